@@ -1,0 +1,20 @@
+// Main of the engine's test runner: a GUI application object on the
+// offscreen platform (painting, fonts and PDF work headless), the C numeric
+// locale, and GoogleTest.
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,19 @@
+// Main of the windows' test runner: a widgets application on the offscreen
+// platform, the C numeric locale, and GoogleTest.
+#include <QApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+    return RUN_ALL_TESTS();
+}
