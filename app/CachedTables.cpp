@@ -333,6 +333,16 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
 {
     const qint32 brand = settings.brand;
     cache.m_bSecondPriceList = true;
+    // The stage starts from empty tables, so running it again leaves nothing
+    // of an earlier run behind.
+    g_arrSectionConfig.clear();
+    g_arrExcludedFans.clear();
+    g_arrEuroventCoeff.clear();
+    g_dPerdite.fill(0.0);
+    g_dAttenuazioni.fill(0.0);
+    g_dMoltVari.fill(0.0);
+    g_dMoltPelva.fill(0.0);
+    g_nMaxIdMacchina = 0;
 
     // The guarded block: a cached table that does not open shows its errors
     // and ends the stage, which still succeeds with what loaded.

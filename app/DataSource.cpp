@@ -115,8 +115,12 @@ bool CDataSource::Open(const DataLink &link, QSqlError *error)
             e = db.lastError();
         } else {
             QSqlQuery q(db);
+            // A file that is no database fails here: an open failure, not a
+            // statement's.
             if (!q.exec(probe) || !q.next())
-                e = q.lastError().isValid() ? q.lastError() : MakeDbError(QStringLiteral("The database does not answer."));
+                e = q.lastError().isValid() ? QSqlError(q.lastError().driverText(), q.lastError().databaseText(),
+                                                        QSqlError::ConnectionError, q.lastError().nativeErrorCode())
+                                            : MakeDbError(QStringLiteral("The database does not answer."));
         }
         if (e.isValid()) {
             db = QSqlDatabase();

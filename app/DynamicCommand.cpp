@@ -136,6 +136,7 @@ void CDynamicCommand::Close()
     m_columns = 0;
     m_onRow = false;
     m_shapeRead = false;
+    m_prepared = false;
 }
 
 bool CDynamicCommand::IsPreparedFor(const QString &connection, const QString &sql) const
@@ -153,14 +154,8 @@ bool CDynamicCommand::Prepare(const QString &connection, const QString &sql, QSq
             *error = MakeDbError(QStringLiteral("The session is not open."));
         return false;
     }
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = q.lastError();
-        return false;
-    }
-    m_query = std::make_unique<QSqlQuery>(std::move(q));
+    m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
+    m_query->setForwardOnly(true);
     m_connection = connection;
     m_sql = sql;
     return true;
@@ -175,15 +170,32 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
         return false;
     }
     m_query->finish();
-    for (int i = 0; i < params.size(); ++i)
-        m_query->bindValue(i, params[i]);
-    if (!m_query->exec()) {
+    bool ok;
+    if (params.isEmpty()) {
+        // Without values the text runs as it is: a server-side prepared
+        // statement cannot hold every statement (PostgreSQL refuses DDL).
+        m_prepared = false;
+        ok = m_query->exec(m_sql);
+    } else {
+        if (!m_prepared) {
+            m_prepared = m_query->prepare(m_sql);
+            if (!m_prepared) {
+                if (error)
+                    *error = m_query->lastError();
+                return false;
+            }
+        }
+        for (int i = 0; i < params.size(); ++i)
+            m_query->bindValue(i, params[i]);
+        ok = m_query->exec();
+    }
+    if (!ok) {
         if (error)
             *error = m_query->lastError();
         return false;
     }
     m_params = params;
-    // The shape of a prepared statement's rows does not change between runs.
+    // The shape of a statement's rows does not change between runs.
     if (!m_shapeRead) {
         readShape();
         m_shapeRead = true;

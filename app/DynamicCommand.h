@@ -23,8 +23,9 @@ public:
     CDynamicCommand(const CDynamicCommand &) = delete;
     CDynamicCommand &operator=(const CDynamicCommand &) = delete;
 
-    // Prepares the (already translated) statement on the named connection;
-    // a command prepared for the same text on the same connection is kept.
+    // Takes the (already translated) statement for the named connection; a
+    // command that holds the same text for the same connection keeps its
+    // prepared form. The statement is prepared on its first run with values.
     bool Prepare(const QString &connection, const QString &sql, QSqlError *error);
     // Runs the prepared statement with the values bound to its "?" marks, in
     // order, and moves to the first row (an empty result is no failure).
@@ -67,6 +68,7 @@ private:
     int m_columns = 0;
     bool m_onRow = false;
     bool m_shapeRead = false;
+    bool m_prepared = false;
 };
 
 namespace zolva::db {

@@ -107,8 +107,10 @@ bool CLanguage::Open(const QString &table, qint32 reserved)
     const QString quoted = zolva::db::QuoteIdentifier(listed, zolva::db::SqlDialect::Sqlite);
     if (listed.isEmpty() || quoted.isEmpty())
         return fail(zolva::db::MakeDbError(QStringLiteral("The language \"%1\" is not in LINGUAGGI.").arg(table)));
+    // One run prepares the statement and proves the table is there.
     if (!m_cmd.Prepare(m_ds.ConnectionName(),
-                       QStringLiteral("SELECT DESCR FROM %1 WHERE IDDESCR = ? LIMIT 1").arg(quoted), &error))
+                       QStringLiteral("SELECT DESCR FROM %1 WHERE IDDESCR = ? LIMIT 1").arg(quoted), &error)
+        || !m_cmd.Execute({-1}, &error))
         return fail(error);
     m_bOpen = true;
     m_strTable = table;

@@ -51,7 +51,7 @@ void ShowOleDbErrors(zolva::db::HRESULT hr, const QSqlError &error)
     // source, the database's own message (with its code) for the description.
     const QString source = error.driverText().isEmpty() ? QStringLiteral("Zolva") : error.driverText();
     QString full = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    if (!error.nativeErrorCode().isEmpty())
+    if (!error.nativeErrorCode().isEmpty() && !full.contains(error.nativeErrorCode()))
         full += QStringLiteral(" (%1)").arg(error.nativeErrorCode());
     show(QStringLiteral("Source:\"%1\"\nDescription:\"%2\"\nHelp File:\"%3\"\nHelp Context:%4\nGUID:%5\n")
              .arg(source, full, QString())
