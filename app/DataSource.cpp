@@ -89,10 +89,13 @@ bool CDataSource::Open(const DataLink &link, QSqlError *error)
             }
             // mode=rw: never create a new, empty database in place of a
             // missing one (the existence test above can race with a delete).
-            const QString mode = link.options.contains(QLatin1String("QSQLITE_OPEN_READONLY")) ? QStringLiteral("ro")
-                                                                                                : QStringLiteral("rw");
+            // A read-only reader (the language texts) takes no file locks:
+            // a lookup then costs no lock calls, and a write by another
+            // connection at that very moment can at worst spoil that one
+            // lookup.
+            const bool readOnly = link.options.contains(QLatin1String("QSQLITE_OPEN_READONLY"));
             db.setDatabaseName(QUrl::fromLocalFile(fi.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                               + QStringLiteral("?mode=") + mode);
+                               + (readOnly ? QStringLiteral("?mode=ro&nolock=1") : QStringLiteral("?mode=rw")));
             QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000");
             if (!link.options.isEmpty())
                 options += QLatin1Char(';') + link.options;

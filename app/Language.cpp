@@ -88,6 +88,14 @@ bool CLanguage::Open(const QString &table, qint32 reserved)
     if (!m_ds.Open(link, &error))
         return fail(error);
 
+    // Lookups walk the IDDESCR index: read the file's pages through a
+    // memory map instead of one read call per page.
+    {
+        CDynamicCommand mmap;
+        if (mmap.Prepare(m_ds.ConnectionName(), QStringLiteral("PRAGMA mmap_size = 268435456"), nullptr))
+            mmap.Execute({}, nullptr);
+    }
+
     // The table name comes from the user's profile: only a language that
     // LINGUAGGI lists is ever put into SQL.
     QString listed;
