@@ -46,7 +46,7 @@ QString canonicalDriver(const QString &value)
 
 QString quoteValue(const QString &v)
 {
-    if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('"')) && v.trimmed() == v)
+    if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('"')) && !v.startsWith(QLatin1Char('{')) && v.trimmed() == v)
         return v;
     QString q = v;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -28,6 +28,16 @@ TEST(DataLink, ReadsEveryKeyWithQuotedValues)
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again->password, link->password);
     EXPECT_EQ(again->options, link->options);
+
+    // Values that only read back quoted: a leading brace or blank.
+    DataLink odd;
+    odd.driver = QStringLiteral("QPSQL");
+    odd.database = QStringLiteral("{braced");
+    odd.password = QStringLiteral(" spaced ");
+    const auto oddAgain = DataLinkFromConnectionString(ToConnectionString(odd), QString());
+    ASSERT_TRUE(oddAgain.ok()) << qPrintable(ToConnectionString(odd));
+    EXPECT_EQ(oddAgain->database, odd.database);
+    EXPECT_EQ(oddAgain->password, odd.password);
 }
 
 TEST(DataLink, SqlitePathIsTakenRelativeToTheLinkFile)
