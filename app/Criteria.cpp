@@ -1,5 +1,8 @@
 #include "app/Criteria.h"
 
+#include "app/DynamicCommand.h"
+#include "app/JetSql.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -84,19 +87,7 @@ Result<std::vector<Tok>> lex(const QString &s)
         } else if (c.isDigit() || c == QLatin1Char('.')
                    || ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i + 1 < n
                        && (s[i + 1].isDigit() || s[i + 1] == QLatin1Char('.')))) {
-            int j = i + 1;
-            while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.')))
-                ++j;
-            if (j < n && (s[j] == QLatin1Char('e') || s[j] == QLatin1Char('E'))) {
-                int k = j + 1;
-                if (k < n && (s[k] == QLatin1Char('+') || s[k] == QLatin1Char('-')))
-                    ++k;
-                if (k < n && s[k].isDigit()) {
-                    while (k < n && s[k].isDigit())
-                        ++k;
-                    j = k;
-                }
-            }
+            const int j = ScanNumberEnd(s, i);
             out.push_back({Tok::Number, s.mid(i, j - i)});
             i = j;
         } else if (c.isLetter() || c == QLatin1Char('_')) {
@@ -332,24 +323,6 @@ private:
     QString m_error;
 };
 
-bool isNumeric(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 template <typename T>
 bool ordered(Node::Op op, const T &a, const T &b)
 {
@@ -396,7 +369,7 @@ bool evalCompare(const Node &n, const QVariant &cell)
         return n.op == Node::Eq ? cellNull : (n.op == Node::Ne ? !cellNull : false);
     if (cellNull)
         return false;
-    if (isNumeric(cell)) {
+    if (IsNumberVariant(cell)) {
         if (n.litHasNumber)
             return ordered(n.op, cell.toDouble(), n.litNumber);
         // A number never equals a text that is no number.
@@ -461,7 +434,7 @@ QString QuoteCriteriaValue(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QStringLiteral("NULL");
-    if (isNumeric(value)) {
+    if (IsNumberVariant(value)) {
         if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float) {
             const double d = value.toDouble();
             if (!std::isfinite(d))

@@ -11,9 +11,7 @@
 
 namespace zolva::db {
 
-namespace {
-
-bool isIntegral(const QVariant &v)
+bool IsIntegralVariant(const QVariant &v)
 {
     switch (v.metaType().id()) {
     case QMetaType::Int:
@@ -34,10 +32,12 @@ bool isIntegral(const QVariant &v)
     }
 }
 
-bool isReal(const QVariant &v)
+bool IsRealVariant(const QVariant &v)
 {
     return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float;
 }
+
+namespace {
 
 qint32 saturate32(qint64 v)
 {
@@ -54,9 +54,9 @@ qint32 VariantToLong(const QVariant &v, bool *ok)
         return 0;
     bool good = false;
     qint64 r = 0;
-    if (isIntegral(v)) {
+    if (IsIntegralVariant(v)) {
         r = v.toLongLong(&good);
-    } else if (isReal(v)) {
+    } else if (IsRealVariant(v)) {
         const double d = v.toDouble();
         good = std::isfinite(d);
         r = good ? std::llround(qBound(-9.2e18, d, 9.2e18)) : 0;
@@ -82,9 +82,9 @@ double VariantToDouble(const QVariant &v, bool *ok)
         return 0.0;
     bool good = true;
     double d;
-    if (isIntegral(v))
+    if (IsIntegralVariant(v))
         d = double(v.toLongLong());
-    else if (isReal(v))
+    else if (IsRealVariant(v))
         d = v.toDouble();
     else
         d = v.toString().trimmed().toDouble(&good);
@@ -99,13 +99,13 @@ qint64 VariantToCurrency(const QVariant &v, bool *ok)
         *ok = false;
     if (!v.isValid() || v.isNull())
         return 0;
-    if (isIntegral(v)) {
+    if (IsIntegralVariant(v)) {
         if (ok)
             *ok = true;
         return v.toLongLong();
     }
     bool good = true;
-    const double d = isReal(v) ? v.toDouble() : v.toString().trimmed().toDouble(&good);
+    const double d = IsRealVariant(v) ? v.toDouble() : v.toString().trimmed().toDouble(&good);
     good = good && std::isfinite(d) && std::fabs(d) < 9.2e14;
     if (ok)
         *ok = good;

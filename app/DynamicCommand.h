@@ -73,6 +73,11 @@ private:
 
 namespace zolva::db {
 
+// What kind of number a database value holds.
+bool IsIntegralVariant(const QVariant &v);
+bool IsRealVariant(const QVariant &v);
+inline bool IsNumberVariant(const QVariant &v) { return IsIntegralVariant(v) || IsRealVariant(v); }
+
 // Database values to program values, the same way for every reader.
 qint32 VariantToLong(const QVariant &v, bool *ok = nullptr);
 double VariantToDouble(const QVariant &v, bool *ok = nullptr);

@@ -97,19 +97,7 @@ std::vector<Token> tokenize(const QString &s)
                 ++i;
             }
         } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && s[i + 1].isDigit())) {
-            int j = i;
-            while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.')))
-                ++j;
-            if (j < n && (s[j] == QLatin1Char('e') || s[j] == QLatin1Char('E'))) {
-                int k = j + 1;
-                if (k < n && (s[k] == QLatin1Char('+') || s[k] == QLatin1Char('-')))
-                    ++k;
-                if (k < n && s[k].isDigit()) {
-                    while (k < n && s[k].isDigit())
-                        ++k;
-                    j = k;
-                }
-            }
+            int j = ScanNumberEnd(s, i);
             // 2ND or 1A are names, not numbers.
             while (j < n && isWordChar(s[j]))
                 ++j;
@@ -410,6 +398,27 @@ QString QuoteIdentifier(const QString &name, SqlDialect dialect)
             return QString();
     }
     return quotedName(name, dialect);
+}
+
+int ScanNumberEnd(const QString &s, int from)
+{
+    const int n = int(s.size());
+    int j = from;
+    if (j < n && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')))
+        ++j;
+    while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.')))
+        ++j;
+    if (j < n && (s[j] == QLatin1Char('e') || s[j] == QLatin1Char('E'))) {
+        int k = j + 1;
+        if (k < n && (s[k] == QLatin1Char('+') || s[k] == QLatin1Char('-')))
+            ++k;
+        if (k < n && s[k].isDigit()) {
+            while (k < n && s[k].isDigit())
+                ++k;
+            j = k;
+        }
+    }
+    return j;
 }
 
 QString QuoteSqlText(const QString &text)

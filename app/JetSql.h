@@ -34,6 +34,10 @@ QString TranslateJetSql(const QString &sql, SqlDialect dialect);
 // characters) are refused: the result is empty.
 QString QuoteIdentifier(const QString &name, SqlDialect dialect);
 
+// The end of the number that starts at `from` (digits and ".", then an
+// optional exponent), for the lexers of SQL and criteria texts.
+int ScanNumberEnd(const QString &text, int from);
+
 // A text as an SQL literal: 'O''Brien'.
 QString QuoteSqlText(const QString &text);
 

@@ -44,23 +44,10 @@ QString indexKey(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return QStringLiteral("\x01");
-    switch (v.metaType().id()) {
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-        return v.toString().toCaseFolded();
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
+    // 12 and 12.0 are one key; texts compare without regard to case.
+    if (IsNumberVariant(v))
         return QString::number(v.toDouble(), 'g', 17);
-    default:
-        return v.toString().toCaseFolded();
-    }
+    return v.toString().toCaseFolded();
 }
 
 } // namespace
@@ -146,7 +133,6 @@ void Recordset::Close()
 {
     m_data.reset();
     m_filterText.clear();
-    m_filtered = false;
     m_view.clear();
     m_viewPos.clear();
     m_pos = -1;
@@ -239,43 +225,41 @@ void Recordset::applyFilter(CriteriaExpression expr)
             m_view.push_back(r);
         }
     }
-    m_filtered = !expr.IsEmpty();
     MoveFirst();
 }
 
-bool Recordset::SetFilter(const QString &criteria, QString *error)
+std::optional<CriteriaExpression> Recordset::parse(const QString &criteria, QString *error) const
 {
     if (!m_data) {
         if (error)
             *error = QStringLiteral("The table is not open.");
-        return false;
+        return std::nullopt;
     }
     Result<CriteriaExpression> expr =
         CriteriaExpression::Parse(criteria, [this](const QString &name) { return m_data->columnOf(name); });
     if (!expr) {
         if (error)
             *error = expr.error().message();
-        return false;
+        return std::nullopt;
     }
+    return expr.value();
+}
+
+bool Recordset::SetFilter(const QString &criteria, QString *error)
+{
+    const std::optional<CriteriaExpression> expr = parse(criteria, error);
+    if (!expr)
+        return false;
     m_filterText = criteria;
-    applyFilter(expr.value());
+    applyFilter(*expr);
     return true;
 }
 
 bool Recordset::Find(const QString &criteria, int skip, QString *error)
 {
-    if (!m_data) {
-        if (error)
-            *error = QStringLiteral("The table is not open.");
+    const std::optional<CriteriaExpression> expr = parse(criteria, error);
+    if (!expr)
         return false;
-    }
-    Result<CriteriaExpression> expr =
-        CriteriaExpression::Parse(criteria, [this](const QString &name) { return m_data->columnOf(name); });
-    if (!expr) {
-        if (error)
-            *error = expr.error().message();
-        return false;
-    }
     const int size = int(m_view.size());
     for (int p = qMax(m_pos, 0) + qMax(skip, 0); p < size; ++p) {
         if (expr->Matches(rowCells(m_view[p]))) {

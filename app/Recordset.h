@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDBCmdBase;
@@ -141,6 +142,7 @@ private:
     struct Table;
     struct Index;
 
+    std::optional<CriteriaExpression> parse(const QString &criteria, QString *error) const;
     void applyFilter(CriteriaExpression expr);
     void setPosition(int viewPos);
     void fillBinding();
@@ -148,7 +150,6 @@ private:
 
     std::shared_ptr<Table> m_data;
     QString m_filterText;
-    bool m_filtered = false;
     std::vector<int> m_view;    // rows the filter lets through, in table order
     std::vector<int> m_viewPos; // row -> place in m_view, -1 when filtered out
     int m_pos = -1;             // place in m_view; m_view.size() past the end, -1 before the start
