@@ -27,6 +27,35 @@ double vapourEnthalpyFactor(double t) { return (595.0 + 0.46 * t) * kJoulePerKca
 // water per mm of mercury, a mm of water taken as 10 Pa (2 % above 0.13332).
 constexpr double kSolventPressureFactor = 13.596 / 100.0;
 
+// The humid value of a dry specific heat cp0 (J/(kg K)): the vapour at
+// 1835 J/(kg K) per kg of base gas.
+double humidSpecificHeat(const CGas &gas, double cp0, double t, double phi, double p)
+{
+    if (phi == 0.0)
+        return cp0;
+    const double x = gas.GetHumidityRatio(t, phi, p) / 1000.0;
+    return (cp0 + x * (1835.0 - 3.67e-7 * t)) / (1.0 + x);
+}
+
+// The humid value of a dry density rho0 (kg/m3), r the molar-mass ratio.
+double humidDensity(const CGas &gas, double rho0, double r, double t, double phi, double p)
+{
+    if (phi == 0.0)
+        return rho0;
+    const double x = gas.GetHumidityRatio(t, phi, p) / 1000.0;
+    if (x < 0.0)
+        return CGas::kNotComputable;
+    return rho0 * r * (1.0 + x) / (x + r);
+}
+
+// Vapour pressure (kPa) of humid gas at t with enthalpy h.
+double vapourPressureFromEnthalpy(const CGas &gas, double t, double h, double p)
+{
+    const double cp0 = gas.GetSpecificHeat(t, 0.0, p);
+    const double x = (h - cp0 * t) / vapourEnthalpyFactor(t);
+    return 100.0 * p * x / (gas.GetMolarMassRatio() + x);
+}
+
 } // namespace
 
 // --- Water vapour -----------------------------------------------------------
@@ -88,22 +117,13 @@ double CGas::GetSpecificHeat(double t, double phi, double p) const
     double cp0 = 1168.8 - 1.45 * T + 0.00417 * T * T - 3.798e-6 * T * T * T;
     if (T > 450.0)
         cp0 = 1022.0 * (1.0 + 0.00022 * (t - 200.0));
-    if (phi == 0.0)
-        return cp0;
-    const double x = GetHumidityRatio(t, phi, p) / 1000.0;
-    return (cp0 + x * (1835.0 - 3.67e-7 * t)) / (1.0 + x);
+    return humidSpecificHeat(*this, cp0, t, phi, p);
 }
 
 double CGas::GetDensity(double t, double phi, double p) const
 {
     const double rho0 = 3.485 * 100.0 * p / (t + 273.15);
-    if (phi == 0.0)
-        return rho0;
-    const double x = GetHumidityRatio(t, phi, p) / 1000.0;
-    if (x < 0.0)
-        return kNotComputable;
-    const double r = GetMolarMassRatio();
-    return rho0 * r * (1.0 + x) / (x + r);
+    return humidDensity(*this, rho0, GetMolarMassRatio(), t, phi, p);
 }
 
 double CGas::GetViscosity(double t, double) const
@@ -144,9 +164,7 @@ double CGas::GetHumidityRatio(double t, double phi, double p) const
 
 double CGas::GetDewPointFromEnthalpy(double t, double h, double p) const
 {
-    const double cp0 = GetSpecificHeat(t, 0.0, p);
-    const double x = (h - cp0 * t) / vapourEnthalpyFactor(t);
-    const double pv = 100.0 * p * x / (GetMolarMassRatio() + x) * 1000.0; // Pa
+    const double pv = vapourPressureFromEnthalpy(*this, t, h, p) * 1000.0; // Pa
     if (pv < 1e-5)
         return kDewPointTooDry;
     const double td = WaterVapour::SaturationTemperature(pv);
@@ -179,10 +197,7 @@ double CGas::GetLatentHeat() const
 
 double CGas::GetRelativeHumidityFromEnthalpy(double h, double t, double p) const
 {
-    const double cp0 = GetSpecificHeat(t, 0.0, p);
-    const double x = (h - cp0 * t) / vapourEnthalpyFactor(t);
-    const double pv = 100.0 * p * x / (GetMolarMassRatio() + x); // kPa
-    return 100.0 * pv / GetSaturationPressure(t);
+    return 100.0 * vapourPressureFromEnthalpy(*this, t, h, p) / GetSaturationPressure(t);
 }
 
 double CGas::GetBoilingPoint() const
@@ -314,21 +329,13 @@ double CAzoto::GetThermalConductivity(double t) const
 double CAzoto::GetSpecificHeat(double t, double phi, double p) const
 {
     const double cp0 = t < -60.0 ? 1061.0 + 0.65 * t + 0.005 * t * t : 1038.0;
-    if (phi == 0.0)
-        return cp0;
-    const double x = GetHumidityRatio(t, phi, p) / 1000.0;
-    return (cp0 + x * (1835.0 - 3.67e-7 * t)) / (1.0 + x);
+    return humidSpecificHeat(*this, cp0, t, phi, p);
 }
 
 double CAzoto::GetDensity(double t, double phi, double p) const
 {
     const double rho0 = 3.3694 * 100.0 * p / (t + 273.15);
-    if (phi == 0.0)
-        return rho0;
-    const double x = GetHumidityRatio(t, phi, p) / 1000.0;
-    if (x < 0.0)
-        return kNotComputable;
-    return rho0 * 0.6432 * (1.0 + x) / (x + 0.6432);
+    return humidDensity(*this, rho0, 0.6432, t, phi, p);
 }
 
 double CAzoto::GetViscosity(double t, double) const
@@ -543,12 +550,10 @@ double CMiscela::GetHumidityRatio(double t, double phi, double p) const
 
 double CMiscela::GetDewPointFromEnthalpy(double t, double h, double p) const
 {
-    const CGas *b = GetBaseGas();
     const CGas *v = GetVapour();
-    if (!b || !v)
+    if (!GetBaseGas() || !v)
         return kOutOfRange;
-    const double x = (h - b->GetSpecificHeat(t, 0.0, p) * t) / (v->GetSpecificHeat(t, 0.0, p) * t + v->GetLatentHeat());
-    const double pv = 100.0 * p * x / (GetMolarMassRatio() + x); // kPa
+    const double pv = VapourPressureFromEnthalpy(t, h, p);
     if (pv < 1e-5)
         return kDewPointTooDry;
     return v->GetSaturationTemperature(pv);
@@ -556,15 +561,19 @@ double CMiscela::GetDewPointFromEnthalpy(double t, double h, double p) const
 
 double CMiscela::GetRelativeHumidityFromEnthalpy(double h, double t, double p) const
 {
-    const CGas *b = GetBaseGas();
-    const CGas *v = GetVapour();
-    if (!b || !v)
+    if (!GetBaseGas() || !GetVapour())
         return kOutOfRange;
     if (h == 0.0)
         return 0.0;
+    return 100.0 * VapourPressureFromEnthalpy(t, h, p) / GetSaturationPressure(t);
+}
+
+double CMiscela::VapourPressureFromEnthalpy(double t, double h, double p) const
+{
+    const CGas *b = GetBaseGas();
+    const CGas *v = GetVapour();
     const double x = (h - b->GetSpecificHeat(t, 0.0, p) * t) / (v->GetSpecificHeat(t, 0.0, p) * t + v->GetLatentHeat());
-    const double pv = 100.0 * p * x / (GetMolarMassRatio() + x); // kPa
-    return 100.0 * pv / GetSaturationPressure(t);
+    return 100.0 * p * x / (GetMolarMassRatio() + x);
 }
 
 double CMiscela::GetBoilingPoint() const

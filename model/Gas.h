@@ -214,6 +214,9 @@ public:
     double GetMolarMassRatio() const override;
 
 private:
+    // vapour pressure (kPa) at t with enthalpy h; needs base gas and vapour
+    double VapourPressureFromEnthalpy(double t, double h, double p) const;
+
     std::vector<std::unique_ptr<CGas>> m_components;
 };
 
