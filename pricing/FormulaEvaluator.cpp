@@ -288,8 +288,7 @@ double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 
     double value = 0.0;
     try {
         if (m_strText.size() > kMaxFormulaLength) {
-            m_pBudget->tripped = true;
-            m_pBudget->reason = kTooLong;
+            Trip(kTooLong, token);
             position = kMaxFormulaLength + 1;
         } else {
             NextToken(position, token);
@@ -317,6 +316,16 @@ double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 
 
 bool CFormulaEvaluator::Tripped() const { return m_pBudget->tripped; }
 
+// The first limit reached names the fault; the whole evaluation is abandoned.
+void CFormulaEvaluator::Trip(QLatin1String reason, QChar &token)
+{
+    if (!m_pBudget->tripped) {
+        m_pBudget->tripped = true;
+        m_pBudget->reason = reason;
+    }
+    Stop(token);
+}
+
 void CFormulaEvaluator::Stop(QChar &token)
 {
     m_bStop = true;
@@ -326,10 +335,8 @@ void CFormulaEvaluator::Stop(QChar &token)
 bool CFormulaEvaluator::Charge(long units, QChar &token)
 {
     m_pBudget->work += units;
-    if (m_pBudget->work > kMaxWork && !m_pBudget->tripped) {
-        m_pBudget->tripped = true;
-        m_pBudget->reason = kTooMuchWork;
-    }
+    if (m_pBudget->work > kMaxWork)
+        Trip(kTooMuchWork, token);
     if (m_pBudget->tripped) {
         Stop(token);
         return false;
@@ -374,11 +381,7 @@ double CFormulaEvaluator::ParseExpression(int &position, QChar &token)
 {
     DepthGuard depth(m_pBudget->depth);
     if (!depth.ok()) {
-        if (!m_pBudget->tripped) {
-            m_pBudget->tripped = true;
-            m_pBudget->reason = kTooDeep;
-        }
-        Stop(token);
+        Trip(kTooDeep, token);
         return 0.0;
     }
     double left = ParseTerm(position, token);
@@ -486,11 +489,7 @@ double CFormulaEvaluator::ParsePrimary(int &position, QChar &token)
 {
     DepthGuard depth(m_pBudget->depth);
     if (!depth.ok()) {
-        if (!m_pBudget->tripped) {
-            m_pBudget->tripped = true;
-            m_pBudget->reason = kTooDeep;
-        }
-        Stop(token);
+        Trip(kTooDeep, token);
         return 0.0;
     }
     if (m_bStop)
@@ -551,12 +550,19 @@ bool CFormulaEvaluator::ResumeAfter(int closeIndex, int &position, QChar &token)
     return true;
 }
 
-double CFormulaEvaluator::Nested(const QString &text)
+// A sub-formula in an evaluator of its own; its faults are not reported,
+// but running out of budget ends this evaluation too.
+bool CFormulaEvaluator::Nested(const QString &text, double &value, QChar &token)
 {
     CFormulaEvaluator nested(m_pSection, m_pBudget);
     quint16 position = 0;
     QString fault;
-    return nested.Calculation(text, 0.0, position, fault);
+    value = nested.Calculation(text, 0.0, position, fault);
+    if (Tripped()) {
+        Stop(token);
+        return false;
+    }
+    return true;
 }
 
 double CFormulaEvaluator::CallFunction(int k, int nameIndex, int &position, QChar &token)
@@ -597,16 +603,25 @@ double CFormulaEvaluator::CallFunction(int k, int nameIndex, int &position, QCha
     }
 
     const int c = position - 1;
+    const int end = int(m_strText.size());
+    QString arguments;
+    if (k == FnPrTable || k == FnOreTable)
+        arguments = Slice(c, end, token);
+    else if (k == FnPriceSezione)
+        arguments = Slice(c + 1, end, token);
+    if (m_bStop)
+        return 0.0;
+
     double value = 0.0;
     switch (k) {
     case FnPrTable:
-        value = EvalPrTable(Slice(c, int(m_strText.size()), token));
+        value = EvalPrTable(arguments);
         break;
     case FnOreTable:
-        value = EvalOreTable(Slice(c, int(m_strText.size()), token));
+        value = EvalOreTable(arguments);
         break;
     case FnPriceSezione:
-        value = EvalPriceSezione(Slice(c + 1, int(m_strText.size()), token));
+        value = EvalPriceSezione(arguments);
         break;
     case FnIsBatteria:
     case FnIsTrattamento: {
@@ -646,17 +661,10 @@ double CFormulaEvaluator::EvalIf(int nameIndex, int &position, QChar &token)
     if (m_bStop)
         return 0.0;
 
-    CFormulaEvaluator nested(m_pSection, m_pBudget);
-    quint16 nestedPosition = 0;
-    QString nestedFault;
-    const double test = nested.Calculation(condition, 0.0, nestedPosition, nestedFault);
+    double test = 0.0;
     double value = 0.0;
-    if (!Tripped())
-        value = nested.Calculation(test == 0.0 ? elseText : thenText, 0.0, nestedPosition, nestedFault);
-    if (Tripped()) {
-        Stop(token);
+    if (!Nested(condition, test, token) || !Nested(test == 0.0 ? elseText : thenText, value, token))
         return 0.0;
-    }
     ResumeAfter(IndexOf(QLatin1Char(')'), c + 1, token), position, token);
     return value;
 }
@@ -677,11 +685,9 @@ double CFormulaEvaluator::EvalTmTable(int &position, QChar &token)
     const int timeClass = saturateToInt(leadingDouble(Slice(second + 1, close, token)));
     if (m_bStop)
         return 0.0;
-    const double size = Nested(valueText);
-    if (Tripped()) {
-        Stop(token);
+    double size = 0.0;
+    if (!Nested(valueText, size, token))
         return 0.0;
-    }
 
     double value = 0.0;
     if (IFormulaTableFunctions *f = FormulaTableFunctions(); f && m_pSection)
@@ -701,7 +707,7 @@ double CFormulaEvaluator::EvalServocomando(double kind, int &position, QChar &to
     const int c = position - 1;
     const int first = IndexOf(QLatin1Char(';'), c + 1, token);
     const int second = first < 0 ? -1 : IndexOf(QLatin1Char(';'), first + 1, token);
-    if (second < 0) {
+    if (second < 0 || m_bStop) {
         Stop(token);
         return 0.0;
     }

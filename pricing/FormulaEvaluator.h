@@ -158,10 +158,11 @@ private:
     double EvalTmTable(int &position, QChar &token);
     double EvalServocomando(double kind, int &position, QChar &token);
     bool ResumeAfter(int closeIndex, int &position, QChar &token);
-    double Nested(const QString &text);
+    bool Nested(const QString &text, double &value, QChar &token);
     void Stop(QChar &token);
     bool Charge(long units, QChar &token);
     bool Tripped() const;
+    void Trip(QLatin1String reason, QChar &token);
     int MatchFunction(int index) const;
     int IndexOf(QChar c, int from, QChar &token);
     QString Slice(int from, int to, QChar &token);
