@@ -5,7 +5,8 @@
 //
 // Formulas arrive here with their @NAME@ and ?NAME? markers already replaced
 // by numbers written with "." as decimal separator. Number text is read in
-// the C locale whatever the user's locale.
+// the C locale whatever the user's locale. The letter "V" reads 0; the nine
+// function constants start at 0.
 //
 // The table and section functions (PRTABLE, PRICESEZIONE, ORETABLE, TMTABLE,
 // SERVOCOMANDO, ISBATTERIA, ISTRATTAMENTO) are recognised and their arguments
@@ -113,8 +114,11 @@ public:
 
     // The value of the formula (a copy; the caller's text is not changed)
     // with "X" = x (0.0 reads as 1e-99). errorPosition: 0, or the 1-based
-    // position of the first character no rule reads; errorText: empty, the
-    // arithmetic fault, or "Error an Position %d gefunden<fault>!".
+    // position of the first character no rule reads (also where a function
+    // call found no ")" to resume after); errorText: empty, the arithmetic
+    // fault, or "Error an Position %d gefunden<fault>!". An exception of a
+    // table function gives 0.0 and "Error in Calculation() weil <message>",
+    // errorPosition unchanged. May be called again from a table function.
     double Calculation(const QString &formula, double x, quint16 &errorPosition, QString &errorText);
 
     // Function constant k (1 to 9, read by B F G H J K M N U).
