@@ -23,8 +23,9 @@
 // conditions doubles the work per level) are abandoned with -999.0 and a
 // fault text; conversions of doubles to 32-bit integers saturate.
 //
-// Everything runs on the user-interface thread; an evaluator is not
-// re-entrant (IF and TMTABLE use nested evaluators of their own).
+// Everything runs on the user-interface thread. IF and TMTABLE evaluate their
+// sub-formulas in nested evaluators; a table function may call Calculation
+// again on the evaluator it was given without disturbing the running parse.
 
 #include <QChar>
 #include <QString>
