@@ -41,6 +41,30 @@ void growSpan(int &first, int &last, int at, int count)
     }
 }
 
+// Drops rows (or columns) `from` .. `to` out of the covered ranges; a range
+// left with one cell is no range.
+void removeFromCovered(std::vector<CGridRange> &covered, bool rows, int from, int to)
+{
+    std::vector<CGridRange> kept;
+    for (CGridRange r : covered) {
+        const bool left = rows ? shrinkSpan(r.top, r.bottom, from, to) : shrinkSpan(r.left, r.right, from, to);
+        if (left && !(r.Height() == 1 && r.Width() == 1))
+            kept.push_back(r);
+    }
+    covered = std::move(kept);
+}
+
+// Calls `f` on the entries `from` .. `to` of a row or column list; false
+// when there are none.
+template <typename V, typename F> bool forEachIn(V &list, int from, int to, F &&f)
+{
+    from = std::max(from, 0);
+    to = std::min(to, int(list.size()) - 1);
+    for (int i = from; i <= to; ++i)
+        f(list[size_t(i)]);
+    return from <= to;
+}
+
 } // namespace
 
 CCoreGrid::CCoreGrid()
@@ -132,12 +156,7 @@ void CCoreGrid::RemoveRows(int from, int to)
     if (m_observer)
         m_observer->RowsAboutToBeRemoved(from, to);
     m_param.rows.erase(m_param.rows.begin() + from, m_param.rows.begin() + to + 1);
-    std::vector<CGridRange> kept;
-    for (CGridRange r : m_param.covered) {
-        if (shrinkSpan(r.top, r.bottom, from, to) && !(r.Height() == 1 && r.Width() == 1))
-            kept.push_back(r);
-    }
-    m_param.covered = std::move(kept);
+    removeFromCovered(m_param.covered, true, from, to);
     coveredChanged();
     if (m_observer)
         m_observer->RowsRemoved(from, to);
@@ -188,12 +207,7 @@ void CCoreGrid::RemoveCols(int from, int to)
         }
         row.cells = std::move(kept);
     }
-    std::vector<CGridRange> kept;
-    for (CGridRange r : m_param.covered) {
-        if (shrinkSpan(r.left, r.right, from, to) && !(r.Height() == 1 && r.Width() == 1))
-            kept.push_back(r);
-    }
-    m_param.covered = std::move(kept);
+    removeFromCovered(m_param.covered, false, from, to);
     coveredChanged();
     if (m_observer)
         m_observer->ColsRemoved(from, to);
@@ -231,41 +245,27 @@ int CCoreGrid::GetColWidth(int col) const
 
 void CCoreGrid::SetRowHeight(int from, int to, int height)
 {
-    from = std::max(from, 0);
-    to = std::min(to, GetRowCount());
-    for (int r = from; r <= to; ++r)
-        m_param.rows[size_t(r)].height = std::max(height, 0);
-    if (m_observer && from <= to)
+    const int h = std::max(height, 0);
+    if (forEachIn(m_param.rows, from, to, [h](CGridRowInfo &r) { r.height = h; }) && m_observer)
         m_observer->SizesChanged();
 }
 
 void CCoreGrid::SetColWidth(int from, int to, int width)
 {
-    from = std::max(from, 0);
-    to = std::min(to, GetColCount());
-    for (int c = from; c <= to; ++c)
-        m_param.cols[size_t(c)].width = std::max(width, 0);
-    if (m_observer && from <= to)
+    const int w = std::max(width, 0);
+    if (forEachIn(m_param.cols, from, to, [w](CGridColInfo &c) { c.width = w; }) && m_observer)
         m_observer->SizesChanged();
 }
 
 void CCoreGrid::HideRows(int from, int to, bool hide)
 {
-    from = std::max(from, 0);
-    to = std::min(to, GetRowCount());
-    for (int r = from; r <= to; ++r)
-        m_param.rows[size_t(r)].hidden = hide;
-    if (m_observer && from <= to)
+    if (forEachIn(m_param.rows, from, to, [hide](CGridRowInfo &r) { r.hidden = hide; }) && m_observer)
         m_observer->SizesChanged();
 }
 
 void CCoreGrid::HideCols(int from, int to, bool hide)
 {
-    from = std::max(from, 0);
-    to = std::min(to, GetColCount());
-    for (int c = from; c <= to; ++c)
-        m_param.cols[size_t(c)].hidden = hide;
-    if (m_observer && from <= to)
+    if (forEachIn(m_param.cols, from, to, [hide](CGridColInfo &c) { c.hidden = hide; }) && m_observer)
         m_observer->SizesChanged();
 }
 
@@ -414,6 +414,19 @@ void CCoreGrid::coveredChanged()
     m_coveredDirty = true;
 }
 
+void CCoreGrid::coveredIndex() const
+{
+    if (!m_coveredDirty)
+        return;
+    m_coveredByRow.assign(size_t(GetRowCount()) + 1, {});
+    for (size_t i = 0; i < m_param.covered.size(); ++i) {
+        const CGridRange &r = m_param.covered[i];
+        for (int rr = std::max(r.top, 0); rr <= std::min(r.bottom, GetRowCount()); ++rr)
+            m_coveredByRow[size_t(rr)].push_back(int(i));
+    }
+    m_coveredDirty = false;
+}
+
 void CCoreGrid::SetCoveredCellsRowCol(int top, int left, int bottom, int right)
 {
     if (bottom < top)
@@ -425,11 +438,27 @@ void CCoreGrid::SetCoveredCellsRowCol(int top, int left, int bottom, int right)
     if (range.top > range.bottom || range.left > range.right)
         return;
     auto &cov = m_param.covered;
-    cov.erase(std::remove_if(cov.begin(), cov.end(), [&](const CGridRange &r) { return r.Intersects(range); }),
-              cov.end());
-    if (range.Height() > 1 || range.Width() > 1)
-        cov.push_back(range);
-    coveredChanged();
+    const bool merged = range.Height() > 1 || range.Width() > 1;
+    // Reports add thousands of ranges on fresh rows: keep the row index
+    // up to date then, instead of rebuilding it for every range.
+    coveredIndex();
+    bool overlaps = false;
+    for (int r = range.top; r <= range.bottom && !overlaps; ++r)
+        for (int i : m_coveredByRow[size_t(r)])
+            overlaps = overlaps || cov[size_t(i)].Intersects(range);
+    if (!overlaps) {
+        if (merged) {
+            cov.push_back(range);
+            for (int r = range.top; r <= range.bottom; ++r)
+                m_coveredByRow[size_t(r)].push_back(int(cov.size()) - 1);
+        }
+    } else {
+        cov.erase(std::remove_if(cov.begin(), cov.end(), [&](const CGridRange &r) { return r.Intersects(range); }),
+                  cov.end());
+        if (merged)
+            cov.push_back(range);
+        coveredChanged();
+    }
     if (m_observer)
         m_observer->SizesChanged();
 }
@@ -438,15 +467,7 @@ bool CCoreGrid::GetCoveredCellsRowCol(int row, int col, CGridRange &range) const
 {
     if (m_param.covered.empty() || !validRow(row))
         return false;
-    if (m_coveredDirty) {
-        m_coveredByRow.assign(size_t(GetRowCount()) + 1, {});
-        for (size_t i = 0; i < m_param.covered.size(); ++i) {
-            const CGridRange &r = m_param.covered[i];
-            for (int rr = std::max(r.top, 0); rr <= std::min(r.bottom, GetRowCount()); ++rr)
-                m_coveredByRow[size_t(rr)].push_back(int(i));
-        }
-        m_coveredDirty = false;
-    }
+    coveredIndex();
     for (int i : m_coveredByRow[size_t(row)]) {
         const CGridRange &r = m_param.covered[size_t(i)];
         if (r.Contains(row, col)) {

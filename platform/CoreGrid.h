@@ -228,6 +228,7 @@ private:
     const CGridRowInfo *rowInfo(int row) const;
     CGridStyle &cellStyle(int row, int col);
     void coveredChanged();
+    void coveredIndex() const;
     void notifyCells(const CGridRange &range) const;
     bool validRow(int row) const { return row >= 0 && row <= GetRowCount(); }
     bool validCol(int col) const { return col >= 0 && col <= GetColCount(); }

@@ -168,7 +168,7 @@ public:
             if (key == QLatin1String("value")) {
                 s.SetValue(toString(v, at));
             } else if (key == QLatin1String("number")) {
-                if (!v.isDouble())
+                if (!v.isDouble() || !std::isfinite(v.toDouble()))
                     fail(at, QStringLiteral("expected a number"));
                 s.SetValue(v.toDouble());
             } else if (key == QLatin1String("control")) {

@@ -18,8 +18,8 @@ class CGridTemplate {
 public:
     static constexpr int kVersion = 1;
     // Limits that keep a damaged file from asking for absurd grids.
-    static constexpr int kMaxRows = 1000000;
-    static constexpr int kMaxCols = 4096;
+    static constexpr int kMaxRows = 100000;
+    static constexpr int kMaxCols = 1000;
 
     // The file a template name stands for: backslashes to "/", ".ogl"
     // replaced by ".json", the existing file found without regard to case.

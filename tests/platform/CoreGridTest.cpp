@@ -82,6 +82,7 @@ struct CoveredRowCase {
     int at;
     int count;
     std::optional<CGridRange> after;
+    friend void PrintTo(const CoveredRowCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class CoveredRowEdit : public ::testing::TestWithParam<CoveredRowCase> {};

@@ -91,6 +91,7 @@ struct PageCase {
     std::vector<CGridRange> covered;
     std::vector<int> hidden;
     std::vector<CGridPage> pages;
+    friend void PrintTo(const PageCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class Pagination : public ::testing::TestWithParam<PageCase> {};

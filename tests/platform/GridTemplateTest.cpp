@@ -140,7 +140,7 @@ TEST(GridTemplate, ReportsWhatIsWrongWithABadFile)
         {R"({"format":"other","version":1,"rows":1,"cols":1})", "not a grid layout"},
         {R"({"format":"zolva-grid","version":2,"rows":1,"cols":1})", "newer than this program reads"},
         {R"({"format":"zolva-grid","version":1,"rows":-1,"cols":1})", "rows: expected a whole number from 0"},
-        {R"({"format":"zolva-grid","version":1,"rows":2000000,"cols":1})", "rows: expected a whole number"},
+        {R"({"format":"zolva-grid","version":1,"rows":200000,"cols":1})", "rows: expected a whole number"},
         {R"({"format":"zolva-grid","version":1,"rows":1.5,"cols":1})", "rows: expected a whole number"},
         {R"({"format":"zolva-grid","version":1,"rows":2,"cols":2,"extra":1})", "unknown key \"extra\""},
         {R"({"format":"zolva-grid","version":1,"rows":2,"cols":2,"cells":[{"row":3,"col":1}]})", "cells[0].row"},
