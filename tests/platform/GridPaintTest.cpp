@@ -9,11 +9,9 @@
 #include "support/ImageProbe.h"
 #include "support/TempDir.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
