@@ -7,5 +7,5 @@
 #define ZOLVA_SUPPLIER_API extern "C" __attribute__((visibility("default")))
 
 // The library's version text, "%d.%d.%d.%d" (what a version resource gives
-// on the original platform). Static storage; never freed by the caller.
+// on Windows). Static storage; never freed by the caller.
 ZOLVA_SUPPLIER_API const char *ZolvaLibraryVersion(void);

@@ -2,12 +2,12 @@
 
 // The Comefri fan selection library (stand-in): libaeobb32.so.
 //
-// The original exports standard-call functions under decorated names
-// ("_calc_fan@4": the number is the size of the arguments in bytes on a
-// 32-bit system). Here each is a plain C function named without the leading
-// "_" and the "@n" ending ("_calc_fan@4" -> calc_fan). The arguments keep the
-// original order and their 32-bit slots: a record or an output passes by
-// address, integers are int32, the doubles of get_erp are doubles.
+// The supplier's Windows library exports standard-call functions under
+// decorated names ("_calc_fan@4": the number is the size of the arguments in
+// bytes on a 32-bit system). Here each is a plain C function named without
+// the leading "_" and the "@n" ending ("_calc_fan@4" -> calc_fan). The
+// arguments keep their order and 32-bit slots: a record or an output passes
+// by address, integers are int32, the doubles of get_erp are doubles.
 //
 // Records are packed little-endian byte blocks whose sizes are given below;
 // the fan sections own their layouts.
