@@ -1,0 +1,2 @@
+#include "TurbeloClient.h"
+#include <gtest/gtest.h>
