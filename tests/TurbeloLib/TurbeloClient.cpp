@@ -50,7 +50,7 @@ const TurbeloApi &LibraryWithoutSupplier()
     return api;
 }
 
-Selection Run(const TurbeloApi &api, const Unit &u)
+Selection Select(const TurbeloApi &api, const Unit &u)
 {
     Selection s;
     s.status = api.SeleRota(u.pressureDifference, u.customerCode, u.modelText, u.supplierOptionCode, u.casingOptionB,

@@ -71,6 +71,6 @@ struct Selection {
     const double *record(int i = 0) const { return candidates[i].value; }
 };
 
-Selection Run(const TurbeloApi &api, const Unit &u);
+Selection Select(const TurbeloApi &api, const Unit &u);
 
 } // namespace turbelo::test
