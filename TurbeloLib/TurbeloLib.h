@@ -211,8 +211,9 @@ TURBELOLIB_API int Torna_OACF_EATR(double diameter, double flow, double pressure
  * (o) electricalPower W, cop, energyEfficiency %, pressureDropSum Pa, energyClass 1..5,
  *     sensibleHeat kW (all wheels), winter temperature and humidity efficiency %, summer
  *     temperature and humidity efficiency % (0 unless summerFlag is 1)
- * Above 2500 mm the wheel is not rated: every output is 0 except the class, 5. A wheel whose
- * standard point cannot be rated gets energy efficiency 0 and class 5.
+ * Above 2500 mm the wheel is not rated: heat, drops, COP, energy efficiency and the winter and
+ * summer efficiencies are 0, the class is 5 and the electrical power is the motors' alone. A wheel
+ * whose standard point is outside the face-velocity range gets COP 0, energy efficiency 0, class 5.
  * Returns 0, 1201, 1208, 1210 or 1211 (all outputs 0). */
 TURBELOLIB_API int Torna_ClasseEnergetica(int modelVariant, int summerFlag, int rotorSpeed, int waveCode, int material,
                                           int wheelCount, double diameter, double flow, double pressure,
