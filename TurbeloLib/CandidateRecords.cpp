@@ -26,9 +26,18 @@ WheelOptions OptionsOf(const SelectionArgs &a, int waveCode)
 
 } // namespace
 
+int WholeRpm(double speed)
+{
+    if (!(speed > -1000))
+        return -1000;
+    if (!(speed < 1000))
+        return 1000;
+    return static_cast<int>(speed);
+}
+
 void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int wheels, double *rec)
 {
-    const int speed = static_cast<int>(a.speed);
+    const int speed = WholeRpm(a.speed);
     WheelData wheel;
     WheelMassPriceDrive(D, OptionsOf(a, waveCode), wheel);
     rec[46] = wheel.mass;
@@ -74,7 +83,7 @@ void StoreModelCandidate(const SelectionArgs &a, const StreamPoint &wheelWinter,
                          CandidateRecord &record)
 {
     double *rec = record.value;
-    const int speed = static_cast<int>(a.speed);
+    const int speed = WholeRpm(a.speed);
     RotorResult R = winter;
     rec[0] = R[kTotalHeat] * n;
     rec[1] = R[kSensibleHeat] * n;

@@ -42,6 +42,10 @@ struct SelectionArgs {
     double efficiencyFactor = 1;
 };
 
+// The rotor speed as a whole number of rpm, as the leakage and energy-class
+// figures take it (saturated; a search keeps speeds above 15 rpm as given).
+int WholeRpm(double speed);
+
 struct Outputs {
     CandidateRecord *candidates;
     SupplierCodeRecord *codes;

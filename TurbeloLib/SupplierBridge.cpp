@@ -1,9 +1,9 @@
 #include "SupplierBridge.h"
 
 #include <dlfcn.h>
-#include <link.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace turbelo {
@@ -18,22 +18,30 @@ constexpr const char *kEntryPoint = "ROTOR_CPQ_CALCULATION_VERIFICATION";
 
 using EntryPoint = int (*)(char **, double *, double *, char **);
 
-// Folder of this library as the loader resolved it when loading it (so a
-// relative load path and a later change of directory do not matter).
-bool OwnFolder(char (&folder)[PATH_MAX])
+// Folder of this library's file, noted once when the library is loaded: a
+// relative load path is resolved while the directory is still the one it was
+// loaded from. Empty when it cannot be found; the supplier is then missing.
+char g_ownFolder[PATH_MAX];
+
+__attribute__((constructor)) void NoteOwnFolder()
 {
     Dl_info info{};
-    link_map *map = nullptr;
-    if (dladdr1(reinterpret_cast<void *>(&OwnFolder), &info, reinterpret_cast<void **>(&map), RTLD_DL_LINKMAP) == 0
-        || map == nullptr)
-        return false;
-    return dlinfo(map, RTLD_DI_ORIGIN, folder) == 0 && folder[0] == '/';
+    if (dladdr(reinterpret_cast<void *>(&NoteOwnFolder), &info) == 0 || info.dli_fname == nullptr)
+        return;
+    char resolved[PATH_MAX];
+    if (realpath(info.dli_fname, resolved) == nullptr)
+        return;
+    char *slash = std::strrchr(resolved, '/');
+    if (slash == nullptr)
+        return;
+    slash[slash == resolved ? 1 : 0] = '\0';
+    std::memcpy(g_ownFolder, resolved, std::strlen(resolved) + 1);
 }
 
 void *LoadRotorSupplierLibrary()
 {
-    char folder[PATH_MAX];
-    if (!OwnFolder(folder))
+    const char *folder = g_ownFolder;
+    if (folder[0] != '/')
         return nullptr;
     char path[PATH_MAX];
     const size_t folderLength = std::strlen(folder);

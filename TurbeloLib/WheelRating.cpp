@@ -139,7 +139,7 @@ int VerifyWheelsInSeries(const SelectionArgs &a, const Outputs &out)
     if (const int s = IterateSeries(a, a.winter, A, B); s != 0)
         return s;
     double *rec = out.candidates[0].value;
-    const int speed = static_cast<int>(a.speed);
+    const int speed = WholeRpm(a.speed);
 
     if (D > 2500) {
         StoreSupplierCandidate(a.summerFlag, 1, B.values, out.candidates[0]);

@@ -62,6 +62,9 @@ double DropStd(const Wheel &w, double v) { return kDropA[w.profile] * v + kDropB
 
 double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
 
+// A value as a whole number within lo..hi (not a number: lo).
+int Whole(double v, int lo, int hi) { return v >= lo ? (v <= hi ? static_cast<int>(v) : hi) : lo; }
+
 bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
 {
     p = Point{};
@@ -149,13 +152,13 @@ void TypeText(const double *in, const double *out, char *text)
     const char kind = in[23] == 6 ? 'S' : in[23] == 1 ? 'U' : 'E';
     char head[40];
     std::snprintf(head, sizeof head, "RT%c-%c %04d/%02d M%02d C%04d/%04d", kind, DriveLetter(in[34]),
-                  static_cast<int>(D), static_cast<int>(in[28]), static_cast<int>(in[23]),
-                  static_cast<int>(out[31]) % 10000, static_cast<int>(out[32]) % 10000);
+                  Whole(D, 0, 9999), Whole(in[28], 0, 99), Whole(in[23], 0, 99), Whole(out[31], 0, 9999),
+                  Whole(out[32], 0, 9999));
     char tail[32];
-    const int cls = std::clamp(static_cast<int>(out[39]), 1, 7);
+    const int cls = Whole(out[39], 1, 7);
     std::snprintf(tail, sizeof tail, "-%c--%c%d--%c--%c--%c--%c--%c%c--%c%c", in[31] == 1 ? 'B' : 'A',
-                  'A' + cls - 1, static_cast<int>(out[38]), in[33] == 1 ? 'S' : 'N', in[35] != 0 ? 'R' : 'S',
-                  'L', static_cast<char>('A' + std::clamp((static_cast<int>(in[37]) - 100) / 10, 0, 9)),
+                  'A' + cls - 1, Whole(out[38], 0, 9), in[33] == 1 ? 'S' : 'N', in[35] != 0 ? 'R' : 'S',
+                  'L', static_cast<char>('A' + (Whole(in[37], 100, 199) - 100) / 10),
                   in[29] == 1 ? 'G' : '0', ControlLetter(in[34]),
                   in[41] == 1 ? '1' : in[41] == 2 ? 'P' : '0', (in[39] > 0 || in[40] > 0) ? '1' : '0');
     std::snprintf(text, kOutputTextSize, "%-29.29s %d%s", head, Segments(D), tail);
@@ -169,7 +172,7 @@ extern "C" int ROTOR_CPQ_CALCULATION_VERIFICATION(char **inTexts, double *in, do
         return 0;
     std::fill(out, out + 100, 0.0);
     const double D = in[21];
-    const int waveCode = static_cast<int>(in[28]);
+    const int waveCode = Whole(in[28], 0, 99);
     const double material = in[23];
     const double P = in[19] * 100;
     if (!(D >= 2000 && D <= 6000) || waveCode < 14 || waveCode > 24 || waveCode % 2 != 0 || !(P > 0)

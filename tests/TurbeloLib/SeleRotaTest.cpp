@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace turbelo::test {
@@ -434,6 +438,29 @@ TEST(SeleRotaLargeWheel, SupplierFailures)
     Unit slow = Given(3000);
     slow.flow1 = slow.flow2 = 3000;
     EXPECT_EQ(Select(withSupplier(), slow).status, TURBELO_DIMENSIONS_NOT_MET);
+}
+
+TEST(SeleRotaLargeWheel, SupplierFoundBesideALibraryLoadedByARelativePath)
+{
+    // A client that loads the library by a relative path and then changes its
+    // directory still gets the supplier's library from beside it.
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("turbelo-" + std::to_string(getpid()));
+    fs::create_directories(root / "install");
+    for (const char *file : {"libTurbeloLib.so", "libKLINGENBURG_CPQ.so"})
+        fs::copy_file(fs::path(InstalledFolder()) / file, root / "install" / file, fs::copy_options::overwrite_existing);
+    const fs::path before = fs::current_path();
+    fs::current_path(root);
+    void *library = dlopen("./install/libTurbeloLib.so", RTLD_NOW | RTLD_LOCAL);
+    fs::current_path(before);
+    ASSERT_NE(library, nullptr) << dlerror();
+    TurbeloApi api;
+    api.SeleRota = reinterpret_cast<decltype(&::SeleRota)>(dlsym(library, "SeleRota"));
+    ASSERT_NE(api.SeleRota, nullptr);
+    Unit u = Given(3000);
+    u.flow1 = u.flow2 = 30000;
+    EXPECT_EQ(Select(api, u).status, 1);
+    fs::remove_all(root);
 }
 
 } // namespace
