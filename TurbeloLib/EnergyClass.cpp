@@ -47,6 +47,8 @@ void PointEfficiencies(const EnergyInput &in, const StreamPoint &given, double f
 
 } // namespace
 
+double EnergyClassOf(double e) { return e >= 74 ? 1 : e >= 70 ? 2 : e >= 65 ? 3 : e >= 60 ? 4 : 5; }
+
 int EnergyClassSpeed(int speed, int material)
 {
     if (speed < 2 || speed > 20)
@@ -91,8 +93,7 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out)
     out.cop = out.electricalPower > 0 ? N * Qs * 1000 / out.electricalPower : 0;
     out.sensibleHeat = N * Qs;
     out.energyEfficiency = out.cop > 0 ? (1 - 1 / out.cop) * etaT : 0;
-    const double e = out.energyEfficiency;
-    out.energyClass = e >= 74 ? 1 : e >= 70 ? 2 : e >= 65 ? 3 : e >= 60 ? 4 : 5;
+    out.energyClass = EnergyClassOf(out.energyEfficiency);
 
     if (in.diameter <= 2500) {
         PointEfficiencies(in, in.winter, in.flow / N, out.winterTemperatureEff, out.winterHumidityEff);

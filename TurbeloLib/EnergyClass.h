@@ -35,6 +35,9 @@ struct EnergyResult {
     double summerTemperatureEff = 0, summerHumidityEff = 0; // %
 };
 
+// Class 1..5 of an energy efficiency in %.
+double EnergyClassOf(double energyEfficiency);
+
 // Speed used by the energy class: outside 2..20, 20 for materials 2 and 4, else 15.
 int EnergyClassSpeed(int speed, int material);
 

@@ -365,38 +365,37 @@ RotorResult CalculateRotor(const RotorInput &in)
     const double dpWc = Viscosity(Tw) * dpW / rhoW * 1.2 / kViscosity20;
     const double dpCc = Viscosity(Tc) * dpC / rhoC * 1.2 / kViscosity20;
 
-    if (in.supplySide == 1) {
+    // Outlet, velocity and drops of each stream; the supply side picks which is which.
+    struct Outlet {
+        double t, rh, velocity, drop, dropStd;
+    };
+    const Outlet coldOut{Y, coldOutRh, G * 1.2 / rhoC, dpCc, dpC};
+    const Outlet warmOut{J, warmOutRh, F * 1.2 / rhoW, dpWc, dpW};
+    const bool supplyIsCold = in.supplySide == 1;
+    const Outlet &supply = supplyIsCold ? coldOut : warmOut;
+    const Outlet &exhaust = supplyIsCold ? warmOut : coldOut;
+    if (supplyIsCold) {
         r[kTemperatureEff] = Ratio(std::fabs(Y - tc), tw - tc) * 100;
         r[kHumidityEff] = dry ? 0 : std::fabs(Ratio((x - xc / 1000) * G * 100, (xw / 1000 - xc / 1000) * minFG));
         r[kSensibleHeat] = std::fabs(G * area * 1.2 * cpc * (Y - tc));
         r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((hco - hc) * G * area * 1.2);
-        r[kSupplyOutT] = Y;
-        r[kSupplyOutRh] = coldOutRh;
-        r[kExhaustOutT] = J;
-        r[kExhaustOutRh] = warmOutRh;
-        r[kSupplyVelocity] = G * 1.2 / rhoC;
-        r[kExhaustVelocity] = F * 1.2 / rhoW;
-        r[kSupplyDrop] = dpCc;
-        r[kExhaustDrop] = dpWc;
-        r[kSupplyDropStd] = dpC;
-        r[kExhaustDropStd] = dpW;
     } else {
         r[kTemperatureEff] = Ratio(std::fabs(tw - J), tw - tc) * 100;
-        double he = dry ? 0 : std::fabs(Ratio((K - xw / 1000) * F * 100, (xw / 1000 - xc / 1000) * minFG));
+        const double he = dry ? 0 : std::fabs(Ratio((K - xw / 1000) * F * 100, (xw / 1000 - xc / 1000) * minFG));
         r[kHumidityEff] = he < 0.5 ? 0 : he;
         r[kSensibleHeat] = std::fabs(F * area * 1.2 * cpw * (J - tw));
         r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((hwo - hw) * F * area * 1.2);
-        r[kSupplyOutT] = J;
-        r[kSupplyOutRh] = warmOutRh;
-        r[kExhaustOutT] = Y;
-        r[kExhaustOutRh] = coldOutRh;
-        r[kSupplyVelocity] = F * 1.2 / rhoW;
-        r[kExhaustVelocity] = G * 1.2 / rhoC;
-        r[kSupplyDrop] = dpWc;
-        r[kExhaustDrop] = dpCc;
-        r[kSupplyDropStd] = dpW;
-        r[kExhaustDropStd] = dpC;
     }
+    r[kSupplyOutT] = supply.t;
+    r[kSupplyOutRh] = supply.rh;
+    r[kExhaustOutT] = exhaust.t;
+    r[kExhaustOutRh] = exhaust.rh;
+    r[kSupplyVelocity] = supply.velocity;
+    r[kExhaustVelocity] = exhaust.velocity;
+    r[kSupplyDrop] = supply.drop;
+    r[kExhaustDrop] = exhaust.drop;
+    r[kSupplyDropStd] = supply.dropStd;
+    r[kExhaustDropStd] = exhaust.dropStd;
     r[kMoisture] = std::min(H, L);
     const double condensate = std::max(H, L) - std::min(H, L);
     r[kCondensate] = condensate < 1e-5 ? 0 : condensate;

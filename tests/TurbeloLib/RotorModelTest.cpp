@@ -1,4 +1,5 @@
 // The rotor model against its own curves, where no correction applies.
+#include "EnergyClass.h"
 #include "RotorModel.h"
 #include "TurbeloLib.h"
 
@@ -103,6 +104,15 @@ TEST(RotorModel, CondensingWheelSaturatesTheExhaust)
     EXPECT_GT(r[kTotalHeat], r[kSensibleHeat]);
     EXPECT_GT(r[kHumidityEff], 0);
     EXPECT_LT(r[kHumidityEff], 100);
+}
+
+TEST(EnergyClass, Thresholds)
+{
+    struct Case {
+        double efficiency, cls;
+    } cases[] = {{90, 1}, {74, 1}, {73.99, 2}, {70, 2}, {69.99, 3}, {65, 3}, {60, 4}, {59.99, 5}, {0, 5}, {-20, 5}};
+    for (const Case &c : cases)
+        EXPECT_EQ(EnergyClassOf(c.efficiency), c.cls) << c.efficiency;
 }
 
 } // namespace

@@ -302,6 +302,16 @@ TEST(SeleRotaGiven, RefusedBeforeRating)
     }
 }
 
+TEST(SeleRotaGiven, SeriesThatNeverSettlesIsCapped)
+{
+    // A state that is not a number never settles: the passes stop and say so.
+    Unit u = Given(1200, 2);
+    u.t1 = std::nan("");
+    const Selection s = Select(withSupplier(), u);
+    EXPECT_EQ(s.status, TURBELO_SERIES_NOT_CONVERGED);
+    EXPECT_TRUE(AllZero(s));
+}
+
 TEST(SeleRotaGiven, OutputArraysAreClearedFirst)
 {
     Selection s;
@@ -425,6 +435,8 @@ TEST(SeleRotaLargeWheel, SupplierFailures)
 
     Unit text = Given(3000);
     text.flow1 = text.flow2 = 30000;
+    text.modelText = nullptr; // as empty
+    EXPECT_EQ(Select(withSupplier(), text).status, 1);
     const std::string longest(TURBELO_MODEL_TEXT_MAX_LENGTH, 'M');
     text.modelText = longest.c_str();
     EXPECT_EQ(Select(withSupplier(), text).status, 1);
