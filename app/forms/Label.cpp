@@ -1,0 +1,227 @@
+#include "app/forms/Label.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+std::function<bool(const QUrl &)> &urlOpener()
+{
+    static std::function<bool(const QUrl &)> f = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
+    return f;
+}
+} // namespace
+
+CLabel::CLabel(QWidget *parent) : QLabel(parent)
+{
+    m_crText = palette().color(QPalette::WindowText);
+    m_timer.setParent(this);
+    connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(); });
+}
+
+void CLabel::Redraw()
+{
+    update();
+    repaint();
+}
+
+CLabel &CLabel::SetText(const QString &text)
+{
+    setText(text);
+    return *this;
+}
+
+CLabel &CLabel::SetTextColor(const QColor &colour)
+{
+    m_crText = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetBkColor(const QColor &colour)
+{
+    m_crBk = colour;
+    return *this;
+}
+
+CLabel &CLabel::SetFontBold(bool bold)
+{
+    QFont f = font();
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    setFont(f);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetFontName(const QString &face)
+{
+    QFont f = font();
+    f.setFamily(face.left(31));
+    setFont(f);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetFontSize(int size)
+{
+    QFont f = font();
+    if (size > 0)
+        f.setPixelSize(size);
+    setFont(f);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetFontItalic(bool italic)
+{
+    QFont f = font();
+    f.setItalic(italic);
+    setFont(f);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetFontUnderline(bool underline)
+{
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetSunken(bool sunken)
+{
+    setFrameShape(sunken ? QFrame::Panel : QFrame::NoFrame);
+    setFrameShadow(sunken ? QFrame::Sunken : QFrame::Plain);
+    Redraw();
+    return *this;
+}
+
+CLabel &CLabel::SetBorder(bool border)
+{
+    setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
+    setFrameShadow(QFrame::Plain);
+    Redraw();
+    return *this;
+}
+
+void CLabel::StopTimer()
+{
+    if (m_bTimer) {
+        m_timer.stop();
+        m_bTimer = false;
+    }
+}
+
+CLabel &CLabel::FlashText(bool flash)
+{
+    const bool wasText = m_bTimer && m_nFlashKind == FlashTextKind;
+    StopTimer();
+    if (wasText)
+        setText(m_strSavedText);
+    m_nFlashKind = FlashNone;
+    if (flash) {
+        m_strSavedText = text();
+        m_bToggle = false;
+        m_nFlashKind = FlashTextKind;
+        m_timer.start(300);
+        m_bTimer = true;
+    }
+    return *this;
+}
+
+CLabel &CLabel::FlashBackground(bool flash)
+{
+    const bool wasText = m_bTimer && m_nFlashKind == FlashTextKind;
+    StopTimer();
+    if (wasText)
+        setText(m_strSavedText);
+    m_nFlashKind = FlashNone;
+    if (flash) {
+        m_bToggle = false;
+        m_nFlashKind = FlashBackgroundKind;
+        m_timer.start(500);
+        m_bTimer = true;
+    }
+    Redraw();
+    return *this;
+}
+
+void CLabel::OnTimer()
+{
+    const bool before = m_bToggle;
+    m_bToggle = !m_bToggle;
+    if (m_nFlashKind == FlashTextKind)
+        setText(before ? m_strSavedText : QString());
+    else if (m_nFlashKind == FlashBackgroundKind)
+        Redraw();
+}
+
+CLabel &CLabel::SetLink(bool link)
+{
+    m_bLink = link;
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (link && m_linkCursor)
+        setCursor(*m_linkCursor);
+    else if (!link)
+        unsetCursor();
+    return *this;
+}
+
+CLabel &CLabel::SetLinkCursor(const QCursor &cursor)
+{
+    m_linkCursor = cursor;
+    if (m_bLink)
+        setCursor(cursor);
+    return *this;
+}
+
+std::optional<QColor> CLabel::CurrentBackground() const
+{
+    if (m_nFlashKind == FlashBackgroundKind && !m_bToggle)
+        return std::nullopt;
+    return m_crBk;
+}
+
+QUrl CLabel::LinkTarget(const QString &text)
+{
+    const QString t = text.trimmed();
+    static const QRegularExpression mail(QStringLiteral("^[^@\\s/:]+@[^@\\s/:]+\\.[^@\\s/:]+$"));
+    if (mail.match(t).hasMatch())
+        return QUrl(QStringLiteral("mailto:") + t);
+    const QUrl url = QUrl::fromUserInput(t);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+                          || scheme == QLatin1String("mailto")))
+        return url;
+    return {};
+}
+
+void CLabel::SetUrlOpener(std::function<bool(const QUrl &)> opener)
+{
+    urlOpener() = opener ? std::move(opener) : [](const QUrl &u) { return QDesktopServices::openUrl(u); };
+}
+
+void CLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (m_bLink && event->button() == Qt::LeftButton) {
+        const QUrl target = LinkTarget(text());
+        if (target.isValid())
+            urlOpener()(target);
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void CLabel::paintEvent(QPaintEvent *event)
+{
+    if (const auto bk = CurrentBackground()) {
+        QPainter p(this);
+        p.fillRect(rect(), *bk);
+    }
+    QLabel::paintEvent(event);
+}
