@@ -110,31 +110,28 @@ bool CFileSystem::GetFileStatus(const QString &path, CFileStatus &status) const
     return true;
 }
 
-bool CFileSystem::GetFileCreationTime(const QString &path, QDateTime &time) const
+bool CFileSystem::StatusField(const QString &path, QDateTime CFileStatus::*field, QDateTime &time) const
 {
     CFileStatus s;
     if (!GetFileStatus(path, s))
         return false;
-    time = s.m_ctime;
+    time = s.*field;
     return true;
+}
+
+bool CFileSystem::GetFileCreationTime(const QString &path, QDateTime &time) const
+{
+    return StatusField(path, &CFileStatus::m_ctime, time);
 }
 
 bool CFileSystem::GetFileModifiedTime(const QString &path, QDateTime &time) const
 {
-    CFileStatus s;
-    if (!GetFileStatus(path, s))
-        return false;
-    time = s.m_mtime;
-    return true;
+    return StatusField(path, &CFileStatus::m_mtime, time);
 }
 
 bool CFileSystem::GetFileAccessTime(const QString &path, QDateTime &time) const
 {
-    CFileStatus s;
-    if (!GetFileStatus(path, s))
-        return false;
-    time = s.m_atime;
-    return true;
+    return StatusField(path, &CFileStatus::m_atime, time);
 }
 
 bool CFileSystem::GetFileSize(const QString &path, std::uint32_t &size) const

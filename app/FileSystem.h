@@ -64,6 +64,8 @@ public:
     bool FindFile(QString &foundName, const QString &pattern, std::uint32_t mask);
 
 private:
+    bool StatusField(const QString &path, QDateTime CFileStatus::*field, QDateTime &time) const;
+
     QStringList m_found;
     qsizetype m_next = -1; // -1: no search open
     QString m_folder;

@@ -48,50 +48,41 @@ CLabel &CLabel::SetBkColor(const QColor &colour)
     return *this;
 }
 
-CLabel &CLabel::SetFontBold(bool bold)
+CLabel &CLabel::ChangeFont(const std::function<void(QFont &)> &change)
 {
     QFont f = font();
-    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    change(f);
     setFont(f);
     Redraw();
     return *this;
+}
+
+CLabel &CLabel::SetFontBold(bool bold)
+{
+    return ChangeFont([bold](QFont &f) { f.setWeight(bold ? QFont::Bold : QFont::Normal); });
 }
 
 CLabel &CLabel::SetFontName(const QString &face)
 {
-    QFont f = font();
-    f.setFamily(face.left(31));
-    setFont(f);
-    Redraw();
-    return *this;
+    return ChangeFont([&face](QFont &f) { f.setFamily(face.left(31)); });
 }
 
 CLabel &CLabel::SetFontSize(int size)
 {
-    QFont f = font();
-    if (size > 0)
-        f.setPixelSize(size);
-    setFont(f);
-    Redraw();
-    return *this;
+    return ChangeFont([size](QFont &f) {
+        if (size > 0)
+            f.setPixelSize(size);
+    });
 }
 
 CLabel &CLabel::SetFontItalic(bool italic)
 {
-    QFont f = font();
-    f.setItalic(italic);
-    setFont(f);
-    Redraw();
-    return *this;
+    return ChangeFont([italic](QFont &f) { f.setItalic(italic); });
 }
 
 CLabel &CLabel::SetFontUnderline(bool underline)
 {
-    QFont f = font();
-    f.setUnderline(underline);
-    setFont(f);
-    Redraw();
-    return *this;
+    return ChangeFont([underline](QFont &f) { f.setUnderline(underline); });
 }
 
 CLabel &CLabel::SetSunken(bool sunken)

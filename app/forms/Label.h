@@ -50,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    CLabel &ChangeFont(const std::function<void(QFont &)> &change);
     void OnTimer();
     void StopTimer();
     void Redraw();

@@ -2,6 +2,7 @@
 #include "platform/Notifier.h"
 #include "platform/Profile.h"
 #include "support/TempDir.h"
+#include "support/WindowMessages.h"
 
 #include <proselecta2_ws.h>
 
@@ -18,18 +19,7 @@
 
 namespace {
 
-class Receiver : public QObject {
-public:
-    std::vector<unsigned> messages;
-    bool event(QEvent *e) override
-    {
-        if (auto *m = dynamic_cast<zolva::platform::WindowMessageEvent *>(e)) {
-            messages.push_back(m->message());
-            return true;
-        }
-        return QObject::event(e);
-    }
-};
+using Receiver = zolva::test::MessageCatcher<QObject>;
 
 class NotifyingJob : public CThreadJob {
 public:

@@ -6,6 +6,7 @@
 #include "app/forms/TabFormView.h"
 #include "app/forms/WaitDialog.h"
 #include "platform/Notifier.h"
+#include "support/WindowMessages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -117,21 +118,7 @@ TEST(Label, LinksOpenOnlyWebAndMailAddresses)
     EXPECT_EQ(opened.first().toString(), QStringLiteral("https://zolva.example/"));
 }
 
-namespace {
-class Page : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::vector<unsigned> messages;
-    bool event(QEvent *e) override
-    {
-        if (auto *m = dynamic_cast<zolva::platform::WindowMessageEvent *>(e)) {
-            messages.push_back(m->message());
-            return true;
-        }
-        return QWidget::event(e);
-    }
-};
-} // namespace
+using Page = zolva::test::MessageCatcher<QWidget>;
 
 TEST(TabFormView, PagesHearLeavingAndEntering)
 {
