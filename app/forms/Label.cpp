@@ -109,13 +109,18 @@ void CLabel::StopTimer()
     }
 }
 
-CLabel &CLabel::FlashText(bool flash)
+void CLabel::StopFlashing()
 {
     const bool wasText = m_bTimer && m_nFlashKind == FlashTextKind;
     StopTimer();
     if (wasText)
         setText(m_strSavedText);
     m_nFlashKind = FlashNone;
+}
+
+CLabel &CLabel::FlashText(bool flash)
+{
+    StopFlashing();
     if (flash) {
         m_strSavedText = text();
         m_bToggle = false;
@@ -128,11 +133,7 @@ CLabel &CLabel::FlashText(bool flash)
 
 CLabel &CLabel::FlashBackground(bool flash)
 {
-    const bool wasText = m_bTimer && m_nFlashKind == FlashTextKind;
-    StopTimer();
-    if (wasText)
-        setText(m_strSavedText);
-    m_nFlashKind = FlashNone;
+    StopFlashing();
     if (flash) {
         m_bToggle = false;
         m_nFlashKind = FlashBackgroundKind;

@@ -53,6 +53,8 @@ private:
     CLabel &ChangeFont(const std::function<void(QFont &)> &change);
     void OnTimer();
     void StopTimer();
+    // Stops a running flash; flashing text gets its text back.
+    void StopFlashing();
     void Redraw();
 
     QColor m_crText;
