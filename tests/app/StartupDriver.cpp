@@ -86,18 +86,16 @@ int main(int argc, char **argv)
     HeadlessShell shell;
     theApp.SetShell(&shell);
     theApp.SetArguments(args);
-    theApp.SetStartupAutoTestHook([](CZolvaApp &a) {
-        std::printf("AUTOTEST brand=%d\n", a.m_nBrand);
-        std::fflush(stdout);
-    });
+    static bool autotestRan = false;
+    theApp.SetStartupAutoTestHook([](CZolvaApp &) { autotestRan = true; });
 
     const bool ok = theApp.InitInstance();
     std::printf("RESULT ok=%d shown=%d splash=%d brand=%d quiet=%d regolazione=%g valutaprezzi=%g "
-                "usaportata=%g nocloud=%d cloud=%d txp=%s pdf=%d cwd=%s\n",
+                "usaportata=%g nocloud=%d cloud=%d txp=%s pdf=%d autotest=%d cwd=%s\n",
                 ok, shell.shown, shell.splash, theApp.m_nBrand, theApp.m_bQuiet,
                 GetOptionValue(QStringLiteral("REGOLAZIONE")), GetOptionValue(QStringLiteral("VALUTAPREZZI")),
                 GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
-                txpSource().constData(), g_bPdfPrinterActive, QDir::currentPath().toUtf8().constData());
+                txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
     std::fflush(stdout);
     if (ok && crash)
         ::raise(SIGKILL);

@@ -143,8 +143,6 @@ StartupRun StartupInstallation::parse(int exitCode, bool crashed, const QByteArr
             r.boxes << text;
         } else if (line.startsWith(QStringLiteral("RESULT "))) {
             r.result = line;
-        } else if (line.startsWith(QStringLiteral("AUTOTEST"))) {
-            r.autotest = true;
         }
     }
     return r;

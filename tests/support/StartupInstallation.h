@@ -33,7 +33,6 @@ struct StartupRun {
     QString err;
     QStringList boxes;  // texts of the message boxes, "\n" restored
     QString result;     // the RESULT line
-    bool autotest = false;
     // The value of `key` in the RESULT line.
     QString value(const QString &key) const;
 };
