@@ -332,7 +332,8 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
                       const CacheLoadSettings &settings)
 {
     const qint32 brand = settings.brand;
-    cache.m_bSecondPriceList = true;
+    if (settings.secondPriceList)
+        *settings.secondPriceList = true;
     // The stage starts from empty tables, so running it again leaves nothing
     // of an earlier run behind.
     g_arrSectionConfig.clear();
@@ -487,8 +488,10 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
     LoadStandardValues(macchine, settings.setOptionValue);
 
     cache.m_arrPriceXml.clear();
-    cache.m_strXmlVersion.clear();
-    cache.m_strPriceXmlVersion.clear();
+    if (settings.xmlVersion)
+        settings.xmlVersion->clear();
+    if (settings.priceXmlVersion)
+        settings.priceXmlVersion->clear();
     if (settings.writeProfileString) {
         settings.writeProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"), QString());
         settings.writeProfileString(QStringLiteral("Options"), QStringLiteral("PassPelva"), QString());

@@ -50,11 +50,6 @@ public:
     std::vector<InfoRegolazioneStampaSummaryElement> m_arrRegStampaSummary;
     std::vector<InfoRegolazioneValidityRulesElement> m_arrRegValidityRules;
     std::vector<infoPriceXml> m_arrPriceXml;
-    QString m_strXmlVersion;
-    QString m_strPriceXmlVersion;
-
-    // Which price list CPrezzi reads (with the caller's own flag).
-    bool m_bSecondPriceList = false;
 
     // Positions the filter catalogue on a row satisfying the criteria. Mode 2
     // sets the criteria as the catalogue's filter; any other mode searches
@@ -89,6 +84,11 @@ struct CacheLoadSettings {
     std::function<void(const QString &key, double value)> setOptionValue;
     // The user's profile (the price-XML values cleared at the end).
     std::function<void(const QString &section, const QString &key, const QString &value)> writeProfileString;
+    // The application's price-list state: CZolvaApp::m_bSecondPriceList
+    // (set true by the stage) and the two XML version texts (emptied).
+    bool *secondPriceList = nullptr;
+    QString *xmlVersion = nullptr;
+    QString *priceXmlVersion = nullptr;
 };
 
 // The loading stage of start-up, in its order. A cached table that cannot be

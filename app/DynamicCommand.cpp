@@ -272,7 +272,7 @@ double CDynamicCommand::GetDouble(int column) const
     return VariantToDouble(GetValue(column));
 }
 
-qint64 CDynamicCommand::GetCurrency(int column) const
+COleCurrency CDynamicCommand::GetCurrency(int column) const
 {
-    return VariantToCurrency(GetValue(column));
+    return COleCurrency::fromRaw(VariantToCurrency(GetValue(column)));
 }

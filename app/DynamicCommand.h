@@ -7,6 +7,7 @@
 
 #include "app/JetSql.h"
 #include "app/OleDbErrors.h"
+#include "platform/OleCurrency.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,8 +52,8 @@ public:
     qint16 GetShort(int column) const;
     qint32 GetLong(int column) const;
     double GetDouble(int column) const;
-    // A currency column: a count of ten-thousandths.
-    qint64 GetCurrency(int column) const;
+    // A currency column (ten-thousandths of the unit, valid status).
+    COleCurrency GetCurrency(int column) const;
 
     QVariant LastInsertId() const { return m_query ? m_query->lastInsertId() : QVariant(); }
     QSqlError LastError() const { return m_query ? m_query->lastError() : QSqlError(); }

@@ -1,16 +1,23 @@
 #include "app/Prezzi.h"
 
-#include "app/CachedTables.h"
 #include "app/DatabaseHolders.h"
 #include "app/OleDbErrors.h"
+
+namespace {
+const bool *g_pSecondPriceList = nullptr;
+} // namespace
+
+void CPrezzi::SetSecondPriceListFlag(const bool *flag)
+{
+    g_pSecondPriceList = flag;
+}
 
 CDBCmdBase *CPrezzi::SessionFor(bool second)
 {
     CDatabaseHolders *db = ActiveDatabases();
     if (!db)
         return nullptr;
-    const CCachedTables *cache = ActiveCachedTables();
-    const bool secondList = cache && cache->m_bSecondPriceList;
+    const bool secondList = g_pSecondPriceList && *g_pSecondPriceList;
     return secondList && second ? &db->m_dbPrezzi2 : &db->m_dbPrezzi;
 }
 

@@ -35,13 +35,15 @@ public:
     qint16 GetShort(int column) const { return m_cmd.GetShort(column); }
     qint32 GetLong(int column) const { return m_cmd.GetLong(column); }
     double GetDouble(int column) const { return m_cmd.GetDouble(column); }
-    // Ten-thousandths of the currency unit.
-    qint64 GetCurrency(int column) const { return m_cmd.GetCurrency(column); }
+    COleCurrency GetCurrency(int column) const { return m_cmd.GetCurrency(column); }
     bool IsNull(int column) const { return m_cmd.IsNull(column); }
 
     // The session a query with this flag would run on (null when the
     // application has registered none).
     static CDBCmdBase *SessionFor(bool second);
+    // The application's second-price-list flag (CZolvaApp::m_bSecondPriceList);
+    // without one the first list is read.
+    static void SetSecondPriceListFlag(const bool *flag);
 
 private:
     CDynamicCommand m_cmd;

@@ -4,6 +4,7 @@
 // discount and sheet-metal tables follow.
 
 #include "app/RecordBindings.h"
+#include "platform/OleCurrency.h"
 
 #include <QString>
 
@@ -11,11 +12,11 @@
 
 // One sheet-metal price: material code (1 LAMZN, 2 LAMAL, 3 LAMINOX,
 // 4 LAMPREPLAST, 5 LAMPREV, 8 LAMINOX316), thickness in mm, price per kg
-// (ten-thousandths) and the price row's code text.
+// and the price row's code text.
 struct infoPrezzoLamiera {
     qint32 material = 0;
     double thickness = 0.0;
-    qint64 price = 0;
+    COleCurrency price;
     QString code;
 };
 

@@ -167,7 +167,7 @@ class CPrezziAccessor : public CColumnStatus<10> {
 public:
     QString m_strCodInterno;        // 3 CODINTERNO, the price code (50)
     QString m_strCodice;            // 2 the row's code (15)
-    qint64 m_curPrezzo = 0;         // 4 price, ten-thousandths
+    COleCurrency m_curPrezzo;       // 4 price
     QString m_strCodArticolo;       // 9 article / price-list code text (50)
     qint32 m_nIdDescr = 0;          // 10 description text id
     double m_dPeso = 0.0;           // 6 weight per unit, kg

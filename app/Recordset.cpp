@@ -409,7 +409,7 @@ void FillBoundField(const BindingEntry &e, const QVariant &cell)
         *static_cast<double *>(e.field) = null ? 0.0 : VariantToDouble(cell, &ok);
         break;
     case BindingEntry::Currency:
-        *static_cast<qint64 *>(e.field) = null ? 0 : VariantToCurrency(cell, &ok);
+        *static_cast<COleCurrency *>(e.field) = COleCurrency::fromRaw(null ? 0 : VariantToCurrency(cell, &ok));
         break;
     case BindingEntry::Text: {
         QString &f = *static_cast<QString *>(e.field);

@@ -7,6 +7,7 @@
 // each positions the table itself before it reads.
 
 #include "app/Criteria.h"
+#include "platform/OleCurrency.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -33,7 +34,7 @@ struct BindingEntry {
     enum Kind { Int32, Int16, Bool16, Double, Currency, Text };
     int column;         // 1-based, in the order of the table or select list
     Kind kind;
-    void *field;        // qint32, qint16, qint16 (0 / -1), double, qint64 (ten-thousandths), QString
+    void *field;        // qint32, qint16, qint16 (0 / -1), double, COleCurrency, QString
     int capacity;       // characters of a Text field
     qint32 *status;     // receives the column's FieldStatus; may be null
 
@@ -41,7 +42,7 @@ struct BindingEntry {
     static BindingEntry Short(int c, qint16 *f, qint32 *s = nullptr) { return {c, Int16, f, 0, s}; }
     static BindingEntry Bool(int c, qint16 *f, qint32 *s = nullptr) { return {c, Bool16, f, 0, s}; }
     static BindingEntry Real(int c, double *f, qint32 *s = nullptr) { return {c, Double, f, 0, s}; }
-    static BindingEntry Money(int c, qint64 *f, qint32 *s = nullptr) { return {c, Currency, f, 0, s}; }
+    static BindingEntry Money(int c, COleCurrency *f, qint32 *s = nullptr) { return {c, Currency, f, 0, s}; }
     static BindingEntry Str(int c, QString *f, int capacity, qint32 *s = nullptr) { return {c, Text, f, capacity, s}; }
 };
 

@@ -86,7 +86,7 @@ void BM_PriceSeekCodInterno(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         if (prices.Seek(codes[i++ & 1023]))
-            sum += prices.m_rec.m_curPrezzo;
+            sum += prices.m_rec.m_curPrezzo.m_cur;
     }
     benchmark::DoNotOptimize(sum);
     if (sum == 0)
@@ -107,7 +107,7 @@ void BM_PrezziOpenPrepared(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         if (q.Open(sql, {priceCode(i++ * 37)}, false))
-            sum += q.GetCurrency(4);
+            sum += q.GetCurrency(4).m_cur;
     }
     benchmark::DoNotOptimize(sum);
     if (sum == 0)

@@ -24,6 +24,8 @@ struct Catalogue {
     CCachedTables cache;
     QMap<QString, double> options;
     QStringList profileWrites;
+    bool secondPriceList = false;
+    QString xmlVersion = QStringLiteral("old"), priceXmlVersion = QStringLiteral("old");
 
     bool open(const QString &machinesSql = QString(), const QString &pricesSql = QString())
     {
@@ -47,6 +49,9 @@ struct Catalogue {
         s.writeProfileString = [this](const QString &section, const QString &key, const QString &value) {
             profileWrites << section + QLatin1Char('/') + key + QLatin1Char('=') + value;
         };
+        s.secondPriceList = &secondPriceList;
+        s.xmlVersion = &xmlVersion;
+        s.priceXmlVersion = &priceXmlVersion;
         return LoadCachedTables(cache, db.m_dbMacchine, db.m_dbPrezzi, db.m_dbPrezzi2, s);
     }
 };
@@ -61,10 +66,12 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     ASSERT_TRUE(c.load());
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
 
-    EXPECT_TRUE(c.cache.m_bSecondPriceList);
+    EXPECT_TRUE(c.secondPriceList);
+    EXPECT_TRUE(c.xmlVersion.isEmpty());
+    EXPECT_TRUE(c.priceXmlVersion.isEmpty());
     // Both price caches stand on CODINTERNO and read the same rows.
     ASSERT_TRUE(c.cache.m_Prezzi.Seek(QStringLiteral("manodop")));
-    EXPECT_EQ(c.cache.m_Prezzi.m_rec.m_curPrezzo, 350000);
+    EXPECT_EQ(c.cache.m_Prezzi.m_rec.m_curPrezzo, COleCurrency(35, 0));
     ASSERT_TRUE(c.cache.m_Prezzi2.Seek(QStringLiteral("LAMAL-20")));
     EXPECT_EQ(c.cache.m_Prezzi2.m_rec.m_strCodArticolo, QStringLiteral("LAL20"));
     EXPECT_TRUE(c.cache.m_Prezzi.Seek(QStringLiteral("MANODOP"))); // the other cursor did not move it

@@ -17,15 +17,17 @@ TEST(LanguageTexts, ScannerFindsConstantIdsOnly)
         "y = g_PrintLanguage.GetText( 135190 );\n"
         "return Error::byId(97120, {name});\n"
         "z = TextId(25130);\n"
+        "t = LookupText(25010);\n"
         "w = g_Language.GetText(m_nTextId, s);  // a variable: not a constant\n"
         "v = GetText(60300 + k, s);             // an expression: not a constant\n");
     const auto uses = ScanTextIds(source, QStringLiteral("a.cpp"));
-    ASSERT_EQ(uses.size(), 4u);
+    ASSERT_EQ(uses.size(), 5u);
     EXPECT_EQ(uses[0].id, 60390);
     EXPECT_EQ(uses[1].id, 135190);
     EXPECT_EQ(uses[2].id, 97120);
     EXPECT_EQ(uses[3].id, 25130);
     EXPECT_EQ(uses[3].line, 4);
+    EXPECT_EQ(uses[4].id, 25010);
 }
 
 // Every text id the program passes as a constant has an Italian and an

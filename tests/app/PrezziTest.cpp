@@ -1,4 +1,3 @@
-#include "app/CachedTables.h"
 #include "app/DatabaseHolders.h"
 #include "app/Prezzi.h"
 #include "platform/Messages.h"
@@ -19,7 +18,7 @@ struct PriceSessions : ::testing::Test {
     zolva::test::TempDir dir;
     CDataSource first, second;
     CDatabaseHolders db;
-    CCachedTables cache;
+    bool secondPriceList = false;
 
     void SetUp() override
     {
@@ -34,17 +33,17 @@ struct PriceSessions : ::testing::Test {
         ASSERT_TRUE(db.m_dbPrezzi.Open(first));
         ASSERT_TRUE(db.m_dbPrezzi2.Open(second));
         SetActiveDatabases(&db);
-        SetActiveCachedTables(&cache);
+        CPrezzi::SetSecondPriceListFlag(&secondPriceList);
     }
     void TearDown() override
     {
         SetActiveDatabases(nullptr);
-        SetActiveCachedTables(nullptr);
+        CPrezzi::SetSecondPriceListFlag(nullptr);
     }
     qint64 labourRate(bool second)
     {
         CPrezzi q;
-        return q.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = 'MANODOP'"), second) ? q.GetCurrency(4) : -1;
+        return q.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = 'MANODOP'"), second) ? q.GetCurrency(4).m_cur : -1;
     }
 };
 
@@ -58,7 +57,7 @@ TEST_F(PriceSessions, TheSecondListIsReadOnlyWhenBothFlagsAreSet)
     } cases[] = {{false, false, 350000}, {false, true, 350000}, {true, false, 350000}, {true, true, 420000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.appFlag << c.callerFlag);
-        cache.m_bSecondPriceList = c.appFlag;
+        secondPriceList = c.appFlag;
         EXPECT_EQ(labourRate(c.callerFlag), c.rate);
     }
 }
@@ -82,7 +81,7 @@ TEST_F(PriceSessions, RowsAreSteppedToTheEndAndAPreparedQueryIsRunAgain)
     ASSERT_TRUE(q.Open(sql, {QStringLiteral("LAMZN%")}, false));
     EXPECT_EQ(q.GetString(1), QStringLiteral("LAMZN-06"));
     EXPECT_EQ(q.MoveNext(), zolva::db::S_OK);
-    EXPECT_EQ(q.GetCurrency(2), 14000);
+    EXPECT_EQ(q.GetCurrency(2), COleCurrency(1, 4000));
     EXPECT_EQ(q.MoveNext(), zolva::db::DB_S_ENDOFROWSET);
     EXPECT_TRUE(q.IsEOF());
     EXPECT_EQ(q.GetString(1), QString());
@@ -90,7 +89,7 @@ TEST_F(PriceSessions, RowsAreSteppedToTheEndAndAPreparedQueryIsRunAgain)
     EXPECT_EQ(q.GetString(1), QStringLiteral("LAMZN-06"));
     // The same statement with other values.
     ASSERT_TRUE(q.Open(sql, {QStringLiteral("MANO%")}, false));
-    EXPECT_EQ(q.GetCurrency(2), 350000);
+    EXPECT_EQ(q.GetCurrency(2), COleCurrency(35, 0));
     EXPECT_EQ(q.MoveNext(), zolva::db::DB_S_ENDOFROWSET);
 }
 

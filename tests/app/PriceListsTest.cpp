@@ -34,7 +34,7 @@ TEST(PriceLists, SheetMetalEntriesFollowTheirCodes)
     const infoPrezzoLamiera &e17 = g_PrezziLamiera[17];
     EXPECT_EQ(e17.material, 8);
     EXPECT_DOUBLE_EQ(e17.thickness, 1.2);
-    EXPECT_EQ(e17.price, 750000);
+    EXPECT_EQ(e17.price, COleCurrency(75, 0));
     EXPECT_EQ(e17.code, QStringLiteral("ART-LAMINOX316-12"));
     // The prefix is compared as a whole: LAMINOX-20 is material 3, not 8.
     EXPECT_EQ(g_PrezziLamiera[20].material, 3);
@@ -47,17 +47,17 @@ TEST(PriceLists, ACodeMissingFromTheChosenListLeavesNoStalePrice)
     openPrices(first, {{QStringLiteral("LAMZN-06"), 14500}, {QStringLiteral("LAMAL-06"), 52000}});
     openPrices(second, {{QStringLiteral("LAMAL-06"), 60000}});
     ASSERT_TRUE(LoadSheetMetalPrices(first));
-    EXPECT_EQ(g_PrezziLamiera[0].price, 14500);
+    EXPECT_EQ(g_PrezziLamiera[0].price.m_cur, 14500);
     ASSERT_TRUE(LoadSheetMetalPrices(second));
     EXPECT_EQ(g_PrezziLamiera[0].material, 0);
-    EXPECT_EQ(g_PrezziLamiera[0].price, 0);
+    EXPECT_EQ(g_PrezziLamiera[0].price.m_cur, 0);
     EXPECT_TRUE(g_PrezziLamiera[0].code.isEmpty());
-    EXPECT_EQ(g_PrezziLamiera[1].price, 60000);
+    EXPECT_EQ(g_PrezziLamiera[1].price.m_cur, 60000);
 
     CCachedRecordset<CPrezziAccessor> none;
     openPrices(none, {{QStringLiteral("MANODOP"), 350000}});
     EXPECT_FALSE(LoadSheetMetalPrices(none));
-    EXPECT_EQ(g_PrezziLamiera[1].price, 0);
+    EXPECT_EQ(g_PrezziLamiera[1].price.m_cur, 0);
 }
 
 TEST(PriceLists, SelectPriceListTablesCopiesTheChosenDiscounts)

@@ -191,7 +191,7 @@ TEST(Recordset, TheBindingFollowsEveryMove)
                       QVariant(), QStringLiteral("x")}});
     const CPrezziAccessor &r = prices.m_rec;
     EXPECT_EQ(r.m_strCodInterno, QStringLiteral("LAMZN-06"));
-    EXPECT_EQ(r.m_curPrezzo, 14500);
+    EXPECT_EQ(r.m_curPrezzo, COleCurrency(1, 4500));
     EXPECT_EQ(r.m_strCodice, QStringLiteral("TOO-LONG-ROW-CO")); // cut to 15 characters
     EXPECT_EQ(r.Status(2), adFldTruncated);
     EXPECT_TRUE(r.IsNull(7));
@@ -200,7 +200,7 @@ TEST(Recordset, TheBindingFollowsEveryMove)
 
     prices.MoveNext();
     EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP"));
-    EXPECT_EQ(r.m_curPrezzo, 350000 * 10000LL); // a real amount is read as currency
+    EXPECT_EQ(r.m_curPrezzo, COleCurrency(350000, 0)); // a real amount is read as currency
     EXPECT_TRUE(r.IsNull(6));
     EXPECT_DOUBLE_EQ(r.m_dPeso, 0.0);
     EXPECT_TRUE(r.IsNull(9));

@@ -8,7 +8,7 @@ namespace zolva::test {
 
 std::vector<TextIdUse> ScanTextIds(const QString &source, const QString &file)
 {
-    static const QRegularExpression re(QStringLiteral("\\b(?:GetText|byId|TextId)\\s*\\(\\s*(\\d+)\\s*[,)]"));
+    static const QRegularExpression re(QStringLiteral("\\b(?:GetText|LookupText|byId|TextId)\\s*\\(\\s*(\\d+)\\s*[,)]"));
     std::vector<TextIdUse> out;
     QRegularExpressionMatchIterator it = re.globalMatch(source);
     while (it.hasNext()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Finds the language text ids the code passes as constants: a number
-// literal as the first argument of GetText(...), Error::byId(...) or
-// TextId(...). Code that names a text by a constant uses one of these forms,
+// literal as the first argument of GetText(...), LookupText(...),
+// Error::byId(...) or TextId(...). Code that names a text by a constant uses one of these forms,
 // so the language-text check sees it.
 
 #include <QString>
