@@ -1,0 +1,121 @@
+#include "support/OfferteDatabase.h"
+
+#include "model/OfferteSchema.h"
+#include "support/PgServer.h"
+#include "support/TestDatabase.h"
+#include "app/SqlScript.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace zolva::test {
+
+QString EngineName(Engine engine) { return engine == Engine::Sqlite ? QStringLiteral("Sqlite") : QStringLiteral("Postgres"); }
+
+OfferteDatabase::OfferteDatabase(Engine engine) : m_engine(engine)
+{
+    if (engine == Engine::Sqlite) {
+        m_path = m_dir.file(QStringLiteral("OFFERTE.MDB"));
+        if (!BuildTestDatabase(m_path, {DataScript(QStringLiteral("offerte/schema.sql"))}))
+            return;
+    } else {
+        PgServer &pg = PgServer::Shared();
+        if (!pg.IsRunning()) {
+            m_skip = pg.SkipReason();
+            return;
+        }
+        static std::atomic<int> counter{0};
+        const QString name =
+            QStringLiteral("offerte_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetch_add(1));
+        QString error;
+        if (!pg.CreateDatabase(name, &error)) {
+            ADD_FAILURE() << qPrintable(error);
+            return;
+        }
+        m_path = m_dir.file(QStringLiteral("offerte.udl"));
+        QFile link(m_path);
+        if (!link.open(QIODevice::WriteOnly) || link.write(pg.ConnectionString(name).toUtf8()) < 0) {
+            ADD_FAILURE() << "cannot write the data-link file";
+            return;
+        }
+    }
+    if (!OpenDataSource(m_path, m_source, QString(), QString()) || !Db().Open(m_source)) {
+        ADD_FAILURE() << "cannot open the offers database " << qPrintable(m_path);
+        return;
+    }
+    if (engine == Engine::Postgres) {
+        const Status s = zolva::db::RunSqlScriptFile(Db().Session(), DataScript(QStringLiteral("offerte/schema.sql")),
+                                                     Db().Dialect());
+        if (!s) {
+            ADD_FAILURE() << qPrintable(s.error().message());
+            return;
+        }
+    }
+    const Status created = zolva::offerte::CreateOfferteTables(Db());
+    if (!created) {
+        ADD_FAILURE() << qPrintable(created.error().message());
+        return;
+    }
+    if (!zolva::offerte::UseWriteAheadLog(Db())) {
+        ADD_FAILURE() << "the offers file refuses write-ahead logging";
+        return;
+    }
+    m_previous = ActiveDatabases();
+    SetActiveDatabases(&m_holders);
+    m_ready = true;
+}
+
+OfferteDatabase::~OfferteDatabase()
+{
+    if (m_ready)
+        SetActiveDatabases(m_previous);
+    m_holders.m_dbOfferte.ReleaseSession();
+    m_source.Release();
+}
+
+std::unique_ptr<CDBOfferte> OfferteDatabase::NewSession()
+{
+    auto db = std::make_unique<CDBOfferte>();
+    if (!db->Open(m_source))
+        return nullptr;
+    return db;
+}
+
+bool OfferteDatabase::Exec(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(Db().Session());
+    bool ok = q.prepare(Db().Translate(sql));
+    for (int i = 0; ok && i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    ok = ok && q.exec();
+    if (!ok)
+        ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+    return ok;
+}
+
+QVariant OfferteDatabase::Value(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(Db().Session());
+    bool ok = q.prepare(Db().Translate(sql));
+    for (int i = 0; ok && i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!ok || !q.exec()) {
+        ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+        return QVariant();
+    }
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int OfferteDatabase::Count(const QString &table, const QString &where, const QVariantList &params)
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    return Value(sql, params).toInt();
+}
+
+} // namespace zolva::test
