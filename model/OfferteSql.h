@@ -7,8 +7,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <array>
+
+namespace zolva::offerte {
+
+// A statement with the values of its "?" marks.
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+} // namespace zolva::offerte
 
 namespace zolva::offerte::sql {
 

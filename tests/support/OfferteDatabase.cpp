@@ -1,5 +1,6 @@
 #include "support/OfferteDatabase.h"
 
+#include "app/ZolvaApp.h"
 #include "model/OfferteSchema.h"
 #include "support/PgServer.h"
 #include "support/TestDatabase.h"
@@ -9,12 +10,29 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 namespace zolva::test {
+
+void UseTestProfile()
+{
+    static QTemporaryDir *folder = nullptr;
+    if (folder)
+        return;
+    folder = new QTemporaryDir(); // lives as long as the process
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder->path().toUtf8());
+    theApp.SetRegistryKey(QStringLiteral("ZolvaOfferteTest"));
+    if (had)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
 
 QString EngineName(Engine engine) { return engine == Engine::Sqlite ? QStringLiteral("Sqlite") : QStringLiteral("Postgres"); }
 
@@ -110,6 +128,15 @@ QVariant OfferteDatabase::Value(const QString &sql, const QVariantList &params)
         return QVariant();
     }
     return q.next() ? q.value(0) : QVariant();
+}
+
+bool OfferteDatabase::ExecRaw(const QString &sql)
+{
+    QSqlQuery q(Db().Session());
+    if (q.exec(sql))
+        return true;
+    ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+    return false;
 }
 
 int OfferteDatabase::Count(const QString &table, const QString &where, const QVariantList &params)

@@ -23,6 +23,11 @@ enum class Engine { Sqlite, Postgres };
 QString EngineName(Engine engine);
 inline std::ostream &operator<<(std::ostream &os, Engine e) { return os << EngineName(e).toStdString(); }
 
+// Points the application's per-user profile at a folder of this test
+// process (once), so that the offer's profile values (Options/Rate,
+// Options/Valuta, Options/NazionePelva) are kept and read back.
+void UseTestProfile();
+
 class OfferteDatabase {
 public:
     explicit OfferteDatabase(Engine engine);
@@ -50,6 +55,8 @@ public:
     bool Exec(const QString &sql, const QVariantList &params = {});
     // A single value of a query; an invalid value when there is no row.
     QVariant Value(const QString &sql, const QVariantList &params = {});
+    // Runs the server's own SQL as it stands (triggers, functions).
+    bool ExecRaw(const QString &sql);
     int Count(const QString &table, const QString &where = QString(), const QVariantList &params = {});
 
 private:
