@@ -1,4 +1,5 @@
 #include "platform/GXControl.h"
+#include "platform/Ansi.h"
 
 #include <QPainter>
 #include <QPen>
@@ -19,20 +20,6 @@ Qt::PenStyle penStyle(GridPenStyle s)
     case GridPenStyle::DashDot: break;
     }
     return Qt::DashDotLine;
-}
-
-// Windows-1252 characters 0x80-0x9F; the rest of the code page is Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QChar cp1252(int byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kCp1252High[byte - 0x80]);
-    return QChar(byte);
 }
 
 } // namespace
@@ -210,7 +197,7 @@ QString CGXRichText::PlainText(const QString &rtf)
             bool ok = false;
             const int byte = rtf.mid(i + 2, 2).toInt(&ok, 16);
             if (ok && skipFrom < 0)
-                out += cp1252(byte);
+                out += fromAnsi(QByteArray(1, char(byte)));
             i += 3;
             continue;
         }
