@@ -287,7 +287,6 @@ public:
 
     // Walls of a casing module.
     bool AddWallProfiles(infoPannelliSezione &module, int faceCode, const infoSection &source);
-    bool AddSplitWallProfiles(infoPannelliSezione &module);
 
     // Weights, price items and labour times.
     double GetActuatorValue(const priceInfo &item, const QString &code, int mode) const;
