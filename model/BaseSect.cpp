@@ -1,5 +1,6 @@
 #include "model/BaseSect.h"
 
+#include "app/DynamicCommand.h"
 #include "app/Helpers.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -7,6 +8,7 @@
 #include "platform/Notifier.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 const QStringList kFormulaFunctions = {
@@ -448,7 +450,9 @@ double CBaseSect::GetPartValue()
 {
     if (!m_arrSheetParts.empty()) {
         CQuotaLamiera &last = m_arrSheetParts.back();
-        last.m_arrFormulas.at(1) = FormatNumber(m_dSectionValue * 1000000.0, 3); // throws when short
+        if (last.m_arrFormulas.size() < 2)
+            throw std::out_of_range("CBaseSect::GetPartValue: the last sheet-metal part has fewer than two texts");
+        last.m_arrFormulas[1] = FormatNumber(m_dSectionValue * 1000000.0, 3);
     }
     if (!m_pOffer)
         return 0.0;

@@ -65,6 +65,9 @@ public:
 // for an edition without one.
 QString GetCompanyCode();
 
+// The text of an id in the language of printed documents.
+QString GetSecondLanguageText(int textId);
+
 // Sheet thickness in mm by material code.
 double GetSheetThicknessByMaterial(int material, int ignored = 0);
 double GetSheetThicknessByMaterialKind(int material, int kind);

@@ -166,7 +166,7 @@ struct infoDlgBar {
 // One joint or inspection record of the unit.
 struct infoQuota {
     std::int32_t m_nSectionIndex = -1;
-    std::int32_t m_bExtra = 1; // cleared for automatic ones
+    std::int32_t m_nAutomatic = 1; // 0 for a section the user added
     QRect m_rcSection;         // the section's rectangle
     std::int32_t m_nModuleLength = 0;
     std::int32_t m_nSecond = 0;

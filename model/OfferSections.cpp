@@ -298,9 +298,10 @@ double COffer::GetAirLineValue(std::int16_t kind, int position) const
         return line(false);
     if (position == -1 || position == -2)
         return line(true);
-    if (position < 1 || position > m_nSectionCount)
+    // Position 0 reads index -1, the last section, as GetSection does.
+    const CBaseSect *s = GetSection(position - 1);
+    if (!s)
         return 0.0;
-    const CBaseSect *s = m_arrSections[size_t(position - 1)];
     // Without a split PosRipresa is -1: every section lies after it.
     if (position > PosRipresa)
         return line(s->m_bUpperLevel != 0);
