@@ -1,5 +1,6 @@
 #include "model/BaseSect.h"
 
+#include "app/DBCmdBase.h"
 #include "app/DynamicCommand.h"
 #include "app/Helpers.h"
 #include "model/EngineHooks.h"
@@ -617,4 +618,44 @@ CBaseSectGrid::CBaseSectGrid(int type)
     m_nType = type;
     CBaseSect::LoadPicture(1);
     m_strTemplate = QStringLiteral("%1.ogl").arg(type);
+}
+
+// ---- accessory rows in the offers database -----------------------------------
+
+bool CBaseSect::Load(CDynamicCommand &rows, int, int sectionId)
+{
+    for (auto it = m_mapAccessori.begin(); it != m_mapAccessori.end(); ++it)
+        it->m_nIdValAccessorio = it->m_nDefault;
+    // Columns: IDAccessorio, IDValAccessorio, IDSezOfferta, ESCLUSO.
+    rows.MoveFirst();
+    while (!rows.IsEOF() && rows.GetLong(3) != sectionId)
+        rows.MoveNext();
+    while (!rows.IsEOF() && rows.GetLong(3) == sectionId) {
+        const int accessoryId = rows.GetLong(1);
+        const int valueId = rows.GetLong(2);
+        auto it = m_mapAccessori.find(accessoryId);
+        if (it != m_mapAccessori.end() && accessoryId != 0) {
+            const CValAccessorioInfo value = m_mapValAccessori.value(valueId);
+            it->m_nIdValAccessorio = valueId;
+            it->m_strCodPrezzo = value.m_strCodPrezzo;
+            it->m_strTempo = value.m_strTempo;
+            it->m_nValueNumber = value.m_nValueNumber;
+            it->m_dVal1 = value.m_dVal1;
+            it->m_nEscluso = rows.GetLong(4);
+            OnAccessoryChanged(accessoryId, valueId);
+        }
+        rows.MoveNext();
+    }
+    return true;
+}
+
+bool CBaseSect::Save(int offerRowId, int sectionId, int, CDBCmdBase &db)
+{
+    const QString sql = QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe,IDSezOfferta,IDAccessorio,"
+                                       "IDValAccessorio,ESCLUSO) VALUES (?,?,?,?,?)");
+    for (auto it = m_mapAccessori.cbegin(); it != m_mapAccessori.cend(); ++it)
+        if (!db.Execute(sql, {offerRowId, sectionId, it.key(), it->m_nIdValAccessorio, it->m_nEscluso}))
+            return false;
+    m_nIdSezOfferta = sectionId;
+    return true;
 }
