@@ -265,6 +265,9 @@ QString COffer::GetPriceDbVersion() const { return PricingHooks().GetPriceDbVers
 void COffer::LoadLabourRate()
 {
     m_curLabourRate = COleCurrency();
+    CDBCmdBase *prices = CPrezzi::SessionFor(false);
+    if (!prices || !prices->IsOpen())
+        return; // no prices database: no labour rate
     CPrezzi query;
     if (query.Open(QStringLiteral("SELECT * FROM [PREZZI] WHERE CODINTERNO = ?"), {QStringLiteral("MANODOP")}, false))
         m_curLabourRate = query.GetCurrency(4);

@@ -149,7 +149,8 @@ void COffer::UpdateSectionLayout(bool clearExtra)
     m_bLineEndAtFan = 0;
     for (int i = 0; i < m_nSectionCount; ++i) {
         CBaseSect *s = m_arrSections[size_t(i)];
-        const bool before = i < PosRipresa;
+        // Without a split every section counts as before it.
+        const bool before = PosRipresa == -1 || i < PosRipresa;
         const int first = s->m_bUpperLevel ? (before ? FirstUpperBefore : FirstUpperAfter)
                                            : (before ? FirstLowerBefore : FirstLowerAfter);
         if (m_nLevelIndex[size_t(first)] == -1)
