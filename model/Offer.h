@@ -236,6 +236,9 @@ public:
     bool WritePriceDump(const zolva::platform::CCoreGrid &grid);
     void AssignQuotePages(const std::vector<int> &breaks);
 
+    // The unit value that sections ask for their CAD outline.
+    double GetUnitCadValue() const { return 100.0; }
+
     // ---- reset, design climate ----------------------------------------
     void ResetUnit(bool full);
     void ResetRunAroundCoilDefaults();

@@ -39,8 +39,8 @@ VALUES (1, 21, 0, 'BASE-VENT', 1, 'BASE', '1', 'LAMZN', 2.0, 'LAMZN-20', 0);
 
 INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
 VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', ''),
-       (3, 10, 1, '12', '', 1, 'Filter frame', ''), (4, 10, 2, '=4*@NCELLE@', '', 2, 'Filter cells', ''),
-       (5, 31, 3, '=8*@CABLAGGIO@', '', 1, 'Module cabling', ''), (6, 25, 1, '20', '', 1, 'Joint', '');
+       (2001, 10, 1, '12', '', 1, 'Filter frame', ''), (2002, 10, 2, '=4*@NCELLE@', '', 2, 'Filter cells', ''),
+       (2003, 31, 3, '=8*@CABLAGGIO@', '', 1, 'Module cabling', ''), (2004, 25, 1, '20', '', 1, 'Joint', '');
 INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
 VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
 
@@ -79,8 +79,8 @@ VALUES (1, 21, 0, '800', '', 0, 0, 1), (2, 10, 0, '300', '', 0, 0, 1),
        (3, 10, 0, '=150+50', '1', 0, 0, 2), (4, 10, 12, '100', '', 0, 0, 3),
        (5, 11, 0, '600', '', 0, 1, 1), (6, 11, 0, '=2*100', '0', 0, 0, 2),
        (7, 20, 0, '500', '', 1, 0, 1), (8, 20, 0, '=500*2', '1', 0, 1, 2),
-       (9, 25, 0, '90', '', 0, 0, 1), (10, 26, 0, '=400+50', '', 0, 0, 1),
-       (11, 3, 0, '450', '', 0, 0, 1), (12, 16, 0, '800', '', 0, 0, 1), (13, 24, 0, '700', '', 0, 0, 1);
+       (9, 25, 0, '90', '', 0, 0, 1), (2001, 26, 0, '=400+50', '', 0, 0, 1),
+       (2002, 3, 0, '450', '', 0, 0, 1), (2003, 16, 0, '800', '', 0, 0, 1), (2004, 24, 0, '700', '', 0, 0, 1);
 
 INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO)
 VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', 'SPA132-2', '2012', 2.0),
