@@ -22,79 +22,7 @@ double g_dSchemaAspect = 1.0;
 bool g_bSchemaScaledPrint = true;
 bool g_bSchemaScaledWidth = false;
 
-namespace {
-// Element copies of large records run in parallel above this size.
-constexpr long kParallelCopyThreshold = 256;
-
-template <typename T>
-void ParallelCopy(std::vector<T> &target, const std::vector<T> &source)
-{
-    target.resize(source.size());
-    const long n = long(source.size());
-#pragma omp parallel for if (n > kParallelCopyThreshold)
-    for (long i = 0; i < n; ++i)
-        target[size_t(i)] = source[size_t(i)];
-}
-} // namespace
-
 // ---- records ------------------------------------------------------------------
-
-svilPann::svilPann(const svilPann &other) { *this = other; }
-
-svilPann &svilPann::operator=(const svilPann &other)
-{
-    if (this == &other)
-        return *this;
-    m_dW = other.m_dW;
-    m_dH = other.m_dH;
-    m_dArea = other.m_dArea;
-    m_dX = other.m_dX;
-    m_dY = other.m_dY;
-    m_dCutW = other.m_dCutW;
-    m_dCutH = other.m_dCutH;
-    m_bFixed = other.m_bFixed;
-    m_nDoor = other.m_nDoor;
-    m_nHandle = other.m_nHandle;
-    m_nLabourClass = other.m_nLabourClass;
-    m_nHinge = other.m_nHinge;
-    ParallelCopy(m_arrLavorazioni, other.m_arrLavorazioni);
-    return *this;
-}
-
-PannelliDim::PannelliDim(const PannelliDim &other) { *this = other; }
-
-PannelliDim &PannelliDim::operator=(const PannelliDim &other)
-{
-    if (this == &other)
-        return *this;
-    m_strCode = other.m_strCode;
-    m_strDescr = other.m_strDescr;
-    m_curPrice = other.m_curPrice;
-    m_curCost = other.m_curCost;
-    m_dW = other.m_dW;
-    m_dH = other.m_dH;
-    m_dThickness = other.m_dThickness;
-    m_nCount = other.m_nCount;
-    ParallelCopy(m_arrLavorazioni, other.m_arrLavorazioni);
-    return *this;
-}
-
-ProfiliDim::ProfiliDim(const ProfiliDim &other) { *this = other; }
-
-ProfiliDim &ProfiliDim::operator=(const ProfiliDim &other)
-{
-    if (this == &other)
-        return *this;
-    m_strCode = other.m_strCode;
-    m_strDescr = other.m_strDescr;
-    m_curPrice = other.m_curPrice;
-    m_curCost = other.m_curCost;
-    m_dLength = other.m_dLength;
-    m_dWeight = other.m_dWeight;
-    m_nCount = other.m_nCount;
-    ParallelCopy(m_arrCuts, other.m_arrCuts);
-    return *this;
-}
 
 void infoPannelliSezione::Reset()
 {

@@ -424,6 +424,8 @@ public:
     std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol
 
 private:
+    // The n-th section on the level of the one at position, walking by step.
+    CBaseSect *StepOnLine(int position, int n, int step) const;
     void LoadLabourRate();
     void ResetEcodesignRecords();
     void ClearControls();

@@ -22,6 +22,28 @@
 class CBaseSect;
 class CPrezzi;
 
+// The list of a large casing record: its copies copy the elements in a
+// parallel loop, each iteration writing its own element.
+template <typename T>
+class CParallelArray : public std::vector<T> {
+public:
+    CParallelArray() = default;
+    CParallelArray(const CParallelArray &other) : std::vector<T>() { *this = other; }
+    CParallelArray(CParallelArray &&) noexcept = default;
+    CParallelArray &operator=(CParallelArray &&) noexcept = default;
+    CParallelArray &operator=(const CParallelArray &other)
+    {
+        if (this == &other)
+            return *this;
+        this->resize(other.size());
+        const long n = long(other.size());
+#pragma omp parallel for if (n > 256)
+        for (long i = 0; i < n; ++i)
+            (*this)[size_t(i)] = other[size_t(i)];
+        return *this;
+    }
+};
+
 // One unit of the offer.
 struct RigheOffertaS {
     QString m_strRiferimento;        // RIFERIMENTO (255)
@@ -43,10 +65,6 @@ struct lavPann {
 
 // One panel of a casing face.
 struct svilPann {
-    svilPann() = default;
-    svilPann(const svilPann &other);
-    svilPann &operator=(const svilPann &other);
-
     double m_dW = 0.0, m_dH = 0.0; // mm
     double m_dArea = 0.0;          // m²
     double m_dX = 0.0, m_dY = 0.0; // origin on the face
@@ -56,7 +74,7 @@ struct svilPann {
     std::int32_t m_nHandle = 0;    // handle code of a door
     std::int32_t m_nLabourClass = 0;
     std::int32_t m_nHinge = -1;    // hinge side of a door
-    std::vector<lavPann> m_arrLavorazioni;
+    CParallelArray<lavPann> m_arrLavorazioni;
 };
 
 // One wall (face) of a casing module, numbered 1 to 6.
@@ -112,30 +130,21 @@ struct infoPannelliSezione {
     std::uint8_t m_bExcluded = 0;
 };
 
-// Panel, profile and panel-development records of the casing build-up;
-// their copies copy the list elements in parallel.
+// Panel and profile records of the casing build-up.
 struct PannelliDim {
-    PannelliDim() = default;
-    PannelliDim(const PannelliDim &other);
-    PannelliDim &operator=(const PannelliDim &other);
-
     QString m_strCode, m_strDescr;
     COleCurrency m_curPrice, m_curCost;
     double m_dW = 0.0, m_dH = 0.0, m_dThickness = 0.0;
     std::int32_t m_nCount = 0;
-    std::vector<lavPann> m_arrLavorazioni;
+    CParallelArray<lavPann> m_arrLavorazioni;
 };
 
 struct ProfiliDim {
-    ProfiliDim() = default;
-    ProfiliDim(const ProfiliDim &other);
-    ProfiliDim &operator=(const ProfiliDim &other);
-
     QString m_strCode, m_strDescr;
     COleCurrency m_curPrice, m_curCost;
     double m_dLength = 0.0, m_dWeight = 0.0;
     std::int32_t m_nCount = 0;
-    std::vector<std::array<std::int16_t, 2>> m_arrCuts;
+    CParallelArray<std::array<std::int16_t, 2>> m_arrCuts;
 };
 
 // Price record of a casing structure component ([COMPONENTI STRUTTURA]).

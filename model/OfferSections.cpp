@@ -64,16 +64,14 @@ void COffer::SetSectionAt(int index, CBaseSect *section)
         section->SetPosition(index + 1);
 }
 
-CBaseSect *COffer::GetNextSectionOnLine(int position, int n) const
+CBaseSect *COffer::StepOnLine(int position, int n, int step) const
 {
     CBaseSect *start = (position >= 1 && position <= m_nSectionCount) ? GetSection(position - 1) : nullptr;
-    if (!start)
-        return nullptr;
-    if (n == 0)
+    if (!start || n == 0)
         return start;
     const std::uint8_t level = start->m_bUpperLevel;
     int count = 0;
-    for (int i = position; i < m_nSectionCount; ++i) {
+    for (int i = position - 1 + step; i >= 0 && i < m_nSectionCount; i += step) {
         CBaseSect *s = m_arrSections[size_t(i)];
         if (s->m_bUpperLevel == level && ++count == n)
             return s;
@@ -81,22 +79,8 @@ CBaseSect *COffer::GetNextSectionOnLine(int position, int n) const
     return nullptr;
 }
 
-CBaseSect *COffer::GetPrevSectionOnLine(int position, int n) const
-{
-    CBaseSect *start = (position >= 1 && position <= m_nSectionCount) ? GetSection(position - 1) : nullptr;
-    if (!start)
-        return nullptr;
-    if (n == 0)
-        return start;
-    const std::uint8_t level = start->m_bUpperLevel;
-    int count = 0;
-    for (int i = position - 2; i >= 0; --i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
-        if (s->m_bUpperLevel == level && ++count == n)
-            return s;
-    }
-    return nullptr;
-}
+CBaseSect *COffer::GetNextSectionOnLine(int position, int n) const { return StepOnLine(position, n, 1); }
+CBaseSect *COffer::GetPrevSectionOnLine(int position, int n) const { return StepOnLine(position, n, -1); }
 
 CBaseSect *COffer::GetUpstreamFan(int position) const
 {

@@ -36,13 +36,6 @@ protected:
     COffer unit;
 };
 
-CAccessorioInfo Value(int v)
-{
-    CAccessorioInfo a;
-    a.m_nIdValAccessorio = v;
-    return a;
-}
-
 } // namespace
 
 TEST_F(SectionGeometry, FixedLengthIsCopiedIntoTheComputedLength)

@@ -22,9 +22,9 @@ public:
     TestCatalogue &operator=(const TestCatalogue &) = delete;
 
     struct LengthRule {
-        int idSezione;
-        QString value;         // a number, or "=" and a formula
-        QString condition;     // empty: always
+        int idSezione = 0;
+        QString value = {};     // a number, or "=" and a formula
+        QString condition = {}; // empty: always
         bool replace = false;  // the value replaces the length instead of adding to it
         int idMacchina = 0;    // 0: any machine; -1: NULL
         int increment = 0;
