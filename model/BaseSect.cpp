@@ -58,7 +58,6 @@ void CBaseSect::ResetData()
     m_nCode2 = -1;
     m_dValues3 = {};
     // From the manual width and depth through the end-face fitting flag.
-    m_dValue2 = 0.0;
     m_dManualWidth = m_dManualDepth = 0.0;
     m_dFactor = 1.0;
     m_bLineFlag = 0;
