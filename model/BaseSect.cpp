@@ -3,6 +3,7 @@
 #include "app/DBCmdBase.h"
 #include "app/DynamicCommand.h"
 #include "app/Helpers.h"
+#include "app/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -576,7 +577,16 @@ QString CBaseSect::BuildAccessoryInsertSql(int offerRowId, int sectionId, int ac
 
 QString &CBaseSect::GetAccessoryValueText(int pos, const QString &code, QString &out)
 {
-    out = PricingHooks().GetDescriptionText(*this, pos, code);
+    const int n = StringToInt(QStringView(code).mid(pos + 2));
+    if (n >= 2000)
+        return GetDescriptionText(pos, code, out);
+    // An accessory: nothing while it stands at its default.
+    const auto it = m_mapAccessori.constFind(n);
+    if (it == m_mapAccessori.cend() || it->m_nIdValAccessorio == it->m_nDefault) {
+        out.clear();
+        return out;
+    }
+    out = g_PrintLanguage.GetText(m_mapValueTextIds.value(it->m_nIdValAccessorio, -1));
     return out;
 }
 

@@ -130,3 +130,35 @@ TEST(OfferFactory, ProgramCreatorsComeBack)
     EXPECT_EQ(SetSectionCreator(40, GetSectionCreator(31)), nullptr); // outside 1-35: refused
     EXPECT_EQ(GetSectionCreator(40), nullptr);
 }
+
+namespace {
+int g_deaths = 0;
+
+class CountedSection : public TestSection {
+public:
+    explicit CountedSection(int type) : TestSection(type) {}
+    ~CountedSection() override { ++g_deaths; }
+};
+
+class CountedGloss : public przgloss {
+public:
+    ~CountedGloss() override { ++g_deaths; }
+};
+} // namespace
+
+TEST(OfferFactory, DestroyingTheOfferReleasesEverythingOnce)
+{
+    g_deaths = 0;
+    SetSectionCreator(10, [](int type) -> CBaseSect * { return new CountedSection(type); });
+    {
+        COffer unit;
+        unit.AddSection(10, -1);
+        unit.AddSection(10, -1);
+        unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
+        unit.m_arrExtraPrices.push_back(std::make_unique<przextra>());
+        unit.m_arrGlossary.push_back(std::make_unique<CountedGloss>());
+        unit.m_arrGlossary.push_back(std::make_unique<CountedGloss>());
+    }
+    EXPECT_EQ(g_deaths, 4);
+    ResetSectionCreators();
+}

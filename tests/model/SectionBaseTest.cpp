@@ -131,6 +131,19 @@ TEST(SectionBase, AccessoryQueries)
     EXPECT_TRUE(s.HasAccessory(40));
 }
 
+TEST(SectionBase, AccessoryValueTextsOfTheDataSheet)
+{
+    TestSection s(10);
+    s.m_mapAccessori.insert(26, Accessory(61, 61));
+    s.m_mapValueTextIds.insert(62, 33001);
+    QString out = QStringLiteral("stale");
+    EXPECT_TRUE(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out).isEmpty()); // at its default
+    EXPECT_TRUE(s.GetAccessoryValueText(3, QStringLiteral("xx /d99"), out).isEmpty()); // no such accessory
+    s.SetAccessoryValue(26, 62);
+    // The print language is not open here: its reader answers a blank.
+    EXPECT_EQ(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out), QStringLiteral(" "));
+}
+
 TEST(SectionBase, AccessoryChangeNotifiesOutsideALoad)
 {
     zolva::platform::NotifierRecorder recorder;
