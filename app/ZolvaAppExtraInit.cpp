@@ -388,7 +388,7 @@ bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, 
         const QString password = databasePassword("PrezziPassword") + QLatin1Char(';')
                                  + ReadEncryptedSetting(shared, installationFile, g_strUserPassphrase);
         if (!OpenDataSource(prices, *ds, provider, password))
-            return Fail(QStringLiteral("Unable to open %1").arg(prices));
+            return Fail(QStringLiteral("Unable to open %1").arg(QFileInfo(prices).absoluteFilePath()));
     }
     return true;
 }
