@@ -2,8 +2,8 @@
 
 #include "app/EditionStrings.h"
 #include "app/ModuleVersion.h"
+#include "app/Options.h"
 #include "app/ZolvaApp.h"
-#include "platform/DeploymentSettings.h"
 #include "platform/Dib.h"
 #include "platform/Messages.h"
 
@@ -84,9 +84,8 @@ AboutBoxContent AboutBoxContentOf(const CZolvaApp &app, const QString &programFi
     c.firmName = g_strFirmName;
     c.ownerLine = app.GetProfileString(settings, QStringLiteral("ag"), g_strBrandName);
     c.creditLine = g_strCreditLine;
-    c.contactAddress = zolva::platform::deploymentSettings()
-                           .value(QStringLiteral("About"), QStringLiteral("ContactAddress"))
-                           .value_or(QString());
+    // The maker's contact line is a text of the edition's brand configuration.
+    c.contactAddress = GetOptionString(QStringLiteral("BRAND_CONTACT"));
     for (int g = 0; g < kLibraryGroups; ++g)
         c.libraries.append({LibraryGroupName(g), app.CollectLibraryVersions(qint16(g))});
     const int brand = app.m_nBrand;

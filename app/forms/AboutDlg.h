@@ -17,7 +17,7 @@ struct AboutBoxContent {
     QString firmName;       // static 1177
     QString ownerLine;      // static 1252
     QString creditLine;     // static 1345
-    QString contactAddress; // drawn beside the picture
+    QString contactAddress; // drawn beside the picture (brand key BRAND_CONTACT)
     QList<QPair<QString, QString>> libraries; // group name, version text
     bool registrationButton = true;            // button 1080
 };
