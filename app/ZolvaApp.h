@@ -124,7 +124,7 @@ public:
     zolva::platform::Profile &Profile() { return m_profile; }
 
     // Members in the order the rest of the program knows them; the database
-    // sessions and cached tables join them with the databases code.
+    // sessions and cached tables come from the two bases.
     QString m_strDBVer, m_strExeVer;
     QString m_strXmlVersion, m_strPriceXmlVersion;
     QString m_strInternalUse, m_strInstallationCode;

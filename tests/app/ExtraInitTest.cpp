@@ -70,7 +70,8 @@ TEST(ExtraInit, TheDemoInstallationStartsToItsMainWindow)
     EXPECT_EQ(profile.value(QStringLiteral("Options/PrintScaled")).toInt(), 1);
     for (const char *folder : {"PDF", "XML", "QUADREL", "DWG/TEMP", "EXPORT"})
         EXPECT_TRUE(QFileInfo(inst.folder() + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
-    // The installation file is deciphered in memory only.
+    // The installation file is accepted, and deciphered in memory only.
+    EXPECT_FALSE(r.err.contains(QStringLiteral("PelvaWIN.cfg")));
     QDirIterator it(inst.root(), {QStringLiteral("t.tst")}, QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(it.hasNext());
     // The demo's report layouts and pictures are where the default paths look.
