@@ -218,7 +218,7 @@ TEST(LibraryVersions, ReadEachGroupFromTheInstallation)
     // Two of the three water-coil libraries (any library with a version stands in).
     link(kDemo + QStringLiteral("/libsirelib.so"), inst.file(QStringLiteral("libCalculoAguaFria.so")));
     link(kDemo + QStringLiteral("/libTurbeloLib.so"), inst.file(QStringLiteral("libCalculoRecuperadora.so")));
-    const char *expected[] = {"N.A.", "21.0.3.0", "1.0.0.0", "N.A.", "N.A.", "N.A.", "1.0.0.0 - 1.0.0.0", "N.A.", "1.0.0.0"};
+    const char *expected[] = {"N.A.", "21.0.3.0", "1.0.0.0", "N.A.", "1.0.0.0", "N.A.", "1.0.0.0 - 1.0.0.0", "N.A.", "1.0.0.0"};
     for (int g = 0; g < kLibraryGroups; ++g)
         EXPECT_EQ(CollectLibraryVersions(g, inst.path()), QLatin1String(expected[g])) << LibraryGroupName(g).toStdString();
     EXPECT_EQ(CollectLibraryVersions(9, inst.path()), QStringLiteral("N.A."));
