@@ -2,6 +2,7 @@
 
 #include "app/DatabaseHolders.h"
 #include "app/Language.h"
+#include "app/ModuleVersion.h"
 #include "app/TextLookup.h"
 #include "platform/Messages.h"
 #include "model/BaseSect.h"
@@ -108,28 +109,13 @@ bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int, int)
 
 bool CPricingHooks::LayoutModules(COffer &, bool) { return false; }
 void CPricingHooks::LoadStructurePrices(COffer &) {}
-namespace {
-// The VERSIONE of a database: "-23" without a session, "-21" when the table
-// cannot be read, "-22" without a row.
-QString ReadDatabaseVersion(CDBCmdBase *db)
-{
-    if (!db || !db->IsOpen())
-        return QStringLiteral("-23");
-    if (!db->OpenQuery(QStringLiteral("SELECT VERSIONE FROM VERSIONE")))
-        return QStringLiteral("-21");
-    const QString version = db->m_cmd.IsEOF() ? QStringLiteral("-22") : db->m_cmd.GetString(1);
-    db->m_cmd.Close();
-    return version;
-}
-} // namespace
-
 QString CPricingHooks::GetPriceDbVersion(const COffer &)
 {
     CDatabaseHolders *db = ActiveDatabases();
     if (!db)
         return QStringLiteral("-23");
-    const QString first = ReadDatabaseVersion(&db->m_dbPrezzi);
-    const QString second = ReadDatabaseVersion(&db->m_dbPrezzi2);
+    const QString first = GetDatabaseVersion(&db->m_dbPrezzi);
+    const QString second = GetDatabaseVersion(&db->m_dbPrezzi2);
     if (first != second && g_bMainFrameReady)
         zolva::platform::MessageBox(g_Language.GetText(135190));
     return first;
