@@ -1,3 +1,4 @@
+#include "platform/SoftAssert.h"
 #include "model/BaseSect.h"
 
 #include "app/DBCmdBase.h"
@@ -451,8 +452,7 @@ double CBaseSect::GetPartValue()
 {
     if (!m_arrSheetParts.empty()) {
         CQuotaLamiera &last = m_arrSheetParts.back();
-        if (last.m_arrFormulas.size() < 2)
-            throw std::out_of_range("CBaseSect::GetPartValue: the last sheet-metal part has fewer than two texts");
+        ZOLVA_ASSERT(last.m_arrFormulas.size() >= 2, return 0.0);
         last.m_arrFormulas[1] = FormatNumber(m_dSectionValue * 1000000.0, 3);
     }
     if (!m_pOffer)

@@ -4,6 +4,7 @@
 // application of a chosen size, the casing upgrade, the validation of the
 // sections and the joint and inspection records.
 
+#include "platform/SoftAssert.h"
 #include "model/Offer.h"
 
 #include "app/Helpers.h"
@@ -335,8 +336,8 @@ double COffer::CalcUnitWeight(bool withCasing, bool computeCasing)
         PricingHooks().LayoutModules(*this, false);
     if (!withCasing)
         return sum;
-    if (m_arrCasingWeights.size() < 5)
-        throw std::out_of_range("COffer::CalcUnitWeight: the casing build-up stored fewer than five weights");
+    // The casing build-up stores five weights; without them there is no unit weight.
+    ZOLVA_ASSERT(m_arrCasingWeights.size() >= 5, return 0.0);
     double total = sum;
     for (size_t i = 0; i < 5; ++i)
         total += m_arrCasingWeights[i];

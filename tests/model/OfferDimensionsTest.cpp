@@ -284,7 +284,7 @@ TEST_F(UnitDimensions, UnitWeight)
         dynamic_cast<ITestSection *>(unit.GetSection(i))->Apply();
     Layout();
     EXPECT_DOUBLE_EQ(unit.CalcUnitWeight(false, false), 200.75);
-    EXPECT_THROW(unit.CalcUnitWeight(true, false), std::out_of_range); // no casing weights yet
+    EXPECT_EQ(unit.CalcUnitWeight(true, false), 0.0); // no casing weights yet: no unit weight
     unit.m_arrCasingWeights = {10, 20, 30, 40, 50};
     unit.m_dBaseFrameWeight = 33.3333;
     unit.TETTOINCLINATO = 1;

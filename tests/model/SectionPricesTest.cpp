@@ -197,8 +197,10 @@ TEST_F(SectionPrices, PartValueAndBillOfMaterialLines)
     unit.Altezza = 800;
     EXPECT_DOUBLE_EQ(section->GetSurfaceArea(), 500.0 * 1800 / 1e6);
     EXPECT_EQ(prices.evaluated.size(), 2u);
+    // A malformed last part is refused without evaluating anything.
     section->m_arrSheetParts.back().m_arrFormulas = {QStringLiteral("only one")};
-    EXPECT_THROW(section->GetPartValue(), std::out_of_range);
+    EXPECT_EQ(section->GetPartValue(), 0.0);
+    EXPECT_EQ(prices.evaluated.size(), 2u);
 
     SetTextLookup([](int id) { return id == 500000 ? QStringLiteral("Item") : QString(); });
     CPricingHooks plain;
