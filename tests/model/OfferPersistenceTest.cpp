@@ -203,10 +203,12 @@ TEST_P(OfferPersistenceTest, RoundTripKeepsEveryColumn)
     ASSERT_EQ(b->GetSectionCount(), sections);
     for (int i = 0; i < sections; ++i) {
         EXPECT_EQ(b->GetSection(i)->m_nIdSezOfferta, a->GetSection(i)->m_nIdSezOfferta) << i;
-        if (auto *coil = dynamic_cast<zolva::test::PersistingCoil *>(b->GetSection(i)))
+        if (auto *coil = dynamic_cast<zolva::test::PersistingCoil *>(b->GetSection(i))) {
             EXPECT_EQ(coil->loadedRowId, coil->m_nIdSezOfferta) << "the coil read its own row";
-        if (auto *fan = dynamic_cast<zolva::test::PersistingFan *>(b->GetSection(i)))
+        }
+        if (auto *fan = dynamic_cast<zolva::test::PersistingFan *>(b->GetSection(i))) {
             EXPECT_EQ(fan->loadedRowId, fan->m_nIdSezOfferta);
+        }
     }
     auto *ra = dynamic_cast<zolva::test::PersistingRecoveryCoil *>(a->GetSection(6));
     auto *rb = dynamic_cast<zolva::test::PersistingRecoveryCoil *>(b->GetSection(6));
@@ -379,12 +381,15 @@ TEST_P(OfferPersistenceTest, DeletingUnitsRenumbersAndRemovesTheirRows)
     }
     // A row of the unit in every child table the test unit leaves empty (the
     // other section kinds, the controls option set).
-    for (int row : rows)
-        for (const OfferChildTable &t : OfferChildTables)
-            if (m_db->Count(QStringLiteral("[%1]").arg(QLatin1String(t.table)), QStringLiteral("%1 = ?").arg(QLatin1String(t.keyColumn)),
-                            {row}) == 0)
-                ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (?)").arg(QLatin1String(t.table), QLatin1String(t.keyColumn)),
-                                       {row}));
+    for (int row : rows) {
+        for (const OfferChildTable &t : OfferChildTables) {
+            const QString table = QStringLiteral("[%1]").arg(QLatin1String(t.table));
+            const QString key = QLatin1String(t.keyColumn);
+            if (m_db->Count(table, key + QStringLiteral(" = ?"), {row}) == 0) {
+                ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key), {row}));
+            }
+        }
+    }
     const std::vector<int> full = childRows(rows[0]);
     ASSERT_EQ(std::count(full.begin(), full.end(), 0), 0);
 
