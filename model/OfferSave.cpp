@@ -286,7 +286,9 @@ bool COffer::SaveOffer(CProgressBar *progress)
         QStringList types;
         for (int t : m_arrUnloadedSectionTypes)
             types << QString::number(t);
-        MessageBox(LookupText(97130).arg(types.join(QStringLiteral(", "))), zolva::platform::MB_ICONWARNING);
+        const QString text = LookupText(97130);
+        MessageBox(text.contains(QLatin1String("%1")) ? text.arg(types.join(QStringLiteral(", "))) : text,
+                   zolva::platform::MB_ICONWARNING);
         return false;
     }
 
