@@ -8,6 +8,7 @@
 #include "app/CachedTables.h"
 #include "app/DatabaseHolders.h"
 #include "app/ZolvaApp.h"
+#include "exchange/OrderSystemFiles.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/OfferStoreHooks.h"
@@ -366,6 +367,8 @@ bool COffer::LoadUnit(int unitRowId)
     MaxModuleLength = std::int32_t(limit);
 
     m_nPriceListValue = ESECUZIONE == 3 ? 2300 : 2400;
+    if (g_bOrderImport && g_bMainFrameReady)
+        ClearQuadrelUdfSets();
     return result;
 }
 
