@@ -96,3 +96,12 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
     g_bBusy = false;
     return ok;
 }
+
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress)
+{
+    const zolva::platform::OfferSaveChoice choice = zolva::platform::ChooseOfferSave(offer.IDOffer != -1);
+    if (choice == zolva::platform::OfferSaveChoice::Cancelled)
+        return false;
+    offer.ApplySaveChoice(choice);
+    return offer.SaveOffer(progress);
+}

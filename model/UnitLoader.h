@@ -19,3 +19,9 @@ class CProgressBar;
 // read, and false (after loading everything else) when a row could not
 // become a section or the module extra prices could not be read.
 bool LoadCurrentUnit(COffer &offer, CProgressBar *progress = nullptr);
+
+// The document's save command without its windows: the offer information
+// sheet's choice (platform/OfferDialogs.h) sets the two save flags, then the
+// offer is saved with the progress bar (one step per section plus one).
+// False when the user cancelled the sheet or the save failed.
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress = nullptr);

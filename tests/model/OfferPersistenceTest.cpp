@@ -355,6 +355,27 @@ TEST_P(OfferPersistenceTest, NewOffersAreNumberedWithinTheirYear)
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE"), QStringLiteral("Anno = ? AND Progr = 8"), {year}), 1);
 }
 
+// The information sheet decides how the unit is saved; Cancel saves nothing.
+TEST_P(OfferPersistenceTest, TheSaveCommandFollowsTheInformationSheet)
+{
+    COffer o;
+    zolva::test::BuildPersistenceUnit(o);
+    m_dialogs.queueChoice(OfferSaveChoice::Cancelled);
+    EXPECT_FALSE(SaveCurrentOffer(o));
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 0);
+    ASSERT_TRUE(SaveCurrentOffer(o)) << qPrintable(boxes()); // unsaved: a new offer
+    const int first = o.IDOfferRighe;
+    m_dialogs.queueChoice(OfferSaveChoice::NewUnitInOffer);
+    ASSERT_TRUE(SaveCurrentOffer(o)) << qPrintable(boxes());
+    EXPECT_EQ(std::make_pair(o.m_bNewOffer, o.m_bNewUnit), std::make_pair(std::uint8_t(0), std::uint8_t(1)));
+    m_dialogs.queueChoice(OfferSaveChoice::CurrentUnit);
+    ASSERT_TRUE(SaveCurrentOffer(o)) << qPrintable(boxes());
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 1);
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE")), 2);
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOfferRighe = ?"), {first}), 1);
+    EXPECT_EQ(m_dialogs.choicesAsked(), 4);
+}
+
 // The progress bar steps once for the header of a new offer and once per
 // section, showing each section's type text.
 TEST_P(OfferPersistenceTest, ProgressStepsOncePerSectionAndForTheHeader)
