@@ -3,11 +3,7 @@
 
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
-#include "platform/Messages.h"
-#include "platform/Notifier.h"
-#include "platform/OfferDialogs.h"
-#include "support/OfferteDatabase.h"
-#include "support/PersistingSections.h"
+#include "support/OfferteFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -164,23 +160,7 @@ std::vector<RowCase> rowCases()
 
 } // namespace
 
-class OfferLoadRulesTest : public ::testing::TestWithParam<Engine> {
-protected:
-    void SetUp() override
-    {
-        zolva::test::UseTestProfile();
-        m_db = std::make_unique<OfferteDatabase>(GetParam());
-        if (!m_db->SkipReason().isEmpty())
-            GTEST_SKIP() << qPrintable(m_db->SkipReason());
-        ASSERT_TRUE(m_db->IsReady());
-    }
-
-    std::unique_ptr<OfferteDatabase> m_db;
-    zolva::test::ScopedPersistingSections m_sections;
-    zolva::platform::MessageRecorder m_boxes;
-    zolva::platform::OfferDialogsRecorder m_dialogs;
-    zolva::platform::NotifierRecorder m_notes;
-};
+class OfferLoadRulesTest : public zolva::test::OfferteTest {};
 
 TEST_P(OfferLoadRulesTest, OldRowsAndNullColumnsLoadWithTheirDefaults)
 {
@@ -192,7 +172,7 @@ TEST_P(OfferLoadRulesTest, OldRowsAndNullColumnsLoadWithTheirDefaults)
         saved.ESECUZIONE = 1;
         saved.TAG = QStringLiteral("unit tag");
         saved.ApplySaveChoice(OfferSaveChoice::NewOffer);
-        ASSERT_TRUE(saved.SaveOffer(nullptr)) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+        ASSERT_TRUE(saved.SaveOffer(nullptr)) << qPrintable(boxes());
         theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 4321);
         theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 2);
 
@@ -201,10 +181,10 @@ TEST_P(OfferLoadRulesTest, OldRowsAndNullColumnsLoadWithTheirDefaults)
                                    .arg(QLatin1String(c.table), c.set, header ? QStringLiteral("IDOffer") : QStringLiteral("IDOfferRighe")),
                                {header ? saved.IDOffer : saved.IDOfferRighe}));
         COffer loaded;
-        ASSERT_TRUE(loaded.OpenOffer(saved.IDOffer, -1)) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+        ASSERT_TRUE(loaded.OpenOffer(saved.IDOffer, -1)) << qPrintable(boxes());
         c.check(loaded);
     }
-    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
 }
 
 // A unit row that is not there: the message, a failed load, and the notes
@@ -219,5 +199,4 @@ TEST_P(OfferLoadRulesTest, AMissingUnitRowFailsWithItsMessage)
     EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Error loading unit...")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OfferLoadRulesTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine> &i) { return zolva::test::EngineName(i.param).toStdString(); });
+ZOLVA_OFFERTE_ENGINES(OfferLoadRulesTest);

@@ -6,12 +6,8 @@
 #include "model/Offer.h"
 #include "model/OfferStoreHooks.h"
 #include "model/UnitLoader.h"
-#include "platform/Messages.h"
-#include "platform/Notifier.h"
-#include "platform/OfferDialogs.h"
 #include "sections/other/AccessoriModuloSect.h"
-#include "support/OfferteDatabase.h"
-#include "support/PersistingSections.h"
+#include "support/OfferteFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -112,20 +108,17 @@ std::vector<SectionFacts> sectionFacts(const COffer &o)
 
 } // namespace
 
-class OfferPersistenceTest : public ::testing::TestWithParam<Engine> {
+class OfferPersistenceTest : public zolva::test::OfferteTest {
 protected:
     void SetUp() override
     {
-        zolva::test::UseTestProfile();
-        m_db = std::make_unique<OfferteDatabase>(GetParam());
-        if (!m_db->SkipReason().isEmpty())
-            GTEST_SKIP() << qPrintable(m_db->SkipReason());
-        ASSERT_TRUE(m_db->IsReady());
+        OfferteTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), QStringLiteral("IT 'nord'"));
         theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 2);
         g_strUserName = QStringLiteral("Mario D'Agostino");
     }
-    void TearDown() override { m_boxes.clear(); }
 
     // A unit with every kind of row, saved as a new offer.
     std::unique_ptr<COffer> savedUnit()
@@ -143,7 +136,6 @@ protected:
         EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
         return o;
     }
-    QString boxes() const { return m_boxes.texts().join(QLatin1Char('\n')); }
     QVariant value(const QString &sql, const QVariantList &params = {}) { return m_db->Value(sql, params); }
     // How many rows of the unit each child table holds.
     std::vector<int> childRows(int unitRowId)
@@ -154,12 +146,6 @@ protected:
                                     QStringLiteral("%1 = ?").arg(QLatin1String(t.keyColumn)), {unitRowId}));
         return n;
     }
-
-    std::unique_ptr<OfferteDatabase> m_db;
-    zolva::test::ScopedPersistingSections m_sections;
-    zolva::platform::MessageRecorder m_boxes;
-    OfferDialogsRecorder m_dialogs;
-    zolva::platform::NotifierRecorder m_notes;
 };
 
 // A unit that uses every column comes back as it went, except where the load
@@ -432,5 +418,4 @@ TEST_P(OfferPersistenceTest, DeletingUnitsRenumbersAndRemovesTheirRows)
     EXPECT_TRUE(COffer().DeleteUnitRows(-1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OfferPersistenceTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine> &i) { return zolva::test::EngineName(i.param).toStdString(); });
+ZOLVA_OFFERTE_ENGINES(OfferPersistenceTest);

@@ -7,11 +7,7 @@
 #include "model/OfferStoreHooks.h"
 #include "model/OfferteSchema.h"
 #include "model/UnitLoader.h"
-#include "platform/Messages.h"
-#include "platform/Notifier.h"
-#include "platform/OfferDialogs.h"
-#include "support/OfferteDatabase.h"
-#include "support/PersistingSections.h"
+#include "support/OfferteFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -95,17 +91,8 @@ private:
 
 } // namespace
 
-class OfferSaveFaultTest : public ::testing::TestWithParam<Engine> {
+class OfferSaveFaultTest : public zolva::test::OfferteTest {
 protected:
-    void SetUp() override
-    {
-        zolva::test::UseTestProfile();
-        m_db = std::make_unique<OfferteDatabase>(GetParam());
-        if (!m_db->SkipReason().isEmpty())
-            GTEST_SKIP() << qPrintable(m_db->SkipReason());
-        ASSERT_TRUE(m_db->IsReady());
-    }
-    QString boxes() const { return m_boxes.texts().join(QLatin1Char('\n')); }
     std::unique_ptr<COffer> saved()
     {
         auto o = std::make_unique<COffer>();
@@ -125,12 +112,6 @@ protected:
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
-
-    std::unique_ptr<OfferteDatabase> m_db;
-    zolva::test::ScopedPersistingSections m_sections;
-    zolva::platform::MessageRecorder m_boxes;
-    zolva::platform::OfferDialogsRecorder m_dialogs;
-    zolva::platform::NotifierRecorder m_notes;
 };
 
 // An insert that fails midway rolls the whole save back: the database holds
@@ -341,5 +322,4 @@ TEST_P(OfferSaveFaultTest, WritersAtOnceGetDistinctNumbersAndPlaces)
               1 + kWriters * kEach);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OfferSaveFaultTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine> &i) { return zolva::test::EngineName(i.param).toStdString(); });
+ZOLVA_OFFERTE_ENGINES(OfferSaveFaultTest);

@@ -5,11 +5,7 @@
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/OfferteSql.h"
-#include "platform/Messages.h"
-#include "platform/Notifier.h"
-#include "platform/OfferDialogs.h"
-#include "support/OfferteDatabase.h"
-#include "support/PersistingSections.h"
+#include "support/OfferteFixture.h"
 #include "support/TestCatalogue.h"
 
 #include "support/QtPrinters.h"
@@ -128,22 +124,7 @@ TEST(OfferRowValues, TheInsertTakesItsValuesByTheRules)
     g_dSchemaAspect = 1.0;
 }
 
-class OfferVersionsTest : public ::testing::TestWithParam<Engine> {
-protected:
-    void SetUp() override
-    {
-        zolva::test::UseTestProfile();
-        m_db = std::make_unique<OfferteDatabase>(GetParam());
-        if (!m_db->SkipReason().isEmpty())
-            GTEST_SKIP() << qPrintable(m_db->SkipReason());
-        ASSERT_TRUE(m_db->IsReady());
-    }
-    std::unique_ptr<OfferteDatabase> m_db;
-    zolva::test::ScopedPersistingSections m_sections;
-    zolva::platform::MessageRecorder m_boxes;
-    zolva::platform::OfferDialogsRecorder m_dialogs;
-    zolva::platform::NotifierRecorder m_notes;
-};
+class OfferVersionsTest : public zolva::test::OfferteTest {};
 
 // Currency, nation and versions go into the header and every unit row of
 // the offer, texts bound as they are.
@@ -201,8 +182,7 @@ TEST_P(OfferVersionsTest, StampsTheOfferAndItsUnits)
     EXPECT_EQ(header("BILLINGCURR").toString(), QStringLiteral("SEK"));
     EXPECT_EQ(o.MPM, QStringLiteral("Liste DE"));
     theApp.m_strExeVer = programVersion;
-    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OfferVersionsTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine> &i) { return zolva::test::EngineName(i.param).toStdString(); });
+ZOLVA_OFFERTE_ENGINES(OfferVersionsTest);

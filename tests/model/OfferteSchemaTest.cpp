@@ -3,7 +3,7 @@
 #include "model/OfferteSchema.h"
 #include "model/OfferteSql.h"
 #include "platform/Messages.h"
-#include "support/OfferteDatabase.h"
+#include "support/OfferteFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -261,18 +261,7 @@ TEST(OfferteSchema, ValuesAreBoundAsTheirColumnsHoldThem)
               QVariant(QStringLiteral("2024-05-01")));
 }
 
-class OfferteDatabaseTest : public ::testing::TestWithParam<Engine> {
-protected:
-    void SetUp() override
-    {
-        m_db = std::make_unique<OfferteDatabase>(GetParam());
-        if (!m_db->SkipReason().isEmpty())
-            GTEST_SKIP() << qPrintable(m_db->SkipReason());
-        ASSERT_TRUE(m_db->IsReady());
-    }
-    std::unique_ptr<OfferteDatabase> m_db;
-    zolva::platform::MessageRecorder m_boxes;
-};
+class OfferteDatabaseTest : public zolva::test::OfferteTest {};
 
 // A row with a different value in every column reads back member by member,
 // and a row holding only its key reads every other column as NULL.
@@ -281,7 +270,7 @@ TEST_P(OfferteDatabaseTest, RowsReadBackByPositionWithTheirNullStatus)
     for (const BoundTable &b : boundTables()) {
         const Table &t = *FindTable(QLatin1String(b.table));
         ASSERT_TRUE(m_db->Exec(QStringLiteral("DELETE FROM %1").arg(t.SqlName())));
-        ASSERT_TRUE(insertRow(*m_db, t)) << b.table << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+        ASSERT_TRUE(insertRow(*m_db, t)) << b.table << qPrintable(boxes());
         ASSERT_TRUE(m_db->Db().OpenQuery(QStringLiteral("SELECT * FROM %1").arg(t.SqlName())));
         ASSERT_FALSE(m_db->Db().m_cmd.IsEOF());
         EXPECT_EQ(m_db->Db().m_cmd.GetColumnCount(), int(t.columns.size()));
@@ -313,7 +302,7 @@ TEST_P(OfferteDatabaseTest, RowsReadBackByPositionWithTheirNullStatus)
             }
         }
     }
-    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
 }
 
 // Each statement of the offer, translated for the server, prepares and runs.
@@ -343,14 +332,14 @@ TEST_P(OfferteDatabaseTest, EveryStatementRunsOnTheServer)
          {1, 2}},
     };
     for (const auto &[text, params] : queries)
-        EXPECT_TRUE(db.OpenQuery(text, params)) << qPrintable(text) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+        EXPECT_TRUE(db.OpenQuery(text, params)) << qPrintable(text) << qPrintable(boxes());
 
     const qint32 offer = db.InsertGetNewId(sql::kInsertOffer,
                                            {BindValue(QStringLiteral("OFFERTE"), QStringLiteral("DataOfferta"),
                                                       QDateTime::currentDateTime(), db.Dialect()),
                                             0, 7, 2024, 421},
                                            QStringLiteral("Offerte"), QStringLiteral("IDOffer"));
-    ASSERT_GT(offer, 0) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+    ASSERT_GT(offer, 0) << qPrintable(boxes());
     QVariantList header;
     for (int i = 0; i < sql::kOfferHeaderColumns.size(); ++i)
         header << QVariant();
@@ -384,11 +373,11 @@ TEST_P(OfferteDatabaseTest, EveryStatementRunsOnTheServer)
         {sql::kDeleteOffer, {offer}},
     };
     for (const auto &[text, params] : statements)
-        EXPECT_TRUE(db.Execute(text, params)) << qPrintable(text) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+        EXPECT_TRUE(db.Execute(text, params)) << qPrintable(text) << qPrintable(boxes());
     for (const OfferChildTable &c : OfferChildTables)
         EXPECT_TRUE(db.Execute(sql::DeleteChildRowsSql(QLatin1String(c.table), QLatin1String(c.keyColumn)), one)) << c.table;
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE")), 0);
-    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
 }
 
 // Two offers of one year never share a number; offers without a number do.
@@ -403,5 +392,4 @@ TEST_P(OfferteDatabaseTest, OfferNumbersAreUniqueWithinAYear)
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OfferteDatabaseTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const ::testing::TestParamInfo<Engine> &i) { return zolva::test::EngineName(i.param).toStdString(); });
+ZOLVA_OFFERTE_ENGINES(OfferteDatabaseTest);

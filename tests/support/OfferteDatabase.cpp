@@ -1,4 +1,5 @@
 #include "support/OfferteDatabase.h"
+#include "support/OfferteFixture.h"
 
 #include "app/ZolvaApp.h"
 #include "model/OfferteSchema.h"
@@ -33,6 +34,17 @@ void UseTestProfile()
     else
         qunsetenv("XDG_CONFIG_HOME");
 }
+
+void OfferteTest::SetUp()
+{
+    UseTestProfile();
+    m_db = std::make_unique<OfferteDatabase>(GetParam());
+    if (!m_db->SkipReason().isEmpty())
+        GTEST_SKIP() << qPrintable(m_db->SkipReason());
+    ASSERT_TRUE(m_db->IsReady());
+}
+
+std::string EngineTestName(const ::testing::TestParamInfo<Engine> &info) { return EngineName(info.param).toStdString(); }
 
 QString EngineName(Engine engine) { return engine == Engine::Sqlite ? QStringLiteral("Sqlite") : QStringLiteral("Postgres"); }
 
@@ -105,28 +117,31 @@ std::unique_ptr<CDBOfferte> OfferteDatabase::NewSession()
     return db;
 }
 
+namespace {
+// Runs SQL through the session's translation with its values bound.
+bool run(CDBOfferte &db, QSqlQuery &q, const QString &sql, const QVariantList &params)
+{
+    bool ok = q.prepare(db.Translate(sql));
+    for (int i = 0; ok && i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (ok && q.exec())
+        return true;
+    ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+    return false;
+}
+} // namespace
+
 bool OfferteDatabase::Exec(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(Db().Session());
-    bool ok = q.prepare(Db().Translate(sql));
-    for (int i = 0; ok && i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    ok = ok && q.exec();
-    if (!ok)
-        ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
-    return ok;
+    return run(Db(), q, sql, params);
 }
 
 QVariant OfferteDatabase::Value(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(Db().Session());
-    bool ok = q.prepare(Db().Translate(sql));
-    for (int i = 0; ok && i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!ok || !q.exec()) {
-        ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+    if (!run(Db(), q, sql, params))
         return QVariant();
-    }
     return q.next() ? q.value(0) : QVariant();
 }
 
