@@ -472,7 +472,7 @@ Statement COffer::InsertOfferRow()
         TIPOTETTO, OCCHIELLI, WBATT, TIPOEUROVENT, WCZolva0, altbkp, basebkp, 0, 0, TETTOINCLINATO, IDMacchinaReale,
         fixed2(PrezzoMacchina), VersioneProgramma, VersioneFileXml, VersionePrezziXml, COMFORT, HYGIENE,
         fixed2(TRANSFERPRICE), MPM, CLASSESERRANDE, ARI, fixed2(EXTRAPREZZOECUSTOM), VersioneDatabasePrezzi,
-        STATOFILTRI, UUID, TAG, DISABILITALATERALEF9 != 0 ? 1 : 0, OPZIONEGRANDEZZA != 0 ? 1 : 0, PORTATAMANUM,
+        STATOFILTRI, UUID.isEmpty() ? CreateGuidString() : UUID, TAG, DISABILITALATERALEF9 != 0 ? 1 : 0, OPZIONEGRANDEZZA != 0 ? 1 : 0, PORTATAMANUM,
         PORTATARIPUM, ECO != 0 ? 1 : 0, fixed2(presStatTotMac), fixed2(presStatAgg), fixed2(presStatVent),
         fixed2(potAssInv), fixed2(m_dRefFilterDpM5), fixed2(m_dRefFilterDpF7), fixed2(m_dErpRecoveryEfficiency),
         maxQui, fixed2(potAss), fixed2(presStaticaMacchina), fixed2(minTgIn), fixed2(getTempIn), fixed2(mixFactor),
