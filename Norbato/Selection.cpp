@@ -107,8 +107,9 @@ RunSettings settingsOf(const PiastreData &d)
     r.rhF = d.UmidRelRinnovoIN;
     r.qE = d.PortataAriaEspulsa;
     r.safety = SafetyMultiplierOf(d.SafetyFactor);
-    r.ftrsp = d.f_trsp;
-    r.fcambio = d.f_cambio;
+    // Factors never put are neutral: they divide the bypass extras.
+    r.ftrsp = d.f_trsp != 0 ? d.f_trsp : 1;
+    r.fcambio = d.f_cambio != 0 ? d.f_cambio : 1;
     r.modoCalcolo = d.ModoCalcolo;
     r.nSeries = d.NumeroApparecchiInSerie;
     r.taglio = d.Taglio;
@@ -147,7 +148,6 @@ SeriesRequest requestOf(const RunSettings &run, int series)
     return q;
 }
 
-constexpr int kPitchOfIndex[12] = {0, 11, 10, 9, 8, 4, 5, 1, 2, 3, 6, 7};
 
 // COP block and standard pressure drops of a stored search record.
 void completeRecord(const RunSettings &run, PlateResultRecord &r)
@@ -321,7 +321,7 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
                     lo = hi = 0;
                 double bestTotal = 12000;
                 for (int idx = hi; idx >= lo; --idx) {
-                    int codes[2] = {onlyCode ? onlyCode : kPitchOfIndex[std::clamp(idx, 1, 11)], 0};
+                    int codes[2] = {onlyCode ? onlyCode : PitchOrderUp(std::clamp(idx, 1, 11)), 0};
                     int ncodes = 1;
                     if (s == 1 && model == 9) {
                         if (codes[0] == 8)
