@@ -1,18 +1,23 @@
 #include "Norbato/ModuleState.h"
 
+#include <type_traits>
+
 namespace norbato {
+
+// The state lives in the library's own storage: zero at load, gone at
+// unload, so a client that loads and unloads the library loses nothing.
+static_assert(std::is_trivially_destructible_v<ModuleState>);
 
 ModuleState &module()
 {
-    // Zero at load: value-initialised on first use, never freed.
-    static ModuleState *state = new ModuleState();
-    return *state;
+    static ModuleState state{};
+    return state;
 }
 
 std::recursive_mutex &moduleMutex()
 {
-    static std::recursive_mutex *m = new std::recursive_mutex();
-    return *m;
+    static std::recursive_mutex m;
+    return m;
 }
 
 } // namespace norbato
