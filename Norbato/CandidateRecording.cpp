@@ -10,6 +10,7 @@
 #include "Norbato/UnitPrice.h"
 #include "Norbato/Weights.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace norbato {
@@ -118,6 +119,21 @@ double PriceCandidate(const RunSettings &run, const RecordInput &in)
     return RoundToUnit(sum + extraA + extraB);
 }
 
+void StorePerformance(const Performance &p, PlateResultRecord &r)
+{
+    r.DPaRinnovo = p.dpFresh;
+    r.DPaEspulsa = p.dpExhaust;
+    r.PerditaCarico = std::max(p.dpFresh, p.dpExhaust);
+    r.Rendimento = p.efficiency;
+    r.TemperatureRatio = p.ratio;
+    r.Potenza = p.power;
+    r.PotenzaSensibile = p.sensible;
+    r.TempRinnovoOut = p.tFreshOut;
+    r.UReRinnovoOut = p.rhFreshOut;
+    r.TempEspulsaOut = p.tExhaustOut;
+    r.UReEspulsaOut = p.rhExhaustOut;
+}
+
 void FillRecord(const RunSettings &run, const RecordInput &in, double price, PlateResultRecord &r)
 {
     const Performance &p = in.perf;
@@ -134,14 +150,7 @@ void FillRecord(const RunSettings &run, const RecordInput &in, double price, Pla
     r.OpzioneCDselected = std::int16_t(in.sideOption == 1 || in.sideOption == 2 ? 1 : 0);
     r.LunghezzaByPass = in.bypassLength;
     r.LunghezzaTotale = in.extPerExchanger;
-    r.Rendimento = p.efficiency;
-    r.TemperatureRatio = p.ratio;
-    r.Potenza = p.power;
-    r.PotenzaSensibile = p.sensible;
-    r.TempRinnovoOut = p.tFreshOut;
-    r.UReRinnovoOut = p.rhFreshOut;
-    r.TempEspulsaOut = p.tExhaustOut;
-    r.UReEspulsaOut = p.rhExhaustOut;
+    StorePerformance(p, r);
     if (run.tE > run.tF) {
         r.DxEspulsa = p.dx;
         r.PercentFrostEspulsa = p.frost;
@@ -161,9 +170,6 @@ void FillRecord(const RunSettings &run, const RecordInput &in, double price, Pla
     }
     r.VelocitaFrontaleRinnovo = FaceVelocityOfSeries(in.series, in.pitch, in.model, qF / 3600, in.finned);
     r.VelocitaFrontaleEspulsa = FaceVelocityOfSeries(in.series, in.pitch, in.model, qE / 3600, in.finned);
-    r.DPaRinnovo = p.dpFresh;
-    r.DPaEspulsa = p.dpExhaust;
-    r.PerditaCarico = p.dpFresh > p.dpExhaust ? p.dpFresh : p.dpExhaust;
     r.PrezzoUnitario = price;
     r.ScontoEffettivo = in.discount;
     r.EtaDry = p.dryEfficiency;

@@ -74,21 +74,7 @@ int ValutaConfigurazioneScelta(const RunSettings &run, const ChosenInput &in, Pl
     c.rf = run.rf;
     Performance perf;
     double frostStart = -99.9;
-    FrostCase fc;
-    fc.P = run.P;
-    fc.series = in.series;
-    fc.model = in.model;
-    fc.pitch = in.pitch;
-    fc.geometry = in.geometry;
-    fc.length = finned;
-    fc.units = n;
-    fc.qFresh = run.qF;
-    fc.tFresh = run.tF;
-    fc.rhFresh = run.rhF;
-    fc.qExhaust = run.qE;
-    fc.tExhaust = run.tE;
-    fc.rhExhaust = run.rhE;
-    fc.groupValue = gv;
+    const FrostCase fc = FrostCaseOf(run, in.series, in.model, in.pitch, in.geometry, finned, n);
     if (in.arrangement < 3) {
         perf = RateCandidate(run, c, n, finned, run.qF, run.tF, run.rhF, run.qE, run.tE, run.rhE, true);
         if (perf.frost > 0)

@@ -271,4 +271,24 @@ double DefrostDryEfficiency(double P, int model, int pitch, double length, doubl
     return EfficienzaIncrociata(cmin / cmax, 1 / (1 / h1 + 1 / h2) * area / cmin) * 100;
 }
 
+Performance PerformanceOf(const FiveResult &r)
+{
+    Performance p;
+    p.efficiency = r.efficiency;
+    p.ratio = r.ratio;
+    p.tFreshOut = r.t1;
+    p.rhFreshOut = r.rh1;
+    p.tExhaustOut = r.t2;
+    p.rhExhaustOut = r.rh2;
+    p.dpFresh = r.dp1;
+    p.dpExhaust = r.dp2;
+    p.power = std::fabs(r.heat2Kw);
+    p.sensible = std::fabs(r.heat1Kw);
+    p.dx = r.condensate;
+    p.frost = r.frost;
+    p.dryEfficiency = r.dryEfficiency;
+    p.dryRatio = r.dryRatio;
+    return p;
+}
+
 } // namespace norbato

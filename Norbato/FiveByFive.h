@@ -4,6 +4,8 @@
 // exchanger or a chain, with condensation, frost share and frost start.
 // Temperatures C, RH %, flows m3/h, P atm.
 
+#include "Norbato/AuxRoutines.h"
+
 namespace norbato {
 
 struct FiveResult {
@@ -19,6 +21,8 @@ struct FiveResult {
 // fresh air, stream 2 the exhaust.
 FiveResult RateFiveByFive(int arrangement, double P, int series, int model, double side, int pitch, int n,
                           double length, double q1, double t1, double phi1, double q2, double t2, double phi2);
+// The evaluators' view of a grid result (powers unsigned, per exchanger).
+Performance PerformanceOf(const FiveResult &r);
 double DefrostDryEfficiency(double P, int model, int pitch, double length, double q1, double t1, double rh1,
                             double q2, double t2, double rh2, double area);
 

@@ -46,6 +46,15 @@ struct RunSettings {
     double bypassSideFlow() const { return bypassSide != 0 ? qE : qF; }
 };
 
+// The frost search case of a candidate at the run's inlet states.
+inline FrostCase FrostCaseOf(const RunSettings &run, int series, int model, int pitch, double geometry,
+                             double length, int units)
+{
+    return FrostCase{.P = run.P, .series = series, .model = model, .pitch = pitch, .geometry = geometry,
+                     .length = length, .units = units, .qFresh = run.qF, .tFresh = run.tF, .rhFresh = run.rhF,
+                     .qExhaust = run.qE, .tExhaust = run.tE, .rhExhaust = run.rhE, .groupValue = run.groupValue};
+}
+
 // The candidate an evaluator works on.
 struct Candidate {
     int series = 0, model = 0, pitch = 0;

@@ -26,23 +26,10 @@ Performance RateCandidate(const RunSettings &run, const Candidate &c, int n, dou
         p.dx *= n;
     } else {
         PerformancePoint pp;
-        p.efficiency = RatePerformancePoint(run.P, c.series, c.model, c.geometry, c.pitch, n, finned, qF, tF, rhF, qE,
-                                            tE, rhE, run.groupValue, ctx().AuxMode, ctx().SafetyMultiplier,
-                                            withPressureDrops, pp);
-        p.ratio = pp.ratio;
-        p.tFreshOut = pp.tFreshOut;
-        p.rhFreshOut = pp.rhFreshOut;
-        p.tExhaustOut = pp.tExhaustOut;
-        p.rhExhaustOut = pp.rhExhaustOut;
-        p.dpFresh = pp.dpFresh;
-        p.dpExhaust = pp.dpExhaust;
-        p.power = std::fabs(pp.powerExhaust);
-        p.sensible = std::fabs(pp.powerFresh);
-        p.dx = pp.condensate;
-        p.frost = pp.frost;
-        p.dryEfficiency = pp.dryEfficiency;
-        p.dryRatio = pp.dryRatio;
-        p.refFlow = pp.refFlow;
+        const double e = RatePerformancePoint(run.P, c.series, c.model, c.geometry, c.pitch, n, finned, qF, tF, rhF,
+                                              qE, tE, rhE, run.groupValue, ctx().AuxMode, ctx().SafetyMultiplier,
+                                              withPressureDrops, pp);
+        p = PerformanceOf(e, pp);
     }
     p.power *= n;
     p.sensible *= n;
@@ -50,26 +37,6 @@ Performance RateCandidate(const RunSettings &run, const Candidate &c, int n, dou
 }
 
 namespace {
-
-FrostCase frostCaseOf(const RunSettings &run, const Candidate &c, int n, double finned)
-{
-    FrostCase f;
-    f.P = run.P;
-    f.series = c.series;
-    f.model = c.model;
-    f.pitch = c.pitch;
-    f.geometry = c.geometry;
-    f.length = finned;
-    f.units = n;
-    f.qFresh = run.qF;
-    f.tFresh = run.tF;
-    f.rhFresh = run.rhF;
-    f.qExhaust = run.qE;
-    f.tExhaust = run.tE;
-    f.rhExhaust = run.rhE;
-    f.groupValue = run.groupValue;
-    return f;
-}
 
 LayoutBlock layoutOf(const RunSettings &run, const Candidate &c, int az, int bypassType)
 {
@@ -187,7 +154,7 @@ int ValutaCandidatoLunghezzaData(const RunSettings &run, const Candidate &c, int
         UnitsForLength(1, 3, c.series, c.model, c.pitch, run.material, f1, 0, run.xs, bypassType, L / n, azUsed);
     in.changedKind = changed;
     if (p.frost > 0)
-        in.frostStart = TemperaturaInizioBrina(frostCaseOf(run, cc, n, finned));
+        in.frostStart = TemperaturaInizioBrina(FrostCaseOf(run, cc.series, cc.model, cc.pitch, cc.geometry, finned, n));
     return RecordCandidate(run, in, 4, index);
 }
 
@@ -386,7 +353,7 @@ int ValutaCandidatoDimensionato(const RunSettings &run, const Candidate &c, int 
     in.sideOption = recorded;
     in.changedKind = 0;
     if (p.frost > 0)
-        in.frostStart = TemperaturaInizioBrina(frostCaseOf(run, c, n, finned));
+        in.frostStart = TemperaturaInizioBrina(FrostCaseOf(run, c.series, c.model, c.pitch, c.geometry, finned, n));
     const int code = RecordCandidate(run, in, 0, index);
     (void)code;
     return 0;

@@ -665,19 +665,10 @@ std::int16_t Selezione(PiastreData &d)
                                                     r0.EtaDry, P, 1, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, qE,
                                                     tAfter, rhAfter, &r0, t1out);
                     if (frost) {
-                        FrostCase f;
-                        f.P = P;
-                        f.series = s0;
-                        f.model = r0.CodiceModello;
-                        f.pitch = r0.CodicePasso;
-                        f.length = r0.LunghezzaAlettata;
-                        f.qFresh = qF;
-                        f.tFresh = d.TempInAriaRinnovo;
-                        f.rhFresh = d.UmidRelRinnovoIN;
-                        f.qExhaust = qE;
-                        f.tExhaust = tAfter;
-                        f.rhExhaust = rhAfter;
-                        f.groupValue = run.groupValue;
+                        const FrostCase f{.P = P, .series = s0, .model = r0.CodiceModello, .pitch = r0.CodicePasso,
+                                          .length = r0.LunghezzaAlettata, .qFresh = qF, .tFresh = d.TempInAriaRinnovo,
+                                          .rhFresh = d.UmidRelRinnovoIN, .qExhaust = qE, .tExhaust = tAfter,
+                                          .rhExhaust = rhAfter, .groupValue = run.groupValue};
                         r0.TempStartFrost = LimiteSbrinamento(f, r0.EtaDry);
                     } else {
                         r0.TempStartFrost = -99.9;

@@ -3,6 +3,7 @@
 #include "Norbato/AuxRoutines.h"
 #include "Norbato/Bypass.h"
 #include "Norbato/CalcContext.h"
+#include "Norbato/CandidateRecording.h"
 #include "Norbato/Catalogue.h"
 #include "Norbato/Correlations.h"
 #include "Norbato/FilmCoefficients.h"
@@ -245,54 +246,16 @@ int RateSeries1011Record(const RunSettings &run, int count, int arrangement, int
         const FiveResult r = RateFiveByFive(arrangement, run.P, series, model, g.PlateSize, pitch, count, finned,
                                             run.qF, run.tF, run.rhF, run.qE, run.tE, run.rhE);
         eff = r.efficiency;
-        p.ratio = r.ratio;
-        p.tFreshOut = r.t1;
-        p.rhFreshOut = r.rh1;
-        p.tExhaustOut = r.t2;
-        p.rhExhaustOut = r.rh2;
-        p.dpFresh = r.dp1;
-        p.dpExhaust = r.dp2;
-        p.power = std::fabs(r.heat2Kw);
-        p.sensible = std::fabs(r.heat1Kw);
-        p.dx = r.condensate;
-        p.frost = r.frost;
-        p.dryEfficiency = r.dryEfficiency;
-        p.dryRatio = r.dryRatio;
+        p = PerformanceOf(r);
         if (r.frost > 0)
             rec.TempStartFrost = r.frostStart;
     } else {
         PerformancePoint pp;
         eff = RatePerformancePoint(run.P, series, model, g.PlateSize, pitch, 1, finned, run.qF, run.tF, run.rhF,
                                    run.qE, run.tE, run.rhE, run.groupValue, 0, 1, true, pp);
-        p.ratio = pp.ratio;
-        p.tFreshOut = pp.tFreshOut;
-        p.rhFreshOut = pp.rhFreshOut;
-        p.tExhaustOut = pp.tExhaustOut;
-        p.rhExhaustOut = pp.rhExhaustOut;
-        p.dpFresh = pp.dpFresh;
-        p.dpExhaust = pp.dpExhaust;
-        p.power = std::fabs(pp.powerExhaust);
-        p.sensible = std::fabs(pp.powerFresh);
-        p.dx = pp.condensate;
-        p.frost = pp.frost;
-        p.dryEfficiency = pp.dryEfficiency;
-        p.dryRatio = pp.dryRatio;
+        p = PerformanceOf(eff, pp);
         if (pp.frost > 0) {
-            FrostCase f;
-            f.P = run.P;
-            f.series = series;
-            f.model = model;
-            f.pitch = pitch;
-            f.geometry = g.PlateSize;
-            f.length = finned;
-            f.qFresh = run.qF;
-            f.tFresh = run.tF;
-            f.rhFresh = run.rhF;
-            f.qExhaust = run.qE;
-            f.tExhaust = run.tE;
-            f.rhExhaust = run.rhE;
-            f.groupValue = run.groupValue;
-            rec.TempStartFrost = TemperaturaInizioBrina(f);
+            rec.TempStartFrost = TemperaturaInizioBrina(FrostCaseOf(run, series, model, pitch, g.PlateSize, finned, 1));
         }
     }
     rec.LunghezzaAlettata = finned;
@@ -300,17 +263,8 @@ int RateSeries1011Record(const RunSettings &run, int count, int arrangement, int
     rec.Variante = std::int16_t(arrangement);
     rec.CodiceModello = std::int16_t(model);
     rec.CodicePasso = std::int16_t(pitch);
-    rec.DPaRinnovo = p.dpFresh;
-    rec.DPaEspulsa = p.dpExhaust;
-    rec.PerditaCarico = std::max(p.dpFresh, p.dpExhaust);
-    rec.Rendimento = eff;
-    rec.TemperatureRatio = p.ratio;
-    rec.Potenza = p.power;
-    rec.PotenzaSensibile = p.sensible;
-    rec.TempRinnovoOut = p.tFreshOut;
-    rec.UReRinnovoOut = p.rhFreshOut;
-    rec.TempEspulsaOut = p.tExhaustOut;
-    rec.UReEspulsaOut = p.rhExhaustOut;
+    p.efficiency = eff;
+    StorePerformance(p, rec);
     rec.CodiceSerie = std::int16_t(series);
     rec.NumeroRecuperatori = std::int16_t(count);
     rec.EtaDry = p.dryEfficiency;

@@ -3,6 +3,7 @@
 #include "Norbato/AuxRoutines.h"
 #include "Norbato/Bypass.h"
 #include "Norbato/CalcContext.h"
+#include "Norbato/CandidateRecording.h"
 #include "Norbato/Catalogue.h"
 #include "Norbato/Correlations.h"
 #include "Norbato/FiveByFive.h"
@@ -84,57 +85,23 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
         const FiveResult r = RateFiveByFive(3, run.P, 3, c.model, x.PackSide, c.pitch, count, finned, c.qF, c.tF, c.rhF,
                                             c.qE, c.tE, c.rhE);
         eff = r.efficiency;
-        p.ratio = r.ratio;
-        p.tFreshOut = r.t1;
-        p.rhFreshOut = r.rh1;
-        p.tExhaustOut = r.t2;
-        p.rhExhaustOut = r.rh2;
-        p.dpFresh = r.dp1;
-        p.dpExhaust = r.dp2;
-        p.power = std::fabs(r.heat2Kw) * count;
-        p.sensible = std::fabs(r.heat1Kw) * count;
-        p.dx = r.condensate;
-        p.frost = r.frost;
-        p.dryEfficiency = r.dryEfficiency;
-        p.dryRatio = r.dryRatio;
+        p = PerformanceOf(r);
         if (r.frost > 0)
             rec.TempStartFrost = r.frostStart;
     } else {
         PerformancePoint pp;
         eff = RatePerformancePoint(run.P, 3, c.model, x.PackSide, c.pitch, count, finned, c.qF, c.tF, c.rhF, c.qE, c.tE,
                                    c.rhE, run.groupValue, x.AreaMode, x.SafetyMultiplier, true, pp);
-        p.ratio = pp.ratio;
-        p.tFreshOut = pp.tFreshOut;
-        p.rhFreshOut = pp.rhFreshOut;
-        p.tExhaustOut = pp.tExhaustOut;
-        p.rhExhaustOut = pp.rhExhaustOut;
-        p.dpFresh = pp.dpFresh;
-        p.dpExhaust = pp.dpExhaust;
-        p.power = std::fabs(pp.powerExhaust) * count;
-        p.sensible = std::fabs(pp.powerFresh) * count;
-        p.dx = pp.condensate;
-        p.frost = pp.frost;
-        p.dryEfficiency = pp.dryEfficiency;
-        p.dryRatio = pp.dryRatio;
+        p = PerformanceOf(eff, pp);
         if (pp.frost > 0) {
-            FrostCase f;
-            f.P = run.P;
-            f.series = 3;
-            f.model = c.model;
-            f.pitch = c.pitch;
-            f.geometry = x.PackSide;
-            f.length = finned;
-            f.units = count;
-            f.qFresh = c.qF;
-            f.tFresh = c.tF;
-            f.rhFresh = c.rhF;
-            f.qExhaust = c.qE;
-            f.tExhaust = c.tE;
-            f.rhExhaust = c.rhE;
-            f.groupValue = run.groupValue;
+            const FrostCase f{.P = run.P, .series = 3, .model = c.model, .pitch = c.pitch, .geometry = x.PackSide,
+                              .length = finned, .units = count, .qFresh = c.qF, .tFresh = c.tF, .rhFresh = c.rhF,
+                              .qExhaust = c.qE, .tExhaust = c.tE, .rhExhaust = c.rhE, .groupValue = run.groupValue};
             rec.TempStartFrost = TemperaturaInizioBrina(f);
         }
     }
+    p.power *= count; // per exchanger from the rating
+    p.sensible *= count;
     rec.DP_ByPass = t != 0 ? BypassPressureDrop3(bypassFlow / count, bl, c.model, t) : 0;
     rec.OpzioneFiancoSelected = std::int16_t(c.sideCode);
     rec.NumeroModuli = std::int16_t(modules);
@@ -146,17 +113,8 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
     rec.LunghezzaByPass = bl;
     rec.LunghezzaTotale = external;
     rec.NumeroRecuperatori = std::int16_t(count);
-    rec.DPaRinnovo = p.dpFresh;
-    rec.DPaEspulsa = p.dpExhaust;
-    rec.PerditaCarico = std::max(p.dpFresh, p.dpExhaust);
-    rec.Rendimento = eff;
-    rec.TemperatureRatio = p.ratio;
-    rec.Potenza = p.power;
-    rec.PotenzaSensibile = p.sensible;
-    rec.TempRinnovoOut = p.tFreshOut;
-    rec.UReRinnovoOut = p.rhFreshOut;
-    rec.TempEspulsaOut = p.tExhaustOut;
-    rec.UReEspulsaOut = p.rhExhaustOut;
+    p.efficiency = eff;
+    StorePerformance(p, rec);
     if (c.tE > c.tF) {
         rec.DxEspulsa = p.dx * count;
         rec.PercentFrostEspulsa = p.frost;

@@ -469,4 +469,25 @@ double RatePerformancePoint(double P, int series, int model, double side, int pi
     return eff;
 }
 
+Performance PerformanceOf(double efficiency, const PerformancePoint &pp)
+{
+    Performance p;
+    p.efficiency = efficiency;
+    p.ratio = pp.ratio;
+    p.tFreshOut = pp.tFreshOut;
+    p.rhFreshOut = pp.rhFreshOut;
+    p.tExhaustOut = pp.tExhaustOut;
+    p.rhExhaustOut = pp.rhExhaustOut;
+    p.dpFresh = pp.dpFresh;
+    p.dpExhaust = pp.dpExhaust;
+    p.power = std::fabs(pp.powerExhaust);
+    p.sensible = std::fabs(pp.powerFresh);
+    p.dx = pp.condensate;
+    p.frost = pp.frost;
+    p.dryEfficiency = pp.dryEfficiency;
+    p.dryRatio = pp.dryRatio;
+    p.refFlow = pp.refFlow;
+    return p;
+}
+
 } // namespace norbato

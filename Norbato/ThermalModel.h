@@ -4,6 +4,8 @@
 // cell grid (FiveGrid). Inside, stream 1 is the colder inlet stream.
 // Temperatures C, RH %, flows m3/h, P atm, lengths mm, heats kcal/h inside.
 
+#include "Norbato/AuxRoutines.h"
+
 namespace norbato {
 
 struct SweepResult {
@@ -57,5 +59,8 @@ double RatePerformancePoint(double P, int series, int model, double side, int pi
                             double qFresh, double tFresh, double rhFresh, double qExhaust, double tExhaust,
                             double rhExhaust, int dpOption, int areaFlag, double surfaceFactor, bool withPressureDrops,
                             PerformancePoint &out);
+// The evaluators' view of a performance point: power the exhaust side's,
+// sensible power the fresh side's, both unsigned.
+Performance PerformanceOf(double efficiency, const PerformancePoint &pp);
 
 } // namespace norbato
