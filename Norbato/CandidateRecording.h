@@ -31,10 +31,10 @@ struct RecordInput {
 
 // Price of the candidate (rounded to a whole unit).
 double PriceCandidate(const RunSettings &run, const RecordInput &in);
-// Writes the record fields of the candidate.
 // The rating's figures in a record: efficiency, ratio, powers, outlet states
 // and both pressure drops (the larger as PerditaCarico).
 void StorePerformance(const Performance &p, PlateResultRecord &r);
+// Writes the record fields of the candidate.
 void FillRecord(const RunSettings &run, const RecordInput &in, double price, PlateResultRecord &rec);
 // Appends to the result table after `index` (-1 before the first). Returns
 // 0 when stored; when the table is full returns `fullCode` and stores nothing.

@@ -38,6 +38,20 @@ Performance RateCandidate(const RunSettings &run, const Candidate &c, int n, dou
 
 namespace {
 
+// The record input of a search candidate: its codes, geometry and length.
+RecordInput recordInputOf(const Candidate &c, int n, double finned)
+{
+    RecordInput in;
+    in.series = c.series;
+    in.model = c.model;
+    in.pitch = c.pitch;
+    in.geometry = c.geometry;
+    in.pitchMm = c.pitchMm;
+    in.n = n;
+    in.finned = finned;
+    return in;
+}
+
 LayoutBlock layoutOf(const RunSettings &run, const Candidate &c, int az, int bypassType)
 {
     LayoutBlock b;
@@ -132,14 +146,7 @@ int ValutaCandidatoLunghezzaData(const RunSettings &run, const Candidate &c, int
         return 2;
     if (standard)
         p = RateCandidate(run, cc, n, finned, run.qF, run.tF, run.rhF, run.qE, run.tE, run.rhE, true);
-    RecordInput in;
-    in.series = c.series;
-    in.model = c.model;
-    in.pitch = c.pitch;
-    in.geometry = c.geometry;
-    in.pitchMm = c.pitchMm;
-    in.n = n;
-    in.finned = finned;
+    RecordInput in = recordInputOf(c, n, finned);
     in.bypassLength = b.bypassLength;
     in.extPerExchanger = L / n;
     in.modules = modules;
@@ -331,14 +338,7 @@ int ValutaCandidatoDimensionato(const RunSettings &run, const Candidate &c, int 
             recordedExt = FrameAllowanceSum(c.series, c.model, c.rf, 1, run.pv, sideKind, bypassType, finned) +
                           (bypassType != 0 ? SideFrameAdjust(1, c.series, c.model, c.rf, 1, run.pv, bl, bypassType, 0) : 0);
     }
-    RecordInput in;
-    in.series = c.series;
-    in.model = c.model;
-    in.pitch = c.pitch;
-    in.geometry = c.geometry;
-    in.pitchMm = c.pitchMm;
-    in.n = n;
-    in.finned = finned;
+    RecordInput in = recordInputOf(c, n, finned);
     in.bypassLength = bl;
     in.extPerExchanger = recordedExt;
     in.modules = modules;
