@@ -154,6 +154,23 @@ double bypassDrop3(double flow, double t, int model, int code)
     return BypassPressureDrop3(flow, t, SinglePackModel(model), code);
 }
 
+// The shortest bypass (10 mm steps) whose loss does not exceed that of the
+// pack left beside it; packOf gives the pack length for a bypass length.
+template <typename PackOf>
+double balanceBypass(double P, double t, int model, int pitch, int bypassCode, double flow, double hd, PackOf packOf,
+                     double &packLength)
+{
+    const double r = DecimalRefine(100.0, 100.0, 4, +1, [&](double trial) {
+        const double pl = packOf(trial);
+        if (pl <= 0)
+            return true;
+        return bypassDrop3(flow, trial, model, bypassCode) <= packDrop3(P, t, model, pitch, pl, flow, hd);
+    });
+    const double bl = RoundToPowerOfTen(r, 1);
+    packLength = packOf(bl);
+    return bl;
+}
+
 } // namespace
 
 double BypassLengthForBalance3(double P, double t, double length, int model, int pitch, int bypassCode, double flow,
@@ -167,15 +184,7 @@ double BypassLengthForBalance3(double P, double t, double length, int model, int
             l -= s;
         return l;
     };
-    const double r = DecimalRefine(100.0, 100.0, 4, +1, [&](double trial) {
-        const double pl = packOf(trial);
-        if (pl <= 0)
-            return true;
-        return bypassDrop3(flow, trial, model, bypassCode) <= packDrop3(P, t, model, pitch, pl, flow, hd);
-    });
-    const double bl = RoundToPowerOfTen(r, 1);
-    packLength = packOf(bl);
-    return bl;
+    return balanceBypass(P, t, model, pitch, bypassCode, flow, hd, packOf, packLength);
 }
 
 double BypassLengthForBalance3Fixed(double P, double t, int model, int pitch, double packLength, int bypassCode,
@@ -195,15 +204,7 @@ double BypassLengthForBalance3Ext(double P, double t, int model, int pitch, doub
         return externalLength - 2 * c.EndAllowance4 - (IsDoubleBypassType(bypassCode) ? 2 : 1) * c.EndAllowance4 -
                trial;
     };
-    const double r = DecimalRefine(100.0, 100.0, 4, +1, [&](double trial) {
-        const double pl = packOf(trial);
-        if (pl <= 0)
-            return true;
-        return bypassDrop3(flow, trial, model, bypassCode) <= packDrop3(P, t, model, pitch, pl, flow, hd);
-    });
-    const double bl = RoundToPowerOfTen(r, 1);
-    packLength = packOf(bl);
-    return bl;
+    return balanceBypass(P, t, model, pitch, bypassCode, flow, hd, packOf, packLength);
 }
 
 double ExternalLength(int mode, double length, int bypassCode, double bypassLength, double frame, double separator)

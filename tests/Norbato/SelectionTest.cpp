@@ -141,6 +141,29 @@ TEST_F(NorbatoSelection, SearchWithSizedLengthsMeetsTheEfficiency)
     }
 }
 
+TEST_F(NorbatoSelection, SearchWithABypassBalancesAndWeighsIt)
+{
+    for (short type : {short(1), short(3)}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(c.putAll(searchCase(2500)), S_OK);
+        ASSERT_EQ(c.putAll({{"CodiceTipoByPass", Value::i2(type)}, {"LatoByPass", Value::i2(0)}}), S_OK);
+        const int n = run();
+        ASSERT_GT(n, 0);
+        ASSERT_LE(n, 500);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            const double units = rec("NumeroRecuperatori", i);
+            EXPECT_GT(rec("LunghezzaByPass", i), 0);
+            EXPECT_GT(rec("DP_ByPass", i), 0);
+            // Pack and bypass side by side within one exchanger's length.
+            EXPECT_LT(rec("LunghezzaAlettata", i) + rec("LunghezzaByPass", i), rec("LunghezzaTotale", i) / units);
+            EXPECT_LE(rec("PerditaCarico", i), 150 * 1.03 * 1.1 + 1e-9);
+            EXPECT_DOUBLE_EQ(c.callNumber("CalcolaPeso", {Value::i2(i), Value::i2(short(units))}),
+                             c.getIndexed("PesoTotale", i));
+        }
+    }
+}
+
 TEST_F(NorbatoSelection, TheTableIsSharedByEveryObject)
 {
     ASSERT_EQ(c.putAll(searchCase(2500)), S_OK);
