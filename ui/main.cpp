@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ui/ZolvaMain.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Zolva"));
-    w.show();
-    return app.exec();
+    return ZolvaMain(argc, argv);
 }

@@ -1,0 +1,429 @@
+#include "RotorModel.h"
+
+#include "Psychrometrics.h"
+#include "StepSearch.h"
+#include "TurbeloLib.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace turbelo {
+
+namespace {
+
+struct Curve {
+    double a, b, c;
+};
+
+// Sensible efficiency eff = A v^2 + B v + C (%, v face velocity m/s), by wave
+// code 1..5; catalogue fits. Row 0: materials 1 and 2, then 3, 4, 5.
+constexpr Curve kSensible[4][5] = {
+    {{-0.15, -1.75, 87.1}, {-0.2544, -0.817, 84.6138}, {-0.2, -4.8, 89.2}, {-0.2537, -3.1678, 84.839},
+     {0.49, -7.22, 81.61}},
+    {{0.05, -2.9329, 87.44}, {-0.0365, -2.2106, 85.554}, {0, -4.75, 87.967}, {0.4996, -7.877, 87},
+     {0.49, -7.22, 80.2}},
+    {{0.503, -5.582, 91.373}, {-0.2544, -0.817, 84.6138}, {-0.0059, -3.6786, 86.412}, {-0.2537, -3.1678, 84.839},
+     {0.49, -7.22, 81.61}},
+    {{-0.4231, -1.5312, 86.556}, {-0.522, -0.7341, 84.558}, {-0.0059, -3.6786, 86.412}, {0.4996, -7.877, 87},
+     {0.49, -7.22, 81.61}},
+};
+
+// Humidity efficiency lat = B V + C (%) of the hygroscopic materials 2, 4, 3.
+struct Line {
+    double b, c;
+};
+constexpr Line kLatent2[5] = {{-6.5524, 100.15}, {-8.2464, 100.38}, {-8.7137, 97.84}, {-9.7997, 92.771},
+                              {-8.5173, 85.037}};
+constexpr Line kLatent4[5] = {{-6.5524, 97.15}, {-8.2464, 100.38}, {-8.7137, 97.84}, {-9.7997, 92.771},
+                              {-8.5173, 85.037}};
+constexpr Line kLatent3[5] = {{-12.117, 93.312}, {-10.79, 84.388}, {-12.105, 85.361}, {-11.28, 77.862},
+                              {-12.172, 76.722}};
+
+// Pressure drop dp = Q2 v^2 + Q1 v + Q0 (Pa) by wave code 1..5.
+constexpr double kQ2[5] = {0, 1.9713, 2.0061, 3.6733, 0};
+constexpr double kQ1[5] = {78.307, 68.465, 56.589, 34.167, 24.418};
+constexpr double kQ0[5] = {-4.85, -2.0911, -0.4656, -0.4976, 0.1732};
+
+// Wave height of the model, mm (the geometry uses 2.7 for code 5).
+constexpr double kModelWaveHeight[5] = {1.4, 1.55, 1.7, 2.0, 2.65};
+
+// Condensate search: 0.001 K steps, at most 200 K above the start.
+constexpr long kCondensateSteps = 200000;
+
+const Curve &SensibleCurve(int material, int code)
+{
+    const int row = material == 3 ? 1 : material == 4 ? 2 : material == 5 ? 3 : 0;
+    return kSensible[row][code - 1];
+}
+
+double SaturatedEnthalpy(double P, double t) { return AirStateFromRelativeHumidity(P, 1, t, kBasicParts).enthalpy; }
+
+// First X + k * 0.001 (k >= 1) whose saturated enthalpy is at least M.
+double RaiseToEnthalpy(double P, double X, double M)
+{
+    auto reached = [&](long k) { return SaturatedEnthalpy(P, X + 0.001 * k) >= M; };
+    return X + 0.001 * FirstStep(1, kCondensateSteps, reached);
+}
+
+// Moist-air density, kg/m3; x in g/kg, T in K, P in Pa.
+double Density(double xIn, double xOut, double T, double P)
+{
+    return 1.0 / (((xIn + xOut) / 2.0 / 1000.0 / 0.018 + 34.72222222222222) * 8.314 * T / P);
+}
+
+// Sutherland's law, Pa s.
+double Viscosity(double T) { return 1.458e-6 * std::pow(T, 1.5) / (T + 110.4); }
+
+double Ratio(double numerator, double denominator) { return denominator == 0 ? 0.0 : numerator / denominator; }
+
+} // namespace
+
+RotorResult CalculateRotor(const RotorInput &in)
+{
+    RotorResult r{};
+    const int m = in.material;
+    const int code = in.waveCode;
+    if (m < 1 || m > 5) {
+        r[kStatus] = TURBELO_MATERIAL_NOT_AVAILABLE;
+        return r;
+    }
+    if (code < 1 || code > 5) {
+        r[kStatus] = TURBELO_BAD_WAVE_CODE;
+        return r;
+    }
+    const double P = in.pressure;
+    const double n = in.speed;
+    const double tc = in.coldT;
+    const double tw = in.warmT;
+    double phic = in.coldRh;
+    double phiw = in.warmRh;
+    double s = 1.4;
+
+    const double D = in.diameter;
+    const double d = in.hubDiameter;
+    const double area = 3.14 * 0.5 * ((D / 2) * (D / 2) - (d / 2) * (d / 2));
+    const double F = in.warmFlow / 3600.0 / area;
+    const double G = in.coldFlow / 3600.0 / area;
+    const double tm = (tc + tw) / 2;
+    const double vm = (F + G) / 2;
+
+    if (in.variant == 1) {
+        s = 0.83;
+        if (m == 4 && F != G)
+            s = 0.2;
+    }
+    if (phic == 0 || phiw == 0) {
+        phic = 0.1;
+        phiw = 0.1;
+    }
+    const bool dry = phic == 0.1 || phiw == 0.1;
+
+    if (F > 8 || G > 8) {
+        r[kStatus] = TURBELO_FACE_VELOCITY_HIGH;
+        r[kHalfDiameter] = std::trunc((D / 2 + 0.05) / 0.05) * 0.05;
+        return r;
+    }
+    // Written so that a velocity that is not a number counts as too slow.
+    if (!(F >= 0.5) || !(G >= 0.5)) {
+        r[kStatus] = TURBELO_FACE_VELOCITY_LOW;
+        r[kHalfDiameter] = std::trunc((D / 2) / 0.05) * 0.05;
+        return r;
+    }
+
+    const bool needWetBulb = m == 3 || m == 5 || (m == 4 && code == 1);
+    const unsigned inletParts = kDewPoint | (needWetBulb ? kWetBulb : 0u);
+    const AirState warm = AirStateFromRelativeHumidity(P, phiw / 100.0, tw, inletParts);
+    const AirState cold = AirStateFromRelativeHumidity(P, phic / 100.0, tc, inletParts);
+    const double xw = warm.humidityRatio, hw = warm.enthalpy, dpw = warm.dewPoint;
+    const double xc = cold.humidityRatio, hc = cold.enthalpy;
+    const double hsc = SaturatedEnthalpy(P, tc);
+    const double cpw = xw / 1000.0 * 1.85 + 1.005;
+    const double cpc = xc / 1000.0 * 1.85 + 1.005;
+    const double minFG = std::min(F, G);
+
+    // Sensible efficiency and the imbalance ratio r.
+    const Curve &curve = SensibleCurve(m, code);
+    const bool balanced = F == G;
+    const double S = balanced ? F : minFG;
+    const double Cr = balanced ? 1.0 : minFG / std::max(F, G);
+    double value = curve.a * S * S + curve.b * S + curve.c;
+    if (m == 1 && code == 2) {
+        if (tm < 18)
+            value = F > 2.8 ? 83.797 - 2.3333 * F : -0.5752 * F * F - 2.8754 * F + 90.091;
+        if (F > 2.7) {
+            if (tc < -8)
+                value *= 1.045712;
+            else if (tc < 0)
+                value *= 1 - tc * 0.5714 / 100;
+        } else if (F > 2.5) {
+            if (tc < -8)
+                value *= 1.028568;
+            else if (tc < 0)
+                value *= 1 - tc * 0.3571 / 100;
+        }
+    }
+    if (m == 3 && code == 2)
+        value = tm < 18 ? 84.067 - 2.8 * F : 84.13 - 4.15 * F;
+    double eff = value;
+    double ratio = 1;
+    if (!balanced) {
+        const double eff0 = value;
+        const double e0 = eff0 / 100;
+        const double ntu = e0 / (1 - e0);
+        const double E = std::exp(-ntu * (1 - Cr));
+        const double ecf = (1 - E) * 100 / (1 - Cr * E);
+        eff = eff0 + s * (ecf - eff0);
+        ratio = eff / eff0;
+        if (eff > 99.5) {
+            eff = 99.5;
+            ratio = 99.5 / eff0;
+        }
+    }
+
+    // Rotor speed: no change from 15 rpm on.
+    if (n < 7)
+        eff *= (std::log(n) * 0.088067 + 0.565133) / 0.75413;
+    else if (n <= 15)
+        eff *= (0.01021 * n - 0.00034 * n * n + 0.67748) / 0.75413;
+
+    // Temperature-level corrections.
+    double w;
+    if (needWetBulb) {
+        const double dd = std::min(10.3, std::fabs(warm.wetBulb - cold.wetBulb)) * 0.0044;
+        double ap = 0;
+        if (tm > 30)
+            ap = 0.0381 - 0.017 * vm - dd;
+        else if (tm > 25)
+            ap = (0.0381 - 0.017 * vm) * (0.2 * tm - 5) - dd;
+        if (code == 1 && m == 4)
+            ap *= 1.4;
+        else if (code == 3)
+            ap = m == 3 ? ap * 1.5 : ap / 1.5;
+        else if (code == 5 && m == 3)
+            ap *= 0.8;
+        w = (m == 3 && code == 2) ? eff : eff * (1 + ap);
+    } else if (m == 4 && tm > 25) {
+        const double a2 = 0.0038 - 0.0062 * std::min(3.3, vm);
+        w = eff * (1 + a2);
+        if (code == 3)
+            w += a2 * w;
+        else if (code == 4)
+            w += a2 * w / 2;
+    } else {
+        w = eff;
+    }
+    if (in.variant == 1) {
+        if (m == 3 && code == 4)
+            w *= 0.937;
+        if (m == 1 && code == 2)
+            w *= 0.97;
+    }
+    const double et = std::min(96.5, w);
+
+    const double X = tw - (et / 100) * minFG * (tw - tc) / F;
+    const double Y = (tw - X) * F / G + tc;
+
+    // Moisture. Outlet humidity ratios in g/kg for the densities.
+    double J = X;
+    double K = xw / 1000; // warm outlet ratio used by the warm-side humidity efficiency, kg/kg
+    double x = xc / 1000; // cold outlet ratio, kg/kg
+    double H = 0, L = 0;
+    double hwo = 0, hco = 0;
+    double warmOutRh = 0, coldOutRh = 0;
+    double warmOutX = 0, coldOutX = 0;
+    bool saturated = false;
+    if (dry) {
+        K = xw / 1000;
+        x = xc / 1000;
+    } else if (m == 1 || m == 5) {
+        if (X >= dpw) {
+            const AirState wo = AirStateFromHumidityRatio(P, xw / 1000, X, kBasicParts);
+            const AirState co = AirStateFromHumidityRatio(P, xc / 1000, Y, kBasicParts);
+            hwo = wo.enthalpy;
+            hco = co.enthalpy;
+            warmOutRh = wo.relativeHumidity;
+            coldOutRh = co.relativeHumidity;
+            warmOutX = xw;
+            coldOutX = xc;
+        } else {
+            const AirState dew = AirStateFromRelativeHumidity(P, 1, dpw, kBasicParts);
+            const double xdp = dew.humidityRatio, hdp = dew.enthalpy;
+            double M = hdp - ((hdp - hsc) / (dpw - tc) * 0.8446 + 0.1224) * 0.98 * (dpw - X);
+            J = RaiseToEnthalpy(P, X, M);
+            double xsJ = AirStateFromRelativeHumidity(P, 1, J, kBasicParts).humidityRatio;
+            K = xsJ / 1000; // kept from this first search
+            const double hl = 4.186 * J;
+            const double Yh = (hw - M) * F / G + hc;
+            const double Z = (xdp / 1000 - K) * F;
+            const double xci = xc / 1000;
+            x = (Yh - 1.005 * Y) / (2501 + 1.85 * Y);
+            for (int i = 0; i < 10; ++i)
+                x = (Yh - (Z - (x - xci) * G) * hl / G - 1.005 * Y) / (2501 + 1.85 * Y);
+            const double xlimRh = (89.89 - (tw - Y) * 0.3578) / 100;
+            const double xlim = AirStateFromRelativeHumidity(P, xlimRh, Y, kBasicParts).humidityRatio;
+            if (x > xlim / 1000) {
+                const double hcoLim = AirStateFromHumidityRatio(P, xlim / 1000, Y, kBasicParts).enthalpy;
+                M = hw + (hc - hcoLim) * G / F - ((xdp / 1000 - xsJ / 1000) * F - (xlim / 1000 - xci) * G) * hl / F;
+                J = RaiseToEnthalpy(P, X, M);
+                xsJ = AirStateFromRelativeHumidity(P, 1, J, kBasicParts).humidityRatio;
+                x = xlim / 1000;
+            }
+            const AirState co = AirStateFromHumidityRatio(P, x, Y, kBasicParts);
+            hwo = M;
+            hco = co.enthalpy;
+            warmOutRh = 100;
+            coldOutRh = co.relativeHumidity;
+            warmOutX = xsJ;
+            coldOutX = x * 1000;
+            if (Ratio((x - xci) * G * 100, (xw / 1000 - xci) * minFG) > 0) {
+                H = (xw / 1000 - xsJ / 1000) * F * area * 1.2 * 3600;
+                L = (x - xci) * G * area * 1.2 * 3600;
+            }
+        }
+    } else {
+        const double V = std::max(F, G);
+        double lat;
+        if (m == 2) {
+            lat = kLatent2[code - 1].b * V + kLatent2[code - 1].c;
+        } else if (m == 4) {
+            lat = (kLatent4[code - 1].b * V + kLatent4[code - 1].c) * (1 - std::max(0.0, 0.0607 - 0.0199 * minFG));
+        } else {
+            lat = std::max(0.0, kLatent3[code - 1].b * V + kLatent3[code - 1].c);
+        }
+        if (!balanced)
+            lat = std::min(99.5, ratio * lat);
+        lat = std::max(0.0, (0.0008 - 0.0025 * vm) * tm * tm + (0.0251 * vm - 0.0225) * tm + lat);
+        double E;
+        if (in.variant == 1 && m == 4 && !balanced)
+            E = n > 15 ? (0.046 * n + 0.08) * lat : (std::log(n) * 0.3747 - 0.2447) * lat * 0.94;
+        else
+            E = n > 15 ? (0.0071 * n + 0.3032) * lat / 0.4452 : (std::log(n) * 0.1989 - 0.1299) * lat / 0.4452;
+        if (m == 4 && code == 1)
+            E *= tm > 25 ? 0.6 : 0.9;
+        if (m == 3 && tm > 25) {
+            if (code == 3)
+                E *= 0.88;
+            else if (code == 5)
+                E *= 0.91;
+        }
+        const double transfer = (xw / 1000 - xc / 1000) * minFG * (E / 100);
+        K = xw / 1000 - transfer / F;
+        AirState wo = AirStateFromHumidityRatio(P, K, X, kBasicParts);
+        if (wo.relativeHumidity > 100) {
+            wo = AirStateFromRelativeHumidity(P, 1, X, kBasicParts);
+            K = wo.humidityRatio / 1000;
+            saturated = true;
+        }
+        H = (xw / 1000 - K) * F * area * 1.2 * 3600;
+        x = xc / 1000 + transfer / G;
+        AirState co = AirStateFromHumidityRatio(P, x, Y, kBasicParts);
+        if (co.relativeHumidity > 100) {
+            // The cold outlet cannot hold more than saturation.
+            co = AirStateFromRelativeHumidity(P, 1, Y, kBasicParts);
+            x = co.humidityRatio / 1000;
+        }
+        L = (x - xc / 1000) * G * area * 1.2 * 3600;
+        hwo = wo.enthalpy;
+        hco = co.enthalpy;
+        warmOutRh = wo.relativeHumidity;
+        coldOutRh = co.relativeHumidity;
+        warmOutX = wo.humidityRatio;
+        coldOutX = co.humidityRatio;
+    }
+
+    // Densities at the mean stream temperatures.
+    const double Tw = (J + tw) / 2 + 273.15;
+    const double Tc = (Y + tc) / 2 + 273.15;
+    const double rhoW = Density(xw, warmOutX, Tw, P);
+    const double rhoC = Density(xc, coldOutX, Tc, P);
+
+    // Pressure drops at standard density, then corrected.
+    const double wh = kModelWaveHeight[code - 1];
+    const double Dk = m == 1 ? 0.0852 * wh - 0.0144 * wh * wh + 0.8397
+                      : m == 3 ? 0.0457 * wh - 0.0087 * wh * wh + 0.9155
+                               : 1.0;
+    auto drop = [&](double v) {
+        double dp = (m == 3 && code == 5) ? 43.86 * v - 2.866 * v * v - 15.139
+                                          : kQ2[code - 1] * v * v + kQ1[code - 1] * v + kQ0[code - 1];
+        if (m == 5 && code == 4)
+            dp *= 1.1;
+        if (m == 4 && code == 1)
+            dp *= 1.05 * 1.1;
+        if (m == 1 && code == 3)
+            dp *= 0.9;
+        if (in.variant == 1) {
+            if (m == 3 && code == 4)
+                dp *= 1.3;
+            if (m == 1 && code == 2)
+                dp *= 1.1;
+        }
+        return dp;
+    };
+    const double dpW = drop(Dk * F);
+    const double dpC = drop(Dk * G);
+    constexpr double kViscosity20 = 1.8134058821488238e-5; // Sutherland at 293.15 K
+    const double dpWc = Viscosity(Tw) * dpW / rhoW * 1.2 / kViscosity20;
+    const double dpCc = Viscosity(Tc) * dpC / rhoC * 1.2 / kViscosity20;
+
+    // Outlet, velocity and drops of each stream; the supply side picks which is which.
+    struct Outlet {
+        double t, rh, velocity, drop, dropStd;
+    };
+    const Outlet coldOut{Y, coldOutRh, G * 1.2 / rhoC, dpCc, dpC};
+    const Outlet warmOut{J, warmOutRh, F * 1.2 / rhoW, dpWc, dpW};
+    const bool supplyIsCold = in.supplySide == 1;
+    const Outlet &supply = supplyIsCold ? coldOut : warmOut;
+    const Outlet &exhaust = supplyIsCold ? warmOut : coldOut;
+    if (supplyIsCold) {
+        r[kTemperatureEff] = Ratio(std::fabs(Y - tc), tw - tc) * 100;
+        r[kHumidityEff] = dry ? 0 : std::fabs(Ratio((x - xc / 1000) * G * 100, (xw / 1000 - xc / 1000) * minFG));
+        r[kSensibleHeat] = std::fabs(G * area * 1.2 * cpc * (Y - tc));
+        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((hco - hc) * G * area * 1.2);
+    } else {
+        r[kTemperatureEff] = Ratio(std::fabs(tw - J), tw - tc) * 100;
+        const double he = dry ? 0 : std::fabs(Ratio((K - xw / 1000) * F * 100, (xw / 1000 - xc / 1000) * minFG));
+        r[kHumidityEff] = he < 0.5 ? 0 : he;
+        r[kSensibleHeat] = std::fabs(F * area * 1.2 * cpw * (J - tw));
+        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((hwo - hw) * F * area * 1.2);
+    }
+    r[kSupplyOutT] = supply.t;
+    r[kSupplyOutRh] = supply.rh;
+    r[kExhaustOutT] = exhaust.t;
+    r[kExhaustOutRh] = exhaust.rh;
+    r[kSupplyVelocity] = supply.velocity;
+    r[kExhaustVelocity] = exhaust.velocity;
+    r[kSupplyDrop] = supply.drop;
+    r[kExhaustDrop] = exhaust.drop;
+    r[kSupplyDropStd] = supply.dropStd;
+    r[kExhaustDropStd] = exhaust.dropStd;
+    r[kMoisture] = std::min(H, L);
+    const double condensate = std::max(H, L) - std::min(H, L);
+    r[kCondensate] = condensate < 1e-5 ? 0 : condensate;
+    r[kFrostRisk] = (r[kCondensate] > 0 && (r[kExhaustOutT] + tc) / 2 < -5 && (saturated || m == 1)) ? 1.0 : 0.0;
+    r[kStatus] = 0;
+    return r;
+}
+
+RotorResult RateAtPoint(int variant, const StreamPoint &p, double speed, int material, int waveCode, double diameterM,
+                        double hubM, double pressurePa)
+{
+    RotorInput in;
+    in.variant = variant;
+    const bool supplyIsCold = p.t1 <= p.t2;
+    in.coldFlow = supplyIsCold ? p.flow1 : p.flow2;
+    in.coldT = supplyIsCold ? p.t1 : p.t2;
+    in.coldRh = supplyIsCold ? p.rh1 : p.rh2;
+    in.warmFlow = supplyIsCold ? p.flow2 : p.flow1;
+    in.warmT = supplyIsCold ? p.t2 : p.t1;
+    in.warmRh = supplyIsCold ? p.rh2 : p.rh1;
+    in.supplySide = supplyIsCold ? 1 : 2;
+    in.speed = speed;
+    in.material = material;
+    in.waveCode = waveCode;
+    in.diameter = diameterM;
+    in.hubDiameter = hubM;
+    in.pressure = pressurePa;
+    return CalculateRotor(in);
+}
+
+} // namespace turbelo

@@ -1,0 +1,6 @@
+#include "app/CachedRecords.h"
+
+void ClearPriceXmlInfo(infoPriceXml &info)
+{
+    info = infoPriceXml();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The display texts of each edition (brand id 1, 2, 3, 5, 7) and the
+// program-wide texts the document sets from them.
+
+#include <QString>
+
+struct EditionStrings {
+    int brandId;
+    QString shortBrandName; // window title, about box, report headers
+    QString productName;
+    QString productTitle;   // window title of brand 7
+    QString companyLine;
+    QString configFileName; // the edition's brand configuration file
+};
+
+// Null for a brand id without an edition.
+const EditionStrings *EditionStringsFor(int brandId);
+
+extern QString g_strAppTitle;     // the program's title; caption of start-up boxes
+extern QString g_strAboutCaption;
+extern QString g_strCreditLine;
+extern QString g_strFirmName;
+extern QString g_strBrandName;
+
+// Sets the texts above for the edition; any other id leaves them as they are.
+void ApplyEditionStrings(int brandId);
+
+// The main window's title: "%s - %s" with the short brand name (brand 7:
+// the product title) and language text 25010.
+QString MainFrameTitle(int brandId);

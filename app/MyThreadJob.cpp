@@ -1,0 +1,45 @@
+#include "app/MyThreadJob.h"
+
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+#include <proselecta2_ws.h>
+
+#include <QFile>
+
+FanWebServiceApi DefaultFanWebServiceApi()
+{
+    return FanWebServiceApi{&IsWebserviceRunning, &StartWebservice};
+}
+
+CMyThreadJob::CMyThreadJob(zolva::platform::Profile *profile)
+    : m_profile(profile), m_api(DefaultFanWebServiceApi())
+{
+}
+
+CMyThreadJob::~CMyThreadJob()
+{
+    Wait();
+}
+
+QString CMyThreadJob::ServiceProgramPath() const
+{
+    using zolva::platform::joinPath;
+    const QString program = QString::fromLatin1(kServiceProgram);
+    if (m_profile->hasEntry(QStringLiteral("Path"), QStringLiteral("PATHNICOTRA")))
+        return joinPath(m_profile->getString(QStringLiteral("Path"), QStringLiteral("PATHNICOTRA")), program);
+    const QString installation =
+        m_profile->getString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), QStringLiteral("."));
+    return joinPath(joinPath(installation, QStringLiteral("GOEBHARDT")), program);
+}
+
+int CMyThreadJob::Run()
+{
+    if (m_nTask != 1)
+        return 1;
+    if (m_api.isRunning() == 1)
+        return 0;
+    const QByteArray path = QFile::encodeName(ServiceProgramPath());
+    m_api.start(path.constData(), kServiceName, 1);
+    return 0;
+}

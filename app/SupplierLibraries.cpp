@@ -1,0 +1,342 @@
+#include "app/SupplierLibraries.h"
+
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+#include <array>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+namespace zolva::suppliers {
+
+namespace {
+
+using platform::joinPath;
+
+ComefriLibrary g_comefri;
+bool g_comefriClosed = false;
+EbmLibrary g_ebm;
+SireLibrary g_sirelib;
+
+constexpr std::size_t kPathBuffer = 261; // both fan libraries' folder buffers, with the zero
+constexpr std::size_t kProductsReply = EBM_REPLY_BUFFER;
+
+// Stores a resolved address in the member of its type.
+template <auto Member, typename Lib>
+void assign(Lib &lib, void *address)
+{
+    using Fn = std::remove_reference_t<decltype(lib.*Member)>;
+    lib.*Member = reinterpret_cast<Fn>(address);
+}
+
+// The Comefri library's standard-call names and the plain ELF names of the
+// same functions here, in the order they are resolved.
+struct ComefriExport {
+    const char *windowsName;
+    const char *symbol;
+    void (*bind)(ComefriLibrary &, void *);
+};
+using C = ComefriLibrary;
+constexpr ComefriExport kComefriExports[] = {
+    {"_InitODBC@0", "InitODBC", assign<&C::InitODBC>},
+    {"_CloseODBC@0", "CloseODBC", assign<&C::CloseODBC>},
+    {"_calc_fan@4", "calc_fan", assign<&C::calc_fan>},
+    {"_get_working_data@8", "get_working_data", assign<&C::get_working_data>},
+    {"_get_working_data_est@8", "get_working_data_est", assign<&C::get_working_data_est>},
+    {"_get_drawing@8", "get_drawing", assign<&C::get_drawing>},
+    {"_calc_motors@4", "calc_motors", assign<&C::calc_motors>},
+    {"_get_motor_data@8", "get_motor_data", assign<&C::get_motor_data>},
+    {"_get_erp@84", "get_erp", assign<&C::get_erp>},
+    {"_get_inverter_data@8", "get_inverter_data", assign<&C::get_inverter_data>},
+    {"_get_configuration@8", "get_configuration", assign<&C::get_configuration>},
+    {"_call_catalogue@4", "call_catalogue", assign<&C::call_catalogue>},
+    {"_get_catalogue@8", "get_catalogue", assign<&C::get_catalogue>},
+    {"_calc_trans@8", "calc_trans", assign<&C::calc_trans>},
+    {"_get_trans_data@8", "get_trans_data", assign<&C::get_trans_data>},
+    {"_calc_fan_wi@8", "calc_fan_wi", assign<&C::calc_fan_wi>},
+    {"_calc_eff_performance@8", "calc_eff_performance", assign<&C::calc_eff_performance>},
+    {"_get_fan_cometer_data@36", "get_fan_cometer_data", assign<&C::get_fan_cometer_data>},
+    {"_calc_fan_w@8", "calc_fan_w", assign<&C::calc_fan_w>},
+    {"_GET_GRAPH_RPM@16", "GET_GRAPH_RPM", assign<&C::GET_GRAPH_RPM>},
+    {"_GET_GRAPH_ETA@16", "GET_GRAPH_ETA", assign<&C::GET_GRAPH_ETA>},
+    {"_GET_GRAPH_SOUND@28", "GET_GRAPH_SOUND", assign<&C::GET_GRAPH_SOUND>},
+    {"_GET_GRAPH_POWER@16", "GET_GRAPH_POWER", assign<&C::GET_GRAPH_POWER>},
+    {"_GET_GRAPH_AREA@16", "GET_GRAPH_AREA", assign<&C::GET_GRAPH_AREA>},
+    {"_SETDLLPATH@4", "SETDLLPATH", assign<&C::SETDLLPATH>},
+};
+
+// The ebm-papst exports keep their names; `shownName` is what the missing
+// export's box names (two of them without their "_PC").
+struct EbmExport {
+    const char *symbol;
+    const char *shownName;
+    void (*bind)(EbmLibrary &, void *);
+};
+using E = EbmLibrary;
+constexpr EbmExport kEbmExports[] = {
+    {"SET_XML_PATH", "SET_XML_PATH", assign<&E::SET_XML_PATH>},
+    {"GET_PRODUCTS_PC", "GET_PRODUCTS_PC", assign<&E::GET_PRODUCTS_PC>},
+    {"GET_CALCULATION_FAN_ALONE_PC", "GET_CALCULATION_FAN_ALONE", assign<&E::GET_CALCULATION_FAN_ALONE_PC>},
+    {"GET_TECHNICAL_DATA_PC", "GET_TECHNICAL_DATA", assign<&E::GET_TECHNICAL_DATA_PC>},
+    {"GET_GRAPH_PFA_PC", "GET_GRAPH_PFA_PC", assign<&E::GET_GRAPH_PFA_PC>},
+    {"GET_FAN_CURVE", "GET_FAN_CURVE", assign<&E::GET_FAN_CURVE>},
+    {"SEARCH_PRODUCTS", "SEARCH_PRODUCTS", assign<&E::SEARCH_PRODUCTS>},
+    {"CALCULATE_FANGRID", "CALCULATE_FANGRID", assign<&E::CALCULATE_FANGRID>},
+    {"GET_GRAPH_N_PC", "GET_GRAPH_N_PC", assign<&E::GET_GRAPH_N_PC>},
+    {"GET_GRAPH_ETA_PC", "GET_GRAPH_ETA_PC", assign<&E::GET_GRAPH_ETA_PC>},
+    {"GET_GRAPH_POWER_PC", "GET_GRAPH_POWER_PC", assign<&E::GET_GRAPH_POWER_PC>},
+    {"GET_GRAPH_SOUND_PC", "GET_GRAPH_SOUND_PC", assign<&E::GET_GRAPH_SOUND_PC>},
+    {"GET_STANDARDS_FANMOTOR", "GET_STANDARDS_FANMOTOR", assign<&E::GET_STANDARDS_FANMOTOR>},
+};
+// Loading calls these two as soon as they are resolved.
+constexpr std::size_t kSetXmlPath = 0;
+constexpr std::size_t kGetProducts = 1;
+
+void warnBox(const QString &text)
+{
+    platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING, QStringLiteral("LOAD DLL"));
+}
+
+QString absoluteFolder(const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+// dlopen by full path only: a name without "/" would go through the search
+// path. `loaded` takes the path of a library that loads.
+void *openLibrary(const QString &path, QString &loaded)
+{
+    if (!QDir::isAbsolutePath(path))
+        return nullptr;
+    void *handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        qWarning().noquote() << "cannot load" << path << ":" << QString::fromLocal8Bit(::dlerror());
+    else
+        loaded = path;
+    return handle;
+}
+
+void *findSymbol(void *handle, const char *symbol)
+{
+    ::dlerror();
+    return ::dlsym(handle, symbol);
+}
+
+// The folder as a narrow text into a zeroed buffer of `size` bytes; false
+// (buffer left empty) when it does not fit with its zero.
+bool copyFolder(const QString &folder, char *buffer, std::size_t size)
+{
+    const QByteArray narrow = QFile::encodeName(folder);
+    if (std::size_t(narrow.size()) >= size)
+        return false;
+    std::memcpy(buffer, narrow.constData(), std::size_t(narrow.size()));
+    return true;
+}
+
+void unloadComefri()
+{
+    CloseComefriDatabase();
+    if (g_comefri.handle)
+        ::dlclose(g_comefri.handle);
+    g_comefri = ComefriLibrary{};
+    g_comefriClosed = false;
+}
+
+void unloadEbm()
+{
+    if (g_ebm.handle)
+        ::dlclose(g_ebm.handle);
+    g_ebm = EbmLibrary{};
+}
+
+void unloadSirelib()
+{
+    if (g_sirelib.handle)
+        ::dlclose(g_sirelib.handle);
+    g_sirelib = SireLibrary{};
+}
+
+bool loadSirelib(const QString &installationFolder)
+{
+    unloadSirelib();
+    g_sirelib.handle = openLibrary(joinPath(installationFolder, kSireLibraryFile), g_sirelib.path);
+    if (!g_sirelib.handle) {
+        warnBox(QStringLiteral("Could not load %1").arg(kSireLibraryFile));
+        return false;
+    }
+    void *fn = findSymbol(g_sirelib.handle, "SetCustomerCodeHoval");
+    if (!fn) {
+        warnBox(QStringLiteral("Could not load function sirelib: SetCustomerCodeHoval"));
+        return false;
+    }
+    assign<&SireLibrary::SetCustomerCodeHoval>(g_sirelib, fn);
+    g_sirelib.ready = true;
+    return true;
+}
+
+} // namespace
+
+const ComefriLibrary &comefri() { return g_comefri; }
+const EbmLibrary &ebmPapst() { return g_ebm; }
+const SireLibrary &sirelib() { return g_sirelib; }
+
+QString supplierFolder(const QString &folder, const QString &installationFolder)
+{
+    QString path = platform::toNativePath(folder);
+    if (!QDir::isAbsolutePath(path))
+        path = joinPath(absoluteFolder(installationFolder), path);
+    return platform::resolveNoCase(QDir::cleanPath(path));
+}
+
+bool LoadComefriLibrary(const QString &comefriFolder, const QString &installationFolder)
+{
+    unloadComefri();
+    const QString installation = absoluteFolder(installationFolder);
+    QString folder = comefriFolder.isEmpty() ? joinPath(installation, QStringLiteral("COMEFRI")) : comefriFolder;
+
+    g_comefri.handle = openLibrary(supplierFolder(joinPath(folder, kComefriLibraryFile), installation), g_comefri.path);
+    if (!g_comefri.handle) {
+        g_comefri.handle = openLibrary(supplierFolder(joinPath(QStringLiteral("comefri"), kComefriLibraryFile),
+                                                      installation),
+                                       g_comefri.path);
+        if (g_comefri.handle)
+            folder = QStringLiteral("COMEFRI\\");
+    }
+    if (!g_comefri.handle) {
+        warnBox(QStringLiteral("Could not load comefri\\Aeobb32.dll"));
+        return false;
+    }
+
+    for (const ComefriExport &e : kComefriExports) {
+        void *fn = findSymbol(g_comefri.handle, e.symbol);
+        if (!fn) {
+            qWarning().noquote() << "Comefri library lacks" << QLatin1String(e.windowsName);
+            return false;
+        }
+        e.bind(g_comefri, fn);
+    }
+
+    g_comefri.databaseFolder = supplierFolder(joinPath(folder, QStringLiteral("database")), installation);
+    std::array<char, kPathBuffer> buffer{};
+    // A folder too long for the library's buffer is refused like a missing one.
+    if (!copyFolder(g_comefri.databaseFolder, buffer.data(), buffer.size())
+        || g_comefri.SETDLLPATH(buffer.data()) != 0) {
+        warnBox(QStringLiteral("COMEFRI database not found or Failed to open"));
+        return false;
+    }
+    if (g_comefri.InitODBC() < 0)
+        return false;
+    g_comefri.ready = true;
+    return true;
+}
+
+bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder)
+{
+    unloadEbm();
+    const QString installation = absoluteFolder(installationFolder);
+    const QString folder = ebmFolder.isEmpty() ? joinPath(installation, QStringLiteral("data/plug_fans")) : ebmFolder;
+    g_ebm.dataFolder = supplierFolder(folder, installation);
+
+    // The library reads the folder through a pointer to this buffer; it lives
+    // only for this call.
+    std::vector<char> folderBuffer(kPathBuffer, '\0');
+    const bool folderFits = copyFolder(g_ebm.dataFolder, folderBuffer.data(), folderBuffer.size());
+
+    g_ebm.handle = openLibrary(supplierFolder(joinPath(folder, kEbmLibraryFile), installation), g_ebm.path);
+    if (!g_ebm.handle)
+        g_ebm.handle =
+            openLibrary(supplierFolder(joinPath(QStringLiteral("data"), kEbmLibraryFile), installation), g_ebm.path);
+    if (!g_ebm.handle) {
+        warnBox(QStringLiteral("Could not load data\\EbmPapstFan.dll"));
+        return false;
+    }
+
+    auto resolve = [](const EbmExport &e) {
+        void *fn = findSymbol(g_ebm.handle, e.symbol);
+        if (!fn) {
+            warnBox(QStringLiteral("Could not load function EbmPapstFan: %1").arg(QLatin1String(e.shownName)));
+            return false;
+        }
+        e.bind(g_ebm, fn);
+        return true;
+    };
+
+    if (!resolve(kEbmExports[kSetXmlPath]))
+        return false;
+    char *folderText = folderBuffer.data();
+    if (!folderFits || g_ebm.SET_XML_PATH(&folderText) < 0) {
+        warnBox(QStringLiteral("EbmPapstFan fan error, data file not found in %1").arg(g_ebm.dataFolder));
+        return false;
+    }
+
+    if (!resolve(kEbmExports[kGetProducts]))
+        return false;
+    // Asked once so the library reads its product data; the reply is not kept.
+    std::vector<char> reply(kProductsReply, '\0');
+    char *replyText = reply.data();
+    g_ebm.GET_PRODUCTS_PC(&replyText);
+
+    for (std::size_t i = kGetProducts + 1; i < std::size(kEbmExports); ++i) {
+        if (!resolve(kEbmExports[i]))
+            return false;
+    }
+    g_ebm.ready = true;
+    return true;
+}
+
+bool SetupHoval(const HovalSetup &setup, const QString &installationFolder)
+{
+    const QString installation = absoluteFolder(installationFolder);
+    if (!g_sirelib.ready && !loadSirelib(installation))
+        return false;
+    const QString folder = supplierFolder(setup.folder.isEmpty() ? QStringLiteral(".\\HOVAL\\") : setup.folder,
+                                          installation);
+    const QByteArray folderText = QFile::encodeName(folder);
+    return g_sirelib.SetCustomerCodeHoval(setup.mainPass.toLocal8Bit().constData(),
+                                          setup.ptPass.toLocal8Bit().constData(), folderText.constData(),
+                                          setup.rtnPass.toLocal8Bit().constData())
+        == 0;
+}
+
+bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure)
+{
+    auto fail = [failure](const char *text) {
+        const QString t = QLatin1String(text);
+        warnBox(t);
+        if (failure)
+            *failure = t;
+        return false;
+    };
+    if (!LoadComefriLibrary(startup.comefriFolder, startup.installationFolder))
+        return fail("Could not Initialize COMEFRI calculation library");
+    if (!LoadEbmLibrary(startup.ebmFolder, startup.installationFolder))
+        return fail("Could not Initialize EBM calculation library");
+    if (!SetupHoval(startup.hoval, startup.installationFolder))
+        return fail("Could not Initialize HOVAL calculation library");
+    return true;
+}
+
+void CloseComefriDatabase()
+{
+    if (g_comefri.CloseODBC && !g_comefriClosed)
+        g_comefri.CloseODBC();
+    g_comefriClosed = true;
+    g_comefri.ready = false;
+}
+
+void UnloadSupplierLibraries()
+{
+    unloadComefri();
+    unloadEbm();
+    unloadSirelib();
+}
+
+} // namespace zolva::suppliers

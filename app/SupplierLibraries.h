@@ -1,0 +1,135 @@
+#pragma once
+
+// The suppliers' libraries that start-up loads: the Comefri and ebm-papst fan
+// libraries and the heat-recovery supplier library (its Hoval set-up). Each is
+// loaded by full path from the folder the profile names, never through the
+// library search path. Handles and entry points are process-wide: only the
+// loaders write them, everyone reads them through comefri(), ebmPapst() and
+// sirelib(), and an entry point is valid only once `ready` is true.
+// User-interface thread only.
+
+#include "suppliers/comefri/Aeobb32.h"
+#include "suppliers/ebmpapst/EbmPapstFan.h"
+#include "suppliers/sirelib/sirelib.h"
+
+#include <QLatin1String>
+#include <QString>
+
+namespace zolva::suppliers {
+
+// Linux file names of the libraries.
+inline constexpr QLatin1String kComefriLibraryFile("libaeobb32.so");
+inline constexpr QLatin1String kEbmLibraryFile("libEbmPapstFan.so");
+inline constexpr QLatin1String kSireLibraryFile("libsirelib.so");
+
+struct ComefriLibrary {
+    void *handle = nullptr;
+    QString path;           // the file loaded
+    bool ready = false;     // every entry point resolved and the database open
+    QString databaseFolder; // the folder handed to SETDLLPATH
+    // Windows name in the comment: the loader's table maps one to the other.
+    decltype(&::InitODBC) InitODBC = nullptr;                         // _InitODBC@0
+    decltype(&::CloseODBC) CloseODBC = nullptr;                       // _CloseODBC@0
+    decltype(&::calc_fan) calc_fan = nullptr;                         // _calc_fan@4
+    decltype(&::get_working_data) get_working_data = nullptr;         // _get_working_data@8
+    decltype(&::get_working_data_est) get_working_data_est = nullptr; // _get_working_data_est@8
+    decltype(&::get_drawing) get_drawing = nullptr;                   // _get_drawing@8
+    decltype(&::calc_motors) calc_motors = nullptr;                   // _calc_motors@4
+    decltype(&::get_motor_data) get_motor_data = nullptr;             // _get_motor_data@8
+    decltype(&::get_erp) get_erp = nullptr;                           // _get_erp@84
+    decltype(&::get_inverter_data) get_inverter_data = nullptr;       // _get_inverter_data@8
+    decltype(&::get_configuration) get_configuration = nullptr;       // _get_configuration@8
+    decltype(&::call_catalogue) call_catalogue = nullptr;             // _call_catalogue@4
+    decltype(&::get_catalogue) get_catalogue = nullptr;               // _get_catalogue@8
+    decltype(&::calc_trans) calc_trans = nullptr;                     // _calc_trans@8
+    decltype(&::get_trans_data) get_trans_data = nullptr;             // _get_trans_data@8
+    decltype(&::calc_fan_wi) calc_fan_wi = nullptr;                   // _calc_fan_wi@8
+    decltype(&::calc_eff_performance) calc_eff_performance = nullptr; // _calc_eff_performance@8
+    decltype(&::get_fan_cometer_data) get_fan_cometer_data = nullptr; // _get_fan_cometer_data@36
+    decltype(&::calc_fan_w) calc_fan_w = nullptr;                     // _calc_fan_w@8
+    decltype(&::GET_GRAPH_RPM) GET_GRAPH_RPM = nullptr;               // _GET_GRAPH_RPM@16
+    decltype(&::GET_GRAPH_ETA) GET_GRAPH_ETA = nullptr;               // _GET_GRAPH_ETA@16
+    decltype(&::GET_GRAPH_SOUND) GET_GRAPH_SOUND = nullptr;           // _GET_GRAPH_SOUND@28
+    decltype(&::GET_GRAPH_POWER) GET_GRAPH_POWER = nullptr;           // _GET_GRAPH_POWER@16
+    decltype(&::GET_GRAPH_AREA) GET_GRAPH_AREA = nullptr;             // _GET_GRAPH_AREA@16
+    decltype(&::SETDLLPATH) SETDLLPATH = nullptr;                     // _SETDLLPATH@4
+};
+
+struct EbmLibrary {
+    void *handle = nullptr;
+    QString path;        // the file loaded
+    bool ready = false;  // every entry point resolved and the data folder accepted
+    QString dataFolder;  // the folder handed to SET_XML_PATH
+    decltype(&::SET_XML_PATH) SET_XML_PATH = nullptr;
+    decltype(&::GET_PRODUCTS_PC) GET_PRODUCTS_PC = nullptr;
+    decltype(&::GET_CALCULATION_FAN_ALONE_PC) GET_CALCULATION_FAN_ALONE_PC = nullptr;
+    decltype(&::GET_TECHNICAL_DATA_PC) GET_TECHNICAL_DATA_PC = nullptr;
+    decltype(&::GET_GRAPH_PFA_PC) GET_GRAPH_PFA_PC = nullptr;
+    decltype(&::GET_FAN_CURVE) GET_FAN_CURVE = nullptr;
+    decltype(&::SEARCH_PRODUCTS) SEARCH_PRODUCTS = nullptr;
+    decltype(&::CALCULATE_FANGRID) CALCULATE_FANGRID = nullptr;
+    decltype(&::GET_GRAPH_N_PC) GET_GRAPH_N_PC = nullptr;
+    decltype(&::GET_GRAPH_ETA_PC) GET_GRAPH_ETA_PC = nullptr;
+    decltype(&::GET_GRAPH_POWER_PC) GET_GRAPH_POWER_PC = nullptr;
+    decltype(&::GET_GRAPH_SOUND_PC) GET_GRAPH_SOUND_PC = nullptr;
+    decltype(&::GET_STANDARDS_FANMOTOR) GET_STANDARDS_FANMOTOR = nullptr;
+};
+
+struct SireLibrary {
+    void *handle = nullptr;
+    QString path;       // the file loaded
+    bool ready = false; // every entry point resolved
+    decltype(&::SetCustomerCodeHoval) SetCustomerCodeHoval = nullptr;
+};
+
+const ComefriLibrary &comefri();
+const EbmLibrary &ebmPapst();
+const SireLibrary &sirelib();
+
+// A folder of the profile (backslashes allowed) as an absolute path: a
+// relative one is taken inside the installation folder, and an existing
+// folder is found without regard to case.
+QString supplierFolder(const QString &folder, const QString &installationFolder);
+
+// Loads the Comefri library from `comefriFolder` ("PATHCOMEFRI"; empty:
+// <installation>/COMEFRI), else from <installation>/comefri, which then
+// becomes the Comefri folder; resolves every entry point, hands the library
+// <Comefri folder>/database and opens its database. False after its own box
+// when the file or the folder is refused; false without a box when an entry
+// point is missing or the database does not open.
+bool LoadComefriLibrary(const QString &comefriFolder, const QString &installationFolder);
+
+// Loads the ebm-papst library from `ebmFolder` ("PATHEBM"; empty:
+// <installation>/data/plug_fans), else from <installation>/data; hands it
+// the folder as its data folder, asks for the product list once and
+// resolves every entry point. Every failure shows its box first.
+bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder);
+
+// The Hoval set-up: the brand configuration's access texts and the
+// "HovalPath" folder (empty: ".\HOVAL\"). The library is loaded first from
+// <installation>/libsirelib.so (missing file or entry point: a box).
+struct HovalSetup {
+    QString folder;
+    QString mainPass; // BRAND_HOVALPASS_MAIN
+    QString ptPass;   // BRAND_HOVALPASS_PT
+    QString rtnPass;  // BRAND_HOVALPASS_RTN
+};
+bool SetupHoval(const HovalSetup &setup, const QString &installationFolder);
+
+// The start-up sequence: Comefri, ebm-papst, then the Hoval set-up; the
+// first failure shows its "Could not Initialize ..." box (its text also in
+// `failure`) and stops the rest.
+struct SupplierStartup {
+    QString installationFolder;
+    QString comefriFolder; // "PATHCOMEFRI"
+    QString ebmFolder;     // "PATHEBM"
+    HovalSetup hoval;
+};
+bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure = nullptr);
+
+// At exit: the Comefri close entry point (once, and only when it was
+// resolved), then every library unloaded. Safe to call when nothing loaded.
+void CloseComefriDatabase();
+void UnloadSupplierLibraries();
+
+} // namespace zolva::suppliers

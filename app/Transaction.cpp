@@ -1,0 +1,33 @@
+#include "app/Transaction.h"
+
+namespace zolva::db {
+
+Transaction::Transaction(TransactionBackend &backend) : m_backend(backend)
+{
+    m_active = m_backend.beginTransaction();
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    if (!m_backend.commitTransaction())
+        return false;
+    m_active = false;
+    return true;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_backend.rollbackTransaction();
+}
+
+} // namespace zolva::db

@@ -1,0 +1,449 @@
+#include "app/ZolvaApp.h"
+
+#include "app/CloudManager.h"
+#include "app/FileEncryption.h"
+#include "app/Helpers.h"
+#include "app/MyDrawingTools.h"
+#include "app/Options.h"
+#include "app/StartupLog.h"
+#include "app/ZolvaShell.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/KnownFolders.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/registry/RegistryStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+CZolvaApp theApp;
+
+bool g_bAutoTest = false;
+bool g_bNoCloud = false;
+QString g_strUserName;
+QString g_strUserEMail;
+QString g_strTxpPassphrase;
+QString g_strUserPassphrase;
+QString g_strDisegniPath;
+QString g_strLanguage;
+bool g_bPrintScaled = false;
+bool g_bPrintScaledNow = false;
+bool g_bDrawScaled = true;
+
+namespace {
+
+const QString kOptions = QStringLiteral("Options");
+const QString kPath = QStringLiteral("Path");
+const QString kSettings = QStringLiteral("Settings");
+const QString kReadFailed = QStringLiteral(": Error!! Read File Configuration Failed");
+
+QString errorCode(const char *code)
+{
+    return QStringLiteral("Error Code ") + QLatin1String(code) + kReadFailed;
+}
+
+// The registry brand index: HKLM "Software\375116", else its 32-bit view.
+std::int32_t registryBrandIndex()
+{
+    zolva::registry::Store store;
+    if (!store.load())
+        return 0;
+    for (const char *key : {"Software\\375116", "Software\\Wow6432Node\\375116"}) {
+        if (!store.keyExists(key))
+            continue;
+        return std::int32_t(store.getDword(key, "BRAND").value_or(0));
+    }
+    return 0;
+}
+
+// A name the brand configuration gives a folder: one path component.
+QString folderName(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("_");
+    return name;
+}
+
+QString currentFolder()
+{
+    const QString cwd = QDir::currentPath().trimmed();
+    return cwd.isEmpty() ? QStringLiteral(".") : cwd;
+}
+
+// Overwrites a deciphered buffer before it is released.
+void wipe(QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        std::memset(bytes.data(), 0, size_t(bytes.size()));
+    bytes.clear();
+}
+
+} // namespace
+
+int CompanyNumberOfBrandType(int brandType)
+{
+    return 420 + brandType;
+}
+
+QStringList BrandConfigFileNames()
+{
+    return {QStringLiteral("ZolvaAmbridaAhu.cfg"), QStringLiteral("ZolvaKelmorAhu.cfg"),
+            QStringLiteral("ZolvaDunelAhu.cfg"), QStringLiteral("ZolvaMirtenAhu.cfg")};
+}
+
+CZolvaApp::CZolvaApp()
+    : m_server({QString::fromLatin1(kDocumentClsid), QString::fromLatin1(kProgId),
+                QString::fromLatin1(kTypeLibId), QStringLiteral("1.0")}),
+      m_job(&m_profile)
+{
+    g_bNoCloud = false;
+}
+
+CZolvaApp::~CZolvaApp() = default;
+
+bool CZolvaApp::Fail(const QString &text, const QString &caption, unsigned flags)
+{
+    zolva::platform::MessageBox(text, flags, caption);
+    return Failed(text);
+}
+
+bool CZolvaApp::Failed(const QString &text)
+{
+    m_strStartupError = text;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return false;
+}
+
+bool CZolvaApp::WriteLog(const QString &text)
+{
+    if (!g_bAutoTest)
+        return false;
+    WriteRunLogLine(RunLogFile(), text);
+    return true;
+}
+
+void CZolvaApp::MarkCurrentFolder()
+{
+    WriteLog(currentFolder());
+}
+
+bool CZolvaApp::EnsureFolder(const QString &path)
+{
+    const QString p = zolva::platform::toNativePath(path);
+    if (QFileInfo::exists(p))
+        return true;
+    return QDir().mkdir(p);
+}
+
+void CZolvaApp::CreateWorkFolders(const QString &docPath)
+{
+    EnsureFolder(docPath);
+    QString doc = docPath;
+    if (!doc.endsWith(QLatin1Char('/')) && !doc.endsWith(QLatin1Char('\\')))
+        doc += QLatin1Char('/');
+    EnsureFolder(doc + QStringLiteral("REQUEST"));
+    EnsureFolder(GetProfileString(kPath, QStringLiteral("ExportPath"), doc + QStringLiteral("EXPORT/")));
+}
+
+QString CZolvaApp::TxpPassphraseOfBrand(int brandId) const
+{
+    return zolva::platform::deploymentSettings()
+        .value(QStringLiteral("Passphrases"), QStringLiteral("TxpPassphraseByBrand%1").arg(brandId))
+        .value_or(g_strTxpPassphrase);
+}
+
+bool CZolvaApp::InitInstance()
+{
+    m_strStartupError.clear();
+
+    // 1-2: the toolkit needs no set-up; the automation layer does.
+    if (!m_server.initialize())
+        return Fail(QStringLiteral("Error Code 00: AfxOleInit failed"));
+    m_bQuiet = false;
+    g_bAutoTest = false;
+
+    // 3
+    const std::int32_t registryBrand = registryBrandIndex();
+
+    // 4
+    const QString folder = currentFolder();
+    QString brandConfigFile;
+    for (const QString &name : BrandConfigFileNames()) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile f(path);
+        if (!QFileInfo(path).isDir() && f.open(QIODevice::ReadOnly)) {
+            brandConfigFile = path;
+            break;
+        }
+    }
+    if (brandConfigFile.isEmpty())
+        return Fail(QStringLiteral("Error Code 01: Error!! File Configuration not found"));
+
+    // 5-6: deciphered in memory, never written out in clear.
+    {
+        const auto passphrase = zolva::platform::deploymentSettings().value(QStringLiteral("Passphrases"),
+                                                                           QStringLiteral("BrandConfigPassphrase"));
+        if (!passphrase)
+            return Fail(errorCode("06"));
+        auto plain = DecryptFileToMemory(brandConfigFile, *passphrase);
+        if (!plain)
+            return Fail(errorCode("06"));
+        LoadOptionsData(*plain);
+        wipe(*plain);
+    }
+
+    // 7
+    const QString brandTypeText = GetOptionString(QStringLiteral("BRAND_TYPE"));
+    if (brandTypeText.isEmpty())
+        return Fail(errorCode("02"));
+    const int brandType = StringToInt(brandTypeText);
+    SetOptionValue(QStringLiteral("BRAND"), brandType);
+    m_nBrand = std::int32_t(GetOptionValue(QStringLiteral("BRAND")));
+    if (registryBrand != brandType)
+        return Fail(errorCode("03"));
+
+    // 8
+    SetOptionValue(QStringLiteral("COMPANY"), StringToInt(GetOptionString(QStringLiteral("COMPANY"))));
+    if (int(GetOptionValue(QStringLiteral("COMPANY"))) != CompanyNumberOfBrandType(brandType))
+        return Fail(errorCode("04"));
+
+    // 9
+    const QString brandReg = GetOptionString(QStringLiteral("BRAND_REG"));
+    if (!brandReg.isEmpty())
+        SetRegistryKey(brandReg);
+    g_strUserPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDUSER"));
+    g_strTxpPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP"));
+    const QString nameC = GetOptionString(QStringLiteral("BRAND_NAMEC"));
+    const QString dittaDisp = GetOptionString(QStringLiteral("BRAND_DITTADISP"));
+    const QString nameF = GetOptionString(QStringLiteral("BRAND_NAMEF"));
+    if (brandReg.isEmpty() || g_strUserPassphrase.isEmpty() || g_strTxpPassphrase.isEmpty() || nameC.isEmpty()
+        || dittaDisp.isEmpty() || nameF.isEmpty())
+        return Fail(errorCode("05"));
+
+    // 10
+    const QString regolazione = TrimAscii(GetOptionString(QStringLiteral("BRAND_ISREGOLAZIONE")));
+    int controls = regolazione.isEmpty() ? 0 : StringToInt(regolazione);
+    if (controls != 0 && controls != 1)
+        controls = 0;
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), controls);
+
+    // 11
+    SetOptionValue(QStringLiteral("VALUTAPREZZI"), 11);
+    SetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA"), 0);
+
+    // 12
+    if (m_nBrand <= 0)
+        return Fail(QStringLiteral("Error Code 07: This version has not been installed properly.\n"
+                                   "The brand configuration names no edition."));
+
+    // 13
+    QStringList args = m_args;
+    if (args.size() == 1 && args.first().left(3) == QLatin1String("/F9")) {
+        g_bAutoTest = true;
+        m_nBrand = 1;
+        args.removeLast();
+    }
+
+    // 14-15
+    if (m_nBrand == 4) {
+        if (args.isEmpty())
+            return Fail(QStringLiteral("Error Code 08: Invalid brand identifier. Please update command line"));
+        if (args.size() == 1) {
+            const int id = StringToInt(args.first());
+            m_nBrand = id;
+            if (id < 1 || (id != 1 && id != 2 && id != 3 && id != 5 && id != 7))
+                return Fail(QStringLiteral("Error Code 08_1: Invalid brand identifier. Please update command line"));
+            if (id == 3)
+                return Fail(QStringLiteral("Error Code 08_2: Invalid brand identifier. Please update command line"));
+            args.removeLast();
+            if (id == 2 || id == 5 || id == 7)
+                g_strTxpPassphrase = TxpPassphraseOfBrand(id);
+        }
+    } else {
+        if (m_nBrand != 1 && m_nBrand != 2 && m_nBrand != 5 && m_nBrand != 7)
+            return Fail(QStringLiteral("Error Code 09: Invalid manufacturer. Error code: %1.\nProgram close now")
+                            .arg(m_nBrand));
+        if (args.size() == 1)
+            return Fail(QStringLiteral("Error Code 10: Invalid manufacturer.\nThe program will now stop execution"));
+    }
+
+    // 16
+    {
+        const QString cwd = currentFolder();
+        const QString system = zolva::platform::systemFolder();
+        const QString installation =
+            zolva::platform::toNativePath(GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"),
+                                                           QStringLiteral(".")));
+        WriteLog(installation);
+        WriteLog(cwd);
+        WriteLog(system);
+        if (cwd == system || (cwd != installation && installation != QLatin1String("."))) {
+            QDir::setCurrent(installation);
+            m_bQuiet = true;
+        }
+    }
+
+    // 17
+    m_cmdInfo = CCommandLineInfo();
+    ParseCommandLine(args, m_cmdInfo);
+    MarkCurrentFolder();
+    m_pDocTemplate = std::make_unique<CSingleDocTemplate>(128, QStringLiteral("CZolvaDoc"),
+                                                          QStringLiteral("CMainFrame"), QStringLiteral("CZolvaView"));
+    MarkCurrentFolder();
+
+    const QString exePath = m_strExePath.isEmpty() && QCoreApplication::instance()
+                                ? QCoreApplication::applicationFilePath()
+                                : m_strExePath;
+
+    // 18
+    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::AppRegister) {
+        m_server.updateRegistry(exePath);
+        m_server.registerTypeLib();
+        WriteLog(QStringLiteral("After AfxOleRegisterTypeLib"));
+        return false;
+    }
+
+    // 19
+    g_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
+    if (g_strUserName.isEmpty())
+        WriteProfileString(kOptions, QStringLiteral("UserName"), QStringLiteral("User"));
+    g_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
+    g_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    if (g_strUserEMail.isEmpty())
+        WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
+    m_strDocPath = GetProfileString(kPath, QStringLiteral("DocPath"));
+    if (m_strDocPath.isEmpty() || m_strDocPath.startsWith(QLatin1Char('.'))) {
+        if (const auto documents = zolva::platform::documentsFolder()) {
+            m_strDocPath = QStringLiteral("%1/%2/").arg(*documents, folderName(nameC));
+            WriteProfileString(kPath, QStringLiteral("DocPath"), m_strDocPath);
+        }
+    }
+    CreateWorkFolders(m_strDocPath);
+
+    // 20
+    g_bNoCloud = GetProfileInt(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
+    g_CloudManager.Connect(QString(), g_bNoCloud, 0);
+
+    // 21
+    if (m_pShell)
+        m_pShell->EnableSplash(true);
+    WriteProfileString(kSettings, QStringLiteral("Brand"), brandTypeText);
+
+    // 22
+    GXSetDrawingAndFormatting(std::make_unique<CMyDrawingTools>());
+
+    // 23
+    if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated) {
+        WriteLog(QStringLiteral("Before REgisterall"));
+        m_server.registerClassFactories();
+    }
+
+    // 24: the recent-file list of four entries.
+    MarkCurrentFolder();
+    WriteLog(QStringLiteral("Before Loadstaprofiles"));
+    m_recentFiles.clear();
+    for (int i = 1; i <= 4; ++i) {
+        const QString f = GetProfileString(QStringLiteral("Recent File List"), QStringLiteral("File%1").arg(i));
+        if (!f.isEmpty())
+            m_recentFiles << f;
+    }
+    WriteLog(QStringLiteral("After LoadStdProfileSettings"));
+    MarkCurrentFolder();
+
+    // 25
+    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+        WriteLog(QStringLiteral("qui"));
+        m_server.removeRegistry();
+        WriteLog(QStringLiteral("qui2"));
+        m_server.unregisterTypeLib();
+        WriteLog(QStringLiteral("qui3"));
+    } else {
+        WriteLog(QStringLiteral("123123"));
+        MarkCurrentFolder();
+        m_server.updateRegistry(exePath);
+        MarkCurrentFolder();
+        MarkCurrentFolder();
+        m_server.registerTypeLib();
+        WriteLog(QStringLiteral("After AfxOleRegisterTypeLib"));
+        MarkCurrentFolder();
+    }
+
+    // 26
+    WriteLog(QStringLiteral("Before ExtraInit"));
+
+    // 27
+    if (m_server.isRunningObjectActive()) {
+        switch (m_nBrand) {
+        case 2:
+            return Fail(QStringLiteral("Error Code 12: It is possible to run only a single instance of Ambrida.\n"
+                                       "Ambrida will close."));
+        case 5:
+            return Fail(QStringLiteral("Error Code 12: It is possible to run only a single instance of DUNELAHU.\n"
+                                       "DUNELAHU will close."));
+        case 7:
+            return Fail(QStringLiteral(
+                "Error Code 12: It is possible to run only a single instance of Torvane.Torvane will close."));
+        default:
+            return Fail(QStringLiteral("Error Code 15: It is possible to run only a single instance of PelvaWin.\n"
+                                       "PelvaWin will close."));
+        }
+    }
+    MarkCurrentFolder();
+
+    // 28
+    if (m_nBrand == 1 || m_nBrand == 2 || m_nBrand == 5 || m_nBrand == 7) {
+        WriteProfileString(kSettings, QStringLiteral("Version"), QStringLiteral("Rel. 3.3.1.43 30-07-2025"));
+        WriteProfileString(kSettings, QStringLiteral("ExeVer"), QStringLiteral("3.3.1.43"));
+        WriteProfileString(kSettings, QStringLiteral("DBVer"), QStringLiteral("3.3.1.43"));
+        WriteProfileString(kSettings, QStringLiteral("DBOFFVer"), QStringLiteral("3.3.1.43"));
+    }
+    MarkCurrentFolder();
+
+    // 29
+    if (!ExtraInit())
+        return false;
+
+    // 30
+    const QString nameFix = GetProfileString(kSettings, QStringLiteral("NameVersFix")).trimmed();
+    if (!nameFix.isEmpty())
+        WriteProfileString(kSettings, QStringLiteral("Version"), nameFix);
+    const QString exeFix = GetProfileString(kSettings, QStringLiteral("ExeVersFix")).trimmed();
+    if (!exeFix.isEmpty())
+        WriteProfileString(kSettings, QStringLiteral("ExeVer"), exeFix);
+
+    // 31
+    WriteLog(QStringLiteral("Before AfterExtraInit"));
+
+    // 32
+    if (!m_pShell || !m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate)) {
+        WriteLog(QStringLiteral("Exit"));
+        return false;
+    }
+
+    // 33
+    if (g_bAutoTest) {
+        if (m_runStartupAutoTest)
+            m_runStartupAutoTest(*this);
+        else
+            std::fprintf(stderr, "The regression run is not part of this build.\n");
+        return false;
+    }
+
+    // 34
+    WriteLog(QStringLiteral("After processhellcommand"));
+    if (!m_pShell->HasMainWindow())
+        return true;
+    m_pShell->ShowMainWindow();
+    WriteLog(QStringLiteral("After showwindow"));
+    m_pShell->UpdateMainWindow();
+    WriteLog(QStringLiteral("After updatwindow"));
+    return true;
+}

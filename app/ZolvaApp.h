@@ -1,0 +1,193 @@
+#pragma once
+
+// The application object. InitInstance runs the first start-up stage:
+// automation layer, the edition's brand configuration (deciphered in memory
+// into the option maps), the brand checks, the per-user profile, the command
+// line, the document template, the user's folders, the cloud connection,
+// the single-instance rule, the version values, ExtraInit (the second
+// stage), and then hands the windows to the shell. Everything but the
+// windows runs headless, here in the engine; the program installs a shell
+// with windows, tests and headless runs one without.
+//
+// Every start-up failure is shown as a message box and written to standard
+// error, and InitInstance returns false; StartupError() tells which.
+//
+// The application object owns the database sessions (CDatabaseHolders) and
+// the cached tables (CCachedTables); the second stage registers them as the
+// ones the price queries and lookups use.
+
+#include "app/CachedTables.h"
+#include "app/CadInterfaces.h"
+#include "app/CommandLineInfo.h"
+#include "app/DatabaseHolders.h"
+#include "app/MyThreadJob.h"
+#include "app/PdfPrinter.h"
+#include "app/SingleDocTemplate.h"
+#include "platform/AutomationServer.h"
+#include "platform/Profile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CZolvaShell;
+
+class CZolvaApp : public CDatabaseHolders, public CCachedTables {
+public:
+    // The automation identity of the document.
+    static constexpr const char *kDocumentClsid = "{24253486-DE24-459D-8823-F9359947AB7D}";
+    static constexpr const char *kProgId = "PelvaWin.Application";
+    static constexpr const char *kTypeLibId = "{E4AA9A59-02AD-4BA9-A4BD-113AB7A9592A}";
+    static constexpr const char *kAppName = "Zolva";
+
+    CZolvaApp();
+    ~CZolvaApp() override;
+    CZolvaApp(const CZolvaApp &) = delete;
+    CZolvaApp &operator=(const CZolvaApp &) = delete;
+
+    // True when the main window is shown (or an automation start is ready)
+    // and the event loop is to run; false ends the program.
+    bool InitInstance();
+    // Releases what start-up acquired, only what exists; always 0.
+    int ExitInstance();
+    // The second start-up stage (paths, printers, supplier libraries, the
+    // web-service job, databases, Norbato's registration, language texts,
+    // version check, cached tables).
+    bool ExtraInit();
+
+    // The installation file's first line (the prices connection's further
+    // properties, "([V])" standing for the database folder) and, kept in
+    // m_strInstallationCode, its second line; deciphered in memory. ";"
+    // when the file cannot be deciphered or its first line holds anything
+    // but data-link keys.
+    QString ReadEncryptedSetting(const QString &databaseFolder, const QString &fileName, const QString &passphrase);
+    // Loads a library by full path and calls its DllRegisterServer; false
+    // after "Unable to find ..." (always shown), "Impossible to register ..."
+    // or "Unable to register ..." (shown when `showMessages`).
+    bool RegisterComLibrary(const QString &libraryPath, bool showMessages);
+    // The version check: 0, -30, -20, 1-5 or -300 minus a library row's id.
+    qint16 CheckVersions(bool skipDatabases);
+    // The version text of a library group (0-8), or "N.A.".
+    QString CollectLibraryVersions(qint16 group) const;
+    // Shows the about box.
+    void OnAppAbout();
+    // Internal functions: the prices database's internal-use code equals the
+    // installation code, and there is one.
+    bool InternalUseGranted() const;
+    // The installation folder of the profile ("Path"/"INSTALLATION").
+    QString InstallationFolder() const;
+
+    // Marks a start-up step in the log of an "/F9" run; false outside one.
+    bool WriteLog(const QString &text);
+    // The user's document folder and its REQUEST and export folders.
+    void CreateWorkFolders(const QString &docPath);
+    // Creates one folder level unless something of that name exists.
+    static bool EnsureFolder(const QString &path);
+
+    // What the program sets before InitInstance.
+    // The arguments after Qt took its own options, without the program name.
+    void SetArguments(const QStringList &args) { m_args = args; }
+    void SetShell(CZolvaShell *shell) { m_pShell = shell; }
+    void SetExecutablePath(const QString &path) { m_strExePath = path; }
+    // The unattended regression run that "/F9" starts (set by the regression
+    // code; without it an "/F9" start ends after start-up).
+    void SetStartupAutoTestHook(std::function<void(CZolvaApp &)> hook) { m_runStartupAutoTest = std::move(hook); }
+
+    // The text of the start-up failure shown, empty when there was none.
+    const QString &StartupError() const { return m_strStartupError; }
+    const CCommandLineInfo &CommandLine() const { return m_cmdInfo; }
+    const CSingleDocTemplate *DocTemplate() const { return m_pDocTemplate.get(); }
+    const QStringList &RecentFiles() const { return m_recentFiles; }
+
+    // The per-user profile (the registry profile of the Windows program).
+    void SetRegistryKey(const QString &key) { m_profile.setRegistryKey(key, QString::fromLatin1(kAppName)); }
+    QString GetProfileString(const QString &section, const QString &entry, const QString &def = QString()) const
+    {
+        return m_profile.getString(section, entry, def);
+    }
+    int GetProfileInt(const QString &section, const QString &entry, int def) const
+    {
+        return m_profile.getInt(section, entry, def);
+    }
+    bool WriteProfileString(const QString &section, const QString &entry, const QString &value)
+    {
+        return m_profile.writeString(section, entry, value);
+    }
+    bool WriteProfileInt(const QString &section, const QString &entry, int value)
+    {
+        return m_profile.writeInt(section, entry, value);
+    }
+    zolva::platform::Profile &Profile() { return m_profile; }
+
+    // Members in the order the rest of the program knows them; the database
+    // sessions and cached tables come from the two bases.
+    QString m_strDBVer, m_strExeVer;
+    QString m_strXmlVersion, m_strPriceXmlVersion;
+    QString m_strInternalUse, m_strInstallationCode;
+    std::unique_ptr<CPdfDriver> m_pdfDriver;
+    zolva::platform::AutomationServer m_server;
+    bool m_bQuiet = false;
+    std::int32_t m_nBrand = 1;
+    std::int16_t m_nCountry = 0;
+    // The CAD objects of the production-drawing view; the first is the CAD
+    // application.
+    std::shared_ptr<ICadApplication> m_pCadApp;
+    std::array<std::shared_ptr<ICadObject>, 7> m_pCadObjects;
+    CMyThreadJob m_job;
+    bool m_bSkipDefvalOnReports = false;
+    QString m_strVersionErrorFile, m_strBmpPath, m_strReportPath, m_strExcelPath, m_strLamDxfPath;
+    QString m_strDocPath;
+    bool m_bSecondPriceList = false;
+    bool m_bSecondPriceListLoaded = false;
+
+private:
+    // Shows the start-up failure's box, then records it; Failed records one
+    // whose box was shown already.
+    bool Fail(const QString &text, const QString &caption = QString(), unsigned flags = 0);
+    bool Failed(const QString &text);
+    // Makes this object's sessions, caches and language texts the ones the
+    // rest of the program reads.
+    void RegisterServices();
+    bool OpenDatabases(const QString &sharedMdbPath, const QString &sharedMdbPathOrig, const QString &provider);
+    bool OpenSessions();
+    void ReadInternalUse();
+    // Start-up marks with the current folder.
+    void MarkCurrentFolder();
+    QString TxpPassphraseOfBrand(int brandId) const;
+
+    zolva::platform::Profile m_profile;
+    QStringList m_args;
+    QString m_strExePath;
+    CZolvaShell *m_pShell = nullptr;
+    CCommandLineInfo m_cmdInfo;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    QStringList m_recentFiles;
+    QString m_strStartupError;
+    std::function<void(CZolvaApp &)> m_runStartupAutoTest;
+};
+
+extern CZolvaApp theApp;
+
+extern bool g_bAutoTest;
+extern bool g_bNoCloud;
+extern QString g_strUserName;
+extern QString g_strUserEMail;
+extern QString g_strTxpPassphrase;
+extern QString g_strUserPassphrase;
+// The drawings folder and the user-interface language (the second stage).
+extern QString g_strDisegniPath;
+extern QString g_strLanguage;
+// Picture drawing flags of the unit and section pictures; start-up gives
+// them false, false, true.
+extern bool g_bPrintScaled;
+extern bool g_bPrintScaledNow;
+extern bool g_bDrawScaled;
+
+// The company number each brand type must carry: 420 + the brand type.
+int CompanyNumberOfBrandType(int brandType);
+// The names of the brand configuration files, in the order they are tried.
+QStringList BrandConfigFileNames();

@@ -1,0 +1,26 @@
+-- Language texts: LANGUAGE.MDB. LINGUAGGI lists the languages; each has a
+-- table of its own named after it, columns IDGRUPPO, IDDESCR, DESCR (read
+-- by the program), DESCR1 (the translation editor's, ids 100000 and above).
+
+CREATE TABLE VERSIONE (
+  VERSIONE VARCHAR(50)
+);
+
+CREATE TABLE LINGUAGGI (
+  IDLANG INTEGER PRIMARY KEY,
+  DESCR VARCHAR(50) NOT NULL
+);
+
+CREATE TABLE Italiano (
+  IDGRUPPO INTEGER DEFAULT 0,
+  IDDESCR INTEGER PRIMARY KEY,
+  DESCR TEXT,
+  DESCR1 TEXT
+);
+
+CREATE TABLE English (
+  IDGRUPPO INTEGER DEFAULT 0,
+  IDDESCR INTEGER PRIMARY KEY,
+  DESCR TEXT,
+  DESCR1 TEXT
+);

@@ -1,0 +1,120 @@
+-- Demo catalogue of the machines database: a handful of unit sizes and the
+-- rows the start-up caches read. Values are illustrative; the sections'
+-- own catalogues add their rows.
+
+INSERT INTO VERSIONE (VERSIONE) VALUES ('3.3.1.43');
+
+-- The calculation libraries of the demo installation whose versions start-up
+-- checks (file relative to the installation folder, the version each
+-- library reports, its release date).
+INSERT INTO [VERSIONE DLL] (ID, FILEDLL, VERSIONE, DATA) VALUES
+  (1, 'COMEFRI/libaeobb32.so', '1.0.0.0', '2025-07-30'),
+  (2, 'data/plug_fans/libEbmPapstFan.so', '1.0.0.0', '2025-07-30'),
+  (3, 'libsirelib.so', '1.0.0.0', '2025-07-30'),
+  (4, 'libTurbeloLib.so', '1.0.0.0', '2025-07-30');
+
+-- Standard values copied into the numeric option map at start-up.
+INSERT INTO [VALORI STANDARD] (IDVALORE, NOME, VALORE) VALUES (1, 'MOLT_LUNGHEZZE', 1);
+
+-- Sizes of series 1: real id, machine id, code, height, width, ..., face height and width (mm).
+INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
+VALUES
+  (101, 1, 'ZV 10', 740, 870, 0, 0, 600, 750, 0, 1, 0, 1, 'Size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'A10'),
+  (102, 2, 'ZV 20', 890, 1170, 0, 0, 750, 1050, 0, 1, 0, 2, 'Size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'A20'),
+  (103, 3, 'ZV 30', 1040, 1470, 0, 0, 900, 1350, 0, 1, 0, 3, 'Size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'A30'),
+  (104, 4, 'ZV 40', 1340, 1770, 0, 0, 1200, 1650, 0, 1, 0, 4, 'Size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'A40'),
+  (105, 5, 'ZV 50', 1640, 2070, 0, 0, 1500, 1950, 0, 1, 0, 5, 'Size 50', 0, 0, 50, 0, 0, 0, 0, 0, 'A50');
+
+-- Accessory 1 (panel finish) with two values, on the fan section (21) and on every section (99).
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (1, 10, -1, 0, 0, '', 1, '', '', '', '', 0, 0, 0, '', '', 0),
+  (1, 11, 0, 0, 0, '', 2, '', '', 'LAMINOX-10', '', 0, 0, 0, '', '', 0),
+  (26, 442, -1, 0, 0, '', 1, '', '', '', '', 0, 0, 0, '', '', 0);
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES (1, 21, 0, 0, 0, '', 1), (1, 99, 0, 0, 0, '', 1), (26, 21, 0, 1, 0, '', 2);
+
+INSERT INTO FILEDWG (IDFILEDWG, FILEDWG, DX, DY) VALUES (1, 'VENT21.DWG', 0, 0), (2, 'FILTRO10.DWG', 50, 25);
+
+-- Two panels of the fan section (21) for any size and one part of every section (99).
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
+  CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
+VALUES
+  (1, 21, 0, 'PAN-FRONT', 1, 'BASE', 'ALTEZZA', '1', 'LAMZN', 1.0, 'LAMZN-10', 0, 'PZ', '', 0, 0),
+  (2, 21, 0, 'PAN-TOP', 2, 'BASE', 'LUNGHEZZA', '1', 'LAMZN', 1.0, 'LAMZN-10', 0, 'PZ', '', 0, 0),
+  (3, 99, 0, 'PROFILO', 1, 'LUNGHEZZA', '50', '4', 'LAMAL', 2.0, 'LAMAL-20', 0, 'PZ', '', 0, 0);
+INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA)
+VALUES (1, 21, 0, 'BASE-VENT', 1, 'BASE', '1', 'LAMZN', 2.0, 'LAMZN-20', 0);
+
+INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
+VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', '');
+INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
+VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
+
+INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, IDBRAND)
+VALUES (1, 21, 500, 400, 100, 120, 400, 120, 1), (2, 21, 500, 400, 100, 120, 400, 120, 2),
+       (3, 21, 500, 400, 100, 120, 400, 120, 5), (4, 21, 500, 400, 100, 120, 400, 120, 7);
+INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10,
+  VALORE11, VALORE12, IDBRAND, VALORE14, VALORE15, VALORE16)
+VALUES (1, 'PF', '400', '4P', 650, 0, 1, 120, 0, 0, 0, 80, 1, 0, 0, 0),
+       (2, 'PF', '400', '4P', 650, 0, 1, 120, 0, 0, 0, 80, 2, 0, 0, 0);
+
+INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, VALORE8, VALORE20, ATTIVO)
+VALUES (1, 'ZA-400', 12.5, 4, 1.5, -1), (2, 'ZA-500', 18.0, 4, 2.2, 0);
+INSERT INTO [VENTILATORI EBM] (IDEBM, CODE, MODELLO, DESCR, VALORE5, VALORE6, VALORE7, VALORE8, VALORE10)
+VALUES (1, '10001', 'K3G400', 'Plug fan 400', 1, 2, 3, 4, 2.5), (2, '10002', 'K3G500', 'Plug fan 500', 1, 2, 3, 4, 3.5);
+
+INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA)
+VALUES (1, 'T592', 'Frame 592x592', 'x592x120', 2.5, 120, 592, 592), (2, 'T287', 'Frame 592x287', 'x287x120', 1.5, 120, 592, 287);
+INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, CODFILTRO, DESCRFILTRO,
+  DIMENSIONI, PESOFILTRO)
+VALUES (1, 1, 10, 7, 592, 592, 48, 0, 60, 'FC-592', 'Cell filter 592x592', '592x592x48', 1.2),
+       (2, 2, 10, 7, 592, 287, 48, 0, 60, 'FC-287', 'Cell filter 592x287', '592x287x48', 0.8);
+
+INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, SOSTITUISCI, [ORDER])
+VALUES (1, 21, 0, '800', '', 0, 0, 1), (2, 10, 0, '300', '', 0, 0, 1);
+
+INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO)
+VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', 'SPA132-2', '2012', 2.0),
+       (3, 150, 2, 0, 'SPB', 'SPB150-2', '2517', 3.1);
+
+INSERT INTO [SEZIONI] (IDSEZIONE, DESCR, IDDESCR, NOMEBASE, VALORE9, VALORE10, VALORE11, IDSEZLENCUSTADVOPTION)
+VALUES (10, 'Cell filter', 10290, 'filtro', 0, 0, 0, -1), (21, 'Fan', 0, 'ventilatore', 0, 0, 0, -1),
+       (25, 'Junction', 0, 'giunzione', 0, 0, 0, -1), (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1);
+
+INSERT INTO [ESCLUDI VENTILATORI] (IDESCLUSO, DITTA, SERIE, CODVENTINGRIGLIA, DESCR, OPZSPECIALE)
+VALUES (1, 3, 2, 'K3G400', 'Plug fan for fan grids', 0);
+
+INSERT INTO [FILEDWGREGOLAZIONE] (IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, ORDERBLOCK, COND1)
+VALUES (1, 21, '', 'INVERTER', 'REG21.DWG', 'REG', 'Inverter', '', 1, '');
+INSERT INTO [VALVE_SELECTION] (IDFAMIGLIAVALVOLA, TIPOLOGIA, MODELLO, TIPOVIE, TEMPMIN, TEMPMAX, FLOWMIN, FLOWMAX, KVSMIN, KVSMAX,
+  COSTRUTTORE, DESCRFAM)
+VALUES (1, 1, 16, 3, -10, 120, 0, 100000, 0.63, 40, 1, 'Three-way valve PN16');
+INSERT INTO [VALVE_TYPE] (IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, ValveSelectionTabID, IDDESCRVALVE,
+  DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA, IDDESCRVALVE2, IDDESCRVALVE3, IDDESCRVALVE4)
+VALUES (1, 'V3-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 1, 0, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (2, 'V3-20-6.3', 6.3, 20, 'ACT-24', 'KIT-20', 1, 0, 'Valve DN20 kvs 6.3', -10, 120, 0, 0, 0);
+INSERT INTO [REGOLAZIONE_STAMPA_SELECT] (IDREGSTAMPA, ORDERSTAMPA, IDDESCR, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
+VALUES (1, 1, 0, '', 'Controller', 0, 1, 1), (2, 2, 0, '', 'Supply air probe', 21, 1, 0);
+INSERT INTO [REGOLAZIONE_STAMPA_SUMMARY] (IDREGSTAMPASUMM, ORDERSTAMPA, INTESTAZIONE, VALORE, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
+VALUES (1, 1, 'Controller', '1', '', 'Controller', 0, 1, 1);
+INSERT INTO [REGOLAZIONE_VALIDITY_RULES] (IDREGVALIDITY, ORDERRULES, CONTROLLORE, COND, COND1, IDDESCRWARNING, TYPEWARNING, DESCR, IDSEZIONE)
+VALUES (1, 1, 1, '', '', 0, 0, 'Controller present', 0);
+
+-- Eurovent coefficients, valid from their year on; every factor 1.0 in the demo.
+INSERT INTO [COEFFICIENTI_EUROVENT] (IDCOEFFEURO, ANNO, PORTATAMIN, PORTATAMAX, DPAIR_BC, DPLIQ_BC, POT_BC, PORTLIQ_BC, DPAIR_BF,
+  DPLIQ_BF, POT_BF, PORTLIQ_BF, DPAIR_BR, DPLIQ_BR, POT_BR, PORTLIQ_BR, SAFETY_BR, DPAIR_EST_RECSTAT, DPAIR_ESP_RECSTAT,
+  POT_RECSTAT, DPAIR_EST_RECROT, DPAIR_ESP_RECROT, POT_RECROT, POT_VENT, POTASS_VENT, ATT_ASP_VENT, ATT_MAN_VENT,
+  ATT_EXTRAPANN_VENT, OACF_RECSTAT, EATR_RECSTAT, OACF_RECROT, EATR_RECROT)
+VALUES (1, 2099, 1, 10000, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+
+-- Standard pressure drops (Pa); 25 end damper, 28 recirculation damper.
+INSERT INTO [PERDITE DI CARICO] (P21, P25, P28) VALUES (1, 15, 10);
+
+INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
+VALUES (1, 1, 2, 3, 4, 5, 5, 4, 3), (2, 2, 4, 8, 12, 15, 14, 12, 10), (3, 0, 1, 1, 2, 2, 2, 1, 1);
+
+-- Per-brand multipliers: 1.0 except the cell-filter face-velocity limit (column 12), 2.5 m/s.
+INSERT INTO [MOLTIPLICATORI VARI] (IDBRAND, M12) VALUES (1, 2.5), (2, 2.5), (5, 2.5), (7, 2.5);

@@ -1,0 +1,45 @@
+-- Demo prices: the labour rate, the 30 sheet-metal prices (per kg) and a few
+-- component prices; amounts in ten-thousandths of the currency unit.
+
+INSERT INTO VERSIONE (VERSIONE) VALUES ('3.3.1.43');
+
+INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) VALUES
+  (1, 'MAN', 'MANODOP', 350000, 'H', NULL, NULL, NULL, 'MANODOP', 0),
+  (2, 'ZN06', 'LAMZN-06', 14500, 'KG', NULL, NULL, NULL, 'LZN06', 0),
+  (3, 'AL06', 'LAMAL-06', 52000, 'KG', NULL, NULL, NULL, 'LAL06', 0),
+  (4, 'IX06', 'LAMINOX-06', 61000, 'KG', NULL, NULL, NULL, 'LIX06', 0),
+  (5, 'PP06', 'LAMPREPLAST-06', 23000, 'KG', NULL, NULL, NULL, 'LPP06', 0),
+  (6, 'PV06', 'LAMPREV-06', 21000, 'KG', NULL, NULL, NULL, 'LPV06', 0),
+  (7, 'I306', 'LAMINOX316-06', 78000, 'KG', NULL, NULL, NULL, 'LI306', 0),
+  (8, 'ZN10', 'LAMZN-10', 14000, 'KG', NULL, NULL, NULL, 'LZN10', 0),
+  (9, 'AL10', 'LAMAL-10', 50000, 'KG', NULL, NULL, NULL, 'LAL10', 0),
+  (10, 'IX10', 'LAMINOX-10', 59000, 'KG', NULL, NULL, NULL, 'LIX10', 0),
+  (11, 'PP10', 'LAMPREPLAST-10', 22500, 'KG', NULL, NULL, NULL, 'LPP10', 0),
+  (12, 'PV10', 'LAMPREV-10', 20500, 'KG', NULL, NULL, NULL, 'LPV10', 0),
+  (13, 'I310', 'LAMINOX316-10', 76000, 'KG', NULL, NULL, NULL, 'LI310', 0),
+  (14, 'ZN12', 'LAMZN-12', 13800, 'KG', NULL, NULL, NULL, 'LZN12', 0),
+  (15, 'AL12', 'LAMAL-12', 49000, 'KG', NULL, NULL, NULL, 'LAL12', 0),
+  (16, 'IX12', 'LAMINOX-12', 58000, 'KG', NULL, NULL, NULL, 'LIX12', 0),
+  (17, 'PP12', 'LAMPREPLAST-12', 22000, 'KG', NULL, NULL, NULL, 'LPP12', 0),
+  (18, 'PV12', 'LAMPREV-12', 20000, 'KG', NULL, NULL, NULL, 'LPV12', 0),
+  (19, 'I312', 'LAMINOX316-12', 75000, 'KG', NULL, NULL, NULL, 'LI312', 0),
+  (20, 'ZN20', 'LAMZN-20', 13500, 'KG', NULL, NULL, NULL, 'LZN20', 0),
+  (21, 'AL20', 'LAMAL-20', 48000, 'KG', NULL, NULL, NULL, 'LAL20', 0),
+  (22, 'IX20', 'LAMINOX-20', 57000, 'KG', NULL, NULL, NULL, 'LIX20', 0),
+  (23, 'PP20', 'LAMPREPLAST-20', 21500, 'KG', NULL, NULL, NULL, 'LPP20', 0),
+  (24, 'PV20', 'LAMPREV-20', 19500, 'KG', NULL, NULL, NULL, 'LPV20', 0),
+  (25, 'I320', 'LAMINOX316-20', 74000, 'KG', NULL, NULL, NULL, 'LI320', 0),
+  (26, 'ZN30', 'LAMZN-30', 13200, 'KG', NULL, NULL, NULL, 'LZN30', 0),
+  (27, 'AL30', 'LAMAL-30', 47000, 'KG', NULL, NULL, NULL, 'LAL30', 0),
+  (28, 'IX30', 'LAMINOX-30', 56000, 'KG', NULL, NULL, NULL, 'LIX30', 0),
+  (29, 'PP30', 'LAMPREPLAST-30', 21000, 'KG', NULL, NULL, NULL, 'LPP30', 0),
+  (30, 'PV30', 'LAMPREV-30', 19000, 'KG', NULL, NULL, NULL, 'LPV30', 0),
+  (31, 'I330', 'LAMINOX316-30', 73000, 'KG', NULL, NULL, NULL, 'LI330', 0),
+  (32, 'MOT', 'MOTORE-4P-1.5', 4200000, 'PZ', 14.5, NULL, NULL, 'M4P15', 0),
+  (33, 'VAL', 'V3-15-2.5', 1850000, 'PZ', 1.2, NULL, NULL, 'V3152', 0);
+
+-- Discounts and edition parameters of the demo brands, first (0) and second (1) list: neutral factors.
+INSERT INTO [SCONTI] (IDBRAND, TIPO) VALUES (1, 0), (1, 1), (2, 0), (2, 1), (5, 0), (5, 1), (7, 0), (7, 1);
+INSERT INTO [MOLTIPLICATORI Pelva] (IDMOLT, P15, P16, P17, IDBRAND, TIPO) VALUES
+  (1, 2.5, 3.0, 3.5, 1, 0), (2, 2.5, 3.0, 3.5, 1, 1), (3, 2.5, 3.0, 3.5, 2, 0), (4, 2.5, 3.0, 3.5, 2, 1),
+  (5, 2.5, 3.0, 3.5, 5, 0), (6, 2.5, 3.0, 3.5, 5, 1), (7, 2.5, 3.0, 3.5, 7, 0), (8, 2.5, 3.0, 3.5, 7, 1);

@@ -1,0 +1,302 @@
+// Builds the local databases from their SQL scripts.
+//
+//   zolva_dbtool build <database file> <script.sql>...
+//       A new SQLite file from the scripts, in order (written beside the
+//       target and renamed over it, so a failed build leaves no half file).
+//   zolva_dbtool fullscale <folder> <data/databases folder> [seed]
+//       The full-scale catalogue for the benchmarks: the demo databases plus
+//       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
+//       30 000 texts per language, and proportionate catalogue tables).
+#include "app/SqlScript.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+
+namespace {
+
+using zolva::db::SqlDialect;
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "zolva_dbtool: %s\n", qPrintable(message));
+    return 1;
+}
+
+// Creates `target` from the scripts, then lets `extra` add rows, all in one
+// transaction on a temporary file that replaces the target at the end.
+int buildDatabase(const QString &target, const QStringList &scripts,
+                  const std::function<QString(QSqlDatabase &)> &extra = nullptr)
+{
+    const QString tmp = target + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
+        db.setDatabaseName(tmp);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=OFF"));
+            db.transaction();
+            for (const QString &script : scripts) {
+                const zolva::Status s = zolva::db::RunSqlScriptFile(db, script, SqlDialect::Sqlite);
+                if (!s) {
+                    error = s.error().message();
+                    break;
+                }
+            }
+            if (error.isEmpty() && extra)
+                error = extra(db);
+            if (error.isEmpty() && !db.commit())
+                error = db.lastError().text();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("build"));
+    if (!error.isEmpty()) {
+        QFile::remove(tmp);
+        return fail(QStringLiteral("%1: %2").arg(target, error));
+    }
+    QFile::remove(target);
+    if (!QFile::rename(tmp, target))
+        return fail(QStringLiteral("cannot write %1").arg(target));
+    return 0;
+}
+
+// Runs one prepared INSERT for every row the generator gives.
+class Inserter {
+public:
+    Inserter(QSqlDatabase &db, const QString &sql) : m_q(db)
+    {
+        if (!m_q.prepare(zolva::db::TranslateJetSql(sql, SqlDialect::Sqlite)))
+            m_error = m_q.lastError().text() + QStringLiteral(" in ") + sql;
+    }
+    bool row(const QVariantList &values)
+    {
+        if (!m_error.isEmpty())
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            m_q.bindValue(i, values[i]);
+        if (!m_q.exec()) {
+            m_error = m_q.lastError().text();
+            return false;
+        }
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    QSqlQuery m_q;
+    QString m_error;
+};
+
+const int kSectionCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 99};
+const char *const kMaterials[] = {"LAMZN", "LAMAL", "LAMINOX", "LAMPREPLAST", "LAMPREV", "LAMINOX316"};
+const char *const kThick[] = {"-06", "-10", "-12", "-20", "-30"};
+
+QString machines(QSqlDatabase &db, std::mt19937 &rng)
+{
+    std::uniform_int_distribution<int> pick(0, int(std::size(kSectionCodes)) - 1);
+    std::uniform_int_distribution<int> size(0, 100);
+    std::uniform_int_distribution<int> pct(0, 99);
+    {
+        Inserter in(db, QStringLiteral("INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, ALT1, BASE1, "
+                                       "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 6; i <= 100; ++i) {
+            const int h = 600 + 30 * i, w = 700 + 40 * i;
+            in.row({100 + i, i, QStringLiteral("ZV %1").arg(i * 10), h, w, h - 140, w - 120, 1 + i / 25, i,
+                    QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10)});
+        }
+        if (!in.error().isEmpty())
+            return in.error();
+    }
+    {
+        Inserter in(db, QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, "
+                                       "FORMULA2, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, "
+                                       "FORMULA20, REGOLAZIONE, PRECONDIZIONE) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 4; i <= 10000; ++i) {
+            const int mat = i % 6;
+            in.row({i, kSectionCodes[pick(rng)], i % 7 == 0 ? 1 : 0, QStringLiteral("PART-%1").arg(i), i % 40,
+                    QStringLiteral("BASE+%1").arg(i % 50), QStringLiteral("ALTEZZA-%1").arg(i % 30), QStringLiteral("LUNGHEZZA"),
+                    QStringLiteral("%1").arg(1 + i % 4), QLatin1String(kMaterials[mat]), 0.6 + (i % 5) * 0.4,
+                    QLatin1String(kMaterials[mat]) + QLatin1String(kThick[i % 5]), 0, QStringLiteral("PZ"),
+                    pct(rng) < 20 ? QStringLiteral("ACC(1)=11") : QString(), size(rng) < 80 ? 0 : size(rng),
+                    QString(), pct(rng) < 5 ? 1 : 0, QString()});
+        }
+        if (!in.error().isEmpty())
+            return in.error();
+    }
+    {
+        Inserter in(db, QStringLiteral("INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, "
+                                       "FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 2; i <= 2000; ++i)
+            in.row({i, kSectionCodes[pick(rng)], 0, QStringLiteral("SUB-%1").arg(i), i % 20, QStringLiteral("BASE"),
+                    QStringLiteral("1"), QLatin1String(kMaterials[i % 6]), 1.0,
+                    QLatin1String(kMaterials[i % 6]) + QLatin1String(kThick[i % 5]), 0});
+        if (!in.error().isEmpty())
+            return in.error();
+    }
+    {
+        Inserter acc(db, QStringLiteral("INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], "
+                                        "ORDERACC, Abilita, Disabilita, CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, "
+                                        "DefaultPelva, ESCLUSO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        Inserter per(db, QStringLiteral("INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], "
+                                        "VISIBILE, [Order]) VALUES (?,?,?,?,?,?,?)"));
+        for (int a = 100; a < 600; ++a) {
+            for (int v = 0; v < 4; ++v)
+                acc.row({a, a * 10 + v, v == 0 ? -1 : 0, 0, 0, QString(), v, QString(), QString(),
+                         QStringLiteral("ACC-%1-%2").arg(a).arg(v), QString(), 0, 0.0, 0.0, QString(), QString(), 0});
+            for (int s = 0; s < 6; ++s)
+                per.row({a, kSectionCodes[pick(rng)], 0, s % 2, 0, QString(), a % 30});
+        }
+        if (!acc.error().isEmpty() || !per.error().isEmpty())
+            return acc.error() + per.error();
+    }
+    {
+        Inserter tm(db, QStringLiteral("INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, "
+                                       "ORDINE, DESCR, CONDACCANTONA) VALUES (?,?,?,?,?,?,?,?)"));
+        for (int i = 3; i <= 1000; ++i)
+            tm.row({i, kSectionCodes[pick(rng)], 1 + i % 5, QStringLiteral("%1+BASE/100").arg(i % 60), QString(), i % 10,
+                    QStringLiteral("Operation %1").arg(i), QString()});
+        Inserter tc(db, QStringLiteral("INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND) "
+                                       "VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 1; i <= 500; ++i)
+            tc.row({QStringLiteral("COMP-%1").arg(i), 1 + i % 4, 1.0, 5.0, 10.0, 10.0, 100.0, 20.0,
+                    QStringLiteral("Component %1").arg(i), QString()});
+        if (!tm.error().isEmpty() || !tc.error().isEmpty())
+            return tm.error() + tc.error();
+    }
+    {
+        Inserter q(db, QStringLiteral("INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA27, IDBRAND) VALUES (?,?,?,?,?,?,?)"));
+        int id = 10;
+        for (int brand : {1, 2, 5, 7})
+            for (int s : kSectionCodes)
+                for (int k = 0; k < 4; ++k)
+                    q.row({id++, s, 400.0 + k, 300.0, 100.0, 0.0, brand});
+        Inserter pf(db, QStringLiteral("INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE7, "
+                                       "VALORE8, VALORE12, IDBRAND) VALUES (?,?,?,?,?,?,?,?,?)"));
+        for (int i = 10; i < 410; ++i)
+            pf.row({i, QStringLiteral("PF%1").arg(i % 20), QString::number(250 + 50 * (i % 12)), QStringLiteral("%1P").arg(2 + 2 * (i % 2)),
+                    500.0 + i, 1, 100.0, 70.0, 1 + (i % 4 == 3 ? 6 : i % 4 == 2 ? 4 : i % 4)});
+        if (!q.error().isEmpty() || !pf.error().isEmpty())
+            return q.error() + pf.error();
+    }
+    {
+        Inserter z(db, QStringLiteral("INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, VALORE8, VALORE20, ATTIVO) VALUES (?,?,?,?,?,?)"));
+        Inserter e(db, QStringLiteral("INSERT INTO [VENTILATORI EBM] (IDEBM, CODE, MODELLO, DESCR, VALORE5, VALORE6, VALORE7, VALORE8, "
+                                      "VALORE10) VALUES (?,?,?,?,?,?,?,?,?)"));
+        for (int i = 10; i < 1010; ++i) {
+            z.row({i, QStringLiteral("ZA-%1").arg(i), 10.0 + i % 40, 4, 1.5, i % 10 == 0 ? 0 : -1});
+            e.row({i, QString::number(20000 + i), QStringLiteral("K3G%1").arg(i), QStringLiteral("Fan %1").arg(i), 1, 2, 3, 4, 2.0});
+        }
+        if (!z.error().isEmpty() || !e.error().isEmpty())
+            return z.error() + e.error();
+    }
+    {
+        Inserter t(db, QStringLiteral("INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA) "
+                                      "VALUES (?,?,?,?,?,?,?,?)"));
+        Inserter f(db, QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, "
+                                      "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        const int faces[] = {287, 490, 592};
+        int frame = 10, filter = 10;
+        for (int a : faces)
+            for (int b : faces)
+                for (int depth : {48, 96, 120, 292, 360, 500}) {
+                    t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1x%2").arg(a).arg(b),
+                           QStringLiteral("x%1x%2").arg(b).arg(depth), 2.0, depth, a, b});
+                    for (int kind = 9; kind <= 14; ++kind)
+                        for (int eff = 5; eff <= 15; eff += 2)
+                            f.row({filter++, frame, kind, eff, a, b, depth, 0, 50.0 + eff, QStringLiteral("F%1").arg(filter),
+                                   QStringLiteral("Filter %1").arg(filter), QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth), 1.0});
+                    ++frame;
+                }
+        if (!t.error().isEmpty() || !f.error().isEmpty())
+            return t.error() + f.error();
+    }
+    {
+        Inserter l(db, QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, "
+                                      "SOSTITUISCI, [ORDER]) VALUES (?,?,?,?,?,?,?,?)"));
+        for (int i = 10; i < 510; ++i)
+            l.row({i, kSectionCodes[pick(rng)], 0, QString::number(300 + i % 900), QString(), i % 3, 0, i % 5});
+        Inserter p(db, QStringLiteral("INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO) "
+                                      "VALUES (?,?,?,?,?,?,?,?)"));
+        const char *const profiles[] = {"SPZ", "SPA", "SPB", "SPC"};
+        for (int i = 10; i < 210; ++i)
+            p.row({i, 80 + 5 * (i % 60), 1 + i % 5, -1, QLatin1String(profiles[i % 4]), QStringLiteral("PUL-%1").arg(i),
+                   QStringLiteral("2012"), 0.5 + (i % 60) * 0.1});
+        Inserter v(db, QStringLiteral("INSERT INTO [VALVE_TYPE] (IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, "
+                                      "ValveSelectionTabID, IDDESCRVALVE, DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 10; i < 310; ++i)
+            v.row({i, QStringLiteral("V-%1").arg(i), 0.63 * (1 + i % 30), 15 + 5 * (i % 10), QStringLiteral("ACT-24"),
+                   QStringLiteral("KIT"), 1, 0, QStringLiteral("Valve %1").arg(i), -10.0, 120.0});
+        if (!l.error().isEmpty() || !p.error().isEmpty() || !v.error().isEmpty())
+            return l.error() + p.error() + v.error();
+    }
+    return QString();
+}
+
+QString prices(QSqlDatabase &db, std::mt19937 &rng)
+{
+    std::uniform_int_distribution<int> price(10000, 50000000);
+    Inserter in(db, QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, "
+                                   "IDDESCR) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 100; i < 100 + 20000 - 33; ++i)
+        in.row({i, QStringLiteral("C%1").arg(i), QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')), price(rng),
+                QStringLiteral("PZ"), 0.1 * (i % 100), QVariant(), QVariant(), QStringLiteral("A%1").arg(i), 0});
+    return in.error();
+}
+
+QString texts(QSqlDatabase &db, std::mt19937 &)
+{
+    for (const char *lang : {"Italiano", "English"}) {
+        Inserter in(db, QStringLiteral("INSERT INTO %1 (IDGRUPPO, IDDESCR, DESCR) VALUES (?,?,?)").arg(QLatin1String(lang)));
+        // 30 000 ids per language, ids kept clear of the real texts above 1 000 000.
+        for (int i = 0; i < 30000; ++i)
+            in.row({i % 50, 1000000 + i * 3, QStringLiteral("%1 text %2 of the generated catalogue").arg(QLatin1String(lang)).arg(i)});
+        if (!in.error().isEmpty())
+            return in.error();
+    }
+    return QString();
+}
+
+int fullScale(const QString &folder, const QString &dataDir, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto scripts = [&](const char *db, const char *rows) {
+        return QStringList{dataDir + QStringLiteral("/%1/schema.sql").arg(QLatin1String(db)),
+                           dataDir + QStringLiteral("/%1/%2").arg(QLatin1String(db), QLatin1String(rows))};
+    };
+    int rc = buildDatabase(folder + QStringLiteral("/MACCHINE.MDB"), scripts("macchine", "demo.sql"),
+                           [&](QSqlDatabase &db) { return machines(db, rng); });
+    rc |= buildDatabase(folder + QStringLiteral("/PREZZI.MDB"), scripts("prezzi", "demo.sql"),
+                        [&](QSqlDatabase &db) { return prices(db, rng); });
+    rc |= buildDatabase(folder + QStringLiteral("/LANGUAGE.MDB"), scripts("language", "texts.sql"),
+                        [&](QSqlDatabase &db) { return texts(db, rng); });
+    rc |= buildDatabase(folder + QStringLiteral("/OFFERTE.MDB"), scripts("offerte", "demo.sql"));
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 3 && args[0] == QLatin1String("build"))
+        return buildDatabase(args[1], args.mid(2));
+    if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
+        return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
+    return fail(QStringLiteral("usage: zolva_dbtool build <file> <script>... | fullscale <folder> <data dir> [seed]"));
+}

@@ -1,0 +1,317 @@
+// Pages of CCoreGrid: pagination, painting and PDF output.
+
+#include "platform/CoreGrid.h"
+
+#include "platform/Paths.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace zolva::platform {
+
+namespace {
+
+constexpr double kLogicalDpi = 96.0;
+
+QImage referenceDevice()
+{
+    QImage img(1, 1, QImage::Format_RGB32);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    return img;
+}
+
+double deviceScale(const QPaintDevice *device)
+{
+    return device ? device->logicalDpiX() / kLogicalDpi : 1.0;
+}
+
+QRectF scaled(const QRectF &r, double s)
+{
+    return QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s);
+}
+
+QString expandPageFields(QString text, int page, int pageCount)
+{
+    text.replace(QLatin1String("$p"), QString::number(page));
+    text.replace(QLatin1String("$n"), QString::number(pageCount));
+    return text;
+}
+
+} // namespace
+
+QSizeF CCoreGrid::PageSize(bool landscape) const
+{
+    const QSizeF inches = QPageSize(m_param.print.paper).size(QPageSize::Inch);
+    const QSizeF px(inches.width() * kLogicalDpi, inches.height() * kLogicalDpi);
+    return landscape ? px.transposed() : px;
+}
+
+double CCoreGrid::HeaderFooterLineHeight() const
+{
+    QImage ref = referenceDevice();
+    CGridDrawContext ctx{&ref, 1.0, 1.0, false};
+    const QFontMetricsF fm(CGXControl::MakeFont(m_param.print.headerFooterFont, ctx), &ref);
+    return fm.height();
+}
+
+int CCoreGrid::UsedLines(const std::map<std::pair<int, int>, QString> &table) const
+{
+    int lines = 0;
+    for (const auto &[pos, text] : table)
+        if (!text.isEmpty())
+            lines = std::max(lines, pos.first);
+    return lines;
+}
+
+CCoreGrid::PageMetrics CCoreGrid::Metrics(bool landscape) const
+{
+    const CGridPrintSettings &ps = m_param.print;
+    PageMetrics m;
+    m.page = PageSize(landscape);
+    double top = ps.marginTop;
+    double bottom = m.page.height() - ps.marginBottom;
+    const double lineH = HeaderFooterLineHeight();
+    if (const int lines = UsedLines(ps.header))
+        top = std::max(top, ps.headerDistance + lines * lineH + 2.0);
+    if (const int lines = UsedLines(ps.footer))
+        bottom = std::min(bottom, m.page.height() - ps.footerDistance - lines * lineH - 2.0);
+    const double left = ps.marginLeft;
+    const double right = m.page.width() - ps.marginRight;
+    m.cells = QRectF(left, top, std::max(right - left, 1.0), std::max(bottom - top, 1.0));
+    double width = 0.0;
+    for (int c = 1; c <= GetColCount(); ++c)
+        width += GetEffectiveColWidth(c);
+    if (width > m.cells.width())
+        m.fit = m.cells.width() / width;
+    return m;
+}
+
+std::vector<CGridPage> CCoreGrid::Paginate() const
+{
+    const int rowCount = GetRowCount();
+    if (rowCount == 0)
+        return {CGridPage{1, 0}};
+    const PageMetrics m = Metrics(m_param.print.landscape);
+    const double capacity = m.cells.height() / m.fit;
+    const std::set<int> breaks(m_param.print.rowBreaks.begin(), m_param.print.rowBreaks.end());
+
+    // Rows joined by a covered range that starts in a row travel together.
+    std::vector<int> groupEnd(size_t(rowCount) + 1, 0);
+    for (const CGridRange &r : m_param.covered)
+        if (r.top >= 1 && r.top <= rowCount && r.bottom > r.top)
+            groupEnd[size_t(r.top)] = std::max(groupEnd[size_t(r.top)], std::min(r.bottom, rowCount));
+
+    std::vector<CGridPage> pages;
+    int first = 1;
+    double y = 0.0;
+    for (int r = 1; r <= rowCount; ++r) {
+        const double h = GetEffectiveRowHeight(r);
+        bool newPage = false;
+        if (r != first) {
+            if (breaks.count(r) != 0 || y + h > capacity + 1e-6) {
+                newPage = true;
+            } else if (groupEnd[size_t(r)] > r) {
+                double group = 0.0;
+                for (int g = r; g <= groupEnd[size_t(r)]; ++g)
+                    group += GetEffectiveRowHeight(g);
+                newPage = y + group > capacity + 1e-6 && group <= capacity + 1e-6;
+            }
+        }
+        if (newPage) {
+            pages.push_back({first, r - 1});
+            first = r;
+            y = 0.0;
+        }
+        y += h;
+    }
+    pages.push_back({first, rowCount});
+    return pages;
+}
+
+CGridPageInfo CCoreGrid::PreparePageInfo(const std::vector<CGridPage> &pages, int index)
+{
+    CGridPageInfo info;
+    info.page = index + 1;
+    info.pageCount = int(pages.size());
+    if (index >= 0 && index < int(pages.size())) {
+        info.firstRow = pages[size_t(index)].firstRow;
+        info.lastRow = pages[size_t(index)].lastRow;
+    }
+    info.landscape = m_param.print.landscape;
+    PreparePage(info);
+    const PageMetrics m = Metrics(info.landscape);
+    info.pageRect = QRectF(QPointF(0, 0), m.page);
+    info.drawRect = m.cells;
+    info.scale = m.fit;
+    info.fontScale = m.fit;
+    return info;
+}
+
+void CCoreGrid::PaintPage(QPainter &painter, const CGridPageInfo &page)
+{
+    const double ds = deviceScale(painter.device());
+    CGridPageInfo info = page;
+    info.pageRect = scaled(page.pageRect, ds);
+    info.drawRect = scaled(page.drawRect, ds);
+    info.scale = page.scale * ds;
+    painter.save();
+    PaintCells(painter, info);
+    painter.restore();
+    painter.save();
+    DrawPageDecoration(painter, info);
+    painter.restore();
+}
+
+void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
+{
+    const int first = std::max(info.firstRow, 1);
+    const int last = std::min(info.lastRow, GetRowCount());
+    const int cols = GetColCount();
+    if (first > last || cols == 0)
+        return;
+    const double s = info.scale;
+
+    std::vector<double> colLeft(size_t(cols) + 2, 0.0);
+    colLeft[1] = info.drawRect.left();
+    for (int c = 1; c <= cols; ++c)
+        colLeft[size_t(c) + 1] = colLeft[size_t(c)] + GetEffectiveColWidth(c) * s;
+    std::vector<double> rowTop(size_t(last - first) + 2, 0.0);
+    rowTop[0] = info.drawRect.top();
+    for (int r = first; r <= last; ++r)
+        rowTop[size_t(r - first) + 1] = rowTop[size_t(r - first)] + GetEffectiveRowHeight(r) * s;
+    const auto rowsHeight = [&](int from, int to) {
+        double h = 0.0;
+        for (int r = from; r <= to; ++r)
+            h += GetEffectiveRowHeight(r);
+        return h * s;
+    };
+
+    CGridDrawContext ctx{painter.device(), s, info.fontScale, true};
+    const auto drawCell = [&](int row, int col, const QRectF &rect) {
+        const CGridStyle style = ComposeStyleRowCol(row, col);
+        painter.save();
+        ControlFor(style.GetControl())->Draw(painter, rect, row, col, style, ctx);
+        painter.restore();
+    };
+
+    painter.setClipRect(info.drawRect);
+    for (int r = first; r <= last; ++r) {
+        const double top = rowTop[size_t(r - first)];
+        for (int c = 1; c <= cols; ++c) {
+            CGridRange range;
+            if (GetCoveredCellsRowCol(r, c, range)) {
+                // Drawn once, from its top-left cell or, when that lies on an
+                // earlier page, from the first row of this page.
+                const bool anchor = range.left == c && (range.top == r || (range.top < first && r == first));
+                if (!anchor)
+                    continue;
+                const double y = range.top < first ? top - rowsHeight(range.top, first - 1) : top;
+                const double right = colLeft[size_t(std::min(range.right, cols)) + 1];
+                const QRectF rect(colLeft[size_t(c)], y, right - colLeft[size_t(c)],
+                                  rowsHeight(range.top, std::min(range.bottom, GetRowCount())));
+                if (rect.width() > 0 && rect.height() > 0)
+                    drawCell(range.top, range.left, rect);
+                continue;
+            }
+            const QRectF rect(colLeft[size_t(c)], top, colLeft[size_t(c) + 1] - colLeft[size_t(c)],
+                              rowTop[size_t(r - first) + 1] - top);
+            if (rect.width() > 0 && rect.height() > 0)
+                drawCell(r, c, rect);
+        }
+    }
+}
+
+void CCoreGrid::drawTable(QPainter &painter, const CGridPageInfo &info,
+                          const std::map<std::pair<int, int>, QString> &table, double top)
+{
+    const double ds = info.scale / std::max(info.fontScale, 1e-9);
+    const double lineH = HeaderFooterLineHeight() * ds;
+    CGridDrawContext ctx{painter.device(), ds, 1.0, true};
+    painter.setFont(CGXControl::MakeFont(m_param.print.headerFooterFont, ctx));
+    painter.setPen(m_param.print.headerFooterFont.GetTextColor());
+    for (const auto &[pos, text] : table) {
+        if (text.isEmpty() || pos.first < 1)
+            continue;
+        const QRectF line(info.drawRect.left(), top + (pos.first - 1) * lineH, info.drawRect.width(), lineH);
+        const int align = pos.second <= 1 ? Qt::AlignLeft : (pos.second == 2 ? Qt::AlignHCenter : Qt::AlignRight);
+        painter.drawText(line, align | Qt::AlignVCenter | Qt::TextSingleLine,
+                         expandPageFields(text, info.page, info.pageCount));
+    }
+}
+
+void CCoreGrid::DrawPageDecoration(QPainter &painter, const CGridPageInfo &info)
+{
+    const CGridPrintSettings &ps = m_param.print;
+    const double ds = info.scale / std::max(info.fontScale, 1e-9);
+    const double lineH = HeaderFooterLineHeight() * ds;
+    if (!ps.header.empty())
+        drawTable(painter, info, ps.header, info.pageRect.top() + ps.headerDistance * ds);
+    if (const int lines = UsedLines(ps.footer))
+        drawTable(painter, info, ps.footer, info.pageRect.bottom() - ps.footerDistance * ds - lines * lineH);
+}
+
+QImage CCoreGrid::RenderPage(int index, int dpi)
+{
+    const std::vector<CGridPage> pages = Paginate();
+    if (index < 0 || index >= int(pages.size()) || dpi <= 0)
+        return {};
+    const CGridPageInfo info = PreparePageInfo(pages, index);
+    const double f = dpi / kLogicalDpi;
+    QImage image(int(std::ceil(info.pageRect.width() * f)), int(std::ceil(info.pageRect.height() * f)),
+                 QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintPage(painter, info);
+    return image;
+}
+
+Status CCoreGrid::PrintToPdf(const QString &path, const QString &title)
+{
+    const QString file = toNativePath(path);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+
+    const std::vector<CGridPage> pages = Paginate();
+    QPdfWriter writer(&out);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Zolva"));
+    writer.setTitle(title);
+    const auto layoutFor = [&](bool landscape) {
+        return QPageLayout(QPageSize(m_param.print.paper),
+                           landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    };
+
+    CGridPageInfo info = PreparePageInfo(pages, 0);
+    writer.setPageLayout(layoutFor(info.landscape));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+    for (int i = 0; i < int(pages.size()); ++i) {
+        if (i > 0) {
+            info = PreparePageInfo(pages, i);
+            writer.setPageLayout(layoutFor(info.landscape));
+            writer.newPage();
+        }
+        PaintPage(painter, info);
+    }
+    painter.end();
+    if (!out.commit())
+        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+    return {};
+}
+
+} // namespace zolva::platform

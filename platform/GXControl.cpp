@@ -1,0 +1,239 @@
+#include "platform/GXControl.h"
+#include "platform/Ansi.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace zolva::platform {
+
+namespace {
+
+Qt::PenStyle penStyle(GridPenStyle s)
+{
+    switch (s) {
+    case GridPenStyle::None: return Qt::NoPen;
+    case GridPenStyle::Solid: return Qt::SolidLine;
+    case GridPenStyle::Dash: return Qt::DashLine;
+    case GridPenStyle::Dot: return Qt::DotLine;
+    case GridPenStyle::DashDot: break;
+    }
+    return Qt::DashDotLine;
+}
+
+} // namespace
+
+bool CGXControl::IsTooSmall(const QRectF &rect, const CGridDrawContext &ctx)
+{
+    return ctx.toLogical(rect.width()) <= 1.0 || ctx.toLogical(rect.height()) <= 1.0;
+}
+
+void CGXControl::DrawBackground(QPainter &painter, const QRectF &rect, const CGridStyle &style,
+                                const CGridDrawContext &ctx)
+{
+    const QColor interior = style.GetInterior();
+    // The page is white already; filling white would only bloat a PDF.
+    if (interior != QColor(255, 255, 255))
+        painter.fillRect(rect, interior);
+
+    for (GridSide side : {GridSide::Left, GridSide::Top, GridSide::Right, GridSide::Bottom}) {
+        const CGridBorder b = style.GetBorder(side);
+        if (b.style == GridPenStyle::None || b.width <= 0)
+            continue;
+        QPen pen(b.color);
+        pen.setStyle(penStyle(b.style));
+        pen.setWidthF(std::max(b.width * ctx.scale, 0.5));
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        switch (side) {
+        case GridSide::Left: painter.drawLine(rect.topLeft(), rect.bottomLeft()); break;
+        case GridSide::Top: painter.drawLine(rect.topLeft(), rect.topRight()); break;
+        case GridSide::Right: painter.drawLine(rect.topRight(), rect.bottomRight()); break;
+        case GridSide::Bottom: painter.drawLine(rect.bottomLeft(), rect.bottomRight()); break;
+        }
+    }
+}
+
+QRectF CGXControl::TextRect(const QRectF &rect, const CGridDrawContext &ctx)
+{
+    const double dx = 2.0 * ctx.scale;
+    const double dy = 1.0 * ctx.scale;
+    QRectF r = rect.adjusted(dx, dy, -dx, -dy);
+    if (r.width() < 0)
+        r.setWidth(0);
+    if (r.height() < 0)
+        r.setHeight(0);
+    return r;
+}
+
+QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
+{
+    QFont f(style.GetFaceName());
+    f.setPointSizeF(std::max(style.GetFontSize() * ctx.fontScale, 0.5));
+    f.setWeight(QFont::Weight(std::clamp(style.GetFontWeight(), 100, 900)));
+    f.setItalic(style.GetItalic());
+    f.setUnderline(style.GetUnderline());
+    // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return ctx.device ? QFont(f, ctx.device) : f;
+}
+
+int CGXControl::AlignmentFlags(const CGridStyle &style)
+{
+    int flags = 0;
+    switch (style.GetHorizontalAlignment()) {
+    case GridHAlign::Left: flags |= Qt::AlignLeft; break;
+    case GridHAlign::Center: flags |= Qt::AlignHCenter; break;
+    case GridHAlign::Right: flags |= Qt::AlignRight; break;
+    }
+    switch (style.GetVerticalAlignment()) {
+    case GridVAlign::Top: flags |= Qt::AlignTop; break;
+    case GridVAlign::Center: flags |= Qt::AlignVCenter; break;
+    case GridVAlign::Bottom: flags |= Qt::AlignBottom; break;
+    }
+    if (style.GetWrapText())
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QString &text, const CGridStyle &style,
+                          const CGridDrawContext &ctx)
+{
+    if (text.isEmpty() || textRect.isEmpty())
+        return;
+    painter.setFont(MakeFont(style, ctx));
+    painter.setPen(style.GetTextColor());
+    // Clipped to the rectangle: the kit never lets a text run into its neighbours.
+    painter.drawText(textRect, AlignmentFlags(style), text);
+}
+
+void CGXStatic::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
+                     const CGridDrawContext &ctx)
+{
+    DrawBackground(painter, rect, style, ctx);
+    DrawText(painter, TextRect(rect, ctx), style.GetValue(), style, ctx);
+}
+
+void CGXCheckBox::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
+                       const CGridDrawContext &ctx)
+{
+    DrawBackground(painter, rect, style, ctx);
+    if (IsTooSmall(rect, ctx))
+        return;
+    const QRectF tr = TextRect(rect, ctx);
+    const double side = std::min(10.0 * ctx.scale, tr.height());
+    const QRectF box(tr.left(), tr.center().y() - side / 2, side, side);
+    QPen pen(style.GetEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    pen.setWidthF(std::max(ctx.scale, 0.5));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    const QString checked = style.HasUserAttribute(GridAttribute::CheckedValue)
+                                ? style.GetUserAttribute(GridAttribute::CheckedValue)
+                                : QStringLiteral("1");
+    if (style.HasValue() && style.GetValue() == checked) {
+        const QRectF in = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+        painter.drawLine(in.topLeft(), in.bottomRight());
+        painter.drawLine(in.topRight(), in.bottomLeft());
+    }
+    const QRectF label = tr.adjusted(side + 3.0 * ctx.scale, 0, 0, 0);
+    CGridStyle labelStyle = style;
+    labelStyle.SetVerticalAlignment(GridVAlign::Center);
+    DrawText(painter, label, style.GetChoiceList(), labelStyle, ctx);
+}
+
+void CGXRichText::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
+                       const CGridDrawContext &ctx)
+{
+    DrawBackground(painter, rect, style, ctx);
+    DrawText(painter, TextRect(rect, ctx), PlainText(style.GetValue()), style, ctx);
+}
+
+QString CGXRichText::PlainText(const QString &rtf)
+{
+    if (!rtf.contains(QLatin1String("{\\")))
+        return rtf;
+    QString out;
+    // Depth at which an ignorable destination ({\*...}, fonts, colours) began; -1 = none.
+    int depth = 0;
+    int skipFrom = -1;
+    const int n = int(rtf.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = rtf[i];
+        if (c == QLatin1Char('{')) {
+            ++depth;
+            continue;
+        }
+        if (c == QLatin1Char('}')) {
+            if (skipFrom == depth)
+                skipFrom = -1;
+            --depth;
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            continue;
+        if (c != QLatin1Char('\\')) {
+            if (skipFrom < 0)
+                out += c;
+            continue;
+        }
+        if (i + 1 >= n)
+            break;
+        const QChar next = rtf[i + 1];
+        if (next == QLatin1Char('\\') || next == QLatin1Char('{') || next == QLatin1Char('}')) {
+            if (skipFrom < 0)
+                out += next;
+            ++i;
+            continue;
+        }
+        if (next == QLatin1Char('*')) {
+            if (skipFrom < 0)
+                skipFrom = depth;
+            ++i;
+            continue;
+        }
+        if (next == QLatin1Char('\'')) {
+            bool ok = false;
+            const int byte = rtf.mid(i + 2, 2).toInt(&ok, 16);
+            if (ok && skipFrom < 0)
+                out += fromAnsi(QByteArray(1, char(byte)));
+            i += 3;
+            continue;
+        }
+        if (!next.isLetter()) {
+            // A control symbol such as "\~" (non-breaking space) or "\-".
+            if (next == QLatin1Char('~') && skipFrom < 0)
+                out += QChar(0x00A0);
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < n && rtf[j].isLetter())
+            ++j;
+        const QString word = rtf.mid(i + 1, j - i - 1);
+        if (j < n && (rtf[j] == QLatin1Char('-') || rtf[j].isDigit())) {
+            ++j;
+            while (j < n && rtf[j].isDigit())
+                ++j;
+        }
+        if (j < n && rtf[j] == QLatin1Char(' '))
+            ++j;
+        i = j - 1;
+        if (word == QLatin1String("fonttbl") || word == QLatin1String("colortbl") ||
+            word == QLatin1String("stylesheet") || word == QLatin1String("info")) {
+            if (skipFrom < 0)
+                skipFrom = depth;
+        } else if (skipFrom < 0) {
+            if (word == QLatin1String("par") || word == QLatin1String("line"))
+                out += QLatin1Char('\n');
+            else if (word == QLatin1String("tab"))
+                out += QLatin1Char('\t');
+        }
+    }
+    while (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    return out;
+}
+
+} // namespace zolva::platform

@@ -1,0 +1,167 @@
+#include "platform/GridStyle.h"
+
+#include <algorithm>
+
+namespace zolva::platform {
+
+CGridRange CGridRange::Bounded(int rowCount, int colCount) const
+{
+    switch (kind) {
+    case Kind::Cells:
+        return Cells(std::max(top, 0), std::max(left, 0), std::min(bottom, rowCount), std::min(right, colCount));
+    case Kind::Rows:
+        return Cells(std::max(top, 0), 1, std::min(bottom, rowCount), colCount);
+    case Kind::Cols:
+        return Cells(1, std::max(left, 0), rowCount, std::min(right, colCount));
+    case Kind::Table:
+        break;
+    }
+    return Cells(1, 1, rowCount, colCount);
+}
+
+CGridStyle CGridStyle::Standard()
+{
+    CGridStyle s;
+    s.SetControl(GridControlId::Edit)
+        .SetFaceName(QStringLiteral("Arial"))
+        .SetFontSize(10.0)
+        .SetFontWeight(400)
+        .SetItalic(false)
+        .SetUnderline(false)
+        .SetTextColor(QColor(0, 0, 0))
+        .SetInterior(QColor(255, 255, 255))
+        .SetBorders(CGridBorder{GridPenStyle::None, 1, QColor(0, 0, 0)})
+        .SetHorizontalAlignment(GridHAlign::Left)
+        .SetVerticalAlignment(GridVAlign::Top)
+        .SetWrapText(true)
+        .SetReadOnly(false)
+        .SetEnabled(true)
+        .SetMaxLength(0);
+    return s;
+}
+
+QString CGridStyle::FormatNumber(double number)
+{
+    return QString::asprintf("%.13g", number);
+}
+
+double CGridStyle::GetDoubleValue() const
+{
+    if (!m_value)
+        return 0.0;
+    if (m_value->isNumber)
+        return m_value->number;
+    return m_value->text.trimmed().toDouble();
+}
+
+CGridStyle &CGridStyle::SetValue(const QString &text)
+{
+    m_value = Value{text, false, 0.0};
+    return *this;
+}
+
+CGridStyle &CGridStyle::SetValue(double number)
+{
+    m_value = Value{FormatNumber(number), true, number};
+    return *this;
+}
+
+CGridStyle &CGridStyle::SetBorders(const CGridBorder &b)
+{
+    m_borderLeft = m_borderTop = m_borderRight = m_borderBottom = b;
+    return *this;
+}
+
+QString CGridStyle::GetUserAttribute(const QString &name) const
+{
+    const auto it = m_attributes.find(name);
+    return it == m_attributes.end() ? QString() : it->second;
+}
+
+CGridStyle &CGridStyle::SetUserAttribute(const QString &name, const QString &value)
+{
+    m_attributes[name] = value;
+    return *this;
+}
+
+CGridStyle &CGridStyle::ResetUserAttribute(const QString &name)
+{
+    m_attributes.erase(name);
+    return *this;
+}
+
+std::optional<CGridBorder> &CGridStyle::border(GridSide s)
+{
+    switch (s) {
+    case GridSide::Left: return m_borderLeft;
+    case GridSide::Top: return m_borderTop;
+    case GridSide::Right: return m_borderRight;
+    case GridSide::Bottom: break;
+    }
+    return m_borderBottom;
+}
+
+const std::optional<CGridBorder> &CGridStyle::border(GridSide s) const
+{
+    return const_cast<CGridStyle *>(this)->border(s);
+}
+
+template <typename F> void CGridStyle::forEachField(const CGridStyle &o, F &&f)
+{
+    f(m_value, o.m_value);
+    f(m_control, o.m_control);
+    f(m_faceName, o.m_faceName);
+    f(m_fontSize, o.m_fontSize);
+    f(m_fontWeight, o.m_fontWeight);
+    f(m_italic, o.m_italic);
+    f(m_underline, o.m_underline);
+    f(m_textColor, o.m_textColor);
+    f(m_interior, o.m_interior);
+    f(m_borderLeft, o.m_borderLeft);
+    f(m_borderTop, o.m_borderTop);
+    f(m_borderRight, o.m_borderRight);
+    f(m_borderBottom, o.m_borderBottom);
+    f(m_hAlign, o.m_hAlign);
+    f(m_vAlign, o.m_vAlign);
+    f(m_wrapText, o.m_wrapText);
+    f(m_readOnly, o.m_readOnly);
+    f(m_enabled, o.m_enabled);
+    f(m_maxLength, o.m_maxLength);
+    f(m_choiceList, o.m_choiceList);
+}
+
+CGridStyle &CGridStyle::ChangeStyle(const CGridStyle &other, GridStyleMode mode)
+{
+    switch (mode) {
+    case GridStyleMode::Copy:
+        *this = other;
+        break;
+    case GridStyleMode::Override:
+        forEachField(other, [](auto &mine, const auto &theirs) {
+            if (theirs)
+                mine = theirs;
+        });
+        for (const auto &[k, v] : other.m_attributes)
+            m_attributes[k] = v;
+        break;
+    case GridStyleMode::ApplyNew:
+        forEachField(other, [](auto &mine, const auto &theirs) {
+            if (!mine && theirs)
+                mine = theirs;
+        });
+        for (const auto &[k, v] : other.m_attributes)
+            m_attributes.emplace(k, v);
+        break;
+    case GridStyleMode::Exclude:
+        forEachField(other, [](auto &mine, const auto &theirs) {
+            if (theirs)
+                mine.reset();
+        });
+        for (const auto &kv : other.m_attributes)
+            m_attributes.erase(kv.first);
+        break;
+    }
+    return *this;
+}
+
+} // namespace zolva::platform

@@ -1,0 +1,38 @@
+#pragma once
+
+// Helpers of the stand-in libraries' own code (never included by the program).
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace zolva::standin {
+
+// Result codes shared by the folder checks of the stand-ins.
+constexpr int FolderOk = 0;
+constexpr int FolderNotFound = -1; // no such folder (or not a folder)
+constexpr int FolderNullArgument = -2;
+constexpr int FolderTooLong = -3; // longer than the caller's buffer allows
+
+// Checks a zero-terminated folder text read from a buffer of `capacity`
+// bytes: it must end inside the buffer and name an existing folder.
+inline int checkFolder(const char *folder, std::size_t capacity) noexcept
+{
+    if (!folder)
+        return FolderNullArgument;
+    if (::strnlen(folder, capacity) >= capacity)
+        return FolderTooLong;
+    struct stat st {};
+    return ::stat(folder, &st) == 0 && S_ISDIR(st.st_mode) ? FolderOk : FolderNotFound;
+}
+
+// Empties a reply text the caller handed over by address; a null pointer
+// or a null buffer is left alone.
+inline void clearReply(char **reply) noexcept
+{
+    if (reply && *reply)
+        (*reply)[0] = '\0';
+}
+
+} // namespace zolva::standin

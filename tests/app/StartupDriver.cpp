@@ -1,0 +1,150 @@
+// Runs the headless start-up in a process of its own, for the start-up
+// tests: InitInstance with a shell without windows, then one line per
+// message box and a RESULT line on standard output.
+//   --zd-hold   after a good start, keep running until standard input closes
+//   --zd-crash  after a good start, die by SIGKILL (no clean-up at all)
+
+#include "app/CloudManager.h"
+#include "app/EditionStrings.h"
+#include "app/Language.h"
+#include "app/Options.h"
+#include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "app/ZolvaShell.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/Messages.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+QByteArray escaped(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return t.toUtf8();
+}
+
+class PrintingSink : public zolva::platform::MessageSink {
+public:
+    int show(const QString &text, const QString &caption, unsigned flags) override
+    {
+        std::printf("BOX\t%s\t%s\n", escaped(caption).constData(), escaped(text).constData());
+        std::fflush(stdout);
+        return zolva::platform::defaultAnswer(flags);
+    }
+};
+
+class HeadlessShell : public CZolvaShell {
+public:
+    bool splash = false, created = false, shown = false;
+    void EnableSplash(bool enable) override { splash = enable; }
+    bool ProcessShellCommand(const CCommandLineInfo &cmd, const CSingleDocTemplate &) override
+    {
+        if (cmd.m_nShellCommand == CCommandLineInfo::AppUnregister)
+            return false;
+        created = !(cmd.m_bRunEmbedded || cmd.m_bRunAutomated);
+        return true;
+    }
+    bool HasMainWindow() const override { return created; }
+    void ShowMainWindow() override { shown = true; }
+    void UpdateMainWindow() override {}
+};
+
+QByteArray txpSource()
+{
+    if (g_strTxpPassphrase == GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP")))
+        return "brand";
+    for (int id : {2, 5, 7}) {
+        const auto v = zolva::platform::deploymentSettings().value(QStringLiteral("Passphrases"),
+                                                                   QStringLiteral("TxpPassphraseByBrand%1").arg(id));
+        if (v && *v == g_strTxpPassphrase)
+            return "deploy" + QByteArray::number(id);
+    }
+    return "other";
+}
+
+// What is still open: data sources, sessions, cached tables, language
+// readers and supplier libraries.
+int openResources()
+{
+    int n = 0;
+    for (const CDataSource *ds : {&g_dsMacchine, &g_dsPrezzi, &g_dsOfferte, &g_dsLanguage, &g_dsPrezzi2, &g_dsOfferteTest})
+        n += ds->IsOpen();
+    for (const CDBCmdBase *db : {static_cast<const CDBCmdBase *>(&theApp.m_dbMacchine), static_cast<const CDBCmdBase *>(&theApp.m_dbOfferte),
+                                 static_cast<const CDBCmdBase *>(&theApp.m_dbPrezzi), static_cast<const CDBCmdBase *>(&theApp.m_dbPrezzi2),
+                                 static_cast<const CDBCmdBase *>(&theApp.m_dbLanguage), static_cast<const CDBCmdBase *>(&theApp.m_dbOfferteTest)})
+        n += db->IsOpen();
+    n += theApp.m_Prezzi.IsOpen() + theApp.m_Prezzi2.IsOpen() + theApp.m_Accessori.IsOpen() + theApp.m_InfoLen.IsOpen();
+    n += g_Language.IsOpen() + g_PrintLanguage.IsOpen();
+    n += zolva::suppliers::comefri().handle != nullptr;
+    n += zolva::suppliers::ebmPapst().handle != nullptr;
+    n += zolva::suppliers::sirelib().handle != nullptr;
+    return n;
+}
+
+QByteArray word(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return t.isEmpty() ? QByteArray("-") : t.toUtf8();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool hold = args.removeAll(QStringLiteral("--zd-hold")) > 0;
+    const bool crash = args.removeAll(QStringLiteral("--zd-crash")) > 0;
+
+    PrintingSink sink;
+    zolva::platform::setMessageSink(&sink);
+    HeadlessShell shell;
+    theApp.SetShell(&shell);
+    theApp.SetArguments(args);
+    static bool autotestRan = false;
+    theApp.SetStartupAutoTestHook([](CZolvaApp &) { autotestRan = true; });
+
+    const bool ok = theApp.InitInstance();
+    std::printf("RESULT ok=%d shown=%d splash=%d brand=%d quiet=%d regolazione=%g valutaprezzi=%g "
+                "usaportata=%g nocloud=%d cloud=%d txp=%s pdf=%d autotest=%d cwd=%s\n",
+                ok, shell.shown, shell.splash, theApp.m_nBrand, theApp.m_bQuiet,
+                GetOptionValue(QStringLiteral("REGOLAZIONE")), GetOptionValue(QStringLiteral("VALUTAPREZZI")),
+                GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
+                txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
+    std::printf("STAGE2 language=%s print=%s internaluse=%s granted=%d prices=%d prices2=%d standard=%g sections=%d "
+                "comefri=%d ebm=%d sirelib=%d testoffers=%d\n",
+                word(g_Language.TableName()).constData(), word(g_PrintLanguage.TableName()).constData(),
+                word(theApp.m_strInternalUse).constData(), theApp.InternalUseGranted(), theApp.m_Prezzi.GetRecordCount(),
+                theApp.m_Prezzi2.GetRecordCount(), GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE")),
+                int(g_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
+                zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen());
+    std::printf("TITLE\t%s\n", MainFrameTitle(theApp.m_nBrand).toUtf8().constData());
+    std::fflush(stdout);
+    if (ok && crash)
+        ::raise(SIGKILL);
+    if (ok && hold) {
+        char buf[64];
+        while (::read(0, buf, sizeof buf) > 0) {
+        }
+    }
+    theApp.ExitInstance();
+    std::printf("EXIT open=%d\n", openResources());
+    std::fflush(stdout);
+    theApp.SetShell(nullptr);
+    zolva::platform::setMessageSink(nullptr);
+    return !ok && !theApp.StartupError().isEmpty() ? 1 : 0;
+}

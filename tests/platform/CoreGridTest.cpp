@@ -1,0 +1,295 @@
+#include "platform/CoreGrid.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace zolva::platform;
+
+namespace {
+
+// A grid of `rows` x `cols` whose cells hold "r,c".
+void fill(CCoreGrid &g, int rows, int cols)
+{
+    g.SetRowCount(rows);
+    g.SetColCount(cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            g.SetValueRange(CGridRange::Cell(r, c), QStringLiteral("%1,%2").arg(r).arg(c));
+}
+
+QString label(int r, int c)
+{
+    return QStringLiteral("%1,%2").arg(r).arg(c);
+}
+
+} // namespace
+
+TEST(CoreGrid, InsertAndRemoveRowsMoveCellsAndHeights)
+{
+    CCoreGrid g;
+    fill(g, 5, 3);
+    g.SetRowHeight(4, 4, 40);
+    g.InsertRows(2, 2);
+    ASSERT_EQ(g.GetRowCount(), 7);
+    EXPECT_EQ(g.GetValueRowCol(1, 2), label(1, 2));
+    EXPECT_EQ(g.GetValueRowCol(2, 2), QString());
+    EXPECT_EQ(g.GetValueRowCol(3, 2), QString());
+    EXPECT_EQ(g.GetValueRowCol(4, 2), label(2, 2));
+    EXPECT_EQ(g.GetRowHeight(6), 40);
+    EXPECT_EQ(g.GetRowHeight(4), g.GetDefaultRowHeight());
+
+    g.RemoveRows(1, 3);
+    ASSERT_EQ(g.GetRowCount(), 4);
+    EXPECT_EQ(g.GetValueRowCol(1, 3), label(2, 3));
+    EXPECT_EQ(g.GetRowHeight(3), 40);
+
+    // Appending at row count + 1, as the sheets add their lines.
+    g.InsertRows(g.GetRowCount() + 1);
+    EXPECT_EQ(g.GetRowCount(), 5);
+    EXPECT_EQ(g.GetValueRowCol(4, 1), label(5, 1));
+}
+
+TEST(CoreGrid, InsertAndRemoveColsMoveCells)
+{
+    CCoreGrid g;
+    fill(g, 2, 4);
+    g.SetCoveredCellsRowCol(1, 3, 2, 4);
+    g.InsertCols(2, 1);
+    EXPECT_EQ(g.GetColCount(), 5);
+    EXPECT_EQ(g.GetValueRowCol(2, 1), label(2, 1));
+    EXPECT_EQ(g.GetValueRowCol(2, 2), QString());
+    EXPECT_EQ(g.GetValueRowCol(2, 5), label(2, 4));
+    ASSERT_EQ(g.GetCoveredRanges().size(), 1u);
+    EXPECT_EQ(g.GetCoveredRanges()[0], CGridRange::Cells(1, 4, 2, 5));
+
+    g.RemoveCols(3, 4);
+    EXPECT_EQ(g.GetColCount(), 3);
+    EXPECT_EQ(g.GetValueRowCol(1, 3), label(1, 4));
+    // The range lost its left column and is one column wide now: still two rows.
+    ASSERT_EQ(g.GetCoveredRanges().size(), 1u);
+    EXPECT_EQ(g.GetCoveredRanges()[0], CGridRange::Cells(1, 3, 2, 3));
+}
+
+struct CoveredRowCase {
+    const char *name;
+    CGridRange before;
+    bool insert; // insert `count` rows at `at`, or remove rows `at` .. `count`
+    int at;
+    int count;
+    std::optional<CGridRange> after;
+    friend void PrintTo(const CoveredRowCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class CoveredRowEdit : public ::testing::TestWithParam<CoveredRowCase> {};
+
+TEST_P(CoveredRowEdit, FollowsTheRows)
+{
+    const CoveredRowCase &c = GetParam();
+    CCoreGrid g;
+    g.SetRowCount(10);
+    g.SetColCount(4);
+    g.SetCoveredCellsRowCol(c.before.top, c.before.left, c.before.bottom, c.before.right);
+    if (c.insert)
+        g.InsertRows(c.at, c.count);
+    else
+        g.RemoveRows(c.at, c.count);
+    if (c.after) {
+        ASSERT_EQ(g.GetCoveredRanges().size(), 1u);
+        EXPECT_EQ(g.GetCoveredRanges()[0], *c.after);
+        CGridRange found;
+        ASSERT_TRUE(g.GetCoveredCellsRowCol(c.after->bottom, c.after->right, found));
+        EXPECT_EQ(found, *c.after);
+    } else {
+        EXPECT_TRUE(g.GetCoveredRanges().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreGrid, CoveredRowEdit,
+                         ::testing::Values(
+                             CoveredRowCase{"InsertAbove", {CGridRange::Cells(5, 1, 6, 2)}, true, 3, 2, CGridRange::Cells(7, 1, 8, 2)},
+                             CoveredRowCase{"InsertAtTop", {CGridRange::Cells(3, 1, 4, 2)}, true, 3, 1, CGridRange::Cells(4, 1, 5, 2)},
+                             CoveredRowCase{"InsertInside", {CGridRange::Cells(2, 1, 4, 2)}, true, 3, 1, CGridRange::Cells(2, 1, 5, 2)},
+                             CoveredRowCase{"InsertBelow", {CGridRange::Cells(1, 1, 2, 2)}, true, 3, 2, CGridRange::Cells(1, 1, 2, 2)},
+                             CoveredRowCase{"RemoveAbove", {CGridRange::Cells(5, 1, 6, 2)}, false, 2, 3, CGridRange::Cells(3, 1, 4, 2)},
+                             CoveredRowCase{"RemoveBelow", {CGridRange::Cells(1, 1, 2, 2)}, false, 3, 4, CGridRange::Cells(1, 1, 2, 2)},
+                             CoveredRowCase{"RemoveTopPart", {CGridRange::Cells(3, 1, 6, 2)}, false, 2, 4, CGridRange::Cells(2, 1, 3, 2)},
+                             CoveredRowCase{"RemoveBottomPart", {CGridRange::Cells(1, 1, 3, 2)}, false, 3, 5, CGridRange::Cells(1, 1, 2, 2)},
+                             CoveredRowCase{"RemoveMiddle", {CGridRange::Cells(1, 1, 6, 2)}, false, 3, 4, CGridRange::Cells(1, 1, 4, 2)},
+                             CoveredRowCase{"RemoveAll", {CGridRange::Cells(3, 1, 4, 2)}, false, 2, 5, std::nullopt},
+                             CoveredRowCase{"ShrinkToOneCell", {CGridRange::Cells(2, 1, 3, 1)}, false, 3, 3, std::nullopt}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CoreGrid, CoveredRangesAreFoundFromAnyCellAndNeverOverlap)
+{
+    CCoreGrid g;
+    fill(g, 6, 6);
+    g.SetCoveredCellsRowCol(2, 2, 4, 5);
+    CGridRange r;
+    ASSERT_TRUE(g.GetCoveredCellsRowCol(3, 4, r));
+    EXPECT_EQ(r, CGridRange::Cells(2, 2, 4, 5));
+    EXPECT_FALSE(g.GetCoveredCellsRowCol(5, 2, r));
+    EXPECT_NE(g.CoveredRangeStartingAt(2, 2), nullptr);
+    EXPECT_EQ(g.CoveredRangeStartingAt(3, 3), nullptr);
+
+    // A new range dissolves the one it overlaps; a one-cell range only dissolves.
+    g.SetCoveredCellsRowCol(4, 5, 6, 6);
+    ASSERT_EQ(g.GetCoveredRanges().size(), 1u);
+    EXPECT_FALSE(g.GetCoveredCellsRowCol(2, 2, r));
+    g.SetCoveredCellsRowCol(4, 5, 4, 5);
+    EXPECT_TRUE(g.GetCoveredRanges().empty());
+    EXPECT_FALSE(g.GetCoveredCellsRowCol(5, 6, r));
+}
+
+TEST(CoreGrid, NumbersShowInTheGeneralFormat)
+{
+    struct Case {
+        double value;
+        const char *text;
+    };
+    const Case cases[] = {
+        {12.50, "12.5"}, {12.00, "12"}, {1.0 / 3.0, "0.3333333333333"}, {-0.25, "-0.25"}, {1e15, "1e+15"},
+        {1234567.891, "1234567.891"},
+    };
+    CCoreGrid g;
+    g.SetRowCount(1);
+    g.SetColCount(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        g.SetValueRange(CGridRange::Cell(1, 1), c.value);
+        EXPECT_EQ(g.GetValueRowCol(1, 1), QString::fromLatin1(c.text));
+        EXPECT_TRUE(g.GetStyleRowCol(1, 1).IsNumber());
+        EXPECT_DOUBLE_EQ(g.GetStyleRowCol(1, 1).GetDoubleValue(), c.value);
+    }
+}
+
+TEST(CoreGrid, CellStylesOverrideRowColumnAndStandardInThatOrder)
+{
+    CCoreGrid g;
+    g.SetRowCount(4);
+    g.SetColCount(4);
+    g.SetStyleRange(CGridRange::Cols(2, 2), CGridStyle().SetFaceName(QStringLiteral("Verdana")).SetTextColor(Qt::blue));
+    g.SetStyleRange(CGridRange::Rows(3, 3), CGridStyle().SetBold(true).SetTextColor(Qt::red));
+    g.SetStyleRange(CGridRange::Cell(3, 2), CGridStyle().SetFontSize(12).SetReadOnly(true));
+
+    const CGridStyle s = g.ComposeStyleRowCol(3, 2);
+    EXPECT_EQ(s.GetFaceName(), QStringLiteral("Verdana")); // column
+    EXPECT_TRUE(s.IsBold());                               // row
+    EXPECT_EQ(s.GetTextColor(), QColor(Qt::red));          // row over column
+    EXPECT_EQ(s.GetFontSize(), 12.0);                      // cell
+    EXPECT_TRUE(g.IsReadOnlyRowCol(3, 2));
+    EXPECT_FALSE(g.IsReadOnlyRowCol(3, 3));
+    EXPECT_EQ(g.ComposeStyleRowCol(1, 1).GetFaceName(), QStringLiteral("Arial")); // standard
+
+    // The cell's own style has none of the inherited attributes.
+    const CGridStyle own = g.GetStyleRowCol(3, 2);
+    EXPECT_FALSE(own.HasFaceName());
+    EXPECT_FALSE(own.HasFontWeight());
+    EXPECT_TRUE(own.HasFontSize());
+}
+
+TEST(CoreGrid, StyleModesCombineAttributes)
+{
+    const CGridStyle stored =
+        CGridStyle().SetFaceName(QStringLiteral("Arial")).SetFontSize(8).SetValue(QStringLiteral("x"));
+    const CGridStyle applied = CGridStyle().SetBold(true).SetFontSize(9);
+
+    CGridStyle s = stored;
+    s.ChangeStyle(applied, GridStyleMode::Override);
+    EXPECT_EQ(s.GetFaceName(), QStringLiteral("Arial"));
+    EXPECT_EQ(s.GetFontSize(), 9.0);
+    EXPECT_TRUE(s.IsBold());
+    EXPECT_EQ(s.GetValue(), QStringLiteral("x"));
+
+    s = stored;
+    s.ChangeStyle(applied, GridStyleMode::ApplyNew);
+    EXPECT_EQ(s.GetFontSize(), 8.0);
+    EXPECT_TRUE(s.IsBold());
+
+    s = stored;
+    s.ChangeStyle(applied, GridStyleMode::Exclude);
+    EXPECT_FALSE(s.HasFontSize());
+    EXPECT_TRUE(s.HasFaceName());
+
+    s = stored;
+    s.ChangeStyle(applied, GridStyleMode::Copy);
+    EXPECT_EQ(s, applied);
+}
+
+TEST(CoreGrid, UserAttributesAndControlsComeWithTheStyle)
+{
+    CCoreGrid g;
+    g.SetRowCount(2);
+    g.SetColCount(2);
+    g.SetStyleRange(CGridRange::Cols(1, 1), CGridStyle()
+                                                .SetControl(GridControlId::TabbedDropDownList)
+                                                .SetUserAttribute(GridAttribute::TabListKeyColumn, QStringLiteral("1")));
+    g.SetStyleRange(CGridRange::Cell(2, 1), CGridStyle().SetUserAttribute(GridAttribute::TabListTextColumn, QStringLiteral("0")));
+    EXPECT_EQ(g.ComposeStyleRowCol(2, 1).GetControl(), GridControlId::TabbedDropDownList);
+    EXPECT_EQ(g.GetUserAttribute(2, 1, GridAttribute::TabListKeyColumn), QStringLiteral("1"));
+    EXPECT_EQ(g.GetUserAttribute(2, 1, GridAttribute::TabListTextColumn), QStringLiteral("0"));
+    EXPECT_EQ(g.GetUserAttribute(1, 1, GridAttribute::TabListTextColumn), QString());
+    EXPECT_EQ(g.ComposeStyleRowCol(2, 2).GetControl(), GridControlId::Edit);
+}
+
+TEST(CoreGrid, ObserverHearsEveryChangeBeforeAndAfter)
+{
+    struct Recorder : CGridObserver {
+        QStringList log;
+        void RowsAboutToBeInserted(int r, int n) override { log << QStringLiteral("+rows? %1 %2").arg(r).arg(n); }
+        void RowsInserted(int r, int n) override { log << QStringLiteral("+rows %1 %2").arg(r).arg(n); }
+        void RowsAboutToBeRemoved(int a, int b) override { log << QStringLiteral("-rows? %1 %2").arg(a).arg(b); }
+        void RowsRemoved(int a, int b) override { log << QStringLiteral("-rows %1 %2").arg(a).arg(b); }
+        void ColsAboutToBeInserted(int c, int n) override { log << QStringLiteral("+cols? %1 %2").arg(c).arg(n); }
+        void ColsInserted(int c, int n) override { log << QStringLiteral("+cols %1 %2").arg(c).arg(n); }
+        void CellsChanged(const CGridRange &r) override
+        {
+            log << QStringLiteral("cells %1 %2 %3 %4").arg(r.top).arg(r.left).arg(r.bottom).arg(r.right);
+        }
+        void SizesChanged() override { log << QStringLiteral("sizes"); }
+        void LayoutAboutToBeReset() override { log << QStringLiteral("reset?"); }
+        void LayoutReset() override { log << QStringLiteral("reset"); }
+    } rec;
+    CCoreGrid g;
+    g.SetObserver(&rec);
+    g.SetRowCount(3);
+    g.SetColCount(2);
+    g.SetValueRange(CGridRange::Cells(1, 1, 9, 9), QStringLiteral("v"));
+    g.SetRowHeight(1, 1, 30);
+    g.SetRowCount(1);
+    g.Clear();
+    EXPECT_EQ(rec.log, (QStringList{QStringLiteral("+rows? 1 3"), QStringLiteral("+rows 1 3"),
+                                    QStringLiteral("+cols? 1 2"), QStringLiteral("+cols 1 2"),
+                                    QStringLiteral("cells 1 1 3 2"), QStringLiteral("sizes"),
+                                    QStringLiteral("-rows? 2 3"), QStringLiteral("-rows 2 3"),
+                                    QStringLiteral("reset?"), QStringLiteral("reset")}));
+    g.SetObserver(nullptr);
+}
+
+TEST(CoreGrid, TextExportWritesRowsAndTabSeparatedCells)
+{
+    CCoreGrid g;
+    g.SetRowCount(2);
+    g.SetColCount(3);
+    g.SetValueRange(CGridRange::Cell(0, 1), QStringLiteral("Voce"));
+    g.SetValueRange(CGridRange::Cell(1, 1), QStringLiteral("Portata"));
+    g.SetValueRange(CGridRange::Cell(1, 3), 12.5);
+    g.SetValueRange(CGridRange::Cell(2, 2), QStringLiteral("città"));
+    const QString expected = QStringLiteral("Voce\t\t\nPortata\t\t12.5\n\tcittà\t\n");
+    EXPECT_EQ(g.GetCopyText(CGridRange::Cells(0, 1, g.GetRowCount(), g.GetColCount())), expected);
+
+    zolva::test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("dump.txt"));
+    ASSERT_TRUE(g.CopyTextToFile(file, CGridRange::Cells(0, 1, 2, 3)).ok());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), expected);
+
+    const zolva::Status bad = g.CopyTextToFile(dir.file(QStringLiteral("no/such/dir/dump.txt")), CGridRange::Table());
+    ASSERT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.error().message().contains(QStringLiteral("could not be opened")));
+}

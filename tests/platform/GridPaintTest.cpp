@@ -1,0 +1,370 @@
+// Pages of the grid: pagination, painting, PDF output, and the picture
+// cell controls.
+
+#include "platform/CoreGrid.h"
+#include "platform/GXBitmapControl.h"
+#include "platform/GXCadControl.h"
+#include "platform/GXDrawingControl.h"
+
+#include "support/ImageProbe.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace zolva::platform;
+using zolva::test::boundingBox;
+using zolva::test::countPixels;
+using zolva::test::isInk;
+using zolva::test::near;
+
+namespace {
+
+const QString kSample = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/Sample.ogl");
+const QString kPictures = QStringLiteral(ZOLVA_SOURCE_DIR "/data/pictures");
+
+// Text of a PDF (or of its pages from..to) through pdftotext.
+QString pdfText(const QString &pdf, int from = 0, int to = 0)
+{
+    QStringList args;
+    if (from > 0)
+        args << QStringLiteral("-f") << QString::number(from) << QStringLiteral("-l") << QString::number(to);
+    args << pdf << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromUtf8(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// "w x h" of a PDF page in points, through pdfinfo.
+QString pdfPageSize(const QString &pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                        QString::number(page), pdf});
+    p.waitForFinished(30000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Page")) && line.contains(QStringLiteral("size:")))
+            return line.section(QStringLiteral("size:"), 1).section(QStringLiteral("pts"), 0, 0).simplified();
+    return {};
+}
+
+QString solidPng(const QString &path, const QSize &size, const QColor &color)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    img.save(path, "PNG");
+    return path;
+}
+
+// One cell of 100 x 50 logical pixels at the page's top-left margin.
+struct OneCell {
+    CCoreGrid grid;
+    OneCell(int rows = 1, int cols = 1)
+    {
+        grid.SetRowCount(rows);
+        grid.SetColCount(cols);
+        grid.SetDefaultRowHeight(50);
+        grid.SetDefaultColWidth(100);
+        grid.SetMargins(10, 10, 10, 10);
+        grid.HideCols(0, 0);
+    }
+    // The cell's rectangle on a 96 dpi page.
+    QRect cellRect(int row = 1, int col = 1) const { return QRect(10 + (col - 1) * 100, 10 + (row - 1) * 50, 100, 50); }
+};
+
+} // namespace
+
+struct PageCase {
+    const char *name;
+    int rows;
+    std::vector<int> breaks;
+    std::vector<CGridRange> covered;
+    std::vector<int> hidden;
+    std::vector<CGridPage> pages;
+    friend void PrintTo(const PageCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Pagination : public ::testing::TestWithParam<PageCase> {};
+
+// Rows of 100 logical pixels on A4 with 40 above and below: ten fit a page
+// (1000 <= 1042.5 < 1100).
+TEST_P(Pagination, PutsRowsOnPages)
+{
+    const PageCase &c = GetParam();
+    CCoreGrid g;
+    g.SetRowCount(c.rows);
+    g.SetColCount(5);
+    g.SetDefaultRowHeight(100);
+    g.SetMargins(40, 30, 40, 30);
+    for (int b : c.breaks)
+        g.AddRowBreak(b);
+    for (const CGridRange &r : c.covered)
+        g.SetCoveredCellsRowCol(r.top, r.left, r.bottom, r.right);
+    for (int r : c.hidden)
+        g.HideRows(r, r);
+    EXPECT_EQ(g.Paginate(), c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoreGrid, Pagination,
+    ::testing::Values(PageCase{"OnePage", 10, {}, {}, {}, {{1, 10}}},
+                      PageCase{"Overflow", 25, {}, {}, {}, {{1, 10}, {11, 20}, {21, 25}}},
+                      PageCase{"ForcedBreaks", 5, {3, 1, 6}, {}, {}, {{1, 2}, {3, 5}}},
+                      PageCase{"CoveredBlockMovesWhole", 20, {}, {CGridRange::Cells(10, 1, 11, 5)}, {}, {{1, 9}, {10, 19}, {20, 20}}},
+                      PageCase{"BlockTallerThanAPageIsSplit", 14, {}, {CGridRange::Cells(2, 1, 13, 2)}, {}, {{1, 10}, {11, 14}}},
+                      PageCase{"HiddenRowsTakeNoRoom", 12, {}, {}, {3, 4}, {{1, 12}}},
+                      PageCase{"NoRows", 0, {}, {}, {}, {{1, 0}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CoreGrid, AGridWiderThanThePaperIsScaledToFit)
+{
+    CCoreGrid g;
+    g.SetRowCount(30);
+    g.SetColCount(40);
+    g.SetDefaultColWidth(40); // 1600 logical pixels on a 733.7 wide page
+    g.SetDefaultRowHeight(100);
+    g.SetMargins(40, 30, 40, 30);
+    const std::vector<CGridPage> pages = g.Paginate();
+    const CGridPageInfo info = g.PreparePageInfo(pages, 0);
+    const double fit = (793.7 - 60) / 1600.0;
+    EXPECT_NEAR(info.scale, fit, 0.001);
+    // 1042.5 / fit = 2273 logical pixels of rows: 22 rows a page.
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0], (CGridPage{1, 22}));
+}
+
+TEST(CoreGrid, RenderedSampleCarriesItsTextsColoursAndPicture)
+{
+    CCoreGrid g;
+    ASSERT_TRUE(g.LoadLayout(kSample).ok());
+    // Every grid paints bitmap cells; no registration needed.
+    g.SetValueRange(CGridRange::Cell(7, 1), kPictures + QStringLiteral("/sectok.bmp"));
+
+    const QImage page = g.RenderPage(0, 96);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(794, 1123));
+    const QString png = QStringLiteral(ZOLVA_BINARY_DIR "/grid-sample-page.png");
+    page.save(png); // for a look by eye
+
+    // Title band: row 1 (26 high) at the top margin, 680 wide, dark blue with white text.
+    const QRect title(30, 40, 680, 26);
+    EXPECT_GT(countPixels(page, near(QColor(0x1f, 0x3a, 0x68), 10), title), 680 * 26 / 2);
+    EXPECT_GT(countPixels(page, near(Qt::white, 30), title), 100);
+    // Value cells carry ink; the page right of the grid stays white.
+    EXPECT_GT(countPixels(page, isInk, QRect(30 + 9 * 34, 40 + 26 + 6 + 18 * 2, 5 * 34, 18)), 50);
+    EXPECT_EQ(countPixels(page, isInk, QRect(715, 40, 70, 1000)), 0);
+    // The picture cell (rows 7-9, columns 1-4) shows the green tick stretched to it.
+    const QRect pictureCell(30, 40 + 26 + 6 + 18 * 4, 4 * 34, 60);
+    const QRect green = boundingBox(page, near(QColor(0x2e, 0x9e, 0x44), 30), pictureCell);
+    EXPECT_GT(green.width(), 100);
+    EXPECT_GT(green.height(), 40);
+    // Footer text sits below the cells.
+    EXPECT_GT(countPixels(page, isInk, QRect(30, 1080, 100, 30)), 20);
+}
+
+TEST(CoreGrid, PdfPagesCarryTheCellTextsAndPageNumbers)
+{
+    zolva::test::TempDir dir;
+    CCoreGrid g;
+    ASSERT_TRUE(g.LoadLayout(kSample).ok());
+    g.SetValueRange(CGridRange::Cell(7, 1), kPictures + QStringLiteral("/sectok.bmp"));
+    const QString pdf = QStringLiteral(ZOLVA_BINARY_DIR "/grid-sample.pdf"); // for a look by eye
+    ASSERT_TRUE(g.PrintToPdf(pdf, QStringLiteral("Sample")).ok());
+    const QString text = pdfText(pdf);
+    for (const char *s : {"Zolva data sheet sample", "Air flow", "12500 m3/h", "Velocità frontale", "2.45 m/s",
+                          "12.5", "/n/v1002", "Filter fitted", "End of sample", "1/1"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    }
+    // A picture cell shows its picture, never its file name.
+    EXPECT_FALSE(text.contains(QStringLiteral("sectok")));
+
+    CCoreGrid rows;
+    rows.SetRowCount(25);
+    rows.SetColCount(3);
+    rows.SetDefaultRowHeight(100);
+    for (int r = 1; r <= 25; ++r)
+        rows.SetValueRange(CGridRange::Cell(r, 2), QStringLiteral("row %1").arg(r));
+    rows.SetFooterText(1, 3, QStringLiteral("$p/$n"));
+    const QString three = dir.file(QStringLiteral("rows.pdf"));
+    ASSERT_TRUE(rows.PrintToPdf(three).ok());
+    const QString second = pdfText(three, 2, 2);
+    EXPECT_TRUE(second.contains(QStringLiteral("2/3"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("row 1\n")));
+    // The footer pushes the cells up: fewer than ten rows of 100 fit now.
+    const std::vector<CGridPage> pages = rows.Paginate();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(second.contains(QStringLiteral("row %1").arg(pages[1].firstRow)));
+    EXPECT_TRUE(second.contains(QStringLiteral("row %1").arg(pages[1].lastRow)));
+    EXPECT_FALSE(second.contains(QStringLiteral("row %1").arg(pages[1].lastRow + 1)));
+
+    const zolva::Status bad = rows.PrintToPdf(dir.file(QStringLiteral("no/such/dir/x.pdf")));
+    ASSERT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.error().message().contains(QStringLiteral("Unable to write")));
+}
+
+TEST(CoreGrid, APageCanTurnLandscape)
+{
+    struct Landscape : CCoreGrid {
+        void PreparePage(CGridPageInfo &info) override { info.landscape = info.page == 2; }
+    } g;
+    g.SetRowCount(2);
+    g.SetColCount(1);
+    g.SetColWidth(1, 1, 300);
+    g.AddRowBreak(2);
+    g.SetValueRange(CGridRange::Cell(2, 1), QStringLiteral("drawing page"));
+    const QImage p1 = g.RenderPage(0, 96);
+    const QImage p2 = g.RenderPage(1, 96);
+    EXPECT_GT(p1.height(), p1.width());
+    EXPECT_GT(p2.width(), p2.height());
+
+    zolva::test::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("l.pdf"));
+    ASSERT_TRUE(g.PrintToPdf(pdf).ok());
+    EXPECT_EQ(pdfPageSize(pdf, 1), QStringLiteral("595 x 842"));
+    EXPECT_EQ(pdfPageSize(pdf, 2), QStringLiteral("842 x 595"));
+    EXPECT_TRUE(pdfText(pdf, 2, 2).contains(QStringLiteral("drawing page")));
+}
+
+TEST(CoreGrid, FitRowHeightGrowsForWrappedTextOnly)
+{
+    CCoreGrid g;
+    g.SetRowCount(3);
+    g.SetColCount(2);
+    g.SetColWidth(1, 2, 60);
+    const QString longText = QStringLiteral("a long description of the section that wraps over lines");
+    g.SetValueRange(CGridRange::Cell(1, 1), longText);
+    g.SetValueRange(CGridRange::Cell(2, 1), QStringLiteral("short"));
+    g.SetValueRange(CGridRange::Cell(3, 1), longText);
+    g.SetStyleRange(CGridRange::Cell(3, 1), CGridStyle().SetWrapText(false));
+    g.SetRowHeight(2, 2, 50);
+    const int before = g.GetRowHeight(1);
+    g.FitRowHeight(1);
+    g.FitRowHeight(2);
+    g.FitRowHeight(3);
+    EXPECT_GT(g.GetRowHeight(1), 3 * before);
+    EXPECT_EQ(g.GetRowHeight(2), 50); // never shrinks
+    EXPECT_LT(g.GetRowHeight(3), 2 * before); // one line
+}
+
+TEST(GridControls, BitmapCellIsStretchedOrDrawnAtItsOwnSize)
+{
+    zolva::test::TempDir dir;
+    const QString red = solidPng(dir.file(QStringLiteral("red.png")), QSize(20, 10), Qt::red);
+    OneCell c(1, 2);
+    c.grid.RegisterControl(GridControlId::Bitmap, std::make_unique<CGXBitmapControl>(&c.grid));
+    c.grid.SetStyleRange(CGridRange::Cells(1, 1, 1, 2), CGridStyle().SetControl(GridControlId::Bitmap));
+    c.grid.SetValueRange(CGridRange::Cell(1, 1), red);
+    c.grid.SetValueRange(CGridRange::Cell(1, 2), red + QStringLiteral("#N"));
+    const QImage page = c.grid.RenderPage(0, 96);
+
+    const auto isRed = near(Qt::red, 60);
+    // Stretched to the text rectangle (2 in from the sides, 1 from top and bottom).
+    EXPECT_EQ(boundingBox(page, isRed, c.cellRect(1, 1)), c.cellRect(1, 1).adjusted(2, 1, -2, -1));
+    // "#N": its own 20 x 10 at the text rectangle's top-left corner.
+    const QRect cell2 = c.cellRect(1, 2);
+    EXPECT_EQ(boundingBox(page, isRed, cell2), QRect(cell2.left() + 2, cell2.top() + 1, 20, 10));
+}
+
+TEST(GridControls, BitmapCellLoadsOnlyWhenTheNameChanges)
+{
+    zolva::test::TempDir dir;
+    const QString red = solidPng(dir.file(QStringLiteral("red.png")), QSize(8, 8), Qt::red);
+    const QString blue = solidPng(dir.file(QStringLiteral("blue.png")), QSize(8, 8), Qt::blue);
+    OneCell c(1, 3);
+    c.grid.RegisterControl(GridControlId::Bitmap, std::make_unique<CGXBitmapControl>(&c.grid));
+    c.grid.SetStyleRange(CGridRange::Rows(1, 1), CGridStyle().SetControl(GridControlId::Bitmap));
+    c.grid.SetValueRange(CGridRange::Cells(1, 1, 1, 2), red);
+    c.grid.SetValueRange(CGridRange::Cell(1, 3), blue);
+
+    // Consecutive cells with another name load their own file.
+    QImage page = c.grid.RenderPage(0, 96);
+    EXPECT_GT(countPixels(page, near(Qt::red, 60), c.cellRect(1, 1)), 4000);
+    EXPECT_GT(countPixels(page, near(Qt::red, 60), c.cellRect(1, 2)), 4000);
+    EXPECT_GT(countPixels(page, near(Qt::blue, 60), c.cellRect(1, 3)), 4000);
+
+    // Once the blue file is gone, a column of blue cells still draws the
+    // picture loaded last; a red cell in between would have to read its file.
+    ASSERT_TRUE(QFile::remove(blue));
+    c.grid.SetValueRange(CGridRange::Cells(1, 1, 1, 2), QString());
+    page = c.grid.RenderPage(0, 96);
+    EXPECT_GT(countPixels(page, near(Qt::blue, 60), c.cellRect(1, 3)), 4000);
+    const auto *bitmap = static_cast<CGXBitmapControl *>(c.grid.GetRegisteredControl(GridControlId::Bitmap));
+    EXPECT_EQ(bitmap->GetLoadedName(), blue);
+}
+
+TEST(GridControls, MissingPictureLeavesOnlyTheBackground)
+{
+    OneCell c;
+    c.grid.RegisterControl(GridControlId::Bitmap, std::make_unique<CGXBitmapControl>(&c.grid));
+    c.grid.SetStyleRange(CGridRange::Cell(1, 1), CGridStyle()
+                                                     .SetControl(GridControlId::Bitmap)
+                                                     .SetInterior(Qt::yellow)
+                                                     .SetValue(QStringLiteral("/no/such/picture.bmp")));
+    const QImage page = c.grid.RenderPage(0, 96);
+    const QRect cell = c.cellRect();
+    EXPECT_EQ(countPixels(page, near(Qt::yellow, 5), cell), cell.width() * cell.height());
+}
+
+TEST(GridControls, CadAndDrawingCellsHandTheirCellToTheRenderer)
+{
+    struct Call {
+        QString file;
+        QRectF rect;
+        int row = 0;
+        int col = 0;
+    };
+    std::vector<Call> cad, drawing;
+    OneCell c(2, 2);
+    c.grid.RegisterControl(GridControlId::Cad, std::make_unique<CGXCadControl>(
+                                                   &c.grid, [&](QPainter &, const QString &f, const QRectF &r) {
+                                                       cad.push_back({f, r, 0, 0});
+                                                   }));
+    c.grid.RegisterControl(GridControlId::Drawing,
+                           std::make_unique<CGXDrawingControl>(&c.grid, [&](QPainter &, const QRectF &r, int row, int col) {
+                               drawing.push_back({{}, r, row, col});
+                           }));
+    c.grid.SetStyleRange(CGridRange::Cell(1, 1),
+                         CGridStyle().SetControl(GridControlId::Cad).SetValue(QStringLiteral("TEMP/dwg7.tcw")));
+    c.grid.SetStyleRange(CGridRange::Cell(1, 2),
+                         CGridStyle().SetControl(GridControlId::Drawing).SetValue(QStringLiteral("disegno7.bmp")));
+    // Row 2 is one pixel high: its cells are too small to draw into.
+    c.grid.SetRowHeight(2, 2, 1);
+    c.grid.SetStyleRange(CGridRange::Cell(2, 1), CGridStyle().SetControl(GridControlId::Cad));
+    c.grid.SetStyleRange(CGridRange::Cell(2, 2), CGridStyle().SetControl(GridControlId::Drawing));
+    c.grid.RenderPage(0, 96);
+
+    ASSERT_EQ(cad.size(), 1u);
+    EXPECT_EQ(cad[0].file, QStringLiteral("TEMP/dwg7.tcw"));
+    EXPECT_EQ(cad[0].rect, QRectF(c.cellRect(1, 1)));
+    ASSERT_EQ(drawing.size(), 1u);
+    EXPECT_EQ(drawing[0].row, 1);
+    EXPECT_EQ(drawing[0].col, 2);
+    EXPECT_EQ(drawing[0].rect, QRectF(c.cellRect(1, 2)).adjusted(2, 1, -2, -1));
+}
+
+TEST(GridControls, RichTextPrintsAsPlainText)
+{
+    struct Case {
+        const char *rtf;
+        const char *plain;
+    };
+    const Case cases[] = {
+        {"plain text", "plain text"},
+        {R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red0\green0\blue0;}\f0\fs18 Prima\par Seconda \'e0 e \b grassetto\b0\par})",
+         "Prima\nSeconda à e grassetto"},
+        {R"({\rtf1 a\{b\}\\c\tab d{\*\generator x;}})", "a{b}\\c\td"},
+        {R"({\rtf1 \'80 10\~kW})", "€ 10\u00a0kW"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(CGXRichText::PlainText(QString::fromUtf8(c.rtf)), QString::fromUtf8(c.plain));
+    }
+}

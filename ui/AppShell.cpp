@@ -1,0 +1,61 @@
+#include "ui/AppShell.h"
+
+#include "app/CommandLineInfo.h"
+#include "app/ZolvaApp.h"
+#include "app/forms/AboutDlg.h"
+#include "app/forms/MainWnd.h"
+#include "ui/MainFrame.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QCoreApplication>
+
+CAppShell::CAppShell() = default;
+
+CAppShell::~CAppShell()
+{
+    AfxSetMainWnd(nullptr);
+}
+
+bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSingleDocTemplate &)
+{
+    switch (command.m_nShellCommand) {
+    case CCommandLineInfo::AppUnregister:
+    case CCommandLineInfo::AppRegister:
+        return false;
+    default:
+        break;
+    }
+    m_pDoc = std::make_unique<CZolvaDoc>();
+    // A start by automation creates the document only; clients drive it.
+    if (command.m_bRunEmbedded || command.m_bRunAutomated)
+        return true;
+    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    AfxSetMainWnd(m_pFrame.get());
+    return true;
+}
+
+bool CAppShell::HasMainWindow() const
+{
+    return m_pFrame != nullptr;
+}
+
+void CAppShell::ShowMainWindow()
+{
+    if (!m_pFrame)
+        return;
+    m_pFrame->show();
+    if (m_onShown)
+        m_onShown(m_pFrame.get());
+}
+
+void CAppShell::UpdateMainWindow()
+{
+    if (m_pFrame)
+        m_pFrame->repaint();
+}
+
+void CAppShell::ShowAboutBox()
+{
+    CAboutDlg box(AboutBoxContentOf(theApp, QCoreApplication::applicationFilePath()), m_pFrame.get());
+    box.exec();
+}
