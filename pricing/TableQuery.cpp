@@ -1,11 +1,11 @@
 #include "pricing/TableQuery.h"
 
 #include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
 #include "app/Helpers.h"
 #include "app/OleDbErrors.h"
 #include "app/Prezzi.h"
 #include "platform/OleCurrency.h"
+#include "pricing/RowQuery.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -452,17 +452,12 @@ Result<TableStatement> BuildPriceSezioneStatement(CDBCmdBase &session, const QSt
 
 double CTableQueryCache::CurrencyColumn(int column) const
 {
-    if (!m_bValid || column < 1 || column > m_row.size())
-        return 0.0;
-    return CurrencyToDouble(COleCurrency::fromRaw(zolva::db::VariantToCurrency(m_row.at(column - 1))));
+    return m_bValid ? CurrencyToDouble(COleCurrency::fromRaw(ColumnAsCurrencyRaw(m_row, column))) : 0.0;
 }
 
 QString CTableQueryCache::TextColumn(int column) const
 {
-    if (!m_bValid || column < 1 || column > m_row.size())
-        return QString();
-    const QVariant &v = m_row.at(column - 1);
-    return v.isNull() ? QString() : v.toString();
+    return m_bValid ? ColumnAsText(m_row, column) : QString();
 }
 
 CTableQueryCache &QueryCacheOf(CFormulaEvaluator &evaluator)
@@ -487,19 +482,17 @@ QueryOutcome RunCachedQuery(CFormulaEvaluator &evaluator, const TableStatement &
     if (cache.m_bValid && cache.m_statement == statement && cache.m_database == session->Identity())
         return QueryOutcome::Row;
 
-    CDynamicCommand cmd;
+    QVariantList row;
     QSqlError error;
-    if (!cmd.Prepare(session->SessionName(), session->Translate(statement.sql), &error)
-        || !cmd.Execute(statement.params, &error)) {
+    switch (ReadFirstRow(*session, statement.sql, statement.params, row, &error)) {
+    case RowOutcome::Failed:
         ShowOleDbErrors(error);
         return QueryOutcome::Failed;
-    }
-    if (cmd.IsEOF())
+    case RowOutcome::NoRow:
         return QueryOutcome::NoRow;
-    QVariantList row;
-    row.reserve(cmd.GetColumnCount());
-    for (int c = 1; c <= cmd.GetColumnCount(); ++c)
-        row.append(cmd.GetValue(c));
+    case RowOutcome::Row:
+        break;
+    }
     cache.m_statement = statement;
     cache.m_database = session->Identity();
     cache.m_row = std::move(row);

@@ -1,0 +1,57 @@
+#include "pricing/RowQuery.h"
+
+#include "app/DBCmdBase.h"
+#include "app/DynamicCommand.h"
+#include "app/OleDbErrors.h"
+
+
+namespace zolva::pricing {
+
+namespace {
+
+QVariant cell(const QVariantList &row, int column)
+{
+    return column >= 1 && column <= row.size() ? row.at(column - 1) : QVariant();
+}
+
+} // namespace
+
+RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
+                        QSqlError *error)
+{
+    row.clear();
+    QSqlError failure;
+    if (!session.IsOpen()) {
+        failure = zolva::db::MakeDbError(QStringLiteral("The database is not open."));
+    } else {
+        CDynamicCommand cmd;
+        if (cmd.Prepare(session.SessionName(), session.Translate(jetSql), &failure) && cmd.Execute(params, &failure)) {
+            if (cmd.IsEOF())
+                return RowOutcome::NoRow;
+            row.reserve(cmd.GetColumnCount());
+            for (int c = 1; c <= cmd.GetColumnCount(); ++c)
+                row.append(cmd.GetValue(c));
+            return RowOutcome::Row;
+        }
+    }
+    if (error)
+        *error = failure;
+    return RowOutcome::Failed;
+}
+
+double ColumnAsDouble(const QVariantList &row, int column) { return zolva::db::VariantToDouble(cell(row, column)); }
+
+qint64 ColumnAsCurrencyRaw(const QVariantList &row, int column)
+{
+    return zolva::db::VariantToCurrency(cell(row, column));
+}
+
+int ColumnAsInt(const QVariantList &row, int column) { return zolva::db::VariantToLong(cell(row, column)); }
+
+QString ColumnAsText(const QVariantList &row, int column)
+{
+    const QVariant v = cell(row, column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace zolva::pricing
