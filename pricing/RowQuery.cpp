@@ -14,7 +14,11 @@ QVariant cell(const QVariantList &row, int column)
     return column >= 1 && column <= row.size() ? row.at(column - 1) : QVariant();
 }
 
+quint64 g_queriesRun = 0;
+
 } // namespace
+
+quint64 RowQueriesRun() { return g_queriesRun; }
 
 RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
                         QSqlError *error)
@@ -25,6 +29,7 @@ RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVaria
         failure = zolva::db::MakeDbError(QStringLiteral("The database is not open."));
     } else {
         CDynamicCommand cmd;
+        ++g_queriesRun;
         if (cmd.Prepare(session.SessionName(), session.Translate(jetSql), &failure) && cmd.Execute(params, &failure)) {
             if (cmd.IsEOF())
                 return RowOutcome::NoRow;

@@ -23,6 +23,9 @@ enum class RowOutcome {
 RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
                         QSqlError *error = nullptr);
 
+// Statements ReadFirstRow has sent to a database since the program started.
+quint64 RowQueriesRun();
+
 inline bool FirstRowSilently(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
                              QVariantList &row)
 {

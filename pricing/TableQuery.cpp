@@ -450,10 +450,12 @@ Result<TableStatement> BuildPriceSezioneStatement(CDBCmdBase &session, const QSt
     return out;
 }
 
-double CTableQueryCache::CurrencyColumn(int column) const
+COleCurrency CTableQueryCache::Currency(int column) const
 {
-    return m_bValid ? CurrencyToDouble(COleCurrency::fromRaw(ColumnAsCurrencyRaw(m_row, column))) : 0.0;
+    return COleCurrency::fromRaw(m_bValid ? ColumnAsCurrencyRaw(m_row, column) : 0);
 }
+
+double CTableQueryCache::CurrencyColumn(int column) const { return CurrencyToDouble(Currency(column)); }
 
 QString CTableQueryCache::TextColumn(int column) const
 {

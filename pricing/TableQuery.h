@@ -23,6 +23,7 @@
 // bound values, the database it ran on and the values of its first row.
 // The statement itself is closed as soon as the row is read.
 
+#include "platform/OleCurrency.h"
 #include "platform/Result.h"
 #include "pricing/FormulaEvaluator.h"
 
@@ -82,6 +83,7 @@ public:
 
     // The row's column (1-based) as the program's bound fields read it:
     // currency in ten-thousandths, text; 0 or empty outside the row.
+    COleCurrency Currency(int column) const;
     double CurrencyColumn(int column) const;
     QString TextColumn(int column) const;
 };

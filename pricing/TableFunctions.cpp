@@ -1,0 +1,174 @@
+#include "pricing/TableFunctions.h"
+
+#include "app/Helpers.h"
+#include "app/Prezzi.h"
+#include "pricing/ComponentTimes.h"
+#include "pricing/PriceLookups.h"
+#include "pricing/TableQuery.h"
+
+namespace zolva::pricing {
+
+namespace {
+
+// Fields of the arguments: each ends at the next ";", the last runs to the
+// end of the formula.
+class Fields {
+public:
+    explicit Fields(const QString &text) : m_text(text) {}
+    QString text() { return GetNextToken(m_text, m_pos); }
+    int integer() { return StringToLong(text()); }
+    double number() { return StringToDouble(text()); }
+    // The text left after the fields read so far.
+    QString rest() const { return m_pos < 0 || m_pos >= m_text.size() ? QString() : m_text.mid(m_pos); }
+
+private:
+    const QString &m_text;
+    int m_pos = 0;
+};
+
+void refuse(const char *function, const Error &error)
+{
+    ShowFormulaMessage(QStringLiteral("Formula %1: %2").arg(QLatin1String(function), error.message()));
+}
+
+bool isCoil(int type) { return (type >= 1 && type <= 5) || type == 29; }
+bool isCoilOrHumidifier(int type) { return (type >= 1 && type <= 5) || (type >= 17 && type <= 19); }
+
+} // namespace
+
+QString ActuatorStem(int kind)
+{
+    static const char *const stems[] = {"OF24",      "OF241CON",      "OF242CON",      "P24",
+                                        "P241CON",   "P242CON",       "OF24MOLLA",     "OF241CONMOLLA",
+                                        "OF242CONMOLLA", "P24MOLLA",  "P241CONMOLLA",  "P242CONMOLLA"};
+    return kind >= 1 && kind <= 12 ? QString::fromLatin1(stems[kind - 1]) : QString();
+}
+
+int ActuatorSizeClass(double area, int count)
+{
+    if (count == 0) // no actuator: no size, or an unbounded area per actuator
+        return area == 0.0 ? 0 : area > 0.0 ? 20 : 4;
+    const double each = area / count;
+    if (each <= 0.8)
+        return 4;
+    return each <= 2.0 ? 10 : 20;
+}
+
+double CPricingTableFunctions::EvalPrTable(CFormulaEvaluator &e, const QString &arguments)
+{
+    e.m_strTextResult.clear();
+    Fields f(arguments);
+    const QString table = f.text();
+    const QString condition = f.text();
+    const int valueColumn = f.integer();
+    const int textColumn = f.integer();
+    const bool second = SecondPriceList(*e.m_pSection);
+
+    if (table.compare(QLatin1String("PREZZI"), Qt::CaseInsensitive) == 0) {
+        PriceRow row;
+        if (!SeekPriceRow(second, condition, row))
+            return -1.0;
+        e.m_strTextResult = row.priceCode;
+        e.m_nCodeResult = row.textId;
+        return CurrencyToDouble(row.price);
+    }
+
+    CDBCmdBase *session = CPrezzi::SessionFor(second);
+    if (!session) {
+        refuse("PRTABLE", Error::literal(QStringLiteral("the prices database is not open")));
+        return -999.0;
+    }
+    const Result<TableStatement> statement = BuildPrTableStatement(*session, table, condition);
+    if (!statement) {
+        refuse("PRTABLE", statement.error());
+        return -999.0;
+    }
+    if (RunCachedQuery(e, *statement, second) != QueryOutcome::Row)
+        return -999.0;
+    const CTableQueryCache &cache = QueryCacheOf(e);
+    e.m_strTextResult = cache.TextColumn(textColumn);
+    return cache.CurrencyColumn(valueColumn);
+}
+
+double CPricingTableFunctions::EvalPriceSezione(CFormulaEvaluator &e, const QString &arguments)
+{
+    e.m_strTextResult.clear();
+    Fields f(arguments);
+    const double factor = f.number();
+    const QString table = f.text();
+    const QString condition = f.text();
+    const int valueColumn = f.integer();
+    int textColumn = 0;
+    const QString rest = f.rest();
+    const int quote = rest.indexOf(QLatin1Char('\''));
+    if (quote >= 0) {
+        const int close = rest.indexOf(QLatin1Char('\''), quote + 1);
+        e.m_strTextResult = rest.mid(quote + 1, close < 0 ? -1 : close - quote - 1);
+    } else {
+        textColumn = StringToLong(rest);
+    }
+
+    const bool second = SecondPriceList(*e.m_pSection);
+    CDBCmdBase *session = CPrezzi::SessionFor(second);
+    if (!session) {
+        refuse("PRICESEZIONE", Error::literal(QStringLiteral("the prices database is not open")));
+        return -1.0001;
+    }
+    const Result<TableStatement> statement =
+        BuildPriceSezioneStatement(*session, table, condition, RealMachineId(*e.m_pSection));
+    if (!statement) {
+        refuse("PRICESEZIONE", statement.error());
+        return -1.0001;
+    }
+    if (RunCachedQuery(e, *statement, second) != QueryOutcome::Row)
+        return -1.0001;
+    const CTableQueryCache &cache = QueryCacheOf(e);
+    if (textColumn > 0)
+        e.m_strTextResult = cache.TextColumn(textColumn);
+    return CurrencyToDouble(CurrencyTimesFactor(factor, cache.Currency(valueColumn)));
+}
+
+double CPricingTableFunctions::EvalOreTable(CFormulaEvaluator &e, const QString &arguments)
+{
+    Fields f(arguments);
+    f.text();
+    f.text();
+    return LabourHoursColumn(*e.m_pSection, f.integer());
+}
+
+double CPricingTableFunctions::EvalTmTable(CFormulaEvaluator &, const QString &code, double value, int timeClass)
+{
+    return LookupComponentTime(code, value, timeClass);
+}
+
+double CPricingTableFunctions::EvalServocomando(CFormulaEvaluator &e, int kind, int, int, int)
+{
+    const auto none = [&e] {
+        e.m_strTextResult.clear();
+        e.m_nCodeResult = -1;
+        e.m_dQuantityResult = 0.0;
+        return -1.0;
+    };
+    const QString stem = ActuatorStem(kind);
+    if (stem.isEmpty())
+        return none();
+    const ActuatorInputs in = ActuatorInputsOf(*e.m_pSection);
+    e.m_dQuantityResult = in.count;
+    const int size = ActuatorSizeClass(in.area, in.count);
+    PriceRow row;
+    if (!SeekPriceRow(SecondPriceList(*e.m_pSection), stem + QString::number(size), row))
+        return none();
+    e.m_strTextResult = row.articleCode;
+    e.m_nCodeResult = row.textId;
+    return CurrencyToDouble(row.price);
+}
+
+bool CPricingTableFunctions::NeighbourIs(const CBaseSect &section, bool next, NeighbourTest test)
+{
+    const int type = NeighbourType(section, next);
+    if (type < 0)
+        return false;
+    return test == NeighbourTest::Coil ? isCoil(type) : isCoilOrHumidifier(type);
+}
+
+} // namespace zolva::pricing
