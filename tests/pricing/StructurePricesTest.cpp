@@ -4,7 +4,7 @@
 #include "platform/Messages.h"
 #include "pricing/RowQuery.h"
 
-#include "support/QtPrinters.h"
+#include "PricingPrinters.h"
 
 #include <gtest/gtest.h>
 

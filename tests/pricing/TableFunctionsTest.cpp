@@ -3,7 +3,7 @@
 #include "PricingCatalogue.h"
 #include "pricing/RowQuery.h"
 
-#include "support/QtPrinters.h"
+#include "PricingPrinters.h"
 
 #include <gtest/gtest.h>
 
