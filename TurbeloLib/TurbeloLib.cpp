@@ -63,6 +63,7 @@ double GivenWheelSpeed(double speed, int material)
 extern "C" {
 
 const char *TurbeloLibVersion(void) { return TURBELOLIB_VERSION_TEXT; }
+const char *ZolvaLibraryVersion(void) { return TURBELOLIB_VERSION_TEXT; }
 
 int DiaToDime(double diameter, int driveKind, double casingWidth, double casingHeight, double *reducedDiameter)
 {

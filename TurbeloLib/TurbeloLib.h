@@ -171,6 +171,8 @@ extern "C" {
 
 /* Version of this library as "major.minor.patch.build". */
 TURBELOLIB_API const char *TurbeloLibVersion(void);
+/* The same text under the name the program reads every library's version by. */
+TURBELOLIB_API const char *ZolvaLibraryVersion(void);
 
 /* Checks a wheel against a casing opening.
  * (i) diameter mm, driveKind short, casingWidth and casingHeight mm (both 0 = no casing given)

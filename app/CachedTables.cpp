@@ -26,16 +26,10 @@ QString cut(const QString &s, int n)
     return s.size() > n ? s.left(n) : s;
 }
 
-// One query on a session, read with a command of its own (the holder's
-// command is left to its users).
 bool runQuery(CDBCmdBase &db, const QString &sql, CDynamicCommand &cmd, const QVariantList &params = {},
               QSqlError *error = nullptr)
 {
-    QSqlError e;
-    const bool ok = db.IsOpen() && cmd.Prepare(db.SessionName(), db.Translate(sql), &e) && cmd.Execute(params, &e);
-    if (!ok && error)
-        *error = db.IsOpen() ? e : zolva::db::MakeDbError(QStringLiteral("The session is not open."));
-    return ok;
+    return db.QueryQuietly(cmd, sql, params, error);
 }
 
 // The nullable readers of the controls tables keep the reset value of a

@@ -62,6 +62,15 @@ bool CDBCmdBase::run(const QString &sql, const QVariantList &params, CDynamicCom
     return true;
 }
 
+bool CDBCmdBase::QueryQuietly(CDynamicCommand &cmd, const QString &sql, const QVariantList &params, QSqlError *error)
+{
+    QSqlError e;
+    const bool ok = IsOpen() && cmd.Prepare(m_session, Translate(sql), &e) && cmd.Execute(params, &e);
+    if (!ok && error)
+        *error = IsOpen() ? e : MakeDbError(QStringLiteral("The session is not open."));
+    return ok;
+}
+
 bool CDBCmdBase::OpenQuery(const QString &sql)
 {
     return OpenQuery(sql, {});

@@ -38,6 +38,11 @@ public:
     // after rolling back the holder's transaction when one is active.
     qint32 InsertGetNewId(const QString &sql, const QString &table, const QString &column);
     qint32 InsertGetNewId(const QString &sql, const QVariantList &params, const QString &table, const QString &column);
+    // Runs a query into the caller's own command without showing anything
+    // (the holder's command is left to its users); false with the error
+    // when it fails or the holder is not open.
+    bool QueryQuietly(CDynamicCommand &cmd, const QString &sql, const QVariantList &params = {},
+                      QSqlError *error = nullptr);
 
     // The rows of the last OpenQuery.
     CDynamicCommand m_cmd;

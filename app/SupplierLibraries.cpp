@@ -110,14 +110,17 @@ QString absoluteFolder(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-// dlopen by full path only: a name without "/" would go through the search path.
-void *openLibrary(const QString &path)
+// dlopen by full path only: a name without "/" would go through the search
+// path. `loaded` takes the path of a library that loads.
+void *openLibrary(const QString &path, QString &loaded)
 {
     if (!QDir::isAbsolutePath(path))
         return nullptr;
     void *handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         qWarning().noquote() << "cannot load" << path << ":" << QString::fromLocal8Bit(::dlerror());
+    else
+        loaded = path;
     return handle;
 }
 
@@ -164,7 +167,7 @@ void unloadSirelib()
 bool loadSirelib(const QString &installationFolder)
 {
     unloadSirelib();
-    g_sirelib.handle = openLibrary(joinPath(installationFolder, kSireLibraryFile));
+    g_sirelib.handle = openLibrary(joinPath(installationFolder, kSireLibraryFile), g_sirelib.path);
     if (!g_sirelib.handle) {
         warnBox(QStringLiteral("Could not load %1").arg(kSireLibraryFile));
         return false;
@@ -199,10 +202,11 @@ bool LoadComefriLibrary(const QString &comefriFolder, const QString &installatio
     const QString installation = absoluteFolder(installationFolder);
     QString folder = comefriFolder.isEmpty() ? joinPath(installation, QStringLiteral("COMEFRI")) : comefriFolder;
 
-    g_comefri.handle = openLibrary(supplierFolder(joinPath(folder, kComefriLibraryFile), installation));
+    g_comefri.handle = openLibrary(supplierFolder(joinPath(folder, kComefriLibraryFile), installation), g_comefri.path);
     if (!g_comefri.handle) {
         g_comefri.handle = openLibrary(supplierFolder(joinPath(QStringLiteral("comefri"), kComefriLibraryFile),
-                                                      installation));
+                                                      installation),
+                                       g_comefri.path);
         if (g_comefri.handle)
             folder = QStringLiteral("COMEFRI\\");
     }
@@ -246,9 +250,10 @@ bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder)
     std::vector<char> folderBuffer(kPathBuffer, '\0');
     const bool folderFits = copyFolder(g_ebm.dataFolder, folderBuffer.data(), folderBuffer.size());
 
-    g_ebm.handle = openLibrary(supplierFolder(joinPath(folder, kEbmLibraryFile), installation));
+    g_ebm.handle = openLibrary(supplierFolder(joinPath(folder, kEbmLibraryFile), installation), g_ebm.path);
     if (!g_ebm.handle)
-        g_ebm.handle = openLibrary(supplierFolder(joinPath(QStringLiteral("data"), kEbmLibraryFile), installation));
+        g_ebm.handle =
+            openLibrary(supplierFolder(joinPath(QStringLiteral("data"), kEbmLibraryFile), installation), g_ebm.path);
     if (!g_ebm.handle) {
         warnBox(QStringLiteral("Could not load data\\EbmPapstFan.dll"));
         return false;
@@ -301,20 +306,21 @@ bool SetupHoval(const HovalSetup &setup, const QString &installationFolder)
         == 0;
 }
 
-bool InitSupplierLibraries(const SupplierStartup &startup)
+bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure)
 {
-    if (!LoadComefriLibrary(startup.comefriFolder, startup.installationFolder)) {
-        warnBox(QStringLiteral("Could not Initialize COMEFRI calculation library"));
+    auto fail = [failure](const char *text) {
+        const QString t = QLatin1String(text);
+        warnBox(t);
+        if (failure)
+            *failure = t;
         return false;
-    }
-    if (!LoadEbmLibrary(startup.ebmFolder, startup.installationFolder)) {
-        warnBox(QStringLiteral("Could not Initialize EBM calculation library"));
-        return false;
-    }
-    if (!SetupHoval(startup.hoval, startup.installationFolder)) {
-        warnBox(QStringLiteral("Could not Initialize HOVAL calculation library"));
-        return false;
-    }
+    };
+    if (!LoadComefriLibrary(startup.comefriFolder, startup.installationFolder))
+        return fail("Could not Initialize COMEFRI calculation library");
+    if (!LoadEbmLibrary(startup.ebmFolder, startup.installationFolder))
+        return fail("Could not Initialize EBM calculation library");
+    if (!SetupHoval(startup.hoval, startup.installationFolder))
+        return fail("Could not Initialize HOVAL calculation library");
     return true;
 }
 

@@ -24,6 +24,7 @@ inline constexpr QLatin1String kSireLibraryFile("libsirelib.so");
 
 struct ComefriLibrary {
     void *handle = nullptr;
+    QString path;           // the file loaded
     bool ready = false;     // every entry point resolved and the database open
     QString databaseFolder; // the folder handed to SETDLLPATH
     // Windows name in the comment: the loader's table maps one to the other.
@@ -56,6 +57,7 @@ struct ComefriLibrary {
 
 struct EbmLibrary {
     void *handle = nullptr;
+    QString path;        // the file loaded
     bool ready = false;  // every entry point resolved and the data folder accepted
     QString dataFolder;  // the folder handed to SET_XML_PATH
     decltype(&::SET_XML_PATH) SET_XML_PATH = nullptr;
@@ -75,6 +77,7 @@ struct EbmLibrary {
 
 struct SireLibrary {
     void *handle = nullptr;
+    QString path;       // the file loaded
     bool ready = false; // every entry point resolved
     decltype(&::SetCustomerCodeHoval) SetCustomerCodeHoval = nullptr;
 };
@@ -114,14 +117,15 @@ struct HovalSetup {
 bool SetupHoval(const HovalSetup &setup, const QString &installationFolder);
 
 // The start-up sequence: Comefri, ebm-papst, then the Hoval set-up; the
-// first failure shows its "Could not Initialize ..." box and stops the rest.
+// first failure shows its "Could not Initialize ..." box (its text also in
+// `failure`) and stops the rest.
 struct SupplierStartup {
     QString installationFolder;
     QString comefriFolder; // "PATHCOMEFRI"
     QString ebmFolder;     // "PATHEBM"
     HovalSetup hoval;
 };
-bool InitSupplierLibraries(const SupplierStartup &startup);
+bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure = nullptr);
 
 // At exit: the Comefri close entry point (once, and only when it was
 // resolved), then every library unloaded. Safe to call when nothing loaded.

@@ -29,6 +29,11 @@ QString g_strUserName;
 QString g_strUserEMail;
 QString g_strTxpPassphrase;
 QString g_strUserPassphrase;
+QString g_strDisegniPath;
+QString g_strLanguage;
+bool g_bPrintScaled = false;
+bool g_bPrintScaledNow = false;
+bool g_bDrawScaled = true;
 
 namespace {
 
@@ -103,10 +108,15 @@ CZolvaApp::CZolvaApp()
 
 CZolvaApp::~CZolvaApp() = default;
 
-bool CZolvaApp::Fail(const QString &text)
+bool CZolvaApp::Fail(const QString &text, const QString &caption, unsigned flags)
+{
+    zolva::platform::MessageBox(text, flags, caption);
+    return Failed(text);
+}
+
+bool CZolvaApp::Failed(const QString &text)
 {
     m_strStartupError = text;
-    zolva::platform::MessageBox(text, zolva::platform::MB_OK);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     return false;
@@ -436,31 +446,4 @@ bool CZolvaApp::InitInstance()
     m_pShell->UpdateMainWindow();
     WriteLog(QStringLiteral("After updatwindow"));
     return true;
-}
-
-bool CZolvaApp::ExtraInit()
-{
-    // The installation folder, for whoever reads it below (the web-service job).
-    WriteProfileString(kPath, QStringLiteral("Installation"), currentFolder());
-
-    // PDF output; a failure would be reported and start-up goes on.
-    SetupPdfPrinter(m_pdfDriver);
-
-    // The fan web service, started in the background; nothing waits for it.
-    m_job.m_nTask = 1;
-    m_job.Start(nullptr, 0);
-    return true;
-}
-
-int CZolvaApp::ExitInstance()
-{
-    if (m_pCadApp) {
-        const zolva::Status ended = m_pCadApp->Quit();
-        if (!ended)
-            std::fprintf(stderr, "The CAD application did not end: %s\n",
-                         ended.error().message().toLocal8Bit().constData());
-    }
-    if (m_pdfDriver)
-        m_pdfDriver->Close();
-    return 0;
 }

@@ -11,9 +11,15 @@
 //
 // Every start-up failure is shown as a message box and written to standard
 // error, and InitInstance returns false; StartupError() tells which.
+//
+// The application object owns the database sessions (CDatabaseHolders) and
+// the cached tables (CCachedTables); the second stage registers them as the
+// ones the price queries and lookups use.
 
+#include "app/CachedTables.h"
 #include "app/CadInterfaces.h"
 #include "app/CommandLineInfo.h"
+#include "app/DatabaseHolders.h"
 #include "app/MyThreadJob.h"
 #include "app/PdfPrinter.h"
 #include "app/SingleDocTemplate.h"
@@ -30,7 +36,7 @@
 
 class CZolvaShell;
 
-class CZolvaApp {
+class CZolvaApp : public CDatabaseHolders, public CCachedTables {
 public:
     // The automation identity of the document.
     static constexpr const char *kDocumentClsid = "{24253486-DE24-459D-8823-F9359947AB7D}";
@@ -39,7 +45,7 @@ public:
     static constexpr const char *kAppName = "Zolva";
 
     CZolvaApp();
-    ~CZolvaApp();
+    ~CZolvaApp() override;
     CZolvaApp(const CZolvaApp &) = delete;
     CZolvaApp &operator=(const CZolvaApp &) = delete;
 
@@ -49,8 +55,31 @@ public:
     // Releases what start-up acquired, only what exists; always 0.
     int ExitInstance();
     // The second start-up stage (paths, printers, supplier libraries, the
-    // web-service job, databases, cached tables).
+    // web-service job, databases, Norbato's registration, language texts,
+    // version check, cached tables).
     bool ExtraInit();
+
+    // The installation file's first line (the prices connection's further
+    // properties, "([V])" standing for the database folder) and, kept in
+    // m_strInstallationCode, its second line; deciphered in memory. ";"
+    // when the file cannot be deciphered or its first line holds anything
+    // but data-link keys.
+    QString ReadEncryptedSetting(const QString &databaseFolder, const QString &fileName, const QString &passphrase);
+    // Loads a library by full path and calls its DllRegisterServer; false
+    // after "Unable to find ..." (always shown), "Impossible to register ..."
+    // or "Unable to register ..." (shown when `showMessages`).
+    bool RegisterComLibrary(const QString &libraryPath, bool showMessages);
+    // The version check: 0, -30, -20, 1-5 or -300 minus a library row's id.
+    qint16 CheckVersions(bool skipDatabases);
+    // The version text of a library group (0-8), or "N.A.".
+    QString CollectLibraryVersions(qint16 group) const;
+    // Shows the about box.
+    void OnAppAbout();
+    // Internal functions: the prices database's internal-use code equals the
+    // installation code, and there is one.
+    bool InternalUseGranted() const;
+    // The installation folder of the profile ("Path"/"INSTALLATION").
+    QString InstallationFolder() const;
 
     // Marks a start-up step in the log of an "/F9" run; false outside one.
     bool WriteLog(const QString &text);
@@ -95,7 +124,7 @@ public:
     zolva::platform::Profile &Profile() { return m_profile; }
 
     // Members in the order the rest of the program knows them; the database
-    // sessions and cached tables join them with the databases code.
+    // sessions and cached tables come from the two bases.
     QString m_strDBVer, m_strExeVer;
     QString m_strXmlVersion, m_strPriceXmlVersion;
     QString m_strInternalUse, m_strInstallationCode;
@@ -116,7 +145,16 @@ public:
     bool m_bSecondPriceListLoaded = false;
 
 private:
-    bool Fail(const QString &text);
+    // Shows the start-up failure's box, then records it; Failed records one
+    // whose box was shown already.
+    bool Fail(const QString &text, const QString &caption = QString(), unsigned flags = 0);
+    bool Failed(const QString &text);
+    // Makes this object's sessions, caches and language texts the ones the
+    // rest of the program reads.
+    void RegisterServices();
+    bool OpenDatabases(const QString &sharedMdbPath, const QString &sharedMdbPathOrig, const QString &provider);
+    bool OpenSessions();
+    void ReadInternalUse();
     // Start-up marks with the current folder.
     void MarkCurrentFolder();
     QString TxpPassphraseOfBrand(int brandId) const;
@@ -140,6 +178,14 @@ extern QString g_strUserName;
 extern QString g_strUserEMail;
 extern QString g_strTxpPassphrase;
 extern QString g_strUserPassphrase;
+// The drawings folder and the user-interface language (the second stage).
+extern QString g_strDisegniPath;
+extern QString g_strLanguage;
+// Picture drawing flags of the unit and section pictures; start-up gives
+// them false, false, true.
+extern bool g_bPrintScaled;
+extern bool g_bPrintScaledNow;
+extern bool g_bDrawScaled;
 
 // The company number each brand type must carry: 420 + the brand type.
 int CompanyNumberOfBrandType(int brandType);

@@ -19,4 +19,6 @@ public:
     virtual void ShowMainWindow() = 0;
     // Repaints the main window at once.
     virtual void UpdateMainWindow() = 0;
+    // The about box, modal; nothing without windows.
+    virtual void ShowAboutBox() {}
 };

@@ -1,14 +1,34 @@
 // InitInstance to the shown main window, headless (offscreen platform), one
-// fresh process per iteration on a copy of the demo installation.
+// fresh process per iteration on a copy of the demo installation: both
+// start-up stages, databases, supplier libraries and cached tables included.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The demo installation without the program itself.
+bool copyDemo(const QString &to)
+{
+    const QDir demo(QStringLiteral(ZOLVA_DEMO_DIR));
+    QDirIterator it(demo.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = demo.relativeFilePath(source);
+        const QString target = to + QLatin1Char('/') + relative;
+        if (relative == QLatin1String("Zolva"))
+            continue;
+        if (QFileInfo(source).isDir() ? !QDir().mkpath(target) : !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
 
 void BM_StartupToShownMainWindow(benchmark::State &state)
 {
@@ -17,8 +37,10 @@ void BM_StartupToShownMainWindow(benchmark::State &state)
     QDir().mkpath(inst);
     QDir().mkpath(root.filePath(QStringLiteral("run")));
     QFile::setPermissions(root.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char *f : {"ZolvaMirtenAhu.cfg", "registry.ini", "deployment.ini"})
-        QFile::copy(QStringLiteral(ZOLVA_DEMO_DIR "/") + QLatin1String(f), inst + QLatin1Char('/') + QLatin1String(f));
+    if (!copyDemo(inst)) {
+        state.SkipWithError("cannot copy the demo installation");
+        return;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -36,7 +58,7 @@ void BM_StartupToShownMainWindow(benchmark::State &state)
         p.setWorkingDirectory(inst);
         p.start(QStringLiteral(ZOLVA_STARTUP_PROBE), {});
         if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-            state.SkipWithError("the start-up probe failed");
+            state.SkipWithError(("the start-up probe failed: " + p.readAllStandardError().toStdString()).c_str());
             break;
         }
         const QByteArray out = p.readAllStandardOutput();

@@ -1,9 +1,13 @@
 #include "ui/AppShell.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/ZolvaApp.h"
+#include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
 #include "ui/MainFrame.h"
 #include "ui/ZolvaDoc.h"
+
+#include <QCoreApplication>
 
 CAppShell::CAppShell() = default;
 
@@ -48,4 +52,10 @@ void CAppShell::UpdateMainWindow()
 {
     if (m_pFrame)
         m_pFrame->repaint();
+}
+
+void CAppShell::ShowAboutBox()
+{
+    CAboutDlg box(AboutBoxContentOf(theApp, QCoreApplication::applicationFilePath()), m_pFrame.get());
+    box.exec();
 }

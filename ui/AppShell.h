@@ -22,6 +22,7 @@ public:
     bool HasMainWindow() const override;
     void ShowMainWindow() override;
     void UpdateMainWindow() override;
+    void ShowAboutBox() override;
 
     bool SplashEnabled() const { return m_bSplash; }
     CMainFrame *MainFrame() const { return m_pFrame.get(); }

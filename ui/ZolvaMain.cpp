@@ -21,7 +21,8 @@ bool DisplayAvailable(int argc, char **argv)
     return false;
 }
 
-int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onShown)
+int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onShown,
+              zolva::platform::MessageSink *messages)
 {
     if (!DisplayAvailable(argc, argv)) {
         std::fputs("Zolva needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
@@ -37,7 +38,7 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     QCoreApplication::setApplicationName(QString::fromLatin1(CZolvaApp::kAppName));
 
     MessageBoxSink sink;
-    zolva::platform::setMessageSink(&sink);
+    zolva::platform::setMessageSink(messages ? messages : &sink);
     CAppShell shell;
     shell.SetOnShown(onShown);
     theApp.SetShell(&shell);

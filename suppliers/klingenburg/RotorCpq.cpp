@@ -269,3 +269,8 @@ extern "C" int ROTOR_CPQ_CALCULATION_VERIFICATION(char **inTexts, double *in, do
     (void)inTexts;
     return 1;
 }
+
+const char *ZolvaLibraryVersion(void)
+{
+    return ZOLVA_LIBRARY_VERSION;
+}

@@ -14,6 +14,9 @@ extern "C" {
 ROTOR_CPQ_API int ROTOR_CPQ_CALCULATION_VERIFICATION(char **inTexts, double *inValues, double *outValues,
                                                      char **outTexts);
 
+/* Version text of the stand-in ("a.b.c.d"), read by Zolva's version listing. */
+ROTOR_CPQ_API const char *ZolvaLibraryVersion(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -20,6 +20,9 @@ TEST(TurbeloExports, ClientInterfaceAndInstallation)
 {
     void *h = api().handle;
     EXPECT_STREQ(api().TurbeloLibVersion(), "1.0.0.0");
+    auto zolvaVersion = reinterpret_cast<const char *(*)()>(dlsym(h, "ZolvaLibraryVersion"));
+    ASSERT_NE(zolvaVersion, nullptr);
+    EXPECT_STREQ(zolvaVersion(), "1.0.0.0");
     for (const char *symbol : {"_ZN11CTurbeloLibC1Ev", "_ZN11CTurbeloLibaSEOS_", "_ZN11CTurbeloLibaSERKS_"})
         EXPECT_NE(dlsym(h, symbol), nullptr) << symbol;
     EXPECT_TRUE(std::filesystem::exists(InstalledFolder() + "/libKLINGENBURG_CPQ.so"));

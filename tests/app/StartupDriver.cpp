@@ -5,7 +5,10 @@
 //   --zd-crash  after a good start, die by SIGKILL (no clean-up at all)
 
 #include "app/CloudManager.h"
+#include "app/EditionStrings.h"
+#include "app/Language.h"
 #include "app/Options.h"
+#include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "app/ZolvaShell.h"
 #include "platform/DeploymentSettings.h"
@@ -69,6 +72,32 @@ QByteArray txpSource()
     return "other";
 }
 
+// What is still open: data sources, sessions, cached tables, language
+// readers and supplier libraries.
+int openResources()
+{
+    int n = 0;
+    for (const CDataSource *ds : {&g_dsMacchine, &g_dsPrezzi, &g_dsOfferte, &g_dsLanguage, &g_dsPrezzi2, &g_dsOfferteTest})
+        n += ds->IsOpen();
+    for (const CDBCmdBase *db : {static_cast<const CDBCmdBase *>(&theApp.m_dbMacchine), static_cast<const CDBCmdBase *>(&theApp.m_dbOfferte),
+                                 static_cast<const CDBCmdBase *>(&theApp.m_dbPrezzi), static_cast<const CDBCmdBase *>(&theApp.m_dbPrezzi2),
+                                 static_cast<const CDBCmdBase *>(&theApp.m_dbLanguage), static_cast<const CDBCmdBase *>(&theApp.m_dbOfferteTest)})
+        n += db->IsOpen();
+    n += theApp.m_Prezzi.IsOpen() + theApp.m_Prezzi2.IsOpen() + theApp.m_Accessori.IsOpen() + theApp.m_InfoLen.IsOpen();
+    n += g_Language.IsOpen() + g_PrintLanguage.IsOpen();
+    n += zolva::suppliers::comefri().handle != nullptr;
+    n += zolva::suppliers::ebmPapst().handle != nullptr;
+    n += zolva::suppliers::sirelib().handle != nullptr;
+    return n;
+}
+
+QByteArray word(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return t.isEmpty() ? QByteArray("-") : t.toUtf8();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,6 +125,14 @@ int main(int argc, char **argv)
                 GetOptionValue(QStringLiteral("REGOLAZIONE")), GetOptionValue(QStringLiteral("VALUTAPREZZI")),
                 GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
                 txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
+    std::printf("STAGE2 language=%s print=%s internaluse=%s granted=%d prices=%d prices2=%d standard=%g sections=%d "
+                "comefri=%d ebm=%d sirelib=%d testoffers=%d\n",
+                word(g_Language.TableName()).constData(), word(g_PrintLanguage.TableName()).constData(),
+                word(theApp.m_strInternalUse).constData(), theApp.InternalUseGranted(), theApp.m_Prezzi.GetRecordCount(),
+                theApp.m_Prezzi2.GetRecordCount(), GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE")),
+                int(g_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
+                zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen());
+    std::printf("TITLE\t%s\n", MainFrameTitle(theApp.m_nBrand).toUtf8().constData());
     std::fflush(stdout);
     if (ok && crash)
         ::raise(SIGKILL);
@@ -105,6 +142,8 @@ int main(int argc, char **argv)
         }
     }
     theApp.ExitInstance();
+    std::printf("EXIT open=%d\n", openResources());
+    std::fflush(stdout);
     theApp.SetShell(nullptr);
     zolva::platform::setMessageSink(nullptr);
     return !ok && !theApp.StartupError().isEmpty() ? 1 : 0;

@@ -68,12 +68,22 @@ const QString T = QStringLiteral("BRAND_TYPE");
 const QString C = QStringLiteral("COMPANY");
 const QString N = QString(); // a key left out
 
+// A brand-type-4 installation whose databases are also in an edition's folder.
+std::function<void(StartupInstallation &)> type4WithDatabasesOf(const QString &edition)
+{
+    return [edition](StartupInstallation &i) {
+        brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4)(i);
+        i.addEditionDatabases(edition);
+    };
+}
+
 const std::vector<StartupCase> &cases()
 {
     static const std::vector<StartupCase> table = {
         {"GoodStart", standardBrand, {}, {}, false, 0,
          {"ok=1", "shown=1", "splash=1", "brand=1", "regolazione=1", "valutaprezzi=11", "usaportata=0", "pdf=1",
-          "txp=brand", "quiet=0", "autotest=0"}},
+          "txp=brand", "quiet=0", "autotest=0", "comefri=1", "ebm=1", "sirelib=1", "language=Italiano",
+          "print=Italiano", "standard=1", "testoffers=0", "open=0"}},
         {"NoBrandFile", [](StartupInstallation &) {}, {},
          QStringLiteral("Error Code 01: Error!! File Configuration not found"), false, 1, {"ok=0"}},
         {"FolderInPlaceOfBrandFile", [](StartupInstallation &i) { QDir(i.folder()).mkdir(kMirten); }, {},
@@ -151,16 +161,14 @@ const std::vector<StartupCase> &cases()
          QStringLiteral("Error Code 08_1: Invalid brand identifier. Please update command line"), false, 1, {}},
         {"Type4WithLowerCaseF9", brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4), {QStringLiteral("/f9")},
          QStringLiteral("Error Code 08_1: Invalid brand identifier. Please update command line"), false, 1, {}},
-        {"Type4SevenFollowedByLetters", brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4),
+        {"Type4SevenFollowedByLetters", type4WithDatabasesOf(QStringLiteral("Torvane")),
          {QStringLiteral("7abc")}, {}, false, 0, {"ok=1", "brand=7", "txp=deploy7"}},
-        {"Type4BrandTwoTakesItsTransferPassphrase", brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4),
+        {"Type4BrandTwoTakesItsTransferPassphrase", type4WithDatabasesOf(QStringLiteral("AMBRIDA")),
          {QStringLiteral("2")}, {}, false, 0, {"ok=1", "brand=2", "txp=deploy2"}},
         {"Type4BrandOneKeepsTheBrandPassphrase", brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4),
          {QStringLiteral("1")}, {}, false, 0, {"ok=1", "brand=1", "txp=brand"}},
         {"Type4F9RunsAsBrandOne", brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4),
          {QStringLiteral("/F9")}, {}, false, 0, {"ok=0", "brand=1", "txp=brand", "autotest=1"}},
-        {"Type4TwoArgumentsKeepBrandFour", brandWith({{T, QStringLiteral("4")}, {C, QStringLiteral("424")}}, 4),
-         {QStringLiteral("1"), QStringLiteral("2")}, {}, false, 0, {"ok=1", "brand=4"}},
         {"AutomationLayerUnusable",
          [](StartupInstallation &i) {
              standardBrand(i);
@@ -247,7 +255,7 @@ TEST(Startup, AnotherInstallationFolderBecomesCurrentAndQuiet)
     StartupInstallation inst;
     inst.writeBrandFile(kMirten, brandConfig());
     const QString other = inst.root() + QStringLiteral("/elsewhere");
-    QDir().mkpath(other);
+    StartupInstallation::installContents(other);
     inst.writeProfile(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), other);
     const StartupRun r = inst.run();
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
@@ -272,10 +280,27 @@ TEST(Startup, RegisterAndUnregisterActOnTheActivationFile)
     // Registering ends before the profile is read or written.
     EXPECT_FALSE(QFileInfo::exists(inst.profileFile()));
 
+    // Unregistering runs the whole start-up; with two arguments the edition
+    // keeps brand id 4, which opens no language database, so it ends there.
     r = inst.run({QStringLiteral("1"), QStringLiteral("-unregserver")});
-    EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.value(QStringLiteral("shown")), QStringLiteral("0"));
+    EXPECT_EQ(r.value(QStringLiteral("brand")), QStringLiteral("4"));
     EXPECT_FALSE(QFileInfo::exists(service));
+}
+
+TEST(Startup, BrandFourOpensNoLanguageDatabaseAndEndsAtItsSession)
+{
+    StartupInstallation inst;
+    inst.setRegistryBrand(4);
+    inst.writeBrandFile(kMirten, brandType4());
+    const StartupRun r = inst.run({QStringLiteral("1"), QStringLiteral("2")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.value(QStringLiteral("brand")), QStringLiteral("4"));
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("0"));
+    ASSERT_EQ(r.boxes.size(), 2) << r.out.toStdString();
+    EXPECT_EQ(r.captions, QStringList(2, QStringLiteral("OLE DB Error Message")));
+    EXPECT_TRUE(r.boxes.last().contains(QStringLiteral("The data source is not open.")));
+    EXPECT_EQ(r.value(QStringLiteral("open")), QStringLiteral("0"));
 }
 
 // A first instance that keeps running until its standard input closes.
@@ -324,6 +349,7 @@ TEST(Startup, SecondInstanceOfAmbridaNamesItsEdition)
     StartupInstallation inst;
     inst.setRegistryBrand(4);
     inst.writeBrandFile(kMirten, brandType4());
+    inst.addEditionDatabases(QStringLiteral("AMBRIDA"));
     HeldInstance first(inst, {QStringLiteral("2")});
     ASSERT_TRUE(first.waitStarted());
     const StartupRun second = inst.run({QStringLiteral("2")});

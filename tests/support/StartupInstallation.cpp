@@ -3,7 +3,9 @@
 #include "app/FileEncryption.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
@@ -46,10 +48,86 @@ QByteArray brandConfig(const QMap<QString, QString> &keys)
 
 QString StartupRun::value(const QString &key) const
 {
-    for (const QString &part : result.split(QLatin1Char(' ')))
+    for (const QString &part : (result + QLatin1Char(' ') + stage2 + QLatin1Char(' ') + exit).split(QLatin1Char(' ')))
         if (part.startsWith(key + QLatin1Char('=')))
             return part.mid(key.size() + 1);
     return {};
+}
+
+QString StartupInstallation::demoFolder()
+{
+    return QStringLiteral(ZOLVA_DEMO_DIR);
+}
+
+namespace {
+
+// Copies a tree; libraries are linked, not copied.
+void copyTree(const QString &from, const QString &to)
+{
+    ASSERT_TRUE(QDir().mkpath(to)) << to.toStdString();
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        const QFileInfo fi(source);
+        if (fi.isDir()) {
+            ASSERT_TRUE(QDir().mkpath(target));
+        } else if (fi.suffix() == QLatin1String("so")) {
+            ASSERT_TRUE(QFile::link(fi.absoluteFilePath(), target)) << target.toStdString();
+        } else {
+            ASSERT_TRUE(QFile::copy(source, target)) << target.toStdString();
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        }
+    }
+}
+
+} // namespace
+
+void StartupInstallation::installContents(const QString &folder, PlateLibrary plate)
+{
+    const QString demo = demoFolder();
+    for (const char *tree : {"archivi", "COMEFRI", "HOVAL", "data"})
+        copyTree(demo + QLatin1Char('/') + QLatin1String(tree), folder + QLatin1Char('/') + QLatin1String(tree));
+    for (const char *lib : {"libsirelib.so", "libTurbeloLib.so", "libKLINGENBURG_CPQ.so"})
+        ASSERT_TRUE(QFile::link(demo + QLatin1Char('/') + QLatin1String(lib), folder + QLatin1Char('/') + QLatin1String(lib)));
+    if (plate == PlateLibrary::StandIn) {
+        QDir().mkpath(folder + QStringLiteral("/Files.dll"));
+        ASSERT_TRUE(QFile::link(QStringLiteral(ZOLVA_TEST_NORBATO), folder + QStringLiteral("/Files.dll/libNorbato.so")));
+    } else if (QFileInfo::exists(demo + QStringLiteral("/Files.dll"))) {
+        copyTree(demo + QStringLiteral("/Files.dll"), folder + QStringLiteral("/Files.dll"));
+    }
+}
+
+void StartupInstallation::useDemoEdition()
+{
+    QDir(folder() + QStringLiteral("/Files.dll")).removeRecursively();
+    if (QFileInfo::exists(demoFolder() + QStringLiteral("/Files.dll")))
+        copyTree(demoFolder() + QStringLiteral("/Files.dll"), folder() + QStringLiteral("/Files.dll"));
+    for (const char *f : {"ZolvaMirtenAhu.cfg", "PelvaWIN.cfg"})
+        ASSERT_TRUE(QFile::copy(demoFolder() + QLatin1Char('/') + QLatin1String(f), folder() + QLatin1Char('/') + QLatin1String(f)));
+    QFile registry(demoFolder() + QStringLiteral("/registry.ini"));
+    QFile deployment(demoFolder() + QStringLiteral("/deployment.ini"));
+    ASSERT_TRUE(registry.open(QIODevice::ReadOnly) && deployment.open(QIODevice::ReadOnly));
+    writeRawFileAt(m_dir.file(QStringLiteral("registry.ini")), registry.readAll());
+    writeDeployment(deployment.readAll());
+}
+
+QString StartupInstallation::database(const QString &file) const
+{
+    return folder() + QStringLiteral("/archivi/") + file;
+}
+
+void StartupInstallation::addEditionDatabases(const QString &subfolder)
+{
+    const QString to = folder() + QStringLiteral("/archivi/") + subfolder;
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString &f : QDir(folder() + QStringLiteral("/archivi")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(database(f), to + QLatin1Char('/') + f));
+}
+
+QString StartupInstallation::demoProfileFile() const
+{
+    return configHome() + QStringLiteral("/Mirten/Zolva.ini");
 }
 
 StartupInstallation::StartupInstallation()
@@ -62,6 +140,7 @@ StartupInstallation::StartupInstallation()
                     + "\nTxpPassphraseByBrand2=txp-two\nTxpPassphraseByBrand5=txp-five\n"
                       "TxpPassphraseByBrand7=txp-seven\n");
     setRegistryBrand(1);
+    installContents(folder());
 }
 
 void StartupInstallation::setRegistryBrand(std::optional<std::uint32_t> brand)
@@ -141,8 +220,15 @@ StartupRun StartupInstallation::parse(int exitCode, bool crashed, const QByteArr
             text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
             text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
             r.boxes << text;
+            r.captions << line.section(QLatin1Char('\t'), 1, 1);
         } else if (line.startsWith(QStringLiteral("RESULT "))) {
             r.result = line;
+        } else if (line.startsWith(QStringLiteral("STAGE2 "))) {
+            r.stage2 = line;
+        } else if (line.startsWith(QStringLiteral("EXIT "))) {
+            r.exit = line;
+        } else if (line.startsWith(QStringLiteral("TITLE\t"))) {
+            r.title = line.mid(6);
         }
     }
     return r;

@@ -2,7 +2,11 @@
 
 // A throw-away installation for one start-up run in a process of its own:
 // its own HOME, XDG folders, registry store, deployment settings and
-// installation folder (the working folder of the run).
+// installation folder (the working folder of the run). The folder holds
+// what the demo installation holds besides its edition files: copies of the
+// databases (archivi/), the suppliers' libraries (linked) with their data
+// folders, TurbeloLib, and a stand-in of the plate library in Files.dll/
+// whose registration succeeds.
 
 #include "support/TempDir.h"
 
@@ -32,8 +36,12 @@ struct StartupRun {
     QString out;
     QString err;
     QStringList boxes;  // texts of the message boxes, "\n" restored
-    QString result;     // the RESULT line
-    // The value of `key` in the RESULT line.
+    QStringList captions; // the boxes' captions, in the same order
+    QString result;     // the RESULT line (first stage), then the STAGE2 and EXIT lines
+    QString stage2;
+    QString exit;
+    QString title;      // the main window's title
+    // The value of `key` in the RESULT, STAGE2 or EXIT line.
     QString value(const QString &key) const;
 };
 
@@ -41,12 +49,28 @@ class StartupInstallation {
 public:
     StartupInstallation();
 
+    // The demo installation of the build.
+    static QString demoFolder();
+
     QString root() const { return m_dir.path(); }
     QString folder() const { return m_dir.file(QStringLiteral("inst")); }
     QString home() const { return m_dir.file(QStringLiteral("home")); }
     QString configHome() const { return m_dir.file(QStringLiteral("config")); }
     QString dataHome() const { return m_dir.file(QStringLiteral("data")); }
     QString runtimeDir() const { return m_dir.file(QStringLiteral("run")); }
+
+    // Fills a folder with the installation's databases and libraries.
+    enum class PlateLibrary { StandIn, AsInDemo };
+    static void installContents(const QString &folder, PlateLibrary plate = PlateLibrary::StandIn);
+    // Makes this the demo edition itself: its brand file, installation file,
+    // registry store, deployment settings and plate library.
+    void useDemoEdition();
+    // A database of archivi/ ("MACCHINE.MDB" ...).
+    QString database(const QString &file) const;
+    // Copies the databases into archivi/<subfolder>/ (an edition's folder).
+    void addEditionDatabases(const QString &subfolder);
+    // The profile of the demo edition (BRAND_REG "Mirten").
+    QString demoProfileFile() const;
 
     // nullopt: no "Software\375116" key at all.
     void setRegistryBrand(std::optional<std::uint32_t> brand);

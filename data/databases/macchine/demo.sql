@@ -4,6 +4,18 @@
 
 INSERT INTO VERSIONE (VERSIONE) VALUES ('3.3.1.43');
 
+-- The calculation libraries of the demo installation whose versions start-up
+-- checks (file relative to the installation folder, the version each
+-- library reports, its release date).
+INSERT INTO [VERSIONE DLL] (ID, FILEDLL, VERSIONE, DATA) VALUES
+  (1, 'COMEFRI/libaeobb32.so', '1.0.0.0', '2025-07-30'),
+  (2, 'data/plug_fans/libEbmPapstFan.so', '1.0.0.0', '2025-07-30'),
+  (3, 'libsirelib.so', '1.0.0.0', '2025-07-30'),
+  (4, 'libTurbeloLib.so', '1.0.0.0', '2025-07-30');
+
+-- Standard values copied into the numeric option map at start-up.
+INSERT INTO [VALORI STANDARD] (IDVALORE, NOME, VALORE) VALUES (1, 'MOLT_LUNGHEZZE', 1);
+
 -- Sizes of series 1: real id, machine id, code, height, width, ..., face height and width (mm).
 INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
   SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)

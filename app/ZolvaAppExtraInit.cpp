@@ -1,0 +1,480 @@
+// The second start-up stage of the application object, its version check
+// and what the application releases at exit.
+
+#include "app/ZolvaApp.h"
+
+#include "app/DataLink.h"
+#include "app/FileEncryption.h"
+#include "app/Language.h"
+#include "app/ModuleVersion.h"
+#include "app/Options.h"
+#include "app/Prezzi.h"
+#include "app/StartupEnvironment.h"
+#include "app/SupplierLibraries.h"
+#include "app/TextLookup.h"
+#include "app/ZolvaShell.h"
+#include "platform/Ansi.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/KnownFolders.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using zolva::platform::joinPath;
+using zolva::platform::MessageBox;
+using zolva::platform::resolveNoCase;
+using zolva::platform::toNativePath;
+
+const QString kOptions = QStringLiteral("Options");
+const QString kPath = QStringLiteral("Path");
+const QString kSettings = QStringLiteral("Settings");
+
+QString currentFolder()
+{
+    const QString cwd = QDir::currentPath().trimmed();
+    return cwd.isEmpty() ? QStringLiteral(".") : cwd;
+}
+
+// An edition's database password: a deployment setting of [Databases],
+// handed to the code that opens the file and nowhere else.
+QString databasePassword(const char *key)
+{
+    return zolva::platform::deploymentSettings()
+        .value(QStringLiteral("Databases"), QLatin1String(key))
+        .value_or(QString());
+}
+
+// The language database's password of an edition; nullopt when the edition
+// does not open that database at all.
+std::optional<QString> languagePassword(int brand)
+{
+    switch (brand) {
+    case 1: return QString();
+    case 2:
+    case 3:
+    case 5: return databasePassword("LanguagePassword");
+    case 7: return databasePassword("LanguagePassword7");
+    default: return std::nullopt;
+    }
+}
+
+bool canOpenForReading(const QString &path)
+{
+    const QString file = resolveNoCase(path);
+    QFile f(file);
+    return QFileInfo(file).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+// The first lines of a deciphered single-byte text (CR LF or LF).
+QStringList textLines(const QByteArray &bytes, int count)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    while (lines.size() < count && from <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(from, end - from);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines << zolva::platform::fromAnsi(line);
+        from = end + 1;
+    }
+    return lines;
+}
+
+QString languageText(int id)
+{
+    return g_Language.IsOpen() ? g_Language.GetText(id) : QString();
+}
+
+} // namespace
+
+void CZolvaApp::RegisterServices()
+{
+    SetActiveDatabases(this);
+    SetActiveCachedTables(this);
+    CPrezzi::SetSecondPriceListFlag(&m_bSecondPriceList);
+    SetLanguageSettingsProvider([this] {
+        LanguageDatabaseSettings s;
+        s.sharedMdbPath = GetProfileString(kPath, QStringLiteral("SharedMDBPath"));
+        s.brand = m_nBrand;
+        s.password = languagePassword(m_nBrand).value_or(QString());
+        return s;
+    });
+    SetTextLookup(&languageText);
+    zolva::setErrorTextResolver(&languageText);
+}
+
+QString CZolvaApp::InstallationFolder() const
+{
+    return toNativePath(GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), currentFolder()));
+}
+
+bool CZolvaApp::InternalUseGranted() const
+{
+    return !m_strInstallationCode.isEmpty() && m_strInternalUse == m_strInstallationCode;
+}
+
+QString CZolvaApp::ReadEncryptedSetting(const QString &databaseFolder, const QString &fileName,
+                                        const QString &passphrase)
+{
+    // Deciphered in memory: the clear text never reaches the disk.
+    zolva::Result<QByteArray> plain = DecryptFileToMemory(resolveNoCase(fileName), passphrase);
+    if (!plain)
+        return QStringLiteral(";");
+    const QStringList lines = textLines(*plain, 2);
+    std::memset(plain->data(), 0, size_t(plain->size()));
+    QString result = lines.value(0);
+    QString folder = toNativePath(databaseFolder);
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    result.replace(QStringLiteral("([V])"), folder);
+    // The line extends a database connection: only the keys a data link
+    // knows may come from outside.
+    if (!zolva::db::ParseConnectionString(result)) {
+        std::fprintf(stderr, "The installation file %s holds connection properties that are not allowed; "
+                             "it is ignored.\n",
+                     QFile::encodeName(fileName).constData());
+        return QStringLiteral(";");
+    }
+    m_strInstallationCode = lines.value(1);
+    return result;
+}
+
+bool CZolvaApp::RegisterComLibrary(const QString &libraryPath, bool showMessages)
+{
+    const QString path = resolveNoCase(libraryPath);
+    void *handle = QDir::isAbsolutePath(path) && QFileInfo(path).isFile()
+                       ? ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL)
+                       : nullptr;
+    if (!handle) {
+        MessageBox(QStringLiteral("Unable to find ") + libraryPath, zolva::platform::MB_OK);
+        return false;
+    }
+    ::dlerror();
+    auto registerServer = reinterpret_cast<qint32 (*)()>(::dlsym(handle, "DllRegisterServer"));
+    bool ok = true;
+    if (!registerServer) {
+        if (showMessages)
+            MessageBox(QStringLiteral("Impossible to register ") + libraryPath, zolva::platform::MB_OK);
+        ok = false;
+    } else if (registerServer() != 0) {
+        if (showMessages)
+            MessageBox(QStringLiteral("Unable to register ") + libraryPath, zolva::platform::MB_OK);
+        ok = false;
+    }
+    ::dlclose(handle);
+    return ok;
+}
+
+bool CZolvaApp::ExtraInit()
+{
+    RegisterServices();
+    using zolva::platform::MB_ICONWARNING;
+    using zolva::platform::MB_OK;
+
+    // 1-3
+    const QString cwd = currentFolder();
+    m_nCountry = std::int16_t(GetProfileInt(QStringLiteral("OPTIONS"), QStringLiteral("COUNTRY"), 0));
+    WriteProfileString(kPath, QStringLiteral("Installation"), cwd);
+
+    // 4
+    QString dataPath, clientDataPath;
+    if (const auto common = zolva::platform::commonAppDataFolder()) {
+        dataPath = joinPath(*common, QStringLiteral("ORVEL/ZOLVAPRO/"));
+        clientDataPath = dataPath + EditionDataFolderName(m_nBrand) + QLatin1Char('/');
+    }
+    WriteProfileString(kPath, QStringLiteral("PathProgramData"), dataPath);
+    WriteProfileString(kPath, QStringLiteral("PathProgramDataClient"), clientDataPath);
+
+    // 5
+    QStringList workFolders = {QStringLiteral("PDF"), QStringLiteral("XML")};
+    if (m_nBrand == 1)
+        workFolders << QStringLiteral("QUADREL");
+    workFolders << QStringLiteral("DWG") << QStringLiteral("DWG/TEMP") << QStringLiteral("EXPORT");
+    for (const QString &f : workFolders)
+        EnsureFolder(joinPath(cwd, f));
+
+    // 6: a failure is reported there and start-up goes on.
+    SetupPdfPrinter(m_pdfDriver);
+
+    // 7-9
+    {
+        zolva::suppliers::SupplierStartup s;
+        s.installationFolder = cwd;
+        s.comefriFolder = GetProfileString(kPath, QStringLiteral("PATHCOMEFRI"));
+        s.ebmFolder = GetProfileString(kPath, QStringLiteral("PATHEBM"));
+        s.hoval.folder = GetProfileString(kPath, QStringLiteral("HovalPath"));
+        s.hoval.mainPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_MAIN"));
+        s.hoval.rtnPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_RTN"));
+        s.hoval.ptPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_PT"));
+        QString failure;
+        if (!zolva::suppliers::InitSupplierLibraries(s, &failure))
+            return Failed(failure);
+    }
+
+    // 10
+    for (const char *key : {"PrintScaled", "DrawScaled"})
+        if (GetProfileInt(kOptions, QLatin1String(key), 0) == 0)
+            WriteProfileInt(kOptions, QLatin1String(key), 1);
+    g_bPrintScaled = false;
+    g_bPrintScaledNow = false;
+    g_bDrawScaled = true;
+
+    // A profile value, stored with its default when empty. Paths are
+    // converted here, once, to "/" separators.
+    auto setting = [this](const QString &section, const char *entry, const QString &def) {
+        QString v = GetProfileString(section, QLatin1String(entry));
+        if (v.isEmpty()) {
+            WriteProfileString(section, QLatin1String(entry), def);
+            v = GetProfileString(section, QLatin1String(entry), def);
+        }
+        return v;
+    };
+    auto pathSetting = [&](const QString &section, const char *entry, const QString &def) {
+        return toNativePath(setting(section, entry, def));
+    };
+
+    // 11
+    const QString edition = EditionSubfolder(m_nBrand);
+    m_strReportPath = pathSetting(kPath, "ReportPath", QStringLiteral("./rpt/"));
+    g_strDisegniPath = pathSetting(kPath, "DisegniPath", QStringLiteral("./disegni/"));
+    m_strBmpPath = pathSetting(kPath, "BmpPath", QStringLiteral("./bmp/"));
+    m_strExcelPath = pathSetting(kPath, "ExcelPath", joinPath(cwd, QStringLiteral("Excel/")));
+    m_strLamDxfPath = pathSetting(kPath, "LamDxfPath", joinPath(cwd, QStringLiteral("DWG/") + edition + QStringLiteral("LamiereDwg/")));
+
+    // 12
+    g_strUserName = setting(kOptions, "UserName", QStringLiteral("User"));
+    g_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    if (g_strUserEMail.isEmpty())
+        WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
+    const QString printLanguage = setting(kOptions, "StampaLang", QStringLiteral("Italiano"));
+    g_strLanguage = setting(kOptions, "Language", QStringLiteral("Italiano"));
+    const int skipDefval = GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
+    if (skipDefval == 0)
+        WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
+    m_bSkipDefvalOnReports = skipDefval != 0;
+
+    // 13: only the next start uses English.
+    if (m_nBrand == 2 || m_nBrand == 3 || m_nBrand == 7) {
+        if (printLanguage != QLatin1String("Italiano"))
+            WriteProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("English"));
+        if (g_strLanguage != QLatin1String("Italiano"))
+            WriteProfileString(kOptions, QStringLiteral("Language"), QStringLiteral("English"));
+    }
+
+    // 14
+    QString dwgPath = pathSetting(QStringLiteral("PATH"), "DWGPATH", QStringLiteral("./dwg/"));
+    QString sharedMdbPath = pathSetting(kPath, "SharedMDBPath", QStringLiteral("./archivi/"));
+    pathSetting(kPath, "SharedMDBPathOrig", QStringLiteral("./archivi/"));
+
+    // 15
+    {
+        const struct {
+            QString *value;
+            const char *entry;
+            bool sheetMetal;
+        } forced[] = {
+            {&m_strReportPath, "ReportPath", false}, {&g_strDisegniPath, "DisegniPath", false},
+            {&m_strBmpPath, "BmpPath", false},       {&sharedMdbPath, "SharedMDBPath", false},
+            {&dwgPath, "DWGPATH", false},            {&m_strLamDxfPath, "LamDxfPath", true},
+        };
+        for (const auto &f : forced) {
+            if (const auto path = ForceEditionPath(*f.value, m_nBrand, f.sheetMetal)) {
+                *f.value = *path;
+                WriteProfileString(kPath, QLatin1String(f.entry), *path);
+            }
+        }
+    }
+
+    // 16: the fan web service, started in the background; nothing waits for it.
+    m_job.m_nTask = 1;
+    m_job.Start(nullptr, 0);
+
+    // 17
+    sharedMdbPath = toNativePath(GetProfileString(kPath, QStringLiteral("SharedMDBPath")));
+    if (!canOpenForReading(joinPath(sharedMdbPath, QStringLiteral("macchine.mdb")))) {
+        sharedMdbPath = QStringLiteral("./archivi/") + edition;
+        WriteProfileString(kPath, QStringLiteral("SharedMDBPath"), sharedMdbPath);
+    }
+    QString sharedMdbPathOrig = toNativePath(GetProfileString(kPath, QStringLiteral("SharedMDBPathOrig")));
+    if (!canOpenForReading(joinPath(sharedMdbPathOrig, QStringLiteral("Offerte.mdb")))) {
+        sharedMdbPathOrig = QStringLiteral("./archivi/");
+        WriteProfileString(kPath, QStringLiteral("SharedMDBPathOrig"), sharedMdbPathOrig);
+    }
+
+    // 18-19
+    const QString provider = GetProfileString(kOptions, QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
+    if (!OpenDatabases(sharedMdbPath, sharedMdbPathOrig, provider))
+        return false;
+
+    // 20: without the plate library start-up goes on.
+    if (!RegisterComLibrary(joinPath(cwd, QStringLiteral("Files.dll/libNorbato.so")), true))
+        MessageBox(QStringLiteral("Warning: DLL Library Norbato not register correct."), MB_OK,
+                   QStringLiteral("Register Library"));
+
+    // 21: the readers report their own failures.
+    g_Language.Open(g_strLanguage, -1);
+    g_PrintLanguage.Open(printLanguage, -1);
+
+    // 22-23
+    if (!OpenSessions())
+        return false;
+    const QString testOffers = joinPath(sharedMdbPath, QStringLiteral("offerteTest.mdb"));
+    if (canOpenForReading(testOffers)) {
+        if (!OpenDataSource(resolveNoCase(testOffers), g_dsOfferteTest, provider, QString()))
+            return Fail(QStringLiteral("Unable to open offerteTest MDB"));
+        if (!m_dbOfferteTest.Open(g_dsOfferteTest))
+            return Failed(QStringLiteral("Unable to open the test offers session"));
+    }
+
+    // 24
+    ReadInternalUse();
+
+    // 25
+    const qint16 r = CheckVersions(false);
+    if (r != 0 && !g_bAutoTest) {
+        const QString text = (r <= -300 ? QStringLiteral("Warning: DLL Library version not correct. Error n. %1 - File %2")
+                                        : QStringLiteral("Warning: database version not correct. Error n. %1 - File %2"))
+                                 .arg(r)
+                                 .arg(m_strVersionErrorFile);
+        return Fail(text, QStringLiteral("VERSION CHECKING"));
+    }
+
+    // The cached tables, the standard values and the sheet-metal prices.
+    CacheLoadSettings cache;
+    cache.brand = m_nBrand;
+    cache.setOptionValue = &SetOptionValue;
+    cache.writeProfileString = [this](const QString &section, const QString &key, const QString &value) {
+        WriteProfileString(section, key, value);
+    };
+    cache.secondPriceList = &m_bSecondPriceList;
+    cache.xmlVersion = &m_strXmlVersion;
+    cache.priceXmlVersion = &m_strPriceXmlVersion;
+    if (!LoadCachedTables(*this, m_dbMacchine, m_dbPrezzi, m_dbPrezzi2, cache))
+        return Failed(QStringLiteral("Sheet price not available"));
+    return true;
+}
+
+bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, const QString &provider)
+{
+    if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("MACCHINE.MDB"))), g_dsMacchine, provider,
+                        databasePassword("MacchinePassword")))
+        return Fail(QStringLiteral("Unable to open MACCHINE MDB"));
+    if (!OpenDataSource(resolveNoCase(joinPath(sharedOrig, QStringLiteral("OFFERTE.MDB"))), g_dsOfferte, provider,
+                        QString()))
+        return Fail(QStringLiteral("Unable to open OFFERTE MDB"));
+    if (const auto password = languagePassword(m_nBrand)) {
+        if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("LANGUAGE.MDB"))), g_dsLanguage, provider,
+                            *password))
+            return Fail(QStringLiteral("Unable to open LANGUAGE.MDB"));
+    }
+    // Both price lists live in the one prices file; the installation file
+    // completes each connection.
+    const QString prices = resolveNoCase(joinPath(shared, QStringLiteral("PREZZI.MDB")));
+    const QString installationFile = joinPath(InstallationFolder(), QStringLiteral("PelvaWIN.cfg"));
+    for (CDataSource *ds : {&g_dsPrezzi, &g_dsPrezzi2}) {
+        const QString password = databasePassword("PrezziPassword") + QLatin1Char(';')
+                                 + ReadEncryptedSetting(shared, installationFile, g_strUserPassphrase);
+        if (!OpenDataSource(prices, *ds, provider, password))
+            return Fail(QStringLiteral("Unable to open %1").arg(QFileInfo(prices).absoluteFilePath()));
+    }
+    return true;
+}
+
+bool CZolvaApp::OpenSessions()
+{
+    const struct {
+        CDBCmdBase *session;
+        CDataSource *ds;
+        const char *name;
+    } sessions[] = {
+        {&m_dbMacchine, &g_dsMacchine, "MACCHINE"}, {&m_dbLanguage, &g_dsLanguage, "LANGUAGE"},
+        {&m_dbOfferte, &g_dsOfferte, "OFFERTE"},    {&m_dbPrezzi, &g_dsPrezzi, "PREZZI"},
+        {&m_dbPrezzi2, &g_dsPrezzi2, "PREZZI"},
+    };
+    for (const auto &s : sessions) {
+        // The session code has shown the database errors.
+        if (!s.session->Open(*s.ds))
+            return Failed(QStringLiteral("Unable to open a session on %1").arg(QLatin1String(s.name)));
+    }
+    return true;
+}
+
+void CZolvaApp::ReadInternalUse()
+{
+    // An empty table, or an empty code, never grants internal functions.
+    m_strInternalUse = QStringLiteral("-1");
+    CDynamicCommand q;
+    if (m_dbPrezzi2.QueryQuietly(q, QStringLiteral("SELECT INTERNALUSE FROM [INFO CFG]")) && !q.IsEOF()
+        && !q.IsNull(1) && !q.GetString(1).trimmed().isEmpty())
+        m_strInternalUse = q.GetString(1);
+}
+
+qint16 CZolvaApp::CheckVersions(bool skipDatabases)
+{
+    m_strDBVer.clear();
+    m_strExeVer.clear();
+    VersionCheckInput in;
+    in.dbVer = GetProfileString(kSettings, QStringLiteral("DBVer"));
+    in.dbOffVer = GetProfileString(kSettings, QStringLiteral("DBOFFVer"));
+    in.exeVer = GetProfileString(kSettings, QStringLiteral("ExeVer"));
+    in.skipDatabases = skipDatabases;
+    m_strExeVer = in.exeVer;
+    if (!in.exeVer.isEmpty() && !skipDatabases)
+        m_strDBVer = in.dbVer;
+    in.macchine = &m_dbMacchine;
+    in.language = &m_dbLanguage;
+    in.offerte = &m_dbOfferte;
+    in.prezzi = &m_dbPrezzi;
+    in.prezzi2 = &m_dbPrezzi2;
+    in.installationFolder = InstallationFolder();
+    const VersionCheckResult r = ::CheckVersions(in);
+    if (!r.errorFile.isEmpty())
+        m_strVersionErrorFile = r.errorFile;
+    return r.code;
+}
+
+QString CZolvaApp::CollectLibraryVersions(qint16 group) const
+{
+    return ::CollectLibraryVersions(group, InstallationFolder(), zolva::suppliers::ebmPapst().path);
+}
+
+void CZolvaApp::OnAppAbout()
+{
+    if (m_pShell)
+        m_pShell->ShowAboutBox();
+}
+
+int CZolvaApp::ExitInstance()
+{
+    if (m_pCadApp) {
+        const zolva::Status ended = m_pCadApp->Quit();
+        if (!ended)
+            std::fprintf(stderr, "The CAD application did not end: %s\n",
+                         ended.error().message().toLocal8Bit().constData());
+    }
+    if (m_pdfDriver)
+        m_pdfDriver->Close();
+    // Each of these releases only what start-up got to.
+    zolva::suppliers::CloseComefriDatabase();
+    zolva::suppliers::UnloadSupplierLibraries();
+    CloseDatabases(*this);
+    m_dbOfferteTest.ReleaseSession();
+    g_dsOfferteTest.Release();
+    CloseCaches();
+    g_Language.Close();
+    g_PrintLanguage.Close();
+    return 0;
+}
