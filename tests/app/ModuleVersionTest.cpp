@@ -52,7 +52,7 @@ TEST(ModuleVersion, FailsWithoutAVersionAndClearsTheLastOne)
     CModuleVersion mv;
     ASSERT_TRUE(mv.GetFileVersionInfo(kDemo + QStringLiteral("/libsirelib.so")));
     // A library without a version function.
-    EXPECT_FALSE(mv.GetFileVersionInfo(kDemo + QStringLiteral("/libKLINGENBURG_CPQ.so")));
+    EXPECT_FALSE(mv.GetFileVersionInfo(QStringLiteral(ZOLVA_INCOMPLETE_STAND_INS "/noversion/libsirelib.so")));
     EXPECT_EQ(mv.dwSignature, 0u);
     EXPECT_EQ(mv.VersionText(), QStringLiteral("0.0.0.0"));
     // No such file: the date is the date-time origin.

@@ -23,3 +23,37 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 60400, 'Registration failed'),
   (1, 97120, 'Unable to update the offer in the database'),
   (1, 135190, 'The two prices databases have different versions');
+
+-- Offer terms, execution types, section type names and the bill-of-materials
+-- fallback of the offer and section model.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 25060, 'Validità offerta: 30 giorni'),
+  (2, 25070, 'Garanzia: 12 mesi'),
+  (2, 25080, 'Trasporto: franco fabbrica'),
+  (2, 25090, 'Consegna: da concordare'),
+  (2, 25100, 'Pagamento: da concordare'),
+  (2, 26344, 'Esecuzione standard'),
+  (2, 26348, 'Esecuzione per esterno'),
+  (2, 26349, 'Esecuzione compatta'),
+  (2, 10230, 'Batteria ad acqua'),
+  (2, 10350, 'Plenum'),
+  (2, 10355, 'Plenum ventilatore'),
+  (2, 10400, 'Ventilatore'),
+  (2, 10420, 'Giunzione'),
+  (2, 500000, 'Articolo');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 25060, 'Offer validity: 30 days'),
+  (2, 25070, 'Warranty: 12 months'),
+  (2, 25080, 'Transport: ex works'),
+  (2, 25090, 'Delivery: to be agreed'),
+  (2, 25100, 'Payment: to be agreed'),
+  (2, 26344, 'Standard execution'),
+  (2, 26348, 'Outdoor execution'),
+  (2, 26349, 'Compact execution'),
+  (2, 10230, 'Water coil'),
+  (2, 10350, 'Plenum'),
+  (2, 10355, 'Fan plenum'),
+  (2, 10400, 'Fan'),
+  (2, 10420, 'Joint'),
+  (2, 500000, 'Item');

@@ -36,7 +36,8 @@ VALUES
 INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
 VALUES (1, 21, 0, 0, 0, '', 1), (1, 99, 0, 0, 0, '', 1), (26, 21, 0, 1, 0, '', 2);
 
-INSERT INTO FILEDWG (IDFILEDWG, FILEDWG, DX, DY) VALUES (1, 'VENT21.DWG', 0, 0), (2, 'FILTRO10.DWG', 50, 25);
+INSERT INTO FILEDWG (IDFILEDWG, FILEDWG, DX, DY) VALUES (1, 'VENT21.DWG', 0, 0), (2, 'FILTRO10.DWG', 50, 25),
+  (3, 'GIUNZIONE25.DWG', 0, 10), (4, 'RECSTAT22.DWG', 120, 60);
 
 -- Two panels of the fan section (21) for any size and one part of every section (99).
 INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
@@ -49,13 +50,23 @@ INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMUL
 VALUES (1, 21, 0, 'BASE-VENT', 1, 'BASE', '1', 'LAMZN', 2.0, 'LAMZN-20', 0);
 
 INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
-VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', '');
+VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', ''),
+       (2001, 10, 1, '12', '', 1, 'Filter frame', ''), (2002, 10, 2, '=4*@NCELLE@', '', 2, 'Filter cells', ''),
+       (2003, 31, 3, '=8*@CABLAGGIO@', '', 1, 'Module cabling', ''), (2004, 25, 1, '20', '', 1, 'Joint', '');
 INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
 VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
 
 INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, IDBRAND)
 VALUES (1, 21, 500, 400, 100, 120, 400, 120, 1), (2, 21, 500, 400, 100, 120, 400, 120, 2),
        (3, 21, 500, 400, 100, 120, 400, 120, 5), (4, 21, 500, 400, 100, 120, 400, 120, 7);
+-- Opening placements of the one-damper box (6) and of the end openings of
+-- a section (101), a plate (102) and a rotary recovery (103).
+INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, QUOTA11,
+  QUOTA13, QUOTA14, QUOTA15, QUOTA16, QUOTA17, QUOTA19, IDBRAND)
+VALUES (5, 6, 600, 400, 80, 90, 380, 100, 550, 300, 40, 280, 60, 520, 360, 30, 340, 1),
+       (6, 101, 700, 500, 50, 60, 450, 70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
+       (7, 102, 650, 450, 55, 65, 420, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
+       (8, 103, 680, 480, 52, 62, 430, 72, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10,
   VALORE11, VALORE12, IDBRAND, VALORE14, VALORE15, VALORE16)
 VALUES (1, 'PF', '400', '4P', 650, 0, 1, 120, 0, 0, 0, 80, 1, 0, 0, 0),
@@ -73,8 +84,15 @@ INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIM
 VALUES (1, 1, 10, 7, 592, 592, 48, 0, 60, 'FC-592', 'Cell filter 592x592', '592x592x48', 1.2),
        (2, 2, 10, 7, 592, 287, 48, 0, 60, 'FC-287', 'Cell filter 592x287', '592x287x48', 0.8);
 
+-- Length rules: a base length, rules that replace it, formulas ("=") and
+-- conditions, some for one machine only.
 INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, SOSTITUISCI, [ORDER])
-VALUES (1, 21, 0, '800', '', 0, 0, 1), (2, 10, 0, '300', '', 0, 0, 1);
+VALUES (1, 21, 0, '800', '', 0, 0, 1), (2, 10, 0, '300', '', 0, 0, 1),
+       (3, 10, 0, '=150+50', '1', 0, 0, 2), (4, 10, 12, '100', '', 0, 0, 3),
+       (5, 11, 0, '600', '', 0, 1, 1), (6, 11, 0, '=2*100', '0', 0, 0, 2),
+       (7, 20, 0, '500', '', 1, 0, 1), (8, 20, 0, '=500*2', '1', 0, 1, 2),
+       (9, 25, 0, '90', '', 0, 0, 1), (2001, 26, 0, '=400+50', '', 0, 0, 1),
+       (2002, 3, 0, '450', '', 0, 0, 1), (2003, 16, 0, '800', '', 0, 0, 1), (2004, 24, 0, '700', '', 0, 0, 1);
 
 INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO)
 VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', 'SPA132-2', '2012', 2.0),
@@ -111,10 +129,17 @@ INSERT INTO [COEFFICIENTI_EUROVENT] (IDCOEFFEURO, ANNO, PORTATAMIN, PORTATAMAX, 
 VALUES (1, 2099, 1, 10000, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0);
 
 -- Standard pressure drops (Pa); 25 end damper, 28 recirculation damper.
-INSERT INTO [PERDITE DI CARICO] (P21, P25, P28) VALUES (1, 15, 10);
+INSERT INTO [PERDITE DI CARICO] (P1, P2, P3, P21, P25, P28) VALUES (25, 40, 60, 1, 15, 10);
 
 INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
 VALUES (1, 1, 2, 3, 4, 5, 5, 4, 3), (2, 2, 4, 8, 12, 15, 14, 12, 10), (3, 0, 1, 1, 2, 2, 2, 1, 1);
 
 -- Per-brand multipliers: 1.0 except the cell-filter face-velocity limit (column 12), 2.5 m/s.
 INSERT INTO [MOLTIPLICATORI VARI] (IDBRAND, M12) VALUES (1, 2.5), (2, 2.5), (5, 2.5), (7, 2.5);
+
+-- Climatic design conditions of a few locations.
+INSERT INTO ASHRAE2017 (ID, COUNTRY, PLACE, TDRYS, TWES, TDWPS, TDRYW, ELEVATION, LATITUDE, LONGITUDE)
+VALUES (1, 'Italy', 'Milano Linate', 33.2, 23.4, 21.9, -4.3, 103, 45.43, 9.28),
+       (2, 'Italy', 'Roma Fiumicino', 31.8, 23.1, 22.0, 1.4, 3, 41.80, 12.23),
+       (3, 'Germany', 'Muenchen', 30.1, 19.8, 16.9, -12.2, 453, 48.35, 11.79),
+       (4, 'United Arab Emirates', 'Dubai', 43.6, 28.9, 28.2, 13.5, 5, 25.25, 55.36);

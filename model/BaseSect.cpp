@@ -1,0 +1,670 @@
+#include "platform/SoftAssert.h"
+#include "model/BaseSect.h"
+
+#include "app/DBCmdBase.h"
+#include "app/DynamicCommand.h"
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "model/OfferRecords.h"
+#include "platform/Notifier.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+const QStringList kFormulaFunctions = {
+    QStringLiteral("PRTABLE"),      QStringLiteral("ISBATTERIA"), QStringLiteral("ISTRATTAMENTO"),
+    QStringLiteral("SERVOCOMANDO"), QStringLiteral("PRICESEZIONE"), QStringLiteral("TMTABLE"),
+    QStringLiteral("ORETABLE"),
+};
+} // namespace
+
+CBaseSect::CBaseSect()
+{
+    m_mapAccessori.reserve(10);
+    m_mapValueTextIds.reserve(10);
+    m_mapValAccessori.reserve(10);
+    m_rcDraw = QRect();
+    ResetData();
+    m_dDoorWidth = 0.0;
+    m_dDoorHeight = 0.0;
+    m_nCode1 = -1;
+    m_nOpeningMargin = 40;
+    m_nLimits = {20, 80, 2300};
+    m_bDoorKind = 0;
+    m_dSideValue = 54.0;
+    m_bConnection = 0;
+    m_pOffer = nullptr;
+    m_nType = 0;
+    m_nPosition = -1;
+    m_nTypeTextId = -1;
+    m_strWarningText.clear();
+    m_nWarningTextId = 0;
+    m_nPressureDropIndex = -1;
+    m_bChanged = 0;
+    m_bCalculated = 0;
+    m_bUpperLevel = 0;
+    m_bFlags4 = {1, 1, 1, 1};
+    m_arrFormulaFunctions += kFormulaFunctions;
+    m_formulaEvaluator.m_pSection = this;
+    m_infoSection.m_rcPlaced = CRectD();
+}
+
+void CBaseSect::ResetData()
+{
+    m_dDoorWidth = 0.0;
+    m_dDoorHeight = 0.0;
+    m_dValue1 = 0.0;
+    m_nCode2 = -1;
+    m_dValues3 = {};
+    // From the manual width and depth through the end-face fitting flag.
+    m_dManualWidth = m_dManualDepth = 0.0;
+    m_dFactor = 1.0;
+    m_bLineFlag = 0;
+    m_dValue3 = 0.0;
+    m_nLastMachineId = m_nLastRealMachineId = -1;
+    m_nLine = 0;
+    m_dValue4 = 0.0;
+    m_dManualLength = m_dManualHeight = 0.0;
+    m_nCount1 = 0;
+    m_bMovable = m_bRemovable = 1;
+    m_dValue5 = 0.0;
+    m_dCadDepth = 0.0;
+    m_bFlag5 = 0;
+    m_nOpeningMargin = 0;
+    m_nLimits = {20, 0, 2500};
+    m_bShown = 1;
+    m_nMarker1 = -1;
+    m_nDoorHinge = -1;
+    m_bDoorHeightFromPanel = 1;
+    m_dDoorHeightOffset = -1.0;
+    m_dMinDoorPanelSize = 0.0;
+    m_pAdvOptions.reset(); // only the constructors reset; nothing is owned yet
+    m_nFixedLength = -1;
+    m_nValue6 = 0;
+    m_bEndFaceFitting = 0;
+    m_dExtraValue = 0.0;
+    m_nPercentage = 100;
+    m_bFlag10 = 0;
+    m_dAltDoorWidth = 0.0;
+}
+
+CBaseSect::~CBaseSect()
+{
+    m_arrItems.clear();
+    m_nCount2 = 0;
+    m_mapAccessori.clear();
+    m_mapValueTextIds.clear();
+    m_mapValAccessori.clear();
+    m_pAdvOptions.reset();
+    m_pLinkedSection.reset();
+}
+
+// ---- slots 1 to 60 ------------------------------------------------------
+
+double CBaseSect::GetInnerWidth()
+{
+    if (!IsCalculated() || !m_pOffer)
+        return 0.0;
+    return m_pOffer->GetInnerWidthAt(m_nPosition, 0);
+}
+
+double CBaseSect::GetExtraOffset() { return 0.0; }
+
+double CBaseSect::GetUnitIntValue() { return m_pOffer ? double(m_pOffer->m_nLengthLimit) : 0.0; }
+
+bool CBaseSect::HasInspectionDoor(int) { return false; }
+double CBaseSect::GetExtraDepth() { return 0.0; }
+int CBaseSect::GetDoorHandleType(int) { return 0; }
+bool CBaseSect::HasLinkedBox(CBaseSect **) { return false; }
+bool CBaseSect::HasExtraOutline() { return false; }
+QString CBaseSect::GetCadFileName() { return QStringLiteral("%1.tcw").arg(m_nType); }
+double CBaseSect::GetOptionalLimit(int) { return -1.0; }
+
+void CBaseSect::BuildCadOutline(infoPannelliSezione &module, double x0, double length, int reserved)
+{
+    DrawingHooks().BuildCadOutline(*this, module, x0, length, reserved);
+}
+
+double CBaseSect::GetFaceHeight() { return m_pOffer ? double(m_pOffer->GetFaceHeightAt(m_nPosition)) : 0.0; }
+double CBaseSect::GetFaceWidth() { return m_pOffer ? double(m_pOffer->GetFaceWidthAt(m_nPosition)) : 0.0; }
+double CBaseSect::GetDefaultPercent() { return 100.0; }
+int CBaseSect::GetOutlineCount() { return 1; }
+
+double CBaseSect::GetFaceVerticalMargin()
+{
+    if (!m_pOffer)
+        return 0.0;
+    return (m_pOffer->GetUnitHeightAt(m_nPosition) - GetFaceHeight()) * 0.5;
+}
+
+double CBaseSect::GetCadOutlineOffset() { return 30.0; }
+
+double CBaseSect::GetFaceHorizontalMargin()
+{
+    if (!m_pOffer)
+        return 0.0;
+    return (m_pOffer->GetUnitWidthAt(m_nPosition) - GetFaceWidth()) * 0.5;
+}
+
+double CBaseSect::GetOutlineExtraHeight() { return 0.0; }
+bool CBaseSect::IsOutlineOpenTop() { return false; }
+bool CBaseSect::IsOutlineOpenBottom() { return false; }
+double CBaseSect::GetLimitValue(int) { return 9999.0; }
+void CBaseSect::OnOutlineObject(infoOggettiCad &, int) {}
+double CBaseSect::GetOutlineShift() { return 0.0; }
+
+void CBaseSect::BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved)
+{
+    DrawingHooks().BuildExecutionDimensions(*this, module, x0, length, reserved);
+}
+
+double CBaseSect::GetDimensionShift() { return 0.0; }
+double CBaseSect::GetDimensionExtra(int, int) { return 0.0; }
+double CBaseSect::GetCadDepth() { return m_dCadDepth; }
+double CBaseSect::GetDimensionOffset() { return 33.0; }
+void CBaseSect::AddCadEntity(infoOggettiCad &) {}
+QString CBaseSect::GetPipeThreadText() { return QString::fromUtf8("Ø 1\"G"); }
+bool CBaseSect::HasDimensionFlag() { return false; }
+bool CBaseSect::HasCadOption() { return false; }
+double CBaseSect::GetDamperCadDepth(int) { return 160.0; }
+int CBaseSect::GetOutlineRepeat() { return 1; }
+bool CBaseSect::HasDoorOnBothSides() { return false; }
+double CBaseSect::GetDoorWidth(svilPann &) { return m_dDoorWidth; }
+
+double CBaseSect::GetAltDoorWidth(svilPann &) { return UsesAltDoorWidth() ? m_dAltDoorWidth : 0.0; }
+
+bool CBaseSect::IsOutlineVisible() { return true; }
+bool CBaseSect::HasExtraDoor() { return false; }
+double CBaseSect::MapCadValue(double value, int) { return value; }
+
+double CBaseSect::GetMidLengthOffset() { return double(GetLength() / 2) - 50.0; }
+
+bool CBaseSect::HasDamperCad() { return true; }
+int CBaseSect::GetDamperCadIndex() { return -1; }
+double CBaseSect::GetDamperCadInset() { return 12.0; }
+double CBaseSect::GetDamperCadMargin() { return 150.0; }
+
+void CBaseSect::BuildDimensionLines(const CRectD &rect, int view, CArrayCad &cad)
+{
+    DrawingHooks().BuildDimensionLines(*this, 1, rect, view, cad);
+}
+
+void CBaseSect::BuildDimensionLines2(const CRectD &rect, int view, CArrayCad &cad)
+{
+    DrawingHooks().BuildDimensionLines(*this, 2, rect, view, cad);
+}
+
+void CBaseSect::BuildDimensionLines3(const CRectD &rect, int view, CArrayCad &cad)
+{
+    DrawingHooks().BuildDimensionLines(*this, 3, rect, view, cad);
+}
+
+double CBaseSect::GetDimensionLineShift() { return 0.0; }
+bool CBaseSect::HasDimensionLineFlag() { return false; }
+double CBaseSect::MapDimensionValue(int, double value) { return value; }
+
+// ---- slots 61 to 120 ----------------------------------------------------
+
+CBaseSect *CBaseSect::GetLinkedBox() { return m_nType == SECT_MIXING_BOX_3 ? this : nullptr; }
+int CBaseSect::GetDimensionCount() { return 0; }
+double CBaseSect::GetUnitCadValue() { return 100.0; }
+void CBaseSect::ResetExtraValue() { m_dExtraValue = 0.0; }
+double CBaseSect::GetExtraLength(int, int) { return 0.0; }
+
+double CBaseSect::GetManualWidth() { return (m_pOffer && m_pOffer->m_bManualDims) ? m_dManualWidth : 0.0; }
+double CBaseSect::GetManualDepth() { return (m_pOffer && m_pOffer->m_bManualDims) ? m_dManualDepth : 0.0; }
+
+QString CBaseSect::GetExtraText() { return QString(); }
+void CBaseSect::OnDoorPanel(svilPann &, int) {}
+int CBaseSect::GetExtraCount(int) { return 0; }
+
+double CBaseSect::GetCadClearance() { return 55.0 - (m_pOffer ? m_pOffer->GetSidePanelThicknessValue() : 0.0); }
+
+void CBaseSect::OnExtraEvent(int, int) {}
+bool CBaseSect::HasExtraFlag() { return false; }
+
+void CBaseSect::ResetPercentages(double)
+{
+    m_dPercentages = {};
+    if (m_pOffer && (m_pOffer->Basamento == 2 || m_pOffer->Basamento == 3 || m_pOffer->Basamento == 5))
+        m_dPercentages[3] = 100.0;
+}
+
+bool CBaseSect::NeedsDrainPan()
+{
+    // The drain-related accessory of each wet kind and its "none" value.
+    struct Rule {
+        int type, accessory, none;
+    };
+    static constexpr Rule kRules[] = {
+        {17, 80, 674}, {18, 68, 675}, {19, 73, 676}, {1, 219, 647}, {2, 237, 815}, {3, 215, 629}, {4, 239, 808},
+    };
+    for (const Rule &r : kRules)
+        if (r.type == m_nType)
+            return GetAccessoryValue(r.accessory) != r.none;
+    return false;
+}
+
+QString CBaseSect::GetTitleBlockFile() { return QStringLiteral("RowCartiglio.dwg"); }
+int CBaseSect::GetServiceSide() { return m_pOffer ? m_pOffer->latoispezione : 0; }
+double CBaseSect::GetAccessoryQuantity(const QString &) { return 1.0; }
+
+double CBaseSect::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
+{
+    return DrawingHooks().InsertLayoutBlock(*this, left, right, top, base, oriented);
+}
+
+double CBaseSect::AddDwgBlocks(int kind, bool insert) { return DrawingHooks().AddDwgBlocks(*this, kind, insert); }
+
+QString &CBaseSect::GetCadLabel(QString &out)
+{
+    out = DrawingHooks().GetCadLabel(*this);
+    return out;
+}
+
+CRectD CBaseSect::GetOpeningRect(int) { return CRectD(); }
+
+void CBaseSect::AddTopDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                CBaseSect *damper, int value)
+{
+    DrawingHooks().AddDamperCad(*this, 0, cad, rect, view, f1, f2, damper, nullptr, value);
+}
+
+void CBaseSect::AddSideDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                 CBaseSect *damper, int value)
+{
+    DrawingHooks().AddDamperCad(*this, 1, cad, rect, view, f1, f2, damper, nullptr, value);
+}
+
+void CBaseSect::AddFrontDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                  CBaseSect *damper, int value)
+{
+    DrawingHooks().AddDamperCad(*this, 2, cad, rect, view, f1, f2, damper, nullptr, value);
+}
+
+void CBaseSect::AddDamperDimensionsCad(CArrayCad &cad, const CRectD &rect, int view, CBaseSect *damper1,
+                                       CBaseSect *damper3)
+{
+    DrawingHooks().AddDamperCad(*this, 3, cad, rect, view, 0.0, 0.0, damper1, damper3, 0);
+}
+
+void CBaseSect::AddDamperOutlineCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                    CBaseSect *damper, int value)
+{
+    DrawingHooks().AddDamperCad(*this, 4, cad, rect, view, f1, f2, damper, nullptr, value);
+}
+
+bool CBaseSect::HasDropSeparator() { return false; }
+void CBaseSect::BuildPriceItems() { PricingHooks().BuildPriceItems(*this); }
+double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
+
+QString CBaseSect::GetSizedPriceCode(const QString &code) { return PricingHooks().GetSizedPriceCode(*this, code); }
+
+void CBaseSect::LoadAttenuation(double id, bool add) { PricingHooks().LoadAttenuation(*this, id, add); }
+
+double CBaseSect::GetFormulaVariable(const QString &name, double argument)
+{
+    return PricingHooks().GetFormulaVariable(*this, name, argument);
+}
+
+bool CBaseSect::HasAccessory(long accessoryId) { return m_mapAccessori.contains(int(accessoryId)); }
+void CBaseSect::CalcPrice() {}
+
+bool CBaseSect::CanEndModuleAfter(double runningLength, int level)
+{
+    return PricingHooks().CanEndModuleAfter(*this, runningLength, level);
+}
+
+int CBaseSect::GetDrainPanKind() { return 1; }
+bool CBaseSect::IsAvailable(bool) { return true; }
+void CBaseSect::ResetDrawRect(infoPannelliSezione *) { m_rcDraw = QRect(); }
+void CBaseSect::OnGeometryChanged(int) {}
+
+int CBaseSect::SubtractAttenuation(double *bands)
+{
+    for (int i = 0; i < 8; ++i)
+        bands[i] -= m_dAttenuation[size_t(i)];
+    return 8;
+}
+
+bool CBaseSect::HasAttenuationFlag() { return false; }
+void CBaseSect::SetPosition(int position) { m_nPosition = position; }
+int CBaseSect::GetSectionId() { return 0; }
+
+void CBaseSect::OnAccessoryChanged(long, long)
+{
+    if (m_pOffer && !m_pOffer->m_bLoading)
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED, 0, 0);
+}
+
+int CBaseSect::GetAltSectionId() { return 0; }
+double CBaseSect::GetFanValue(int) { return 0.0; }
+double CBaseSect::GetWeight() { return GetSheetMetalWeight() + m_dExtraWeight; }
+double CBaseSect::GetExtraWeight() { return 0.0; }
+void CBaseSect::LoadPerformanceCurves(CFanChartControl *, int) {}
+COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
+COleCurrency CBaseSect::GetExtraPrice() { return COleCurrency(); }
+
+int CBaseSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
+{
+    return DrawingHooks().DrawPicture(*this, dc, left, base, right, top, oriented);
+}
+
+int CBaseSect::GetLowerPartLength() { return 0; }
+int CBaseSect::GetUpperPartLength() { return 0; }
+
+// ---- slots 121 to 182 ---------------------------------------------------
+
+int CBaseSect::GetOverlap() { return int(m_dOverlap); }
+
+bool CBaseSect::LoadDataSheetTemplate(int a, int b) { return PricingHooks().LoadDataSheetTemplate(*this, a, b); }
+void CBaseSect::FillDataSheet(CCoreGrid *grid) { PricingHooks().FillDataSheet(*this, grid); }
+
+COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout)
+{
+    return PricingHooks().CalcSectionPrice(*this, grid, fill, a, b, c, layout);
+}
+
+bool CBaseSect::HasPriceLines() { return !m_arrSeparateItems.empty(); }
+void CBaseSect::AppendToReport(CPrnGridView &view) { PricingHooks().AppendToReport(*this, view); }
+void CBaseSect::RebuildPriceItems() { PricingHooks().RebuildPriceItems(*this); }
+
+int CBaseSect::GetCodeSuffix(QStringList &lines)
+{
+    lines.append(QString());
+    return int(lines.size()) - 1;
+}
+
+QString &CBaseSect::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    out = PricingHooks().GetDescriptionText(*this, pos, text);
+    return out;
+}
+
+QString &CBaseSect::GetReportVariable(int pos, const QString &text, QString &out)
+{
+    out = PricingHooks().GetReportVariable(*this, pos, text);
+    return out;
+}
+
+QString &CBaseSect::GetTypeText(int pos, const QString &text, QString &out)
+{
+    out = PricingHooks().GetTypeText(*this, pos, text);
+    return out;
+}
+
+void CBaseSect::FillTechnicalSheet(CCoreGrid &grid) { PricingHooks().FillTechnicalSheet(*this, grid); }
+void CBaseSect::FillCostReport(CCoreGrid &grid, bool embedded) { PricingHooks().FillCostReport(*this, grid, embedded); }
+void CBaseSect::FillPriceBreakdown(CCoreGrid *) {}
+void CBaseSect::SetLabourClass(int machineId) { PricingHooks().SetLabourClass(*this, machineId); }
+
+void CBaseSect::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
+{
+    PricingHooks().FormatDataLines(*this, grid, row, upperLevel);
+}
+
+bool CBaseSect::IsCalculated() { return m_bCalculated != 0; }
+bool CBaseSect::IsChanged() { return m_bChanged != 0; }
+
+bool CBaseSect::SetChanged(bool changed)
+{
+    m_bChanged = changed ? 1 : 0;
+    return changed;
+}
+
+bool CBaseSect::HasOwnPanels()
+{
+    switch (m_nType) {
+    case SECT_INSPECTION:
+    case SECT_PLENUM:
+    case SECT_MIXING_BOX_2:
+    case SECT_MIXING_BOX_3:
+    case SECT_FAN:
+        return false;
+    case SECT_PLENUM_2:
+        return GetLength() == 0;
+    case SECT_MIXING_BOX_1: {
+        const int v = GetAccessoryValue(26);
+        return !(v == 62 || v == 61 || v == 740);
+    }
+    default:
+        return true;
+    }
+}
+
+double CBaseSect::GetPartHeight() { return -1.0; }
+double CBaseSect::GetPartLength() { return double(GetLength()); }
+double CBaseSect::GetPartWidth() { return -1.0; }
+
+double CBaseSect::GetSurfaceArea()
+{
+    GetPartValue();
+    if (!m_pOffer)
+        return 0.0;
+    return double(GetLength()) * (m_pOffer->GetWidthAt(m_nPosition) + m_pOffer->GetHeightAt(m_nPosition)) /
+           1000000.0;
+}
+
+double CBaseSect::GetPartValue()
+{
+    if (!m_arrSheetParts.empty()) {
+        CQuotaLamiera &last = m_arrSheetParts.back();
+        ZOLVA_ASSERT(last.m_arrFormulas.size() >= 2, return 0.0);
+        last.m_arrFormulas[1] = FormatNumber(m_dSectionValue * 1000000.0, 3);
+    }
+    if (!m_pOffer)
+        return 0.0;
+    return PricingHooks().EvaluateSheetMetalParts(*m_pOffer, *this, 0, -1, false);
+}
+
+bool CBaseSect::UsesAltDoorWidth() { return false; }
+int CBaseSect::GetPartitionKind(int) { return 0; }
+
+infoPannelliSezione &CBaseSect::AdjustModuleLayout(infoPannelliSezione &module)
+{
+    if (module.m_nPart > 0)
+        module.m_bActive = 0;
+    return module;
+}
+
+int CBaseSect::GetExtraReportRows() { return 0; }
+
+COleCurrency CBaseSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
+{
+    return PricingHooks().CalcSheetMetalCost(*this, selector, area, parts, id);
+}
+
+double CBaseSect::CalcOperationTimes() { return PricingHooks().CalcOperationTimes(*this); }
+double CBaseSect::GetDefaultValueA() { return 0.0; }
+double CBaseSect::GetDefaultValueB() { return 0.0; }
+void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
+
+void CBaseSect::DrawStartPanel(QPainter *dc, const QRect &rect, int a, int b)
+{
+    DrawingHooks().DrawStartPanel(*this, dc, rect.left(), rect.top(), rect.right(), rect.bottom(), a, b);
+}
+
+void CBaseSect::OnReportEvent() {}
+QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
+bool CBaseSect::MapFlag(bool flag) { return flag; }
+QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }
+int CBaseSect::GetType() { return m_nType; }
+bool CBaseSect::HasErpFlag() { return false; }
+double CBaseSect::GetErpRecoveryValue(int which) { return PricingHooks().GetErpRecoveryValue(*this, which); }
+bool CBaseSect::IsErpRecovery() { return PricingHooks().IsErpRecovery(*this); }
+bool CBaseSect::PrepareControls(int context) { return PricingHooks().PrepareControls(*this, context); }
+
+void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
+{
+    PricingHooks().CollectControlItems(*this, items);
+}
+
+double CBaseSect::GetFactor(int) { return 2.0; }
+
+void CBaseSect::GetPrices(COleCurrency &first, COleCurrency &second)
+{
+    PricingHooks().GetPrices(*this, first, second);
+}
+
+QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
+void CBaseSect::AddFlowItem(int, int, const QString &) {}
+void CBaseSect::OnFlowEvent(int) {}
+
+void CBaseSect::FillPriceDetail(CCoreGrid &grid, bool embedded)
+{
+    PricingHooks().FillPriceDetail(*this, grid, embedded);
+}
+
+void CBaseSect::AddFlowData(int, int, int) {}
+
+void CBaseSect::FormatReportGrid(int textId, int number, const QString &text)
+{
+    PricingHooks().FormatReportGrid(*this, textId, number, text);
+}
+
+// ---- accessories ----------------------------------------------------------
+
+int CBaseSect::GetAccessoryValue(long accessoryId) const
+{
+    const auto it = m_mapAccessori.constFind(int(accessoryId));
+    return it == m_mapAccessori.cend() ? -1 : it->m_nIdValAccessorio;
+}
+
+int CBaseSect::GetAccessoryDefaultValue(long accessoryId) const
+{
+    const auto it = m_mapAccessori.constFind(int(accessoryId));
+    return it == m_mapAccessori.cend() ? -1 : it->m_nDefault;
+}
+
+std::uint8_t CBaseSect::IsAccessoryEnabled(long accessoryId) const
+{
+    const auto it = m_mapAccessori.constFind(int(accessoryId));
+    return it == m_mapAccessori.cend() ? 0 : it->m_bEnabled;
+}
+
+bool CBaseSect::IsAccessoryAtDefault(long accessoryId) const
+{
+    const auto it = m_mapAccessori.constFind(int(accessoryId));
+    return it != m_mapAccessori.cend() && it->m_nIdValAccessorio == it->m_nDefault;
+}
+
+void CBaseSect::SetAccessoryValue(long accessoryId, long valueId)
+{
+    CAccessorioInfo info = m_mapAccessori.value(int(accessoryId));
+    info.m_nIdValAccessorio = int(valueId);
+    info.m_strCodPrezzo = m_mapValAccessori.value(int(valueId)).m_strCodPrezzo;
+    m_mapAccessori.insert(int(accessoryId), info);
+}
+
+bool CBaseSect::HasValidLinkedSection() const
+{
+    return m_pLinkedSection && m_pLinkedSection->m_nType != -1 && m_pLinkedSection->m_bReady != 0;
+}
+
+QString CBaseSect::BuildAccessoryInsertSql(int offerRowId, int sectionId, int accessoryId, int valueId, int excluded)
+{
+    return QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe,IDSezOfferta,IDAccessorio,IDValAccessorio,"
+                          "ESCLUSO) VALUES (%1,%2,%3,%4,%5)")
+        .arg(offerRowId)
+        .arg(sectionId)
+        .arg(accessoryId)
+        .arg(valueId)
+        .arg(excluded);
+}
+
+QString &CBaseSect::GetAccessoryValueText(int pos, const QString &code, QString &out)
+{
+    const int n = StringToInt(QStringView(code).mid(pos + 2));
+    if (n >= 2000)
+        return GetDescriptionText(pos, code, out);
+    // An accessory: nothing while it stands at its default.
+    const auto it = m_mapAccessori.constFind(n);
+    if (it == m_mapAccessori.cend() || it->m_nIdValAccessorio == it->m_nDefault) {
+        out.clear();
+        return out;
+    }
+    out = g_PrintLanguage.GetText(m_mapValueTextIds.value(it->m_nIdValAccessorio, -1));
+    return out;
+}
+
+// ---- bill-of-materials lines ----------------------------------------------
+
+void CBaseSect::AddBomLine(const QString &text, const priceInfo *item, const QString *code, const QString *priceCode,
+                           double quantity)
+{
+    elemdistbase line;
+    line.m_nRowId = m_pOffer ? m_pOffer->IDOfferRighe : 0;
+    line.m_nSectionType = m_nType;
+    line.m_strDescription = text;
+    line.m_dQuantity = quantity * (m_pOffer ? m_pOffer->NMACCHINE : 1);
+    line.m_strUnit = QStringLiteral("N.");
+    if (item)
+        line.m_curItemPrice = item->m_curPrice;
+    if (code)
+        line.m_strArticleCode = *code;
+    if (priceCode)
+        line.m_strPriceCode = *priceCode;
+    line.m_strSectionTypeText = m_strTypeText;
+    line.m_nPosition = std::int16_t(m_nPosition);
+    m_arrBomLines.push_back(line);
+}
+
+void CBaseSect::AddBomLineByTextId(int textId, const priceInfo *item, const QString *code, const QString *priceCode,
+                                   double quantity)
+{
+    const QString text =
+        PricingHooks().GetBomLineText(*this, textId, code ? *code : QString(), priceCode ? *priceCode : QString());
+    AddBomLine(text, item, code, priceCode, quantity);
+}
+
+// ---- grid sections ----------------------------------------------------------
+
+CBaseSectGrid::CBaseSectGrid(int type)
+{
+    m_nType = type;
+    CBaseSect::LoadPicture(1);
+    m_strTemplate = QStringLiteral("%1.ogl").arg(type);
+}
+
+// ---- accessory rows in the offers database -----------------------------------
+
+bool CBaseSect::Load(CDynamicCommand &rows, int, int sectionId)
+{
+    for (auto it = m_mapAccessori.begin(); it != m_mapAccessori.end(); ++it)
+        it->m_nIdValAccessorio = it->m_nDefault;
+    // Columns: IDAccessorio, IDValAccessorio, IDSezOfferta, ESCLUSO.
+    rows.MoveFirst();
+    while (!rows.IsEOF() && rows.GetLong(3) != sectionId)
+        rows.MoveNext();
+    while (!rows.IsEOF() && rows.GetLong(3) == sectionId) {
+        const int accessoryId = rows.GetLong(1);
+        const int valueId = rows.GetLong(2);
+        auto it = m_mapAccessori.find(accessoryId);
+        if (it != m_mapAccessori.end() && accessoryId != 0) {
+            const CValAccessorioInfo value = m_mapValAccessori.value(valueId);
+            it->m_nIdValAccessorio = valueId;
+            it->m_strCodPrezzo = value.m_strCodPrezzo;
+            it->m_strTempo = value.m_strTempo;
+            it->m_nValueNumber = value.m_nValueNumber;
+            it->m_dVal1 = value.m_dVal1;
+            it->m_nEscluso = rows.GetLong(4);
+            OnAccessoryChanged(accessoryId, valueId);
+        }
+        rows.MoveNext();
+    }
+    return true;
+}
+
+bool CBaseSect::Save(int offerRowId, int sectionId, int, CDBCmdBase &db)
+{
+    const QString sql = QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe,IDSezOfferta,IDAccessorio,"
+                                       "IDValAccessorio,ESCLUSO) VALUES (?,?,?,?,?)");
+    for (auto it = m_mapAccessori.cbegin(); it != m_mapAccessori.cend(); ++it)
+        if (!db.Execute(sql, {offerRowId, sectionId, it.key(), it->m_nIdValAccessorio, it->m_nEscluso}))
+            return false;
+    m_nIdSezOfferta = sectionId;
+    return true;
+}

@@ -1,0 +1,435 @@
+#pragma once
+
+// CBaseSect, the base of every section of a unit and of the two option
+// holders. It knows its unit (COffer), its 1-based position and level, its
+// type code, its accessories with their catalogue values, price items,
+// production times, bill-of-materials lines, sheet-metal parts, CAD objects,
+// data-sheet grid and picture, and its own formula evaluator.
+//
+// The 183 virtual operations below are the contract between a section and
+// everything that uses it; their order is the order of the virtual table
+// and concrete sections append theirs after the last. Calculate is the one
+// pure operation. Operations whose base body belongs to the pricing engine
+// or to the drawings reach them through the hooks of EngineHooks.h.
+//
+// Sections are created by the unit's factory (COffer::AddSection), owned by
+// the unit and used on the user-interface thread only. Lengths are in mm,
+// weights in kg, pressure drops in Pa.
+
+#include "model/SectionRecords.h"
+#include "model/SectionTypes.h"
+#include "platform/CoreGrid.h"
+#include "platform/EMF.h"
+#include "pricing/FormulaEvaluator.h"
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class COffer;
+class CDynamicCommand;
+class CDBCmdBase;
+class CPrnGridView;
+class CFanChartControl;
+class QPainter;
+struct infoPannelliSezione;
+struct infoPareteSezione;
+struct svilPann;
+
+using CCoreGrid = zolva::platform::CCoreGrid;
+using CEMF = zolva::platform::CEMF;
+
+class CBaseSect {
+public:
+    CBaseSect();
+    CBaseSect(const CBaseSect &) = delete;
+    CBaseSect &operator=(const CBaseSect &) = delete;
+
+    // ---- virtual table, slots 0 to 182 --------------------------------
+    /*   0 */ virtual ~CBaseSect();
+    /*   1 */ virtual double GetInnerWidth();
+    /*   2 */ virtual double GetExtraOffset();
+    /*   3 */ virtual double GetUnitIntValue();
+    /*   4 */ virtual bool HasInspectionDoor(int kind);
+    /*   5 */ virtual double GetExtraDepth();
+    /*   6 */ virtual void AssignDoorPanels(infoPannelliSezione &module);
+    /*   7 */ virtual int GetDoorHandleType(int kind);
+    // A linked second box (three-damper mixing box) and its pointer.
+    /*   8 */ virtual bool HasLinkedBox(CBaseSect **box);
+    /*   9 */ virtual bool HasExtraOutline();
+    /*  10 */ virtual QString GetCadFileName();
+    /*  11 */ virtual double GetOptionalLimit(int kind);
+    /*  12 */ virtual void BuildCadOutline(infoPannelliSezione &module, double x0, double length, int reserved);
+    /*  13 */ virtual double GetFaceHeight();
+    /*  14 */ virtual double GetFaceWidth();
+    /*  15 */ virtual double GetDefaultPercent();
+    /*  16 */ virtual int GetOutlineCount();
+    /*  17 */ virtual double GetFaceVerticalMargin();
+    /*  18 */ virtual double GetCadOutlineOffset();
+    /*  19 */ virtual double GetFaceHorizontalMargin();
+    /*  20 */ virtual double GetOutlineExtraHeight();
+    /*  21 */ virtual bool IsOutlineOpenTop();
+    /*  22 */ virtual bool IsOutlineOpenBottom();
+    /*  23 */ virtual double GetLimitValue(int kind);
+    /*  24 */ virtual void AdjustFacePanel(CRectD &rect, int face);
+    /*  25 */ virtual void OnOutlineObject(infoOggettiCad &object, int view);
+    /*  26 */ virtual double GetOutlineShift();
+    /*  27 */ virtual void BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved);
+    /*  28 */ virtual double GetDimensionShift();
+    /*  29 */ virtual double GetDimensionExtra(int a, int b);
+    /*  30 */ virtual double GetCadDepth();
+    /*  31 */ virtual double GetCadBaseOffset();
+    /*  32 */ virtual double GetDimensionOffset();
+    /*  33 */ virtual void AddCadEntity(infoOggettiCad &object);
+    /*  34 */ virtual QString GetPipeThreadText();
+    /*  35 */ virtual bool HasDimensionFlag();
+    // 0, 1 or 2: whether a split section fits the stacked unit.
+    /*  36 */ virtual std::int16_t GetSplitFit();
+    /*  37 */ virtual bool HasCadOption();
+    /*  38 */ virtual double GetDamperCadDepth(int kind);
+    /*  39 */ virtual int GetOutlineRepeat();
+    /*  40 */ virtual void BuildDoors(COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last);
+    /*  41 */ virtual void AddDoor(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
+                                   bool flip, bool last, bool kind, double value);
+    /*  42 */ virtual bool HasDoorOnBothSides();
+    /*  43 */ virtual double GetDoorWidth(svilPann &panel);
+    /*  44 */ virtual double GetDoorHeight(svilPann &panel);
+    /*  45 */ virtual double GetAltDoorWidth(svilPann &panel);
+    /*  46 */ virtual bool IsOutlineVisible();
+    /*  47 */ virtual bool HasExtraDoor();
+    /*  48 */ virtual double MapCadValue(double value, int kind);
+    /*  49 */ virtual double GetLevelOffset(double a, double b, int face);
+    /*  50 */ virtual double GetMidLengthOffset();
+    /*  51 */ virtual bool HasDamperCad();
+    /*  52 */ virtual int GetDamperCadIndex();
+    /*  53 */ virtual double GetDamperCadInset();
+    /*  54 */ virtual double GetDamperCadMargin();
+    /*  55 */ virtual void BuildDimensionLines(const CRectD &rect, int view, CArrayCad &cad);
+    /*  56 */ virtual void BuildDimensionLines2(const CRectD &rect, int view, CArrayCad &cad);
+    /*  57 */ virtual void BuildDimensionLines3(const CRectD &rect, int view, CArrayCad &cad);
+    /*  58 */ virtual double GetDimensionLineShift();
+    /*  59 */ virtual bool HasDimensionLineFlag();
+    /*  60 */ virtual double MapDimensionValue(int kind, double value);
+    /*  61 */ virtual CBaseSect *GetLinkedBox();
+    /*  62 */ virtual int GetDimensionCount();
+    /*  63 */ virtual double GetUnitCadValue();
+    /*  64 */ virtual void ResetExtraValue();
+    /*  65 */ virtual double GetExtraLength(int a, int b);
+    /*  66 */ virtual double GetManualWidth();
+    /*  67 */ virtual double GetManualDepth();
+    /*  68 */ virtual QString GetExtraText();
+    /*  69 */ virtual void OnDoorPanel(svilPann &panel, int face);
+    /*  70 */ virtual int GetExtraCount(int kind);
+    /*  71 */ virtual double GetCadClearance();
+    /*  72 */ virtual void OnExtraEvent(int a, int b);
+    /*  73 */ virtual bool HasExtraFlag();
+    /*  74 */ virtual void ResetPercentages(double value);
+    /*  75 */ virtual bool NeedsDrainPan();
+    /*  76 */ virtual QString GetTitleBlockFile();
+    /*  77 */ virtual int GetServiceSide();
+    /*  78 */ virtual double GetAccessoryQuantity(const QString &code);
+    /*  79 */ virtual double InsertLayoutBlock(double left, double right, double top, double base, bool oriented);
+    /*  80 */ virtual double AddDwgBlocks(int kind, bool insert);
+    /*  81 */ virtual QString &GetCadLabel(QString &out);
+    /*  82 */ virtual CRectD GetOpeningRect(int face);
+    /*  83 */ virtual void AddTopDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                           CBaseSect *damper, int value);
+    /*  84 */ virtual void AddSideDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                            CBaseSect *damper, int value);
+    /*  85 */ virtual void AddFrontDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                             CBaseSect *damper, int value);
+    /*  86 */ virtual void AddDamperDimensionsCad(CArrayCad &cad, const CRectD &rect, int view, CBaseSect *damper1,
+                                                  CBaseSect *damper3);
+    /*  87 */ virtual void AddDamperOutlineCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
+                                               CBaseSect *damper, int value);
+    /*  88 */ virtual bool HasDropSeparator();
+    /*  89 */ virtual void BuildPriceItems();
+    /*  90 */ virtual double EvaluateFormula(const QString &formula);
+    /*  91 */ virtual QString GetSizedPriceCode(const QString &code);
+    /*  92 */ virtual void LoadAttenuation(double id, bool add);
+    /*  93 */ virtual double GetFormulaVariable(const QString &name, double argument);
+    /*  94 */ virtual bool HasAccessory(long accessoryId);
+    /*  95 */ virtual void CalcPrice();
+    /*  96 */ virtual bool CanEndModuleAfter(double runningLength, int level);
+    /*  97 */ virtual int GetDrainPanKind();
+    /*  98 */ virtual bool IsAvailable(bool recompute);
+    /*  99 */ virtual int LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height,
+                                           int mode, bool flagA, bool flagB);
+    /* 100 */ virtual void ResetDrawRect(infoPannelliSezione *module);
+    /* 101 */ virtual CRectD &ComputeGeometry(CBaseSect *s, int axis, CRectD &rect, int face, int k);
+    /* 102 */ virtual void OnGeometryChanged(int value);
+    /* 103 */ virtual int SubtractAttenuation(double *bands);
+    /* 104 */ virtual bool HasAttenuationFlag();
+    /* 105 */ virtual bool GetConnectionKind(int &kind, int &size);
+    /* 106 */ virtual void SetPosition(int position);
+    /* 107 */ virtual int GetSectionId();
+    /* 108 */ virtual void OnAccessoryChanged(long accessoryId, long valueId);
+    /* 109 */ virtual int GetAltSectionId();
+    /* 110 */ virtual double GetFanValue(int kind);
+    /* 111 */ virtual double GetWeight();
+    /* 112 */ virtual double GetExtraWeight();
+    /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
+    /* 114 */ virtual void LoadPerformanceCurves(CFanChartControl *control, int kind);
+    /* 115 */ virtual COleCurrency GetTotalPrice();
+    /* 116 */ virtual COleCurrency GetExtraPrice();
+    /* 117 */ virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);
+    /* 118 */ virtual void Calculate(int machineId) = 0;
+    /* 119 */ virtual int GetLowerPartLength();
+    /* 120 */ virtual int GetUpperPartLength();
+    /* 121 */ virtual int GetOverlap();
+    /* 122 */ virtual bool LoadDataSheetTemplate(int a, int b);
+    /* 123 */ virtual void FillDataSheet(CCoreGrid *grid);
+    /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
+    /* 125 */ virtual bool HasPriceLines();
+    /* 126 */ virtual void AppendToReport(CPrnGridView &view);
+    /* 127 */ virtual void RebuildPriceItems();
+    /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
+    /* 129 */ virtual QString &GetDescriptionText(int pos, const QString &text, QString &out);
+    /* 130 */ virtual QString &GetReportVariable(int pos, const QString &text, QString &out);
+    /* 131 */ virtual QString &GetTypeText(int pos, const QString &text, QString &out);
+    /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
+    /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
+    /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
+    /* 135 */ virtual void SetLabourClass(int machineId);
+    /* 136 */ virtual void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel);
+    /* 137 */ virtual int GetLength();
+    /* 138 */ virtual int GetHeightAllowance();
+    /* 139 */ virtual int GetWidthAllowance(bool flag);
+    /* 140 */ virtual int GetHeight();
+    /* 141 */ virtual bool IsCalculated();
+    /* 142 */ virtual bool IsChanged();
+    /* 143 */ virtual bool SetChanged(bool changed);
+    /* 144 */ virtual bool Load(CDynamicCommand &rows, int offerRowId, int sectionId);
+    /* 145 */ virtual bool Save(int offerRowId, int sectionId, int third, CDBCmdBase &db);
+    /* 146 */ virtual double GetPressureDrop(int selector);
+    /* 147 */ virtual bool HasOwnPanels();
+    /* 148 */ virtual double GetPartHeight();
+    /* 149 */ virtual double GetPartLength();
+    /* 150 */ virtual double GetPartWidth();
+    /* 151 */ virtual double GetSurfaceArea();
+    /* 152 */ virtual double GetPartValue();
+    /* 153 */ virtual bool UsesAltDoorWidth();
+    /* 154 */ virtual int GetPartitionKind(int side);
+    /* 155 */ virtual void LoadSectionData(int id);
+    /* 156 */ virtual double GetSheetMetalWeight();
+    /* 157 */ virtual infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module);
+    /* 158 */ virtual int GetExtraReportRows();
+    /* 159 */ virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts,
+                                                      int id);
+    /* 160 */ virtual double CalcOperationTimes();
+    /* 161 */ virtual double GetDefaultValueA();
+    /* 162 */ virtual double GetDefaultValueB();
+    /* 163 */ virtual void SetUpperLevel(bool upper);
+    /* 164 */ virtual void DrawStartPanel(QPainter *dc, const QRect &rect, int a, int b);
+    /* 165 */ virtual void OnReportEvent();
+    /* 166 */ virtual QString LoadPicture(int kind);
+    /* 167 */ virtual bool MapFlag(bool flag);
+    /* 168 */ virtual QString GetBlockFileName(int view);
+    /* 169 */ virtual int GetType();
+    /* 170 */ virtual bool HasErpFlag();
+    /* 171 */ virtual double GetErpRecoveryValue(int which);
+    /* 172 */ virtual bool IsErpRecovery();
+    /* 173 */ virtual bool PrepareControls(int context);
+    /* 174 */ virtual void CollectControlItems(std::vector<infoControlItem> &items);
+    /* 175 */ virtual double GetFactor(int kind);
+    /* 176 */ virtual void GetPrices(COleCurrency &first, COleCurrency &second);
+    /* 177 */ virtual QString GetFormulaText(const QString &formula);
+    /* 178 */ virtual void AddFlowItem(int id, int n, const QString &replacement);
+    /* 179 */ virtual void OnFlowEvent(int value);
+    /* 180 */ virtual void FillPriceDetail(CCoreGrid &grid, bool embedded);
+    /* 181 */ virtual void AddFlowData(int a, int b, int c);
+    /* 182 */ virtual void FormatReportGrid(int textId, int number, const QString &text);
+    // ---- end of the base virtual table --------------------------------
+
+    // Lifecycle.
+    void ResetData();
+    void SetType(int type) { m_nType = type; }
+    int GetPosition() const { return m_nPosition; }
+    COffer *GetOffer() const { return m_pOffer; }
+    void SetOffer(COffer *offer) { m_pOffer = offer; }
+    const QString &GetWarningText() const { return m_strWarningText; }
+    int GetWarningTextId() const { return m_nWarningTextId; }
+    void SetStatusMessage(int textId) { m_nWarningTextId = textId; }
+    bool IsUpperLevel() const { return m_bUpperLevel != 0; }
+
+    // Accessories.
+    int GetAccessoryValue(long accessoryId) const;        // -1 when absent
+    int GetAccessoryDefaultValue(long accessoryId) const; // -1 when absent
+    std::uint8_t IsAccessoryEnabled(long accessoryId) const;
+    bool IsAccessoryAtDefault(long accessoryId) const;
+    void SetAccessoryValue(long accessoryId, long valueId);
+
+    // Place in the unit.
+    int GetLevelBaseDimension();
+    bool IsFirstOfLine();
+    bool IsLastOfLine();
+    bool IsFirstAfterSplit();
+    bool IsLastBeforeSplit();
+    bool IsFirstInModule();
+    bool IsLastInModule();
+    bool IsAtModuleEdge();
+    int IsOnRecoveryLine(int mode);
+    bool HasValidLinkedSection() const;
+    static void SwapForSide4(std::array<double, 2> &pair, int side);
+    struct OpeningRecord {
+        double width = 0.0, height = 0.0;
+        int kind = 0;
+        std::vector<double> X1, Y1, X2, Y2;
+        int hAlign = 4, vAlign = 1;
+    };
+    void AlignOpening(OpeningRecord &record, int mode, int k, double offset, bool flag);
+
+    // Walls of a casing module.
+    bool AddWallProfiles(infoPannelliSezione &module, int faceCode, const infoSection &source);
+
+    // Weights, price items and labour times.
+    double GetActuatorValue(const priceInfo &item, const QString &code, int mode) const;
+    void LoadTimes(int id, bool append);
+    void LoadPriceItems(const QStringList &codes, int ignored, bool secondList);
+    bool FindDwgFile(const QString &name, double &a, double &b);
+
+    // Bill-of-materials lines (the pricing engine's line builder).
+    void AddBomLine(const QString &text, const priceInfo *item, const QString *code, const QString *priceCode,
+                    double quantity);
+    void AddBomLineByTextId(int textId, const priceInfo *item, const QString *code, const QString *priceCode,
+                            double quantity);
+    QString &GetAccessoryValueText(int pos, const QString &code, QString &out);
+
+    // The texts of the accessory rows that Save writes.
+    static QString BuildAccessoryInsertSql(int offerRowId, int sectionId, int accessoryId, int valueId, int excluded);
+
+    // ---- members, in their binding order ------------------------------
+    QRect m_rcDraw;                  // where the section is drawn in the unit schematic
+    double m_dDoorWidth = 0.0;
+    double m_dDoorHeight = 0.0;
+    std::uint8_t m_bDoorKind = 0;    // set: door code 2, clear: 1
+    double m_dSectionValue = 0.0;    // written into the last sheet-metal part
+    std::int16_t m_nCode1 = -1;
+    COleCurrency m_curSubassemblyPrice;
+    QStringList m_arrFormulaFunctions;
+    std::int32_t m_nHandles = 0, m_nHinges = 0, m_nInt3 = 0;
+    std::unique_ptr<CBaseSect> m_pLinkedSection; // owned: the linked box of a three-damper mixing box
+    std::uint8_t m_bReady = 0;       // a linked section is valid when its own flag is set
+    double m_dValue1 = 0.0;
+    std::int16_t m_nCode2 = -1;
+    std::array<double, 3> m_dValues3{};
+    double m_dValue2 = 0.0;
+    double m_dManualWidth = 0.0, m_dManualDepth = 0.0; // manual-dimension mode
+    double m_dFactor = 1.0;
+    std::uint8_t m_bLineFlag = 0;    // first line flag (COffer::MarkUpperLevelSections)
+    double m_dValue3 = 0.0;
+    std::int32_t m_nLastMachineId = -1, m_nLastRealMachineId = -1; // of the last calculation
+    std::uint8_t m_nLine = 0;        // second line flag: 0 first air line, 1 second
+    double m_dValue4 = 0.0;
+    double m_dManualLength = 0.0, m_dManualHeight = 0.0;
+    std::int32_t m_nCount1 = 0;
+    std::uint8_t m_bMovable = 1, m_bRemovable = 1;
+    double m_dValue5 = 0.0;
+    double m_dCadDepth = 0.0;
+    std::uint8_t m_bFlag5 = 0;
+    std::int32_t m_nOpeningMargin = 40; // taken off an opening aligned to the top
+    std::array<std::int32_t, 3> m_nLimits{20, 80, 2300};
+    std::uint8_t m_bShown = 1;
+    std::int32_t m_nMarker1 = -1;
+    std::int32_t m_nDoorHinge = -1;  // 0 or 1 once the doors are built
+    std::uint8_t m_bDoorHeightFromPanel = 1;
+    double m_dDoorHeightOffset = -1.0;
+    double m_dMinDoorPanelSize = 0.0;
+    std::unique_ptr<CBaseSect> m_pAdvOptions; // owned object (the advanced-options holder)
+    std::int32_t m_nFixedLength = -1; // -1: calculated
+    std::int32_t m_nValue6 = 0;
+    std::uint8_t m_bEndFaceFitting = 0;
+    std::vector<std::int32_t> m_arrPricedPositions;
+    QString m_strText1;
+    double m_dExtraValue = 0.0;
+    std::int32_t m_nPercentage = 100;
+    std::int32_t m_nCount2 = 0;
+    std::vector<std::unique_ptr<CBaseItem>> m_arrItems;
+    CEMF m_picture;
+    QString m_strTemplate;           // data-sheet template (.ogl)
+    std::vector<priceInfo> m_arrPriceItems; // first price list
+    std::vector<double> m_arrValues;
+    std::vector<tempi> m_arrLabourTimes, m_arrPartOperationTimes, m_arrAccessoryTimes;
+    double m_dProductionMinutes = 0.0;
+    std::array<double, 6> m_dPercentages{}; // transport overhangs LD, LS, WD, H, WS and one more
+    std::uint8_t m_bFlag6 = 0;
+    double m_dExtraWeight = 0.0;
+    std::vector<priceInfo> m_arrAccessoryPriceItems; // second price list
+    std::vector<priceInfo> m_arrSeparateItems;       // price lines
+    std::int32_t m_nType = 0;
+    std::int32_t m_nIdSezOfferta = 0;
+    QRect m_rcSection;
+    std::array<double, 4> m_dLevels{-1.0, -1.0, -1.0, -1.0}; // V1..V4
+    std::uint8_t m_bCalculated = 0;
+    std::uint8_t m_bFlag7 = 1;
+    std::int32_t m_nValue7 = 0;
+    std::uint8_t m_bUpperLevel = 0;
+    infoSection m_infoSection;       // the opening on the section's face
+    std::array<std::int32_t, 36> m_nWork{};
+    std::int32_t m_nComputedLength = 0;
+    std::array<std::int32_t, 4> m_nInts4{};
+    std::int32_t m_nLengthAddition = 0;
+    std::int32_t m_nComputedHeight = 0; // 0: the unit height applies
+    std::array<std::int32_t, 2> m_nInts2{};
+    double m_dOverlap = 0.0;
+    double m_dValue8 = 0.0;
+    std::array<std::int32_t, 2> m_nLabourClass{};
+    QString m_strLabourCode;
+    std::vector<priceInfo> m_arrFilterPriceItems; // source of RebuildPriceItems
+    std::vector<std::int16_t> m_arrCodes;
+    COffer *m_pOffer = nullptr;      // not owned
+    QStringList m_arrArticleCodes;   // one text per price code
+    QHash<int, CAccessorioInfo> m_mapAccessori;
+    QHash<int, int> m_mapValueTextIds;
+    QHash<int, CValAccessorioInfo> m_mapValAccessori;
+    double m_dSideValue = 54.0;
+    std::array<std::int32_t, 2> m_nInts2b{};
+    std::int32_t m_nMarkerA = -1;    // 2 keeps the section off the plate-recovery line test
+    std::int32_t m_nMarkerB = -1;
+    std::int32_t m_nPosition = -1;   // 1-based; -1 until placed
+    QString m_strWarningText;
+    std::int32_t m_nWarningTextId = 0;
+    std::array<double, 4> m_dPlacement{-1.0, -1.0, -1.0, -1.0}; // P1..P4
+    CFormulaEvaluator m_formulaEvaluator;
+    std::vector<CQuotaLamiera> m_arrSheetParts;
+    std::vector<CQuotaLamiera> m_arrSubassemblyParts;
+    std::array<std::int32_t, 5> m_nInts5{};
+    std::int32_t m_nPressureDropIndex = -1; // into [PERDITE DI CARICO]
+    std::uint8_t m_bChanged = 0;
+    std::int32_t m_nLastDbResult = 0;
+    std::unique_ptr<CDynamicCommand> m_pCommand; // the section's own table
+    std::int32_t m_nTypeTextId = -1;
+    double m_dValue9 = 0.0;
+    CArrayCad m_arrCad;
+    std::array<std::int32_t, 4> m_nInts4b{};
+    std::uint8_t m_bFlag8 = 1;
+    std::array<std::int32_t, 3> m_nInts3b{};
+    std::uint8_t m_bConnection = 0;  // the section has pipe connections
+    std::array<std::uint8_t, 4> m_bFlags4{1, 1, 1, 1};
+    std::int32_t m_nValue10 = 0;
+    std::array<double, 8> m_dAttenuation{}; // octave bands 63 Hz to 8 kHz
+    std::uint8_t m_bFlag9 = 1;
+    CCoreGrid m_grid;                // data sheet
+    QString m_strText2, m_strText3;
+    QString m_strTypeText;
+    double m_dValue11 = 0.0;
+    std::vector<elemdistbase> m_arrBomLines;
+    std::uint8_t m_bFlag10 = 0;
+    double m_dAltDoorWidth = 0.0;
+    COleCurrency m_curSheetMetalCost, m_curSheetMetalControls;
+    std::vector<CQuotaLamiera> m_arrControlParts;
+    std::int16_t m_nCurrentPart = 0;
+};
+
+// The grid-edited sections: a data-sheet template named after the type code.
+class CBaseSectGrid : public CBaseSect {
+public:
+    explicit CBaseSectGrid(int type);
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
+};

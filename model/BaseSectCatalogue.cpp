@@ -1,0 +1,223 @@
+// The base operations that read the cached catalogue tables: the length
+// rules of [INFO LEN SEZIONI], the opening placement of [QUOTE], the labour
+// times of [TEMPI MANODOPERA], the drawing files of FILEDWG and the
+// pressure drops of [PERDITE DI CARICO]. Each walker leaves the shared
+// table with the filter and position it found.
+
+#include "model/BaseSect.h"
+
+#include "app/CachedTables.h"
+#include "app/Criteria.h"
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+
+#include <cmath>
+
+using zolva::db::FormatCriteria;
+using zolva::db::RecordsetStateGuard;
+
+namespace {
+QString SectionCriteria(int id) { return QStringLiteral("IDSEZIONE = %1").arg(id); }
+} // namespace
+
+void CBaseSect::LoadSectionData(int id)
+{
+    if (id <= 0)
+        id = m_nType;
+    // The rules build the length afresh at every call.
+    m_nComputedLength = 0;
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_InfoLen.IsOpen()) {
+        m_nLastDbResult = -1;
+        return;
+    }
+    auto &rs = cache->m_InfoLen;
+    RecordsetStateGuard keep(rs);
+    const QString filter = SectionCriteria(id);
+    if (!rs.SetFilter(filter)) {
+        m_nLastDbResult = -1;
+        return;
+    }
+    m_nLastDbResult = 0;
+    const int realMachine = m_pOffer ? m_pOffer->IDMacchinaReale : -1;
+    while (!rs.IsEOF()) {
+        const zolva::db::Bookmark here = rs.GetBookmark();
+        const CInfoLenADOAccessor row = rs.m_rec; // a formula may move the shared cursor
+        const bool machineSet = !row.IsNull(3) && row.m_nIdMacchina != 0;
+        bool apply = !(machineSet && row.m_nIdMacchina != realMachine);
+        if (apply && !row.m_strCondizione.isEmpty() && EvaluateFormula(row.m_strCondizione) == 0.0)
+            apply = false;
+        if (apply) {
+            const double value = row.m_strValore.startsWith(QLatin1Char('=')) ? EvaluateFormula(row.m_strValore)
+                                                                               : StringToDouble(row.m_strValore);
+            if (row.m_nSostituisci != 0)
+                m_nComputedLength = int(value);
+            else
+                m_nComputedLength = int(m_nComputedLength + value);
+        }
+        if (rs.GetFilter() != filter || rs.GetBookmark() != here) {
+            if ((rs.GetFilter() != filter && !rs.SetFilter(filter)) || !rs.SetBookmark(here)) {
+                m_nLastDbResult = -1;
+                return;
+            }
+        }
+        rs.MoveNext();
+    }
+}
+
+int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height, int mode,
+                                bool flagA, bool flagB)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_Quote.IsOpen())
+        return 1;
+    int id = m_nType;
+    if (mode == 4)
+        id = m_nType == SECT_PLATE_RECOVERY ? 102 : (m_nType == SECT_ROTARY_RECOVERY ? 103 : 101);
+    auto &rs = cache->m_Quote;
+    RecordsetStateGuard keep(rs);
+    rs.MoveFirst();
+    if (!rs.Find(SectionCriteria(id)) || rs.IsEOF()) {
+        m_nLastDbResult = -1;
+        return 1;
+    }
+    m_nLastDbResult = 0;
+    const CQuoteAccessor &q = rs.m_rec;
+    const auto c = [&q](int column) { return q.Column(column); };
+    const double V1 = m_dLevels[0], V2 = m_dLevels[1], V3 = m_dLevels[2], V4 = m_dLevels[3];
+    const double P3 = m_dPlacement[2];
+    const bool stacked = m_pOffer && m_pOffer->Verticale;
+    const int posRipresa = m_pOffer ? m_pOffer->PosRipresa : -1;
+    const bool K = other && other->GetAccessoryValue(26) == 442;
+    const bool T = GetAccessoryValue(26) == 740 || GetAccessoryValue(41) == 741;
+    const bool level1 = level == 1;
+
+    switch (mode) {
+    case 4:
+        width = c(3);
+        height = level1 ? c(4) : c(7);
+        rect.y1 += !stacked ? c(5) : (level1 ? c(6) : c(8));
+        rect.x1 = std::fabs(rect.x2 - rect.x1) / 2 + rect.x1 - 2.0;
+        break;
+    case 1: {
+        width = c(3);
+        height = level1 ? (K ? c(22) : c(4)) : (K ? c(25) : c(7));
+        if (level1)
+            rect.y1 += K ? c(23) : (flagA ? c(27) : c(5));
+        else
+            rect.y1 = P3 + (K ? c(26) : c(8));
+        const int count = m_pOffer ? m_pOffer->GetSectionCount() : 0;
+        if (rect.x1 == -1.0) {
+            rect.x1 = V2;
+            if ((m_nPosition == count && count >= 2) || m_nPosition == posRipresa)
+                rect.x1 = V2 + width;
+        } else {
+            rect.x1 = V1;
+            if (!flagB && (IsFirstOfLine() || (stacked && m_nPosition == posRipresa + 1)))
+                rect.x1 = V1 - width;
+        }
+        if (!flagB && (GetAccessoryValue(205) == 605 || (other && other->GetAccessoryValue(227) == 743) ||
+                       GetAccessoryValue(21) == 52))
+            rect.x1 += width;
+        break;
+    }
+    case 2:
+    case 5:
+        width = c(9);
+        height = level1 ? c(10) : c(13);
+        if (!level1)
+            rect.y1 = P3 + c(14);
+        else if (mode == 2)
+            rect.y1 = V4 - 0.75 - (flagB ? height : 0.0);
+        else
+            rect.y1 = V3 + 3.75;
+        rect.y2 = rect.y1 + height;
+        if (flagB)
+            height = -height;
+        rect.x1 = rect.x1 < 0 ? V2 - c(11) - width : V1 + c(11);
+        break;
+    case 3: {
+        width = c(15);
+        height = level1 ? c(16) : c(19);
+        if (level1) {
+            rect.y1 += c(17);
+        } else {
+            const double side = T ? m_dSideValue - 3.0 + rect.y1 : rect.y1 - (c(19) + 0.5);
+            rect.y1 = flagB ? height + 0.5 + side : side;
+        }
+        rect.x1 = rect.x1 < 0 ? V2 - c(11) - width : V1 + c(11);
+        break;
+    }
+    default:
+        break;
+    }
+    return 1;
+}
+
+void CBaseSect::LoadTimes(int id, bool append)
+{
+    if (id == -1)
+        id = m_nType;
+    if (!append)
+        m_arrLabourTimes.clear();
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_TempiManod.IsOpen())
+        return;
+    auto &rs = cache->m_TempiManod;
+    RecordsetStateGuard keep(rs);
+    rs.MoveFirst();
+    rs.Find(SectionCriteria(id));
+    while (!rs.IsEOF() && rs.m_rec.m_nIdSezione == id) {
+        const CTempiManodAccessor &row = rs.m_rec;
+        tempi t;
+        if (!row.IsNull(4))
+            t.m_strFormula = row.m_strFormula;
+        if (!row.IsNull(5))
+            t.m_strCondition = row.m_strCondizione;
+        if (!row.IsNull(7))
+            t.m_strDescription = row.m_strDescr;
+        t.m_nSectionId = m_nType;
+        t.m_nCostCentre = row.m_nCentroCosto;
+        t.m_strAsideCondition = row.m_strCondAccantona;
+        m_arrLabourTimes.push_back(t);
+        rs.MoveNext();
+    }
+}
+
+bool CBaseSect::FindDwgFile(const QString &name, double &a, double &b)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_FileDwg.IsOpen())
+        return false;
+    auto &rs = cache->m_FileDwg;
+    RecordsetStateGuard keep(rs);
+    if (!rs.MoveFirst())
+        return false;
+    if (!rs.Find(FormatCriteria(QStringLiteral("FILEDWG = %1"), {name})) || rs.IsEOF())
+        return false;
+    a = rs.m_rec.m_dX;
+    b = rs.m_rec.m_dY;
+    return true;
+}
+
+double CBaseSect::GetPressureDrop(int)
+{
+    if (!IsCalculated())
+        return -1.0;
+    if (m_nPressureDropIndex < 1 || m_nPressureDropIndex > int(g_dPerdite.size()))
+        return 0.0;
+    return g_dPerdite[size_t(m_nPressureDropIndex - 1)];
+}
+
+QString &CBaseSectGrid::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    const int n = StringToInt(QStringView(text).mid(pos + 2));
+    if (n == 0)
+        return CBaseSect::GetDescriptionText(pos, text, out);
+    if (n <= 2000)
+        return GetAccessoryValueText(pos, text, out);
+    out = g_PrintLanguage.GetText(n);
+    return out;
+}

@@ -1,0 +1,148 @@
+#include "model/EngineHooks.h"
+
+#include "app/DatabaseHolders.h"
+#include "app/Language.h"
+#include "app/ModuleVersion.h"
+#include "app/TextLookup.h"
+#include "platform/Messages.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+
+namespace {
+CPricingHooks g_defaultPricing;
+CDrawingHooks g_defaultDrawing;
+CPricingHooks *g_pricing = &g_defaultPricing;
+CDrawingHooks *g_drawing = &g_defaultDrawing;
+} // namespace
+
+CPricingHooks &PricingHooks() { return *g_pricing; }
+void SetPricingHooks(CPricingHooks *hooks) { g_pricing = hooks ? hooks : &g_defaultPricing; }
+CDrawingHooks &DrawingHooks() { return *g_drawing; }
+void SetDrawingHooks(CDrawingHooks *hooks) { g_drawing = hooks ? hooks : &g_defaultDrawing; }
+
+CPricingHooks::~CPricingHooks() = default;
+
+double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula)
+{
+    // Plain arithmetic: variables are the pricing engine's to substitute.
+    QString text = formula.trimmed();
+    if (text.startsWith(QLatin1Char('=')))
+        text.remove(0, 1);
+    quint16 errorPosition = 0;
+    QString errorText;
+    section.m_formulaEvaluator.m_pSection = &section;
+    return section.m_formulaEvaluator.Calculation(text, 0.0, errorPosition, errorText);
+}
+
+void CPricingHooks::BuildPriceItems(CBaseSect &) {}
+QString CPricingHooks::GetSizedPriceCode(CBaseSect &, const QString &code) { return code; }
+void CPricingHooks::LoadAttenuation(CBaseSect &, double, bool) {}
+
+double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
+{
+    COffer *unit = section.GetOffer();
+    return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
+}
+
+bool CPricingHooks::CanEndModuleAfter(CBaseSect &, double, int) { return true; }
+COleCurrency CPricingHooks::GetTotalPrice(CBaseSect &) { return COleCurrency(); }
+bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &, int, int) { return false; }
+void CPricingHooks::FillDataSheet(CBaseSect &, zolva::platform::CCoreGrid *) {}
+
+COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCoreGrid *, bool, int, int, int, int)
+{
+    return COleCurrency();
+}
+
+void CPricingHooks::AppendToReport(CBaseSect &, CPrnGridView &) {}
+void CPricingHooks::RebuildPriceItems(CBaseSect &) {}
+QString CPricingHooks::GetDescriptionText(CBaseSect &, int, const QString &) { return QString(); }
+QString CPricingHooks::GetReportVariable(CBaseSect &, int, const QString &) { return QString(); }
+QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
+void CPricingHooks::FillTechnicalSheet(CBaseSect &, zolva::platform::CCoreGrid &) {}
+void CPricingHooks::FillCostReport(CBaseSect &, zolva::platform::CCoreGrid &, bool) {}
+void CPricingHooks::SetLabourClass(CBaseSect &, int) {}
+void CPricingHooks::FormatDataLines(CBaseSect &, zolva::platform::CCoreGrid &, int &, bool) {}
+
+COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &, int, double, std::vector<CQuotaLamiera> *, int)
+{
+    return COleCurrency();
+}
+
+double CPricingHooks::CalcOperationTimes(CBaseSect &) { return 0.0; }
+double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
+bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
+bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
+void CPricingHooks::CollectControlItems(CBaseSect &, std::vector<infoControlItem> &) {}
+
+void CPricingHooks::GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second)
+{
+    first = section.m_curSheetMetalCost;
+    second = section.m_curSheetMetalControls;
+}
+
+QString CPricingHooks::GetFormulaText(CBaseSect &, const QString &) { return QString(); }
+void CPricingHooks::FillPriceDetail(CBaseSect &, zolva::platform::CCoreGrid &, bool) {}
+void CPricingHooks::FormatReportGrid(CBaseSect &, int, int, const QString &) {}
+
+QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
+{
+    if (textId >= 1)
+        return LookupText(textId);
+    return LookupText(500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:") +
+           priceCode;
+}
+
+double CPricingHooks::GetUnitFormulaVariable(COffer &, const QString &, CBaseSect *) { return 0.0; }
+bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { return false; }
+double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
+void CPricingHooks::BuildSheetMetalParts(COffer &, CBaseSect &, int, int) {}
+
+bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int, int)
+{
+    // The sections in list order; labour hours and sheet prices are the
+    // pricing engine's.
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        unit.GetSection(i)->Calculate(machineId);
+    return true;
+}
+
+bool CPricingHooks::LayoutModules(COffer &, bool) { return false; }
+void CPricingHooks::LoadStructurePrices(COffer &) {}
+QString CPricingHooks::GetPriceDbVersion(const COffer &)
+{
+    CDatabaseHolders *db = ActiveDatabases();
+    if (!db)
+        return QStringLiteral("-23");
+    const QString first = GetDatabaseVersion(&db->m_dbPrezzi);
+    const QString second = GetDatabaseVersion(&db->m_dbPrezzi2);
+    if (first != second && g_bMainFrameReady)
+        zolva::platform::MessageBox(g_Language.GetText(135190));
+    return first;
+}
+
+CDrawingHooks::~CDrawingHooks() = default;
+
+void CDrawingHooks::BuildCadOutline(CBaseSect &, infoPannelliSezione &, double, double, int) {}
+void CDrawingHooks::BuildExecutionDimensions(CBaseSect &, infoPannelliSezione &, double, double, int) {}
+void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, std::vector<infoOggettiCad> &) {}
+double CDrawingHooks::InsertLayoutBlock(CBaseSect &, double, double, double, double, bool) { return 0.0; }
+double CDrawingHooks::AddDwgBlocks(CBaseSect &, int, bool) { return 0.0; }
+QString CDrawingHooks::GetCadLabel(CBaseSect &) { return QString(); }
+
+void CDrawingHooks::AddDamperCad(CBaseSect &, int, std::vector<infoOggettiCad> &, const CRectD &, int, double, double,
+                                 CBaseSect *, CBaseSect *, int)
+{
+}
+
+int CDrawingHooks::DrawPicture(CBaseSect &, QPainter *, int, int, int, int, bool) { return 0; }
+void CDrawingHooks::DrawStartPanel(CBaseSect &, QPainter *, int, int, int, int, int, int) {}
+QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
+QString CDrawingHooks::GetBlockFileName(CBaseSect &, int) { return QString(); }
+
+void CDrawingHooks::AddInclinedOutlineCad(COffer &, std::vector<infoOggettiCad> &, double, double, int, int, bool,
+                                          bool, bool, double)
+{
+}
+
+double CDrawingHooks::GetOpeningAccessoriesDepth(CBaseSect &) { return 0.0; }

@@ -1,0 +1,128 @@
+#pragma once
+
+// The plug-in points of the pricing engine and of the drawings in the
+// section and offer operations. The base bodies of the section's pricing
+// and drawing operations, and the unit's whole-unit calculation, casing
+// build-up and price lookups, belong to those subsystems: they install an
+// implementation at start-up and the model forwards to it. Until one is
+// installed the defaults answer as a unit that nothing has priced or drawn
+// yet: no price items, no parts, no CAD objects, zero prices, formulas
+// evaluated as plain arithmetic (a leading "=" skipped, no variables).
+//
+// The hooks are not owned and live as long as the program; tests install
+// theirs for their own life (ScopedPricingHooks in tests/support).
+
+#include "platform/OleCurrency.h"
+
+#include <QString>
+
+#include <vector>
+
+class CBaseSect;
+class COffer;
+class CPrnGridView;
+class QPainter;
+struct CQuotaLamiera;
+struct priceInfo;
+struct infoPannelliSezione;
+struct infoOggettiCad;
+struct infoControlItem;
+struct CRectD;
+namespace zolva::platform {
+class CCoreGrid;
+}
+
+class CPricingHooks {
+public:
+    virtual ~CPricingHooks();
+
+    // Section operations whose base body belongs to the pricing engine.
+    virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
+    virtual void BuildPriceItems(CBaseSect &section);
+    virtual QString GetSizedPriceCode(CBaseSect &section, const QString &code);
+    virtual void LoadAttenuation(CBaseSect &section, double id, bool add);
+    // Names the section does not know go on to the unit.
+    virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
+    virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
+    virtual COleCurrency GetTotalPrice(CBaseSect &section);
+    virtual bool LoadDataSheetTemplate(CBaseSect &section, int a, int b);
+    virtual void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
+    virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
+                                          int b, int c, int layout);
+    virtual void AppendToReport(CBaseSect &section, CPrnGridView &view);
+    virtual void RebuildPriceItems(CBaseSect &section);
+    virtual QString GetDescriptionText(CBaseSect &section, int pos, const QString &text);
+    virtual QString GetReportVariable(CBaseSect &section, int pos, const QString &text);
+    virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
+    virtual void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
+    virtual void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
+    virtual void SetLabourClass(CBaseSect &section, int machineId);
+    virtual void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
+    virtual COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area,
+                                            std::vector<CQuotaLamiera> *parts, int id);
+    virtual double CalcOperationTimes(CBaseSect &section);
+    virtual double GetErpRecoveryValue(CBaseSect &section, int which);
+    virtual bool IsErpRecovery(CBaseSect &section);
+    virtual bool PrepareControls(CBaseSect &section, int context);
+    virtual void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
+    virtual void GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second);
+    virtual QString GetFormulaText(CBaseSect &section, const QString &formula);
+    virtual void FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
+    virtual void FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text);
+    // The language text of the item's description; ids below 1 compose
+    // text 500000 with the codes.
+    virtual QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
+                                   const QString &priceCode);
+
+    // Unit operations of the pricing engine.
+    virtual double GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *section);
+    // Finds a price code in the unit's current price list; false when absent.
+    virtual bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record);
+    // Total of the section's sheet-metal parts first..last (-1 all).
+    virtual double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag);
+    virtual void BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId);
+    // The whole-unit calculation; true when nothing failed.
+    virtual bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split);
+    virtual bool LayoutModules(COffer &unit, bool keepExtraLengths);
+    virtual void LoadStructurePrices(COffer &unit);
+    // The VERSIONE of the first prices database.
+    virtual QString GetPriceDbVersion(const COffer &unit);
+};
+
+class CDrawingHooks {
+public:
+    virtual ~CDrawingHooks();
+
+    virtual void BuildCadOutline(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
+                                 int reserved);
+    virtual void BuildExecutionDimensions(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
+                                          int reserved);
+    // view: 1, 2 or 3 for the three dimension-line builders.
+    virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view,
+                                     std::vector<infoOggettiCad> &cad);
+    // The width the section's block took.
+    virtual double InsertLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
+                                     bool oriented);
+    virtual double AddDwgBlocks(CBaseSect &section, int kind, bool insert);
+    virtual QString GetCadLabel(CBaseSect &section);
+    // which: 0 top, 1 side, 2 front, 3 dimensions, 4 outline.
+    virtual void AddDamperCad(CBaseSect &section, int which, std::vector<infoOggettiCad> &cad, const CRectD &rect,
+                              int view, double f1, double f2, CBaseSect *damper, CBaseSect *damper3, int value);
+    // The width the section's picture took.
+    virtual int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
+                            bool oriented);
+    virtual void DrawStartPanel(CBaseSect &section, QPainter *dc, int left, int top, int right, int bottom,
+                                int a, int b);
+    virtual QString LoadPicture(CBaseSect &section, int kind);
+    virtual QString GetBlockFileName(CBaseSect &section, int view);
+    // The door leaf of one door (CBaseSect::AddDoor hands it over).
+    virtual void AddInclinedOutlineCad(COffer &unit, std::vector<infoOggettiCad> &cad, double height, double width,
+                                       int position, int side, bool flip, bool last, bool kind, double inset);
+    // The depth the accessories fitted at a damper opening add.
+    virtual double GetOpeningAccessoriesDepth(CBaseSect &section);
+};
+
+CPricingHooks &PricingHooks();
+void SetPricingHooks(CPricingHooks *hooks); // nullptr: the defaults
+CDrawingHooks &DrawingHooks();
+void SetDrawingHooks(CDrawingHooks *hooks);

@@ -1,0 +1,235 @@
+// The offer object: construction and destruction, its virtual operations,
+// the shared record helpers, dump files, sanitizers and section families.
+
+#include "model/Offer.h"
+
+#include "app/ZolvaApp.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "sections/other/AccessoriModuloSect.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+bool g_bViewsReady = false;
+bool g_bMainFrameReady = false;
+bool g_bBusy = false;
+int g_nSchemaZoom = 100;
+double g_dSchemaAspect = 1.0;
+bool g_bSchemaScaledPrint = true;
+bool g_bSchemaScaledWidth = false;
+
+// ---- records ------------------------------------------------------------------
+
+void infoPannelliSezione::Reset()
+{
+    m_strModuleName.clear();
+    m_arrComposition.clear();
+    m_arrBaseFrame.clear();
+    m_arrSections.clear();
+    m_dLength = m_dOffsetX = m_dOffsetY = m_dHeight = m_dWidth = m_dWeight = 0.0;
+    m_dMeasure = -1.0;
+    m_nPart = 0;
+    m_nFirstSection = m_nLastSection = -1;
+    m_bBeforeSplit = m_bHasSplit = m_bAfterLineEnd = m_bUpper = 0;
+    m_bSelected = 1;
+    m_bExcluded = 0;
+    for (int i = 0; i < 6; ++i) {
+        m_arrFaces[size_t(i)] = infoPareteSezione();
+        m_arrFaces[size_t(i)].m_nFace = i + 1;
+    }
+    m_bFace = {0, 1, 0, 1, 1, 1}; // faces 1 and 3 carry no panels
+    m_bActive = 1;
+}
+
+void ClearStructureComponent(infoCompStrut &record) { record.Clear(); }
+
+int CompareQuotaLamiera(const CQuotaLamiera &a, const CQuotaLamiera &b)
+{
+    if (a.m_nMaterial != b.m_nMaterial)
+        return a.m_nMaterial < b.m_nMaterial ? -1 : 1;
+    if (a.m_dLength != b.m_dLength)
+        return a.m_dLength < b.m_dLength ? -1 : 1;
+    return 0;
+}
+
+void SortQuotaLamieraArray(std::vector<CQuotaLamiera> &parts,
+                           int (*compare)(const CQuotaLamiera &, const CQuotaLamiera &))
+{
+    std::stable_sort(parts.begin(), parts.end(),
+                     [compare](const CQuotaLamiera &a, const CQuotaLamiera &b) { return compare(a, b) < 0; });
+}
+
+void AddToCurrency(COleCurrency &target, const COleCurrency &amount) { target += amount; }
+void SubtractFromCurrency(COleCurrency &target, const COleCurrency &amount) { target -= amount; }
+bool PointEquals(double ax, double ay, double bx, double by) { return ax == bx && ay == by; }
+
+bool PanelWorkEquals(const lavPann &a, const lavPann &b)
+{
+    return a.m_bFlag == b.m_bFlag && a.m_dX == b.m_dX && a.m_dY == b.m_dY && a.m_dW == b.m_dW && a.m_dH == b.m_dH;
+}
+
+elemdistbase MakeDistBaseElement(int kindA, int kindB, const QString &text, int catalogueId, int rowId,
+                                 const QString &description, double quantity, const QString &unit,
+                                 const COleCurrency &price, const QString &priceListCode, const QString &empty,
+                                 const QString &priceCode, std::int16_t position)
+{
+    elemdistbase line;
+    line.m_nKindCode = kindA;
+    line.m_nValueA = kindB;
+    line.m_nValueC = kindA;
+    line.m_nValueD = kindB;
+    line.m_strNote = text;
+    line.m_nSectionType = catalogueId;
+    line.m_nRowId = rowId;
+    line.m_strDescription = description;
+    line.m_dQuantity = quantity;
+    line.m_strUnit = unit;
+    line.m_curItemPrice = price;
+    line.m_strArticleCode = priceListCode;
+    line.m_strDetail = empty;
+    line.m_strPriceCode = priceCode;
+    line.m_nPosition = position;
+    return line;
+}
+
+QString GetCompanyCode()
+{
+    switch (theApp.m_nBrand) {
+    case 1: return QStringLiteral("421");
+    case 2: return QStringLiteral("422");
+    case 3: return QStringLiteral("423");
+    case 5: return QStringLiteral("425");
+    case 7: return QStringLiteral("427");
+    default: return QString();
+    }
+}
+
+double GetSheetThicknessByMaterial(int material, int)
+{
+    if (material == 2)
+        return 1.5;
+    if (material == 3 || material == 5)
+        return 1.0;
+    return 1.2;
+}
+
+double GetSheetThicknessByMaterialKind(int material, int kind)
+{
+    if (kind == 1)
+        return material == 2 ? 0.8 : 0.6;
+    if (kind == 2)
+        return GetSheetThicknessByMaterial(material);
+    return 0.0;
+}
+
+// ---- section families ----------------------------------------------------------
+
+bool IsCoilSection(const CBaseSect *s) { return s && IsCoilType(s->m_nType); }
+bool IsHeatingCoilSection(const CBaseSect *s) { return s && IsHeatingCoilType(s->m_nType); }
+bool IsCoilOrHumidifierSection(const CBaseSect *s) { return s && IsCoilOrHumidifierType(s->m_nType); }
+bool IsFilterSectionType(const CBaseSect *s) { return s && IsFilterType(s->m_nType); }
+bool IsSplitSectionType(const CBaseSect *s) { return s && IsSplitType(s->m_nType); }
+
+// ---- lifecycle -------------------------------------------------------------------
+
+COffer::COffer()
+{
+    m_nSizeLimit = 2300;
+    ResetUnit(true);
+    static const char *const kCheckPictures[3] = {"bmp\\sectok.bmp", "bmp\\sectko.bmp", "bmp\\sectkol.bmp"};
+    for (size_t i = 0; i < 3; ++i)
+        m_checkPictures[i].LoadFile(zolva::platform::toNativePath(QString::fromLatin1(kCheckPictures[i])));
+    LoadLabourRate();
+    m_nLevelIndex.fill(-1);
+}
+
+COffer::~COffer()
+{
+    DeleteAllSections();
+    m_arrExtraPrices.clear();
+    m_arrGlossary.clear();
+    m_arrModuleAccessories.clear();
+}
+
+double COffer::GetZeroValue() { return 0.0; }
+
+void COffer::ResetModuleAccessories()
+{
+    for (const auto &module : m_arrModuleAccessories)
+        module->ResetModuleValues();
+}
+
+void COffer::MakeFileNameSafe(QString &text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    text.replace(QLatin1Char('/'), QLatin1Char('-'));
+    for (const QChar c : QStringLiteral(":*?'><|\""))
+        text.remove(c);
+}
+
+bool COffer::IsExecutionType3(bool force) { return force || ESECUZIONE == 3; }
+
+bool COffer::IsHumidifierSection(const CBaseSect *section) { return section && IsHumidifierType(section->m_nType); }
+
+void COffer::BlankPunctuation(QString &text)
+{
+    for (const QChar c : QStringLiteral("*!?',.;|"))
+        text.replace(c, QLatin1Char(' '));
+}
+
+void COffer::CleanSeparators(QString &text)
+{
+    text.remove(QLatin1Char('\''));
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    text.replace(QLatin1Char(';'), QLatin1Char(' '));
+}
+
+bool COffer::IsFilterSection(const CBaseSect *section) const { return IsFilterSectionType(section); }
+
+// ---- fan notifications -----------------------------------------------------------
+
+void COffer::PostFanUpdate(std::uint8_t airLine, int ignored, std::uint8_t third)
+{
+    if (g_bViewsReady && m_pDoc)
+        m_pDoc->NotifyFanViews(airLine, ignored, third);
+}
+
+void COffer::PostFanUpdateAt(std::int16_t sectionIndex)
+{
+    if (g_bViewsReady && m_pDoc)
+        m_pDoc->NotifyFanViewsAt(sectionIndex);
+}
+
+// ---- dumps and report pages ------------------------------------------------------
+
+QString COffer::GetDumpFileName(bool gridFile) const
+{
+    const QString base = IDOffer == -1 ? QStringLiteral("offerdmp") : QString::number(IDOffer);
+    return base + (gridFile ? QStringLiteral(".ogl") : QStringLiteral(".txt"));
+}
+
+bool COffer::WritePriceDump(const zolva::platform::CCoreGrid &grid)
+{
+    const QString path = zolva::platform::toNativePath(QStringLiteral("dmp\\") + GetDumpFileName(false));
+    QDir().mkpath(QStringLiteral("dmp"));
+    const auto cells = zolva::platform::CGridRange::Cells(0, 1, grid.GetRowCount(), grid.GetColCount());
+    if (!grid.CopyTextToFile(path, cells).ok()) {
+        zolva::platform::MessageBox(QStringLiteral("File %1 could not be opened!").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void COffer::AssignQuotePages(const std::vector<int> &breaks)
+{
+    for (infoQuota1 &record : m_arrQuote1)
+        for (size_t i = 0; i < breaks.size(); ++i)
+            if (breaks[i] > record.m_nRow) {
+                record.m_nPage = int(i);
+                break;
+            }
+}

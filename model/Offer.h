@@ -1,0 +1,432 @@
+#pragma once
+
+// COffer: the offer (quotation) and its one current unit. It holds the offer
+// header, the list of the offer's units, the values of the unit row being
+// edited, the unit's ordered sections on one or two air lines, the casing
+// modules and the module-accessory sections, extra prices, glossary lines,
+// joint and inspection records, the controls option set and the design
+// climate. The document creates one and owns it for its whole life; every
+// section keeps a pointer to it.
+//
+// Sections are held in a 0-based list and carry 1-based positions (index +
+// 1). GetSection takes the index (-1 the last, -2 the first); the
+// neighbour, level and air-line operations take the position. PosRipresa is
+// the 0-based index of the split section (-1 without one). Line-value
+// operations also accept position 99 (the unit as a whole, line 1) and -1
+// or -2 (line 2).
+//
+// User-interface thread only; the record copies split their element copies
+// over OpenMP loops, each iteration writing its own element.
+
+#include "model/OfferRecords.h"
+#include "model/SectionRecords.h"
+#include "platform/CoreGrid.h"
+#include "platform/Dib.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CBaseSect;
+class CAccessoriModuloSect;
+class CZolvaDoc;
+using CDib = zolva::platform::CDib;
+
+// Window messages the offer sends (WM_USER + n).
+constexpr int UM_CLOSE_SECTION_VIEWS = 1029;       // WM_USER + 5
+constexpr int UM_SECTION_ACCESSORY_CHANGED = 1036; // WM_USER + 12
+constexpr int UM_REFRESH_VIEWS = 1043;             // WM_USER + 19
+constexpr int UM_PRICE_LIST_CHANGED = 1024 + 47;   // WM_USER + 47
+constexpr int HINT_FAN_AIR_CHANGED = 1044;
+
+// Process-wide flags of the windows that the model reads and writes.
+extern bool g_bViewsReady;      // the views exist and may be notified
+extern bool g_bMainFrameReady;  // the main frame exists
+extern bool g_bBusy;            // the application's busy flag
+extern int g_nSchemaZoom;       // schematic print zoom, percent
+extern double g_dSchemaAspect;  // schematic print aspect ratio
+extern bool g_bSchemaScaledPrint;
+extern bool g_bSchemaScaledWidth;
+
+// How the offer reaches its document's fan views (the document fills it).
+class IOfferDocument {
+public:
+    virtual ~IOfferDocument() = default;
+    virtual void NotifyFanViews(std::uint8_t airLine, int ignored, std::uint8_t third) = 0;
+    virtual void NotifyFanViewsAt(std::int16_t sectionIndex) = 0;
+};
+
+// The company code of the running edition ("421" for brand 1 ...), empty
+// for an edition without one.
+QString GetCompanyCode();
+
+// The text of an id in the language of printed documents.
+QString GetSecondLanguageText(int textId);
+
+// Sheet thickness in mm by material code.
+double GetSheetThicknessByMaterial(int material, int ignored = 0);
+double GetSheetThicknessByMaterialKind(int material, int kind);
+
+// Orders sheet-metal parts by sort code, then by length (ascending).
+int CompareQuotaLamiera(const CQuotaLamiera &a, const CQuotaLamiera &b);
+void SortQuotaLamieraArray(std::vector<CQuotaLamiera> &parts,
+                           int (*compare)(const CQuotaLamiera &, const CQuotaLamiera &) = CompareQuotaLamiera);
+
+void AddToCurrency(COleCurrency &target, const COleCurrency &amount);
+void SubtractFromCurrency(COleCurrency &target, const COleCurrency &amount);
+bool PointEquals(double ax, double ay, double bx, double by);
+bool PanelWorkEquals(const lavPann &a, const lavPann &b);
+elemdistbase MakeDistBaseElement(int kindA, int kindB, const QString &text, int catalogueId, int rowId,
+                                 const QString &description, double quantity, const QString &unit,
+                                 const COleCurrency &price, const QString &priceListCode, const QString &empty,
+                                 const QString &priceCode, std::int16_t position);
+
+// The partner unit of a run-around coil pair.
+struct infoErpPartner {
+    std::int32_t offerId = -1, partnerRowId = -1, partnerSectionId = -1;
+    std::int32_t Portata = 0;
+    double PresStatTotMac = 0, PresStatAgg = 0, PresStatVent = 0, PotAssInv = 0;
+    double DPM5 = 0, DPF7 = 0, EFFERP = 0;
+    std::int32_t MAXQUI = 0;
+    double PotAss = 0, PresStaticaMacchina = 0;
+    double MinTgIn = 9999, GetTempIn = -999, MixFactor = 9999;
+    double BaseInterna = 0, AltInterna = 0;
+    bool IsBrushless = false;
+    double DPAIR = 0, EFFRECUPERO = 0, DPOUTRIS = 0, TGOUTRIS = 0, DPESTERNAERP = 0, DPESPULSAERP = 0,
+           EFFRECUPEROERP = 0;
+};
+
+// The SFPint figures.
+struct infoSfpFigures {
+    double sfpSupply = 0, sfpExhaust = 0, dpRecoveryExhaust = 0, dpRecoverySupply = 0, dpInternalSupply = 0,
+           effSystemSupply = 0, powerSupply = 0, extPressureSupply = 0, dpInternalExhaust = 0,
+           effSystemExhaust = 0, powerExhaust = 0, extPressureExhaust = 0, sfpInt = -1;
+};
+
+// The controls option set of the unit (columns of OFFERTE_REGOLAZIONE).
+struct przextraReg {
+    QString m_strDescr;
+    COleCurrency m_curPrezzo;
+    double m_dQta = 0.0;
+    std::int32_t m_nPuntiAI = 0, m_nPuntiAO = 0, m_nPuntiDI = 0, m_nPuntiDO = 0;
+};
+struct CControlsOptionSet {
+    std::int16_t IDCOMBOLINGUA = -1, IDCOMBODISPLAYREMOTO = -1, IDCOMBOINTERFACCIA = -1, IDCOMBOTIPOPORTATA = -1,
+                 IDCOMBOSETPOINT = -1, IDCOMBOFREECOOLING = -1, IDCOMBOSONDAQUALITAARIA = -1,
+                 IDCOMBOSERVOONOFF = -1, IDCOMBOMODOOPERATIVO = -1, IDCOMBOBATTERIAFREDDA = -1,
+                 IDCOMBOPOSTRISCALDAMENTO = -1, IDCOMBODEUMIDIFICATIONE = -1, IDCOMBOBATTERIAPROMISCUA = -1,
+                 IDCOMBOTERVALOI = -1;
+    std::int32_t PREZZOSEPARATO = 0, QE_OPPOSTOISPEZIONE = 0, QE_SEZIONEINDIPENDENTE = 0;
+    std::int16_t IDCOMBOCOMMUTAZIONE = -1, CONTROLLER = -1, COOLINGFAN = -1, CONECTIONBOX = -1;
+    std::int32_t QE_TROPICAL = 0;
+    std::uint8_t m_bValid = 0;
+    std::int32_t m_nWarningTextId = 0;
+    std::int16_t m_nWarningType = 0;
+    std::uint8_t m_bShowErrors = 0;
+    std::array<double, 40> m_dDerived{};
+    std::int16_t m_nPointsAI = 0, m_nPointsAO = 0, m_nPointsDI = 0, m_nPointsDO = 0, m_nPointsBus = 0;
+    std::int16_t m_nExpansionPanel = 0;
+    std::vector<std::unique_ptr<przextraReg>> m_arrExtraPrices;
+};
+
+class COffer {
+public:
+    COffer();
+    COffer(const COffer &) = delete;
+    COffer &operator=(const COffer &) = delete;
+
+    // ---- virtual operations in slot order -----------------------------
+    virtual ~COffer();
+    virtual double GetZeroValue();
+    virtual void ResetModuleAccessories();
+    virtual void MakeFileNameSafe(QString &text);
+    virtual bool IsExecutionType3(bool force);
+    virtual bool IsHumidifierSection(const CBaseSect *section);
+    virtual void BlankPunctuation(QString &text);
+    virtual void CleanSeparators(QString &text);
+
+    // ---- section list, positions, levels and air lines ----------------
+    CBaseSect *GetSection(int index) const;
+    int GetSectionCount() const { return m_nSectionCount; }
+    void SetSectionAt(int index, CBaseSect *section);
+    CBaseSect *GetNextSectionOnLine(int position, int n) const;
+    CBaseSect *GetPrevSectionOnLine(int position, int n) const;
+    CBaseSect *GetUpstreamFan(int position) const;
+    void UpdateSectionLayout(bool clearExtra);
+    void LocateLineEndMarker();
+    void ClearUpperLevelFlags();
+    void MarkUpperLevelSections(std::uint8_t line);
+    bool OnSectionRemoved(int index, bool removed);
+    double GetAirLineValue(std::int16_t kind, int position) const;
+    double GetAirVelocityAt(int position) const { return GetAirLineValue(1, position); }
+    int GetAirflowAt(int position) const { return int(GetAirLineValue(2, position)); }
+    int GetFaceHeightAt(int position) const { return int(GetAirLineValue(3, position)); }
+    std::int16_t GetHeightAt(int position) const;
+    int GetWidthAt(int position) const { return int(GetAirLineValue(5, position)); }
+    int GetFaceWidthAt(int position) const { return int(GetAirLineValue(6, position)); }
+    int GetUnitWidthAt(int position) const { return GetWidthAt(position); }
+    int GetUnitHeightAt(int position) const { return GetHeightAt(position); }
+    void SetAirflowAt(int flow, int position);
+    int GetFirstUpperPos() const;
+    int GetLastUpperPos() const;
+    int GetFirstUpperPosAfterSplit() const;
+    int GetLastUpperPosAfterSplit() const;
+    int GetFirstLowerPos() const;
+    int GetLastLowerPos() const;
+    int GetFirstLowerPosAfterSplit() const;
+    int GetLastLowerPosAfterSplit() const;
+    bool IsFirstTreatmentSection(const CBaseSect *section) const;
+    bool NeedsDripTray(const CBaseSect *section) const;
+    bool IsFilterSection(const CBaseSect *section) const;
+    bool RecalculateAllSections();
+
+    // ---- factory ------------------------------------------------------
+    CBaseSect *AddSection(int type, int position);
+    void RemoveSectionAt(int index);
+    void DeleteAllSections();
+    void ClearUnit();
+    const std::vector<std::unique_ptr<CAccessoriModuloSect>> &ModuleAccessories() const
+    {
+        return m_arrModuleAccessories;
+    }
+
+    // ---- dimensions, panels and thicknesses ---------------------------
+    double GetPanelThickness(bool side) const;
+    int GetSidePanelThickness() const { return int(GetPanelThickness(true)); }
+    double GetSidePanelThicknessValue(int = 0, int = 0, int = 0, int = 0) const { return GetPanelThickness(true); }
+    int GetProfileAllowance(double = 0.0, double = 0.0) const;
+    int GetUnitProfileAllowance() const { return GetProfileAllowance(); }
+    int GetInnerHeightDeduction() const;
+    int GetBaseFrameHeight() const;
+    QString GetExecutionTypeText() const;
+    int GetInnerWidthAt(int position, std::int16_t flag) const;
+    int GetInnerHeightAt(int position) const;
+    double GetOuterWidthAt(int position) const;
+    double GetOuterHeightAt(int position) const;
+    bool IsThermalBreakSeries() const;
+    bool IsRSeries() const;
+    void SetThermalBreakSeries(bool on);
+    double GetSheetThickness(int selector, int ignored = 0) const;
+    COleCurrency GetSheetPrice(int selector, double thickness) const;
+    COleCurrency CalcSheetMetalCost(int selector, double area, double thickness) const;
+    int CalcLineLength(bool beforeSplit);
+    int CalcUnitLength();
+    int CalcUnitHeight();
+    double CalcUnitWeight(bool withCasing, bool computeCasing);
+    double CalcCasingSurface();
+    int CalcTechnicalCompartmentLength();
+    void ApplyUnitSize(bool line1, const QString &code, double velocity, std::int16_t height, std::int16_t width,
+                       int number, std::int16_t faceHeight, std::int16_t faceWidth, int flag);
+    void UpgradeCasingForSections();
+    bool ValidateSections();
+    double GetNthModuleMeasure(int n) const;
+    void RebuildJointInspectionInfo();
+    void ResetPrices();
+    bool IsPriced() const;
+    bool IsUnitCalculated() const;
+    void CopyPriceResult(COleCurrency &out) const { out = m_curPriceResult; }
+
+    // ---- module accessories, dumps, sanitizers ------------------------
+    QString GetDumpFileName(bool gridFile) const;
+    bool WritePriceDump(const zolva::platform::CCoreGrid &grid);
+    void AssignQuotePages(const std::vector<int> &breaks);
+
+    // The unit value that sections ask for their CAD outline.
+    double GetUnitCadValue() const { return 100.0; }
+
+    // ---- reset, design climate ----------------------------------------
+    void ResetUnit(bool full);
+    void ResetRunAroundCoilDefaults();
+    void ResetControls();
+    void LoadAshraeDesignData();
+    QString GetAshraeLocationText(std::int16_t kind) const;
+    QString GetPriceDbVersion() const;
+
+    // ---- fan notifications --------------------------------------------
+    void PostFanUpdate(std::uint8_t airLine, int ignored, std::uint8_t third);
+    void PostFanUpdateAt(std::int16_t sectionIndex);
+
+    // ---- offer header (OFFERTE) ---------------------------------------
+    std::int32_t IDOffer = -1;
+    std::int16_t Anno = -1;
+    std::int16_t Progr = -1;
+    QDateTime DataOfferta;
+    std::int32_t IDCliente = 0;
+    std::array<QString, 5> OfferHeaderTexts;
+    std::array<QString, 5> OfferTerms; // at most 80 characters each
+    QString NOTE;
+    std::int16_t CompanyCode = 0;
+    double OfferRate = 1.0;
+    QString BILLINGCURR, PRICECURR;
+    QString NATION;
+    QString VersioneProgramma, VersioneFileXml, VersionePrezziXml, VersioneDatabasePrezzi;
+    QString MPM, m_strMPMSaved;
+
+    // ---- unit list ----------------------------------------------------
+    std::vector<RigheOffertaS> m_arrRigheOfferta;
+    std::int32_t IDOfferRighe = -1;
+
+    // ---- current unit row (OFFERTE_RIGHE) -----------------------------
+    std::int32_t IDMacchina = -1;
+    std::int32_t IDMacchinaReale = -1;
+    std::int32_t IDAhuRip = -1;
+    std::int32_t NumeroMacchina = 0, NumeroMacchinaRip = -12;
+    QString sigla, siglaRip;
+    std::int32_t Portata = 0, Portatarip = 0;
+    std::int32_t m_nPortataPrev = 0, m_nPortataripPrev = 0;
+    std::int16_t Base = 0, Altezza = 0, Alt1 = 0, Base1 = 0;
+    std::int16_t Baserip = 0, AltezzaRip = 0, Alt1Rip = 0, Base1Rip = 0;
+    std::int16_t basebkp = 0, altbkp = 0;
+    std::int16_t m_nBaseSerie = 0, m_nBasePanelCode = 0; // of the chosen size
+    double Velgas = 0.0, VelgasRip = 0.0;
+    std::int32_t AltezzaMacchina = 0;
+    std::int32_t PosRipresa = -1;
+    std::uint8_t Verticale = 0;
+    std::int16_t Serie = 1;
+    std::int16_t SpessorePannelli = 1;
+    std::int16_t ESECUZIONE = 3;
+    std::int16_t MatInterno = 1, MatEsterno = 5, Isolante = 1, Costruzione = 1, Viteria = 1, Tamponamenti = 1,
+                 matBacinella = 1, CLASSESERRANDE = 1, profilatointerno = 1, chiusure = 1, TIPObac = 1,
+                 VITERIAEBULL = 1;
+    std::int16_t TIPOTETTO = 2;
+    std::int16_t TETTOINCLINATO = 0;
+    std::int16_t VanoTecnico = 0;
+    std::int32_t Basamento = 2;
+    std::int32_t latoispezione = 1, latoattacchi = 1;
+    std::int32_t AUTOGIUNZIONE = 0, OCCHIELLI = 0, Anodizzato = 0, HYGIENE = 0, ARI = 0, TAGLIOTERMICO = 0;
+    std::int32_t COMFORT = 1;
+    std::int32_t TIPOVENT = 1;
+    std::int32_t IMBALLO = 3;
+    double maxvelair = 3.0;
+    double Moltiplicatore = 1.0;
+    double Sconto = 1.0;
+    std::int32_t IDValuta = 11;
+    double cambio = 1.0;
+    std::int16_t NMACCHINE = 1;
+    std::int32_t POSMACCHINA = 1;
+    std::int32_t WBATT = 0, WCZolva0 = 0, TIPOEUROVENT = 0;
+    std::int32_t STATOFILTRI = 2;
+    std::int16_t PORTATAMANUM = 1, PORTATARIPUM = 1;
+    std::int32_t OPZIONEGRANDEZZA = 0;
+    std::int32_t ECO = 0;
+    std::uint8_t m_bEcoMissing = 0;
+    std::int32_t REGOLAZIONE = 0;
+    std::int32_t REGOLAZIONEPRZSEP = 0;
+    std::int32_t DISABILITALATERALEF9 = 0;
+    double PrezzoMacchina = 0.0, TRANSFERPRICE = 0.0, m_dTransferNeighbour = 0.0, EXTRAPREZZOECUSTOM = 0.0,
+           PREZZOREGOLAZIONE = 0.0, m_dControlsNeighbour = 0.0;
+    double m_dPrezzoMacchinaSaved = 0.0, m_dTransferSaved = 0.0, m_dExtraCustomSaved = 0.0,
+           m_dRegolazioneSaved = 0.0;
+    QString TAG, UUID;
+    QString RIFERIMENTO; // at most 80 characters
+    QString NOTETEC;
+    std::int32_t COUNTRY = -1, PLACE = -1;
+    double TEMPDRYSUM = -99.0, TEMPWETSUM = 0.0, TEMPDEWSUM = 0.0, TEMPWDRYSUM = 0.0;
+    QString m_strLocationText;
+    double m_dPackagingTime = 0.0;
+    COleCurrency m_curLabourRate; // MANODOP
+    IOfferDocument *m_pDoc = nullptr; // owning document; not owned
+
+    // ---- section model ------------------------------------------------
+    std::vector<CBaseSect *> m_arrSections; // owned
+    std::int32_t m_nSectionCount = 0;       // the insertion cursor while adding
+    // First and last index of: upper before the split, upper from the split
+    // on, lower before the split, lower from the split on.
+    std::array<std::int32_t, 8> m_nLevelIndex{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::uint8_t m_bUpperLevelPresent = 0;
+    std::int32_t m_nLineEndIndex = -1;
+    std::uint8_t m_bLineEndAtPlenum = 0;
+    std::uint8_t m_bLineEndAtFan = 0;
+    std::uint8_t m_bSplitJustSet = 0;
+    QStringList m_arrExtraTexts;
+
+    // ---- unit geometry results ----------------------------------------
+    std::int32_t m_nLengthBeforeSplit = 0, m_nLengthAfterSplit = 0;
+    std::int32_t m_nPartialBeforeSplit = 0, m_nPartialAfterSplit = 0;
+    std::int32_t m_nLimitIndexBeforeSplit = -1, m_nLimitIndexAfterSplit = -1;
+    std::int32_t MaxModuleLength = -1; // the module limit
+    std::int32_t m_nUnitLength = 0;
+    std::int32_t m_nLowerHeight = 0, m_nUpperHeight = 0;
+    double m_dComponentsWeight = 0.0, m_dUnitWeight = 0.0;
+    std::vector<double> m_arrCasingWeights; // five figures of the casing build-up
+    double m_dBaseFrameWeight = 0.0, m_dRoofWeight = 0.0, m_dUnitPartsWeight = 0.0;
+    double m_dCasingSurface = 0.0;
+    std::uint8_t m_bCalcOff = 0;  // set while an offer is imported
+    std::uint8_t m_bKeepRows = 0;
+    std::vector<std::int32_t> m_arrModuleBreaks; // 0-based index of each module's last section
+
+    // Unit values of the split fit.
+    std::int32_t m_nLengthLimit = 0;  // U
+    std::int32_t m_nSizeLimit = 2300; // Z
+    std::int32_t m_nStackLimit = 2300; // S, copied from Z at the unit reset
+    std::int32_t m_nOneLevelCode = 0;
+    std::int32_t m_nSplitMode = 0;
+    std::uint8_t m_bInnerWidthFlag = 0;
+
+    // ---- process flags ------------------------------------------------
+    std::uint8_t m_bManualDims = 0;
+    std::uint8_t m_bLoading = 0;
+    std::uint8_t m_bQuiet = 0;
+    std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
+    std::uint8_t m_bPriceChanged = 0;
+    std::uint8_t m_bTestRunning = 0;
+    std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
+
+    // ---- modules and extras -------------------------------------------
+    std::vector<infoPannelliSezione> m_arrModules;
+    std::vector<std::unique_ptr<CAccessoriModuloSect>> m_arrModuleAccessories;
+    std::vector<std::unique_ptr<przextra>> m_arrExtraPrices;
+    std::vector<std::unique_ptr<przgloss>> m_arrGlossary;
+    std::vector<infoQuota> m_arrJoints, m_arrInspections;
+    std::vector<CBaseSect *> m_arrExtraJoints, m_arrExtraInspections; // point into the section list
+    std::vector<PannelliDim> m_arrPannelliDim;
+    std::vector<ProfiliDim> m_arrProfiliDim;
+    std::vector<svilPann> m_arrSvilPann;
+    std::vector<infoCompStrut> StructureComponents;
+    std::vector<infoQuota1> m_arrQuote1;
+    std::vector<ord> m_arrOrd;
+    std::vector<riepilogoPdf> m_arrRiepilogoPdf;
+    std::vector<InfoScopeTypeElement> m_arrScope;
+    std::vector<infoDlgBar> m_arrDlgBar;
+    std::vector<UdfItemRecord> m_arrUdfItems;
+    std::vector<CQuotaLamiera> m_arrUnitParts;
+    std::vector<tempi> m_arrUnitTimes, m_arrUnitLabourItems;
+
+    // ---- price and cost results ---------------------------------------
+    COleCurrency m_curUnitPrice, m_curControlsPrice, m_curCustomSectionsCost, m_curPriceResult;
+    double m_dTotalListPrice = 0.0;
+    std::int32_t m_nRoofPrice = 800;
+    std::int32_t m_nMaxDripTrayLength = 2300;
+    std::int32_t m_nDripTrayWidthLimit = 1500;
+    std::int32_t m_nPriceListValue = 2300; // 2300 for execution type 3, else 2400 after a unit load
+
+    // ---- other owned blocks -------------------------------------------
+    // Read outside this subsystem; carried unchanged.
+    struct ParameterBlock {
+        std::array<double, 6> d{4.65, 5.0, 8.0, 3.6, 300.0, 4000.0};
+        std::int32_t n = 50;
+        std::array<double, 3> e{275.0, 0.0, 0.0};
+        std::int32_t flag = 1;
+    } m_parameterBlock;
+    struct RunAroundCoilDefaults {
+        double d1 = 32.0, d2 = 50.0, flow = 0.0, d3 = 26.0, d4 = 26.0, d5 = 50.0;
+        std::array<double, 4> zeros{};
+        std::int32_t n1 = 1, n2 = 1;
+    } m_runAround;
+    infoErpPartner m_erpPartner;
+    infoSfpFigures m_sfp;
+    CControlsOptionSet m_controls;
+    std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol
+
+private:
+    // The n-th section on the level of the one at position, walking by step.
+    CBaseSect *StepOnLine(int position, int n, int step) const;
+    void LoadLabourRate();
+    void ResetEcodesignRecords();
+    void ClearControls();
+};

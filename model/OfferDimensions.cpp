@@ -1,0 +1,579 @@
+// The unit's casing constants (panel thickness, allowances, base frame),
+// inner and outer sizes, sheet thicknesses and prices, line and unit
+// lengths, height, weight, casing surface and technical compartment, the
+// application of a chosen size, the casing upgrade, the validation of the
+// sections and the joint and inspection records.
+
+#include "platform/SoftAssert.h"
+#include "model/Offer.h"
+
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "app/PriceLists.h"
+#include "app/TextLookup.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "platform/Messages.h"
+#include "sections/other/GiunzioneSect.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+bool Contains(const std::vector<CBaseSect *> &list, const CBaseSect *s)
+{
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+} // namespace
+
+QString GetSecondLanguageText(int textId) { return g_PrintLanguage.GetText(textId); }
+
+double COffer::GetPanelThickness(bool side) const
+{
+    if (ESECUZIONE == 3) {
+        if (Serie == 4)
+            return SpessorePannelli == 2 ? 65 : 60;
+        return 0;
+    }
+    const bool family45 = Serie == 1 || Serie == 2 || Serie == 3 || Serie == 8;
+    const bool family65 = Serie >= 4 && Serie <= 7;
+    if (family45)
+        return side ? (SpessorePannelli == 1 ? 34 : 42) : (SpessorePannelli == 1 ? 45 : 40);
+    if (family65)
+        return side ? (SpessorePannelli == 2 ? 59 : 63) : (SpessorePannelli == 2 ? 65 : 60);
+    return 0;
+}
+
+int COffer::GetProfileAllowance(double, double) const
+{
+    switch (SpessorePannelli) {
+    case 2: return 100;
+    case 3: return 80;
+    case 4: return 120;
+    default: return 50;
+    }
+}
+
+int COffer::GetInnerHeightDeduction() const { return ESECUZIONE == 3 ? 0 : 60; }
+
+int COffer::GetBaseFrameHeight() const
+{
+    if (ESECUZIONE == 3 && m_bLowBase)
+        return 30;
+    return Basamento == 1 ? 0 : 100;
+}
+
+QString COffer::GetExecutionTypeText() const
+{
+    switch (ESECUZIONE) {
+    case 0: return LookupText(26344);
+    case 3: return LookupText(26349);
+    case 2:
+    case 4: return LookupText(26348);
+    default: return QString();
+    }
+}
+
+int COffer::GetInnerWidthAt(int position, std::int16_t flag) const
+{
+    const int w = GetWidthAt(position);
+    if (ESECUZIONE == 3)
+        return flag == 1 ? w : w + GetProfileAllowance();
+    return w - 2 * int(GetPanelThickness(true)) + GetProfileAllowance();
+}
+
+int COffer::GetInnerHeightAt(int position) const
+{
+    const int h = GetHeightAt(position);
+    if (ESECUZIONE == 3)
+        return h + GetProfileAllowance() / 2;
+    return h - 2 * int(GetPanelThickness(true)) + GetProfileAllowance();
+}
+
+double COffer::GetOuterWidthAt(int position) const
+{
+    return double(GetInnerWidthAt(position, 0)) + 2 * GetPanelThickness(true);
+}
+
+double COffer::GetOuterHeightAt(int position) const { return double(GetHeightAt(position)) + GetProfileAllowance(); }
+
+bool COffer::IsThermalBreakSeries() const { return Serie == 3 || Serie == 6 || Serie == 7 || Serie == 8; }
+bool COffer::IsRSeries() const { return Serie == 2 || Serie == 5 || Serie == 7 || Serie == 8; }
+
+void COffer::SetThermalBreakSeries(bool on)
+{
+    static constexpr std::int16_t kPlain[] = {1, 2, 4, 5};
+    static constexpr std::int16_t kThermal[] = {3, 8, 6, 7};
+    for (int i = 0; i < 4; ++i) {
+        if (on && Serie == kPlain[i]) {
+            Serie = kThermal[i];
+            return;
+        }
+        if (!on && Serie == kThermal[i]) {
+            Serie = kPlain[i];
+            return;
+        }
+    }
+}
+
+double COffer::GetSheetThickness(int selector, int) const
+{
+    if (selector == -1 || selector == -2) {
+        const int material = selector == -1 ? Viteria : matBacinella;
+        return (material == 3 || material == 8) ? 1.0 : 1.2;
+    }
+    if (selector == -5)
+        return IDMacchinaReale < 43 ? 2.0 : 3.0;
+    return 1.2;
+}
+
+COleCurrency COffer::GetSheetPrice(int selector, double thickness) const
+{
+    const int material = selector == -1 ? Viteria : (selector == -2 ? matBacinella : selector);
+    if (material < 0 && thickness <= -1.0)
+        return COleCurrency();
+    for (const infoPrezzoLamiera &row : g_PrezziLamiera)
+        if (row.material == material && row.thickness == thickness)
+            return row.price;
+    return COleCurrency();
+}
+
+COleCurrency COffer::CalcSheetMetalCost(int selector, double area, double thickness) const
+{
+    if (thickness == -1.0)
+        thickness = GetSheetThickness(selector);
+    else if (thickness == -5.0)
+        thickness = GetSheetThickness(-5);
+    const double mass = area * thickness * (selector == 2 ? 2.7 : 7.9); // m² x mm x kg/dm³ = kg
+    return CurrencyTimesFactor(mass, GetSheetPrice(selector, thickness));
+}
+
+int COffer::CalcLineLength(bool beforeSplit)
+{
+    const int N = m_nSectionCount;
+    const int S = PosRipresa;
+    int start = 0, end = 0;
+    if (beforeSplit) {
+        end = std::max(S, 0);
+    } else {
+        start = S == -1 ? 0 : S;
+        end = N;
+        if (m_bLineEndAtPlenum && m_nLineEndIndex != -1)
+            end = std::min(N, m_nLineEndIndex + 1);
+        else if (m_nLineEndIndex != -1 && m_nLineEndIndex < N - 2)
+            end = m_nLineEndIndex;
+    }
+    int &partial = beforeSplit ? m_nPartialBeforeSplit : m_nPartialAfterSplit;
+    int &limit = beforeSplit ? m_nLimitIndexBeforeSplit : m_nLimitIndexAfterSplit;
+    partial = 0;
+    limit = -1;
+    if (!beforeSplit && !Verticale) {
+        // The lower sections before the range since the last joint.
+        for (int i = 0; i < start; ++i) {
+            CBaseSect *s = m_arrSections[size_t(i)];
+            if (s->m_nType == SECT_JOINT)
+                partial = 0;
+            else if (!s->m_bUpperLevel)
+                partial += std::max(s->GetLength(), 0);
+        }
+    }
+    const bool exec3 = ESECUZIONE == 3;
+    const int halfAllowance = GetProfileAllowance() / 2;
+    const bool hasModuleLimit = MaxModuleLength > 0;
+    bool jointAtOrBeforeStart = false;
+    for (int i = 0; i <= start && i < N; ++i)
+        if (m_arrSections[size_t(i)]->m_nType == SECT_JOINT)
+            jointAtOrBeforeStart = true;
+    CBaseSect *split = S == -1 ? nullptr : GetSection(S);
+    CBaseSect *afterSplit = S == -1 ? nullptr : GetSection(S + 1);
+
+    bool firstModule = true;
+    int result = 0;
+    for (int i = start; i < end; ++i) {
+        CBaseSect *s = m_arrSections[size_t(i)];
+        int len = s->GetLength();
+        if (len < 0)
+            return -1;
+        if (s->m_bUpperLevel)
+            continue;
+        if (s->m_nType == SECT_MIXING_BOX_1 && hasModuleLimit && len > MaxModuleLength)
+            len = s->GetLowerPartLength();
+        partial += len;
+        if (i == S) {
+            const int p = s->GetPosition();
+            if (p > 1 && p < N)
+                firstModule = false;
+            if (s->m_nType == SECT_MIXING_BOX_3 && !Verticale && !jointAtOrBeforeStart)
+                firstModule = true;
+        }
+        if (exec3) {
+            bool add = s->m_nType == SECT_JOINT || m_arrModules.empty();
+            if (!Verticale && split && (split->m_nType == SECT_PLATE_RECOVERY || split->m_nType == SECT_ROTARY_RECOVERY) &&
+                s->IsLastBeforeSplit())
+                add = true;
+            if (Verticale && afterSplit && GetPrevSectionOnLine(s->GetPosition(), 1) == afterSplit)
+                add = true;
+            if (firstModule) {
+                add = true;
+                firstModule = false;
+            }
+            if (add)
+                partial += halfAllowance;
+        }
+        if (s->m_nType == SECT_JOINT) {
+            if (auto *joint = dynamic_cast<CGiunzioneSect *>(s)) {
+                joint->m_nModuleLength = std::int16_t(partial);
+                joint->m_bExtraFlag = 0;
+            }
+            partial = 0;
+        }
+        if (hasModuleLimit) {
+            if (beforeSplit) {
+                if (partial >= MaxModuleLength && limit == -1)
+                    limit = i;
+                if (i == S - 1 && limit == -1) {
+                    CBaseSect *next = GetSection(i + 1);
+                    if (next && partial + next->GetUpperPartLength() >= MaxModuleLength)
+                        limit = i + 1;
+                }
+            } else if (partial >= MaxModuleLength && limit == -1) {
+                limit = i;
+            } else if (limit == -1 && s->m_nType == SECT_MIXING_BOX_1) {
+                const int v = s->GetAccessoryValue(26);
+                if (v == 62 || v == 740)
+                    partial = s->GetUpperPartLength();
+            }
+        }
+        result += len;
+    }
+    (beforeSplit ? m_nLengthBeforeSplit : m_nLengthAfterSplit) = result;
+    return result;
+}
+
+int COffer::CalcUnitLength()
+{
+    if (m_bCalcOff) {
+        m_nUnitLength = 0;
+        return 0;
+    }
+    int length;
+    if (PosRipresa != -1) {
+        const int before = CalcLineLength(true);
+        const int after = CalcLineLength(false);
+        if (before < 0 || after < 0)
+            length = -1;
+        else
+            length = Verticale ? std::max(before, after) : before + after;
+    } else {
+        length = CalcLineLength(false);
+    }
+    if (length < 0) {
+        m_nUnitLength = 0;
+        return 0;
+    }
+    length += ESECUZIONE == 3 ? GetProfileAllowance() : 2 * int(GetPanelThickness(false));
+    m_nUnitLength = length;
+    return length;
+}
+
+int COffer::CalcUnitHeight()
+{
+    if (IDMacchina == -1)
+        return 0;
+    int lowerMax = Altezza;
+    int upperMax = AltezzaRip;
+    int stack = 0;
+    const int E = m_nLineEndIndex;
+    CBaseSect *split = PosRipresa == -1 ? nullptr : GetSection(PosRipresa);
+    for (int i = 0; i < m_nSectionCount; ++i) {
+        CBaseSect *s = m_arrSections[size_t(i)];
+        const int h = s->GetHeight();
+        if (E != -1 && !m_bLineEndAtPlenum && i > E) {
+            // Sections after a fan that ends the line stand one above the other.
+            const int len = s->GetLength();
+            lowerMax += len;
+            stack += len;
+        } else if (s->m_bUpperLevel) {
+            upperMax = std::max(upperMax, h);
+        } else if ((Verticale && PosRipresa != -1 && i < PosRipresa) || (E != -1 && m_bLineEndAtPlenum && i > E)) {
+            upperMax = std::max(upperMax, h);
+        } else if (s != split) {
+            lowerMax = std::max(lowerMax, h);
+        }
+    }
+    AltezzaMacchina = lowerMax;
+    m_nLowerHeight = lowerMax - stack;
+    m_nUpperHeight = 0;
+    if (E != -1 && !m_bLineEndAtPlenum && PosRipresa == -1)
+        return AltezzaMacchina;
+    if (split) {
+        const int splitHeight = split->GetHeight();
+        const int height = (m_bUpperLevelPresent || Verticale) ? std::max(lowerMax + upperMax, splitHeight)
+                                                               : std::max(lowerMax, splitHeight);
+        m_nUpperHeight = height - m_nLowerHeight;
+        AltezzaMacchina = height;
+    } else if (m_bLineEndAtPlenum) {
+        m_nUpperHeight = upperMax;
+    }
+    return AltezzaMacchina;
+}
+
+double COffer::CalcUnitWeight(bool withCasing, bool computeCasing)
+{
+    if (IDMacchina == -1 || m_bCalcOff || m_nSectionCount == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < m_nSectionCount; ++i) {
+        const double w = m_arrSections[size_t(i)]->GetWeight();
+        if (w < 0.0) {
+            zolva::platform::MessageBox(QStringLiteral("Peso sezione negativo. Calcolo interrotto."));
+            return 0.0;
+        }
+        sum += w;
+    }
+    m_dComponentsWeight = sum;
+    if (computeCasing && !m_bKeepRows)
+        PricingHooks().LayoutModules(*this, false);
+    if (!withCasing)
+        return sum;
+    // The casing build-up stores five weights; without them there is no unit weight.
+    ZOLVA_ASSERT(m_arrCasingWeights.size() >= 5, return 0.0);
+    double total = sum;
+    for (size_t i = 0; i < 5; ++i)
+        total += m_arrCasingWeights[i];
+    if (Basamento != 1)
+        total += m_dBaseFrameWeight;
+    if (TETTOINCLINATO)
+        total += m_dRoofWeight;
+    if (m_dUnitPartsWeight > 0.0)
+        total += m_dUnitPartsWeight;
+    m_dUnitWeight = RoundValue(total, 3);
+    return m_dUnitWeight;
+}
+
+double COffer::CalcCasingSurface()
+{
+    if (m_nSectionCount == 0) {
+        m_dCasingSurface = 0.0;
+        return 0.0;
+    }
+    const double W = Base, H = Altezza, HM = AltezzaMacchina;
+    CBaseSect *first = GetSection(0);
+    CBaseSect *last = GetSection(-1);
+    const auto isEndKind = [](const CBaseSect *s) {
+        return s && (s->m_nType == SECT_MIXING_BOX_1 || s->m_nType == SECT_MIXING_BOX_2 || s->m_nType == SECT_FAN);
+    };
+    CBaseSect *split = PosRipresa == -1 ? nullptr : GetSection(PosRipresa);
+    double mm2 = 0.0;
+    if (Verticale) {
+        const double L = m_nLengthAfterSplit, U = m_nLengthBeforeSplit;
+        const double S = split ? std::max(split->GetLength(), 0) : 0.0;
+        const int t = first->m_nType;
+        if (t == SECT_MIXING_BOX_1 || t == SECT_MIXING_BOX_2 || t == SECT_MIXING_BOX_3 || t == SECT_FAN ||
+            t == SECT_PLATE_RECOVERY)
+            mm2 += m_nSectionCount == 1 ? W * HM : W * H;
+        mm2 += 2 * (W + H) * L;
+        if (isEndKind(last))
+            mm2 += W * H;
+        mm2 += 2 * (W + H) * U + 2 * (HM + W) * S + HM * W;
+    } else {
+        if (isEndKind(first))
+            mm2 += W * H;
+        if (isEndKind(last))
+            mm2 += W * H;
+        const bool plateSplit = split && split->m_nType == SECT_PLATE_RECOVERY;
+        const double sideHeight = (plateSplit && m_nSectionCount == 1) ? split->GetHeight() : H;
+        mm2 += 2 * (sideHeight + W) * m_nUnitLength;
+        if (plateSplit && m_nSectionCount > 1)
+            mm2 += 2 * (split->GetHeight() - H) * (W + std::max(split->GetLength(), 0));
+    }
+    if (VanoTecnico) {
+        const double LT = CalcTechnicalCompartmentLength();
+        const double HT = GetHeightAt(0);
+        mm2 += HT * LT + 2 * 800 * LT + 2 * 800 * HT;
+    }
+    m_dCasingSurface = mm2 / 1000000.0;
+    return m_dCasingSurface;
+}
+
+int COffer::CalcTechnicalCompartmentLength()
+{
+    if (!VanoTecnico)
+        return 0;
+    const int start = PosRipresa == -1 ? 0 : PosRipresa;
+    if (start >= m_nSectionCount)
+        return 500;
+    int sum = 0;
+    for (int i = start; i < m_nSectionCount; ++i) {
+        if (Verticale && i < PosRipresa)
+            continue;
+        CBaseSect *s = m_arrSections[size_t(i)];
+        const int t = s->m_nType;
+        if (!IsCoilOrHumidifierType(t))
+            continue;
+        CBaseSect *next = GetNextSectionOnLine(i + 1, 1);
+        if (next && next->m_nType == SECT_JOINT)
+            next = GetSection(i + 2);
+        CBaseSect *prev = GetNextSectionOnLine(i - 1, 1);
+        if (prev && prev->m_nType == SECT_JOINT)
+            prev = GetNextSectionOnLine(i - 2, 1);
+        const bool neighbour = (next && IsCoilOrHumidifierType(next->m_nType)) ||
+                               (prev && IsCoilOrHumidifierType(prev->m_nType));
+        const bool addsWithNeighbour = (t >= 1 && t <= 5) || t == 17 || t == 18;
+        const bool addsAlone = t == 1 || t == 3 || t == 17 || t == 18;
+        if ((neighbour && addsWithNeighbour) || (!neighbour && addsAlone))
+            sum += s->GetLength();
+    }
+    return std::max(sum + 500, 200);
+}
+
+void COffer::ApplyUnitSize(bool line1, const QString &code, double velocity, std::int16_t height, std::int16_t width,
+                           int number, std::int16_t faceHeight, std::int16_t faceWidth, int flag)
+{
+    if (line1) {
+        sigla = code;
+        Altezza = height;
+        Base = width;
+        NumeroMacchina = number;
+        Alt1 = faceHeight;
+        Base1 = faceWidth;
+        Velgas = velocity;
+        WCZolva0 = flag;
+        WBATT = 0;
+        if (PosRipresa != -1)
+            siglaRip = code;
+    } else {
+        siglaRip = code;
+        VelgasRip = velocity;
+    }
+    if (!(line1 && PosRipresa == -1)) {
+        Baserip = Base;
+        AltezzaRip = Altezza;
+        NumeroMacchinaRip = NumeroMacchina;
+        Alt1Rip = Alt1;
+        Base1Rip = Base1;
+        IDAhuRip = IDMacchina;
+    }
+    PricingHooks().LoadStructurePrices(*this);
+}
+
+void COffer::UpgradeCasingForSections()
+{
+    int series = 0, code = 0;
+    bool changed = false;
+    for (int i = 0; i < m_nSectionCount; ++i) {
+        if (!m_arrSections[size_t(i)]->GetConnectionKind(series, code))
+            continue;
+        if (series > Serie) {
+            Serie = std::int16_t(series);
+            changed = true;
+        }
+        if (code > SpessorePannelli) {
+            SpessorePannelli = std::int16_t(code);
+            changed = true;
+        }
+    }
+    if (series != 0 && code != 0) {
+        if (SpessorePannelli % 2 == 1 && Serie >= 4) {
+            ++SpessorePannelli;
+            changed = true;
+        }
+        if (!(SpessorePannelli % 2 == 1 || Serie >= 4)) {
+            Serie = std::int16_t(Serie + 3);
+            changed = true;
+        }
+    } else if (Serie != m_nBaseSerie || SpessorePannelli != m_nBasePanelCode) {
+        Serie = m_nBaseSerie;
+        SpessorePannelli = m_nBasePanelCode;
+        changed = true;
+    }
+    if (changed)
+        PricingHooks().LoadStructurePrices(*this);
+}
+
+bool COffer::ValidateSections()
+{
+    Base = Baserip = basebkp;
+    Altezza = AltezzaRip = altbkp;
+    for (int i = 0; i < m_nSectionCount; ++i)
+        if (!m_arrSections[size_t(i)]->IsAvailable(true))
+            return false;
+    CalcUnitHeight();
+    for (int i = 0; i < m_nSectionCount; ++i)
+        if (!m_arrSections[size_t(i)]->IsAvailable(false))
+            return false;
+    return true;
+}
+
+double COffer::GetNthModuleMeasure(int n) const
+{
+    if (m_arrModules.empty())
+        return 0.0;
+    int counted = 0;
+    for (const infoPannelliSezione &module : m_arrModules)
+        if (module.m_bSelected && !module.m_bExcluded && ++counted == n)
+            return module.m_dMeasure;
+    return m_arrModules.back().m_dMeasure;
+}
+
+void COffer::RebuildJointInspectionInfo()
+{
+    m_arrJoints.clear();
+    m_arrInspections.clear();
+    UpdateSectionLayout(false);
+    for (int i = 0; i < m_nSectionCount; ++i) {
+        CBaseSect *s = m_arrSections[size_t(i)];
+        const int length = s->GetLength();
+        if (s->m_nType == SECT_INSPECTION) {
+            const bool extra = Contains(m_arrExtraInspections, s);
+            infoQuota q;
+            q.m_nSectionIndex = i;
+            q.m_nAutomatic = extra ? 0 : 1;
+            m_arrInspections.push_back(q);
+            s->m_bMovable = s->m_bRemovable = extra ? 1 : 0;
+        } else if (s->m_nType == SECT_JOINT) {
+            const bool extra = Contains(m_arrExtraJoints, s);
+            infoQuota q;
+            q.m_nSectionIndex = i;
+            q.m_nAutomatic = extra ? 0 : 1;
+            q.m_rcSection = s->m_rcDraw;
+            if (i == m_nSectionCount - 1)
+                q.m_rcSection.setRight(q.m_rcSection.left() + q.m_rcSection.width() * 2 / 3);
+            if (auto *joint = dynamic_cast<CGiunzioneSect *>(s)) {
+                q.m_nModuleLength = joint->m_nModuleLength;
+                q.m_nSecond = joint->m_bExtraFlag;
+            }
+            q.m_dLength = length;
+            q.m_bUpper = s->m_bUpperLevel;
+            m_arrJoints.push_back(q);
+            s->m_bMovable = s->m_bRemovable = extra ? 1 : 0;
+        }
+    }
+    MarkUpperLevelSections(0);
+    if (PosRipresa != -1 || (!Verticale && m_bUpperLevelPresent))
+        MarkUpperLevelSections(1);
+}
+
+void COffer::ResetPrices()
+{
+    m_curUnitPrice = COleCurrency();
+    m_curControlsPrice = COleCurrency();
+    m_curCustomSectionsCost = COleCurrency();
+    PrezzoMacchina = 0.0;
+    TRANSFERPRICE = m_dTransferNeighbour = 0.0;
+    EXTRAPREZZOECUSTOM = 0.0;
+    PREZZOREGOLAZIONE = m_dControlsNeighbour = 0.0;
+}
+
+bool COffer::IsPriced() const { return m_curUnitPrice > COleCurrency(); }
+
+bool COffer::IsUnitCalculated() const
+{
+    if (m_nSectionCount == 0)
+        return false;
+    bool all = true;
+    for (int i = 0; i < m_nSectionCount; ++i)
+        if (!m_arrSections[size_t(i)]->IsCalculated())
+            all = false; // every section is asked
+    return all && Base >= 1;
+}

@@ -1,0 +1,140 @@
+// Sections come into a unit only through COffer::AddSection: the creator of
+// the type code makes the object, the offer puts it into its list and gives
+// it its unit and position.
+
+#include "model/Offer.h"
+#include "model/SectionFactory.h"
+
+#include "model/BaseSect.h"
+#include "platform/Notifier.h"
+#include "sections/other/AccessoriModuloSect.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr int kMaxType = 35;
+
+CBaseSect *CreateModuleAccessories(int) { return new CAccessoriModuloSect(); }
+
+// The program's creators. The classes of the other codes come with their
+// subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect, 3 and 4
+// CBatteriaSect, 5 CBatteriaElettricaSect, 6-8 CCamereMiscela(type, 1),
+// 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi,
+// 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
+// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
+// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
+// 25 CGiunzioneSect, 26 CIspezione, 29 CBatteriaRecuperoSect,
+// 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
+std::array<SectionCreator, kMaxType + 1> DefaultCreators()
+{
+    std::array<SectionCreator, kMaxType + 1> table{};
+    table[SECT_MODULE_ACCESSORIES] = &CreateModuleAccessories;
+    return table;
+}
+
+std::array<SectionCreator, kMaxType + 1> &Creators()
+{
+    static std::array<SectionCreator, kMaxType + 1> table = DefaultCreators();
+    return table;
+}
+
+void Forget(std::vector<CBaseSect *> &list, const CBaseSect *section)
+{
+    list.erase(std::remove(list.begin(), list.end(), section), list.end());
+}
+} // namespace
+
+SectionCreator GetSectionCreator(int type)
+{
+    if (type < 1 || type > kMaxType)
+        return nullptr;
+    return Creators()[size_t(type)];
+}
+
+SectionCreator SetSectionCreator(int type, SectionCreator creator)
+{
+    if (type < 1 || type > kMaxType)
+        return nullptr;
+    return std::exchange(Creators()[size_t(type)], creator);
+}
+
+void ResetSectionCreators() { Creators() = DefaultCreators(); }
+
+CBaseSect *COffer::AddSection(int type, int position)
+{
+    // A type that creates nothing leaves the unit as it was.
+    const SectionCreator create = GetSectionCreator(type);
+    if (!create)
+        return nullptr;
+    const int n = m_nSectionCount;
+    if (position == -2)
+        position = 0;
+    if (position != -1 && type != SECT_MODULE_ACCESSORIES && (position < 0 || position > n))
+        return nullptr;
+    int cursor = (position == -1 || type == SECT_MODULE_ACCESSORIES) ? n : position;
+
+    const std::int32_t previousSplit = PosRipresa;
+    const std::uint8_t previousFlag = m_bSplitJustSet;
+    if (IsSplitType(type) && PosRipresa == -1) {
+        PosRipresa = cursor;
+        m_bSplitJustSet = 1;
+    }
+
+    CBaseSect *section = create(type);
+    if (!section) {
+        PosRipresa = previousSplit;
+        m_bSplitJustSet = previousFlag;
+        return nullptr;
+    }
+    if (type == SECT_MODULE_ACCESSORIES) {
+        auto *module = dynamic_cast<CAccessoriModuloSect *>(section);
+        if (!module) {
+            delete section;
+            return nullptr;
+        }
+        m_arrModuleAccessories.emplace_back(module);
+    } else {
+        m_arrSections.insert(m_arrSections.begin() + cursor, section);
+        ++cursor;
+    }
+    section->SetOffer(this);
+    section->SetPosition(cursor);
+    if (type != SECT_MODULE_ACCESSORIES)
+        m_nSectionCount = n + 1;
+    return section;
+}
+
+void COffer::RemoveSectionAt(int index)
+{
+    if (index < 0 || index >= m_nSectionCount || size_t(index) >= m_arrSections.size())
+        return;
+    CBaseSect *section = m_arrSections[size_t(index)];
+    // The user-added joint and inspection lists point into the section list.
+    Forget(m_arrExtraJoints, section);
+    Forget(m_arrExtraInspections, section);
+    delete section;
+    m_arrSections.erase(m_arrSections.begin() + index);
+    m_arrSections.shrink_to_fit();
+    --m_nSectionCount;
+}
+
+void COffer::DeleteAllSections()
+{
+    for (int i = 0; i < m_nSectionCount && size_t(i) < m_arrSections.size(); ++i)
+        delete m_arrSections[size_t(i)];
+    m_arrModuleAccessories.clear();
+    m_arrModuleAccessories.shrink_to_fit();
+    m_arrSections.clear();
+    m_arrSections.shrink_to_fit();
+    m_arrExtraJoints.clear();
+    m_arrExtraInspections.clear();
+    m_nSectionCount = 0;
+}
+
+void COffer::ClearUnit()
+{
+    DeleteAllSections();
+    zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_CLOSE_SECTION_VIEWS);
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+// Records the offer owns: its unit list, the casing modules with their
+// faces, panels and profiles, the joint and inspection records, the
+// structure-component prices and the records that reports, the order export
+// and the main window build from the offer. The casing build-up of the
+// pricing engine fills the module records; the members here are the ones
+// the model and the build-up share.
+
+#include "model/SectionRecords.h"
+
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CBaseSect;
+class CPrezzi;
+
+// The list of a large casing record: its copies copy the elements in a
+// parallel loop, each iteration writing its own element.
+template <typename T>
+class CParallelArray : public std::vector<T> {
+public:
+    CParallelArray() = default;
+    CParallelArray(const CParallelArray &other) : std::vector<T>() { *this = other; }
+    CParallelArray(CParallelArray &&) noexcept = default;
+    CParallelArray &operator=(CParallelArray &&) noexcept = default;
+    CParallelArray &operator=(const CParallelArray &other)
+    {
+        if (this == &other)
+            return *this;
+        this->resize(other.size());
+        const long n = long(other.size());
+#pragma omp parallel for if (n > 256)
+        for (long i = 0; i < n; ++i)
+            (*this)[size_t(i)] = other[size_t(i)];
+        return *this;
+    }
+};
+
+// One unit of the offer.
+struct RigheOffertaS {
+    QString m_strRiferimento;        // RIFERIMENTO (255)
+    std::int32_t m_nIdOfferRighe = -1;
+    std::int32_t m_nPosMacchina = -1;
+    QString m_strSigla;              // SIGLA (255)
+    QString m_strSpare;
+    std::int32_t m_nSpare1 = 0, m_nSpare2 = 0;
+};
+
+// One machining of a panel (production drawings).
+struct lavPann {
+    std::uint8_t m_bFlag = 0;
+    double m_dX = 0.0, m_dY = 0.0;
+    double m_dW = 0.0, m_dH = 0.0;
+    std::int32_t m_nKind = 0;
+    double m_dDepth = 0.0;
+};
+
+// One panel of a casing face.
+struct svilPann {
+    double m_dW = 0.0, m_dH = 0.0; // mm
+    double m_dArea = 0.0;          // m²
+    double m_dX = 0.0, m_dY = 0.0; // origin on the face
+    double m_dCutW = 0.0, m_dCutH = 0.0;
+    std::uint8_t m_bFixed = 0;     // taken by a section's cross-section or door
+    std::int16_t m_nDoor = 0;      // 0 plain, 1 door, 2 door of the second kind
+    std::int32_t m_nHandle = 0;    // handle code of a door
+    std::int32_t m_nLabourClass = 0;
+    std::int32_t m_nHinge = -1;    // hinge side of a door
+    CParallelArray<lavPann> m_arrLavorazioni;
+};
+
+// One wall (face) of a casing module, numbered 1 to 6.
+struct infoPareteSezione {
+    CSortingArray<infoOmega> m_arrOmegas;
+    std::int32_t m_nFace = 0;
+    double m_dOuterWidth = 0.0, m_dOuterHeight = 0.0;
+    std::int32_t m_nModule = 0;
+    std::vector<svilPann> m_arrPanels;
+};
+
+// One composition line of a module.
+struct compModuli {
+    QString m_strText;
+    double m_dQuantity = 0.0;
+};
+
+// One base-frame member of a module.
+struct infoBasamento {
+    QString m_strCode;
+    double m_dLength = 0.0;
+    double m_dWeight = 0.0;
+    std::int32_t m_nCount = 0;
+};
+
+// One casing module.
+struct infoPannelliSezione {
+    infoPannelliSezione() { Reset(); }
+    // Empty lists and sizes; faces 1-6 again, faces 1 and 3 without panels.
+    void Reset();
+
+    QString m_strModuleName; // "Vano Tecnico" for the technical compartment
+    std::array<infoPareteSezione, 6> m_arrFaces; // index 0 is face 1
+    std::vector<compModuli> m_arrComposition;
+    std::vector<infoBasamento> m_arrBaseFrame;
+    std::vector<CBaseSect *> m_arrSections; // not owned
+    double m_dLength = 0.0;
+    double m_dOffsetX = 0.0; // start of the module along the unit
+    double m_dOffsetY = 0.0;
+    double m_dHeight = 0.0;
+    double m_dWidth = 0.0;
+    double m_dWeight = 0.0;
+    double m_dMeasure = -1.0; // the module's measure (COffer::GetNthModuleMeasure)
+    std::int32_t m_nPart = 0;
+    std::int16_t m_nFirstSection = -1, m_nLastSection = -1;
+    std::uint8_t m_bBeforeSplit = 0;
+    std::uint8_t m_bHasSplit = 0;
+    std::uint8_t m_bAfterLineEnd = 0;
+    std::uint8_t m_bUpper = 0;
+    std::array<std::uint8_t, 6> m_bFace{};
+    std::uint8_t m_bActive = 1;
+    std::uint8_t m_bSelected = 1; // counted by COffer::GetNthModuleMeasure
+    std::uint8_t m_bExcluded = 0;
+};
+
+// Panel and profile records of the casing build-up.
+struct PannelliDim {
+    QString m_strCode, m_strDescr;
+    COleCurrency m_curPrice, m_curCost;
+    double m_dW = 0.0, m_dH = 0.0, m_dThickness = 0.0;
+    std::int32_t m_nCount = 0;
+    CParallelArray<lavPann> m_arrLavorazioni;
+};
+
+struct ProfiliDim {
+    QString m_strCode, m_strDescr;
+    COleCurrency m_curPrice, m_curCost;
+    double m_dLength = 0.0, m_dWeight = 0.0;
+    std::int32_t m_nCount = 0;
+    CParallelArray<std::array<std::int16_t, 2>> m_arrCuts;
+};
+
+// Price record of a casing structure component ([COMPONENTI STRUTTURA]).
+struct infoCompStrut {
+    void Clear() { *this = infoCompStrut(); }
+
+    QString m_strCode, m_strDescr, m_strUnit, m_strDescr2, m_strPriceCode;
+    double m_dValue = 0.0;
+    double m_dValue2 = 0.0, m_dValue3 = 0.0;
+    double m_dValue4 = 0.0;
+    std::array<double, 4> m_dValues{};
+    COleCurrency m_curPrice; // the fourth field that the module extras read
+    COleCurrency m_curCost;
+    std::int32_t m_nInt1 = 0, m_nInt2 = 0;
+    std::int32_t m_nInt3 = 0, m_nInt4 = 0, m_nInt5 = 0;
+    std::int16_t m_nTipoComp = 0, m_nShort2 = 0;
+};
+// Empties a structure-component record.
+void ClearStructureComponent(infoCompStrut &record);
+
+// Options-bar entry.
+struct infoDlgBar {
+    QString m_strText;
+    std::int32_t m_nValue1 = 0, m_nValue2 = 0, m_nValue3 = 0;
+    std::int32_t m_nBarValue = 0;
+};
+
+// One joint or inspection record of the unit.
+struct infoQuota {
+    std::int32_t m_nSectionIndex = -1;
+    std::int32_t m_nAutomatic = 1; // 0 for a section the user added
+    QRect m_rcSection;         // the section's rectangle
+    std::int32_t m_nModuleLength = 0;
+    std::int32_t m_nSecond = 0;
+    double m_dLength = -1.0;
+    std::int32_t m_nLevel = 0;
+    std::uint8_t m_bUpper = 0;
+};
+
+// One report page record.
+struct infoQuota1 {
+    std::int32_t m_nPage = -1; // set by COffer::AssignQuotePages
+    std::vector<infoQuota> m_arrQuote;
+    std::vector<void *> m_arrPointers;
+    std::vector<double> m_arrValues;
+    QString m_strText;
+    std::int32_t m_nRow = 0; // the report row the record starts at
+    std::int32_t m_nValue2 = -1, m_nValue3 = -1, m_nValue4 = 0, m_nValue5 = 0, m_nValue6 = 0;
+    QString m_strText2;
+    double m_dValue = 0.0;
+    std::int32_t m_nValue7 = 1;
+    std::int32_t m_nValue8 = 11;
+    QString m_strText3;
+    COleCurrency m_curValue;
+};
+
+// One order line.
+struct ord {
+    QStringList m_arrTexts;
+    std::vector<QStringList> m_arrRecords;
+    QString m_strText;
+    double m_dValue = 0.0;
+    QDateTime m_date;
+    std::int32_t m_nValue1 = 0, m_nValue2 = 0;
+    QString m_strText2, m_strText3;
+    COleCurrency m_curValue;
+    QString m_strText4, m_strText5, m_strText6;
+    std::int32_t m_nValue3 = 0;
+};
+
+struct riepilogoPdf {
+    std::int32_t m_nNumber = 0;
+    QString m_strText1, m_strText2;
+};
+
+struct InfoScopeTypeElement {
+    std::int32_t m_nIndex = -1;
+    QString m_strText1, m_strText2;
+    std::int32_t m_nValue = 0;
+};
+
+struct UdfItemRecord {
+    QString m_strText1, m_strText2, m_strText3, m_strText4;
+};
+
+// One glossary line ([OFFERTE GLOSSARIO]).
+class przgloss {
+public:
+    virtual ~przgloss() = default;
+    QString m_strDescr;
+    std::int32_t m_nPrezzo = 0;
+    QString m_strGlossario;
+    double m_dSconto = 0.0;
+    std::int32_t m_nNumero = 0;
+};
+
+// Production-time block of a structure component: 24 doubles.
+struct TempiStrut {
+    std::array<double, 24> m_dTimes{};
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// The section factory: one creator per section class, by type code. A type
+// whose class is not built creates nothing; the subsystems enter their
+// creators here as they complete their classes, and tests put test sections
+// in place of them (tests/support/TestSections.h).
+
+class CBaseSect;
+
+// Makes the section of a type code with its defaults; the caller owns it.
+using SectionCreator = CBaseSect *(*)(int type);
+
+// The creator of a type code, null when the type creates nothing.
+SectionCreator GetSectionCreator(int type);
+// Replaces the creator of a type code (null: the type creates nothing) and
+// returns the previous one. Codes outside 1 to 35 keep creating nothing.
+SectionCreator SetSectionCreator(int type, SectionCreator creator);
+// Puts back the program's own creators.
+void ResetSectionCreators();

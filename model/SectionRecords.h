@@ -1,0 +1,279 @@
+#pragma once
+
+// The small records a section owns: its accessories and their catalogue
+// values, price items, production times, bill-of-materials lines,
+// sheet-metal parts, CAD objects, wall profiles, controls elements, extra
+// price lines and the embedded opening record. Held by value in arrays and
+// maps of their owner; copies copy every field (texts by value, arrays at
+// the source's size).
+
+#include "platform/OleCurrency.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One accessory of a section (value of the accessory map keyed by id).
+struct CAccessorioInfo {
+    std::int32_t m_nIdValAccessorio = -1; // value now chosen
+    std::uint8_t m_bPrintAlways = 0;      // printed even at its default
+    std::int32_t m_nDefault = -2;         // catalogue default; -2 none set
+    std::int32_t m_nReserved = 0;         // kept and copied only
+    QString m_strCodPrezzo;               // price code of the chosen value (255)
+    QString m_strTempo;                   // time code of the chosen value (255)
+    std::int32_t m_nValueNumber = -1;     // taken over from the value record
+    double m_dVal1 = 0.0;                 // VAL1 of the chosen value
+    std::int32_t m_nEscluso = 0;          // excluded from the offer
+    std::uint8_t m_bEnabled = 1;          // visible and usable on this section
+};
+
+// One catalogue value of an accessory (value of the value map keyed by id).
+struct CValAccessorioInfo {
+    std::int32_t m_nIdValAccessorio = -1;
+    std::int32_t m_nIdAccessorio = -1;
+    QString m_strAbilita;    // what this value enables (100)
+    QString m_strDisabilita; // what this value disables (100)
+    QString m_strCodPrezzo;  // (255)
+    std::int32_t m_nTipo = 0;
+    std::int16_t m_nCheck = 0; // a two-state check; the row with 0 is unchecked
+    QString m_strTempo;        // (255)
+    std::int32_t m_nValueNumber = -1;
+    double m_dVal1 = 0.0;
+    double m_dVal2 = 0.0;
+    QString m_strFile; // (255)
+    std::uint8_t m_bVisible = 1;
+    QString m_strVisibile; // ACCESSORI.VISIBILE as stored (a number or a formula)
+    std::uint8_t m_bDefault = 0;
+    QString m_strDefaultPelva; // the edition's default formula
+    std::int32_t m_nEscluso = 0;
+};
+
+// The missing-price marker: -1.0001, a code absent from the price list.
+inline COleCurrency MissingPriceMarker() { return COleCurrency(-1, -1); }
+
+// One price item of a section.
+struct priceInfo {
+    priceInfo() = default;
+    explicit priceInfo(const COleCurrency &price) : m_curPrice(price) {}
+
+    // Takes the price; an item of quantity 0 gets quantity 1.
+    void SetPrice(const COleCurrency &price)
+    {
+        m_curPrice = price;
+        if (m_dQuantity == 0.0)
+            m_dQuantity = 1.0;
+    }
+
+    COleCurrency m_curPrice;    // -1.0001 marks a missing code
+    QString m_strPriceCode;     // internal code of the price row
+    QString m_strItemCode;      // description
+    QString m_strArticleCode;   // empty when the row has none
+    double m_dQuantity = 1.0;
+    double m_dWeightPerUnit = 0.0; // kg, added to the section's extra weight when priced
+    double m_dExtra1 = 0.0;        // -1.0 when the row leaves them empty
+    double m_dExtra2 = 0.0;
+    std::int16_t m_nBomLine = -1;  // bill-of-materials line made for the item
+    std::int32_t m_nTextId = -1;   // IDDESCRDB
+    std::int32_t m_nExtraA = 0;    // -1 after a price lookup
+    std::int32_t m_nExtraB = 0;
+    QString m_strExtra;            // note
+    std::int32_t m_nControls = 0;  // state
+};
+
+// One production (labour) time record.
+struct tempi {
+    QString m_strFormula;     // 4th column of the time row
+    QString m_strCondition;   // 5th column
+    QString m_strDescription; // 7th column
+    std::int32_t m_nSectionId = -1; // type code of the owning section
+    double m_dTime = 0.0;           // minutes, computed by the labour costing
+    std::int32_t m_nCostCentre = -1; // 3rd column
+    std::int32_t m_nSpare = -1;
+    QString m_strAsideCondition; // 8th column
+    double m_dTimeAside = 0.0;
+    std::int32_t m_nAccessoryId = -1;
+    std::int32_t m_nValueId = -1;
+};
+
+// A priced element.
+struct infoEl {
+    COleCurrency m_curPrice;
+    QString m_strText1, m_strText2, m_strText3;
+    double m_dValue1 = 0.0, m_dValue2 = 0.0;
+    std::int32_t m_nValue1 = 0, m_nValue2 = 0, m_nValue3 = 0;
+};
+
+// One bill-of-materials line.
+struct elemdistbase {
+    std::int32_t m_nRowId = 0;       // unit row id of the offer
+    std::int32_t m_nSectionType = 0;
+    QString m_strDescription;
+    double m_dQuantity = 0.0;        // times the identical units of the row
+    QString m_strUnit;               // "N."
+    COleCurrency m_curItemPrice;
+    std::int32_t m_nKindCode = 0;
+    std::int32_t m_nValueA = 0;
+    QString m_strNote;
+    std::int32_t m_nValueB = -1;     // marker
+    QString m_strArticleCode;
+    QString m_strSectionTypeText;
+    QString m_strPriceCode;
+    std::int16_t m_nPosition = 0;    // 1-based position of the section
+    QString m_strDetail;
+    std::int32_t m_nValueC = 0, m_nValueD = 0, m_nValueE = 0;
+};
+
+// One named parameter of a sheet-metal part.
+struct LamParameter {
+    QString m_strName;
+    QVariant m_varValue; // a double
+    QString m_strCode, m_strCondition, m_strFormula;
+    std::int32_t m_nAux = 0;
+    std::int32_t m_nHolePattern = 0;
+    std::int32_t m_bActive = 0;
+};
+
+// One sheet-metal part of a section or of the unit.
+struct CQuotaLamiera {
+    // Index of the evaluated value that tells whether the part exists.
+    static constexpr int kExistsValue = 14;
+
+    void Reset() { *this = CQuotaLamiera(); }
+    bool Exists() const
+    {
+        return !m_arrValues.empty() && m_arrValues.at(kExistsValue) != 0.0; // at() throws when short
+    }
+
+    QStringList m_arrFormulas; // formula and result texts; the second receives the section value
+    std::vector<LamParameter> m_arrParameters;
+    std::vector<double> m_arrRawValues;
+    QString m_strCode;
+    std::int32_t m_nKind = 0;          // 2, 4, 5 and above 99 are weighed apart
+    std::vector<double> m_arrValues;   // evaluated values
+    std::uint8_t m_bIncluded = 0;
+    QString m_strMaterial;             // formula of the material code
+    std::int16_t m_nMaterial = -1;     // first sort key of the part list
+    double m_dThickness = 0.0;         // mm; -1.0: the unit's thickness applies
+    QString m_strText1;
+    double m_dAmount = 0.0;
+    double m_dFactor = 1.0;
+    double m_dLength = 0.0;            // second sort key
+    double m_dArea = 0.0;              // m²
+    QString m_strPriceCode, m_strUnit;
+    double m_dDevelopedX = 0.0, m_dDevelopedY = 0.0;
+    double m_dWeight = 0.0;            // kg
+    std::int32_t m_nTextId = -1;
+    std::int32_t m_nInt2 = 0;
+    COleCurrency m_curCost;
+    QString m_strCondition, m_strPrecondition, m_strExtraA;
+    std::int32_t m_nInt3 = 0;
+    std::array<QString, 10> m_arrExtraTexts;
+    std::int32_t m_nSectionId = -1;
+    QString m_strAltCondition;
+    std::uint8_t m_bAlternative = 0;
+    QString m_strExtraC, m_strExtraD;
+    std::int32_t m_nControls = 0;
+    std::int32_t m_nOwnerId = -1;
+};
+
+// One CAD object of a section.
+struct infoOggettiCad {
+    std::int32_t m_nId = -1;
+    std::int32_t m_nKind = 1;
+    double m_dX1 = 0.0, m_dY1 = 0.0, m_dX2 = 0.0, m_dY2 = 0.0;
+    double m_dA = -1.0, m_dB = -1.0, m_dC = -1.0, m_dD = 0.0, m_dE = 0.0;
+    QString m_strLayer = QStringLiteral("int");
+    QString m_strText1, m_strText2;
+    std::int32_t m_nValue = -1;
+    std::int16_t m_nShort = -1;
+    std::uint8_t m_bFlag1 = 0, m_bFlag2 = 0, m_bFlag3 = 0, m_bFlag4 = 0;
+};
+using CArrayCad = std::vector<infoOggettiCad>;
+
+// An array that its users keep in their own order (Sort with a comparison).
+template <typename T>
+class CSortingArray : public std::vector<T> {
+public:
+    template <typename Less>
+    void Sort(Less less) { std::stable_sort(this->begin(), this->end(), less); }
+};
+
+// One omega profile on a casing wall; plain data.
+struct infoOmega {
+    double m_dPos = 0.0;   // x of a vertical profile, start x of a horizontal one
+    double m_dStart = 0.0; // start y of a vertical profile, y of a horizontal one
+    double m_dLen = 0.0;
+    std::uint8_t m_bHorizontal = 0;
+    std::int32_t m_nPanels = 0;
+    std::int32_t m_nPanelBefore = -1;
+    std::int32_t m_nPanelAfter = -1;
+    std::uint8_t m_bNoWidth = 0; // set with m_bHorizontal for horizontal profiles
+    std::uint8_t m_byte2 = 0, m_byte3 = 0;
+    std::int32_t m_nInt = 0;
+    double m_dValue = 0.0;
+    std::int32_t m_nId = -1;
+};
+
+// A rectangle of doubles: two corners.
+struct CRectD {
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    bool operator==(const CRectD &) const = default;
+};
+
+// The opening of a section on a face, embedded in every section.
+struct infoSection {
+    double m_dWidth = 0.0;  // opening width, mm
+    double m_dHeight = 0.0; // opening height, mm
+    std::vector<double> m_arrOffsetX = {0.0, 0.0};
+    std::vector<double> m_arrOffsetY = {0.0, 0.0};
+    std::vector<double> m_arrCellWidth = {0.0, 0.0};
+    std::vector<double> m_arrFourth = {0.0, 0.0};
+    double m_dValue = 0.0;
+    std::int32_t m_nOpenings = 0;
+    std::int32_t m_nHAlign = 4; // 4 centred, 5 left, 6 right, other: offset
+    std::int32_t m_nVAlign = 1; // 1 centred, 2 top, 3 bottom, other: offset
+    CRectD m_rcPlaced{-1.0, -1.0, -1.0, -1.0}; // cleared at the end of section construction
+    double m_dExtra[4] = {0.0, 0.0, 0.0, 0.0};
+    std::int32_t m_nInt1 = 0;
+    std::int32_t m_nInt2 = 1;
+    std::int16_t m_nShort = 0;
+    std::int32_t m_nInt3 = 0, m_nInt4 = 0;
+    QString m_strText;
+};
+
+// One controls element of a section.
+struct infoControlItem {
+    std::int32_t m_nElementId = -1;
+    std::int32_t m_nPosition = -1;
+    std::int32_t m_nSectionType = 0;
+    double m_dValue1 = -1.0, m_dValue2 = -1.0, m_dValue3 = -1.0;
+    QString m_strBlockName, m_strDwgFile, m_strLayer, m_strLayerCondition;
+    std::int32_t m_nBlockOrder = 0, m_nValueA = 0, m_nValueB = 0;
+};
+
+// One extra price line (EXTRA_PREZZI).
+struct przextra {
+    void Reset() { *this = przextra(); }
+
+    QString m_strDescr;
+    COleCurrency m_curPrezzo;
+    std::int32_t m_nQta = 1;
+    std::int32_t m_nTotaleSeparato = 0; // printed apart, not in the price
+    std::int32_t m_nModulo = -1;        // module index of a module line
+    std::int32_t m_nTipo = 0;           // 1 for a module-accessory line
+};
+
+// A small item of a section.
+class CBaseItem {
+public:
+    virtual ~CBaseItem() = default;
+    virtual bool IsSelected() { return false; }
+    virtual COleCurrency GetPrice() { return COleCurrency(); }
+    virtual bool IsPrinted() { return false; }
+    virtual bool IsExcluded() { return false; }
+};

@@ -1,0 +1,10 @@
+#include "sections/fans/VentMandata.h"
+
+CVentMandata::CVentMandata()
+    : CBaseSectGrid(SECT_FAN)
+{
+    m_nTypeTextId = 10400;
+    m_nComputedLength = 100;
+    m_strTemplate = QStringLiteral("ventilatore.ogl");
+    m_nPressureDropIndex = 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The module accessories section (type 31): the accessories that belong to
+// a whole casing module (sensors, grille, lining, pressure outlets, siphon,
+// drain, cabling, cable glands, connections) with their quantities and the
+// module's extra price lines. One per casing module, kept by the unit in a
+// list of its own: never in the section list, never positioned among the
+// sections, never drawn.
+
+#include "model/BaseSect.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CAccessoriModuloSect : public CBaseSect {
+public:
+    // Indexes of m_adQuantities.
+    enum Quantity {
+        QtyDuctSensor = 0, QtyExternalSensor, QtyInternalSensor, QtyGrille, QtyLining, QtyPressureOutlets,
+        QtySiphon, QtyDrain, QtyCabling, QtyCableGlands, QtyConnections, QuantityCount
+    };
+
+    CAccessoriModuloSect();
+    ~CAccessoriModuloSect() override;
+
+    double GetAccessoryQuantity(const QString &code) override;
+    double GetFormulaVariable(const QString &name, double argument) override;
+    int GetSectionId() override { return 11; }
+    void Calculate(int machineId) override;
+    int GetLength() override { return 0; }
+
+    void SetModuleLength(double length) { m_dModuleLength = length; }
+    void SetModuleStart(int start) { m_nModuleStart = start; }
+    // Quantities back to 0, then every accessory applied again with its
+    // current value.
+    void ResetModuleValues();
+
+    std::array<double, QuantityCount> m_adQuantities{};
+    std::int32_t m_nModuleIndex = -1; // in the unit's module list; -1 until the unit sets it
+    std::int16_t m_nModuleSections = 0;
+    double m_dLiningArea = 0.0;   // m²
+    double m_dModuleLength = 0.0; // mm
+    std::int32_t m_nModuleStart = 0;
+    std::vector<przextra> m_arrExtraPrices; // lines of kind 1
+    CCoreGrid m_gridExtraPrices;
+    CCoreGrid m_gridEnd;
+    COleCurrency m_curExtraTotal;
+    std::int32_t m_nDimensionLimit = 0; // the unit's dimension limit at the last calculation
+};

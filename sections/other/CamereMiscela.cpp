@@ -1,0 +1,6 @@
+#include "sections/other/CamereMiscela.h"
+
+CCamereMiscela::CCamereMiscela(int type, int)
+    : CBaseSectGrid(type)
+{
+}

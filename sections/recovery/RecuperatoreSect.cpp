@@ -1,0 +1,3 @@
+#include "sections/recovery/RecuperatoreSect.h"
+
+CRecuperatoreSect::CRecuperatoreSect() = default;

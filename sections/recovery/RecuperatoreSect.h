@@ -1,0 +1,55 @@
+#pragma once
+
+// The heat-recovery sections (plate, type 22; rotary, type 23) as the unit
+// model reads them: their design flows and the three damper sections that
+// the unit numbers together with the recovery section. The heat-recovery
+// subsystem completes the classes; until then they stay abstract.
+
+#include "model/BaseSect.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CRecupSerrandeTab;
+
+class CRecuperatoreSect : public CBaseSect {
+public:
+    CRecuperatoreSect();
+
+    // Added after the base operations, in this order.
+    virtual void AssignDoorPanelsSingleLevel(infoPannelliSezione &) {}
+    virtual void AssignDoorPanelsStacked(infoPannelliSezione &) {}
+    virtual void AddSplitLayoutEntries(infoPannelliSezione &) {}
+    // Percent, for the Ecodesign checks.
+    virtual double GetErpEfficiency() = 0;
+    // Pa: which 0/1 supply/exhaust side, 2/3 at Ecodesign conditions, 4/5 bypass.
+    virtual double GetErpPressureDrop(std::int16_t which, std::int16_t set) = 0;
+    // °C, the winter outdoor temperature.
+    virtual double GetErpExtraValue() { return m_dTempEsterna; }
+
+    // The three dampers: outdoor air, recirculation, exhaust. Held by the
+    // damper holder of the section, not owned here.
+    std::array<CBaseSect *, 3> Dampers() const { return m_pDampers; }
+
+    CRecupSerrandeTab *m_pDamperForm = nullptr; // not owned
+    double m_dTempEste = 32.0;   // summer outdoor temperature, °C (TEMPESTE)
+    double m_dUmEste = 50.0;     // % (UMESTE)
+    double m_dTempEstr = 26.0;   // summer extract temperature, °C (TEMPESTR)
+    double m_dUmEstr = 50.0;     // % (UMESTR)
+    double m_dPortEsterna = 0.0; // outdoor air flow, m³/h (PORTESTERNA)
+    double m_dPortEspulsa = 0.0; // exhaust air flow, m³/h (PORTESPULSA)
+    double m_dTempEsterna = -5.0;  // winter outdoor temperature, °C (TEMPESTERNA)
+    double m_dTempEspulsa = 20.0;  // winter extract temperature, °C (TEMPESPULSA)
+    double m_dDpImpostata = 250.0; // largest accepted pressure drop, Pa (DPIMPOSTATA)
+    std::unique_ptr<CBaseSect> m_pFilterBank; // the built-in cell-filter bank
+    std::int32_t m_nResultIndex = -1;
+    std::int32_t m_nPlateValueA = 0;
+    std::uint8_t m_bSelectionError = 0;
+    QString m_strErpMessage;
+    QString m_strSupplierWarning;
+    std::int32_t m_nPlateValueB = 0;
+    std::int16_t m_nTipoRend = 0;
+    double m_dDamper1Height = 0.0, m_dDamper3Height = 0.0;
+    std::array<CBaseSect *, 3> m_pDampers{}; // set by whoever holds the dampers
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The cached catalogue tables of a test: an in-memory CCachedTables that is
+// the active one for the life of the fixture, with helpers that fill the
+// tables the section and offer model read.
+
+#include "app/CachedTables.h"
+
+#include <QString>
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace zolva::test {
+
+class TestCatalogue {
+public:
+    TestCatalogue();  // becomes the active cache
+    ~TestCatalogue(); // the previous one again
+    TestCatalogue(const TestCatalogue &) = delete;
+    TestCatalogue &operator=(const TestCatalogue &) = delete;
+
+    struct LengthRule {
+        int idSezione = 0;
+        QString value = {};     // a number, or "=" and a formula
+        QString condition = {}; // empty: always
+        bool replace = false;  // the value replaces the length instead of adding to it
+        int idMacchina = 0;    // 0: any machine; -1: NULL
+        int increment = 0;
+        int order = 0;
+    };
+    // [INFO LEN SEZIONI], sorted as start-up reads it (IDSEZIONE, INCREMENTO
+    // descending, [ORDER]).
+    void SetLengthRules(std::vector<LengthRule> rules);
+
+    // [QUOTE]: a row of 25 values (columns 3 to 27) for a section id.
+    struct QuoteRow {
+        int idSezione;
+        std::vector<std::pair<int, double>> columns; // (column 3..27, value); the rest 0
+    };
+    void SetQuotes(const std::vector<QuoteRow> &rows);
+
+    // [TEMPI MANODOPERA] rows: IDSEZIONE, cost centre, formula, condition, order, description, aside condition.
+    struct TimeRow {
+        int idSezione;
+        int costCentre;
+        QString formula, condition;
+        int order;
+        QString description, aside;
+    };
+    void SetTimes(std::vector<TimeRow> rows);
+
+    // FILEDWG rows: name and the two offsets.
+    void SetDwgFiles(const std::vector<std::tuple<QString, double, double>> &rows);
+
+    CCachedTables cache;
+
+private:
+    CCachedTables *m_previous;
+};
+
+} // namespace zolva::test

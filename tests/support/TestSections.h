@@ -1,0 +1,220 @@
+#pragma once
+
+// Test sections: concrete sections with stated answers, derived from the
+// section classes the model declares, so that model, pricing and
+// persistence tests can build real units through COffer::AddSection.
+//
+//   zolva::test::ScopedTestSections sections;     // creators for every code
+//   COffer unit;
+//   auto *fan = AddTestSection<TestFan>(unit, SECT_FAN, -1, 900);
+//   unit.UpdateSectionLayout(false);
+//
+// Every test section answers Calculate by setting its calculated flag and
+// remembering the machine id; its length is the stated length (the base's
+// fixed length, so GetLength runs the base code), or the length rules of
+// [INFO LEN SEZIONI] when the stated length is -1. Height, weight, pressure
+// drop and availability are stated too. Nothing else is faked: the other
+// operations are the base's.
+
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/SectionFactory.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentMandata.h"
+#include "sections/other/AccessoriModuloSect.h"
+#include "sections/other/CamereMiscela.h"
+#include "sections/other/CustomSect.h"
+#include "sections/other/GiunzioneSect.h"
+#include "sections/other/Plenum.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace zolva::test {
+
+// The stated answers of a test section.
+struct TestAnswers {
+    int length = 500;        // mm; -1: the length rules of [INFO LEN SEZIONI]
+    int height = 0;          // mm; 0: the unit height at the position
+    double weight = 0.0;     // kg, taken as the section's extra weight
+    bool available = true;   // CBaseSect::IsAvailable
+    bool calculateSetsFlag = true;
+    int calculations = 0;    // how often Calculate ran
+    int lastMachineId = -1;
+};
+
+// What every test section answers to.
+class ITestSection {
+public:
+    virtual ~ITestSection() = default;
+    virtual TestAnswers &Answers() = 0;
+    // Puts the stated answers into the base members they stand for.
+    virtual void Apply() = 0;
+};
+
+// The part every test section shares.
+template <typename Base>
+class TestSectionOf : public Base, public ITestSection {
+public:
+    template <typename... Args>
+    explicit TestSectionOf(int type, Args &&...args) : Base(std::forward<Args>(args)...)
+    {
+        this->SetType(type);
+        Apply();
+    }
+
+    void Calculate(int machineId) override
+    {
+        ++answers.calculations;
+        answers.lastMachineId = machineId;
+        this->m_nLastMachineId = machineId;
+        if (answers.calculateSetsFlag)
+            this->m_bCalculated = 1;
+        Apply();
+    }
+    bool IsAvailable(bool) override { return answers.available; }
+
+    TestAnswers &Answers() override { return answers; }
+    void Apply() override
+    {
+        this->m_nFixedLength = answers.length;
+        this->m_nComputedHeight = answers.height;
+        this->m_dExtraWeight = answers.weight;
+    }
+    void State(int length, int height = 0, double weight = 0.0)
+    {
+        answers.length = length;
+        answers.height = height;
+        answers.weight = weight;
+        Apply();
+    }
+
+    TestAnswers answers;
+};
+
+// A section of any type code on the base alone.
+class TestSection : public TestSectionOf<CBaseSect> {
+public:
+    explicit TestSection(int type) : TestSectionOf<CBaseSect>(type) {}
+};
+
+class TestFan : public TestSectionOf<CVentMandata> {
+public:
+    TestFan() : TestSectionOf<CVentMandata>(SECT_FAN) {}
+};
+
+class TestCoil : public TestSectionOf<CBatteriaSect> {
+public:
+    explicit TestCoil(int type) : TestSectionOf<CBatteriaSect>(type) {}
+};
+
+class TestRecoveryCoil : public TestSectionOf<CBatteriaRecuperoSect> {
+public:
+    TestRecoveryCoil() : TestSectionOf<CBatteriaRecuperoSect>(SECT_RECOVERY_COIL) {}
+};
+
+// A heat recovery with its three dampers, owned here (in the program the
+// damper holder owns them).
+template <typename Base, int Type>
+class TestRecovery : public TestSectionOf<Base> {
+public:
+    TestRecovery() : TestSectionOf<Base>(Type)
+    {
+        for (size_t i = 0; i < 3; ++i) {
+            dampers[i] = std::make_unique<TestSection>(27);
+            this->m_pDampers[i] = dampers[i].get();
+        }
+    }
+    double GetErpEfficiency() override { return erpEfficiency; }
+    double GetErpPressureDrop(std::int16_t which, std::int16_t) override
+    {
+        return which >= 0 && which <= 5 ? erpPressureDrop[size_t(which)] : 100000.0;
+    }
+
+    double erpEfficiency = 75.0;
+    std::array<double, 6> erpPressureDrop{150.0, 150.0, 140.0, 140.0, 20.0, 20.0};
+    std::array<std::unique_ptr<TestSection>, 3> dampers;
+};
+using TestPlateRecovery = TestRecovery<CRecupStaticoSect, SECT_PLATE_RECOVERY>;
+using TestRotaryRecovery = TestRecovery<CRecupRotativoSect, SECT_ROTARY_RECOVERY>;
+
+// A linked box of a two- or three-damper mixing box.
+class TestLinkedBox : public TestSectionOf<CCamereMiscela> {
+public:
+    explicit TestLinkedBox(int type) : TestSectionOf<CCamereMiscela>(type, type, 0) {}
+};
+
+// A mixing box; a two- or three-damper box carries its linked boxes.
+class TestMixingBox : public TestSectionOf<CCamereMiscela> {
+public:
+    explicit TestMixingBox(int type);
+};
+
+class TestPlenum : public TestSectionOf<CPlenum> {
+public:
+    // type 24, or 16 through CPlenum::SetPlenumType16.
+    explicit TestPlenum(int type);
+};
+
+class TestJoint : public TestSectionOf<CGiunzioneSect> {
+public:
+    TestJoint() : TestSectionOf<CGiunzioneSect>(SECT_JOINT) { State(90); }
+};
+
+class TestInspection : public TestSectionOf<CIspezione> {
+public:
+    TestInspection() : TestSectionOf<CIspezione>(SECT_INSPECTION) {}
+};
+
+class TestCustom : public TestSectionOf<CCustomSect> {
+public:
+    TestCustom() : TestSectionOf<CCustomSect>(SECT_CUSTOM) {}
+};
+
+// The creator of the test section of a type code (null where the program
+// creates nothing).
+SectionCreator TestSectionCreator(int type);
+
+// Installs the test creators for every type code the factory accepts (the
+// module accessories keep the program's own class) for the life of the
+// object, then puts the program's creators back.
+class ScopedTestSections {
+public:
+    ScopedTestSections();
+    ~ScopedTestSections();
+    ScopedTestSections(const ScopedTestSections &) = delete;
+    ScopedTestSections &operator=(const ScopedTestSections &) = delete;
+};
+
+// The stated answers of a test section, null for another section.
+TestAnswers *AnswersOf(CBaseSect &section);
+// The stated length of a test section (false for another section).
+bool SetTestLength(CBaseSect &section, int length);
+
+// AddSection with the test creators, then the stated length.
+template <typename T = CBaseSect>
+T *AddTestSection(COffer &unit, int type, int position = -1, int length = 500)
+{
+    CBaseSect *s = unit.AddSection(type, position);
+    if (!s)
+        return nullptr;
+    SetTestLength(*s, length);
+    return dynamic_cast<T *>(s);
+}
+
+// One section of a unit description: type code, length, upper level.
+struct UnitPart {
+    int type;
+    int length = 500;
+    bool upper = false;
+};
+
+// A unit of 1000 x 1000 (face 900 x 900), machine 5, with these sections
+// added, calculated for the machine and laid out.
+void BuildTestUnit(COffer &unit, std::initializer_list<UnitPart> parts, bool stacked = false);
+
+} // namespace zolva::test
