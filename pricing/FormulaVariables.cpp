@@ -224,6 +224,13 @@ double sensor(COffer &unit, int accessory, int value)
 
 } // namespace
 
+QString LanguageText(CLanguage &language, int id)
+{
+    QString text;
+    language.GetText(id, text);
+    return text;
+}
+
 bool UnitIsQuiet(const COffer *unit) { return unit && (unit->m_bQuiet || unit->m_bTestRunning); }
 
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section)

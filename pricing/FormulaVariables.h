@@ -14,6 +14,7 @@
 #include <QString>
 
 class CBaseSect;
+class CLanguage;
 class COffer;
 
 namespace zolva::pricing {
@@ -35,6 +36,10 @@ double SectionFormulaVariable(CBaseSect &section, const QString &name);
 // The damper actuators' text of a section's report (text 132280, 132285,
 // 132290 or 132300 of the print language by "NSERV" and "LSERV").
 QString DamperActuatorText(CBaseSect &section);
+
+// A language text as the program reads it: a single blank for an id the
+// table lacks (or a reader that is not open).
+QString LanguageText(CLanguage &language, int id);
 
 // Whether messages of this unit's evaluations are recorded, not shown.
 bool UnitIsQuiet(const COffer *unit);

@@ -111,19 +111,15 @@ QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formul
     if (!unit)
         return QString();
     const double id = EvaluateUnitFormula(*unit, formula, nullptr);
-    QString text;
-    if (id > 0.0)
-        g_PrintLanguage.GetText(int(id), text);
-    return id > 0.0 ? text : QString();
+    return id > 0.0 ? LanguageText(g_PrintLanguage, int(id)) : QString();
 }
 
 QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {
-    QString text;
     if (textId > 0)
-        return g_Language.GetText(textId, text);
-    g_Language.GetText(500000, text);
-    return text + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:") + priceCode;
+        return LanguageText(g_Language, textId);
+    return LanguageText(g_Language, 500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:")
+           + priceCode;
 }
 
 // ---- unit operations -----------------------------------------------------

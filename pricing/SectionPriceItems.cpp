@@ -414,8 +414,7 @@ COleCurrency GetTotalPrice(CBaseSect &s)
         if (add(item))
             continue;
         const priceInfo &own = s.m_arrPriceItems[i];
-        QString where;
-        g_PrintLanguage.GetText(s.GetPosition() > unit->PosRipresa ? 93180 : 93190, where);
+        const QString where = LanguageText(g_PrintLanguage, s.GetPosition() > unit->PosRipresa ? 93180 : 93190);
         const QString message = QString::asprintf("MISSING PRICE: SECTION:%s PRICE:%s QTY:%.2f CODE:%s "
                                                   "POSITION SECTION:N\u00b0%d %s\n",
                                                   qUtf8Printable(GetTypeName(s)), qUtf8Printable(own.m_curPrice.Format()),
@@ -543,7 +542,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
             continue;
         const priceInfo *it = item(k);
         if (it && text != QLatin1String("-1") && s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
-            addRow(*it, g_Language.GetText(s.m_mapValueTextIds.value(a.m_nIdValAccessorio)),
+            addRow(*it, LanguageText(g_Language, s.m_mapValueTextIds.value(a.m_nIdValAccessorio)),
                    ShownPriceCode(it->m_strPriceCode, s.m_arrFormulaFunctions));
         ++k;
     }
@@ -567,7 +566,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
             continue;
         const priceInfo *it = item(f);
         if (it && s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
-            addRow(*it, g_Language.GetText(s.m_mapValueTextIds.value(a.m_nIdValAccessorio)), it->m_strPriceCode);
+            addRow(*it, LanguageText(g_Language, s.m_mapValueTextIds.value(a.m_nIdValAccessorio)), it->m_strPriceCode);
         ++f;
     }
 
@@ -575,7 +574,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
         const priceInfo *it = item(index);
         if (!it)
             return;
-        QString description = g_Language.GetText(it->m_nTextId);
+        QString description = LanguageText(g_Language, it->m_nTextId);
         ReplaceInString(QStringLiteral("(V1)"), description, FormatNumber(count, 0));
         addRow(*it, description, it->m_strPriceCode);
     };
@@ -607,8 +606,7 @@ void CollectControlItems(CBaseSect &s, std::vector<infoControlItem> &items)
 
 QString GetTypeName(const CBaseSect &section)
 {
-    QString text;
-    return g_PrintLanguage.GetText(section.m_nTypeTextId, text);
+    return LanguageText(g_PrintLanguage, section.m_nTypeTextId);
 }
 
 QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text)
@@ -616,8 +614,7 @@ QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &te
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     if (n == 0)
         return QString::number(section.GetPosition());
-    QString out;
-    return g_PrintLanguage.GetText(n, out);
+    return LanguageText(g_PrintLanguage, n);
 }
 
 } // namespace zolva::pricing

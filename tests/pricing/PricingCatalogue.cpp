@@ -1,5 +1,6 @@
 #include "PricingCatalogue.h"
 
+#include "app/Language.h"
 #include "app/Prezzi.h"
 #include "app/PriceLists.h"
 #include "pricing/TableQuery.h"
@@ -11,6 +12,11 @@ namespace zolva::test {
 
 PricingCatalogue::~PricingCatalogue()
 {
+    if (m_languages) {
+        g_Language.Close();
+        g_PrintLanguage.Close();
+        SetLanguageSettingsProvider(nullptr);
+    }
     if (!m_registered)
         return;
     SetActiveDatabases(nullptr);
@@ -57,6 +63,29 @@ bool PricingCatalogue::open(const QString &machinesSql, const QString &pricesSql
     }
     secondPriceList = false;
     return true;
+}
+
+} // namespace zolva::test
+
+namespace zolva::test {
+
+bool PricingCatalogue::openLanguages()
+{
+    const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
+    if (!BuildTestDatabase(file, {DataScript(QStringLiteral("language/schema.sql")),
+                                  DataScript(QStringLiteral("language/texts.sql"))}))
+        return false;
+    const QString folder = dir.path();
+    SetLanguageSettingsProvider([folder] {
+        LanguageDatabaseSettings s;
+        s.sharedMdbPath = folder;
+        return s;
+    });
+    m_languages = true;
+    const bool ok = g_Language.Open(QStringLiteral("English")) && g_PrintLanguage.Open(QStringLiteral("English"));
+    if (!ok)
+        ADD_FAILURE() << "the language texts did not open";
+    return ok;
 }
 
 } // namespace zolva::test

@@ -28,6 +28,10 @@ public:
     bool open(const QString &machinesSql = QString(), const QString &pricesSql = QString(),
               const std::optional<QString> &secondPricesSql = std::nullopt);
 
+    // The demo language texts in English, opened as the user-interface and
+    // the print language for the life of the fixture.
+    bool openLanguages();
+
     TempDir dir;
     CDataSource machines, prices, prices2;
     CDatabaseHolders db;
@@ -37,6 +41,7 @@ public:
 
 private:
     bool m_registered = false;
+    bool m_languages = false;
 };
 
 } // namespace zolva::test
