@@ -51,6 +51,9 @@ bool HasInternalAccess(const COffer &unit)
                                  unit.ESECUZIONE, theApp.m_nBrand);
 }
 
+QString GetProgramVersion(bool second) { return second ? theApp.m_strDBVer : theApp.m_strExeVer; }
+QString GetXmlVersion(bool prices) { return prices ? theApp.m_strPriceXmlVersion : theApp.m_strXmlVersion; }
+
 double GetFrameProfileWidth() { return 50.0; }
 double GetFrameProfileDepth(const COffer &unit) { return unit.GetPanelThickness(true) + 20.0; }
 

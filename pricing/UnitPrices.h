@@ -36,6 +36,12 @@ void LoadMachineMultiplier(COffer &unit);
 // store.
 bool HasInternalAccess(const COffer &unit);
 
+// COffer::GetProgramVersion: the first program version text with false
+// (stored as VERSIONEPROGRAMMA), the second with true; COffer::GetXmlVersion:
+// the XML file version with false, the XML price version with true.
+QString GetProgramVersion(bool second);
+QString GetXmlVersion(bool prices);
+
 // COffer::GetFrameProfileWidth (mm) and GetFrameProfileDepth (panel
 // thickness plus 20 mm).
 double GetFrameProfileWidth();

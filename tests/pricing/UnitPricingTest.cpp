@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "pricing/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
@@ -259,4 +260,43 @@ TEST(UnitPricing, TheTableFunctionsReachTheRealUnit)
     int size = -1;
     EXPECT_DOUBLE_EQ(CalcActuatorPrice(*p.unit, 1, nullptr, &count, &inspection, true, &size, nullptr), -1.0);
     EXPECT_DOUBLE_EQ(count, -1.0); // "NSERV" is no name of the inspection section
+}
+
+TEST(UnitPricing, TheModelsOperationsRunThroughTheEngine)
+{
+    PricedUnit p;
+    // A length rule with variables for the carbon filter (9), replacing its length.
+    ASSERT_TRUE(p.open({{SECT_CARBON_FILTER, -1}, {SECT_INSPECTION, 500}},
+                       QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, "
+                                      "INCREMENTO, SOSTITUISCI, [ORDER]) VALUES "
+                                      "(900, 9, 0, '=@BASE@/4+@SECPOS@', '@ISVERT@=0', 5, 1, 0)")));
+    CBaseSect &filter = p.section(0);
+    filter.LoadSectionData(-1);
+    EXPECT_EQ(filter.GetLength(), 251);
+
+    // The part value and the casing surface evaluate the section's parts.
+    CBaseSect &inspection = p.section(1);
+    p.buildParts(inspection);
+    EXPECT_DOUBLE_EQ(inspection.GetPartValue(), 2.0);
+    EXPECT_GT(inspection.GetSurfaceArea(), 0.0);
+
+    // A unit size applied loads the structure prices at its end.
+    p.unit->ApplyUnitSize(true, QStringLiteral("ZV 10"), 2.5, 1000, 1000, 1, 900, 900, 0);
+    ASSERT_EQ(p.unit->StructureComponents.size(), 26u);
+    EXPECT_EQ(p.unit->StructureComponents[0].m_strCode, QStringLiteral("P1-4525"));
+
+    // The base texts of the data sheet.
+    QString out;
+    EXPECT_EQ(filter.GetDescriptionText(0, QStringLiteral("/d0"), out), QStringLiteral("1"));
+    EXPECT_EQ(filter.GetDescriptionText(3, QStringLiteral("xx /d700130 yy"), out), QStringLiteral("Stainless screws"));
+    EXPECT_EQ(filter.GetDescriptionText(0, QStringLiteral("/d99999"), out), QStringLiteral(" "));
+    inspection.m_nTypeTextId = 93190;
+    EXPECT_EQ(inspection.GetTypeText(0, QStringLiteral("/t"), out), QStringLiteral("supply section"));
+    EXPECT_EQ(GetTypeName(inspection), QStringLiteral("supply section"));
+
+    // The unit's version texts.
+    theApp.m_strExeVer = QStringLiteral("3.3.1.43");
+    theApp.m_strPriceXmlVersion = QStringLiteral("17");
+    EXPECT_EQ(GetProgramVersion(false), QStringLiteral("3.3.1.43"));
+    EXPECT_EQ(GetXmlVersion(true), QStringLiteral("17"));
 }
