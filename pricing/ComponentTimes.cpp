@@ -5,6 +5,8 @@
 #include "app/DatabaseHolders.h"
 #include "app/DynamicCommand.h"
 #include "app/Options.h"
+#include "model/Offer.h"
+#include "pricing/FormulaVariables.h"
 
 #include <QSqlError>
 
@@ -112,6 +114,28 @@ double InterpolateComponentTime(CComponentTimeRows &rows, double v, double *cent
             centreTimes[r.costCentre - 1] += t;
         total += t;
         items.push_back({r.description, t, r.costCentre});
+    }
+    return total;
+}
+
+double GetComponentTime(const COffer &, const QString &code, double v, int costCentre)
+{
+    return LookupComponentTime(code, v, costCentre);
+}
+
+double InterpolateComponentTime(COffer &unit, CComponentTimeRows &rows, double v, double *centreTimes, double m,
+                                const QString &code, bool clear)
+{
+    std::vector<ComponentLabourItem> items;
+    const double total = InterpolateComponentTime(
+        rows, v, centreTimes, m, code, clear,
+        [&unit](const QString &condition) { return EvaluateUnitFormula(unit, condition, nullptr); }, items);
+    for (const ComponentLabourItem &item : items) {
+        tempi t;
+        t.m_strDescription = item.description;
+        t.m_dTime = item.minutes;
+        t.m_nCostCentre = item.costCentre;
+        unit.m_arrUnitLabourItems.push_back(t);
     }
     return total;
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class COffer;
+
 namespace zolva::pricing {
 
 struct ComponentTimeRow {
@@ -66,5 +68,12 @@ double InterpolateComponentTime(CComponentTimeRows &rows, double v, double *cent
                                 const QString &code, bool clear,
                                 const std::function<double(const QString &)> &evaluateCondition,
                                 std::vector<ComponentLabourItem> &items);
+
+// COffer::GetComponentTime.
+double GetComponentTime(const COffer &unit, const QString &code, double v, int costCentre);
+// COffer::InterpolateComponentTime: conditions with the unit's variables;
+// each counted row appended to the unit's m_arrUnitLabourItems.
+double InterpolateComponentTime(COffer &unit, CComponentTimeRows &rows, double v, double *centreTimes, double m,
+                                const QString &code, bool clear);
 
 } // namespace zolva::pricing

@@ -1,5 +1,6 @@
 #include "pricing/ComponentTimes.h"
 
+#include "PricedUnit.h"
 #include "PricingCatalogue.h"
 #include "app/Options.h"
 
@@ -113,4 +114,19 @@ TEST(ComponentTimes, AllRowsOfACodeAddUpSpreadOverTheCostCentres)
     InterpolationOption off(0);
     EXPECT_DOUBLE_EQ(InterpolateComponentTime(rows, 150, nullptr, 1.0, QStringLiteral("SERRANDA"), true, condition, items),
                      20 + 2 + 2);
+}
+
+TEST(ComponentTimes, TheUnitsRowsCountByItsConditionsAndBecomeItsLabourItems)
+{
+    zolva::test::PricedUnit p;
+    ASSERT_TRUE(p.open({{SECT_INSPECTION, 500}},
+                       QStringLiteral("INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, "
+                                      "COND) VALUES ('TELAIO', 2, 0, 10, 10, 20, 20, 30, 'Frame', '@IDAHU@=1'), "
+                                      "('TELAIO', 3, 0, 5, 10, 5, 20, 5, 'Other machines', '@IDAHU@=2')")));
+    CComponentTimeRows rows;
+    EXPECT_DOUBLE_EQ(InterpolateComponentTime(*p.unit, rows, 15, nullptr, 1.0, QStringLiteral("TELAIO"), true), 25.0);
+    ASSERT_EQ(p.unit->m_arrUnitLabourItems.size(), 1u);
+    EXPECT_EQ(p.unit->m_arrUnitLabourItems[0].m_strDescription, QStringLiteral("Frame"));
+    EXPECT_EQ(p.unit->m_arrUnitLabourItems[0].m_nCostCentre, 2);
+    EXPECT_DOUBLE_EQ(GetComponentTime(*p.unit, QStringLiteral("TELAIO"), 15, 2), 25.0);
 }
