@@ -6,9 +6,9 @@
 #include "app/DynamicCommand.h"
 #include "app/Options.h"
 #include "model/Offer.h"
+#include "pricing/RowQuery.h"
 #include "pricing/FormulaVariables.h"
 
-#include <QSqlError>
 
 namespace zolva::pricing {
 
@@ -69,13 +69,10 @@ const std::vector<ComponentTimeRow> &CComponentTimeRows::RowsOf(const QString &c
     if (!db || !db->m_dbMacchine.IsOpen())
         return m_rows;
     CDynamicCommand cmd;
-    QSqlError error;
-    CDBCmdBase &session = db->m_dbMacchine;
-    if (!cmd.Prepare(session.SessionName(),
-                     session.Translate(QStringLiteral("SELECT IDCC,VMIN,TMIN,VMED,TMED,VMAX,TMAX,CODICE,COND,DESCR "
-                                                      "FROM [TEMPI COMPONENTI] WHERE CODICE = ?")),
-                     &error)
-        || !cmd.Execute({code}, &error))
+    if (!RunRows(db->m_dbMacchine,
+                 QStringLiteral("SELECT IDCC,VMIN,TMIN,VMED,TMED,VMAX,TMAX,CODICE,COND,DESCR FROM [TEMPI COMPONENTI] "
+                                "WHERE CODICE = ?"),
+                 {code}, cmd))
         return m_rows; // a refused query leaves no rows
     for (; !cmd.IsEOF(); cmd.MoveNext()) {
         ComponentTimeRow r;

@@ -35,12 +35,7 @@ double evaluate(CFormulaEvaluator &evaluator, CBaseSect *section, QString text)
 
 double showUnpaired(const COffer *unit, const QString &message)
 {
-    if (UnitIsQuiet(unit)) {
-        QuietFormulaMessages quiet;
-        ShowFormulaMessage(message);
-    } else {
-        ShowFormulaMessage(message);
-    }
+    ShowUnitMessage(unit, message);
     return -999.0;
 }
 
@@ -232,6 +227,16 @@ QString LanguageText(CLanguage &language, int id)
 }
 
 bool UnitIsQuiet(const COffer *unit) { return unit && (unit->m_bQuiet || unit->m_bTestRunning); }
+
+void ShowUnitMessage(const COffer *unit, const QString &message)
+{
+    if (UnitIsQuiet(unit)) {
+        QuietFormulaMessages quiet;
+        ShowFormulaMessage(message);
+    } else {
+        ShowFormulaMessage(message);
+    }
+}
 
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section)
 {

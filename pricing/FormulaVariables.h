@@ -43,5 +43,8 @@ QString LanguageText(CLanguage &language, int id);
 
 // Whether messages of this unit's evaluations are recorded, not shown.
 bool UnitIsQuiet(const COffer *unit);
+// A message of the pricing about a unit (may be null): through the quiet
+// switch of formula messages, recorded while the unit is quiet.
+void ShowUnitMessage(const COffer *unit, const QString &message);
 
 } // namespace zolva::pricing

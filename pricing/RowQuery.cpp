@@ -20,28 +20,35 @@ quint64 g_queriesRun = 0;
 
 quint64 RowQueriesRun() { return g_queriesRun; }
 
-RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
-                        QSqlError *error)
+bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
+             QSqlError *error)
 {
-    row.clear();
     QSqlError failure;
     if (!session.IsOpen()) {
         failure = zolva::db::MakeDbError(QStringLiteral("The database is not open."));
     } else {
-        CDynamicCommand cmd;
         ++g_queriesRun;
-        if (cmd.Prepare(session.SessionName(), session.Translate(jetSql), &failure) && cmd.Execute(params, &failure)) {
-            if (cmd.IsEOF())
-                return RowOutcome::NoRow;
-            row.reserve(cmd.GetColumnCount());
-            for (int c = 1; c <= cmd.GetColumnCount(); ++c)
-                row.append(cmd.GetValue(c));
-            return RowOutcome::Row;
-        }
+        if (cmd.Prepare(session.SessionName(), session.Translate(jetSql), &failure) && cmd.Execute(params, &failure))
+            return true;
     }
     if (error)
         *error = failure;
-    return RowOutcome::Failed;
+    return false;
+}
+
+RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
+                        QSqlError *error)
+{
+    row.clear();
+    CDynamicCommand cmd;
+    if (!RunRows(session, jetSql, params, cmd, error))
+        return RowOutcome::Failed;
+    if (cmd.IsEOF())
+        return RowOutcome::NoRow;
+    row.reserve(cmd.GetColumnCount());
+    for (int c = 1; c <= cmd.GetColumnCount(); ++c)
+        row.append(cmd.GetValue(c));
+    return RowOutcome::Row;
 }
 
 double ColumnAsDouble(const QVariantList &row, int column) { return zolva::db::VariantToDouble(cell(row, column)); }

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 class CDBCmdBase;
+class CDynamicCommand;
 
 namespace zolva::pricing {
 
@@ -23,7 +24,13 @@ enum class RowOutcome {
 RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
                         QSqlError *error = nullptr);
 
-// Statements ReadFirstRow has sent to a database since the program started.
+// Runs the statement on the session into `cmd`, standing on its first row
+// (an empty result is no failure); false, with `error`, when the session is
+// closed or refuses it.
+bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
+             QSqlError *error = nullptr);
+
+// Statements ReadFirstRow and RunRows have sent to a database since the program started.
 quint64 RowQueriesRun();
 
 inline bool FirstRowSilently(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,

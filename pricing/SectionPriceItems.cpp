@@ -420,12 +420,7 @@ COleCurrency GetTotalPrice(CBaseSect &s)
                                                   qUtf8Printable(GetTypeName(s)), qUtf8Printable(own.m_curPrice.Format()),
                                                   own.m_dQuantity, qUtf8Printable(own.m_strItemCode), s.GetPosition(),
                                                   qUtf8Printable(where));
-        if (UnitIsQuiet(unit)) {
-            QuietFormulaMessages quiet;
-            ShowFormulaMessage(message);
-        } else {
-            ShowFormulaMessage(message);
-        }
+        ShowUnitMessage(unit, message);
         state.m_curControlsShare = COleCurrency(-1, 0);
         return kMissing;
     }
@@ -506,7 +501,7 @@ void CalcSectionPrice(CBaseSect &s, CCoreGrid *grid, bool fill, int layout)
         }
     }
     if (refused)
-        ShowFormulaMessage(QStringLiteral("No selling price: the general costs (%1 %) and the gross margin (%2 %) "
+        ShowUnitMessage(unit, QStringLiteral("No selling price: the general costs (%1 %) and the gross margin (%2 %) "
                                           "must each stay below 100 %.")
                                .arg(f.edition[3] + f.edition[4] + f.edition[5] + f.edition[6])
                                .arg(f.edition[7]));

@@ -11,6 +11,7 @@
 #include "model/Offer.h"
 #include "pricing/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/RowQuery.h"
 #include "pricing/SheetMetalGeometry.h"
 
 #include <QHash>
@@ -75,10 +76,7 @@ void addParameters(CQuotaLamiera &part)
     if (!db || !db->m_dbMacchine.IsOpen())
         return;
     CDynamicCommand cmd;
-    QSqlError error;
-    CDBCmdBase &s = db->m_dbMacchine;
-    if (!cmd.Prepare(s.SessionName(), s.Translate(QStringLiteral("SELECT * FROM [PARAMETERS] WHERE CODICE=?")), &error)
-        || !cmd.Execute({part.m_strCode}, &error))
+    if (!RunRows(db->m_dbMacchine, QStringLiteral("SELECT * FROM [PARAMETERS] WHERE CODICE=?"), {part.m_strCode}, cmd))
         return; // a table that cannot be read leaves the part without parameters
     for (; !cmd.IsEOF(); cmd.MoveNext()) {
         LamParameter p;
@@ -283,13 +281,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
                 continue;
             }
             if (!ReplaceFoldToken(text, allowance)) {
-                const QString message = QStringLiteral("Error evaluating variable in formula %1").arg(text);
-                if (UnitIsQuiet(&unit)) {
-                    QuietFormulaMessages quiet;
-                    ShowFormulaMessage(message);
-                } else {
-                    ShowFormulaMessage(message);
-                }
+                ShowUnitMessage(&unit, QStringLiteral("Error evaluating variable in formula %1").arg(text));
                 return -999.0;
             }
             p.m_arrValues[size_t(f)] = evaluateWith(unit, section, text);

@@ -119,7 +119,7 @@ Result<StructureRows> LoadStructureRows(const std::array<QString, kStructureSlot
         return Error::literal(QStringLiteral("Prezzi elementi struttura non caricati"));
     CDynamicCommand cmd;
     QSqlError error;
-    if (!cmd.Prepare(session->SessionName(), session->Translate(sql), &error) || !cmd.Execute(params, &error)) {
+    if (!RunRows(*session, sql, params, cmd, &error)) {
         ShowOleDbErrors(error);
         return Error::literal(QStringLiteral("Prezzi elementi struttura non caricati"));
     }

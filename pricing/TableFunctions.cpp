@@ -31,6 +31,24 @@ void refuse(const char *function, const Error &error)
     ShowFormulaMessage(QStringLiteral("Formula %1: %2").arg(QLatin1String(function), error.message()));
 }
 
+// Builds the statement on the list's session and runs it through the
+// evaluator's cache; false (with the refusal said) when it cannot run.
+template <typename Build>
+bool lookUp(CFormulaEvaluator &e, const char *function, bool second, Build build)
+{
+    CDBCmdBase *session = CPrezzi::SessionFor(second);
+    if (!session) {
+        refuse(function, Error::literal(QStringLiteral("the prices database is not open")));
+        return false;
+    }
+    const Result<TableStatement> statement = build(*session);
+    if (!statement) {
+        refuse(function, statement.error());
+        return false;
+    }
+    return RunCachedQuery(e, *statement, second) == QueryOutcome::Row;
+}
+
 bool isCoil(int type) { return (type >= 1 && type <= 5) || type == 29; }
 bool isCoilOrHumidifier(int type) { return (type >= 1 && type <= 5) || (type >= 17 && type <= 19); }
 
@@ -73,17 +91,8 @@ double CPricingTableFunctions::EvalPrTable(CFormulaEvaluator &e, const QString &
         return CurrencyToDouble(row.price);
     }
 
-    CDBCmdBase *session = CPrezzi::SessionFor(second);
-    if (!session) {
-        refuse("PRTABLE", Error::literal(QStringLiteral("the prices database is not open")));
-        return -999.0;
-    }
-    const Result<TableStatement> statement = BuildPrTableStatement(*session, table, condition);
-    if (!statement) {
-        refuse("PRTABLE", statement.error());
-        return -999.0;
-    }
-    if (RunCachedQuery(e, *statement, second) != QueryOutcome::Row)
+    if (!lookUp(e, "PRTABLE", second,
+                [&](CDBCmdBase &session) { return BuildPrTableStatement(session, table, condition); }))
         return -999.0;
     const CTableQueryCache &cache = QueryCacheOf(e);
     e.m_strTextResult = cache.TextColumn(textColumn);
@@ -109,18 +118,10 @@ double CPricingTableFunctions::EvalPriceSezione(CFormulaEvaluator &e, const QStr
     }
 
     const bool second = SecondPriceList(*e.m_pSection);
-    CDBCmdBase *session = CPrezzi::SessionFor(second);
-    if (!session) {
-        refuse("PRICESEZIONE", Error::literal(QStringLiteral("the prices database is not open")));
-        return -1.0001;
-    }
-    const Result<TableStatement> statement =
-        BuildPriceSezioneStatement(*session, table, condition, RealMachineId(*e.m_pSection));
-    if (!statement) {
-        refuse("PRICESEZIONE", statement.error());
-        return -1.0001;
-    }
-    if (RunCachedQuery(e, *statement, second) != QueryOutcome::Row)
+    const int machine = RealMachineId(*e.m_pSection);
+    if (!lookUp(e, "PRICESEZIONE", second, [&](CDBCmdBase &session) {
+            return BuildPriceSezioneStatement(session, table, condition, machine);
+        }))
         return -1.0001;
     const CTableQueryCache &cache = QueryCacheOf(e);
     if (textColumn > 0)

@@ -19,16 +19,6 @@ namespace zolva::pricing {
 
 namespace {
 
-void show(const COffer &unit, const QString &message)
-{
-    if (UnitIsQuiet(&unit)) {
-        QuietFormulaMessages quiet;
-        ShowFormulaMessage(message);
-    } else {
-        ShowFormulaMessage(message);
-    }
-}
-
 std::array<double, 24> timesOf(const QVariantList &row)
 {
     std::array<double, 24> t{};
@@ -126,7 +116,7 @@ void LoadStructurePrices(COffer &unit)
 
     const Result<StructureRows> rows = LoadStructureRows(state.structureCodes, panel, second);
     if (!rows) {
-        show(unit, rows.error().message());
+        ShowUnitMessage(&unit, rows.error().message());
         return;
     }
     unit.StructureComponents.assign(size_t(kComponentTypes), infoCompStrut());
@@ -147,7 +137,7 @@ void LoadStructurePrices(COffer &unit)
         state.maxPanelHeight = GetOptionValue(QStringLiteral("HPANNELLOMAX"));
     }
     if (!rows->duplicates.isEmpty())
-        show(unit, QStringLiteral("Catalogue fault: the structure components %1 repeat a component type of the "
+        ShowUnitMessage(&unit, QStringLiteral("Catalogue fault: the structure components %1 repeat a component type of the "
                                   "price list; the first code in the structure's order is used.")
                        .arg(rows->duplicates.join(QStringLiteral(", "))));
 }
