@@ -425,6 +425,9 @@ public:
     COleCurrency m_curSheetMetalCost, m_curSheetMetalControls;
     std::vector<CQuotaLamiera> m_arrControlParts;
     std::int16_t m_nCurrentPart = 0;
+
+    // ---- stored with the section's row of offerta_sezioni -------------
+    std::int32_t m_nNoEurovent = 0; // NOEUROVENT: the section stays out of the Eurovent figures
 };
 
 // The grid-edited sections: a data-sheet template named after the type code.
