@@ -96,6 +96,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (3, 700120, 'Damper actuator'),
   (3, 700130, 'Stainless screws'),
   (3, 700131, 'Inspection window');
+
 -- The offers database.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 97130, 'La macchina contiene sezioni di un tipo che il programma non sa aprire (%1): salvandola su se stessa i loro dati andrebbero persi. Salvarla come nuova macchina o come nuova offerta.');
