@@ -89,7 +89,27 @@ void addParameters(CQuotaLamiera &part)
     }
 }
 
-// Steps 2 to 4 of the build over one cached table.
+// Appends a copy of the row's record when its machine matches (0 any) and
+// its kind is read.
+template <typename Accessor>
+void takeRow(const Accessor &r, bool subassembly, int machine, bool kind4, std::vector<CQuotaLamiera> &target)
+{
+    const bool machineOk = !r.IsNull(35) && r.m_nIdMacchina >= 0 && (r.m_nIdMacchina == 0 || r.m_nIdMacchina == machine);
+    if (!machineOk || (r.m_nTipo == 4 && !subassembly && !kind4))
+        return;
+    CQuotaLamiera part;
+    resetPart(part);
+    copyRow(r, subassembly, part);
+    if (part.m_nKind == 2)
+        addParameters(part);
+    target.push_back(std::move(part));
+}
+
+// Steps 2 to 4 of the build over one cached table. The table is ordered by
+// IDSEZIONE and [ORDER], so the rows of an id follow one another: they are
+// sought on the IDSEZIONE index and walked in order, the id's rows first and
+// then those of every section (99), as the row filter would let them
+// through. An extra condition needs the filter itself.
 template <typename Accessor>
 void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine, bool withAnySection,
               const QString &extra, std::vector<CQuotaLamiera> &target)
@@ -97,38 +117,41 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
     if (!table.IsOpen())
         return;
     zolva::db::RecordsetStateGuard keep(table);
+    const bool kind4 = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
+    if (!table.GetFilter().isEmpty())
+        table.SetFilter(QString());
+    if (!table.MoveFirst())
+        return;
+
+    if (extra.isEmpty()) {
+        const QString index = table.GetIndex();
+        table.SetIndex(QStringLiteral("IDSEZIONE"));
+        for (int block : {id, 99}) {
+            if (block == 99 && (!withAnySection || id == 99))
+                break;
+            for (bool on = table.Seek(block); on && table.m_rec.m_nIdSezione == block; on = table.MoveNext())
+                takeRow(table.m_rec, subassembly, machine, kind4, target);
+        }
+        if (!index.isEmpty() && index.compare(QLatin1String("IDSEZIONE"), Qt::CaseInsensitive) != 0)
+            table.SetIndex(index);
+        return;
+    }
+
     QString filter =
         zolva::db::FormatCriteria(QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = 0) OR (IDSEZIONE = %1 AND IDMACCHINA = %2)"),
                                   {id, machine});
     if (withAnySection)
         filter += zolva::db::FormatCriteria(
             QStringLiteral(" OR (IDSEZIONE = 99 AND IDMACCHINA = 0) OR (IDSEZIONE = 99 AND IDMACCHINA = %1)"), {machine});
-    filter += extra;
-    table.SetFilter(QString());
-    if (!table.MoveFirst())
-        return;
     QString error;
-    if (!table.SetFilter(filter, &error)) {
+    if (!table.SetFilter(filter + extra, &error)) {
         ShowOleDbErrors(zolva::db::MakeDbError(error, QSqlError::StatementError));
         return;
     }
-    const bool kind4 = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
-    CQuotaLamiera part;
-    resetPart(part);
     while (!table.IsEOF()) {
-        const Accessor &r = table.m_rec;
-        const bool machineOk = !r.IsNull(35) && r.m_nIdMacchina >= 0 && (r.m_nIdMacchina == 0 || r.m_nIdMacchina == machine);
-        if (machineOk && (r.m_nTipo != 4 || subassembly || kind4)) {
-            copyRow(r, subassembly, part);
-            if (part.m_nKind == 2)
-                addParameters(part);
-            target.push_back(part);
-        }
-        if (!table.MoveNext())
+        takeRow(table.m_rec, subassembly, machine, kind4, target);
+        if (!table.MoveNext() || (table.m_rec.m_nIdSezione != id && table.m_rec.m_nIdSezione != 99))
             break;
-        if (table.m_rec.m_nIdSezione != id && table.m_rec.m_nIdSezione != 99)
-            break;
-        resetPart(part);
     }
 }
 
