@@ -14,7 +14,6 @@
 #include "pricing/PriceLookups.h"
 #include "pricing/SectionPriceRules.h"
 #include "pricing/SheetMetalParts.h"
-#include "pricing/StructurePrices.h"
 #include "pricing/TableQuery.h"
 #include "pricing/UnitPrices.h"
 

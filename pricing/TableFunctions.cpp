@@ -1,5 +1,6 @@
 #include "pricing/TableFunctions.h"
 
+#include "app/DBCmdBase.h"
 #include "app/Helpers.h"
 #include "app/Prezzi.h"
 #include "pricing/ComponentTimes.h"
@@ -31,22 +32,32 @@ void refuse(const char *function, const Error &error)
     ShowFormulaMessage(QStringLiteral("Formula %1: %2").arg(QLatin1String(function), error.message()));
 }
 
-// Builds the statement on the list's session and runs it through the
-// evaluator's cache; false (with the refusal said) when it cannot run.
+// Builds the statement on the list's session (or takes the one built last
+// from the same text) and runs it through the evaluator's cache; false, with
+// the refusal said, when it cannot run.
 template <typename Build>
-bool lookUp(CFormulaEvaluator &e, const char *function, bool second, Build build)
+bool lookUp(CFormulaEvaluator &e, const char *function, bool second, const QString &table, const QString &condition,
+            int machine, Build build)
 {
     CDBCmdBase *session = CPrezzi::SessionFor(second);
     if (!session) {
         refuse(function, Error::literal(QStringLiteral("the prices database is not open")));
         return false;
     }
-    const Result<TableStatement> statement = build(*session);
-    if (!statement) {
-        refuse(function, statement.error());
-        return false;
+    CTableQueryCache &cache = QueryCacheOf(e);
+    CTableQueryCache::Source source{QLatin1String(function), table, condition,
+                                    session->Identity() + QLatin1Char('\n') + session->SessionName(), machine};
+    if (!cache.m_bBuilt || !(cache.m_builtFrom == source)) {
+        const Result<TableStatement> statement = build(*session);
+        if (!statement) {
+            refuse(function, statement.error());
+            return false;
+        }
+        cache.m_built = *statement;
+        cache.m_builtFrom = std::move(source);
+        cache.m_bBuilt = true;
     }
-    return RunCachedQuery(e, *statement, second) == QueryOutcome::Row;
+    return RunCachedQuery(e, cache.m_built, second) == QueryOutcome::Row;
 }
 
 bool isCoil(int type) { return (type >= 1 && type <= 5) || type == 29; }
@@ -91,7 +102,7 @@ double CPricingTableFunctions::EvalPrTable(CFormulaEvaluator &e, const QString &
         return CurrencyToDouble(row.price);
     }
 
-    if (!lookUp(e, "PRTABLE", second,
+    if (!lookUp(e, "PRTABLE", second, table, condition, 0,
                 [&](CDBCmdBase &session) { return BuildPrTableStatement(session, table, condition); }))
         return -999.0;
     const CTableQueryCache &cache = QueryCacheOf(e);
@@ -119,7 +130,7 @@ double CPricingTableFunctions::EvalPriceSezione(CFormulaEvaluator &e, const QStr
 
     const bool second = SecondPriceList(*e.m_pSection);
     const int machine = RealMachineId(*e.m_pSection);
-    if (!lookUp(e, "PRICESEZIONE", second, [&](CDBCmdBase &session) {
+    if (!lookUp(e, "PRICESEZIONE", second, table, condition, machine, [&](CDBCmdBase &session) {
             return BuildPriceSezioneStatement(session, table, condition, machine);
         }))
         return -1.0001;

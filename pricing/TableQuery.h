@@ -73,9 +73,21 @@ Result<TableStatement> BuildPrTableStatement(CDBCmdBase &session, const QString 
 Result<TableStatement> BuildPriceSezioneStatement(CDBCmdBase &session, const QString &table, const QString &condition,
                                                   int realMachineId);
 
-// The one-query cache of an evaluator.
+// The one-query cache of an evaluator. It also keeps the statement last
+// built and the formula text it came from, so a repeated lookup skips the
+// checks of its table and condition.
 class CTableQueryCache : public CFormulaQueryCache {
 public:
+    // The formula text of a lookup and the session it was checked on.
+    struct Source {
+        QString function, table, condition, session;
+        int machine = 0;
+        bool operator==(const Source &) const = default;
+    };
+    Source m_builtFrom;
+    TableStatement m_built;
+    bool m_bBuilt = false;
+
     TableStatement m_statement;
     QString m_database; // identity of the session it ran on
     QVariantList m_row;
