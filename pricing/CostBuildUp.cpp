@@ -8,7 +8,7 @@
 #include "app/Prezzi.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
-#include "platform/Messages.h"
+#include "pricing/FormulaVariables.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SheetTexts.h"
@@ -26,8 +26,6 @@ bool ControlsModulePriced(const COffer &unit)
 {
     return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && unit.REGOLAZIONE != 0 && unit.m_controls.m_bValid;
 }
-
-bool PricingMessagesShown(const COffer &unit) { return !unit.m_bQuiet && !unit.m_bTestRunning; }
 
 } // namespace zolva::pricing
 
@@ -69,8 +67,7 @@ bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
 
     QString refusal;
     if (!zolva::pricing::ComputeSellingPrices(in, run.pass, refusal)) {
-        if (zolva::pricing::PricingMessagesShown(*this))
-            zolva::platform::MessageBox(refusal, zolva::platform::MB_ICONERROR);
+        zolva::pricing::ShowUnitMessage(this, refusal);
         return false;
     }
     const zolva::pricing::SellingResult &r = run.pass;

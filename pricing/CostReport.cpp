@@ -9,7 +9,9 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/SheetTexts.h"
 
 #include <cmath>
@@ -63,9 +65,6 @@ double PieceCount(const CQuotaLamiera &part)
                                                                          : 0.0;
 }
 
-// The waste or surcharge factor formula of a part (its second extra text).
-const QString &FactorText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[1]; }
-
 double Factor(CBaseSect &section, const QString &formula)
 {
     return formula.isEmpty() ? 1.0 : section.EvaluateFormula(formula);
@@ -93,7 +92,7 @@ void WriteSheetMetalRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid
     lines.Text(row, 29, QString::asprintf("Mq %.2f", part.m_dAmount));
     lines.Text(row, 32, QString::asprintf("Kg %.2f", part.m_dWeight));
     lines.Text(row, 35, QString::asprintf("Thick %.2f", thickness));
-    const double waste = Factor(section, FactorText(part));
+    const double waste = Factor(section, zolva::pricing::PartFactorText(part));
     if (waste != 1.0)
         lines.Text(row, 39, FactorPercentText(waste, "Wasted +%.1f%%", "Wasted -%.1f%%"));
 }
@@ -113,7 +112,13 @@ void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid 
             line = &l;
             break;
         }
-    const double quantity = PieceCount(part);
+    double quantity = PieceCount(part);
+    // An actuator formula counts the actuators it prices.
+    if (formula && !priceDetail) {
+        const double actuators = section.GetActuatorValue(zolva::pricing::GetFormulaPriceItem(section, code), code, 0);
+        if (actuators != 0.0)
+            quantity = actuators;
+    }
     QString label;
     COleCurrency total;
     if (formula || !line) {
@@ -145,7 +150,7 @@ void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid 
             }
     }
     lines.Text(row, 31, shown);
-    const double surcharge = Factor(section, FactorText(part));
+    const double surcharge = Factor(section, zolva::pricing::PartFactorText(part));
     if (surcharge != 1.0)
         lines.Text(row, 37, FactorPercentText(surcharge, "Ric. +%.1f%%", "Ric. -%.1f%%"));
 }

@@ -5,6 +5,7 @@
 #include "model/Offer.h"
 #include "pricing/CostReport.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
@@ -145,7 +146,7 @@ void WriteLabourSummary(COffer &unit, CCoreGrid &grid, int &row, const LabourSum
         AddAccessories(minutes, *section);
         for (CBaseSect *e : embedded)
             AddAccessories(minutes, *e);
-        w.MinutesRow(SectionTypeName(*section), minutes, totals);
+        w.MinutesRow(GetTypeName(*section), minutes, totals);
     }
 
     const auto &accessories = unit.ModuleAccessories();

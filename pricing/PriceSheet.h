@@ -57,8 +57,5 @@ struct CPriceSheetRun {
 // The controls module is priced: the option "REGOLAZIONE" above 0, the unit
 // carries a controls set and its selection is complete.
 bool ControlsModulePriced(const COffer &unit);
-// The pricing's message boxes are shown: no quiet recalculation and no
-// regression test runs.
-bool PricingMessagesShown(const COffer &unit);
 
 } // namespace zolva::pricing

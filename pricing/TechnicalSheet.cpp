@@ -6,6 +6,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
 
 using zolva::platform::CCoreGrid;
@@ -27,7 +28,7 @@ void CPricingHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
 
     lines.Text(r, SheetCol::Item, QString::number(section.GetPosition()));
     lines.Style(r, SheetCol::Item, InvertedStyle(9));
-    lines.Text(r, SheetCol::Label, zolva::pricing::SectionTypeName(section));
+    lines.Text(r, SheetCol::Label, zolva::pricing::GetTypeName(section));
     lines.Style(r, SheetCol::Label, BoldStyle(9, true));
 
     COffer *unit = section.GetOffer();
@@ -60,7 +61,7 @@ void CPricingHooks::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &ro
     ++row;
     grid.InsertRows(row, 1);
     const QString side = upperLevel ? UiLanguage::GetText(53220) : UiLanguage::GetText(53210);
-    lines.Text(row, SheetCol::Label, zolva::pricing::SectionTypeName(section) + side);
+    lines.Text(row, SheetCol::Label, zolva::pricing::GetTypeName(section) + side);
     lines.Text(row, 16, UiLanguage::GetText(53160));
     for (int band = 0; band < 8; ++band)
         lines.Text(row, 18 + 3 * band, QString::asprintf("%.1f", section.m_dAttenuation[size_t(band)]));

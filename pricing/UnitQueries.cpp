@@ -20,13 +20,13 @@ int COffer::GetSpecialSizeCase() const
     return flow <= 6500 && IDMacchina == 7 && ESECUZIONE == 3 ? 24 : 0;
 }
 
-void COffer::WriteSheetRow(CCoreGrid &grid, const QString &label, const QString &value, bool bold, int row,
+void COffer::WriteSheetRow(zolva::platform::CCoreGrid &grid, const QString &label, const QString &value, bool bold, int row,
                            int layout)
 {
     zolva::pricing::WriteSheetRow(grid, label, value, bold, row, layout);
 }
 
-void COffer::WriteSheetRowById(CCoreGrid &grid, int textId, const QString &value, bool bold, int row, int layout)
+void COffer::WriteSheetRowById(zolva::platform::CCoreGrid &grid, int textId, const QString &value, bool bold, int row, int layout)
 {
     zolva::pricing::WriteSheetRow(grid, zolva::pricing::UiLanguage::GetText(textId), value, bold, row, layout);
 }

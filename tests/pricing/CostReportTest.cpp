@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "model/Offer.h"
 #include "pricing/CostReport.h"
+#include "pricing/SheetMetalParts.h"
 #include "support/TestSections.h"
 
 #include "SheetLanguages.h"
@@ -148,11 +149,11 @@ TEST_F(CostReport, SheetMetalAndComponentRows)
     sheet.m_dThickness = -1.0;
     sheet.m_strMaterial = QStringLiteral("-1"); // the unit's screws material: thickness 1.2
     sheet.m_curCost = COleCurrency(12, 5000);
-    sheet.m_arrExtraTexts[1] = QStringLiteral("0.9");
+    zolva::pricing::PartFactorText(sheet) = QStringLiteral("0.9");
     CQuotaLamiera noArea = Part(2, QStringLiteral("PAN-0"), 1);
     CQuotaLamiera fromBom = Part(1, QStringLiteral("MOTOR"), 2);
     fromBom.m_strPriceCode = QStringLiteral("?MOT");
-    fromBom.m_arrExtraTexts[1] = QStringLiteral("2.5");
+    zolva::pricing::PartFactorText(fromBom) = QStringLiteral("2.5");
     fromBom.m_strUnit = QStringLiteral("N.");
     CQuotaLamiera formula = Part(1, QStringLiteral("SERVO"), 1);
     formula.m_strPriceCode = QStringLiteral("=@PRTABLE@(A;B)");
