@@ -522,6 +522,8 @@ public:
     // The folder of the price dumps: "dmp" in the user's own data folder,
     // created private to the user.
     static QString GetDumpFolder();
+    // Removes this offer's two dump files (the price-detail print does once it has printed).
+    void RemovePriceDumps() const;
 
     COleCurrency m_curCabinetPrice, m_curPackagingCost, m_curRoofPrice;
     COleCurrency m_curTransferPrice; // TRANSFERPRICE as currency

@@ -1,0 +1,219 @@
+// The price sheet's section pass, module accessories, base-frame rule,
+// labour rate, drip trays and the price codes of eye bolts and feet.
+
+#include "app/CachedTables.h"
+#include "app/Options.h"
+#include "app/Prezzi.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "platform/StatusWindow.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/PriceSheetPhases.h"
+#include "pricing/SectionPriceItems.h"
+#include "pricing/UnitStructurePrices.h"
+#include "sections/other/GiunzioneSect.h"
+
+#include <cmath>
+
+namespace zolva::pricing {
+
+namespace {
+
+// The section's entry of the price detail.
+void WriteSectionEntry(CBaseSect &section, zolva::platform::CCoreGrid &grid)
+{
+    section.FillTechnicalSheet(grid);
+    section.FillPriceBreakdown(&grid);
+    section.FillCostReport(grid, false);
+}
+
+std::int16_t AddPoints(std::int16_t counter, const std::vector<double> &values, size_t index)
+{
+    const double value = index < values.size() ? values[index] : 0.0;
+    return std::int16_t(std::trunc(double(counter) + value));
+}
+
+} // namespace
+
+bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWindow *status)
+{
+    unit.m_arrBomLines.clear();
+    run.productionMinutes = 0.0;
+    // Reads the tray limits that the runs are measured against.
+    double weight = 0.0;
+    GetDripTrayPrice(unit, unit.matBacinella, 0.0, &weight, false);
+
+    const bool controlsParts =
+        GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5 && unit.REGOLAZIONE != 0 && unit.m_controls.m_bValid;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect *section = unit.GetSection(i);
+        if (!section)
+            continue;
+        if (status)
+            status->SetWindowText(GetTypeName(*section));
+        section->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
+        const COleCurrency price = section->GetTotalPrice();
+        COleCurrency share, sheetControls;
+        section->GetPrices(share, sheetControls);
+        run.productionMinutes += section->CalcOperationTimes();
+        for (elemdistbase line : section->m_arrBomLines) {
+            line.m_nRowId = unit.IDOfferRighe;
+            line.m_nSectionType = section->m_nType;
+            unit.m_arrBomLines.push_back(line);
+        }
+        if (price < COleCurrency()) {
+            if (run.grid)
+                WriteSectionEntry(*section, *run.grid);
+            return false;
+        }
+        // The controls' share of the sheet metal; its cost is in the price already.
+        section->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
+        share += section->m_curSheetMetalControls;
+        if (section->m_nType == SECT_CUSTOM) {
+            unit.m_curCustomSectionsCost += price;
+            ++unit.m_nCustomSections;
+        } else {
+            unit.m_curUnitPrice += price;
+        }
+        unit.m_curControlsPrice += share;
+        if (controlsParts) {
+            for (const CQuotaLamiera &part : section->m_arrControlParts) {
+                unit.m_nPointsAI = AddPoints(unit.m_nPointsAI, part.m_arrValues, 1);
+                unit.m_nPointsAO = AddPoints(unit.m_nPointsAO, part.m_arrValues, 6);
+                unit.m_nPointsDI = AddPoints(unit.m_nPointsDI, part.m_arrValues, 7);
+                unit.m_nPointsDO = AddPoints(unit.m_nPointsDO, part.m_arrValues, 8);
+                unit.m_nPointsBus = AddPoints(unit.m_nPointsBus, part.m_arrValues, 9);
+                CQuotaLamiera copy = part;
+                copy.m_nOwnerId = section->GetPosition();
+                unit.m_arrControlParts.push_back(copy);
+            }
+        }
+        if (run.grid)
+            WriteSectionEntry(*section, *run.grid);
+    }
+    return true;
+}
+
+bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
+{
+    // A module accessory without a price would lower the unit's price.
+    for (const auto &accessory : unit.ModuleAccessories())
+        if (accessory && accessory->GetTotalPrice() < COleCurrency()) {
+            ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the module accessories. "
+                                                  "Update database prices."));
+            return false;
+        }
+    COleCurrency total, rest;
+    double minutes = 0.0;
+    run.moduleAccessoriesPrice = unit.CalcModuleAccessoriesPrice(total, minutes, run.grid != nullptr, run.grid, rest);
+    unit.m_curUnitPrice += rest;
+    run.productionMinutes += minutes;
+    return true;
+}
+
+void ApplyBaseFrameRule(COffer &unit)
+{
+    const double limit = g_dMoltPelva[27]; // mm
+    const auto onFeet = [&unit] { return unit.Basamento == 2 || unit.Basamento == 4; };
+    double covered = 0.0;
+    for (const infoQuota &joint : unit.m_arrJoints) {
+        const auto *section = dynamic_cast<const CGiunzioneSect *>(unit.GetSection(joint.m_nSectionIndex));
+        const double stretch = section ? section->m_nModuleLength : 0.0;
+        if (stretch > limit && onFeet())
+            unit.Basamento = 3;
+        covered += stretch;
+    }
+    if (unit.m_nUnitLength - covered > limit && onFeet())
+        unit.Basamento = 3;
+}
+
+bool ReadLabourRate(COffer &unit, CPriceSheetRun &run)
+{
+    CPrezzi rate;
+    if (!rate.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = 'MANODOP'"), true))
+        return false;
+    run.labourRate = rate.GetCurrency(4);
+    unit.m_arrUnitLabourItems.clear();
+    return true;
+}
+
+std::vector<int> DripTrayLengths(COffer &unit)
+{
+    std::vector<int> trays;
+    int run = 0;
+    const int n = unit.GetSectionCount();
+    for (int i = 0; i < n; ++i) {
+        CBaseSect *section = unit.GetSection(i);
+        if (!section)
+            continue;
+        const int length = section->GetLength();
+        if (unit.TIPObac == 2) {
+            if (section->m_nType != SECT_SILENCER && section->m_nType != SECT_JOINT)
+                trays.push_back(length);
+            continue;
+        }
+        if (!unit.NeedsDripTray(section))
+            continue;
+        const int position = section->GetPosition();
+        const CBaseSect *prev = i > 0 ? unit.GetPrevSectionOnLine(position, 1) : nullptr;
+        const CBaseSect *next = i < n - 1 ? unit.GetNextSectionOnLine(position, 1) : nullptr;
+        run += length;
+        if (run > unit.m_nMaxDripTrayLength) {
+            trays.push_back(run - length);
+            run = length;
+        }
+        // The run goes on under a following wet section, or past a preceding
+        // wet section that needs no tray.
+        if (!IsCoilOrHumidifierSection(next) && (unit.NeedsDripTray(prev) || !IsCoilOrHumidifierSection(prev))) {
+            trays.push_back(run);
+            run = 0;
+        }
+    }
+    return trays;
+}
+
+double DripTrayArea(const std::vector<int> &lengths, int unitWidth, int widthLimit)
+{
+    const std::int16_t full = std::int16_t(unitWidth);
+    std::int32_t w = full;
+    int k = 1;
+    // A limit of 0 or less takes one tray across the whole width.
+    for (int d = 2; widthLimit > 0 && w > widthLimit && d <= full; ++d) {
+        k = d;
+        w = full / d;
+    }
+    double area = 0.0;
+    for (const int l : lengths) {
+        const std::int32_t bottom = l * w;
+        area += k * double(bottom) / 1000000.0 + k * 2.0 * w * 60.0 / 1000000.0 + k * 2.0 * l * 60.0 / 1000000.0;
+    }
+    return area;
+}
+
+bool PriceDripTrays(COffer &unit, CPriceSheetRun &run)
+{
+    run.dripTrayArea = DripTrayArea(DripTrayLengths(unit), unit.GetWidthAt(99), unit.m_nDripTrayWidthLimit);
+    if (unit.TIPObac == 1 && unit.matBacinella == 1)
+        return true;
+    double weight = 0.0;
+    const COleCurrency price = GetDripTrayPrice(unit, unit.matBacinella, run.dripTrayArea, &weight, false);
+    if (price < COleCurrency()) {
+        ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the drip trays. Update database prices."));
+        return false;
+    }
+    unit.m_curUnitPrice += price;
+    return true;
+}
+
+void SetEyeBoltAndFeetCodes(COffer &unit, CPriceSheetRun &run)
+{
+    run.eyeBoltCode.clear();
+    run.feetCode.clear();
+    if (unit.OCCHIELLI != 0)
+        run.eyeBoltCode = unit.IDMacchinaReale >= 45 ? QStringLiteral("OCCHIELLI2") : QStringLiteral("OCCHIELLI");
+    if (unit.Basamento == 2 || unit.Basamento == 4 || unit.Basamento == 5)
+        run.feetCode = unit.IDMacchinaReale >= 50 ? QStringLiteral("PIEDINIREG2") : QStringLiteral("PIEDINIREG");
+}
+
+} // namespace zolva::pricing
