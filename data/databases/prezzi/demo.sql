@@ -283,3 +283,25 @@ INSERT INTO [PREZZI SERRANDE] (IDMACCHINA, CLASSE, LATO, PREZZO, CODICE) VALUES
 INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) VALUES
   (86, 'VITI-INOX', 'VITI-INOX', 3500, 'PZ', 0.01, NULL, NULL, 'VX08', 700130),
   (87, 'OBLO-ISP', 'OBLO-ISP', 480000, 'PZ', 1.8, NULL, NULL, 'OB01', 700131);
+
+-- The unit's eye bolts and adjustable feet (the larger kinds from real
+-- machine 45 and 50 on), and the coil connection cabinet of each demo size.
+INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) VALUES
+  (96, 'OCC', 'OCCHIELLI', 125000, 'PZ', 0.4, NULL, NULL, 'OCC01', 0),
+  (97, 'OCC2', 'OCCHIELLI2', 180000, 'PZ', 0.6, NULL, NULL, 'OCC02', 0),
+  (98, 'PRG', 'PIEDINIREG', 220000, 'PZ', 1.2, NULL, NULL, 'PRG01', 0),
+  (99, 'PRG2', 'PIEDINIREG2', 310000, 'PZ', 1.8, NULL, NULL, 'PRG02', 0);
+
+INSERT INTO [PREZZI PLENUM] (IDMACCHINA, PREZZO, VALORE3, PREZZOEXTRA) VALUES
+  (101, 9500000, 0, 18000000),
+  (102, 11000000, 0, 21000000),
+  (103, 12500000, 0, 24500000),
+  (104, 14500000, 0, 29000000),
+  (105, 16500000, 0, 33000000);
+
+-- The price chain of the demo editions: consumables 2, 1, 1 %, general
+-- costs 5 % four times, gross margin 20 %, no internal-use share, series
+-- multipliers 2.0 and 2.2, feet become a base frame beyond 6000 mm of air
+-- line, controls-module surcharge 10 %.
+UPDATE [MOLTIPLICATORI Pelva] SET P2 = 2, P3 = 1, P4 = 1, P5 = 5, P6 = 5, P7 = 5, P8 = 5, P9 = 20, P11 = 0, P12 = 2.0,
+  P13 = 2.2, P29 = 6000, P34 = 10;

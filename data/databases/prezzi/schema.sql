@@ -180,3 +180,13 @@ CREATE TABLE [PREZZI SERRANDE] (
   CODICE VARCHAR(50),
   PRIMARY KEY (IDMACCHINA, CLASSE, LATO)
 );
+
+-- Coil connection cabinets by real machine, read by position: 2 the price of
+-- a cabinet 800 mm long, 3 a number kept, 4 the price added once, which the
+-- price sheet also shows as the unit enclosure.
+CREATE TABLE [PREZZI PLENUM] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  PREZZO BIGINT DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  PREZZOEXTRA BIGINT DEFAULT 0
+);
