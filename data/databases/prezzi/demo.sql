@@ -299,9 +299,3 @@ INSERT INTO [PREZZI PLENUM] (IDMACCHINA, PREZZO, VALORE3, PREZZOEXTRA) VALUES
   (104, 14500000, 0, 29000000),
   (105, 16500000, 0, 33000000);
 
--- The price chain of the demo editions: consumables 2, 1, 1 %, general
--- costs 5 % four times, gross margin 20 %, no internal-use share, series
--- multipliers 2.0 and 2.2, feet become a base frame beyond 6000 mm of air
--- line, controls-module surcharge 10 %.
-UPDATE [MOLTIPLICATORI Pelva] SET P2 = 2, P3 = 1, P4 = 1, P5 = 5, P6 = 5, P7 = 5, P8 = 5, P9 = 20, P11 = 0, P12 = 2.0,
-  P13 = 2.2, P29 = 6000, P34 = 10;
