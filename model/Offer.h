@@ -528,8 +528,6 @@ public:
     COleCurrency m_curCabinetPrice, m_curPackagingCost, m_curRoofPrice;
     COleCurrency m_curTransferPrice; // TRANSFERPRICE as currency
     std::int16_t m_nCustomSections = 0;
-    // Input and output points of the controls module.
-    std::int16_t m_nPointsAI = 0, m_nPointsAO = 0, m_nPointsDI = 0, m_nPointsDO = 0, m_nPointsBus = 0;
     double m_dLabourHours = 0.0, m_dUnitPartsMinutes = 0.0;
     double m_dCasingMinutes = 0.0, m_dRoofExtraMinutes = 0.0;
     double m_dBaseFrameLength = 0.0; // m

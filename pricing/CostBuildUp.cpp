@@ -81,10 +81,11 @@ bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
     m_curUnitPrice = r.unitNet;
     if (in.controlsChain) {
         m_curControlsPrice = r.controlsNet;
-        m_nPointsAI = std::int16_t(m_nPointsAI + r.addedPoints[0]);
-        m_nPointsAO = std::int16_t(m_nPointsAO + r.addedPoints[1]);
-        m_nPointsDI = std::int16_t(m_nPointsDI + r.addedPoints[2]);
-        m_nPointsDO = std::int16_t(m_nPointsDO + r.addedPoints[3]);
+        CControlsOptionSet &c = m_controls;
+        c.m_nPointsAI = std::int16_t(c.m_nPointsAI + r.addedPoints[0]);
+        c.m_nPointsAO = std::int16_t(c.m_nPointsAO + r.addedPoints[1]);
+        c.m_nPointsDI = std::int16_t(c.m_nPointsDI + r.addedPoints[2]);
+        c.m_nPointsDO = std::int16_t(c.m_nPointsDO + r.addedPoints[3]);
     }
     return true;
 }

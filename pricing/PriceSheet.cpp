@@ -71,7 +71,8 @@ void ResetSheetFields(COffer &unit)
     unit.m_arrUnitParts.clear();
     unit.m_arrUnitTimes.clear();
     unit.m_dUnitPartsMinutes = 0.0;
-    unit.m_nPointsAI = unit.m_nPointsAO = unit.m_nPointsDI = unit.m_nPointsDO = unit.m_nPointsBus = 0;
+    CControlsOptionSet &controls = unit.m_controls;
+    controls.m_nPointsAI = controls.m_nPointsAO = controls.m_nPointsDI = controls.m_nPointsDO = controls.m_nPointsBus = 0;
     unit.m_arrControlParts.clear();
 }
 

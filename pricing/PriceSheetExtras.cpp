@@ -7,6 +7,7 @@
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/MaterialCost.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"
 #include "pricing/UnitPrices.h"
@@ -59,12 +60,12 @@ bool AddUnitExtras(COffer &unit, CPriceSheetRun &run)
     unit.m_arrUnitParts.clear();
     COleCurrency material, controls;
     unit.m_dUnitPartsWeight =
-        unit.CalcSectionMaterialCost(kUnitCatalogueId, unit.m_arrUnitParts, material, -1, controls, false);
+        CalcSectionMaterialCost(unit, kUnitCatalogueId, unit.m_arrUnitParts, material, -1, controls, false);
     unit.m_curUnitPrice += material;
     if (ControlsModulePriced(unit))
         unit.m_curControlsPrice += controls;
 
-    unit.m_dUnitPartsMinutes = unit.CalcSectionLabourTime(kUnitCatalogueId, unit.m_arrUnitTimes, true);
+    unit.m_dUnitPartsMinutes = CalcSectionLabourTime(unit, kUnitCatalogueId, unit.m_arrUnitTimes, true);
     unit.m_dLabourHours = RoundValue(RoundValue(unit.m_dRoofExtraMinutes / 60.0, 2) +
                                          RoundValue(unit.m_dCasingMinutes / 60.0, 2),
                                      2) +

@@ -79,11 +79,12 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
         unit.m_curControlsPrice += share;
         if (controlsParts) {
             for (const CQuotaLamiera &part : section->m_arrControlParts) {
-                unit.m_nPointsAI = AddPoints(unit.m_nPointsAI, part.m_arrValues, 1);
-                unit.m_nPointsAO = AddPoints(unit.m_nPointsAO, part.m_arrValues, 6);
-                unit.m_nPointsDI = AddPoints(unit.m_nPointsDI, part.m_arrValues, 7);
-                unit.m_nPointsDO = AddPoints(unit.m_nPointsDO, part.m_arrValues, 8);
-                unit.m_nPointsBus = AddPoints(unit.m_nPointsBus, part.m_arrValues, 9);
+                CControlsOptionSet &c = unit.m_controls;
+                c.m_nPointsAI = AddPoints(c.m_nPointsAI, part.m_arrValues, 1);
+                c.m_nPointsAO = AddPoints(c.m_nPointsAO, part.m_arrValues, 6);
+                c.m_nPointsDI = AddPoints(c.m_nPointsDI, part.m_arrValues, 7);
+                c.m_nPointsDO = AddPoints(c.m_nPointsDO, part.m_arrValues, 8);
+                c.m_nPointsBus = AddPoints(c.m_nPointsBus, part.m_arrValues, 9);
                 CQuotaLamiera copy = part;
                 copy.m_nOwnerId = section->GetPosition();
                 unit.m_arrControlParts.push_back(copy);

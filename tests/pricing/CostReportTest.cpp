@@ -7,7 +7,7 @@
 #include "pricing/SheetMetalParts.h"
 #include "support/TestSections.h"
 
-#include "SheetLanguages.h"
+#include "PricingCatalogue.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ class CostReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(languages.ok());
+        ASSERT_TRUE(languages.openLanguages());
         zolva::test::BuildTestUnit(unit, {});
         section.SetOffer(&unit);
         section.SetPosition(2);
@@ -70,7 +70,7 @@ protected:
         section.m_dAttenuation = {1, 2, 3, 4, 5, 6, 7, 12};
     }
 
-    zolva::test::SheetLanguages languages;
+    zolva::test::PricingCatalogue languages; // the demo texts in English
     COffer unit;
     ReportSection section{SECT_CELL_FILTER};
     CCoreGrid grid;

@@ -11,7 +11,7 @@
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 
-#include "SheetLanguages.h"
+#include "PricingCatalogue.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ class DataSheet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(languages.ok());
+        ASSERT_TRUE(languages.openLanguages());
         section.SetOffer(&unit);
         section.SetPosition(3);
         section.m_nTypeTextId = kFanText;
@@ -78,7 +78,7 @@ protected:
         section.State(650);
     }
 
-    zolva::test::SheetLanguages languages;
+    zolva::test::PricingCatalogue languages; // the demo texts in English
     COffer unit;
     SheetSection section{SECT_CELL_FILTER};
 };

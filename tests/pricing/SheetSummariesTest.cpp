@@ -7,7 +7,7 @@
 #include "pricing/LabourSummary.h"
 #include "support/TestSections.h"
 
-#include "SheetLanguages.h"
+#include "PricingCatalogue.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +46,12 @@ class SheetSummaries : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(languages.ok());
+        ASSERT_TRUE(languages.openLanguages());
         saved = g_dAttenuazioni;
     }
     void TearDown() override { g_dAttenuazioni = saved; }
 
-    zolva::test::SheetLanguages languages;
+    zolva::test::PricingCatalogue languages; // the demo texts in English
     zolva::test::ScopedTestSections sections;
     COffer unit;
     CCoreGrid grid;
