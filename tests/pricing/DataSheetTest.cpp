@@ -170,22 +170,35 @@ TEST_F(DataSheet, CompactedColumnClosesUp)
                                                    QStringLiteral(" "), QString()}));
 }
 
-TEST_F(DataSheet, TemplateFromTheReportFolder)
+TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
 {
-    zolva::test::TempDir dir;
     const QString previous = theApp.m_strReportPath;
-    theApp.m_strReportPath = dir.path() + QStringLiteral("/");
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_TEST_DATA_DIR "/datasheet/");
     section.m_strTemplate.clear();
     EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0));
-    section.m_strTemplate = QStringLiteral("Filtro.ogl");
-    EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0)); // no such file
-
-    CCoreGrid layout;
-    Fill(layout, {{QStringLiteral("/v1001")}, {QStringLiteral("/v1002")}});
-    ASSERT_TRUE(layout.SaveLayout(dir.file(QStringLiteral("filtro.ogl"))).ok());
-    EXPECT_TRUE(section.LoadDataSheetTemplate(0, 0));
-    EXPECT_EQ(section.m_grid.GetValueRowCol(2, 1), QStringLiteral("/v1002"));
+    section.m_strTemplate = QStringLiteral("Missing.ogl");
+    EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0));
+    section.m_strTemplate = QStringLiteral("allcodes.ogl"); // found without regard to case
+    ASSERT_TRUE(section.LoadDataSheetTemplate(0, 0));
     theApp.m_strReportPath = previous;
+
+    DescriptionHooks hooks;
+    section.drop0 = -1.0; // not calculated: its marked row goes
+    section.drop1 = 25.0;
+    section.m_mapAccessori[31].m_nEscluso = 1; // priced and excluded: blank, and its marked row goes
+    section.m_arrSeparateItems.emplace_back();
+    section.FillDataSheet(nullptr);
+    const CCoreGrid &grid = section.m_grid;
+    EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral("Position"), QStringLiteral("Length"),
+                                            QStringLiteral("Return side pressure drop 25 Pa"), QStringLiteral(" "),
+                                            QStringLiteral("Options"), QString(), QString(), QStringLiteral("sectok.bmp"),
+                                            QString()}));
+    EXPECT_EQ(Column(grid, 2), QStringList({QString(), QStringLiteral("D0"), QStringLiteral("650 mm"), QString(), QString(),
+                                            QStringLiteral("D10400"), QStringLiteral("D10230"), QString(), QString(),
+                                            QString()}));
+    EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("T"));
+    EXPECT_EQ(grid.GetStyleRowCol(9, 1).GetControl(), GridControlId::Bitmap);
+    EXPECT_EQ(grid.GetStyleRowCol(10, 1).GetControl(), GridControlId::FanGraph);
 }
 
 TEST_F(DataSheet, HeadingRowInTheEditionsFont)
