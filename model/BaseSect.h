@@ -425,6 +425,13 @@ public:
     COleCurrency m_curSheetMetalCost, m_curSheetMetalControls;
     std::vector<CQuotaLamiera> m_arrControlParts;
     std::int16_t m_nCurrentPart = 0;
+
+    // What the casing build-up writes into the section (COffer::LayoutModules).
+    CRectD m_rcSideOutline; // x1..x2 along the unit, y1..y2 bottom to top, mm
+    CRectD m_rcPlanOutline; // x1..x2 along the unit, y1..y2 across, mm
+    double m_dOpeningSumA = 0.0, m_dOpeningSumB = 0.0; // the damper-opening accumulators
+    // The section has door handles and hinges (the kinds with an inspection door set both).
+    std::uint8_t m_bHasHandles = 0, m_bHasHinges = 0;
 };
 
 // The grid-edited sections: a data-sheet template named after the type code.

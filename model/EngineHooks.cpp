@@ -36,7 +36,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
 
 void CPricingHooks::BuildPriceItems(CBaseSect &) {}
 QString CPricingHooks::GetSizedPriceCode(CBaseSect &, const QString &code) { return code; }
-void CPricingHooks::LoadAttenuation(CBaseSect &, double, bool) {}
 
 double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
@@ -44,7 +43,6 @@ double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name
     return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
 }
 
-bool CPricingHooks::CanEndModuleAfter(CBaseSect &, double, int) { return true; }
 COleCurrency CPricingHooks::GetTotalPrice(CBaseSect &) { return COleCurrency(); }
 bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &, int, int) { return false; }
 void CPricingHooks::FillDataSheet(CBaseSect &, zolva::platform::CCoreGrid *) {}
@@ -98,16 +96,6 @@ bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { 
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 void CPricingHooks::BuildSheetMetalParts(COffer &, CBaseSect &, int, int) {}
 
-bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int, int)
-{
-    // The sections in list order; labour hours and sheet prices are the
-    // pricing engine's.
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        unit.GetSection(i)->Calculate(machineId);
-    return true;
-}
-
-bool CPricingHooks::LayoutModules(COffer &, bool) { return false; }
 void CPricingHooks::LoadStructurePrices(COffer &) {}
 QString CPricingHooks::GetPriceDbVersion(const COffer &)
 {
