@@ -426,6 +426,9 @@ public:
     std::vector<CQuotaLamiera> m_arrControlParts;
     std::int16_t m_nCurrentPart = 0;
 
+    // ---- stored with the section's row of offerta_sezioni -------------
+    std::int32_t m_nNoEurovent = 0; // NOEUROVENT: the section stays out of the Eurovent figures
+
     // What the casing build-up writes into the section (COffer::LayoutModules).
     CRectD m_rcSideOutline; // x1..x2 along the unit, y1..y2 bottom to top, mm
     CRectD m_rcPlanOutline; // x1..x2 along the unit, y1..y2 across, mm

@@ -19,6 +19,7 @@
 // over OpenMP loops, each iteration writing its own element.
 
 #include "model/OfferRecords.h"
+#include "model/OfferteSql.h"
 #include "model/SectionRecords.h"
 #include "platform/CoreGrid.h"
 #include "platform/Dib.h"
@@ -35,6 +36,11 @@
 
 class CBaseSect;
 class CAccessoriModuloSect;
+class CDBCmdBase;
+class CProgressBar;
+namespace zolva::platform {
+enum class OfferSaveChoice;
+}
 class CZolvaDoc;
 using CDib = zolva::platform::CDib;
 
@@ -445,6 +451,48 @@ public:
     std::int32_t m_nMaxDripTrayLength = 2300;
     std::int32_t m_nDripTrayWidthLimit = 1500;
     std::int32_t m_nPriceListValue = 2300; // 2300 for execution type 3, else 2400 after a unit load
+
+    // ---- offers database ----------------------------------------------
+    // Header, units and opening (model/OfferLoad.cpp), saving
+    // (model/OfferSave.cpp), deleting (model/OfferDelete.cpp).
+    bool LoadOffer(int offerId);
+    zolva::offerte::Statement BuildOfferInsert();
+    QString SaveOfferHeader(CDBCmdBase &db); // empty on success, else what failed
+    void UpdateOfferVersions(const QString &nation, const QString &ignored = QString());
+    bool SaveUnitTerms(CDBCmdBase &db);
+    bool LoadUnitList(int offerId);
+    void LoadPackagingTime();
+    bool SaveOffer(CProgressBar *progress);
+    zolva::offerte::Statement InsertOfferRow();
+    zolva::offerte::Statement InsertOfferSection(CBaseSect &section, int index);
+    bool SaveUnitSections(CDBCmdBase &db, CProgressBar *progress);
+    bool SaveExtraPrices(CDBCmdBase &db, int newId, int oldId);
+    bool SaveControls(CDBCmdBase &db, int newId, int oldId);
+    bool OpenOffer(int offerId, int unitRowId);
+    bool LoadUnit(int unitRowId);
+    zolva::offerte::Statement BuildSectionSelect() const;
+    bool LoadExtraPrices(CDBCmdBase &db, int unitRowId);
+    bool LoadModuleExtraPrices(int unitRowId);
+    bool LoadExtraJointsAndInspections(CDBCmdBase &db, int unitRowId);
+    bool LoadControls(int unitRowId);
+    void LoadMachineMultiplier();
+    bool DeleteUnitRows(int unitRowId);
+    bool DeleteUnit();
+    // The holder this offer reads and deletes through: the test offers
+    // database while the test flag is set, else the offers database.
+    CDBCmdBase *OffersDatabase() const;
+    // The information sheet's choice as the two save flags.
+    void ApplySaveChoice(zolva::platform::OfferSaveChoice choice);
+
+    // Stored with the header beside BILLINGCURR and PRICECURR (OFFERTE 24, 26).
+    QString m_strCurrency3, m_strCurrency4;
+    // Ecodesign figures written with the unit row; the Ecodesign code fills them.
+    double m_dErpRecoveryEfficiency = 0.0; // EFFERP
+    double m_dRefFilterDpM5 = 0.0, m_dRefFilterDpF7 = 0.0;
+    // Section rows the unit loader could not turn into sections (a kind not
+    // built, or a load that failed), by type code: a save over the unit would
+    // delete their data, so it is refused while the list is not empty.
+    std::vector<int> m_arrUnloadedSectionTypes;
 
     // ---- other owned blocks -------------------------------------------
     // Read outside this subsystem; carried unchanged.

@@ -4,6 +4,7 @@
 
 #include "pricing/UnitRecalculation.h"
 
+#include "app/CachedTables.h"
 #include "app/DatabaseHolders.h"
 #include "app/PriceLists.h"
 #include "model/BaseSect.h"
@@ -58,19 +59,6 @@ double LabourHoursValue(const COffer &unit, int column)
     return unit.m_arrLabourHoursRow.at(column - 1).toDouble();
 }
 
-void ReloadPackagingTime(COffer &unit)
-{
-    unit.m_dPackagingTime = 0.0;
-    CDatabaseHolders *db = ActiveDatabases();
-    if (!db)
-        return;
-    CDynamicCommand cmd;
-    if (db->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT TEMPOIMBALLO FROM MACCHINE WHERE IDMACCHINA = ?"),
-                                      {unit.IDMacchina}) &&
-        !cmd.IsEOF())
-        unit.m_dPackagingTime = cmd.GetDouble(1);
-}
-
 } // namespace zolva::pricing
 
 bool COffer::CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa)
@@ -84,7 +72,7 @@ bool COffer::CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa)
         PosRipresa = posRipresa;
     if (idAhuRip != kKeep)
         IDAhuRip = idAhuRip;
-    zolva::pricing::ReloadPackagingTime(*this);
+    LoadPackagingTime();
 
     if (PosRipresa != -1) {
         if (m_nSectionCount < PosRipresa)
@@ -106,6 +94,9 @@ bool COffer::CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa)
             CalculateWithLinkedBox(*GetSection(i), IDMacchina);
     }
 
+    // Without price lists (a run without the application's caches) there is nothing to select.
+    if (!ActiveCachedTables())
+        return true;
     const bool second = IsExecutionType3(false);
     if (!LoadSheetMetalPrices(second)) {
         Tell(*this, QStringLiteral("Prezzo lamiera non disponibile"));

@@ -12,7 +12,5 @@ namespace zolva::pricing {
 void ReloadLabourHoursRow(COffer &unit);
 // Column n (1-based) of the kept labour-hours row; 0.0 outside the row.
 double LabourHoursValue(const COffer &unit, int column);
-// MACCHINE.TEMPOIMBALLO of the unit's machine into m_dPackagingTime, 0 when absent.
-void ReloadPackagingTime(COffer &unit);
 
 } // namespace zolva::pricing

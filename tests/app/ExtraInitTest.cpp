@@ -312,6 +312,9 @@ TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
     StartupInstallation inst;
     inst.writeBrandFile(kMirten, brandConfig());
     ASSERT_TRUE(QFile::remove(norbatoPath(inst)));
+    // An installation whose version list does not name the plate library.
+    ASSERT_TRUE(ExecOnDatabase(inst.database(QStringLiteral("MACCHINE.MDB")),
+                               QStringLiteral("DELETE FROM [VERSIONE DLL] WHERE FILEDLL = 'Files.dll/libNorbato.so'")));
     StartupRun r = inst.run();
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to find ") + norbatoPath(inst),

@@ -131,6 +131,7 @@ TEST_P(VersionCheck, GivesItsCode)
              db.dir.file(QStringLiteral("data/plug_fans/libEbmPapstFan.so")));
         link(kDemo + QStringLiteral("/libsirelib.so"), db.dir.file(QStringLiteral("libsirelib.so")));
         link(kDemo + QStringLiteral("/libTurbeloLib.so"), db.dir.file(QStringLiteral("libTurbeloLib.so")));
+        link(kDemo + QStringLiteral("/Files.dll/libNorbato.so"), db.dir.file(QStringLiteral("Files.dll/libNorbato.so")));
         if (c.prepare)
             c.prepare(db);
     }));

@@ -57,3 +57,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 10400, 'Fan'),
   (2, 10420, 'Joint'),
   (2, 500000, 'Item');
+
+-- The offers database.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 97130, 'La macchina contiene sezioni di un tipo che il programma non sa aprire (%1): salvandola su se stessa i loro dati andrebbero persi. Salvarla come nuova macchina o come nuova offerta.');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 97130, 'The unit holds sections of a kind this program cannot open (%1): saving it over itself would delete their data. Save it as a new unit or as a new offer instead.');

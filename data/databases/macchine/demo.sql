@@ -11,7 +11,8 @@ INSERT INTO [VERSIONE DLL] (ID, FILEDLL, VERSIONE, DATA) VALUES
   (1, 'COMEFRI/libaeobb32.so', '1.0.0.0', '2025-07-30'),
   (2, 'data/plug_fans/libEbmPapstFan.so', '1.0.0.0', '2025-07-30'),
   (3, 'libsirelib.so', '1.0.0.0', '2025-07-30'),
-  (4, 'libTurbeloLib.so', '1.0.0.0', '2025-07-30');
+  (4, 'libTurbeloLib.so', '1.0.0.0', '2025-07-30'),
+  (5, 'Files.dll/libNorbato.so', '21.0.3.0', '2025-07-30');
 
 -- Standard values copied into the numeric option map at start-up.
 INSERT INTO [VALORI STANDARD] (IDVALORE, NOME, VALORE) VALUES (1, 'MOLT_LUNGHEZZE', 1);

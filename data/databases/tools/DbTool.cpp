@@ -1,13 +1,19 @@
 // Builds the local databases from their SQL scripts.
 //
-//   zolva_dbtool build <database file> <script.sql>...
+//   zolva_dbtool build [--wal] <database file> <script.sql>...
 //       A new SQLite file from the scripts, in order (written beside the
-//       target and renamed over it, so a failed build leaves no half file).
+//       target and renamed over it, so a failed build leaves no half file);
+//       --wal leaves it in write-ahead logging.
+//   zolva_dbtool offerte-schema <sqlite|postgres> <out.sql>
+//       The offer tables of the offers database as a script for that
+//       server (the demo build runs the SQLite one; an office runs the
+//       PostgreSQL one on its shared server).
 //   zolva_dbtool fullscale <folder> <data/databases folder> [seed]
 //       The full-scale catalogue for the benchmarks: the demo databases plus
 //       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
 //       30 000 texts per language, and proportionate catalogue tables).
 #include "app/SqlScript.h"
+#include "model/OfferteSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +42,7 @@ int fail(const QString &message)
 // Creates `target` from the scripts, then lets `extra` add rows, all in one
 // transaction on a temporary file that replaces the target at the end.
 int buildDatabase(const QString &target, const QStringList &scripts,
-                  const std::function<QString(QSqlDatabase &)> &extra = nullptr)
+                  const std::function<QString(QSqlDatabase &)> &extra = nullptr, bool wal = false)
 {
     const QString tmp = target + QStringLiteral(".tmp");
     QFile::remove(tmp);
@@ -61,6 +67,13 @@ int buildDatabase(const QString &target, const QStringList &scripts,
                 error = extra(db);
             if (error.isEmpty() && !db.commit())
                 error = db.lastError().text();
+            // The mode stays in the file: every later connection logs ahead.
+            if (error.isEmpty() && wal) {
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
+                    || q.value(0).toString() != QLatin1String("wal"))
+                    error = QStringLiteral("cannot switch to write-ahead logging");
+            }
             db.close();
         }
     }
@@ -271,6 +284,16 @@ QString texts(QSqlDatabase &db, std::mt19937 &)
     return QString();
 }
 
+QString offerTables(QSqlDatabase &db)
+{
+    for (const QString &st : zolva::offerte::OfferteSchemaStatements(SqlDialect::Sqlite)) {
+        QSqlQuery q(db);
+        if (!q.exec(st))
+            return q.lastError().text() + QStringLiteral(" in ") + st;
+    }
+    return QString();
+}
+
 int fullScale(const QString &folder, const QString &dataDir, unsigned seed)
 {
     std::mt19937 rng(seed);
@@ -284,7 +307,7 @@ int fullScale(const QString &folder, const QString &dataDir, unsigned seed)
                         [&](QSqlDatabase &db) { return prices(db, rng); });
     rc |= buildDatabase(folder + QStringLiteral("/LANGUAGE.MDB"), scripts("language", "texts.sql"),
                         [&](QSqlDatabase &db) { return texts(db, rng); });
-    rc |= buildDatabase(folder + QStringLiteral("/OFFERTE.MDB"), scripts("offerte", "demo.sql"));
+    rc |= buildDatabase(folder + QStringLiteral("/OFFERTE.MDB"), scripts("offerte", "demo.sql"), offerTables, true);
     return rc;
 }
 
@@ -294,9 +317,20 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 4 && args[0] == QLatin1String("build") && args[1] == QLatin1String("--wal"))
+        return buildDatabase(args[2], args.mid(3), nullptr, true);
     if (args.size() >= 3 && args[0] == QLatin1String("build"))
         return buildDatabase(args[1], args.mid(2));
+    if (args.size() == 3 && args[0] == QLatin1String("offerte-schema")
+        && (args[1] == QLatin1String("sqlite") || args[1] == QLatin1String("postgres"))) {
+        const SqlDialect d = args[1] == QLatin1String("sqlite") ? SqlDialect::Sqlite : SqlDialect::Postgres;
+        QFile out(args[2]);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || out.write(zolva::offerte::OfferteSchemaScript(d).toUtf8()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(args[2]));
+        return 0;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build <file> <script>... | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | fullscale <folder> <data dir> [seed]"));
 }

@@ -1,0 +1,459 @@
+// Opening an offer: its header, its list of units and one unit row with the
+// defaults that make rows of older program versions usable, then the unit's
+// extra price and glossary lines, notes and controls. The sections follow
+// through the unit loader (model/UnitLoader.h).
+
+#include "model/Offer.h"
+
+#include "app/CachedTables.h"
+#include "app/DatabaseHolders.h"
+#include "app/ZolvaApp.h"
+#include "exchange/OrderSystemFiles.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/OfferStoreHooks.h"
+#include "model/OfferteAccessors.h"
+#include "model/OfferteSchema.h"
+#include "model/OfferteSql.h"
+#include "platform/Messages.h"
+#include "platform/Notifier.h"
+#include "sections/other/AccessoriModuloSect.h"
+#include "sections/other/GiunzioneSect.h"
+
+#include <cmath>
+
+namespace sql = zolva::offerte::sql;
+using zolva::platform::MessageBox;
+
+namespace {
+
+const QString kErrorLoadingUnit = QStringLiteral("Error loading unit...");
+
+const QString kOptions = QStringLiteral("Options");
+
+// True when the column of that name is NULL in the row just read.
+class NullTest {
+public:
+    NullTest(const CColumnStatus<123> &row) : m_row(row), m_table(*zolva::offerte::FindTable(QStringLiteral("OFFERTE_RIGHE"))) {}
+    bool operator()(const char *column) const { return m_row.IsNull(m_table.Position(QLatin1String(column))); }
+
+private:
+    const CColumnStatus<123> &m_row;
+    const zolva::offerte::Table &m_table;
+};
+
+} // namespace
+
+CDBCmdBase *COffer::OffersDatabase() const
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h)
+        return nullptr;
+    return m_bTestRunning ? static_cast<CDBCmdBase *>(&h->m_dbOfferteTest) : &h->m_dbOfferte;
+}
+
+bool COffer::LoadOffer(int offerId)
+{
+    ClearUnit();
+    CDBCmdBase *db = OffersDatabase();
+    if (!db || !db->OpenQuery(sql::kSelectOffer, {offerId}))
+        return false;
+    if (db->m_cmd.IsEOF()) {
+        MessageBox(kErrorLoadingUnit);
+        return false;
+    }
+    COfferteAccessor row;
+    ReadBoundRow(db->m_cmd, row);
+
+    DataOfferta = row.Date();
+    OfferHeaderTexts = {row.CLIENTE, row.OGGETTO, row.INDIRIZZO, row.LOCALITA, row.ATTENZIONE};
+    Anno = row.Anno;
+    Progr = row.Progr;
+    Sconto = row.SCONTO;
+    OfferTerms = {row.VALIDITA, row.CONSEGNA, row.PAGAMENTO, row.GARANZIA, row.TRASPORTO};
+
+    if (!row.IsNull(21) && row.CAMBIO > 0.0) {
+        OfferRate = row.CAMBIO;
+        theApp.WriteProfileInt(kOptions, QStringLiteral("Rate"), int(row.CAMBIO * 1000.0));
+    } else {
+        OfferRate = 1.0;
+    }
+    BILLINGCURR = row.BILLINGCURR;
+    PRICECURR = row.PRICECURR;
+    m_strCurrency3 = row.VALUTA;
+    m_strCurrency4 = row.VALUTASTAMPA;
+    VersioneProgramma = row.VERSIONEPROGRAMMA;
+    VersioneFileXml = row.VERSIONEFILEXML;
+    VersionePrezziXml = row.VERSIONEPREZZIXML;
+    VersioneDatabasePrezzi = row.VERSIONEDATABASEPREZZI;
+    NATION = row.NATION;
+    if (!row.IsNull(23))
+        theApp.WriteProfileString(kOptions, QStringLiteral("NazionePelva"), row.NATION);
+    theApp.WriteProfileInt(kOptions, QStringLiteral("Valuta"),
+                           !row.IsNull(25) && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
+    CompanyCode = row.IsNull(31) ? std::int16_t(-1) : row.InputGuid; // 65535 as a 16-bit code
+
+    if (!db->OpenQuery(sql::kSelectOfferNote, {offerId}) || db->m_cmd.IsEOF()) {
+        MessageBox(kErrorLoadingUnit);
+        NOTE.clear();
+    } else {
+        NOTE = db->m_cmd.GetString(1);
+    }
+    return true;
+}
+
+bool COffer::LoadUnitList(int offerId)
+{
+    CDBCmdBase *db = OffersDatabase();
+    if (!db || !db->OpenQuery(sql::kSelectUnitList, {offerId}))
+        return false;
+    m_arrRigheOfferta.clear();
+    for (; !db->m_cmd.IsEOF(); db->m_cmd.MoveNext()) {
+        COfferteRigheListAccessor row;
+        ReadBoundRow(db->m_cmd, row);
+        RigheOffertaS unit;
+        unit.m_nIdOfferRighe = row.IDOFFERRIGHE;
+        unit.m_strRiferimento = row.RIFERIMENTO;
+        unit.m_nPosMacchina = row.POSMACCHINA;
+        unit.m_strSigla = row.SIGLA;
+        m_arrRigheOfferta.push_back(unit);
+    }
+    return true;
+}
+
+void COffer::LoadPackagingTime()
+{
+    m_dPackagingTime = 0.0;
+    CDatabaseHolders *h = ActiveDatabases();
+    if (h && h->m_dbMacchine.OpenQuery(sql::kSelectPackagingTime, {IDMacchina}) && !h->m_dbMacchine.m_cmd.IsEOF())
+        m_dPackagingTime = h->m_dbMacchine.m_cmd.GetDouble(1);
+}
+
+void COffer::LoadMachineMultiplier() { OfferStoreHooks().LoadMachineMultiplier(*this); }
+bool COffer::LoadControls(int unitRowId) { return OfferStoreHooks().LoadControls(*this, unitRowId); }
+
+bool COffer::OpenOffer(int offerId, int unitRowId)
+{
+    g_bSchemaScaledPrint = true;
+    g_dSchemaAspect = 1.0;
+    g_bSchemaScaledWidth = false;
+    g_nSchemaZoom = 100;
+
+    PrezzoMacchina = TRANSFERPRICE = EXTRAPREZZOECUSTOM = PREZZOREGOLAZIONE = 0.0;
+    m_dPrezzoMacchinaSaved = m_dTransferSaved = m_dExtraCustomSaved = m_dRegolazioneSaved = 0.0;
+    m_curUnitPrice = m_curControlsPrice = m_curCustomSectionsCost = m_curPriceResult = COleCurrency();
+
+    if (!LoadOffer(offerId) || !LoadUnitList(offerId))
+        return false;
+    IDOffer = offerId;
+    if (m_arrRigheOfferta.empty())
+        return false;
+    const int id = unitRowId != -1 ? unitRowId : m_arrRigheOfferta.front().m_nIdOfferRighe;
+    const bool ok = LoadUnit(id);
+    if (ok)
+        IDOfferRighe = id;
+    return ok;
+}
+
+bool COffer::LoadUnit(int unitRowId)
+{
+    CDBCmdBase *db = OffersDatabase();
+    g_bBusy = true;
+    ClearUnit();
+    m_arrUnloadedSectionTypes.clear();
+    if (!db || !db->OpenQuery(sql::kSelectUnitRow, {unitRowId}))
+        return false;
+
+    bool result = false;
+    if (db->m_cmd.IsEOF()) {
+        db->m_cmd.Close();
+        MessageBox(QStringLiteral("Problemi nel caricamento dell'offerta"));
+    } else {
+        COfferteRigheAccessor r;
+        ReadBoundRow(db->m_cmd, r);
+        db->m_cmd.Close();
+        const NullTest null(r);
+
+        RIFERIMENTO = r.RIFERIMENTO;
+        IDValuta = r.IDValuta;
+        NMACCHINE = r.NMACCHINE;
+        IDMacchina = r.IDMacchina;
+        Portata = r.Portata;
+        sigla = r.sigla;
+        NumeroMacchina = r.NumeroMacchina;
+        Base = r.Base;
+        Altezza = r.Altezza;
+        Alt1 = r.Alt1;
+        Base1 = r.Base1;
+        IDAhuRip = r.IDAhuRip;
+        PosRipresa = r.PosRipresa;
+        Portatarip = r.Portatarip;
+        siglaRip = r.siglaRip;
+        NumeroMacchinaRip = r.NumeroMacchinaRip;
+        Baserip = std::int16_t(r.Baserip);
+        AltezzaRip = std::int16_t(r.AltezzaRip);
+        Alt1Rip = std::int16_t(r.Alt1Rip);
+        Base1Rip = std::int16_t(r.Base1Rip);
+        Verticale = r.Verticale != 0 ? 1 : 0;
+
+        // Face velocities from the flows; a zero face gives 0, on both lines.
+        const double face = double(Alt1) * double(Base1);
+        Velgas = face > 0.0 ? Portata / (face / 1000000.0) / 3600.0 : 0.0;
+        const double faceRip = double(Alt1Rip) * double(Base1Rip);
+        VelgasRip = faceRip > 0.0 ? Portatarip / (faceRip / 1000000.0) / 3600.0 : 0.0;
+
+        ESECUZIONE = r.ESECUZIONE;
+        const bool type3 = IsExecutionType3(false);
+        theApp.m_bSecondPriceList = type3;
+
+        OPZIONEGRANDEZZA = !null("OPZIONEGRANDEZZA") && r.OPZIONEGRANDEZZA == 1 ? 1 : 0;
+        TAGLIOTERMICO = (!null("TAGLIOTERMICO") && r.TAGLIOTERMICO == 1) || ESECUZIONE == 2 || ESECUZIONE == 4 ? 1 : 0;
+
+        MatInterno = r.MatInterno;
+        if (type3 && (MatInterno == 2 || MatInterno == 8))
+            MatInterno = 1;
+        MatEsterno = r.MatEsterno;
+        if (type3 && (MatEsterno == 2 || MatEsterno == 8))
+            MatInterno = 5;
+        Costruzione = r.Costruzione;
+        if (type3 && (Costruzione == 2 || Costruzione == 8))
+            Costruzione = 1;
+
+        Isolante = r.Isolante;
+        SpessorePannelli = r.SpessorePannelli;
+        Serie = r.Serie <= 0 ? std::int16_t(1) : r.Serie;
+
+        Viteria = r.Viteria;
+        Tamponamenti = r.Tamponamenti;
+        VanoTecnico = r.VanoTecnico;
+        AltezzaMacchina = r.AltezzaMacchina;
+
+        g_bSchemaScaledPrint = r.PrintScaledPrn != 0;
+        g_dSchemaAspect = r.Rappyx;
+        g_bSchemaScaledWidth = r.DrawXScaledPrn != 0;
+        g_nSchemaZoom = r.Zoomfactor;
+
+        cambio = r.cambio;
+        maxvelair = 3.0;
+
+        Anodizzato = r.Anodizzato;
+        POSMACCHINA = r.POSMACCHINA > 0 ? r.POSMACCHINA : 1;
+
+        Basamento = null("Basamento") ? 2 : r.Basamento;
+        if (type3 && (Basamento == 1 || Basamento == 2 || Basamento == 4))
+            Basamento = 3;
+
+        if (null("latoispezione")) {
+            latoispezione = latoattacchi = 0;
+        } else {
+            latoispezione = r.latoispezione;
+            latoattacchi = r.latoattacchi;
+        }
+        AUTOGIUNZIONE = null("AUTOGIUNZIONE") || r.AUTOGIUNZIONE != 0 ? 1 : 0;
+        matBacinella = !null("matBacinella") && r.matBacinella > 0 ? r.matBacinella : std::int16_t(1);
+        VITERIAEBULL = !null("VITERIAEBULL") && r.VITERIAEBULL > 0 ? r.VITERIAEBULL : std::int16_t(1);
+
+        if (null("IMBALLO") || r.IMBALLO <= 0)
+            IMBALLO = 3;
+        else if (type3 && r.IMBALLO == 2)
+            IMBALLO = 3;
+        else
+            IMBALLO = r.IMBALLO;
+
+        TIPOVENT = r.TIPOVENT;
+        TIPObac = r.TIPObac;
+
+        profilatointerno = !null("profilatointerno") && r.profilatointerno != 0 ? r.profilatointerno : std::int16_t(1);
+        chiusure = !null("chiusure") && r.chiusure != 0 ? r.chiusure : std::int16_t(1);
+        if (chiusure == 3)
+            chiusure = 1;
+
+        TIPOTETTO = null("TIPOTETTO") ? std::int16_t(1) : r.TIPOTETTO;
+        OCCHIELLI = !null("OCCHIELLI") && r.OCCHIELLI != 0 ? 1 : 0;
+        WBATT = 0;
+        TIPOEUROVENT = null("TIPOEUROVENT") ? 0 : r.TIPOEUROVENT;
+        WCZolva0 = null("WCZolva0") ? 0 : r.WCZolva0;
+
+        altbkp = null("altbkp") ? Altezza : r.altbkp;
+        basebkp = null("basebkp") ? Base : r.basebkp;
+
+        TETTOINCLINATO = null("TETTOINCLINATO") ? std::int16_t(0) : r.TETTOINCLINATO;
+        if (TETTOINCLINATO <= 1) {
+            if (Costruzione > 0)
+                TETTOINCLINATO = TETTOINCLINATO == 0 ? 2 : 1;
+            else
+                TETTOINCLINATO = 0;
+        }
+        if (TETTOINCLINATO == 0)
+            Costruzione = 1;
+        if (TETTOINCLINATO == 1 && TIPOTETTO == 1)
+            TIPOTETTO = 2;
+
+        if (!null("IDMacchinaReale") && r.IDMacchinaReale > 0)
+            IDMacchinaReale = r.IDMacchinaReale;
+        else
+            IDMacchinaReale = type3 ? -1 : IDMacchina;
+
+        PrezzoMacchina = m_dPrezzoMacchinaSaved = !null("PrezzoMacchina") && r.PrezzoMacchina > 0.0 ? r.PrezzoMacchina : 0.0;
+        if (type3) {
+            COMFORT = !null("COMFORT") && r.COMFORT > 0 ? 1 : 0;
+            HYGIENE = !null("HYGIENE") && r.HYGIENE > 0 ? 1 : 0;
+        } else {
+            COMFORT = HYGIENE = 0;
+        }
+        TRANSFERPRICE = m_dTransferSaved = !null("TRANSFERPRICE") && r.TRANSFERPRICE > 0.0 ? r.TRANSFERPRICE : 0.0;
+        MPM = m_strMPMSaved = r.MPM;
+        CLASSESERRANDE = !null("CLASSESERRANDE") && r.CLASSESERRANDE > 0 ? r.CLASSESERRANDE : std::int16_t(1);
+        ARI = !null("ARI") && r.ARI > 0 ? 1 : 0;
+        EXTRAPREZZOECUSTOM = m_dExtraCustomSaved =
+            !null("EXTRAPREZZOECUSTOM") && r.EXTRAPREZZOECUSTOM > 0.0 ? r.EXTRAPREZZOECUSTOM : 0.0;
+        STATOFILTRI = !null("STATOFILTRI") && r.STATOFILTRI > 0 ? r.STATOFILTRI : 2;
+        UUID = r.UUID;
+        TAG = r.TAG;
+        DISABILITALATERALEF9 = !null("DISABILITALATERALEF9") && r.DISABILITALATERALEF9 == 1 ? 1 : 0;
+        PORTATAMANUM = !null("PORTATAMANUM") && r.PORTATAMANUM > 0 ? r.PORTATAMANUM : std::int16_t(1);
+        PORTATARIPUM = !null("PORTATARIPUM") && r.PORTATARIPUM > 0 ? r.PORTATARIPUM : std::int16_t(1);
+        if (null("ECO")) {
+            ECO = 0;
+            m_bEcoMissing = 1;
+        } else {
+            ECO = r.ECO != 0 ? 1 : 0;
+            m_bEcoMissing = 0;
+        }
+        REGOLAZIONE = !null("REGOLAZIONE") && r.REGOLAZIONE > 0 ? 1 : 0;
+        PREZZOREGOLAZIONE = m_dRegolazioneSaved =
+            !null("PREZZOREGOLAZIONE") && r.PREZZOREGOLAZIONE > 0.0 ? r.PREZZOREGOLAZIONE : 0.0;
+
+        // The design climate: a row from before it existed asks the lookup.
+        if (null("TEMPDRYSUM")) {
+            TEMPDRYSUM = -99.0;
+            TEMPWETSUM = TEMPDEWSUM = TEMPWDRYSUM = 0.0;
+            COUNTRY = PLACE = 0;
+        } else {
+            COUNTRY = null("COUNTRY") ? 0 : int(r.COUNTRY);
+            PLACE = null("PLACE") ? 0 : int(r.PLACE);
+            TEMPDRYSUM = r.TEMPDRYSUM == 0.0 && PLACE <= 0 ? -99.0 : r.TEMPDRYSUM;
+            TEMPWETSUM = null("TEMPWETSUM") ? -99.0 : r.TEMPWETSUM;
+            TEMPDEWSUM = null("TEMPDEWSUM") ? -99.0 : r.TEMPDEWSUM;
+            TEMPWDRYSUM = null("TEMPWDRYSUM") ? -99.0 : r.TEMPWDRYSUM;
+            if (COUNTRY == 0 || PLACE == 0 || TEMPDRYSUM == -99.0)
+                LoadAshraeDesignData();
+        }
+        IDOfferRighe = unitRowId;
+        m_bNewOffer = 0;
+        result = LoadExtraPrices(*db, unitRowId);
+    }
+
+    // Notes: the whole text (a cut text would be saved cut at the next save).
+    if (!db->OpenQuery(sql::kSelectUnitNotes, {unitRowId})) {
+        MessageBox(kErrorLoadingUnit);
+        NOTETEC.clear();
+    } else {
+        NOTETEC = db->m_cmd.IsEOF() ? QString() : db->m_cmd.GetString(1);
+    }
+    db->m_cmd.Close();
+
+    if (!LoadControls(unitRowId))
+        result = false;
+
+    zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_PRICE_LIST_CHANGED);
+    LoadMachineMultiplier();
+    LoadPackagingTime();
+    PricingHooks().LoadStructurePrices(*this);
+
+    // The casing module limit from the edition parameters of the price list.
+    UpdateMaxModuleLength();
+
+    m_nPriceListValue = ESECUZIONE == 3 ? 2300 : 2400;
+    if (g_bOrderImport && g_bMainFrameReady)
+        ClearQuadrelUdfSets();
+    return result;
+}
+
+zolva::offerte::Statement COffer::BuildSectionSelect() const { return {sql::kSelectSections, {IDOfferRighe}}; }
+
+bool COffer::LoadExtraPrices(CDBCmdBase &db, int unitRowId)
+{
+    m_arrExtraPrices.clear();
+    if (!db.OpenQuery(sql::kSelectExtraPrices, {unitRowId}))
+        return false;
+    for (; !db.m_cmd.IsEOF(); db.m_cmd.MoveNext()) {
+        CExtraPrezziAccessor row;
+        ReadBoundRow(db.m_cmd, row);
+        auto line = std::make_unique<przextra>();
+        line->m_strDescr = row.DESCR;
+        line->m_curPrezzo = row.PREZZO;
+        line->m_nTotaleSeparato = row.TOTALESEPARATO;
+        line->m_nTipo = 0;
+        m_arrExtraPrices.push_back(std::move(line));
+    }
+
+    m_arrGlossary.clear();
+    if (!db.OpenQuery(sql::kSelectGlossary, {unitRowId}))
+        return false;
+    for (; !db.m_cmd.IsEOF(); db.m_cmd.MoveNext()) {
+        COfferteGlossarioAccessor row;
+        ReadBoundRow(db.m_cmd, row);
+        auto line = std::make_unique<przgloss>();
+        line->m_strDescr = row.DESCR;
+        line->m_nPrezzo = row.PREZZO;
+        // The whole text: a memo is never cut on its way back.
+        line->m_strGlossario = db.m_cmd.IsNull(4) ? QString() : db.m_cmd.GetString(4);
+        line->m_dSconto = row.SCONTO;
+        line->m_nNumero = row.NUMERO;
+        m_arrGlossary.push_back(std::move(line));
+    }
+    db.m_cmd.Close();
+    return true;
+}
+
+bool COffer::LoadModuleExtraPrices(int unitRowId)
+{
+    if (unitRowId == -1)
+        return false;
+    CDBCmdBase *db = OffersDatabase();
+    if (!db)
+        return false;
+    for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j) {
+        CAccessoriModuloSect &module = *m_arrModuleAccessories[j];
+        module.m_arrExtraPrices.clear();
+        if (!db->OpenQuery(sql::kSelectModuleExtraPrices, {unitRowId, int(j)}))
+            return false;
+        for (; !db->m_cmd.IsEOF(); db->m_cmd.MoveNext()) {
+            CExtraPrezziAccessor row;
+            ReadBoundRow(db->m_cmd, row);
+            przextra line;
+            line.m_strDescr = row.DESCR;
+            line.m_curPrezzo = row.PREZZO;
+            line.m_nTotaleSeparato = row.TOTALESEPARATO;
+            line.m_nQta = row.QTA;
+            line.m_nModulo = row.MODULO;
+            line.m_nTipo = 1;
+            module.m_arrExtraPrices.push_back(line);
+        }
+    }
+    db->m_cmd.Close();
+    return true;
+}
+
+bool COffer::LoadExtraJointsAndInspections(CDBCmdBase &db, int unitRowId)
+{
+    // Rows name sections by 1-based position (third column).
+    auto read = [&](const QString &text, std::vector<CBaseSect *> &list) {
+        list.clear();
+        if (!db.OpenQuery(text, {unitRowId}))
+            return false;
+        for (; !db.m_cmd.IsEOF(); db.m_cmd.MoveNext()) {
+            const int position = db.m_cmd.GetLong(3);
+            if (position >= 1 && position <= m_nSectionCount)
+                list.push_back(GetSection(position - 1));
+        }
+        return true;
+    };
+    const bool ok = read(sql::kSelectExtraJoints, m_arrExtraJoints) && read(sql::kSelectExtraInspections, m_arrExtraInspections);
+    db.m_cmd.Close();
+    if (!ok)
+        return false;
+    RebuildJointInspectionInfo();
+    return true;
+}

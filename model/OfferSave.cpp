@@ -1,0 +1,572 @@
+// Saving an offer: the header (inserted for a new offer, rewritten
+// otherwise), a fresh row of the current unit, its section rows with each
+// section's own rows, the extra price and glossary lines, the extra joints
+// and inspections and the controls option set, all in one transaction on
+// the offers database. A saved unit is never updated in place: its old rows
+// go and it is written again under new ids.
+
+#include "model/Offer.h"
+
+#include "app/CachedTables.h"
+#include "app/DatabaseHolders.h"
+#include "app/Helpers.h"
+#include "app/OleDbErrors.h"
+#include "app/TextLookup.h"
+#include "app/ZolvaApp.h"
+#include "exchange/OrderSystemFiles.h"
+#include "model/BaseSect.h"
+#include "model/OfferStoreHooks.h"
+#include "model/OfferteSchema.h"
+#include "model/OfferteSql.h"
+#include "model/SectionTypes.h"
+#include "platform/Messages.h"
+#include "platform/Notifier.h"
+#include "platform/OfferDialogs.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentMandata.h"
+#include "sections/other/AccessoriModuloSect.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace sql = zolva::offerte::sql;
+using zolva::offerte::BindValue;
+using zolva::offerte::CurrencyParam;
+using zolva::offerte::Statement;
+using zolva::platform::MessageBox;
+
+namespace {
+
+const QString kOptions = QStringLiteral("Options");
+const QString kErrorSavingPrices = QStringLiteral("Error saving additional prices");
+const QString kErrorSavingGlossary = QStringLiteral("Error saving additional glossary");
+// How often a new offer's number is taken again when another user took it
+// in the meantime.
+constexpr int kNumberAttempts = 50;
+
+// What a failed save gives back to the offer: a retry must neither insert a
+// second copy nor point at rows that were never committed.
+struct SavedIds {
+    explicit SavedIds(COffer &o) : offer(o)
+    {
+        idOffer = o.IDOffer;
+        idUnitRow = o.IDOfferRighe;
+        uuid = o.UUID;
+        priceChanged = o.m_bPriceChanged;
+        prices = {o.m_dPrezzoMacchinaSaved, o.m_dRegolazioneSaved};
+        for (int i = 0; i < o.GetSectionCount(); ++i)
+            sectionIds.push_back(o.GetSection(i)->m_nIdSezOfferta);
+        for (const auto &m : o.ModuleAccessories())
+            moduleIds.push_back(m->m_nIdSezOfferta);
+    }
+    void Restore()
+    {
+        offer.IDOffer = idOffer;
+        offer.IDOfferRighe = idUnitRow;
+        offer.UUID = uuid;
+        offer.m_bPriceChanged = priceChanged;
+        offer.m_dPrezzoMacchinaSaved = prices[0];
+        offer.m_dRegolazioneSaved = prices[1];
+        for (int i = 0; i < offer.GetSectionCount() && size_t(i) < sectionIds.size(); ++i)
+            offer.GetSection(i)->m_nIdSezOfferta = sectionIds[size_t(i)];
+        for (size_t j = 0; j < offer.ModuleAccessories().size() && j < moduleIds.size(); ++j)
+            offer.ModuleAccessories()[j]->m_nIdSezOfferta = moduleIds[j];
+    }
+
+    COffer &offer;
+    std::int32_t idOffer, idUnitRow;
+    QString uuid;
+    std::uint8_t priceChanged;
+    std::array<double, 2> prices;
+    std::vector<std::int32_t> sectionIds, moduleIds;
+};
+
+bool runRaw(CDBCmdBase &db, const QString &text)
+{
+    QSqlQuery q(db.Session());
+    return q.exec(text);
+}
+
+// The new offer's header row. Two users saving new offers of one year at
+// once may both have been proposed the same number: the unique key on year
+// and number turns the second insert down, and that save takes the next
+// free number inside its transaction and tries again.
+qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
+{
+    const QString column = zolva::db::QuoteIdentifier(QStringLiteral("IDOffer"), db.Dialect());
+    const QString savepoint = QStringLiteral("offer_number");
+    QSqlError error;
+    for (int attempt = 0; attempt < kNumberAttempts; ++attempt) {
+        if (!runRaw(db, QStringLiteral("SAVEPOINT ") + savepoint))
+            break;
+        const Statement st = offer.BuildOfferInsert();
+        QSqlQuery q(db.Session());
+        QString text = db.Translate(st.sql);
+        const bool returning = db.Dialect() != zolva::db::SqlDialect::Odbc;
+        if (returning)
+            text += QStringLiteral(" RETURNING ") + column;
+        bool ok = q.prepare(text);
+        for (int i = 0; ok && i < st.params.size(); ++i)
+            q.bindValue(i, st.params[i]);
+        if (ok && q.exec() && (!returning || q.next())) {
+            const QVariant id = returning ? q.value(0) : q.lastInsertId();
+            q.finish();
+            runRaw(db, QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+            return id.isValid() && !id.isNull() ? zolva::db::VariantToLong(id) : -1;
+        }
+        error = q.lastError();
+        q.finish();
+        if (!runRaw(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint))
+            break;
+        // Taken by someone else: the next free number of the year.
+        if (!db.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE ANNO = ? AND PROGR = ?"),
+                          {offer.Anno, offer.Progr})
+            || db.m_cmd.GetLong(1) == 0)
+            break;
+        if (!db.OpenQuery(sql::kSelectMaxProgr, {offer.Anno}))
+            break;
+        offer.Progr = std::int16_t(db.m_cmd.GetShort(1) + 1);
+        db.m_cmd.Close();
+    }
+    db.m_cmd.Close();
+    ShowOleDbErrors(error.isValid() ? error : zolva::db::MakeDbError(QStringLiteral("The offer could not be numbered.")));
+    return -1;
+}
+
+QVariantList unitRowValues(const std::array<QVariant, 111> &values, zolva::db::SqlDialect dialect)
+{
+    QVariantList params;
+    for (size_t i = 0; i < values.size(); ++i)
+        params << BindValue(QStringLiteral("OFFERTE_RIGHE"), QLatin1String(sql::kOfferRowInsertColumns[i]), values[i],
+                            dialect);
+    return params;
+}
+
+double fixed2(double v) { return RoundValue(v, 2); }
+
+} // namespace
+
+void COffer::ApplySaveChoice(zolva::platform::OfferSaveChoice choice)
+{
+    using zolva::platform::OfferSaveChoice;
+    switch (choice) {
+    case OfferSaveChoice::NewOffer:
+        m_bNewOffer = m_bNewUnit = 1;
+        break;
+    case OfferSaveChoice::CurrentUnit:
+        m_bNewOffer = m_bNewUnit = 0;
+        break;
+    case OfferSaveChoice::NewUnitInOffer:
+        m_bNewOffer = 0;
+        m_bNewUnit = 1;
+        break;
+    case OfferSaveChoice::Cancelled:
+        break;
+    }
+}
+
+Statement COffer::BuildOfferInsert()
+{
+    DataOfferta = QDateTime(DataOfferta.date(), QTime(0, 0));
+    const auto dialect = ActiveDatabases() ? ActiveDatabases()->m_dbOfferte.Dialect() : zolva::db::SqlDialect::Sqlite;
+    return {sql::kInsertOffer,
+            {BindValue(QStringLiteral("OFFERTE"), QStringLiteral("DataOfferta"), DataOfferta, dialect), IDCliente, Progr,
+             Anno, GetCompanyCode().toInt()}};
+}
+
+QString COffer::SaveOfferHeader(CDBCmdBase &db)
+{
+    if (!db.OpenQuery(sql::kSelectOffer, {IDOffer}) || db.m_cmd.IsEOF()) {
+        db.m_cmd.Close();
+        const QString text = LookupText(97120);
+        MessageBox(text);
+        return text.isEmpty() ? QStringLiteral("The offer header could not be read.") : text;
+    }
+    db.m_cmd.Close();
+    const QString nation = theApp.GetProfileString(kOptions, QStringLiteral("NazionePelva"));
+    const int billingPos = theApp.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
+    const QVariantList values = {
+        Sconto,           OfferHeaderTexts[0], OfferHeaderTexts[1], OfferHeaderTexts[2], OfferHeaderTexts[3],
+        OfferHeaderTexts[4], OfferTerms[0],    OfferTerms[1],       OfferTerms[2],       OfferTerms[3],
+        OfferTerms[4],    NOTE,                DataOfferta,         g_strUserName,       BILLINGCURR,
+        OfferRate,        PRICECURR,           nation,              m_strCurrency3,      billingPos,
+        m_strCurrency4,   VersioneProgramma,   VersioneFileXml,     VersionePrezziXml,   VersioneDatabasePrezzi,
+        CompanyCode,
+    };
+    QVariantList params;
+    for (int i = 0; i < sql::kOfferHeaderColumns.size(); ++i)
+        params << BindValue(QStringLiteral("OFFERTE"), sql::kOfferHeaderColumns[i], values[i], db.Dialect());
+    params << IDOffer;
+    if (!db.Execute(sql::UpdateOfferHeaderSql(), params))
+        return QStringLiteral("The offer header could not be written.");
+    return QString();
+}
+
+void COffer::UpdateOfferVersions(const QString &nation, const QString &)
+{
+    using zolva::platform::SendMessage;
+    using zolva::platform::Window;
+    if (IDOffer == -1) {
+        SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 1, 2);
+        return;
+    }
+    infoPriceXml record;
+    ClearPriceXmlInfo(record);
+    if (const CCachedTables *cache = ActiveCachedTables(); cache && !cache->m_arrPriceXml.empty()) {
+        record = cache->m_arrPriceXml.back();
+        for (const infoPriceXml &r : cache->m_arrPriceXml)
+            if (r.strNazione.trimmed() == nation) {
+                record = r;
+                break;
+            }
+    }
+    MPM = IsExecutionType3(false) ? record.strTesto5 : record.strTesto4;
+    NATION = nation;
+    VersioneProgramma = theApp.m_strExeVer;
+    VersioneFileXml = theApp.m_strXmlVersion;
+    VersionePrezziXml = theApp.m_strPriceXmlVersion;
+    VersioneDatabasePrezzi = GetPriceDbVersion();
+    const int position = theApp.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
+    const QString currencies[3] = {record.strValuta, record.strTesto2, record.strTesto3};
+    const QString billing = position >= 0 && position <= 2 ? currencies[position] : QString();
+
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h)
+        return;
+    CDBCmdBase &db = h->m_dbOfferte;
+    CDBCmdBase::Transaction tx(db);
+    if (!tx.isActive())
+        return;
+    auto cut = [&](const char *table, const char *column, const QString &v) {
+        return BindValue(QLatin1String(table), QLatin1String(column), v, db.Dialect());
+    };
+    if (!db.Execute(sql::kUpdateOfferCurrency, {cut("OFFERTE", "BILLINGCURR", billing), cut("OFFERTE", "NATION", NATION),
+                                                cut("OFFERTE", "PRICECURR", record.strValuta), position, IDOffer})
+        || !db.Execute(sql::kUpdateUnitVersions,
+                       {cut("OFFERTE_RIGHE", "VersioneProgramma", VersioneProgramma),
+                        cut("OFFERTE_RIGHE", "VersioneFileXml", VersioneFileXml),
+                        cut("OFFERTE_RIGHE", "VersionePrezziXml", VersionePrezziXml), cut("OFFERTE_RIGHE", "MPM", MPM),
+                        cut("OFFERTE_RIGHE", "VersioneDatabasePrezzi", VersioneDatabasePrezzi), IDOffer})
+        || !db.Execute(sql::kUpdateOfferVersions,
+                       {cut("OFFERTE", "VERSIONEPROGRAMMA", VersioneProgramma),
+                        cut("OFFERTE", "VERSIONEFILEXML", VersioneFileXml),
+                        cut("OFFERTE", "VERSIONEPREZZIXML", VersionePrezziXml),
+                        cut("OFFERTE", "VERSIONEDATABASEPREZZI", VersioneDatabasePrezzi), IDOffer})
+        || !tx.commit())
+        return;
+    BILLINGCURR = billing;
+    PRICECURR = record.strValuta;
+    SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 1, 2);
+}
+
+bool COffer::SaveUnitTerms(CDBCmdBase &db)
+{
+    return db.Execute(sql::kUpdateUnitTerms,
+                      {BindValue(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("RIFERIMENTO"), RIFERIMENTO, db.Dialect()),
+                       NOTETEC, IDOfferRighe});
+}
+
+bool COffer::SaveControls(CDBCmdBase &db, int newId, int oldId)
+{
+    return OfferStoreHooks().SaveControls(*this, db, newId, oldId);
+}
+
+bool COffer::SaveOffer(CProgressBar *progress)
+{
+    CDatabaseHolders *holders = ActiveDatabases();
+    if (!holders)
+        return false;
+    CDBCmdBase &db = holders->m_dbOfferte;
+
+    // Saving over the unit deletes all its rows: sections the program could
+    // not open would lose theirs.
+    if (!m_bNewUnit && !m_bNewOffer && !m_arrUnloadedSectionTypes.empty()) {
+        QStringList types;
+        for (int t : m_arrUnloadedSectionTypes)
+            types << QString::number(t);
+        const QString text = LookupText(97130);
+        MessageBox(text.contains(QLatin1String("%1")) ? text.arg(types.join(QStringLiteral(", "))) : text,
+                   zolva::platform::MB_ICONWARNING);
+        return false;
+    }
+
+    SavedIds saved(*this);
+    const std::int32_t savedPosition = POSMACCHINA;
+    std::unique_ptr<CDBCmdBase::Transaction> tx;
+    // Rolled back before any message: a box waiting for the user must not
+    // keep the database locked for the other users.
+    auto fail = [&](int textId, bool restorePosition) {
+        if (tx)
+            tx->rollback();
+        saved.Restore();
+        if (restorePosition)
+            POSMACCHINA = savedPosition;
+        if (textId)
+            MessageBox(LookupText(textId));
+        return false;
+    };
+
+    if (m_bNewOffer) {
+        if (Progr == -999
+            && MessageBox(LookupText(60300), zolva::platform::MB_YESNO | zolva::platform::MB_ICONQUESTION)
+                   != zolva::platform::IDYES)
+            return false;
+        ClearQuadrelUdfSets();
+        Anno = std::int16_t(QDate::currentDate().year());
+        int proposal = 1;
+        if (db.OpenQuery(sql::kSelectMaxProgr, {Anno})) {
+            const bool none = db.m_cmd.IsEOF() || db.m_cmd.IsNull(1);
+            const int last = none ? 0 : db.m_cmd.GetShort(1);
+            proposal = none || last < 0 ? 1 : last + 1;
+        }
+        db.m_cmd.Close();
+        int number = proposal;
+        if (!zolva::platform::AskOfferNumber(proposal, number))
+            return false;
+        Progr = std::int16_t(number);
+        tx = std::make_unique<CDBCmdBase::Transaction>(db);
+        if (!tx->isActive())
+            return fail(97120, false);
+        if (progress)
+            progress->StepIt();
+        IDOffer = insertOfferHeader(*this, db);
+        if (IDOffer == -1)
+            return fail(30000, true);
+        if (!SaveOfferHeader(db).isEmpty())
+            return fail(0, true);
+    } else {
+        tx = std::make_unique<CDBCmdBase::Transaction>(db);
+        NATION = theApp.GetProfileString(kOptions, QStringLiteral("NazionePelva"));
+        VersioneFileXml = theApp.m_strXmlVersion;
+        VersionePrezziXml = theApp.m_strPriceXmlVersion;
+        if (!tx->isActive())
+            return fail(97120, false);
+        // Writing first takes the offer's row (and an SQLite file's write
+        // lock) until the commit: two units saved into one offer at once
+        // take their turns, and nothing read here goes stale meanwhile.
+        if (!db.Execute(sql::kLockOffer, {IDOffer}) || !SaveOfferHeader(db).isEmpty())
+            return fail(0, true);
+    }
+
+    if (POSMACCHINA < 1) {
+        if (m_arrRigheOfferta.size() == 1)
+            POSMACCHINA = 1;
+        else if (m_arrRigheOfferta.size() > 1 && m_arrRigheOfferta.front().m_nIdOfferRighe == IDOfferRighe)
+            POSMACCHINA = m_arrRigheOfferta.front().m_nPosMacchina;
+    }
+    const std::int32_t rememberedPosition = POSMACCHINA;
+    auto failAt = [&](int textId) {
+        tx->rollback();
+        POSMACCHINA = rememberedPosition;
+        saved.Restore();
+        if (textId)
+            MessageBox(LookupText(textId));
+        return false;
+    };
+
+    if (!m_bNewUnit) {
+        if (!DeleteUnitRows(IDOfferRighe))
+            return failAt(97120);
+    } else if (m_bNewOffer) {
+        POSMACCHINA = 1;
+    } else {
+        // The next place in the offer as the database has it now, not as
+        // this offer's list had it when it was loaded.
+        if (!db.OpenQuery(sql::kSelectMaxPosition, {IDOffer}))
+            return failAt(30000);
+        POSMACCHINA = (db.m_cmd.IsEOF() || db.m_cmd.IsNull(1) ? 0 : db.m_cmd.GetLong(1)) + 1;
+        db.m_cmd.Close();
+    }
+
+    // A unit keeps its unique id across saves; a copy gets one of its own.
+    if (m_bNewUnit || UUID.isEmpty())
+        UUID = CreateGuidString();
+
+    const std::int32_t oldId = IDOfferRighe;
+    const Statement row = InsertOfferRow();
+    IDOfferRighe = db.InsertGetNewId(row.sql, row.params, QStringLiteral("Offerte_Righe"), QStringLiteral("IDOfferRighe"));
+
+    m_dPrezzoMacchinaSaved = PrezzoMacchina;
+    m_dRegolazioneSaved = PREZZOREGOLAZIONE;
+    m_bPriceChanged = 0;
+
+    if (IDOffer == -1 || IDOfferRighe == -1)
+        return failAt(30000);
+    if (!SaveUnitTerms(db))
+        return failAt(30000);
+    if (!SaveUnitSections(db, progress))
+        return failAt(0);
+    if (!SaveExtraPrices(db, IDOfferRighe, oldId) || !SaveControls(db, IDOfferRighe, oldId))
+        return failAt(30000);
+    if (!tx->commit())
+        return failAt(30000);
+    m_bNewOffer = 0;
+    LoadUnitList(IDOffer);
+    return true;
+}
+
+Statement COffer::InsertOfferRow()
+{
+    // Ecodesign values: the first supply fan gives its figures; the
+    // sections before it lower the coil inlet temperatures and the mixing
+    // factor.
+    double presStatTotMac = 0.0, presStatAgg = 0.0, presStatVent = 0.0, potAssInv = 0.0, potAss = 0.0,
+           presStaticaMacchina = 0.0;
+    std::int32_t maxQui = 0;
+    bool brushless = false;
+    double minTgIn = 9999.0, mixFactor = 9999.0, getTempIn = -999.0;
+    for (int i = 0; i < m_nSectionCount; ++i) {
+        CBaseSect *s = GetSection(i);
+        if (!s)
+            continue;
+        if (s->m_nType == SECT_FAN) {
+            auto *fan = dynamic_cast<CVentMandata *>(s);
+            if (fan && !fan->m_bReturnFan) {
+                presStatTotMac = fan->m_dTotalPressure;
+                presStatAgg = fan->m_nExtraPressure;
+                presStatVent = fan->m_dStaticPressure;
+                potAss = fan->m_dPotAss;
+                maxQui = fan->m_nMaxQui;
+                presStaticaMacchina = fan->GetInternalPressure();
+                potAssInv = fan->GetElectricPower();
+                brushless = fan->IsEcMotor(0, 0);
+                break;
+            }
+            continue;
+        }
+        if (auto *coil = dynamic_cast<CBatteriaSect *>(s)) {
+            switch (s->m_nType) {
+            case SECT_COOLING_COIL:
+                minTgIn = std::min(minTgIn, coil->Tgin);
+                if (coil->m_bTgin2Set)
+                    minTgIn = std::min(minTgIn, coil->m_dTgin2);
+                break;
+            case SECT_HEATING_COIL:
+            case SECT_CONDENSER_COIL:
+                minTgIn = std::min(minTgIn, coil->Tgin);
+                break;
+            case SECT_ELECTRIC_HEATER:
+                if (auto *heater = dynamic_cast<CBatteriaElettricaSect *>(s))
+                    getTempIn = heater->GetInletAirTemp();
+                break;
+            default:
+                break;
+            }
+        } else if (s->m_nType == SECT_MIXING_BOX_2) {
+            mixFactor = std::min(mixFactor, s->GetPartWidth());
+        }
+    }
+
+    const std::array<QVariant, 111> v = {
+        IDMacchina, IDOffer, IDValuta,
+        cambio, // the exchange rate keeps every digit
+        Portata, NumeroMacchina, sigla, Base, Altezza, Alt1, Base1, int(AltezzaMacchina), PosRipresa, IDAhuRip,
+        Portatarip, NumeroMacchinaRip, siglaRip, Baserip, AltezzaRip, Alt1Rip, Base1Rip, Verticale ? 1 : 0,
+        g_nSchemaZoom, RoundValue(g_dSchemaAspect, 3), g_bSchemaScaledPrint ? 1 : 0, g_bSchemaScaledWidth ? 1 : 0,
+        MatInterno, MatEsterno, Isolante, SpessorePannelli, TETTOINCLINATO != 0 ? Costruzione : std::int16_t(0),
+        Viteria, Tamponamenti, Serie, fixed2(Moltiplicatore), fixed2(Velgas), VanoTecnico, fixed2(Sconto), NMACCHINE,
+        POSMACCHINA, ESECUZIONE, Basamento, latoispezione, latoattacchi, AUTOGIUNZIONE, matBacinella,
+        fixed2(maxvelair), TIPOVENT, TIPObac, Anodizzato, VITERIAEBULL, IMBALLO, profilatointerno, chiusure,
+        TIPOTETTO, OCCHIELLI, WBATT, TIPOEUROVENT, WCZolva0, altbkp, basebkp, 0, 0, TETTOINCLINATO, IDMacchinaReale,
+        fixed2(PrezzoMacchina), VersioneProgramma, VersioneFileXml, VersionePrezziXml, COMFORT, HYGIENE,
+        fixed2(TRANSFERPRICE), MPM, CLASSESERRANDE, ARI, fixed2(EXTRAPREZZOECUSTOM), VersioneDatabasePrezzi,
+        STATOFILTRI, UUID.isEmpty() ? CreateGuidString() : UUID, TAG, DISABILITALATERALEF9 != 0 ? 1 : 0, OPZIONEGRANDEZZA != 0 ? 1 : 0, PORTATAMANUM,
+        PORTATARIPUM, ECO != 0 ? 1 : 0, fixed2(presStatTotMac), fixed2(presStatAgg), fixed2(presStatVent),
+        fixed2(potAssInv), fixed2(m_dRefFilterDpM5), fixed2(m_dRefFilterDpF7), fixed2(m_dErpRecoveryEfficiency),
+        maxQui, fixed2(potAss), fixed2(presStaticaMacchina), fixed2(minTgIn), fixed2(getTempIn), fixed2(mixFactor),
+        fixed2(GetWidthAt(99)), fixed2(GetHeightAt(99)), brushless ? 1 : 0, REGOLAZIONE != 0 ? 1 : 0,
+        fixed2(TEMPDRYSUM), fixed2(TEMPWETSUM), fixed2(TEMPDEWSUM), fixed2(TEMPWDRYSUM), COUNTRY, PLACE,
+        TAGLIOTERMICO, REGOLAZIONEPRZSEP != 0 ? 1 : 0, fixed2(PREZZOREGOLAZIONE),
+    };
+    const auto dialect = ActiveDatabases() ? ActiveDatabases()->m_dbOfferte.Dialect() : zolva::db::SqlDialect::Sqlite;
+    return {sql::InsertOfferRowSql(), unitRowValues(v, dialect)};
+}
+
+Statement COffer::InsertOfferSection(CBaseSect &section, int index)
+{
+    return {sql::kInsertOfferSection,
+            {IDOfferRighe, section.m_nType, index, 0, section.IsUpperLevel() ? 1 : 0, section.m_nFixedLength,
+             section.m_nNoEurovent}};
+}
+
+bool COffer::SaveUnitSections(CDBCmdBase &db, CProgressBar *progress)
+{
+    auto insertRow = [&](CBaseSect &s, int index) {
+        const Statement st = InsertOfferSection(s, index);
+        return db.InsertGetNewId(st.sql, st.params, QStringLiteral("offerta_sezioni"), QStringLiteral("IDSezOfferta"));
+    };
+    for (int i = 0; i < m_nSectionCount; ++i) {
+        CBaseSect *s = GetSection(i);
+        if (!s)
+            return false;
+        if (progress) {
+            QString text;
+            progress->SetText(s->GetTypeText(0, QString(), text));
+            progress->StepIt();
+        }
+        const int id = insertRow(*s, i);
+        if (id == -1 || !s->Save(IDOfferRighe, id, i, db))
+            return false;
+        if (s->HasValidLinkedSection() && !s->m_pLinkedSection->Save(IDOfferRighe, id, i, db))
+            return false;
+    }
+    for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j) {
+        CAccessoriModuloSect &module = *m_arrModuleAccessories[j];
+        const int index = m_nSectionCount + int(j);
+        const int id = insertRow(module, index);
+        if (id == -1 || !module.Save(IDOfferRighe, id, index, db))
+            return false;
+    }
+    return true;
+}
+
+bool COffer::SaveExtraPrices(CDBCmdBase &db, int newId, int oldId)
+{
+    if (!m_bNewOffer && !m_bNewUnit && !db.Execute(sql::kDeleteExtraPrices, {oldId}))
+        return false;
+    auto insertLine = [&](const przextra &line) {
+        if (db.Execute(sql::kInsertExtraPrice,
+                       {BindValue(QStringLiteral("EXTRA_PREZZI"), QStringLiteral("DESCR"), line.m_strDescr, db.Dialect()),
+                        CurrencyParam(line.m_curPrezzo, db.Dialect()), newId, line.m_nTotaleSeparato, line.m_nQta,
+                        line.m_nModulo, line.m_nTipo}))
+            return true;
+        MessageBox(kErrorSavingPrices);
+        return false;
+    };
+    for (const auto &line : m_arrExtraPrices)
+        if (!insertLine(*line))
+            return false;
+    for (const auto &module : m_arrModuleAccessories)
+        for (const przextra &line : module->m_arrExtraPrices)
+            if (!insertLine(line))
+                return false;
+
+    if (!m_bNewUnit && !db.Execute(sql::kDeleteGlossary, {newId})) {
+        MessageBox(kErrorSavingGlossary);
+        return false;
+    }
+    for (const auto &line : m_arrGlossary) {
+        // A line that cannot be written fails the save: committing without it
+        // would lose it while reporting success.
+        if (!db.Execute(sql::kInsertGlossary,
+                        {newId,
+                         BindValue(QStringLiteral("OFFERTE GLOSSARIO"), QStringLiteral("DESCR"), line->m_strDescr,
+                                   db.Dialect()),
+                         line->m_nPrezzo, line->m_strGlossario, std::int16_t(line->m_dSconto),
+                         std::int16_t(line->m_nNumero)}))
+            return false;
+    }
+
+    auto writeSections = [&](const QString &del, const QString &ins, const std::vector<CBaseSect *> &list) {
+        if (!m_bNewUnit && !db.Execute(del, {newId}))
+            return false;
+        for (const CBaseSect *s : list)
+            if (!db.Execute(ins, {newId, s->GetPosition()}))
+                return false;
+        return true;
+    };
+    return writeSections(sql::kDeleteExtraJoints, sql::kInsertExtraJoint, m_arrExtraJoints)
+           && writeSections(sql::kDeleteExtraInspections, sql::kInsertExtraInspection, m_arrExtraInspections);
+}

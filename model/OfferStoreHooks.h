@@ -1,0 +1,29 @@
+#pragma once
+
+// What saving and loading a unit needs of subsystems built apart from the
+// offers database: the rows of the controls option set (OFFERTE_REGOLAZIONE
+// and EXTRA_PREZZI_REGOLAZIONE, written and read by the controls code) and
+// the unit's price multiplier (the pricing engine). They install their own
+// implementation at start-up; until one is installed a unit is saved and
+// loaded without controls rows and without a multiplier.
+//
+// Not owned; tests install theirs for their own life.
+
+class CDBCmdBase;
+class COffer;
+
+class COfferStoreHooks {
+public:
+    virtual ~COfferStoreHooks();
+    // Deletes the old unit row's controls rows and writes the unit's under
+    // the new id; false when a statement failed.
+    virtual bool SaveControls(COffer &unit, CDBCmdBase &db, int newId, int oldId);
+    // Reads the controls option set of a unit row; false when the rows
+    // cannot be read.
+    virtual bool LoadControls(COffer &unit, int unitRowId);
+    // The unit's price multiplier for its machine, edition and price list.
+    virtual void LoadMachineMultiplier(COffer &unit);
+};
+
+COfferStoreHooks &OfferStoreHooks();
+void SetOfferStoreHooks(COfferStoreHooks *hooks); // nullptr: the defaults

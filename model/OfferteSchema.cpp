@@ -1,0 +1,443 @@
+#include "model/OfferteSchema.h"
+
+#include "app/DBCmdBase.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+using zolva::db::SqlDialect;
+
+namespace zolva::offerte {
+
+namespace {
+
+using T = ColumnType;
+
+Column counter(const char *n) { return {n, T::Counter}; }
+Column lng(const char *n) { return {n, T::Long}; }
+Column sht(const char *n) { return {n, T::Short}; }
+Column dbl(const char *n) { return {n, T::Double}; }
+Column cur(const char *n) { return {n, T::Currency}; }
+Column txt(const char *n, int size) { return {n, T::Text, size}; }
+Column memo(const char *n) { return {n, T::Memo}; }
+Column date(const char *n) { return {n, T::Date}; }
+
+// A section kind's own table: the row id, the unit row id under the name the
+// child-table list gives it, and the section row id; the section kinds add
+// their columns after these.
+Table sectionTable(const char *name, const char *keyColumn, const char *indexName)
+{
+    return {name, {counter("IDRIGA"), lng(keyColumn), lng("IDSEZOFFERTA")}, {{indexName, {QString::fromLatin1(keyColumn)}}}};
+}
+
+std::vector<Table> buildTables()
+{
+    std::vector<Table> t;
+
+    // The offer header. Positions 3, 5, 6, 8 and 11 are the header texts,
+    // 14-16, 18 and 19 the commercial terms; 4 and 12 are not bound.
+    t.push_back({"OFFERTE",
+                 {counter("IDOffer"), date("DataOfferta"), txt("CLIENTE", 255), lng("IDCliente"), txt("INDIRIZZO", 255),
+                  txt("LOCALITA", 255), txt("UTENTE", 50), txt("ATTENZIONE", 255), sht("Anno"), sht("Progr"),
+                  txt("OGGETTO", 255), lng("IDAGENTE"), dbl("SCONTO"), txt("CONSEGNA", 80), txt("PAGAMENTO", 80),
+                  txt("GARANZIA", 80), memo("NOTE"), txt("VALIDITA", 80), txt("TRASPORTO", 80), txt("BILLINGCURR", 50),
+                  dbl("CAMBIO"), txt("PRICECURR", 50), txt("NATION", 255), txt("VALUTA", 50), sht("BILLINGCURRPOS"),
+                  txt("VALUTASTAMPA", 50), txt("VERSIONEPROGRAMMA", 50), txt("VERSIONEFILEXML", 50),
+                  txt("VERSIONEPREZZIXML", 50), txt("VERSIONEDATABASEPREZZI", 50), sht("InputGuid")},
+                 // Two offers of one year never share a number; imported
+                 // offers without a number (-999) stay out of it.
+                 {{"OFFERTE_NUMERO", {QStringLiteral("Anno"), QStringLiteral("Progr")}, true, "Progr > 0"}}});
+
+    // The unit rows. 48 holds the technical notes, 49, 61 and 113 columns
+    // the program never uses, 97-112 the Ecodesign figures of the INSERT.
+    t.push_back({"OFFERTE_RIGHE",
+                 {counter("IDOfferRighe"),
+                  lng("IDMacchina"),
+                  lng("IDOffer"),
+                  txt("VALIDITA", 80),
+                  txt("RIFERIMENTO", 80),
+                  txt("CONSEGNA", 80),
+                  txt("PAGAMENTO", 80),
+                  txt("GARANZIA", 80),
+                  txt("TRASPORTO", 80),
+                  lng("IDValuta"), // 10
+                  dbl("cambio"),
+                  lng("Portata"),
+                  lng("NumeroMacchina"),
+                  txt("sigla", 20),
+                  sht("Base"),
+                  sht("Altezza"),
+                  sht("Alt1"),
+                  sht("Base1"),
+                  sht("AltezzaMacchina"),
+                  lng("PosRipresa"), // 20
+                  lng("IDAhuRip"),
+                  lng("Portatarip"),
+                  lng("NumeroMacchinaRip"),
+                  txt("siglaRip", 20),
+                  lng("Baserip"),
+                  lng("AltezzaRip"),
+                  lng("Alt1Rip"),
+                  lng("Base1Rip"),
+                  lng("Verticale"),
+                  sht("Zoomfactor"), // 30
+                  dbl("Rappyx"),
+                  sht("PrintScaledPrn"),
+                  sht("DrawXScaledPrn"),
+                  sht("MatInterno"),
+                  sht("MatEsterno"),
+                  sht("Isolante"),
+                  sht("SpessorePannelli"),
+                  sht("Costruzione"),
+                  sht("Viteria"),
+                  sht("Tamponamenti"), // 40
+                  sht("Serie"),
+                  dbl("Moltiplicatore"),
+                  txt("VALORE43", 80),
+                  dbl("Velgas"),
+                  sht("VanoTecnico"),
+                  dbl("Sconto"),
+                  sht("NMACCHINE"),
+                  memo("NOTETEC"),
+                  lng("VALORE49"),
+                  lng("POSMACCHINA"), // 50
+                  sht("ESECUZIONE"),
+                  sht("Basamento"),
+                  sht("latoispezione"),
+                  sht("latoattacchi"),
+                  sht("AUTOGIUNZIONE"),
+                  sht("matBacinella"),
+                  dbl("maxvelair"),
+                  lng("TIPOVENT"),
+                  sht("TIPObac"),
+                  sht("Anodizzato"), // 60
+                  lng("VALORE61"),
+                  sht("VITERIAEBULL"),
+                  lng("IMBALLO"),
+                  sht("profilatointerno"),
+                  sht("chiusure"),
+                  sht("TIPOTETTO"),
+                  sht("OCCHIELLI"),
+                  lng("WBATT"),
+                  sht("TIPOEUROVENT"),
+                  lng("WCZolva0"), // 70
+                  sht("altbkp"),
+                  sht("basebkp"),
+                  sht("altAssolutiZero"),
+                  sht("baseAssolutiZero"),
+                  sht("TETTOINCLINATO"),
+                  lng("IDMacchinaReale"),
+                  dbl("PrezzoMacchina"),
+                  txt("VersioneProgramma", 50),
+                  txt("VersioneFileXml", 50),
+                  txt("VersionePrezziXml", 50), // 80
+                  sht("COMFORT"),
+                  sht("HYGIENE"),
+                  dbl("TRANSFERPRICE"),
+                  txt("MPM", 50),
+                  sht("CLASSESERRANDE"),
+                  sht("ARI"),
+                  dbl("EXTRAPREZZOECUSTOM"),
+                  txt("VersioneDatabasePrezzi", 50),
+                  sht("STATOFILTRI"),
+                  txt("UUID", 60), // 90
+                  txt("TAG", 254),
+                  sht("DISABILITALATERALEF9"),
+                  sht("OPZIONEGRANDEZZA"),
+                  sht("PORTATAMANUM"),
+                  sht("PORTATARIPUM"),
+                  sht("ECO"),
+                  dbl("PresStatTotMac"),
+                  dbl("PresStatAgg"),
+                  dbl("PresStatVent"),
+                  dbl("PotAssInv"), // 100
+                  dbl("DPM5"),
+                  dbl("DPF7"),
+                  dbl("EFFERP"),
+                  lng("MAXQUI"),
+                  dbl("PotAss"),
+                  dbl("PresStaticaMacchina"),
+                  dbl("MinTgIn"),
+                  dbl("GetTempIn"),
+                  dbl("MixFactor"),
+                  dbl("BaseInterna"), // 110
+                  dbl("AltInterna"),
+                  sht("IsBrushless"),
+                  lng("VALORE113"),
+                  sht("REGOLAZIONE"),
+                  dbl("TEMPDRYSUM"),
+                  dbl("TEMPWETSUM"),
+                  dbl("TEMPDEWSUM"),
+                  dbl("TEMPWDRYSUM"),
+                  dbl("COUNTRY"),
+                  dbl("PLACE"), // 120
+                  sht("TAGLIOTERMICO"),
+                  sht("REGOLAZIONEPRZSEP"),
+                  dbl("PREZZOREGOLAZIONE")},
+                 {{"OFFERTE_RIGHE_OFFERTA", {QStringLiteral("IDOffer"), QStringLiteral("POSMACCHINA")}}}});
+
+    t.push_back({"OFFERTA_SEZIONI",
+                 {counter("IDSezOfferta"), lng("IDOfferRighe"), lng("IDSezione"), lng("Posizione"), lng("Crea"), lng("MTOP"),
+                  lng("LENCUSTOM"), lng("NOEUROVENT")},
+                 {{"OFFERTA_SEZIONI_UNITA", {QStringLiteral("IDOfferRighe"), QStringLiteral("Posizione")}}}});
+
+    t.push_back({"SEZIONE_ACCESSORI",
+                 {lng("IDOfferRighe"), lng("IDSezOfferta"), lng("IDAccessorio"), lng("IDValAccessorio"), lng("ESCLUSO")},
+                 {{"SEZIONE_ACCESSORI_UNITA", {QStringLiteral("IDOfferRighe")}},
+                  {"SEZIONE_ACCESSORI_SEZIONE", {QStringLiteral("IDSezOfferta")}}}});
+
+    t.push_back({"EXTRA_PREZZI",
+                 {txt("DESCR", 255), cur("PREZZO"), lng("IDOFFERTA"), sht("TOTALESEPARATO"), lng("QTA"), lng("MODULO"),
+                  lng("TIPO")},
+                 {{"EXTRA_PREZZI_UNITA", {QStringLiteral("IDOFFERTA")}}}});
+
+    // IDSEZOFFERTA holds the unit row id.
+    t.push_back({"OFFERTE GLOSSARIO",
+                 {lng("IDSEZOFFERTA"), txt("DESCR", 255), lng("PREZZO"), memo("GLOSSARIO"), sht("SCONTO"), sht("NUMERO")},
+                 {{"OFFERTE_GLOSSARIO_UNITA", {QStringLiteral("IDSEZOFFERTA")}}}});
+
+    t.push_back({"EXTRA_GIUNZIONI",
+                 {counter("IDGIUNZIONE"), lng("IDOFFERRIGHE"), lng("POSIZIONE")},
+                 {{"EXTRA_GIUNZIONI_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
+    t.push_back({"EXTRA_ISPEZIONI",
+                 {counter("IDISPEZIONE"), lng("IDOFFERRIGHE"), lng("POSIZIONE")},
+                 {{"EXTRA_ISPEZIONI_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
+
+    t.push_back({"OFFERTE_REGOLAZIONE",
+                 {lng("IDOFFERRIGHE"), lng("IDCOMBOLINGUA"), lng("IDCOMBODISPLAYREMOTO"), lng("IDCOMBOINTERFACCIA"),
+                  lng("IDCOMBOTIPOPORTATA"), lng("IDCOMBOSETPOINT"), lng("IDCOMBOFREECOOLING"),
+                  lng("IDCOMBOSONDAQUALITAARIA"), lng("IDCOMBOSERVOONOFF"), lng("IDCOMBOMODOOPERATIVO"),
+                  lng("IDCOMBOBATTERIAFREDDA"), lng("IDCOMBOPOSTRISCALDAMENTO"), lng("IDCOMBODEUMIDIFICATIONE"),
+                  lng("IDCOMBOBATTERIAPROMISCUA"), lng("IDCOMBORECUPERATORI"), lng("PREZZOSEPARATO"),
+                  lng("QE_OPPOSTOISPEZIONE"), lng("QE_SEZIONEINDIPENDENTE"), lng("IDCOMBOCOMMUTAZIONE"), lng("CONTROLLER"),
+                  lng("COOLINGFAN"), lng("CONECTIONBOX"), lng("QE_TROPICAL"), lng("VALORE24")},
+                 {{"OFFERTE_REGOLAZIONE_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
+
+    t.push_back({"EXTRA_PREZZI_REGOLAZIONE",
+                 {txt("DESCR", 255), cur("PREZZO"), lng("QTA"), lng("IDOFFERTA"), counter("IDEXTRAPREZZI"), lng("PUNTIAI"),
+                  lng("PUNTIAO"), lng("PUNTIDI"), lng("PUNTIDO")},
+                 {{"EXTRA_PREZZI_REGOLAZIONE_UNITA", {QStringLiteral("IDOFFERTA")}}}});
+
+    t.push_back(sectionTable("SEZIONE_BATTELETTRICA", "IDOFFER", "SEZIONE_BATTELETTRICA_UNITA"));
+    t.push_back(sectionTable("SEZIONE_BATTERIE", "IDOFFER", "SEZIONE_BATTERIE_UNITA"));
+    t.push_back(sectionTable("SEZIONE_BATTERIECOND", "IDOFFER", "SEZIONE_BATTERIECOND_UNITA"));
+    t.push_back(sectionTable("SEZIONE_BATTERIEEVAP", "IDOFFER", "SEZIONE_BATTERIEEVAP_UNITA"));
+    t.push_back(sectionTable("SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE", "SEZIONE_CAMEREMISCELA_UNITA"));
+    t.push_back(sectionTable("SEZIONE_MULTIZONA", "IDOFFERRIGHE", "SEZIONE_MULTIZONA_UNITA"));
+    t.push_back(sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA"));
+    t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
+    t.push_back(sectionTable("SEZIONE_UMIDVAPORE", "IDOFFER", "SEZIONE_UMIDVAPORE_UNITA"));
+    t.push_back(sectionTable("SEZIONE_VENTILATORI", "IDOFFERRIGHE", "SEZIONE_VENTILATORI_UNITA"));
+
+    // The run-around coil: its whole row, since the Ecodesign figures of a
+    // pair read the result columns 55-61 of the other coil by name.
+    t.push_back({"SEZIONE_BATTERIERECUPERO",
+                 {counter("IDRIGA"),       lng("IDOffer"),       lng("IDSezOfferta"),   sht("Ranghi"),
+                  sht("TipoBatt"),         dbl("PassoAlette"),   sht("TipoTubo"),       sht("TipoAletta"),
+                  lng("TipoRecupero"),     lng("NBatt"),         sht("base"),           sht("alt"),
+                  dbl("port"),             lng("telaio"),        dbl("tgin"),           dbl("umgin"),
+                  lng("marca"),            sht("tipoliq"),       sht("tipoglic"),       dbl("percglicole"),
+                  sht("TIPOCIRCUITI"),     dbl("DPMAX"),         sht("RANGHI1"),        sht("TIPOBATT1"),
+                  dbl("PASSOALETTE1"),     sht("TIPOTUBO1"),     sht("TIPOALETTA1"),    dbl("TGIN1"),
+                  dbl("UMGIN1"),           dbl("PORTATA1"),      dbl("BASE1"),          dbl("ALTEZZA1"),
+                  lng("Predisp"),          lng("telaioRec"),     lng("TOLLERANZA"),     sht("NCMANDATA"),
+                  sht("NCRIPRESA"),        dbl("PORTATA"),       sht("SEPARATORE"),     lng("TIPOSELEZIONE"),
+                  lng("CONVASCA"),         txt("APPSPEC", 255),  txt("APPSPEC1", 255),  lng("SELTUBO"),
+                  lng("SELALETTA"),        lng("SELTUBOREC"),    lng("SELALETTAREC"),   lng("SELAHU"),
+                  lng("TERMOSTATO"),       lng("FUORITUTTO"),    dbl("EFFMIN"),         lng("DIMCOLLMAN"),
+                  lng("DIMCOLLRIP"),       lng("OFFSECONDBATT"), dbl("DPAIR"),          dbl("EFFRECUPERO"),
+                  dbl("DPOUTRIS"),         dbl("TGOUTRIS"),      dbl("DPESTERNAERP"),   dbl("DPESPULSAERP"),
+                  dbl("EFFRECUPEROERP"),   lng("VALORE62"),      lng("VERIFICAESTIVA"), dbl("TGINSUMMER"),
+                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER")},
+                 {{"SEZIONE_BATTERIERECUPERO_UNITA", {QStringLiteral("IDOffer")}},
+                  {"SEZIONE_BATTERIERECUPERO_SEZIONE", {QStringLiteral("IDSezOfferta")}}}});
+
+    t.push_back(sectionTable("SEZIONE_CUSTOM", "IDOFFER", "SEZIONE_CUSTOM_UNITA"));
+    t.push_back(sectionTable("SEZIONE_ACCMODULO", "IDOFFER", "SEZIONE_ACCMODULO_UNITA"));
+    return t;
+}
+
+QString typeText(const Column &c, SqlDialect d)
+{
+    switch (c.type) {
+    case T::Counter:
+        // AUTOINCREMENT: SQLite never gives a deleted row's id again.
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case T::Long:
+        return QStringLiteral("INTEGER");
+    case T::Short:
+        return QStringLiteral("SMALLINT");
+    case T::Double:
+        return d == SqlDialect::Postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("DOUBLE");
+    case T::Currency:
+        return d == SqlDialect::Sqlite ? QStringLiteral("BIGINT") : QStringLiteral("NUMERIC(19,4)");
+    case T::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(c.size);
+    case T::Memo:
+        return d == SqlDialect::Odbc ? QStringLiteral("NVARCHAR(MAX)") : QStringLiteral("TEXT");
+    case T::Date:
+        return d == SqlDialect::Postgres ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATETIME");
+    }
+    return QString();
+}
+
+// Names in the program's own spelling; the session's translation quotes them
+// for the server (JetSql.h).
+QString createTable(const Table &t, SqlDialect d)
+{
+    QStringList cols;
+    for (const Column &c : t.columns)
+        cols << QStringLiteral("  %1 %2").arg(QLatin1String(c.name), typeText(c, d));
+    return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(t.SqlName(), cols.join(QStringLiteral(",\n")));
+}
+
+QString createIndex(const Table &t, const Index &ix)
+{
+    QString s = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                    .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(ix.name), t.SqlName(),
+                         ix.columns.join(QStringLiteral(", ")));
+    if (ix.where)
+        s += QStringLiteral(" WHERE ") + QLatin1String(ix.where);
+    return s;
+}
+
+} // namespace
+
+int Table::Position(const QString &column) const
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (column.compare(QLatin1String(columns[i].name), Qt::CaseInsensitive) == 0)
+            return int(i) + 1;
+    return 0;
+}
+
+const Column *Table::Find(const QString &column) const
+{
+    const int p = Position(column);
+    return p > 0 ? &columns[size_t(p - 1)] : nullptr;
+}
+
+QString Table::SqlName() const
+{
+    const QString n = QLatin1String(name);
+    return n.contains(QLatin1Char(' ')) ? QLatin1Char('[') + n + QLatin1Char(']') : n;
+}
+
+const std::vector<Table> &OfferteTables()
+{
+    static const std::vector<Table> tables = buildTables();
+    return tables;
+}
+
+const Table *FindTable(const QString &name)
+{
+    QString n = name.trimmed();
+    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
+        n = n.mid(1, n.size() - 2);
+    for (const Table &t : OfferteTables())
+        if (n.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QStringList OfferteSchemaStatements(SqlDialect dialect)
+{
+    QStringList out;
+    for (const Table &t : OfferteTables()) {
+        out << zolva::db::TranslateJetSql(createTable(t, dialect), dialect);
+        for (const Index &ix : t.indexes)
+            out << zolva::db::TranslateJetSql(createIndex(t, ix), dialect);
+    }
+    return out;
+}
+
+QString OfferteSchemaScript(SqlDialect dialect)
+{
+    QString s = QStringLiteral("-- The offer tables of the offers database, rendered from model/OfferteSchema.cpp.\n\n");
+    for (const QString &st : OfferteSchemaStatements(dialect))
+        s += st + QStringLiteral(";\n\n");
+    return s;
+}
+
+Status CreateOfferteTables(CDBCmdBase &db)
+{
+    if (!db.IsOpen())
+        return Error::literal(QStringLiteral("The offers database is not open."));
+    QSqlDatabase session = db.Session();
+    CDBCmdBase::Transaction tx(db);
+    if (!tx.isActive())
+        return Error::literal(QStringLiteral("Cannot start a transaction on the offers database."));
+    for (const QString &st : OfferteSchemaStatements(db.Dialect())) {
+        QSqlQuery q(session);
+        if (!q.exec(st))
+            return Error::literal(QStringLiteral("%1 in: %2"), {q.lastError().text(), st});
+    }
+    if (!tx.commit())
+        return Error::literal(QStringLiteral("Cannot commit the offer tables."));
+    return {};
+}
+
+bool UseWriteAheadLog(CDBCmdBase &db)
+{
+    if (db.Dialect() != SqlDialect::Sqlite)
+        return true;
+    QSqlQuery q(db.Session());
+    return q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next()
+           && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+}
+
+QVariant CurrencyParam(const COleCurrency &amount, SqlDialect dialect)
+{
+    if (dialect == SqlDialect::Sqlite)
+        return QVariant(qlonglong(amount.m_cur));
+    // An exact decimal text: the server reads it into NUMERIC(19,4) unchanged.
+    const qint64 v = amount.m_cur;
+    const quint64 a = v < 0 ? quint64(-(v + 1)) + 1 : quint64(v);
+    return QStringLiteral("%1%2.%3")
+        .arg(v < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 10000)
+        .arg(a % 10000, 4, 10, QLatin1Char('0'));
+}
+
+QString CutToColumn(const QString &table, const QString &column, const QString &text)
+{
+    const Table *t = FindTable(table);
+    const Column *c = t ? t->Find(column) : nullptr;
+    if (!c || c->type != T::Text || text.size() <= c->size)
+        return text;
+    QString cut = text.left(c->size);
+    if (cut.back().isHighSurrogate()) // never half a character
+        cut.chop(1);
+    return cut;
+}
+
+QVariant BindValue(const QString &table, const QString &column, const QVariant &value, SqlDialect dialect)
+{
+    const Table *t = FindTable(table);
+    const Column *c = t ? t->Find(column) : nullptr;
+    if (!c || !value.isValid() || value.isNull())
+        return value;
+    switch (c->type) {
+    case T::Text:
+        return CutToColumn(table, column, value.toString());
+    case T::Currency:
+        if (value.metaType() == QMetaType::fromType<COleCurrency>())
+            return CurrencyParam(value.value<COleCurrency>(), dialect);
+        return CurrencyParam(COleCurrency::fromRaw(std::llround(value.toDouble() * 10000.0)), dialect);
+    case T::Date:
+        if (dialect == SqlDialect::Sqlite) {
+            const QDateTime dt = value.toDateTime();
+            return dt.time() == QTime(0, 0) ? dt.date().toString(Qt::ISODate)
+                                            : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        return value.toDateTime();
+    default:
+        return value;
+    }
+}
+
+} // namespace zolva::offerte

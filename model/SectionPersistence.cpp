@@ -1,0 +1,69 @@
+#include "model/SectionPersistence.h"
+
+#include "app/DatabaseHolders.h"
+#include "app/OleDbErrors.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/OfferteAccessors.h"
+#include "model/OfferteSchema.h"
+
+namespace zolva::offerte {
+
+bool DeleteSectionRows(CDBCmdBase &db, const QString &table, const CBaseSect &section)
+{
+    const Table *t = FindTable(table);
+    if (!t || !t->Find(QStringLiteral("IDSEZOFFERTA"))) {
+        ShowOleDbErrors(zolva::db::MakeDbError(QStringLiteral("%1 is no section table.").arg(table), QSqlError::StatementError));
+        return false;
+    }
+    const COffer *unit = section.GetOffer();
+    if (section.m_nIdSezOfferta < 1 || (unit && (unit->m_bNewUnit || unit->m_bNewOffer)))
+        return true;
+    return db.Execute(QStringLiteral("DELETE * FROM %1 WHERE IDSEZOFFERTA = ?").arg(t->SqlName()), {section.m_nIdSezOfferta});
+}
+
+bool InsertSectionRow(CDBCmdBase &db, const QString &table, const QStringList &columns, const QVariantList &values)
+{
+    const Table *t = FindTable(table);
+    QStringList marks;
+    QVariantList params;
+    for (int i = 0; t && i < columns.size(); ++i) {
+        if (!t->Find(columns[i]) || i >= values.size()) {
+            t = nullptr;
+            break;
+        }
+        marks << QStringLiteral("?");
+        params << BindValue(QLatin1String(t->name), columns[i], values[i], db.Dialect());
+    }
+    if (!t || columns.size() != values.size()) {
+        ShowOleDbErrors(zolva::db::MakeDbError(QStringLiteral("The row of %1 names a column the table does not have.").arg(table),
+                                    QSqlError::StatementError));
+        return false;
+    }
+    return db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(t->SqlName(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                      params);
+}
+
+bool LoadSectionRow(const CBaseSect &section, const QString &table, int sectionId, CADORecordBinding &binding)
+{
+    const Table *t = FindTable(table);
+    const COffer *offer = section.GetOffer();
+    CDBCmdBase *db = offer ? offer->OffersDatabase() : (ActiveDatabases() ? &ActiveDatabases()->m_dbOfferte : nullptr);
+    if (!t || !db)
+        return false;
+    CDynamicCommand cmd;
+    QSqlError error;
+    if (!cmd.Prepare(db->SessionName(), db->Translate(QStringLiteral("SELECT * FROM %1 WHERE IDSEZOFFERTA = ?").arg(t->SqlName())),
+                     &error)
+        || !cmd.Execute({sectionId}, &error)) {
+        ShowOleDbErrors(error);
+        return false;
+    }
+    if (cmd.IsEOF())
+        return false;
+    ReadBoundRow(cmd, binding);
+    return true;
+}
+
+} // namespace zolva::offerte

@@ -1,0 +1,110 @@
+#include "model/UnitLoader.h"
+
+#include "app/DBCmdBase.h"
+#include "app/Options.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "model/OfferteSql.h"
+#include "model/SectionTypes.h"
+#include "platform/Messages.h"
+#include "platform/OfferDialogs.h"
+
+#include <optional>
+#include <vector>
+
+namespace sql = zolva::offerte::sql;
+using zolva::platform::MessageBox;
+
+namespace {
+
+bool openRows(CDBCmdBase &db, CDynamicCommand &cmd, const zolva::offerte::Statement &st)
+{
+    QSqlError error;
+    return cmd.Prepare(db.SessionName(), db.Translate(st.sql), &error) && cmd.Execute(st.params, &error);
+}
+
+} // namespace
+
+bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
+{
+    CDBCmdBase *db = offer.OffersDatabase();
+    CDynamicCommand rows, accessories;
+    if (!db || !openRows(*db, rows, offer.BuildSectionSelect())) {
+        MessageBox(QStringLiteral("Can't open selected offer"));
+        return false;
+    }
+    const double advanced = GetOptionValue(QStringLiteral("SHOWADVOPTION"));
+    const bool fixedLengths = advanced == 1.0 || advanced == 2.0;
+
+    // Every section row first: the sections' own loads run queries of their
+    // own on the same connection, which a server's pending rows would not
+    // survive.
+    struct SectionRow {
+        int sectionId, type, mtop;
+        std::optional<int> fixedLength, noEurovent;
+    };
+    // Columns: IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MTOP,
+    // LENCUSTOM, NOEUROVENT.
+    std::vector<SectionRow> sectionRows;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        sectionRows.push_back({rows.GetLong(1), rows.GetLong(3), rows.GetLong(6),
+                               rows.IsNull(7) ? std::nullopt : std::optional<int>(rows.GetLong(7)),
+                               rows.IsNull(8) ? std::nullopt : std::optional<int>(rows.GetLong(8))});
+    rows.Close();
+    if (!openRows(*db, accessories, {sql::kSelectSectionAccessories, {offer.IDOfferRighe}})) {
+        MessageBox(QStringLiteral("Can't open selected offer"));
+        return false;
+    }
+
+    bool ok = true;
+    offer.m_bLoading = 1;
+    offer.m_arrUnloadedSectionTypes.clear();
+    for (const SectionRow &row : sectionRows) {
+        CBaseSect *section = offer.AddSection(row.type, -1);
+        if (!section) {
+            MessageBox(QStringLiteral("Impossibile aggiungere nuova sezione"));
+            offer.m_arrUnloadedSectionTypes.push_back(row.type);
+            ok = false;
+            continue;
+        }
+        if (fixedLengths && row.fixedLength && *row.fixedLength > -1)
+            section->m_nFixedLength = *row.fixedLength;
+        section->SetUpperLevel(row.mtop != 0);
+        if (row.noEurovent)
+            section->m_nNoEurovent = *row.noEurovent;
+        section->m_nIdSezOfferta = row.sectionId;
+        bool loaded = section->Load(accessories, offer.IDOfferRighe, row.sectionId);
+        if (loaded && section->HasValidLinkedSection())
+            loaded = section->m_pLinkedSection->Load(accessories, offer.IDOfferRighe, row.sectionId);
+        if (!loaded) {
+            offer.m_arrUnloadedSectionTypes.push_back(row.type);
+            ok = false;
+        }
+        if (progress)
+            progress->StepIt();
+    }
+    accessories.Close();
+
+    if (!offer.LoadExtraJointsAndInspections(*db, offer.IDOfferRighe))
+        ok = false;
+    if (!offer.LoadModuleExtraPrices(offer.IDOfferRighe)) {
+        MessageBox(QStringLiteral("Can't open selected Extra Acc Modulo"));
+        ok = false;
+    }
+    offer.m_bLoading = 0;
+    offer.RecalculateAllSections();
+    // The casing modules of the loaded sections (the module accessories read above keep their settings).
+    PricingHooks().LayoutModules(offer, false);
+    g_bBusy = false;
+    return ok;
+}
+
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress)
+{
+    const zolva::platform::OfferSaveChoice choice = zolva::platform::ChooseOfferSave(offer.IDOffer != -1);
+    if (choice == zolva::platform::OfferSaveChoice::Cancelled)
+        return false;
+    offer.ApplySaveChoice(choice);
+    return offer.SaveOffer(progress);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The unit loader: after COffer::LoadUnit has read a unit row, it reads the
+// unit's section rows in Posizione order with their accessory rows, creates
+// each section through the factory (the module-accessory rows become the
+// unit's module-accessory sections), gives it its fixed length, level and
+// no-Eurovent flag from the row and lets it load its own rows; then the
+// extra joints and inspections and the module extra prices, and the unit is
+// recalculated. The windows add the section views afterwards.
+//
+// A row whose kind cannot be created, or whose section fails to load, is
+// remembered in COffer::m_arrUnloadedSectionTypes so that the unit is never
+// saved over itself without it.
+
+class COffer;
+class CProgressBar;
+
+// False with "Can't open selected offer" when the section rows cannot be
+// read, and false (after loading everything else) when a row could not
+// become a section or the module extra prices could not be read.
+bool LoadCurrentUnit(COffer &offer, CProgressBar *progress = nullptr);
+
+// The document's save command without its windows: the offer information
+// sheet's choice (platform/OfferDialogs.h) sets the two save flags, then the
+// offer is saved with the progress bar (one step per section plus one).
+// False when the user cancelled the sheet or the save failed.
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress = nullptr);

@@ -1,0 +1,144 @@
+// The thermal model at one operating point, the wet re-rating and frost
+// test of a result, and the 500-record limit of the result table.
+#include "Norbato/CandidateRecording.h"
+#include "Norbato/Frost.h"
+#include "Norbato/ModuleState.h"
+#include "Norbato/RatingCore.h"
+#include "Norbato/ResultTable.h"
+#include "Norbato/RunSettings.h"
+#include "Norbato/ThermalModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace norbato;
+
+namespace {
+
+// Series 2, model 4 (400 mm side), one unit.
+double rate(double length, int pitch, double qF, double tF, double rhF, double qE, double tE, double rhE,
+            PerformancePoint &out, bool withDrops = true)
+{
+    return RatePerformancePoint(1, 2, 4, 400, pitch, 1, length, qF, tF, rhF, qE, tE, rhE, 1, 0, 1, withDrops, out);
+}
+
+} // namespace
+
+TEST(NorbatoThermalModel, DryBalancedEfficiencyIsTheTemperatureRatio)
+{
+    PerformancePoint p;
+    const double e = rate(1000, 1, 2000, -3, 80, 2000, 25, 1, p);
+    ASSERT_GT(e, 30);
+    ASSERT_LT(e, 96.5);
+    EXPECT_NEAR(e, p.ratio, 1e-9);
+    EXPECT_NEAR(p.tFreshOut, -3 + e / 100 * 28, 1e-9);
+    EXPECT_NEAR(p.tExhaustOut, 25 - e / 100 * 28, 1e-9); // balanced: mirror image
+    EXPECT_EQ(p.condensate, 0);
+    EXPECT_EQ(p.frost, 0);
+    EXPECT_NEAR(std::fabs(p.powerFresh), std::fabs(p.powerExhaust), 1e-9);
+    EXPECT_NEAR(std::fabs(p.powerFresh), 28 * e / 100 * 0.288 * 2000 * 1.16222 / 1000, 1e-9);
+    EXPECT_NEAR(p.dryEfficiency, e, 1e-9);
+}
+
+TEST(NorbatoThermalModel, AWarmerFreshInletSwapsTheStreams)
+{
+    PerformancePoint cold, warm;
+    const double e1 = rate(1000, 1, 2000, -3, 0, 2500, 25, 0, cold);
+    const double e2 = rate(1000, 1, 2500, 25, 0, 2000, -3, 0, warm);
+    // The same pack with the streams exchanged: the outlets change places.
+    EXPECT_NEAR(std::fabs(e1), std::fabs(e2), 1e-9);
+    EXPECT_NEAR(warm.tFreshOut, cold.tExhaustOut, 1e-9);
+    EXPECT_NEAR(warm.tExhaustOut, cold.tFreshOut, 1e-9);
+    EXPECT_LT(warm.tFreshOut, 25);
+    EXPECT_GT(warm.tExhaustOut, -3);
+}
+
+TEST(NorbatoThermalModel, EfficiencyIsCappedAtNinetySixAndAHalf)
+{
+    PerformancePoint p;
+    // A little fresh air through a long pack against plenty of exhaust.
+    const double e = rate(3000, 5, 200, -3, 0, 3000, 25, 0, p);
+    EXPECT_DOUBLE_EQ(e, 96.5);
+    EXPECT_NEAR(p.tFreshOut, -3 + 0.965 * 28, 1e-9);
+    EXPECT_NEAR(p.tExhaustOut, 25 - 0.965 * 28 * 200 / 3000, 1e-9);
+}
+
+TEST(NorbatoThermalModel, WithoutPressureDropsTheOutValuesStay)
+{
+    PerformancePoint p;
+    p.dpFresh = p.dpExhaust = -1;
+    p.powerFresh = p.powerExhaust = 7;
+    rate(1000, 1, 2000, -3, 80, 2000, 25, 50, p, false);
+    EXPECT_EQ(p.dpFresh, -1);
+    EXPECT_EQ(p.dpExhaust, -1);
+    EXPECT_EQ(p.powerFresh, 7);
+    EXPECT_EQ(p.condensate, 0);
+    PerformancePoint q;
+    rate(1000, 1, 2000, -3, 80, 2000, 25, 50, q);
+    EXPECT_GT(q.dpFresh, 0);
+    EXPECT_GT(q.condensate, 0); // 25 C / 50 % against -3 C condenses
+}
+
+TEST(NorbatoThermalModel, CondensationNeedsMoistWarmAir)
+{
+    EXPECT_TRUE(CondensaPossibile(-5, 80, 22, 40));
+    EXPECT_FALSE(CondensaPossibile(-5, 80, 22, 0));
+    EXPECT_TRUE(CondensaPossibile(30, 40, 20, 0));
+    EXPECT_FALSE(CondensaPossibile(30, 0, 20, 60));
+}
+
+TEST(NorbatoFrostCheck, WarmFreshAirNeverFrostsAndModeTwoWritesNothing)
+{
+    PlateResultRecord r{};
+    r.Rendimento = 12.5;
+    double t1out = 0;
+    // 0 C fresh air against humid exhaust: condensation, but no frost.
+    EXPECT_EQ(WetRateResult(2, 2, 4, 1, 1000, 70, 1, 1, 2000, 0, 80, 2000, 22, 60, &r, t1out), 0);
+    EXPECT_GT(t1out, 0);
+    EXPECT_EQ(r.Rendimento, 12.5);
+    // Deep winter: the wet rating finds frost and mode 2 still writes nothing.
+    const int frost = WetRateResult(2, 2, 4, 1, 1000, 80, 1, 1, 2000, -20, 80, 2000, 22, 60, &r, t1out);
+    EXPECT_EQ(frost, 1);
+    EXPECT_GT(t1out, -20);
+    EXPECT_EQ(r.Rendimento, 12.5);
+    // Mode 1 writes the record, wet efficiency above the dry one.
+    WetRateResult(1, 2, 4, 1, 1000, 60, 1, 1, 2000, -5, 80, 2000, 22, 60, &r, t1out);
+    EXPECT_NEAR(r.EtaDry, 60, 20);
+    EXPECT_GT(r.Rendimento, r.EtaDry);
+    EXPECT_EQ(r.UReEspulsaOut, 100);
+    EXPECT_GT(r.DxEspulsa, 0);
+    EXPECT_DOUBLE_EQ(r.TempRinnovoOut, t1out);
+}
+
+TEST(NorbatoResultTable, TheFiveHundredthRecordIsTheLast)
+{
+    PlateResultTable &table = module().table;
+    table.clear();
+    RunSettings run;
+    run.table = &table;
+    run.material = 1;
+    RecordInput in;
+    in.series = 2;
+    in.model = 4;
+    in.pitch = 1;
+    in.geometry = 400;
+    in.finned = 1000;
+    in.extPerExchanger = 1040;
+    in.allowance = 20;
+    in.perf.efficiency = 55;
+    int index = 498;
+    EXPECT_EQ(RecordCandidate(run, in, 4, index), 0);
+    EXPECT_EQ(index, 499);
+    EXPECT_EQ(table.rec[499].CodiceSerie, 2);
+    EXPECT_DOUBLE_EQ(table.rec[499].Rendimento, 55);
+    in.perf.efficiency = 66;
+    EXPECT_EQ(RecordCandidate(run, in, 4, index), 4);
+    EXPECT_EQ(index, 499);
+    EXPECT_DOUBLE_EQ(table.rec[499].Rendimento, 55);
+    in.series = 5; // read back as series 1
+    index = 0;
+    RecordCandidate(run, in, 0, index);
+    EXPECT_EQ(table.rec[1].CodiceSerie, 1);
+    table.clear();
+}

@@ -1,0 +1,163 @@
+#include "support/OfferteDatabase.h"
+#include "support/OfferteFixture.h"
+
+#include "app/ZolvaApp.h"
+#include "model/OfferteSchema.h"
+#include "support/PgServer.h"
+#include "support/TestDatabase.h"
+#include "app/SqlScript.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace zolva::test {
+
+void UseTestProfile()
+{
+    static QTemporaryDir *folder = nullptr;
+    if (folder)
+        return;
+    folder = new QTemporaryDir(); // lives as long as the process
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder->path().toUtf8());
+    theApp.SetRegistryKey(QStringLiteral("ZolvaOfferteTest"));
+    if (had)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+void OfferteTest::SetUp()
+{
+    UseTestProfile();
+    m_db = std::make_unique<OfferteDatabase>(GetParam());
+    if (!m_db->SkipReason().isEmpty())
+        GTEST_SKIP() << qPrintable(m_db->SkipReason());
+    ASSERT_TRUE(m_db->IsReady());
+}
+
+std::string EngineTestName(const ::testing::TestParamInfo<Engine> &info) { return EngineName(info.param).toStdString(); }
+
+QString EngineName(Engine engine) { return engine == Engine::Sqlite ? QStringLiteral("Sqlite") : QStringLiteral("Postgres"); }
+
+OfferteDatabase::OfferteDatabase(Engine engine) : m_engine(engine)
+{
+    if (engine == Engine::Sqlite) {
+        m_path = m_dir.file(QStringLiteral("OFFERTE.MDB"));
+        if (!BuildTestDatabase(m_path, {DataScript(QStringLiteral("offerte/schema.sql"))}))
+            return;
+    } else {
+        PgServer &pg = PgServer::Shared();
+        if (!pg.IsRunning()) {
+            m_skip = pg.SkipReason();
+            return;
+        }
+        static std::atomic<int> counter{0};
+        const QString name =
+            QStringLiteral("offerte_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetch_add(1));
+        QString error;
+        if (!pg.CreateDatabase(name, &error)) {
+            ADD_FAILURE() << qPrintable(error);
+            return;
+        }
+        m_path = m_dir.file(QStringLiteral("offerte.udl"));
+        QFile link(m_path);
+        if (!link.open(QIODevice::WriteOnly) || link.write(pg.ConnectionString(name).toUtf8()) < 0) {
+            ADD_FAILURE() << "cannot write the data-link file";
+            return;
+        }
+    }
+    if (!OpenDataSource(m_path, m_source, QString(), QString()) || !Db().Open(m_source)) {
+        ADD_FAILURE() << "cannot open the offers database " << qPrintable(m_path);
+        return;
+    }
+    if (engine == Engine::Postgres) {
+        const Status s = zolva::db::RunSqlScriptFile(Db().Session(), DataScript(QStringLiteral("offerte/schema.sql")),
+                                                     Db().Dialect());
+        if (!s) {
+            ADD_FAILURE() << qPrintable(s.error().message());
+            return;
+        }
+    }
+    const Status created = zolva::offerte::CreateOfferteTables(Db());
+    if (!created) {
+        ADD_FAILURE() << qPrintable(created.error().message());
+        return;
+    }
+    if (!zolva::offerte::UseWriteAheadLog(Db())) {
+        ADD_FAILURE() << "the offers file refuses write-ahead logging";
+        return;
+    }
+    m_previous = ActiveDatabases();
+    SetActiveDatabases(&m_holders);
+    m_ready = true;
+}
+
+OfferteDatabase::~OfferteDatabase()
+{
+    if (m_ready)
+        SetActiveDatabases(m_previous);
+    m_holders.m_dbOfferte.ReleaseSession();
+    m_source.Release();
+}
+
+std::unique_ptr<CDBOfferte> OfferteDatabase::NewSession()
+{
+    auto db = std::make_unique<CDBOfferte>();
+    if (!db->Open(m_source))
+        return nullptr;
+    return db;
+}
+
+namespace {
+// Runs SQL through the session's translation with its values bound.
+bool run(CDBOfferte &db, QSqlQuery &q, const QString &sql, const QVariantList &params)
+{
+    bool ok = q.prepare(db.Translate(sql));
+    for (int i = 0; ok && i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (ok && q.exec())
+        return true;
+    ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+    return false;
+}
+} // namespace
+
+bool OfferteDatabase::Exec(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(Db().Session());
+    return run(Db(), q, sql, params);
+}
+
+QVariant OfferteDatabase::Value(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(Db().Session());
+    if (!run(Db(), q, sql, params))
+        return QVariant();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool OfferteDatabase::ExecRaw(const QString &sql)
+{
+    QSqlQuery q(Db().Session());
+    if (q.exec(sql))
+        return true;
+    ADD_FAILURE() << qPrintable(q.lastError().text()) << " in " << qPrintable(sql);
+    return false;
+}
+
+int OfferteDatabase::Count(const QString &table, const QString &where, const QVariantList &params)
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    return Value(sql, params).toInt();
+}
+
+} // namespace zolva::test
