@@ -135,6 +135,39 @@ INSERT INTO [PERDITE DI CARICO] (P1, P2, P3, P21, P25, P28) VALUES (25, 40, 60, 
 INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
 VALUES (1, 1, 2, 3, 4, 5, 5, 4, 3), (2, 2, 4, 8, 12, 15, 14, 12, 10), (3, 0, 1, 1, 2, 2, 2, 1, 1);
 
+-- Casing and fan attenuation rows (dB, 63 Hz to 8 kHz): fans by face area
+-- class (101 up to 1 m2 ... 104 above 6 m2) per metre of length, fan inlet
+-- and outlet (210, 211), casing insulation by allowance (201-204, +50 with
+-- a thermal break; 301-304 for insulation code 2).
+INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
+VALUES (101, 2, 4, 7, 10, 12, 12, 10, 8), (102, 1.5, 3, 6, 9, 11, 11, 9, 7), (103, 1, 2.5, 5, 8, 10, 10, 8, 6),
+       (104, 1, 2, 4, 7, 9, 9, 7, 5), (210, 1, 1, 2, 3, 3, 3, 2, 2), (211, 1, 2, 2, 3, 4, 4, 3, 2),
+       (201, 12, 16, 20, 24, 28, 30, 32, 32), (202, 14, 18, 23, 27, 31, 33, 35, 35),
+       (203, 13, 17, 22, 26, 30, 32, 34, 34), (204, 15, 19, 24, 29, 33, 35, 37, 37),
+       (251, 13, 17, 21, 25, 29, 31, 33, 33), (252, 15, 19, 24, 28, 32, 34, 36, 36),
+       (301, 10, 14, 18, 22, 26, 28, 30, 30), (302, 12, 16, 21, 25, 29, 31, 33, 33);
+
+-- Labour hours of the demo sizes (by real machine id).
+INSERT INTO [ORE LAVORAZIONE] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6)
+VALUES (101, 4, 6, 1.5, 2, 0.5), (102, 5, 7, 1.75, 2.5, 0.5), (103, 6, 8, 2, 3, 0.75), (104, 7, 10, 2.5, 3.5, 1),
+       (105, 8, 12, 3, 4, 1);
+
+-- Hole patterns: 1 screws along x at a 100 mm pitch from 50 mm to 50 mm off
+-- the far end; 2 rivets along y at most 150 mm apart; 3 four fixing holes;
+-- 4 along y counted on half the base; 5 off unless the part is of material 3.
+INSERT INTO [FORI PER LAMIERE] (IDFORO, DESCR, POSX, POSY, PASSO, DIAMETRO, DIREZIONE, NFORI, FINEX, FINEY, VALORE11,
+  DIAMETRO1, CONDIZIONE, RIFX, RIFY)
+VALUES (1, 'Viti passo 100', '50', '20', '100', '6.5', 0, '0', '@L@-50', '20', 0, '12', '', 0, 1),
+       (2, 'Rivetti passo max 150', '30', '30', '-150', '4.2', 1, '0', '30', '@H@-30', 0, '8', NULL, 0, 1),
+       (3, 'Fori fissaggio', '25', '25', '0', '9', 0, '4', '0', '0', 0, '0', '', 4, 0),
+       (4, 'Fori metà base', '40', '0', '100', '5', 10, '0', '0', '0', 0, '0', '', 2, 1),
+       (5, 'Fori inox', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@MATERIALE@=3', 0, 1);
+
+-- The unit's own labour under catalogue id 11000 (minutes).
+INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
+VALUES (3001, 11000, 7, '45', '', 1, 'Unit final assembly', ''), (3002, 11000, 5, '20', '', 2, 'Unit test', ''),
+       (3003, 11000, 6, '30', '0', 3, 'Base frame welding', ''), (3004, 11000, 4, '15', '', 4, 'Packing', '1');
+
 -- Per-brand multipliers: 1.0 except the cell-filter face-velocity limit (column 12), 2.5 m/s.
 INSERT INTO [MOLTIPLICATORI VARI] (IDBRAND, M12) VALUES (1, 2.5), (2, 2.5), (5, 2.5), (7, 2.5);
 
