@@ -22,6 +22,25 @@ bool Overlap(const infoOmega &a, const infoOmega &b)
     return a.m_dPos < b.m_dPos + b.m_dLen && b.m_dPos < a.m_dPos + a.m_dLen;
 }
 
+// The omega nearest to `at` below it (before = true) or above it among those
+// that `fits`, by the key (position of a vertical, height of a horizontal);
+// -1 for none.
+template <typename Fits, typename Key>
+int Nearest(const CSortingArray<infoOmega> &om, int self, double at, bool before, Fits fits, Key key)
+{
+    int best = -1;
+    for (int j = 0; j < int(om.size()); ++j) {
+        const infoOmega &q = om[size_t(j)];
+        if (j == self || !fits(q) || (before ? key(q) >= at : key(q) <= at))
+            continue;
+        if (best == -1 || (before ? key(q) > key(om[size_t(best)]) : key(q) < key(om[size_t(best)])))
+            best = j;
+    }
+    return best;
+}
+double PosOf(const infoOmega &q) { return q.m_dPos; }
+double StartOf(const infoOmega &q) { return q.m_dStart; }
+
 // The top edge (y + height) of a panel by index; -inf for none.
 double PanelTop(const infoPareteSezione &face, int index)
 {
@@ -106,11 +125,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
                 return !q.m_bHorizontal && q.m_dLen >= o.m_dLen && q.m_dStart <= top && top <= q.m_dStart + q.m_dLen;
             };
             if (endLeft == 0) {
-                int qi = -1;
-                for (int j = 0; j < n; ++j)
-                    if (j != i && covers(om[size_t(j)]) && om[size_t(j)].m_dPos < o.m_dPos &&
-                        (qi == -1 || om[size_t(j)].m_dPos > om[size_t(qi)].m_dPos))
-                        qi = j;
+                const int qi = Nearest(om, i, o.m_dPos, true, covers, PosOf);
                 const bool blocked =
                     qi != -1 && om[size_t(qi)].m_nPanelAfter != -1 && o.m_dStart < PanelTop(face, om[size_t(qi)].m_nPanelAfter);
                 if (!blocked) {
@@ -125,11 +140,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
                 }
             }
             if (startRight == 0) {
-                int ri = -1;
-                for (int j = 0; j < n; ++j)
-                    if (j != i && covers(om[size_t(j)]) && om[size_t(j)].m_dPos > o.m_dPos &&
-                        (ri == -1 || om[size_t(j)].m_dPos < om[size_t(ri)].m_dPos))
-                        ri = j;
+                const int ri = Nearest(om, i, o.m_dPos, false, covers, PosOf);
                 const bool blocked =
                     ri != -1 && om[size_t(ri)].m_nPanelBefore != -1 && o.m_dStart < PanelTop(face, om[size_t(ri)].m_nPanelBefore);
                 if (!blocked) {
@@ -159,14 +170,9 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
         }
         if (endBelow > 0 && startTop > 0)
             continue;
+        const auto beside = [&](const infoOmega &q) { return q.m_bHorizontal && Overlap(q, o); };
         if (endBelow == 0 && o.m_nPanels == 0) {
-            int qi = -1;
-            for (int j = 0; j < n; ++j) {
-                const infoOmega &q = om[size_t(j)];
-                if (j != i && q.m_bHorizontal && q.m_dStart < o.m_dStart && Overlap(q, o) &&
-                    (qi == -1 || q.m_dStart > om[size_t(qi)].m_dStart))
-                    qi = j;
-            }
+            const int qi = Nearest(om, i, o.m_dStart, true, beside, StartOf);
             if (qi == -1 || om[size_t(qi)].m_nPanelAfter == -1) {
                 const infoOmega *q = qi == -1 ? nullptr : &om[size_t(qi)];
                 double y0 = q ? q->m_dStart + omega : 0.0;
@@ -190,13 +196,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
             }
         }
         if (startTop == 0) {
-            int ri = -1;
-            for (int j = 0; j < n; ++j) {
-                const infoOmega &r = om[size_t(j)];
-                if (j != i && r.m_bHorizontal && r.m_dStart > o.m_dStart && Overlap(r, o) &&
-                    (ri == -1 || r.m_dStart < om[size_t(ri)].m_dStart))
-                    ri = j;
-            }
+            const int ri = Nearest(om, i, o.m_dStart, false, beside, StartOf);
             if (ri == -1 || om[size_t(ri)].m_nPanelBefore == -1) {
                 double height;
                 if (ri != -1) {
