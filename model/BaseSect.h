@@ -291,6 +291,8 @@ public:
     // Weights, price items and labour times.
     double GetActuatorValue(const priceInfo &item, const QString &code, int mode) const;
     void LoadTimes(int id, bool append);
+    // The [TEMPI MANODOPERA] rows of a catalogue id, appended as time records of that id.
+    static void ReadTimeRows(int id, std::vector<tempi> &out);
     void LoadPriceItems(const QStringList &codes, int ignored, bool secondList);
     bool FindDwgFile(const QString &name, double &a, double &b);
 
