@@ -58,6 +58,45 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 10420, 'Joint'),
   (2, 500000, 'Item');
 
+-- Pricing: the positions of the missing-price message, the damper actuator
+-- texts of the section reports, and the descriptions of the demo price rows
+-- (door fittings, drip separators, actuators, sheet-metal parts).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (3, 93180, 'sezione di ripresa'),
+  (3, 93190, 'sezione di mandata'),
+  (3, 132280, 'Serranda con un servocomando'),
+  (3, 132285, 'Serranda con due servocomandi'),
+  (3, 132290, 'Serranda con due servocomandi in tandem'),
+  (3, 132300, 'Serranda con quattro servocomandi'),
+  (3, 700101, 'Maniglia per pannelli da 25 mm (V1) pz.'),
+  (3, 700102, 'Maniglia per pannelli da 42 mm (V1) pz.'),
+  (3, 700103, 'Cerniera (V1) pz.'),
+  (3, 700104, 'Cerniera asportabile (V1) pz.'),
+  (3, 700105, 'Cerniera non intrusiva (V1) pz.'),
+  (3, 700110, 'Separatore di gocce inox'),
+  (3, 700111, 'Separatore di gocce inox alta efficienza'),
+  (3, 700120, 'Servocomando serranda'),
+  (3, 700130, 'Viteria inox'),
+  (3, 700131, 'Oblò di ispezione');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (3, 93180, 'return section'),
+  (3, 93190, 'supply section'),
+  (3, 132280, 'Damper with one actuator'),
+  (3, 132285, 'Damper with two actuators'),
+  (3, 132290, 'Damper with two actuators in tandem'),
+  (3, 132300, 'Damper with four actuators'),
+  (3, 700101, 'Handle for 25 mm panels (V1) pcs.'),
+  (3, 700102, 'Handle for 42 mm panels (V1) pcs.'),
+  (3, 700103, 'Hinge (V1) pcs.'),
+  (3, 700104, 'Lift-off hinge (V1) pcs.'),
+  (3, 700105, 'Flush hinge (V1) pcs.'),
+  (3, 700110, 'Stainless drip separator'),
+  (3, 700111, 'High-efficiency stainless drip separator'),
+  (3, 700120, 'Damper actuator'),
+  (3, 700130, 'Stainless screws'),
+  (3, 700131, 'Inspection window');
+
 -- The offers database.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 97130, 'La macchina contiene sezioni di un tipo che il programma non sa aprire (%1): salvandola su se stessa i loro dati andrebbero persi. Salvarla come nuova macchina o come nuova offerta.');

@@ -40,15 +40,17 @@ VALUES (1, 21, 0, 0, 0, '', 1), (1, 99, 0, 0, 0, '', 1), (26, 21, 0, 1, 0, '', 2
 INSERT INTO FILEDWG (IDFILEDWG, FILEDWG, DX, DY) VALUES (1, 'VENT21.DWG', 0, 0), (2, 'FILTRO10.DWG', 50, 25),
   (3, 'GIUNZIONE25.DWG', 0, 10), (4, 'RECSTAT22.DWG', 120, 60);
 
--- Two panels of the fan section (21) for any size and one part of every section (99).
+-- Two panels of the fan section (21) for any size and one part of every
+-- section (99): sizes from the section's variables, material codes 1 (zinc)
+-- and 2 (aluminium), no price code of their own ("-1").
 INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
   CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
 VALUES
-  (1, 21, 0, 'PAN-FRONT', 1, 'BASE', 'ALTEZZA', '1', 'LAMZN', 1.0, 'LAMZN-10', 0, 'PZ', '', 0, 0),
-  (2, 21, 0, 'PAN-TOP', 2, 'BASE', 'LUNGHEZZA', '1', 'LAMZN', 1.0, 'LAMZN-10', 0, 'PZ', '', 0, 0),
-  (3, 99, 0, 'PROFILO', 1, 'LUNGHEZZA', '50', '4', 'LAMAL', 2.0, 'LAMAL-20', 0, 'PZ', '', 0, 0);
+  (1, 21, 0, 'PAN-FRONT', 1, '@BASE@', '@ALT@', '1', '1', 1.0, '-1', 0, 'PZ', '', 0, 0),
+  (2, 21, 0, 'PAN-TOP', 2, '@BASE@', '@GETLEN@', '1', '1', 1.0, '-1', 0, 'PZ', '', 0, 0),
+  (3, 99, 0, 'PROFILO', 1, '@GETLEN@', '50', '4', '2', 2.0, '-1', 0, 'PZ', '', 0, 0);
 INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA)
-VALUES (1, 21, 0, 'BASE-VENT', 1, 'BASE', '1', 'LAMZN', 2.0, 'LAMZN-20', 0);
+VALUES (1, 21, 0, 'BASE-VENT', 1, '@BASE@', '1', '1', 2.0, 'LAMZN-20', 0);
 
 INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
 VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', ''),
@@ -177,3 +179,27 @@ VALUES (1, 'Italy', 'Milano Linate', 33.2, 23.4, 21.9, -4.3, 103, 45.43, 9.28),
        (2, 'Italy', 'Roma Fiumicino', 31.8, 23.1, 22.0, 1.4, 3, 41.80, 12.23),
        (3, 'Germany', 'Muenchen', 30.1, 19.8, 16.9, -12.2, 453, 48.35, 11.79),
        (4, 'United Arab Emirates', 'Dubai', 43.6, 28.9, 28.2, 13.5, 5, 25.25, 55.36);
+
+-- The inspection section (26): screws bought in, its door panel, a window
+-- priced apart when accessory 48 is chosen, a drip separator sized by the
+-- unit (from the second position on), its sheet by weight with two coded
+-- parameters, and its gasket.
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA2, FORMULA6, FORMULA14,
+  MATERIALE, SPESSORE, CODPREZZO, IDDESCR, UM, CONDIZIONE, CONDALTERNATIVA, IDMACCHINA, REGOLAZIONE)
+VALUES
+  (20001, 26, 1, 'VITI-ISP', 1, NULL, NULL, NULL, NULL, '8', '1', 0, 'VITI-INOX', 700130, 'N.', '', '', 0, 0),
+  (20002, 26, 0, 'PAN-ISP', 2, '@BASE1@', '@GETLEN@', '25', '25', '1', '1', 1.0, '-1', 0, 'MQ', '', '', 0, 0),
+  (20003, 26, 1, 'OBLO-ISP', 3, NULL, NULL, NULL, NULL, '1', '1', 0, 'OBLO-ISP', 700131, 'N.', '', '@CHK48@', 0, 0),
+  (20004, 26, 1, 'SEP-ISP', 4, NULL, NULL, NULL, NULL, '1', '1', 0, '?SEPINOXSTD', 0, 'N.', '@SECPOS@>1', '', 0, 0),
+  (20005, 26, 2, 'LAM-ISP', 5, '@BASE@', '@ALT@', NULL, NULL, '2', '1', 1.2, '', 0, 'Kg.', '', '', 0, 0),
+  (20006, 26, 3, 'GUARN-ISP', 6, NULL, NULL, NULL, NULL, '@GETLEN@/1000*2', '1', 0, 'GUARN', 0, 'M', '', '', 0, 0);
+
+-- Coded parameters of the inspection sheet.
+INSERT INTO [PARAMETERS] (IDPARAMETRO, CODICE, NOME, VALORE, AUX, IDFORO)
+VALUES (1, 'LAM-ISP', 'Foro maniglia', '@BASE@/2', 0, 0), (2, 'LAM-ISP', 'Fori fissaggio', '8', 0, 0);
+
+-- Controls blocks of every section (a probe on the first one only) and of
+-- the inspection section.
+INSERT INTO [FILEDWGREGOLAZIONE] (IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, ORDERBLOCK, COND1)
+VALUES (2, 99, '@SECPOS@=1', 'SONDA-T', 'REG99.DWG', 'REG', 'Temperature probe', '', 2, ''),
+       (3, 26, '', 'FINECORSA', 'REG26.DWG', 'REG', 'Door switch', '@ONTOP@', 3, '@CHK48@');

@@ -660,3 +660,15 @@ CREATE TABLE ASHRAE2017 (
   LATITUDE DOUBLE,
   LONGITUDE DOUBLE
 );
+
+-- Coded parameters of sheet-metal parts, read by position: 1 id, 2 the
+-- part code, 3 the name, 4 the value formula or hole-pattern token, 5 a
+-- number kept, 6 the hole-pattern id (0 or less: none).
+CREATE TABLE [PARAMETERS] (
+  IDPARAMETRO INTEGER PRIMARY KEY,
+  CODICE VARCHAR(99) COLLATE NOCASE,
+  NOME VARCHAR(99),
+  VALORE VARCHAR(255),
+  AUX INTEGER DEFAULT 0,
+  IDFORO INTEGER DEFAULT 0
+);

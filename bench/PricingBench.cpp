@@ -1,0 +1,147 @@
+// The pricing engine on the demo catalogue of the installation the build
+// makes, with a unit of test sections: a cell filter, the demo inspection
+// section and a fan.
+// Targets (median): a price formula with three substituted variables and
+// one IF < 5 us; a PRTABLE lookup the one-query cache serves < 5 us;
+// BuildPriceItems of a section with 30 accessories, formula accessories
+// among them < 2 ms.
+#include "app/CachedTables.h"
+#include "app/DatabaseHolders.h"
+#include "app/Prezzi.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "pricing/FormulaEvaluator.h"
+#include "pricing/PricingEngine.h"
+#include "pricing/RowQuery.h"
+#include "support/TestSections.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace zolva::test;
+
+namespace {
+
+// The demo databases with their caches, and a priced unit over them.
+struct DemoUnit {
+    CDataSource machines, prices, prices2;
+    CDatabaseHolders db;
+    CCachedTables cache;
+    bool secondList = false;
+    ScopedPricingEngine engine;
+    ScopedTestSections sections;
+    std::unique_ptr<COffer> unit;
+    bool ok = false;
+
+    DemoUnit()
+    {
+        const QString folder = QStringLiteral(ZOLVA_DEMO_DIR "/archivi/");
+        ok = OpenDataSource(folder + QStringLiteral("MACCHINE.MDB"), machines, QString(), QString())
+             && OpenDataSource(folder + QStringLiteral("PREZZI.MDB"), prices, QString(), QString())
+             && OpenDataSource(folder + QStringLiteral("PREZZI.MDB"), prices2, QString(), QString())
+             && db.m_dbMacchine.Open(machines) && db.m_dbPrezzi.Open(prices) && db.m_dbPrezzi2.Open(prices2);
+        if (!ok)
+            return;
+        SetActiveDatabases(&db);
+        SetActiveCachedTables(&cache);
+        CPrezzi::SetSecondPriceListFlag(&secondList);
+        CacheLoadSettings s;
+        s.setOptionValue = [](const QString &, double) {};
+        s.writeProfileString = [](const QString &, const QString &, const QString &) {};
+        s.secondPriceList = &secondList;
+        ok = LoadCachedTables(cache, db.m_dbMacchine, db.m_dbPrezzi, db.m_dbPrezzi2, s);
+        secondList = false;
+        unit = std::make_unique<COffer>();
+        unit->ESECUZIONE = 1;
+        unit->IDMacchina = 1;
+        unit->IDMacchinaReale = 101;
+        unit->Base = unit->Baserip = 1000;
+        unit->Altezza = unit->AltezzaRip = 1000;
+        unit->Base1 = unit->Base1Rip = 900;
+        unit->Alt1 = unit->Alt1Rip = 900;
+        for (const auto &[type, length] : {std::pair{10, 300}, {26, 500}, {21, 900}})
+            AddTestSection(*unit, type, -1, length);
+        unit->UpdateSectionLayout(false);
+        for (int i = 0; i < unit->GetSectionCount(); ++i)
+            unit->GetSection(i)->Calculate(unit->IDMacchina);
+    }
+    ~DemoUnit()
+    {
+        unit.reset();
+        SetActiveDatabases(nullptr);
+        SetActiveCachedTables(nullptr);
+        CPrezzi::SetSecondPriceListFlag(nullptr);
+    }
+    CBaseSect &inspection() { return *unit->GetSection(1); }
+};
+
+void BM_SectionPriceFormula(benchmark::State &state)
+{
+    DemoUnit demo;
+    if (!demo.ok) {
+        state.SkipWithError("demo installation missing");
+        return;
+    }
+    CBaseSect &s = demo.inspection();
+    const QString formula = QStringLiteral("=IF(@BASE@>1200;@GETLEN@*1.15;@GETLEN@)+@NCOMP@*12.5");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.EvaluateFormula(formula));
+    if (s.EvaluateFormula(formula) != 500 + 3 * 12.5)
+        state.SkipWithError("wrong value");
+}
+BENCHMARK(BM_SectionPriceFormula)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_PrTableCacheHit(benchmark::State &state)
+{
+    DemoUnit demo;
+    if (!demo.ok) {
+        state.SkipWithError("demo installation missing");
+        return;
+    }
+    CBaseSect &s = demo.inspection();
+    const QString formula =
+        QStringLiteral("=PRTABLE(PREZZI SERRANDE;IDMACCHINA = 102 AND CLASSE = 2 AND LATO = 'MAN';4;5)");
+    s.EvaluateFormula(formula);
+    const quint64 before = zolva::pricing::RowQueriesRun();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.EvaluateFormula(formula));
+    if (zolva::pricing::RowQueriesRun() != before || s.EvaluateFormula(formula) != 220.0)
+        state.SkipWithError("the lookup did not come from the cache");
+}
+BENCHMARK(BM_PrTableCacheHit)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_BuildPriceItemsThirtyAccessories(benchmark::State &state)
+{
+    DemoUnit demo;
+    if (!demo.ok) {
+        state.SkipWithError("demo installation missing");
+        return;
+    }
+    CBaseSect &s = demo.inspection();
+    static const char *const codes[] = {"MAN25", "MAN42", "CERNIERA", "CERNASPORT", "VITI-INOX", "OBLO-ISP",
+                                        "OF244", "OF2410", "P2420", "LAMZN-10", "LAMINOX-12", "-1"};
+    for (int id = 1; id <= 30; ++id) {
+        CAccessorioInfo a;
+        a.m_nIdValAccessorio = 1000 + id;
+        if (id % 5 == 0)
+            a.m_strCodPrezzo = QStringLiteral("=PRTABLE(PREZZI;%1;0;0)").arg(QLatin1String(codes[id % 12]));
+        else
+            a.m_strCodPrezzo = QLatin1String(codes[id % 12]);
+        a.m_nEscluso = id % 7 == 0 ? 1 : 0;
+        s.m_mapAccessori.insert(id, a);
+    }
+    PricingHooks().BuildSheetMetalParts(*demo.unit, s, -1, demo.unit->IDMacchina);
+    s.GetPartValue();
+    for (auto _ : state) {
+        s.m_arrBomLines.clear();
+        s.BuildPriceItems();
+        benchmark::DoNotOptimize(s.m_arrAccessoryPriceItems.size());
+    }
+    if (s.m_arrAccessoryPriceItems.size() < 30)
+        state.SkipWithError("items missing");
+}
+BENCHMARK(BM_BuildPriceItemsThirtyAccessories)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

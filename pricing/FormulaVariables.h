@@ -1,0 +1,50 @@
+#pragma once
+
+// The variables of catalogue formulas: "@NAME@" numbers and "?NAME?" texts
+// of a unit (COffer) and of a section (CBaseSect), and the two evaluations
+// that substitute them and hand the text to an evaluator.
+//
+// A name is asked of the section first (its class's own names, then the
+// base vocabulary here), then of the unit. Unknown names read -1.
+// An unpaired marker gives -999.0 and the message "Error evaluating
+// variable in formula ..."; while the unit is recalculated without the
+// user (its quiet flag) or a regression run is on, the message is
+// recorded instead of shown, at unit level too.
+
+#include <QString>
+
+class CBaseSect;
+class CLanguage;
+class COffer;
+
+namespace zolva::pricing {
+
+// COffer::EvaluateFormulaVariable: the unit's evaluation on the global
+// evaluator; "@" names asked of the section when one is given, "?" names
+// become "-1".
+double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section);
+// CBaseSect::EvaluateFormula: the section's own evaluator; "@" names asked
+// of the section (virtual), "?" names resolved by its GetSizedPriceCode.
+double EvaluateSectionFormula(CBaseSect &section, const QString &formula);
+
+// COffer::GetFormulaVariable: the unit's vocabulary; -1.0 for a name it
+// does not know.
+double UnitFormulaVariable(COffer &unit, const QString &name);
+// The base vocabulary of CBaseSect::GetFormulaVariable, then the unit's.
+double SectionFormulaVariable(CBaseSect &section, const QString &name);
+
+// The damper actuators' text of a section's report (text 132280, 132285,
+// 132290 or 132300 of the print language by "NSERV" and "LSERV").
+QString DamperActuatorText(CBaseSect &section);
+
+// A language text as the program reads it: a single blank for an id the
+// table lacks (or a reader that is not open).
+QString LanguageText(CLanguage &language, int id);
+
+// Whether messages of this unit's evaluations are recorded, not shown.
+bool UnitIsQuiet(const COffer *unit);
+// A message of the pricing about a unit (may be null): through the quiet
+// switch of formula messages, recorded while the unit is quiet.
+void ShowUnitMessage(const COffer *unit, const QString &message);
+
+} // namespace zolva::pricing

@@ -1,0 +1,87 @@
+#include "pricing/PriceLookups.h"
+
+#include "app/CachedTables.h"
+#include "app/DatabaseHolders.h"
+#include "app/Prezzi.h"
+#include "pricing/RowQuery.h"
+
+namespace zolva::pricing {
+
+namespace {
+
+void readRow(const CPrezziAccessor &rec, PriceRow &row)
+{
+    row.price = rec.m_curPrezzo;
+    row.priceCode = rec.m_strCodInterno;
+    row.articleCode = rec.Status(9) == adFldOK ? rec.m_strCodArticolo : QString();
+    row.textId = rec.Status(10) == adFldOK ? rec.m_nIdDescr : -1;
+    row.weight = rec.IsNull(6) ? 0.0 : rec.m_dPeso;
+    row.extra1 = rec.IsNull(7) ? -1.0 : rec.m_dValore1;
+    row.extra2 = rec.IsNull(8) ? -1.0 : rec.m_dValore2;
+}
+
+} // namespace
+
+CCachedRecordset<CPrezziAccessor> *PriceList(bool second)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache)
+        return nullptr;
+    return second ? &cache->m_Prezzi2 : &cache->m_Prezzi;
+}
+
+bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
+{
+    CCachedRecordset<CPrezziAccessor> *list = PriceList(second);
+    if (!list || !list->IsOpen() || !list->Seek(code) || list->IsEOF())
+        return false;
+    readRow(list->m_rec, row);
+    return true;
+}
+
+bool CurrentPriceRow(bool second, PriceRow &row)
+{
+    CCachedRecordset<CPrezziAccessor> *list = PriceList(second);
+    if (!list || !list->IsOpen() || list->IsEOF() || list->IsBOF())
+        return false;
+    readRow(list->m_rec, row);
+    return true;
+}
+
+double UnitMultiplier(int brand, bool second)
+{
+    CDatabaseHolders *db = ActiveDatabases();
+    if (!db)
+        return -1.0;
+    QVariantList row;
+    if (!FirstRowSilently(second ? db->m_dbPrezzi2 : db->m_dbPrezzi,
+                          QStringLiteral("SELECT MOLTCENTRALI FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
+                          {brand, second ? 1 : 0}, row))
+        return -1.0;
+    return ColumnAsDouble(row, 1);
+}
+
+double MachineMultiplier(int machineId, int realMachineId, int brand, bool second)
+{
+    if (machineId < 0)
+        return -1.0;
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT * FROM MOLTIPLICATORI WHERE IDMACCHINA = ? and IDBRAND = ? and tipo = ?"),
+                {realMachineId, brand, second ? 1 : 0}, second))
+        return -1.0;
+    return q.GetDouble(2);
+}
+
+bool InternalAccessAllowed(int sectionCount, const QString &internalUse, const zolva::platform::UserLevels &levels,
+                           int executionType, int brand)
+{
+    if (sectionCount <= 0 || !internalUse.isEmpty())
+        return false;
+    if (levels.key001 >= 10)
+        return true;
+    if (brand == 2 || brand == 3 || brand == 7)
+        return false;
+    return executionType == 3 && levels.kyioPelva >= 5;
+}
+
+} // namespace zolva::pricing

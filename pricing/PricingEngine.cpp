@@ -1,0 +1,257 @@
+#include "pricing/PricingEngine.h"
+
+#include "app/DatabaseHolders.h"
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/PriceLookups.h"
+#include "pricing/RowQuery.h"
+#include "pricing/SectionPriceItems.h"
+#include "pricing/SheetMetalParts.h"
+#include "pricing/UnitPricingState.h"
+#include "pricing/UnitPrices.h"
+#include "pricing/UnitStructurePrices.h"
+
+#include <cmath>
+
+using namespace zolva::pricing;
+
+namespace {
+
+CPricingEngine &programEngine()
+{
+    static CPricingEngine engine;
+    return engine;
+}
+
+// The damper a section's actuators drive: their count ("NSERV") and the
+// damper area in m² (the opening of the dampered kinds; the fan's opening
+// rounded up to whole hundredths of a metre).
+CPricingTableFunctions::ActuatorInputs actuatorInputs(const CBaseSect &section)
+{
+    auto &s = const_cast<CBaseSect &>(section);
+    CPricingTableFunctions::ActuatorInputs in;
+    in.count = int(std::trunc(s.GetFormulaVariable(QStringLiteral("NSERV"), 0.0)));
+    const double w = section.m_infoSection.m_dWidth, h = section.m_infoSection.m_dHeight;
+    switch (section.m_nType) {
+    case 6:
+    case 7:
+    case 8:
+    case 22:
+    case 23:
+    case 27:
+    case 28:
+    case 30:
+        in.area = w / 1000.0 * (h / 1000.0);
+        break;
+    case SECT_FAN:
+        in.area = RoundValue(std::trunc(w) / 1000.0 + 0.0449, 2) * RoundValue(std::trunc(h) / 1000.0 + 0.0449, 2);
+        break;
+    default:
+        break;
+    }
+    return in;
+}
+
+} // namespace
+
+// ---- section operations ------------------------------------------------
+
+double CPricingEngine::EvaluateFormula(CBaseSect &section, const QString &formula)
+{
+    return EvaluateSectionFormula(section, formula);
+}
+
+void CPricingEngine::BuildPriceItems(CBaseSect &section) { zolva::pricing::BuildPriceItems(section); }
+
+QString CPricingEngine::GetSizedPriceCode(CBaseSect &section, const QString &code)
+{
+    return zolva::pricing::BaseSizedPriceCode(section, code);
+}
+
+double CPricingEngine::GetFormulaVariable(CBaseSect &section, const QString &name, double)
+{
+    return SectionFormulaVariable(section, name);
+}
+
+COleCurrency CPricingEngine::GetTotalPrice(CBaseSect &section) { return zolva::pricing::GetTotalPrice(section); }
+
+COleCurrency CPricingEngine::CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int, int,
+                                              int, int layout)
+{
+    zolva::pricing::CalcSectionPrice(section, grid, fill, layout);
+    return COleCurrency();
+}
+
+void CPricingEngine::RebuildPriceItems(CBaseSect &section) { zolva::pricing::RebuildPriceItems(section); }
+
+QString CPricingEngine::GetDescriptionText(CBaseSect &section, int pos, const QString &text)
+{
+    return BaseDescriptionText(section, pos, text);
+}
+
+QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
+
+void CPricingEngine::CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items)
+{
+    zolva::pricing::CollectControlItems(section, items);
+}
+
+void CPricingEngine::GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second)
+{
+    first = ControlsShare(section);
+    second = section.m_curSheetMetalControls;
+}
+
+QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formula)
+{
+    COffer *unit = section.GetOffer();
+    if (!unit)
+        return QString();
+    const double id = EvaluateUnitFormula(*unit, formula, nullptr);
+    return id > 0.0 ? LanguageText(g_PrintLanguage, int(id)) : QString();
+}
+
+QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
+{
+    if (textId > 0)
+        return LanguageText(g_Language, textId);
+    return LanguageText(g_Language, 500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:")
+           + priceCode;
+}
+
+// ---- unit operations -----------------------------------------------------
+
+double CPricingEngine::GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *)
+{
+    return UnitFormulaVariable(unit, name);
+}
+
+bool CPricingEngine::LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record)
+{
+    return zolva::pricing::LookupPriceRecord(unit, code, record);
+}
+
+double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int, int, bool)
+{
+    return zolva::pricing::EvaluateSheetMetalParts(unit, &section, nullptr, -1, nullptr);
+}
+
+void CPricingEngine::BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId)
+{
+    zolva::pricing::BuildSheetMetalParts(unit, &section, type, true, QString(), nullptr, machineId);
+}
+
+void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }
+
+QString CPricingEngine::GetPriceDbVersion(const COffer &unit)
+{
+    ResetUnitPricingState(unit);
+    UnitDefaultParts(unit).clear();
+    return CPricingHooks::GetPriceDbVersion(unit);
+}
+
+// ---- unit answers of the table functions ---------------------------------
+
+bool CPricingEngine::SecondPriceList(const CBaseSect &section)
+{
+    return section.GetOffer() && IsSecondPriceList(*section.GetOffer());
+}
+
+int CPricingEngine::RealMachineId(const CBaseSect &section)
+{
+    return section.GetOffer() ? section.GetOffer()->IDMacchinaReale : -1;
+}
+
+double CPricingEngine::LabourHoursColumn(const CBaseSect &section, int column)
+{
+    const COffer *unit = section.GetOffer();
+    CDatabaseHolders *db = ActiveDatabases();
+    if (!unit || !db)
+        return 0.0;
+    CUnitPricingState &state = UnitPricingState(*unit);
+    if (state.labourHoursMachine != unit->IDMacchinaReale) {
+        state.labourHoursMachine = unit->IDMacchinaReale;
+        FirstRowSilently(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
+                         {unit->IDMacchinaReale}, state.labourHours);
+    }
+    return column >= 1 && column <= state.labourHours.size() ? ColumnAsDouble(state.labourHours, column) : 0.0;
+}
+
+CPricingTableFunctions::ActuatorInputs CPricingEngine::ActuatorInputsOf(const CBaseSect &section)
+{
+    return actuatorInputs(section);
+}
+
+int CPricingEngine::NeighbourType(const CBaseSect &section, bool next)
+{
+    const COffer *unit = section.GetOffer();
+    if (!unit)
+        return -1;
+    const int p = section.GetPosition();
+    const int index = next ? p : p - 2;
+    if (index < 0 || index >= unit->GetSectionCount())
+        return -1;
+    const CBaseSect *neighbour = unit->GetSection(index);
+    return neighbour ? neighbour->m_nType : -1;
+}
+
+// ---- installation ---------------------------------------------------------
+
+void InstallPricingEngine()
+{
+    SetPricingHooks(&programEngine());
+    SetFormulaTableFunctions(&programEngine());
+}
+
+ScopedPricingEngine::ScopedPricingEngine()
+{
+    SetPricingHooks(&m_engine);
+    SetFormulaTableFunctions(&m_engine);
+}
+
+ScopedPricingEngine::~ScopedPricingEngine()
+{
+    SetPricingHooks(nullptr);
+    SetFormulaTableFunctions(nullptr);
+}
+
+namespace zolva::pricing {
+
+double CalcActuatorPrice(COffer &unit, int kind, QString *articleCode, double *count, CBaseSect *section,
+                         bool countOnly, int *size, int *textId)
+{
+    const auto none = [&] {
+        if (articleCode)
+            articleCode->clear();
+        if (textId)
+            *textId = -1;
+        if (count)
+            *count = 0.0;
+        return -1.0;
+    };
+    const QString stem = ActuatorStem(kind);
+    if (stem.isEmpty())
+        return none();
+    const CPricingTableFunctions::ActuatorInputs in =
+        section ? actuatorInputs(*section) : CPricingTableFunctions::ActuatorInputs{};
+    if (count)
+        *count = in.count;
+    const int sizeClass = ActuatorSizeClass(in.area, in.count);
+    if (size)
+        *size = sizeClass;
+    if (countOnly)
+        return in.count;
+    PriceRow row;
+    if (!SeekPriceRow(IsSecondPriceList(unit), stem + QString::number(sizeClass), row))
+        return none();
+    if (articleCode)
+        *articleCode = row.articleCode;
+    if (textId)
+        *textId = row.textId;
+    return CurrencyToDouble(row.price);
+}
+
+} // namespace zolva::pricing

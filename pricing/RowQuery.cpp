@@ -1,0 +1,69 @@
+#include "pricing/RowQuery.h"
+
+#include "app/DBCmdBase.h"
+#include "app/DynamicCommand.h"
+#include "app/OleDbErrors.h"
+
+
+namespace zolva::pricing {
+
+namespace {
+
+QVariant cell(const QVariantList &row, int column)
+{
+    return column >= 1 && column <= row.size() ? row.at(column - 1) : QVariant();
+}
+
+quint64 g_queriesRun = 0;
+
+} // namespace
+
+quint64 RowQueriesRun() { return g_queriesRun; }
+
+bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
+             QSqlError *error)
+{
+    QSqlError failure;
+    if (!session.IsOpen()) {
+        failure = zolva::db::MakeDbError(QStringLiteral("The database is not open."));
+    } else {
+        ++g_queriesRun;
+        if (cmd.Prepare(session.SessionName(), session.Translate(jetSql), &failure) && cmd.Execute(params, &failure))
+            return true;
+    }
+    if (error)
+        *error = failure;
+    return false;
+}
+
+RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
+                        QSqlError *error)
+{
+    row.clear();
+    CDynamicCommand cmd;
+    if (!RunRows(session, jetSql, params, cmd, error))
+        return RowOutcome::Failed;
+    if (cmd.IsEOF())
+        return RowOutcome::NoRow;
+    row.reserve(cmd.GetColumnCount());
+    for (int c = 1; c <= cmd.GetColumnCount(); ++c)
+        row.append(cmd.GetValue(c));
+    return RowOutcome::Row;
+}
+
+double ColumnAsDouble(const QVariantList &row, int column) { return zolva::db::VariantToDouble(cell(row, column)); }
+
+qint64 ColumnAsCurrencyRaw(const QVariantList &row, int column)
+{
+    return zolva::db::VariantToCurrency(cell(row, column));
+}
+
+int ColumnAsInt(const QVariantList &row, int column) { return zolva::db::VariantToLong(cell(row, column)); }
+
+QString ColumnAsText(const QVariantList &row, int column)
+{
+    const QVariant v = cell(row, column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace zolva::pricing

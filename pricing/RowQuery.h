@@ -1,0 +1,49 @@
+#pragma once
+
+// One-row reads on a prices or machines session with bound values: the
+// first row's values are copied out and the statement is closed at once.
+// Where a missing row or a refused statement only means "no value"
+// (multipliers, roof rows) the caller reads silently; where it is an error
+// the caller shows it.
+
+#include <QSqlError>
+#include <QString>
+#include <QVariantList>
+
+class CDBCmdBase;
+class CDynamicCommand;
+
+namespace zolva::pricing {
+
+enum class RowOutcome {
+    Row,    // `row` holds the first row
+    NoRow,  // the statement found nothing
+    Failed, // the session is closed or refused the statement (`error`)
+};
+
+RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariantList &row,
+                        QSqlError *error = nullptr);
+
+// Runs the statement on the session into `cmd`, standing on its first row
+// (an empty result is no failure); false, with `error`, when the session is
+// closed or refuses it.
+bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
+             QSqlError *error = nullptr);
+
+// Statements ReadFirstRow and RunRows have sent to a database since the program started.
+quint64 RowQueriesRun();
+
+inline bool FirstRowSilently(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
+                             QVariantList &row)
+{
+    return ReadFirstRow(session, jetSql, params, row) == RowOutcome::Row;
+}
+
+// Column n (1-based) of such a row, as the bound fields read it; 0 or empty
+// outside the row or for a null.
+double ColumnAsDouble(const QVariantList &row, int column);
+qint64 ColumnAsCurrencyRaw(const QVariantList &row, int column);
+int ColumnAsInt(const QVariantList &row, int column);
+QString ColumnAsText(const QVariantList &row, int column);
+
+} // namespace zolva::pricing

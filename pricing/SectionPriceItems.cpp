@@ -1,0 +1,614 @@
+#include "pricing/SectionPriceItems.h"
+
+#include "app/CachedTables.h"
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "app/Options.h"
+#include "app/Prezzi.h"
+#include "app/ZolvaApp.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "platform/CoreGrid.h"
+#include "pricing/ControlItems.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/PriceLookups.h"
+#include "pricing/SectionPriceRules.h"
+#include "pricing/SheetMetalParts.h"
+#include "pricing/TableQuery.h"
+#include "pricing/UnitPrices.h"
+
+#include <algorithm>
+#include <cmath>
+
+using zolva::platform::CCoreGrid;
+using zolva::platform::CGridRange;
+using zolva::platform::CGridStyle;
+
+namespace zolva::pricing {
+
+namespace {
+
+// What a section's pricing keeps between its operations, held with the
+// section's formula evaluator (it lives and dies with the section).
+class CSectionPricingState : public CTableQueryCache {
+public:
+    COleCurrency m_curControlsShare;
+};
+
+CSectionPricingState &stateOf(CBaseSect &section)
+{
+    auto &slot = section.m_formulaEvaluator.m_query;
+    if (auto *state = dynamic_cast<CSectionPricingState *>(slot.get()))
+        return *state;
+    auto fresh = std::make_unique<CSectionPricingState>();
+    if (auto *cache = dynamic_cast<CTableQueryCache *>(slot.get()))
+        static_cast<CTableQueryCache &>(*fresh) = *cache;
+    CSectionPricingState &state = *fresh;
+    slot = std::move(fresh);
+    return state;
+}
+
+bool holds(CBaseSect &section, const QString &condition) { return section.EvaluateFormula(condition) != 0.0; }
+
+bool skippedKind(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind > 99; }
+
+// The controls gate of the part passes.
+bool controlsGateStops(const COffer &unit, const CQuotaLamiera &part)
+{
+    if (part.m_nControls < 1)
+        return false;
+    return unit.REGOLAZIONE == 0 || !unit.m_controls.m_bValid;
+}
+
+// The number `_wtol` reads at the start of the text.
+int leadingNumber(QString text)
+{
+    text.remove(QLatin1Char('@'));
+    text.remove(QLatin1String("CHK"));
+    return StringToLong(text);
+}
+
+QString partCode(CBaseSect &section, const CQuotaLamiera &part)
+{
+    const QString &code = part.m_strPriceCode;
+    if (part.m_nKind == 3 || code.startsWith(QLatin1Char('=')))
+        return QStringLiteral("-1");
+    if (code.startsWith(QLatin1Char('?')))
+        return section.GetSizedPriceCode(code.mid(1));
+    return code;
+}
+
+double factorOf(CBaseSect &section, const CQuotaLamiera &part)
+{
+    const QString &text = PartFactorText(part);
+    return text.isEmpty() ? 1.0 : section.EvaluateFormula(text);
+}
+
+COleCurrency amountOf(const priceInfo &item)
+{
+    return item.m_dQuantity != 1.0 ? CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice) : item.m_curPrice;
+}
+
+const COleCurrency kMissing(-1, -1);
+
+} // namespace
+
+std::vector<int> AccessoryIdsInOrder(const CBaseSect &section)
+{
+    std::vector<int> ids(section.m_mapAccessori.keyBegin(), section.m_mapAccessori.keyEnd());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool HasDoorFittings(const CBaseSect &section)
+{
+    const int t = section.m_nType;
+    return IsFilterType(t) || IsHumidifierType(t) || t == SECT_FAN || t == SECT_INSPECTION;
+}
+
+void SetDoorFittings(CBaseSect &section)
+{
+    const COffer *unit = section.GetOffer();
+    const int n = DoorFittingCount(unit ? unit->GetHeightAt(99) : 0);
+    section.m_nHandles = n;
+    section.m_nHinges = n;
+}
+
+QString DoorHandleCode(const CBaseSect &section)
+{
+    return HandleCode(section.GetOffer() ? section.GetOffer()->SpessorePannelli : 0);
+}
+
+QString DoorHingeCode(const CBaseSect &section)
+{
+    return HingeCode(section.GetOffer() ? section.GetOffer()->chiusure : 0);
+}
+
+QString BaseSizedPriceCode(const CBaseSect &section, const QString &code)
+{
+    return zolva::pricing::BaseSizedPriceCode(code, section.GetOffer() ? section.GetOffer()->IDMacchinaReale : 0);
+}
+
+priceInfo GetFormulaPriceItem(CBaseSect &section, const QString &code)
+{
+    CFormulaEvaluator &e = section.m_formulaEvaluator;
+    e.m_nCodeResult = -1;
+    const double v = section.EvaluateFormula(code);
+    priceInfo item(DoubleToCurrency(v));
+    item.m_strPriceCode = e.m_strTextResult;
+    item.m_dQuantity = e.m_dQuantityResult;
+    item.m_nTextId = e.m_nCodeResult;
+    item.m_nExtraA = -1;
+    item.m_nExtraB = -1;
+    return item;
+}
+
+void BuildPriceItems(CBaseSect &s)
+{
+    s.m_arrAccessoryPriceItems.clear();
+    s.m_arrSeparateItems.clear();
+    COffer *unit = s.GetOffer();
+    if (!unit)
+        return;
+    const bool second = IsSecondPriceList(*unit);
+    const bool fittings = HasDoorFittings(s);
+    if (s.m_mapAccessori.isEmpty() && !fittings && s.m_arrSheetParts.empty())
+        return;
+    if (fittings)
+        SetDoorFittings(s);
+    const std::vector<int> accessories = AccessoryIdsInOrder(s);
+
+    // Accessory codes; the excluded ones are priced apart at once.
+    QStringList codes;
+    for (int id : accessories) {
+        const CAccessorioInfo &a = s.m_mapAccessori[id];
+        const QString &text = a.m_strCodPrezzo;
+        if (text.isEmpty() || text.contains(QLatin1Char('=')))
+            continue;
+        if (a.m_nEscluso) {
+            priceInfo record;
+            if (LookupPriceRecord(*unit, text, record)) {
+                record.m_dQuantity = s.GetAccessoryQuantity(text);
+                record.m_nTextId = id;
+                s.m_arrSeparateItems.push_back(record);
+            }
+        } else {
+            codes.append(text);
+        }
+    }
+    const int accessoryCodes = int(codes.size());
+
+    // Part codes.
+    bool anyPart = false;
+    for (CQuotaLamiera &p : s.m_arrSheetParts) {
+        if (skippedKind(p.m_nKind) || controlsGateStops(*unit, p))
+            continue;
+        anyPart = true;
+        p.m_bIncluded = 1;
+        p.m_bAlternative = 0;
+        if (!p.m_strPrecondition.isEmpty())
+            p.m_bIncluded = holds(s, p.m_strPrecondition);
+        if (p.m_bIncluded && !p.m_strCondition.isEmpty())
+            p.m_bIncluded = holds(s, p.m_strCondition);
+        if (!p.m_bIncluded)
+            continue;
+        if (!p.m_strAltCondition.isEmpty())
+            p.m_bAlternative = holds(s, p.m_strAltCondition);
+        if (p.m_bAlternative)
+            continue;
+        codes.append(partCode(s, p));
+    }
+
+    // Door fittings.
+    const QString handleCode = DoorHandleCode(s);
+    const QString hingeCode = DoorHingeCode(s);
+    const bool hinges = fittings && !hingeCode.isEmpty();
+    if (fittings)
+        codes.append(handleCode);
+    if (hinges)
+        codes.append(hingeCode);
+
+    if (!codes.isEmpty()) {
+        s.m_arrAccessoryPriceItems.assign(size_t(codes.size()), priceInfo());
+        s.LoadPriceItems(codes, 0, true);
+    }
+
+    // Part items.
+    const int linesBefore = int(s.m_arrBomLines.size());
+    if (anyPart) {
+        int k = accessoryCodes;
+        const bool controlsParts = unit->REGOLAZIONE != 0 && unit->m_controls.m_bValid;
+        for (CQuotaLamiera &p : s.m_arrSheetParts) {
+            if (skippedKind(p.m_nKind) || !p.m_bIncluded || controlsGateStops(*unit, p))
+                continue;
+            const double factor = factorOf(s, p);
+            const QString code = p.m_strPriceCode;
+
+            if (p.m_bAlternative) {
+                priceInfo item;
+                if (code.startsWith(QLatin1Char('='))) {
+                    item = GetFormulaPriceItem(s, code);
+                    const double v = s.GetActuatorValue(item, code, 0);
+                    item.m_dQuantity = v != 0.0 ? v : p.m_dAmount;
+                } else if (LookupPriceRecord(*unit, code, item)) {
+                    item.m_dQuantity = p.m_dAmount;
+                } else {
+                    continue;
+                }
+                item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
+                item.m_nTextId = leadingNumber(p.m_strAltCondition);
+                s.m_arrSeparateItems.push_back(item);
+                continue;
+            }
+            if (size_t(k) >= s.m_arrAccessoryPriceItems.size())
+                break;
+            priceInfo &item = s.m_arrAccessoryPriceItems[size_t(k)];
+            if (code.startsWith(QLatin1Char('='))) {
+                item = GetFormulaPriceItem(s, code);
+                item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
+                const double q = s.GetActuatorValue(item, code, 0);
+                if (q != 0.0)
+                    p.m_dAmount = q;
+                const double t = s.GetActuatorValue(item, code, 1);
+                if (t != 0.0)
+                    p.m_nTextId = int(std::trunc(t));
+                if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(p.m_nKind == 1 && p.m_dThickness == -2.0)) {
+                    const QString none;
+                    s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
+                    s.m_arrBomLines.back().m_strUnit = p.m_strUnit;
+                }
+            } else {
+                item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
+            }
+            item.m_dQuantity = p.m_dAmount;
+            item.m_nControls = p.m_nControls;
+            if (controlsParts && p.m_nControls >= 1)
+                s.m_arrControlParts.push_back(p);
+            p.m_strCode = item.m_strPriceCode;
+            p.m_curCost = p.m_nKind == 1 ? CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice) : COleCurrency();
+            p.m_dWeight = 0.0;
+            if (p.m_nTextId == 0)
+                p.m_nTextId = item.m_nTextId;
+            if (item.m_nTextId == -1 || item.m_nTextId == 0)
+                item.m_nTextId = p.m_nTextId;
+            if (item.m_dWeightPerUnit > 0.0)
+                p.m_dWeight = p.m_dAmount * item.m_dWeightPerUnit;
+            ++k;
+
+            const QString resolved = code.startsWith(QLatin1Char('?')) ? s.GetSizedPriceCode(code.mid(1)) : code;
+            for (elemdistbase &line : s.m_arrBomLines) {
+                if (line.m_strPriceCode != resolved)
+                    continue;
+                line.m_curItemPrice = item.m_curPrice;
+                line.m_dQuantity *= p.m_dAmount;
+                line.m_strUnit = p.m_strUnit;
+                if (PartFactorText(p) == QLatin1String("@CLASSE3@") && unit->CLASSESERRANDE == 4) {
+                    line.m_dQuantity = 0.0;
+                    line.m_strPriceCode = QStringLiteral("-1");
+                }
+                break;
+            }
+        }
+    }
+
+    // Formula accessories, judged by the price row their formula left current.
+    const int lastBefore = int(s.m_arrAccessoryPriceItems.size()) - 1;
+    for (int id : accessories) {
+        const CAccessorioInfo &a = s.m_mapAccessori[id];
+        const QString &text = a.m_strCodPrezzo;
+        if (!text.startsWith(QLatin1Char('=')))
+            continue;
+        const COleCurrency price = GetFormulaPriceItem(s, text).m_curPrice;
+        priceInfo item(price);
+        PriceRow row;
+        const bool onRow = CurrentPriceRow(second, row);
+        const double d = std::fabs(CurrencyToDouble(price) - (onRow ? CurrencyToDouble(row.price) : 0.0));
+        if (a.m_nEscluso) {
+            if (d < 2.0) {
+                item.m_strPriceCode = row.articleCode;
+                item.m_nTextId = onRow ? row.textId : -1;
+                s.m_arrSeparateItems.push_back(item);
+            }
+            continue;
+        }
+        if (onRow) {
+            item.m_dWeightPerUnit = row.weight;
+            if (row.extra1 != -1.0)
+                item.m_dExtra1 = row.extra1;
+            if (row.extra2 != -1.0)
+                item.m_dExtra2 = row.extra2;
+        }
+        if (d >= 2.0) {
+            item.m_curPrice = kMissing;
+            item.m_dWeightPerUnit = item.m_dExtra1 = item.m_dExtra2 = 0.0;
+            item.m_strPriceCode.clear();
+            s.m_arrArticleCodes.append(QString());
+            s.m_arrAccessoryPriceItems.push_back(item);
+            continue;
+        }
+        item.m_strPriceCode = row.articleCode;
+        s.m_arrArticleCodes.append(item.m_strPriceCode);
+        s.m_arrAccessoryPriceItems.push_back(item);
+        if (onRow && row.textId > 0) {
+            priceInfo &added = s.m_arrAccessoryPriceItems.back();
+            s.AddBomLineByTextId(row.textId, &added, &added.m_strPriceCode, &added.m_strPriceCode, 1.0);
+            added.m_nBomLine = std::int16_t(s.m_arrBomLines.size() - 1);
+        }
+    }
+
+    // Door-fitting quantities: the last items before the formula accessories.
+    int last = lastBefore;
+    int lines = linesBefore;
+    if (hinges && last >= 0) {
+        s.m_arrAccessoryPriceItems[size_t(last)].m_dQuantity = s.m_nHinges;
+        --last;
+        if (lines >= 1) {
+            elemdistbase &line = s.m_arrBomLines[size_t(lines - 1)];
+            if (line.m_strPriceCode == QLatin1String("CERNIERA") || line.m_strPriceCode == QLatin1String("CERNASPORT")
+                || line.m_strPriceCode == QLatin1String("CERNNONINTR")) {
+                line.m_dQuantity *= s.m_nHinges;
+                --lines;
+            }
+        }
+    }
+    if (fittings && last >= 0) {
+        s.m_arrAccessoryPriceItems[size_t(last)].m_dQuantity = s.m_nHandles;
+        if (lines >= 1 && s.m_arrBomLines[size_t(lines - 1)].m_strPriceCode == handleCode)
+            s.m_arrBomLines[size_t(lines - 1)].m_dQuantity *= s.m_nHandles;
+    }
+}
+
+void RebuildPriceItems(CBaseSect &s)
+{
+    s.m_arrFilterPriceItems.resize(s.m_arrPriceItems.size());
+    for (priceInfo &item : s.m_arrFilterPriceItems)
+        item.SetPrice(COleCurrency());
+    for (int p : s.m_arrPricedPositions) {
+        if (p >= 0 && size_t(p) < s.m_arrPriceItems.size())
+            s.m_arrFilterPriceItems[size_t(p)].SetPrice(s.m_arrPriceItems[size_t(p)].m_curPrice);
+    }
+}
+
+COleCurrency GetTotalPrice(CBaseSect &s)
+{
+    CSectionPricingState &state = stateOf(s);
+    COffer *unit = s.GetOffer();
+    COleCurrency total;
+    state.m_curControlsShare = COleCurrency();
+    s.m_arrControlParts.clear();
+    s.m_dExtraWeight = 0.0;
+    s.m_arrBomLines.clear();
+    if (!s.IsCalculated() || !unit) {
+        state.m_curControlsShare = COleCurrency(-1, 0);
+        return kMissing;
+    }
+    const bool chain =
+        GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && unit->REGOLAZIONE != 0 && unit->m_controls.m_bValid;
+
+    s.BuildPriceItems();
+    s.m_arrPriceItems.clear();
+    s.CalcPrice();
+
+    const bool filter = IsFilterType(s.m_nType);
+    // One item into the sums; false for a missing price.
+    const auto add = [&](const priceInfo &item) {
+        const COleCurrency amount = amountOf(item);
+        if (item.m_nControls >= 1) {
+            if (chain)
+                state.m_curControlsShare += amount;
+        } else {
+            total += amount;
+        }
+        if (item.m_nBomLine != -1 && item.m_nBomLine < int(s.m_arrBomLines.size())) {
+            elemdistbase &line = s.m_arrBomLines[size_t(item.m_nBomLine)];
+            if (line.m_strPriceCode != QLatin1String("-1"))
+                line.m_dQuantity = unit->NMACCHINE * item.m_dQuantity;
+        }
+        return !(item.m_curPrice < COleCurrency());
+    };
+
+    for (size_t i = 0; i < s.m_arrPriceItems.size(); ++i) {
+        const priceInfo &item =
+            filter && i < s.m_arrFilterPriceItems.size() ? s.m_arrFilterPriceItems[i] : s.m_arrPriceItems[i];
+        if (add(item))
+            continue;
+        const priceInfo &own = s.m_arrPriceItems[i];
+        const QString where = LanguageText(g_PrintLanguage, s.GetPosition() > unit->PosRipresa ? 93180 : 93190);
+        const QString message = QString::asprintf("MISSING PRICE: SECTION:%s PRICE:%s QTY:%.2f CODE:%s "
+                                                  "POSITION SECTION:N\u00b0%d %s\n",
+                                                  qUtf8Printable(GetTypeName(s)), qUtf8Printable(own.m_curPrice.Format()),
+                                                  own.m_dQuantity, qUtf8Printable(own.m_strItemCode), s.GetPosition(),
+                                                  qUtf8Printable(where));
+        ShowUnitMessage(unit, message);
+        state.m_curControlsShare = COleCurrency(-1, 0);
+        return kMissing;
+    }
+    for (const priceInfo &item : s.m_arrAccessoryPriceItems) {
+        if (!add(item)) {
+            state.m_curControlsShare = COleCurrency(-1, 0);
+            return kMissing;
+        }
+    }
+    total += s.m_curSubassemblyPrice;
+    return total;
+}
+
+COleCurrency ControlsShare(CBaseSect &section) { return stateOf(section).m_curControlsShare; }
+
+void CalcSectionPrice(CBaseSect &s, CCoreGrid *grid, bool fill, int layout)
+{
+    COffer *unit = s.GetOffer();
+    if (!grid || !fill || !unit)
+        return;
+    const bool second = IsSecondPriceList(*unit);
+    const int rows = grid->GetRowCount();
+
+    SeparatePriceFactors f;
+    {
+        CPrezzi q;
+        if (q.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = 'MANODOP'"), second))
+            f.labourRate = q.GetCurrency(4);
+    }
+    f.packagingKind = unit->IMBALLO;
+    if (unit->IMBALLO != 1) {
+        CPrezzi q;
+        if (q.Open(QStringLiteral("SELECT PERCKIT,PERCFILM,EUROGABBIA,EUROCASSA,PERCFILMHIG FROM MOLTIPLICATORIADD "
+                                  "where IDBRAND = ? and tipo = ?"),
+                   {theApp.m_nBrand, second ? 1 : 0}, second)
+            && unit->IMBALLO >= 2 && unit->IMBALLO <= 6)
+            f.packagingPercent = q.GetDouble(unit->IMBALLO - 1);
+    }
+    f.edition = g_dMoltPelva;
+    f.hygienic = unit->HYGIENE != 0;
+    f.discount = unit->Sconto;
+
+    if (s.m_arrSeparateItems.empty())
+        return;
+    if (grid->GetColCount() < 30)
+        grid->SetColCount(30);
+    double asideMinutes = 0.0;
+    for (const auto *list : {&s.m_arrLabourTimes, &s.m_arrPartOperationTimes})
+        for (const tempi &t : *list)
+            if (t.m_dTimeAside > 0.0)
+                asideMinutes += t.m_dTimeAside;
+    bool refused = false;
+    const int row = rows + 1;
+    for (const priceInfo &item : s.m_arrSeparateItems) {
+        grid->InsertRows(row, 2);
+        QString description;
+        s.GetAccessoryValueText(0, QStringLiteral("/d%1").arg(item.m_nTextId), description);
+        f.labourMinutes = asideMinutes;
+        for (const tempi &t : s.m_arrAccessoryTimes)
+            if (t.m_dTimeAside > 0.0 && t.m_nAccessoryId == item.m_nTextId)
+                f.labourMinutes += t.m_dTimeAside;
+        const auto price = SeparateItemSellingPrice(item.m_curPrice, item.m_dQuantity, f);
+        refused = refused || !price;
+        const QString text = QString::asprintf("N\u00b0 %.2f      \u20ac ", item.m_dQuantity)
+                             + (price ? FormatCurrency(*price) : QStringLiteral("-"));
+        CGridStyle font;
+        font.SetFontSize(10);
+        if (layout == 0) {
+            grid->SetRowHeight(row, row, 18);
+            grid->SetValueRange(CGridRange::Cell(row, 8), description);
+            grid->SetValueRange(CGridRange::Cell(row, 30), text);
+            grid->SetStyleRange(CGridRange::Cell(row, 8), font);
+            grid->SetStyleRange(CGridRange::Cell(row, 30), font);
+        } else if (layout == 1) {
+            grid->SetRowHeight(row, row, 18);
+            grid->SetValueRange(CGridRange::Cell(row, 1), description);
+            grid->SetStyleRange(CGridRange::Cell(row, 1), font);
+        }
+    }
+    if (refused)
+        ShowUnitMessage(unit, QStringLiteral("No selling price: the general costs (%1 %) and the gross margin (%2 %) "
+                                          "must each stay below 100 %.")
+                               .arg(f.edition[3] + f.edition[4] + f.edition[5] + f.edition[6])
+                               .arg(f.edition[7]));
+}
+
+void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
+{
+    if (!grid || s.m_arrAccessoryPriceItems.empty() || s.m_mapAccessori.isEmpty())
+        return;
+    if (grid->GetColCount() < 31)
+        grid->SetColCount(31);
+    int row = grid->GetRowCount();
+    const auto addRow = [&](const priceInfo &item, const QString &description, const QString &shown) {
+        ++row;
+        grid->InsertRows(row, 1);
+        grid->SetValueRange(CGridRange::Cell(row, 3), description);
+        grid->SetValueRange(CGridRange::Cell(row, 18),
+                            QStringLiteral("\u20ac ") + FormatCurrency(CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice)));
+        grid->SetValueRange(CGridRange::Cell(row, 22), QStringLiteral("\u20ac ") + FormatCurrency(item.m_curPrice));
+        grid->SetValueRange(CGridRange::Cell(row, 26), QString::asprintf("Qty. N. %.2f ", item.m_dQuantity));
+        grid->SetValueRange(CGridRange::Cell(row, 31), shown);
+    };
+    const auto item = [&](int k) -> const priceInfo * {
+        return k >= 0 && size_t(k) < s.m_arrAccessoryPriceItems.size() ? &s.m_arrAccessoryPriceItems[size_t(k)] : nullptr;
+    };
+    const std::vector<int> accessories = AccessoryIdsInOrder(s);
+
+    int k = 0;
+    for (int id : accessories) {
+        const CAccessorioInfo &a = s.m_mapAccessori[id];
+        const QString &text = a.m_strCodPrezzo;
+        if (text.isEmpty() || text.startsWith(QLatin1Char('=')) || a.m_nEscluso)
+            continue;
+        const priceInfo *it = item(k);
+        if (it && text != QLatin1String("-1") && s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
+            addRow(*it, LanguageText(g_Language, s.m_mapValueTextIds.value(a.m_nIdValAccessorio)),
+                   ShownPriceCode(it->m_strPriceCode, s.m_arrFormulaFunctions));
+        ++k;
+    }
+
+    int f = k;
+    for (const CQuotaLamiera &p : s.m_arrSheetParts)
+        if (!skippedKind(p.m_nKind) && !p.m_bAlternative && p.m_bIncluded)
+            ++f;
+    const bool fittings = HasDoorFittings(s);
+    const bool hinges = fittings && !DoorHingeCode(s).isEmpty();
+    const int handleItem = f;
+    if (fittings)
+        ++f;
+    const int hingeItem = f;
+    if (hinges)
+        ++f;
+
+    for (int id : accessories) {
+        const CAccessorioInfo &a = s.m_mapAccessori[id];
+        if (!a.m_strCodPrezzo.startsWith(QLatin1Char('=')) || a.m_nEscluso)
+            continue;
+        const priceInfo *it = item(f);
+        if (it && s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
+            addRow(*it, LanguageText(g_Language, s.m_mapValueTextIds.value(a.m_nIdValAccessorio)), it->m_strPriceCode);
+        ++f;
+    }
+
+    const auto fittingRow = [&](int index, int count) {
+        const priceInfo *it = item(index);
+        if (!it)
+            return;
+        QString description = LanguageText(g_Language, it->m_nTextId);
+        ReplaceInString(QStringLiteral("(V1)"), description, FormatNumber(count, 0));
+        addRow(*it, description, it->m_strPriceCode);
+    };
+    if (fittings)
+        fittingRow(handleItem, s.m_nHandles);
+    if (hinges)
+        fittingRow(hingeItem, s.m_nHinges);
+}
+
+void CollectControlItems(CBaseSect &s, std::vector<infoControlItem> &items)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache)
+        return;
+    const auto blocks =
+        MatchingControlBlocks(cache->m_arrDwgBlocchiReg, s.m_nType, [&s](const QString &f) { return s.EvaluateFormula(f); });
+    for (const ControlBlock &b : blocks) {
+        infoControlItem item;
+        item.m_nPosition = s.GetPosition();
+        item.m_nSectionType = s.m_nType;
+        item.m_strBlockName = b.blockName;
+        item.m_strDwgFile = b.dwgFile;
+        item.m_strLayer = b.layer;
+        item.m_strLayerCondition = b.layerCondition;
+        item.m_nBlockOrder = b.blockOrder;
+        items.push_back(item);
+    }
+}
+
+QString GetTypeName(const CBaseSect &section)
+{
+    return LanguageText(g_PrintLanguage, section.m_nTypeTextId);
+}
+
+QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text)
+{
+    const int n = StringToInt(QStringView(text).mid(pos + 2));
+    if (n == 0)
+        return QString::number(section.GetPosition());
+    return LanguageText(g_PrintLanguage, n);
+}
+
+} // namespace zolva::pricing

@@ -1,0 +1,71 @@
+#include "pricing/SheetMetalGeometry.h"
+
+#include "pricing/FormulaMarkers.h"
+
+namespace zolva::pricing {
+
+namespace {
+
+double value(const std::vector<double> &v, size_t i) { return i < v.size() ? v[i] : 0.0; }
+
+} // namespace
+
+double BendAllowance(double thickness)
+{
+    const double a = thickness * 0.5;
+    return thickness > 1.5 ? a - 1.0 : a;
+}
+
+DevelopedSize Develop(const std::vector<double> &v, int kind, double allowance)
+{
+    if (kind == 4)
+        return {value(v, 0), value(v, 1)};
+    DevelopedSize d{value(v, 0), value(v, 1)};
+    for (size_t i = 2; i <= 5; ++i) {
+        if (value(v, i) != 0.0)
+            d.x += value(v, i) - allowance;
+    }
+    for (size_t i = 6; i <= 9; ++i) {
+        if (value(v, i) != 0.0)
+            d.y += value(v, i) - allowance;
+    }
+    return d;
+}
+
+DevelopedSize SplitToBlank(std::vector<double> &v, int kind, double allowance)
+{
+    if (v.size() < 15)
+        v.resize(15, 0.0);
+    DevelopedSize d = Develop(v, kind, allowance);
+    if (d.x <= 1.0)
+        return d;
+    if (d.x > kBlankLength) {
+        v[0] /= 2.0;
+        v[14] *= 2.0;
+        d = Develop(v, kind, allowance);
+    }
+    if (d.y > kBlankHeight) {
+        v[1] /= 2.0;
+        v[14] *= 2.0;
+        d = Develop(v, kind, allowance);
+    }
+    return d;
+}
+
+bool ReplaceFoldToken(QString &formula, double allowance)
+{
+    const QString text = MarkerNumberText(allowance);
+    for (;;) {
+        const int at = formula.indexOf(QLatin1String("@PG"));
+        if (at < 0)
+            return true;
+        if (formula.indexOf(QLatin1Char('@'), at + 3) < 0)
+            return false;
+        const int token = formula.indexOf(QLatin1String("@PG@"));
+        if (token < 0)
+            return true; // "@PG" followed by other letters: not the token
+        formula.replace(token, 4, text);
+    }
+}
+
+} // namespace zolva::pricing

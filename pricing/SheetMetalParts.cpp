@@ -1,0 +1,352 @@
+#include "pricing/SheetMetalParts.h"
+
+#include "app/CachedTables.h"
+#include "app/Criteria.h"
+#include "app/DatabaseHolders.h"
+#include "app/Helpers.h"
+#include "app/OleDbErrors.h"
+#include "app/Options.h"
+#include "app/ZolvaApp.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "pricing/FormulaEvaluator.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/RowQuery.h"
+#include "pricing/SheetMetalGeometry.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <memory>
+
+namespace zolva::pricing {
+
+namespace {
+
+// Places in CQuotaLamiera::m_arrExtraTexts.
+constexpr size_t kTextB = 0, kFactor = 1, kParams = 2;
+
+HolePatternEvaluator &holePatterns()
+{
+    static HolePatternEvaluator evaluator;
+    return evaluator;
+}
+
+void resetPart(CQuotaLamiera &part)
+{
+    part.Reset();
+    part.m_arrFormulas = QStringList(kPartFormulas, QString());
+    part.m_arrValues.assign(kPartFormulas, 0.0);
+}
+
+// The row's fields that the record takes (NULL columns keep the initial
+// values); SUBASSEMBLY has no columns 36 to 45.
+void copyRow(const CLamieratiAccessor &r, bool subassembly, CQuotaLamiera &p)
+{
+    p.m_nKind = r.m_nTipo;
+    p.m_nSectionId = r.IsNull(2) ? -1 : r.m_nIdSezione;
+    p.m_strCode = r.m_strCodice;
+    for (int i = 0; i < kPartFormulas; ++i)
+        p.m_arrFormulas[i] = r.m_strFormula[size_t(i)];
+    if (subassembly) {
+        for (int i = 20; i < kPartFormulas; ++i)
+            p.m_arrFormulas[i].clear();
+    }
+    p.m_strMaterial = r.m_strMateriale;
+    p.m_dThickness = r.IsNull(22) ? 0.0 : r.m_dSpessore;
+    p.m_strPriceCode = r.m_strCodPrezzo;
+    p.m_nTextId = r.IsNull(24) ? -1 : r.m_nIdDescr;
+    p.m_strUnit = r.m_strUm;
+    p.m_strCondition = r.m_strCondizione;
+    p.m_strExtraA = r.m_strTestoA;
+    p.m_arrExtraTexts[kFactor] = r.m_strFattoreQta;
+    p.m_arrExtraTexts[kTextB] = r.m_strTestoB;
+    p.m_strAltCondition = r.m_strCondAlternativa;
+    if (!subassembly) {
+        p.m_strExtraC = r.m_strTestoC;
+        p.m_strExtraD = r.m_strTestoD;
+        p.m_nControls = r.IsNull(44) ? 0 : r.m_nRegolazione;
+        p.m_strPrecondition = r.m_strPrecondizione;
+    }
+}
+
+void addParameters(CQuotaLamiera &part)
+{
+    CDatabaseHolders *db = ActiveDatabases();
+    if (!db || !db->m_dbMacchine.IsOpen())
+        return;
+    CDynamicCommand cmd;
+    if (!RunRows(db->m_dbMacchine, QStringLiteral("SELECT * FROM [PARAMETERS] WHERE CODICE=?"), {part.m_strCode}, cmd))
+        return; // a table that cannot be read leaves the part without parameters
+    for (; !cmd.IsEOF(); cmd.MoveNext()) {
+        LamParameter p;
+        p.m_strCode = cmd.GetString(2);
+        p.m_strName = cmd.GetString(3);
+        p.m_strFormula = cmd.GetString(4);
+        p.m_nAux = cmd.GetLong(5);
+        p.m_nHolePattern = cmd.GetLong(6);
+        part.m_arrParameters.push_back(p);
+    }
+}
+
+// Appends a copy of the row's record when its machine matches (0 any) and
+// its kind is read.
+template <typename Accessor>
+void takeRow(const Accessor &r, bool subassembly, int machine, bool kind4, std::vector<CQuotaLamiera> &target)
+{
+    const bool machineOk = !r.IsNull(35) && r.m_nIdMacchina >= 0 && (r.m_nIdMacchina == 0 || r.m_nIdMacchina == machine);
+    if (!machineOk || (r.m_nTipo == 4 && !subassembly && !kind4))
+        return;
+    CQuotaLamiera part;
+    resetPart(part);
+    copyRow(r, subassembly, part);
+    if (part.m_nKind == 2)
+        addParameters(part);
+    target.push_back(std::move(part));
+}
+
+// Steps 2 to 4 of the build over one cached table. The table is ordered by
+// IDSEZIONE and [ORDER], so the rows of an id follow one another: they are
+// sought on the IDSEZIONE index and walked in order, the id's rows first and
+// then those of every section (99), as the row filter would let them
+// through. An extra condition needs the filter itself.
+template <typename Accessor>
+void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine, bool withAnySection,
+              const QString &extra, std::vector<CQuotaLamiera> &target)
+{
+    if (!table.IsOpen())
+        return;
+    zolva::db::RecordsetStateGuard keep(table);
+    const bool kind4 = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
+    if (!table.GetFilter().isEmpty())
+        table.SetFilter(QString());
+    if (!table.MoveFirst())
+        return;
+
+    if (extra.isEmpty()) {
+        const QString index = table.GetIndex();
+        table.SetIndex(QStringLiteral("IDSEZIONE"));
+        for (int block : {id, 99}) {
+            if (block == 99 && (!withAnySection || id == 99))
+                break;
+            for (bool on = table.Seek(block); on && table.m_rec.m_nIdSezione == block; on = table.MoveNext())
+                takeRow(table.m_rec, subassembly, machine, kind4, target);
+        }
+        if (!index.isEmpty() && index.compare(QLatin1String("IDSEZIONE"), Qt::CaseInsensitive) != 0)
+            table.SetIndex(index);
+        return;
+    }
+
+    QString filter =
+        zolva::db::FormatCriteria(QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = 0) OR (IDSEZIONE = %1 AND IDMACCHINA = %2)"),
+                                  {id, machine});
+    if (withAnySection)
+        filter += zolva::db::FormatCriteria(
+            QStringLiteral(" OR (IDSEZIONE = 99 AND IDMACCHINA = 0) OR (IDSEZIONE = 99 AND IDMACCHINA = %1)"), {machine});
+    QString error;
+    if (!table.SetFilter(filter + extra, &error)) {
+        ShowOleDbErrors(zolva::db::MakeDbError(error, QSqlError::StatementError));
+        return;
+    }
+    while (!table.IsEOF()) {
+        takeRow(table.m_rec, subassembly, machine, kind4, target);
+        if (!table.MoveNext() || (table.m_rec.m_nIdSezione != id && table.m_rec.m_nIdSezione != 99))
+            break;
+    }
+}
+
+QHash<const COffer *, std::shared_ptr<std::vector<CQuotaLamiera>>> &defaultLists()
+{
+    static QHash<const COffer *, std::shared_ptr<std::vector<CQuotaLamiera>>> lists;
+    return lists;
+}
+
+// A part's formula with the section's variables (the unit's without one).
+double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula)
+{
+    return EvaluateUnitFormula(unit, formula, section);
+}
+
+} // namespace
+
+QString &PartExtraTextB(CQuotaLamiera &part) { return part.m_arrExtraTexts[kTextB]; }
+QString &PartFactorText(CQuotaLamiera &part) { return part.m_arrExtraTexts[kFactor]; }
+QString &PartParamText(CQuotaLamiera &part) { return part.m_arrExtraTexts[kParams]; }
+const QString &PartFactorText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[kFactor]; }
+const QString &PartParamText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[kParams]; }
+
+std::vector<CQuotaLamiera> &UnitDefaultParts(const COffer &unit)
+{
+    auto &entry = defaultLists()[&unit];
+    if (!entry)
+        entry = std::make_shared<std::vector<CQuotaLamiera>>();
+    return *entry;
+}
+
+void SetHolePatternEvaluator(HolePatternEvaluator evaluator) { holePatterns() = std::move(evaluator); }
+
+void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, const QString &extra,
+                          std::vector<CQuotaLamiera> *list, int machineId)
+{
+    if (id == -1 && section)
+        id = section->m_nType;
+    std::vector<CQuotaLamiera> &target = section ? section->m_arrSheetParts : list ? *list : UnitDefaultParts(unit);
+    if (clear)
+        target.clear();
+    CCachedTables *cache = ActiveCachedTables();
+    if (cache)
+        readRows(cache->m_Lamierati, false, id, machineId, section && id < 99, extra, target);
+    if (!section)
+        return;
+
+    // The infill-panel record; its formula 1 is the section's infill area.
+    CQuotaLamiera infill;
+    resetPart(infill);
+    infill.m_strCode = QStringLiteral("TAMPONAMENTI");
+    infill.m_nKind = 2;
+    infill.m_arrFormulas[0] = QStringLiteral("1.0");
+    infill.m_arrFormulas[14] = QStringLiteral("1");
+    infill.m_strMaterial = QStringLiteral("-1");
+    infill.m_dThickness = -1.0;
+    infill.m_strUnit = QStringLiteral("Kg.");
+    section->m_arrSheetParts.push_back(infill);
+
+    section->m_arrSubassemblyParts.clear();
+    if (!cache || !cache->m_LamieratSubAssi.IsOpen())
+        return;
+    // A copy: BuildSubassemblies does not touch the part list, but the
+    // records are read while the sub-assembly list grows.
+    const std::vector<int> kinds = [&] {
+        std::vector<int> k;
+        for (const CQuotaLamiera &p : section->m_arrSheetParts)
+            if (p.m_nKind > 99)
+                k.push_back(p.m_nKind);
+        return k;
+    }();
+    for (int kind : kinds)
+        BuildSubassemblies(unit, kind, false, section->m_arrSubassemblyParts, machineId);
+}
+
+void BuildSubassemblies(COffer &, int id, bool clear, std::vector<CQuotaLamiera> &list, int machineId)
+{
+    if (clear)
+        list.clear();
+    CCachedTables *cache = ActiveCachedTables();
+    if (cache)
+        readRows(cache->m_LamieratSubAssi, true, id, machineId, false, QString(), list);
+}
+
+double GetBendAllowance(const COffer &unit, double thickness, int selector)
+{
+    if (thickness == -1.0)
+        thickness = unit.GetSheetThickness(selector);
+    return BendAllowance(thickness);
+}
+
+double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQuotaLamiera> *list, int index,
+                               std::vector<CQuotaLamiera> *second)
+{
+    std::vector<CQuotaLamiera> &parts =
+        second ? *second : list ? *list : section ? section->m_arrSheetParts : UnitDefaultParts(unit);
+    int from = 0, to = int(parts.size());
+    if (!list && index != -1) {
+        if (index < 0 || index >= int(parts.size()))
+            return 0.0;
+        from = index;
+        to = index + 1;
+    }
+    const bool controlsOption = GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0;
+    const bool controlsUnit = controlsOption && unit.REGOLAZIONE != 0;
+    const bool controlsValid = unit.m_controls.m_bValid != 0;
+    double result = 0.0;
+    double allowance = 0.0;
+
+    for (int i = from; i < to; ++i) {
+        CQuotaLamiera &p = parts[size_t(i)];
+        if (section)
+            section->m_nCurrentPart = std::int16_t(i);
+        if (list && index != -1 && p.m_nSectionId != index)
+            continue;
+        if (p.m_nControls >= 1 && !(controlsUnit && controlsValid)) {
+            if (p.m_arrValues.size() > 14)
+                p.m_arrValues[14] = 0.0;
+            p.m_bIncluded = 0;
+            continue;
+        }
+        if (p.m_nKind < 100) {
+            const int selector = int(std::trunc(EvaluateUnitFormula(unit, p.m_strMaterial, nullptr)));
+            p.m_nMaterial = std::int16_t(selector);
+            allowance = GetBendAllowance(unit, p.m_dThickness, selector);
+        } else {
+            p.m_nMaterial = -1;
+        }
+        p.m_dAmount = 0.0;
+        p.m_arrValues.resize(size_t(std::max<qsizetype>(p.m_arrFormulas.size(), 15)), 0.0);
+
+        bool included = true;
+        if (!p.m_strPrecondition.isEmpty() && evaluateWith(unit, section, p.m_strPrecondition) == 0.0)
+            included = false;
+        else if (!p.m_strCondition.isEmpty() && evaluateWith(unit, section, p.m_strCondition) == 0.0)
+            included = false;
+        p.m_bIncluded = included ? 1 : 0;
+        if (!included) {
+            p.m_arrValues[14] = 0.0;
+            continue;
+        }
+
+        int first = 0;
+        if (p.m_nKind == 1 || p.m_nKind == 3)
+            first = controlsOption && p.m_nControls != 0 ? 1 : 14;
+        for (int f = first; f < int(p.m_arrFormulas.size()); ++f) {
+            QString text = p.m_arrFormulas[f];
+            if (text.isEmpty()) {
+                p.m_arrValues[size_t(f)] = 0.0;
+                continue;
+            }
+            if (!ReplaceFoldToken(text, allowance)) {
+                ShowUnitMessage(&unit, QStringLiteral("Error evaluating variable in formula %1").arg(text));
+                return -999.0;
+            }
+            p.m_arrValues[size_t(f)] = evaluateWith(unit, section, text);
+        }
+        if (p.m_nKind == 1 || p.m_nKind == 3 || p.m_nKind == 5) {
+            p.m_dAmount = p.m_arrValues[14];
+            continue;
+        }
+        if (p.m_arrValues[0] > 1.0)
+            p.m_arrValues[14] = std::trunc(RoundValue(p.m_arrValues[14] + 0.49, 0));
+        const DevelopedSize d = SplitToBlank(p.m_arrValues, p.m_nKind >= 100 ? 0 : p.m_nKind,
+                                             p.m_nKind >= 100 ? 0.0 : allowance);
+        p.m_dDevelopedX = d.x;
+        p.m_dDevelopedY = d.y;
+        p.m_dAmount = d.x * d.y * p.m_arrValues[14] / 1000.0 / 1000.0;
+        const QString &factorText = p.m_arrExtraTexts[kFactor];
+        p.m_dFactor = factorText.isEmpty() ? 1.0 : evaluateWith(unit, section, factorText);
+        if (p.m_nKind != 2)
+            continue;
+
+        result += p.m_dAmount * p.m_dFactor;
+        QString text;
+        for (LamParameter &param : p.m_arrParameters) {
+            param.m_bActive = param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition) != 0.0;
+            if (!param.m_bActive)
+                continue;
+            const bool pattern = param.m_nHolePattern > 0;
+            const double value = pattern ? (holePatterns() ? holePatterns()(unit, param.m_nHolePattern, param.m_strFormula,
+                                                                             section, p)
+                                                           : -1.0)
+                                         : evaluateWith(unit, section, param.m_strFormula);
+            param.m_varValue = value;
+            if (pattern && value == -1.0)
+                continue;
+            text += (text.isEmpty() ? QStringLiteral("      %1 %2 -") : QStringLiteral("%1 %2 -"))
+                        .arg(param.m_strName, FormatNumber(value, 2));
+        }
+        if (!text.isEmpty())
+            text.chop(2);
+        p.m_arrExtraTexts[kParams] = text;
+    }
+    return result;
+}
+
+} // namespace zolva::pricing

@@ -1,0 +1,54 @@
+#pragma once
+
+// What the pricing engine keeps for a unit beyond the offer's own members:
+// the walkers' current module and panel, the structure codes, component
+// times and largest panel sizes of the structure load, the roof and
+// drip-tray rows, and the labour-hours row of the unit's machine.
+//
+// The state belongs to a COffer by address. A full reset of the unit (which
+// its constructor runs, through the prices-version hook) starts it afresh,
+// so a unit never inherits the state of one that lived at its address
+// before. User-interface thread only.
+
+#include "pricing/StructurePrices.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+
+class COffer;
+
+namespace zolva::pricing {
+
+struct CUnitPricingState {
+    // Set by the code that walks the casing modules and the panel sizes
+    // before it evaluates a formula; -1 stands outside the lists.
+    int currentModule = -1;
+    int currentPanel = -1;
+    // The unit row's FC option flag and the layout flag "ONTOP1" tests.
+    bool fcOption = false;
+    bool ontop1Flag = false;
+    // The unit's controls option set carries the sensors' second flag.
+    bool sensorFlag = false;
+
+    // LoadStructurePrices.
+    std::array<QString, kStructureSlots> structureCodes;
+    std::array<std::array<double, 24>, kComponentTypes> structureTimes{};
+    double maxPanelLength = 0.0, maxPanelHeight = 0.0;
+    // GetRoofPrice and GetDripTrayPrice.
+    std::array<double, 24> roofTimes{};
+    std::array<double, 24> dripTrayTimes{};
+    int roofDimension = 0;
+    int dripTrayLength = 0, dripTrayWidth = 0;
+
+    // The [ORE LAVORAZIONE] row of the real machine (read on first use).
+    int labourHoursMachine = -1000;
+    QVariantList labourHours;
+};
+
+CUnitPricingState &UnitPricingState(const COffer &unit);
+// Starts the unit's state afresh.
+void ResetUnitPricingState(const COffer &unit);
+
+} // namespace zolva::pricing

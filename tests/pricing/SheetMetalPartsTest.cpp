@@ -1,0 +1,235 @@
+// Sheet-metal part records built from the cached catalogue rows and their
+// evaluation.
+
+#include "PricedUnit.h"
+#include "app/CachedTables.h"
+#include "app/Options.h"
+#include "pricing/FormulaEvaluator.h"
+#include "pricing/SheetMetalParts.h"
+
+#include "PricingPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace zolva::pricing;
+using zolva::test::PricedUnit;
+
+namespace {
+
+// Silencer rows (20) of the test: by [ORDER] 1 the unit's machine, 2 any
+// machine, 3 a sheet with parameters and no thickness, 4 a plain part of
+// the same code, 5 a sub-assembly; rows never read: no machine, a negative
+// machine, another machine, a kind-4 part without the profile value.
+const char *kRows = R"(
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
+  CODPREZZO, IDMACCHINA) VALUES
+  (30001, 20, 0, 'ANY-MACHINE', 2, '10', '10', '1', '1', 1.0, '-1', 0),
+  (30002, 20, 0, 'THIS-MACHINE', 1, '10', '10', '1', '1', 1.0, '-1', 1),
+  (30003, 20, 2, 'PARAM-X', 3, '10', '10', '1', '1', NULL, '-1', 0),
+  (30004, 20, 0, 'PARAM-X', 4, '10', '10', '1', '1', 1.0, '-1', 0),
+  (30005, 20, 150, 'SUB-150', 5, '10', '10', '1', '1', 1.0, '-1', 0),
+  (30006, 20, 0, 'NO-MACHINE', 0, '10', '10', '1', '1', 1.0, '-1', NULL),
+  (30007, 20, 0, 'NEGATIVE-MACHINE', 0, '10', '10', '1', '1', 1.0, '-1', -1),
+  (30008, 20, 0, 'OTHER-MACHINE', 0, '10', '10', '1', '1', 1.0, '-1', 2),
+  (30009, 20, 4, 'FLAT', 0, '10', '10', '1', '1', 1.0, '-1', 0);
+INSERT INTO [PARAMETERS] (IDPARAMETRO, CODICE, NOME, VALORE, AUX, IDFORO) VALUES
+  (10, 'PARAM-X', 'Width', '@BASE@', 7, 0), (11, 'PARAM-X', 'Holes', 'H1', 0, 3);
+INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA14, MATERIALE, SPESSORE,
+  CODPREZZO, IDMACCHINA) VALUES
+  (301, 150, 1, 'SUB-BOLT', 1, '', '4', '1', 0, 'VITI-INOX', 0),
+  (302, 150, 200, 'SUB-NESTED', 2, '', '1', '1', 0, '-1', 0),
+  (303, 99, 0, 'SUB-ANY', 1, '', '1', '1', 0, '-1', 0);
+)";
+
+struct SheetParts : ::testing::Test {
+    PricedUnit p;
+    void SetUp() override { ASSERT_TRUE(p.open({{SECT_SILENCER, 600}}, QString::fromUtf8(kRows))); }
+    QStringList codes(const std::vector<CQuotaLamiera> &parts)
+    {
+        QStringList c;
+        for (const CQuotaLamiera &part : parts)
+            c << part.m_strCode;
+        return c;
+    }
+};
+
+CQuotaLamiera part(int kind, std::initializer_list<std::pair<int, const char *>> formulas, double thickness = 1.0)
+{
+    CQuotaLamiera p;
+    p.m_arrFormulas = QStringList(kPartFormulas, QString());
+    p.m_arrValues.assign(kPartFormulas, 0.0);
+    p.m_nKind = kind;
+    p.m_strMaterial = QStringLiteral("1");
+    p.m_dThickness = thickness;
+    for (const auto &[index, text] : formulas)
+        p.m_arrFormulas[index] = QString::fromUtf8(text);
+    return p;
+}
+
+} // namespace
+
+TEST_F(SheetParts, RowsOfTheSectionAndMachineThenEverySectionThenTheInfill)
+{
+    CBaseSect &s = p.section(0);
+    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    EXPECT_EQ(codes(s.m_arrSheetParts), (QStringList{QStringLiteral("THIS-MACHINE"), QStringLiteral("ANY-MACHINE"),
+                                                     QStringLiteral("PARAM-X"), QStringLiteral("PARAM-X"),
+                                                     QStringLiteral("SUB-150"), QStringLiteral("PROFILO"),
+                                                     QStringLiteral("TAMPONAMENTI")}));
+    const CQuotaLamiera &sheet = s.m_arrSheetParts[2];
+    EXPECT_DOUBLE_EQ(sheet.m_dThickness, 0.0); // a NULL thickness, not -1
+    ASSERT_EQ(sheet.m_arrParameters.size(), 2u);
+    EXPECT_EQ(sheet.m_arrParameters[0].m_strName, QStringLiteral("Width"));
+    EXPECT_EQ(sheet.m_arrParameters[0].m_nAux, 7);
+    EXPECT_EQ(sheet.m_arrParameters[1].m_nHolePattern, 3);
+    EXPECT_TRUE(s.m_arrSheetParts[3].m_arrParameters.empty()); // parameters only for kind 2
+    EXPECT_EQ(s.m_arrSheetParts[0].m_nSectionId, 20);
+    EXPECT_EQ(s.m_arrSheetParts[5].m_nSectionId, 99);
+    const CQuotaLamiera &infill = s.m_arrSheetParts.back();
+    EXPECT_EQ(infill.m_nKind, 2);
+    EXPECT_DOUBLE_EQ(infill.m_dThickness, -1.0);
+    EXPECT_EQ(infill.m_strUnit, QStringLiteral("Kg."));
+    EXPECT_EQ(infill.m_arrFormulas[14], QStringLiteral("1"));
+    // The sub-assembly: its own rows alone (no rows of 99), not expanded further.
+    EXPECT_EQ(codes(s.m_arrSubassemblyParts), (QStringList{QStringLiteral("SUB-BOLT"), QStringLiteral("SUB-NESTED")}));
+    EXPECT_EQ(s.m_arrSubassemblyParts[0].m_nSectionId, 150);
+
+    // A build without a section reads the id's own rows only.
+    std::vector<CQuotaLamiera> own;
+    BuildSheetMetalParts(*p.unit, nullptr, 20, true, QString(), &own, p.unit->IDMacchina);
+    EXPECT_EQ(own.size(), 5u);
+}
+
+TEST_F(SheetParts, ABuildLeavesTheCachedTablesAsItFoundThem)
+{
+    auto &table = p.catalogue.cache.m_Lamierati;
+    ASSERT_TRUE(table.SetFilter(QStringLiteral("IDSEZIONE = 26")));
+    ASSERT_TRUE(table.MoveNext());
+    const int place = table.GetAbsolutePosition();
+    const QString code = table.m_rec.m_strCodice;
+    PricingHooks().BuildSheetMetalParts(*p.unit, p.section(0), -1, p.unit->IDMacchina);
+    EXPECT_EQ(table.GetFilter(), QStringLiteral("IDSEZIONE = 26"));
+    EXPECT_EQ(table.GetAbsolutePosition(), place);
+    EXPECT_EQ(table.m_rec.m_strCodice, code);
+}
+
+TEST_F(SheetParts, CountsAreRoundedSheetsSplitAndKind2Summed)
+{
+    std::vector<CQuotaLamiera> parts{
+        part(0, {{0, "3000"}, {1, "1500"}, {14, "2.3"}}),        // 3 pieces, then halved both ways: 12
+        part(2, {{0, "1000"}, {1, "500"}, {14, "2"}}),           // 2 x 0.5 m2
+        part(2, {{0, "1000"}, {1, "1000"}, {14, "1"}}),          // 1 m2, factor 1.5
+        part(0, {{0, "1"}, {1, "500"}, {14, "2.3"}}),            // no rounding: base not above 1
+        part(5, {{0, "99"}, {14, "7"}}),                         // a count
+    };
+    PartFactorText(parts[2]) = QStringLiteral("1.5");
+    EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, nullptr, &parts, -1, nullptr), 1.0 + 1.5);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[14], 12.0);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[0], 1500.0);
+    EXPECT_DOUBLE_EQ(parts[0].m_dAmount, 1500.0 * 750.0 * 12 / 1e6);
+    EXPECT_DOUBLE_EQ(parts[3].m_arrValues[14], 2.3);
+    EXPECT_DOUBLE_EQ(parts[4].m_dAmount, 7.0);
+    EXPECT_DOUBLE_EQ(parts[2].m_dFactor, 1.5);
+    for (const CQuotaLamiera &part : parts)
+        EXPECT_TRUE(part.m_bIncluded);
+}
+
+TEST_F(SheetParts, ConditionsTheControlsGateAndKind1)
+{
+    std::vector<CQuotaLamiera> parts{
+        part(0, {{0, "100"}, {1, "100"}, {14, "1"}}),
+        part(0, {{0, "100"}, {1, "100"}, {14, "1"}}),
+        part(1, {{0, "5"}, {14, "3"}}),
+    };
+    parts[0].m_strCondition = QStringLiteral("@SECPOS@=2"); // the section stands first
+    parts[1].m_nControls = 1;
+    parts[1].m_dDevelopedX = 42.0;
+    parts[2].m_arrValues[0] = 77.0;
+    EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
+    EXPECT_FALSE(parts[0].m_bIncluded);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[14], 0.0);
+    EXPECT_DOUBLE_EQ(parts[0].m_dAmount, 0.0);
+    // Stopped by the controls gate: count 0, the rest as it was.
+    EXPECT_FALSE(parts[1].m_bIncluded);
+    EXPECT_DOUBLE_EQ(parts[1].m_arrValues[14], 0.0);
+    EXPECT_DOUBLE_EQ(parts[1].m_dDevelopedX, 42.0);
+    // Kind 1: formulas from 14 on, the earlier values kept.
+    EXPECT_DOUBLE_EQ(parts[2].m_arrValues[0], 77.0);
+    EXPECT_DOUBLE_EQ(parts[2].m_dAmount, 3.0);
+
+    // With the controls option and a valid controls set the part is evaluated,
+    // and a controls part of kind 1 evaluates its formulas from 1 on.
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1);
+    p.unit->REGOLAZIONE = 1;
+    p.unit->m_controls.m_bValid = 1;
+    parts[2].m_nControls = 1;
+    parts[2].m_arrFormulas[1] = QStringLiteral("4");
+    EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
+    g_mapOptionValues.remove(QStringLiteral("REGOLAZIONE"));
+    EXPECT_TRUE(parts[1].m_bIncluded);
+    EXPECT_DOUBLE_EQ(parts[1].m_dAmount, 0.01);
+    EXPECT_DOUBLE_EQ(parts[2].m_arrValues[1], 4.0);
+    EXPECT_DOUBLE_EQ(parts[2].m_arrValues[0], 77.0);
+}
+
+TEST_F(SheetParts, TheFoldTokenAndItsFault)
+{
+    std::vector<CQuotaLamiera> parts{
+        part(0, {{0, "100+@PG@"}, {1, "100"}, {14, "1"}}, 1.2),
+        part(0, {{0, "100-@PG@"}, {1, "100"}, {14, "1"}}, 2.0),
+        part(0, {{0, "@PG"}, {1, "100"}, {14, "1"}}, 1.0),
+        part(0, {{0, "100"}, {1, "100"}, {14, "1"}}, 1.0),
+    };
+    QuietFormulaMessages quiet;
+    EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, nullptr, &parts, -1, nullptr), -999.0);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[0], 100.6);
+    EXPECT_DOUBLE_EQ(parts[1].m_arrValues[0], 100.0);
+    EXPECT_EQ(TakeRecordedFormulaMessages(), QStringList{QStringLiteral("Error evaluating variable in formula @PG")});
+    EXPECT_DOUBLE_EQ(parts[3].m_arrValues[14], 0.0); // not evaluated after the fault
+    // The allowance of a thickness taken from the material selector.
+    EXPECT_DOUBLE_EQ(GetBendAllowance(*p.unit, -1.0, -1), 0.6); // Viteria 1: 1.2 mm
+}
+
+TEST_F(SheetParts, ParametersAndHolePatterns)
+{
+    std::vector<CQuotaLamiera> parts{part(2, {{0, "10"}, {1, "10"}, {14, "1"}})};
+    LamParameter width, holes, off, never;
+    width.m_strName = QStringLiteral("Width");
+    width.m_strFormula = QStringLiteral("@BASE@/4");
+    holes.m_strName = QStringLiteral("Holes");
+    holes.m_nHolePattern = 3;
+    off.m_strName = QStringLiteral("Off");
+    off.m_nHolePattern = 4;
+    never.m_strName = QStringLiteral("Never");
+    never.m_strFormula = QStringLiteral("1");
+    never.m_strCondition = QStringLiteral("0");
+    parts[0].m_arrParameters = {width, holes, off, never};
+    SetHolePatternEvaluator([](COffer &, int pattern, const QString &, CBaseSect *, CQuotaLamiera &) {
+        return pattern == 3 ? 12.5 : -1.0;
+    });
+    EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
+    SetHolePatternEvaluator(nullptr);
+    EXPECT_EQ(PartParamText(parts[0]), QStringLiteral("      Width 250 -Holes 12.5"));
+    EXPECT_TRUE(parts[0].m_arrParameters[2].m_bActive); // off, but active
+    EXPECT_FALSE(parts[0].m_arrParameters[3].m_bActive);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrParameters[1].m_varValue.toDouble(), 12.5);
+
+    // Without hole patterns installed a pattern reads off and is not listed.
+    EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
+    EXPECT_EQ(PartParamText(parts[0]), QStringLiteral("      Width 250"));
+}
+
+TEST_F(SheetParts, AListIndexFiltersBySectionIdAndNoListPicksOnePart)
+{
+    std::vector<CQuotaLamiera> parts{part(2, {{0, "1000"}, {1, "1000"}, {14, "1"}}),
+                                     part(2, {{0, "1000"}, {1, "2000"}, {14, "1"}})};
+    parts[0].m_nSectionId = 150;
+    parts[1].m_nSectionId = 151;
+    EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, nullptr, &parts, 151, nullptr), 2.0);
+    EXPECT_DOUBLE_EQ(parts[0].m_dAmount, 0.0);
+    CBaseSect &s = p.section(0);
+    s.m_arrSheetParts = parts;
+    EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, &s, nullptr, 0, nullptr), 1.0);
+    EXPECT_EQ(s.m_nCurrentPart, 0);
+    EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, &s, nullptr, 5, nullptr), 0.0); // outside the list
+}
