@@ -27,7 +27,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <array>
 #include <cstdint>
@@ -394,9 +393,6 @@ public:
     std::int32_t m_nPartialBeforeSplit = 0, m_nPartialAfterSplit = 0;
     std::int32_t m_nLimitIndexBeforeSplit = -1, m_nLimitIndexAfterSplit = -1;
     std::int32_t MaxModuleLength = -1; // the module limit, mm; 0 or below: none
-    double MaxPanelLength = 0.0, MaxPanelHeight = 0.0; // largest panel, mm (with the structure prices)
-    // The [ORE LAVORAZIONE] row of the real machine, as values (ORETABLE reads it).
-    QVariantList m_arrLabourHoursRow;
     std::int32_t m_nUnitLength = 0;
     std::int32_t m_nLowerHeight = 0, m_nUpperHeight = 0;
     double m_dComponentsWeight = 0.0, m_dUnitWeight = 0.0;
@@ -442,6 +438,9 @@ public:
     std::vector<infoDlgBar> m_arrDlgBar;
     std::vector<UdfItemRecord> m_arrUdfItems;
     std::vector<CQuotaLamiera> m_arrUnitParts;
+    // Gathered for the whole unit: bill-of-materials lines and the controls equipment's parts.
+    std::vector<elemdistbase> m_arrBomLines;
+    std::vector<CQuotaLamiera> m_arrControlParts;
     std::vector<tempi> m_arrUnitTimes, m_arrUnitLabourItems;
 
     // ---- price and cost results ---------------------------------------

@@ -142,8 +142,6 @@ void COffer::ResetUnit(bool full)
     m_nPartialBeforeSplit = m_nPartialAfterSplit = 0;
     m_nLimitIndexBeforeSplit = m_nLimitIndexAfterSplit = -1;
     MaxModuleLength = -1;
-    MaxPanelLength = MaxPanelHeight = 0.0;
-    m_arrLabourHoursRow.clear();
     m_nUnitLength = 0;
     m_nLowerHeight = m_nUpperHeight = 0;
     m_dComponentsWeight = m_dUnitWeight = 0.0;
@@ -159,6 +157,8 @@ void COffer::ResetUnit(bool full)
     m_arrSvilPann.clear();
     StructureComponents.clear();
     m_arrUnitParts.clear();
+    m_arrBomLines.clear();
+    m_arrControlParts.clear();
     m_arrUnitTimes.clear();
     m_arrUnitLabourItems.clear();
 

@@ -6,6 +6,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/UnitPricingState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -252,7 +253,8 @@ void COffer::AddOmega(bool horizontal, double pos, double start, double length, 
 
 void COffer::AddPanelOmegas()
 {
-    const int L = int(MaxPanelLength), Hx = int(MaxPanelHeight);
+    const zolva::pricing::CUnitPricingState &limits = zolva::pricing::UnitPricingState(*this);
+    const int L = int(limits.maxPanelLength), Hx = int(limits.maxPanelHeight);
     // Without known largest sizes every panel would count as too large.
     if (L <= 0 || Hx <= 0)
         return;

@@ -4,6 +4,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/UnitPricingState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ void COffer::BuildProfileList()
     const double T = GetPanelThickness(true);
     const double B = GetBaseFrameHeight();
     const double Wu = GetWidthAt(99);
-    const double Hx = MaxPanelHeight;
+    const double Hx = zolva::pricing::UnitPricingState(*this).maxPanelHeight;
     const double perimeter = 2 * T + 30 + B, cross = 2 * T + 40 + B;
     for (size_t i = 0; i < N; ++i) {
         infoPannelliSezione &mod = m_arrModules[i];

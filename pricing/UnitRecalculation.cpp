@@ -11,6 +11,8 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "pricing/RowQuery.h"
+#include "pricing/UnitPricingState.h"
 
 namespace {
 
@@ -38,25 +40,13 @@ namespace zolva::pricing {
 
 void ReloadLabourHoursRow(COffer &unit)
 {
-    // Kept as values: no statement stays open on the database between calls.
-    unit.m_arrLabourHoursRow.clear();
-    CDatabaseHolders *db = ActiveDatabases();
-    if (!db)
-        return;
-    CDynamicCommand cmd;
-    if (!db->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
-                                       {unit.IDMacchinaReale}) ||
-        cmd.IsEOF())
-        return;
-    for (int c = 1; c <= cmd.GetColumnCount(); ++c)
-        unit.m_arrLabourHoursRow.push_back(cmd.GetValue(c));
-}
-
-double LabourHoursValue(const COffer &unit, int column)
-{
-    if (column < 1 || column > unit.m_arrLabourHoursRow.size())
-        return 0.0;
-    return unit.m_arrLabourHoursRow.at(column - 1).toDouble();
+    // Kept as values for ORETABLE: no statement stays open on the database between calls.
+    CUnitPricingState &state = UnitPricingState(unit);
+    state.labourHoursMachine = unit.IDMacchinaReale;
+    state.labourHours.clear();
+    if (CDatabaseHolders *db = ActiveDatabases())
+        FirstRowSilently(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
+                         {unit.IDMacchinaReale}, state.labourHours);
 }
 
 } // namespace zolva::pricing

@@ -7,10 +7,9 @@ class COffer;
 
 namespace zolva::pricing {
 
-// Reads the [ORE LAVORAZIONE] row of the unit's real machine into
-// COffer::m_arrLabourHoursRow; empty when there is none or the query fails.
+// Reads the [ORE LAVORAZIONE] row of the unit's real machine into the
+// unit's pricing state, where ORETABLE finds it; empty when there is none or
+// the query fails.
 void ReloadLabourHoursRow(COffer &unit);
-// Column n (1-based) of the kept labour-hours row; 0.0 outside the row.
-double LabourHoursValue(const COffer &unit, int column);
 
 } // namespace zolva::pricing

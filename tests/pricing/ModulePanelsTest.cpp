@@ -3,6 +3,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/UnitPricingState.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
 
@@ -140,8 +141,8 @@ TEST_F(PanelTest, PanelsAtTheLimitsAreNotSplit)
     };
     CBaseSect *s = AddTestSection(unit, SECT_CELL_FILTER, -1, 500);
     s->Calculate(5);
-    unit.MaxPanelLength = 900;
-    unit.MaxPanelHeight = 1200;
+    zolva::pricing::UnitPricingState(unit).maxPanelLength = 900;
+    zolva::pricing::UnitPricingState(unit).maxPanelHeight = 1200;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " x " << c.height);
         infoPannelliSezione module;

@@ -2,6 +2,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/UnitPricingState.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
         unit.Serie = unit.SpessorePannelli = 1; // T = 34, allowance 50
         unit.Base = 1500;
         unit.Basamento = 3;
-        unit.MaxPanelHeight = 1000;
+        zolva::pricing::UnitPricingState(unit).maxPanelHeight = 1000;
         for (int type : {SECT_CELL_FILTER, SECT_FAN, SECT_COOLING_COIL})
             AddTestSection(unit, type, -1, 500)->Calculate(7);
         unit.UpdateSectionLayout(false);

@@ -8,6 +8,9 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "pricing/PricingEngine.h"
+#include "pricing/RowQuery.h"
+#include "pricing/UnitPricingState.h"
 #include "pricing/UnitRecalculation.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogue.h"
@@ -65,6 +68,7 @@ protected:
         unit.UpdateSectionLayout(false);
         return s;
     }
+    const QVariantList &LabourHours() { return zolva::pricing::UnitPricingState(unit).labourHours; }
     static int Calculations(CBaseSect *s) { return AnswersOf(*s)->calculations; }
     static int Machine(CBaseSect *s) { return AnswersOf(*s)->lastMachineId; }
 
@@ -73,6 +77,7 @@ protected:
     CDatabaseHolders db;
     TestCatalogue catalogue;
     zolva::platform::MessageRecorder boxes;
+    ScopedPricingEngine engine;
     ScopedTestSections sections;
     COffer unit;
 };
@@ -82,10 +87,7 @@ protected:
 TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
 {
     EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99)); // no sections: true
-    EXPECT_EQ(unit.m_arrLabourHoursRow.size(), 6);      // read all the same
-    EXPECT_DOUBLE_EQ(zolva::pricing::LabourHoursValue(unit, 2), 8.0);
-    EXPECT_DOUBLE_EQ(zolva::pricing::LabourHoursValue(unit, 6), 1.0);
-    EXPECT_DOUBLE_EQ(zolva::pricing::LabourHoursValue(unit, 7), 0.0); // no such column
+    EXPECT_EQ(LabourHours().size(), 6);                 // read all the same
 
     CBaseSect *a = Add(SECT_CELL_FILTER);
     CBaseSect *b = Add(SECT_COOLING_COIL);
@@ -96,6 +98,12 @@ TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
         EXPECT_EQ(Machine(s), 5);
     }
     EXPECT_DOUBLE_EQ(unit.m_dPackagingTime, 50.0); // TEMPOIMBALLO of machine 5
+    // The row is kept as values for the formulas.
+    const quint64 queries = zolva::pricing::RowQueriesRun();
+    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;2)")), 8.0);
+    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;6)")), 1.0);
+    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;7)")), 0.0); // no such column
+    EXPECT_EQ(zolva::pricing::RowQueriesRun(), queries);
 
     EXPECT_TRUE(unit.CalculateAllSections(4, 7, 99));
     EXPECT_EQ(unit.IDMacchina, 4);
@@ -107,7 +115,8 @@ TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
     // A machine without a labour-hours row leaves the row empty.
     unit.IDMacchinaReale = 999;
     EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99));
-    EXPECT_TRUE(unit.m_arrLabourHoursRow.isEmpty());
+    EXPECT_TRUE(LabourHours().isEmpty());
+    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;2)")), 0.0);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
@@ -125,7 +134,7 @@ TEST_F(Recalculation, SplitRules)
     // A split beyond the sections: false before any calculation, after the reloads.
     unit.m_dPackagingTime = -1;
     EXPECT_FALSE(unit.CalculateAllSections(99, 99, 10));
-    EXPECT_EQ(unit.m_arrLabourHoursRow.size(), 6);
+    EXPECT_EQ(LabourHours().size(), 6);
     EXPECT_DOUBLE_EQ(unit.m_dPackagingTime, 50.0);
     EXPECT_EQ(Calculations(coil), 0);
     unit.PosRipresa = 1;
@@ -184,5 +193,5 @@ TEST_F(Recalculation, RemovingTheSplitRecalculatesTheUnit)
     unit.RemoveSectionAt(1);
     unit.OnSectionRemoved(1, true);
     EXPECT_EQ(Calculations(coil), 1);
-    EXPECT_EQ(unit.m_arrLabourHoursRow.size(), 6);
+    EXPECT_EQ(LabourHours().size(), 6);
 }

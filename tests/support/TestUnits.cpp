@@ -1,5 +1,6 @@
 #include "support/TestUnits.h"
 
+#include "pricing/UnitPricingState.h"
 #include "support/TestSections.h"
 
 namespace zolva::test {
@@ -21,8 +22,9 @@ void SetCasing(COffer &unit, int width)
     unit.Basamento = 2;
     unit.NumeroMacchina = 10;
     unit.MaxModuleLength = 3000;
-    unit.MaxPanelLength = 1200;
-    unit.MaxPanelHeight = 1000;
+    zolva::pricing::ResetUnitPricingState(unit);
+    zolva::pricing::UnitPricingState(unit).maxPanelLength = 1200;
+    zolva::pricing::UnitPricingState(unit).maxPanelHeight = 1000;
 }
 
 CBaseSect *Add(COffer &unit, int type, bool upper, int length, double weight, int height = 0)
