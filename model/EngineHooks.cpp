@@ -62,12 +62,6 @@ void CPricingHooks::FillCostReport(CBaseSect &, zolva::platform::CCoreGrid &, bo
 void CPricingHooks::SetLabourClass(CBaseSect &, int) {}
 void CPricingHooks::FormatDataLines(CBaseSect &, zolva::platform::CCoreGrid &, int &, bool) {}
 
-COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &, int, double, std::vector<CQuotaLamiera> *, int)
-{
-    return COleCurrency();
-}
-
-double CPricingHooks::CalcOperationTimes(CBaseSect &) { return 0.0; }
 double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
 bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
 bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }

@@ -11,8 +11,8 @@
 // Base bodies the pricing engine has built are defined in pricing/ and
 // answer for every hooks object that does not override them: the module
 // layout and the whole-unit calculation (COffer::LayoutModules,
-// COffer::CalculateAllSections), the attenuation lookup and the module
-// break rule.
+// COffer::CalculateAllSections), the attenuation lookup, the module break
+// rule, the sheet-metal costing and the production minutes.
 //
 // The hooks are not owned and live as long as the program; tests install
 // theirs for their own life (ScopedPricingHooks in tests/support).

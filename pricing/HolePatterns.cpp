@@ -2,8 +2,17 @@
 
 #include "pricing/HolePatterns.h"
 
+#include "app/DBCmdBase.h"
+#include "app/DatabaseHolders.h"
 #include "app/Helpers.h"
+#include "app/OleDbErrors.h"
+#include "model/Offer.h"
 #include "model/SectionRecords.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/RowQuery.h"
+#include "pricing/SheetMetalParts.h"
+
+#include <cmath>
 
 namespace {
 
@@ -48,6 +57,81 @@ QPointF GetDevelopedPosition(double x, double y, int xKind, int yKind, double a,
     default: break;
     }
     return QPointF(RoundValue(x + dx, 3), RoundValue(y - dy, 3));
+}
+
+double ApplyHolePatterns(COffer &unit, int id, const QString &token, CBaseSect *section, CQuotaLamiera &part)
+{
+    constexpr double kDatabaseFailure = -997.0;
+    CDatabaseHolders *db = ActiveDatabases();
+    if (!db)
+        return kDatabaseFailure;
+    QVariantList row;
+    QSqlError error;
+    switch (ReadFirstRow(db->m_dbMacchine, QStringLiteral("SELECT * FROM [FORI PER LAMIERE] WHERE IDFORO = ?"), {id},
+                         row, &error)) {
+    case RowOutcome::Failed:
+        ShowOleDbErrors(error);
+        return kDatabaseFailure;
+    case RowOutcome::NoRow:
+        // Never figures of a row that is not there.
+        ShowUnitMessage(&unit, QStringLiteral("Foratura %1 non trovata in [FORI PER LAMIERE]").arg(id));
+        return kDatabaseFailure;
+    case RowOutcome::Row:
+        break;
+    }
+    const auto text = [&](int column) { return column <= row.size() ? row.at(column - 1).toString() : QString(); };
+    const auto number = [&](int column) { return int(ColumnAsDouble(row, column)); };
+    const auto eval = [&](int column) { return EvaluateUnitFormula(unit, text(column), section); };
+
+    const int selector = int(EvaluateUnitFormula(unit, part.m_strMaterial, section));
+    const double allowance = GetBendAllowance(unit, part.m_dThickness, selector);
+    if (!text(13).isEmpty() && eval(13) == 0.0)
+        return -1.0;
+
+    const double posX = eval(3), posY = eval(4);
+    double count = eval(8);
+    const double diam = eval(6), diam1 = eval(12);
+    double pitch = eval(5);
+    count = std::max(count, 1.0);
+    const int direction = number(7);
+    const QPointF start = GetDevelopedPosition(posX, posY, number(14), number(15), allowance, part);
+    if (pitch != 0.0) {
+        const double endX = eval(9), endY = eval(10);
+        const QPointF end = GetDevelopedPosition(endX, endY, endX <= 0 ? 1 : 0, endY <= 0 ? 1 : 0, allowance, part);
+        const bool alongX = direction == 0;
+        const double d = alongX ? end.x() - start.x() : end.y() - start.y();
+        if (pitch < 0.0) {
+            // A largest pitch: n gaps at most |pitch| apart need n + 1 holes.
+            const double n = std::max(1.0 - std::trunc(d / pitch), 1.0);
+            count = n + 1;
+            const double span = alongX ? end.x() - start.x() : std::abs(end.y() - start.y());
+            pitch = span / (count - 1);
+        } else {
+            count = std::trunc(d / pitch + 1e-9) + 1;
+            if (direction == 10)
+                count = std::trunc((part.m_arrValues.empty() ? 0.0 : part.m_arrValues[0]) * 0.5 / pitch);
+        }
+    }
+
+    if (token == QLatin1String("@STEP@"))
+        return pitch;
+    if (token == QLatin1String("@NFORI@"))
+        return count;
+    if (token == QLatin1String("@POSX@"))
+        return posX;
+    if (token == QLatin1String("@POSY@"))
+        return posY;
+    if (token == QLatin1String("@DIAM@"))
+        return diam;
+    if (token == QLatin1String("@DIAM1@"))
+        return diam1;
+    return -998.0;
+}
+
+void InstallHolePatterns()
+{
+    SetHolePatternEvaluator([](COffer &unit, int pattern, const QString &token, CBaseSect *section,
+                               CQuotaLamiera &part) { return ApplyHolePatterns(unit, pattern, token, section, part); });
 }
 
 } // namespace zolva::pricing

@@ -20,4 +20,16 @@ namespace zolva::pricing {
 // allowance. Both coordinates rounded to 3 decimals.
 QPointF GetDevelopedPosition(double x, double y, int xKind, int yKind, double allowance, const CQuotaLamiera &part);
 
+// COffer::ApplyHolePatterns: the figure that `token` names of the pattern
+// `id` on the part: "@STEP@" the pitch, "@NFORI@" the number of holes,
+// "@POSX@" and "@POSY@" the first hole on the folded part, "@DIAM@" and
+// "@DIAM1@" the diameters (mm). Formulas with the section's variables (or
+// the unit's without a section). -1.0 when the pattern's condition is 0,
+// -998.0 for another token, -997.0 when the pattern cannot be read or has
+// no row (a message names the id).
+double ApplyHolePatterns(COffer &unit, int id, const QString &token, CBaseSect *section, CQuotaLamiera &part);
+
+// Makes ApplyHolePatterns the evaluator of the coded parameters of parts.
+void InstallHolePatterns();
+
 } // namespace zolva::pricing
