@@ -155,15 +155,41 @@ VALUES (101, 4, 6, 1.5, 2, 0.5), (102, 5, 7, 1.75, 2.5, 0.5), (103, 6, 8, 2, 3, 
        (105, 8, 12, 3, 4, 1);
 
 -- Hole patterns: 1 screws along x at a 100 mm pitch from 50 mm to 50 mm off
--- the far end; 2 rivets along y at most 150 mm apart; 3 four fixing holes;
--- 4 along y counted on half the base; 5 off unless the part is of material 3.
+-- the far end of the unit's width; 2 rivets along y at most 150 mm apart
+-- over the unit's height; 3 four fixing holes; 4 along y counted on half
+-- the base; 5 only from the second position of the unit on.
 INSERT INTO [FORI PER LAMIERE] (IDFORO, DESCR, POSX, POSY, PASSO, DIAMETRO, DIREZIONE, NFORI, FINEX, FINEY, VALORE11,
   DIAMETRO1, CONDIZIONE, RIFX, RIFY)
-VALUES (1, 'Viti passo 100', '50', '20', '100', '6.5', 0, '0', '@L@-50', '20', 0, '12', '', 0, 1),
-       (2, 'Rivetti passo max 150', '30', '30', '-150', '4.2', 1, '0', '30', '@H@-30', 0, '8', NULL, 0, 1),
+VALUES (1, 'Viti passo 100', '50', '20', '100', '6.5', 0, '0', '@BASE@-50', '20', 0, '12', '', 2, 9),
+       (2, 'Rivetti passo max 150', '30', '30', '-150', '4.2', 1, '0', '30', '@ALT@-30', 0, '8', NULL, 2, 9),
        (3, 'Fori fissaggio', '25', '25', '0', '9', 0, '4', '0', '0', 0, '0', '', 4, 0),
        (4, 'Fori metà base', '40', '0', '100', '5', 10, '0', '0', '0', 0, '0', '', 2, 1),
-       (5, 'Fori inox', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@MATERIALE@=3', 0, 1);
+       (5, 'Fori seconda sezione', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@SECPOS@>1', 0, 1);
+
+-- The multizone section (15): its casing sheet by weight with a row of
+-- screws (pattern 1), screws and a panel listed without price, the fan base
+-- sub-assembly (160) and a sheet of the controls equipment.
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
+  CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
+VALUES
+  (15101, 15, 2, 'LAM-MZ', 1, '2000', '1000', '1', '1', 1.2, NULL, 700140, 'Kg.', NULL, 0, 0),
+  (15102, 15, 1, 'VITI-MZ', 2, NULL, NULL, '4', '1', 0, NULL, 700130, 'N.', NULL, 0, 0),
+  (15103, 15, 0, 'PAN-MZ', 3, '800', '600', '1', '1', 1.0, NULL, 700140, 'N.', '@CLASSE3@', 0, 0),
+  (15104, 15, 160, 'SUB-160', 4, '300', '200', '1', '-1', -1, NULL, 700150, 'N.', NULL, 0, 0),
+  (15105, 15, 2, 'LAM-REG', 5, '1000', '500', '1', '1', 1.2, NULL, 0, 'Kg.', NULL, 0, 1);
+INSERT INTO [PARAMETERS] (IDPARAMETRO, CODICE, NOME, VALORE, AUX, IDFORO)
+VALUES (15101, 'LAM-MZ', 'Viti', '@NFORI@', 0, 1), (15102, 'LAM-MZ', 'Passo', '@STEP@', 0, 1),
+       (15103, 'LAM-MZ', 'Seconda', '@NFORI@', 0, 5);
+-- The fan base sub-assembly: a motor priced with a factor, a gasket
+-- listed by its text, its sheet by weight, clips priced apart from the
+-- price and a part whose price is a formula (not priced here).
+INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA14, MATERIALE, SPESSORE, CODPREZZO,
+  IDDESCR, UM, FATTOREQTA, FORMULA0, FORMULA1, IDMACCHINA)
+VALUES (160001, 160, 1, 'MOTOR', 1, '3', '1', 0, 'MOTORE-4P-1.5', 700152, 'N.', '1.1', NULL, NULL, 0),
+       (160002, 160, 3, 'GASKET', 2, '4', '1', 0, NULL, 700151, 'M', NULL, NULL, NULL, 0),
+       (160003, 160, 2, 'SUB-LAM', 3, '1', '1', 2.0, NULL, 0, 'Kg.', NULL, '1000', '1000', 0),
+       (160004, 160, 5, 'CLIP', 4, '2', '1', 0, 'V3-15-2.5', 0, 'N.', NULL, NULL, NULL, 0),
+       (160005, 160, 0, 'FORMULA', 5, '1', '1', 0, '=5', 700130, 'N.', NULL, NULL, NULL, 0);
 
 -- The unit's own labour under catalogue id 11000 (minutes).
 INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
