@@ -127,6 +127,10 @@ TEST_F(ModuleExtras, DripTrayRuns)
         {"three side by side", {{3, 1000}, {21, 600}}, 1, 0, 3100, trays({1000}, 1033, 3)},
         {"one per section", {{10, 500}, {20, 700}, {25, 90}, {21, 600}}, 2, 0, 1200, trays({500, 600}, 1200, 1)},
         {"kind 2, module with its own trays", {{10, 500}, {21, 600}}, 2, 1, 1200, 0.0},
+        // The first module: the cooling coil's neighbour before it is the heating coil at index 1
+        // (by section index, not module index), a coil that needs no tray: the run stays open
+        // and is dropped, as the price sheet's own tray runs do.
+        {"heating coils before a cooling coil", {{4, 400}, {4, 400}, {3, 1000}, {21, 600}}, 1, 0, 1200, 0.0},
         // The coil's run goes on into the next module: this module drops it.
         {"a run still open at the end", {{21, 600}, {3, 700}, {4, 400}}, 1, 0, 1200, 0.0, 2},
     };
