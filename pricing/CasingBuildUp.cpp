@@ -343,8 +343,10 @@ void COffer::SyncModuleAccessorySections()
     m_arrModuleAccessories.resize(n);
     for (std::unique_ptr<CAccessoriModuloSect> &a : m_arrModuleAccessories)
         if (!a) {
+            // As the factory places them: after the last section.
             a = std::make_unique<CAccessoriModuloSect>();
             a->SetOffer(this);
+            a->SetPosition(m_nSectionCount);
         }
 }
 
