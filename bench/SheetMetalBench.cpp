@@ -2,9 +2,7 @@
 // LAMIERATI rows, 2 000 SUBASSEMBLY rows): built from the cached tables and
 // evaluated, then costed. Target (median): building plus evaluating the
 // parts of one section < 2 ms.
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Prezzi.h"
+#include "BenchCatalogue.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -20,32 +18,16 @@ using namespace zolva::test;
 namespace {
 
 struct FullScaleUnit {
-    CDataSource machines, prices;
-    CDatabaseHolders db;
-    CCachedTables cache;
-    bool secondList = false;
+    BenchCatalogue catalogue{QStringLiteral(ZOLVA_FULLSCALE_DIR "/")};
     ScopedPricingEngine engine;
     ScopedTestSections sections;
     std::unique_ptr<COffer> unit;
-    bool ok = false;
+    bool ok = catalogue.ok;
 
     FullScaleUnit()
     {
-        const QString folder = QStringLiteral(ZOLVA_FULLSCALE_DIR "/");
-        ok = OpenDataSource(folder + QStringLiteral("MACCHINE.MDB"), machines, QString(), QString()) &&
-             OpenDataSource(folder + QStringLiteral("PREZZI.MDB"), prices, QString(), QString()) &&
-             db.m_dbMacchine.Open(machines) && db.m_dbPrezzi.Open(prices) && db.m_dbPrezzi2.Open(prices);
         if (!ok)
             return;
-        SetActiveDatabases(&db);
-        SetActiveCachedTables(&cache);
-        CPrezzi::SetSecondPriceListFlag(&secondList);
-        CacheLoadSettings s;
-        s.setOptionValue = [](const QString &, double) {};
-        s.writeProfileString = [](const QString &, const QString &, const QString &) {};
-        s.secondPriceList = &secondList;
-        ok = LoadCachedTables(cache, db.m_dbMacchine, db.m_dbPrezzi, db.m_dbPrezzi2, s);
-        secondList = false;
         unit = std::make_unique<COffer>();
         unit->ESECUZIONE = 1;
         unit->IDMacchina = 40;
@@ -56,13 +38,7 @@ struct FullScaleUnit {
         unit->UpdateSectionLayout(false);
         unit->GetSection(0)->Calculate(unit->IDMacchina);
     }
-    ~FullScaleUnit()
-    {
-        unit.reset();
-        SetActiveDatabases(nullptr);
-        SetActiveCachedTables(nullptr);
-        CPrezzi::SetSecondPriceListFlag(nullptr);
-    }
+    ~FullScaleUnit() { unit.reset(); }
 };
 
 void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
