@@ -263,6 +263,8 @@ public:
     int GetAccessoryDefaultValue(long accessoryId) const; // -1 when absent
     std::uint8_t IsAccessoryEnabled(long accessoryId) const;
     bool IsAccessoryAtDefault(long accessoryId) const;
+    // The check flag of a catalogue value; 0 when the section has no such value.
+    int GetAccessoryValueFlag(long valueId) const;
     void SetAccessoryValue(long accessoryId, long valueId);
 
     // Place in the unit.
