@@ -1,6 +1,7 @@
 // The second start-up stage of the application object, its version check
 // and what the application releases at exit.
 
+#include "pricing/PricingEngine.h"
 #include "app/ZolvaApp.h"
 
 #include "app/DataLink.h"
@@ -114,6 +115,8 @@ void CZolvaApp::RegisterServices()
     });
     SetTextLookup(&languageText);
     zolva::setErrorTextResolver(&languageText);
+    // The document's offer prices its units through the engine from its first reset.
+    InstallPricingEngine();
 }
 
 QString CZolvaApp::InstallationFolder() const

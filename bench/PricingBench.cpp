@@ -5,9 +5,7 @@
 // one IF < 5 us; a PRTABLE lookup the one-query cache serves < 5 us;
 // BuildPriceItems of a section with 30 accessories, formula accessories
 // among them < 2 ms.
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Prezzi.h"
+#include "BenchCatalogue.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/FormulaEvaluator.h"
@@ -26,33 +24,16 @@ namespace {
 
 // The demo databases with their caches, and a priced unit over them.
 struct DemoUnit {
-    CDataSource machines, prices, prices2;
-    CDatabaseHolders db;
-    CCachedTables cache;
-    bool secondList = false;
+    BenchCatalogue catalogue{QStringLiteral(ZOLVA_DEMO_DIR "/archivi/")};
     ScopedPricingEngine engine;
     ScopedTestSections sections;
     std::unique_ptr<COffer> unit;
-    bool ok = false;
+    bool ok = catalogue.ok;
 
     DemoUnit()
     {
-        const QString folder = QStringLiteral(ZOLVA_DEMO_DIR "/archivi/");
-        ok = OpenDataSource(folder + QStringLiteral("MACCHINE.MDB"), machines, QString(), QString())
-             && OpenDataSource(folder + QStringLiteral("PREZZI.MDB"), prices, QString(), QString())
-             && OpenDataSource(folder + QStringLiteral("PREZZI.MDB"), prices2, QString(), QString())
-             && db.m_dbMacchine.Open(machines) && db.m_dbPrezzi.Open(prices) && db.m_dbPrezzi2.Open(prices2);
         if (!ok)
             return;
-        SetActiveDatabases(&db);
-        SetActiveCachedTables(&cache);
-        CPrezzi::SetSecondPriceListFlag(&secondList);
-        CacheLoadSettings s;
-        s.setOptionValue = [](const QString &, double) {};
-        s.writeProfileString = [](const QString &, const QString &, const QString &) {};
-        s.secondPriceList = &secondList;
-        ok = LoadCachedTables(cache, db.m_dbMacchine, db.m_dbPrezzi, db.m_dbPrezzi2, s);
-        secondList = false;
         unit = std::make_unique<COffer>();
         unit->ESECUZIONE = 1;
         unit->IDMacchina = 1;
@@ -67,13 +48,7 @@ struct DemoUnit {
         for (int i = 0; i < unit->GetSectionCount(); ++i)
             unit->GetSection(i)->Calculate(unit->IDMacchina);
     }
-    ~DemoUnit()
-    {
-        unit.reset();
-        SetActiveDatabases(nullptr);
-        SetActiveCachedTables(nullptr);
-        CPrezzi::SetSecondPriceListFlag(nullptr);
-    }
+    ~DemoUnit() { unit.reset(); }
     CBaseSect &inspection() { return *unit->GetSection(1); }
 };
 

@@ -310,7 +310,15 @@ double CBaseSect::GetFormulaVariable(const QString &name, double argument)
     return PricingHooks().GetFormulaVariable(*this, name, argument);
 }
 
+// The accessory record carries no check flag of its own, so holding the id
+// is the answer.
 bool CBaseSect::HasAccessory(long accessoryId) { return m_mapAccessori.contains(int(accessoryId)); }
+
+int CBaseSect::GetAccessoryValueFlag(long valueId) const
+{
+    const auto it = m_mapValAccessori.constFind(int(valueId));
+    return it == m_mapValAccessori.cend() ? 0 : it->m_nCheck;
+}
 void CBaseSect::CalcPrice() {}
 
 bool CBaseSect::CanEndModuleAfter(double runningLength, int level)
@@ -579,14 +587,20 @@ QString &CBaseSect::GetAccessoryValueText(int pos, const QString &code, QString 
 {
     const int n = StringToInt(QStringView(code).mid(pos + 2));
     if (n >= 2000)
-        return GetDescriptionText(pos, code, out);
-    // An accessory: nothing while it stands at its default.
+        return CBaseSect::GetDescriptionText(pos, code, out); // the base text, never an override
     const auto it = m_mapAccessori.constFind(n);
-    if (it == m_mapAccessori.cend() || it->m_nIdValAccessorio == it->m_nDefault) {
+    if (it != m_mapAccessori.cend() && it->m_nIdValAccessorio == it->m_nDefault && !it->m_bPrintAlways) {
         out.clear();
         return out;
     }
-    out = g_PrintLanguage.GetText(m_mapValueTextIds.value(it->m_nIdValAccessorio, -1));
+    const int valueId = it == m_mapAccessori.cend() ? -1 : it->m_nIdValAccessorio;
+    if (valueId <= 0) {
+        out = QStringLiteral("Err#3");
+        return out;
+    }
+    const auto text = m_mapValueTextIds.constFind(valueId);
+    if (text != m_mapValueTextIds.cend())
+        out = g_PrintLanguage.GetText(*text);
     return out;
 }
 

@@ -263,6 +263,8 @@ public:
     int GetAccessoryDefaultValue(long accessoryId) const; // -1 when absent
     std::uint8_t IsAccessoryEnabled(long accessoryId) const;
     bool IsAccessoryAtDefault(long accessoryId) const;
+    // The check flag of a catalogue value; 0 when the section has no such value.
+    int GetAccessoryValueFlag(long valueId) const;
     void SetAccessoryValue(long accessoryId, long valueId);
 
     // Place in the unit.
@@ -291,6 +293,8 @@ public:
     // Weights, price items and labour times.
     double GetActuatorValue(const priceInfo &item, const QString &code, int mode) const;
     void LoadTimes(int id, bool append);
+    // The [TEMPI MANODOPERA] rows of a catalogue id, appended as time records of that id.
+    static void ReadTimeRows(int id, std::vector<tempi> &out);
     void LoadPriceItems(const QStringList &codes, int ignored, bool secondList);
     bool FindDwgFile(const QString &name, double &a, double &b);
 
@@ -429,6 +433,13 @@ public:
 
     // ---- stored with the section's row of offerta_sezioni -------------
     std::int32_t m_nNoEurovent = 0; // NOEUROVENT: the section stays out of the Eurovent figures
+
+    // What the casing build-up writes into the section (COffer::LayoutModules).
+    CRectD m_rcSideOutline; // x1..x2 along the unit, y1..y2 bottom to top, mm
+    CRectD m_rcPlanOutline; // x1..x2 along the unit, y1..y2 across, mm
+    double m_dOpeningSumA = 0.0, m_dOpeningSumB = 0.0; // the damper-opening accumulators
+    // The section has door handles and hinges (the kinds with an inspection door set both).
+    std::uint8_t m_bHasHandles = 0, m_bHasHinges = 0;
 };
 
 // The grid-edited sections: a data-sheet template named after the type code.

@@ -162,6 +162,14 @@ void CBaseSect::LoadTimes(int id, bool append)
         id = m_nType;
     if (!append)
         m_arrLabourTimes.clear();
+    const size_t first = m_arrLabourTimes.size();
+    ReadTimeRows(id, m_arrLabourTimes);
+    for (size_t i = first; i < m_arrLabourTimes.size(); ++i)
+        m_arrLabourTimes[i].m_nSectionId = m_nType;
+}
+
+void CBaseSect::ReadTimeRows(int id, std::vector<tempi> &out)
+{
     CCachedTables *cache = ActiveCachedTables();
     if (!cache || !cache->m_TempiManod.IsOpen())
         return;
@@ -178,10 +186,10 @@ void CBaseSect::LoadTimes(int id, bool append)
             t.m_strCondition = row.m_strCondizione;
         if (!row.IsNull(7))
             t.m_strDescription = row.m_strDescr;
-        t.m_nSectionId = m_nType;
+        t.m_nSectionId = id;
         t.m_nCostCentre = row.m_nCentroCosto;
         t.m_strAsideCondition = row.m_strCondAccantona;
-        m_arrLabourTimes.push_back(t);
+        out.push_back(t);
         rs.MoveNext();
     }
 }

@@ -36,7 +36,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
 
 void CPricingHooks::BuildPriceItems(CBaseSect &) {}
 QString CPricingHooks::GetSizedPriceCode(CBaseSect &, const QString &code) { return code; }
-void CPricingHooks::LoadAttenuation(CBaseSect &, double, bool) {}
 
 double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
@@ -44,7 +43,6 @@ double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name
     return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
 }
 
-bool CPricingHooks::CanEndModuleAfter(CBaseSect &, double, int) { return true; }
 COleCurrency CPricingHooks::GetTotalPrice(CBaseSect &) { return COleCurrency(); }
 
 COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCoreGrid *, bool, int, int, int, int)
@@ -57,12 +55,6 @@ QString CPricingHooks::GetDescriptionText(CBaseSect &, int, const QString &) { r
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
 void CPricingHooks::SetLabourClass(CBaseSect &, int) {}
 
-COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &, int, double, std::vector<CQuotaLamiera> *, int)
-{
-    return COleCurrency();
-}
-
-double CPricingHooks::CalcOperationTimes(CBaseSect &) { return 0.0; }
 double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
 bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
 bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
@@ -89,16 +81,6 @@ bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { 
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 void CPricingHooks::BuildSheetMetalParts(COffer &, CBaseSect &, int, int) {}
 
-bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int, int)
-{
-    // The sections in list order; labour hours and sheet prices are the
-    // pricing engine's.
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        unit.GetSection(i)->Calculate(machineId);
-    return true;
-}
-
-bool CPricingHooks::LayoutModules(COffer &, bool) { return false; }
 void CPricingHooks::LoadStructurePrices(COffer &) {}
 QString CPricingHooks::GetPriceDbVersion(const COffer &)
 {

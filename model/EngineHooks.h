@@ -8,6 +8,11 @@
 // installed the defaults answer as a unit that nothing has priced or drawn
 // yet: no price items, no parts, no CAD objects, zero prices, formulas
 // evaluated as plain arithmetic (a leading "=" skipped, no variables).
+// Base bodies the pricing engine has built are defined in pricing/ and
+// answer for every hooks object that does not override them: the module
+// layout and the whole-unit calculation (COffer::LayoutModules,
+// COffer::CalculateAllSections), the attenuation lookup, the module break
+// rule, the sheet-metal costing and the production minutes.
 //
 // The hooks are not owned and live as long as the program; tests install
 // theirs for their own life (ScopedPricingHooks in tests/support).

@@ -40,6 +40,8 @@ void infoPannelliSezione::Reset()
     m_bBeforeSplit = m_bHasSplit = m_bAfterLineEnd = m_bUpper = 0;
     m_bSelected = 1;
     m_bExcluded = 0;
+    m_nTrayCount = 0;
+    m_dFrameExtra = m_dPanelExtra = m_dExtrasTotal = 0.0;
     for (int i = 0; i < 6; ++i) {
         m_arrFaces[size_t(i)] = infoPareteSezione();
         m_arrFaces[size_t(i)].m_nFace = i + 1;

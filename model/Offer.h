@@ -251,6 +251,43 @@ public:
     bool WritePriceDump(const zolva::platform::CCoreGrid &grid);
     void AssignQuotePages(const std::vector<int> &breaks);
 
+    // ---- casing build-up: modules, panels, omegas, profiles, base frame --
+    // The pricing engine defines these (pricing/CasingBuildUp.cpp,
+    // ModulePanels.cpp, Profiles.cpp); the module extras are the model's
+    // (OfferModuleExtras.cpp). Module numbers are 1-based, module indexes
+    // 0-based, faces 1 to 6.
+    // Rebuilds m_arrModules; false without sections or when a section has no length yet.
+    bool LayoutModules(bool keepExtraLengths);
+    // Modules (when relayout), face panels, doors, omegas, profiles, base frame, panel sizes, extras.
+    void ComputeCasing(bool relayout);
+    void FinishModule(infoPannelliSezione &module, double length, double height, int width, int firstPos,
+                      int lastPos);
+    // One module-accessory section per casing module.
+    void SyncModuleAccessorySections();
+    double GetModuleFaceSize(int moduleNo, int face, bool horizontal) const;
+    void BuildFacePanels(int moduleNo, int face, bool rebuild);
+    void DivideFacePanels(double width, double height, infoPareteSezione &face, int moduleIndex, bool rebuild);
+    void AddFacePanel(double width, double height, infoPareteSezione &face, int omegaIndex, int x, int y);
+    void AddPanelOmegas();
+    void AddOmega(bool horizontal, double pos, double start, double length, infoPareteSezione &face,
+                  int moduleIndex);
+    void BuildPanelSizeList();
+    void AddFacePanelSizes(infoPareteSezione &face);
+    void BuildProfileList();
+    // True when a record of the kind within 0.2 mm of the length took the pieces.
+    bool AddProfile(int kind, double length, int count);
+    void AddBaseFrameMember(double section, double length, int moduleIndex, bool inner);
+    // Drip trays, frame, margin, corners, panel surface and insulation of every module.
+    void AddModuleExtras();
+    // Prices the module-accessory sections: total = their extra prices (returned),
+    // difference = their prices less that total; their minutes join `minutes`.
+    COleCurrency CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
+                                            zolva::platform::CCoreGrid *grid, COleCurrency &difference);
+    // MaxModuleLength from the edition parameters 23 to 26 and the line-1 width.
+    void UpdateMaxModuleLength();
+    // Recalculates every section for the machine (99 keeps the current value).
+    bool CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa);
+
     // The unit value that sections ask for their CAD outline.
     double GetUnitCadValue() const { return 100.0; }
 
@@ -364,7 +401,7 @@ public:
     std::int32_t m_nLengthBeforeSplit = 0, m_nLengthAfterSplit = 0;
     std::int32_t m_nPartialBeforeSplit = 0, m_nPartialAfterSplit = 0;
     std::int32_t m_nLimitIndexBeforeSplit = -1, m_nLimitIndexAfterSplit = -1;
-    std::int32_t MaxModuleLength = -1; // the module limit
+    std::int32_t MaxModuleLength = -1; // the module limit, mm; 0 or below: none
     std::int32_t m_nUnitLength = 0;
     std::int32_t m_nLowerHeight = 0, m_nUpperHeight = 0;
     double m_dComponentsWeight = 0.0, m_dUnitWeight = 0.0;
@@ -410,6 +447,9 @@ public:
     std::vector<infoDlgBar> m_arrDlgBar;
     std::vector<UdfItemRecord> m_arrUdfItems;
     std::vector<CQuotaLamiera> m_arrUnitParts;
+    // Gathered for the whole unit: bill-of-materials lines and the controls equipment's parts.
+    std::vector<elemdistbase> m_arrBomLines;
+    std::vector<CQuotaLamiera> m_arrControlParts;
     std::vector<tempi> m_arrUnitTimes, m_arrUnitLabourItems;
 
     // ---- price and cost results ---------------------------------------
@@ -533,8 +573,6 @@ public:
     double m_dBaseFrameLength = 0.0; // m
     double m_dBaseFrameArea = 0.0;   // m²
     double m_dBaseFramePrice = 0.0;
-    std::vector<CQuotaLamiera> m_arrControlParts; // copies of the sections' controls parts
-    std::vector<elemdistbase> m_arrBomLines;      // the sections' bill-of-materials lines
     // Rows 0-3 the inlet and outlet levels of the two air lines, row 4 the
     // loudest fan's sound power; values 0-7 the octave bands 63 Hz to 8 kHz
     // (dB), value 8 the A-weighted total (dB(A)).

@@ -362,9 +362,7 @@ bool COffer::LoadUnit(int unitRowId)
     PricingHooks().LoadStructurePrices(*this);
 
     // The casing module limit from the edition parameters of the price list.
-    const double width = GetWidthAt(99);
-    const double limit = width <= g_dMoltPelva[23] ? (Basamento == 1 ? g_dMoltPelva[24] : g_dMoltPelva[25]) : g_dMoltPelva[26];
-    MaxModuleLength = std::int32_t(limit);
+    UpdateMaxModuleLength();
 
     m_nPriceListValue = ESECUZIONE == 3 ? 2300 : 2400;
     if (g_bOrderImport && g_bMainFrameReady)

@@ -94,10 +94,12 @@ struct compModuli {
 
 // One base-frame member of a module.
 struct infoBasamento {
-    QString m_strCode;
-    double m_dLength = 0.0;
-    double m_dWeight = 0.0;
-    std::int32_t m_nCount = 0;
+    double m_dFactor = 0.0;  // 2.0 for machines below 6, else 3.0
+    double m_dLengthM = 0.0; // m
+    double m_dSection = 0.0; // height of the member, mm
+    double m_dLength = 0.0;  // mm
+    std::int32_t m_nCount1 = 1, m_nCount2 = 1;
+    std::uint8_t m_bInner = 0; // an intermediate member, not on the perimeter
 };
 
 // One casing module.
@@ -128,6 +130,12 @@ struct infoPannelliSezione {
     std::uint8_t m_bActive = 1;
     std::uint8_t m_bSelected = 1; // counted by COffer::GetNthModuleMeasure
     std::uint8_t m_bExcluded = 0;
+
+    // The module extras (COffer::AddModuleExtras).
+    std::int32_t m_nTrayCount = 0;  // drip-tray kind 2: above 0, the module gets no trays
+    double m_dFrameExtra = 0.0;     // frame, margin and corners, rounded to 1 decimal
+    double m_dPanelExtra = 0.0;     // panel surface and insulation, rounded to 1 decimal
+    double m_dExtrasTotal = 0.0;    // added to by every build-up
 };
 
 // Panel and profile records of the casing build-up.
@@ -144,6 +152,7 @@ struct ProfiliDim {
     COleCurrency m_curPrice, m_curCost;
     double m_dLength = 0.0, m_dWeight = 0.0;
     std::int32_t m_nCount = 0;
+    std::int32_t m_nKind = 0; // profile type 2, 3 or 4
     CParallelArray<std::array<std::int16_t, 2>> m_arrCuts;
 };
 

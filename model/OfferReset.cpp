@@ -157,6 +157,8 @@ void COffer::ResetUnit(bool full)
     m_arrSvilPann.clear();
     StructureComponents.clear();
     m_arrUnitParts.clear();
+    m_arrBomLines.clear();
+    m_arrControlParts.clear();
     m_arrUnitTimes.clear();
     m_arrUnitLabourItems.clear();
 

@@ -3,6 +3,7 @@
 #include "app/DBCmdBase.h"
 #include "app/Options.h"
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferteSql.h"
 #include "model/SectionTypes.h"
@@ -93,6 +94,8 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
     }
     offer.m_bLoading = 0;
     offer.RecalculateAllSections();
+    // The casing modules of the loaded sections (the module accessories read above keep their settings).
+    PricingHooks().LayoutModules(offer, false);
     g_bBusy = false;
     return ok;
 }

@@ -12,6 +12,7 @@
 #include "pricing/PriceSheetPhases.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/UnitStructurePrices.h"
+#include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/GiunzioneSect.h"
 
 #include <cmath>

@@ -1,11 +1,14 @@
 #include "pricing/PricingEngine.h"
 
+#include "pricing/HolePatterns.h"
+
 #include "app/DatabaseHolders.h"
 #include "app/Helpers.h"
 #include "app/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/HolePatterns.h"
 #include "pricing/PriceLookups.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
@@ -204,12 +207,15 @@ void InstallPricingEngine()
 {
     SetPricingHooks(&programEngine());
     SetFormulaTableFunctions(&programEngine());
+    // The parts of the engine outside this class.
+    zolva::pricing::InstallHolePatterns();
 }
 
 ScopedPricingEngine::ScopedPricingEngine()
 {
     SetPricingHooks(&m_engine);
     SetFormulaTableFunctions(&m_engine);
+    zolva::pricing::InstallHolePatterns();
 }
 
 ScopedPricingEngine::~ScopedPricingEngine()

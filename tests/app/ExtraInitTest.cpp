@@ -46,17 +46,10 @@ TEST(ExtraInit, TheDemoInstallationStartsToItsMainWindow)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.value(QStringLiteral("shown")), QStringLiteral("1"));
-    // Until the plate library is part of the demo, its two warnings are
-    // the only boxes, and start-up goes on.
-    if (QFileInfo::exists(StartupInstallation::demoFolder() + QStringLiteral("/Files.dll/libNorbato.so"))) {
-        EXPECT_TRUE(r.boxes.isEmpty());
-    } else {
-        EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to find ") + norbatoPath(inst),
-                                        QStringLiteral("Warning: DLL Library Norbato not register correct.")}));
-    }
+    EXPECT_TRUE(r.boxes.isEmpty());
     EXPECT_EQ(r.title, QString::fromUtf8("Mirten - Progettazione unità di trattamento aria"));
     for (const char *part : {"comefri=1", "ebm=1", "sirelib=1", "language=Italiano", "print=Italiano",
-                             "internaluse=-1", "granted=0", "standard=1", "open=0"}) {
+                             "internaluse=-1", "granted=0", "standard=1", "pricing=1", "open=0"}) {
         const QString p = QLatin1String(part);
         EXPECT_EQ(r.value(p.section(QLatin1Char('='), 0, 0)), p.section(QLatin1Char('='), 1)) << part;
     }

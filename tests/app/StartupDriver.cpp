@@ -4,6 +4,7 @@
 //   --zd-hold   after a good start, keep running until standard input closes
 //   --zd-crash  after a good start, die by SIGKILL (no clean-up at all)
 
+#include "pricing/PricingEngine.h"
 #include "app/CloudManager.h"
 #include "app/EditionStrings.h"
 #include "app/Language.h"
@@ -126,12 +127,13 @@ int main(int argc, char **argv)
                 GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
                 txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
     std::printf("STAGE2 language=%s print=%s internaluse=%s granted=%d prices=%d prices2=%d standard=%g sections=%d "
-                "comefri=%d ebm=%d sirelib=%d testoffers=%d\n",
+                "comefri=%d ebm=%d sirelib=%d testoffers=%d pricing=%d\n",
                 word(g_Language.TableName()).constData(), word(g_PrintLanguage.TableName()).constData(),
                 word(theApp.m_strInternalUse).constData(), theApp.InternalUseGranted(), theApp.m_Prezzi.GetRecordCount(),
                 theApp.m_Prezzi2.GetRecordCount(), GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE")),
                 int(g_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
-                zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen());
+                zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen(),
+                dynamic_cast<CPricingEngine *>(&PricingHooks()) != nullptr);
     std::printf("TITLE\t%s\n", MainFrameTitle(theApp.m_nBrand).toUtf8().constData());
     std::fflush(stdout);
     if (ok && crash)

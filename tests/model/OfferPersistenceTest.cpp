@@ -221,8 +221,8 @@ TEST_P(OfferPersistenceTest, RoundTripKeepsEveryColumn)
         EXPECT_EQ(b->m_arrGlossary[i]->m_dSconto, a->m_arrGlossary[i]->m_dSconto);
         EXPECT_EQ(b->m_arrGlossary[i]->m_nNumero, a->m_arrGlossary[i]->m_nNumero);
     }
-    ASSERT_EQ(b->ModuleAccessories().size(), 2u);
-    for (size_t j = 0; j < 2; ++j) {
+    ASSERT_EQ(b->ModuleAccessories().size(), size_t(zolva::test::kPersistenceModules));
+    for (size_t j = 0; j < size_t(zolva::test::kPersistenceModules); ++j) {
         const auto &la = a->ModuleAccessories()[j]->m_arrExtraPrices;
         const auto &lb = b->ModuleAccessories()[j]->m_arrExtraPrices;
         ASSERT_EQ(lb.size(), 1u);

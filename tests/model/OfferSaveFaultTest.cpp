@@ -8,6 +8,7 @@
 #include "model/OfferteSchema.h"
 #include "model/UnitLoader.h"
 #include "support/OfferteFixture.h"
+#include "support/PersistingSections.h"
 
 #include "support/QtPrinters.h"
 
@@ -153,7 +154,8 @@ TEST_P(OfferSaveFaultTest, AFailedInsertLeavesThePreviousUnitAndIds)
         ASSERT_TRUE(o->SaveOffer(nullptr)) << qPrintable(boxes());
         EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE")), 1);
         EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOfferRighe = ?"), {row}), 0);
-        EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTA_SEZIONI")), o->GetSectionCount() + 2);
+        EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTA_SEZIONI")),
+                  o->GetSectionCount() + zolva::test::kPersistenceModules);
     }
 
     // A new offer that fails keeps no id and no number in the database.

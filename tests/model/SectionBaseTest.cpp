@@ -129,6 +129,14 @@ TEST(SectionBase, AccessoryQueries)
     EXPECT_EQ(s.GetAccessoryValue(40), 777);
     EXPECT_TRUE(s.m_mapAccessori.value(40).m_strCodPrezzo.isEmpty());
     EXPECT_TRUE(s.HasAccessory(40));
+    EXPECT_FALSE(s.HasAccessory(99));
+    CValAccessorioInfo checked;
+    checked.m_nIdValAccessorio = 777;
+    checked.m_nCheck = 1;
+    s.m_mapValAccessori.insert(777, checked);
+    EXPECT_EQ(s.GetAccessoryValueFlag(777), 1);
+    EXPECT_EQ(s.GetAccessoryValueFlag(62), 0);
+    EXPECT_EQ(s.GetAccessoryValueFlag(12345), 0);
 }
 
 TEST(SectionBase, AccessoryValueTextsOfTheDataSheet)
@@ -138,10 +146,22 @@ TEST(SectionBase, AccessoryValueTextsOfTheDataSheet)
     s.m_mapValueTextIds.insert(62, 33001);
     QString out = QStringLiteral("stale");
     EXPECT_TRUE(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out).isEmpty()); // at its default
-    EXPECT_TRUE(s.GetAccessoryValueText(3, QStringLiteral("xx /d99"), out).isEmpty()); // no such accessory
+    EXPECT_EQ(s.GetAccessoryValueText(3, QStringLiteral("xx /d99"), out), QStringLiteral("Err#3")); // no such accessory
     s.SetAccessoryValue(26, 62);
     // The print language is not open here: its reader answers a blank.
     EXPECT_EQ(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out), QStringLiteral(" "));
+    // A value without a text id leaves the output as it was.
+    s.SetAccessoryValue(26, 63);
+    out = QStringLiteral("kept");
+    EXPECT_EQ(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out), QStringLiteral("kept"));
+    // Printed even at its default when the accessory says so.
+    CAccessorioInfo always = Accessory(62, 62);
+    always.m_bPrintAlways = 1;
+    s.m_mapAccessori.insert(26, always);
+    EXPECT_EQ(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out), QStringLiteral(" "));
+    // No value chosen.
+    s.m_mapAccessori.insert(26, Accessory(0, 61));
+    EXPECT_EQ(s.GetAccessoryValueText(0, QStringLiteral("/d26"), out), QStringLiteral("Err#3"));
 }
 
 TEST(SectionBase, AccessoryChangeNotifiesOutsideALoad)

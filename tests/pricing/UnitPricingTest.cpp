@@ -247,7 +247,7 @@ TEST(UnitPricing, TheTableFunctionsReachTheRealUnit)
         {"ISBATTERIA(1;)", 0},    // a humidifier after
         {"ISTRATTAMENTO(1;)", 1},
         {"ISBATTERIA(-2;)", 0},
-        {"ORETABLE(0;0;3)", 0},   // no labour-hours row for the demo machine
+        {"ORETABLE(0;0;3)", 6},   // column 3 of the demo machine's labour-hours row
         {"PRTABLE(PREZZI;MAN25;0;0)", 8.5},
         {"PRICESEZIONE(0;1;PREZZI SERRANDE; AND CLASSE = 1 AND LATO = 'MAN';4;5)", 165.0},
     };

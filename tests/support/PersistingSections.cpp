@@ -335,7 +335,7 @@ void BuildPersistenceUnit(COffer &unit)
     recovery->effRecuperoErp = 0.6125;
     chooseAccessories(*recovery, 61, 70, 0);
 
-    for (int j = 0; j < 2; ++j) {
+    for (int j = 0; j < kPersistenceModules; ++j) {
         unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
         CAccessoriModuloSect &module = *unit.ModuleAccessories().back();
         przextra line;

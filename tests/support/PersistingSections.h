@@ -87,8 +87,10 @@ private:
 // breaks): a cooling coil (upper level, fixed length, no-Eurovent), the
 // recirculating box, the supply fan with its Ecodesign figures, a heating
 // coil after it, a joint and an inspection (both also user-added), the
-// run-around coil, two module-accessory sections with extra price lines,
-// two extra price lines and two glossary lines.
+// run-around coil, one module-accessory section with an extra price line
+// per casing module, two extra price lines and two glossary lines.
+// The unit's casing modules, each with its module-accessory section.
+inline constexpr int kPersistenceModules = 3;
 void BuildPersistenceUnit(COffer &unit);
 
 // A unit of `sections` sections of the persisting kinds, each with its

@@ -97,6 +97,19 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (3, 700130, 'Stainless screws'),
   (3, 700131, 'Inspection window');
 
+-- The demo multizone section's parts and its fan base sub-assembly.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (3, 700140, 'Pannello multizona'),
+  (3, 700150, 'Basamento ventilatore'),
+  (3, 700151, 'Guarnizione'),
+  (3, 700152, 'Motore');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (3, 700140, 'Multizone panel'),
+  (3, 700150, 'Fan base'),
+  (3, 700151, 'Gasket'),
+  (3, 700152, 'Motor');
+
 -- The offers database.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 97130, 'La macchina contiene sezioni di un tipo che il programma non sa aprire (%1): salvandola su se stessa i loro dati andrebbero persi. Salvarla come nuova macchina o come nuova offerta.');

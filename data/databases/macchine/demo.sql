@@ -134,42 +134,29 @@ VALUES (1, 2099, 1, 10000, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 -- Standard pressure drops (Pa); 25 end damper, 28 recirculation damper.
 INSERT INTO [PERDITE DI CARICO] (P1, P2, P3, P21, P25, P28) VALUES (25, 40, 60, 1, 15, 10);
 
--- Attenuation (dB, 63 Hz to 8 kHz): sections by type code; the fan's duct
--- per metre by face area (101-104) and its two ends (210, 211); the casing's
--- sound insulation (2xx, 3xx with insulation 2, +50 with a thermal break,
--- ten times in execution type 3).
 INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
-VALUES (1, 1, 2, 3, 4, 5, 5, 4, 3), (2, 2, 4, 8, 12, 15, 14, 12, 10), (3, 0, 1, 1, 2, 2, 2, 1, 1),
-  (4, 0, 1, 1, 2, 2, 2, 1, 1),
+VALUES (1, 1, 2, 3, 4, 5, 5, 4, 3), (2, 2, 4, 8, 12, 15, 14, 12, 10), (3, 0, 1, 1, 2, 2, 2, 1, 1);
+
+-- Further attenuation rows (dB, 63 Hz to 8 kHz): sections by type code,
+-- the rest of the casing insulation (253-254, 303-304, 351-354) and the
+-- casing rows of execution type 3 (the codes times ten).
+INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
+VALUES (4, 0, 1, 1, 2, 2, 2, 1, 1),
   (6, 1, 1, 2, 2, 3, 3, 2, 2),
   (10, 0, 0, 1, 1, 1, 1, 1, 1),
   (11, 0, 1, 1, 1, 2, 2, 2, 1),
   (20, 4, 7, 12, 18, 24, 22, 17, 12),
-  (101, 1, 1.5, 2, 2.5, 3, 3, 2.5, 2),
-  (102, 0.8, 1.2, 1.6, 2, 2.4, 2.4, 2, 1.6),
-  (103, 0.6, 0.9, 1.2, 1.5, 1.8, 1.8, 1.5, 1.2),
-  (104, 0.4, 0.6, 0.8, 1, 1.2, 1.2, 1, 0.8),
-  (210, 10, 6, 3, 1, 0, 0, 0, 0),
-  (211, 12, 7, 4, 2, 1, 0, 0, 0),
-  (201, 14, 18, 22, 26, 30, 32, 34, 36),
   (2010, 14, 18, 22, 26, 30, 32, 34, 36),
-  (202, 18, 22, 27, 31, 35, 37, 39, 41),
   (2020, 18, 22, 27, 31, 35, 37, 39, 41),
-  (203, 16, 20, 24, 28, 32, 34, 36, 38),
   (2030, 16, 20, 24, 28, 32, 34, 36, 38),
-  (204, 20, 24, 29, 33, 37, 39, 41, 43),
   (2040, 20, 24, 29, 33, 37, 39, 41, 43),
-  (251, 16, 20, 24, 28, 32, 34, 36, 38),
   (2510, 16, 20, 24, 28, 32, 34, 36, 38),
-  (252, 20, 24, 29, 33, 37, 39, 41, 43),
   (2520, 20, 24, 29, 33, 37, 39, 41, 43),
   (253, 18, 22, 26, 30, 34, 36, 38, 40),
   (2530, 18, 22, 26, 30, 34, 36, 38, 40),
   (254, 22, 26, 31, 35, 39, 41, 43, 45),
   (2540, 22, 26, 31, 35, 39, 41, 43, 45),
-  (301, 17, 21, 25, 29, 33, 35, 37, 39),
   (3010, 17, 21, 25, 29, 33, 35, 37, 39),
-  (302, 21, 25, 30, 34, 38, 40, 42, 44),
   (3020, 21, 25, 30, 34, 38, 40, 42, 44),
   (303, 19, 23, 27, 31, 35, 37, 39, 41),
   (3030, 19, 23, 27, 31, 35, 37, 39, 41),
@@ -183,6 +170,65 @@ VALUES (1, 1, 2, 3, 4, 5, 5, 4, 3), (2, 2, 4, 8, 12, 15, 14, 12, 10), (3, 0, 1, 
   (3530, 21, 25, 29, 33, 37, 39, 41, 43),
   (354, 25, 29, 34, 38, 42, 44, 46, 48),
   (3540, 25, 29, 34, 38, 42, 44, 46, 48);
+
+-- Casing and fan attenuation rows (dB, 63 Hz to 8 kHz): fans by face area
+-- class (101 up to 1 m2 ... 104 above 6 m2) per metre of length, fan inlet
+-- and outlet (210, 211), casing insulation by allowance (201-204, +50 with
+-- a thermal break; 301-304 for insulation code 2).
+INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
+VALUES (101, 2, 4, 7, 10, 12, 12, 10, 8), (102, 1.5, 3, 6, 9, 11, 11, 9, 7), (103, 1, 2.5, 5, 8, 10, 10, 8, 6),
+       (104, 1, 2, 4, 7, 9, 9, 7, 5), (210, 1, 1, 2, 3, 3, 3, 2, 2), (211, 1, 2, 2, 3, 4, 4, 3, 2),
+       (201, 12, 16, 20, 24, 28, 30, 32, 32), (202, 14, 18, 23, 27, 31, 33, 35, 35),
+       (203, 13, 17, 22, 26, 30, 32, 34, 34), (204, 15, 19, 24, 29, 33, 35, 37, 37),
+       (251, 13, 17, 21, 25, 29, 31, 33, 33), (252, 15, 19, 24, 28, 32, 34, 36, 36),
+       (301, 10, 14, 18, 22, 26, 28, 30, 30), (302, 12, 16, 21, 25, 29, 31, 33, 33);
+
+-- Labour hours of the demo sizes (by real machine id).
+INSERT INTO [ORE LAVORAZIONE] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6)
+VALUES (101, 4, 6, 1.5, 2, 0.5), (102, 5, 7, 1.75, 2.5, 0.5), (103, 6, 8, 2, 3, 0.75), (104, 7, 10, 2.5, 3.5, 1),
+       (105, 8, 12, 3, 4, 1);
+
+-- Hole patterns: 1 screws along x at a 100 mm pitch from 50 mm to 50 mm off
+-- the far end of the unit's width; 2 rivets along y at most 150 mm apart
+-- over the unit's height; 3 four fixing holes; 4 along y counted on half
+-- the base; 5 only from the second position of the unit on.
+INSERT INTO [FORI PER LAMIERE] (IDFORO, DESCR, POSX, POSY, PASSO, DIAMETRO, DIREZIONE, NFORI, FINEX, FINEY, VALORE11,
+  DIAMETRO1, CONDIZIONE, RIFX, RIFY)
+VALUES (1, 'Viti passo 100', '50', '20', '100', '6.5', 0, '0', '@BASE@-50', '20', 0, '12', '', 2, 9),
+       (2, 'Rivetti passo max 150', '30', '30', '-150', '4.2', 1, '0', '30', '@ALT@-30', 0, '8', NULL, 2, 9),
+       (3, 'Fori fissaggio', '25', '25', '0', '9', 0, '4', '0', '0', 0, '0', '', 4, 0),
+       (4, 'Fori metà base', '40', '0', '100', '5', 10, '0', '0', '0', 0, '0', '', 2, 1),
+       (5, 'Fori seconda sezione', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@SECPOS@>1', 0, 1);
+
+-- The multizone section (15): its casing sheet by weight with a row of
+-- screws (pattern 1), screws and a panel listed without price, the fan base
+-- sub-assembly (160) and a sheet of the controls equipment.
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
+  CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
+VALUES
+  (15101, 15, 2, 'LAM-MZ', 1, '2000', '1000', '1', '1', 1.2, NULL, 700140, 'Kg.', NULL, 0, 0),
+  (15102, 15, 1, 'VITI-MZ', 2, NULL, NULL, '4', '1', 0, NULL, 700130, 'N.', NULL, 0, 0),
+  (15103, 15, 0, 'PAN-MZ', 3, '800', '600', '1', '1', 1.0, NULL, 700140, 'N.', '@CLASSE3@', 0, 0),
+  (15104, 15, 160, 'SUB-160', 4, '300', '200', '1', '-1', -1, NULL, 700150, 'N.', NULL, 0, 0),
+  (15105, 15, 2, 'LAM-REG', 5, '1000', '500', '1', '1', 1.2, NULL, 0, 'Kg.', NULL, 0, 1);
+INSERT INTO [PARAMETERS] (IDPARAMETRO, CODICE, NOME, VALORE, AUX, IDFORO)
+VALUES (15101, 'LAM-MZ', 'Viti', '@NFORI@', 0, 1), (15102, 'LAM-MZ', 'Passo', '@STEP@', 0, 1),
+       (15103, 'LAM-MZ', 'Seconda', '@NFORI@', 0, 5);
+-- The fan base sub-assembly: a motor priced with a factor, a gasket
+-- listed by its text, its sheet by weight, clips priced apart from the
+-- price and a part whose price is a formula (not priced here).
+INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA14, MATERIALE, SPESSORE, CODPREZZO,
+  IDDESCR, UM, FATTOREQTA, FORMULA0, FORMULA1, IDMACCHINA)
+VALUES (160001, 160, 1, 'MOTOR', 1, '3', '1', 0, 'MOTORE-4P-1.5', 700152, 'N.', '1.1', NULL, NULL, 0),
+       (160002, 160, 3, 'GASKET', 2, '4', '1', 0, NULL, 700151, 'M', NULL, NULL, NULL, 0),
+       (160003, 160, 2, 'SUB-LAM', 3, '1', '1', 2.0, NULL, 0, 'Kg.', NULL, '1000', '1000', 0),
+       (160004, 160, 5, 'CLIP', 4, '2', '1', 0, 'V3-15-2.5', 0, 'N.', NULL, NULL, NULL, 0),
+       (160005, 160, 0, 'FORMULA', 5, '1', '1', 0, '=5', 700130, 'N.', NULL, NULL, NULL, 0);
+
+-- The unit's own labour under catalogue id 11000 (minutes).
+INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
+VALUES (3001, 11000, 7, '45', '', 1, 'Unit final assembly', ''), (3002, 11000, 5, '20', '', 2, 'Unit test', ''),
+       (3003, 11000, 6, '30', '0', 3, 'Base frame welding', ''), (3004, 11000, 4, '15', '', 4, 'Packing', '1');
 
 -- Per-brand multipliers: 1.0 except the cell-filter face-velocity limit (column 12), 2.5 m/s.
 INSERT INTO [MOLTIPLICATORI VARI] (IDBRAND, M12) VALUES (1, 2.5), (2, 2.5), (5, 2.5), (7, 2.5);

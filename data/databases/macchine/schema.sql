@@ -548,6 +548,40 @@ CREATE TABLE [ATTENUAZIONI_SEZ] (
   VALORE10 DOUBLE DEFAULT 0
 );
 
+-- Labour hours of a real machine (IDMACCHINA holds the real machine id),
+-- read by position by the formula function ORETABLE (columns 2 on).
+CREATE TABLE [ORE LAVORAZIONE] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0
+);
+
+-- Hole patterns of sheet-metal parts, read by position: 3-6 formulas of the
+-- first hole's x and y, the pitch (0 count given, above 0 fixed, below 0
+-- largest) and the diameter; 7 direction (0 along x, other along y, 10 along
+-- y counted on half the base); 8-10 formulas of the count and the end point;
+-- 12 second diameter; 13 condition; 14 and 15 the fold kinds of the first hole.
+CREATE TABLE [FORI PER LAMIERE] (
+  IDFORO INTEGER PRIMARY KEY,
+  DESCR VARCHAR(100),
+  POSX TEXT,
+  POSY TEXT,
+  PASSO TEXT,
+  DIAMETRO TEXT,
+  DIREZIONE SMALLINT DEFAULT 0,
+  NFORI TEXT,
+  FINEX TEXT,
+  FINEY TEXT,
+  VALORE11 SMALLINT DEFAULT 0,
+  DIAMETRO1 TEXT,
+  CONDIZIONE TEXT,
+  RIFX SMALLINT DEFAULT 0,
+  RIFY SMALLINT DEFAULT 0
+);
+
 -- Per-brand multipliers: columns 2-54 (12: cell-filter face-velocity limit, m/s).
 CREATE TABLE [MOLTIPLICATORI VARI] (
   IDBRAND INTEGER PRIMARY KEY,

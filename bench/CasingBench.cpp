@@ -1,0 +1,54 @@
+// The casing build-up and the whole-unit recalculation on units of test
+// sections. Targets (median): ComputeCasing(true) of 20 sections < 5 ms;
+// CalculateAllSections of 20 sections whose Calculate selects nothing < 50 ms.
+#include "model/Offer.h"
+#include "support/TestSections.h"
+#include "support/TestUnits.h"
+
+#include "BenchCatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace zolva::test;
+
+namespace {
+
+void BM_ComputeCasingTwentySections(benchmark::State &state)
+{
+    ScopedTestSections sections;
+    COffer unit;
+    BuildLongTestUnit(unit, 20);
+    for (auto _ : state) {
+        unit.ComputeCasing(true);
+        benchmark::DoNotOptimize(unit.m_arrPannelliDim.data());
+    }
+    state.counters["modules"] = double(unit.m_arrModules.size());
+    state.counters["panel sizes"] = double(unit.m_arrPannelliDim.size());
+}
+BENCHMARK(BM_ComputeCasingTwentySections)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CalculateAllSectionsTwentySections(benchmark::State &state)
+{
+    // The demo installation: the labour-hours and packaging queries and the
+    // sheet-price reload run as in the program.
+    BenchCatalogue demo(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/"));
+    if (!demo.ok) {
+        state.SkipWithError("demo databases missing");
+        return;
+    }
+    ScopedTestSections sections;
+    COffer unit;
+    BuildLongTestUnit(unit, 20);
+    unit.IDMacchinaReale = 105;
+    bool ok = true;
+    for (auto _ : state)
+        ok = unit.CalculateAllSections(99, 99, 99) && ok;
+    if (!ok)
+        state.SkipWithError("recalculation failed");
+}
+BENCHMARK(BM_CalculateAllSectionsTwentySections)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,81 @@
+// A section's sheet-metal parts over the full-scale catalogue (10 000
+// LAMIERATI rows, 2 000 SUBASSEMBLY rows): built from the cached tables and
+// evaluated, then costed. Target (median): building plus evaluating the
+// parts of one section < 2 ms.
+#include "BenchCatalogue.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "pricing/PricingEngine.h"
+#include "support/TestSections.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace zolva::test;
+
+namespace {
+
+struct FullScaleUnit {
+    BenchCatalogue catalogue{QStringLiteral(ZOLVA_FULLSCALE_DIR "/")};
+    ScopedPricingEngine engine;
+    ScopedTestSections sections;
+    std::unique_ptr<COffer> unit;
+    bool ok = catalogue.ok;
+
+    FullScaleUnit()
+    {
+        if (!ok)
+            return;
+        unit = std::make_unique<COffer>();
+        unit->ESECUZIONE = 1;
+        unit->IDMacchina = 40;
+        unit->IDMacchinaReale = 140;
+        unit->Base = unit->Baserip = 2300;
+        unit->Altezza = unit->AltezzaRip = 1800;
+        AddTestSection(*unit, SECT_COOLING_COIL, -1, 700);
+        unit->UpdateSectionLayout(false);
+        unit->GetSection(0)->Calculate(unit->IDMacchina);
+    }
+    ~FullScaleUnit() { unit.reset(); }
+};
+
+void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
+{
+    static FullScaleUnit full;
+    if (!full.ok) {
+        state.SkipWithError("full-scale catalogue missing");
+        return;
+    }
+    CBaseSect &s = *full.unit->GetSection(0);
+    double value = 0.0;
+    for (auto _ : state) {
+        PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+        value = s.GetPartValue();
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["parts"] = double(s.m_arrSheetParts.size());
+    state.counters["sub-assembly parts"] = double(s.m_arrSubassemblyParts.size());
+}
+BENCHMARK(BM_SectionSheetMetalPartsFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same parts costed as the price sheet costs them (its lines emptied each time).
+void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
+{
+    static FullScaleUnit full;
+    if (!full.ok) {
+        state.SkipWithError("full-scale catalogue missing");
+        return;
+    }
+    CBaseSect &s = *full.unit->GetSection(0);
+    PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+    for (auto _ : state) {
+        s.m_arrBomLines.clear();
+        benchmark::DoNotOptimize(s.CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1));
+    }
+    state.counters["lines"] = double(s.m_arrBomLines.size());
+}
+BENCHMARK(BM_SectionSheetMetalCostFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

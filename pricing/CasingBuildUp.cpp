@@ -1,0 +1,418 @@
+// The casing build-up: the unit's sections cut into casing modules along
+// each air line, the technical compartment, one module-accessory section per
+// module, and the driver that builds panels, doors, omegas, profiles, base
+// frame, panel sizes and module extras from the modules.
+
+#include "pricing/CasingBuildUp.h"
+
+#include "app/CachedTables.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "sections/other/AccessoriModuloSect.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+// Entries of the unit's level index table (COffer::UpdateSectionLayout).
+constexpr int kLastUpperBefore = 1, kFirstUpperAfter = 2, kLastUpperAfter = 3;
+
+bool IsType(const CBaseSect *s, int type) { return s && s->m_nType == type; }
+bool IsRecovery(const CBaseSect *s) { return IsType(s, SECT_PLATE_RECOVERY) || IsType(s, SECT_ROTARY_RECOVERY); }
+bool IsMixingBox(const CBaseSect *s) { return s && s->m_nType >= SECT_MIXING_BOX_1 && s->m_nType <= SECT_MIXING_BOX_3; }
+
+// The open module of one air line while the sections are walked.
+struct LineState {
+    double R = 0.0;  // running length
+    double X = 0.0;  // start offset along the unit
+    double Hm = 0.0; // largest section height
+    double G = 0.0;  // weight
+    int F = -1;      // first position
+    int E = -1;      // last position
+    std::array<infoPannelliSezione, 4> rec; // parts 0 to 3
+    void Restart()
+    {
+        for (infoPannelliSezione &r : rec)
+            r.Reset();
+        R = Hm = G = 0.0;
+    }
+};
+
+} // namespace
+
+namespace zolva::pricing {
+
+bool IsTechnicalCompartment(const infoPannelliSezione &module)
+{
+    return module.m_strModuleName == TechnicalCompartmentName();
+}
+
+} // namespace zolva::pricing
+
+bool COffer::LayoutModules(bool keepExtraLengths)
+{
+    using zolva::pricing::kCasingWeightCount;
+    m_arrModules.clear();
+    if (m_arrCasingWeights.size() < size_t(kCasingWeightCount))
+        m_arrCasingWeights.resize(size_t(kCasingWeightCount), 0.0);
+    const int N = m_nSectionCount;
+    if (N == 0)
+        return false;
+
+    const bool exec3 = ESECUZIONE == 3;
+    const double T = GetPanelThickness(true);
+    const double T0 = exec3 ? 0.0 : GetPanelThickness(false);
+    const double A = GetProfileAllowance();
+    const bool stacked = Verticale != 0;
+    const int W1 = GetWidthAt(99);
+    const double H1 = GetHeightAt(99);
+    const double upperY = GetInnerHeightAt(99) + 2 * T;
+    const double TB = exec3 ? GetPanelThickness(true) : GetPanelThickness(false);
+    CBaseSect *split = PosRipresa == -1 ? nullptr : GetSection(PosRipresa);
+    const int m = m_nLineEndIndex;
+    const bool endsAtPlenum = m != -1 && m_bLineEndAtPlenum;
+    const bool endsAtFan = m != -1 && !m_bLineEndAtPlenum;
+
+    std::array<LineState, 2> lines; // 0 lower, 1 upper
+    lines[0].F = 1;
+    lines[0].E = 0;
+    int M1 = -1, M2 = -1;
+    double S = 0.0;
+    if (stacked) {
+        S = (split ? split->GetLength() : 0) + CalcLineLength(true) + 2 * T0;
+        lines[0].X = S;
+    }
+
+    for (int p = 1; p <= N; ++p) {
+        CBaseSect *s = GetSection(p - 1);
+        if (!keepExtraLengths)
+            s->m_nLengthAddition = 0;
+        s->m_dOpeningSumA = s->m_dOpeningSumB = 0.0;
+        double L = s->GetLength();
+        if (L < 0)
+            return false;
+        const bool upper = s->m_bUpperLevel != 0;
+        LineState &st = lines[upper ? 1 : 0];
+        const bool joint = s->m_nType == SECT_JOINT;
+        const double w = s->GetWeight();
+        if (s->IsFirstOfLine())
+            st.F = p;
+
+        if (!joint) {
+            for (int k = 0; k < 4; ++k) {
+                infoPannelliSezione &Rk = st.rec[size_t(k)];
+                Rk.m_dLength = st.R;
+                Rk.m_nPart = k;
+                Rk.m_arrSections.push_back(s);
+                if (p == PosRipresa + 1)
+                    Rk.m_bHasSplit = 1;
+                s->AdjustModuleLayout(Rk);
+                if (!Rk.m_bActive)
+                    continue;
+                s->m_rcDraw = QRect();
+                s->m_rcSideOutline = {st.R, 0.0, st.R + L, double(GetHeightAt(p)) + A};
+                s->m_rcPlanOutline = {st.R, 0.0, st.R + L, double(GetWidthAt(p)) + A};
+                if (keepExtraLengths)
+                    s->ResetDrawRect(&Rk);
+                if (k == 2)
+                    L += 2 * T0 + Rk.m_dLength;
+            }
+            st.E = p;
+            st.G += w;
+            double h = s->GetHeight();
+            if (stacked && p < PosRipresa)
+                h = AltezzaMacchina - A - H1;
+            st.R += L;
+            st.Hm = std::max(st.Hm, h);
+        }
+
+        const bool endRule = (split && !stacked && IsRecovery(split) && s->IsLastBeforeSplit()) ||
+                             (s->m_nType != SECT_FAN && s->IsLastOfLine() && p > 1) || p == N;
+        if (!joint && !endRule)
+            continue;
+
+        // Closing the line's module after p.
+        st.E = p;
+        CBaseSect *prev = GetPrevSectionOnLine(p, 1);
+        bool reduced = false;
+        for (int k = 0; k < 4; ++k) {
+            infoPannelliSezione &Rk = st.rec[size_t(k)];
+            const int C = int(m_arrModules.size());
+            double adj = 0.0;
+            if (!joint && endRule) {
+                adj = exec3 ? A / 2 : 2 * T0;
+                // Once per closing: the parts of one section share the line's length.
+                if (!reduced) {
+                    st.R -= L;
+                    st.G -= w;
+                    reduced = true;
+                }
+            }
+            if (exec3) {
+                if (prev && prev == split && stacked && !upper)
+                    adj += A / 2;
+                for (const CBaseSect *in : Rk.m_arrSections) {
+                    const bool first = stacked ? in->GetPosition() == 1
+                                               : (in->GetPosition() == GetFirstLowerPos() && !in->m_bUpperLevel);
+                    if (first)
+                        adj += A / 2;
+                }
+            }
+            if (!Rk.m_bHasSplit) {
+                Rk.m_dOffsetX = (stacked && p <= PosRipresa) ? S - st.R - 2 * T0 : st.X;
+            } else {
+                if (stacked && p <= PosRipresa + 2)
+                    st.X -= st.R + 2 * T0;
+                Rk.m_dOffsetX = st.X;
+            }
+            Rk.m_dOffsetY = upper ? upperY : 0.0;
+
+            if (k == 0) {
+                Rk.m_dWeight = st.G + w;
+                FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
+            } else if (IsType(split, SECT_MIXING_BOX_3)) {
+                if (!Rk.m_bActive)
+                    break;
+                // Length 0 keeps the length that the section's hook gave.
+                if (IsMixingBox(prev) && !stacked)
+                    FinishModule(Rk, 0.0, st.Hm, W1, st.F, p);
+            } else {
+                if (!Rk.m_bActive)
+                    break;
+                FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
+            }
+
+            Rk.m_bUpper = upper ? 1 : 0;
+            if (endsAtFan && p > m)
+                Rk.m_bAfterLineEnd = 1;
+            if (m != -1 && p > m + 2)
+                Rk.m_bUpper = 1;
+            if (PosRipresa != -1 && split) {
+                const int splitType = split->m_nType;
+                if (!stacked && k > 0 &&
+                    (IsType(s, SECT_PLATE_RECOVERY) ||
+                     (joint && IsType(prev, SECT_PLATE_RECOVERY) && splitType == SECT_PLATE_RECOVERY))) {
+                    if (k == 1 && M1 == C - 1) {
+                        Rk.m_bUpper = 1;
+                    } else if (k == 2) {
+                        Rk.m_bUpper = 1;
+                        const double grow = 2 * TB + Rk.m_dLength;
+                        lines[1].X += grow;
+                        if (M1 == C - 3 && !upper)
+                            lines[1].X += grow;
+                    }
+                }
+                if (stacked && (k == 1 || k == 3) && (IsRecovery(s) || (joint && IsRecovery(split)))) {
+                    if (IsRecovery(s) || (IsRecovery(prev) && M1 == C - 1))
+                        Rk.m_bUpper = 1;
+                }
+                if (!stacked && k == 1 &&
+                    (IsType(s, SECT_ROTARY_RECOVERY) || (joint && splitType == SECT_ROTARY_RECOVERY))) {
+                    if (IsType(s, SECT_ROTARY_RECOVERY) || (IsType(prev, SECT_ROTARY_RECOVERY) && M1 == C - 1))
+                        Rk.m_bUpper = 1;
+                }
+            }
+            if (endsAtPlenum && p == m + 2)
+                Rk.m_bUpper = 0;
+            if (Rk.m_bUpper || (Rk.m_bBeforeSplit && !IsMixingBox(s)))
+                Rk.m_dOffsetY = upperY;
+
+            m_arrModules.push_back(Rk);
+            if (stacked && k == 1 && (IsMixingBox(s) || Rk.m_bHasSplit)) {
+                M1 = C;
+                std::vector<CBaseSect *> &list = m_arrModules.back().m_arrSections;
+                const long drop = long(lines[0].rec[1].m_arrSections.size()) - 1;
+                if (drop > 0)
+                    list.erase(list.begin(), list.begin() + std::min<long>(drop, long(list.size())));
+            }
+            if (!stacked && k == 0 && IsRecovery(s))
+                M1 = C;
+            if (!stacked && k == 2 && IsRecovery(s))
+                M2 = C;
+            if (stacked && k == 1 && IsType(s, SECT_PLATE_RECOVERY))
+                M1 = C;
+            if (joint && IsRecovery(prev)) {
+                if (k == 0 && M1 == -1)
+                    M1 = C;
+                if (k == 2 && M2 == -1)
+                    M2 = C;
+            }
+            if (endsAtPlenum && p == m + 1 && k == 1)
+                M1 = C;
+            Rk.Reset();
+        }
+
+        if ((stacked && p <= PosRipresa) || (endsAtPlenum && p == m + 1))
+            st.X -= 2 * T0 + st.R;
+        else
+            st.X += 2 * T0 + st.R;
+        CBaseSect *next = GetNextSectionOnLine(p, 1);
+        st.F = next ? next->GetPosition() : N + 1;
+        st.Restart();
+    }
+
+    // A line whose last module never closed (it ends at a fan that is not the
+    // unit's last section).
+    CBaseSect *last = GetSection(-1);
+    for (int line = 0; line < 2; ++line) {
+        LineState &st = lines[size_t(line)];
+        if (st.F < 0 || st.F > N - 1)
+            continue;
+        infoPannelliSezione &rec = st.rec[0];
+        if (!rec.m_bHasSplit)
+            rec.m_dOffsetX = (stacked && last->GetPosition() > PosRipresa) ? CalcLineLength(false) - st.R
+                                                                           : 2 * T0 + st.R;
+        else
+            rec.m_dOffsetX = st.X;
+        rec.m_dWeight = st.G + last->GetWeight();
+        FinishModule(rec, st.R + last->GetLength(), st.Hm, W1, st.F, st.E);
+        rec.m_bUpper = line == 1 ? 1 : 0;
+        m_arrModules.push_back(rec);
+    }
+
+    if (VanoTecnico) {
+        infoPannelliSezione rec;
+        FinishModule(rec, 600.0, upperY, CalcTechnicalCompartmentLength(), 0, 0);
+        rec.m_bFace = {1, 1, 1, 0, 1, 0};
+        rec.m_strModuleName = zolva::pricing::TechnicalCompartmentName();
+        m_arrModules.push_back(rec);
+    }
+
+    SyncModuleAccessorySections();
+    return true;
+}
+
+void COffer::FinishModule(infoPannelliSezione &module, double length, double height, int width, int firstPos,
+                          int lastPos)
+{
+    if (!module.m_bActive)
+        return;
+    if (length != 0.0)
+        module.m_dLength = length;
+    if (module.m_nPart == 0 && module.m_arrSections.size() == 1) {
+        CBaseSect *s = module.m_arrSections.front();
+        const bool exec3 = ESECUZIONE == 3;
+        const double T0 = exec3 ? 0.0 : GetPanelThickness(false);
+        // No limit configured: no module is too long.
+        const double limit = MaxModuleLength > 0 ? double(MaxModuleLength) : std::numeric_limits<double>::infinity();
+        const bool sideBySideBox = s->m_nType == SECT_MIXING_BOX_3 && !Verticale;
+        const bool tooLong = length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY;
+        const bool wideBox = length <= limit && GetWidthAt(99) >= 2400 && sideBySideBox;
+        if (tooLong || wideBox)
+            module.m_dLength = s->GetPartLength() - T0 + (sideBySideBox ? 2 * T0 : 0.0);
+    }
+    if (module.m_dHeight <= 0.0)
+        module.m_dHeight = height;
+    module.m_nFirstSection = std::int16_t(firstPos);
+    module.m_dWidth = width;
+    int adjusted = lastPos;
+    if (IsType(GetSection(lastPos - 1), SECT_JOINT))
+        adjusted = lastPos - 1;
+    module.m_nLastSection = std::int16_t(std::max(std::max(adjusted, 1), firstPos));
+    if (adjusted <= PosRipresa)
+        module.m_bBeforeSplit = 1;
+}
+
+void COffer::SyncModuleAccessorySections()
+{
+    const auto isUpper = [&](const infoQuota &q) {
+        const CBaseSect *s = GetSection(q.m_nSectionIndex);
+        return s ? s->m_bUpperLevel != 0 : q.m_bUpper != 0;
+    };
+    size_t n = 1;
+    for (const infoQuota &q : m_arrJoints)
+        if (!isUpper(q))
+            ++n;
+    const int lastUpperBefore = m_nLevelIndex[kLastUpperBefore];
+    if (lastUpperBefore != -1) {
+        ++n;
+        for (const infoQuota &q : m_arrJoints)
+            if (isUpper(q) && q.m_nSectionIndex <= lastUpperBefore)
+                ++n;
+    }
+    if (m_nLevelIndex[kLastUpperAfter] != -1) {
+        ++n;
+        for (const infoQuota &q : m_arrJoints)
+            if (isUpper(q) && q.m_nSectionIndex >= m_nLevelIndex[kFirstUpperAfter])
+                ++n;
+    }
+    // Objects below the new count keep their settings; only the surplus goes.
+    m_arrModuleAccessories.resize(n);
+    for (std::unique_ptr<CAccessoriModuloSect> &a : m_arrModuleAccessories)
+        if (!a) {
+            // As the factory places them: after the last section.
+            a = std::make_unique<CAccessoriModuloSect>();
+            a->SetOffer(this);
+            a->SetPosition(m_nSectionCount);
+        }
+}
+
+double COffer::GetModuleFaceSize(int moduleNo, int face, bool horizontal) const
+{
+    if (moduleNo < 1 || size_t(moduleNo) > m_arrModules.size())
+        return 0.0;
+    const infoPannelliSezione &mod = m_arrModules[size_t(moduleNo - 1)];
+    const double W = mod.m_dWidth, H = mod.m_dHeight, L = mod.m_dLength;
+    const double A = GetProfileAllowance();
+    const double T = GetPanelThickness(true);
+    if (ESECUZIONE == 3) {
+        switch (face) {
+        case 1: case 3: return horizontal ? W : H - A / 2;
+        case 2: case 4: return horizontal ? L : H - A / 2;
+        case 5: case 6: return horizontal ? L : W + A;
+        default: return horizontal ? L : W + A - 2 * T;
+        }
+    }
+    switch (face) {
+    case 1: case 3: return horizontal ? W + A - 2 * T : H - 2 * T;
+    case 2: case 4: return horizontal ? L : H - 2 * T;
+    default: return horizontal ? L : W + A - 2 * T;
+    }
+}
+
+void COffer::ComputeCasing(bool relayout)
+{
+    if (IDMacchina < 0 || m_nSectionCount == 0)
+        return;
+    if (relayout && !LayoutModules(false))
+        return;
+    for (size_t i = 0; i < m_arrModules.size(); ++i) {
+        BuildFacePanels(int(i) + 1, -1, true);
+        zolva::pricing::AssignModuleDoors(*this, m_arrModules[i]);
+    }
+    if (ESECUZIONE != 3)
+        AddPanelOmegas();
+    BuildProfileList();
+    BuildPanelSizeList();
+    AddModuleExtras();
+}
+
+void COffer::UpdateMaxModuleLength()
+{
+    const double width = GetWidthAt(99);
+    const double limit =
+        width <= g_dMoltPelva[23] ? (Basamento == 1 ? g_dMoltPelva[24] : g_dMoltPelva[25]) : g_dMoltPelva[26];
+    MaxModuleLength = std::int32_t(limit);
+}
+
+namespace zolva::pricing {
+
+void AssignModuleDoors(COffer &unit, infoPannelliSezione &module)
+{
+    // The technical compartment keeps its positions 0 and 1, but they name
+    // no section of its own: the last and first sections' doors stay theirs.
+    if (IsTechnicalCompartment(module))
+        return;
+    // Positions below 1 name no section (GetSection would read them as the
+    // last and the first).
+    for (int pos = std::max<int>(module.m_nFirstSection, 1); pos <= module.m_nLastSection; ++pos)
+        if (CBaseSect *s = unit.GetSection(pos - 1))
+            s->AssignDoorPanels(module);
+}
+
+} // namespace zolva::pricing
+
+bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths) { return unit.LayoutModules(keepExtraLengths); }

@@ -1,0 +1,92 @@
+// The production minutes of a section (the base body of
+// CBaseSect::CalcOperationTimes): its labour time records, the bending,
+// laser, welding and assembly of each sheet-metal part, and the labour of
+// its accessories. Minutes that a condition sets aside are recorded, not
+// counted.
+
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "pricing/ComponentTimes.h"
+#include "pricing/FormulaVariables.h"
+
+#include <algorithm>
+
+namespace {
+
+// The operations timed on every sheet-metal part: cost centre and record text.
+struct PartOperation {
+    int costCentre;
+    const char *text;
+};
+constexpr PartOperation kPartOperations[] = {
+    {1, "PIEGA %1"}, {2, "LASER %1"}, {6, "SALDATURA %1"}, {7, "ASSEMBLAGGIO %1"}};
+
+double PartValue(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.size() ? part.m_arrValues[k] : 0.0; }
+
+} // namespace
+
+double CPricingHooks::CalcOperationTimes(CBaseSect &s)
+{
+    double total = 0.0;
+    for (tempi &t : s.m_arrLabourTimes) {
+        t.m_dTime = t.m_dTimeAside = 0.0;
+        if (!t.m_strCondition.isEmpty() && s.EvaluateFormula(t.m_strCondition) == 0.0)
+            continue;
+        const double minutes = s.EvaluateFormula(t.m_strFormula);
+        if (!t.m_strAsideCondition.isEmpty() && s.EvaluateFormula(t.m_strAsideCondition) != 0.0)
+            t.m_dTimeAside = minutes;
+        else
+            t.m_dTime = minutes;
+        total += t.m_dTime;
+    }
+
+    s.m_arrPartOperationTimes.clear();
+    const COffer *unit = s.GetOffer();
+    for (const CQuotaLamiera &part : s.m_arrSheetParts) {
+        const double count = PartValue(part, CQuotaLamiera::kExistsValue);
+        if (count <= 0.0)
+            continue;
+        for (const PartOperation &op : kPartOperations) {
+            const double minutes =
+                unit ? zolva::pricing::GetComponentTime(*unit, part.m_strCode, PartValue(part, 0), op.costCentre) * count
+                     : 0.0;
+            tempi t;
+            t.m_strDescription = QString::fromLatin1(op.text).arg(part.m_strCode);
+            t.m_nCostCentre = op.costCentre;
+            // A part priced apart keeps its labour out of the section's.
+            if (part.m_bAlternative) {
+                t.m_dTimeAside = minutes;
+            } else {
+                t.m_dTime = minutes;
+                total += minutes;
+            }
+            s.m_arrPartOperationTimes.push_back(t);
+        }
+    }
+
+    s.m_arrAccessoryTimes.clear();
+    QList<int> ids = s.m_mapAccessori.keys();
+    std::sort(ids.begin(), ids.end()); // one order for every walk over the accessories
+    for (const int id : ids) {
+        const CAccessorioInfo &a = s.m_mapAccessori[id];
+        tempi t;
+        if (s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
+            t.m_strDescription = zolva::pricing::LanguageText(g_PrintLanguage, s.m_mapValueTextIds[a.m_nIdValAccessorio]);
+        const double minutes = a.m_strTempo.startsWith(QLatin1Char('=')) ? s.EvaluateFormula(a.m_strTempo)
+                                                                         : double(StringToLong(a.m_strTempo));
+        if (a.m_nEscluso) {
+            t.m_dTimeAside = minutes;
+            t.m_nAccessoryId = id;
+            t.m_nValueId = a.m_nIdValAccessorio;
+        } else {
+            t.m_dTime = minutes;
+            total += minutes;
+        }
+        s.m_arrAccessoryTimes.push_back(t);
+    }
+    s.m_dProductionMinutes = total;
+    return total;
+}

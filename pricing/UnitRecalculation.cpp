@@ -1,0 +1,105 @@
+// The whole-unit recalculation: the machine's labour-hours row, every
+// section calculated in unit order for the machine, and the sheet-metal
+// prices and price-list tables of the unit's price list.
+
+#include "pricing/UnitRecalculation.h"
+
+#include "app/CachedTables.h"
+#include "app/DatabaseHolders.h"
+#include "app/PriceLists.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+#include "pricing/RowQuery.h"
+#include "pricing/UnitPricingState.h"
+
+namespace {
+
+// Value 99 of an argument keeps the unit's own value.
+constexpr int kKeep = 99;
+
+// The unit's message boxes stay silent while it is recalculated without the user.
+void Tell(const COffer &unit, const QString &text)
+{
+    if (!unit.m_bQuiet && !unit.m_bTestRunning)
+        zolva::platform::MessageBox(text);
+}
+
+void CalculateWithLinkedBox(CBaseSect &s, int machineId)
+{
+    s.Calculate(machineId);
+    CBaseSect *box = nullptr;
+    if (s.HasLinkedBox(&box) && box && box->m_nType != -1 && box->m_bReady)
+        box->Calculate(machineId);
+}
+
+} // namespace
+
+namespace zolva::pricing {
+
+void ReloadLabourHoursRow(COffer &unit)
+{
+    // Kept as values for ORETABLE: no statement stays open on the database between calls.
+    CUnitPricingState &state = UnitPricingState(unit);
+    state.labourHoursMachine = unit.IDMacchinaReale;
+    state.labourHours.clear();
+    if (CDatabaseHolders *db = ActiveDatabases())
+        FirstRowSilently(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
+                         {unit.IDMacchinaReale}, state.labourHours);
+}
+
+} // namespace zolva::pricing
+
+bool COffer::CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa)
+{
+    zolva::pricing::ReloadLabourHoursRow(*this);
+    if (m_nSectionCount == 0)
+        return true;
+    if (idMacchina != kKeep)
+        IDMacchina = idMacchina;
+    if (posRipresa != kKeep)
+        PosRipresa = posRipresa;
+    if (idAhuRip != kKeep)
+        IDAhuRip = idAhuRip;
+    LoadPackagingTime();
+
+    if (PosRipresa != -1) {
+        if (m_nSectionCount < PosRipresa)
+            return false;
+        for (int i = 0; i < PosRipresa; ++i) {
+            CBaseSect *s = GetSection(i);
+            // Coils before a newly placed split are selected again for their line.
+            if (m_bSplitJustSet && s->m_nType >= SECT_DX_COIL && s->m_nType <= SECT_HEATING_COIL)
+                s->m_bCalculated = 0;
+            if (IDMacchina >= 0)
+                s->Calculate(IDMacchina);
+        }
+        if (IDMacchina >= 0)
+            for (int i = PosRipresa; i < m_nSectionCount; ++i)
+                CalculateWithLinkedBox(*GetSection(i), IDMacchina);
+        m_bSplitJustSet = 0;
+    } else {
+        for (int i = 0; i < m_nSectionCount; ++i)
+            CalculateWithLinkedBox(*GetSection(i), IDMacchina);
+    }
+
+    // Without price lists (a run without the application's caches) there is nothing to select.
+    if (!ActiveCachedTables())
+        return true;
+    const bool second = IsExecutionType3(false);
+    if (!LoadSheetMetalPrices(second)) {
+        Tell(*this, QStringLiteral("Prezzo lamiera non disponibile"));
+        return false;
+    }
+    if (!SelectPriceListTables(second)) {
+        Tell(*this, QStringLiteral("Errore nel caricamento dei dati"));
+        return false;
+    }
+    return true;
+}
+
+bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
+{
+    return unit.CalculateAllSections(machineId, returnMachineId, split);
+}
