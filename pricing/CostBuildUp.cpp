@@ -12,6 +12,7 @@
 #include "pricing/PriceSheet.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SheetTexts.h"
+#include "pricing/UnitPrices.h"
 
 using zolva::platform::CCoreGrid;
 using zolva::pricing::BoldStyle;
@@ -47,7 +48,7 @@ bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
     in.labourHours = m_dLabourHours;
     in.edition = g_dMoltPelva;
     in.executionType4Factor = g_dMoltVari[52];
-    LoadMachineMultiplier();
+    zolva::pricing::LoadMachineMultiplier(*this);
     in.machineMultiplier = Moltiplicatore;
     in.sysTable = unsigned(theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100));
     in.executionType = ESECUZIONE;

@@ -224,3 +224,20 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (4, 220035, 'Controls quoted separately'),
   (4, 911167, 'Controls'),
   (4, 911184, 'The controls configuration is not complete.');
+
+-- Names of the casing's structure components.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (4, 700201, 'Schiuma poliuretanica, poliolo'),
+  (4, 700202, 'Schiuma poliuretanica, isocianato'),
+  (4, 700203, 'Lana minerale'),
+  (4, 700204, 'Lana minerale sotto le bacinelle'),
+  (4, 700205, 'Guarnizione tra le sezioni'),
+  (4, 700206, 'Guarnizione dei profili plastici');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (4, 700201, 'Polyurethane foam, polyol'),
+  (4, 700202, 'Polyurethane foam, isocyanate'),
+  (4, 700203, 'Mineral wool'),
+  (4, 700204, 'Mineral wool under the drip trays'),
+  (4, 700205, 'Gasket between sections'),
+  (4, 700206, 'Gasket of the plastic profiles');

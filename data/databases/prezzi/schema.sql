@@ -130,8 +130,8 @@ CREATE TABLE MOLTIPLICATORI (
 
 -- Casing structure components, read by position: 1 code, 2 component type
 -- (0-25), 3 description, 4 unit, 5-7 whole numbers, 8 sheet thickness (mm),
--- 9-12 four numbers (9 and 11 the roof and tray minutes, 12 the panel's
--- largest length), 13-14 two numbers (13 the panel's largest height, the
+-- 9-12 four numbers (9 and 11 the roof and tray minutes, 10 the weight per
+-- unit of quantity in kg, 12 the panel's largest length), 13-14 two numbers (13 the panel's largest height, the
 -- roof or tray length; 14 the tray width), 15 a small number, 16 price,
 -- 17 article code, 18 cost, 19 quantity, 20 text, 21 description text id,
 -- 22 text, 23 whole number, 24-47 the 24 labour minutes of the component.
