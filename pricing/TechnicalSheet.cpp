@@ -6,6 +6,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/SheetLines.h"
+#include "sections/other/AccessoriModuloSect.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
 
@@ -18,6 +19,17 @@ namespace SheetCol = zolva::pricing::SheetCol;
 namespace {
 constexpr int kTechnicalValueCol = 13;
 constexpr int kTechnicalRows = 8;
+
+// Module accessories are numbered after the unit's sections, one per
+// module, as they are saved; their own position is where they were made.
+int ItemNumber(CBaseSect &section)
+{
+    auto *module = dynamic_cast<CAccessoriModuloSect *>(&section);
+    COffer *unit = section.GetOffer();
+    if (!module || !unit)
+        return section.GetPosition();
+    return unit->GetSectionCount() + module->m_nModuleIndex + 1;
+}
 } // namespace
 
 void CPricingHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
@@ -26,7 +38,7 @@ void CPricingHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
     const int r = grid.GetRowCount() + 1;
     grid.InsertRows(r, kTechnicalRows);
 
-    lines.Text(r, SheetCol::Item, QString::number(section.GetPosition()));
+    lines.Text(r, SheetCol::Item, QString::number(ItemNumber(section)));
     lines.Style(r, SheetCol::Item, InvertedStyle(9));
     lines.Text(r, SheetCol::Label, zolva::pricing::GetTypeName(section));
     lines.Style(r, SheetCol::Label, BoldStyle(9, true));

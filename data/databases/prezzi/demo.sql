@@ -285,7 +285,9 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
   (87, 'OBLO-ISP', 'OBLO-ISP', 480000, 'PZ', 1.8, NULL, NULL, 'OB01', 700131);
 
 -- The unit's eye bolts and adjustable feet (the larger kinds from real
--- machine 45 and 50 on), and the coil connection cabinet of each demo size.
+-- machine 45 and 50 on), and the coil connection cabinet of each demo size;
+-- its last column is also the size's enclosure price, a share of what the
+-- casing of that size costs.
 INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) VALUES
   (96, 'OCC', 'OCCHIELLI', 125000, 'PZ', 0.4, NULL, NULL, 'OCC01', 0),
   (97, 'OCC2', 'OCCHIELLI2', 180000, 'PZ', 0.6, NULL, NULL, 'OCC02', 0),
@@ -293,11 +295,11 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
   (99, 'PRG2', 'PIEDINIREG2', 310000, 'PZ', 1.8, NULL, NULL, 'PRG02', 0);
 
 INSERT INTO [PREZZI PLENUM] (IDMACCHINA, PREZZO, VALORE3, PREZZOEXTRA) VALUES
-  (101, 9500000, 0, 18000000),
-  (102, 11000000, 0, 21000000),
-  (103, 12500000, 0, 24500000),
-  (104, 14500000, 0, 29000000),
-  (105, 16500000, 0, 33000000);
+  (101, 9500000, 0, 4500000),
+  (102, 11000000, 0, 5200000),
+  (103, 12500000, 0, 6000000),
+  (104, 14500000, 0, 7000000),
+  (105, 16500000, 0, 8000000);
 
 
 -- Weights of the structure components per unit of their quantity (column
