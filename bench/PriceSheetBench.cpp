@@ -2,8 +2,8 @@
 // zolva_fullscale_catalogue) with a unit of 12 test sections.
 // Targets (median): CalcPriceSheet without detail < 30 ms; with detail
 // (every line of the sheet, no dump files) < 100 ms.
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
+#include "BenchCatalogue.h"
+
 #include "app/Language.h"
 #include "app/Prezzi.h"
 #include "app/ZolvaApp.h"
@@ -23,9 +23,7 @@ namespace {
 const QString kFolder = QStringLiteral(ZOLVA_FULLSCALE_DIR "/");
 
 struct FullScaleSheet {
-    CDataSource machines, prices, prices2;
-    CDatabaseHolders db;
-    CCachedTables cache;
+    BenchCatalogue catalogue{kFolder};
     ScopedPricingEngine engine;
     zolva::test::ScopedTestSections sections;
     zolva::platform::MessageRecorder boxes;
@@ -35,30 +33,24 @@ struct FullScaleSheet {
 
     FullScaleSheet()
     {
-        ok = OpenDataSource(kFolder + QStringLiteral("MACCHINE.MDB"), machines, QString(), QString())
-             && OpenDataSource(kFolder + QStringLiteral("PREZZI.MDB"), prices, QString(), QString())
-             && OpenDataSource(kFolder + QStringLiteral("PREZZI.MDB"), prices2, QString(), QString())
-             && db.m_dbMacchine.Open(machines) && db.m_dbPrezzi.Open(prices) && db.m_dbPrezzi2.Open(prices2);
+        ok = catalogue.ok;
         if (!ok)
             return;
-        SetActiveDatabases(&db);
-        SetActiveCachedTables(&cache);
-        CPrezzi::SetSecondPriceListFlag(&theApp.m_bSecondPriceList);
-        CacheLoadSettings s;
-        s.setOptionValue = [](const QString &, double) {};
-        s.writeProfileString = [](const QString &, const QString &, const QString &) {};
-        s.secondPriceList = &theApp.m_bSecondPriceList;
-        ok = LoadCachedTables(cache, db.m_dbMacchine, db.m_dbPrezzi, db.m_dbPrezzi2, s);
         SetLanguageSettingsProvider([] {
             LanguageDatabaseSettings l;
             l.sharedMdbPath = kFolder;
             return l;
         });
-        ok = ok && g_Language.Open(QStringLiteral("English")) && g_PrintLanguage.Open(QStringLiteral("English"));
+        ok = g_Language.Open(QStringLiteral("English")) && g_PrintLanguage.Open(QStringLiteral("English"));
         unit = std::make_unique<COffer>();
         zolva::test::BuildLongTestUnit(*unit, 12);
         unit->IDMacchina = 40;
         unit->IDMacchinaReale = 140;
+        // The sheet restores the sizes from the unit's stored ones.
+        unit->basebkp = unit->Base;
+        unit->altbkp = unit->Altezza;
+        for (int i = 0; i < unit->GetSectionCount(); ++i)
+            unit->GetSection(i)->Calculate(unit->IDMacchina);
         unit->m_bTestRunning = 1; // no message boxes
         theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
     }
@@ -68,9 +60,6 @@ struct FullScaleSheet {
         g_Language.Close();
         g_PrintLanguage.Close();
         SetLanguageSettingsProvider({});
-        SetActiveDatabases(nullptr);
-        SetActiveCachedTables(nullptr);
-        CPrezzi::SetSecondPriceListFlag(nullptr);
     }
     static FullScaleSheet &get()
     {
@@ -88,11 +77,14 @@ void RunSheet(benchmark::State &state, bool detail)
     }
     const COleCurrency first = f.unit->CalcPriceSheet(detail, nullptr);
     if (first < COleCurrency()) {
-        state.SkipWithError("the unit has no price");
+        const std::string why = ("the unit has no price (" + first.Format() + "): " +
+                                 f.boxes.texts().join(QStringLiteral("; "))).toStdString();
+        state.SkipWithError(why.c_str());
         return;
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(f.unit->CalcPriceSheet(detail, nullptr));
+    state.counters["price"] = double(first.m_cur) / 10000.0;
 }
 
 void BM_PriceSheetWithoutDetail(benchmark::State &state) { RunSheet(state, false); }
