@@ -10,7 +10,10 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "platform/CoreGrid.h"
 #include "platform/StatusWindow.h"
+#include "support/ImageProbe.h"
+#include "support/PdfProbe.h"
 #include "support/TempDir.h"
 
 #include "PricedUnit.h"
@@ -225,8 +228,51 @@ INSTANTIATE_TEST_SUITE_P(
                     [](COffer &u) { u.m_bQuiet = 1; }, false, kMissing, false},
         FailureCase{"NoDripTrayPrice", "DELETE FROM [COMPONENTI STRUTTURA] WHERE CODICE = 'BAC-LAMINOX'", nullptr,
                     false, kMissing, true},
+        FailureCase{"ModuleAccessoryWithoutAPrice", "",
+                    [](COffer &u) {
+                        u.LayoutModules(false); // one accessory section a module, kept by the sheet's layout
+                        ASSERT_FALSE(u.ModuleAccessories().empty());
+                        u.ModuleAccessories().front()->m_bCalculated = 0;
+                    },
+                    false, kMissing, true},
         FailureCase{"NoEnclosureRowInDetail", "DELETE FROM [PREZZI PLENUM]", nullptr, true, -1110111, false}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// The sheet as the price-detail print reads it back from its layout dump,
+// painted to PDF: the net price is on the page that holds its row, and no
+// page comes out blank.
+TEST_F(PriceSheet, PaintedSheetShowsTheNetPriceOnItsPage)
+{
+    COffer &unit = Open();
+    ASSERT_EQ(unit.CalcPriceSheet(true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+    zolva::platform::CCoreGrid grid;
+    ASSERT_TRUE(grid.LoadLayout(COffer::GetDumpFolder() + QStringLiteral("/") + unit.GetDumpFileName(true)).ok());
+    int netRow = 0;
+    for (int r = 1; r <= grid.GetRowCount() && netRow == 0; ++r)
+        if (grid.GetValueRowCol(r, 3) == QStringLiteral("Unit selling price"))
+            netRow = r;
+    ASSERT_GT(netRow, 0);
+    EXPECT_EQ(grid.GetValueRowCol(netRow, 18), QStringLiteral("€ 2,643.00"));
+
+    const auto pages = grid.Paginate();
+    ASSERT_GE(pages.size(), 2u); // the summaries start pages of their own
+    int netPage = 0;
+    for (size_t p = 0; p < pages.size(); ++p)
+        if (pages[p].firstRow <= netRow && netRow <= pages[p].lastRow)
+            netPage = int(p) + 1;
+    ASSERT_GT(netPage, 0);
+
+    const QString pdf = home.file(QStringLiteral("sheet.pdf"));
+    ASSERT_TRUE(grid.PrintToPdf(pdf, QStringLiteral("AHU-01")).ok());
+    const QString page = zolva::test::pdfText(pdf, netPage, netPage);
+    EXPECT_TRUE(page.contains(QStringLiteral("Unit selling price"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("2,643.00"))) << page.toStdString();
+
+    const std::vector<QImage> images = zolva::test::pdfPageImages(pdf);
+    ASSERT_EQ(images.size(), pages.size());
+    for (size_t p = 0; p < images.size(); ++p)
+        EXPECT_GT(zolva::test::countPixels(images[p], zolva::test::isInk), 200) << "page " << p + 1;
+}
 
 TEST_F(PriceSheet, UnitWithoutSectionsCostsNothing)
 {
