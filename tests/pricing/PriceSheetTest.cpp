@@ -12,6 +12,7 @@
 #include "platform/Notifier.h"
 #include "platform/CoreGrid.h"
 #include "platform/StatusWindow.h"
+#include "pricing/PriceSheet.h"
 #include "support/ImageProbe.h"
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QLocale>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,58 @@ TEST_F(PriceSheet, PaintedSheetShowsTheNetPriceOnItsPage)
     ASSERT_EQ(images.size(), pages.size());
     for (size_t p = 0; p < images.size(); ++p)
         EXPECT_GT(zolva::test::countPixels(images[p], zolva::test::isInk), 200) << "page " << p + 1;
+}
+
+// The cost build-up of a unit whose controls module is priced and quoted
+// apart, worked by hand from the price chain of the fixture (m[0..2] 2, 1,
+// 1 %; general costs 20 %; margin 20 %; series 2.0; controls surcharge 10 %;
+// unit multiplier 1.25; selling level 0.6):
+//   unit: 1000 x 1.04 = 1040; + 2 h x 30 = 1100; / 0.8 = 1375; / 0.8 =
+//   1718.75; transfer 1719; list 1719 x 1.25 x 2.0 = 4297.50; net x 0.6.
+//   controls: 400 x 1.04 = 416; / 0.8 = 520; / 0.8 = 650; transfer 650;
+//   list 650 x 2.0 x 1.1 + 2 x 50 extras = 1530 (no unit multiplier);
+//   net 0.6 x 1530 = 918.
+TEST_F(PriceSheet, CostBuildUpOfTheControlsModule)
+{
+    COffer &unit = Open();
+    zolva::pricing::CPriceSheetRun run;
+    zolva::pricing::SellingInputs &in = run.selling;
+    in.unitCost = COleCurrency(1000, 0);
+    in.controlsCost = COleCurrency(400, 0);
+    in.labourRate = COleCurrency(30, 0);
+    in.labourHours = 2.0;
+    in.edition = g_dMoltPelva;
+    in.unitMultiplier = 1.25;
+    in.controlsChain = true;
+    in.controlsApart = true;
+    in.controlsExtras.push_back({COleCurrency(50, 0), 2.0, {1, 0, 0, 0}});
+    in.sconto = 0.6;
+    QString refusal;
+    ASSERT_TRUE(zolva::pricing::ComputeSellingPrices(in, run.pass, refusal)) << refusal.toStdString();
+    EXPECT_EQ(run.pass.controlsNet.m_cur, COleCurrency(918, 0).m_cur);
+    run.totalOfCosts = in.unitCost;
+    run.casingCost = COleCurrency(600, 0);
+    unit.REGOLAZIONEPRZSEP = 1;
+    unit.m_curUnitPrice = run.pass.unitNet;
+    unit.m_curControlsPrice = run.pass.controlsNet;
+
+    zolva::platform::CCoreGrid grid;
+    ASSERT_TRUE(unit.WriteCostBuildUp(grid, run));
+    QMap<QString, QString> amounts;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        if (!grid.GetValueRowCol(r, 3).isEmpty())
+            amounts.insert(grid.GetValueRowCol(r, 3), grid.GetValueRowCol(r, 18)); // the last of a label wins
+    const QString euro = QStringLiteral("€ ");
+    EXPECT_EQ(amounts.value(QStringLiteral("Transfer Price")), euro + QStringLiteral("1,719.00"));
+    EXPECT_EQ(amounts.value(QStringLiteral("List Price")), euro + QStringLiteral("4,297.50"));
+    EXPECT_EQ(amounts.value(QStringLiteral("Net Price")), euro + QStringLiteral("2,578.50"));
+    EXPECT_EQ(amounts.value(QStringLiteral("Transfer Price Control Module")), euro + QStringLiteral("650.00"));
+    EXPECT_EQ(amounts.value(QStringLiteral("Extra costs Control Module")), euro + QStringLiteral("60.00"));
+    EXPECT_EQ(amounts.value(QStringLiteral("List Price Control Module")), euro + QStringLiteral("1,530.00"));
+    EXPECT_EQ(amounts.value(QStringLiteral("Net Price Control Module")), euro + QStringLiteral("918.00"));
+    EXPECT_EQ(amounts.value(QStringLiteral("Ulvo selling price")), euro + QStringLiteral("918.00"));
+    // The casing less the demo enclosure of machine 101 (450).
+    EXPECT_EQ(amounts.value(QStringLiteral("Detail - manufacturing options")), QStringLiteral("150.00"));
 }
 
 TEST_F(PriceSheet, UnitWithoutSectionsCostsNothing)
