@@ -418,6 +418,7 @@ public:
     std::array<std::uint8_t, 4> m_bFlags4{1, 1, 1, 1};
     std::int32_t m_nValue10 = 0;
     std::array<double, 8> m_dAttenuation{}; // octave bands 63 Hz to 8 kHz
+    std::int32_t m_bReversed = 0; // drawn reversed: the air flows right to left in the schematic
     std::uint8_t m_bFlag9 = 1;
     CCoreGrid m_grid;                // data sheet
     QString m_strText2, m_strText3;

@@ -44,23 +44,16 @@ double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name
 }
 
 COleCurrency CPricingHooks::GetTotalPrice(CBaseSect &) { return COleCurrency(); }
-bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &, int, int) { return false; }
-void CPricingHooks::FillDataSheet(CBaseSect &, zolva::platform::CCoreGrid *) {}
 
 COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCoreGrid *, bool, int, int, int, int)
 {
     return COleCurrency();
 }
 
-void CPricingHooks::AppendToReport(CBaseSect &, CPrnGridView &) {}
 void CPricingHooks::RebuildPriceItems(CBaseSect &) {}
 QString CPricingHooks::GetDescriptionText(CBaseSect &, int, const QString &) { return QString(); }
-QString CPricingHooks::GetReportVariable(CBaseSect &, int, const QString &) { return QString(); }
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
-void CPricingHooks::FillTechnicalSheet(CBaseSect &, zolva::platform::CCoreGrid &) {}
-void CPricingHooks::FillCostReport(CBaseSect &, zolva::platform::CCoreGrid &, bool) {}
 void CPricingHooks::SetLabourClass(CBaseSect &, int) {}
-void CPricingHooks::FormatDataLines(CBaseSect &, zolva::platform::CCoreGrid &, int &, bool) {}
 
 double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
 bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
@@ -74,8 +67,6 @@ void CPricingHooks::GetPrices(CBaseSect &section, COleCurrency &first, COleCurre
 }
 
 QString CPricingHooks::GetFormulaText(CBaseSect &, const QString &) { return QString(); }
-void CPricingHooks::FillPriceDetail(CBaseSect &, zolva::platform::CCoreGrid &, bool) {}
-void CPricingHooks::FormatReportGrid(CBaseSect &, int, int, const QString &) {}
 
 QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {

@@ -6,11 +6,14 @@
 #include "app/ZolvaApp.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
+#include "platform/GridTemplate.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "sections/other/AccessoriModuloSect.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -214,16 +217,35 @@ QString COffer::GetDumpFileName(bool gridFile) const
     return base + (gridFile ? QStringLiteral(".ogl") : QStringLiteral(".txt"));
 }
 
+QString COffer::GetDumpFolder()
+{
+    // The dumps hold internal costs and margins: the user's own folder, closed to others.
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zolva");
+    const QString folder = root + QStringLiteral("/dmp");
+    QDir().mkpath(folder);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(root, owner);
+    QFile::setPermissions(folder, owner);
+    return folder;
+}
+
 bool COffer::WritePriceDump(const zolva::platform::CCoreGrid &grid)
 {
-    const QString path = zolva::platform::toNativePath(QStringLiteral("dmp\\") + GetDumpFileName(false));
-    QDir().mkpath(QStringLiteral("dmp"));
+    const QString path = GetDumpFolder() + QStringLiteral("/") + GetDumpFileName(false);
     const auto cells = zolva::platform::CGridRange::Cells(0, 1, grid.GetRowCount(), grid.GetColCount());
     if (!grid.CopyTextToFile(path, cells).ok()) {
         zolva::platform::MessageBox(QStringLiteral("File %1 could not be opened!").arg(path));
         return false;
     }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
+}
+
+void COffer::RemovePriceDumps() const
+{
+    const QString folder = GetDumpFolder() + QStringLiteral("/");
+    QFile::remove(zolva::platform::CGridTemplate::FilePath(folder + GetDumpFileName(true)));
+    QFile::remove(folder + GetDumpFileName(false));
 }
 
 void COffer::AssignQuotePages(const std::vector<int> &breaks)

@@ -35,6 +35,12 @@
 
 class CBaseSect;
 class CAccessoriModuloSect;
+namespace zolva::pricing {
+struct CPriceSheetRun;
+}
+namespace zolva::platform {
+class CStatusWindow;
+}
 class CDBCmdBase;
 class CProgressBar;
 namespace zolva::platform {
@@ -49,6 +55,7 @@ constexpr int UM_SECTION_ACCESSORY_CHANGED = 1036; // WM_USER + 12
 constexpr int UM_REFRESH_VIEWS = 1043;             // WM_USER + 19
 constexpr int UM_PRICE_LIST_CHANGED = 1024 + 47;   // WM_USER + 47
 constexpr int HINT_FAN_AIR_CHANGED = 1044;
+constexpr int UM_REFRESH_WORKSPACE = 1024 + 72;    // WM_USER + 72
 
 // Process-wide flags of the windows that the model reads and writes.
 extern bool g_bViewsReady;      // the views exist and may be notified
@@ -65,6 +72,8 @@ public:
     virtual ~IOfferDocument() = default;
     virtual void NotifyFanViews(std::uint8_t airLine, int ignored, std::uint8_t third) = 0;
     virtual void NotifyFanViewsAt(std::int16_t sectionIndex) = 0;
+    // The edition's company name that heads the price sheet.
+    virtual QString CompanyName() const { return QString(); }
 };
 
 // The company code of the running edition ("421" for brand 1 ...), empty
@@ -510,6 +519,66 @@ public:
     infoSfpFigures m_sfp;
     CControlsOptionSet m_controls;
     std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol
+
+    // ---- unit cost and price sheet (pricing/PriceSheet*.cpp) ----------
+    // The unit's cost and selling price, stored in the unit; with bDetail
+    // also the sheet of every step and its dump files (only for a user with
+    // internal access). The status window, when given, shows the section
+    // being priced. Negative: no price (-1.0001 the unit or a section not
+    // priceable, -1.0000 a missing price or a refused factor, -111.0111 no
+    // enclosure price for the sheet).
+    COleCurrency CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow *pStatusWnd);
+    // The prices of the extra price lines added into the unit's price.
+    COleCurrency SumSeparateExtraPrices() const;
+    // The price pass: margins, transfer, list and net prices of the unit and
+    // of its controls module. False, with nothing stored, when the edition's
+    // general costs or gross margin reach 100 %.
+    bool ComputeSellingPrices(zolva::pricing::CPriceSheetRun &run);
+    // The cost build-up and selling-price lines; false when the enclosure
+    // price row is missing (the sheet then ends).
+    bool WriteCostBuildUp(zolva::platform::CCoreGrid &grid, zolva::pricing::CPriceSheetRun &run);
+    // "BOM items for the unit": the unit's own priced parts, then the
+    // controls parts when the controls module is priced.
+    void WriteUnitBomItems(zolva::platform::CCoreGrid &grid, int &row);
+    // The labour summary below `row`; `row` ends on the last row written.
+    void FillLabourSummary(zolva::platform::CCoreGrid &grid, int &row);
+    // m_SoundLevels from the fans and the attenuation between them and the openings.
+    void CalcUnitSoundLevels();
+    // The sound and the panel summaries after `row`.
+    void FillSoundSummary(zolva::platform::CCoreGrid &grid, int row);
+    void FillPanelSummary(zolva::platform::CCoreGrid &grid, int row);
+    // The sections of the supply and of the return air line in unit order.
+    void BuildPrintOrder();
+    // One label and value row of a data-sheet or cost-report grid: the label
+    // cut to 40 characters in column 3, the value in column 18 (layout 2) or 13.
+    void WriteSheetRow(zolva::platform::CCoreGrid &grid, const QString &label, const QString &value, bool bold, int row,
+                       int layout);
+    void WriteSheetRowById(zolva::platform::CCoreGrid &grid, int textId, const QString &value, bool bold, int row, int layout);
+    // PosRipresa when set, else the last index of the upper (lower) level before the split.
+    int GetSplitOrUpperEnd() const;
+    int GetSplitOrLowerEnd() const;
+    // 24 for the special size of the selections, else 0.
+    int GetSpecialSizeCase() const;
+    // The folder of the price dumps: "dmp" in the user's own data folder,
+    // created private to the user.
+    static QString GetDumpFolder();
+    // Removes this offer's two dump files (the price-detail print does once it has printed).
+    void RemovePriceDumps() const;
+
+    COleCurrency m_curCabinetPrice, m_curPackagingCost, m_curRoofPrice;
+    COleCurrency m_curTransferPrice; // TRANSFERPRICE as currency
+    std::int16_t m_nCustomSections = 0;
+    double m_dLabourHours = 0.0, m_dUnitPartsMinutes = 0.0;
+    double m_dCasingMinutes = 0.0, m_dRoofExtraMinutes = 0.0;
+    double m_dBaseFrameLength = 0.0; // m
+    double m_dBaseFrameArea = 0.0;   // m²
+    double m_dBaseFramePrice = 0.0;
+    // Rows 0-3 the inlet and outlet levels of the two air lines, row 4 the
+    // loudest fan's sound power; values 0-7 the octave bands 63 Hz to 8 kHz
+    // (dB), value 8 the A-weighted total (dB(A)).
+    std::array<std::array<double, 10>, 12> m_SoundLevels{};
+    std::vector<CBaseSect *> m_arrPrintSupply, m_arrPrintReturn; // not owned
+    std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
 
 private:
     // The n-th section on the level of the one at position, walking by step.

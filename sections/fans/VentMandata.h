@@ -61,4 +61,12 @@ public:
     std::array<double, 4> m_dElectricPower{}; // kW, before and after drive and inverter efficiencies
     double m_dFanEfficiency = 0.0;      // percent
     double m_dMotorEfficiency = 0.0, m_dDriveEfficiency = 0.0, m_dInverterEfficiency = 0.0; // fractions; 0: none
+
+    // Sound: the unit's sound levels accumulate the attenuation of the
+    // sections on each side of the fan here.
+    std::int32_t m_bReversedStacked = 0;      // the fan's flow reversal in a stacked unit
+    double m_dInletLength = 0.0, m_dOutletLength = 0.0; // mm of sections on each side
+    std::array<double, 8> m_dInletBands{}, m_dOutletBands{}; // dB, 63 Hz to 8 kHz
+    std::array<double, 8> m_dSoundPower{};    // the side's sound power of the last attenuation load, dB
+    std::array<double, 4> m_dOverallLevels{}; // the fan's overall sound levels, dB(A)
 };

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace zolva::test;
 
 TEST(OfferText, Sanitizers)
@@ -46,28 +48,41 @@ TEST(OfferText, DumpFiles)
     EXPECT_EQ(unit.GetDumpFileName(false), QStringLiteral("125.txt"));
 
     TempDir dir;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
     zolva::platform::CCoreGrid grid;
     grid.SetRowCount(2);
     grid.SetColCount(2);
     grid.SetValueRange(zolva::platform::CGridRange::Cell(1, 1), QStringLiteral("Ventilatore"));
     grid.SetValueRange(zolva::platform::CGridRange::Cell(2, 2), 12.5);
     EXPECT_TRUE(unit.WritePriceDump(grid));
-    QFile dump(QStringLiteral("dmp/125.txt"));
+    // Internal costs: in the user's own data folder, closed to others.
+    const QString folder = dir.file(QStringLiteral("Zolva/dmp"));
+    EXPECT_EQ(COffer::GetDumpFolder(), folder);
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(mode(folder), 0700);
+    EXPECT_EQ(mode(folder + QStringLiteral("/125.txt")), 0600);
+    QFile dump(folder + QStringLiteral("/125.txt"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(dump.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("Ventilatore")));
     EXPECT_TRUE(text.contains(QStringLiteral("12.5")));
     dump.close();
+    ASSERT_TRUE(grid.SaveLayout(folder + QStringLiteral("/125.ogl")).ok());
+    unit.RemovePriceDumps();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/125.txt")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/125.json")));
     // A folder where the file should be: the file cannot be opened.
     zolva::platform::MessageRecorder messages;
     unit.IDOffer = 7;
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("dmp/7.txt")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/7.txt")));
     EXPECT_FALSE(unit.WritePriceDump(grid));
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("File dmp/7.txt could not be opened!")));
-    QDir::setCurrent(previous);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("File %1/7.txt could not be opened!").arg(folder)));
+    qputenv("XDG_DATA_HOME", previous);
 }
 
 TEST(OfferText, ReportPages)

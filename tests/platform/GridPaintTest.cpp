@@ -7,6 +7,7 @@
 #include "platform/GXDrawingControl.h"
 
 #include "support/ImageProbe.h"
+#include "support/PdfProbe.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -22,25 +23,12 @@ using zolva::test::boundingBox;
 using zolva::test::countPixels;
 using zolva::test::isInk;
 using zolva::test::near;
+using zolva::test::pdfText;
 
 namespace {
 
 const QString kSample = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/Sample.ogl");
 const QString kPictures = QStringLiteral(ZOLVA_SOURCE_DIR "/data/pictures");
-
-// Text of a PDF (or of its pages from..to) through pdftotext.
-QString pdfText(const QString &pdf, int from = 0, int to = 0)
-{
-    QStringList args;
-    if (from > 0)
-        args << QStringLiteral("-f") << QString::number(from) << QStringLiteral("-l") << QString::number(to);
-    args << pdf << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // "w x h" of a PDF page in points, through pdfinfo.
 QString pdfPageSize(const QString &pdf, int page)

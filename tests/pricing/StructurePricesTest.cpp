@@ -100,8 +100,10 @@ TEST(StructureRows, TheDemoCatalogueHoldsEveryComponentOfTheDemoUnit)
     for (int t = 0; t < kComponentTypes; ++t)
         if (!rows->byType[size_t(t)])
             missing.append(t);
-    // No roof (8), no thermal break (13, 14), second-list and spare types.
-    EXPECT_EQ(missing, (QList<int>{8, 13, 14, 20, 21, 22, 23, 24, 25}));
+    // No roof (8), no thermal break (13, 14), the eye bolts (17) that the
+    // price sheet fills itself, second-list and spare types; the insulation
+    // under the drip trays is type 22.
+    EXPECT_EQ(missing, (QList<int>{8, 13, 14, 17, 20, 21, 23, 24, 25}));
     EXPECT_TRUE(rows->duplicates.isEmpty());
     const QVariantList &panel = *rows->byType[4];
     EXPECT_EQ(ColumnAsText(panel, 1), QStringLiteral("5-1-1-1"));
@@ -122,7 +124,7 @@ TEST(StructureRows, ASecondRowOfATypeIsReportedAndLeavesTheLaterTypesFilled)
     EXPECT_EQ(ColumnAsText(*rows->byType[9], 1), QStringLiteral("GUARN"));
     ASSERT_TRUE(rows->byType[10]);
     EXPECT_EQ(ColumnAsText(*rows->byType[10], 1), QStringLiteral("GUARNFISSA"));
-    for (int t : {11, 12, 15, 16, 17, 18, 19})
+    for (int t : {11, 12, 15, 16, 18, 19, 22})
         EXPECT_TRUE(rows->byType[size_t(t)]) << t;
     QStringList duplicates = rows->duplicates;
     duplicates.sort();

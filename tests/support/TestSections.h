@@ -102,9 +102,19 @@ public:
     explicit TestSection(int type) : TestSectionOf<CBaseSect>(type) {}
 };
 
+// A fan with stated sound power on each side. Its attenuation for the
+// keys 0.0 (inlet) and 1.0 (outlet) is the fan's own rule: the duct row of
+// the unit's face area class ([ATTENUAZIONI_SEZ] 101 up to 1 m², 102 up to
+// 3, 103 up to 6, 104 above) times that side's summed length / 1000, plus
+// row 210 (inlet) or 211 (outlet), less the side's sound power, which it
+// records in m_dSoundPower. Other keys take the base's lookup.
 class TestFan : public TestSectionOf<CVentMandata> {
 public:
     TestFan() : TestSectionOf<CVentMandata>(SECT_FAN) {}
+    void LoadAttenuation(double id, bool add) override;
+
+    std::array<double, 8> inletPower{};  // dB, 63 Hz to 8 kHz
+    std::array<double, 8> outletPower{};
 };
 
 class TestCoil : public TestSectionOf<CBatteriaSect> {

@@ -130,8 +130,8 @@ CREATE TABLE MOLTIPLICATORI (
 
 -- Casing structure components, read by position: 1 code, 2 component type
 -- (0-25), 3 description, 4 unit, 5-7 whole numbers, 8 sheet thickness (mm),
--- 9-12 four numbers (9 and 11 the roof and tray minutes, 12 the panel's
--- largest length), 13-14 two numbers (13 the panel's largest height, the
+-- 9-12 four numbers (9 and 11 the roof and tray minutes, 10 the weight per
+-- unit of quantity in kg, 12 the panel's largest length), 13-14 two numbers (13 the panel's largest height, the
 -- roof or tray length; 14 the tray width), 15 a small number, 16 price,
 -- 17 article code, 18 cost, 19 quantity, 20 text, 21 description text id,
 -- 22 text, 23 whole number, 24-47 the 24 labour minutes of the component.
@@ -179,4 +179,14 @@ CREATE TABLE [PREZZI SERRANDE] (
   PREZZO BIGINT DEFAULT 0,
   CODICE VARCHAR(50),
   PRIMARY KEY (IDMACCHINA, CLASSE, LATO)
+);
+
+-- Coil connection cabinets by real machine, read by position: 2 the price of
+-- a cabinet 800 mm long, 3 a number kept, 4 the price added once, which the
+-- price sheet also shows as the unit enclosure.
+CREATE TABLE [PREZZI PLENUM] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  PREZZO BIGINT DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  PREZZOEXTRA BIGINT DEFAULT 0
 );

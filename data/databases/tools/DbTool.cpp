@@ -268,7 +268,11 @@ QString prices(QSqlDatabase &db, std::mt19937 &rng)
     for (int i = 100; i < 100 + 20000 - 33; ++i)
         in.row({i, QStringLiteral("C%1").arg(i), QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')), price(rng),
                 QStringLiteral("PZ"), 0.1 * (i % 100), QVariant(), QVariant(), QStringLiteral("A%1").arg(i), 0});
-    return in.error();
+    // The coil connection cabinet and enclosure of every generated size.
+    Inserter plenum(db, QStringLiteral("INSERT INTO [PREZZI PLENUM] (IDMACCHINA, PREZZO, VALORE3, PREZZOEXTRA) VALUES (?,?,?,?)"));
+    for (int i = 6; i <= 100; ++i)
+        plenum.row({100 + i, 9000000 + 500000 * i, 0.0, 17000000 + 1000000 * i});
+    return in.error() + plenum.error();
 }
 
 QString texts(QSqlDatabase &db, std::mt19937 &)

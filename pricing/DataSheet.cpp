@@ -1,0 +1,252 @@
+// The base data sheet of a section: its template loaded from the report
+// folder, the codes of its cells resolved, optional rows dropped, compacted
+// columns closed up, and the sheet appended to the report; the base answers
+// of the report variables; the heading row that the controls options add.
+
+#include "app/Helpers.h"
+#include "app/ZolvaApp.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "pricing/SheetTexts.h"
+#include "reports/PrnGridView.h"
+#include "sections/other/CamereMiscela.h"
+
+using zolva::platform::CCoreGrid;
+using zolva::platform::CGridRange;
+using zolva::platform::CGridStyle;
+namespace GridControlId = zolva::platform::GridControlId;
+
+namespace {
+
+// The number after a two-character code: its leading digits, 0 without.
+int CodeNumber(const QString &text, int pos) { return StringToInt(QStringView(text).mid(pos + 2)); }
+
+QString TrimmedLeft(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+QString TrimmedRight(const QString &text)
+{
+    int n = int(text.size());
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
+// Removes the first occurrence of a code from the working copy of a cell.
+void RemoveCode(QString &working, const QString &code)
+{
+    const int at = int(working.indexOf(code));
+    if (at >= 0)
+        working.remove(at, int(code.size()));
+}
+
+// The pressure-drop line of a language text: its first "(V1)" replaced.
+QString PressureDropText(int textId, const QString &value)
+{
+    QString text = zolva::pricing::PrintLanguage::GetText(textId);
+    ReplaceInString(QStringLiteral("(V1)"), text, value);
+    return text;
+}
+
+QString WholeNumber(double value) { return QString::asprintf("%.0f", RoundValue(value, 0)); }
+
+} // namespace
+
+bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
+{
+    if (section.m_strTemplate.isEmpty())
+        return false;
+    zolva::platform::CCoreGrid loaded;
+    if (!loaded.LoadLayout(theApp.m_strReportPath + section.m_strTemplate).ok())
+        return false;
+    section.m_grid.SetParam(loaded.GetParam());
+    return true;
+}
+
+void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
+{
+    CCoreGrid &grid = target ? *target : section.m_grid;
+    const int cols = grid.GetColCount();
+    const bool mixingBox = section.m_nType == SECT_MIXING_BOX_1 || section.m_nType == SECT_MIXING_BOX_2 ||
+                           section.m_nType == SECT_MIXING_BOX_3;
+    int compactCol = -1;
+    int targetRow = 0;
+
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        bool optional = false;
+        bool empty = true;
+        for (int col = 1; col <= cols; ++col) {
+            const CGridRange *block = grid.CoveredRangeStartingAt(row, col);
+            const int blockEnd = block ? block->right : col;
+            const QString text = grid.GetValueRowCol(row, col);
+            if (text.isEmpty()) {
+                col = blockEnd;
+                continue;
+            }
+            const CGridRange cell = CGridRange::Cell(row, col);
+            bool marked = false;
+            bool replaced = false;
+            QString working = text;
+            QString current = text;
+            const auto put = [&](const QString &value) {
+                grid.SetValueRange(cell, value);
+                current = value;
+                replaced = true;
+            };
+            // An unmarked value keeps its row; a marked one only when it is not empty.
+            const auto counts = [&](const QString &value) {
+                if (!marked || !value.isEmpty())
+                    empty = false;
+            };
+
+            if (text.contains(QLatin1String("/i"))) {
+                targetRow = row;
+                compactCol = col;
+                RemoveCode(working, QStringLiteral("/i"));
+            }
+            if (text.contains(QLatin1String("/e"))) {
+                compactCol = -1;
+                RemoveCode(working, QStringLiteral("/e"));
+            }
+            if (text.contains(QLatin1String("/n"))) {
+                marked = true;
+                optional = true;
+                RemoveCode(working, QStringLiteral("/n"));
+            }
+            if (const int pos = int(text.indexOf(QLatin1String("/v"))); pos >= 0) {
+                QString out;
+                put(section.GetReportVariable(pos, text, out));
+                optional = true;
+                counts(TrimmedLeft(out));
+            }
+            if (const int pos = int(text.indexOf(QLatin1String("/d"))); pos >= 0) {
+                const int n = CodeNumber(text, pos);
+                bool excluded = false;
+                if (n < 10010) {
+                    int accessory = n;
+                    if (mixingBox && n >= 1001 && n <= 1999)
+                        accessory -= 1000;
+                    const auto it = section.m_mapAccessori.constFind(accessory);
+                    excluded = section.HasPriceLines() && it != section.m_mapAccessori.constEnd() && it->m_nEscluso;
+                }
+                if (excluded) {
+                    put(QString());
+                } else {
+                    QString out;
+                    put(section.GetDescriptionText(pos, text, out));
+                    counts(out);
+                }
+                RemoveCode(working, QStringLiteral("/d"));
+            }
+            if (const int pos = int(text.indexOf(QLatin1String("/t"))); pos >= 0) {
+                QString out;
+                put(section.GetTypeText(pos, text, out));
+            }
+            if (const int pos = int(working.indexOf(QLatin1String("/b"))); pos >= 0) {
+                CGridStyle picture;
+                picture.SetControl(GridControlId::Bitmap).SetValue(working.mid(pos + 2));
+                grid.SetStyleRange(cell, picture);
+                current = working.mid(pos + 2);
+                replaced = true;
+            }
+            if (text.contains(QLatin1String("/G"))) {
+                // The fan's curves come with its chart control; the cell is
+                // a chart cell from here on.
+                CGridStyle chart;
+                chart.SetControl(GridControlId::FanGraph).SetValue(QString());
+                grid.SetStyleRange(cell, chart);
+                current.clear();
+                replaced = true;
+            }
+            // No code may stay printed in a cell that nothing replaced.
+            if (!replaced && working != text) {
+                grid.SetValueRange(cell, working);
+                current = working;
+            }
+
+            if (compactCol == col) {
+                const QString value = TrimmedRight(current);
+                if (!value.isEmpty()) {
+                    grid.SetValueRange(CGridRange::Cell(targetRow, col), value);
+                    if (targetRow != row)
+                        grid.SetValueRange(cell, QStringLiteral(" "));
+                    ++targetRow;
+                }
+            }
+            col = blockEnd;
+        }
+        if (optional && empty) {
+            grid.RemoveRows(row, row);
+            --row;
+        }
+    }
+}
+
+void CPricingHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
+{
+    section.OnReportEvent();
+    view.m_nPageRows += section.GetExtraReportRows();
+    view.AppendReportPage(section.m_grid, true);
+}
+
+QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
+{
+    using zolva::pricing::PrintLanguage;
+    switch (CodeNumber(text, pos)) {
+    case 1001:
+        return QStringLiteral("%1 %2").arg(section.GetPosition()).arg(PrintLanguage::GetText(section.m_nTypeTextId));
+    case 1002:
+        return QStringLiteral("%1 mm").arg(section.GetLength());
+    case 6023: {
+        const double drop = section.GetPressureDrop(0);
+        if (drop < 0.0)
+            break;
+        const int type = section.m_nType;
+        if (type == SECT_MIXING_BOX_3) {
+            // The share of the linked box's choice is shown apart.
+            const auto *box = dynamic_cast<const CCamereMiscela *>(&section);
+            const double share = box ? box->m_dExtraPressureDrop : 0.0;
+            return PressureDropText(148110, WholeNumber(drop - share) + QStringLiteral(" + ") + WholeNumber(share));
+        }
+        const bool boxOrRecovery = type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
+        return PressureDropText(boxOrRecovery ? 148110 : 148130, WholeNumber(drop));
+    }
+    case 6024: {
+        const double drop = section.GetPressureDrop(1);
+        if (drop < 0.0)
+            break;
+        return PressureDropText(148120, WholeNumber(drop));
+    }
+    default:
+        break;
+    }
+    return QStringLiteral(" ");
+}
+
+void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &)
+{
+    CCoreGrid &grid = section.m_grid;
+    const int row = grid.GetRowCount() + 1;
+    grid.InsertRows(row, 1);
+    QString text = zolva::pricing::PrintLanguage::GetText(textId);
+    if (number > 1)
+        text = QStringLiteral("N° %1 %2").arg(number).arg(text);
+    if (grid.GetColCount() < 1)
+        grid.SetColCount(1);
+    grid.SetValueRange(CGridRange::Cell(row, 1), text);
+    grid.SetRowHeight(row, row, 18);
+    const int brand = theApp.m_nBrand;
+    const QString face = brand == 2 || brand == 3 ? QStringLiteral("Calibri")
+                         : brand == 7             ? QStringLiteral("Consolas")
+                                                  : QStringLiteral("Arial");
+    CGridStyle style;
+    style.SetFaceName(face).SetFontSize(9).SetInterior(QColor(255, 255, 255));
+    for (int col = 1; col <= grid.GetColCount(); ++col)
+        grid.SetStyleRange(CGridRange::Cell(row, col), style);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Language texts of the sheets and reports: the user-interface language
+// for the price sheet's own labels, the print language for the data sheets
+// and the section kinds' names. An id the language lacks reads as a single
+// blank, as the sheets show it. Called as UiLanguage::GetText(id) so that
+// the check of the texts database finds every constant id.
+
+#include "app/Language.h"
+#include "pricing/FormulaVariables.h"
+
+#include <QString>
+
+namespace zolva::pricing {
+
+struct UiLanguage {
+    static QString GetText(int id) { return LanguageText(g_Language, id); }
+};
+
+struct PrintLanguage {
+    static QString GetText(int id) { return LanguageText(g_PrintLanguage, id); }
+};
+
+} // namespace zolva::pricing
