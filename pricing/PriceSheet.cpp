@@ -174,14 +174,18 @@ void WriteDumps(COffer &unit, const CCoreGrid &grid)
     unit.WritePriceDump(grid);
 }
 
-// Controls selection prepared by every section for the module's price.
-void PrepareSectionsControls(COffer &unit)
+// The controls update the sheet runs before its check: every section
+// prepares its controls and the unit's set is marked valid, so that a set
+// refused by an earlier run's check is judged afresh (the check may clear
+// it again).
+void UpdateControls(COffer &unit)
 {
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) <= 0.0 || unit.REGOLAZIONE == 0)
         return;
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         if (CBaseSect *s = unit.GetSection(i))
             s->PrepareControls(1);
+    unit.m_controls.m_bValid = 1;
 }
 
 } // namespace
@@ -212,7 +216,7 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
     BuildPrintOrder();
     // 5.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5) {
-        PrepareSectionsControls(*this);
+        UpdateControls(*this);
         ShowControlsMessage(*this, bDetail);
     }
     // 6.
@@ -221,7 +225,7 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
         UpdateSectionLayout(false);
         grid = std::make_unique<CCoreGrid>();
         // Without the template the sheet keeps the grid's own look.
-        grid->LoadLayout(theApp.m_strReportPath + QStringLiteral("emptydmp.ogl"));
+        static_cast<void>(grid->LoadLayout(theApp.m_strReportPath + QStringLiteral("emptydmp.ogl")));
         WriteHeader(*this, *grid);
         run.grid = grid.get();
     }

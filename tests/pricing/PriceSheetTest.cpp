@@ -367,3 +367,53 @@ TEST_F(PriceSheet, DumpsAndPackagingCodes)
     unit.CalcPriceSheet(true, nullptr);
     EXPECT_FALSE(QFileInfo::exists(text));
 }
+
+// The controls check of each run: the unit's controls set is judged afresh
+// (a set refused before is priced again once its rule passes), and a rule
+// of severity 1 refuses it, with the error box only outside detail runs.
+// The demo sections bring no controls cost; one extra line of 100 makes
+// the module's list price 100, which joins the unit's list price of 4405:
+// net 0.6 x 4505 = 2703, the module's net 0.6 x 100 = 60.
+namespace {
+struct ControlsCase {
+    const char *name;
+    std::int16_t severity; // -1: no rule message
+    bool showMessages;     // the option set's show-messages flag
+    bool detail;
+    bool priced;
+    bool box;
+};
+class PriceSheetControls : public PriceSheet, public ::testing::WithParamInterface<ControlsCase> {};
+} // namespace
+
+TEST_P(PriceSheetControls, ModuleAfterTheControlsCheck)
+{
+    const ControlsCase &c = GetParam();
+    COffer &unit = Open();
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1);
+    unit.REGOLAZIONE = 1;
+    unit.m_controls.m_bValid = 0; // as an earlier refusal left it
+    unit.m_controls.m_bShowErrors = c.showMessages ? 1 : 0;
+    unit.m_controls.m_nWarningTextId = c.severity >= 0 ? 911184 : 0;
+    unit.m_controls.m_nWarningType = std::max<std::int16_t>(c.severity, 0);
+    auto extra = std::make_unique<przextraReg>();
+    extra->m_curPrezzo = COleCurrency(100, 0);
+    extra->m_dQta = 1.0;
+    extra->m_nPuntiAI = 3;
+    unit.m_controls.m_arrExtraPrices.push_back(std::move(extra));
+
+    const COleCurrency price = unit.CalcPriceSheet(c.detail, nullptr);
+    EXPECT_EQ(unit.m_controls.m_bValid != 0, c.priced);
+    EXPECT_EQ(price.m_cur, COleCurrency(c.priced ? 2703 : 2643, 0).m_cur);
+    EXPECT_EQ(unit.m_curControlsPrice.m_cur, COleCurrency(c.priced ? 60 : 0, 0).m_cur);
+    EXPECT_EQ(unit.m_controls.m_nPointsAI, c.priced ? 3 : 0);
+    EXPECT_EQ(!boxes.texts().isEmpty(), c.box) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PriceSheetControls,
+                         ::testing::Values(ControlsCase{"NoRuleMessage", -1, true, false, true, false},
+                                           ControlsCase{"WarningShown", 0, true, false, true, true},
+                                           ControlsCase{"WarningNotAskedFor", 0, false, false, true, false},
+                                           ControlsCase{"Refused", 1, false, false, false, true},
+                                           ControlsCase{"RefusedInDetail", 1, false, true, false, false}),
+                         [](const ::testing::TestParamInfo<ControlsCase> &info) { return std::string(info.param.name); });
