@@ -174,20 +174,6 @@ void WriteDumps(COffer &unit, const CCoreGrid &grid)
     unit.WritePriceDump(grid);
 }
 
-// The controls update the sheet runs before its check: every section
-// prepares its controls and the unit's set is marked valid, so that a set
-// refused by an earlier run's check is judged afresh (the check may clear
-// it again).
-void UpdateControls(COffer &unit)
-{
-    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) <= 0.0 || unit.REGOLAZIONE == 0)
-        return;
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (CBaseSect *s = unit.GetSection(i))
-            s->PrepareControls(1);
-    unit.m_controls.m_bValid = 1;
-}
-
 } // namespace
 
 COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow *pStatusWnd)
@@ -216,7 +202,8 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
     BuildPrintOrder();
     // 5.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5) {
-        UpdateControls(*this);
+        // A set refused by an earlier run's check is judged afresh.
+        UpdateControls(false, 1);
         ShowControlsMessage(*this, bDetail);
     }
     // 6.
