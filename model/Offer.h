@@ -295,6 +295,11 @@ public:
     void ResetUnit(bool full);
     void ResetRunAroundCoilDefaults();
     void ResetControls();
+    // Every section prepares its controls and the set is marked valid, when
+    // the option "REGOLAZIONE" is on and the unit has controls. Deriving the
+    // set from the sections and its rule check are not built yet, so nothing
+    // is reported even with `notify`.
+    void UpdateControls(bool notify, int preparation);
     void LoadAshraeDesignData();
     QString GetAshraeLocationText(std::int16_t kind) const;
     QString GetPriceDbVersion() const;

@@ -174,16 +174,6 @@ void WriteDumps(COffer &unit, const CCoreGrid &grid)
     unit.WritePriceDump(grid);
 }
 
-// Controls selection prepared by every section for the module's price.
-void PrepareSectionsControls(COffer &unit)
-{
-    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) <= 0.0 || unit.REGOLAZIONE == 0)
-        return;
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (CBaseSect *s = unit.GetSection(i))
-            s->PrepareControls(1);
-}
-
 } // namespace
 
 COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow *pStatusWnd)
@@ -212,7 +202,8 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
     BuildPrintOrder();
     // 5.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5) {
-        PrepareSectionsControls(*this);
+        // A set refused by an earlier run's check is judged afresh.
+        UpdateControls(false, 1);
         ShowControlsMessage(*this, bDetail);
     }
     // 6.
@@ -221,7 +212,7 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
         UpdateSectionLayout(false);
         grid = std::make_unique<CCoreGrid>();
         // Without the template the sheet keeps the grid's own look.
-        grid->LoadLayout(theApp.m_strReportPath + QStringLiteral("emptydmp.ogl"));
+        static_cast<void>(grid->LoadLayout(theApp.m_strReportPath + QStringLiteral("emptydmp.ogl")));
         WriteHeader(*this, *grid);
         run.grid = grid.get();
     }

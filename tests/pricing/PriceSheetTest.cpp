@@ -367,3 +367,106 @@ TEST_F(PriceSheet, DumpsAndPackagingCodes)
     unit.CalcPriceSheet(true, nullptr);
     EXPECT_FALSE(QFileInfo::exists(text));
 }
+
+// The controls check of each run: the unit's controls set is judged afresh
+// (a set refused before is priced again once its rule passes), and a rule
+// of severity 1 refuses it, with the error box only outside detail runs.
+// The demo sections bring no controls cost; one extra line of 100 makes
+// the module's list price 100, which joins the unit's list price of 4405:
+// net 0.6 x 4505 = 2703, the module's net 0.6 x 100 = 60.
+namespace {
+struct ControlsCase {
+    const char *name;
+    std::int16_t severity; // -1: no rule message
+    bool showMessages;     // the option set's show-messages flag
+    bool detail;
+    bool priced;
+    bool box;
+};
+class PriceSheetControls : public PriceSheet, public ::testing::WithParamInterface<ControlsCase> {};
+} // namespace
+
+TEST_P(PriceSheetControls, ModuleAfterTheControlsCheck)
+{
+    const ControlsCase &c = GetParam();
+    COffer &unit = Open();
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1);
+    unit.REGOLAZIONE = 1;
+    unit.m_controls.m_bValid = 0; // as an earlier refusal left it
+    unit.m_controls.m_bShowErrors = c.showMessages ? 1 : 0;
+    unit.m_controls.m_nWarningTextId = c.severity >= 0 ? 911184 : 0;
+    unit.m_controls.m_nWarningType = std::max<std::int16_t>(c.severity, 0);
+    auto extra = std::make_unique<przextraReg>();
+    extra->m_curPrezzo = COleCurrency(100, 0);
+    extra->m_dQta = 1.0;
+    extra->m_nPuntiAI = 3;
+    unit.m_controls.m_arrExtraPrices.push_back(std::move(extra));
+
+    const COleCurrency price = unit.CalcPriceSheet(c.detail, nullptr);
+    EXPECT_EQ(unit.m_controls.m_bValid != 0, c.priced);
+    EXPECT_EQ(price.m_cur, COleCurrency(c.priced ? 2703 : 2643, 0).m_cur);
+    EXPECT_EQ(unit.m_curControlsPrice.m_cur, COleCurrency(c.priced ? 60 : 0, 0).m_cur);
+    EXPECT_EQ(unit.m_controls.m_nPointsAI, c.priced ? 3 : 0);
+    EXPECT_EQ(!boxes.texts().isEmpty(), c.box) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PriceSheetControls,
+                         ::testing::Values(ControlsCase{"NoRuleMessage", -1, true, false, true, false},
+                                           ControlsCase{"WarningShown", 0, true, false, true, true},
+                                           ControlsCase{"WarningNotAskedFor", 0, false, false, true, false},
+                                           ControlsCase{"Refused", 1, false, false, false, true},
+                                           ControlsCase{"RefusedInDetail", 1, false, true, false, false}),
+                         [](const ::testing::TestParamInfo<ControlsCase> &info) { return std::string(info.param.name); });
+
+// A unit on a base frame under a sloped roof, with a coil connection
+// cabinet (its own module of 600 x 1100 mm beside the 2090 x 1000 mm one,
+// allowance 50, base-frame sheet 3 mm):
+//   base-frame profiles (2 x 2037 + 2 x 997) + (2 x 547 + 2 x 1097) = 9356 mm,
+//   area 9.356 x 0.237 = 2.217372 m², weight 3 x 7.9 x that = 52.5517 kg;
+//   roof (1.05 + 0.1) x (2.09 + 0.1) x 1.15 + 2 x 0.2 x 2.09 x 1.15 = 3.857675 m²,
+//   its line adds the cabinet's 1.1 x 0.8 x 1.15 = 1.012 m²: "Mq 4.87".
+// The status window names each section as it is priced, and the workspace
+// is refreshed by a sent message.
+TEST_F(PriceSheet, BaseFrameRoofAndCabinet)
+{
+    COffer &unit = Open();
+    unit.Basamento = 3;
+    unit.TETTOINCLINATO = 1;
+    unit.Costruzione = 1;
+    unit.VanoTecnico = 1;
+    zolva::platform::StatusTextRecorder status;
+    ASSERT_GT(unit.CalcPriceSheet(true, &status).m_cur, 0);
+
+    EXPECT_EQ(status.texts.size(), 3);
+    EXPECT_EQ(status.texts.value(0), QStringLiteral("Water coil"));
+    ASSERT_EQ(notes.find(UM_REFRESH_WORKSPACE).size(), 1u);
+    const auto refresh = notes.find(UM_REFRESH_WORKSPACE).front();
+    EXPECT_FALSE(refresh.posted);
+    EXPECT_EQ(refresh.target, zolva::platform::Window::MainFrame);
+    EXPECT_EQ(refresh.wParam, 1u);
+    EXPECT_EQ(refresh.lParam, 2);
+
+    ASSERT_EQ(unit.m_arrModules.size(), 2u);
+    EXPECT_NEAR(unit.m_dBaseFrameLength, 9.356, 1e-9);
+    EXPECT_NEAR(unit.m_dBaseFrameArea, 2.217372, 1e-9);
+    EXPECT_NEAR(unit.m_dBaseFrameWeight, 52.551716, 1e-6);
+    EXPECT_NEAR(unit.StructureComponents[8].m_dValue4, 3.857675, 1e-9);
+    EXPECT_EQ(unit.StructureComponents[18].m_dValue4, 0.0); // no feet under a base frame
+    EXPECT_EQ(unit.StructureComponents[17].m_dValue4, 8.0); // eye bolts, four a module
+    EXPECT_GT(unit.m_curRoofPrice.m_cur, 0);
+
+    const auto dump = TextDump(unit);
+    ASSERT_TRUE(dump.has_value());
+    const auto line = [&](const QString &label) {
+        for (const QString &l : *dump)
+            if (l.section(QLatin1Char('\t'), 2, 2) == label)
+                return l.split(QLatin1Char('\t'));
+        return QStringList();
+    };
+    EXPECT_EQ(line(QStringLiteral("Baseframe total length m")).value(17), QStringLiteral("9.36"));
+    EXPECT_EQ(line(QStringLiteral("Baseframe weigth Kg")).value(17), QStringLiteral("52.55"));
+    const QStringList roof = line(QStringLiteral("Galvanized Unit Sloped Roof"));
+    EXPECT_EQ(roof.value(23), QStringLiteral("Mq 4.87  -  Cover supplied in kit"));
+    EXPECT_FALSE(line(QStringLiteral("Coil conn. cabinet")).isEmpty());
+    EXPECT_EQ(line(QStringLiteral("Eyes bolts N°8")).value(17), QStringLiteral("€ 144.00"));
+}
