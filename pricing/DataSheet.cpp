@@ -82,13 +82,12 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
         bool optional = false;
         bool empty = true;
         for (int col = 1; col <= cols; ++col) {
+            const QString text = grid.GetValueRowCol(row, col);
+            if (text.isEmpty())
+                continue;
+            // A block that starts with a code or a text is read once, at its first cell.
             const CGridRange *block = grid.CoveredRangeStartingAt(row, col);
             const int blockEnd = block ? block->right : col;
-            const QString text = grid.GetValueRowCol(row, col);
-            if (text.isEmpty()) {
-                col = blockEnd;
-                continue;
-            }
             const CGridRange cell = CGridRange::Cell(row, col);
             bool marked = false;
             bool replaced = false;

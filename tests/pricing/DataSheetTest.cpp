@@ -103,12 +103,16 @@ TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
                    {QStringLiteral("/n/d13")},                            // not excluded: stays
                    {QStringLiteral("/v6023"), QStringLiteral("/t")},
                    {QStringLiteral("/v1002"), QStringLiteral("/bpicture.png")},
+                   {QString(), QStringLiteral("/nHidden")}, // under an empty block start: still read, goes
+                   {QStringLiteral("Kept"), QStringLiteral("/nHidden")}, // under a text: not read, stays
                });
+    grid.SetCoveredCellsRowCol(10, 1, 10, 2);
+    grid.SetCoveredCellsRowCol(11, 1, 11, 2);
     section.FillDataSheet(nullptr);
 
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral(" "), QString(),
                                             QStringLiteral("D13"), QStringLiteral("Pressure drop 123 Pa"),
-                                            QStringLiteral("650 mm")}));
+                                            QStringLiteral("650 mm"), QStringLiteral("Kept")}));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("D0"));
     EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("T"));
     const auto picture = grid.GetStyleRowCol(6, 2);
