@@ -266,8 +266,7 @@ void CPricingHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, bool em
     bool sheets = false;
     int fillAt = 0;
     for (const CQuotaLamiera &part : section.m_arrSheetParts) {
-        if (part.m_nControls < 1 || PieceCount(part) == 0.0 || part.m_nKind != 2 || !part.m_bIncluded ||
-            !part.m_strPriceCode.isEmpty())
+        if (part.m_nControls < 1 || PieceCount(part) == 0.0 || part.m_nKind != 2 || !part.m_bIncluded)
             continue;
         if (!sheets) {
             sheets = true;
@@ -276,6 +275,9 @@ void CPricingHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, bool em
             lines.Text(heading, SheetCol::Label, UiLanguage::GetText(220007));
             fillAt = heading + 1;
         }
+        // Only plain sheets are listed; a priced one still opens the list.
+        if (!part.m_strPriceCode.isEmpty())
+            continue;
         if (part.m_dAmount > 0.0) {
             grid.InsertRows(fillAt, 1);
             WriteSheetMetalRow(section, part, grid, fillAt++);

@@ -9,8 +9,13 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/SheetTexts.h"
+#include "reports/FanChartControl.h"
 #include "reports/PrnGridView.h"
 #include "sections/other/CamereMiscela.h"
+
+#include <QFileInfo>
+
+#include <memory>
 
 using zolva::platform::CCoreGrid;
 using zolva::platform::CGridRange;
@@ -82,13 +87,12 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
         bool optional = false;
         bool empty = true;
         for (int col = 1; col <= cols; ++col) {
+            const QString text = grid.GetValueRowCol(row, col);
+            if (text.isEmpty())
+                continue;
+            // A block that starts with a code or a text is read once, at its first cell.
             const CGridRange *block = grid.CoveredRangeStartingAt(row, col);
             const int blockEnd = block ? block->right : col;
-            const QString text = grid.GetValueRowCol(row, col);
-            if (text.isEmpty()) {
-                col = blockEnd;
-                continue;
-            }
             const CGridRange cell = CGridRange::Cell(row, col);
             bool marked = false;
             bool replaced = false;
@@ -156,12 +160,21 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
                 replaced = true;
             }
             if (text.contains(QLatin1String("/G"))) {
-                // The fan's curves come with its chart control; the cell is
-                // a chart cell from here on.
-                CGridStyle chart;
-                chart.SetControl(GridControlId::FanGraph).SetValue(QString());
-                grid.SetStyleRange(cell, chart);
-                current.clear();
+                // A fresh chart for the grid, filled by the section; a ready
+                // picture from the fan's supplier is shown as it is.
+                auto *chart = static_cast<CFanChartControl *>(
+                    grid.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&grid)));
+                chart->ClearCurves();
+                section.LoadPerformanceCurves(chart, 0);
+                CGridStyle style;
+                if (!chart->m_strPicture.isEmpty() && QFileInfo::exists(chart->m_strPicture)) {
+                    style.SetControl(GridControlId::Drawing).SetValue(chart->m_strPicture);
+                    current = chart->m_strPicture;
+                } else {
+                    style.SetControl(GridControlId::FanGraph).SetValue(QString());
+                    current.clear();
+                }
+                grid.SetStyleRange(cell, style);
                 replaced = true;
             }
             // No code may stay printed in a cell that nothing replaced.

@@ -8,6 +8,9 @@
 #include "sections/other/AccessoriModuloSect.h"
 #include "support/TestSections.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace zolva::test;
@@ -193,8 +196,18 @@ public:
     ~AccessoryPrices() override { SetPricingHooks(nullptr); }
     COleCurrency GetTotalPrice(CBaseSect &) override { return COleCurrency(100, 0); }
     double CalcOperationTimes(CBaseSect &) override { return 5.0; }
-    void FillTechnicalSheet(CBaseSect &, zolva::platform::CCoreGrid &) override { ++sheets; }
-    int sheets = 0;
+    void FillTechnicalSheet(CBaseSect &, zolva::platform::CCoreGrid &grid) override
+    {
+        calls << QStringLiteral("sheet");
+        grids.insert(&grid);
+    }
+    void FillCostReport(CBaseSect &, zolva::platform::CCoreGrid &grid, bool embedded) override
+    {
+        calls << (embedded ? QStringLiteral("embedded report") : QStringLiteral("report"));
+        grids.insert(&grid);
+    }
+    QStringList calls;
+    QSet<const zolva::platform::CCoreGrid *> grids;
 };
 } // namespace
 
@@ -224,7 +237,12 @@ TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
     EXPECT_EQ(total, result);
     EXPECT_EQ(difference, COleCurrency(300 - 60, 0));
     EXPECT_DOUBLE_EQ(minutes, 1.0 + 15.0);
-    EXPECT_EQ(hooks.sheets, 3);
+    // Each accessory's technical sheet, then its own (not embedded) cost report, into the caller's grid.
+    QStringList expected;
+    for (int i = 0; i < 3; ++i)
+        expected << QStringLiteral("sheet") << QStringLiteral("report");
+    EXPECT_EQ(hooks.calls, expected);
+    EXPECT_EQ(hooks.grids, QSet<const zolva::platform::CCoreGrid *>({&grid}));
     const auto &acc = unit.ModuleAccessories();
     EXPECT_EQ(acc[0]->m_nModuleIndex, 0);
     EXPECT_EQ(acc[0]->m_nModuleSections, 2);

@@ -250,7 +250,15 @@ TEST_F(CostReport, ControlsItemsOnlyWhenTheControlsModuleIsPriced)
     unit.m_controls.m_bValid = 1;
     CCoreGrid detail;
     section.FillCostReport(detail, false);
+    // A priced controls sheet lists nothing, yet its heading stands.
+    CQuotaLamiera pricedBox = box;
+    pricedBox.m_strPriceCode = QStringLiteral("QE-STD");
+    section.m_arrSheetParts = {pricedBox};
+    CCoreGrid priced;
+    section.FillCostReport(priced, false);
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 0);
+    EXPECT_EQ(Rows(priced).mid(0, 3), QStringList({QStringLiteral(" | "), QStringLiteral("Controls sheet-metal parts | "),
+                                                   QStringLiteral(" | ")}));
     const QStringList rows = Rows(detail);
     ASSERT_GE(rows.size(), 7);
     EXPECT_EQ(rows[0], QStringLiteral("Controls components | "));

@@ -7,6 +7,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/GridTemplate.h"
+#include "reports/FanChartControl.h"
 #include "reports/PrnGridView.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
@@ -41,7 +42,14 @@ class StatedDrop : public Base {
 public:
     using Base::Base;
     double GetPressureDrop(int selector) override { return selector == 0 ? drop0 : drop1; }
+    // A fan's answer: one speed curve, and the supplier's picture when it has one.
+    void LoadPerformanceCurves(CFanChartControl *chart, int) override
+    {
+        chart->AddCurve({{{1000.0, 300.0}, {4000.0, 120.0}}, 1450.0, 1});
+        chart->m_strPicture = picture;
+    }
     double drop0 = 0.0, drop1 = 0.0;
+    QString picture;
 };
 using SheetSection = StatedDrop<zolva::test::TestSection>;
 using SheetBox = StatedDrop<zolva::test::TestMixingBox>;
@@ -103,12 +111,16 @@ TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
                    {QStringLiteral("/n/d13")},                            // not excluded: stays
                    {QStringLiteral("/v6023"), QStringLiteral("/t")},
                    {QStringLiteral("/v1002"), QStringLiteral("/bpicture.png")},
+                   {QString(), QStringLiteral("/nHidden")}, // under an empty block start: still read, goes
+                   {QStringLiteral("Kept"), QStringLiteral("/nHidden")}, // under a text: not read, stays
                });
+    grid.SetCoveredCellsRowCol(10, 1, 10, 2);
+    grid.SetCoveredCellsRowCol(11, 1, 11, 2);
     section.FillDataSheet(nullptr);
 
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral(" "), QString(),
                                             QStringLiteral("D13"), QStringLiteral("Pressure drop 123 Pa"),
-                                            QStringLiteral("650 mm")}));
+                                            QStringLiteral("650 mm"), QStringLiteral("Kept")}));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("D0"));
     EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("T"));
     const auto picture = grid.GetStyleRowCol(6, 2);
@@ -199,6 +211,35 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("T"));
     EXPECT_EQ(grid.GetStyleRowCol(9, 1).GetControl(), GridControlId::Bitmap);
     EXPECT_EQ(grid.GetStyleRowCol(10, 1).GetControl(), GridControlId::FanGraph);
+}
+
+TEST_F(DataSheet, FanChartCellFilledByTheSection)
+{
+    CCoreGrid grid;
+    Fill(grid, {{QStringLiteral("/G")}});
+    section.FillDataSheet(&grid);
+    EXPECT_EQ(grid.GetStyleRowCol(1, 1).GetControl(), GridControlId::FanGraph);
+    const auto *chart = dynamic_cast<const CFanChartControl *>(grid.GetRegisteredControl(GridControlId::FanGraph));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->Curves().size(), 1u);
+    EXPECT_EQ(chart->Curves()[0].value, 1450.0);
+
+    // A supplier's picture that exists is shown as a drawing; a missing one leaves the curves.
+    struct Case {
+        QString picture;
+        int control;
+    };
+    const QString existing = QStringLiteral(ZOLVA_TEST_DATA_DIR "/datasheet/AllCodes.json");
+    for (const Case &c : {Case{existing, GridControlId::Drawing},
+                          Case{QStringLiteral(ZOLVA_TEST_DATA_DIR "/datasheet/none.png"), GridControlId::FanGraph}}) {
+        SCOPED_TRACE(qPrintable(c.picture));
+        section.picture = c.picture;
+        Fill(grid, {{QStringLiteral("/G")}});
+        section.FillDataSheet(&grid);
+        const auto style = grid.GetStyleRowCol(1, 1);
+        EXPECT_EQ(style.GetControl(), c.control);
+        EXPECT_EQ(style.GetValue(), c.control == GridControlId::Drawing ? existing : QString());
+    }
 }
 
 TEST_F(DataSheet, HeadingRowInTheEditionsFont)
