@@ -50,8 +50,9 @@ TEST(UnitQueries, SheetRowLabelValueColumnAndEmphasis)
         for (const int col : {3, c.valueCol}) {
             const auto style = grid.GetStyleRowCol(2, col);
             EXPECT_EQ(style.IsBold(), c.bold);
-            if (c.bold)
+            if (c.bold) {
                 EXPECT_EQ(style.GetFontSize(), 8.0);
+            }
         }
     }
 }
