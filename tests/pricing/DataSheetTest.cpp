@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "platform/GridTemplate.h"
 #include "reports/FanChartControl.h"
+#include "support/ImageProbe.h"
 #include "reports/PrnGridView.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
@@ -223,6 +224,13 @@ TEST_F(DataSheet, FanChartCellFilledByTheSection)
     ASSERT_NE(chart, nullptr);
     ASSERT_EQ(chart->Curves().size(), 1u);
     EXPECT_EQ(chart->Curves()[0].value, 1450.0);
+    // The curve is painted into the page; without curves the cell stays empty.
+    const auto isCurve = zolva::test::near(QColor(0, 0, 128), 50);
+    grid.SetRowHeight(1, 1, 200);
+    grid.SetColWidth(1, 1, 300);
+    EXPECT_GT(zolva::test::countPixels(grid.RenderPage(0, 96), isCurve), 100);
+    const_cast<CFanChartControl *>(chart)->ClearCurves();
+    EXPECT_EQ(zolva::test::countPixels(grid.RenderPage(0, 96), isCurve), 0);
 
     // A supplier's picture that exists is shown as a drawing; a missing one leaves the curves.
     struct Case {
