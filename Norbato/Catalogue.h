@@ -5,8 +5,8 @@
 // weight tables, modular units, the large-pack sizes and the currency
 // divisors. Lengths mm. Every lookup is bounds-safe: a code outside a table
 // gives 0 (the tables never read outside their rows and columns).
-// Rows the specification quotes are kept as quoted; the other rows are our
-// own product data (see Norbato/README.md).
+// The published catalogue rows are kept as published; the other rows are
+// our own product data (see Norbato/README.md).
 
 #include <cstdint>
 
@@ -57,7 +57,7 @@ double LargeModelDiagonal(int model, int arrangement);
 int ModelForSize(int firstModel, int lastModel, int byDiagonal, double size, int arrangement, int &exact);
 double RoundUpHundredth(double x);
 
-// Our product data behind two methods (the Parts name the tables only).
+// Our own product data behind two methods (only the tables' names are fixed).
 // Series-E geometry of models 7..20, columns 1..9 (NewGeo_SERIE_E).
 double SeriesETable(int model, int column);
 // Damper-drive rows (DamperDrivePrice): constants a1..a4 (index 1..4) and

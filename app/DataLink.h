@@ -1,7 +1,7 @@
 #pragma once
 
-// Data-link files: where the original pointed a database at a server through
-// a ".udl" file, ours is a small text file holding one connection string
+// Data-link files: where a Windows installation points a database at a
+// server through a ".udl" file, ours is a small text file holding one connection string
 // (format in app/README.md). It names an SQLite file, a PostgreSQL server
 // (Qt's QPSQL driver) or an ODBC source (QODBC).
 

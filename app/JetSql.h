@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's SQL is written in the Jet dialect of the original databases.
+// The program's SQL is written in the Jet dialect of the catalogue databases.
 // This is the one place where it is turned into what the server at the other
 // end speaks: SQLite (the local databases), PostgreSQL (a shared offers
 // database) or an ODBC source (SQL Server style, which keeps Jet's brackets).

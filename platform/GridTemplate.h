@@ -1,7 +1,7 @@
 #pragma once
 
 // Layout templates of the grid in our own text format (JSON). The program's
-// names keep the ".ogl" extension of the original layout files; on disk the
+// names keep the ".ogl" extension of the Windows layout files; on disk the
 // same base name carries ".json" ("rpt\Ventilatore.ogl" is the file
 // "rpt/Ventilatore.json", found without regard to case). The format is
 // described in platform/README.md.
