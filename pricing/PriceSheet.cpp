@@ -286,9 +286,8 @@ void COffer::FillLabourSummary(CCoreGrid &grid, int &row)
     zolva::pricing::LabourSummaryInputs in;
     const auto &times = zolva::pricing::UnitPricingState(*this).structureTimes;
     in.structureTimes = std::span<const std::array<double, 24>>(times.data(), times.size());
-    priceInfo rate;
-    in.labourRate = zolva::pricing::LookupPriceRecord(*this, QStringLiteral("MANODOP"), rate) ? rate.m_curPrice
-                                                                                             : COleCurrency(-1, 0);
+    if (!zolva::pricing::LookupPrice(*this, QStringLiteral("MANODOP"), in.labourRate))
+        in.labourRate = COleCurrency(-1, 0);
     in.evaluate = [this](const QString &formula) { return zolva::pricing::EvaluateUnitFormula(*this, formula, nullptr); };
     zolva::pricing::WriteLabourSummary(*this, grid, row, in);
 }

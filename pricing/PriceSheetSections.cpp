@@ -3,7 +3,7 @@
 
 #include "app/CachedTables.h"
 #include "app/Options.h"
-#include "app/Prezzi.h"
+#include "pricing/UnitPrices.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/StatusWindow.h"
@@ -132,10 +132,8 @@ void ApplyBaseFrameRule(COffer &unit)
 
 bool ReadLabourRate(COffer &unit, CPriceSheetRun &run)
 {
-    CPrezzi rate;
-    if (!rate.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = 'MANODOP'"), true))
+    if (!LookupPrice(unit, QStringLiteral("MANODOP"), run.labourRate))
         return false;
-    run.labourRate = rate.GetCurrency(4);
     unit.m_arrUnitLabourItems.clear();
     return true;
 }

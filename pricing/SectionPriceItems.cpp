@@ -444,11 +444,7 @@ void CalcSectionPrice(CBaseSect &s, CCoreGrid *grid, bool fill, int layout)
     const int rows = grid->GetRowCount();
 
     SeparatePriceFactors f;
-    {
-        CPrezzi q;
-        if (q.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = 'MANODOP'"), second))
-            f.labourRate = q.GetCurrency(4);
-    }
+    LookupPrice(*unit, QStringLiteral("MANODOP"), f.labourRate);
     f.packagingKind = unit->IMBALLO;
     if (unit->IMBALLO != 1) {
         CPrezzi q;
