@@ -36,17 +36,7 @@ struct DemoUnit {
             return;
         unit = std::make_unique<COffer>();
         unit->ESECUZIONE = 1;
-        unit->IDMacchina = 1;
-        unit->IDMacchinaReale = 101;
-        unit->Base = unit->Baserip = 1000;
-        unit->Altezza = unit->AltezzaRip = 1000;
-        unit->Base1 = unit->Base1Rip = 900;
-        unit->Alt1 = unit->Alt1Rip = 900;
-        for (const auto &[type, length] : {std::pair{10, 300}, {26, 500}, {21, 900}})
-            AddTestSection(*unit, type, -1, length);
-        unit->UpdateSectionLayout(false);
-        for (int i = 0; i < unit->GetSectionCount(); ++i)
-            unit->GetSection(i)->Calculate(unit->IDMacchina);
+        ok = BuildTestUnit(*unit, {{10, 300}, {26, 500}, {21, 900}}, false, 1, 101);
     }
     ~DemoUnit() { unit.reset(); }
     CBaseSect &inspection() { return *unit->GetSection(1); }

@@ -12,23 +12,11 @@ bool PricedUnit::open(std::initializer_list<UnitPart> parts, const QString &mach
         return false;
     unit = std::make_unique<COffer>();
     unit->ESECUZIONE = 1;
-    unit->IDMacchina = 1;
-    unit->IDMacchinaReale = 101;
-    unit->Base = unit->Baserip = 1000;
-    unit->Altezza = unit->AltezzaRip = 1000;
-    unit->Base1 = unit->Base1Rip = 900;
-    unit->Alt1 = unit->Alt1Rip = 900;
-    for (const UnitPart &part : parts) {
-        CBaseSect *s = AddTestSection(*unit, part.type, -1, part.length);
-        if (!s) {
-            ADD_FAILURE() << "no test section of type " << part.type;
-            return false;
-        }
-        s->SetUpperLevel(part.upper);
+    // Demo machine 1 (real id 101).
+    if (!BuildTestUnit(*unit, parts, false, 1, 101)) {
+        ADD_FAILURE() << "a part has no test section";
+        return false;
     }
-    unit->UpdateSectionLayout(false);
-    for (int i = 0; i < unit->GetSectionCount(); ++i)
-        unit->GetSection(i)->Calculate(unit->IDMacchina);
     return true;
 }
 

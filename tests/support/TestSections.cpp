@@ -115,23 +115,26 @@ bool SetTestLength(CBaseSect &section, int length)
     return true;
 }
 
-void BuildTestUnit(COffer &unit, std::initializer_list<UnitPart> parts, bool stacked)
+bool BuildTestUnit(COffer &unit, std::initializer_list<UnitPart> parts, bool stacked, int machine, int realMachine)
 {
-    unit.IDMacchina = 5;
-    unit.IDMacchinaReale = 5;
+    unit.IDMacchina = machine;
+    unit.IDMacchinaReale = realMachine;
     unit.Base = unit.Baserip = 1000;
     unit.Altezza = unit.AltezzaRip = 1000;
     unit.Base1 = unit.Base1Rip = 900;
     unit.Alt1 = unit.Alt1Rip = 900;
     unit.Verticale = stacked ? 1 : 0;
+    bool all = true;
     for (const UnitPart &part : parts) {
         CBaseSect *s = AddTestSection(unit, part.type, -1, part.length);
         if (s)
             s->SetUpperLevel(part.upper);
+        all = all && s;
     }
     unit.UpdateSectionLayout(false);
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         unit.GetSection(i)->Calculate(unit.IDMacchina);
+    return all;
 }
 
 } // namespace zolva::test

@@ -223,8 +223,10 @@ struct UnitPart {
     bool upper = false;
 };
 
-// A unit of 1000 x 1000 (face 900 x 900), machine 5, with these sections
-// added, calculated for the machine and laid out.
-void BuildTestUnit(COffer &unit, std::initializer_list<UnitPart> parts, bool stacked = false);
+// A unit of 1000 x 1000 (face 900 x 900) on a machine (5 unless given),
+// with these sections added, laid out and calculated for the machine; false
+// when a type has no test section.
+bool BuildTestUnit(COffer &unit, std::initializer_list<UnitPart> parts, bool stacked = false, int machine = 5,
+                   int realMachine = 5);
 
 } // namespace zolva::test
