@@ -22,6 +22,16 @@ bool meets(int kind, double minimum, const PlateResultRecord &r)
     return WithinLimit(kind, minimum, r.TemperatureRatio, r.RTdry, r.Rendimento, r.EtaDry);
 }
 
+// The case rated into w: 1, or the candidate's result code (915 and 913
+// kept, any other failure 2).
+int rateOrCode(const RunSettings &run, Series3Case &sc, PlateResultRecord &w)
+{
+    const int code = RateSeries3Record(run, sc, w);
+    if (code == 1 || code == 915 || code == 913)
+        return code;
+    return 2;
+}
+
 Series3Case caseOf(const RunSettings &run, const Candidate &c, double finned, int count, int sideCode)
 {
     Series3Case s;
@@ -134,11 +144,8 @@ int EvaluateLimitedCandidate(const RunSettings &run, const Candidate &c, double 
         sc.rhE = 50;
     }
     PlateResultRecord w{};
-    const int code = RateSeries3Record(run, sc, w);
-    if (code == 915)
-        return 915;
-    if (code != 1)
-        return code == 913 ? 913 : 2;
+    if (const int code = rateOrCode(run, sc, w); code != 1)
+        return code;
     // The standard point (second minimum 0: always met in the search).
     return testPriceStore(run, cc, sc, w, run.minEff, units, index);
 }
@@ -208,11 +215,8 @@ int EvaluateSeriesThreeCandidate(const RunSettings &run, const Candidate &c, dou
     ApplySidePanel(c.model, 0, sideCode, 0);
     Series3Case sc = caseOf(run, c, L, count, sideCode);
     PlateResultRecord w{};
-    const int code = RateSeries3Record(run, sc, w);
-    if (code == 915)
-        return 915;
-    if (code != 1)
-        return code == 913 ? 913 : 2;
+    if (const int code = rateOrCode(run, sc, w); code != 1)
+        return code;
     if (run.lengthFlag == 2 && length > 0 && w.LunghezzaTotale > length)
         return 3;
     return testPriceStore(run, c, sc, w, minimum, count, index);

@@ -22,6 +22,19 @@ bool plainBypassGroup(int code) // 1, 2, 5, 20, 21, 23, 24
     return code == 1 || code == 2 || code == 5 || code == 20 || code == 21 || code == 23 || code == 24;
 }
 
+// Row of the length tables by bypass code: none, the plain group, the
+// 3/4/6/22/25 group, any other.
+int bypassRow(int bypass)
+{
+    if (bypass == 0)
+        return 0;
+    if (plainBypassGroup(bypass))
+        return 1;
+    if (bypass == 3 || bypass == 4 || bypass == 6 || bypass == 22 || bypass == 25)
+        return 2;
+    return 3;
+}
+
 bool reinforcedGroup(int code) // 3, 4, 6, 7, 22, 25
 {
     return code == 3 || code == 4 || code == 6 || code == 7 || code == 22 || code == 25;
@@ -120,13 +133,7 @@ double series3(int model, double pitch, int bypass, int xs, int sideCode, int si
 // Models 8..13 and 15..20 of series 3 and 12: by bypass code and pitch code.
 double largeTable(int bypass, int pitch)
 {
-    int row = 3;
-    if (bypass == 0)
-        row = 0;
-    else if (plainBypassGroup(bypass))
-        row = 1;
-    else if (bypass == 3 || bypass == 4 || bypass == 6 || bypass == 22 || bypass == 25)
-        row = 2;
+    const int row = bypassRow(bypass);
     static constexpr double t[4][5] = {
         {2800, 2200, 2600, 1800, 0},
         {2800, 2600, 2800, 2200, 0},
@@ -236,13 +243,7 @@ double reinforcement3(int model, int pitch, int bypass, int sideCode)
         return pr <= p ? hi[h] : lo[h];
     }
     if (model >= 7) {
-        int row = 3;
-        if (bypass == 0)
-            row = 0;
-        else if (plainBypassGroup(bypass))
-            row = 1;
-        else if (bypass == 3 || bypass == 4 || bypass == 6 || bypass == 22 || bypass == 25)
-            row = 2;
+        const int row = bypassRow(bypass);
         static constexpr double t[4][6] = {{1500, 1600, 1100, 1300, 900, 0},
                                            {1700, 1800, 1300, 1500, 1100, 0},
                                            {2100, 2100, 2100, 2100, 2100, 0},
