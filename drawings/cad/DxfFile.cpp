@@ -1,0 +1,590 @@
+#include "drawings/cad/DxfFile.h"
+
+#include "drawings/cad/CadGeometry.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace zolva::cad {
+
+namespace {
+
+const QString kSource = QStringLiteral("ZolvaCad DXF");
+
+// ---- texts ----------------------------------------------------------------
+
+QString decodeText(const std::string &bytes)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    QString text = QString::fromUtf8(raw);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = zolva::platform::fromAnsi(raw);
+    static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+    QRegularExpressionMatch m;
+    int from = 0;
+    while ((m = escape.match(text, from)).hasMatch()) {
+        const QChar c(char16_t(m.captured(1).toUShort(nullptr, 16)));
+        text.replace(m.capturedStart(), m.capturedLength(), QString(c));
+        from = int(m.capturedStart()) + 1;
+    }
+    return text;
+}
+
+std::string encodeText(const QString &text)
+{
+    std::string out;
+    out.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 32 && u < 127)
+            out.push_back(char(u));
+        else if (u == '\n' || u == '\r' || u == '\t')
+            out.push_back(' ');
+        else
+            out += QStringLiteral("\\U+%1").arg(int(u), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+    }
+    return out;
+}
+
+QString strippedMText(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\\P"), QLatin1String(" "));
+    static const QRegularExpression codes(QStringLiteral("\\\\[A-Za-z][^;\\\\]*;"));
+    t.remove(codes);
+    t.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    return t;
+}
+
+// ---- reading -----------------------------------------------------------------
+
+class Reader : public DL_CreationAdapter {
+public:
+    Reader(std::shared_ptr<CCadDrawing> drawing, std::function<void(const QString &)> log)
+        : m_d(std::move(drawing)), m_log(std::move(log)), m_target(&m_d->Graphics())
+    {
+    }
+
+    bool sawSection() const { return m_sawSection; }
+
+    void processCodeValuePair(unsigned int code, const std::string &value) override
+    {
+        if (code == 0) {
+            m_lastZero = value;
+            if (value == "SECTION")
+                m_sawSection = true;
+            if (m_section == "ENTITIES" || m_section == "BLOCKS")
+                noteEntity(value);
+        } else if (code == 2 && m_lastZero == "SECTION") {
+            m_section = value;
+            m_lastZero.clear();
+        }
+    }
+
+    void addLayer(const DL_LayerData &data) override
+    {
+        const QString name = decodeText(data.name);
+        const DL_Attributes a = getAttributes();
+        const int colour = a.getColor();
+        CadLayerRef layer = m_d->Layers().Item(name);
+        if (!layer)
+            layer = m_d->Layers().Add(name, QVariant(std::int32_t(std::abs(colour) == 256 ? 7 : std::abs(colour))),
+                                      QVariant(QString::fromStdString(a.getLinetype()).toUpper()),
+                                      QVariant(a.getWidth() < 0 ? -3.0 : a.getWidth() / 100.0),
+                                      QVariant(std::int32_t(1)));
+        layer->SetVisible(std::int16_t(data.off || colour < 0 || (data.flags & 1) ? 0 : 1));
+    }
+
+    void addBlock(const DL_BlockData &data) override
+    {
+        m_poly.reset();
+        const QString name = decodeText(data.name);
+        if (name.startsWith(QLatin1Char('*'))) { // model and paper space
+            m_target = nullptr;
+            return;
+        }
+        CadGraphicRef holder = CadGraphicRef(CCadGraphic::Create(CadKind::Group));
+        const CCadPoint base{data.bpx, data.bpy, data.bpz};
+        if (m_d->Blocks().Find(name)) {
+            m_target = nullptr;
+            return;
+        }
+        m_block = m_d->Blocks().Add(name, holder, &base);
+        m_target = &m_block->Graphics();
+    }
+
+    void endBlock() override
+    {
+        m_poly.reset();
+        m_block.reset();
+        m_target = &m_d->Graphics();
+    }
+
+    void addLine(const DL_LineData &d) override
+    {
+        if (auto *t = target())
+            style(t->AddLineSingle(d.x1, d.y1, d.z1, d.x2, d.y2, d.z2, layer()));
+    }
+
+    void addPolyline(const DL_PolylineData &d) override
+    {
+        if (auto *t = target()) {
+            CadGraphicRef g = t->AddPolyline({}, (d.flags & 1) != 0, layer());
+            style(g);
+            m_poly = g;
+        }
+    }
+
+    void addVertex(const DL_VertexData &d) override
+    {
+        if (m_poly) {
+            m_poly->Vertices().push_back({d.x, d.y, d.z, {}});
+            m_poly->Graphics(); // keeps the graphic's collection in step
+        }
+    }
+
+    void endSequence() override { m_poly.reset(); }
+
+    void addCircle(const DL_CircleData &d) override
+    {
+        if (auto *t = target())
+            style(t->AddCircle(d.cx, d.cy, d.radius, layer()));
+    }
+
+    void addArc(const DL_ArcData &d) override
+    {
+        if (auto *t = target())
+            style(t->AddArc(d.cx, d.cy, d.radius, d.angle1 * M_PI / 180.0, d.angle2 * M_PI / 180.0, layer()));
+    }
+
+    void addEllipse(const DL_EllipseData &d) override
+    {
+        if (auto *t = target())
+            style(t->AddEllipse(d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2, layer()));
+    }
+
+    void addText(const DL_TextData &d) override
+    {
+        if (auto *t = target()) {
+            const bool aligned = d.hJustification != 0 && d.hJustification <= 2;
+            const int justify = aligned ? d.hJustification : 0;
+            CadGraphicRef g = t->AddText(decodeText(d.text), aligned ? d.apx : d.ipx, aligned ? d.apy : d.ipy, 0.0,
+                                         d.height, d.angle, justify, layer());
+            g->widthFactor = d.xScaleFactor > 0 ? d.xScaleFactor : 1.0;
+            style(g);
+        }
+    }
+
+    void addMText(const DL_MTextData &d) override
+    {
+        if (auto *t = target()) {
+            const int column = (d.attachmentPoint - 1) % 3; // 0 left, 1 centre, 2 right
+            const double angle = (d.dirx != 0.0 || d.diry != 0.0) ? std::atan2(d.diry, d.dirx) : d.angle;
+            CadGraphicRef g = t->AddText(strippedMText(decodeText(d.text)), d.ipx, d.ipy - d.height, 0.0, d.height,
+                                         angle, std::clamp(column, 0, 2), layer());
+            style(g);
+        }
+    }
+
+    void addInsert(const DL_InsertData &d) override
+    {
+        auto *t = target();
+        if (!t)
+            return;
+        const QString name = decodeText(d.name);
+        if (!m_d->Blocks().Find(name)) {
+            note(QStringLiteral("INSERT of the undefined block %1").arg(name));
+            return;
+        }
+        style(t->AddBlockInsert(name, d.ipx, d.ipy, d.ipz, d.sx, d.sy, d.sz, d.angle * M_PI / 180.0, layer()));
+    }
+
+    void addSolid(const DL_SolidData &d) override
+    {
+        if (auto *t = target())
+            style(t->AddSolid({CCadPoint{d.x[0], d.y[0], 0}, CCadPoint{d.x[1], d.y[1], 0},
+                               CCadPoint{d.x[2], d.y[2], 0}, CCadPoint{d.x[3], d.y[3], 0}},
+                              layer()));
+    }
+
+private:
+    CCadGraphics *target()
+    {
+        m_poly.reset();
+        return m_target;
+    }
+
+    QString layer()
+    {
+        QString name = decodeText(getAttributes().getLayer());
+        if (name.isEmpty())
+            name = QStringLiteral("0");
+        if (!m_d->Layers().Item(name))
+            m_d->Layers().Add(name);
+        return name;
+    }
+
+    void style(const CadGraphicRef &g)
+    {
+        const DL_Attributes a = getAttributes();
+        const int colour = a.getColor();
+        if (colour != 256 && colour != 0)
+            g->Properties().Set(QStringLiteral("PenColor"), QVariant(std::int32_t(colour == 7 ? -3 : colour)));
+        const QString type = QString::fromStdString(a.getLinetype()).toUpper();
+        if (!type.isEmpty() && type != QLatin1String("BYLAYER") && type != QLatin1String("CONTINUOUS"))
+            g->Properties().Set(QStringLiteral("PENSTYLE"), type);
+    }
+
+    void noteEntity(const std::string &name)
+    {
+        static const std::set<std::string> known{
+            "LINE", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND", "CIRCLE", "ARC",    "ELLIPSE", "TEXT",
+            "MTEXT", "INSERT", "SOLID", "BLOCK", "ENDBLK", "ENDSEC", "SECTION", "EOF",
+        };
+        if (!known.count(name))
+            note(QString::fromStdString(name));
+    }
+
+    void note(const QString &what)
+    {
+        m_d->skippedEntities.push_back(what);
+        if (m_log)
+            m_log(QStringLiteral("DXF: %1 left out").arg(what));
+    }
+
+    std::shared_ptr<CCadDrawing> m_d;
+    std::function<void(const QString &)> m_log;
+    CCadGraphics *m_target;
+    CadBlockRef m_block;
+    CadGraphicRef m_poly;
+    std::string m_section, m_lastZero;
+    bool m_sawSection = false;
+};
+
+// ---- writing -----------------------------------------------------------------
+
+int aciOf(const CCadGraphic &g)
+{
+    const int c = g.Properties().Value(QStringLiteral("PenColor"), -1).toInt();
+    if (c == -3)
+        return 7;
+    if (c >= 1 && c <= 255)
+        return c;
+    return 256; // by layer
+}
+
+struct Writer {
+    DL_Dxf dxf;
+    DL_WriterA *dw = nullptr;
+    CCadDrawing *d = nullptr;
+
+    DL_Attributes attrib(const CCadGraphic &g, const QString &layerOverride = QString()) const
+    {
+        QString layer = layerOverride.isEmpty() ? g.Layer() : layerOverride;
+        if (layer.isEmpty())
+            layer = QStringLiteral("0");
+        const QString pen = g.Properties().Value(QStringLiteral("PENSTYLE")).toString().toUpper();
+        const std::string type = pen == QLatin1String("DASHED") ? "DASHED" : "BYLAYER";
+        return DL_Attributes(encodeText(layer), aciOf(g), -1, type, 1.0);
+    }
+
+    void text(const CadTextRun &t, const DL_Attributes &a)
+    {
+        const int h = std::clamp(t.justify, 0, 2);
+        dxf.writeText(*dw,
+                      DL_TextData(t.anchor.x(), t.anchor.y(), 0.0, t.anchor.x(), t.anchor.y(), 0.0, t.height,
+                                  t.widthFactor, 0, h, 0, encodeText(t.text), "Standard", t.angle),
+                      a);
+    }
+
+    void polyline(const QPolygonF &points, bool closed, const DL_Attributes &a)
+    {
+        if (points.size() < 2)
+            return;
+        if (points.size() == 2 && !closed) {
+            dxf.writeLine(*dw, DL_LineData(points[0].x(), points[0].y(), 0, points[1].x(), points[1].y(), 0), a);
+            return;
+        }
+        dxf.writePolyline(*dw, DL_PolylineData(int(points.size()), 0, 0, closed ? 1 : 0), a);
+        for (const QPointF &p : points)
+            dxf.writeVertex(*dw, DL_VertexData(p.x(), p.y(), 0.0, 0.0));
+        dxf.writePolylineEnd(*dw);
+    }
+
+    void hatch(const QPolygonF &points, const QString &pattern, double scale, const DL_Attributes &a)
+    {
+        if (points.size() < 3)
+            return;
+        const bool solid = pattern.compare(QLatin1String("SOLID"), Qt::CaseInsensitive) == 0;
+        const DL_HatchData data(1, solid, scale > 0 ? scale : 1.0, 0.0, encodeText(solid ? QStringLiteral("SOLID") : pattern));
+        dxf.writeHatch1(*dw, data, a);
+        const DL_HatchLoopData loop(int(points.size()));
+        dxf.writeHatchLoop1(*dw, loop);
+        for (int i = 0; i < points.size(); ++i) {
+            const QPointF p = points[i], q = points[(i + 1) % points.size()];
+            dxf.writeHatchEdge(*dw, DL_HatchEdgeData(p.x(), p.y(), q.x(), q.y()));
+        }
+        dxf.writeHatchLoop2(*dw, loop);
+        dxf.writeHatch2(*dw, data, a);
+    }
+
+    void arc(const CadArc &c, const DL_Attributes &a)
+    {
+        if (std::fabs(c.rx - c.ry) < 1e-9) {
+            if (c.span >= 2 * M_PI - 1e-9)
+                dxf.writeCircle(*dw, DL_CircleData(c.centre.x(), c.centre.y(), 0.0, c.rx), a);
+            else
+                dxf.writeArc(*dw,
+                             DL_ArcData(c.centre.x(), c.centre.y(), 0.0, c.rx, (c.start + c.rotation) * 180.0 / M_PI,
+                                        (c.start + c.span + c.rotation) * 180.0 / M_PI),
+                             a);
+            return;
+        }
+        double rx = c.rx, ry = c.ry, rot = c.rotation, start = c.start;
+        if (ry > rx) { // the major axis is the longer one
+            std::swap(rx, ry);
+            rot += M_PI / 2.0;
+            start -= M_PI / 2.0;
+        }
+        const double full = c.span >= 2 * M_PI - 1e-9;
+        dxf.writeEllipse(*dw,
+                         DL_EllipseData(c.centre.x(), c.centre.y(), 0.0, rx * std::cos(rot), rx * std::sin(rot), 0.0,
+                                        rx > 0 ? ry / rx : 1.0, full ? 0.0 : start, full ? 2 * M_PI : start + c.span),
+                         a);
+    }
+
+    void primitives(const CCadGraphic &g, const DL_Attributes &a)
+    {
+        CadPrimitives p;
+        AppendPrimitives(g, p);
+        for (const CadFill &f : p.fills)
+            hatch(f.polygon, f.pattern, f.scale, a);
+        for (const CadStroke &s : p.strokes)
+            polyline(s.points, s.closed, a);
+        for (const CadArc &c : p.arcs)
+            arc(c, a);
+        for (const CadTextRun &t : p.texts)
+            text(t, a);
+    }
+
+    void dimension(const CCadGraphic &g, const DL_Attributes &a)
+    {
+        CadDimension dim;
+        if (!DescribeDimension(g, dim))
+            return;
+        const DL_DimensionData data(dim.line2.x(), dim.line2.y(), 0.0, dim.textAnchor.x(), dim.textAnchor.y(), 0.0,
+                                    dim.orientation == CadDimension::Aligned ? 1 : 0, 8, 1, 1.0, encodeText(dim.text),
+                                    "Standard", 0.0);
+        if (dim.orientation == CadDimension::Aligned) {
+            dxf.writeDimAligned(*dw, data,
+                                DL_DimAlignedData(dim.measured1.x(), dim.measured1.y(), 0.0, dim.measured2.x(),
+                                                  dim.measured2.y(), 0.0),
+                                a);
+        } else {
+            const double angle = dim.orientation == CadDimension::AlongX ? 0.0 : 90.0;
+            dxf.writeDimLinear(*dw, data,
+                               DL_DimLinearData(dim.measured1.x(), dim.measured1.y(), 0.0, dim.measured2.x(),
+                                                dim.measured2.y(), 0.0, angle, 0.0),
+                               a);
+        }
+    }
+
+    void leader(const CCadGraphic &g, const DL_Attributes &a)
+    {
+        CadLeader l;
+        if (!DescribeLeader(g, l))
+            return;
+        const DL_LeaderData data(1, 0, 3, 0, 0, l.textHeight, 0.0, 2);
+        dxf.writeLeader(*dw, data, a);
+        dxf.writeLeaderVertex(*dw, DL_LeaderVertexData(l.tip.x(), l.tip.y(), 0.0));
+        dxf.writeLeaderVertex(*dw, DL_LeaderVertexData(l.end.x(), l.end.y(), 0.0));
+        dxf.writeLeaderEnd(*dw, data);
+        if (!l.text.isEmpty()) {
+            CadPrimitives p;
+            AppendPrimitives(g, p);
+            for (const CadTextRun &t : p.texts)
+                text(t, a);
+        }
+    }
+
+    void insert(const CCadGraphic &g, const DL_Attributes &a)
+    {
+        const CadBlockRef block = d->Blocks().Find(g.blockName);
+        if (!block)
+            return;
+        // map = T(-base) * S * R * T(p): the block's base point lands on p.
+        const QTransform &m = g.map;
+        const QPointF p = m.map(QPointF(block->BasePoint().x, block->BasePoint().y));
+        const double sxLen = std::hypot(m.m11(), m.m12());
+        const double syLen = std::hypot(m.m21(), m.m22());
+        const double det = m.m11() * m.m22() - m.m12() * m.m21();
+        double angle = std::atan2(m.m12(), m.m11());
+        double sx = sxLen, sy = det < 0 ? -syLen : syLen;
+        dxf.writeInsert(*dw,
+                        DL_InsertData(encodeText(block->Name()), p.x(), p.y(), 0.0, sx, sy, g.scaleZ == 0.0 ? 1.0 : g.scaleZ,
+                                      angle * 180.0 / M_PI, 1, 1, 0.0, 0.0),
+                        a);
+    }
+
+    void graphic(const CCadGraphic &g)
+    {
+        const DL_Attributes a = attrib(g);
+        switch (g.Kind()) {
+        case CadKind::Group:
+            if (g.Children())
+                for (const auto &c : g.Children()->Items())
+                    graphic(*c);
+            break;
+        case CadKind::Insert:
+            insert(g, a);
+            break;
+        case CadKind::Dimension:
+            dimension(g, a);
+            break;
+        case CadKind::Leader:
+            leader(g, a);
+            break;
+        case CadKind::Point:
+            if (!g.Vertices().empty())
+                dxf.writePoint(*dw, DL_PointData(g.Vertices()[0].x, g.Vertices()[0].y, 0.0), a);
+            break;
+        case CadKind::Solid: {
+            const auto &v = g.Vertices();
+            if (v.size() >= 4)
+                dxf.writeSolid(*dw,
+                               DL_SolidData(v[0].x, v[0].y, 0, v[1].x, v[1].y, 0, v[2].x, v[2].y, 0, v[3].x, v[3].y, 0),
+                               a);
+            break;
+        }
+        default:
+            primitives(g, a);
+            break;
+        }
+    }
+};
+
+} // namespace
+
+QString DxfNameOf(const QString &path)
+{
+    const QString native = zolva::platform::toNativePath(path);
+    const QFileInfo info(native);
+    if (info.suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) != 0)
+        return native;
+    const QString base = native.left(native.size() - info.suffix().size());
+    return zolva::platform::resolveNoCase(base + QStringLiteral("dxf"));
+}
+
+std::shared_ptr<CCadDrawing> ReadDxf(const QString &path, const std::function<void(const QString &)> &log)
+{
+    if (!QFileInfo::exists(path))
+        throw CadError(kFileNotFound, kSource, QStringLiteral("%1: file not found").arg(path),
+                       QStringLiteral("The drawing file does not exist"));
+    std::shared_ptr<CCadDrawing> drawing = CCadDrawing::Create(path);
+    Reader reader(drawing, log);
+    DL_Dxf dxf;
+    const bool opened = dxf.in(QFile::encodeName(path).toStdString(), &reader);
+    if (!opened)
+        throw CadError(kReadFault, kSource, QStringLiteral("%1: cannot be opened").arg(path),
+                       QStringLiteral("dxflib could not open the file"));
+    if (!reader.sawSection())
+        throw CadError(kReadFault, kSource, QStringLiteral("%1: not a DXF drawing").arg(path),
+                       QStringLiteral("dxflib found no DXF section in the file"));
+    return drawing;
+}
+
+void WriteDxf(CCadDrawing &drawing, const QString &path)
+{
+    Writer w;
+    w.d = &drawing;
+    std::unique_ptr<DL_WriterA> dw(w.dxf.out(QFile::encodeName(path).constData(), DL_Codes::AC1015));
+    if (!dw)
+        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
+    w.dw = dw.get();
+    w.dxf.writeHeader(*dw);
+    dw->dxfString(9, "$INSUNITS");
+    dw->dxfInt(70, 4); // millimetres
+    dw->sectionEnd();
+
+    dw->sectionTables();
+    w.dxf.writeVPort(*dw);
+    dw->tableLinetypes(4);
+    w.dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    w.dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    w.dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    {
+        double pattern[] = {12.7, -6.35};
+        w.dxf.writeLinetype(*dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 19.05, pattern));
+    }
+    dw->tableEnd();
+    const auto &layers = drawing.Layers().Items();
+    dw->tableLayers(int(layers.size()));
+    for (const auto &l : layers) {
+        const int colour = std::clamp(l->Colour() <= 0 ? 7 : l->Colour(), 1, 255);
+        QString type = l->LineType().toUpper();
+        if (type != QLatin1String("DASHED"))
+            type = QStringLiteral("CONTINUOUS");
+        w.dxf.writeLayer(*dw, DL_LayerData(encodeText(l->Name()), 0, l->Visible() == 0),
+                         DL_Attributes("", l->Visible() == 0 ? -colour : colour, -1, type.toStdString(), 1.0));
+    }
+    dw->tableEnd();
+    dw->tableStyle(1);
+    w.dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
+    dw->tableEnd();
+    w.dxf.writeView(*dw);
+    w.dxf.writeUcs(*dw);
+    dw->tableAppid(1);
+    w.dxf.writeAppid(*dw, "ACAD");
+    dw->tableEnd();
+    {
+        CCadProperties &p = drawing.Properties();
+        const double txt = p.Value(QStringLiteral("$DIMTXT"), 2.5).toDouble();
+        const double gap = p.Value(QStringLiteral("$DIMGAP"), 0.625).toDouble();
+        const double asz = p.Value(QStringLiteral("$DIMASZ"), 2.5).toDouble();
+        w.dxf.writeDimStyle(*dw, asz, 1.25, 0.625, gap, txt);
+    }
+    w.dxf.writeBlockRecord(*dw);
+    for (const auto &b : drawing.Blocks().Items())
+        w.dxf.writeBlockRecord(*dw, encodeText(b->Name()));
+    dw->tableEnd();
+    dw->sectionEnd();
+
+    dw->sectionBlocks();
+    w.dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    w.dxf.writeEndBlock(*dw, "*Model_Space");
+    w.dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    w.dxf.writeEndBlock(*dw, "*Paper_Space");
+    w.dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    w.dxf.writeEndBlock(*dw, "*Paper_Space0");
+    for (const auto &b : drawing.Blocks().Items()) {
+        const std::string name = encodeText(b->Name());
+        w.dxf.writeBlock(*dw, DL_BlockData(name, 0, b->BasePoint().x, b->BasePoint().y, b->BasePoint().z));
+        for (const auto &g : b->Graphics().Items())
+            w.graphic(*g);
+        w.dxf.writeEndBlock(*dw, name);
+    }
+    dw->sectionEnd();
+
+    dw->sectionEntities();
+    for (const auto &g : drawing.Graphics().Items())
+        w.graphic(*g);
+    dw->sectionEnd();
+    w.dxf.writeObjects(*dw);
+    w.dxf.writeObjectsEnd(*dw);
+    dw->dxfEOF();
+    dw->close();
+    if (!QFileInfo::exists(path))
+        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
+}
+
+} // namespace zolva::cad
