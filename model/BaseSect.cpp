@@ -187,19 +187,22 @@ int CBaseSect::GetDamperCadIndex() { return -1; }
 double CBaseSect::GetDamperCadInset() { return 12.0; }
 double CBaseSect::GetDamperCadMargin() { return 150.0; }
 
-void CBaseSect::BuildDimensionLines(const CRectD &rect, int view, CArrayCad &cad)
+void CBaseSect::BuildDimensionLines(const CRectD &rect, int view, double, double, CBaseSect *damper, bool,
+                                    infoPannelliSezione &module, bool)
 {
-    DrawingHooks().BuildDimensionLines(*this, 1, rect, view, cad);
+    DrawingHooks().BuildDimensionLines(*this, 1, rect, view, damper, false, module);
 }
 
-void CBaseSect::BuildDimensionLines2(const CRectD &rect, int view, CArrayCad &cad)
+void CBaseSect::BuildDimensionLines2(const CRectD &rect, int view, double, double, CBaseSect *damper,
+                                     infoPannelliSezione &module, bool)
 {
-    DrawingHooks().BuildDimensionLines(*this, 2, rect, view, cad);
+    DrawingHooks().BuildDimensionLines(*this, 2, rect, view, damper, false, module);
 }
 
-void CBaseSect::BuildDimensionLines3(const CRectD &rect, int view, CArrayCad &cad)
+void CBaseSect::BuildDimensionLines3(const CRectD &rect, int view, double, double, CBaseSect *damper,
+                                     bool oppositeSide, bool, infoPannelliSezione &module)
 {
-    DrawingHooks().BuildDimensionLines(*this, 3, rect, view, cad);
+    DrawingHooks().BuildDimensionLines(*this, 3, rect, view, damper, oppositeSide, module);
 }
 
 double CBaseSect::GetDimensionLineShift() { return 0.0; }
@@ -267,34 +270,68 @@ QString &CBaseSect::GetCadLabel(QString &out)
 
 CRectD CBaseSect::GetOpeningRect(int) { return CRectD(); }
 
-void CBaseSect::AddTopDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                CBaseSect *damper, int value)
+void CBaseSect::AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
+                                double depth, CBaseSect *damper, bool second)
 {
-    DrawingHooks().AddDamperCad(*this, 0, cad, rect, view, f1, f2, damper, nullptr, value);
+    DamperCadCall c;
+    c.x = x;
+    c.x2 = reserved;
+    c.y1 = y1;
+    c.y2 = y2;
+    c.face = face;
+    c.length = length;
+    c.depth = depth;
+    c.damper = damper;
+    c.flag1 = second;
+    DrawingHooks().AddDamperCad(*this, 0, c);
 }
 
-void CBaseSect::AddSideDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                 CBaseSect *damper, int value)
+void CBaseSect::AddSideDamperCad(double x, double y, int face, double length, double depth, CBaseSect *damper,
+                                 bool first, bool upper)
 {
-    DrawingHooks().AddDamperCad(*this, 1, cad, rect, view, f1, f2, damper, nullptr, value);
+    DamperCadCall c;
+    c.x = x;
+    c.y1 = y;
+    c.face = face;
+    c.length = length;
+    c.depth = depth;
+    c.damper = damper;
+    c.flag1 = first;
+    c.flag2 = upper;
+    DrawingHooks().AddDamperCad(*this, 1, c);
 }
 
-void CBaseSect::AddFrontDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                  CBaseSect *damper, int value)
+void CBaseSect::AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag)
 {
-    DrawingHooks().AddDamperCad(*this, 2, cad, rect, view, f1, f2, damper, nullptr, value);
+    DamperCadCall c;
+    c.x = x;
+    c.x2 = x2;
+    c.y1 = y;
+    c.face = face;
+    c.damper = damper;
+    c.flag1 = flag;
+    DrawingHooks().AddDamperCad(*this, 2, c);
 }
 
-void CBaseSect::AddDamperDimensionsCad(CArrayCad &cad, const CRectD &rect, int view, CBaseSect *damper1,
-                                       CBaseSect *damper3)
+void CBaseSect::AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second)
 {
-    DrawingHooks().AddDamperCad(*this, 3, cad, rect, view, 0.0, 0.0, damper1, damper3, 0);
+    DamperCadCall c;
+    c.x = x;
+    c.face = face;
+    c.damper = first;
+    c.other = second;
+    DrawingHooks().AddDamperCad(*this, 3, c);
 }
 
-void CBaseSect::AddDamperOutlineCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                    CBaseSect *damper, int value)
+void CBaseSect::AddDamperOutlineCad(double x, int face, CBaseSect *damper, CBaseSect *copy, int number)
 {
-    DrawingHooks().AddDamperCad(*this, 4, cad, rect, view, f1, f2, damper, nullptr, value);
+    DamperCadCall c;
+    c.x = x;
+    c.face = face;
+    c.damper = damper;
+    c.other = copy;
+    c.number = number;
+    DrawingHooks().AddDamperCad(*this, 4, c);
 }
 
 bool CBaseSect::HasDropSeparator() { return false; }
@@ -490,12 +527,11 @@ double CBaseSect::GetDefaultValueA() { return 0.0; }
 double CBaseSect::GetDefaultValueB() { return 0.0; }
 void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
 
-void CBaseSect::DrawStartPanel(QPainter *dc, const QRect &rect, int a, int b)
+bool CBaseSect::DrawStartPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure, bool cad)
 {
-    DrawingHooks().DrawStartPanel(*this, dc, rect.left(), rect.top(), rect.right(), rect.bottom(), a, b);
+    return DrawingHooks().DrawStartPanel(*this, dc, x1, x2, bottom, top, measure, cad);
 }
 
-void CBaseSect::OnReportEvent() {}
 QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
 QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }

@@ -41,6 +41,9 @@ class QPainter;
 struct infoPannelliSezione;
 struct infoPareteSezione;
 struct svilPann;
+namespace zolva::cad {
+class CCadBlock;
+}
 
 using CCoreGrid = zolva::platform::CCoreGrid;
 using CEMF = zolva::platform::CEMF;
@@ -110,9 +113,14 @@ public:
     /*  52 */ virtual int GetDamperCadIndex();
     /*  53 */ virtual double GetDamperCadInset();
     /*  54 */ virtual double GetDamperCadMargin();
-    /*  55 */ virtual void BuildDimensionLines(const CRectD &rect, int view, CArrayCad &cad);
-    /*  56 */ virtual void BuildDimensionLines2(const CRectD &rect, int view, CArrayCad &cad);
-    /*  57 */ virtual void BuildDimensionLines3(const CRectD &rect, int view, CArrayCad &cad);
+    // The damper dimension lines: rect (x1, x2, y1, y2) is the damper on its
+    // face, view 1 side or 4 top; they append to the module's CAD objects.
+    /*  55 */ virtual void BuildDimensionLines(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
+                                               bool flag, infoPannelliSezione &module, bool flag2);
+    /*  56 */ virtual void BuildDimensionLines2(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
+                                                infoPannelliSezione &module, bool flag);
+    /*  57 */ virtual void BuildDimensionLines3(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
+                                                bool oppositeSide, bool flag, infoPannelliSezione &module);
     /*  58 */ virtual double GetDimensionLineShift();
     /*  59 */ virtual bool HasDimensionLineFlag();
     /*  60 */ virtual double MapDimensionValue(int kind, double value);
@@ -138,16 +146,14 @@ public:
     /*  80 */ virtual double AddDwgBlocks(int kind, bool insert);
     /*  81 */ virtual QString &GetCadLabel(QString &out);
     /*  82 */ virtual CRectD GetOpeningRect(int face);
-    /*  83 */ virtual void AddTopDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                           CBaseSect *damper, int value);
-    /*  84 */ virtual void AddSideDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                            CBaseSect *damper, int value);
-    /*  85 */ virtual void AddFrontDamperCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                             CBaseSect *damper, int value);
-    /*  86 */ virtual void AddDamperDimensionsCad(CArrayCad &cad, const CRectD &rect, int view, CBaseSect *damper1,
-                                                  CBaseSect *damper3);
-    /*  87 */ virtual void AddDamperOutlineCad(CArrayCad &cad, const CRectD &rect, int view, double f1, double f2,
-                                               CBaseSect *damper, int value);
+    // The damper objects of the section's own CAD list (m_arrCad).
+    /*  83 */ virtual void AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
+                                           double depth, CBaseSect *damper, bool second);
+    /*  84 */ virtual void AddSideDamperCad(double x, double y, int face, double length, double depth,
+                                            CBaseSect *damper, bool first, bool upper);
+    /*  85 */ virtual void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag);
+    /*  86 */ virtual void AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second);
+    /*  87 */ virtual void AddDamperOutlineCad(double x, int face, CBaseSect *damper, CBaseSect *copy, int number);
     /*  88 */ virtual bool HasDropSeparator();
     /*  89 */ virtual void BuildPriceItems();
     /*  90 */ virtual double EvaluateFormula(const QString &formula);
@@ -226,7 +232,9 @@ public:
     /* 161 */ virtual double GetDefaultValueA();
     /* 162 */ virtual double GetDefaultValueB();
     /* 163 */ virtual void SetUpperLevel(bool upper);
-    /* 164 */ virtual void DrawStartPanel(QPainter *dc, const QRect &rect, int a, int b);
+    // The opening end panel: measuring only answers whether the section carries it.
+    /* 164 */ virtual bool DrawStartPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure,
+                                          bool cad);
     /* 165 */ virtual void OnReportEvent();
     /* 166 */ virtual QString LoadPicture(int kind);
     /* 167 */ virtual bool MapFlag(bool flag);
@@ -440,6 +448,82 @@ public:
     double m_dOpeningSumA = 0.0, m_dOpeningSumB = 0.0; // the damper-opening accumulators
     // The section has door handles and hinges (the kinds with an inspection door set both).
     std::uint8_t m_bHasHandles = 0, m_bHasHinges = 0;
+
+    // ---- drawings: the picture, layout blocks and damper objects ------
+    // The bodies are in drawings/; model/README.md maps the members the
+    // drawings read under other names (m_rcDraw the section's extents in the
+    // production drawing, m_rcSection its layout rectangle, m_bReversed the
+    // mirror flag, m_dOverlap, m_dSideValue the plan offset, m_dLevels[2] the
+    // level value, m_nOpeningMargin and m_nLimits the damper frame widths and
+    // gap, m_bShown the check-mark flag).
+    QString m_strPictureBaseName;
+    std::array<QString, 10> m_arrPictureParts;
+    QString m_strPictureName;
+    std::int32_t m_nPictureWidthPercent = 50;
+    std::int32_t m_nPictureLeftTrim = 0, m_nPictureBottomTrim = 0;
+    bool m_bDrawsStartPanel = true, m_bDrawsEndPanel = true;
+    double m_dLayoutStartX = 0.0, m_dLayoutEndX = 0.0, m_dLayoutTopY = 0.0, m_dLayoutBlockTop = 0.0;
+    double m_dLayoutRaise = 0.0;
+    double m_dPlanStartX = 0.0, m_dPlanEndX = 0.0, m_dPlanBaseY = 0.0, m_dPlanTopY = 0.0;
+    double m_dDwgOffsetX = 0.0, m_dDwgOffsetY = 0.0; // FILEDWG offsets of the last block file
+    CRectD m_rcDrawing;             // x1..x2, y1..y2 of the section in the unit layout drawing
+    double m_dDrawExtentIn = 0.0, m_dDrawExtentOut = 0.0, m_dDrawExtentTop = 0.0;
+    double m_dDamperExtent = 0.0;
+    QString m_strCadLayer;          // the section's own CAD layer, empty: "SERRANDE"
+    std::uint8_t m_bNoGroup = 0;    // a group of -1 stays -1
+    std::int32_t m_nSectionNumber = -1; // numbered by the section leaders
+    std::int32_t m_nUpperRow = 0;   // written by the unit picture
+    QRect m_rcPicture;              // where the picture was last placed in the strip (device units)
+
+    bool DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure, bool cad);
+    // Measures (insert false) or inserts a library block; the extents are
+    // min x, max x, min y, max y (CRectD x1, x2, y1, y2).
+    CRectD InsertDwgBlock(const QString &name, double x, double y, double width, double height, bool insert,
+                          bool mirrorX, bool noBase, int kind, double scaleX, double scaleY, bool mirrorAtAxis);
+    std::shared_ptr<zolva::cad::CCadBlock> InsertBlockFile(const QString &path, const QString &name, bool noBase);
+    // x start, x end, y, distance into the module.
+    void GetModuleSpan(std::array<double, 4> &span, bool includeSelf, bool drawingRect, bool panelGap);
+    // The damper entries, dispatchers and shapes of the casing modules.
+    void AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, double position, int reserved, int group);
+    void AddDamperModulesCad(infoPannelliSezione &module, CBaseSect &damper, double position);
+    void AddDamperFrameCad(infoPannelliSezione &module, CBaseSect &damper, double position, bool hidden, double depth,
+                           int face, bool flag);
+    void AddDamperAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &rect, int view,
+                                 bool hidden, double spare);
+    void AddDamperFrameAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &rect,
+                                      int view, bool hidden, double spare);
+    void AddDamperModuleAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &rect,
+                                       int view, bool hidden, double spare);
+    // Option 1-6 (blades, louvre, hood, flexible connection, flange, opening only) of a damper.
+    bool DamperOptionHolds(CBaseSect &damper, int option) const;
+    void AddDamperBladesYCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
+                             bool noBlades, int group, CBaseSect &damper);
+    void AddDamperBladesXCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
+                             bool noBlades, int group, CBaseSect &damper);
+    void AddDamperBladesXYCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
+                              bool noBlades, int group, CBaseSect &damper);
+    void AddLouvreXCad(int view, double top, int height, infoPannelliSezione &module, double faceX);
+    void AddLouvreYCad(int view, double faceY, int width, infoPannelliSezione &module, double endX);
+    void AddHoodCad(int view, double top, int height, infoPannelliSezione &module, double faceX, bool direction,
+                    double width = 0.0);
+    void AddHoodTopCad(int view, double faceY, int width, infoPannelliSezione &module, double endX, bool direction);
+    void AddOpeningRectCad(int view, double top, int height, infoPannelliSezione &module, double faceX, int lengthArg);
+    void AddOpeningFrameCad(double faceX, double startY, infoPannelliSezione &module, double height, double endY,
+                            bool topView, bool secondView, int reserved);
+    void AddFlangeCad(int view, double top, int height, infoPannelliSezione &module, double faceX);
+    void AddFlangeFrameCad(double faceX, double startY, infoPannelliSezione &module, double depth, double endY,
+                           bool topView);
+    double GetOpeningAccessoryDepth() const { return 130.0; }
+    double GetOpeningAccessoryBaseDepth() const { return 0.0; }
+    double GetHalfOpeningHeight() const;
+    // The face openings, as pictures (dc) or as blocks of the layout drawing.
+    void DrawRecoveryTopDamper(const CRectD &rect, CBaseSect *damper, int view, int faceKind, const QString &text,
+                               bool skip);
+    void DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int faceKind,
+                        bool raised, bool recoveryOpening);
+    void DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int value,
+                          bool inside, bool bareHole);
+    void DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value, bool firstSide);
 };
 
 // The grid-edited sections: a data-sheet template named after the type code.

@@ -98,23 +98,23 @@ CDrawingHooks::~CDrawingHooks() = default;
 
 void CDrawingHooks::BuildCadOutline(CBaseSect &, infoPannelliSezione &, double, double, int) {}
 void CDrawingHooks::BuildExecutionDimensions(CBaseSect &, infoPannelliSezione &, double, double, int) {}
-void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, std::vector<infoOggettiCad> &) {}
+void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, CBaseSect *, bool,
+                                        infoPannelliSezione &)
+{
+}
 double CDrawingHooks::InsertLayoutBlock(CBaseSect &, double, double, double, double, bool) { return 0.0; }
 double CDrawingHooks::AddDwgBlocks(CBaseSect &, int, bool) { return 0.0; }
 QString CDrawingHooks::GetCadLabel(CBaseSect &) { return QString(); }
-
-void CDrawingHooks::AddDamperCad(CBaseSect &, int, std::vector<infoOggettiCad> &, const CRectD &, int, double, double,
-                                 CBaseSect *, CBaseSect *, int)
-{
-}
-
+void CDrawingHooks::AddDamperCad(CBaseSect &, int, const DamperCadCall &) {}
 int CDrawingHooks::DrawPicture(CBaseSect &, QPainter *, int, int, int, int, bool) { return 0; }
-void CDrawingHooks::DrawStartPanel(CBaseSect &, QPainter *, int, int, int, int, int, int) {}
+bool CDrawingHooks::DrawStartPanel(CBaseSect &, QPainter *, double, double, double, double, bool, bool)
+{
+    return false;
+}
 QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
 QString CDrawingHooks::GetBlockFileName(CBaseSect &, int) { return QString(); }
 
-void CDrawingHooks::AddInclinedOutlineCad(COffer &, std::vector<infoOggettiCad> &, double, double, int, int, bool,
-                                          bool, bool, double)
+void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)
 {
 }
 

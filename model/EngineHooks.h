@@ -31,6 +31,7 @@ struct CQuotaLamiera;
 struct priceInfo;
 struct infoPannelliSezione;
 struct infoOggettiCad;
+class CArrayCad;
 struct infoControlItem;
 struct CRectD;
 namespace zolva::platform {
@@ -94,6 +95,19 @@ public:
     virtual QString GetPriceDbVersion(const COffer &unit);
 };
 
+// The arguments of the damper objects of a section's own CAD list
+// (CBaseSect slots 83-87): `which` 0 top, 1 side, 2 front, 3 dimensions,
+// 4 outline, each with the values its operation takes.
+struct DamperCadCall {
+    double x = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    double length = 0.0, depth = 0.0;
+    int face = 0;
+    int number = -1;
+    CBaseSect *damper = nullptr;
+    CBaseSect *other = nullptr; // the second damper, or the damper to copy
+    bool flag1 = false, flag2 = false;
+};
+
 class CDrawingHooks {
 public:
     virtual ~CDrawingHooks();
@@ -102,27 +116,25 @@ public:
                                  int reserved);
     virtual void BuildExecutionDimensions(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
                                           int reserved);
-    // view: 1, 2 or 3 for the three dimension-line builders.
-    virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view,
-                                     std::vector<infoOggettiCad> &cad);
+    // which: 1, 2 or 3 for the three dimension-line builders.
+    virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
+                                     bool flag, infoPannelliSezione &module);
     // The width the section's block took.
     virtual double InsertLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
                                      bool oriented);
     virtual double AddDwgBlocks(CBaseSect &section, int kind, bool insert);
     virtual QString GetCadLabel(CBaseSect &section);
-    // which: 0 top, 1 side, 2 front, 3 dimensions, 4 outline.
-    virtual void AddDamperCad(CBaseSect &section, int which, std::vector<infoOggettiCad> &cad, const CRectD &rect,
-                              int view, double f1, double f2, CBaseSect *damper, CBaseSect *damper3, int value);
+    virtual void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call);
     // The width the section's picture took.
     virtual int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
                             bool oriented);
-    virtual void DrawStartPanel(CBaseSect &section, QPainter *dc, int left, int top, int right, int bottom,
-                                int a, int b);
+    virtual bool DrawStartPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top,
+                                bool measure, bool cad);
     virtual QString LoadPicture(CBaseSect &section, int kind);
     virtual QString GetBlockFileName(CBaseSect &section, int view);
     // The door leaf of one door (CBaseSect::AddDoor hands it over).
-    virtual void AddInclinedOutlineCad(COffer &unit, std::vector<infoOggettiCad> &cad, double height, double width,
-                                       int position, int side, bool flip, bool last, bool kind, double inset);
+    virtual void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
+                                       int side, bool flip, bool last, bool kind, double inset);
     // The depth the accessories fitted at a damper opening add.
     virtual double GetOpeningAccessoriesDepth(CBaseSect &section);
 };

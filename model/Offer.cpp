@@ -42,6 +42,12 @@ void infoPannelliSezione::Reset()
     m_bExcluded = 0;
     m_nTrayCount = 0;
     m_dFrameExtra = m_dPanelExtra = m_dExtrasTotal = 0.0;
+    m_dLateralOffset = m_dXShift = 0.0;
+    m_dPanelMeasure = m_dHeightDeduction = -1.0;
+    m_arrExtraWalls.clear();
+    m_arrDwg.clear();
+    m_arrCad = CArrayCad();
+    m_dReferenceWidth = m_dReferenceHeight = 0.0;
     for (int i = 0; i < 6; ++i) {
         m_arrFaces[size_t(i)] = infoPareteSezione();
         m_arrFaces[size_t(i)].m_nFace = i + 1;

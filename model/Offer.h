@@ -47,6 +47,7 @@ namespace zolva::platform {
 enum class OfferSaveChoice;
 }
 class CZolvaDoc;
+class QPainter;
 using CDib = zolva::platform::CDib;
 
 // Window messages the offer sends (WM_USER + n).
@@ -290,6 +291,47 @@ public:
 
     // The unit value that sections ask for their CAD outline.
     double GetUnitCadValue() const { return 100.0; }
+
+    // ---- drawings: the unit picture, layout blocks, production drawing --
+    // The bodies are in drawings/; model/README.md maps what the drawings
+    // read under other names (Costruzione the roof material, m_bTestRunning
+    // the regression run, m_nLineEndIndex with its two flags the line end).
+    struct CText {
+        std::int32_t a = 0, b = 0;
+        QString text;
+        std::int16_t kind = 0;
+        QRect rect;
+        std::array<std::int32_t, 6> values{};
+    };
+    // Draws the unit: each section's picture into `dc`, or in CAD mode each
+    // section's layout block; extent = (total width, smallest picture left).
+    void DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int unused, int topY,
+                        bool markChecks, bool flatBlocks, bool keepLayoutRects, int u1, int u2, int u3, bool cadMode);
+    // Draws the unit's cached picture (an SVG behind the ".emf" name,
+    // made when missing) into `target`.
+    void DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const QRect &target, const QString &path);
+    double CalcSplitDrawingOffset();
+    void AddDamperBladesY(double x, double y, int face, double length, CArrayCad &cad, int group, int number);
+    void AddDamperBladesX(double x, double y, int face, double length, CArrayCad &cad, int group, int number);
+
+    double m_dDimensionSpacing = 120.0; // between dimension rows, mm
+    double m_dExtraLength = 700.0;
+    std::int32_t m_nFaceDamperDepth = 130;
+    double m_dUpperLevelLength = 0.0;   // a stacked unit's upper level up to the split
+    std::int32_t m_nCadObjectNumber = 0;
+    std::uint8_t m_bDrawToScale = 0;
+    double m_dDrainTrayStart = 9000000.0, m_dDrainTrayEnd = 0.0;
+    std::uint8_t m_bDrainTrayPresent = 0;
+    std::uint8_t m_bRightToLeft = 0;    // a stretch of the unit is laid out right to left
+    std::uint8_t m_bFcLwModel = 0;      // the size is an FC or LW model
+    std::uint8_t m_bBitmapRendering = 0;
+    double m_dDrawingX = 0.0;           // the running x, then the last drawing's width
+    std::array<std::int32_t, 4> m_nMarkerX{};
+    std::int32_t m_nTallestPicture = 0;
+    std::int32_t m_nRowOffset = 0;
+    std::uint8_t m_bUpperRow = 0;
+    std::vector<CText> m_arrDrawingTexts;
+    std::int32_t m_nDamperFrameDepth = 130;
 
     // ---- reset, design climate ----------------------------------------
     void ResetUnit(bool full);

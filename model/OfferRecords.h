@@ -84,6 +84,25 @@ struct infoPareteSezione {
     double m_dOuterWidth = 0.0, m_dOuterHeight = 0.0;
     std::int32_t m_nModule = 0;
     std::vector<svilPann> m_arrPanels;
+    double m_dWallX = 0.0, m_dWallY = 0.0; // where an extra inner wall stands (production drawing)
+};
+
+// One drawing element of a casing module: a library block the production
+// drawing places against the module or an earlier element.
+struct infoDwg {
+    QString name;
+    double offsetX = -1.0, offsetY = -1.0;
+    double placedWidth = -1.0, placedHeight = -1.0; // written when placed
+    std::int16_t view = -1;
+    double factorX = 0.0, factorY = 0.0; // negative: no placement on that axis
+    std::int16_t backX = 0, backY = 0;   // 0 the module, n the element n places before
+    double placedLeft = 0.0, placedBottom = 0.0; // written when placed
+    double rotation = 0.0;
+    std::int32_t modeX = 1, modeY = 4;
+    std::uint8_t mirror = 0;
+    QString layer;
+    double targetWidth = -1.0, targetHeight = -1.0;
+    std::int32_t stack = 0;
 };
 
 // One composition line of a module.
@@ -130,6 +149,16 @@ struct infoPannelliSezione {
     std::uint8_t m_bActive = 1;
     std::uint8_t m_bSelected = 1; // counted by COffer::GetNthModuleMeasure
     std::uint8_t m_bExcluded = 0;
+
+    // The production drawing's share (names of the drawing in model/README.md).
+    double m_dLateralOffset = 0.0;     // shift of a module wider than the inner width
+    double m_dXShift = 0.0;            // x shift of the extra walls (technical compartment)
+    double m_dPanelMeasure = -1.0;     // the module's own panel measure; -1: the unit's
+    double m_dHeightDeduction = -1.0;  // the module's own inner-height deduction; -1: the unit's
+    std::vector<infoPareteSezione> m_arrExtraWalls; // inner walls after the six
+    std::vector<infoDwg> m_arrDwg;     // drawing elements, in drawing order
+    CArrayCad m_arrCad;                // CAD objects of the sections' dampers and outlines
+    double m_dReferenceWidth = 0.0, m_dReferenceHeight = 0.0; // block placement sizes
 
     // The module extras (COffer::AddModuleExtras).
     std::int32_t m_nTrayCount = 0;  // drip-tray kind 2: above 0, the module gets no trays

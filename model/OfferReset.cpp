@@ -25,6 +25,10 @@ void COffer::ResetUnit(bool full)
     ResetControls();
     LoadAshraeDesignData();
     m_nLevelIndex.fill(-1);
+    // The drawings' unit values.
+    m_dDimensionSpacing = 120.0;
+    m_dExtraLength = 700.0;
+    m_nFaceDamperDepth = 130;
 
     // 2. The unit row.
     NMACCHINE = 1;

@@ -181,19 +181,76 @@ struct CQuotaLamiera {
     std::int32_t m_nOwnerId = -1;
 };
 
-// One CAD object of a section.
+// One CAD object record of a section or of a casing module: a line,
+// rectangle, fill, dimension or damper symbol by kind, which the production
+// drawing draws (drawings/). Copies copy every field.
 struct infoOggettiCad {
-    std::int32_t m_nId = -1;
-    std::int32_t m_nKind = 1;
-    double m_dX1 = 0.0, m_dY1 = 0.0, m_dX2 = 0.0, m_dY2 = 0.0;
-    double m_dA = -1.0, m_dB = -1.0, m_dC = -1.0, m_dD = 0.0, m_dE = 0.0;
-    QString m_strLayer = QStringLiteral("int");
-    QString m_strText1, m_strText2;
-    std::int32_t m_nValue = -1;
-    std::int16_t m_nShort = -1;
-    std::uint8_t m_bFlag1 = 0, m_bFlag2 = 0, m_bFlag3 = 0, m_bFlag4 = 0;
+    std::int16_t view = -1;      // drawing view; -1 none
+    std::int32_t kind = 1;       // 1 line, 2 rectangle, 5 and 7 damper objects, 6 dimension, ...
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0; // mm
+    double style = 0.0;          // line style or dimension code; 2.0 dashed
+    double value1 = -1.0, value2 = -1.0, value3 = -1.0;
+    double value4 = 0.0;
+    QString layer = QStringLiteral("int");
+    QString text, text2;
+    std::int32_t number = -1;    // object number (COffer::m_nCadObjectNumber)
+    std::int32_t reserved = 0;
+    std::int16_t group = 0;      // 1-based position of the emitting section
+    std::uint8_t flag = 0;
 };
-using CArrayCad = std::vector<infoOggettiCad>;
+
+// The CAD object list of a section or casing module. Its template record is
+// made with the list and never reset: the builders write into it and append
+// a copy, so a field a builder does not set keeps the previous call's value.
+class CArrayCad : public std::vector<infoOggettiCad> {
+public:
+    infoOggettiCad m_template;
+
+    void AddObject(const infoOggettiCad &record) { push_back(record); }
+    void AddRectangle(double yBottom, double x, double yTop, double width, std::int16_t view, std::int16_t group,
+                      double style, const QString &layer, int number)
+    {
+        m_template.kind = 2;
+        m_template.x1 = x;
+        m_template.x2 = width;
+        m_template.y1 = yTop;
+        m_template.y2 = yBottom;
+        m_template.view = view;
+        m_template.group = group;
+        m_template.style = style;
+        m_template.layer = layer;
+        m_template.number = number;
+        push_back(m_template);
+    }
+    void AddDimension(double x, double y1, double y2, double value1, std::int16_t view, std::int16_t group,
+                      double style, const QString &layer, int number)
+    {
+        m_template.kind = 6;
+        m_template.x1 = m_template.x2 = x;
+        m_template.y1 = y1;
+        m_template.y2 = y2;
+        m_template.value1 = value1;
+        m_template.view = view;
+        m_template.group = group;
+        m_template.style = style;
+        m_template.layer = layer;
+        m_template.number = number;
+        push_back(m_template);
+    }
+    // Layer, group and value1 stay as the previous builder call left them.
+    void AddTextDimension(double x, double y1, double y2, const QString &text, std::int16_t view, int number)
+    {
+        m_template.kind = 6;
+        m_template.x1 = m_template.x2 = x;
+        m_template.y1 = y1;
+        m_template.y2 = y2;
+        m_template.style = 0.0;
+        m_template.text = text;
+        m_template.view = view;
+        m_template.number = number;
+        push_back(m_template);
+    }
+};
 
 // An array that its users keep in their own order (Sort with a comparison).
 template <typename T>
@@ -212,10 +269,12 @@ struct infoOmega {
     std::int32_t m_nPanels = 0;
     std::int32_t m_nPanelBefore = -1;
     std::int32_t m_nPanelAfter = -1;
-    std::uint8_t m_bNoWidth = 0; // set with m_bHorizontal for horizontal profiles
-    std::uint8_t m_byte2 = 0, m_byte3 = 0;
-    std::int32_t m_nInt = 0;
-    double m_dValue = 0.0;
+    std::uint8_t m_bNoWidth = 0; // the plain joint; set with m_bHorizontal for horizontal profiles
+    // How the production drawing shows the profile (the build-up leaves 0):
+    std::uint8_t m_bSided = 0;   // drawn by its side value
+    std::int16_t m_nSide = 0;    // sided: 0 left out below kind 3, 1 shifted block
+    std::int32_t m_nKind = 0;    // 2 never drawn, 3+ a block even as a plain joint, 7 25 mm left
+    double m_dOffset = 0.0;      // extra x offset, 0 none
     std::int32_t m_nId = -1;
 };
 
@@ -244,6 +303,14 @@ struct infoSection {
     std::int16_t m_nShort = 0;
     std::int32_t m_nInt3 = 0, m_nInt4 = 0;
     QString m_strText;
+    // The damper of the opening (sizing and drawings; the other damper
+    // fields are the ones above, model/README.md maps them).
+    std::uint8_t m_bSecondDamper = 0;
+    std::uint8_t m_bNoBlades = 0;
+    std::uint8_t m_bLevel = 0;       // the damper stands on the upper level
+    std::int32_t m_nModuleSplit = 0; // 1: a two-module damper drawn at both offsets
+    std::array<std::uint8_t, 6> m_abOptions{}; // blades, louvre, hood, flexible connection, flange, opening only
+    std::uint8_t m_bFanUpstream = 0; // a fan precedes the box on its level
 };
 
 // One controls element of a section.

@@ -40,7 +40,7 @@ public:
         int position, side;
         bool flip, kind;
     };
-    void AddInclinedOutlineCad(COffer &, std::vector<infoOggettiCad> &, double height, double width, int position,
+    void AddInclinedOutlineCad(COffer &, CArrayCad &, double height, double width, int position,
                                int side, bool flip, bool, bool kind, double) override
     {
         doors.push_back({height, width, position, side, flip, kind});
