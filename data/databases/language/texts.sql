@@ -241,3 +241,32 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (4, 700204, 'Mineral wool under the drip trays'),
   (4, 700205, 'Gasket between sections'),
   (4, 700206, 'Gasket of the plastic profiles');
+
+-- The drawings: the six unit views' captions, the title block's labels,
+-- the failed start of the production drawing, the weight of a section's label.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 43051, 'Vista lato ingresso'),
+  (12, 43052, 'Vista laterale'),
+  (12, 43053, 'Vista lato uscita'),
+  (12, 43054, 'Vista laterale opposta'),
+  (12, 43055, 'Pianta superiore'),
+  (12, 43056, 'Pianta inferiore'),
+  (12, 43057, 'Cliente'),
+  (12, 43058, 'Riferimento'),
+  (12, 43059, 'Sigla'),
+  (12, 43060, 'Data'),
+  (12, 90097, 'Peso'),
+  (12, 911501, 'Impossibile comporre il disegno: il motore CAD non si avvia o il modello di disegno manca');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 43051, 'Inlet end view'),
+  (12, 43052, 'Side view'),
+  (12, 43053, 'Outlet end view'),
+  (12, 43054, 'Opposite side view'),
+  (12, 43055, 'Top plan'),
+  (12, 43056, 'Bottom plan'),
+  (12, 43057, 'Customer'),
+  (12, 43058, 'Reference'),
+  (12, 43059, 'Designation'),
+  (12, 43060, 'Date'),
+  (12, 90097, 'Weight'),
+  (12, 911501, 'The drawing cannot be composed: the CAD engine does not start or the drawing template is missing');

@@ -38,7 +38,9 @@ INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [
 VALUES (1, 21, 0, 0, 0, '', 1), (1, 99, 0, 0, 0, '', 1), (26, 21, 0, 1, 0, '', 2);
 
 INSERT INTO FILEDWG (IDFILEDWG, FILEDWG, DX, DY) VALUES (1, 'VENT21.DWG', 0, 0), (2, 'FILTRO10.DWG', 50, 25),
-  (3, 'GIUNZIONE25.DWG', 0, 10), (4, 'RECSTAT22.DWG', 120, 60);
+  (3, 'GIUNZIONE25.DWG', 0, 10), (4, 'RECSTAT22.DWG', 120, 60),
+  -- Offsets of the unit layout drawing's block files (added to the insertion point).
+  (5, 'recrotativo.dwg', 0, 2), (6, 'recrotativoPT.dwg', 0, 1);
 
 -- Two panels of the fan section (21) for any size and one part of every
 -- section (99): sizes from the section's variables, material codes 1 (zinc)
@@ -70,6 +72,18 @@ VALUES (5, 6, 600, 400, 80, 90, 380, 100, 550, 300, 40, 280, 60, 520, 360, 30, 3
        (6, 101, 700, 500, 50, 60, 450, 70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
        (7, 102, 650, 450, 55, 65, 420, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
        (8, 103, 680, 480, 52, 62, 430, 72, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+-- Where the production drawing's sheet texts go, in the title block's
+-- coordinates (x, y, text height per text): 100 and 104 for brands 1 and 5,
+-- 105 and 106 for brands 2, 3 and 7.
+INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, QUOTA11,
+  QUOTA12, QUOTA13, QUOTA14, QUOTA15, QUOTA16, QUOTA17, QUOTA18, QUOTA19, QUOTA20, QUOTA21, QUOTA22, QUOTA23,
+  QUOTA24, QUOTA25, QUOTA26, QUOTA27, IDBRAND)
+VALUES (9, 100, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 25, 0, 0, 0, 0, 0, 0, 1020, -1310, 15,
+        1600, -1310, 15, 1200, -1150, 15, 0, 1),
+       (10, 104, -1860, -1310, 20, -1300, -1250, 15, -1280, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
+       (11, 105, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        1600, -1310, 15, 1200, -1150, 15, 0, 2),
+       (12, 106, -1860, -1310, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
 INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10,
   VALORE11, VALORE12, IDBRAND, VALORE14, VALORE15, VALORE16)
 VALUES (1, 'PF', '400', '4P', 650, 0, 1, 120, 0, 0, 0, 80, 1, 0, 0, 0),
@@ -101,9 +115,22 @@ INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSS
 VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', 'SPA132-2', '2012', 2.0),
        (3, 150, 2, 0, 'SPB', 'SPB150-2', '2517', 3.1);
 
+-- The section kinds with the base name of their picture and block files
+-- (disegni/<name>.svg, dwg/<name>.dxf and <name>PT.dxf).
 INSERT INTO [SEZIONI] (IDSEZIONE, DESCR, IDDESCR, NOMEBASE, VALORE9, VALORE10, VALORE11, IDSEZLENCUSTADVOPTION)
-VALUES (10, 'Cell filter', 10290, 'filtro', 0, 0, 0, -1), (21, 'Fan', 0, 'ventilatore', 0, 0, 0, -1),
-       (25, 'Junction', 0, 'giunzione', 0, 0, 0, -1), (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1);
+VALUES (2, 'Heating coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
+       (4, 'Direct expansion coil', 0, 'batteriadx', 0, 0, 0, -1), (5, 'Electric heater', 0, 'resistenza', 0, 0, 0, -1),
+       (6, 'Mixing box, one damper', 0, 'camera1', 0, 0, 0, -1), (7, 'Mixing box, two dampers', 0, 'camera2', 0, 0, 0, -1),
+       (8, 'Mixing box, three dampers', 0, 'camera3', 0, 0, 0, -1), (9, 'Pre-filter', 0, 'prefiltro', 0, 0, 0, -1),
+       (10, 'Cell filter', 10290, 'filtro', 0, 0, 0, -1), (11, 'Bag filter', 0, 'filtrotasche', 0, 0, 0, -1),
+       (12, 'Cell and bag filter', 0, 'filtrocelle', 0, 0, 0, -1), (13, 'Absolute filter', 0, 'filtroassoluto', 0, 0, 0, -1),
+       (14, 'Carbon filter', 0, 'filtrocarbone', 0, 0, 0, -1), (15, 'Multizone', 0, 'multizona', 0, 0, 0, -1),
+       (16, 'Plenum', 0, 'plenum', 0, 0, 0, -1), (17, 'Steam humidifier', 0, 'umidvapore', 0, 0, 0, -1),
+       (18, 'Pack humidifier', 0, 'umidpacco', 0, 0, 0, -1), (19, 'Nozzle humidifier', 0, 'umidugelli', 0, 0, 0, -1),
+       (20, 'Silencer', 0, 'silenziatore', 0, 0, 0, -1), (21, 'Fan', 0, 'ventilatore', 0, 0, 0, -1),
+       (22, 'Plate heat recovery', 0, 'recstatico', 0, 0, 0, -1), (23, 'Rotary heat recovery', 0, 'recrotativo', 0, 0, 0, -1),
+       (24, 'Empty section', 0, 'plenumsm', 0, 0, 0, -1), (25, 'Junction', 0, 'giunzione', 0, 0, 0, -1),
+       (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1);
 
 INSERT INTO [ESCLUDI VENTILATORI] (IDESCLUSO, DITTA, SERIE, CODVENTINGRIGLIA, DESCR, OPZSPECIALE)
 VALUES (1, 3, 2, 'K3G400', 'Plug fan for fan grids', 0);
