@@ -45,6 +45,7 @@ public:
     std::int16_t m_nWallFans = 1;
     std::uint8_t m_bReturnFan = 0;      // serves the return line; set by COffer::LocateLineEndMarker
     std::int32_t m_bLineEnd = 0;        // 1 when the fan ends its air line (set by the fan form)
+    std::uint8_t m_bLineEndBeforeSplit = 0; // the marked fan stands before the split (COffer::LocateLineEndMarker)
     std::uint8_t m_bExhaustSide = 0;    // moves the exhaust air
     std::int32_t m_nInternalPressure = 0; // Pa; -1 when a section of its line has no pressure drop
     double m_dUpperLevelPressure = 0.0;

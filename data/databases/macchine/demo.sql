@@ -118,13 +118,13 @@ VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', '
 -- The section kinds with the base name of their picture and block files
 -- (disegni/<name>.svg, dwg/<name>.dxf and <name>PT.dxf).
 INSERT INTO [SEZIONI] (IDSEZIONE, DESCR, IDDESCR, NOMEBASE, VALORE9, VALORE10, VALORE11, IDSEZLENCUSTADVOPTION)
-VALUES (2, 'Heating coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
-       (4, 'Direct expansion coil', 0, 'batteriadx', 0, 0, 0, -1), (5, 'Electric heater', 0, 'resistenza', 0, 0, 0, -1),
+VALUES (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
+       (4, 'Heating coil', 0, 'batteriacalda', 0, 0, 0, -1), (5, 'Electric heater', 0, 'resistenza', 0, 0, 0, -1),
        (6, 'Mixing box, one damper', 0, 'camera1', 0, 0, 0, -1), (7, 'Mixing box, two dampers', 0, 'camera2', 0, 0, 0, -1),
-       (8, 'Mixing box, three dampers', 0, 'camera3', 0, 0, 0, -1), (9, 'Pre-filter', 0, 'prefiltro', 0, 0, 0, -1),
+       (8, 'Mixing box, three dampers', 0, 'camera3', 0, 0, 0, -1), (9, 'Carbon filter', 0, 'filtrocarbone', 0, 0, 0, -1),
        (10, 'Cell filter', 10290, 'filtro', 0, 0, 0, -1), (11, 'Bag filter', 0, 'filtrotasche', 0, 0, 0, -1),
        (12, 'Cell and bag filter', 0, 'filtrocelle', 0, 0, 0, -1), (13, 'Absolute filter', 0, 'filtroassoluto', 0, 0, 0, -1),
-       (14, 'Carbon filter', 0, 'filtrocarbone', 0, 0, 0, -1), (15, 'Multizone', 0, 'multizona', 0, 0, 0, -1),
+       (14, 'Rotary filter', 0, 'prefiltro', 0, 0, 0, -1), (15, 'Multizone', 0, 'multizona', 0, 0, 0, -1),
        (16, 'Plenum', 0, 'plenum', 0, 0, 0, -1), (17, 'Steam humidifier', 0, 'umidvapore', 0, 0, 0, -1),
        (18, 'Pack humidifier', 0, 'umidpacco', 0, 0, 0, -1), (19, 'Nozzle humidifier', 0, 'umidugelli', 0, 0, 0, -1),
        (20, 'Silencer', 0, 'silenziatore', 0, 0, 0, -1), (21, 'Fan', 0, 'ventilatore', 0, 0, 0, -1),

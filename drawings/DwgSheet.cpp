@@ -1,0 +1,206 @@
+// The sheet around the production drawing: the title block with its codes
+// filled, the section table, the fit and scale of the sheet, the sheet texts
+// from the QUOTE rows, and the layers of the feet and the base frame.
+
+#include "drawings/ProduzioneDwg.h"
+
+#include "app/CachedTables.h"
+#include "app/Options.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zolva::cad;
+
+namespace {
+
+// The numeric columns 1-25 of a QUOTE row (after its two ids).
+struct QuoteRow {
+    bool found = false;
+    std::array<double, 26> c{};
+};
+
+QuoteRow quoteRow(int id)
+{
+    QuoteRow row;
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_Quote.IsOpen())
+        return row;
+    auto &rs = cache->m_Quote;
+    rs.SetFilter(QString());
+    if (!rs.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(id)) || rs.IsEOF())
+        return row;
+    row.found = true;
+    for (int n = 1; n <= 25; ++n)
+        row.c[size_t(n)] = rs.m_rec.Column(n + 2);
+    return row;
+}
+
+} // namespace
+
+void CProduzioneDwg::AddSheetText(double x, double y, double a, double b, double c, long n, const QString &text,
+                                  int height, double scale, double centreX, double centreY, double shiftX,
+                                  double shiftY, bool transform)
+{
+    double px = x, py = y;
+    int h = height;
+    if (transform) {
+        px = x * scale + centreX - shiftX * scale;
+        py = y * scale + centreY - shiftY * scale;
+        h = int(std::trunc(height * scale));
+    }
+    CadGraphicRef g = g_pLayerQuote->AddText(text, px, py, 0.0, double(h), a, b, c, n);
+    g->Properties().Item(QStringLiteral("TextFont")).SetValue(0, QStringLiteral("Arial"));
+}
+
+void CProduzioneDwg::ComposeSheet()
+{
+    COffer &u = *m_pOffer;
+    // 1. The title block's allowances.
+    m_dTitleOffsetX = 900.0;
+    m_dTitleOffsetY = 350.0;
+    const auto option = [](const char *key, double &member) {
+        const double v = GetOptionValue(QString::fromLatin1(key));
+        if (v > -1.0)
+            member = v;
+    };
+    option("OFFSETCART_X", m_dTitleOffsetX);
+    option("OFFSETCART_Y", m_dTitleOffsetY);
+    if (m_bControlsDrawing) {
+        option("OFFSETCART_REG_X", m_dTitleOffsetX);
+        option("OFFSETCART_REG_Y", m_dTitleOffsetY);
+    }
+    // 2. The drawing's extents.
+    CCadBox box = g_pCadGraphics->BoundingBox();
+    if (m_nDrawingKind == 2 && !m_bStructureToScale) {
+        g_pCadGraphics->AddPoint(10.0, 10.0, 0.0);
+        box = g_pCadGraphics->BoundingBox();
+    }
+    const double dx = box.first.x - box.second.x, dy = box.first.y - box.second.y;
+    const double cx = box.second.x + dx * 0.5, cy = box.second.y + dy * 0.5;
+    // 3-5. The title block, the sheet group and the section table.
+    CadGraphicRef T = g_pCadGraphics->AddBlockInsert(m_pTitleBlock->Name(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+    CadGraphicRef G = g_pCadDrawing->Graphics().AddGroup();
+    AddSectionTable(G, T);
+    // 6-7. Fit and scale the sheet around the drawing; a free area of 0 or
+    // less adds nothing to the scale.
+    const CCadBox sheet = G->BoundingBox();
+    const double W = sheet.first.x - sheet.second.x, H = sheet.first.y - sheet.second.y;
+    const double gx = sheet.second.x + W * 0.5, gy = sheet.second.y + H * 0.5;
+    const double freeW = W - m_dTitleOffsetX, freeH = H - m_dTitleOffsetY;
+    const double S = std::max(freeH > 0 ? dy / freeH : 0.0, freeW > 0 ? dx / freeW : 0.0) + 0.1;
+    const double sx = -m_dTitleOffsetX * 0.5, sy = m_dTitleOffsetY * 0.5;
+    G->Move(cx - gx, cy - gy, 0.0);
+    G->Scale(S, S, 0.0);
+    G->Move(-sx * S, -sy * S, 0.0);
+    // 8.
+    G->Explode();
+    g_pCadGraphics->ClearSelection();
+
+    // 9. The sheet texts; a missing QUOTE row leaves out its own texts.
+    const auto text = [&](const QuoteRow &row, int cx_, int cy_, int ch, const QString &t) {
+        AddSheetText(row.c[size_t(cx_)], row.c[size_t(cy_)], 0.0, 0.0, 0.0, 0, t, int(std::trunc(row.c[size_t(ch)])), S,
+                     cx, cy, sx, sy, true);
+    };
+    const auto row = [&](int id) {
+        QuoteRow r = quoteRow(id);
+        if (!r.found && settings.writeLog)
+            settings.writeLog(QStringLiteral("QUOTE has no row IDSEZIONE = %1: its sheet texts are left out").arg(id));
+        return r;
+    };
+    const QString customer = u.OfferHeaderTexts[0];
+    const QString unitRef = u.RIFERIMENTO;
+    const QString designation = u.PosRipresa > -1 ? u.siglaRip : u.sigla;
+    const QString date = u.DataOfferta.isValid() ? u.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    const QString attention = u.OfferHeaderTexts[4];
+    const int brand = settings.brand;
+    if (brand == 2 || brand == 3 || brand == 7) {
+        const QuoteRow r = row(105);
+        if (r.found) {
+            text(r, 1, 2, 3, customer);
+            text(r, 4, 5, 6, unitRef);
+            text(r, 7, 8, 9, designation);
+            text(r, 19, 20, 21, date);
+            text(r, 22, 23, 24, attention);
+        }
+        const QuoteRow n = row(106);
+        if (n.found && !m_bStructureToScale)
+            text(n, 1, 2, 3, QStringLiteral("DO NOT SCALE"));
+    } else if (brand == 1 || brand == 5) {
+        const QuoteRow r = row(100);
+        if (r.found) {
+            text(r, 1, 2, 3, customer);
+            text(r, 4, 5, 6, unitRef);
+            text(r, 7, 8, 9, designation);
+            text(r, 16, 17, 18, settings.userName);
+            text(r, 19, 20, 21, date);
+            text(r, 22, 23, 24, attention);
+        }
+        const QuoteRow n = row(104);
+        if (n.found) {
+            if (!m_bStructureToScale) {
+                text(n, 1, 2, 3, QStringLiteral("DO NOT SCALE"));
+            } else {
+                text(n, 4, 5, 6, QStringLiteral("For damper and coil connection position, tollerances"));
+                text(n, 4, 7, 6, QStringLiteral("on above dimensions are +-mm.100"));
+            }
+        }
+    }
+
+    // 10. Feet and base frame.
+    CadLayerRef feet = g_pCadLayers->Item(QStringLiteral("PIEDINI"));
+    CadLayerRef frame = g_pCadLayers->Item(QStringLiteral("BASAMENTO"));
+    const bool one = u.Basamento == 1, frameCode = u.Basamento == 2 || u.Basamento == 4;
+    feet->SetVisible(one || frameCode ? 0 : 1);
+    frame->SetVisible(frameCode ? 1 : 0);
+}
+
+void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphicRef &titleBlock)
+{
+    const CCadBox b = titleBlock->BoundingBox();
+    const double top = b.first.y, bottom = b.second.y;
+    ExplodeBlockTexts(titleBlock, nullptr, group, 0, QString(), 0);
+    double x = GetSectionTableX(), y = GetSectionTableY();
+    SelectControlsLayers();
+    if (m_bControlsDrawing)
+        return;
+    for (int i = 0; i < m_pOffer->GetSectionCount(); ++i)
+        if (CBaseSect *s = m_pOffer->GetSection(i))
+            AddSectionTableRow(group, *s, x, y, top, bottom);
+}
+
+void CProduzioneDwg::AddSectionTableRow(const CadGraphicRef &group, CBaseSect &section, double &x, double &y,
+                                        double top, double bottom)
+{
+    QString name = section.GetTitleBlockFile();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (!name.isEmpty() &&
+        (section.GetLength() > 0 || section.m_nType == SECT_MIXING_BOX_1 || section.m_nType == SECT_CELL_FILTER))
+        InsertSectionTableRow(group, section, name, x, y, top, bottom);
+}
+
+void CProduzioneDwg::InsertSectionTableRow(const CadGraphicRef &group, CBaseSect &section, const QString &rowBlock,
+                                           double &x, double &y, double top, double)
+{
+    const QString file = QStringLiteral("BlocchiEsecutivo.dwg");
+    CadGraphicRef row = InsertLibraryBlock(rowBlock, x, y, 0.0, 1.0, 1.0, y, 0.0, QStringLiteral("TABELLA"), file);
+    if (!row)
+        return;
+    CCadBox b = row->BoundingBox();
+    const double h = b.first.y - b.second.y;
+    if (y + h >= top - 20.0) {
+        g_pCadGraphics->RemoveById(row->ID());
+        y = GetSectionTableY();
+        x += b.first.x - b.second.x + 50.0;
+        row = InsertLibraryBlock(rowBlock, x, y, 0.0, 1.0, 1.0, y, 0.0, QStringLiteral("TABELLA"), file);
+        if (!row)
+            return;
+    }
+    ExplodeBlockTexts(row, &section, group, 0, QString(), 0);
+    y += h;
+}

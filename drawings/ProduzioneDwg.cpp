@@ -1,0 +1,304 @@
+#include "drawings/ProduzioneDwg.h"
+
+#include "app/Language.h"
+#include "app/ZolvaApp.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+
+using namespace zolva::cad;
+using zolva::platform::MessageBox;
+
+CadRef<CCadApplication> g_pCadApp;
+CadRef<CCadDrawings> g_pCadDrawings;
+CadDrawingRef g_pCadDrawing;
+CadGraphicsRef g_pCadGraphics;
+CadRef<CCadLayers> g_pCadLayers;
+CadLayerRef g_pLayerQuote;
+CadLayerRef g_pLayerProfili;
+CadViewRef g_pCadView;
+
+void ResetCadReferences()
+{
+    g_pCadView.reset();
+    g_pLayerProfili.reset();
+    g_pLayerQuote.reset();
+    g_pCadLayers.reset();
+    g_pCadGraphics.reset();
+    g_pCadDrawing.reset();
+    g_pCadDrawings.reset();
+    g_pCadApp.reset();
+}
+
+std::shared_ptr<CCadApplication> CadApplication() { return g_pCadApp.shared(); }
+
+QString DrawingEditionFolder(int brand)
+{
+    switch (brand) {
+    case 2: return QStringLiteral("Ambrida/");
+    case 3: return QStringLiteral("Festra/");
+    case 5: return QStringLiteral("DunelAHU/");
+    case 7: return QStringLiteral("Torvane/");
+    default: return QString();
+    }
+}
+
+CDrawingSettings CDrawingSettings::FromApplication()
+{
+    CDrawingSettings s;
+    s.dwgPath = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"));
+    s.currentDir = QDir::currentPath();
+    s.brand = theApp.m_nBrand;
+    s.testFiltri = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0);
+    s.userName = g_strUserName;
+    s.writeLog = [](const QString &text) { theApp.WriteLog(text); };
+    return s;
+}
+
+CProduzioneDwg::CProduzioneDwg(COffer *offer, double *dimTextHeight)
+    : settings(CDrawingSettings::FromApplication()), m_pOffer(offer),
+      m_pDimTextHeight(dimTextHeight ? dimTextHeight : &m_dOwnDimTextHeight)
+{
+    ResetDrawingState();
+    g_pCadView.reset();
+}
+
+CProduzioneDwg::~CProduzioneDwg() = default;
+
+void CProduzioneDwg::Report(const QString &text, bool logAlways, bool quietInTestRun, bool logInTestRun) const
+{
+    const bool testRun = m_pOffer && m_pOffer->m_bTestRunning;
+    const auto log = [&] {
+        if (settings.writeLog)
+            settings.writeLog(text);
+    };
+    if (settings.testFiltri != 0 || logAlways) {
+        log();
+        return;
+    }
+    if (testRun && quietInTestRun)
+        return;
+    if (testRun && logInTestRun) {
+        log();
+        return;
+    }
+    MessageBox(text, zolva::platform::MB_OK);
+}
+
+void CProduzioneDwg::ReportCadError(const CadError &error) const
+{
+    MessageBox(QStringLiteral(" Error: %1 Msg: %2 Description: %3")
+                   .arg(QString::number(error.code()), error.message(), error.description()),
+               zolva::platform::MB_OK, error.source());
+}
+
+// ---- engine start and template --------------------------------------------
+
+QString CProduzioneDwg::TemplateFolder() const
+{
+    if (!settings.dwgPath.isEmpty())
+        return zolva::platform::toNativePath(settings.dwgPath); // a prefix, used as it is
+    return zolva::platform::joinPath(settings.currentDir, QStringLiteral("dwg/")) + DrawingEditionFolder(settings.brand);
+}
+
+QString CProduzioneDwg::TemplatePath() const
+{
+    return TemplateFolder() + (m_bControlsDrawing ? QStringLiteral("EsecutivoReg.dwg") : QStringLiteral("Esecutivo.dwg"));
+}
+
+QString CProduzioneDwg::BlockFolder() const
+{
+    // The block files: DWGPATH as it is, else the relative "dwg/" (no edition folder).
+    if (!settings.dwgPath.isEmpty())
+        return zolva::platform::toNativePath(settings.dwgPath);
+    return zolva::platform::joinPath(settings.currentDir, QStringLiteral("dwg/"));
+}
+
+bool CProduzioneDwg::StartCadEngine()
+{
+    if (!g_pCadApp) {
+        try {
+            auto app = std::make_shared<CCadApplication>();
+            app->Drawings().log = settings.writeLog;
+            g_pCadApp = CadRef<CCadApplication>(app);
+            g_pCadDrawings = g_pCadApp->DrawingsRef();
+        } catch (const std::exception &) {
+            MessageBox(QStringLiteral("Impossibile inizializzare il motore CAD di Zolva"), zolva::platform::MB_OK |
+                                                                                         zolva::platform::MB_ICONERROR);
+            g_pCadDrawing.reset();
+            return false;
+        }
+    }
+    const QString T = TemplatePath();
+    const int unitId = m_pOffer ? m_pOffer->IDOfferRighe : -1;
+    QString missing;
+    try {
+        const QString N = g_pCadDrawing ? g_pCadDrawing->FullName() : QString();
+        if (g_pCadDrawing && m_nOpenUnitId == unitId && N == T)
+            return true;
+        if (g_pCadDrawing) {
+            if (g_pCadView) {
+                g_pCadGraphics->Clear();
+                g_pCadView->Close();
+                g_pCadView.reset();
+            }
+            g_pCadDrawing->Close();
+            g_pCadDrawing.reset();
+        }
+        g_pCadDrawing = g_pCadDrawings->Open(T);
+        g_pCadGraphics = g_pCadDrawing->GraphicsRef();
+        m_nOpenUnitId = unitId;
+        CCadProperty tile = g_pCadDrawing->Properties().Item(QStringLiteral("TileMode"));
+        QVariant one(1);
+        const QVariant was = tile.Value(0);
+        if (was.isValid())
+            one.convert(was.metaType());
+        tile.SetValue(0, one);
+        g_pCadLayers = g_pCadDrawing->LayersRef();
+        const auto require = [&missing](const QString &name) {
+            CadLayerRef l = g_pCadLayers->Item(name);
+            if (!l) {
+                missing = name;
+                throw CadError::Pointer(QStringLiteral("The template has no layer %1").arg(name));
+            }
+            return l;
+        };
+        g_pLayerQuote = require(QStringLiteral("quote"));
+        require(QStringLiteral("TABELLA"));
+        g_pLayerProfili = require(QStringLiteral("PROFILI"));
+        MakeTitleBlock();
+        return true;
+    } catch (const CadError &e) {
+        QString text = T;
+        if (!missing.isEmpty())
+            text += QStringLiteral("\nLayer %1 non trovato").arg(missing);
+        else if (e.code() != kPointerError)
+            text += QLatin1Char('\n') + e.message();
+        MessageBox(text, zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+        g_pCadDrawing.reset();
+        return false;
+    }
+}
+
+void CProduzioneDwg::MakeTitleBlock()
+{
+    CCadGraphics &A = g_pCadDrawing->Graphics();
+    CCadGraphics &B = g_pCadDrawing->Graphics();
+    CadGraphicRef G = A.AddGroup();
+    while (B.Count() > 1) {
+        CadGraphicRef R = A.Remove(0);
+        R->ResetFlag(false);
+        G->Graphics().AddGraphic(R);
+    }
+    G->Regenerate();
+    m_pCadBlocks = g_pCadDrawing->BlocksRef();
+    m_pTitleBlock = m_pCadBlocks->Find(QStringLiteral("Cartiglio"));
+    if (!m_pTitleBlock)
+        m_pTitleBlock = m_pCadBlocks->Add(QStringLiteral("Cartiglio"), G, nullptr, false, false);
+}
+
+int CProduzioneDwg::PrepareDrawing(int, int)
+{
+    if (!g_pCadView) {
+        StartCadEngine();
+        if (!g_pCadApp) {
+            g_pCadGraphics.reset();
+            return 0;
+        }
+        if (g_pCadLayers)
+            if (CadLayerRef table = g_pCadLayers->Item(QStringLiteral("TABELLA")))
+                table->SetVisible(0);
+    }
+    m_dTextHeight = 40.0;
+    g_pCadGraphics = g_pCadDrawing->GraphicsRef();
+    ApplyDimensionStyle(g_pCadDrawing->Properties());
+    return 1;
+}
+
+// ---- the composition ---------------------------------------------------------
+
+bool CProduzioneDwg::DrawAll()
+{
+    if (!m_pOffer)
+        return false;
+    COffer &u = *m_pOffer;
+    if (!g_pCadDrawing)
+        PrepareDrawing(0, 0);
+    if (!StartCadEngine()) {
+        MessageBox(g_Language.GetText(911501), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,
+                   QStringLiteral("DWG ERROR"));
+        m_bControlsDrawing = 0;
+        return false;
+    }
+    if (u.m_arrModules.empty())
+        u.LayoutModules(false);
+    std::vector<std::pair<double, double>> kept;
+    const double t = u.GetPanelThickness(true);
+    try {
+        m_dZoom = 1.0;
+        if (!m_bKeepContent)
+            g_pCadGraphics->Clear();
+        u.m_dUpperLevelLength = u.Verticale ? double(u.CalcLineLength(true)) : 0.0;
+        m_dOriginX = m_dLevelLength = m_dLevelShift = 0.0;
+        if (u.Verticale)
+            if (CBaseSect *split = u.GetSection(u.PosRipresa); split && u.PosRipresa >= 0)
+                m_dLevelLength += split->GetLength() + 2 * t;
+        const double originX = m_dOriginX, levelLength = m_dLevelLength;
+        for (infoPannelliSezione &m : u.m_arrModules) {
+            kept.emplace_back(m.m_dLength, m.m_dWidth);
+            m.m_dLength -= 2 * t;
+            m.m_dWidth = m.m_dWidth + u.GetProfileAllowance() - 2 * t;
+        }
+        DrawUnitStructure(m_nDrawView, 0.0, false, u.m_dUpperLevelLength);
+        m_dOriginX = originX;
+        m_dLevelLength = levelLength;
+        DrawUnitDimensions();
+        m_dOriginX = originX;
+        m_dLevelLength = levelLength;
+        if (m_nDrawView == 1)
+            DrawAirflowArrows();
+        for (infoPannelliSezione &m : u.m_arrModules) {
+            for (size_t i = 0; i < m.m_arrDwg.size(); ++i)
+                if (m.m_arrDwg[i].view == m_nDrawView)
+                    PlaceStructureBlock(m.m_arrDwg[i], m.m_dOffsetX, QStringLiteral("Struttura"), &m, int(i), 0.0, 0);
+            for (size_t i = 0; i < m.m_arrCad.size(); ++i)
+                if (m.m_arrCad[i].view == m_nDrawView)
+                    DrawCadObject(m.m_arrCad[i], 0.0, &m, int(i), 0.0);
+        }
+    } catch (const CadError &e) {
+        ReportCadError(e);
+    } catch (const std::out_of_range &) {
+        // A list read past its end: the drawing stops where it is.
+    }
+    for (size_t i = 0; i < kept.size() && i < u.m_arrModules.size(); ++i) {
+        u.m_arrModules[i].m_dLength = kept[i].first;
+        u.m_arrModules[i].m_dWidth = kept[i].second;
+    }
+    try {
+        ComposeSheet();
+    } catch (const CadError &e) {
+        ReportCadError(e);
+        return false;
+    }
+    return true;
+}
+
+void CProduzioneDwg::DrawSixViews()
+{
+    if (!m_pOffer)
+        return;
+    const int keep = m_nDrawView;
+    double y = 0.0;
+    for (int v = 0; v < 6; ++v) {
+        m_nDrawView = v;
+        m_nDrawOffsetY = int(y);
+        DrawViewWithCaption(v, 0.0);
+        const double h = v < 4 ? m_pOffer->GetOuterHeightAt(99) : m_pOffer->GetOuterWidthAt(99);
+        y -= h + m_dViewGap;
+    }
+    m_nDrawOffsetY = 0;
+    m_nDrawView = keep;
+}

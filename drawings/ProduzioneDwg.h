@@ -1,0 +1,227 @@
+#pragma once
+
+// CProduzioneDwg: the production drawing of the current unit, composed in
+// our CAD engine (drawings/cad) as the drawing routines specify: the
+// template and its title block, the casing in one of six views with its
+// omega profiles, feet, dimensions, section numbers and airflow arrows, the
+// library blocks and their texts, the CAD object records of the sections,
+// and the sheet around the drawing. It holds the production drawing view's
+// members that need no window; the view (a widget) owns one and so does the
+// headless regression run. drawings/README.md maps the names the two
+// descriptions of the view use.
+//
+// The CAD references below are process-wide, as the drawing routines share
+// them; everything runs on the user-interface thread. A CAD failure is a
+// CadError; the routines catch it only where stated, otherwise it reaches
+// the caller (DrawAll reports it).
+
+#include "drawings/cad/CadApplication.h"
+#include "drawings/cad/CadView.h"
+#include "model/SectionRecords.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class COffer;
+class CBaseSect;
+struct infoPannelliSezione;
+struct infoDwg;
+struct infoOggettiCad;
+
+// ---- the process-wide CAD references ----------------------------------
+extern zolva::cad::CadRef<zolva::cad::CCadApplication> g_pCadApp;
+extern zolva::cad::CadRef<zolva::cad::CCadDrawings> g_pCadDrawings;
+extern zolva::cad::CadDrawingRef g_pCadDrawing;
+extern zolva::cad::CadGraphicsRef g_pCadGraphics;
+extern zolva::cad::CadRef<zolva::cad::CCadLayers> g_pCadLayers;
+extern zolva::cad::CadLayerRef g_pLayerQuote;
+extern zolva::cad::CadLayerRef g_pLayerProfili;
+extern zolva::cad::CadViewRef g_pCadView;
+// Empties every reference (the program's end, and tests between units).
+void ResetCadReferences();
+// The CAD application of the program (created by the first start), as the
+// application object keeps it to end it.
+std::shared_ptr<zolva::cad::CCadApplication> CadApplication();
+
+// What the drawing routines take from the application and the profile.
+struct CDrawingSettings {
+    QString dwgPath;    // profile "PATH"/"DWGPATH" as stored; empty: <current>/dwg/<edition>
+    QString currentDir; // the current (installation) folder
+    int brand = 1;      // CZolvaApp::m_nBrand
+    int testFiltri = 0; // profile "Options"/"TESTFILTRI": messages go to the log
+    QString userName;   // g_strUserName
+    std::function<void(const QString &)> writeLog; // CZolvaApp::WriteLog
+    // The settings of the running program.
+    static CDrawingSettings FromApplication();
+};
+
+// The edition's folder of the drawing library ("Ambrida/" for brand 2, ...).
+QString DrawingEditionFolder(int brand);
+
+class CProduzioneDwg {
+public:
+    // `dimTextHeight` is the document's dimension text height (0.0 until
+    // set); without one the object keeps its own.
+    explicit CProduzioneDwg(COffer *offer = nullptr, double *dimTextHeight = nullptr);
+    ~CProduzioneDwg();
+    CProduzioneDwg(const CProduzioneDwg &) = delete;
+    CProduzioneDwg &operator=(const CProduzioneDwg &) = delete;
+
+    COffer *Offer() const { return m_pOffer; }
+    void SetOffer(COffer *offer) { m_pOffer = offer; }
+    CDrawingSettings settings;
+
+    // ---- the composition (the draw-all command, headless) ---------------
+    // Starts the engine, clears the drawing and draws view m_nDrawView with
+    // its dimensions, arrows (view 1), structure blocks and CAD objects,
+    // then the sheet. False, after the message, when the engine cannot start
+    // or a CAD failure ended the drawing.
+    bool DrawAll();
+    // The six views one under the other with their captions (the layout).
+    void DrawSixViews();
+
+    // ---- engine start and template --------------------------------------
+    bool StartCadEngine();
+    void MakeTitleBlock();
+    // The folder of the templates and library files; the template path.
+    QString TemplateFolder() const;
+    QString TemplatePath() const;
+    QString BlockFolder() const;
+
+    // ---- the casing -----------------------------------------------------
+    void DrawUnitStructure(int view, double yBase, bool layout, double xEnd);
+    void DrawOmegaProfiles(int wallIndex, bool horizontal, double x0, infoPannelliSezione *module, double angle,
+                           double y0, int view);
+    void DrawWallStructure(double xRight, double height, double xLeft, infoPannelliSezione *module, double yBottom,
+                           int wallIndex, bool skipFrame = false);
+    void DrawAirflowArrows();
+    void DrawFeet(double xLeft, double xRight, double y);
+
+    // ---- dimensions and section numbers ---------------------------------
+    void DrawUnitDimensions();
+    void AddSectionNumbers(double x0);
+    zolva::cad::CadGraphicRef AddDimensionX(double x1, double y1, double x2, double y2, int kind, double value,
+                                             const QString &layer, const QString &prefix);
+    zolva::cad::CadGraphicRef AddDimensionY(double x1, double y1, double x2, double y2, int kind, double value,
+                                             const QString &layer, const QString &prefix);
+    zolva::cad::CadGraphicRef AddDimensionAligned(double x1, double y1, double x2, double y2, int kind, double value,
+                                                   const QString &layer, const QString &prefix);
+    zolva::cad::CadGraphicRef AddLeader(double x1, double y1, double x2, double y2, const QString &text,
+                                         double arrowSize, std::int16_t arrowStyle, const QString &layer);
+    zolva::cad::CadGraphicRef AddDimensionWithText(double xA, double yA, double xB, double yB, int mode,
+                                                    const QString &text);
+    QString GetDimensionLayerName() const { return QString(); }
+    void ApplyDimensionStyle(zolva::cad::CCadProperties &properties);
+
+    // ---- primitives -----------------------------------------------------
+    void ResetDrawingState();
+    void SetPenColor(const zolva::cad::CadGraphicRef &graphic, const QVariant &colour);
+    void SetPenWidth(const zolva::cad::CadGraphicRef &graphic, const QVariant &width);
+    zolva::cad::CadGraphicRef AddDoubleLine(double x1, double y1, double x2, double y2, double width,
+                                             const QString &layer);
+    void AddText(double x, double y, double a, double b, double c, long d, const QString &text);
+    double GetDimensionOffset(double = 0.0, int = 0, double = 0.0) const { return m_bStructureToScale ? 100.0 : 2.0; }
+    double GetHalfDimensionOffset(double = 0.0, int = 0, double = 0.0) const
+    {
+        return m_bStructureToScale ? 50.0 : 2.0;
+    }
+    double GetSectionTableX() const;
+    double GetSectionTableY() const;
+    QString GetOmegaBlockName() const;
+    QString GetOmegaLayerName() const { return QStringLiteral("PROFILIOMEGA"); }
+    QString GetPanelDimensionText() const { return QString(); }
+    double GetTechnicalCompartmentX() const;
+    bool HasInclinedRoof() const;
+    void DrawInclinedRoof(int view);
+    void DrawRoofSegment(double x, double width, double y, int view, std::int16_t side);
+
+    // ---- library blocks -------------------------------------------------
+    int PrepareDrawing(int wParam = 0, int lParam = 0);
+    bool ResolveBlockFile(const QString &blockName, QString &file, QString &layer) const;
+    zolva::cad::CadBlockRef GetLibraryBlock(const QString &libraryPath, const QString &blockName,
+                                            zolva::cad::CadDrawingRef target = zolva::cad::CadDrawingRef());
+    void ExplodeBlockTexts(const zolva::cad::CadGraphicRef &block, CBaseSect *section,
+                           const zolva::cad::CadGraphicRef &target, int unused, const QString &accessoryText,
+                           int unused2);
+    zolva::cad::CadGraphicRef InsertLibraryBlock(const QString &blockName, double x, double y, double z, double scaleX,
+                                                  double scaleY, double sixth, double rotation, QString layer,
+                                                  QString file);
+    zolva::cad::CadGraphicRef InsertAlignedLibraryBlock(const QString &blockName, double x, double y, double z,
+                                                         double scaleX, double scaleY, double sixth, double rotation,
+                                                         QString layer, int mode, const void *record = nullptr);
+    zolva::cad::CadGraphicRef PlaceStructureBlock(infoDwg &element, double x, QString layer,
+                                                   infoPannelliSezione *module, int index, double y, int = 0);
+
+    // ---- CAD object records ---------------------------------------------
+    zolva::cad::CadGraphicRef DrawCadObject(const infoOggettiCad &record, double originX, infoPannelliSezione *module,
+                                             int index, double originY);
+    void DrawViewWithCaption(int view, double y0);
+    void DrawSectionCadObjects(CBaseSect &section, double a = 0.0, double b = 0.0, double c = 0.0);
+
+    // ---- the sheet ------------------------------------------------------
+    void ComposeSheet();
+    void AddSheetText(double x, double y, double a, double b, double c, long n, const QString &text, int height,
+                      double scale, double centreX, double centreY, double shiftX, double shiftY, bool transform);
+    void AddSectionTable(const zolva::cad::CadGraphicRef &group, const zolva::cad::CadGraphicRef &titleBlock);
+    void AddSectionTableRow(const zolva::cad::CadGraphicRef &group, CBaseSect &section, double &x, double &y,
+                            double top, double bottom);
+    void InsertSectionTableRow(const zolva::cad::CadGraphicRef &group, CBaseSect &section, const QString &rowBlock,
+                               double &x, double &y, double top, double bottom);
+    // The controls drawing's layers (hides "REG_*" and shows the unit's); the
+    // production drawing's are left as they are.
+    void SelectControlsLayers();
+
+    // ---- selection, mirroring, section extents ---------------------------
+    void SelectGraphicsInRect(double x0, double y0, double x1, double y1, bool mark, std::int16_t section);
+    void MirrorSelection(bool leftRight);
+    void MoveSelection(double dx, double dy, double = 0.0);
+    void AddSectionExtent(const zolva::cad::CadGraphicRef &graphic, int position);
+    void ExtendSectionExtents(const zolva::cad::CadGraphicRef &graphic, int position)
+    {
+        AddSectionExtent(graphic, position);
+    }
+
+    // ---- the view's members (their meaning in drawings/README.md) --------
+    double m_dTextHeight = 40.0;
+    int m_nDrawView = 1;
+    std::uint8_t m_bStructureToScale = 0;
+    double m_dZoom = 1.0;
+    // The drawing state (ResetDrawingState).
+    double m_dOriginX = 0.0, m_dLevelLength = 0.0, m_dLevelShift = 0.0;
+    double m_dDimensionValueA = 0.0, m_dDimensionColumnX = 0.0, m_dDimensionValueC = 0.0;
+    double m_dBottomDimensionY = 0.0;
+    std::uint8_t m_bNoModuleDims = 0;
+    double m_dZoomStep = 0.75;
+    int m_nDriverIndex = -1;
+    double m_dViewGap = 1000.0;
+    std::uint8_t m_bDriverFlag = 1;
+    double m_dCaptionX = -300.0;
+    int m_nDrawOffsetY = 0;
+    int m_nDrawingKind = 0;          // 2 while the unit's layout drawing is drawn
+    std::uint8_t m_bControlsDrawing = 0;
+    int m_nOpenUnitId = -1;
+    std::uint8_t m_bKeepContent = 0; // the draw-all command leaves the drawing's content
+    // The controls drawing's blocks (the unit's controls block list).
+    std::vector<infoControlItem> controlsBlocks;
+    zolva::cad::CadRef<zolva::cad::CCadBlocks> m_pCadBlocks;
+    zolva::cad::CadBlockRef m_pTitleBlock;
+    double m_dTitleOffsetX = 900.0, m_dTitleOffsetY = 350.0;
+
+    // The dimension text height the style reads (the document's, or ours).
+    double &DimTextHeight() { return *m_pDimTextHeight; }
+
+    // Tells the user: a message box, or a log line while TESTFILTRI is set
+    // (`logAlways`: the log in every case; `quietInTestRun`: nothing during
+    // the regression run).
+    void Report(const QString &text, bool logAlways = false, bool quietInTestRun = false,
+                bool logInTestRun = false) const;
+    void ReportCadError(const zolva::cad::CadError &error) const;
+
+private:
+    COffer *m_pOffer;
+    double m_dOwnDimTextHeight = 0.0;
+    double *m_pDimTextHeight;
+};
