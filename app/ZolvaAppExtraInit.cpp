@@ -1,6 +1,7 @@
 // The second start-up stage of the application object, its version check
 // and what the application releases at exit.
 
+#include "drawings/DrawingEngine.h"
 #include "pricing/PricingEngine.h"
 #include "app/ZolvaApp.h"
 
@@ -117,6 +118,8 @@ void CZolvaApp::RegisterServices()
     zolva::setErrorTextResolver(&languageText);
     // The document's offer prices its units through the engine from its first reset.
     InstallPricingEngine();
+    // The sections draw their pictures and blocks through the drawings.
+    InstallDrawings();
 }
 
 QString CZolvaApp::InstallationFolder() const

@@ -35,31 +35,8 @@ void ResetCadReferences()
 
 std::shared_ptr<CCadApplication> CadApplication() { return g_pCadApp.shared(); }
 
-QString DrawingEditionFolder(int brand)
-{
-    switch (brand) {
-    case 2: return QStringLiteral("Ambrida/");
-    case 3: return QStringLiteral("Festra/");
-    case 5: return QStringLiteral("DunelAHU/");
-    case 7: return QStringLiteral("Torvane/");
-    default: return QString();
-    }
-}
-
-CDrawingSettings CDrawingSettings::FromApplication()
-{
-    CDrawingSettings s;
-    s.dwgPath = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"));
-    s.currentDir = QDir::currentPath();
-    s.brand = theApp.m_nBrand;
-    s.testFiltri = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0);
-    s.userName = g_strUserName;
-    s.writeLog = [](const QString &text) { theApp.WriteLog(text); };
-    return s;
-}
-
 CProduzioneDwg::CProduzioneDwg(COffer *offer, double *dimTextHeight)
-    : settings(CDrawingSettings::FromApplication()), m_pOffer(offer),
+    : settings(DrawingSettings()), m_pOffer(offer),
       m_pDimTextHeight(dimTextHeight ? dimTextHeight : &m_dOwnDimTextHeight)
 {
     ResetDrawingState();
@@ -97,25 +74,16 @@ void CProduzioneDwg::ReportCadError(const CadError &error) const
 
 // ---- engine start and template --------------------------------------------
 
-QString CProduzioneDwg::TemplateFolder() const
-{
-    if (!settings.dwgPath.isEmpty())
-        return zolva::platform::toNativePath(settings.dwgPath); // a prefix, used as it is
-    return zolva::platform::joinPath(settings.currentDir, QStringLiteral("dwg/")) + DrawingEditionFolder(settings.brand);
-}
+// The template: DWGPATH as a prefix, else <current>/dwg/<edition>/.
+QString CProduzioneDwg::TemplateFolder() const { return LibraryFolder(settings); }
 
 QString CProduzioneDwg::TemplatePath() const
 {
     return TemplateFolder() + (m_bControlsDrawing ? QStringLiteral("EsecutivoReg.dwg") : QStringLiteral("Esecutivo.dwg"));
 }
 
-QString CProduzioneDwg::BlockFolder() const
-{
-    // The block files: DWGPATH as it is, else the relative "dwg/" (no edition folder).
-    if (!settings.dwgPath.isEmpty())
-        return zolva::platform::toNativePath(settings.dwgPath);
-    return zolva::platform::joinPath(settings.currentDir, QStringLiteral("dwg/"));
-}
+// The block files: DWGPATH as it is, else the relative "dwg/" (no edition folder).
+QString CProduzioneDwg::BlockFolder() const { return VariantFolder(settings); }
 
 bool CProduzioneDwg::StartCadEngine()
 {
@@ -125,6 +93,7 @@ bool CProduzioneDwg::StartCadEngine()
             app->Drawings().log = settings.writeLog;
             g_pCadApp = CadRef<CCadApplication>(app);
             g_pCadDrawings = g_pCadApp->DrawingsRef();
+            theApp.m_pCadApp = app; // the application ends it
         } catch (const std::exception &) {
             MessageBox(QStringLiteral("Impossibile inizializzare il motore CAD di Zolva"), zolva::platform::MB_OK |
                                                                                          zolva::platform::MB_ICONERROR);

@@ -17,6 +17,7 @@
 
 #include "drawings/cad/CadApplication.h"
 #include "drawings/cad/CadView.h"
+#include "drawings/DrawingServices.h"
 #include "model/SectionRecords.h"
 
 #include <QString>
@@ -45,21 +46,6 @@ void ResetCadReferences();
 // The CAD application of the program (created by the first start), as the
 // application object keeps it to end it.
 std::shared_ptr<zolva::cad::CCadApplication> CadApplication();
-
-// What the drawing routines take from the application and the profile.
-struct CDrawingSettings {
-    QString dwgPath;    // profile "PATH"/"DWGPATH" as stored; empty: <current>/dwg/<edition>
-    QString currentDir; // the current (installation) folder
-    int brand = 1;      // CZolvaApp::m_nBrand
-    int testFiltri = 0; // profile "Options"/"TESTFILTRI": messages go to the log
-    QString userName;   // g_strUserName
-    std::function<void(const QString &)> writeLog; // CZolvaApp::WriteLog
-    // The settings of the running program.
-    static CDrawingSettings FromApplication();
-};
-
-// The edition's folder of the drawing library ("Ambrida/" for brand 2, ...).
-QString DrawingEditionFolder(int brand);
 
 class CProduzioneDwg {
 public:

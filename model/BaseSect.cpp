@@ -532,6 +532,7 @@ bool CBaseSect::DrawStartPanel(QPainter *dc, double x1, double x2, double bottom
     return DrawingHooks().DrawStartPanel(*this, dc, x1, x2, bottom, top, measure, cad);
 }
 
+void CBaseSect::OnReportEvent() {}
 QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
 QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }

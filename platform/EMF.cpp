@@ -32,8 +32,20 @@ bool CEMF::Load(const QString &path)
 
 void CEMF::Draw(QPainter &painter, const QRectF &rect, double srcX, double srcY) const
 {
-    if (m_bLoaded)
+    if (!m_bLoaded)
+        return;
+    if (rect.left() <= rect.right()) {
         m_picture.Render(painter, rect, srcX, srcY, rect);
+        return;
+    }
+    // A rectangle whose left lies right of its right: the picture mirrored
+    // left to right into the rectangle between them.
+    const QRectF normal = rect.normalized();
+    painter.save();
+    painter.translate(normal.left() + normal.right(), 0.0);
+    painter.scale(-1.0, 1.0);
+    m_picture.Render(painter, normal, srcX, srcY, normal);
+    painter.restore();
 }
 
 int CEMF::GetWidth(const QPaintDevice *device) const

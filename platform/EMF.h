@@ -25,7 +25,8 @@ public:
     // the current name of the last success.
     bool Load(const QString &path);
     // Draws the picture scaled into `rect` (device units of the painter);
-    // nothing when no picture is loaded.
+    // a rectangle whose left is greater than its right draws it mirrored
+    // left to right; nothing when no picture is loaded.
     void Draw(QPainter &painter, const QRectF &rect, double srcX = 0, double srcY = 0) const;
 
     // Size in device units of `device` (the screen, 96 dpi, when null).

@@ -1,0 +1,623 @@
+// The CAD object records a section emits: its outline and door leaf, the
+// dimensioned damper objects of its own list, its module span, and the
+// damper dimension lines of the casing modules' lists.
+
+#include "drawings/SectionDrawings.h"
+
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zolva::drawings {
+
+namespace {
+
+infoOggettiCad line(double x1, double y1, double x2, double y2, int view, int group, int number)
+{
+    infoOggettiCad o;
+    o.kind = 1;
+    o.x1 = x1;
+    o.y1 = y1;
+    o.x2 = x2;
+    o.y2 = y2;
+    o.view = std::int16_t(view);
+    o.group = std::int16_t(group);
+    o.number = number;
+    return o;
+}
+
+double sidePanel(COffer &u) { return u.IsExecutionType3(false) ? 0.0 : u.GetSidePanelThickness(); }
+
+const std::vector<double> &offsets(const CBaseSect *d, bool x)
+{
+    return x ? d->m_infoSection.m_arrOffsetX : d->m_infoSection.m_arrOffsetY;
+}
+
+} // namespace
+
+// ---- outline and door leaf --------------------------------------------------
+
+void BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, double length)
+{
+    COffer *pu = s.GetOffer();
+    if (length <= 0 || !pu)
+        return;
+    COffer &u = *pu;
+    CArrayCad &cad = module.m_arrCad;
+    const double h = u.GetProfileAllowance() / 2;
+    const int p = s.GetPosition();
+    const int n = std::max(1, s.GetOutlineCount());
+    const double d = length / (n + 1);
+    const double off = s.GetCadOutlineOffset();
+    const QString layer = QStringLiteral("int");
+    const CBaseSect *next = u.GetNextSectionOnLine(p, 1);
+    const bool noEnds = !s.IsOutlineOpenBottom() &&
+                        (s.m_nType == SECT_COOLING_COIL ||
+                         (next && IsCoilOrHumidifierSection(next) && const_cast<CBaseSect *>(next)->GetPartitionKind(1) == 0));
+    const double xe = s.IsOutlineOpenTop() ? x0 : x0 + length;
+    // Side view.
+    int number = ++u.m_nCadObjectNumber;
+    double yb = s.GetFaceVerticalMargin() + h, yt = yb + s.GetFaceHeight();
+    cad.AddRectangle(yb, x0, yt, length, 1, std::int16_t(p), 0.0, layer, number);
+    cad.AddRectangle(yb - off, x0, yb, length, 1, std::int16_t(p), 0.0, layer, number);
+    cad.AddRectangle(yt, x0, yt + off, length, 1, std::int16_t(p), 0.0, layer, number);
+    for (int k = 1; k <= n; ++k)
+        cad.AddObject(line(x0 + 10 + k * d, yb, x0 + 10 + k * d, yt, 1, p, number));
+    if (!noEnds) {
+        cad.AddObject(line(xe, h, xe, yb, 1, p, number));
+        cad.AddObject(line(xe, yt, xe, u.GetUnitHeightAt(p) + h, 1, p, number));
+    }
+    // Top view.
+    number = ++u.m_nCadObjectNumber;
+    const double wf = s.GetFaceWidth(), hm = s.GetFaceHorizontalMargin();
+    yb = u.latoattacchi == 1 ? h + hm : h + u.GetUnitWidthAt(p) - hm - wf;
+    yt = yb + wf;
+    cad.AddRectangle(yb, x0, yt, length, 4, std::int16_t(p), 0.0, layer, number);
+    cad.AddRectangle(yb - off, x0, yb, length, 4, std::int16_t(p), 0.0, layer, number);
+    cad.AddRectangle(yt, x0, yt + off, length, 4, std::int16_t(p), 0.0, layer, number);
+    const int rows = int(std::trunc(wf / d));
+    for (int j = 0; j < rows; ++j) {
+        const double ya = yb + j * d, yc = yb + (j + 1) * d;
+        if (n == 1) {
+            cad.AddObject(line(x0 + 10, ya, x0 + 10 + length / 2, yc, 4, p, number));
+            cad.AddObject(line(x0 + 10 + length / 2, yc, x0 + length - 15, ya, 4, p, number));
+            continue;
+        }
+        double c = x0 + 10;
+        for (int k = 0; k < n; ++k) {
+            const double step = d - (k == n - 1 ? 25.0 : 0.0);
+            if (k % 2 == 1 || k == 0)
+                cad.AddObject(line(c, ya, c + step, yc, 4, p, number));
+            else
+                cad.AddObject(line(c + step, ya, c, yc, 4, p, number));
+            c += step;
+        }
+    }
+    if (!noEnds) {
+        cad.AddObject(line(xe, h, xe, yb, 4, p, number));
+        cad.AddObject(line(xe, yt, xe, u.GetUnitWidthAt(p) + h, 4, p, number));
+    }
+}
+
+void AddInclinedOutlineCad(COffer &u, CArrayCad &cad, double x, double length, int position, int side, bool sameSide,
+                           bool secondRow, bool flatDoor, double inset)
+{
+    const int number = ++u.m_nCadObjectNumber;
+    const double t = u.GetProfileAllowance() / 2 - inset;
+    // A leaf shorter than the hinge offset cannot turn: it is drawn flat.
+    if (length < 66.79)
+        flatDoor = true;
+    double a = flatDoor ? 0.0 : std::asin(66.79 / length);
+    if (!flatDoor && !sameSide)
+        a = -a;
+    const double b = 1.57075 - a;
+    const double W = u.GetOuterWidthAt(position);
+    const CBaseSect *s = u.GetSection(position - 1);
+    const bool alt = !flatDoor && s && const_cast<CBaseSect *>(s)->UsesAltDoorWidth();
+    const double X = (!flatDoor && !sameSide) ? x + std::cos(a) * length : x + length;
+    double Y = side == 1 ? 0.0 : W;
+    if (alt)
+        Y += side == 1 ? t : -t;
+    if (secondRow)
+        Y += W + 750 + (u.VanoTecnico != 0 && u.latoattacchi == 0 ? u.m_dExtraLength : 0.0);
+    if (alt)
+        side = side == 1 ? 0 : 1;
+    const double sign = side == 1 ? -1.0 : 1.0; // away from the casing
+    QPointF p0(X - std::cos(a) * length, Y + sign * std::sin(a) * length), p1(X, Y);
+    if (flatDoor || !sameSide) {
+        p0.ry() += sign * 66.79;
+        p1.ry() += sign * 66.79;
+    }
+    const QPointF dir = (p1 - p0) / std::max(1e-9, std::hypot(p1.x() - p0.x(), p1.y() - p0.y()));
+    const QPointF n(std::cos(b) * t * -sign, std::sin(b) * t * -sign); // the leaf's thickness, towards the casing
+    const QPointF q1 = p0 + n, c1 = q1 + dir * inset, c2 = p1 + n - dir * inset, q2 = p1 + n;
+    const auto add = [&](const QPointF &a1, const QPointF &a2) {
+        cad.AddObject(line(a1.x(), a1.y(), a2.x(), a2.y(), 4, position, number));
+    };
+    add(p0, p1);
+    add(p0, q1);
+    add(q1, c1);
+    add(c1, c1);
+    add(c1, c2);
+    add(c2, c2);
+    add(c2, q2);
+    add(q2, p1);
+}
+
+// ---- the damper objects of the section's own list ---------------------------
+
+namespace {
+
+void modulesSpan(CBaseSect &s, std::array<double, 4> &span, double x)
+{
+    const double mid = (s.m_rcDrawing.x1 + s.m_rcDrawing.x2) / 2.0;
+    s.GetModuleSpan(span, x > mid, true, false);
+}
+
+} // namespace
+
+void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
+{
+    COffer *pu = s.GetOffer();
+    if (!pu || !c.damper)
+        return;
+    COffer &u = *pu;
+    CBaseSect &dam = *c.damper;
+    infoSection &D = dam.m_infoSection;
+    CArrayCad &cad = s.m_arrCad;
+    const int pos = s.GetPosition();
+    const int N = u.GetSectionCount();
+    const bool exec3 = u.IsExecutionType3(false);
+    const double P = sidePanel(u);
+    const double A = u.GetProfileAllowance();
+    const CRectD &rd = s.m_rcDrawing, &rm = s.m_rcSideOutline;
+    const bool last = pos == N;
+    const bool afterSplit = u.Verticale && u.PosRipresa >= 0 && pos == u.PosRipresa + 2;
+    const auto off = [&](bool x) { return offsets(&dam, x).at(0); }; // a damper needs its first offsets
+    infoOggettiCad o;
+    switch (which) {
+    case 0: { // top
+        if (c.face == 1) {
+            D.m_rcPlaced.x2 = c.x + c.length;
+            o.kind = 7;
+            o.view = 0;
+            o.style = 4.0;
+            o.x1 = c.x + 0.5;
+            o.x2 = c.x + c.length - 0.5;
+            o.y1 = o.y2 = std::fabs(c.y2 - c.y1) + rd.y2 + 1.0;
+            o.value1 = D.m_dHeight;
+            cad.AddObject(o);
+            if (!c.flag1) {
+                if (u.m_nLineEndIndex != -1 && u.m_nLineEndIndex < pos && !u.m_bLineEndAtPlenum) {
+                    o.x1 = rd.x1;
+                    o.x2 = c.x;
+                    o.value1 = off(false) + P;
+                } else if (afterSplit) {
+                    o.x1 = rd.x1;
+                    o.x2 = c.x;
+                    o.value1 = off(false);
+                } else if (last && s.m_nType != SECT_MIXING_BOX_3) {
+                    o.x1 = c.x + c.length;
+                    o.x2 = rd.x2;
+                    o.value1 = exec3 ? 150.0 : P;
+                } else {
+                    std::array<double, 4> span{};
+                    modulesSpan(s, span, c.x);
+                    o.x1 = span[0];
+                    o.x2 = c.x;
+                    o.value1 = off(false) + span[3];
+                }
+                cad.AddObject(o);
+            }
+        } else {
+            o.kind = 5;
+            o.view = 2;
+            o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
+            o.x1 = (last || afterSplit) ? D.m_rcPlaced.x1 - 2 : rm.x2 - 1;
+            o.x2 = rm.y1;
+            o.y1 = c.y1;
+            o.y2 = c.y1 + c.depth;
+            o.value1 = D.m_dWidth;
+            o.value4 = rm.y2;
+            const double width = u.GetWidthAt(pos);
+            o.value3 = exec3 ? (width + A - D.m_dWidth) / 2 : off(true);
+            o.value2 = width + A - D.m_dWidth - o.value3;
+            cad.AddObject(o);
+        }
+        break;
+    }
+    case 1: { // side
+        if (c.face == 2) {
+            o.kind = 7;
+            o.view = 2;
+            o.style = c.flag1 ? 4.0 : 3.0;
+            o.x1 = c.x;
+            o.x2 = c.x + c.length;
+            o.y1 = o.y2 = c.y1 - 12;
+            o.value1 = D.m_dWidth;
+            cad.AddObject(o);
+            if (c.x > (rd.x1 + rd.x2) / 2) {
+                std::array<double, 4> span{};
+                s.GetModuleSpan(span, true, false, false);
+                o.x1 = span[0];
+                o.x2 = c.x;
+                o.value1 = off(true) + span[3];
+                cad.AddObject(o);
+            }
+        } else {
+            o.kind = 5;
+            o.style = 2.0;
+            const bool beforeSplit = u.Verticale && pos <= u.PosRipresa + 1;
+            o.x1 = (s.m_nType == SECT_MIXING_BOX_3 && c.flag2) ? rd.y2 / 2 + 1
+                                                               : rd.y1 + ((beforeSplit || c.flag2) ? 0.0 : 3.0);
+            o.x2 = D.m_rcPlaced.x2 + 0.5;
+            o.y1 = c.y1;
+            o.y2 = c.y1 + c.depth;
+            o.value1 = D.m_dHeight;
+            o.value4 = rd.y2;
+            o.value3 = off(false);
+            o.value2 = u.GetHeightAt(c.flag2 ? -1 : pos) + A - D.m_dHeight - off(false);
+            if (c.flag2)
+                std::swap(o.value2, o.value3);
+            cad.AddObject(o);
+        }
+        break;
+    }
+    case 2: { // front
+        o.kind = 5;
+        o.view = c.face == 1 ? 0 : 2;
+        if ((last && N > 1) || D.m_bLevel) {
+            o.x1 = D.m_rcPlaced.x1 + 4.25;
+            o.style = 2.0;
+            s.m_dDamperExtent = std::fabs(c.x2 - c.x) + 4.25;
+        } else {
+            o.x1 = c.x - 4;
+            o.style = 1.0;
+        }
+        o.y1 = c.y1 + 0.5;
+        o.y2 = D.m_rcPlaced.y2 - 0.5;
+        if (c.face == 1) {
+            o.x2 = dam.GetLevelOffset(0.0, 0.0, 1);
+            o.value1 = D.m_dHeight;
+            o.value4 = rd.y2;
+            o.value2 = off(false);
+            o.value3 = s.GetLevelBaseDimension() - D.m_dHeight - off(false);
+            if (s.m_nType == SECT_PLATE_RECOVERY && !u.Verticale)
+                o.value3 = s.GetHeight() - u.GetHeightAt(99) - A - D.m_dHeight - off(false);
+        } else {
+            o.x2 = rm.y1;
+            o.value4 = rm.y2;
+            o.value1 = D.m_dWidth;
+            o.value3 = off(true);
+            o.value2 = u.GetWidthAt(pos) + A - D.m_dWidth - off(true);
+        }
+        cad.AddObject(o);
+        break;
+    }
+    case 3: { // dimensions
+        const CBaseSect *second = c.other;
+        const infoSection &Dy = (s.m_nType == SECT_ROTARY_RECOVERY && second) ? second->m_infoSection : D;
+        o.kind = 5;
+        o.style = 1.0;
+        o.x1 = c.x - 4;
+        o.view = c.face == 1 ? 0 : 2;
+        o.y1 = Dy.m_rcPlaced.y1 + 0.5;
+        o.y2 = Dy.m_rcPlaced.y2 - 0.5;
+        if (c.face == 1) {
+            o.x2 = rd.y1 + ((u.Verticale && pos <= u.PosRipresa + 1) ? 0.0 : 3.0);
+            o.value4 = Dy.m_rcPlaced.y1 + 0.5;
+            o.value1 = D.m_dHeight;
+            o.value2 = off(false);
+            o.value3 = s.GetLevelBaseDimension() - D.m_dHeight - off(false);
+        } else {
+            o.x2 = rm.y1;
+            o.value4 = rm.y2;
+            o.value1 = D.m_dWidth;
+            o.value3 = off(true);
+            o.value2 = u.GetWidthAt(pos) + A - D.m_dWidth - off(true);
+        }
+        cad.AddObject(o);
+        if (c.face == 1) {
+            cad.AddTextDimension(c.x - 4, Dy.m_rcPlaced.y1 + 0.5, Dy.m_rcPlaced.y2 - 0.5,
+                                 QString::asprintf("%.0fx%.0f", D.m_dHeight, D.m_dWidth), 0, -1);
+            cad.AddDimension(c.x - 4, Dy.m_rcPlaced.y2 - 0.5, rd.y2,
+                             u.AltezzaMacchina - D.m_dHeight - (rd.y2 - Dy.m_rcPlaced.y2), 1, -1, 0.0, QString(), -1);
+        }
+        break;
+    }
+    case 4: { // outline
+        const infoSection &C = c.other ? c.other->m_infoSection : D;
+        o.kind = 5;
+        o.style = 1.0;
+        o.view = c.face == 1 ? 1 : 4;
+        o.x1 = c.x - 100 - u.m_nFaceDamperDepth;
+        o.x2 = c.face == 1 ? rd.y1 : rm.y1;
+        o.y1 = C.m_rcPlaced.y1;
+        o.y2 = C.m_rcPlaced.y2;
+        o.value4 = c.face == 1 ? D.m_rcPlaced.y1 : rm.y2;
+        o.number = c.number;
+        cad.AddObject(o);
+        if (c.face == 1) {
+            cad.AddDimension(o.x1, D.m_rcPlaced.y1, D.m_rcPlaced.y2, -1.0, 1, -1, 0.0, QString(), -1);
+            cad.AddDimension(o.x1, D.m_rcPlaced.y2, s.GetHeight(), -1.0, 1, -1, 0.0, QString(), -1);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- the damper dimension lines of the casing modules ---------------------------
+
+double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
+{
+    if (!D || !host.GetOffer())
+        return 0.0;
+    double d = 0.0;
+    if (host.DamperOptionHolds(*D, 4))
+        d = host.GetDamperCadDepth(0);
+    if (host.DamperOptionHolds(*D, 2))
+        d += 130.0;
+    if (host.DamperOptionHolds(*D, 3))
+        d += host.GetHalfOpeningHeight();
+    return host.DamperOptionHolds(*D, 1) ? d + host.GetOffer()->m_nFaceDamperDepth : d;
+}
+
+void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, CBaseSect *D, bool oppositeSide,
+                         infoPannelliSezione &module)
+{
+    COffer *pu = host.GetOffer();
+    if (!pu || !D)
+        return;
+    COffer &u = *pu;
+    CArrayCad &cad = module.m_arrCad;
+    const infoSection &I = D->m_infoSection;
+    const int p = host.GetPosition();
+    const int N = u.GetSectionCount();
+    const double B = u.m_nFaceDamperDepth;
+    const double P = u.GetPanelThickness(true);
+    const double W = I.m_dWidth, H = I.m_dHeight;
+    const std::vector<double> &X = I.m_arrOffsetX;
+    const double OW = u.GetOuterWidthAt(p);
+    const double G = host.m_nLimits[1], F = host.m_nOpeningMargin;
+    const int A = u.GetProfileAllowance(-1.0);
+    const bool wide = F > P + 20 - A / 2;
+    const bool notEnd = !D->IsFirstOfLine() && !D->IsLastOfLine();
+    const bool second = I.m_bSecondDamper != 0;
+    const double depth = GetOpeningAccessoriesDepth(host, D);
+    const int G2 = int(G) / 2;
+    infoOggettiCad o;
+    o.group = std::int16_t(p);
+    if (which == 1) {
+        if (!(p <= 1 && u.Verticale))
+            o.layer = QStringLiteral("QUOTE");
+        if ((p == N && p > 1) || I.m_bFanUpstream) {
+            o.style = 2.0;
+            o.x1 = I.m_rcPlaced.x1 + 100 + (I.m_bFanUpstream ? B : 0.0) + depth;
+        } else {
+            o.x1 = R.x1 - B - 100;
+            if (second)
+                o.x1 += B + (notEnd ? 50 : 0);
+            if (host.m_nType == SECT_PLATE_RECOVERY ||
+                (!second && (p == 1 || (u.Verticale && p == u.PosRipresa + 1)))) {
+                o.x1 -= depth;
+                if (view == 1)
+                    host.m_dDrawExtentIn += depth;
+            }
+            o.style = 1.0;
+        }
+        o.y1 = R.y1;
+        o.view = std::int16_t(view == 1 ? 1 : 4);
+        o.kind = 5;
+        if (view == 1) {
+            o.x2 = 0.0;
+            o.y2 = o.y1 + H;
+            o.value4 = module.m_dHeight;
+            if (module.m_dHeight == 0)
+                o.value4 = u.GetUnitHeightAt(D->GetPosition()) + u.GetUnitProfileAllowance();
+            else if (o.y1 >= o.value4)
+                o.value4 += o.y1;
+            if (module.m_dHeight == 0 &&
+                (((host.m_nType == SECT_PLATE_RECOVERY || host.m_nType == SECT_ROTARY_RECOVERY) && module.m_nPart == 0 &&
+                  o.y1 >= o.value4) ||
+                 (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && module.m_nPart == 0 && D == &host)))
+                o.value4 = host.GetHeight();
+            if (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && D != &host)
+                o.value4 = o.y2;
+        } else {
+            const bool twoModules = I.m_nOpenings == 2 && H >= u.GetInnerHeightAt(p) / 2.0;
+            if (twoModules) {
+                if (OW / 2 <= R.y2) {
+                    cad.AddDimension(o.x1, OW, R.y2, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+                    cad.AddDimension(o.x1, R.y2, R.y1, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+                } else {
+                    cad.AddDimension(o.x1, OW, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+                    cad.AddDimension(o.x1, P + X.at(1) + W, P + X.at(1), 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+                }
+            }
+            o.x2 = 0.0;
+            o.value4 = OW;
+            bool layoutAdjust = true;
+            switch (I.m_nHAlign) {
+            case 6:
+                o.y2 = OW - P;
+                o.y1 = o.y2 - W;
+                if (second) {
+                    o.y1 -= G;
+                    if (wide)
+                        o.y1 -= F - G2;
+                    if (notEnd) {
+                        o.y2 -= G2;
+                        o.y1 += G2;
+                    }
+                    o.kind = 6;
+                    o.x2 = o.x1;
+                    infoOggettiCad copy = o;
+                    copy.y1 = P;
+                    copy.y2 = o.y1 - (notEnd ? 0 : u.GetInnerHeightDeduction());
+                    cad.AddObject(copy);
+                    if (notEnd) {
+                        copy.y1 = o.y2;
+                        copy.y2 = OW - P;
+                        cad.AddObject(copy);
+                    }
+                }
+                break;
+            case 5:
+                if (!second) {
+                    o.y1 = P;
+                    o.y2 = P + W;
+                } else {
+                    layoutAdjust = false;
+                    o.y1 = P;
+                    o.y2 = P + W + G;
+                    if (wide)
+                        o.y2 += F - G2;
+                    if (notEnd) {
+                        o.y2 -= G2;
+                        o.y1 += G2;
+                    }
+                    o.kind = 6;
+                    o.x2 = o.x1;
+                    infoOggettiCad copy = o;
+                    copy.y1 = o.y2 + (notEnd ? 0 : u.GetInnerHeightDeduction());
+                    copy.y2 = OW - P;
+                    cad.AddObject(copy);
+                    if (notEnd) {
+                        copy.y1 = P;
+                        copy.y2 = o.y1;
+                        cad.AddObject(copy);
+                    }
+                }
+                break;
+            case 7:
+                o.y2 = u.GetInnerWidthAt(p, 0) + P - X.at(0);
+                o.y1 = o.y2 - W;
+                break;
+            default:
+                o.y1 = P + X.at(0);
+                o.y2 = o.y1 + W;
+                break;
+            }
+            if (layoutAdjust && second && I.m_nVAlign == 1) {
+                o.y1 -= G2;
+                o.y2 += G2;
+            }
+            if (twoModules) {
+                if (OW / 2 <= R.y2) {
+                    o.value4 = R.y1;
+                    o.y2 = OW - P - X.at(1);
+                    o.y1 = o.y2 - W;
+                } else {
+                    o.value4 = P + X.at(1);
+                    o.y1 = P + X.at(0);
+                    o.y2 = o.y1 + W;
+                }
+            }
+            if (o.y2 > o.value4) {
+                const double shift = u.GetInnerWidthAt(99, 0) + 2 * P + 750;
+                o.value4 += shift;
+                o.x2 += shift;
+            }
+        }
+        cad.AddObject(o);
+        return;
+    }
+    if (which == 2) {
+        o.x1 = R.x1;
+        const bool quote = !u.Verticale || p > u.PosRipresa;
+        if (quote)
+            o.layer = QStringLiteral("QUOTE");
+        o.group = quote ? 0 : std::int16_t(p);
+        if (view == 1) {
+            o.kind = 7;
+            o.view = 1;
+            o.style = 4.0;
+            o.y1 = o.y2 = I.m_rcPlaced.y2 + depth;
+            o.x2 = R.x1 + H;
+            host.m_dDrawExtentTop += depth;
+            cad.AddObject(o);
+            if ((p == N && host.m_nType != SECT_MIXING_BOX_3) || (p == 1 && u.Verticale && u.PosRipresa > 1)) {
+                o.x1 = R.x1 + H;
+                o.x2 = host.m_rcDrawing.x2 + P;
+            } else if (u.Verticale && p - 1 == u.PosRipresa) {
+                o.x1 = host.m_rcDrawing.x1;
+                o.x2 = R.x1;
+                o.value1 = I.m_arrOffsetY.at(0);
+            } else {
+                std::array<double, 4> span{};
+                const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
+                host.GetModuleSpan(span, mid <= R.x1, true, true);
+                o.x1 = span[0];
+                o.x2 = R.x1;
+            }
+            cad.AddObject(o);
+            return;
+        }
+        o.kind = 5;
+        o.view = 4;
+        o.style = 2.0;
+        o.x2 = P;
+        const double third = std::fabs(R.x2 - R.x1) / 3.0;
+        const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
+        if (p != N) {
+            o.x1 = R.x1 + third;
+            o.style = 1.0;
+            if (host.m_nType == SECT_MIXING_BOX_3 && !u.Verticale && mid > R.x1) {
+                o.x1 = R.x1 + 2 * third;
+                o.style = 2.0;
+            }
+        } else {
+            o.x1 = I.m_rcPlaced.x1 + H / 3;
+        }
+        o.y1 = P + X.at(0);
+        o.y2 = o.y1 + W;
+        o.value4 = OW - P;
+        if (second) {
+            const double more = wide ? F - G2 : 0.0;
+            if (I.m_nHAlign == 6) {
+                o.y1 -= G2 + more;
+                o.y2 -= G2 + more;
+            } else if (I.m_nHAlign == 5) {
+                o.y1 += G2 + more;
+                o.y2 += G2 + more;
+            }
+        }
+        if (I.m_nOpenings == 2) {
+            o.value4 = P + X.at(1);
+            cad.AddDimension(o.x1, OW - P, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+            cad.AddDimension(o.x1, P + X.at(1), P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+        }
+        cad.AddObject(o);
+        return;
+    }
+    // which == 3: the end view, beside one side of the unit.
+    const bool far = (u.latoispezione == 1 && !oppositeSide) || (u.latoispezione == 0 && oppositeSide);
+    const int B2 = int(B) / 2;
+    const double x = far ? B2 + u.GetInnerWidthAt(p, 0) + 2 * P : -B2;
+    const double style = far ? 2.0 : 1.0;
+    const double h99 = u.GetHeightAt(p);
+    const bool raise = u.Verticale && host.m_nType == SECT_MIXING_BOX_3 && !X.empty();
+    if (I.m_nVAlign == 3) {
+        double ya = R.y1 + (second ? G2 : 0), yb = R.y2 + (second ? G2 : 0);
+        if (raise && X.at(0) >= h99) {
+            const double up = h99 - (host.GetHeight() <= host.m_nLimits[2] ? P : 0.0);
+            ya += up;
+            yb += up;
+        }
+        cad.AddDimension(x, ya, yb, std::fabs(R.y2 - R.y1), 0, -1, 0.0, QString(), -1);
+        return;
+    }
+    double y0 = u.GetInnerHeightDeduction();
+    if (raise && X.at(0) > h99)
+        y0 += h99 - (host.GetHeight() <= host.m_nLimits[2] ? P : 0.0);
+    cad.AddDimension(x, y0, I.m_rcPlaced.y1, I.m_rcPlaced.y1 - y0, 0, -1, style, QString(), -1);
+    cad.AddDimension(x, I.m_rcPlaced.y1, I.m_rcPlaced.y2, std::fabs(R.y2 - R.y1), 0, -1, style, QString(), -1);
+}
+
+} // namespace zolva::drawings

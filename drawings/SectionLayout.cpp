@@ -1,0 +1,239 @@
+// The section blocks of the unit layout drawing: the front and plan blocks,
+// the end panels, the drain-tray range and the import of a section block
+// file as a pair of blocks (with and without base frame and feet).
+
+#include "drawings/SectionDrawings.h"
+
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "drawings/DrawingServices.h"
+#include "drawings/ProduzioneDwg.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+
+#include <cmath>
+
+using namespace zolva::cad;
+
+namespace zolva::drawings {
+
+double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, double top, bool insert)
+{
+    COffer *pu = s.GetOffer();
+    if (!pu)
+        return 0.0;
+    COffer &u = *pu;
+    const int pos = s.GetPosition();
+    const int M = u.m_nLineEndIndex;
+    const bool plenumMarker = u.m_bLineEndAtPlenum && M != -1;
+    const bool upper = s.IsUpperLevel();
+    const int upperEnd = u.GetSplitOrUpperEnd();
+    // 1.
+    s.m_dLayoutRaise = 0.0;
+    s.m_dDamperExtent = 0.0;
+    if (upper) {
+        bottom = top;
+        const CBaseSect *at = u.GetSection(upperEnd);
+        top += (at && at->m_dLayoutRaise != 0.0) ? at->m_dLayoutRaise : 27.0;
+    }
+    // 2.
+    const bool exec3 = u.IsExecutionType3(false);
+    const bool noBase = !exec3 && (upper || (u.Verticale && pos <= u.PosRipresa) || (plenumMarker && pos - 1 > M));
+    const bool vertAfterFan = M != -1 && !u.m_bLineEndAtPlenum && pos - 1 > M;
+    // 3.
+    const QString bare = GetBlockFileName(s, 1);
+    if (bare == QLatin1String(".dwg") || bare == QLatin1String("FL.dwg") || bare == QLatin1String("Kling.dwg"))
+        return 0.0;
+    const QString front = FcLwVariant(&u, bare);
+    const bool rtl = u.m_bRightToLeft != 0;
+    // 4.
+    if (rtl) {
+        const CRectD m = s.InsertDwgBlock(front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
+        x1 = x2 - (m.x2 - m.x1);
+        if (plenumMarker && pos > M)
+            s.m_dLayoutRaise += 27.0;
+    } else if (!vertAfterFan && upper && pos <= upperEnd + 1) {
+        const CRectD m = s.InsertDwgBlock(front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
+        x2 = x1;
+        x1 -= m.x2 - m.x1;
+        if (s.DrawEndPanel(nullptr, x1, x2, bottom, top, true, false)) {
+            const CRectD p = s.InsertDwgBlock(QStringLiteral("chiudevuotosm.dwg"), x1, top, 0, 0, false, rtl, noBase, 1,
+                                              1.0, 1.0, false);
+            x1 -= p.x2 - p.x1;
+            x2 -= p.x2 - p.x1;
+        }
+    }
+    // 5-6.
+    s.m_dLayoutStartX = s.m_dPlanStartX = x1;
+    if (s.DrawStartPanel(nullptr, x1, x2, bottom, top, true, false)) {
+        const CRectD p = s.InsertDwgBlock(QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl, noBase, 1, 1.0, 1.0,
+                                          false);
+        const double w = p.x2 - p.x1;
+        if (pos <= u.PosRipresa || !u.Verticale) {
+            if (plenumMarker && pos > M + 1) {
+                x1 -= w;
+                s.m_dLayoutStartX -= w;
+                s.m_dPlanStartX -= w;
+            } else if (upper && pos <= upperEnd + 1) {
+                x1 += insert ? w : -w;
+            } else {
+                x1 += w;
+            }
+        }
+    }
+    // 7-8.
+    s.m_dLayoutTopY = top + s.m_dLayoutRaise;
+    s.m_dPlanBaseY = top - s.m_dSideValue;
+    s.m_arrCad.clear();
+    const CRectD block = s.InsertDwgBlock(front, x1, top + s.m_dLayoutRaise, 0, 0, insert, s.m_bReversed != 0, noBase,
+                                          1, 1.0, 1.0, false);
+    const double w = block.x2 - block.x1, h = block.y2 - block.y1;
+    // 9.
+    if (s.NeedsDrainPan()) {
+        u.m_dDrainTrayStart = std::min(u.m_dDrainTrayStart, x1);
+        u.m_dDrainTrayEnd = std::max(u.m_dDrainTrayEnd, x1 + w);
+        u.m_bDrainTrayPresent = 1;
+    }
+    // 10-11.
+    double a = vertAfterFan ? h : w;
+    s.m_dLayoutEndX = x1 + a;
+    if (u.Verticale && pos - 1 < u.PosRipresa)
+        bottom = block.y1;
+    s.m_dLayoutBlockTop = h + s.m_dLayoutTopY;
+    s.m_rcDrawing = {x1, block.y1, x1 + a, block.y2};
+    a += s.AddDwgBlocks(1, insert);
+    s.m_dLayoutEndX = x1 + a;
+    // 12.
+    if (!insert)
+        return a + (upper && s.IsLastBeforeSplit() ? 1.5 : 0.0);
+    // 13-14.
+    const QString planBare = GetBlockFileName(s, 2);
+    const double depth = u.GetWidthAt(pos);
+    x2 = x1 + a;
+    if (planBare != QLatin1String("PT.dwg") && planBare != QLatin1String("FLPT.dwg") &&
+        planBare != QLatin1String("KlingPT.dwg") && !vertAfterFan && !(u.Verticale && pos <= u.PosRipresa) && !upper) {
+        if (plenumMarker && pos - 1 > M) {
+            s.m_dPlanTopY = top - s.m_dSideValue + 34.0;
+        } else {
+            const CRectD p = s.InsertDwgBlock(FcLwVariant(&u, planBare), x1, top - s.m_dSideValue, 0, 0, true,
+                                              s.m_bReversed != 0, noBase, 2, 1.0, 1.0, false);
+            const double ph = p.y2 - p.y1;
+            s.m_dPlanEndX = x1 + (p.x2 - p.x1);
+            s.m_dPlanTopY = top - s.m_dSideValue + ph + 2 * s.m_dDwgOffsetY -
+                            ((ph != 34.0 && s.GetServiceSide() == 0) ? ph - 34.0 : 0.0);
+            s.AddDwgBlocks(2, insert);
+        }
+    }
+    // 15-16.
+    const double advance = std::fabs(s.m_dLayoutEndX - s.m_dLayoutStartX);
+    const bool raised = plenumMarker && !u.m_bLineEndAtFan && M + 2 < pos;
+    s.DrawStartPanel(nullptr, x1, x2, depth, top + (raised ? s.m_dLayoutRaise : 0.0), false, true);
+    s.DrawEndPanel(nullptr, x1, x2, depth, top + (vertAfterFan ? a : 0.0), false, true);
+    return advance;
+}
+
+QString GetCadLabel(CBaseSect &s)
+{
+    const COffer *u = s.GetOffer();
+    const auto text = [](double v) { return FormatNumber(v > 0 ? v : 0.0, 1); };
+    const double weight = s.GetWeight();
+    return QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg")
+        .arg(s.m_strTypeText, QStringLiteral("L"), text(u ? u->GetWidthAt(99) : 0), text(s.GetHeight()),
+             text(s.GetLength()), g_Language.GetText(90097), QString::asprintf("%.1f", weight < 0 ? 0.0 : weight));
+}
+
+} // namespace zolva::drawings
+
+// ---- section block files (members the drawings define) -------------------
+
+CRectD CBaseSect::InsertDwgBlock(const QString &name, double x, double y, double, double, bool insert, bool mirrorX,
+                                 bool noBase, int kind, double, double scaleY, bool mirrorAtAxis)
+{
+    CRectD none;
+    const QString folder = LibraryFolder(DrawingSettings());
+    double dx = 0.0, dy = 0.0;
+    FindDwgFile(name, dx, dy);
+    m_dDwgOffsetX = dx;
+    m_dDwgOffsetY = dy;
+    x += dx;
+    y += dy;
+    const std::shared_ptr<CCadBlock> block = InsertBlockFile(folder + name, name, noBase);
+    if (!block)
+        return none;
+    const CCadBox content = block->ContentBox();
+    if (!insert)
+        return {content.second.x, content.second.y, content.first.x, content.first.y};
+    try {
+        const double xi = mirrorAtAxis ? -(x + content.Width()) : x;
+        CadGraphicRef g = g_pCadGraphics->AddBlockInsert(block->Name(), xi, y, 0.0, mirrorX ? -1.0 : 1.0,
+                                                         scaleY < 0 ? -1.0 : 1.0, 1.0, 0.0);
+        CCadBox b = g->BoundingBox();
+        g->Move(xi - b.second.x, y - b.second.y, 0.0);
+        double shift = 0.0;
+        if (kind == 2 && content.first.y != -37.0 && GetServiceSide() == 1) {
+            shift = 2.0 * (-37.0 - content.first.y);
+            g->Move(0.0, shift, 0.0);
+        }
+        b = g->BoundingBox();
+        return {b.second.x, b.second.y, b.first.x, b.first.y + shift};
+    } catch (const CadError &) {
+        return none;
+    }
+}
+
+std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const QString &name, bool noBase)
+{
+    const QString requested = noBase ? name + QStringLiteral("NOBAS") : name;
+    if (!g_pCadDrawing)
+        return nullptr;
+    CCadDrawing &d = *g_pCadDrawing;
+    if (d.Blocks().Count() > 0)
+        if (CadBlockRef found = d.Blocks().Find(requested))
+            return found.shared();
+    const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
+    try {
+        CadDrawingRef file = g_pCadApp->Drawings().Item(path);
+        if (!file)
+            file = g_pCadApp->Drawings().Open(path, QVariant(), QStringLiteral("IMSIGX.DWG.4"));
+        file->Properties().Set(QStringLiteral("TileMode"), QVariant(std::int16_t(1)));
+        CadGraphicRef full = d.Graphics().AddGroup();
+        CadGraphicRef bare = d.Graphics().AddGroup();
+        CCadGraphics &from = file->Graphics();
+        for (int i = 0; i < from.Count(); ++i) {
+            CadGraphicRef g = from.Item(i);
+            const QString layer = g->Layer();
+            try {
+                const auto take = [&](const CadGraphicRef &group) {
+                    CadGraphicRef dup = g->Duplicate();
+                    from.RemoveById(dup->ID());
+                    group->Graphics().AddGraphic(dup);
+                    dup->SetLayer(layer);
+                };
+                take(full);
+                if (layer.compare(QLatin1String("PIEDINI"), Qt::CaseInsensitive) != 0 &&
+                    layer.compare(QLatin1String("BASAMENTO"), Qt::CaseInsensitive) != 0)
+                    take(bare);
+            } catch (const CadError &) {
+                if (!quiet)
+                    zolva::platform::MessageBox(QStringLiteral("Layer %1 non esiste in esecutivo.dwg ?").arg(layer));
+            }
+        }
+        const CCadBox fb = full->BoundingBox(), bb = bare->BoundingBox();
+        const CCadPoint centre{fb.CentreX(), fb.CentreY(), 0.0}, corner{bb.second.x, bb.second.y, 0.0};
+        CadBlockRef a = d.Blocks().Find(name) ? d.Blocks().Find(name) : d.Blocks().Add(name, full, &centre);
+        CadBlockRef b = d.Blocks().Find(name + QStringLiteral("NOBAS"))
+                            ? d.Blocks().Find(name + QStringLiteral("NOBAS"))
+                            : d.Blocks().Add(name + QStringLiteral("NOBAS"), bare, &corner);
+        full->Delete();
+        bare->Delete();
+        return (noBase ? b : a).shared();
+    } catch (const CadError &e) {
+        if (!quiet)
+            zolva::platform::MessageBox(path + e.message());
+    } catch (const std::exception &) {
+        if (!quiet)
+            zolva::platform::MessageBox(QStringLiteral("Impossibile importare DWG"));
+    }
+    return nullptr;
+}

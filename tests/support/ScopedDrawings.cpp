@@ -1,0 +1,68 @@
+#include "support/ScopedDrawings.h"
+
+#include "app/CachedTables.h"
+#include "app/ZolvaApp.h"
+#include "drawings/DrawingEngine.h"
+#include "drawings/ProduzioneDwg.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace zolva::test {
+
+namespace {
+// The demo's [SEZIONI] picture names, as start-up reads them.
+void loadSectionNames()
+{
+    const QString name = QStringLiteral("zolva_drawings_sections");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/MACCHINE.MDB"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            g_arrSectionConfig.clear();
+            QSqlQuery q(QStringLiteral("SELECT IDSEZIONE, NOMEBASE FROM [SEZIONI] ORDER BY IDSEZIONE"), db);
+            while (q.next()) {
+                infoCfgSezione rec;
+                rec.IDSEZIONE = q.value(0).toInt();
+                rec.strNomeBase = q.value(1).toString();
+                g_arrSectionConfig.resize(size_t(rec.IDSEZIONE - 1));
+                g_arrSectionConfig.push_back(rec);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+} // namespace
+
+QString ScopedDrawings::DemoDwgFolder() { return QStringLiteral(ZOLVA_DEMO_DIR "/dwg/"); }
+QString ScopedDrawings::DemoPicturesFolder() { return QStringLiteral(ZOLVA_DEMO_DIR "/disegni/"); }
+
+ScopedDrawings::ScopedDrawings() : m_engine(new CDrawingEngine()), m_keepPictures(g_strDisegniPath)
+{
+    SetDrawingHooks(m_engine);
+    settings.dwgPath = DemoDwgFolder();
+    settings.currentDir = QDir::currentPath();
+    settings.brand = 1;
+    settings.testFiltri = 0;
+    settings.userName = QStringLiteral("Tester");
+    settings.writeLog = [this](const QString &text) { log << text; };
+    SetDrawingSettings(settings);
+    g_strDisegniPath = DemoPicturesFolder();
+    loadSectionNames();
+    ResetCadReferences();
+}
+
+ScopedDrawings::~ScopedDrawings()
+{
+    ResetCadReferences();
+    theApp.m_pCadApp.reset();
+    SetDrawingHooks(nullptr);
+    CDrawingSettings plain;
+    SetDrawingSettings(plain);
+    g_strDisegniPath = m_keepPictures;
+    delete m_engine;
+}
+
+} // namespace zolva::test
