@@ -60,8 +60,8 @@ CadGraphicRef CProduzioneDwg::DrawCadObject(const infoOggettiCad &r, double ox, 
         case 10: {
             const double w = r.style;
             g = AddDoubleLine(r.x1 + ox, r.y1 + oyp + w * 0.5, r.x2 + ox, r.y2 + oyp + w * 0.5, w, QStringLiteral("int"));
-            g->Properties().Set(QStringLiteral("$DLINECS"), QVariant(std::int16_t(1)));
-            g->Properties().Set(QStringLiteral("$DLINECE"), QVariant(std::int16_t(1)));
+            g->Properties().Set(QStringLiteral("$DLINECS"), QVariant::fromValue(std::int16_t(1)));
+            g->Properties().Set(QStringLiteral("$DLINECE"), QVariant::fromValue(std::int16_t(1)));
             break;
         }
         case 4:

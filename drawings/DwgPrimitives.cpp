@@ -16,7 +16,7 @@ using namespace zolva::cad;
 namespace {
 
 QVariant i32(int v) { return QVariant(std::int32_t(v)); }
-QVariant i16(int v) { return QVariant(std::int16_t(v)); }
+QVariant i16(int v) { return QVariant::fromValue(std::int16_t(v)); }
 
 int majorVersion()
 {

@@ -326,7 +326,7 @@ void CProduzioneDwg::DrawOmegaProfiles(int wallIndex, bool horizontal, double x0
         return;
     const bool endView = view == 0 || view == 2;
     const auto line = [&](double x1, double y1, double x2, double y2) {
-        SetPenColor(lines->AddLine(x1, y1, 0.0, x2, y2, 0.0), QVariant(std::int16_t(-3)));
+        SetPenColor(lines->AddLine(x1, y1, 0.0, x2, y2, 0.0), QVariant::fromValue(std::int16_t(-3)));
     };
     const auto block = [&](double x, double y) {
         InsertAlignedLibraryBlock(N, x, y, 0.0, 1.0, 1.0, 0.0, angle, QStringLiteral("OMEGA"), wallIndex);

@@ -196,7 +196,7 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
         CadDrawingRef file = g_pCadApp->Drawings().Item(path);
         if (!file)
             file = g_pCadApp->Drawings().Open(path, QVariant(), QStringLiteral("IMSIGX.DWG.4"));
-        file->Properties().Set(QStringLiteral("TileMode"), QVariant(std::int16_t(1)));
+        file->Properties().Set(QStringLiteral("TileMode"), QVariant::fromValue(std::int16_t(1)));
         CadGraphicRef full = d.Graphics().AddGroup();
         CadGraphicRef bare = d.Graphics().AddGroup();
         CCadGraphics &from = file->Graphics();

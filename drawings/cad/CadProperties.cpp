@@ -47,7 +47,7 @@ std::vector<Default> graphicDefaults()
 // The dimension variables a dimension and the drawing's style carry.
 std::vector<Default> dimensionDefaults()
 {
-    const auto s = [](int v) { return QVariant(std::int16_t(v)); };
+    const auto s = [](int v) { return QVariant::fromValue(std::int16_t(v)); };
     const auto l = [](int v) { return QVariant(std::int32_t(v)); };
     return {
         {"$DIMTXT", QVariant(2.5)},     {"$DIMLFAC", l(1)},          {"$DIMTIH", l(0)},
@@ -91,9 +91,9 @@ const std::vector<CCadProperties::Entry> &schemaItems(CCadProperties::Schema sch
     static const std::vector<CCadProperties::Entry> doubleLine = [] {
         auto d = graphicDefaults();
         d.push_back({"$DLINEWID", QVariant(0.0)});
-        d.push_back({"$DLINEALG", QVariant(std::int16_t(0))});
-        d.push_back({"$DLINECS", QVariant(std::int16_t(0))});
-        d.push_back({"$DLINECE", QVariant(std::int16_t(0))});
+        d.push_back({"$DLINEALG", QVariant::fromValue(std::int16_t(0))});
+        d.push_back({"$DLINECS", QVariant::fromValue(std::int16_t(0))});
+        d.push_back({"$DLINECE", QVariant::fromValue(std::int16_t(0))});
         return build(d);
     }();
     static const std::vector<CCadProperties::Entry> insert = [] {
@@ -108,7 +108,7 @@ const std::vector<CCadProperties::Entry> &schemaItems(CCadProperties::Schema sch
         return build(d);
     }();
     static const std::vector<CCadProperties::Entry> drawing = [] {
-        std::vector<Default> d{{"TileMode", QVariant(std::int16_t(0))},
+        std::vector<Default> d{{"TileMode", QVariant::fromValue(std::int16_t(0))},
                                {"TextFont", QVariant(QStringLiteral("Arial"))},
                                {"PenColor", QVariant(std::int32_t(-1))}};
         for (auto &x : dimensionDefaults())

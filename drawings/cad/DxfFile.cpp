@@ -535,7 +535,7 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
         if (type != QLatin1String("DASHED"))
             type = QStringLiteral("CONTINUOUS");
         w.dxf.writeLayer(*dw, DL_LayerData(encodeText(l->Name()), 0, l->Visible() == 0),
-                         DL_Attributes("", l->Visible() == 0 ? -colour : colour, -1, type.toStdString(), 1.0));
+                         DL_Attributes("", colour, -1, type.toStdString(), 1.0)); // off: dxflib writes the colour negative
     }
     dw->tableEnd();
     dw->tableStyle(1);

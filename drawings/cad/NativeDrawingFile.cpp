@@ -35,7 +35,7 @@ QVariant untyped(const QJsonArray &a)
     if (t == QLatin1String("l"))
         return QVariant(std::int32_t(v.toInt()));
     if (t == QLatin1String("s"))
-        return QVariant(std::int16_t(v.toInt()));
+        return QVariant::fromValue(std::int16_t(v.toInt()));
     if (t == QLatin1String("b"))
         return QVariant(v.toBool());
     if (t == QLatin1String("d"))
