@@ -80,6 +80,10 @@ QString LoadPicture(CBaseSect &s, bool reset)
             p.clear();
         return s.m_strPictureName;
     }
+    // A section whose constructor took no base name (its type was set
+    // after it) takes it now.
+    if (s.m_strPictureBaseName.isEmpty())
+        LoadPicture(s, true);
     const COffer *u = s.GetOffer();
     const Marker m = u ? markerOf(*u) : Marker();
     const int pos = s.GetPosition();
@@ -131,6 +135,8 @@ QString LoadPicture(CBaseSect &s, bool reset)
 
 QString GetBlockFileName(CBaseSect &s, int kind)
 {
+    if (s.m_strPictureName.isEmpty()) // the layout drawing before any strip
+        LoadPicture(s, false);
     const QString &name = s.m_strPictureName;
     const int dot = name.indexOf(QLatin1String(".emf"), 0, Qt::CaseInsensitive);
     const QString stem = dot >= 0 ? name.left(dot) : name;
