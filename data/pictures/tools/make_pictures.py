@@ -109,6 +109,9 @@ def main():
     write('equil1SM', section(50, 100, 'plenum'))
     write('equil2SM', section(50, 100, 'plenum'))
     write('vuotasmvert', section(100, 50, 'plenum', vertical=True))
+    # A filter with an accessory's picture part, drawn lying only: standing,
+    # it falls back to its name without "vert".
+    write('filtroserr', section(60, 100, 'filter'))
     # End panels: the opening one (green) and the closing one (blue).
     write('apreSM', plain(8, 100, '#00a000'))
     write('apreSMp', plain(8, 100, '#00a000', '<rect x="0" y="92" width="8" height="8" fill="#000"/>\n'))

@@ -1,0 +1,269 @@
+// The sections' share of the drawings: picture names, extents and trims,
+// block file variants, outlines, door leaves, the damper shapes and the
+// offer's small drawing helpers.
+
+#include "drawings/DrawingFixture.h"
+
+#include "app/ZolvaApp.h"
+#include "drawings/SectionDrawings.h"
+#include "model/BaseSect.h"
+#include "support/ImageProbe.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zolva::test;
+
+namespace {
+
+class SectionDrawings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        unit.Serie = 1;
+        unit.SpessorePannelli = 1;
+        unit.ESECUZIONE = 0;
+        unit.Base = unit.Baserip = 1500;
+        unit.Altezza = unit.AltezzaRip = 1000;
+        unit.Basamento = 2;
+    }
+    // A section of type 10 whose accessory 7 holds a value with this picture part.
+    CBaseSect *filterWithPart(const QString &part)
+    {
+        CBaseSect *s = AddTestSection(unit, SECT_CELL_FILTER, -1, 600);
+        CValAccessorioInfo v;
+        v.m_nIdValAccessorio = 77;
+        v.m_strFile = part;
+        s->m_mapValAccessori.insert(77, v);
+        CAccessorioInfo a;
+        a.m_nIdValAccessorio = 77;
+        s->m_mapAccessori.insert(7, a);
+        return s;
+    }
+
+    ScopedTestSections sections;
+    ScopedDrawings drawings;
+    COffer unit;
+};
+
+} // namespace
+
+TEST_F(SectionDrawings, PictureNamesFromTheAccessoriesParts)
+{
+    CBaseSect *s = filterWithPart(QStringLiteral("serr_2"));
+    AddTestSection(unit, SECT_FAN, -1, 900);
+    unit.UpdateSectionLayout(false);
+    EXPECT_EQ(zolva::drawings::LoadPicture(*s, false), QStringLiteral("filtroserr.emf"));
+    EXPECT_EQ(s->m_arrPictureParts[2], QStringLiteral("serr"));
+    // After a fan's line end the name ends "vert"; its file is missing, so
+    // the name without it is loaded.
+    unit.m_nLineEndIndex = -1;
+    unit.m_bLineEndAtFan = 1;
+    unit.m_nLineEndIndex = 0;
+    s->SetPosition(2);
+    EXPECT_EQ(zolva::drawings::LoadPicture(*s, false), QStringLiteral("filtroserr.emf"));
+    s->m_mapValAccessori[77].m_strFile.clear();
+    EXPECT_EQ(zolva::drawings::LoadPicture(*s, false), QStringLiteral("filtrovert.emf"));
+    EXPECT_TRUE(s->m_picture.IsLoaded());
+    // The block file names of a picture name.
+    EXPECT_EQ(zolva::drawings::GetBlockFileName(*s, 1), QStringLiteral("filtrovert.dwg"));
+    EXPECT_EQ(zolva::drawings::GetBlockFileName(*s, 2), QStringLiteral("filtrovertPT.dwg"));
+    s->m_strPictureName = QStringLiteral("plain");
+    EXPECT_EQ(zolva::drawings::GetBlockFileName(*s, 1), QStringLiteral("plain.dwg"));
+}
+
+TEST_F(SectionDrawings, BottomTrimsByBaseFrameAndEdition)
+{
+    CBaseSect *s = AddTestSection(unit, SECT_FAN, -1, 900);
+    unit.UpdateSectionLayout(false);
+    struct Case {
+        int brand, basamento;
+        bool upper;
+        int trim;
+    } cases[] = {
+        {1, 1, false, 11}, {1, 2, false, 1}, {1, 4, false, 1}, {1, 3, false, 0}, {1, 5, false, 0},
+        {1, 2, true, 11},  {2, 1, false, 13}, {2, 2, false, 0}, {7, 4, true, 14},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.brand << " " << c.basamento << " " << c.upper);
+        DrawingSettings().brand = c.brand;
+        unit.Basamento = c.basamento;
+        s->SetUpperLevel(c.upper);
+        zolva::drawings::LoadPicture(*s, false);
+        EXPECT_EQ(s->m_nPictureBottomTrim, c.trim);
+    }
+    DrawingSettings().brand = 1;
+}
+
+TEST_F(SectionDrawings, PictureExtentsAndMirroring)
+{
+    // A picture 90 wide and 100 high in a strip 50 high: 45 wide when drawn
+    // scaled, by percent when not.
+    CBaseSect *fan = AddTestSection(unit, SECT_FAN, -1, 900);
+    unit.UpdateSectionLayout(false);
+    fan->m_bDrawsStartPanel = fan->m_bDrawsEndPanel = false;
+    EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 45);
+    g_bDrawScaled = false;
+    fan->m_nPictureWidthPercent = 40;
+    EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 20);
+    g_bDrawScaled = true;
+    // Mirrored: drawn with its sides exchanged (the mark on the right), the
+    // rectangle kept left to right.
+    QImage image(200, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    fan->m_bReversed = 1;
+    fan->DrawPicture(&p, 10, 110, 0, 10, true);
+    p.end();
+    EXPECT_LE(fan->m_rcPicture.left(), fan->m_rcPicture.right());
+    const QRect mark = boundingBox(image, near(QColor(255, 0, 255), 30));
+    ASSERT_FALSE(mark.isNull());
+    EXPECT_GT(mark.center().x(), fan->m_rcPicture.center().x());
+    // A joint is never mirrored.
+    CBaseSect *joint = AddTestSection(unit, SECT_JOINT, -1, 90);
+    unit.UpdateSectionLayout(false);
+    joint->m_bReversed = 1;
+    joint->m_bDrawsStartPanel = joint->m_bDrawsEndPanel = false;
+    QImage j(200, 120, QImage::Format_ARGB32);
+    j.fill(Qt::white);
+    QPainter q(&j);
+    joint->DrawPicture(&q, 10, 110, 0, 10, true);
+    q.end();
+    EXPECT_GT(countPixels(j, near(QColor(0xc0, 0xc0, 0xc0), 10)), 0);
+}
+
+TEST_F(SectionDrawings, FcLwVariantsOnlyWhenTheFileExists)
+{
+    unit.m_bFcLwModel = 1;
+    EXPECT_EQ(zolva::drawings::FcLwVariant(&unit, QStringLiteral("ventilatore.dwg")), QStringLiteral("ventilatore-FC.dwg"));
+    EXPECT_EQ(zolva::drawings::FcLwVariant(&unit, QStringLiteral("filtro.dwg")), QStringLiteral("filtro.dwg"));
+    DrawingSettings().brand = 2;
+    EXPECT_EQ(zolva::drawings::FcLwVariant(&unit, QStringLiteral("ventilatore.dwg")), QStringLiteral("ventilatore.dwg"));
+    DrawingSettings().brand = 1;
+    unit.m_bFcLwModel = 0;
+    EXPECT_EQ(zolva::drawings::FcLwVariant(&unit, QStringLiteral("ventilatore.dwg")), QStringLiteral("ventilatore.dwg"));
+}
+
+TEST(SectionBlockFiles, ImportOnceAsAPair)
+{
+    DemoDrawing demo;
+    ASSERT_TRUE(demo.dwg->StartCadEngine());
+    CBaseSect &s = *demo.unit.GetSection(6); // a fan
+    const int open = g_pCadApp->Drawings().Count();
+    // Measuring imports the pair and inserts nothing.
+    const int before = g_pCadGraphics->Count();
+    const CRectD m = s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, false, false, false, 1, 1, 1, false);
+    EXPECT_EQ(g_pCadGraphics->Count(), before);
+    EXPECT_DOUBLE_EQ(m.x2 - m.x1, 45.0);
+    EXPECT_DOUBLE_EQ(m.y2 - m.y1, 44.0);
+    ASSERT_TRUE(g_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS")));
+    // Without base the feet and the base frame are left out.
+    const CRectD bare = s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 100, 10, 0, 0, true, false, true, 1, 1, 1, false);
+    EXPECT_DOUBLE_EQ(bare.x1, 100.0);
+    EXPECT_DOUBLE_EQ(bare.y1, 10.0);
+    EXPECT_DOUBLE_EQ(bare.y2 - bare.y1, 40.0);
+    for (const auto &g : g_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS"))->Graphics().Items())
+        EXPECT_NE(g->Layer(), QStringLiteral("PIEDINI"));
+    // Again: no second import; a missing file gives empty extents and the message.
+    s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, true, true, false, 1, 1, 1, false);
+    EXPECT_EQ(g_pCadApp->Drawings().Count(), open + 1);
+    const CRectD none = s.InsertDwgBlock(QStringLiteral("nothere.dwg"), 0, 0, 0, 0, true, false, false, 1, 1, 1, false);
+    EXPECT_EQ(none, CRectD());
+    EXPECT_EQ(demo.messages.texts().size(), 1);
+}
+
+TEST_F(SectionDrawings, OutlineAndDoorLeaf)
+{
+    CBaseSect *s = AddTestSection(unit, SECT_FAN, -1, 900);
+    unit.UpdateSectionLayout(false);
+    infoPannelliSezione module;
+    zolva::drawings::BuildCadOutline(*s, module, 100, 0);
+    EXPECT_TRUE(module.m_arrCad.empty());
+    EXPECT_EQ(unit.m_nCadObjectNumber, 0);
+    zolva::drawings::BuildCadOutline(*s, module, 100, 900);
+    int vertical = 0;
+    for (const infoOggettiCad &o : module.m_arrCad)
+        if (o.view == 1 && o.kind == 1 && o.x1 == o.x2 && o.x1 == 100 + 10 + 450)
+            ++vertical;
+    EXPECT_EQ(vertical, 1);
+    EXPECT_EQ(unit.m_nCadObjectNumber, 2);
+    // A leaf shorter than its hinge offset is drawn flat: no NaN.
+    for (double length : {600.0, 40.0}) {
+        CArrayCad cad;
+        zolva::drawings::AddInclinedOutlineCad(unit, cad, 100, length, 1, 1, false, false, false, 0.0);
+        ASSERT_EQ(cad.size(), 8u);
+        for (const infoOggettiCad &o : cad) {
+            EXPECT_TRUE(std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2));
+            EXPECT_EQ(o.view, 4);
+        }
+        if (length < 66.79) { // flat and 66.79 off the casing line
+            EXPECT_DOUBLE_EQ(cad[0].y1, cad[0].y2);
+        }
+    }
+    // The sticky template: a text dimension keeps the layer and group of the call before.
+    CArrayCad cad;
+    cad.AddDimension(10, 0, 100, 5.0, 1, 3, 0.0, QStringLiteral("QUOTE"), 7);
+    cad.AddTextDimension(10, 0, 100, QStringLiteral("450x600"), 0, -1);
+    EXPECT_EQ(cad[1].layer, QStringLiteral("QUOTE"));
+    EXPECT_EQ(cad[1].group, 3);
+    EXPECT_EQ(cad[1].value1, 5.0);
+}
+
+TEST_F(SectionDrawings, DamperShapes)
+{
+    CBaseSect *box = AddTestSection(unit, SECT_MIXING_BOX_1, -1, 900);
+    unit.UpdateSectionLayout(false);
+    box->m_infoSection.m_dHeight = 600;
+    // A louvre on a 1000 mm opening: nine louvre lines (and all mirrored into view 3).
+    infoPannelliSezione m;
+    box->AddLouvreXCad(1, 1000, 1000, m, 0);
+    int slanted = 0;
+    for (const infoOggettiCad &o : m.m_arrCad)
+        if (o.view == 1 && o.kind == 1 && o.x1 == -130 && o.x2 == 0)
+            ++slanted;
+    EXPECT_EQ(slanted, 9);
+    EXPECT_EQ(m.m_arrCad.size() % 2, 0u);
+    // The bellows of a flexible connection end at the face; a 30 mm one has none.
+    infoPannelliSezione f;
+    box->AddOpeningRectCad(1, 1000, 1000, f, 1000.7, 0);
+    double end = 0;
+    for (const infoOggettiCad &o : f.m_arrCad)
+        if (o.kind == 1)
+            end = std::max(end, o.x2);
+    EXPECT_DOUBLE_EQ(end, 1000.0);
+    // The hood of a mixing box is half its damper high; elsewhere 0 deep.
+    EXPECT_DOUBLE_EQ(box->GetHalfOpeningHeight(), 300.0);
+    CBaseSect *fan = AddTestSection(unit, SECT_FAN, -1, 900);
+    fan->m_infoSection.m_dHeight = 600;
+    EXPECT_DOUBLE_EQ(fan->GetHalfOpeningHeight(), 0.0);
+    // Options: the flange of a one-damper box is drawn unless 166 holds 449.
+    CBaseSect &damper = *box;
+    damper.SetAccessoryValue(166, 449);
+    EXPECT_FALSE(box->DamperOptionHolds(damper, 5));
+    damper.SetAccessoryValue(166, 450);
+    EXPECT_TRUE(box->DamperOptionHolds(damper, 5));
+    damper.SetAccessoryValue(20, 49);
+    damper.SetAccessoryValue(22, 53);
+    EXPECT_DOUBLE_EQ(zolva::drawings::GetOpeningAccessoriesDepth(*box, &damper), 130.0 + 300.0);
+    damper.m_infoSection.m_abOptions[0] = 1; // with blades the face-damper depth on top
+    EXPECT_DOUBLE_EQ(zolva::drawings::GetOpeningAccessoriesDepth(*box, &damper), 430.0 + 130.0);
+}
+
+TEST_F(SectionDrawings, OfferHelpers)
+{
+    std::array<int, 2> extent{5, 5};
+    unit.DrawUnitLayout(extent, nullptr, 0, 100, 0, 0, false, false, false, 0, 0, 0, false);
+    EXPECT_EQ(extent, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(unit.GetUnitCadValue(), 100.0);
+    CArrayCad y, x;
+    unit.AddDamperBladesY(0, 0, 1, 300, y, 1, 1);
+    unit.AddDamperBladesX(0, 0, 1, 300, x, 1, 1);
+    EXPECT_EQ(y.size(), 3u);
+    EXPECT_EQ(x.size(), 2u);
+    EXPECT_DOUBLE_EQ(y[1].value1, 1.57079632679485);
+    EXPECT_EQ(unit.CalcSplitDrawingOffset(), 0.0);
+}
