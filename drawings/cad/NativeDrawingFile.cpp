@@ -155,9 +155,11 @@ void restoreGraphic(CCadGraphics &into, const QJsonObject &o)
     if (!layer.isEmpty())
         added->SetLayer(layer);
     added->RestoreId(long(o.value(QStringLiteral("id")).toDouble()));
-    if (o.contains(QStringLiteral("children")))
+    if (o.contains(QStringLiteral("children"))) {
+        CCadGraphics &children = added->Graphics(); // an emptied group keeps its (empty) children
         for (const QJsonValue &c : o.value(QStringLiteral("children")).toArray())
-            restoreGraphic(added->Graphics(), c.toObject());
+            restoreGraphic(children, c.toObject());
+    }
 }
 
 } // namespace

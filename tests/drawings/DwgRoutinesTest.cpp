@@ -1,6 +1,6 @@
 // The production drawing's routines on the demo template, case by case.
 
-#include "drawings/DrawingFixture.h"
+#include "support/DemoDrawing.h"
 
 #include "app/Options.h"
 #include "drawings/cad/CadGeometry.h"

@@ -1,35 +1,169 @@
 // The production drawing of the two-line demo unit, composed in each view.
+//
+// The demo unit's casing modules (tests/support/TestUnits.cpp, laid out by
+// COffer::LayoutModules), in the order of the unit's module list:
+//   A  section 1 (filter), upper line, 690 long
+//   B  section 2 (filter), lower line, 690 long
+//   C  sections 3-5 (rotary recovery, fan, coil), lower line, 1590 long
+//   D  sections 7-8 (fan with the line end, plenum), lower line, 1590 long
+//   E  section 4 (fan), upper line, 1400 long
+// Eight sections, the joint (6) among them; a base frame (Basamento 2), not
+// two stacked levels (Verticale 0).
+//
+// Worked by hand, per view:
+// - A module's frame is 4 corner blocks (ANG45) and 4 profile bands, each a
+//   double line (a group of 2 lines, counted as its 2 pieces) and its inner
+//   line: 4 + 4 x 3 = 16 graphics on PROFILI.
+// - View 0 (inlet end): the module at the inlet is A, an upper one, so only
+//   its frame is drawn (no feet, no surrounding profiles): 1 frame.
+// - View 2 (outlet end): B ends at the last lower index before the split
+//   (2) and D at the last section (8), so both are framed, and D again as
+//   the outlet module with its feet: 3 frames, 1 pair of feet.
+// - Views 1 and 3 (sides): the 5 modules, feet under the 3 lower ones
+//   (B, C, D); view 1 also gets the 4 airflow arrows (in and out of each
+//   line) and a section number leader for each section but the joint (7).
+// - Views 4 and 5 (plan): the 5 modules and C a second time on the return
+//   line (its first section is a rotary recovery and the next module is
+//   of kind 0): 6 frames; no feet in plan.
+// - Struttura holds the structure's feet (PIED100, 2 per pair) and the arrows.
+// - quote holds the 8 sheet texts and the dimensions. End views: left, the
+//   overall height and its panel/inner/panel split (4); right, per line
+//   the panel/inner/panel split (6), each line's height (2), the feet and
+//   the overall height with the feet (2): 14. Side views: the same 14 and
+//   the overall length: 15. Plan views: the inner width and overall width
+//   on either side (4) and the 4 length dimensions of the return-line copy:
+//   8.
+// - Layer 0 holds the title block's 15 pieces (3 outlines, 6 rules, 6
+//   texts) and TABELLA its section table (8 rows of a box, a rule, a number
+//   and a name: 32), hidden.
 
-#include "drawings/DrawingFixture.h"
+#include "support/DemoDrawing.h"
 
-#include "drawings/cad/CadRenderer.h"
-#include "drawings/cad/DxfFile.h"
-
-#include <QImage>
-#include <QPainter>
+#include "drawings/cad/CadDrawing.h"
+#include "drawings/cad/NativeDrawingFile.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zolva::test;
 using namespace zolva::cad;
 
-TEST(ProductionDrawing, Explore)
+namespace {
+
+struct Kinds {
+    int frames = 0, feet = 0, arrows = 0, leaders = 0, dimensions = 0, texts = 0;
+};
+
+Kinds countKinds()
+{
+    Kinds k;
+    std::function<void(const CCadGraphic &)> visit = [&](const CCadGraphic &g) {
+        if (g.Kind() == CadKind::Group && g.Children()) {
+            for (const auto &c : g.Children()->Items())
+                visit(*c);
+            return;
+        }
+        if (g.Kind() == CadKind::Insert && g.blockName == QLatin1String("ANG45"))
+            ++k.frames;
+        if (g.Kind() == CadKind::Insert && g.blockName == QLatin1String("PIED100"))
+            ++k.feet;
+        if (g.Kind() == CadKind::Insert && g.blockName == QLatin1String("FrecciaDx"))
+            ++k.arrows;
+        if (g.Kind() == CadKind::Leader)
+            ++k.leaders;
+        if (g.Kind() == CadKind::Dimension)
+            ++k.dimensions;
+        if (g.Kind() == CadKind::Text && g.Layer() == QLatin1String("quote"))
+            ++k.texts;
+    };
+    for (const auto &g : g_pCadGraphics->Items())
+        visit(*g);
+    k.frames /= 4;
+    k.feet /= 2;
+    return k;
+}
+
+} // namespace
+
+TEST(ProductionDrawing, EachViewLayerByLayer)
+{
+    struct Case {
+        int view;
+        int frames, feetPairs, arrows, leaders, dimensions;
+        std::map<QString, int> perLayer;
+    } cases[] = {
+        {0, 1, 0, 0, 0, 14, {{"0", 15}, {"PROFILI", 16}, {"TABELLA", 32}, {"quote", 8 + 14}}},
+        {1, 5, 3, 4, 7, 15,
+         {{"0", 15}, {"PROFILI", 80}, {"SEZIONI", 7}, {"Struttura", 6 + 4}, {"TABELLA", 32}, {"quote", 8 + 15}}},
+        {2, 3, 1, 0, 0, 14, {{"0", 15}, {"PROFILI", 48}, {"Struttura", 2}, {"TABELLA", 32}, {"quote", 8 + 14}}},
+        {3, 5, 3, 0, 0, 15, {{"0", 15}, {"PROFILI", 80}, {"Struttura", 6}, {"TABELLA", 32}, {"quote", 8 + 15}}},
+        {4, 6, 0, 0, 0, 8, {{"0", 15}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
+        {5, 6, 0, 0, 0, 8, {{"0", 15}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
+    };
+    DemoDrawing demo;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(demo.Compose(c.view));
+        EXPECT_EQ(demo.CountPerLayer(), c.perLayer);
+        const Kinds k = countKinds();
+        EXPECT_EQ(k.frames, c.frames);
+        EXPECT_EQ(k.feet, c.feetPairs);
+        EXPECT_EQ(k.arrows, c.arrows);
+        EXPECT_EQ(k.leaders, c.leaders);
+        EXPECT_EQ(k.dimensions, c.dimensions);
+        EXPECT_EQ(k.texts, 8);
+    }
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(demo.drawings.log.isEmpty()) << demo.drawings.log.join(QLatin1String(" | ")).toStdString();
+}
+
+TEST(ProductionDrawing, SheetTextsAndLayers)
 {
     DemoDrawing demo;
-    for (int v = 0; v < 6; ++v) {
-        ASSERT_TRUE(demo.Compose(v)) << demo.messages.texts().join(QLatin1String(" | ")).toStdString();
-        QStringList counts;
-        for (const auto &[layer, n] : demo.CountPerLayer())
-            counts << QStringLiteral("%1=%2").arg(layer).arg(n);
-        printf("view %d: %s\n", v, qPrintable(counts.join(QLatin1String(", "))));
-        QImage image(1600, 1000, QImage::Format_ARGB32);
-        QPainter p(&image);
-        CCadRenderer renderer;
-        renderer.Paint(p, *g_pCadDrawing, CCadRenderer::FitTransform(g_pCadGraphics->BoundingBox(), QRectF(0, 0, 1600, 1000)));
-        p.end();
-        image.save(QStringLiteral(ZOLVA_BINARY_DIR "/drawing-view%1.png").arg(v));
-        WriteDxf(*g_pCadDrawing, QStringLiteral(ZOLVA_BINARY_DIR "/drawing-view%1.dxf").arg(v));
+    ASSERT_TRUE(demo.Compose(1));
+    QStringList texts;
+    for (const auto &g : g_pCadGraphics->Items())
+        if (g->Kind() == CadKind::Text && g->Layer() == QLatin1String("quote") && !g->Text().trimmed().isEmpty())
+            texts << g->Text().trimmed();
+    // The customer, the unit's reference, who drew it and when, the notes.
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Cliente Demo"), QStringLiteral("AHU 1"), QStringLiteral("Tester"),
+                                  QStringLiteral("14-03-2025"),
+                                  QStringLiteral("For damper and coil connection position, tollerances"),
+                                  QStringLiteral("on above dimensions are +-mm.100")}));
+    // The section table stays hidden in a single view; with a base frame
+    // its layer is shown and the feet's hidden.
+    const struct {
+        const char *layer;
+        int visible;
+    } layers[] = {{"0", 1}, {"quote", 1}, {"TABELLA", 0}, {"PROFILI", 1}, {"Struttura", 1},
+                  {"SEZIONI", 1}, {"PIEDINI", 0}, {"BASAMENTO", 1}};
+    for (const auto &l : layers) {
+        SCOPED_TRACE(l.layer);
+        const CadLayerRef layer = g_pCadDrawing->Layers().Item(QString::fromLatin1(l.layer));
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->Visible() != 0, l.visible != 0);
     }
-    printf("messages: %s\n", qPrintable(demo.messages.texts().join(QLatin1String(" | "))));
-    printf("log: %s\n", qPrintable(demo.drawings.log.join(QLatin1String(" | "))));
+    QStringList blocks;
+    for (const auto &b : g_pCadDrawing->Blocks().Items())
+        blocks << b->Name();
+    EXPECT_EQ(blocks, (QStringList{QStringLiteral("Cartiglio"), QStringLiteral("ANG45"), QStringLiteral("PIED100"),
+                                   QStringLiteral("FrecciaDx"), QStringLiteral("RowCartiglio")}));
+}
+
+TEST(ProductionDrawing, NativeFileReadsBackEqual)
+{
+    DemoDrawing demo;
+    ASSERT_TRUE(demo.Compose(1));
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("demo.tcw"));
+    WriteNativeDrawing(*g_pCadDrawing, path);
+    const std::shared_ptr<CCadDrawing> back = ReadNativeDrawing(path);
+    ASSERT_TRUE(back);
+    // Equal but for the name the drawing was read under.
+    back->SetFullName(g_pCadDrawing->FullName());
+    EXPECT_EQ(NativeDrawingData(*back), NativeDrawingData(*g_pCadDrawing));
+    EXPECT_EQ(back->Graphics().Count(), g_pCadGraphics->Count());
 }

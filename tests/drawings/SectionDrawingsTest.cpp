@@ -2,7 +2,7 @@
 // block file variants, outlines, door leaves, the damper shapes and the
 // offer's small drawing helpers.
 
-#include "drawings/DrawingFixture.h"
+#include "support/DemoDrawing.h"
 
 #include "app/ZolvaApp.h"
 #include "drawings/SectionDrawings.h"

@@ -1,7 +1,7 @@
 // The unit picture: the demo strip painted offscreen and through the
 // metafile, and the unit layout drawing of the sections' blocks.
 
-#include "drawings/DrawingFixture.h"
+#include "support/DemoDrawing.h"
 
 #include "drawings/cad/CadRenderer.h"
 #include "model/BaseSect.h"

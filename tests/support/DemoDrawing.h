@@ -1,8 +1,9 @@
 #pragma once
 
-// The two-line demo unit of tests/support with its casing laid out, the
-// drawings installed, the QUOTE rows of the sheet texts and a production
-// drawing of the unit, for the drawings' tests and the DXF read-back.
+// The two-line demo unit (or the long test unit) of tests/support with its
+// casing laid out, the drawings installed, the QUOTE rows of the sheet
+// texts and a production drawing of the unit, for the drawings' tests, the
+// DXF read-back and the benchmarks.
 
 #include "drawings/ProduzioneDwg.h"
 #include "model/Offer.h"
@@ -18,7 +19,8 @@
 namespace zolva::test {
 
 struct DemoDrawing {
-    DemoDrawing();
+    // The two-line demo unit, or the long test unit of that many sections.
+    explicit DemoDrawing(int longSections = 0);
     // Composes view v (DrawAll); false when the composition failed.
     bool Compose(int view);
     // Graphics of the drawing per layer (a group counts its pieces).

@@ -1,12 +1,17 @@
-#include "drawings/DrawingFixture.h"
+#include "support/DemoDrawing.h"
 
 #include "drawings/cad/CadDrawing.h"
 
+#include <functional>
+
 namespace zolva::test {
 
-DemoDrawing::DemoDrawing()
+DemoDrawing::DemoDrawing(int longSections)
 {
-    BuildTwoLineDemoUnit(unit);
+    if (longSections > 0)
+        BuildLongTestUnit(unit, longSections);
+    else
+        BuildTwoLineDemoUnit(unit);
     unit.IDOfferRighe = 7;
     unit.sigla = QStringLiteral("UTA-DEMO");
     unit.RIFERIMENTO = QStringLiteral("AHU 1");
