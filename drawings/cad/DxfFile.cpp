@@ -391,7 +391,8 @@ struct Writer {
                                                   dim.measured2.y(), 0.0),
                                 a);
         } else {
-            const double angle = dim.orientation == CadDimension::AlongX ? 0.0 : 90.0;
+            // dxflib writes this angle converted from radians (its header says degrees).
+            const double angle = dim.orientation == CadDimension::AlongX ? 0.0 : M_PI / 2.0;
             dxf.writeDimLinear(*dw, data,
                                DL_DimLinearData(dim.measured1.x(), dim.measured1.y(), 0.0, dim.measured2.x(),
                                                 dim.measured2.y(), 0.0, angle, 0.0),
