@@ -40,12 +40,17 @@
 #include "support/DemoDrawing.h"
 
 #include "drawings/cad/CadDrawing.h"
+#include "drawings/cad/CadGeometry.h"
 #include "drawings/cad/NativeDrawingFile.h"
+#include "model/BaseSect.h"
+#include "model/SectionTypes.h"
+#include "sections/fans/VentMandata.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace zolva::test;
@@ -166,4 +171,104 @@ TEST(ProductionDrawing, NativeFileReadsBackEqual)
     back->SetFullName(g_pCadDrawing->FullName());
     EXPECT_EQ(NativeDrawingData(*back), NativeDrawingData(*g_pCadDrawing));
     EXPECT_EQ(back->Graphics().Count(), g_pCadGraphics->Count());
+}
+
+TEST(ProductionDrawing, DimensionRowsAndColumns)
+{
+    // s = 120 and a 100 high base frame: the bottom row at -3s - 100 + s,
+    // one row higher while the panel dimension layer is hidden; the unit's
+    // length one row under it in side views. The left column at -400 less
+    // the margin 100 of a plain inlet section, at -200 in end views.
+    const double kNone = 1.0;
+    struct Case {
+        int view;
+        bool panelsShown;
+        double bottomY, lengthY, columnX;
+    } cases[] = {
+        {1, true, -340, -460, -500}, {1, false, -220, -340, -500}, {3, true, -340, -460, -500},
+        {4, true, -340, kNone, -500}, {0, true, -340, kNone, -200}, {2, true, -340, kNone, -200},
+    };
+    DemoDrawing demo;
+    ASSERT_TRUE(demo.Compose(1));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " " << c.panelsShown);
+        g_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI"))->SetVisible(c.panelsShown ? 1 : 0);
+        demo.dwg->m_dBottomDimensionY = -340; // end views leave it as it was
+        ASSERT_TRUE(demo.Compose(c.view));
+        EXPECT_DOUBLE_EQ(demo.dwg->m_dBottomDimensionY, c.bottomY);
+        EXPECT_DOUBLE_EQ(demo.dwg->m_dDimensionColumnX, c.columnX);
+        double lengthY = kNone;
+        for (const auto &g : g_pCadGraphics->Items()) {
+            CadDimension d;
+            if (g->Kind() == CadKind::Dimension && DescribeDimension(*g, d) && d.orientation == CadDimension::AlongX &&
+                d.measure == demo.unit.m_nUnitLength)
+                lengthY = d.line1.y();
+        }
+        EXPECT_DOUBLE_EQ(lengthY, c.lengthY);
+    }
+    // A unit of one casing module has no length dimension.
+    DemoDrawing single(1);
+    ASSERT_EQ(single.unit.m_arrModules.size(), 1u);
+    ASSERT_TRUE(single.Compose(1));
+    int heights = 0, lengths = 0;
+    for (const auto &g : g_pCadGraphics->Items()) {
+        CadDimension d;
+        if (g->Kind() == CadKind::Dimension && DescribeDimension(*g, d)) {
+            ++(d.orientation == CadDimension::AlongX ? lengths : heights);
+        }
+    }
+    EXPECT_GT(heights, 0);
+    EXPECT_EQ(lengths, 0);
+}
+
+TEST(ProductionDrawing, AirflowArrowsOfASingleLine)
+{
+    // The long test unit of 4 sections (filter, two coils, fan), 2690 long,
+    // its modules 1050 high: the arrow scale 2 x 1050 / 50 = 42, the step
+    // 420; the arrow block 10 x 4 scaled about its middle. The inlet arrow
+    // at x -(0 + 550 + 420 + 100), the outlet one at 2690 + 550 + 420, both
+    // at half the height 525.
+    struct Case {
+        bool reversed;
+        int accessory52;
+        double inletTurn, outletTurn;
+    } cases[] = {
+        {false, 0, 0.0, 0.0},
+        {true, 0, 3.1415, 3.1415},
+        {false, 149, 0.0, 1.57075},
+        {true, 149, 3.1415, 1.57075},
+        {false, 150, 0.0, -1.57075},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reversed << " " << c.accessory52);
+        DemoDrawing demo(4);
+        CBaseSect *fan = demo.unit.GetSection(3);
+        ASSERT_EQ(fan->m_nType, SECT_FAN);
+        dynamic_cast<CVentMandata &>(*fan).m_bInverted = c.reversed;
+        if (c.accessory52) {
+            CAccessorioInfo a;
+            a.m_nIdValAccessorio = c.accessory52;
+            fan->m_mapAccessori.insert(52, a);
+        }
+        ASSERT_TRUE(demo.Compose(1));
+        std::vector<CadGraphicRef> arrows;
+        for (const auto &g : g_pCadGraphics->Items())
+            if (g->Kind() == CadKind::Insert && g->blockName == QLatin1String("FrecciaDx"))
+                arrows.emplace_back(g);
+        ASSERT_EQ(arrows.size(), 2u);
+        const double turns[] = {c.inletTurn, c.outletTurn};
+        const double xs[] = {-1070.0, 3660.0};
+        for (int k = 0; k < 2; ++k) {
+            const QTransform &m = arrows[size_t(k)]->map;
+            EXPECT_NEAR(std::atan2(m.m12(), m.m11()), turns[k], 1e-9);
+            // The turned block's lower corner lands on the point, then it grows about its middle.
+            const CCadBox box = arrows[size_t(k)]->BoundingBox();
+            const bool upright = std::fabs(turns[k]) > 1.0 && std::fabs(turns[k]) < 2.0;
+            const double w = upright ? 4 : 10, h = upright ? 10 : 4;
+            EXPECT_NEAR(box.CentreX(), xs[k] + w / 2, 1e-2);
+            EXPECT_NEAR(box.CentreY(), 525 + h / 2, 1e-2);
+            EXPECT_NEAR(box.Width(), 42 * w, 1e-1);
+            EXPECT_NEAR(box.Height(), 42 * h, 1e-1);
+        }
+    }
 }
