@@ -227,7 +227,7 @@ TEST_F(SectionDrawings, DamperShapes)
             ++slanted;
     EXPECT_EQ(slanted, 9);
     EXPECT_EQ(m.m_arrCad.size() % 2, 0u);
-    // The bellows of a flexible connection end at the face; a 30 mm one has none.
+    // The bellows of a flexible connection end at the face.
     infoPannelliSezione f;
     box->AddOpeningRectCad(1, 1000, 1000, f, 1000.7, 0);
     double end = 0;
@@ -251,6 +251,85 @@ TEST_F(SectionDrawings, DamperShapes)
     EXPECT_DOUBLE_EQ(zolva::drawings::GetOpeningAccessoriesDepth(*box, &damper), 130.0 + 300.0);
     damper.m_infoSection.m_abOptions[0] = 1; // with blades the face-damper depth on top
     EXPECT_DOUBLE_EQ(zolva::drawings::GetOpeningAccessoriesDepth(*box, &damper), 430.0 + 130.0);
+}
+
+namespace {
+// A section whose flexible connection is as deep as stated.
+class ConnectionSection : public TestSectionOf<CBaseSect> {
+public:
+    ConnectionSection(int type, double depth) : TestSectionOf<CBaseSect>(type), m_depth(depth) {}
+    double GetDamperCadDepth(int) override { return m_depth; }
+
+private:
+    double m_depth;
+};
+
+std::map<int, int> recordsPerView(const infoPannelliSezione &m)
+{
+    std::map<int, int> out;
+    for (const infoOggettiCad &o : m.m_arrCad)
+        ++out[o.view];
+    return out;
+}
+} // namespace
+
+TEST_F(SectionDrawings, FlexibleConnectionsAndBlades)
+{
+    // A connection of 30 mm or less has its two flanges and their two
+    // lips, no bellows; a deeper one its bellows too.
+    for (double depth : {30.0, 20.0, 160.0}) {
+        SCOPED_TRACE(depth);
+        ConnectionSection c(SECT_MIXING_BOX_1, depth);
+        c.SetOffer(&unit);
+        infoPannelliSezione m;
+        c.AddOpeningRectCad(1, 1000, 1000, m, 1000.0, 0);
+        int lines = 0, rects = 0;
+        for (const infoOggettiCad &o : m.m_arrCad)
+            ++(o.kind == 1 ? lines : rects);
+        EXPECT_EQ(rects, 2);
+        if (depth <= 30)
+            EXPECT_EQ(lines, 2);
+        else
+            EXPECT_GT(lines, 2);
+    }
+    // Along y a fan's connection is drawn in one view, a box's in the view
+    // and its pair.
+    for (int type : {SECT_FAN, SECT_MIXING_BOX_1}) {
+        SCOPED_TRACE(type);
+        ConnectionSection c(type, 160);
+        c.SetOffer(&unit);
+        infoPannelliSezione m;
+        c.AddOpeningFrameCad(1000, 0, m, 600, 400, false, false, 0);
+        EXPECT_EQ(recordsPerView(m).size(), type == SECT_FAN ? 1u : 2u);
+    }
+    // Without blades the damper's frame stays, its blades go and the
+    // actuator moves from the top view to the side view.
+    CBaseSect *box = AddTestSection(unit, SECT_MIXING_BOX_1, -1, 900);
+    unit.UpdateSectionLayout(false);
+    infoOggettiCad r;
+    r.kind = 2;
+    r.x1 = 0;
+    r.x2 = 130;
+    r.y1 = 100;
+    r.y2 = 700;
+    infoPannelliSezione with, without, top;
+    box->AddDamperBladesYCad(with, r, 1, false, false, -1, *box);
+    box->AddDamperBladesYCad(without, r, 1, false, true, -1, *box);
+    box->AddDamperBladesYCad(top, r, 4, false, false, -1, *box);
+    const auto frames = [](const infoPannelliSezione &m, int view) {
+        int n = 0;
+        for (const infoOggettiCad &o : m.m_arrCad)
+            n += o.kind == 2 && o.view == view;
+        return n;
+    };
+    EXPECT_EQ(frames(with, 1), 5);    // the frame, its two rails and two stiles
+    EXPECT_EQ(frames(without, 1), 6); // and the actuator
+    EXPECT_EQ(frames(top, 4), 6);
+    // The side view's frame also stands mirrored in view 3; the blades are
+    // the records beyond the frames.
+    EXPECT_EQ(recordsPerView(without), (std::map<int, int>{{1, 6}, {3, 5}}));
+    EXPECT_GT(recordsPerView(with)[1], 5);
+    EXPECT_GT(recordsPerView(with)[3], 5);
 }
 
 TEST_F(SectionDrawings, OfferHelpers)
