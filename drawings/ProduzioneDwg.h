@@ -1,14 +1,13 @@
 #pragma once
 
 // CProduzioneDwg: the production drawing of the current unit, composed in
-// our CAD engine (drawings/cad) as the drawing routines specify: the
-// template and its title block, the casing in one of six views with its
+// our CAD engine (drawings/cad): the template and its title block, the casing in one of six views with its
 // omega profiles, feet, dimensions, section numbers and airflow arrows, the
 // library blocks and their texts, the CAD object records of the sections,
 // and the sheet around the drawing. It holds the production drawing view's
 // members that need no window; the view (a widget) owns one and so does the
-// headless regression run. drawings/README.md maps the names the two
-// descriptions of the view use.
+// headless regression run. drawings/README.md lists the other names some
+// of its members and routines go by.
 //
 // The CAD references below are process-wide, as the drawing routines share
 // them; everything runs on the user-interface thread. A CAD failure is a

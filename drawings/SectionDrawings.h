@@ -19,7 +19,7 @@ struct infoPannelliSezione;
 
 namespace zolva::drawings {
 
-// The picture (12.123's LoadPicture): with `reset` only the base name from
+// The section's picture: with `reset` only the base name from
 // the section definitions; answers the picture's file name.
 QString LoadPicture(CBaseSect &section, bool reset);
 // Places (and with `draw` draws) the picture in rect (left, top, right,
