@@ -66,6 +66,12 @@ extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
 extern bool g_bSchemaScaledWidth;
 
+// The base of what an engine keeps for one unit (COffer::m_pPricingState).
+class CUnitEngineState {
+public:
+    virtual ~CUnitEngineState() = default;
+};
+
 // How the offer reaches its document's fan views (the document fills it).
 class IOfferDocument {
 public:
@@ -433,6 +439,10 @@ public:
     std::uint8_t m_bPriceChanged = 0;
     std::uint8_t m_bTestRunning = 0;
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
+
+    // What the pricing engine keeps for the unit beyond these members; the
+    // unit owns it, and a full reset drops it.
+    mutable std::unique_ptr<CUnitEngineState> m_pPricingState;
 
     // ---- modules and extras -------------------------------------------
     std::vector<infoPannelliSezione> m_arrModules;

@@ -111,18 +111,24 @@ TEST_F(Variables, UnpairedMarkersAreShownUnlessTheUnitIsQuiet)
     EXPECT_DOUBLE_EQ(sectionValue(1, "2*?NAME"), -999.0);
     EXPECT_EQ(boxes.texts().size(), 2);
 
-    // Recalculated without the user, or in a regression run: recorded.
+    // Recalculated without the user, or in a regression run: collected by
+    // whoever runs it so.
     for (int which = 0; which < 2; ++which) {
         boxes.clear();
         p.unit->m_bQuiet = which == 0;
         p.unit->m_bTestRunning = which == 1;
+        QuietFormulaMessages run;
         EXPECT_DOUBLE_EQ(unitValue("@IDAHU@+@X"), -999.0);
         EXPECT_DOUBLE_EQ(sectionValue(0, "@SECPOS"), -999.0);
         EXPECT_TRUE(boxes.texts().isEmpty());
-        EXPECT_EQ(TakeRecordedFormulaMessages(),
-                  (QStringList{QStringLiteral("Error evaluating variable in formula 17+@X"),
-                               QStringLiteral("Error evaluating variable in formula @SECPOS")}));
+        EXPECT_EQ(run.Take(), (QStringList{QStringLiteral("Error evaluating variable in formula 17+@X"),
+                                           QStringLiteral("Error evaluating variable in formula @SECPOS")}));
     }
+    // Without a collector the quiet unit's messages are neither shown nor kept.
+    EXPECT_DOUBLE_EQ(unitValue("@IDAHU"), -999.0);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    QuietFormulaMessages later;
+    EXPECT_TRUE(later.Take().isEmpty());
 }
 
 TEST_F(Variables, TheCurrentModuleAndPanelOfTheWalkers)

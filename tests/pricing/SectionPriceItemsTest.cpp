@@ -65,7 +65,7 @@ struct InspectionSection : ::testing::Test {
         setAccessory(*inspection, 48, 480, "");
         setAccessory(*inspection, 1, 11, "LAMINOX-10", false, 700120);
         p.buildParts(*inspection);
-        TakeRecordedFormulaMessages();
+        quiet.Take();
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(InspectionSection, PartsAreBuiltAndEvaluatedFromTheDemoRows)
 TEST_F(InspectionSection, PriceItemsLinesAndTotal)
 {
     EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(164, 2999));
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
+    EXPECT_TRUE(quiet.Take().isEmpty());
 
     const auto &items = inspection->m_arrAccessoryPriceItems;
     ASSERT_EQ(items.size(), 9u);
@@ -167,7 +167,7 @@ TEST_F(InspectionSection, MissingPricesFailTheSection)
     // A code the list lacks: the section has no price, without a message.
     setAccessory(*inspection, 1, 11, "NOSUCHCODE");
     EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
+    EXPECT_TRUE(quiet.Take().isEmpty());
 
     // A formula accessory 2.0 or more away from the row it looked up.
     setAccessory(*inspection, 1, 11, "LAMINOX-10");
@@ -342,7 +342,7 @@ TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
     {
         QuietFormulaMessages quiet;
         EXPECT_EQ(supply->GetTotalPrice(), COleCurrency(-1, -1));
-        const QStringList messages = TakeRecordedFormulaMessages();
+        const QStringList messages = quiet.Take();
         ASSERT_EQ(messages.size(), 1);
         // Type name (none for a test section), the price in its own text form,
         // quantity, item code, position and the line's text.
@@ -351,14 +351,17 @@ TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
     }
     auto returnSection = section(SECT_PLENUM, 2);
     returnSection->items = {item(-10001, 1)};
-    QuietFormulaMessages quiet;
-    EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
-    EXPECT_TRUE(TakeRecordedFormulaMessages().value(0).contains(QLatin1String("return section")));
-    // A regression run records it too, quiet switch or not.
-    SetFormulaMessagesQuiet(false);
+    {
+        QuietFormulaMessages quiet;
+        EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
+        EXPECT_TRUE(quiet.Take().value(0).contains(QLatin1String("return section")));
+    }
+    // A regression run's unit is never shown; the run collects it.
     p.unit->m_bTestRunning = 1;
     zolva::platform::MessageRecorder boxes;
     EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
+    QuietFormulaMessages run;
+    EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
     EXPECT_TRUE(boxes.texts().isEmpty());
-    EXPECT_EQ(TakeRecordedFormulaMessages().size(), 1);
+    EXPECT_EQ(run.Take().size(), 1);
 }
