@@ -30,6 +30,8 @@ struct Variables : ::testing::Test {
         p.unit->IDMacchina = 17;
         CAccessorioInfo a;
         a.m_nIdValAccessorio = 647;
+        p.section(2).m_mapAccessori.insert(215, a); // held, not checked
+        a.m_nEscluso = 1;
         p.section(1).m_mapAccessori.insert(215, a);
     }
     double unitValue(const char *formula) { return EvaluateUnitFormula(*p.unit, QString::fromUtf8(formula), nullptr); }
@@ -84,6 +86,7 @@ TEST_F(Variables, SectionFormulasAskTheSectionThenTheUnit)
         {1, "@ACC215@", 647},
         {0, "@ACC215@", -1},
         {1, "@CHK215@", 1},
+        {2, "@CHK215@", 0},
         {0, "@CHK215@", 0},
         {1, "@SECPOS@*10+@NCOMP@", 23},
         {1, "@GETLEN@", 500},

@@ -5,7 +5,7 @@
 // closure kind 1, two units on the offer row. The inspection section (500
 // mm) stands second, after a cell filter, and carries:
 //   accessory 1  value 11, price code LAMINOX-10            5.90
-//   accessory 48 value 480, no price code (CHK48: the window is priced apart)
+//   accessory 48 value 480, no price code, checked (CHK48: the window is priced apart)
 //   accessory 60 value 600, =PRTABLE(PREZZI;CERNIERA;0;0)    6.20 (row AC01, text 700103)
 //   accessory 70 value 700, MAN42, excluded                  9.80 (priced apart)
 // Its parts (LAMIERATI 20001-20006, then PROFILO of every section, then the
@@ -62,7 +62,7 @@ struct InspectionSection : ::testing::Test {
         inspection = &p.section(1);
         setAccessory(*inspection, 70, 700, "MAN42", true, 700102);
         setAccessory(*inspection, 60, 600, "=PRTABLE(PREZZI;CERNIERA;0;0)", false, 700103);
-        setAccessory(*inspection, 48, 480, "");
+        setAccessory(*inspection, 48, 480, "", true); // checked: the window is priced apart
         setAccessory(*inspection, 1, 11, "LAMINOX-10", false, 700120);
         p.buildParts(*inspection);
         quiet.Take();
@@ -160,6 +160,21 @@ TEST_F(InspectionSection, PriceItemsLinesAndTotal)
     EXPECT_EQ(inspection->m_arrSheetParts[3].m_curCost, COleCurrency(120, 0));
     EXPECT_TRUE(inspection->m_arrSheetParts[2].m_bAlternative);
     EXPECT_EQ(inspection->m_nHandles, 2);
+}
+
+TEST_F(InspectionSection, DoorFittingsArePricedWhereTheSectionHasThem)
+{
+    // The inspection section's constructor gives it handles and hinges.
+    ASSERT_TRUE(inspection->m_bHasHandles && inspection->m_bHasHinges);
+    inspection->m_bHasHinges = 0; // handles only: 164.2999 less the hinges' 12.40
+    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(151, 8999));
+    const auto &items = inspection->m_arrAccessoryPriceItems;
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[6].m_strPriceCode, QStringLiteral("MAN25"));
+    EXPECT_DOUBLE_EQ(items[6].m_dQuantity, 2.0);
+    inspection->m_bHasHandles = 0; // neither
+    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(134, 8999));
+    EXPECT_EQ(inspection->m_arrAccessoryPriceItems.size(), 7u);
 }
 
 TEST_F(InspectionSection, MissingPricesFailTheSection)

@@ -247,7 +247,7 @@ TEST(UnitPricing, ControlsItemsOfASection)
     filter.CollectControlItems(items);
     inspection.CollectControlItems(items);
     // The probe of every section on the first one only; the door switch needs
-    // accessory 48.
+    // accessory 48 checked.
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].m_strBlockName, QStringLiteral("SONDA-T"));
     EXPECT_EQ(items[0].m_nPosition, 1);
@@ -255,6 +255,9 @@ TEST(UnitPricing, ControlsItemsOfASection)
     EXPECT_EQ(items[0].m_nBlockOrder, 2);
     EXPECT_DOUBLE_EQ(items[0].m_dValue1, -1.0);
     inspection.m_mapAccessori.insert(48, CAccessorioInfo());
+    inspection.CollectControlItems(items);
+    ASSERT_EQ(items.size(), 1u);
+    inspection.m_mapAccessori[48].m_nEscluso = 1;
     inspection.CollectControlItems(items);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].m_strBlockName, QStringLiteral("FINECORSA"));
