@@ -285,8 +285,12 @@ public:
     void AddBaseFrameMember(double section, double length, int moduleIndex, bool inner);
     // Drip trays, frame, margin, corners, panel surface and insulation of every module.
     void AddModuleExtras();
-    // Prices the module-accessory sections: total = their extra prices (returned),
-    // difference = their prices less that total; their minutes join `minutes`.
+    // Gives each module-accessory section its module index and the number of
+    // sections of that module (0 past the module list), which its prices read.
+    void NumberModuleAccessories();
+    // Prices the module-accessory sections, numbered first: total = their
+    // extra prices (returned), difference = their prices less that total;
+    // their minutes join `minutes`.
     COleCurrency CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
                                             zolva::platform::CCoreGrid *grid, COleCurrency &difference);
     // MaxModuleLength from the edition parameters 23 to 26 and the line-1 width.
