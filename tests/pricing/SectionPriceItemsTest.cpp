@@ -236,10 +236,12 @@ TEST_F(InspectionSection, ItemsPricedApartAreSoldInReverseOrder)
     grid.SetColCount(30);
     inspection->CalcSectionPrice(&grid, true, 1, -1, -1, 0);
     ASSERT_EQ(grid.GetRowCount(), 5);
-    // Demo parameters: 1 % each, packaging kind 3 at 1.5 %, no labour:
-    // 48.00 -> 53 and 9.80 -> 11 (worked in SectionPriceRulesTest's way).
-    EXPECT_EQ(grid.GetValueRowCol(2, 30), QStringLiteral("N\u00b0 1.00      \u20ac 53.00"));
-    EXPECT_EQ(grid.GetValueRowCol(4, 30), QStringLiteral("N\u00b0 1.00      \u20ac 11.00"));
+    // Demo parameters (consumables 1+1+1 %, overheads 2+5+8+2 %, margin
+    // 25 %, series 1.0), packaging kind 3 at 1.5 %, no labour, worked in
+    // SectionPriceRulesTest's way: 48.00 x 1.015 x 1.03 / 0.83 / 0.75 =
+    // 80.61 -> 81; 9.80 -> 16.46 -> 17.
+    EXPECT_EQ(grid.GetValueRowCol(2, 30), QStringLiteral("N\u00b0 1.00      \u20ac 81.00"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 30), QStringLiteral("N\u00b0 1.00      \u20ac 17.00"));
     EXPECT_TRUE(grid.GetValueRowCol(3, 30).isEmpty());
     EXPECT_EQ(grid.GetRowHeight(2), 18);
 }
