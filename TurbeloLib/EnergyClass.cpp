@@ -3,9 +3,13 @@
 #include "TurbeloLib.h"
 #include "WheelGeometry.h"
 
+#include <cmath>
+
 namespace turbelo {
 
 namespace {
+
+bool IsFlow(double flow) { return flow > 0 && std::isfinite(flow); }
 
 RotorResult StandardPoint(int variant, int waveCode, int material, double diameter, double hubM, double flow,
                           double pressureMbar, double speed)
@@ -47,6 +51,14 @@ void PointEfficiencies(const EnergyInput &in, const StreamPoint &given, double f
 
 } // namespace
 
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 double EnergyClassOf(double e) { return e >= 74 ? 1 : e >= 70 ? 2 : e >= 65 ? 3 : e >= 60 ? 4 : 5; }
 
 int EnergyClassSpeed(int speed, int material)
@@ -73,8 +85,16 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out)
         return TURBELO_BAD_WAVE_CODE;
     if (in.wheels < 1)
         return TURBELO_BAD_WHEEL_COUNT;
-    if (!(in.flow > 0))
+    if (!IsFlow(in.flow) || (in.summerFlag == 1 && !std::isfinite(in.summerFlow)))
         return TURBELO_BAD_FLOW;
+    if (!(in.diameter > 0 && std::isfinite(in.diameter)))
+        return TURBELO_BAD_DIAMETER;
+    if (!(in.pressure > 0 && std::isfinite(in.pressure)))
+        return TURBELO_BAD_PRESSURE;
+    const StreamPoint &w = in.winter, &s = in.summer;
+    if (!AllFinite({w.t1, w.t2, w.rh1, w.rh2, in.motorPower})
+        || (in.summerFlag == 1 && !AllFinite({s.t1, s.t2, s.rh1, s.rh2})))
+        return TURBELO_BAD_NUMBER;
 
     double dpS = 0, dpE = 0, etaT = 0, Qs = 0;
     if (in.diameter <= 2500) {
@@ -111,7 +131,7 @@ int LeakageFigures(double diameter, double flow, double dp, int speed, int purge
         return TURBELO_PRESSURE_DIFFERENCE_LOW;
     if (dp > 500)
         return TURBELO_PRESSURE_DIFFERENCE_HIGH;
-    if (!(flow > 0))
+    if (!IsFlow(flow))
         return TURBELO_BAD_FLOW;
     const double absDp = dp < 0 ? -dp : dp;
     const double leakage = ((absDp * 0.000238 + 1.0242) - 1) * 4383 / 1.25 * (diameter / 1000);

@@ -5,6 +5,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -29,8 +30,9 @@ int Code(FuzzedDataProvider &p) { return p.ConsumeBool() ? p.ConsumeIntegral<int
 
 bool Documented(int s)
 {
-    static const int codes[] = {-1,   0,    1104, 1105, 1106, 1107, 1119, 1121, 1122, 1201, 1202, 1203, 1207, 1208,
-                                1209, 1997, 1998, 1999, 2000, 2001, 2200, 2201, 2501, 2502, 2503, 2602};
+    static const int codes[] = {-1,   0,    1104, 1105, 1106, 1107, 1119, 1121, 1122, 1201, 1202, 1203,
+                                1207, 1208, 1209, 1210, 1212, 1213, 1214, 1997, 1998, 1999, 2000, 2001,
+                                2200, 2201, 2501, 2502, 2503, 2602};
     if (s >= 1 && s <= TURBELO_MAX_RECORDS)
         return true;
     for (int c : codes)
@@ -61,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                 d[17], d[18], d[19], d[20], d[21], d[22], d[23], candidates.data(), codes.data());
     if (!Documented(status))
         std::abort();
+    // A success never carries a value that is not a number.
+    for (int i = 0; status >= 1 && i < status && i < TURBELO_MAX_RECORDS; ++i)
+        for (double v : candidates[i].value)
+            if (!std::isfinite(v))
+                std::abort();
 
     char text[TURBELO_DESIGNATION_BUFFER_SIZE];
     char *out = text;
