@@ -1,5 +1,6 @@
 #include "EnergyClass.h"
 
+#include "Inputs.h"
 #include "TurbeloLib.h"
 #include "WheelGeometry.h"
 
@@ -8,8 +9,6 @@
 namespace turbelo {
 
 namespace {
-
-bool IsFlow(double flow) { return flow > 0 && std::isfinite(flow); }
 
 RotorResult StandardPoint(int variant, int waveCode, int material, double diameter, double hubM, double flow,
                           double pressureMbar, double speed)
@@ -51,14 +50,6 @@ void PointEfficiencies(const EnergyInput &in, const StreamPoint &given, double f
 
 } // namespace
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 double EnergyClassOf(double e) { return e >= 74 ? 1 : e >= 70 ? 2 : e >= 65 ? 3 : e >= 60 ? 4 : 5; }
 
 int EnergyClassSpeed(int speed, int material)
@@ -87,9 +78,9 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out)
         return TURBELO_BAD_WHEEL_COUNT;
     if (!IsFlow(in.flow) || (in.summerFlag == 1 && !std::isfinite(in.summerFlow)))
         return TURBELO_BAD_FLOW;
-    if (!(in.diameter > 0 && std::isfinite(in.diameter)))
+    if (!IsDiameter(in.diameter))
         return TURBELO_BAD_DIAMETER;
-    if (!(in.pressure > 0 && std::isfinite(in.pressure)))
+    if (!IsPressure(in.pressure))
         return TURBELO_BAD_PRESSURE;
     const StreamPoint &w = in.winter, &s = in.summer;
     if (!AllFinite({w.t1, w.t2, w.rh1, w.rh2, in.motorPower})

@@ -2,8 +2,6 @@
 
 #include "RotorModel.h"
 
-#include <initializer_list>
-
 // Energy class at the standard point (5/25 degC, equal flows, practically dry
 // air), efficiencies at the caller's winter and summer points, and the leakage
 // figures OACF and EATR.
@@ -36,9 +34,6 @@ struct EnergyResult {
     double winterTemperatureEff = 0, winterHumidityEff = 0; // %
     double summerTemperatureEff = 0, summerHumidityEff = 0; // %
 };
-
-// True when every value is a finite number.
-bool AllFinite(std::initializer_list<double> values);
 
 // Class 1..5 of an energy efficiency in %.
 double EnergyClassOf(double energyEfficiency);

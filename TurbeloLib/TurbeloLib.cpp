@@ -4,6 +4,7 @@
 
 #include "Designation.h"
 #include "EnergyClass.h"
+#include "Inputs.h"
 #include "Selection.h"
 #include "WheelGeometry.h"
 
@@ -44,9 +45,6 @@ int Guarded(Body body) noexcept
         return TURBELO_INTERNAL_FAILURE;
     }
 }
-
-bool IsDiameter(double d) { return d > 0 && std::isfinite(d); }
-bool IsPressure(double p) { return p > 0 && std::isfinite(p); }
 
 double SearchSpeed(double speed, int material)
 {
