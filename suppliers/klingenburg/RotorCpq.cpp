@@ -272,7 +272,8 @@ extern "C" int ROTOR_CPQ_CALCULATION_VERIFICATION(char **inTexts, double *in, do
     // Matrix by face area, casing by side and depth, drive by diameter.
     const double face = 3.14159265358979 / 4 * ((D / 1000) * (D / 1000) - hub * hub); // m2
     const double casingSide = std::max(out[31], out[32]);
-    const double depthFactor = out[33] / 290;
+    // Panels by the side, the band around them also by the depth.
+    const double depthFactor = (2 + out[33] / 290) / 3;
     const bool drive = in[34] != 0;
     const double materialFactor = material == 2 ? 1.2 : material == 3 ? 1.5 : material == 6 ? 1.65 : 1;
     out[34] = kMatrixPrice[w.profile] * materialFactor * face + 0.166 * casingSide * depthFactor
