@@ -274,8 +274,8 @@ TURBELOLIB_API int Sigla(int number, int seriesIndex, int material, double diame
 /* Searches wheels (diameter 0) or rates a given wheel.
  * (i) pressureDifference Pa (for OACF/EATR), customerCode, modelText (supplier's model text, null =
  *     empty), supplierOptionCode (101, 111, ..., 191: every wheel above 2500 mm needs one of these,
- *     else 1121), casingOptionB, driveOption, modelVariant,
- *     extraOption, supplierValue (int, forwarded to the supplier), mode (0 one wheel, 1 two half
+ *     else 1121), casingOptionB, driveOption, modelVariant, extraOption, supplierValue (int,
+ *     forwarded to the supplier), mode (0 one wheel, 1 two half
  *     wheels, 2 two wheels in series), summerFlag, criterion (2 humidity efficiency, 3 standard-point
  *     efficiency, other temperature efficiency), driveKind 0..8, casingFlag, casingCheckFlag
  *     (non-zero: checkCasingWidth/Height used), waveCode (given wheel), material 1..5, purgeFlag,
