@@ -83,8 +83,9 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out)
     if (!IsPressure(in.pressure))
         return TURBELO_BAD_PRESSURE;
     const StreamPoint &w = in.winter, &s = in.summer;
-    if (!AllFinite({w.t1, w.t2, w.rh1, w.rh2, in.motorPower})
-        || (in.summerFlag == 1 && !AllFinite({s.t1, s.t2, s.rh1, s.rh2})))
+    const double P = in.pressure;
+    if (!IsAir(w.t1, w.rh1, P) || !IsAir(w.t2, w.rh2, P) || !std::isfinite(in.motorPower)
+        || (in.summerFlag == 1 && !(IsAir(s.t1, s.rh1, P) && IsAir(s.t2, s.rh2, P))))
         return TURBELO_BAD_NUMBER;
 
     double dpS = 0, dpE = 0, etaT = 0, Qs = 0;

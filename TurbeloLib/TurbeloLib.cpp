@@ -74,10 +74,11 @@ int RefusedNumbers(const SelectionArgs &a)
     if (!AllFinite({a.winter.flow1, a.winter.flow2}) || (summer && !AllFinite({a.summer.flow1, a.summer.flow2})))
         return TURBELO_BAD_FLOW;
     const StreamPoint &w = a.winter, &s = a.summer;
-    if (!AllFinite({w.t1, w.rh1, w.t2, w.rh2, a.pressureDifference, a.requiredEfficiency, a.maxPressureDrop,
-                    a.minWidth, a.minHeight, a.maxWidth, a.maxHeight, a.checkWidth, a.checkHeight,
-                    a.efficiencyFactor})
-        || (summer && !AllFinite({s.t1, s.rh1, s.t2, s.rh2})))
+    const double P = a.pressure;
+    if (!IsAir(w.t1, w.rh1, P) || !IsAir(w.t2, w.rh2, P)
+        || (summer && !(IsAir(s.t1, s.rh1, P) && IsAir(s.t2, s.rh2, P)))
+        || !AllFinite({a.pressureDifference, a.requiredEfficiency, a.maxPressureDrop, a.minWidth, a.minHeight,
+                       a.maxWidth, a.maxHeight, a.checkWidth, a.checkHeight, a.efficiencyFactor}))
         return TURBELO_BAD_NUMBER;
     return TURBELO_OK;
 }

@@ -80,11 +80,16 @@ enum TurbeloStatus {
                                             velocity's 1106); all outputs 0 */
     TURBELO_BAD_WHEEL_COUNT = 1211,      /* (library) number of wheels below 1 (Torna_ClasseEnergetica);
                                             all outputs 0 */
-    TURBELO_BAD_NUMBER = 1212,           /* (library) a temperature, relative humidity, motor power,
-                                            pressure difference, casing size, limit or factor that the
-                                            call uses is not a finite number; all outputs 0 */
-    TURBELO_BAD_PRESSURE = 1213,         /* (library) atmospheric pressure 0 or below, or not a finite
-                                            number; all outputs 0 */
+    TURBELO_BAD_NUMBER = 1212,           /* (library) air moist air cannot be: a temperature outside
+                                            -100..200 degC, a relative humidity outside 0..100 %, or
+                                            more vapour pressure than the atmospheric pressure (not a
+                                            number included); or a
+                                            motor power, pressure difference, casing size, limit or
+                                            factor that the call uses and that is not a finite number;
+                                            GeoRotaNew: also a given casing of 100 mm or less; all
+                                            outputs 0 */
+    TURBELO_BAD_PRESSURE = 1213,         /* (library) atmospheric pressure outside 300..2000 mbar (0 or
+                                            below included) or not a number; all outputs 0 */
     TURBELO_BAD_DIAMETER = 1214,         /* (library) wheel diameter 0 or below, or not a finite number
                                             (SeleRota: below 0, since 0 asks for a search); all outputs 0 */
     TURBELO_CASING_TOO_LARGE = 1997,     /* DiaToDime: casing width over 2650 or height over 2600 */
@@ -206,8 +211,9 @@ TURBELOLIB_API int DiaToDime(double diameter, int driveKind, double casingWidth,
  *     casingWidth, casingHeight mm (0 = standard), ignored
  * (o) mass kg, outCasingWidth/outCasingHeight/casingDepth mm, price, motorPower W,
  *     motorCurrent A, motorVoltage V, motorPhases
- * Returns 0; 1201, 1208, 1212 (a casing size not a number) or 1214 (diameter 0 or below or not a
- * number), all outputs then 0; 1209 (motor outputs 0, the rest computed). */
+ * Returns 0; 1201, 1208, 1212 (a casing size not a number, or a given casing whose larger side is
+ * 100 mm or less) or 1214 (diameter 0 or below or not a number), all outputs then 0; 1209 (motor
+ * outputs 0, the rest computed). */
 TURBELOLIB_API int GeoRotaNew(int customerCode, int extraOption, double diameter, int material, int waveCode,
                               int casingFlag, int casingOptionA, int casingOptionB, int driveKind, int driveOption,
                               int optionCode, double casingWidth, double casingHeight, int ignored, double *mass,
@@ -237,10 +243,10 @@ TURBELOLIB_API int Torna_OACF_EATR(double diameter, double flow, double pressure
  * summer efficiencies are 0, the class is 5 and the electrical power is the motors' alone. A wheel
  * whose standard point is outside the face-velocity range gets COP 0, energy efficiency 0, class 5.
  * Returns 0, or (all outputs 0) 1201, 1208, 1210 (flow 0 or below or not a number; summer flow not
- * a number), 1211, 1212 (a winter temperature or humidity or the motor power not a number; with the
- * summer flag a summer temperature or humidity), 1213 (pressure 0 or below or not a number) or
- * 1214 (diameter 0 or below or not a number). The summer values are not read without the summer
- * flag. */
+ * a number), 1211, 1212 (a winter air state moist air cannot have, see the code, or the motor power
+ * not a number; with the summer flag the same for the summer point), 1213 (pressure outside
+ * 300..2000 mbar or not a number) or 1214 (diameter 0 or below or not a number). The summer values
+ * are not read without the summer flag. */
 TURBELOLIB_API int Torna_ClasseEnergetica(int modelVariant, int summerFlag, int rotorSpeed, int waveCode, int material,
                                           int wheelCount, double diameter, double flow, double pressure,
                                           double motorPower, double winterT1, double winterT2, double winterRh1,
@@ -278,7 +284,7 @@ TURBELOLIB_API int Sigla(int number, int seriesIndex, int material, double diame
  *     forwarded to the supplier), mode (0 one wheel, 1 two half
  *     wheels, 2 two wheels in series), summerFlag, criterion (2 humidity efficiency, 3 standard-point
  *     efficiency, other temperature efficiency), driveKind 0..8, casingFlag, casingCheckFlag
- *     (non-zero: checkCasingWidth/Height used), waveCode (given wheel), material 1..5, purgeFlag,
+ *     (non-zero: checkCasingWidth/Height are checked with DiaToDime and priced), waveCode (given wheel), material 1..5, purgeFlag,
  *     casingOptionA, optionCode (prices the casing, GeoRotaNew's option code; not checked against the
  *     supplier's codes) (all short); diameter mm (0 = search), rotorSpeed rpm, winter flow
  *     m3/h, T degC, RH % of streams 1 and 2, pressure mbar, requiredEfficiency %, maxPressureDrop Pa
@@ -287,11 +293,12 @@ TURBELOLIB_API int Sigla(int number, int seriesIndex, int material, double diame
  *     it is compared with the requirement)
  * (o) candidates: TURBELO_MAX_RECORDS records; codes: TURBELO_MAX_RECORDS records (supplier wheels
  *     only). Both are cleared first, and stay cleared when nothing is found or a given wheel fails.
- * Numbers: the pressure must be above 0 (else 1213), the diameter 0 or above (else 1214), the flows
- * finite (else 1210), and the temperatures, humidities, pressure difference, casing limits,
- * requirement, pressure-drop limit and efficiency factor finite (else 1212); the summer values count
- * only with the summer flag, the check casing sizes only with the casing check. A rotor speed that
- * is not a number is replaced like any other outside the range.
+ * Numbers: the pressure must lie within 300..2000 mbar (else 1213), the diameter 0 or above (else
+ * 1214), the flows finite (else 1210), the air states possible (temperatures within -100..200 degC,
+ * humidities within 0..100 %, vapour pressure below the pressure), and the pressure difference,
+ * casing limits, requirement, pressure-drop limit and efficiency factor finite (else 1212); the
+ * summer values count only with the summer flag, the check casing sizes only with the casing
+ * check. A rotor speed that is not a number is replaced like any other outside the range.
  * Returns the number of records (search), 1 (given wheel rated), 0 (search found nothing), or a
  * failure: -1, 1104, 1105, 1106, 1107, 1119, 1121, 1122, 1201, 1202, 1203, 1207, 1208, 1209, 1210,
  * 1212, 1213, 1214, 1997..2001, 2200, 2201, 2501, 2502, 2503, 2602, or a failure code of the

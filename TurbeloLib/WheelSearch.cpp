@@ -111,7 +111,8 @@ int CheckWheelFit(const SelectionArgs &a, double D, int waveCode, int n)
     if (!IsSupplierOption(a.supplierOptionCode) && D > 2500)
         return TURBELO_OPTION_NOT_AVAILABLE;
 
-    if (a.casingCheckFlag == 1) {
+    // Any casing check flag that makes SeleRota price the given casing checks it too.
+    if (a.casingCheckFlag != 0) {
         double W = a.checkWidth, H = a.checkHeight;
         if (W == 0 && H > 0)
             W = H;

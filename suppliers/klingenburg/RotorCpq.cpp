@@ -113,7 +113,9 @@ Outlet SettleOutlet(double P, double h, double x)
 bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
 {
     p = Point{};
-    if (!(std::isfinite(s.t) && std::isfinite(s.rh) && std::isfinite(e.t) && std::isfinite(e.rh)))
+    // The Magnus formula holds from -100 to 200 degC.
+    auto air = [](const Inlet &i) { return i.t >= -100 && i.t <= 200 && std::isfinite(i.rh); };
+    if (!air(s) || !air(e))
         return false;
     const double vs = s.flow / 3600 / w.area;
     const double ve = e.flow / 3600 / w.area;

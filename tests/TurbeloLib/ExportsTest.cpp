@@ -182,6 +182,17 @@ TEST(GeoRotaNew, RefusedCodes)
         EXPECT_EQ(w.price, 0);
         EXPECT_EQ(w.width, 0);
     }
+    // A given casing of 100 mm or less has no price; the larger given side counts.
+    for (double W : {50.0, 100.0}) {
+        const Wheel w = Geo(1200, 1, 3, 1, 1, W, 0);
+        EXPECT_EQ(w.status, TURBELO_BAD_NUMBER) << W;
+        EXPECT_EQ(w.price, 0);
+        EXPECT_EQ(w.mass, 0);
+    }
+    const Wheel tall = Geo(1200, 1, 3, 1, 1, 50, 1300);
+    EXPECT_EQ(tall.status, 0);
+    EXPECT_TRUE(std::isfinite(tall.price));
+    EXPECT_GT(tall.price, 0);
 }
 
 TEST(Torna_OACF_EATR, LeakageFigures)
@@ -365,10 +376,41 @@ TEST(Torna_ClasseEnergetica, NumbersItCannotRateWithGetACode)
             EXPECT_TRUE(AllZero(e));
         }
     }
-    for (double p : {0.0, -1013.0}) {
+    for (double p : {0.0, -1013.0, 299.5, 2000.5}) {
         EnergyArgs a;
         a.pressure = p;
         EXPECT_EQ(Classe(a).status, TURBELO_BAD_PRESSURE) << p;
+    }
+    // Air the moist-air formulas do not cover; their limits still count.
+    struct Air {
+        M t;
+        double tValue;
+        M rh;
+        double rhValue;
+        int status;
+    } air[] = {
+        {&EnergyArgs::wt1, -100.5, &EnergyArgs::wrh1, 80, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt1, -100, &EnergyArgs::wrh1, 80, 0},
+        {&EnergyArgs::wt2, 200.5, &EnergyArgs::wrh2, 0, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt2, 200, &EnergyArgs::wrh2, 0, 0},
+        {&EnergyArgs::st1, -300, &EnergyArgs::srh1, 45, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt1, -5, &EnergyArgs::wrh1, -0.5, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::st2, 26, &EnergyArgs::srh2, 100.5, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt2, 22, &EnergyArgs::wrh2, 100, 0},
+        {&EnergyArgs::wt2, 90, &EnergyArgs::wrh2, 50, 0},                  // 350 mbar of vapour
+        {&EnergyArgs::st2, 120, &EnergyArgs::srh2, 60, TURBELO_BAD_NUMBER}, // 1190 mbar: more than 1013
+    };
+    for (const Air &c : air) {
+        SCOPED_TRACE(testing::Message() << c.tValue << " degC, " << c.rhValue << " %");
+        EnergyArgs a;
+        a.*c.t = c.tValue;
+        a.*c.rh = c.rhValue;
+        EXPECT_EQ(Classe(a).status, c.status);
+    }
+    for (double p : {300.0, 2000.0}) {
+        EnergyArgs a;
+        a.pressure = p;
+        EXPECT_EQ(Classe(a).status, 0) << p;
     }
     for (double D : {0.0, -1200.0}) {
         EnergyArgs a;

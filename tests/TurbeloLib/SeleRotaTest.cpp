@@ -333,6 +333,7 @@ TEST(SeleRotaGiven, RefusedBeforeRating)
         {"drive kind 65535 is -1", 1200, 0, 3, 1, 65535, 0, 0, 0, TURBELO_BAD_DRIVE_KIND},
         {"drive kind 5", 1200, 0, 3, 1, 5, 0, 0, 0, TURBELO_DRIVE_NOT_AVAILABLE},
         {"casing check", 1200, 0, 3, 1, 1, 1, 0, 0, TURBELO_WHEEL_TOO_LARGE},
+        {"any casing check flag checks", 1200, 0, 3, 1, 1, 2, 0, 0, TURBELO_WHEEL_TOO_LARGE},
         {"two wheels side by side too wide", 1500, 1, 3, 1, 1, 0, 3000, 2000, TURBELO_DIMENSIONS_NOT_MET},
         {"two wheels stacked", 1500, 1, 3, 1, 1, 0, 3000, 0, 1},
     };
@@ -380,6 +381,8 @@ TEST(SeleRotaInputs, PressureAndDiameterOutsideTheirRange)
         {"given wheel at no pressure", 1200, 0, TURBELO_BAD_PRESSURE},
         {"given wheel at a negative pressure", 1200, -5, TURBELO_BAD_PRESSURE},
         {"large wheel at a negative pressure", 3000, -1013, TURBELO_BAD_PRESSURE},
+        {"search above 2000 mbar", 0, 2000.5, TURBELO_BAD_PRESSURE},
+        {"given wheel below 300 mbar", 1200, 299.5, TURBELO_BAD_PRESSURE},
         {"negative diameter", -1200, 1013, TURBELO_BAD_DIAMETER},
     };
     for (const Case &c : cases) {
@@ -389,6 +392,46 @@ TEST(SeleRotaInputs, PressureAndDiameterOutsideTheirRange)
         const Selection s = Select(withSupplier(), u);
         EXPECT_EQ(s.status, c.status);
         EXPECT_TRUE(AllZero(s));
+    }
+}
+
+TEST(SeleRotaInputs, AirOutsideTheMoistAirRange)
+{
+    using M = double Unit::*;
+    struct Case {
+        const char *name;
+        M t;
+        double tValue;
+        M rh;
+        double rhValue;
+        int summerFlag, status;
+    } cases[] = {
+        {"outdoor air below -100 degC", &Unit::t1, -100.5, &Unit::rh1, 80, 0, TURBELO_BAD_NUMBER},
+        {"exhaust air below absolute zero", &Unit::t2, -300, &Unit::rh2, 40, 0, TURBELO_BAD_NUMBER},
+        {"dry exhaust air above 200 degC", &Unit::t2, 200.5, &Unit::rh2, 0, 0, TURBELO_BAD_NUMBER},
+        {"negative humidity", &Unit::t1, -5, &Unit::rh1, -0.5, 0, TURBELO_BAD_NUMBER},
+        {"humidity above saturation", &Unit::t2, 22, &Unit::rh2, 100.5, 0, TURBELO_BAD_NUMBER},
+        {"more vapour than the atmosphere holds", &Unit::t2, 120, &Unit::rh2, 60, 0, TURBELO_BAD_NUMBER},
+        {"summer air above 200 degC", &Unit::summerT1, 250, &Unit::summerRh1, 0, 1, TURBELO_BAD_NUMBER},
+        {"summer air not read without the summer point", &Unit::summerT1, 250, &Unit::summerRh1, 0, 0, 1},
+        {"saturated exhaust", &Unit::t2, 22, &Unit::rh2, 100, 0, 1},
+    };
+    for (double D : {0.0, 1200.0, 3000.0}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << D << " mm");
+            Unit u = Given(D, D == 1200 ? 2 : 0);
+            u.flow1 = u.flow2 = u.summerFlow1 = u.summerFlow2 = D == 3000 ? 30000 : 5000;
+            u.summerFlag = c.summerFlag;
+            u.*c.t = c.tValue;
+            u.*c.rh = c.rhValue;
+            const Selection s = Select(withSupplier(), u);
+            if (c.status == 1) {
+                EXPECT_GE(s.status, 1);
+            } else {
+                EXPECT_EQ(s.status, c.status);
+                EXPECT_TRUE(AllZero(s));
+            }
+        }
     }
 }
 
