@@ -144,6 +144,12 @@ int LeakageFigures(double diameter, double flow, double dp, int speed, int purge
         if (eatr <= 0)
             eatr = 0;
     }
+    // A leakage beyond all measure against a flow next to nothing.
+    if (!AllFinite({oacf, eatr})) {
+        oacf = 0;
+        eatr = 0;
+        return TURBELO_BAD_NUMBER;
+    }
     return TURBELO_OK;
 }
 

@@ -49,8 +49,8 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out);
 double StandardTemperatureEfficiency(int variant, int waveCode, int material, double diameter, double hubM,
                                      double flow, double pressureMbar, double speed);
 
-// 0, 100, 101 or 1210 (flow 0 or below, or not a number); oacf and eatr 0 on
-// failure.
+// 0, 100, 101, 1210 (flow 0 or below, or not a number) or 1212 (figures that
+// overflow); oacf and eatr 0 on failure.
 int LeakageFigures(double diameter, double flow, double dp, int speed, int purge, double &oacf, double &eatr);
 
 } // namespace turbelo

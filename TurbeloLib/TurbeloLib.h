@@ -225,8 +225,8 @@ TURBELOLIB_API int GeoRotaNew(int customerCode, int extraOption, double diameter
  *     lines), purgeFlag short (1 = purge sector)
  * (o) oacf (outdoor-air correction factor), eatr % (exhaust-air transfer ratio)
  * Returns 0, 100 (difference below -500), 101 (above 500), 1210 (flow 0 or below or not a finite
- * number), 1212 (difference not a number), 1214 (diameter 0 or below or not a number); outputs 0
- * on failure. */
+ * number), 1212 (difference not a number, or a leakage so large against the flow that the figures
+ * overflow), 1214 (diameter 0 or below or not a number); outputs 0 on failure. */
 TURBELOLIB_API int Torna_OACF_EATR(double diameter, double flow, double pressureDifference, int rotorSpeed,
                                    int purgeFlag, double *oacf, double *eatr);
 

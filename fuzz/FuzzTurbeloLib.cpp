@@ -77,14 +77,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (strnlen(text, sizeof text) > TURBELO_DESIGNATION_MAX_LENGTH)
         std::abort();
 
+    // Every output of a call that did not fail is a number.
     double o[10];
+    auto finite = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            if (!std::isfinite(o[i]))
+                std::abort();
+    };
     short s1 = 0, s2 = 0;
-    GeoRotaNew(c[0], c[1], d[0], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], d[1], d[2], c[10], &o[0], &o[1],
-               &o[2], &o[3], &o[4], &o[5], &o[6], &s1, &s2);
+    const int geo = GeoRotaNew(c[0], c[1], d[0], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], d[1], d[2], c[10],
+                               &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &s1, &s2);
+    if (geo == 0 || geo == TURBELO_BAD_DRIVE_KIND)
+        finite(7);
     DiaToDime(d[3], c[11], d[4], d[5], &o[0]);
-    Torna_OACF_EATR(d[6], d[7], d[8], c[12], c[13], &o[0], &o[1]);
-    Torna_ClasseEnergetica(c[14], c[15], c[16], c[17], c[18], c[19], d[9], d[10], d[11], d[12], d[13], d[14], d[15],
-                           d[16], d[17], d[18], d[19], d[20], d[21], &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
-                           &o[7], &o[8], &o[9]);
+    finite(1);
+    if (Torna_OACF_EATR(d[6], d[7], d[8], c[12], c[13], &o[0], &o[1]) == 0)
+        finite(2);
+    if (Torna_ClasseEnergetica(c[14], c[15], c[16], c[17], c[18], c[19], d[9], d[10], d[11], d[12], d[13], d[14],
+                               d[15], d[16], d[17], d[18], d[19], d[20], d[21], &o[0], &o[1], &o[2], &o[3], &o[4],
+                               &o[5], &o[6], &o[7], &o[8], &o[9])
+        == 0)
+        finite(10);
     return 0;
 }

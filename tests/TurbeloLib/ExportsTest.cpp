@@ -466,6 +466,10 @@ TEST(TurbeloExports, DiametersAndSizesThatAreNoWheelGetACode)
         EXPECT_EQ(oacf, 0);
         EXPECT_EQ(eatr, 0);
     }
+    // Figures that would overflow: a huge rim against a flow next to nothing.
+    EXPECT_EQ(api().Torna_OACF_EATR(1e300, 1e-300, 250, 15, 0, &oacf, &eatr), TURBELO_BAD_NUMBER);
+    EXPECT_EQ(oacf, 0);
+    EXPECT_EQ(eatr, 0);
 }
 
 struct Designation {
