@@ -33,14 +33,16 @@ struct PriceCalcInput {
     int TipoFianco = 0, Installazione = 0, NoUn = 0;
     double f_trsp = 0, f_cambio = 1;
 };
-double PriceCalc(PiastreData &d, const PriceCalcInput &in);
+// False when the temperature-range code has no price for the series.
+bool PriceCalc(PiastreData &d, const PriceCalcInput &in, double &price);
 std::int16_t PassoEsiste(int series, int model, int pitch, int material);
 double DefrostBP(PiastreData &d, double luAl, double qar, double qae);
 double AltitudeOfPressure(double pa);
 bool AltitudePressAmb(int code, double valueIn, double &valueOut);
 double ValoriTabEurovent(PiastreData &d, int series, int model, int pitch, double target, double qstd);
-std::int16_t NrApparecchi(int series, int material, int model, int pitch, int bp, int az, int rf, int xs,
-                          int sideCode, double length);
+// Above INT16_MAX when the count does not fit the 16-bit result.
+int NrApparecchi(int series, int material, int model, int pitch, int bp, int az, int rf, int xs, int sideCode,
+                 double length);
 std::int16_t FiancoRinforzo(int series, int model, int pitch, int bp, int az, int rf, int xs, int sideCode,
                             double length);
 bool AdiabaticCooling(int cod, double pat, double effUmid, double ti, double ui, double &out);

@@ -371,11 +371,37 @@ TEST_F(NorbatoSelection, ImpossibleRequestsGiveTheirCodes)
           {"CodiceDelPassoScelto", Value::i2(13)}, {"NumeroApparecchiInSerie", Value::i2(1)}},
          int(E_INVALIDARG)},
         {"commercial group 0", {{"GruppoCommerciale", Value::i2(0)}}, int(E_INVALIDARG)},
+        // Physical inputs without meaning: a code, never a result of no number.
+        {"no fresh air", {{"PortataAriaRinnovo", Value::r8(0)}}, NREC_NO_AIR_FLOW},
+        {"negative exhaust flow", {{"PortataAriaEspulsa", Value::r8(-5000)}}, NREC_NO_AIR_FLOW},
+        {"no pressure", {{"PressioneAtmosferica", Value::r8(0)}}, NREC_NO_PRESSURE},
+        {"fresh temperature not a number", {{"TempInAriaRinnovo", Value::r8(std::nan(""))}}, NREC_NOT_A_NUMBER},
+        {"infinite exhaust humidity", {{"UmidRelEspulsaIn", Value::r8(INFINITY)}}, NREC_NOT_A_NUMBER},
+        {"price multiplier not a number", {{"MoltiplicatorePrezzi", Value::r8(std::nan(""))}}, NREC_NOT_A_NUMBER},
+        {"mode 2: no exhaust air",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(2)}, {"ModelloScelto", Value::i2(4)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"PortataAriaEspulsa", Value::r8(0)}},
+         NREC_NO_AIR_FLOW},
+        {"mode 2: more units than 16 bits hold",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(2)}, {"ModelloScelto", Value::i2(4)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"LunghezzaScelta", Value::r8(1e9)}},
+         NREC_TOO_LONG},
+        // Temperature-range codes that no price rule knows.
+        {"range code 5", {{"TemperatureRange", Value::i2(5)}}, NREC_RANGE_WITHOUT_PRICE},
+        {"range code -1", {{"TemperatureRange", Value::i2(-1)}}, NREC_RANGE_WITHOUT_PRICE},
+        {"mode 2: series 1 at range 3",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(1)}, {"ModelloScelto", Value::i2(4)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"TemperatureRange", Value::i2(3)}},
+         NREC_RANGE_WITHOUT_PRICE},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_EQ(c.putAll(searchCase(2500)), S_OK);
         ASSERT_EQ(c.putAll({{"SerieScelta", Value::i2(0)},
+                            {"TemperatureRange", Value::i2(0)},
                             {"Materiale", Value::i2(1)},
                             {"GruppoCommerciale", Value::i2(1)},
                             {"LunghezzaScelta", Value::r8(1000)},
@@ -509,4 +535,38 @@ TEST_F(NorbatoSelection, ChosenRatingsBalanceAndKeepTheEfficiencyBound)
         EXPECT_LE(rec("EtaDry", 0), 96.5 + 1e-9);
         ExpectBalanced(c, 0, k.p);
     }
+}
+
+TEST_F(NorbatoSelection, ARangeCodeWithoutPriceLeavesTheSeriesOut)
+{
+    // Series 1 prices ranges 0 to 2; range 3 would price its packs in part.
+    for (short range : {short(0), short(3)}) {
+        SCOPED_TRACE(range);
+        ASSERT_EQ(c.putAll(searchCase(2500)), S_OK);
+        ASSERT_EQ(c.put("TemperatureRange", Value::i2(range)), S_OK);
+        const int n = run();
+        ASSERT_GT(n, 0);
+        ASSERT_LE(n, 500);
+        int seriesOne = 0;
+        for (int i = 0; i < n; ++i) {
+            seriesOne += rec("CodiceSerie", i) == 1 ? 1 : 0;
+            EXPECT_GT(rec("Prezzo", i), 0);
+        }
+        if (range == 0) {
+            EXPECT_GT(seriesOne, 0);
+        } else {
+            EXPECT_EQ(seriesOne, 0);
+        }
+    }
+    // Chosen: the series-1 pack at range 2 has its price, at 3 none.
+    ASSERT_EQ(c.putAll({{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(1)},
+                        {"ModelloScelto", Value::i2(4)}, {"CodiceDelPassoScelto", Value::i2(1)},
+                        {"LunghezzaScelta", Value::r8(1000)}, {"TipoLunghezzaScelta", Value::i2(0)},
+                        {"NumeroApparecchiInSerie", Value::i2(1)}, {"TemperatureRange", Value::i2(2)}}),
+              S_OK);
+    ASSERT_EQ(run(), 1);
+    EXPECT_GT(rec("Prezzo", 0), 0);
+    ASSERT_EQ(c.put("TemperatureRange", Value::i2(3)), S_OK);
+    EXPECT_EQ(run(), NREC_RANGE_WITHOUT_PRICE);
+    EXPECT_EQ(rec("Prezzo", 0), 0);
 }
