@@ -515,6 +515,8 @@ TEST_F(NorbatoSelection, ChosenRatingsBalanceAndKeepTheEfficiencyBound)
         // Two exchangers: the condensate of both counted once.
         {"two exchangers side by side", 3, 9, 1, 1, 2, 1200, deepWinter},
         {"two exchangers in a chain", 3, 9, 1, 3, 2, 1200, deepWinter},
+        {"series 1, a chain above the cap", 1, 8, 1, 3, 3, 1200, {600, -5, 80, 5000, 22, 40, 1013}},
+        {"series 1, two above the cap", 1, 8, 1, 4, 2, 1200, {600, -5, 80, 5000, 22, 40, 1013}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
