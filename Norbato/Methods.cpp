@@ -70,7 +70,7 @@ double CalcolaPeso(const PiastreData &d, const PlateResultRecord &r, int n)
     o.bypassType = d.CodiceTipoByPass;
     o.material = d.Materiale;
     o.twoModules = d.DivisioneDueModuli == 1 ? 1 : 0;
-    return TotalWeight(r, std::max(n, 1), o);
+    return TotalWeight(r, n, o);
 }
 
 bool PressDifferenzialeMax(const PiastreData &d, const PlateResultRecord &r, std::int16_t &out)

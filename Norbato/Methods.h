@@ -13,6 +13,7 @@ struct PiastreData;
 struct PlateResultRecord;
 
 double Deumidifica(const PiastreData &d, int slot);
+// n at least 1 (the COM layer refuses fewer units).
 double CalcolaPeso(const PiastreData &d, const PlateResultRecord &r, int n);
 bool PressDifferenzialeMax(const PiastreData &d, const PlateResultRecord &r, std::int16_t &out);
 double QuotaC(const PiastreData &d, const PlateResultRecord &r);
