@@ -82,7 +82,7 @@ inline constexpr HRESULT DISP_E_PARAMNOTOPTIONAL = HRESULT(0x8002000Fu);
 
 // Result codes of IPiastre::Selezione (Nrec). A run gives the number of
 // records (mode 1: 1 to 500) or the count for record 0 (mode 2); otherwise one
-// of these says why nothing usable came out. A code from 932 up is given
+// of these says why nothing usable came out. Codes 932 to 935 are given
 // before anything is calculated, with the result table empty.
 inline constexpr short NREC_NOTHING_EVALUATED = 0;
 inline constexpr short NREC_NO_CANDIDATE = -1;            // no candidate, with another last status
@@ -103,6 +103,8 @@ inline constexpr short NREC_NO_AIR_FLOW = 933;            // an air flow of zero
 inline constexpr short NREC_NO_PRESSURE = 934;            // an atmospheric pressure of zero or less
 inline constexpr short NREC_RANGE_WITHOUT_PRICE = 935;    // a TemperatureRange code with no price (mode 2:
                                                           // for the chosen series; any mode: outside 0..4)
+inline constexpr short NREC_NO_NUMBER_OUT = 936;          // inputs outside what the model rates: a result
+                                                          // came out as no number (the table is emptied)
 
 inline constexpr DISPID DISPID_UNKNOWN = -1;
 inline constexpr DISPID DISPID_PROPERTYPUT = -3;

@@ -740,6 +740,16 @@ std::int16_t Selezione(PiastreData &d)
         r.DP_diff_incremento = DifferentialPressureIncrement(r, d.OpzioneXS, d.DP_diff_int);
     }
     SetCutSize(0);
+    // Inputs the checks let through may still lie outside what the model
+    // rates (below absolute zero, say): no record that holds no number.
+    for (int i = 0; i < result && i < kResultCapacity; ++i) {
+        if (!RecordFinite(m.table.rec[i])) {
+            m.table.clear();
+            d.slot[0] = SlotCopy{};
+            d.Eta_dry_Qae_bal = 0;
+            return abi::NREC_NO_NUMBER_OUT;
+        }
+    }
     d.Eta_dry_Qae_bal = m.table.rec[0].EtaDryQaeBal;
     d.slot[0].EtaWetBal = m.table.rec[0].EtaWetQarBalDesignT;
     return std::int16_t(result);

@@ -388,6 +388,13 @@ TEST_F(NorbatoSelection, ImpossibleRequestsGiveTheirCodes)
           {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
           {"LunghezzaScelta", Value::r8(1e9)}},
          NREC_TOO_LONG},
+        // Inputs beyond what the model rates: no record of no number.
+        {"fresh air below absolute zero", {{"TempInAriaRinnovo", Value::r8(-300)}}, NREC_NO_NUMBER_OUT},
+        {"mode 2: exhaust at 500 C",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(3)}, {"ModelloScelto", Value::i2(9)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"TempInAriaEspulsa", Value::r8(500)}},
+         NREC_NO_NUMBER_OUT},
         // Temperature-range codes that no price rule knows.
         {"range code 5", {{"TemperatureRange", Value::i2(5)}}, NREC_RANGE_WITHOUT_PRICE},
         {"range code -1", {{"TemperatureRange", Value::i2(-1)}}, NREC_RANGE_WITHOUT_PRICE},
