@@ -3,6 +3,7 @@
 
 #include "support/StartupInstallation.h"
 #include "support/TestDatabase.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -321,6 +322,26 @@ TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to register ") + norbatoPath(refusing),
                                     QStringLiteral("Warning: DLL Library Norbato not register correct.")}));
+}
+
+TEST(ExtraInit, AUserWhoCannotWriteTheMachineStoreRegistersThePlateLibraryForHimself)
+{
+    StartupInstallation inst;
+    inst.useDemoEdition();
+    inst.lockMachineStore();
+    const StartupRun r = inst.run();
+    SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(r.boxes.isEmpty());
+
+    const std::string classKey = "Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}\\InprocServer32";
+    zolva::registry::View view(inst.machineStoreFile().toStdString(), inst.userStoreFile().toStdString());
+    ASSERT_TRUE(view.load());
+    EXPECT_EQ(view.getString(classKey, ""), QFileInfo(norbatoPath(inst)).canonicalFilePath().toStdString());
+    EXPECT_TRUE(view.user().keyExists(classKey));
+    // The machine-wide store is as the installation wrote it.
+    EXPECT_FALSE(view.machine().keyExists("Software\\Classes"));
+    EXPECT_EQ(view.getDword("Software\\375116", "BRAND"), 1u);
 }
 
 TEST(ExtraInit, AnEditionForcesItsFoldersAndEnglishForTheNextStart)
