@@ -301,6 +301,28 @@ INSTANTIATE_TEST_SUITE_P(
                         "ABC-1", "0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(ExtraInit, TheInstallationFilesFirstLineMovesThePricesConnection)
+{
+    // Another prices file beside the first, with two more price rows.
+    auto prepare = [](StartupInstallation &i, const QByteArray &firstLine) {
+        ASSERT_TRUE(QFile::copy(i.database(QStringLiteral("PREZZI.MDB")), i.database(QStringLiteral("ALTRI.MDB"))));
+        ASSERT_TRUE(ExecOnDatabase(i.database(QStringLiteral("ALTRI.MDB")),
+                                   QStringLiteral("INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('ALTRO-1', 1);"
+                                                  "INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('ALTRO-2', 2)")));
+        i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), firstLine + "\r\nABC-1\r\n", QStringLiteral("user-pass"));
+    };
+    const StartupRun same = startWith([&](StartupInstallation &i) { prepare(i, "Options=QSQLITE_BUSY_TIMEOUT=2000"); });
+    const StartupRun moved = startWith([&](StartupInstallation &i) { prepare(i, "Database=([V])/ALTRI.MDB"); });
+    SCOPED_TRACE(moved.out.toStdString() + moved.err.toStdString());
+    ASSERT_EQ(same.value(QStringLiteral("ok")), QStringLiteral("1"));
+    ASSERT_EQ(moved.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(moved.boxes.isEmpty());
+    const int before = same.value(QStringLiteral("prices")).toInt();
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(moved.value(QStringLiteral("prices")).toInt(), before + 2);
+    EXPECT_EQ(moved.value(QStringLiteral("prices2")).toInt(), before + 2);
+}
+
 TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
 {
     StartupInstallation inst;
