@@ -5,6 +5,8 @@
 #include "support/TestDatabase.h"
 #include "platform/registry/RegistryStore.h"
 
+#include <proselecta2_ws.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -321,6 +323,40 @@ TEST(ExtraInit, TheInstallationFilesFirstLineMovesThePricesConnection)
     EXPECT_GT(before, 0);
     EXPECT_EQ(moved.value(QStringLiteral("prices")).toInt(), before + 2);
     EXPECT_EQ(moved.value(QStringLiteral("prices2")).toInt(), before + 2);
+}
+
+TEST(ExtraInit, TheFanWebServiceARunStartedEndsWithItAndOneFoundRunningStays)
+{
+    StartupInstallation inst;
+    inst.writeBrandFile(kMirten, brandConfig());
+    ASSERT_TRUE(QDir().mkpath(inst.folder() + QStringLiteral("/GOEBHARDT")));
+    const QString service = StartupInstallation::demoFolder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice");
+    ASSERT_TRUE(QFile::link(service, inst.folder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice")));
+    inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("0"));
+    // This process asks the service's lock in the run's runtime folder.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(inst.runtimeDir()));
+    char pidFile[512];
+    ASSERT_EQ(ProSelecta2PidFile(pidFile, sizeof pidFile), 0);
+
+    StartupRun r = inst.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1")) << r.out.toStdString();
+    // The run started the service (its pid file is there) and ended it.
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(pidFile)));
+    EXPECT_EQ(IsWebserviceRunning(), 0);
+
+    const QByteArray exe = QFile::encodeName(service);
+    ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
+    const int pid = ProSelecta2ServicePid();
+    ASSERT_GT(pid, 0);
+    r = inst.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(ProSelecta2ServicePid(), pid);
+    EXPECT_EQ(StopWebservice(pid), 0);
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
