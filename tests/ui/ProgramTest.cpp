@@ -239,6 +239,56 @@ INSTANTIATE_TEST_SUITE_P(Platforms, HeadlessStart,
                          ::testing::Values(HeadlessCase{"Offscreen", "offscreen"}, HeadlessCase{"Minimal", "minimal"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An X server of the test's own.
+struct Xvfb {
+    QProcess server;
+    QString display;
+    Xvfb()
+    {
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1024x768x24")});
+        QByteArray out;
+        while (!out.contains('\n') && server.waitForReadyRead(20000))
+            out += server.readAllStandardOutput();
+        if (!out.trimmed().isEmpty())
+            display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
+    }
+    ~Xvfb()
+    {
+        server.terminate();
+        server.waitForFinished(10000);
+    }
+};
+
+TEST(Program, OnAScreenTheFailureReachesStandardErrorWhileItsBoxIsOpen)
+{
+    Xvfb x;
+    ASSERT_FALSE(x.display.isEmpty()) << "Xvfb did not start: " << x.server.readAllStandardError().toStdString();
+    zolva::test::TempDir dir;
+    const QString empty = dir.file(QStringLiteral("nothing here"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    QProcessEnvironment env = userEnvironment(dir, empty);
+    env.insert(QStringLiteral("DISPLAY"), x.display);
+    QProcess zolva;
+    zolva.setProcessEnvironment(env);
+    zolva.setWorkingDirectory(empty);
+    zolva.start(kDemo + QStringLiteral("/Zolva"), {});
+    ASSERT_TRUE(zolva.waitForStarted(30000));
+    QByteArray err;
+    QElapsedTimer clock;
+    clock.start();
+    while (!err.contains("Error Code 01") && zolva.state() == QProcess::Running && clock.elapsed() < 20000) {
+        zolva.waitForReadyRead(200);
+        err += zolva.readAllStandardError();
+    }
+    // The box waits for its OK, and the text is out already.
+    EXPECT_EQ(zolva.state(), QProcess::Running);
+    EXPECT_TRUE(err.contains("Error Code 01: Error!! File Configuration not found")) << err.toStdString();
+    zolva.kill();
+    zolva.waitForFinished(10000);
+}
+
 TEST(Program, ADisplayThatDoesNotAnswerIsSaidSoAndIsNoCrash)
 {
     // A display number no X server listens on.
