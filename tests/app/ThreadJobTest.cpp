@@ -122,31 +122,21 @@ TEST(MyThreadJob, EndsTheServiceItStartedAndNoOther)
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     zolva::platform::Profile profile;
     profile.setRegistryKey(QStringLiteral("JobTest"));
-    g_stopped.clear();
-
-    // Found running: left alone at exit.
-    {
+    // A service found running is left alone; one started here is ended, once,
+    // even while the job is still at work.
+    for (const bool foundRunning : {true, false}) {
+        SCOPED_TRACE(foundRunning ? "found running" : "started here");
+        g_stopped.clear();
+        g_running = foundRunning ? 1 : 0;
         CMyThreadJob job(&profile);
         job.SetService(kFakeService);
-        g_running = 1;
         job.m_nTask = 1;
         job.Start(nullptr, 0);
         job.EndStartedService();
+        job.EndStartedService();
+        EXPECT_EQ(g_stopped, foundRunning ? std::vector<int>{} : std::vector<int>{4242});
+        EXPECT_EQ(g_running, foundRunning ? 1 : 0);
         EXPECT_EQ(job.StartedServicePid(), 0);
-        EXPECT_TRUE(g_stopped.empty());
-    }
-    // Started here: ended at exit, once, even while the job is still at work.
-    {
-        CMyThreadJob job(&profile);
-        job.SetService(kFakeService);
-        g_running = 0;
-        job.m_nTask = 1;
-        job.Start(nullptr, 0);
-        job.EndStartedService();
-        EXPECT_EQ(g_stopped, std::vector<int>{4242});
-        job.EndStartedService();
-        EXPECT_EQ(g_stopped.size(), 1u);
-        EXPECT_EQ(g_running, 0);
     }
     qunsetenv("XDG_CONFIG_HOME");
 }

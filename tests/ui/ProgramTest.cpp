@@ -91,6 +91,15 @@ QProcessEnvironment userEnvironment(const zolva::test::TempDir &dir, const QStri
     return env;
 }
 
+// Starts `program` in `folder` with `env`, as a user's desktop would.
+void startIn(QProcess &process, const QProcessEnvironment &env, const QString &folder,
+             const QString &program = kDemo + QStringLiteral("/Zolva"))
+{
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(program, {});
+}
+
 // Sets XDG_RUNTIME_DIR of this process for the web service's calls.
 struct RuntimeFolder {
     QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
@@ -144,9 +153,7 @@ TEST(Program, TheDemoInstallationMovedAwayFromTheBuildStartsAndEndsCleanly)
     QProcessEnvironment env = userEnvironment(dir, inst);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess zolva;
-    zolva.setProcessEnvironment(env);
-    zolva.setWorkingDirectory(inst);
-    zolva.start(inst + QStringLiteral("/Zolva"), {});
+    startIn(zolva, env, inst, inst + QStringLiteral("/Zolva"));
     ASSERT_TRUE(zolva.waitForStarted(30000));
     QElapsedTimer clock;
     clock.start();
@@ -220,9 +227,7 @@ TEST_P(HeadlessStart, AFailureGoesToStandardErrorAndEndsTheProgram)
     QProcessEnvironment env = userEnvironment(dir, empty);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(GetParam().platform));
     QProcess zolva;
-    zolva.setProcessEnvironment(env);
-    zolva.setWorkingDirectory(empty);
-    zolva.start(kDemo + QStringLiteral("/Zolva"), {});
+    startIn(zolva, env, empty);
     const bool ended = zolva.waitForFinished(30000);
     if (!ended) {
         zolva.kill();
@@ -271,9 +276,7 @@ TEST(Program, OnAScreenTheFailureReachesStandardErrorWhileItsBoxIsOpen)
     QProcessEnvironment env = userEnvironment(dir, empty);
     env.insert(QStringLiteral("DISPLAY"), x.display);
     QProcess zolva;
-    zolva.setProcessEnvironment(env);
-    zolva.setWorkingDirectory(empty);
-    zolva.start(kDemo + QStringLiteral("/Zolva"), {});
+    startIn(zolva, env, empty);
     ASSERT_TRUE(zolva.waitForStarted(30000));
     QByteArray err;
     QElapsedTimer clock;
@@ -299,9 +302,7 @@ TEST(Program, ADisplayThatDoesNotAnswerIsSaidSoAndIsNoCrash)
     QProcessEnvironment env = userEnvironment(dir, dir.path());
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
     QProcess zolva;
-    zolva.setProcessEnvironment(env);
-    zolva.setWorkingDirectory(dir.path());
-    zolva.start(kDemo + QStringLiteral("/Zolva"), {});
+    startIn(zolva, env, dir.path());
     ASSERT_TRUE(zolva.waitForFinished(30000));
     EXPECT_EQ(zolva.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zolva.exitCode(), 2);
