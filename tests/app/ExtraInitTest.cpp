@@ -1,6 +1,7 @@
 // The second start-up stage through the whole start-up, each run in a
 // process of its own on its own installation.
 
+#include "support/ScopedEnv.h"
 #include "support/StartupInstallation.h"
 #include "support/TestDatabase.h"
 #include "platform/registry/RegistryStore.h"
@@ -334,8 +335,7 @@ TEST(ExtraInit, TheFanWebServiceARunStartedEndsWithItAndOneFoundRunningStays)
     ASSERT_TRUE(QFile::link(service, inst.folder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice")));
     inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("0"));
     // This process asks the service's lock in the run's runtime folder.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(inst.runtimeDir()));
+    zolva::test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(inst.runtimeDir()));
     char pidFile[512];
     ASSERT_EQ(ProSelecta2PidFile(pidFile, sizeof pidFile), 0);
 
@@ -353,10 +353,6 @@ TEST(ExtraInit, TheFanWebServiceARunStartedEndsWithItAndOneFoundRunningStays)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(ProSelecta2ServicePid(), pid);
     EXPECT_EQ(StopWebservice(pid), 0);
-    if (runtime.isNull())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)

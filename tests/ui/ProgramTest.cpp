@@ -2,6 +2,7 @@
 // moved away from the build tree, what `cmake --install` makes, and the
 // starts that cannot show a window.
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <proselecta2_ws.h>
@@ -100,19 +101,6 @@ void startIn(QProcess &process, const QProcessEnvironment &env, const QString &f
     process.start(program, {});
 }
 
-// Sets XDG_RUNTIME_DIR of this process for the web service's calls.
-struct RuntimeFolder {
-    QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
-    explicit RuntimeFolder(const QString &folder) { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder)); }
-    ~RuntimeFolder()
-    {
-        if (previous.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", previous);
-    }
-};
-
 TEST(Program, TheDemoInstallationMovedAwayFromTheBuildStartsAndEndsCleanly)
 {
     zolva::test::TempDir dir;
@@ -172,7 +160,8 @@ TEST(Program, TheDemoInstallationMovedAwayFromTheBuildStartsAndEndsCleanly)
 
     // Ended as a session ends it: the exit steps run, and the fan web service
     // that this run started ends with it.
-    RuntimeFolder runtime(dir.file(QStringLiteral("run")));
+    // This process asks the service's lock in the run's runtime folder.
+    zolva::test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(dir.file(QStringLiteral("run"))));
     char pidFile[512];
     ASSERT_EQ(ProSelecta2PidFile(pidFile, sizeof pidFile), 0);
     for (int i = 0; i < 300 && !QFile::exists(QFile::decodeName(pidFile)); ++i)
