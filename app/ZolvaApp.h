@@ -9,8 +9,9 @@
 // windows runs headless, here in the engine; the program installs a shell
 // with windows, tests and headless runs one without.
 //
-// Every start-up failure is shown as a message box and written to standard
-// error, and InitInstance returns false; StartupError() tells which.
+// Every start-up failure is written to standard error, then shown as a
+// message box (a box may wait for someone who is not there), and
+// InitInstance returns false; StartupError() tells which.
 //
 // The application object owns the database sessions (CDatabaseHolders) and
 // the cached tables (CCachedTables); the second stage registers them as the
@@ -75,9 +76,6 @@ public:
     QString CollectLibraryVersions(qint16 group) const;
     // Shows the about box.
     void OnAppAbout();
-    // Internal functions: the prices database's internal-use code equals the
-    // installation code, and there is one.
-    bool InternalUseGranted() const;
     // The installation folder of the profile ("Path"/"INSTALLATION").
     QString InstallationFolder() const;
 
@@ -127,7 +125,10 @@ public:
     // sessions and cached tables come from the two bases.
     QString m_strDBVer, m_strExeVer;
     QString m_strXmlVersion, m_strPriceXmlVersion;
-    QString m_strInternalUse, m_strInstallationCode;
+    // INTERNALUSE of [INFO CFG] as read ("-1" without one); the installation
+    // is marked for internal use when it is empty.
+    QString m_strInternalUse;
+    QString m_strInstallationCode;
     std::unique_ptr<CPdfDriver> m_pdfDriver;
     zolva::platform::AutomationServer m_server;
     bool m_bQuiet = false;
@@ -145,8 +146,9 @@ public:
     bool m_bSecondPriceListLoaded = false;
 
 private:
-    // Shows the start-up failure's box, then records it; Failed records one
-    // whose box was shown already.
+    // Records the start-up failure and writes it to standard error, then
+    // shows its box (without a box sink the box itself is that line);
+    // Failed records one whose boxes were shown already.
     bool Fail(const QString &text, const QString &caption = QString(), unsigned flags = 0);
     bool Failed(const QString &text);
     // Makes this object's sessions, caches and language texts the ones the

@@ -34,6 +34,7 @@
 #include <vector>
 
 class CBaseSect;
+struct infoCfgCoeffEurovent;
 class CAccessoriModuloSect;
 namespace zolva::pricing {
 struct CPriceSheetRun;
@@ -66,6 +67,12 @@ extern int g_nSchemaZoom;       // schematic print zoom, percent
 extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
 extern bool g_bSchemaScaledWidth;
+
+// The base of what an engine keeps for one unit (COffer::m_pPricingState).
+class CUnitEngineState {
+public:
+    virtual ~CUnitEngineState() = default;
+};
 
 // How the offer reaches its document's fan views (the document fills it).
 class IOfferDocument {
@@ -280,8 +287,12 @@ public:
     void AddBaseFrameMember(double section, double length, int moduleIndex, bool inner);
     // Drip trays, frame, margin, corners, panel surface and insulation of every module.
     void AddModuleExtras();
-    // Prices the module-accessory sections: total = their extra prices (returned),
-    // difference = their prices less that total; their minutes join `minutes`.
+    // Gives each module-accessory section its module index and the number of
+    // sections of that module (0 past the module list), which its prices read.
+    void NumberModuleAccessories();
+    // Prices the module-accessory sections, numbered first: total = their
+    // extra prices (returned), difference = their prices less that total;
+    // their minutes join `minutes`.
     COleCurrency CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
                                             zolva::platform::CCoreGrid *grid, COleCurrency &difference);
     // MaxModuleLength from the edition parameters 23 to 26 and the line-1 width.
@@ -476,6 +487,10 @@ public:
     std::uint8_t m_bTestRunning = 0;
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 
+    // What the pricing engine keeps for the unit beyond these members; the
+    // unit owns it, and a full reset drops it.
+    mutable std::unique_ptr<CUnitEngineState> m_pPricingState;
+
     // ---- modules and extras -------------------------------------------
     std::vector<infoPannelliSezione> m_arrModules;
     std::vector<std::unique_ptr<CAccessoriModuloSect>> m_arrModuleAccessories;
@@ -538,6 +553,19 @@ public:
     CDBCmdBase *OffersDatabase() const;
     // The information sheet's choice as the two save flags.
     void ApplySaveChoice(zolva::platform::OfferSaveChoice choice);
+
+    // The extra price lines as the offer documents print them
+    // (model/OfferHeader.cpp); n counts from 0 and beyond the lines gives an
+    // empty text. A line summed into the unit's price (separate-total flag)
+    // is listed without its price and is not among the printed ones.
+    QString GetExtraPriceLine(int n) const;
+    QString GetPrintedExtraPriceText(int n, bool price) const;
+    int CountPrintedExtraPrices() const;
+    // The Eurovent coefficient row of the unit's supply flow: false, with a
+    // cleared row (id -1), when the option APPLICACOEFFEUROVENT is 0 or no
+    // row's flow range holds the flow.
+    bool ApplyEuroventCoefficient(infoCfgCoeffEurovent &coefficient) const;
+    infoCfgCoeffEurovent FindEuroventCoefficient() const;
 
     // Stored with the header beside BILLINGCURR and PRICECURR (OFFERTE 24, 26).
     QString m_strCurrency3, m_strCurrency4;

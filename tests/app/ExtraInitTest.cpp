@@ -1,8 +1,12 @@
 // The second start-up stage through the whole start-up, each run in a
 // process of its own on its own installation.
 
+#include "support/ScopedEnv.h"
 #include "support/StartupInstallation.h"
 #include "support/TestDatabase.h"
+#include "platform/registry/RegistryStore.h"
+
+#include <proselecta2_ws.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,7 +53,7 @@ TEST(ExtraInit, TheDemoInstallationStartsToItsMainWindow)
     EXPECT_TRUE(r.boxes.isEmpty());
     EXPECT_EQ(r.title, QString::fromUtf8("Mirten - Progettazione unità di trattamento aria"));
     for (const char *part : {"comefri=1", "ebm=1", "sirelib=1", "language=Italiano", "print=Italiano",
-                             "internaluse=-1", "granted=0", "standard=1", "pricing=1", "open=0"}) {
+                             "internaluse=-1", "marked=0", "standard=1", "pricing=1", "open=0"}) {
         const QString p = QLatin1String(part);
         EXPECT_EQ(r.value(p.section(QLatin1Char('='), 0, 0)), p.section(QLatin1Char('='), 1)) << part;
     }
@@ -261,23 +265,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InternalUseCase {
     const char *name;
-    QByteArray installationFile; // empty: no file
-    const char *infoCfg;         // the [INFO CFG] row; null: none
-    const char *internalUse;
-    const char *granted;
+    const char *infoCfg;     // the INTERNALUSE value of the [INFO CFG] row (SQL); null: no row
+    const char *internalUse; // as the driver prints it ("-" for an empty text)
+    const char *marked;
 };
 
 class InternalUse : public ::testing::TestWithParam<InternalUseCase> {};
 
-TEST_P(InternalUse, IsGrantedOnlyByAMatchingCode)
+// One rule: the installation is marked for internal use when its text is empty.
+TEST_P(InternalUse, IsMarkedByAnEmptyText)
 {
     const InternalUseCase &c = GetParam();
     const StartupRun r = startWith([&](StartupInstallation &i) {
-        if (!c.installationFile.isEmpty())
-            i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), c.installationFile, QStringLiteral("user-pass"));
+        // An installation code in the installation file plays no part.
+        i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), "User=zolva\r\nABC-1\r\n", QStringLiteral("user-pass"));
         if (c.infoCfg) {
             ASSERT_TRUE(ExecOnDatabase(i.database(QStringLiteral("PREZZI.MDB")),
-                                       QStringLiteral("INSERT INTO [INFO CFG] (INTERNALUSE) VALUES ('%1')")
+                                       QStringLiteral("INSERT INTO [INFO CFG] (INTERNALUSE) VALUES (%1)")
                                            .arg(QLatin1String(c.infoCfg))));
         }
     });
@@ -285,20 +289,68 @@ TEST_P(InternalUse, IsGrantedOnlyByAMatchingCode)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_TRUE(r.boxes.isEmpty());
     EXPECT_EQ(r.value(QStringLiteral("internaluse")), QLatin1String(c.internalUse));
-    EXPECT_EQ(r.value(QStringLiteral("granted")), QLatin1String(c.granted));
+    EXPECT_EQ(r.value(QStringLiteral("marked")), QLatin1String(c.marked));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InternalUse,
-    ::testing::Values(
-        InternalUseCase{"NoFileNoRow", {}, nullptr, "-1", "0"},
-        InternalUseCase{"CodeWithoutRow", "User=zolva\r\nABC-1\r\n", nullptr, "-1", "0"},
-        InternalUseCase{"MatchingRow", "User=zolva\r\nABC-1\r\n", "ABC-1", "ABC-1", "1"},
-        InternalUseCase{"EmptyRowWithoutFile", {}, "", "-1", "0"},
-        // A first line with a key that no data link allows: the whole file is ignored.
-        InternalUseCase{"RefusedFirstLine", "Jet OLEDB:System Database=([V])/system.mdw\r\nABC-1\r\n", "ABC-1",
-                        "ABC-1", "0"}),
+    ::testing::Values(InternalUseCase{"NoRow", nullptr, "-1", "0"},
+                      InternalUseCase{"EmptyText", "''", "-", "1"},
+                      InternalUseCase{"AnyText", "'ABC-1'", "ABC-1", "0"},
+                      InternalUseCase{"Blanks", "'  '", "__", "0"},
+                      InternalUseCase{"Null", "NULL", "-1", "0"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ExtraInit, TheInstallationFilesFirstLineMovesThePricesConnection)
+{
+    // Another prices file beside the first, with two more price rows.
+    auto prepare = [](StartupInstallation &i, const QByteArray &firstLine) {
+        ASSERT_TRUE(QFile::copy(i.database(QStringLiteral("PREZZI.MDB")), i.database(QStringLiteral("ALTRI.MDB"))));
+        ASSERT_TRUE(ExecOnDatabase(i.database(QStringLiteral("ALTRI.MDB")),
+                                   QStringLiteral("INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('ALTRO-1', 1);"
+                                                  "INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('ALTRO-2', 2)")));
+        i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), firstLine + "\r\nABC-1\r\n", QStringLiteral("user-pass"));
+    };
+    const StartupRun same = startWith([&](StartupInstallation &i) { prepare(i, "Options=QSQLITE_BUSY_TIMEOUT=2000"); });
+    const StartupRun moved = startWith([&](StartupInstallation &i) { prepare(i, "Database=([V])/ALTRI.MDB"); });
+    SCOPED_TRACE(moved.out.toStdString() + moved.err.toStdString());
+    ASSERT_EQ(same.value(QStringLiteral("ok")), QStringLiteral("1"));
+    ASSERT_EQ(moved.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(moved.boxes.isEmpty());
+    const int before = same.value(QStringLiteral("prices")).toInt();
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(moved.value(QStringLiteral("prices")).toInt(), before + 2);
+    EXPECT_EQ(moved.value(QStringLiteral("prices2")).toInt(), before + 2);
+}
+
+TEST(ExtraInit, TheFanWebServiceARunStartedEndsWithItAndOneFoundRunningStays)
+{
+    StartupInstallation inst;
+    inst.writeBrandFile(kMirten, brandConfig());
+    ASSERT_TRUE(QDir().mkpath(inst.folder() + QStringLiteral("/GOEBHARDT")));
+    const QString service = StartupInstallation::demoFolder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice");
+    ASSERT_TRUE(QFile::link(service, inst.folder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice")));
+    inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("0"));
+    // This process asks the service's lock in the run's runtime folder.
+    zolva::test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(inst.runtimeDir()));
+    char pidFile[512];
+    ASSERT_EQ(ProSelecta2PidFile(pidFile, sizeof pidFile), 0);
+
+    StartupRun r = inst.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1")) << r.out.toStdString();
+    // The run started the service (its pid file is there) and ended it.
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(pidFile)));
+    EXPECT_EQ(IsWebserviceRunning(), 0);
+
+    const QByteArray exe = QFile::encodeName(service);
+    ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
+    const int pid = ProSelecta2ServicePid();
+    ASSERT_GT(pid, 0);
+    r = inst.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(ProSelecta2ServicePid(), pid);
+    EXPECT_EQ(StopWebservice(pid), 0);
+}
 
 TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
 {
@@ -321,6 +373,26 @@ TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to register ") + norbatoPath(refusing),
                                     QStringLiteral("Warning: DLL Library Norbato not register correct.")}));
+}
+
+TEST(ExtraInit, AUserWhoCannotWriteTheMachineStoreRegistersThePlateLibraryForHimself)
+{
+    StartupInstallation inst;
+    inst.useDemoEdition();
+    inst.lockMachineStore();
+    const StartupRun r = inst.run();
+    SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(r.boxes.isEmpty());
+
+    const std::string classKey = "Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}\\InprocServer32";
+    zolva::registry::View view(inst.machineStoreFile().toStdString(), inst.userStoreFile().toStdString());
+    ASSERT_TRUE(view.load());
+    EXPECT_EQ(view.getString(classKey, ""), QFileInfo(norbatoPath(inst)).canonicalFilePath().toStdString());
+    EXPECT_TRUE(view.user().keyExists(classKey));
+    // The machine-wide store is as the installation wrote it.
+    EXPECT_FALSE(view.machine().keyExists("Software\\Classes"));
+    EXPECT_EQ(view.getDword("Software\\375116", "BRAND"), 1u);
 }
 
 TEST(ExtraInit, AnEditionForcesItsFoldersAndEnglishForTheNextStart)
