@@ -4,6 +4,7 @@
 // appends plain CAD object records; a view of a pair (1/3, 0/2, 4/5) that is
 // "mirrored" repeats each object in the pair's second view.
 
+#include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -34,32 +35,24 @@ struct Emitter {
             cad.AddObject(o);
         }
     }
-    void line(double x1, double y1, double x2, double y2, int view, bool mirrored, double style = 0.0,
-              double value1 = -1.0)
+    void add(int kind, double x1, double x2, double y1, double y2, int view, bool mirrored, double style,
+             double value1)
     {
-        infoOggettiCad o;
-        o.kind = 1;
-        o.x1 = x1;
-        o.y1 = y1;
-        o.x2 = x2;
-        o.y2 = y2;
+        infoOggettiCad o = zolva::drawings::CadRecord(kind, x1, x2, y1, y2);
         o.style = style;
         o.value1 = value1;
         put(o, view, mirrored);
+    }
+    void line(double x1, double y1, double x2, double y2, int view, bool mirrored, double style = 0.0,
+              double value1 = -1.0)
+    {
+        add(1, x1, x2, y1, y2, view, mirrored, style, value1);
     }
     // x from x over width (negative to the left), between the heights y1 and y2.
     void rect(double x, double width, double y1, double y2, int view, bool mirrored, double style = 0.0,
               double value1 = -1.0)
     {
-        infoOggettiCad o;
-        o.kind = 2;
-        o.x1 = x;
-        o.x2 = width;
-        o.y1 = y1;
-        o.y2 = y2;
-        o.style = style;
-        o.value1 = value1;
-        put(o, view, mirrored);
+        add(2, x, width, y1, y2, view, mirrored, style, value1);
     }
 };
 
@@ -126,14 +119,13 @@ QString frameLayer(const CBaseSect &host)
     return host.m_strCadLayer.isEmpty() ? QStringLiteral("SERRANDE") : host.m_strCadLayer;
 }
 
+// A damper frame's group: the given one, or the section's position for -1
+// unless the section keeps -1.
+int frameGroup(const CBaseSect &s, int group) { return (group == -1 && !s.m_bNoGroup) ? s.GetPosition() : group; }
+
 infoOggettiCad rectRecord(double x, double width, double y1, double y2, double style, double value1)
 {
-    infoOggettiCad r;
-    r.kind = 2;
-    r.x1 = x;
-    r.x2 = width;
-    r.y1 = y1;
-    r.y2 = y2;
+    infoOggettiCad r = zolva::drawings::CadRecord(2, x, width, y1, y2);
     r.style = style;
     r.value1 = value1;
     return r;
@@ -332,7 +324,7 @@ void CBaseSect::AddDamperBladesYCad(infoPannelliSezione &module, const infoOgget
     if (!m_pOffer)
         return;
     COffer &u = *m_pOffer;
-    const int g = (group == -1 && !m_bNoGroup) ? m_nPosition : group;
+    const int g = frameGroup(*this, group);
     Emitter e{module.m_arrCad, g, ++u.m_nCadObjectNumber, frameLayer(*this)};
     infoOggettiCad r = rect;
     if (hidden) {
@@ -341,28 +333,19 @@ void CBaseSect::AddDamperBladesYCad(infoPannelliSezione &module, const infoOgget
     }
     const double x = r.x1, w = r.x2, y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
     const double F = m_nOpeningMargin, F2 = m_nLimits[0];
+    // The side view's frame stands in both side views; the top view's
+    // frame is the face damper's depth deep.
     const bool side = view == 1 || view == 3;
-    if (side) {
-        e.rect(x, w, y1, y2, 1, true, r.style, r.value1);
-        if (!noBlades) {
-            u.AddDamperBladesY(x, y1, 1, y2 - y1, module.m_arrCad, g, e.number);
-            u.AddDamperBladesY(x, y1, 3, y2 - y1, module.m_arrCad, g, e.number);
-        }
-        e.rect(x, w, y2, y2 + F, 1, true);
-        e.rect(x, w, y1 - F, y1, 1, true);
-        e.rect(x, F2, y1, y2, 1, true);
-        e.rect(x + w - F2, F2, y1, y2, 1, true);
-    } else {
-        e.rect(x, u.m_nFaceDamperDepth, y1, y2, 4, false, r.style, r.value1);
-        if (!noBlades) {
-            u.AddDamperBladesY(x, y1, 4, y2 - y1, module.m_arrCad, g, e.number);
-            u.AddDamperBladesY(x, y1, 5, y2 - y1, module.m_arrCad, g, e.number);
-        }
-        e.rect(x, w, y2, y2 + F, 4, false);
-        e.rect(x, w, y1 - F, y1, 4, false);
-        e.rect(x, F2, y1, y2, 4, false);
-        e.rect(x + w - F2, F2, y1, y2, 4, false);
+    const int v = side ? 1 : 4;
+    e.rect(x, side ? w : u.m_nFaceDamperDepth, y1, y2, v, side, r.style, r.value1);
+    if (!noBlades) {
+        u.AddDamperBladesY(x, y1, side ? 1 : 4, y2 - y1, module.m_arrCad, g, e.number);
+        u.AddDamperBladesY(x, y1, side ? 3 : 5, y2 - y1, module.m_arrCad, g, e.number);
     }
+    e.rect(x, w, y2, y2 + F, v, side);
+    e.rect(x, w, y1 - F, y1, v, side);
+    e.rect(x, F2, y1, y2, v, side);
+    e.rect(x + w - F2, F2, y1, y2, v, side);
     // The actuator, on the side the unit's connections or the damper choose.
     const int carrier = noBlades ? 1 : 4;
     if (HasDamperCad() && (view == carrier || (carrier == 1 && view == 3))) {
@@ -384,7 +367,7 @@ void CBaseSect::AddDamperBladesXCad(infoPannelliSezione &module, const infoOgget
     if (!m_pOffer)
         return;
     COffer &u = *m_pOffer;
-    const int g = (group == -1 && !m_bNoGroup) ? m_nPosition : group;
+    const int g = frameGroup(*this, group);
     Emitter e{module.m_arrCad, g, ++u.m_nCadObjectNumber, frameLayer(*this)};
     const double style = hidden ? 2.0 : rect.style, value1 = hidden ? 0.2 : rect.value1;
     const double x = rect.x1, w = rect.x2, y1 = std::min(rect.y1, rect.y2), y2 = std::max(rect.y1, rect.y2);

@@ -343,20 +343,19 @@ CadGraphicRef CProduzioneDwg::PlaceStructureBlock(infoDwg &E, double x, QString 
             MirrorSelection(true);
             g->Deselect();
         }
-        box = g->BoundingBox();
-        E.placedLeft = box.second.x;
-        E.placedWidth = box.first.x - box.second.x;
-        E.placedBottom = box.second.y;
-        E.placedHeight = box.first.y - box.second.y;
-        if (E.targetWidth >= 0 && E.targetHeight >= 0 && E.placedWidth > 0 && E.placedHeight > 0) {
-            g->Scale(E.targetWidth / E.placedWidth, E.targetHeight / E.placedHeight, 1.0,
-                     CCadPoint{box.second.x, box.second.y, 1.0});
-            g->Select();
+        const auto takePlace = [&] {
             box = g->BoundingBox();
             E.placedLeft = box.second.x;
             E.placedWidth = box.first.x - box.second.x;
             E.placedBottom = box.second.y;
             E.placedHeight = box.first.y - box.second.y;
+        };
+        takePlace();
+        if (E.targetWidth >= 0 && E.targetHeight >= 0 && E.placedWidth > 0 && E.placedHeight > 0) {
+            g->Scale(E.targetWidth / E.placedWidth, E.targetHeight / E.placedHeight, 1.0,
+                     CCadPoint{box.second.x, box.second.y, 1.0});
+            g->Select();
+            takePlace();
             g->Deselect();
         }
         if (E.stack != 0)

@@ -18,12 +18,7 @@ namespace {
 
 infoOggettiCad line(double x1, double y1, double x2, double y2, int view, int group, int number)
 {
-    infoOggettiCad o;
-    o.kind = 1;
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
+    infoOggettiCad o = CadRecord(1, x1, x2, y1, y2);
     o.view = std::int16_t(view);
     o.group = std::int16_t(group);
     o.number = number;
@@ -38,6 +33,17 @@ const std::vector<double> &offsets(const CBaseSect *d, bool x)
 }
 
 } // namespace
+
+infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2)
+{
+    infoOggettiCad o;
+    o.kind = kind;
+    o.x1 = x1;
+    o.x2 = x2;
+    o.y1 = y1;
+    o.y2 = y2;
+    return o;
+}
 
 // ---- outline and door leaf --------------------------------------------------
 

@@ -16,6 +16,7 @@ class CArrayCad;
 struct CRectD;
 struct DamperCadCall;
 struct infoPannelliSezione;
+struct infoOggettiCad;
 
 namespace zolva::drawings {
 
@@ -42,5 +43,8 @@ void AddDamperObjects(CBaseSect &section, int which, const DamperCadCall &call);
 void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                          bool oppositeSide, infoPannelliSezione &module);
 double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *damper);
+// A CAD object record of that kind between (x1, y1) and (x2, y2); a
+// rectangle's x2 is its width.
+infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2);
 
 } // namespace zolva::drawings

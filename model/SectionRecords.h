@@ -210,45 +210,41 @@ public:
     void AddRectangle(double yBottom, double x, double yTop, double width, std::int16_t view, std::int16_t group,
                       double style, const QString &layer, int number)
     {
-        m_template.kind = 2;
-        m_template.x1 = x;
-        m_template.x2 = width;
-        m_template.y1 = yTop;
-        m_template.y2 = yBottom;
-        m_template.view = view;
+        stamp(2, x, width, yTop, yBottom, view, number);
         m_template.group = group;
         m_template.style = style;
         m_template.layer = layer;
-        m_template.number = number;
         push_back(m_template);
     }
     void AddDimension(double x, double y1, double y2, double value1, std::int16_t view, std::int16_t group,
                       double style, const QString &layer, int number)
     {
-        m_template.kind = 6;
-        m_template.x1 = m_template.x2 = x;
-        m_template.y1 = y1;
-        m_template.y2 = y2;
+        stamp(6, x, x, y1, y2, view, number);
         m_template.value1 = value1;
-        m_template.view = view;
         m_template.group = group;
         m_template.style = style;
         m_template.layer = layer;
-        m_template.number = number;
         push_back(m_template);
     }
     // Layer, group and value1 stay as the previous builder call left them.
     void AddTextDimension(double x, double y1, double y2, const QString &text, std::int16_t view, int number)
     {
-        m_template.kind = 6;
-        m_template.x1 = m_template.x2 = x;
-        m_template.y1 = y1;
-        m_template.y2 = y2;
+        stamp(6, x, x, y1, y2, view, number);
         m_template.style = 0.0;
         m_template.text = text;
+        push_back(m_template);
+    }
+
+private:
+    void stamp(std::int32_t kind, double x1, double x2, double y1, double y2, std::int16_t view, int number)
+    {
+        m_template.kind = kind;
+        m_template.x1 = x1;
+        m_template.x2 = x2;
+        m_template.y1 = y1;
+        m_template.y2 = y2;
         m_template.view = view;
         m_template.number = number;
-        push_back(m_template);
     }
 };
 
