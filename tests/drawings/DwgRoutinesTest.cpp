@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zolva::cad;
@@ -309,6 +310,16 @@ TEST_F(DwgRoutines, SheetScaleTextsAndLayers)
     dwg->ComposeSheet();
     EXPECT_DOUBLE_EQ(dwg->m_dTitleOffsetX, 0.0);
     EXPECT_DOUBLE_EQ(dwg->m_dTitleOffsetY, 350.0);
+    // A title block as wide as the sheet leaves no free width: only the
+    // height counts, 470 / (2700 - 350) + 0.1.
+    SetOptionValue(QStringLiteral("OFFSETCART_X"), 3800.0);
+    g_pCadGraphics->Clear();
+    g_pCadGraphics->AddLineSingle(0, 0, 0, 1000, 470, 0, QStringLiteral("PROFILI"));
+    dwg->ComposeSheet();
+    double frame = 0; // the sheet's outer frame
+    for (const auto &g : g_pCadGraphics->Items())
+        frame = std::max(frame, g->BoundingBox().Width());
+    EXPECT_NEAR(frame, 3800 * 0.3, 1e-6);
     g_mapOptionValues.remove(QStringLiteral("OFFSETCART_X"));
     g_mapOptionValues.remove(QStringLiteral("OFFSETCART_Y"));
     // A height column of 2.7 at the scale 10.1 gives the height 20.

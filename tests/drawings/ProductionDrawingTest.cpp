@@ -125,6 +125,16 @@ TEST(ProductionDrawing, EachViewLayerByLayer)
     EXPECT_TRUE(demo.drawings.log.isEmpty()) << demo.drawings.log.join(QLatin1String(" | ")).toStdString();
 }
 
+TEST(ProductionDrawing, APlanModuleWithoutSectionsIsNoReturnLineCopy)
+{
+    // C's sections gone: in plan it is drawn once, and the drawing goes on.
+    DemoDrawing demo;
+    demo.unit.m_arrModules[2].m_arrSections.clear();
+    ASSERT_TRUE(demo.Compose(4));
+    EXPECT_EQ(countKinds().frames, 5);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join(QLatin1String(" | ")).toStdString();
+}
+
 TEST(ProductionDrawing, SheetTextsAndLayers)
 {
     DemoDrawing demo;
