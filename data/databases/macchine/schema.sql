@@ -313,7 +313,12 @@ CREATE TABLE [TELAI PER FILTRI] (
   ALTEZZA INTEGER
 );
 
--- Filter cells: 19 columns read by position; 15 is the dimension text (592x592x48).
+-- Filter cells: 19 columns read by position; 15 is the dimension text (592x592x48),
+-- 17 the cell's nominal air flow (m3/h). TIPO: 1 cell of 48 mm, 12 cell of 98 mm,
+-- 3 bag, 4 bag behind a cell, 14 absolute, 8 carbon, 6 rotary; EFFICIENZA: 5
+-- metallic, 6 G3, 7 G4, 12 M5, 13 M6 (cells), 1 M6, 2 F7, 3 F8, 4 F9 (bags),
+-- 8 E10, 9 E12, 10 H13, 11 H14 (absolute). Read joined with [TELAI PER FILTRI]
+-- (its LARGHEZZA, ALTEZZA and PROFONDITA are the frame's sides).
 CREATE TABLE INFOFILTRI (
   IDFILTRO INTEGER PRIMARY KEY,
   IDDIMTELAIO INTEGER,
@@ -331,7 +336,7 @@ CREATE TABLE INFOFILTRI (
   VALORE14 VARCHAR(50),
   DIMENSIONI VARCHAR(50),
   PESOFILTRO DOUBLE,
-  VALORE17 INTEGER,
+  PORTATANOM INTEGER,
   VALORE18 INTEGER,
   VALORE19 INTEGER
 );
