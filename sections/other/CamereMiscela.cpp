@@ -94,6 +94,12 @@ std::vector<CCamereMiscela *> CCamereMiscela::LinkedBoxes() const
     return out;
 }
 
+void CCamereMiscela::ShareUnit()
+{
+    for (CCamereMiscela *box : LinkedBoxes())
+        box->SetOffer(m_pOffer);
+}
+
 void CCamereMiscela::SetUnitStacked(bool stacked)
 {
     if (m_pOffer)
@@ -204,8 +210,7 @@ void CCamereMiscela::Calculate(int machineId)
     if (!m_pOffer)
         return;
     COffer &u = *m_pOffer;
-    for (CCamereMiscela *box : LinkedBoxes())
-        box->SetOffer(m_pOffer);
+    ShareUnit();
 
     const bool machineChanged = machineId != m_nLastMachineId;
     const bool onRecoveryLine = IsOnRecoveryLine(2) == 1;

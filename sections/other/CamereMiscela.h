@@ -106,6 +106,8 @@ public:
     double m_dPartValue = 0.0;
 
 private:
+    // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).
+    void ShareUnit();
     // A face of the casing: 1 or 3 for the two sides by the inspection side.
     int InspectionFace() const;
     int OtherSideFace() const;

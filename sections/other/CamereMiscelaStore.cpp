@@ -42,6 +42,7 @@ zolva::offerte::Statement CCamereMiscela::BuildLinkedSectionInsert(int type, int
 
 bool CCamereMiscela::Save(int offerRowId, int sectionId, int position, CDBCmdBase &db)
 {
+    ShareUnit();
     // The row of the last save goes first; a failed delete fails the save.
     if (!zolva::offerte::DeleteSectionRows(db, kTable, *this))
         return false;
@@ -65,6 +66,7 @@ bool CCamereMiscela::Save(int offerRowId, int sectionId, int position, CDBCmdBas
 
 bool CCamereMiscela::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
 {
+    ShareUnit();
     if (!CBaseSect::Load(rows, offerRowId, sectionId))
         return false;
     CDBCmdBase *db = OffersOf(*this);

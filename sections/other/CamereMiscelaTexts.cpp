@@ -59,6 +59,7 @@ COleCurrency CCamereMiscela::CalcSheetMetalPrice(int material, double value)
 
 void CCamereMiscela::CalcPrice()
 {
+    ShareUnit();
     LoadAttenuation(0.0, false);
     SizeDampers(true);
     const int cls = m_pOffer ? m_pOffer->CLASSESERRANDE : 1;
