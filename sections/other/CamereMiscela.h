@@ -104,6 +104,8 @@ public:
     CCamereMiscela *m_pOwnerBox = nullptr;           // the listed box of a linked box
     double m_dExtraPressureDrop = 0.0;
     double m_dPartValue = 0.0;
+    // The 23 catalogue codes of the last price calculation ("-1" for an empty slot).
+    QStringList m_arrCatalogueCodes;
 
 private:
     // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).

@@ -81,6 +81,7 @@ void CCamereMiscela::CalcPrice()
         codes[5] = QStringLiteral("S") + m_pLinkedBox2->m_infoSection.m_strSize;
         codes[8] = QStringLiteral("G") + m_pLinkedBox2->m_infoSection.m_strSize;
     }
+    m_arrCatalogueCodes = codes;
     m_arrPriceItems.assign(23, priceInfo());
     LoadPriceItems(codes, 0, false);
     // The catalogue entries describe the dampers and grilles at no price: a
