@@ -95,6 +95,11 @@ void DemoSections::Recalculate()
         unit->GetSection(i)->IsAvailable(true);
     for (int i = 0; i < unit->GetSectionCount(); ++i)
         unit->GetSection(i)->IsAvailable(false);
+    // The lengths, as the unit's layout reads them (the neighbours' module
+    // edges look at the lengths computed last).
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < unit->GetSectionCount(); ++i)
+            unit->GetSection(i)->GetLength();
 }
 
 } // namespace zolva::test

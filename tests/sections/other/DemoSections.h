@@ -39,8 +39,8 @@ public:
     {
         return dynamic_cast<T *>(Add(type));
     }
-    // Calculates every section for the unit's size and asks each whether it
-    // is available, as the unit's recalculation does.
+    // Calculates every section for the unit's size, asks each whether it is
+    // available and takes its length, as the unit's recalculation does.
     void Recalculate();
 
     PricingCatalogue catalogue;
