@@ -78,6 +78,10 @@ bool CCamereMiscela::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
     // An offer stored without the row (a box saved while not calculated) loads with no flow.
     m_dPortata = cmd.IsEOF() || cmd.IsNull(4) ? 0.0 : cmd.GetDouble(4);
     cmd.Close();
+    // A stored flow belongs to the unit's size: the calculation after the
+    // load keeps it. A box without one is calculated as a new box.
+    if (m_pOffer && m_dPortata > 0.0)
+        m_nLastMachineId = m_pOffer->IDMacchina;
 
     const std::vector<CCamereMiscela *> linked = LinkedBoxes();
     if (!linked.empty() && !IsLinkedBox()) {

@@ -179,9 +179,12 @@ void CFiltriACella::OnAccessoryChanged(long accessoryId, long valueId)
         case 960: m_nEfficienza = 13; break;
         default: m_nEfficienza = -1; break;
         }
-        // G4 and M5 cells are always 48 mm deep.
+        // G4 and M5 cells are always 48 mm deep; the other classes take the
+        // depth their option holds (a unit loads its options in any order).
         if (valueId == 2 || valueId == 959)
             m_nTipo = 1;
+        else
+            m_nTipo = GetAccessoryValue(165) == 440 ? 12 : 1;
     } else if (accessoryId == 165) {
         m_nTipo = valueId == 439 ? 1 : 12;
         const int cls = GetAccessoryValue(1);
@@ -231,6 +234,8 @@ void CFiltriConTasche::OnAccessoryChanged(long accessoryId, long valueId)
     } else if (accessoryId == ids.prefilter) {
         m_bPrefiltro = valueId != ids.prefilterNone;
         const auto &p = ids.prefilterValues; // G3, metallic, G4, M5, M6
+        // The depth option's TIPO, which G4 and M5 cells override (options load in any order).
+        m_nTipoPrefiltro = GetAccessoryValue(ids.depth) == ids.depthValues[1] ? 12 : 1;
         if (valueId == ids.prefilterNone) {
             m_nEfficienzaPrefiltro = -1;
             m_nTipoPrefiltro = 1;

@@ -8,9 +8,7 @@
 
 namespace zolva::test {
 
-namespace {
-
-CBaseSect *CreateKind(int type)
+CBaseSect *CreateBoxOrFilter(int type)
 {
     switch (type) {
     case SECT_MIXING_BOX_1:
@@ -26,8 +24,6 @@ CBaseSect *CreateKind(int type)
     }
 }
 
-} // namespace
-
 DemoSize DemoSizeOf(int n)
 {
     static const DemoSize sizes[] = {{740, 870, 600, 750}, {890, 1170, 750, 1050}, {1040, 1470, 900, 1350},
@@ -38,7 +34,7 @@ DemoSize DemoSizeOf(int n)
 DemoSections::DemoSections()
 {
     for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
-        SetSectionCreator(type, &CreateKind);
+        SetSectionCreator(type, &CreateBoxOrFilter);
 }
 
 DemoSections::~DemoSections()
@@ -60,10 +56,9 @@ bool DemoSections::open(const QString &machinesSql, const QString &pricesSql)
     return true;
 }
 
-void DemoSections::SetSize(int n, int flow)
+void SetDemoSize(COffer &u, int n, int flow)
 {
     const DemoSize s = DemoSizeOf(n);
-    COffer &u = *unit;
     u.IDMacchina = n;
     u.IDMacchinaReale = 100 + n;
     u.IDAhuRip = n;
@@ -77,6 +72,8 @@ void DemoSections::SetSize(int n, int flow)
     u.Velgas = flow / 3600.0 / (s.faceWidth / 1000.0 * s.faceHeight / 1000.0);
     u.VelgasRip = u.Velgas * 0.8;
 }
+
+void DemoSections::SetSize(int n, int flow) { SetDemoSize(*unit, n, flow); }
 
 CBaseSect *DemoSections::Add(int type, int length)
 {

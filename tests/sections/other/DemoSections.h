@@ -22,6 +22,11 @@ struct DemoSize {
     int height, width, faceHeight, faceWidth;
 };
 DemoSize DemoSizeOf(int n);
+// Both air lines of a unit at demo size n with the supply flow given and
+// the return flow 80 % of it.
+void SetDemoSize(COffer &unit, int n, int flow);
+// The program's box and filter kinds (types 6 to 14), for a creator table.
+CBaseSect *CreateBoxOrFilter(int type);
 
 class DemoSections {
 public:

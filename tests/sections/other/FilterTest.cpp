@@ -435,6 +435,13 @@ TEST_F(Filters, OptionHooks)
     EXPECT_EQ(cell->m_nEfficienza, 5);
     Choose(*cell, 1, 999);
     EXPECT_EQ(cell->m_nEfficienza, -1);
+    // Options in the other order (a unit loads them so): the depth first, while
+    // the class is still G4, then a class that takes any depth.
+    Choose(*cell, 1, 2);
+    Choose(*cell, 165, 440);
+    EXPECT_EQ(cell->m_nTipo, 1);
+    Choose(*cell, 1, 3);
+    EXPECT_EQ(cell->m_nTipo, 12);
 
     auto *bag = demo.AddAs<CFiltriATasca>(SECT_BAG_FILTER);
     Choose(*bag, 2, 4);
@@ -449,6 +456,9 @@ TEST_F(Filters, OptionHooks)
     Choose(*bag, 3, 961);
     Choose(*bag, 206, 608);
     EXPECT_EQ(bag->m_nTipoPrefiltro, 1); // M5 prefilters are 48 mm
+    Choose(*bag, 3, 6);
+    EXPECT_EQ(bag->m_nTipoPrefiltro, 12); // G3 ones take the depth chosen before
+    Choose(*bag, 3, 961);
     Choose(*bag, 266, 846);
     EXPECT_EQ(bag->m_nInspectionAccess, 0);
     EXPECT_EQ(bag->m_bLateral, 1);
