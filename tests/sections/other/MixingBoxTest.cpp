@@ -611,3 +611,16 @@ TEST_F(MixingBox, ASizeWithoutItsRowsIsNotCalculated)
     EXPECT_TRUE(demo.boxes.texts().isEmpty());
     EXPECT_EQ(unit().m_nOpeningAccessoryDepth, 80);
 }
+
+TEST(MachineNumber, ByTheAirLineOfThePosition)
+{
+    COffer unit;
+    unit.NumeroMacchina = 12;
+    unit.NumeroMacchinaRip = 13;
+    EXPECT_EQ(unit.GetMachineNumberAt(1), 12); // no split: the supply line's
+    unit.PosRipresa = 2;                       // the third section splits the unit
+    EXPECT_EQ(unit.GetMachineNumberAt(1), 13);
+    EXPECT_EQ(unit.GetMachineNumberAt(2), 13);
+    EXPECT_EQ(unit.GetMachineNumberAt(3), 12);
+    EXPECT_EQ(unit.GetMachineNumberAt(4), 12);
+}
