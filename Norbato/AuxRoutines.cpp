@@ -474,14 +474,22 @@ Performance StagedRating(int mode, double P, int series, int model, double geome
     total.efficiency = EfficiencyFromTemperatures(sign, tFresh, total.tFreshOut, qFresh, tExhaust, total.tExhaustOut,
                                                   qExhaust, total.ratio, heat1, heat2);
     if (total.efficiency > 96.5) {
-        const OutletStates o = sign > 0
+        const bool freshCold = sign > 0;
+        const OutletStates o = freshCold
                                    ? StatoLimite(total.dx > 0, P, qFresh, tFresh, rhFresh, qExhaust, tExhaust, rhExhaust)
                                    : StatoLimite(total.dx > 0, P, qExhaust, tExhaust, rhExhaust, qFresh, tFresh, rhFresh);
         total.power = o.powerKw;
         total.efficiency = 96.5;
-        // The capped outlets take the other side's inlet.
-        total.tFreshOut = tExhaust;
-        total.tExhaustOut = tFresh;
+        // The outlets of the capped heat (the other side's inlet would be a
+        // heat of 100 %, with no condensate).
+        total.tFreshOut = freshCold ? o.t1 : o.t2;
+        total.rhFreshOut = freshCold ? o.rh1 : o.rh2;
+        total.tExhaustOut = freshCold ? o.t2 : o.t1;
+        total.rhExhaustOut = freshCold ? o.rh2 : o.rh1;
+        total.dx = o.condensate;
+        const double warmFlow = freshCold ? qExhaust : qFresh, warmIn = freshCold ? tExhaust : tFresh;
+        total.sensible = (warmIn - (freshCold ? o.t2 : o.t1)) * 0.288 * warmFlow * 1.16222 / 1000;
+        total.ratio = (total.tFreshOut - tFresh) / (tExhaust - tFresh) * 100;
     }
     total.refFlow = std::min(qFresh, qExhaust);
     return total;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace norbato {
 
@@ -291,9 +292,9 @@ int LengthUnitCount(int series, int material, int model, int pitch, int bypass, 
     const double max = MaxPackLength(series, material, model, pitch, bypass, az, rf, xs, sideCode);
     if (max <= 0)
         return 1;
-    const double u = length / max;
-    const int n = int(std::trunc(u));
-    return n + (u > n ? 1 : 0);
+    // A count beyond the 16-bit results reads as one more than they hold.
+    const double u = std::ceil(length / max);
+    return u <= INT16_MAX ? int(u) : INT16_MAX + 1;
 }
 
 double DifferentialPressureIncrement(const PlateResultRecord &r, int mode, double dp)

@@ -147,8 +147,8 @@ NORBATO_API HRESULT DllRegisterServer()
         return SELFREG_E_CLASS;
     const std::string clsid = GuidToString(CLSID_Piastre), libid = GuidToString(LIBID_NORBATOLib);
     const std::string dir = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-    zolva::registry::Store store;
-    const bool ok = store.update([&](zolva::registry::Store &s) {
+    // Per user when the machine-wide store cannot be written.
+    const bool ok = zolva::registry::updateClasses([&](zolva::registry::Store &s) {
         const std::string versioned = progIdKey(kProgId), independent = progIdKey(kVersionIndependentProgId);
         s.setString(versioned, "", kClassName);
         s.setString(versioned + "\\CLSID", "", clsid);
@@ -186,8 +186,7 @@ NORBATO_API HRESULT DllRegisterServer()
 
 NORBATO_API HRESULT DllUnregisterServer()
 {
-    zolva::registry::Store store;
-    const bool ok = store.update([&](zolva::registry::Store &s) {
+    const bool ok = zolva::registry::updateClasses([&](zolva::registry::Store &s) {
         s.deleteTree(progIdKey(kProgId));
         s.deleteTree(progIdKey(kVersionIndependentProgId));
         s.deleteTree(classKey());

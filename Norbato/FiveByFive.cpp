@@ -84,22 +84,26 @@ PassResult fiveGridPass(double P, const CellSetup &s, double q1, double q2, bool
     return p;
 }
 
+// The mixed outlets of one exchanger (humidity ratios averaged, humidities
+// from them).
 struct ColumnMeans {
-    double t1, rh1, t2, rh2, t1Dry, t2Dry;
+    double t1, x1, rh1, t2, x2, rh2, t1Dry, t2Dry;
 };
 
-ColumnMeans columnMeans()
+ColumnMeans columnMeans(double P)
 {
     const FiveGrid &g = module().five;
-    ColumnMeans m{0, 0, 0, 0, 0, 0};
+    ColumnMeans m{0, 0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 5; ++i) {
         m.t1 += g.t1[i][5] / 5;
-        m.rh1 += g.phi1[i][5] / 5;
+        m.x1 += g.x1[i][5] / 5;
         m.t1Dry += g.t1Dry[i][5] / 5;
         m.t2 += g.t2[5][i] / 5;
-        m.rh2 += g.phi2[5][i] / 5;
+        m.x2 += g.x2[5][i] / 5;
         m.t2Dry += g.t2Dry[5][i] / 5;
     }
+    m.rh1 = MixedHumidity(P, m.t1, m.x1);
+    m.rh2 = MixedHumidity(P, m.t2, m.x2);
     return m;
 }
 
@@ -170,7 +174,7 @@ FiveResult RateFiveByFive(int arrangement, double P, int series, int model, doub
     const CellSetup s = CellSetupOf(P, series, model, side, pitch, length, fa, ta, pa, fb, tb, pb, 1);
     double heat = 0, latent = 0, frost = 0;
     double dpA = 0, dpB = 0;
-    double sumA[3] = {0, 0, 0}, sumB[3] = {0, 0, 0}; // t, rh, dry t
+    double sumA[3] = {0, 0, 0}, sumB[3] = {0, 0, 0}; // t, x, dry t
     ColumnMeans m{};
     for (int u = 0; u < n; ++u) {
         if (u > 0)
@@ -178,7 +182,7 @@ FiveResult RateFiveByFive(int arrangement, double P, int series, int model, doub
         const double tinA = module().five.t1[0][0], tinB = module().five.t2[0][0];
         const double rhinA = module().five.phi1[0][0], rhinB = module().five.phi2[0][0];
         const PassResult p = fiveGridPass(P, s, fa, fb, false);
-        m = columnMeans();
+        m = columnMeans(P);
         heat += p.heat;
         latent += p.latent;
         frost = std::max(frost, p.frost);
@@ -190,17 +194,17 @@ FiveResult RateFiveByFive(int arrangement, double P, int series, int model, doub
             dpB += PressureDrop1011(series, model, pitch, P, tinB, rhinB, m.t2, m.rh2, fb, side, length);
         }
         sumA[0] += m.t1;
-        sumA[1] += m.rh1;
+        sumA[1] += m.x1;
         sumA[2] += m.t1Dry;
         sumB[0] += m.t2;
-        sumB[1] += m.rh2;
+        sumB[1] += m.x2;
         sumB[2] += m.t2Dry;
     }
     // The stream in series leaves the last exchanger; the split one is the mean.
     double tao, rhao, taDry, tbo, rhbo;
     if (splitA) {
         tao = sumA[0] / n;
-        rhao = sumA[1] / n;
+        rhao = MixedHumidity(P, tao, sumA[1] / n);
         taDry = sumA[2] / n;
         tbo = m.t2;
         rhbo = m.rh2;
@@ -209,7 +213,7 @@ FiveResult RateFiveByFive(int arrangement, double P, int series, int model, doub
         rhao = m.rh1;
         taDry = m.t1Dry;
         tbo = sumB[0] / n;
-        rhbo = sumB[1] / n;
+        rhbo = MixedHumidity(P, tbo, sumB[1] / n);
     }
     r.sensible = (heat - latent) / n;
     r.latent = latent / n;
@@ -228,18 +232,19 @@ FiveResult RateFiveByFive(int arrangement, double P, int series, int model, doub
     r.dryEfficiency = dryEff;
     r.dryRatio = dryRatio;
     const double dpa = dpA / n, dpb = dpB / n;
+    r.freshCold = freshCold;
     if (freshCold) {
-        r.t1 = tao; r.rh1 = rhao; r.t2 = tbo; r.rh2 = rhbo;
-        r.dp1 = dpa; r.dp2 = dpb;
-        r.heat1Kw = heatA * 1.16222 / 1000;
-        r.heat2Kw = heatB * 1.16222 / 1000;
+        r.tFreshOut = tao; r.rhFreshOut = rhao; r.tExhaustOut = tbo; r.rhExhaustOut = rhbo;
+        r.dpFresh = dpa; r.dpExhaust = dpb;
+        r.powerFresh = heatA * 1.16222 / 1000;
+        r.powerExhaust = heatB * 1.16222 / 1000;
     } else {
-        r.t1 = tbo; r.rh1 = rhbo; r.t2 = tao; r.rh2 = rhao;
-        r.dp1 = dpb; r.dp2 = dpa;
-        r.heat1Kw = heatB * 1.16222 / 1000;
-        r.heat2Kw = heatA * 1.16222 / 1000;
+        r.tFreshOut = tbo; r.rhFreshOut = rhbo; r.tExhaustOut = tao; r.rhExhaustOut = rhao;
+        r.dpFresh = dpb; r.dpExhaust = dpa;
+        r.powerFresh = heatB * 1.16222 / 1000;
+        r.powerExhaust = heatA * 1.16222 / 1000;
     }
-    r.ratio = tExhaust != tFresh ? (r.t1 - tFresh) / (tExhaust - tFresh) * 100 : 0;
+    r.ratio = tExhaust != tFresh ? (r.tFreshOut - tFresh) / (tExhaust - tFresh) * 100 : 0;
     if (r.frost > 0 && dir == 1) {
         // Frost start: the lowest fresh inlet temperature without a frozen wet cell.
         auto frosts = [&](double t) {
@@ -269,26 +274,6 @@ double DefrostDryEfficiency(double P, int model, int pitch, double length, doubl
     if (h1 <= 0 || h2 <= 0 || cmin <= 0)
         return 0;
     return EfficienzaIncrociata(cmin / cmax, 1 / (1 / h1 + 1 / h2) * area / cmin) * 100;
-}
-
-Performance PerformanceOf(const FiveResult &r)
-{
-    Performance p;
-    p.efficiency = r.efficiency;
-    p.ratio = r.ratio;
-    p.tFreshOut = r.t1;
-    p.rhFreshOut = r.rh1;
-    p.tExhaustOut = r.t2;
-    p.rhExhaustOut = r.rh2;
-    p.dpFresh = r.dp1;
-    p.dpExhaust = r.dp2;
-    p.power = std::fabs(r.heat2Kw);
-    p.sensible = std::fabs(r.heat1Kw);
-    p.dx = r.condensate;
-    p.frost = r.frost;
-    p.dryEfficiency = r.dryEfficiency;
-    p.dryRatio = r.dryRatio;
-    return p;
 }
 
 } // namespace norbato

@@ -226,7 +226,11 @@ int WetRateResult(int mode, int series, int model, int pitch, double length, dou
     const double x1 = HumidityRatio(P, t1, rh1 / 100), x2 = HumidityRatio(P, t2, rh2 / 100);
     const double td = DewPoint(P, t2, rh2 / 100);
     const double cminFlow = std::min(q1, q2);
-    const double etaD = EfficienzaDueStadi(dryEfficiency / 100, cminFlow / std::max(q1, q2)) * 100;
+    // No outlet may pass the other stream's inlet: the fresh air gains at most
+    // 0.965 (t2 - t1) Cmin, as sensible heat, wet or dry; the latent heat of
+    // the exhaust beyond that stays in it (warmer outlet, less condensate).
+    const double etaD = std::min(EfficienzaDueStadi(dryEfficiency / 100, cminFlow / std::max(q1, q2)) * 100, 96.5);
+    const double capKcal = 0.965 * std::fabs(t2 - t1) * cminFlow * 0.288;
     const double Q = std::fabs(t2 - t1) * cminFlow * 0.288 * etaD / 100 * 1.16222 / 1000;
     const double Qk = Q * 1000 / 1.16222;
     double t1o = t1 + Qk / (q1 * 0.288);
@@ -239,6 +243,7 @@ int WetRateResult(int mode, int series, int model, int pitch, double length, dou
     }
     int frost = 0;
     double power = Q;
+    double t2Leaving = t2o; // the warm stream's outlet
     double rh1o = x1 > 0 ? RelativeHumidityFromHumidityRatio(P, t1o, x1) : 0;
     if (t2o < td - 0.005) {
         const double r = LatentHeat(t2);
@@ -246,7 +251,7 @@ int WetRateResult(int mode, int series, int model, int pitch, double length, dou
         const double Ts = SaturationTemperatureBelow(P, t2, t1, He);
         He -= SaturationSensibleHeatRatio(P, Ts) * (x2 - HumidityRatio(P, Ts, 1)) * r;
         double Tx = SaturationTemperatureBelow(P, t2, t1, He);
-        const double W = (h2 - h1) * cminFlow * 1.2 * 1.16222 / 1000;
+        const double W = std::min((h2 - h1) * cminFlow * 1.2, capKcal) * 1.16222 / 1000;
         double I = (h2 - He) * q2 * 1.2 * 1.16222 / 1000;
         if (W < I) {
             I = W;
@@ -280,6 +285,7 @@ int WetRateResult(int mode, int series, int model, int pitch, double length, dou
         }
         rec->PercentFrostRinnovo = 0;
         power = I;
+        t2Leaving = Tx;
     } else {
         t1out = t1o;
         if (mode != 1 || !rec)
@@ -298,6 +304,7 @@ int WetRateResult(int mode, int series, int model, int pitch, double length, dou
         }
     }
     rec->Potenza = power;
+    rec->PotenzaSensibile = std::fabs(t2 - t2Leaving) * q2 * 0.288 * 1.16222 / 1000;
     rec->TemperatureRatio = N;
     if (side == 1) {
         rec->TempRinnovoOut = t1o;

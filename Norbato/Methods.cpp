@@ -3,6 +3,7 @@
 #include "Norbato/AuxRoutines.h"
 #include "Norbato/Bypass.h"
 #include "Norbato/CalcContext.h"
+#include "Norbato/CandidateEvaluation.h"
 #include "Norbato/Catalogue.h"
 #include "Norbato/Correlations.h"
 #include "Norbato/DamperCost.h"
@@ -13,6 +14,7 @@
 #include "Norbato/PackCost.h"
 #include "Norbato/PackLengths.h"
 #include "Norbato/PiastreData.h"
+#include "Norbato/PriceComponents.h"
 #include "Norbato/Psychrometrics.h"
 #include "Norbato/ResultTable.h"
 #include "Norbato/SearchSupport.h"
@@ -68,7 +70,7 @@ double CalcolaPeso(const PiastreData &d, const PlateResultRecord &r, int n)
     o.bypassType = d.CodiceTipoByPass;
     o.material = d.Materiale;
     o.twoModules = d.DivisioneDueModuli == 1 ? 1 : 0;
-    return TotalWeight(r, std::max(n, 1), o);
+    return TotalWeight(r, n, o);
 }
 
 bool PressDifferenzialeMax(const PiastreData &d, const PlateResultRecord &r, std::int16_t &out)
@@ -187,7 +189,7 @@ double Lungh_BP(int series, int model, int pitch, int rf, double q, double luExt
     return FinnedFromExternal(series, model, pitch, rf, q, bypassType, lbData, luExt, group, 0);
 }
 
-double PriceCalc(PiastreData &d, const PriceCalcInput &in)
+bool PriceCalc(PiastreData &d, const PriceCalcInput &in, double &price)
 {
     d.ApparecchiModulari = 0;
     SetCutSize(0);
@@ -233,6 +235,8 @@ double PriceCalc(PiastreData &d, const PriceCalcInput &in)
     else if (series == 10)
         path = Path::Ten;
     const int priceSeries = (series == 3 && model == 6) ? 2 : series;
+    if (!RangePriced(path == Path::General ? priceSeries : series, in.k_TeRange))
+        return false;
     double a = 1, finned = 0;
     if (in.TipoFianco == 1 || modular) {
         finned = in.LuExt - 2;
@@ -346,7 +350,8 @@ double PriceCalc(PiastreData &d, const PriceCalcInput &in)
         if (in.OpzSC > 1)
             sum = ModularPriceCorrection(10, model, in.OpzSC, seg.count, sum, units);
     }
-    return RoundToUnit(sum);
+    price = RoundToUnit(sum);
+    return true;
 }
 
 std::int16_t PassoEsiste(int series, int model, int pitch, int material)
@@ -563,15 +568,12 @@ double ValoriTabEurovent(PiastreData &d, int series, int model, int pitch, doubl
     return q;
 }
 
-std::int16_t NrApparecchi(int series, int material, int model, int pitch, int bp, int az, int rf, int xs,
-                          int sideCode, double length)
+int NrApparecchi(int series, int material, int model, int pitch, int bp, int az, int rf, int xs, int sideCode,
+                 double length)
 {
     if (model == 0)
         return 1;
-    const double max = MaxPackLength(series, material, model, pitch, bp, az, rf, xs, sideCode == 0 ? 3 : sideCode);
-    if (max <= 0)
-        return 1; // no maximum for the arguments: one unit
-    return std::int16_t(std::ceil(length / max));
+    return LengthUnitCount(series, material, model, pitch, bp, az, rf, xs, sideCode == 0 ? 3 : sideCode, length);
 }
 
 std::int16_t FiancoRinforzo(int series, int model, int pitch, int bp, int az, int rf, int xs, int sideCode,

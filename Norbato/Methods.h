@@ -13,6 +13,7 @@ struct PiastreData;
 struct PlateResultRecord;
 
 double Deumidifica(const PiastreData &d, int slot);
+// n at least 1 (the COM layer refuses fewer units).
 double CalcolaPeso(const PiastreData &d, const PlateResultRecord &r, int n);
 bool PressDifferenzialeMax(const PiastreData &d, const PlateResultRecord &r, std::int16_t &out);
 double QuotaC(const PiastreData &d, const PlateResultRecord &r);
@@ -33,14 +34,16 @@ struct PriceCalcInput {
     int TipoFianco = 0, Installazione = 0, NoUn = 0;
     double f_trsp = 0, f_cambio = 1;
 };
-double PriceCalc(PiastreData &d, const PriceCalcInput &in);
+// False when the temperature-range code has no price for the series.
+bool PriceCalc(PiastreData &d, const PriceCalcInput &in, double &price);
 std::int16_t PassoEsiste(int series, int model, int pitch, int material);
 double DefrostBP(PiastreData &d, double luAl, double qar, double qae);
 double AltitudeOfPressure(double pa);
 bool AltitudePressAmb(int code, double valueIn, double &valueOut);
 double ValoriTabEurovent(PiastreData &d, int series, int model, int pitch, double target, double qstd);
-std::int16_t NrApparecchi(int series, int material, int model, int pitch, int bp, int az, int rf, int xs,
-                          int sideCode, double length);
+// Above INT16_MAX when the count does not fit the 16-bit result.
+int NrApparecchi(int series, int material, int model, int pitch, int bp, int az, int rf, int xs, int sideCode,
+                 double length);
 std::int16_t FiancoRinforzo(int series, int model, int pitch, int bp, int az, int rf, int xs, int sideCode,
                             double length);
 bool AdiabaticCooling(int cod, double pat, double effUmid, double ti, double ui, double &out);

@@ -80,6 +80,32 @@ inline constexpr HRESULT DISP_E_BADINDEX = HRESULT(0x8002000Bu);
 inline constexpr HRESULT DISP_E_BADPARAMCOUNT = HRESULT(0x8002000Eu);
 inline constexpr HRESULT DISP_E_PARAMNOTOPTIONAL = HRESULT(0x8002000Fu);
 
+// Result codes of IPiastre::Selezione (Nrec). A run gives the number of
+// records (mode 1: 1 to 500) or the count for record 0 (mode 2); otherwise one
+// of these says why nothing usable came out. Codes 932 to 935 are given
+// before anything is calculated, with the result table empty.
+inline constexpr short NREC_NOTHING_EVALUATED = 0;
+inline constexpr short NREC_NO_CANDIDATE = -1;            // no candidate, with another last status
+inline constexpr short NREC_EVALUATOR = 900;              // as the evaluators give it
+inline constexpr short NREC_DROP_AT_LIMIT = 901;          // no candidate at a positive length limit, pressure drop
+inline constexpr short NREC_EFFICIENCY_AT_LIMIT = 902;    //   ... efficiency
+inline constexpr short NREC_DROP_NEGATIVE_LIMIT = 903;    // the same with a negative length limit
+inline constexpr short NREC_EFFICIENCY_NEGATIVE_LIMIT = 904;
+inline constexpr short NREC_DROP_FREE_LENGTH = 905;       // the same without a length limit
+inline constexpr short NREC_EFFICIENCY_FREE_LENGTH = 906;
+inline constexpr short NREC_PITCH_WITHOUT_PLATES = 913;
+inline constexpr short NREC_TOO_LONG = 915;               // mode 2: more than one exchanger, or too long
+inline constexpr short NREC_SERIES_WITHOUT_RANGE = 917;   // mode 1
+inline constexpr short NREC_NO_SERIES = 922;              // no permitted series
+inline constexpr short NREC_UNITS_IN_SERIES = 931;        // mode 2: NumeroApparecchiInSerie outside 1..9
+inline constexpr short NREC_NOT_A_NUMBER = 932;           // an input is not a finite number
+inline constexpr short NREC_NO_AIR_FLOW = 933;            // an air flow of zero or less
+inline constexpr short NREC_NO_PRESSURE = 934;            // an atmospheric pressure of zero or less
+inline constexpr short NREC_RANGE_WITHOUT_PRICE = 935;    // a TemperatureRange code with no price (mode 2:
+                                                          // for the chosen series; any mode: outside 0..4)
+inline constexpr short NREC_NO_NUMBER_OUT = 936;          // inputs outside what the model rates: a result
+                                                          // came out as no number (the table is emptied)
+
 inline constexpr DISPID DISPID_UNKNOWN = -1;
 inline constexpr DISPID DISPID_PROPERTYPUT = -3;
 

@@ -10,7 +10,10 @@
 #include "Norbato/Selection.h"
 #include "Norbato/UnitPrice.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <new>
 
@@ -30,6 +33,23 @@ bool groupKnown(int g)
 bool recordIndex(int i)
 {
     return i >= 0 && i < kResultCapacity;
+}
+
+// Every argument is a finite number (a NaN or an infinity given in would
+// come back out as a result).
+bool finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The object's state the rating methods read: finite numbers and a pressure
+// above zero.
+bool ratingState(const PiastreData &d)
+{
+    return InputsFinite(d) && d.PressioneAtmosferica > 0;
 }
 
 // Runs a member body; an exception never crosses the ABI.
@@ -85,6 +105,10 @@ template <>
 struct Scalar<220> { // f_trsp is kept as 1 + the factor
     static HRESULT put(double &field, double v)
     {
+        // The stored factor divides the bypass extras: -1 and below, or no
+        // number, have no price.
+        if (!std::isfinite(v) || v <= -1)
+            return E_INVALIDARG;
         field = 1 + v;
         return S_OK;
     }
@@ -367,7 +391,7 @@ HRESULT CPiastre::get_NewGeo_SERIE_E(double dTaglio, short Mod, short Index, dou
 {
     if (!pVal)
         return E_POINTER;
-    if (Mod < 7 || Mod > 20)
+    if (Mod < 7 || Mod > 20 || !finite({dTaglio}))
         return E_INVALIDARG;
     double v = 0;
     if (NewGeo_SERIE_E(dTaglio, Mod, Index, v))
@@ -459,7 +483,7 @@ HRESULT CPiastre::CalcolaPeso(short Index, short NrApparecchi, double *Peso)
 {
     if (!Peso)
         return E_POINTER;
-    if (!recordIndex(Index))
+    if (!recordIndex(Index) || NrApparecchi <= 0)
         return E_INVALIDARG;
     return guarded([&] {
         const Lock lock(moduleMutex());
@@ -526,7 +550,7 @@ HRESULT CPiastre::Lungh_BP(short k_serie, short k_modello, short k_passo, short 
 {
     if (!LuAl)
         return E_POINTER;
-    if (!groupKnown(Gruppo))
+    if (!groupKnown(Gruppo) || !finite({Q, LuExt, LBdata}))
         return E_INVALIDARG;
     return guarded([&] {
         const Lock lock(moduleMutex());
@@ -546,6 +570,9 @@ HRESULT CPiastre::PriceCalc(short k_gruppo, short k_mate, short k_serie, short k
     if (!groupKnown(k_gruppo))
         return E_INVALIDARG;
     if (k_modulari == 1 ? (k_modello < 0 || k_modello > 2) : (k_modello < 1 || k_modello > 20))
+        return E_INVALIDARG;
+    // f_trsp -1 would divide the bypass extras by zero.
+    if (!finite({LB, Sconto, Molt, LuExt, f_trsp, f_cambio}) || f_trsp <= -1)
         return E_INVALIDARG;
     PriceCalcInput in;
     in.k_gruppo = k_gruppo;
@@ -577,7 +604,10 @@ HRESULT CPiastre::PriceCalc(short k_gruppo, short k_mate, short k_serie, short k
     in.f_cambio = f_cambio == 0 ? 1 : f_cambio;
     return guarded([&] {
         const Lock lock(moduleMutex());
-        *Prezzo = norbato::PriceCalc(m_data, in);
+        double price = 0;
+        if (!norbato::PriceCalc(m_data, in, price))
+            return E_INVALIDARG;
+        *Prezzo = price;
         return S_OK;
     });
 }
@@ -596,11 +626,18 @@ HRESULT CPiastre::DefrostBP(double LuAl, double Qar, double Qae, double *Qbp)
 {
     if (!Qbp)
         return E_POINTER;
-    if (!groupKnown(m_data.GruppoCommerciale))
+    // A pack of no length rates as no number.
+    if (!groupKnown(m_data.GruppoCommerciale) || !finite({LuAl, Qar, Qae}) || !(LuAl > 0 && Qar > 0 && Qae > 0) ||
+        !ratingState(m_data))
         return E_INVALIDARG;
     return guarded([&] {
         const Lock lock(moduleMutex());
-        *Qbp = norbato::DefrostBP(m_data, LuAl, Qar, Qae);
+        const double bypass = norbato::DefrostBP(m_data, LuAl, Qar, Qae);
+        if (!finite({bypass, m_data.RecOutTemp, m_data.MixTemperature})) {
+            m_data.RecOutTemp = m_data.MixTemperature = 0;
+            return E_INVALIDARG;
+        }
+        *Qbp = bypass;
         return S_OK;
     });
 }
@@ -610,7 +647,7 @@ namespace {
 // The damper methods price models 3..13; the table path needs a width column.
 bool damperArgsKnown(int group, int model, double luAl, double lb, int painted)
 {
-    if (!groupKnown(group) || !DamperModelKnown(model))
+    if (!groupKnown(group) || !DamperModelKnown(model) || !finite({luAl, lb}))
         return false;
     return painted <= 1 || DamperTableWidthKnown(luAl, lb);
 }
@@ -634,7 +671,7 @@ HRESULT CPiastre::PrezzoSerranda_Z(short k_gruppo, short k_modello, double LuAl,
 {
     if (!PrSe)
         return E_POINTER;
-    if (!damperArgsKnown(k_gruppo, k_modello, LuAl, LB, m_data.SerrandaVerniciata))
+    if (!damperArgsKnown(k_gruppo, k_modello, LuAl, LB, m_data.SerrandaVerniciata) || !finite({Sconto}))
         return E_INVALIDARG;
     const Lock lock(moduleMutex());
     *PrSe = DamperPriceZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, m_data.SerrandaVerniciata) * (1 - Sconto / 100);
@@ -664,9 +701,15 @@ HRESULT CPiastre::AltitudePressAmb(short code, double valueIn, double *valueOut)
 {
     if (!valueOut)
         return E_POINTER;
+    // An altitude gives a pressure, any other code a pressure an altitude.
+    if (!finite({valueIn}) || (code != 1 && valueIn <= 0))
+        return E_INVALIDARG;
     double v = 0;
-    if (norbato::AltitudePressAmb(code, valueIn, v))
+    if (norbato::AltitudePressAmb(code, valueIn, v)) {
+        if (!std::isfinite(v)) // above the standard atmosphere
+            return E_INVALIDARG;
         *valueOut = v;
+    }
     return S_OK;
 }
 
@@ -675,9 +718,16 @@ HRESULT CPiastre::ValoriTabEurovent(short k_serie, short k_modello, short k_pass
 {
     if (!Qa)
         return E_POINTER;
+    if (!finite({DPaTarget, Qstd_perF}) || DPaTarget <= 0)
+        return E_INVALIDARG;
     return guarded([&] {
         const Lock lock(moduleMutex());
-        *Qa = norbato::ValoriTabEurovent(m_data, k_serie, k_modello, k_passo, DPaTarget, Qstd_perF);
+        const double q = norbato::ValoriTabEurovent(m_data, k_serie, k_modello, k_passo, DPaTarget, Qstd_perF);
+        if (!finite({q, m_data.EtaInTabEurovent, m_data.EuroEtaWet})) {
+            m_data.EtaInTabEurovent = m_data.EuroEtaWet = 0;
+            return E_INVALIDARG;
+        }
+        *Qa = q;
         return S_OK;
     });
 }
@@ -696,7 +746,13 @@ HRESULT CPiastre::NrApparecchi(short k_serie, short k_mate, short k_model, short
 {
     if (!Nr)
         return E_POINTER;
-    *Nr = norbato::NrApparecchi(k_serie, k_mate, k_model, k_passo, k_BP, OpzAZ, OpzRF, OpzXS, CodeFianco, LuScelta);
+    if (!finite({LuScelta}) || LuScelta < 0)
+        return E_INVALIDARG;
+    const int n = norbato::NrApparecchi(k_serie, k_mate, k_model, k_passo, k_BP, OpzAZ, OpzRF, OpzXS, CodeFianco,
+                                        LuScelta);
+    if (n > INT16_MAX)
+        return E_INVALIDARG;
+    *Nr = std::int16_t(n);
     return S_OK;
 }
 
@@ -705,6 +761,8 @@ HRESULT CPiastre::FiancoRinforzo(short k_serie, short k_model, short k_passo, sh
 {
     if (!flag)
         return E_POINTER;
+    if (!finite({LuExt}))
+        return E_INVALIDARG;
     *flag = norbato::FiancoRinforzo(k_serie, k_model, k_passo, k_BP, OpzAZ, OpzRF, OpzXS, CodeFianco, LuExt);
     return S_OK;
 }
@@ -713,6 +771,8 @@ HRESULT CPiastre::AdiabaticCooling(short cod, double pat, double EffUmid, double
 {
     if (!kval_out)
         return E_POINTER;
+    if (!finite({pat, EffUmid, Ti, Ui}) || pat <= 0)
+        return E_INVALIDARG;
     double v = 0;
     if (norbato::AdiabaticCooling(cod, pat, EffUmid, Ti, Ui, v))
         *kval_out = v;
@@ -724,6 +784,8 @@ HRESULT CPiastre::NewVelocitaSerranda(short k_modello, short k_serie, short NoUn
 {
     if (!Vserr)
         return E_POINTER;
+    if (!finite({LB, dTaglio}) || !InputsFinite(m_data))
+        return E_INVALIDARG;
     *Vserr = norbato::NewVelocitaSerranda(m_data, k_modello, k_serie, NoUn, NrApp_AHU, LB, dTaglio);
     return S_OK;
 }

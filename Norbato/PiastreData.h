@@ -7,6 +7,9 @@
 
 #include "Norbato/Norbato.h"
 
+#include <cmath>
+#include <type_traits>
+
 namespace norbato {
 
 #define NORBATO_FIELD_RW(id, name, T, help) T name{};
@@ -30,6 +33,21 @@ struct PiastreData {
     double Eta_dry_Qae_bal = 0; // balanced dry efficiency of record 0 after a run
     double EuroEtaWet = 0;      // wet efficiency of the last ValoriTabEurovent
 };
+
+// Every number the client put is finite (the 16-bit codes always are).
+inline bool InputsFinite(const PiastreData &d)
+{
+    bool finite = true;
+    auto check = [&finite](const auto &v) {
+        if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>)
+            finite = finite && std::isfinite(v);
+    };
+#define NORBATO_FIELD_CHECK(id, name, T, help) check(d.name);
+    NORBATO_IPIASTRE_MEMBERS(NORBATO_FIELD_CHECK, NORBATO_FIELD_NONE, NORBATO_FIELD_NONE, NORBATO_FIELD_CHECK,
+                             NORBATO_FIELD_NONE)
+#undef NORBATO_FIELD_CHECK
+    return finite;
+}
 
 #undef NORBATO_FIELD_RW
 #undef NORBATO_FIELD_NONE

@@ -61,6 +61,19 @@ double PrezzoSerie5(int r, int sc, double u, double L)
     return p;
 }
 
+bool RangePriced(int series, int r)
+{
+    if (r < 0 || r > 4)
+        return false;
+    switch (series) {
+    case 1:
+    case 2:
+    case 6:
+    case 7: return r <= 2;
+    default: return true;
+    }
+}
+
 double PrezzoInValuta(int group, double price)
 {
     const int code = int(GroupTable(3, group));

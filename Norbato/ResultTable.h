@@ -65,6 +65,10 @@ struct PlateResultRecord {
     double DP_diff_incremento;
 };
 
+// Every real field holds a number (inputs outside what the model rates give
+// none).
+bool RecordFinite(const PlateResultRecord &r);
+
 inline constexpr int kResultCapacity = 500;
 
 struct PlateResultTable {

@@ -11,6 +11,7 @@
 #include "Norbato/ModuleState.h"
 #include "Norbato/PackLengths.h"
 #include "Norbato/PiastreData.h"
+#include "Norbato/PriceComponents.h"
 #include "Norbato/Psychrometrics.h"
 #include "Norbato/RunSettings.h"
 #include "Norbato/SearchEvaluators.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace norbato {
 
@@ -208,6 +210,17 @@ WeightOptions weightOptionsOf(const PiastreData &d, int bypassType)
 
 } // namespace
 
+std::int16_t PhysicalInputCode(const PiastreData &d)
+{
+    if (!InputsFinite(d))
+        return abi::NREC_NOT_A_NUMBER;
+    if (!(d.PortataAriaRinnovo > 0 && d.PortataAriaEspulsa > 0))
+        return abi::NREC_NO_AIR_FLOW;
+    if (!(d.PressioneAtmosferica > 0))
+        return abi::NREC_NO_PRESSURE;
+    return 0;
+}
+
 int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
 {
     ModuleState &m = module();
@@ -218,6 +231,11 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
         return 917; // a series outside the table has an empty range
     TabellaSerieCandidate table;
     PreparaSerieCandidate(requestOf(run, workingSeries), table);
+    // A series whose price has no factor for the temperature range is no
+    // candidate: it would be priced in part.
+    for (VoceSerieCandidata &e : table)
+        if (!RangePriced(e.serie, run.teRange))
+            e.abilitata = 0;
     bool anyEnabled = false;
     for (const auto &e : table)
         anyEnabled = anyEnabled || e.abilitata;
@@ -525,7 +543,7 @@ std::int16_t Selezione(PiastreData &d)
     ModuleState &m = module();
     const int mode = d.SelezioneVerifica;
     if (mode == 2 && d.ModoCalcolo != 2 && (d.NumeroApparecchiInSerie < 1 || d.NumeroApparecchiInSerie > 9))
-        return kBadUnitsInSeries;
+        return abi::NREC_UNITS_IN_SERIES;
     const bool standAlone = d.OrigineCliente == 840;
     d.giorno_DLL = m.releaseDay;
     d.mese_DLL = m.releaseMonth;
@@ -546,6 +564,13 @@ std::int16_t Selezione(PiastreData &d)
     for (SlotCopy &s : d.slot)
         s = SlotCopy{};
     m.table.clear();
+    if (mode == 1 || mode == 2) {
+        if (const std::int16_t code = PhysicalInputCode(d); code != 0)
+            return code;
+        const int priceSeries = (series == 3 && d.ModelloScelto == 6) ? 2 : series;
+        if (!RangePriced(mode == 2 ? priceSeries : 0, d.TemperatureRange))
+            return abi::NREC_RANGE_WITHOUT_PRICE;
+    }
     d.Precision = 1;
     int frame = 0;
     if (mode != 1) {
@@ -581,8 +606,8 @@ std::int16_t Selezione(PiastreData &d)
         const int side = d.OpzioneFiancoCliente != 0 ? d.OpzioneFiancoCliente : 3;
         int nrApp = LengthUnitCount(series, d.Materiale, d.ModelloScelto, d.CodiceDelPassoScelto, d.CodiceTipoByPass,
                                     d.OpzioneAZ, 0, d.OpzioneXS, side, d.LunghezzaScelta);
-        d.NrApp_AHU = std::int16_t(std::max(nrApp, 1));
-        if (d.NrApp_AHU > 1 && d.ModoCalcolo == 1) {
+        d.NrApp_AHU = std::int16_t(std::clamp(nrApp, 1, int(INT16_MAX)));
+        if ((d.NrApp_AHU > 1 && d.ModoCalcolo == 1) || nrApp > INT16_MAX) {
             result = 915;
         } else {
             double discount = ScontoPerModello(series, d.ModelloScelto, d.Taglio, run.discounts);
@@ -715,6 +740,16 @@ std::int16_t Selezione(PiastreData &d)
         r.DP_diff_incremento = DifferentialPressureIncrement(r, d.OpzioneXS, d.DP_diff_int);
     }
     SetCutSize(0);
+    // Inputs the checks let through may still lie outside what the model
+    // rates (below absolute zero, say): no record that holds no number.
+    for (int i = 0; i < result && i < kResultCapacity; ++i) {
+        if (!RecordFinite(m.table.rec[i])) {
+            m.table.clear();
+            d.slot[0] = SlotCopy{};
+            d.Eta_dry_Qae_bal = 0;
+            return abi::NREC_NO_NUMBER_OUT;
+        }
+    }
     d.Eta_dry_Qae_bal = m.table.rec[0].EtaDryQaeBal;
     d.slot[0].EtaWetBal = m.table.rec[0].EtaWetQarBalDesignT;
     return std::int16_t(result);

@@ -11,8 +11,10 @@ namespace norbato {
 struct PiastreData;
 struct RunSettings;
 
-// Refusal code when NumeroApparecchiInSerie lies outside 1..9 in mode 2.
-inline constexpr std::int16_t kBadUnitsInSeries = 931;
+// The refusal codes of the run are the NREC_ codes of Norbato.h.
+// NREC_NOT_A_NUMBER, NREC_NO_AIR_FLOW or NREC_NO_PRESSURE for the physical
+// inputs of a run (mode 1 or 2), else 0.
+std::int16_t PhysicalInputCode(const PiastreData &d);
 
 // Runs the selection on the object's inputs; returns Nrec (a count or a code).
 std::int16_t Selezione(PiastreData &d);

@@ -246,7 +246,7 @@ int RateSeries1011Record(const RunSettings &run, int count, int arrangement, int
         const FiveResult r = RateFiveByFive(arrangement, run.P, series, model, g.PlateSize, pitch, count, finned,
                                             run.qF, run.tF, run.rhF, run.qE, run.tE, run.rhE);
         eff = r.efficiency;
-        p = PerformanceOf(r);
+        p = PerformanceOf(r.efficiency, r);
         if (r.frost > 0)
             rec.TempStartFrost = r.frostStart;
     } else {

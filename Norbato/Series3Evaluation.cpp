@@ -85,7 +85,7 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
         const FiveResult r = RateFiveByFive(3, run.P, 3, c.model, x.PackSide, c.pitch, count, finned, c.qF, c.tF, c.rhF,
                                             c.qE, c.tE, c.rhE);
         eff = r.efficiency;
-        p = PerformanceOf(r);
+        p = PerformanceOf(r.efficiency, r);
         if (r.frost > 0)
             rec.TempStartFrost = r.frostStart;
     } else {
@@ -99,9 +99,11 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
                               .qExhaust = c.qE, .tExhaust = c.tE, .rhExhaust = c.rhE, .groupValue = run.groupValue};
             rec.TempStartFrost = TemperaturaInizioBrina(f);
         }
+        // The rating gives the powers of one exchanger and the condensate of
+        // all of them; the chain's grid gives everything for the chain.
+        p.power *= count;
+        p.sensible *= count;
     }
-    p.power *= count; // per exchanger from the rating
-    p.sensible *= count;
     rec.DP_ByPass = t != 0 ? BypassPressureDrop3(bypassFlow / count, bl, c.model, t) : 0;
     rec.OpzioneFiancoSelected = std::int16_t(c.sideCode);
     rec.NumeroModuli = std::int16_t(modules);
@@ -116,11 +118,11 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
     p.efficiency = eff;
     StorePerformance(p, rec);
     if (c.tE > c.tF) {
-        rec.DxEspulsa = p.dx * count;
+        rec.DxEspulsa = p.dx;
         rec.PercentFrostEspulsa = p.frost;
         rec.DxRinnovo = rec.PercentFrostRinnovo = 0;
     } else {
-        rec.DxRinnovo = p.dx * count;
+        rec.DxRinnovo = p.dx;
         rec.PercentFrostRinnovo = p.frost;
         rec.DxEspulsa = rec.PercentFrostEspulsa = 0;
     }

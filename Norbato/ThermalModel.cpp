@@ -120,16 +120,23 @@ double GridOutletAverage(int code)
 {
     const FiveGrid &g = grid();
     double s = 0;
-    for (int i = 0; i < 5; ++i) {
-        switch (code) {
-        case 1: s += g.t1[i][5]; break;
-        case 2: s += g.t2[5][i]; break;
-        case 3: s += g.phi1[i][5]; break;
-        case 4: s += g.phi2[5][i]; break;
-        default: break;
-        }
-    }
+    for (int i = 0; i < 5; ++i)
+        s += code == 1 ? g.t1[i][5] : g.t2[5][i];
     return s / 5;
+}
+
+double MixedHumidity(double P, double t, double x)
+{
+    return x > 0 ? RelativeHumidityFromHumidityRatio(P, t, x) : 0;
+}
+
+double GridOutletHumidity(double P, int stream)
+{
+    const FiveGrid &g = grid();
+    double x = 0;
+    for (int i = 0; i < 5; ++i)
+        x += stream == 1 ? g.x1[i][5] : g.x2[5][i];
+    return MixedHumidity(P, GridOutletAverage(stream), x / 5);
 }
 
 double GridWarmMoistureLoss()
@@ -260,8 +267,8 @@ int SweepCellGrid(int mode, double P, int series, int model, double side, int pi
     if (mode == 0) {
         out.t1 = GridOutletAverage(1);
         out.t2 = GridOutletAverage(2);
-        out.rh1 = GridOutletAverage(3);
-        out.rh2 = GridOutletAverage(4);
+        out.rh1 = GridOutletHumidity(P, 1);
+        out.rh2 = GridOutletHumidity(P, 2);
         out.condensate = GridWarmMoistureLoss() * cq2 * 1.2;
         if (out.condensate > 0) {
             if (model >= 7 && frosted < 3) {
@@ -277,8 +284,8 @@ int SweepCellGrid(int mode, double P, int series, int model, double side, int pi
     } else {
         out.t1 = (mode == 1 && ended) ? t1 : GridOutletAverage(1);
         out.t2 = GridOutletAverage(2);
-        out.rh1 = GridOutletAverage(3);
-        out.rh2 = GridOutletAverage(4);
+        out.rh1 = GridOutletHumidity(P, 1);
+        out.rh2 = GridOutletHumidity(P, 2);
     }
     if (model >= 7) {
         const CalcContext &c = ctx();
@@ -379,6 +386,7 @@ double RatePerformancePoint(double P, int series, int model, double side, int pi
     out.refFlow = std::min(qF, qE);
     c.AreaMode = areaFlag;
     const int orientation = tExhaust > tFresh ? 1 : -1;
+    out.freshCold = orientation > 0;
     const double q1 = orientation > 0 ? qF : qE, t1 = orientation > 0 ? tFresh : tExhaust;
     const double rh1 = orientation > 0 ? rhFresh : rhExhaust;
     const double q2 = orientation > 0 ? qE : qF, t2 = orientation > 0 ? tExhaust : tFresh;
@@ -480,8 +488,8 @@ Performance PerformanceOf(double efficiency, const PerformancePoint &pp)
     p.rhExhaustOut = pp.rhExhaustOut;
     p.dpFresh = pp.dpFresh;
     p.dpExhaust = pp.dpExhaust;
-    p.power = std::fabs(pp.powerExhaust);
-    p.sensible = std::fabs(pp.powerFresh);
+    p.power = std::fabs(pp.freshCold ? pp.powerFresh : pp.powerExhaust);
+    p.sensible = std::fabs(pp.freshCold ? pp.powerExhaust : pp.powerFresh);
     p.dx = pp.condensate;
     p.frost = pp.frost;
     p.dryEfficiency = pp.dryEfficiency;

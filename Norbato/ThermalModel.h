@@ -26,7 +26,14 @@ CellSetup CellSetupOf(double P, int series, int model, double side, int pitch, d
 
 void InitFiveGrid(double P, double t1, double phi1, double t2, double phi2);
 void SetFiveGridTemperatures(double t1, double t2);
+// Codes 1 and 2: the mean outlet temperature of stream 1 / 2.
 double GridOutletAverage(int code);
+// The relative humidity (%) of a stream's mixed outlet: its mean humidity
+// ratio at its mean temperature, so that the outlet state carries exactly the
+// water the cells left in it (a mean of the cells' humidities does not).
+double GridOutletHumidity(double P, int stream);
+// Relative humidity (%) of air at t with humidity ratio x; 0 for dry air.
+double MixedHumidity(double P, double t, double x);
 double GridWarmMoistureLoss();
 double FrostShare(double a, double b, double w1, double d, double e, double w2);
 
@@ -48,9 +55,11 @@ struct PerformancePoint {
     double ratio = 0;
     double tFreshOut = 0, rhFreshOut = 0, tExhaustOut = 0, rhExhaustOut = 0;
     double dpFresh = 0, dpExhaust = 0; // Pa
-    double powerFresh = 0, powerExhaust = 0; // kW
+    // kW: each side's temperature change times its capacity flow.
+    double powerFresh = 0, powerExhaust = 0;
     double condensate = 0, frost = 0;
     double dryEfficiency = 0, dryRatio = 0, refFlow = 0;
+    bool freshCold = true; // the fresh air is the colder inlet
 };
 // Series 2 (and 6, 7), 3, 10 and 11. Flows are totals over `units`.
 // withPressureDrops false: condensate, frost, pressure drops and powers are
@@ -59,8 +68,10 @@ double RatePerformancePoint(double P, int series, int model, double side, int pi
                             double qFresh, double tFresh, double rhFresh, double qExhaust, double tExhaust,
                             double rhExhaust, int dpOption, int areaFlag, double surfaceFactor, bool withPressureDrops,
                             PerformancePoint &out);
-// The evaluators' view of a performance point: power the exhaust side's,
-// sensible power the fresh side's, both unsigned.
+// The evaluators' view of a performance point, the same for every rating:
+// power is the heat the cold stream takes up (all that is transferred,
+// condensation included), sensible power the warm stream's sensible loss;
+// both unsigned.
 Performance PerformanceOf(double efficiency, const PerformancePoint &pp);
 
 } // namespace norbato

@@ -35,7 +35,8 @@ int WholeRpm(double speed)
     return static_cast<int>(speed);
 }
 
-void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int wheels, double *rec)
+void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int wheels, const StreamPoint &wheelWinter,
+                         const StreamPoint &wheelSummer, double *rec)
 {
     const int speed = WholeRpm(a.speed);
     WheelData wheel;
@@ -50,28 +51,31 @@ void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int whe
     rec[53] = wheel.motor.voltage;
     rec[54] = wheel.motor.phases;
 
+    // The energy figures of the wheels the record describes: each one at its
+    // own flow, the power and the heat of all of them, so that they agree
+    // with the record's efficiencies and with the export called for one wheel.
     EnergyInput e;
     e.variant = a.modelVariant;
     e.summerFlag = a.summerFlag;
     e.speed = EnergyClassSpeed(speed, a.material);
     e.waveCode = waveCode;
     e.material = a.material;
-    e.wheels = wheels;
+    e.wheels = 1;
     e.diameter = D;
-    e.flow = a.winter.flow1; // the unit's flow, not one wheel's
+    e.flow = wheelWinter.flow1;
     e.pressure = a.pressure;
     e.motorPower = rec[51];
-    e.winter = a.winter;
-    e.summerFlow = a.summer.flow1;
-    e.summer = a.summer;
+    e.winter = wheelWinter;
+    e.summerFlow = wheelSummer.flow1;
+    e.summer = wheelSummer;
     EnergyResult energy;
     EnergyClass(e, energy);
-    rec[55] = energy.electricalPower;
+    rec[55] = wheels * energy.electricalPower;
     rec[56] = energy.cop;
     rec[57] = energy.energyEfficiency;
     rec[58] = energy.dropSum;
     rec[59] = energy.energyClass;
-    rec[60] = energy.sensibleHeat;
+    rec[60] = wheels * energy.sensibleHeat;
     rec[61] = energy.winterTemperatureEff;
     rec[62] = energy.winterHumidityEff;
     rec[63] = energy.summerTemperatureEff;
@@ -119,7 +123,7 @@ void StoreModelCandidate(const SelectionArgs &a, const StreamPoint &wheelWinter,
         rec[45] = standardEff;
     }
 
-    StoreWheelAndEnergy(a, D, waveCode, checked ? n : (a.mode == 1 ? 2 : 1), rec);
+    StoreWheelAndEnergy(a, D, waveCode, n, wheelWinter, wheelSummer, rec);
 
     LeakageFigures(D, wheelWinter.flow1, a.pressureDifference, speed, a.purgeFlag, oacf, eatr);
     rec[66] = eatr;

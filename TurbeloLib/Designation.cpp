@@ -1,5 +1,6 @@
 #include "Designation.h"
 
+#include "Inputs.h"
 #include "TurbeloLib.h"
 
 #include <cmath>
@@ -127,6 +128,8 @@ int BuildDesignation(const DesignationInput &in, char *buffer, int &number)
     if (in.series < 1 || in.series > 28)
         return TURBELO_BAD_SERIES;
     const double D = in.diameter;
+    if (!IsDiameter(D))
+        return TURBELO_BAD_DIAMETER;
 
     text.add(in.wheelCount == 2 ? "2 x R" : "R");
     text.add(kSeriesLetters[in.series - 1]);

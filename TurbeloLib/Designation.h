@@ -26,7 +26,8 @@ struct DesignationInput {
 
 // Writes the designation and its terminator into text (at least
 // TURBELO_DESIGNATION_BUFFER_SIZE bytes) and the fifth field's number into
-// number. Returns 0 or 2601 (series outside 1..28: empty text, number 0).
+// number. Returns 0, 2601 (series outside 1..28) or 1214 (diameter 0 or below,
+// or not a number); on a failure the text is empty and the number 0.
 int BuildDesignation(const DesignationInput &in, char *text, int &number);
 
 } // namespace turbelo

@@ -1,7 +1,10 @@
 #include "EnergyClass.h"
 
+#include "Inputs.h"
 #include "TurbeloLib.h"
 #include "WheelGeometry.h"
+
+#include <cmath>
 
 namespace turbelo {
 
@@ -73,8 +76,17 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out)
         return TURBELO_BAD_WAVE_CODE;
     if (in.wheels < 1)
         return TURBELO_BAD_WHEEL_COUNT;
-    if (!(in.flow > 0))
+    if (!IsFlow(in.flow) || (in.summerFlag == 1 && !std::isfinite(in.summerFlow)))
         return TURBELO_BAD_FLOW;
+    if (!IsDiameter(in.diameter))
+        return TURBELO_BAD_DIAMETER;
+    if (!IsPressure(in.pressure))
+        return TURBELO_BAD_PRESSURE;
+    const StreamPoint &w = in.winter, &s = in.summer;
+    const double P = in.pressure;
+    if (!IsAir(w.t1, w.rh1, P) || !IsAir(w.t2, w.rh2, P) || !std::isfinite(in.motorPower)
+        || (in.summerFlag == 1 && !(IsAir(s.t1, s.rh1, P) && IsAir(s.t2, s.rh2, P))))
+        return TURBELO_BAD_NUMBER;
 
     double dpS = 0, dpE = 0, etaT = 0, Qs = 0;
     if (in.diameter <= 2500) {
@@ -111,7 +123,7 @@ int LeakageFigures(double diameter, double flow, double dp, int speed, int purge
         return TURBELO_PRESSURE_DIFFERENCE_LOW;
     if (dp > 500)
         return TURBELO_PRESSURE_DIFFERENCE_HIGH;
-    if (!(flow > 0))
+    if (!IsFlow(flow))
         return TURBELO_BAD_FLOW;
     const double absDp = dp < 0 ? -dp : dp;
     const double leakage = ((absDp * 0.000238 + 1.0242) - 1) * 4383 / 1.25 * (diameter / 1000);
@@ -131,6 +143,12 @@ int LeakageFigures(double diameter, double flow, double dp, int speed, int purge
         eatr = k * dp + c;
         if (eatr <= 0)
             eatr = 0;
+    }
+    // A leakage beyond all measure against a flow next to nothing.
+    if (!AllFinite({oacf, eatr})) {
+        oacf = 0;
+        eatr = 0;
+        return TURBELO_BAD_NUMBER;
     }
     return TURBELO_OK;
 }

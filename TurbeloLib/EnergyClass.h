@@ -41,14 +41,16 @@ double EnergyClassOf(double energyEfficiency);
 // Speed used by the energy class: outside 2..20, 20 for materials 2 and 4, else 15.
 int EnergyClassSpeed(int speed, int material);
 
-// 0, or 1201/1208/1210/1211 for inputs the model cannot take (result all 0).
+// 0, or 1201/1208/1210/1211/1212/1213/1214 for inputs the model cannot take
+// (result all 0).
 int EnergyClass(const EnergyInput &in, EnergyResult &out);
 
 // Temperature efficiency % at the standard point, 0 above 2500 mm.
 double StandardTemperatureEfficiency(int variant, int waveCode, int material, double diameter, double hubM,
                                      double flow, double pressureMbar, double speed);
 
-// 0, 100, 101 or 1210; oacf and eatr 0 on failure.
+// 0, 100, 101, 1210 (flow 0 or below, or not a number) or 1212 (figures that
+// overflow); oacf and eatr 0 on failure.
 int LeakageFigures(double diameter, double flow, double dp, int speed, int purge, double &oacf, double &eatr);
 
 } // namespace turbelo

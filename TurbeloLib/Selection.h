@@ -70,9 +70,11 @@ int VerifyWheelsInSeries(const SelectionArgs &a, const Outputs &out);
 void StoreModelCandidate(const SelectionArgs &a, const StreamPoint &perWheelWinter,
                          const StreamPoint &perWheelSummer, const RotorResult &winter, double standardEff, double D,
                          int waveCode, int n, bool checked, CandidateRecord &record);
-// Mass, casing, price, motor (46..54) and energy class (55..64) of the
-// wheel, for the given number of wheels.
-void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int wheels, double *rec);
+// Mass, casing, price, motor (46..54) of one wheel and the energy figures
+// (55..64) of the given number of wheels, each with the streams of wheelWinter
+// and wheelSummer.
+void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int wheels, const StreamPoint &wheelWinter,
+                         const StreamPoint &wheelSummer, double *rec);
 void StoreSupplierCandidate(int summerFlag, int n, const SupplierValues &v, CandidateRecord &record);
 
 // The supplier request for wheel D with the given streams (flows per wheel).

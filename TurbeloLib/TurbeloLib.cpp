@@ -4,10 +4,12 @@
 
 #include "Designation.h"
 #include "EnergyClass.h"
+#include "Inputs.h"
 #include "Selection.h"
 #include "WheelGeometry.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -58,6 +60,29 @@ double GivenWheelSpeed(double speed, int material)
     return speed;
 }
 
+// Numbers SeleRota cannot rate with: 0, or the status that refuses them.
+// Summer values count only with the summer flag, the checked casing only with
+// the casing check; a rotor speed that is not a number is replaced like any
+// other speed outside the range.
+int RefusedNumbers(const SelectionArgs &a)
+{
+    if (!IsPressure(a.pressure))
+        return TURBELO_BAD_PRESSURE;
+    if (!(a.diameter >= 0 && std::isfinite(a.diameter)))
+        return TURBELO_BAD_DIAMETER;
+    const bool summer = a.summerFlag == 1;
+    if (!AllFinite({a.winter.flow1, a.winter.flow2}) || (summer && !AllFinite({a.summer.flow1, a.summer.flow2})))
+        return TURBELO_BAD_FLOW;
+    const StreamPoint &w = a.winter, &s = a.summer;
+    const double P = a.pressure;
+    if (!IsAir(w.t1, w.rh1, P) || !IsAir(w.t2, w.rh2, P)
+        || (summer && !(IsAir(s.t1, s.rh1, P) && IsAir(s.t2, s.rh2, P)))
+        || !AllFinite({a.pressureDifference, a.requiredEfficiency, a.maxPressureDrop, a.minWidth, a.minHeight,
+                       a.maxWidth, a.maxHeight, a.checkWidth, a.checkHeight, a.efficiencyFactor}))
+        return TURBELO_BAD_NUMBER;
+    return TURBELO_OK;
+}
+
 } // namespace
 
 extern "C" {
@@ -69,7 +94,11 @@ int DiaToDime(double diameter, int driveKind, double casingWidth, double casingH
 {
     return Guarded([&] {
         double reduced = 0;
-        const int status = CheckCasing(diameter, Short(driveKind), casingWidth, casingHeight, reduced);
+        int status = TURBELO_BAD_DIAMETER;
+        if (IsDiameter(diameter))
+            status = AllFinite({casingWidth, casingHeight})
+                         ? CheckCasing(diameter, Short(driveKind), casingWidth, casingHeight, reduced)
+                         : static_cast<int>(TURBELO_BAD_NUMBER);
         Put(reducedDiameter, reduced);
         return status;
     });
@@ -96,7 +125,10 @@ int GeoRotaNew(int customerCode, int extraOption, double diameter, int material,
         o.casingWidth = casingWidth;
         o.casingHeight = casingHeight;
         WheelData w;
-        const int status = WheelMassPriceDrive(diameter, o, w);
+        int status = TURBELO_BAD_DIAMETER;
+        if (IsDiameter(diameter))
+            status = AllFinite({casingWidth, casingHeight}) ? WheelMassPriceDrive(diameter, o, w)
+                                                            : static_cast<int>(TURBELO_BAD_NUMBER);
         Put(mass, w.mass);
         Put(outCasingWidth, w.casing.width);
         Put(outCasingHeight, w.casing.height);
@@ -115,7 +147,11 @@ int Torna_OACF_EATR(double diameter, double flow, double pressureDifference, int
 {
     return Guarded([&] {
         double o = 0, e = 0;
-        const int status = LeakageFigures(diameter, flow, pressureDifference, Short(rotorSpeed), Short(purgeFlag), o, e);
+        int status = TURBELO_BAD_DIAMETER;
+        if (IsDiameter(diameter))
+            status = std::isnan(pressureDifference)
+                         ? static_cast<int>(TURBELO_BAD_NUMBER)
+                         : LeakageFigures(diameter, flow, pressureDifference, Short(rotorSpeed), Short(purgeFlag), o, e);
         Put(oacf, o);
         Put(eatr, e);
         return status;
@@ -252,6 +288,8 @@ int SeleRota(double pressureDifference, int customerCode, const char *modelText,
         a.checkHeight = a.casingCheckFlag != 0 ? checkCasingHeight : 0;
         a.efficiencyFactor = efficiencyFactor;
 
+        if (const int bad = RefusedNumbers(a); bad != TURBELO_OK)
+            return bad;
         if (!IsDriveKind(a.driveKind))
             return static_cast<int>(TURBELO_BAD_DRIVE_KIND);
         const Outputs out{candidates, codes};

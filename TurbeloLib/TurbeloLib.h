@@ -54,9 +54,12 @@ enum TurbeloStatus {
     TURBELO_FACE_VELOCITY_LOW = 1106,    /* face velocity below 0.5 m/s (also: search flows so small
                                             that no wheel reaches 0.5 m/s) */
     TURBELO_SERIES_NOT_CONVERGED = 1107, /* (library) SeleRota mode 2: the two wheels in series did not
-                                            settle within 100 passes; records stay cleared */
+                                            settle within 100 passes (the supply state between them:
+                                            temperature and relative humidity each within 0.01 % of the
+                                            last pass, or 0 in both); records stay cleared */
     TURBELO_CASING_OPTION_NOT_AVAILABLE = 1119, /* casing option A above 2500 mm */
-    TURBELO_OPTION_NOT_AVAILABLE = 1121, /* option code not offered above 2500 mm */
+    TURBELO_OPTION_NOT_AVAILABLE = 1121, /* SeleRota above 2500 mm: supplier option code not one of
+                                            101, 111, ..., 191 */
     TURBELO_EXTRA_OPTION_NOT_AVAILABLE = 1122, /* extra option 1 below 1200 mm */
     TURBELO_MATERIAL_NOT_AVAILABLE = 1201, /* material outside 1..5, or material 2 above 2500 mm.
                                               (library) also returned by GeoRotaNew and
@@ -71,10 +74,24 @@ enum TurbeloStatus {
     TURBELO_BAD_DRIVE_KIND = 1209,       /* (library) drive kind outside 0..8. GeoRotaNew: mass,
                                             casing and price computed without a drive, motor power,
                                             current, voltage and phases 0. SeleRota refuses it. */
-    TURBELO_BAD_FLOW = 1210,             /* (library) flow 0 or below (Torna_ClasseEnergetica,
-                                            Torna_OACF_EATR); all outputs 0 */
+    TURBELO_BAD_FLOW = 1210,             /* (library) flow 0 or below, or not a finite number
+                                            (Torna_ClasseEnergetica, Torna_OACF_EATR; SeleRota: a flow
+                                            that is not a finite number, 0 or below being the face
+                                            velocity's 1106); all outputs 0 */
     TURBELO_BAD_WHEEL_COUNT = 1211,      /* (library) number of wheels below 1 (Torna_ClasseEnergetica);
                                             all outputs 0 */
+    TURBELO_BAD_NUMBER = 1212,           /* (library) air moist air cannot be: a temperature outside
+                                            -100..200 degC, a relative humidity outside 0..100 %, or
+                                            more vapour pressure than the atmospheric pressure (not a
+                                            number included); or a
+                                            motor power, pressure difference, casing size, limit or
+                                            factor that the call uses and that is not a finite number;
+                                            GeoRotaNew: also a given casing of 100 mm or less; all
+                                            outputs 0 */
+    TURBELO_BAD_PRESSURE = 1213,         /* (library) atmospheric pressure outside 300..2000 mbar (0 or
+                                            below included) or not a number; all outputs 0 */
+    TURBELO_BAD_DIAMETER = 1214,         /* (library) wheel diameter 0 or below, or not a finite number
+                                            (SeleRota: below 0, since 0 asks for a search); all outputs 0 */
     TURBELO_CASING_TOO_LARGE = 1997,     /* DiaToDime: casing width over 2650 or height over 2600 */
     TURBELO_WHEEL_TOO_LARGE = 1998,      /* DiaToDime: wheel too large for the casing; reduced
                                             diameter proposed */
@@ -103,7 +120,12 @@ typedef struct CandidateRecord {
 
 /* Index of each value of a CandidateRecord. Heats are of all wheels, moisture
  * and condensate of one wheel. Wheels up to 2500 mm are rated by the library's
- * own model, larger wheels by the rotor supplier's library. */
+ * own model, larger wheels by the rotor supplier's library. The energy figures
+ * 55..64 of a model wheel are those of the wheels the record describes, each
+ * with its own flow (in a search and in mode 1, the unit's flow divided among
+ * them): what Torna_ClasseEnergetica gives for one such wheel, with the
+ * electrical power and the standard-point heat of all of them. Mass, casing,
+ * price and motor (46..54) are of one wheel. */
 enum TurbeloCandidateIndex {
     TURBELO_CR_TOTAL_HEAT = 0,            /* kW, winter point */
     TURBELO_CR_SENSIBLE_HEAT = 1,         /* kW */
@@ -140,7 +162,7 @@ enum TurbeloCandidateIndex {
     TURBELO_CR_MOTOR_CURRENT = 52,        /* A */
     TURBELO_CR_MOTOR_VOLTAGE = 53,        /* V */
     TURBELO_CR_MOTOR_PHASES = 54,
-    TURBELO_CR_ELECTRICAL_POWER = 55,     /* W, at the standard point */
+    TURBELO_CR_ELECTRICAL_POWER = 55,     /* W, at the standard point, all wheels */
     TURBELO_CR_COP = 56,                  /* coefficient of performance */
     TURBELO_CR_ENERGY_EFFICIENCY = 57,    /* % */
     TURBELO_CR_STANDARD_DROP_SUM = 58,    /* Pa, both sides at the standard point */
@@ -177,7 +199,8 @@ TURBELOLIB_API const char *ZolvaLibraryVersion(void);
 /* Checks a wheel against a casing opening.
  * (i) diameter mm, driveKind short, casingWidth and casingHeight mm (both 0 = no casing given)
  * (o) reducedDiameter: the proposed diameter (mm) with 1998, else 0
- * Returns 0 fits, 1997, 1998, 1999, 2000 or 2001. */
+ * Returns 0 fits, 1997, 1998, 1999, 2000 or 2001; 1214 (diameter 0 or below or not a number) or
+ * 1212 (a casing size not a number), the reduced diameter then 0. */
 TURBELOLIB_API int DiaToDime(double diameter, int driveKind, double casingWidth, double casingHeight,
                              double *reducedDiameter);
 
@@ -188,7 +211,9 @@ TURBELOLIB_API int DiaToDime(double diameter, int driveKind, double casingWidth,
  *     casingWidth, casingHeight mm (0 = standard), ignored
  * (o) mass kg, outCasingWidth/outCasingHeight/casingDepth mm, price, motorPower W,
  *     motorCurrent A, motorVoltage V, motorPhases
- * Returns 0; 1201 or 1208 (all outputs 0); 1209 (motor outputs 0, the rest computed). */
+ * Returns 0; 1201, 1208, 1212 (a casing size not a number, or a given casing whose larger side is
+ * 100 mm or less) or 1214 (diameter 0 or below or not a number), all outputs then 0; 1209 (motor
+ * outputs 0, the rest computed). */
 TURBELOLIB_API int GeoRotaNew(int customerCode, int extraOption, double diameter, int material, int waveCode,
                               int casingFlag, int casingOptionA, int casingOptionB, int driveKind, int driveOption,
                               int optionCode, double casingWidth, double casingHeight, int ignored, double *mass,
@@ -199,8 +224,9 @@ TURBELOLIB_API int GeoRotaNew(int customerCode, int extraOption, double diameter
  * (i) diameter mm, flow m3/h, pressureDifference Pa, rotorSpeed short rpm (15 has its own EATR
  *     lines), purgeFlag short (1 = purge sector)
  * (o) oacf (outdoor-air correction factor), eatr % (exhaust-air transfer ratio)
- * Returns 0, 100 (difference below -500), 101 (above 500), 1210 (flow 0 or below); outputs 0 on
- * failure. */
+ * Returns 0, 100 (difference below -500), 101 (above 500), 1210 (flow 0 or below or not a finite
+ * number), 1212 (difference not a number, or a leakage so large against the flow that the figures
+ * overflow), 1214 (diameter 0 or below or not a number); outputs 0 on failure. */
 TURBELOLIB_API int Torna_OACF_EATR(double diameter, double flow, double pressureDifference, int rotorSpeed,
                                    int purgeFlag, double *oacf, double *eatr);
 
@@ -216,7 +242,11 @@ TURBELOLIB_API int Torna_OACF_EATR(double diameter, double flow, double pressure
  * Above 2500 mm the wheel is not rated: heat, drops, COP, energy efficiency and the winter and
  * summer efficiencies are 0, the class is 5 and the electrical power is the motors' alone. A wheel
  * whose standard point is outside the face-velocity range gets COP 0, energy efficiency 0, class 5.
- * Returns 0, 1201, 1208, 1210 or 1211 (all outputs 0). */
+ * Returns 0, or (all outputs 0) 1201, 1208, 1210 (flow 0 or below or not a number; summer flow not
+ * a number), 1211, 1212 (a winter air state moist air cannot have, see the code, or the motor power
+ * not a number; with the summer flag the same for the summer point), 1213 (pressure outside
+ * 300..2000 mbar or not a number) or 1214 (diameter 0 or below or not a number). The summer values
+ * are not read without the summer flag. */
 TURBELOLIB_API int Torna_ClasseEnergetica(int modelVariant, int summerFlag, int rotorSpeed, int waveCode, int material,
                                           int wheelCount, double diameter, double flow, double pressure,
                                           double motorPower, double winterT1, double winterT2, double winterRh1,
@@ -238,7 +268,9 @@ TURBELOLIB_API int Torna_ClasseEnergetica(int modelVariant, int summerFlag, int 
  * Four-digit fields (diameter, dimensions): the value rounded to whole mm, at least four digits
  * with leading zeros ("0080", "1200"); 0 or below "0000"; from 10000 the whole number ("12000"),
  * at most "99999".
- * Returns 0, 2601 (series outside 1..28: empty text, outNumber 0), 2602 (text or *text null). */
+ * The diameter must be above 0: otherwise (or not a number) the text is empty, outNumber 0.
+ * Returns 0, 2601 (series outside 1..28: empty text, outNumber 0), 1214 (diameter 0 or below or
+ * not a number), 2602 (text or *text null). */
 TURBELOLIB_API int Sigla(int number, int seriesIndex, int material, double diameter, int constructionCode,
                          int longFormCode, int rotorCode, int variantFlag, int driveKind, double firstDimension,
                          double secondDimension, int orientation, int firstNumber, int secondNumber, int suffixFlag,
@@ -247,21 +279,30 @@ TURBELOLIB_API int Sigla(int number, int seriesIndex, int material, double diame
 
 /* Searches wheels (diameter 0) or rates a given wheel.
  * (i) pressureDifference Pa (for OACF/EATR), customerCode, modelText (supplier's model text, null =
- *     empty), supplierOptionCode (101, 111, ..., 191), casingOptionB, driveOption, modelVariant,
- *     extraOption, supplierValue (int, forwarded to the supplier), mode (0 one wheel, 1 two half
+ *     empty), supplierOptionCode (101, 111, ..., 191: every wheel above 2500 mm needs one of these,
+ *     else 1121), casingOptionB, driveOption, modelVariant, extraOption, supplierValue (int,
+ *     forwarded to the supplier), mode (0 one wheel, 1 two half
  *     wheels, 2 two wheels in series), summerFlag, criterion (2 humidity efficiency, 3 standard-point
  *     efficiency, other temperature efficiency), driveKind 0..8, casingFlag, casingCheckFlag
- *     (non-zero: checkCasingWidth/Height used), waveCode (given wheel), material 1..5, purgeFlag,
- *     casingOptionA, optionCode (all short); diameter mm (0 = search), rotorSpeed rpm, winter flow
+ *     (non-zero: checkCasingWidth/Height are checked with DiaToDime and priced), waveCode (given wheel), material 1..5, purgeFlag,
+ *     casingOptionA, optionCode (prices the casing, GeoRotaNew's option code; not checked against the
+ *     supplier's codes) (all short); diameter mm (0 = search), rotorSpeed rpm, winter flow
  *     m3/h, T degC, RH % of streams 1 and 2, pressure mbar, requiredEfficiency %, maxPressureDrop Pa
  *     per side, summer flow, T, RH of streams 1 and 2, min/max casing width and height mm (0 = none),
  *     check casing width and height mm, efficiencyFactor (multiplies the temperature efficiency before
  *     it is compared with the requirement)
  * (o) candidates: TURBELO_MAX_RECORDS records; codes: TURBELO_MAX_RECORDS records (supplier wheels
  *     only). Both are cleared first, and stay cleared when nothing is found or a given wheel fails.
+ * Numbers: the pressure must lie within 300..2000 mbar (else 1213), the diameter 0 or above (else
+ * 1214), the flows finite (else 1210), the air states possible (temperatures within -100..200 degC,
+ * humidities within 0..100 %, vapour pressure below the pressure), and the pressure difference,
+ * casing limits, requirement, pressure-drop limit and efficiency factor finite (else 1212); the
+ * summer values count only with the summer flag, the check casing sizes only with the casing
+ * check. A rotor speed that is not a number is replaced like any other outside the range.
  * Returns the number of records (search), 1 (given wheel rated), 0 (search found nothing), or a
- * failure: -1, 1104, 1105, 1106, 1107, 1119, 1121, 1122, 1201, 1202, 1203, 1207, 1208, 1209,
- * 1997..2001, 2200, 2201, 2501, 2502, 2503, 2602, or a failure code of the supplier's own. */
+ * failure: -1, 1104, 1105, 1106, 1107, 1119, 1121, 1122, 1201, 1202, 1203, 1207, 1208, 1209, 1210,
+ * 1212, 1213, 1214, 1997..2001, 2200, 2201, 2501, 2502, 2503, 2602, or a failure code of the
+ * supplier's own. */
 TURBELOLIB_API int SeleRota(double pressureDifference, int customerCode, const char *modelText, int supplierOptionCode,
                             int casingOptionB, int driveOption, int modelVariant, int extraOption, int supplierValue,
                             int mode, int summerFlag, int criterion, int driveKind, int casingFlag,

@@ -298,6 +298,11 @@ int WheelMassPriceDrive(double D, const WheelOptions &options, WheelData &out)
     }
 
     const double S = std::max(out.casing.width, out.casing.height);
+    if (!(S > 100)) {
+        // The casing's price starts at 100 mm: a given casing that small holds no wheel.
+        out = WheelData{};
+        return TURBELO_BAD_NUMBER;
+    }
     out.price = WheelPrice(S, D, a, o, o.material, nonStdCasing, nonStdDiameter);
     if (o.extraOption > 0 && D <= 2500) {
         out.price += D > 1900 ? 1425 : 1047;

@@ -41,8 +41,8 @@ double HubDiameter(double D);
 bool IsDriveKind(int driveKind);
 Motor DriveMotor(double D, int driveKind);
 
-// Mass, casing, price and motor; the status is 0, 1201, 1208 or 1209 as the
-// export GeoRotaNew documents.
+// Mass, casing, price and motor; the status is 0, 1201, 1208, 1209 or 1212 (a
+// given casing of 100 mm or less) as the export GeoRotaNew documents.
 int WheelMassPriceDrive(double D, const WheelOptions &options, WheelData &out);
 
 // Casing check of a wheel against an opening: 0 or 1997..2001; reduced is the

@@ -13,13 +13,14 @@ constexpr int kSeriesPassCap = 100;
 // Relative change in %, of the magnitude: a negative mean must not pass as settled.
 double RelativeChange(double now, double before) { return std::fabs(now - before) / std::fabs((now + before) / 2) * 100; }
 
+// A value that stays 0 has settled; any other must change by at most 0.01 %.
+// Temperature and humidity both have to settle: dry air keeps the humidity
+// at 0 from the first pass on while the temperature is still moving.
+bool Settled(double now, double before) { return (now == 0 && before == 0) || RelativeChange(now, before) <= 0.01; }
+
 bool Settled(double t, double tBefore, double rh, double rhBefore)
 {
-    if (t == 0 && tBefore == 0)
-        return true;
-    if (rh == 0 && rhBefore == 0)
-        return true;
-    return RelativeChange(t, tBefore) <= 0.01 && RelativeChange(rh, rhBefore) <= 0.01;
+    return Settled(t, tBefore) && Settled(rh, rhBefore);
 }
 
 // One wheel of the pair, rated by the model or by the supplier.
@@ -187,7 +188,7 @@ int VerifyWheelsInSeries(const SelectionArgs &a, const Outputs &out)
             CombineModelPasses(sa.rotor, sb.rotor, true, rec);
     }
 
-    StoreWheelAndEnergy(a, D, a.waveCode, 1, rec);
+    StoreWheelAndEnergy(a, D, a.waveCode, 1, a.winter, a.summer, rec);
     LeakageFigures(D, a.winter.flow1, a.pressureDifference, speed, a.purgeFlag, oacf, eatr);
     rec[66] = 2 * eatr;
     rec[67] = 2 * oacf;

@@ -106,10 +106,13 @@ int CheckWheelFit(const SelectionArgs &a, double D, int waveCode, int n)
         return TURBELO_WAVE_NOT_AVAILABLE;
     if (a.driveKind == 5)
         return TURBELO_DRIVE_NOT_AVAILABLE;
-    if (!IsSupplierOption(a.optionCode) && D > 2500)
+    // The supplier's option code (the only one with the values 101..191), not
+    // the option code that prices the casing.
+    if (!IsSupplierOption(a.supplierOptionCode) && D > 2500)
         return TURBELO_OPTION_NOT_AVAILABLE;
 
-    if (a.casingCheckFlag == 1) {
+    // Any casing check flag that makes SeleRota price the given casing checks it too.
+    if (a.casingCheckFlag != 0) {
         double W = a.checkWidth, H = a.checkHeight;
         if (W == 0 && H > 0)
             W = H;

@@ -119,17 +119,25 @@ Result<QList<QPair<QString, QString>>> ParseConnectionString(const QString &text
 
 Result<DataLink> DataLinkFromConnectionString(const QString &text, const QString &baseFolder)
 {
+    return ExtendDataLink(DataLink{}, text, baseFolder);
+}
+
+Result<DataLink> ExtendDataLink(const DataLink &base, const QString &text, const QString &baseFolder)
+{
     Result<QList<QPair<QString, QString>>> parsed = ParseConnectionString(text);
     if (!parsed)
         return parsed.error();
-    DataLink link;
+    DataLink link = base;
+    bool driverGiven = false, databaseGiven = false;
     for (const auto &[key, value] : parsed.value()) {
         if (key == QLatin1String("Driver")) {
             link.driver = canonicalDriver(value);
             if (link.driver.isEmpty())
                 return Error::literal(QStringLiteral("Data link: unknown driver \"%1\"").arg(value));
+            driverGiven = true;
         } else if (key == QLatin1String("Database")) {
             link.database = value;
+            databaseGiven = true;
         } else if (key == QLatin1String("Host")) {
             link.host = value;
         } else if (key == QLatin1String("Port")) {
@@ -147,6 +155,9 @@ Result<DataLink> DataLinkFromConnectionString(const QString &text, const QString
     }
     if (link.driver.isEmpty())
         return Error::literal(QStringLiteral("Data link: no Driver given"));
+    // Another driver never takes the database of the one it replaces.
+    if (driverGiven && link.driver != base.driver && !base.driver.isEmpty() && !databaseGiven)
+        return Error::literal(QStringLiteral("Data link: the driver %1 needs its own Database").arg(link.driver));
     if (link.database.isEmpty())
         return Error::literal(QStringLiteral("Data link: no Database given"));
     if (link.driver == QLatin1String("QSQLITE")) {

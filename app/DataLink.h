@@ -33,6 +33,11 @@ Result<QList<QPair<QString, QString>>> ParseConnectionString(const QString &text
 // relative to baseFolder.
 Result<DataLink> DataLinkFromConnectionString(const QString &text, const QString &baseFolder);
 
+// The link `base` with the keys of a connection string laid over it (a key
+// not named keeps its value). A new Driver needs its Database too; a
+// relative SQLite path is taken relative to baseFolder.
+Result<DataLink> ExtendDataLink(const DataLink &base, const QString &text, const QString &baseFolder);
+
 // Reads a data-link file (UTF-8, or UTF-16 with its byte-order mark): the
 // first line that is not empty, not a comment (";" or "#") and not a
 // "[section]" header is the connection string.

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUrl>
@@ -162,10 +163,9 @@ QString CDataSource::CloneConnection(QSqlError *error) const
 
 bool OpenDataSource(const QString &path, CDataSource &ds, QString provider, QString password)
 {
-    // The provider and the password stay unused: SQLite files carry no
-    // password and a database file always opens with the SQLite driver.
+    // The provider stays unused: a database file always opens with the
+    // SQLite driver.
     Q_UNUSED(provider);
-    Q_UNUSED(password);
     DataLink link;
     if (path.contains(QLatin1String(".udl"))) {
         const QString file = zolva::platform::resolveNoCase(path);
@@ -178,6 +178,21 @@ bool OpenDataSource(const QString &path, CDataSource &ds, QString provider, QStr
     } else {
         link.driver = QStringLiteral("QSQLITE");
         link.database = zolva::platform::resolveNoCase(path);
+        // The password itself opens nothing (SQLite files carry none); what
+        // follows its first ";" extends the connection, as the properties
+        // appended to a Windows connection text did. Relative names there
+        // are taken from the current folder.
+        const qsizetype semi = password.indexOf(QLatin1Char(';'));
+        if (semi >= 0) {
+            zolva::Result<DataLink> extended = ExtendDataLink(link, password.mid(semi + 1), QDir::currentPath());
+            if (!extended) {
+                ShowOleDbErrors(MakeDbError(extended.error().message()));
+                return false;
+            }
+            link = extended.value();
+            if (link.driver == QLatin1String("QSQLITE"))
+                link.database = zolva::platform::resolveNoCase(link.database);
+        }
     }
     QSqlError error;
     if (!ds.Open(link, &error)) {

@@ -45,10 +45,13 @@ private:
 };
 
 // Opens the data source from a database file or, when the path contains
-// ".udl", from the data-link file it names. The provider and the password
-// are carried for the callers' sake: SQLite files have no password and the
-// provider of a database file is always SQLite here. A failure shows the
-// error boxes and returns false.
+// ".udl", from the data-link file it names. The provider is carried for the
+// callers' sake (a database file always opens with SQLite). For a database
+// file, the password's text up to its first ";" is the database password,
+// which SQLite files do not use; the rest is a connection string of
+// data-link keys laid over the file's link (ExtendDataLink; relative names
+// from the current folder), so that a prices connection can be moved to
+// another file or a server. A failure shows the error boxes and returns false.
 bool OpenDataSource(const QString &path, CDataSource &ds, QString provider, QString password);
 
 namespace zolva::db {

@@ -9,7 +9,7 @@
 
 FanWebServiceApi DefaultFanWebServiceApi()
 {
-    return FanWebServiceApi{&IsWebserviceRunning, &StartWebservice};
+    return FanWebServiceApi{&IsWebserviceRunning, &StartWebservice, &ProSelecta2ServicePid, &StopWebservice};
 }
 
 CMyThreadJob::CMyThreadJob(zolva::platform::Profile *profile)
@@ -40,6 +40,15 @@ int CMyThreadJob::Run()
     if (m_api.isRunning() == 1)
         return 0;
     const QByteArray path = QFile::encodeName(ServiceProgramPath());
-    m_api.start(path.constData(), kServiceName, 1);
+    if (m_api.start(path.constData(), kServiceName, 1) == 0 && m_api.servicePid)
+        m_startedPid = m_api.servicePid();
     return 0;
+}
+
+void CMyThreadJob::EndStartedService()
+{
+    Wait();
+    const int pid = m_startedPid.exchange(0);
+    if (pid > 0 && m_api.stop)
+        m_api.stop(pid);
 }

@@ -7,16 +7,21 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 namespace zolva::platform {
 class Profile;
 }
 
-// The two calls of the web-service library (tests replace them).
+// The calls of the web-service library (tests replace them): the supplier's
+// two, and the stand-in's own pid and stop, by which the program ends the
+// service it started.
 struct FanWebServiceApi {
     int (*isRunning)();
     int (*start)(const char *exePath, const char *serviceName, int flag);
+    int (*servicePid)();
+    int (*stop)(int pid);
 };
 FanWebServiceApi DefaultFanWebServiceApi();
 
@@ -29,6 +34,11 @@ public:
     ~CMyThreadJob() override;
 
     int Run() override;
+    // Waits for the job, then ends the service when this job started it
+    // (a service found running is left alone). At exit.
+    void EndStartedService();
+    // The pid of the service this job started, 0 when it started none.
+    int StartedServicePid() const { return m_startedPid.load(); }
     void SetService(FanWebServiceApi api) { m_api = api; }
     // "Path"/"PATHNICOTRA" + the program, else "Path"/"INSTALLATION" +
     // "GOEBHARDT/" + the program.
@@ -39,4 +49,5 @@ public:
 private:
     zolva::platform::Profile *m_profile;
     FanWebServiceApi m_api;
+    std::atomic<int> m_startedPid{0};
 };

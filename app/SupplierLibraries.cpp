@@ -1,5 +1,6 @@
 #include "app/SupplierLibraries.h"
 
+#include "platform/Ansi.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 
@@ -299,10 +300,14 @@ bool SetupHoval(const HovalSetup &setup, const QString &installationFolder)
         return false;
     const QString folder = supplierFolder(setup.folder.isEmpty() ? QStringLiteral(".\\HOVAL\\") : setup.folder,
                                           installation);
+    // The access texts are Windows texts, as the supplier's data holds them;
+    // the folder is a file name of this system and goes over as one.
     const QByteArray folderText = QFile::encodeName(folder);
-    return g_sirelib.SetCustomerCodeHoval(setup.mainPass.toLocal8Bit().constData(),
-                                          setup.ptPass.toLocal8Bit().constData(), folderText.constData(),
-                                          setup.rtnPass.toLocal8Bit().constData())
+    const QByteArray mainPass = zolva::platform::toAnsi(setup.mainPass);
+    const QByteArray ptPass = zolva::platform::toAnsi(setup.ptPass);
+    const QByteArray rtnPass = zolva::platform::toAnsi(setup.rtnPass);
+    return g_sirelib.SetCustomerCodeHoval(mainPass.constData(), ptPass.constData(), folderText.constData(),
+                                          rtnPass.constData())
         == 0;
 }
 

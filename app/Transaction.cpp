@@ -5,6 +5,8 @@ namespace zolva::db {
 Transaction::Transaction(TransactionBackend &backend) : m_backend(backend)
 {
     m_active = m_backend.beginTransaction();
+    if (m_active)
+        m_hold.emplace();
 }
 
 Transaction::~Transaction()
@@ -19,6 +21,7 @@ bool Transaction::commit()
     if (!m_backend.commitTransaction())
         return false;
     m_active = false;
+    m_hold.reset(); // shows what was held
     return true;
 }
 
@@ -28,6 +31,7 @@ void Transaction::rollback()
         return;
     m_active = false;
     m_backend.rollbackTransaction();
+    m_hold.reset();
 }
 
 } // namespace zolva::db

@@ -2,7 +2,13 @@
 
 // A database transaction that commits only when told to: leaving the scope
 // without Commit() rolls it back, so an early return or a failed step of a
-// multi-statement save never leaves half the rows behind.
+// multi-statement save never leaves half the rows behind. While it is
+// active the boxes raised on its thread are held (platform::MessageHold) and
+// shown once it has been committed or rolled back.
+
+#include "platform/Messages.h"
+
+#include <optional>
 
 namespace zolva::db {
 
@@ -33,6 +39,7 @@ public:
 private:
     TransactionBackend &m_backend;
     bool m_active = false;
+    std::optional<zolva::platform::MessageHold> m_hold;
 };
 
 } // namespace zolva::db

@@ -110,8 +110,14 @@ CZolvaApp::~CZolvaApp() = default;
 
 bool CZolvaApp::Fail(const QString &text, const QString &caption, unsigned flags)
 {
+    if (zolva::platform::messageSink()) {
+        Failed(text);
+    } else {
+        // The box goes to standard error itself.
+        m_strStartupError = text;
+    }
     zolva::platform::MessageBox(text, flags, caption);
-    return Failed(text);
+    return false;
 }
 
 bool CZolvaApp::Failed(const QString &text)

@@ -9,8 +9,9 @@
 // windows runs headless, here in the engine; the program installs a shell
 // with windows, tests and headless runs one without.
 //
-// Every start-up failure is shown as a message box and written to standard
-// error, and InitInstance returns false; StartupError() tells which.
+// Every start-up failure is written to standard error, then shown as a
+// message box (a box may wait for someone who is not there), and
+// InitInstance returns false; StartupError() tells which.
 //
 // The application object owns the database sessions (CDatabaseHolders) and
 // the cached tables (CCachedTables); the second stage registers them as the
@@ -145,8 +146,9 @@ public:
     bool m_bSecondPriceListLoaded = false;
 
 private:
-    // Shows the start-up failure's box, then records it; Failed records one
-    // whose box was shown already.
+    // Records the start-up failure and writes it to standard error, then
+    // shows its box (without a box sink the box itself is that line);
+    // Failed records one whose boxes were shown already.
     bool Fail(const QString &text, const QString &caption = QString(), unsigned flags = 0);
     bool Failed(const QString &text);
     // Makes this object's sessions, caches and language texts the ones the

@@ -470,6 +470,9 @@ int CZolvaApp::ExitInstance()
     }
     if (m_pdfDriver)
         m_pdfDriver->Close();
+    // The fan web service this run started ends with it; one that was
+    // already running belongs to someone else.
+    m_job.EndStartedService();
     // Each of these releases only what start-up got to.
     zolva::suppliers::CloseComefriDatabase();
     zolva::suppliers::UnloadSupplierLibraries();

@@ -34,6 +34,7 @@
 #include <vector>
 
 class CBaseSect;
+struct infoCfgCoeffEurovent;
 class CAccessoriModuloSect;
 namespace zolva::pricing {
 struct CPriceSheetRun;
@@ -496,6 +497,19 @@ public:
     CDBCmdBase *OffersDatabase() const;
     // The information sheet's choice as the two save flags.
     void ApplySaveChoice(zolva::platform::OfferSaveChoice choice);
+
+    // The extra price lines as the offer documents print them
+    // (model/OfferHeader.cpp); n counts from 0 and beyond the lines gives an
+    // empty text. A line summed into the unit's price (separate-total flag)
+    // is listed without its price and is not among the printed ones.
+    QString GetExtraPriceLine(int n) const;
+    QString GetPrintedExtraPriceText(int n, bool price) const;
+    int CountPrintedExtraPrices() const;
+    // The Eurovent coefficient row of the unit's supply flow: false, with a
+    // cleared row (id -1), when the option APPLICACOEFFEUROVENT is 0 or no
+    // row's flow range holds the flow.
+    bool ApplyEuroventCoefficient(infoCfgCoeffEurovent &coefficient) const;
+    infoCfgCoeffEurovent FindEuroventCoefficient() const;
 
     // Stored with the header beside BILLINGCURR and PRICECURR (OFFERTE 24, 26).
     QString m_strCurrency3, m_strCurrency4;

@@ -220,8 +220,11 @@ bool COffer::LoadUnit(int unitRowId)
             Costruzione = 1;
 
         Isolante = r.Isolante;
-        SpessorePannelli = r.SpessorePannelli;
-        Serie = r.Serie <= 0 ? std::int16_t(1) : r.Serie;
+        // The whole-number copies are what the casing upgrade returns to when
+        // no section asks for more; a row without a series gives series 1 to
+        // both, never 0.
+        SpessorePannelli = m_nBasePanelCode = r.SpessorePannelli;
+        Serie = m_nBaseSerie = r.Serie <= 0 ? std::int16_t(1) : r.Serie;
 
         Viteria = r.Viteria;
         Tamponamenti = r.Tamponamenti;

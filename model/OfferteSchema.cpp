@@ -431,13 +431,18 @@ QVariant BindValue(const QString &table, const QString &column, const QVariant &
         if (value.metaType() == QMetaType::fromType<COleCurrency>())
             return CurrencyParam(value.value<COleCurrency>(), dialect);
         return CurrencyParam(COleCurrency::fromRaw(std::llround(value.toDouble() * 10000.0)), dialect);
-    case T::Date:
-        if (dialect == SqlDialect::Sqlite) {
-            const QDateTime dt = value.toDateTime();
+    case T::Date: {
+        // Qt's PostgreSQL driver sends a date as an instant in UTC, which the
+        // server turns into its own zone's wall clock: the text is stored as
+        // it stands. An ODBC timestamp carries no zone already.
+        const QDateTime dt = value.toDateTime();
+        if (dialect == SqlDialect::Sqlite)
             return dt.time() == QTime(0, 0) ? dt.date().toString(Qt::ISODate)
                                             : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        }
-        return value.toDateTime();
+        if (dialect == SqlDialect::Postgres)
+            return dt.isValid() ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant();
+        return dt;
+    }
     default:
         return value;
     }

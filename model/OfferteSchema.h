@@ -74,7 +74,9 @@ bool UseWriteAheadLog(CDBCmdBase &db);
 
 // A value for a column of a table as it is bound to a "?" of a statement:
 // texts cut to the column's size, currency as the server stores it, dates
-// as text on SQLite. Unknown columns pass the value unchanged.
+// as the client's wall-clock text on SQLite and PostgreSQL (a column without
+// a zone: a server in another zone neither shifts the date nor lets it drift
+// with each save). Unknown columns pass the value unchanged.
 QVariant BindValue(const QString &table, const QString &column, const QVariant &value, zolva::db::SqlDialect dialect);
 // A currency amount as it is bound on that server.
 QVariant CurrencyParam(const COleCurrency &amount, zolva::db::SqlDialect dialect);

@@ -275,7 +275,7 @@ struct przextra {
     QString m_strDescr;
     COleCurrency m_curPrezzo;
     std::int32_t m_nQta = 1;
-    std::int32_t m_nTotaleSeparato = 0; // printed apart, not in the price
+    std::int32_t m_nTotaleSeparato = 0; // summed into the unit's price, not listed with its own
     std::int32_t m_nModulo = -1;        // module index of a module line
     std::int32_t m_nTipo = 0;           // 1 for a module-accessory line
 };

@@ -29,13 +29,57 @@ int defaultAnswer(unsigned flags)
     }
 }
 
+namespace {
+
+int show(const QString &text, const QString &caption, unsigned flags)
+{
+    if (g_sink)
+        return g_sink->show(text, caption, flags);
+    std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    return defaultAnswer(flags);
+}
+
+struct HeldBox {
+    QString text, caption;
+    unsigned flags;
+};
+// A transaction is bound to its thread's connection: so are its holds.
+thread_local int t_holds = 0;
+thread_local std::vector<HeldBox> t_held;
+
+void showHeld()
+{
+    // Taken out first: a box shown here may raise another.
+    std::vector<HeldBox> boxes;
+    boxes.swap(t_held);
+    for (const HeldBox &b : boxes)
+        show(b.text, b.caption, b.flags);
+}
+
+} // namespace
+
 int MessageBox(const QString &text, unsigned flags, const QString &caption)
 {
     const QString cap = caption.isNull() ? defaultCaption() : caption;
-    if (g_sink)
-        return g_sink->show(text, cap, flags);
-    std::fprintf(stderr, "%s: %s\n", cap.toLocal8Bit().constData(), text.toLocal8Bit().constData());
-    return defaultAnswer(flags);
+    if (t_holds > 0) {
+        if ((flags & MB_BUTTONMASK) == MB_OK) {
+            t_held.push_back({text, cap, flags});
+            return IDOK;
+        }
+        showHeld();
+    }
+    return show(text, cap, flags);
+}
+
+MessageHold::MessageHold() { ++t_holds; }
+
+void MessageHold::release()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (--t_holds == 0)
+        showHeld();
 }
 
 MessageRecorder::MessageRecorder() : m_previous(g_sink) { g_sink = this; }

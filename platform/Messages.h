@@ -44,8 +44,27 @@ MessageSink *messageSink();
 void setDefaultCaption(const QString &caption);
 QString defaultCaption();
 
-// Shows the text and returns the button chosen.
+// Shows the text and returns the button chosen (IDOK for a held box).
 int MessageBox(const QString &text, unsigned flags = MB_OK, const QString &caption = QString());
+
+// While a hold lives on a thread, the boxes that thread raises with the OK
+// button alone are kept and shown, in order, when its last hold ends: a box
+// waiting for the user must not keep a database write transaction open (and
+// the database locked for the other users). A question needs its answer at
+// once: the boxes held before it are shown first, then it. Database
+// transactions hold from their start to their commit or rollback.
+class MessageHold {
+public:
+    MessageHold();
+    ~MessageHold() { release(); }
+    MessageHold(const MessageHold &) = delete;
+    MessageHold &operator=(const MessageHold &) = delete;
+    // Ends this hold now (a no-op the second time).
+    void release();
+
+private:
+    bool m_active = true;
+};
 
 // The default answer of a button set: OK for MB_OK / MB_OKCANCEL, YES for the others.
 int defaultAnswer(unsigned flags);

@@ -30,5 +30,6 @@ function(zolva_stand_in target)
       COMMENT "Demo data folder ${_folder}"
       VERBATIM)
     add_dependencies(${target} ${target}_${_id})
+    zolva_install_demo_directory(${PROJECT_SOURCE_DIR}/data/suppliers/${_folder} ${_folder})
   endforeach()
 endfunction()

@@ -5,10 +5,101 @@
 #include "ui/MessageBoxSink.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kNoDisplayExit = 2;
+
+const char *const kPlatformHint =
+    "Start it from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM "
+    "(for example QT_QPA_PLATFORM=offscreen).\n";
+
+// What the program says when the windows cannot open where the environment
+// points them.
+void reportNoWindows()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!platform.isEmpty())
+        std::fprintf(stderr, "Zolva cannot open its windows: the Qt platform \"%s\" (QT_QPA_PLATFORM) could not be started.\n",
+                     platform.constData());
+    else if (!display.isEmpty())
+        std::fprintf(stderr, "Zolva cannot open its windows: the display \"%s\" (DISPLAY) does not answer.\n",
+                     display.constData());
+    else
+        std::fprintf(stderr, "Zolva cannot open its windows: the display \"%s\" (WAYLAND_DISPLAY) does not answer.\n",
+                     wayland.constData());
+    std::fputs(kPlatformHint, stderr);
+    std::fflush(stderr);
+}
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// While the application object is being made, Qt gives up on a display it
+// cannot reach by aborting the process; that is the user's setting, not a
+// crash, so the program says so and ends with its own status.
+void onStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        // Qt's own text advises reinstalling: what Qt warned before it, and
+        // this, say what is wrong.
+        reportNoWindows();
+        std::_Exit(kNoDisplayExit);
+    }
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+// Platforms on which no one can answer a box: the failure's text on
+// standard error is all there is.
+bool headlessPlatform()
+{
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program as closing its window does, so
+// that the exit steps run (the web service it started ends with it).
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    if (::write(g_signalPipe[1], &byte, 1) < 0) {
+    }
+}
+
+void quitOnSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        notifier->setEnabled(false);
+        QCoreApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = &onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+} // namespace
 
 bool DisplayAvailable(int argc, char **argv)
 {
@@ -25,20 +116,24 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
               zolva::platform::MessageSink *messages)
 {
     if (!DisplayAvailable(argc, argv)) {
-        std::fputs("Zolva needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                   "Start it from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM "
-                   "(for example QT_QPA_PLATFORM=offscreen).\n",
+        std::fputs("Zolva needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY are not set).\n",
                    stderr);
-        return 2;
+        std::fputs(kPlatformHint, stderr);
+        return kNoDisplayExit;
     }
+    g_qtHandler = qInstallMessageHandler(&onStartupMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_qtHandler);
     // Qt set the C library's locale from the environment; numbers are read
     // and written with "." everywhere.
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setApplicationName(QString::fromLatin1(CZolvaApp::kAppName));
+    quitOnSignals(app);
 
+    // Offscreen, a modal box would wait for ever: the boxes go to standard
+    // error with their default answers instead.
     MessageBoxSink sink;
-    zolva::platform::setMessageSink(messages ? messages : &sink);
+    zolva::platform::setMessageSink(messages ? messages : headlessPlatform() ? nullptr : &sink);
     CAppShell shell;
     shell.SetOnShown(onShown);
     theApp.SetShell(&shell);

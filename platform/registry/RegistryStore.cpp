@@ -96,6 +96,78 @@ std::string defaultStorePath()
     return kSystemStore;
 }
 
+std::string userStorePath()
+{
+    if (const char *env = std::getenv("ZOLVA_USER_REGISTRY"); env && *env)
+        return env;
+    if (const char *config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        return std::string(config) + "/zolva/registry.ini";
+    if (const char *home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.config/zolva/registry.ini";
+    return {};
+}
+
+bool isClassesKey(const std::string &key)
+{
+    static const std::string classes = foldKey(kClassesKey);
+    const std::string k = foldKey(key);
+    return k.compare(0, classes.size(), classes) == 0 && (k.size() == classes.size() || k[classes.size()] == '\\');
+}
+
+namespace {
+
+std::string folderOf(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writable where it exists; a missing file can be made when its folder can.
+bool writableIfPresent(const std::string &path)
+{
+    return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
+} // namespace
+
+bool Store::writable() const
+{
+    const std::string folder = folderOf(m_path);
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return false;
+    return writableIfPresent(m_path) && writableIfPresent(m_path + ".lock");
+}
+
+std::string classesStorePath(const std::string &machinePath, const std::string &userPath)
+{
+    if (Store(machinePath).writable())
+        return machinePath;
+    return userPath;
+}
+
+bool makeUserStoreFolder(const std::string &userPath)
+{
+    const std::string folder = folderOf(userPath);
+    std::string partial;
+    size_t from = 0;
+    while (from <= folder.size()) {
+        size_t slash = folder.find('/', from);
+        if (slash == std::string::npos)
+            slash = folder.size();
+        partial = folder.substr(0, slash);
+        from = slash + 1;
+        if (partial.empty())
+            continue;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 Store::Store(std::string path) : m_path(std::move(path)) {}
 
 bool Store::parse(const std::string &text)
@@ -303,6 +375,53 @@ bool Store::deleteValue(const std::string &key, const std::string &name)
     if (k == m_keys.end())
         return false;
     return k->second.values.erase(lowerAscii(name)) != 0;
+}
+
+View::View(std::string machinePath, std::string userPath)
+    : m_machine(std::move(machinePath)), m_user(std::move(userPath))
+{
+}
+
+bool View::load()
+{
+    const bool machine = m_machine.load();
+    const bool user = m_user.path().empty() || m_user.load();
+    return machine && user;
+}
+
+const Store &View::storeOf(const std::string &key) const
+{
+    return isClassesKey(key) && m_user.keyExists(key) ? m_user : m_machine;
+}
+
+bool View::keyExists(const std::string &key) const
+{
+    return storeOf(key).keyExists(key);
+}
+
+std::vector<std::string> View::subKeys(const std::string &key) const
+{
+    std::vector<std::string> out = m_machine.subKeys(key);
+    if (!isClassesKey(key))
+        return out;
+    for (const std::string &sub : m_user.subKeys(key)) {
+        bool known = false;
+        for (const std::string &have : out)
+            known = known || foldKey(have) == foldKey(sub);
+        if (!known)
+            out.push_back(sub);
+    }
+    return out;
+}
+
+std::optional<std::string> View::getString(const std::string &key, const std::string &name) const
+{
+    return storeOf(key).getString(key, name);
+}
+
+std::optional<std::uint32_t> View::getDword(const std::string &key, const std::string &name) const
+{
+    return storeOf(key).getDword(key, name);
 }
 
 bool Store::deleteTree(const std::string &key)

@@ -14,19 +14,35 @@ constexpr int kOutputTextSize = 70;
 constexpr double kHub = 0.5;   // m, hub of every large wheel
 constexpr double kRho = 1.2;   // kg/m3, standard air
 constexpr double kCp = 1.006;  // kJ/kgK, dry air
+constexpr double kCpVapour = 1.86; // kJ/kgK
+constexpr double kCpWater = 4.19;  // kJ/kgK, the condensate
+constexpr double kLatent = 2501;   // kJ/kg at 0 degC
 
 // By profile 1..6 (wave codes 14..24): NTU at 2.5 m/s, and the pressure-drop
 // line dp = a v + b v^2 (Pa at standard density). Fitted to typical catalogue
-// figures of 200 mm deep wheels.
-constexpr double kNtu[6] = {4.6, 4.0, 3.5, 3.0, 2.6, 2.2};
+// figures of 200 mm deep wheels, and to the smaller wheels of the same
+// profiles, so that a range runs on across 2500 mm.
+constexpr double kNtu[6] = {4.5, 4.1, 3.1, 2.9, 2.0, 1.7};
 constexpr double kDropA[6] = {60, 52, 45, 38, 32, 27};
 constexpr double kDropB[6] = {2.5, 2.2, 2.0, 1.8, 1.6, 1.4};
+// By profile: matrix mass (kg) and matrix list price per m2 of wheel face,
+// aluminium foil; the price of the other foils by material factor.
+constexpr double kMatrixMass[6] = {46.9, 43.3, 39.3, 34.8, 28.4, 24.0};
+constexpr double kMatrixPrice[6] = {311, 277, 236, 198, 164, 140};
 
 double SaturationPressure(double t) { return 611.2 * std::exp(17.62 * t / (243.12 + t)); } // Pa, Magnus
 double RatioAt(double P, double pv) { return 0.622 * pv / (P - pv); }                      // kg/kg
 double SaturationRatio(double P, double t) { return RatioAt(P, SaturationPressure(t)); }
 double RelativeHumidity(double P, double x, double t) { return x * P / (0.622 + x) / SaturationPressure(t) * 100; }
-double Enthalpy(double t, double x) { return kCp * t + x * (2501 + 1.86 * t); } // kJ/kg
+double Enthalpy(double t, double x) { return kCp * t + x * (kLatent + kCpVapour * t); } // kJ/kg dry air
+double TemperatureAt(double h, double x) { return (h - kLatent * x) / (kCp + kCpVapour * x); }
+
+// Temperature at which air of humidity ratio x is saturated (Magnus inverted).
+double DewPoint(double P, double x)
+{
+    const double l = std::log(std::max(x * P / (0.622 + x), 1e-9) / 611.2);
+    return 243.12 * l / (17.62 - l);
+}
 
 double Effectiveness(double ntu, double cr)
 {
@@ -65,9 +81,42 @@ double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
 // A value as a whole number within lo..hi (not a number: lo).
 int Whole(double v, int lo, int hi) { return v >= lo ? (v <= hi ? static_cast<int>(v) : hi) : lo; }
 
+// The state of an outlet that holds the enthalpy h and the water x (both per
+// kg of dry air; the water as vapour or condensate). Water above saturation
+// condenses and its latent heat stays in the air; the condensate leaves at the
+// outlet temperature.
+struct Outlet {
+    double t, x, condensed; // degC, kg/kg, kg/kg
+};
+
+Outlet SettleOutlet(double P, double h, double x)
+{
+    const double unsaturated = TemperatureAt(h, x);
+    if (x <= SaturationRatio(P, unsaturated))
+        return Outlet{unsaturated, x, 0};
+    // Saturated: the outlet lies between the all-vapour temperature and the
+    // dew point of x, where the balance below rises steadily with t.
+    auto excess = [&](double t) {
+        const double xs = SaturationRatio(P, t);
+        return Enthalpy(t, xs) + (x - xs) * kCpWater * t - h;
+    };
+    double lo = unsaturated, hi = std::max(DewPoint(P, x), unsaturated);
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (excess(mid) > 0 ? hi : lo) = mid;
+    }
+    const double t = (lo + hi) / 2;
+    const double xs = std::min(SaturationRatio(P, t), x);
+    return Outlet{t, xs, x - xs};
+}
+
 bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
 {
     p = Point{};
+    // The Magnus formula holds from -100 to 200 degC.
+    auto air = [](const Inlet &i) { return i.t >= -100 && i.t <= 200 && std::isfinite(i.rh); };
+    if (!air(s) || !air(e))
+        return false;
     const double vs = s.flow / 3600 / w.area;
     const double ve = e.flow / 3600 / w.area;
     if (!(vs >= 0.5 && vs <= 8 && ve >= 0.5 && ve <= 8))
@@ -76,24 +125,24 @@ bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
     const double eps = Effectiveness(Ntu(w, std::min(vs, ve)), minFlow / std::max(s.flow, e.flow));
     const double etaS = eps * minFlow / s.flow;
     p.supplyT = s.t + etaS * (e.t - s.t);
-    p.exhaustT = e.t - s.flow / e.flow * (p.supplyT - s.t);
 
     const double xs = RatioAt(w.P, SaturationPressure(s.t) * s.rh / 100);
     const double xe = RatioAt(w.P, SaturationPressure(e.t) * e.rh / 100);
-    const double dewE = 243.12 * std::log(std::max(e.rh, 1e-6) / 100 * SaturationPressure(e.t) / 611.2)
-                        / (17.62 - std::log(std::max(e.rh, 1e-6) / 100 * SaturationPressure(e.t) / 611.2));
+    // The sensible balance alone tells whether the exhaust cools below its dew point.
+    const double exhaustDry = e.t - s.flow / e.flow * (p.supplyT - s.t);
     // Sorption foils move moisture always; plain foils only what condenses.
-    const double share = w.sorption ? 0.9 : (p.exhaustT < dewE ? 0.25 : 0);
+    const double share = w.sorption ? 0.9 : (exhaustDry < DewPoint(w.P, xe) ? 0.25 : 0);
     double xso = xs + share * eps * minFlow / s.flow * (xe - xs);
     xso = std::min(xso, SaturationRatio(w.P, p.supplyT));
-    double xeo = xe - s.flow / e.flow * (xso - xs);
-    const double xeoSat = SaturationRatio(w.P, p.exhaustT);
-    if (xeo > xeoSat) {
-        p.condensate = kRho * e.flow * (xeo - xeoSat);
-        xeo = xeoSat;
-    }
+
+    // The exhaust gives what the supply takes, heat and water alike.
+    const double r = s.flow / e.flow;
+    const Outlet out = SettleOutlet(w.P, Enthalpy(e.t, xe) - r * (Enthalpy(p.supplyT, xso) - Enthalpy(s.t, xs)),
+                                    xe - r * (xso - xs));
+    p.exhaustT = out.t;
+    p.condensate = kRho * e.flow * out.condensed;
     p.supplyRh = RelativeHumidity(w.P, xso, p.supplyT);
-    p.exhaustRh = RelativeHumidity(w.P, xeo, p.exhaustT);
+    p.exhaustRh = RelativeHumidity(w.P, out.x, p.exhaustT);
     p.supplyVelocity = vs;
     p.exhaustVelocity = ve;
     p.supplyDropStd = DropStd(w, vs);
@@ -176,8 +225,11 @@ extern "C" int ROTOR_CPQ_CALCULATION_VERIFICATION(char **inTexts, double *in, do
     const double material = in[23];
     const double P = in[19] * 100;
     if (!(D >= 2000 && D <= 6000) || waveCode < 14 || waveCode > 24 || waveCode % 2 != 0 || !(P > 0)
-        || !(material == 1 || material == 2 || material == 3 || material == 6))
+        || !std::isfinite(P) || !(material == 1 || material == 2 || material == 3 || material == 6))
         return 0;
+    for (int i : {39, 40, 50})
+        if (!std::isfinite(in[i]))
+            return 0;
     const double hub = kHub;
     Wheel w{D, 3.14159265358979 / 8 * ((D / 1000) * (D / 1000) - hub * hub), (waveCode - 14) / 2, material == 6, P};
 
@@ -219,8 +271,16 @@ extern "C" int ROTOR_CPQ_CALCULATION_VERIFICATION(char **inTexts, double *in, do
     out[31] = in[39] > 0 ? in[39] : side;
     out[32] = in[40] > 0 ? in[40] : side;
     out[33] = D <= 3200 ? 350 : 505;
-    out[34] = 0.9 * D + 4.5e-4 * D * D + (purge ? 180 : 0) + (in[34] != 0 ? 420 : 0);
-    out[35] = 0.33 * D + 420;
+    // Matrix by face area, casing by side and depth, drive by diameter.
+    const double face = 3.14159265358979 / 4 * ((D / 1000) * (D / 1000) - hub * hub); // m2
+    const double casingSide = std::max(out[31], out[32]);
+    // Panels by the side, the band around them also by the depth.
+    const double depthFactor = (2 + out[33] / 290) / 3;
+    const bool drive = in[34] != 0;
+    const double materialFactor = material == 2 ? 1.2 : material == 3 ? 1.5 : material == 6 ? 1.65 : 1;
+    out[34] = kMatrixPrice[w.profile] * materialFactor * face + 0.166 * casingSide * depthFactor
+              + (drive ? 0.0611 * D + 75 : 0) + (purge ? 180 : 0);
+    out[35] = kMatrixMass[w.profile] * face + 0.0458 * casingSide * depthFactor + (drive ? 11 : 0);
     out[37] = D;
     out[38] = (waveCode - 12) / 2;
     if (in[34] != 0) {

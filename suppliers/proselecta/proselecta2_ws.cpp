@@ -3,6 +3,8 @@
 #include "ServiceCommon.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -64,4 +66,41 @@ extern "C" int ProSelecta2PidFile(char *buf, int size)
         return -1;
     std::memcpy(buf, path.c_str(), path.size() + 1);
     return 0;
+}
+
+extern "C" int ProSelecta2ServicePid(void)
+{
+    if (!IsWebserviceRunning())
+        return 0;
+    const std::string path = proselecta::pidFilePath();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return 0;
+    char buf[32] = {};
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0)
+        return 0;
+    char *end = nullptr;
+    const long pid = std::strtol(buf, &end, 10);
+    if (end == buf || (*end != '\n' && *end != '\0') || pid <= 0 || pid > INT_MAX)
+        return 0;
+    // The file is written by the lock's holder; still running means it is that one.
+    return IsWebserviceRunning() ? int(pid) : 0;
+}
+
+extern "C" int StopWebservice(int pid)
+{
+    if (pid <= 0)
+        return -1;
+    if (ProSelecta2ServicePid() != pid)
+        return 0;
+    if (::kill(pid_t(pid), SIGTERM) != 0)
+        return errno == ESRCH ? 0 : -2;
+    for (int i = 0; i < 500; ++i) {
+        if (!IsWebserviceRunning())
+            return 0;
+        ::usleep(10000);
+    }
+    return -2;
 }

@@ -34,6 +34,18 @@ PROSELECTA2_WS_EXPORT int StartWebservice(const char *exePath, const char *servi
 /* The pid file's path (NUL-terminated into buf); 0 when it fits, -1 not. */
 PROSELECTA2_WS_EXPORT int ProSelecta2PidFile(char *buf, int size);
 
+/* Ours, beside the supplier's two calls, so that a program can end the
+ * service it started and no other. */
+
+/* The pid of the running service (the holder of the pid file's lock), 0
+ * when none runs. */
+PROSELECTA2_WS_EXPORT int ProSelecta2ServicePid(void);
+
+/* Ends the service when the running one is `pid`: SIGTERM, then waits up to
+ * five seconds for it to let its lock go. 0 ended, or no service of that pid
+ * runs; -1 bad pid; -2 it is still running. */
+PROSELECTA2_WS_EXPORT int StopWebservice(int pid);
+
 #ifdef __cplusplus
 }
 #endif

@@ -88,7 +88,7 @@ TEST(NorbatoCorrelations, PlateCountsFrictionAndNtu)
 TEST(NorbatoThermal, EffectivenessRelations)
 {
     EXPECT_DOUBLE_EQ(EfficienzaControcorrente(1, 2), EfficienzaControcorrente(1.0001, 2));
-    EXPECT_NEAR(EfficienzaDueStadi(0.5, 1), 0.6667, 1e-4);
+    EXPECT_NEAR(EfficienzaDueStadi(0.5, 1), 2.0 / 3, 1e-12); // (1 - 0.5) / (1 - 0.25)
     EXPECT_DOUBLE_EQ(EfficienzaDueStadi(0.9, 0), std::max(0.9, 2 * 0.9 - 0.81));
     // With r = 0 the cross-flow form reduces to 1 - exp(-z), z = n^(e-1) k.
     const double z = std::pow(2.0, 0.7 - 1) * 1.3;

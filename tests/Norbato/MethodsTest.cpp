@@ -117,6 +117,89 @@ TEST_F(NorbatoMethods, ClientCodesOutsideTheTablesAreRefused)
         EXPECT_EQ(call(), E_POINTER) << what;
 }
 
+TEST_F(NorbatoMethods, NumbersWithoutMeaningAreRefused)
+{
+    const double nan = std::nan(""), inf = INFINITY;
+    // A rating state the methods accept.
+    p->put_PressioneAtmosferica(1013);
+    p->put_TempInAriaRinnovo(-10);
+    p->put_UmidRelRinnovoIN(80);
+    p->put_TempInAriaEspulsa(22);
+    p->put_UmidRelEspulsaIn(40);
+    p->put_GruppoCommerciale(1);
+    p->put_SerieScelta(2);
+    p->put_ModelloScelto(4);
+    p->put_CodiceDelPassoScelto(1);
+    rec(0).CodiceSerie = 2;
+    rec(0).CodiceModello = 4;
+    rec(0).CodicePasso = 1;
+    rec(0).LunghezzaAlettata = rec(0).LunghezzaTotale = 1000;
+    double d = -7;
+    short s = -7;
+    auto price = [&](short series, short range, double trsp, double luExt) {
+        return p->PriceCalc(1, 1, series, 0, 4, 1, range, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 500, 1, 1, luExt, 0, 0, 1,
+                            trsp, 1, &d);
+    };
+    const std::vector<std::pair<const char *, std::function<HRESULT()>>> refused = {
+        // A bypass extra divided by 1 + f_trsp = 0 was an infinite price.
+        {"price, f_trsp -1", [&] { return price(2, 0, -1, 1040); }},
+        {"price, length not a number", [&] { return price(2, 0, 0, nan); }},
+        // Temperature-range codes without a factor in the series' price rule.
+        {"price, series 1 at range 3", [&] { return price(1, 3, 0, 1040); }},
+        {"price, series 2 at range 3", [&] { return price(2, 3, 0, 1040); }},
+        {"price, series 5 at range 5", [&] { return price(5, 5, 0, 1040); }},
+        {"price, series 3 at range -1", [&] { return price(3, -1, 0, 1040); }},
+        {"weight of no units", [&] { return p->CalcolaPeso(0, 0, &d); }},
+        {"weight of -1 units", [&] { return p->CalcolaPeso(0, -1, &d); }},
+        {"units beyond 16 bits", [&] { return p->NrApparecchi(2, 1, 4, 1, 0, 0, 0, 0, 3, 1e9, &s); }},
+        {"units of no length", [&] { return p->NrApparecchi(2, 1, 4, 1, 0, 0, 0, 0, 3, nan, &s); }},
+        {"defrost, no fresh flow", [&] { return p->DefrostBP(1000, 0, 2000, &d); }},
+        {"defrost, negative exhaust flow", [&] { return p->DefrostBP(1000, 2000, -1, &d); }},
+        {"defrost, no pack length", [&] { return p->DefrostBP(0, 2000, 2000, &d); }},
+        {"defrost, infinite flow", [&] { return p->DefrostBP(1000, inf, 2000, &d); }},
+        {"humidifier at no pressure", [&] { return p->AdiabaticCooling(0, 0, 50, 30, 40, &d); }},
+        {"humidifier, no temperature", [&] { return p->AdiabaticCooling(0, 1013, 50, nan, 40, &d); }},
+        {"pressure above the atmosphere", [&] { return p->AltitudePressAmb(1, 50000, &d); }},
+        {"altitude of no pressure", [&] { return p->AltitudePressAmb(2, 0, &d); }},
+        {"altitude of no number", [&] { return p->AltitudePressAmb(1, nan, &d); }},
+        {"Eurovent flow of no pressure drop", [&] { return p->ValoriTabEurovent(2, 4, 1, 0, 0, &d); }},
+        {"Eurovent flow, no number", [&] { return p->ValoriTabEurovent(3, 9, 1, nan, 0, &d); }},
+        {"bypass length, no flow number", [&] { return p->Lungh_BP(2, 4, 1, 0, nan, 1000, 1, 0, 1, &d); }},
+        {"damper cost, no width", [&] { return p->CostoSerranda_Z(1, 5, 1000, inf, 1, &d); }},
+    };
+    for (const auto &[what, call] : refused) {
+        d = -7;
+        s = -7;
+        EXPECT_EQ(call(), E_INVALIDARG) << what;
+        EXPECT_EQ(d, -7) << what;
+        EXPECT_EQ(s, -7) << what;
+    }
+    // The same object's state in the defrost rating.
+    p->put_PressioneAtmosferica(0);
+    EXPECT_EQ(p->DefrostBP(1000, 2000, 2000, &d), E_INVALIDARG);
+    p->put_PressioneAtmosferica(1013);
+    p->put_TempInAriaRinnovo(nan);
+    EXPECT_EQ(p->DefrostBP(1000, 2000, 2000, &d), E_INVALIDARG);
+    p->put_TempInAriaRinnovo(-10);
+    ASSERT_EQ(p->DefrostBP(1000, 2000, 2000, &d), S_OK);
+    EXPECT_TRUE(std::isfinite(d));
+
+    // A transport factor of -1 is not kept.
+    EXPECT_EQ(p->put_f_trsp(0.1), S_OK);
+    EXPECT_EQ(p->put_f_trsp(-1), E_INVALIDARG);
+    EXPECT_EQ(p->put_f_trsp(nan), E_INVALIDARG);
+    EXPECT_DOUBLE_EQ(p->data().f_trsp, 1.1);
+
+    // The codes the rules do price.
+    for (const auto &[series, range] : {std::pair{1, 2}, {2, 2}, {5, 4}, {3, 4}}) {
+        d = -7;
+        EXPECT_EQ(price(short(series), short(range), -0.5, 1040), S_OK) << series << "/" << range;
+        EXPECT_GT(d, 0) << series << "/" << range;
+    }
+    EXPECT_EQ(p->CalcolaPeso(0, 2, &d), S_OK);
+    EXPECT_GT(d, 0);
+}
+
 TEST_F(NorbatoMethods, UnitsAltitudeReleaseAndDehumidification)
 {
     short n = 0;

@@ -2,6 +2,7 @@
 // rating of series 2 checked against an independent 5 x 5 cell grid, the
 // result codes of impossible requests, and the module-wide table.
 #include "NorbatoClient.h"
+#include "Norbato/Psychrometrics.h"
 
 #include <gtest/gtest.h>
 
@@ -370,11 +371,44 @@ TEST_F(NorbatoSelection, ImpossibleRequestsGiveTheirCodes)
           {"CodiceDelPassoScelto", Value::i2(13)}, {"NumeroApparecchiInSerie", Value::i2(1)}},
          int(E_INVALIDARG)},
         {"commercial group 0", {{"GruppoCommerciale", Value::i2(0)}}, int(E_INVALIDARG)},
+        // Physical inputs without meaning: a code, never a result of no number.
+        {"no fresh air", {{"PortataAriaRinnovo", Value::r8(0)}}, NREC_NO_AIR_FLOW},
+        {"negative exhaust flow", {{"PortataAriaEspulsa", Value::r8(-5000)}}, NREC_NO_AIR_FLOW},
+        {"no pressure", {{"PressioneAtmosferica", Value::r8(0)}}, NREC_NO_PRESSURE},
+        {"fresh temperature not a number", {{"TempInAriaRinnovo", Value::r8(std::nan(""))}}, NREC_NOT_A_NUMBER},
+        {"infinite exhaust humidity", {{"UmidRelEspulsaIn", Value::r8(INFINITY)}}, NREC_NOT_A_NUMBER},
+        {"price multiplier not a number", {{"MoltiplicatorePrezzi", Value::r8(std::nan(""))}}, NREC_NOT_A_NUMBER},
+        {"mode 2: no exhaust air",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(2)}, {"ModelloScelto", Value::i2(4)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"PortataAriaEspulsa", Value::r8(0)}},
+         NREC_NO_AIR_FLOW},
+        {"mode 2: more units than 16 bits hold",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(2)}, {"ModelloScelto", Value::i2(4)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"LunghezzaScelta", Value::r8(1e9)}},
+         NREC_TOO_LONG},
+        // Inputs beyond what the model rates: no record of no number.
+        {"fresh air below absolute zero", {{"TempInAriaRinnovo", Value::r8(-300)}}, NREC_NO_NUMBER_OUT},
+        {"mode 2: exhaust at 500 C",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(3)}, {"ModelloScelto", Value::i2(9)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"TempInAriaEspulsa", Value::r8(500)}},
+         NREC_NO_NUMBER_OUT},
+        // Temperature-range codes that no price rule knows.
+        {"range code 5", {{"TemperatureRange", Value::i2(5)}}, NREC_RANGE_WITHOUT_PRICE},
+        {"range code -1", {{"TemperatureRange", Value::i2(-1)}}, NREC_RANGE_WITHOUT_PRICE},
+        {"mode 2: series 1 at range 3",
+         {{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(1)}, {"ModelloScelto", Value::i2(4)},
+          {"CodiceDelPassoScelto", Value::i2(1)}, {"NumeroApparecchiInSerie", Value::i2(1)},
+          {"TemperatureRange", Value::i2(3)}},
+         NREC_RANGE_WITHOUT_PRICE},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_EQ(c.putAll(searchCase(2500)), S_OK);
         ASSERT_EQ(c.putAll({{"SerieScelta", Value::i2(0)},
+                            {"TemperatureRange", Value::i2(0)},
                             {"Materiale", Value::i2(1)},
                             {"GruppoCommerciale", Value::i2(1)},
                             {"LunghezzaScelta", Value::r8(1000)},
@@ -386,4 +420,162 @@ TEST_F(NorbatoSelection, ImpossibleRequestsGiveTheirCodes)
             EXPECT_EQ(rec("CodiceSerie", 0), 0); // nothing stored
         }
     }
+}
+
+namespace {
+
+// The operating point a balance is checked against.
+struct Point {
+    double qF, tF, rhF, qE, tE, rhE, hPa;
+};
+
+std::vector<Input> inputsOf(const Point &p)
+{
+    return {{"PortataAriaRinnovo", Value::r8(p.qF)}, {"TempInAriaRinnovo", Value::r8(p.tF)},
+            {"UmidRelRinnovoIN", Value::r8(p.rhF)},  {"PortataAriaEspulsa", Value::r8(p.qE)},
+            {"TempInAriaEspulsa", Value::r8(p.tE)},  {"UmidRelEspulsaIn", Value::r8(p.rhE)},
+            {"PressioneAtmosferica", Value::r8(p.hPa)}};
+}
+
+// Heat and moisture balance of record i, its outlets taken for the unit's
+// whole flows: the cold stream's gain is the warm stream's loss, condensate
+// included; Potenza is that heat and PotenzaSensibile the warm side's
+// sensible part; the warm side's lost water is the condensate, the cold side
+// keeps its own; no outlet passes the other stream's inlet.
+void ExpectBalanced(Client &c, int i, const Point &p)
+{
+    const double P = p.hPa / 1013.25;
+    const double tFo = c.getIndexed("TempRinnovoOut", i), rhFo = c.getIndexed("UReRinnovoOut", i);
+    const double tEo = c.getIndexed("TempEspulsaOut", i), rhEo = c.getIndexed("UReEspulsaOut", i);
+    const bool winter = p.tE > p.tF;
+    EXPECT_GE(std::min(tFo, tEo), std::min(p.tF, p.tE) - 1e-9);
+    EXPECT_LE(std::max(tFo, tEo), std::max(p.tF, p.tE) + 1e-9);
+    auto kw = [](double kcalPerHour) { return kcalPerHour * 1.16222 / 1000; };
+    auto h = [&](double t, double rh) { return norbato::MoistAirEnthalpy(P, t, rh / 100); };
+    auto x = [&](double t, double rh) { return norbato::HumidityRatio(P, t, rh / 100); };
+    const double gainF = kw(1.2 * p.qF * (h(tFo, rhFo) - h(p.tF, p.rhF)));
+    const double gainE = kw(1.2 * p.qE * (h(tEo, rhEo) - h(p.tE, p.rhE)));
+    const double coldGain = winter ? gainF : gainE, warmLoss = winter ? -gainE : -gainF;
+    const double heat = std::max(std::fabs(coldGain), std::fabs(warmLoss));
+    EXPECT_NEAR(coldGain, warmLoss, 0.02 * heat) << "cold side's gain against warm side's loss, kW";
+    EXPECT_NEAR(c.getIndexed("Potenza", i), coldGain, 0.02 * heat) << "Potenza";
+    const double sensible = winter ? kw(0.288 * p.qE * (p.tE - tEo)) : kw(0.288 * p.qF * (p.tF - tFo));
+    EXPECT_NEAR(c.getIndexed("PotenzaSensibile", i), sensible, 0.02 * heat) << "PotenzaSensibile";
+    const double condensed = winter ? 1.2 * p.qE * (x(p.tE, p.rhE) - x(tEo, rhEo))
+                                    : 1.2 * p.qF * (x(p.tF, p.rhF) - x(tFo, rhFo));
+    const double dx = c.getIndexed(winter ? "DxEspulsa" : "DxRinnovo", i);
+    EXPECT_NEAR(dx, condensed, 0.02 * std::fabs(condensed) + 1e-3) << "condensate, kg/h";
+    const double xColdIn = winter ? x(p.tF, p.rhF) : x(p.tE, p.rhE);
+    const double xColdOut = winter ? x(tFo, rhFo) : x(tEo, rhEo);
+    // The cold air's humidity follows its enthalpy at 0.24 kcal/kg K: a few
+    // per cent of a very dry humidity ratio over a 40 K rise.
+    EXPECT_NEAR(xColdOut, xColdIn, 0.05 * xColdIn) << "the cold side keeps its water";
+}
+
+} // namespace
+
+TEST_F(NorbatoSelection, EveryRecordOfASearchBalancesHeatAndMoisture)
+{
+    struct Case {
+        const char *what;
+        Point p;
+        double lengthLimit;
+    };
+    const Case cases[] = {
+        {"balanced, given length", {5000, -5, 80, 5000, 22, 40, 1013}, 2500},
+        {"balanced, sized lengths", {5000, -5, 80, 5000, 22, 40, 1013}, 0},
+        {"unbalanced, cold, given length", {3000, -20, 80, 5000, 22, 40, 1013}, 2500},
+        {"unbalanced, cold, sized lengths", {3000, -20, 80, 5000, 22, 40, 1013}, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_EQ(c.putAll(searchCase(k.lengthLimit)), S_OK);
+        ASSERT_EQ(c.putAll(inputsOf(k.p)), S_OK);
+        const int n = run();
+        ASSERT_GT(n, 0);
+        ASSERT_LE(n, 500);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(testing::Message() << "record " << i << ": series " << rec("CodiceSerie", i) << " model "
+                                            << rec("CodiceModello", i) << " pitch " << rec("CodicePasso", i) << ", "
+                                            << rec("NumeroRecuperatori", i) << " exchangers");
+            ExpectBalanced(c, i, k.p);
+        }
+    }
+}
+
+TEST_F(NorbatoSelection, ChosenRatingsBalanceAndKeepTheEfficiencyBound)
+{
+    struct Case {
+        const char *what;
+        short series, model, pitch, modoCalcolo, inSeries;
+        double length;
+        Point p;
+    };
+    const Point deepWinter{3000, -20, 80, 5000, 22, 40, 1013};
+    const Case cases[] = {
+        // Rated dry, then wet: the exhaust's latent heat must not all reach
+        // the fresh air (it gave 103 % and a fresh outlet above 22 C).
+        {"dry then wet, less fresh air", 3, 9, 1, 2, 1, 1200, deepWinter},
+        {"dry then wet, less exhaust", 3, 9, 1, 2, 1, 1200, {5000, -20, 80, 3000, 22, 40, 1013}},
+        {"dry then wet, summer", 3, 9, 1, 2, 1, 1200, {5000, 32, 50, 3000, 24, 50, 1013}},
+        {"dry then wet, series 2", 2, 5, 1, 2, 1, 1000, {2000, -15, 80, 3500, 22, 50, 1013}},
+        // Two exchangers: the condensate of both counted once.
+        {"two exchangers side by side", 3, 9, 1, 1, 2, 1200, deepWinter},
+        {"two exchangers in a chain", 3, 9, 1, 3, 2, 1200, deepWinter},
+        {"series 1, a chain above the cap", 1, 8, 1, 3, 3, 1200, {600, -5, 80, 5000, 22, 40, 1013}},
+        {"series 1, two above the cap", 1, 8, 1, 4, 2, 1200, {600, -5, 80, 5000, 22, 40, 1013}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_EQ(c.putAll({{"SelezioneVerifica", Value::i2(2)},
+                            {"SerieScelta", Value::i2(k.series)},
+                            {"ModelloScelto", Value::i2(k.model)},
+                            {"CodiceDelPassoScelto", Value::i2(k.pitch)},
+                            {"LunghezzaScelta", Value::r8(k.length)},
+                            {"TipoLunghezzaScelta", Value::i2(0)},
+                            {"ModoCalcolo", Value::i2(k.modoCalcolo)},
+                            {"NumeroApparecchiInSerie", Value::i2(k.inSeries)},
+                            {"NrApp_AHU", Value::i2(1)}}),
+                  S_OK);
+        ASSERT_EQ(c.putAll(inputsOf(k.p)), S_OK);
+        ASSERT_EQ(run(), 1);
+        EXPECT_GT(rec("Rendimento", 0), 0);
+        EXPECT_LE(rec("Rendimento", 0), 96.5 + 1e-9);
+        EXPECT_LE(rec("EtaDry", 0), 96.5 + 1e-9);
+        ExpectBalanced(c, 0, k.p);
+    }
+}
+
+TEST_F(NorbatoSelection, ARangeCodeWithoutPriceLeavesTheSeriesOut)
+{
+    // Series 1 prices ranges 0 to 2; range 3 would price its packs in part.
+    for (short range : {short(0), short(3)}) {
+        SCOPED_TRACE(range);
+        ASSERT_EQ(c.putAll(searchCase(2500)), S_OK);
+        ASSERT_EQ(c.put("TemperatureRange", Value::i2(range)), S_OK);
+        const int n = run();
+        ASSERT_GT(n, 0);
+        ASSERT_LE(n, 500);
+        int seriesOne = 0;
+        for (int i = 0; i < n; ++i) {
+            seriesOne += rec("CodiceSerie", i) == 1 ? 1 : 0;
+            EXPECT_GT(rec("Prezzo", i), 0);
+        }
+        if (range == 0) {
+            EXPECT_GT(seriesOne, 0);
+        } else {
+            EXPECT_EQ(seriesOne, 0);
+        }
+    }
+    // Chosen: the series-1 pack at range 2 has its price, at 3 none.
+    ASSERT_EQ(c.putAll({{"SelezioneVerifica", Value::i2(2)}, {"SerieScelta", Value::i2(1)},
+                        {"ModelloScelto", Value::i2(4)}, {"CodiceDelPassoScelto", Value::i2(1)},
+                        {"LunghezzaScelta", Value::r8(1000)}, {"TipoLunghezzaScelta", Value::i2(0)},
+                        {"NumeroApparecchiInSerie", Value::i2(1)}, {"TemperatureRange", Value::i2(2)}}),
+              S_OK);
+    ASSERT_EQ(run(), 1);
+    EXPECT_GT(rec("Prezzo", 0), 0);
+    ASSERT_EQ(c.put("TemperatureRange", Value::i2(3)), S_OK);
+    EXPECT_EQ(run(), NREC_RANGE_WITHOUT_PRICE);
+    EXPECT_EQ(rec("Prezzo", 0), 0);
 }

@@ -3,6 +3,7 @@
 #include "Norbato/CandidateRecording.h"
 #include "Norbato/Frost.h"
 #include "Norbato/ModuleState.h"
+#include "Norbato/Psychrometrics.h"
 #include "Norbato/RatingCore.h"
 #include "Norbato/ResultTable.h"
 #include "Norbato/RunSettings.h"
@@ -102,13 +103,49 @@ TEST(NorbatoFrostCheck, WarmFreshAirNeverFrostsAndModeTwoWritesNothing)
     EXPECT_EQ(frost, 1);
     EXPECT_GT(t1out, -20);
     EXPECT_EQ(r.Rendimento, 12.5);
-    // Mode 1 writes the record, wet efficiency above the dry one.
+    // Mode 1 writes the record: the dry 60 % of one pass is 75 % for the two
+    // balanced stages, and the wet efficiency lies above it.
     WetRateResult(1, 2, 4, 1, 1000, 60, 1, 1, 2000, -5, 80, 2000, 22, 60, &r, t1out);
-    EXPECT_NEAR(r.EtaDry, 60, 20);
+    EXPECT_NEAR(r.EtaDry, 75, 1e-9);
+    EXPECT_NEAR(r.RTdry, 75, 1e-9);
     EXPECT_GT(r.Rendimento, r.EtaDry);
+    EXPECT_LE(r.Rendimento, 96.5);
+    EXPECT_NEAR(r.Potenza, (t1out + 5) * 2000 * 0.288 * 1.16222 / 1000, 1e-9);
     EXPECT_EQ(r.UReEspulsaOut, 100);
     EXPECT_GT(r.DxEspulsa, 0);
     EXPECT_DOUBLE_EQ(r.TempRinnovoOut, t1out);
+}
+
+TEST(NorbatoFrostCheck, TheWetRatingKeepsTheFreshGainWithinTheBound)
+{
+    // Humid exhaust against little deep-winter fresh air: the exhaust's
+    // latent heat would lift the fresh air past the exhaust inlet.
+    struct Case {
+        double q1, q2, dry;
+    };
+    for (const Case k : {Case{3000, 5000, 90}, Case{3000, 5000, 99}, Case{5000, 3000, 90}, Case{2000, 2000, 95}}) {
+        SCOPED_TRACE(k.q2 * 1000 + k.dry);
+        const double cmin = std::min(k.q1, k.q2);
+        const double bound = -20 + 0.965 * 42 * cmin / k.q1;
+        PlateResultRecord r{};
+        double quiet = 0, written = 0;
+        WetRateResult(2, 3, 9, 1, 1200, k.dry, 1, 1, k.q1, -20, 80, k.q2, 22, 60, &r, quiet);
+        WetRateResult(1, 3, 9, 1, 1200, k.dry, 1, 1, k.q1, -20, 80, k.q2, 22, 60, &r, written);
+        EXPECT_EQ(quiet, written);
+        EXPECT_LE(written, bound + 1e-9);
+        EXPECT_LE(r.Rendimento, 96.5 + 1e-9);
+        EXPECT_LE(r.EtaDry, 96.5 + 1e-9);
+        EXPECT_GT(r.TempEspulsaOut, -20);
+        EXPECT_LT(r.TempEspulsaOut, 22);
+        // What the fresh air gains, the exhaust gives: sensible heat and the
+        // latent heat of its condensate.
+        const double P = 1;
+        const double loss = (MoistAirEnthalpy(P, 22, 0.6) - MoistAirEnthalpy(P, r.TempEspulsaOut, r.UReEspulsaOut / 100)) *
+                            1.2 * k.q2 * 1.16222 / 1000;
+        EXPECT_NEAR(r.Potenza, (written + 20) * k.q1 * 0.288 * 1.16222 / 1000, 1e-9);
+        EXPECT_NEAR(r.Potenza, loss, 0.02 * loss);
+        EXPECT_NEAR(r.PotenzaSensibile, (22 - r.TempEspulsaOut) * k.q2 * 0.288 * 1.16222 / 1000, 1e-9);
+    }
 }
 
 TEST(NorbatoResultTable, TheFiveHundredthRecordIsTheLast)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace turbelo::test {
@@ -181,6 +182,17 @@ TEST(GeoRotaNew, RefusedCodes)
         EXPECT_EQ(w.price, 0);
         EXPECT_EQ(w.width, 0);
     }
+    // A given casing of 100 mm or less has no price; the larger given side counts.
+    for (double W : {50.0, 100.0}) {
+        const Wheel w = Geo(1200, 1, 3, 1, 1, W, 0);
+        EXPECT_EQ(w.status, TURBELO_BAD_NUMBER) << W;
+        EXPECT_EQ(w.price, 0);
+        EXPECT_EQ(w.mass, 0);
+    }
+    const Wheel tall = Geo(1200, 1, 3, 1, 1, 50, 1300);
+    EXPECT_EQ(tall.status, 0);
+    EXPECT_TRUE(std::isfinite(tall.price));
+    EXPECT_GT(tall.price, 0);
 }
 
 TEST(Torna_OACF_EATR, LeakageFigures)
@@ -303,6 +315,161 @@ TEST(Torna_ClasseEnergetica, WheelsThatCannotBeRated)
         EXPECT_EQ(e.cls, 0);
         EXPECT_EQ(e.power, 0);
     }
+}
+
+// Every number Torna_ClasseEnergetica takes, the summer point asked for.
+struct EnergyArgs {
+    double D = 1200, flow = 5000, pressure = 1013, motor = 180;
+    double wt1 = -5, wt2 = 22, wrh1 = 80, wrh2 = 40;
+    double summerFlow = 5000, st1 = 32, st2 = 26, srh1 = 45, srh2 = 50;
+};
+
+Energy Classe(const EnergyArgs &a)
+{
+    Energy e{};
+    e.status = api().Torna_ClasseEnergetica(0, 1, 15, 3, 1, 1, a.D, a.flow, a.pressure, a.motor, a.wt1, a.wt2, a.wrh1,
+                                            a.wrh2, a.summerFlow, a.st1, a.st2, a.srh1, a.srh2, &e.power, &e.cop,
+                                            &e.efficiency, &e.drops, &e.cls, &e.heat, &e.wt, &e.wh, &e.st, &e.sh);
+    return e;
+}
+
+bool AllZero(const Energy &e)
+{
+    for (double v : {e.power, e.cop, e.efficiency, e.drops, e.cls, e.heat, e.wt, e.wh, e.st, e.sh})
+        if (v != 0)
+            return false;
+    return true;
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(Torna_ClasseEnergetica, NumbersItCannotRateWithGetACode)
+{
+    using M = double EnergyArgs::*;
+    struct Case {
+        const char *name;
+        M member;
+        int status;
+    } cases[] = {
+        {"diameter", &EnergyArgs::D, TURBELO_BAD_DIAMETER},
+        {"flow", &EnergyArgs::flow, TURBELO_BAD_FLOW},
+        {"pressure", &EnergyArgs::pressure, TURBELO_BAD_PRESSURE},
+        {"motor power", &EnergyArgs::motor, TURBELO_BAD_NUMBER},
+        {"winter temperature 1", &EnergyArgs::wt1, TURBELO_BAD_NUMBER},
+        {"winter temperature 2", &EnergyArgs::wt2, TURBELO_BAD_NUMBER},
+        {"winter humidity 1", &EnergyArgs::wrh1, TURBELO_BAD_NUMBER},
+        {"winter humidity 2", &EnergyArgs::wrh2, TURBELO_BAD_NUMBER},
+        {"summer flow", &EnergyArgs::summerFlow, TURBELO_BAD_FLOW},
+        {"summer temperature 1", &EnergyArgs::st1, TURBELO_BAD_NUMBER},
+        {"summer temperature 2", &EnergyArgs::st2, TURBELO_BAD_NUMBER},
+        {"summer humidity 1", &EnergyArgs::srh1, TURBELO_BAD_NUMBER},
+        {"summer humidity 2", &EnergyArgs::srh2, TURBELO_BAD_NUMBER},
+    };
+    for (const Case &c : cases) {
+        for (double v : {kNaN, kInf, -kInf}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << v);
+            EnergyArgs a;
+            a.*c.member = v;
+            const Energy e = Classe(a);
+            EXPECT_EQ(e.status, c.status);
+            EXPECT_TRUE(AllZero(e));
+        }
+    }
+    for (double p : {0.0, -1013.0, 299.5, 2000.5}) {
+        EnergyArgs a;
+        a.pressure = p;
+        EXPECT_EQ(Classe(a).status, TURBELO_BAD_PRESSURE) << p;
+    }
+    // Air the moist-air formulas do not cover; their limits still count.
+    struct Air {
+        M t;
+        double tValue;
+        M rh;
+        double rhValue;
+        int status;
+    } air[] = {
+        {&EnergyArgs::wt1, -100.5, &EnergyArgs::wrh1, 80, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt1, -100, &EnergyArgs::wrh1, 80, 0},
+        {&EnergyArgs::wt2, 200.5, &EnergyArgs::wrh2, 0, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt2, 200, &EnergyArgs::wrh2, 0, 0},
+        {&EnergyArgs::st1, -300, &EnergyArgs::srh1, 45, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt1, -5, &EnergyArgs::wrh1, -0.5, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::st2, 26, &EnergyArgs::srh2, 100.5, TURBELO_BAD_NUMBER},
+        {&EnergyArgs::wt2, 22, &EnergyArgs::wrh2, 100, 0},
+        {&EnergyArgs::wt2, 90, &EnergyArgs::wrh2, 50, 0},                  // 350 mbar of vapour
+        {&EnergyArgs::st2, 120, &EnergyArgs::srh2, 60, TURBELO_BAD_NUMBER}, // 1190 mbar: more than 1013
+    };
+    for (const Air &c : air) {
+        SCOPED_TRACE(testing::Message() << c.tValue << " degC, " << c.rhValue << " %");
+        EnergyArgs a;
+        a.*c.t = c.tValue;
+        a.*c.rh = c.rhValue;
+        EXPECT_EQ(Classe(a).status, c.status);
+    }
+    for (double p : {300.0, 2000.0}) {
+        EnergyArgs a;
+        a.pressure = p;
+        EXPECT_EQ(Classe(a).status, 0) << p;
+    }
+    for (double D : {0.0, -1200.0}) {
+        EnergyArgs a;
+        a.D = D;
+        EXPECT_EQ(Classe(a).status, TURBELO_BAD_DIAMETER) << D;
+    }
+    // Summer values are not read without the summer flag.
+    Energy e{};
+    e.status = api().Torna_ClasseEnergetica(0, 0, 15, 3, 1, 1, 1200, 5000, 1013, 180, -5, 22, 80, 40, kNaN, kNaN, kNaN,
+                                            kNaN, kNaN, &e.power, &e.cop, &e.efficiency, &e.drops, &e.cls, &e.heat,
+                                            &e.wt, &e.wh, &e.st, &e.sh);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.efficiency, Classe(1200).efficiency);
+    EXPECT_EQ(e.st, 0);
+}
+
+TEST(TurbeloExports, DiametersAndSizesThatAreNoWheelGetACode)
+{
+    for (double D : {0.0, -1200.0, kNaN, kInf, -kInf}) {
+        SCOPED_TRACE(D);
+        double reduced = -1;
+        EXPECT_EQ(api().DiaToDime(D, 1, 1300, 1300, &reduced), TURBELO_BAD_DIAMETER);
+        EXPECT_EQ(reduced, 0);
+        const Wheel w = Geo(D);
+        EXPECT_EQ(w.status, TURBELO_BAD_DIAMETER);
+        EXPECT_EQ(w.mass, 0);
+        EXPECT_EQ(w.price, 0);
+        EXPECT_EQ(w.width, 0);
+        EXPECT_EQ(w.power, 0);
+        double oacf = -1, eatr = -1;
+        EXPECT_EQ(api().Torna_OACF_EATR(D, 5000, 250, 15, 0, &oacf, &eatr), TURBELO_BAD_DIAMETER);
+        EXPECT_EQ(oacf, 0);
+        EXPECT_EQ(eatr, 0);
+    }
+    for (double size : {kNaN, kInf, -kInf}) {
+        SCOPED_TRACE(size);
+        double reduced = -1;
+        EXPECT_EQ(api().DiaToDime(1200, 1, size, 1300, &reduced), TURBELO_BAD_NUMBER);
+        EXPECT_EQ(api().DiaToDime(1200, 1, 1300, size, &reduced), TURBELO_BAD_NUMBER);
+        EXPECT_EQ(reduced, 0);
+        for (const Wheel &w : {Geo(1200, 1, 3, 1, 1, size, 0), Geo(1200, 1, 3, 1, 1, 0, size)}) {
+            EXPECT_EQ(w.status, TURBELO_BAD_NUMBER);
+            EXPECT_EQ(w.mass, 0);
+            EXPECT_EQ(w.price, 0);
+        }
+    }
+    double oacf = -1, eatr = -1;
+    EXPECT_EQ(api().Torna_OACF_EATR(1200, 5000, kNaN, 15, 0, &oacf, &eatr), TURBELO_BAD_NUMBER);
+    EXPECT_EQ(api().Torna_OACF_EATR(1200, 5000, kInf, 15, 0, &oacf, &eatr), TURBELO_PRESSURE_DIFFERENCE_HIGH);
+    EXPECT_EQ(api().Torna_OACF_EATR(1200, 5000, -kInf, 15, 0, &oacf, &eatr), TURBELO_PRESSURE_DIFFERENCE_LOW);
+    for (double flow : {kNaN, kInf}) {
+        EXPECT_EQ(api().Torna_OACF_EATR(1200, flow, 250, 15, 0, &oacf, &eatr), TURBELO_BAD_FLOW) << flow;
+        EXPECT_EQ(oacf, 0);
+        EXPECT_EQ(eatr, 0);
+    }
+    // Figures that would overflow: a huge rim against a flow next to nothing.
+    EXPECT_EQ(api().Torna_OACF_EATR(1e300, 1e-300, 250, 15, 0, &oacf, &eatr), TURBELO_BAD_NUMBER);
+    EXPECT_EQ(oacf, 0);
+    EXPECT_EQ(eatr, 0);
 }
 
 struct Designation {
@@ -428,6 +595,15 @@ TEST(Sigla, RefusedInputs)
         d.series = series;
         const Text t = Sigla(d);
         EXPECT_EQ(t.status, TURBELO_BAD_SERIES);
+        EXPECT_EQ(t.text, "");
+        EXPECT_EQ(t.number, 0);
+    }
+    for (double D : {0.0, -1200.0, kNaN, kInf}) {
+        SCOPED_TRACE(D);
+        Designation d;
+        d.D = D;
+        const Text t = Sigla(d);
+        EXPECT_EQ(t.status, TURBELO_BAD_DIAMETER);
         EXPECT_EQ(t.text, "");
         EXPECT_EQ(t.number, 0);
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace turbelo::test {
@@ -90,9 +91,26 @@ TEST(SeleRotaSearch, StopsAtOneHundredRecordsAndSkipsTheStartDiameter)
     EXPECT_EQ(s.record(99)[TURBELO_CR_WAVE_CODE], 5);
 }
 
+// A record of two wheels, each with half the unit's flows, against one wheel
+// rated with half the flows: heats, electrical power and standard-point heat
+// twice, everything else the same, the energy figures included.
+void ExpectTwiceOneHalfFlowWheel(const double *pair, const double *one)
+{
+    for (int i : std::initializer_list<int>{TURBELO_CR_TOTAL_HEAT, TURBELO_CR_SENSIBLE_HEAT, TURBELO_CR_SUMMER_FIRST,
+                  TURBELO_CR_SUMMER_FIRST + 1, TURBELO_CR_ELECTRICAL_POWER, TURBELO_CR_STANDARD_SENSIBLE_HEAT})
+        EXPECT_NEAR(pair[i], 2 * one[i], 1e-9) << i;
+    for (int i = 2; i <= 13; ++i) // efficiencies, outlets, velocities, drops, moisture per wheel
+        EXPECT_NEAR(pair[i], one[i], 1e-9) << i;
+    for (int i : {TURBELO_CR_COP, TURBELO_CR_ENERGY_EFFICIENCY, TURBELO_CR_STANDARD_DROP_SUM, TURBELO_CR_ENERGY_CLASS,
+                  TURBELO_CR_WINTER_DRY_EFFICIENCY, TURBELO_CR_WINTER_HUMIDITY_EFFICIENCY,
+                  TURBELO_CR_SUMMER_DRY_EFFICIENCY, TURBELO_CR_SUMMER_HUMIDITY_EFFICIENCY})
+        EXPECT_NEAR(pair[i], one[i], 1e-9) << i;
+}
+
 TEST(SeleRotaSearch, TwoWheelsDoubleTheHeatOfOneHalfFlowWheel)
 {
     Unit u;
+    u.summerFlag = 1;
     u.minWidth = 2 * (1400 + 100); // only pairs of wheels of 1400 mm and more fit side by side
     u.maxWidth = 4000;
     u.maxHeight = 1600;
@@ -102,15 +120,27 @@ TEST(SeleRotaSearch, TwoWheelsDoubleTheHeatOfOneHalfFlowWheel)
     ASSERT_EQ(pair[TURBELO_CR_WHEELS], 2);
 
     Unit half = Given(pair[TURBELO_CR_DIAMETER]);
+    half.summerFlag = 1;
     half.waveCode = static_cast<int>(pair[TURBELO_CR_WAVE_CODE]);
     half.flow1 /= 2;
     half.flow2 /= 2;
+    half.summerFlow1 /= 2;
+    half.summerFlow2 /= 2;
     const Selection one = Select(withSupplier(), half);
     ASSERT_EQ(one.status, 1);
-    EXPECT_NEAR(pair[TURBELO_CR_TOTAL_HEAT], 2 * one.record()[TURBELO_CR_TOTAL_HEAT], 1e-9);
-    EXPECT_NEAR(pair[TURBELO_CR_SENSIBLE_HEAT], 2 * one.record()[TURBELO_CR_SENSIBLE_HEAT], 1e-9);
-    for (int i = 2; i <= 13; ++i) // efficiencies, outlets, velocities, drops, moisture per wheel
-        EXPECT_NEAR(pair[i], one.record()[i], 1e-9) << i;
+    ExpectTwiceOneHalfFlowWheel(pair, one.record());
+
+    // The energy class the pair reports is the one the export gives for one of its wheels.
+    double power, cop, efficiency, drops, cls, heat, wt, wh, st, sh;
+    ASSERT_EQ(withSupplier().Torna_ClasseEnergetica(0, 1, 15, half.waveCode, 1, 1, pair[TURBELO_CR_DIAMETER],
+                                                    half.flow1, 1013, pair[TURBELO_CR_MOTOR_POWER], -5, 22, 80, 40,
+                                                    half.summerFlow1, 32, 26, 45, 50, &power, &cop, &efficiency,
+                                                    &drops, &cls, &heat, &wt, &wh, &st, &sh),
+              0);
+    EXPECT_EQ(pair[TURBELO_CR_ENERGY_CLASS], cls);
+    EXPECT_NEAR(pair[TURBELO_CR_ENERGY_EFFICIENCY], efficiency, 1e-9);
+    EXPECT_NEAR(pair[TURBELO_CR_ELECTRICAL_POWER], 2 * power, 1e-9);
+    EXPECT_NEAR(pair[TURBELO_CR_WINTER_DRY_EFFICIENCY], wt, 1e-9);
 }
 
 TEST(SeleRotaSearch, FailureCodes)
@@ -213,16 +243,20 @@ TEST(SeleRotaGiven, ModesZeroOneTwo)
     EXPECT_TRUE(AllZero(single, 1));
 
     // Mode 1: two half wheels, each with half of every flow.
-    const Selection halves = Select(withSupplier(), Given(1200, 1));
+    Unit halvesUnit = Given(1200, 1);
+    halvesUnit.summerFlag = 1;
+    const Selection halves = Select(withSupplier(), halvesUnit);
     ASSERT_EQ(halves.status, 1);
     Unit halfFlow = Given(1200, 0);
+    halfFlow.summerFlag = 1;
     halfFlow.flow1 /= 2;
     halfFlow.flow2 /= 2;
+    halfFlow.summerFlow1 /= 2;
+    halfFlow.summerFlow2 /= 2;
     const Selection half = Select(withSupplier(), halfFlow);
     const double *h = halves.record();
     EXPECT_EQ(h[TURBELO_CR_WHEELS], 1);
-    EXPECT_NEAR(h[TURBELO_CR_SUPPLY_VELOCITY], half.record()[TURBELO_CR_SUPPLY_VELOCITY], 1e-12);
-    EXPECT_NEAR(h[TURBELO_CR_TOTAL_HEAT], 2 * half.record()[TURBELO_CR_TOTAL_HEAT], 1e-9);
+    ExpectTwiceOneHalfFlowWheel(h, half.record());
 
     // Mode 2: two equal wheels in series. With balanced flows a pair of exchangers of
     // efficiency e acts as one of 2e / (1 + e); the settled iteration must land there.
@@ -238,6 +272,25 @@ TEST(SeleRotaGiven, ModesZeroOneTwo)
 
     Unit bad = Given(1200, 3);
     EXPECT_EQ(Select(withSupplier(), bad).status, TURBELO_BAD_MODE);
+}
+
+TEST(SeleRotaGiven, DryAirInSeriesSettlesToo)
+{
+    // Dry air keeps the humidity between the wheels at 0 from the first pass on;
+    // the temperature still has to settle, at the winter and the summer point.
+    Unit u = Given(1200);
+    u.summerFlag = 1;
+    u.rh1 = u.rh2 = u.summerRh1 = u.summerRh2 = 0;
+    const Selection single = Select(withSupplier(), u);
+    u.mode = 2;
+    const Selection series = Select(withSupplier(), u);
+    ASSERT_EQ(single.status, 1);
+    ASSERT_EQ(series.status, 1);
+    const double e = single.record()[TURBELO_CR_TEMPERATURE_EFFICIENCY] / 100;
+    const double es = single.record()[TURBELO_CR_SUMMER_FIRST + 2] / 100;
+    EXPECT_NEAR(series.record()[TURBELO_CR_SUPPLY_OUT_T], u.t1 + (u.t2 - u.t1) * 2 * e / (1 + e), 0.02);
+    EXPECT_NEAR(series.record()[TURBELO_CR_SUMMER_FIRST + 4],
+                u.summerT1 + (u.summerT2 - u.summerT1) * 2 * es / (1 + es), 0.02);
 }
 
 TEST(SeleRotaGiven, FaceVelocityLimits)
@@ -280,6 +333,7 @@ TEST(SeleRotaGiven, RefusedBeforeRating)
         {"drive kind 65535 is -1", 1200, 0, 3, 1, 65535, 0, 0, 0, TURBELO_BAD_DRIVE_KIND},
         {"drive kind 5", 1200, 0, 3, 1, 5, 0, 0, 0, TURBELO_DRIVE_NOT_AVAILABLE},
         {"casing check", 1200, 0, 3, 1, 1, 1, 0, 0, TURBELO_WHEEL_TOO_LARGE},
+        {"any casing check flag checks", 1200, 0, 3, 1, 1, 2, 0, 0, TURBELO_WHEEL_TOO_LARGE},
         {"two wheels side by side too wide", 1500, 1, 3, 1, 1, 0, 3000, 2000, TURBELO_DIMENSIONS_NOT_MET},
         {"two wheels stacked", 1500, 1, 3, 1, 1, 0, 3000, 0, 1},
     };
@@ -304,12 +358,133 @@ TEST(SeleRotaGiven, RefusedBeforeRating)
 
 TEST(SeleRotaGiven, SeriesThatNeverSettlesIsCapped)
 {
-    // A state that is not a number never settles: the passes stop and say so.
+    // Outdoor air at 20 degC against exhaust air at -40 degC: the passes end up
+    // alternating between two states and never settle. They stop and say so.
     Unit u = Given(1200, 2);
-    u.t1 = std::nan("");
+    u.t1 = 20;
+    u.rh1 = 30;
+    u.t2 = -40;
     const Selection s = Select(withSupplier(), u);
     EXPECT_EQ(s.status, TURBELO_SERIES_NOT_CONVERGED);
     EXPECT_TRUE(AllZero(s));
+}
+
+TEST(SeleRotaInputs, PressureAndDiameterOutsideTheirRange)
+{
+    struct Case {
+        const char *name;
+        double D, pressure;
+        int status;
+    } cases[] = {
+        {"search at no pressure", 0, 0, TURBELO_BAD_PRESSURE},
+        {"search at a negative pressure", 0, -1013, TURBELO_BAD_PRESSURE},
+        {"given wheel at no pressure", 1200, 0, TURBELO_BAD_PRESSURE},
+        {"given wheel at a negative pressure", 1200, -5, TURBELO_BAD_PRESSURE},
+        {"large wheel at a negative pressure", 3000, -1013, TURBELO_BAD_PRESSURE},
+        {"search above 2000 mbar", 0, 2000.5, TURBELO_BAD_PRESSURE},
+        {"given wheel below 300 mbar", 1200, 299.5, TURBELO_BAD_PRESSURE},
+        {"negative diameter", -1200, 1013, TURBELO_BAD_DIAMETER},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit u = Given(c.D);
+        u.pressure = c.pressure;
+        const Selection s = Select(withSupplier(), u);
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_TRUE(AllZero(s));
+    }
+}
+
+TEST(SeleRotaInputs, AirOutsideTheMoistAirRange)
+{
+    using M = double Unit::*;
+    struct Case {
+        const char *name;
+        M t;
+        double tValue;
+        M rh;
+        double rhValue;
+        int summerFlag, status;
+    } cases[] = {
+        {"outdoor air below -100 degC", &Unit::t1, -100.5, &Unit::rh1, 80, 0, TURBELO_BAD_NUMBER},
+        {"exhaust air below absolute zero", &Unit::t2, -300, &Unit::rh2, 40, 0, TURBELO_BAD_NUMBER},
+        {"dry exhaust air above 200 degC", &Unit::t2, 200.5, &Unit::rh2, 0, 0, TURBELO_BAD_NUMBER},
+        {"negative humidity", &Unit::t1, -5, &Unit::rh1, -0.5, 0, TURBELO_BAD_NUMBER},
+        {"humidity above saturation", &Unit::t2, 22, &Unit::rh2, 100.5, 0, TURBELO_BAD_NUMBER},
+        {"more vapour than the atmosphere holds", &Unit::t2, 120, &Unit::rh2, 60, 0, TURBELO_BAD_NUMBER},
+        {"summer air above 200 degC", &Unit::summerT1, 250, &Unit::summerRh1, 0, 1, TURBELO_BAD_NUMBER},
+        {"summer air not read without the summer point", &Unit::summerT1, 250, &Unit::summerRh1, 0, 0, 1},
+        {"saturated exhaust", &Unit::t2, 22, &Unit::rh2, 100, 0, 1},
+    };
+    for (double D : {0.0, 1200.0, 3000.0}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << D << " mm");
+            Unit u = Given(D, D == 1200 ? 2 : 0);
+            u.flow1 = u.flow2 = u.summerFlow1 = u.summerFlow2 = D == 3000 ? 30000 : 5000;
+            u.summerFlag = c.summerFlag;
+            u.*c.t = c.tValue;
+            u.*c.rh = c.rhValue;
+            const Selection s = Select(withSupplier(), u);
+            if (c.status == 1) {
+                EXPECT_GE(s.status, 1);
+            } else {
+                EXPECT_EQ(s.status, c.status);
+                EXPECT_TRUE(AllZero(s));
+            }
+        }
+    }
+}
+
+TEST(SeleRotaInputs, NoRecordHoldsANumberThatIsNot)
+{
+    // Every number SeleRota takes, made not a number or infinite, in a search and
+    // in the ratings of a given wheel, summer point and casing check asked for:
+    // refused with a code and cleared arrays. Only the rotor speed is replaced
+    // instead, like any speed outside its range, and the casing check sizes are
+    // not read without the casing check.
+    using M = double Unit::*;
+    const M members[] = {&Unit::pressureDifference, &Unit::diameter, &Unit::speed, &Unit::flow1, &Unit::t1,
+                         &Unit::rh1, &Unit::flow2, &Unit::t2, &Unit::rh2, &Unit::pressure,
+                         &Unit::requiredEfficiency, &Unit::maxPressureDrop, &Unit::summerFlow1, &Unit::summerT1,
+                         &Unit::summerRh1, &Unit::summerFlow2, &Unit::summerT2, &Unit::summerRh2, &Unit::minWidth,
+                         &Unit::minHeight, &Unit::maxWidth, &Unit::maxHeight, &Unit::checkWidth,
+                         &Unit::checkHeight, &Unit::efficiencyFactor};
+    struct Setup {
+        const char *name;
+        double D, flow;
+        int mode, casingCheck;
+    } setups[] = {
+        {"search", 0, 5000, 0, 0},         {"one wheel", 1200, 5000, 0, 1}, {"two halves", 1200, 10000, 1, 1},
+        {"in series", 1200, 5000, 2, 1},   {"large wheel", 3000, 30000, 0, 0},
+    };
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (const Setup &setup : setups) {
+        Unit base = Given(setup.D, setup.mode);
+        base.flow1 = base.flow2 = base.summerFlow1 = base.summerFlow2 = setup.flow;
+        base.summerFlag = 1;
+        base.casingCheckFlag = setup.casingCheck;
+        base.checkWidth = base.checkHeight = 1300;
+        ASSERT_GE(Select(withSupplier(), base).status, 1) << setup.name;
+        for (M m : members) {
+            const bool replaced = m == &Unit::speed;
+            const bool unread = setup.casingCheck == 0 && (m == &Unit::checkWidth || m == &Unit::checkHeight);
+            for (double v : bad) {
+                SCOPED_TRACE(testing::Message() << setup.name << ", member " << (&m - members) << " = " << v);
+                Unit u = base;
+                u.*m = v;
+                const Selection s = Select(withSupplier(), u);
+                if (replaced || unread) {
+                    ASSERT_GE(s.status, 1);
+                    for (int i = 0; i < s.status && i < TURBELO_MAX_RECORDS; ++i)
+                        EXPECT_TRUE(AllFinite(s.record(i)));
+                } else {
+                    EXPECT_GT(s.status, TURBELO_MAX_RECORDS);
+                    EXPECT_TRUE(AllZero(s));
+                }
+            }
+        }
+    }
 }
 
 TEST(SeleRotaGiven, OutputArraysAreClearedFirst)
@@ -410,7 +585,8 @@ TEST(SeleRotaLargeWheel, RatedByTheSupplierInEveryMode)
         EXPECT_TRUE(AllFinite(r));
         EXPECT_EQ(r[TURBELO_CR_WHEELS], mode == 1 ? 2 : 1);
         EXPECT_GT(r[TURBELO_CR_TEMPERATURE_EFFICIENCY], 60);
-        EXPECT_GT(r[TURBELO_CR_MASS], 1000);
+        EXPECT_GT(r[TURBELO_CR_MASS], 0);
+        EXPECT_GT(r[TURBELO_CR_PRICE], 0);
         EXPECT_EQ(s.codes[0].value[7], 3000);
         EXPECT_EQ(s.codes[0].value[10], r[TURBELO_CR_ENERGY_CLASS]);
     }
@@ -423,6 +599,39 @@ TEST(SeleRotaLargeWheel, RatedByTheSupplierInEveryMode)
     EXPECT_EQ(s.codes[0].value[8], 10);
     EXPECT_EQ(s.codes[0].value[10], s.record()[TURBELO_CR_ENERGY_CLASS]);
     EXPECT_EQ(s.codes[0].value[12], 2); // purge sector
+}
+
+TEST(SeleRotaLargeWheel, OfferedOptionsAreTheSuppliersOptionCodes)
+{
+    // Above 2500 mm the supplier's option code must be one it offers (101, 111, ..., 191);
+    // the option code that prices the casing plays no part in it.
+    struct Case {
+        int supplierOption, option, status;
+    } cases[] = {
+        {101, 0, 1},   {191, 250, 1}, {151, 101, 1},
+        {0, 101, TURBELO_OPTION_NOT_AVAILABLE}, {105, 101, TURBELO_OPTION_NOT_AVAILABLE},
+        {201, 101, TURBELO_OPTION_NOT_AVAILABLE},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "supplier option " << c.supplierOption << ", option " << c.option);
+        Unit u = Given(3000);
+        u.flow1 = u.flow2 = 30000;
+        u.supplierOptionCode = c.supplierOption;
+        u.optionCode = c.option;
+        EXPECT_EQ(Select(withSupplier(), u).status, c.status);
+    }
+    // A search with no casing option still finds large wheels.
+    Unit search;
+    search.flow1 = search.flow2 = 60000;
+    search.requiredEfficiency = 60;
+    search.maxPressureDrop = 400;
+    search.optionCode = 0;
+    const Selection s = Select(withSupplier(), search);
+    ASSERT_GT(s.status, 0);
+    int large = 0;
+    for (int i = 0; i < s.status; ++i)
+        large += s.record(i)[TURBELO_CR_DIAMETER] > 2500 ? 1 : 0;
+    EXPECT_GT(large, 0);
 }
 
 TEST(SeleRotaLargeWheel, SupplierFailures)

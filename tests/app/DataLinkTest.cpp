@@ -1,5 +1,8 @@
 #include "app/DataLink.h"
+#include "app/DataSource.h"
+#include "platform/Messages.h"
 #include "support/TempDir.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 
@@ -86,4 +89,59 @@ TEST(DataLink, FileSkipsHeadersAndCommentsAndReadsUtf16)
     empty.close();
     EXPECT_FALSE(ReadDataLink(empty.fileName()).ok());
     EXPECT_FALSE(ReadDataLink(dir.file(QStringLiteral("missing.udl"))).ok());
+}
+
+TEST(DataLink, ExtendingKeepsWhatTheTextDoesNotName)
+{
+    DataLink file;
+    file.driver = QStringLiteral("QSQLITE");
+    file.database = QStringLiteral("/inst/archivi/PREZZI.MDB");
+    struct Case {
+        const char *text;
+        const char *database; // null: refused
+        const char *options;
+    } cases[] = {
+        {"", "/inst/archivi/PREZZI.MDB", ""},
+        {";", "/inst/archivi/PREZZI.MDB", ""},
+        {"Options=QSQLITE_OPEN_READONLY", "/inst/archivi/PREZZI.MDB", "QSQLITE_OPEN_READONLY"},
+        {"Data Source=./archivi/ALTRI.MDB", "/inst/archivi/ALTRI.MDB", ""},
+        {"Driver=QPSQL;Host=db;Database=prezzi", "prezzi", ""},
+        {"Driver=QPSQL;Host=db", nullptr, ""},            // a server never takes the file's name
+        {"Host=db", nullptr, ""},                         // an SQLite file has no host
+        {"Jet OLEDB:Database Password=x", nullptr, ""},   // a key no data link holds
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto link = ExtendDataLink(file, QLatin1String(c.text), QStringLiteral("/inst"));
+        if (!c.database) {
+            EXPECT_FALSE(link.ok());
+            continue;
+        }
+        ASSERT_TRUE(link.ok()) << qPrintable(link.error().message());
+        EXPECT_EQ(link->database, QLatin1String(c.database));
+        EXPECT_EQ(link->options, QLatin1String(c.options));
+    }
+}
+
+TEST(DataLink, WhatFollowsADatabaseFilesPasswordExtendsItsConnection)
+{
+    zolva::test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("PREZZI.MDB"));
+    const QString other = dir.file(QStringLiteral("ALTRI.MDB"));
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {}, QStringLiteral("CREATE TABLE T (A INTEGER)")));
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(other, {}, QStringLiteral("CREATE TABLE T (A INTEGER)")));
+    zolva::platform::MessageRecorder boxes;
+
+    CDataSource plain, readOnly, moved, refused;
+    ASSERT_TRUE(OpenDataSource(file, plain, QString(), QStringLiteral("secret;;")));
+    EXPECT_EQ(plain.Link().database, file);
+    EXPECT_TRUE(plain.Link().options.isEmpty());
+    ASSERT_TRUE(OpenDataSource(file, readOnly, QString(), QStringLiteral("secret;Options=QSQLITE_OPEN_READONLY")));
+    EXPECT_EQ(readOnly.Link().options, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    ASSERT_TRUE(OpenDataSource(file, moved, QString(), QStringLiteral(";Database=") + other));
+    EXPECT_EQ(moved.Link().database, other);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_FALSE(OpenDataSource(file, refused, QString(), QStringLiteral("secret;Driver=Oracle;Database=x")));
+    EXPECT_FALSE(refused.IsOpen());
+    EXPECT_TRUE(boxes.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Oracle")));
 }

@@ -1,8 +1,12 @@
 // The second start-up stage through the whole start-up, each run in a
 // process of its own on its own installation.
 
+#include "support/ScopedEnv.h"
 #include "support/StartupInstallation.h"
 #include "support/TestDatabase.h"
+#include "platform/registry/RegistryStore.h"
+
+#include <proselecta2_ws.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -300,6 +304,57 @@ INSTANTIATE_TEST_SUITE_P(
                         "ABC-1", "0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(ExtraInit, TheInstallationFilesFirstLineMovesThePricesConnection)
+{
+    // Another prices file beside the first, with two more price rows.
+    auto prepare = [](StartupInstallation &i, const QByteArray &firstLine) {
+        ASSERT_TRUE(QFile::copy(i.database(QStringLiteral("PREZZI.MDB")), i.database(QStringLiteral("ALTRI.MDB"))));
+        ASSERT_TRUE(ExecOnDatabase(i.database(QStringLiteral("ALTRI.MDB")),
+                                   QStringLiteral("INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('ALTRO-1', 1);"
+                                                  "INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('ALTRO-2', 2)")));
+        i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), firstLine + "\r\nABC-1\r\n", QStringLiteral("user-pass"));
+    };
+    const StartupRun same = startWith([&](StartupInstallation &i) { prepare(i, "Options=QSQLITE_BUSY_TIMEOUT=2000"); });
+    const StartupRun moved = startWith([&](StartupInstallation &i) { prepare(i, "Database=([V])/ALTRI.MDB"); });
+    SCOPED_TRACE(moved.out.toStdString() + moved.err.toStdString());
+    ASSERT_EQ(same.value(QStringLiteral("ok")), QStringLiteral("1"));
+    ASSERT_EQ(moved.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(moved.boxes.isEmpty());
+    const int before = same.value(QStringLiteral("prices")).toInt();
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(moved.value(QStringLiteral("prices")).toInt(), before + 2);
+    EXPECT_EQ(moved.value(QStringLiteral("prices2")).toInt(), before + 2);
+}
+
+TEST(ExtraInit, TheFanWebServiceARunStartedEndsWithItAndOneFoundRunningStays)
+{
+    StartupInstallation inst;
+    inst.writeBrandFile(kMirten, brandConfig());
+    ASSERT_TRUE(QDir().mkpath(inst.folder() + QStringLiteral("/GOEBHARDT")));
+    const QString service = StartupInstallation::demoFolder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice");
+    ASSERT_TRUE(QFile::link(service, inst.folder() + QStringLiteral("/GOEBHARDT/ProSelecta2_webservice")));
+    inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("0"));
+    // This process asks the service's lock in the run's runtime folder.
+    zolva::test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(inst.runtimeDir()));
+    char pidFile[512];
+    ASSERT_EQ(ProSelecta2PidFile(pidFile, sizeof pidFile), 0);
+
+    StartupRun r = inst.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1")) << r.out.toStdString();
+    // The run started the service (its pid file is there) and ended it.
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(pidFile)));
+    EXPECT_EQ(IsWebserviceRunning(), 0);
+
+    const QByteArray exe = QFile::encodeName(service);
+    ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
+    const int pid = ProSelecta2ServicePid();
+    ASSERT_GT(pid, 0);
+    r = inst.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(ProSelecta2ServicePid(), pid);
+    EXPECT_EQ(StopWebservice(pid), 0);
+}
+
 TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
 {
     StartupInstallation inst;
@@ -321,6 +376,26 @@ TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to register ") + norbatoPath(refusing),
                                     QStringLiteral("Warning: DLL Library Norbato not register correct.")}));
+}
+
+TEST(ExtraInit, AUserWhoCannotWriteTheMachineStoreRegistersThePlateLibraryForHimself)
+{
+    StartupInstallation inst;
+    inst.useDemoEdition();
+    inst.lockMachineStore();
+    const StartupRun r = inst.run();
+    SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(r.boxes.isEmpty());
+
+    const std::string classKey = "Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}\\InprocServer32";
+    zolva::registry::View view(inst.machineStoreFile().toStdString(), inst.userStoreFile().toStdString());
+    ASSERT_TRUE(view.load());
+    EXPECT_EQ(view.getString(classKey, ""), QFileInfo(norbatoPath(inst)).canonicalFilePath().toStdString());
+    EXPECT_TRUE(view.user().keyExists(classKey));
+    // The machine-wide store is as the installation wrote it.
+    EXPECT_FALSE(view.machine().keyExists("Software\\Classes"));
+    EXPECT_EQ(view.getDword("Software\\375116", "BRAND"), 1u);
 }
 
 TEST(ExtraInit, AnEditionForcesItsFoldersAndEnglishForTheNextStart)

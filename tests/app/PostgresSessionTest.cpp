@@ -2,6 +2,7 @@
 #include "app/SqlScript.h"
 #include "platform/Messages.h"
 #include "support/PgServer.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
@@ -9,9 +10,11 @@
 
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using zolva::test::PgServer;
+using zolva::test::ScopedEnv;
 
 namespace {
 
@@ -32,12 +35,31 @@ bool openLink(const QString &database, zolva::test::TempDir &dir, CDataSource &d
     return OpenDataSource(link.fileName(), ds, QString(), QStringLiteral("not used"));
 }
 
+// What a PostgreSQL test does on a machine without the server binaries.
+void requireServerWithoutBinaries()
+{
+    const ScopedEnv bin("ZOLVA_PG_BIN", QByteArray("/nonexistent"));
+    const ScopedEnv optional("ZOLVA_PG_OPTIONAL", std::nullopt);
+    PgServer missing;
+    ZOLVA_REQUIRE_PG_SERVER(missing);
+}
+
 } // namespace
+
+// CI runs the PostgreSQL tests: a server that cannot start fails them, and
+// only ZOLVA_PG_OPTIONAL=1 (a developer's machine) lets them skip.
+TEST(PostgresSession, AServerThatCannotStartFailsTheTestsUnlessSkippingIsAsked)
+{
+    EXPECT_FATAL_FAILURE(requireServerWithoutBinaries(), "PostgreSQL server binaries not found");
+    for (const auto &[value, skips] : {std::pair{"1", true}, std::pair{"0", false}, std::pair{"", false}}) {
+        const ScopedEnv optional("ZOLVA_PG_OPTIONAL", QByteArray(value));
+        EXPECT_EQ(PgServer::MaySkip(), skips) << value;
+    }
+}
 
 TEST(PostgresSession, JetStatementsRunOnPostgresThroughADataLink)
 {
-    if (!PgServer::Shared().IsRunning())
-        GTEST_SKIP() << qPrintable(PgServer::Shared().SkipReason());
+    ZOLVA_REQUIRE_PG_SERVER(PgServer::Shared());
     zolva::test::TempDir dir;
     zolva::platform::MessageRecorder boxes;
     CDataSource ds;
@@ -84,8 +106,7 @@ TEST(PostgresSession, JetStatementsRunOnPostgresThroughADataLink)
 
 TEST(PostgresSession, ServerErrorsAreShownAsDatabaseErrors)
 {
-    if (!PgServer::Shared().IsRunning())
-        GTEST_SKIP() << qPrintable(PgServer::Shared().SkipReason());
+    ZOLVA_REQUIRE_PG_SERVER(PgServer::Shared());
     zolva::test::TempDir dir;
     CDataSource ds;
     ASSERT_TRUE(openLink(QStringLiteral("offerte_errors"), dir, ds));

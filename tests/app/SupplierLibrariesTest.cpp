@@ -328,3 +328,21 @@ TEST_F(SupplierLibrariesTest, LibraryLackingAnEntryPointIsStillUnloadedAtExit)
     EXPECT_EQ(comefri().handle, nullptr);
     EXPECT_FALSE(stillLoaded(at(QStringLiteral("COMEFRI/libaeobb32.so"))));
 }
+
+TEST_F(SupplierLibrariesTest, HovalAccessTextsGoOverInTheWindowsCodePage)
+{
+    place(kIncomplete + QStringLiteral("/recording/libsirelib.so"), QStringLiteral("libsirelib.so"));
+    makeFolder(QStringLiteral("HOVAL"));
+    HovalSetup h;
+    h.mainPass = QString::fromUtf8("Chiave-€-è");
+    h.ptPass = QString::fromUtf8("pt-ü…");
+    h.rtnPass = QString::fromUtf8("rtn-Ω"); // not in the code page
+    ASSERT_TRUE(SetupHoval(h, inst()));
+    auto recorded = reinterpret_cast<const char *(*)(int)>(::dlsym(sirelib().handle, "RecordedHovalText"));
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(QByteArray(recorded(0)), QByteArray("Chiave-\x80-\xe8"));
+    EXPECT_EQ(QByteArray(recorded(1)), QByteArray("pt-\xfc\x85"));
+    EXPECT_EQ(QByteArray(recorded(3)), QByteArray("rtn-?"));
+    // The folder is a file name of this system, not a Windows text.
+    EXPECT_EQ(QByteArray(recorded(2)), QFile::encodeName(at(QStringLiteral("HOVAL"))));
+}

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -44,8 +45,18 @@ int fakeStart(const char *exe, const char *name, int flag)
     g_startedPath = exe;
     EXPECT_STREQ(name, "PRO-Selecta2");
     EXPECT_EQ(flag, 1);
+    g_running = 1;
     return 0;
 }
+int fakePid() { return g_running ? 4242 : 0; }
+std::vector<int> g_stopped;
+int fakeStop(int pid)
+{
+    g_stopped.push_back(pid);
+    g_running = 0;
+    return 0;
+}
+const FanWebServiceApi kFakeService{&fakeRunning, &fakeStart, &fakePid, &fakeStop};
 
 } // namespace
 
@@ -77,7 +88,7 @@ TEST(MyThreadJob, StartsTheServiceOnlyWhenNeeded)
     zolva::platform::Profile profile;
     profile.setRegistryKey(QStringLiteral("JobTest"));
     CMyThreadJob job(&profile);
-    job.SetService({&fakeRunning, &fakeStart});
+    job.SetService(kFakeService);
     g_starts = 0;
 
     job.m_nTask = 2;
@@ -105,6 +116,31 @@ TEST(MyThreadJob, StartsTheServiceOnlyWhenNeeded)
     qunsetenv("XDG_CONFIG_HOME");
 }
 
+TEST(MyThreadJob, EndsTheServiceItStartedAndNoOther)
+{
+    zolva::test::TempDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    zolva::platform::Profile profile;
+    profile.setRegistryKey(QStringLiteral("JobTest"));
+    // A service found running is left alone; one started here is ended, once,
+    // even while the job is still at work.
+    for (const bool foundRunning : {true, false}) {
+        SCOPED_TRACE(foundRunning ? "found running" : "started here");
+        g_stopped.clear();
+        g_running = foundRunning ? 1 : 0;
+        CMyThreadJob job(&profile);
+        job.SetService(kFakeService);
+        job.m_nTask = 1;
+        job.Start(nullptr, 0);
+        job.EndStartedService();
+        job.EndStartedService();
+        EXPECT_EQ(g_stopped, foundRunning ? std::vector<int>{} : std::vector<int>{4242});
+        EXPECT_EQ(g_running, foundRunning ? 1 : 0);
+        EXPECT_EQ(job.StartedServicePid(), 0);
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 TEST(FanWebService, RunningIsWhatTheLockSays)
 {
     zolva::test::TempDir dir;
@@ -122,11 +158,25 @@ TEST(FanWebService, RunningIsWhatTheLockSays)
     int pid = 0;
     in >> pid;
     ASSERT_GT(pid, 0);
+    EXPECT_EQ(ProSelecta2ServicePid(), pid);
+    // Only the service of the pid given is ended.
+    EXPECT_EQ(StopWebservice(pid + 1), 0);
+    EXPECT_EQ(IsWebserviceRunning(), 1);
+    EXPECT_EQ(StopWebservice(0), -1);
     ::kill(pid, SIGKILL);
     for (int i = 0; i < 200 && IsWebserviceRunning(); ++i)
         ::usleep(10000);
     // The stale pid file stays, and reads as not running.
     EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(pidFile)));
+    EXPECT_EQ(IsWebserviceRunning(), 0);
+    EXPECT_EQ(ProSelecta2ServicePid(), 0);
+
+    // Started again and ended by its pid.
+    ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
+    const int again = ProSelecta2ServicePid();
+    ASSERT_GT(again, 0);
+    EXPECT_NE(again, pid);
+    EXPECT_EQ(StopWebservice(again), 0);
     EXPECT_EQ(IsWebserviceRunning(), 0);
 
     qputenv("PROSELECTA2_WS_NO_SPAWN", "1");

@@ -1,4 +1,5 @@
 #include "app/Transaction.h"
+#include "platform/Messages.h"
 
 #include <QStringList>
 
@@ -30,6 +31,25 @@ public:
         calls << QStringLiteral("rollback");
         return true;
     }
+};
+
+// Logs the boxes into the backend's record of calls.
+class LoggingSink : public zolva::platform::MessageSink {
+public:
+    explicit LoggingSink(QStringList &log) : m_log(log), m_previous(zolva::platform::messageSink())
+    {
+        zolva::platform::setMessageSink(this);
+    }
+    ~LoggingSink() override { zolva::platform::setMessageSink(m_previous); }
+    int show(const QString &text, const QString &, unsigned) override
+    {
+        m_log << QStringLiteral("box ") + text;
+        return zolva::platform::IDOK;
+    }
+
+private:
+    QStringList &m_log;
+    zolva::platform::MessageSink *m_previous;
 };
 
 } // namespace
@@ -72,4 +92,36 @@ TEST(Transaction, AnEarlyRollbackIsNotRepeated)
         EXPECT_FALSE(tx.commit());
     }
     EXPECT_EQ(backend.calls, (QStringList{QStringLiteral("begin"), QStringLiteral("rollback")}));
+}
+
+// A box raised inside a transaction is shown once the transaction has
+// ended, so that no box waits for the user while the database is locked.
+TEST(Transaction, BoxesRaisedInsideAreShownAfterItEnds)
+{
+    const QString box = QStringLiteral("box fault");
+    struct Case {
+        const char *name;
+        bool beginOk, commitOk, callCommit;
+        QStringList expected;
+    } cases[] = {
+        {"committed", true, true, true, {QStringLiteral("begin"), QStringLiteral("commit"), box}},
+        {"rolled back", true, true, false, {QStringLiteral("begin"), QStringLiteral("rollback"), box}},
+        {"commit fails", true, false, true,
+         {QStringLiteral("begin"), QStringLiteral("commit"), QStringLiteral("rollback"), box}},
+        {"never begun: shown at once", false, true, false, {QStringLiteral("begin"), box}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingBackend backend;
+        backend.beginOk = c.beginOk;
+        backend.commitOk = c.commitOk;
+        LoggingSink sink(backend.calls);
+        {
+            zolva::db::Transaction tx(backend);
+            zolva::platform::MessageBox(QStringLiteral("fault"));
+            if (c.callCommit)
+                tx.commit();
+        }
+        EXPECT_EQ(backend.calls, c.expected);
+    }
 }

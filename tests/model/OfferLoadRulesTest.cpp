@@ -99,6 +99,8 @@ std::vector<RowCase> rowCases()
                         "CLASSESERRANDE = -2, PORTATAMANUM = 0"),
          [](const COffer &o) {
              EXPECT_EQ(o.Serie, 1);
+             EXPECT_EQ(o.m_nBaseSerie, 1); // never 0, which the casing upgrade would return to
+             EXPECT_EQ(o.m_nBasePanelCode, o.SpessorePannelli);
              EXPECT_EQ(o.POSMACCHINA, 1);
              EXPECT_EQ(o.chiusure, 1);
              EXPECT_EQ(o.IMBALLO, 3);

@@ -8,6 +8,8 @@
 #include "model/UnitLoader.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "support/OfferteFixture.h"
+#include "support/PgServer.h"
+#include "support/ScopedEnv.h"
 
 #include "support/QtPrinters.h"
 
@@ -39,7 +41,7 @@ Fields unitFields(const COffer &o)
     F(IDMacchina); F(IDMacchinaReale); F(IDAhuRip); F(NumeroMacchina); F(NumeroMacchinaRip); F(sigla); F(siglaRip);
     F(Portata); F(Portatarip); F(Base); F(Altezza); F(Alt1); F(Base1); F(Baserip); F(AltezzaRip); F(Alt1Rip);
     F(Base1Rip); F(basebkp); F(altbkp); F(Velgas); F(VelgasRip); F(AltezzaMacchina); F(PosRipresa); F(Verticale);
-    F(Serie); F(SpessorePannelli); F(ESECUZIONE); F(MatInterno); F(MatEsterno); F(Isolante); F(Costruzione);
+    F(Serie); F(SpessorePannelli); F(m_nBaseSerie); F(m_nBasePanelCode); F(ESECUZIONE); F(MatInterno); F(MatEsterno); F(Isolante); F(Costruzione);
     F(Viteria); F(Tamponamenti); F(matBacinella); F(CLASSESERRANDE); F(profilatointerno); F(chiusure); F(TIPObac);
     F(VITERIAEBULL); F(TIPOTETTO); F(TETTOINCLINATO); F(VanoTecnico); F(Basamento); F(latoispezione);
     F(latoattacchi); F(AUTOGIUNZIONE); F(OCCHIELLI); F(Anodizzato); F(HYGIENE); F(ARI); F(TAGLIOTERMICO);
@@ -137,6 +139,7 @@ protected:
         return o;
     }
     QVariant value(const QString &sql, const QVariantList &params = {}) { return m_db->Value(sql, params); }
+    void checkRoundTrip(int &offer);
     // How many rows of the unit each child table holds.
     std::vector<int> childRows(int unitRowId)
     {
@@ -150,9 +153,11 @@ protected:
 
 // A unit that uses every column comes back as it went, except where the load
 // rules change a value on purpose; the values only written are in the rows.
-TEST_P(OfferPersistenceTest, RoundTripKeepsEveryColumn)
+// Gives the saved offer's id.
+void OfferPersistenceTest::checkRoundTrip(int &offer)
 {
     auto a = savedUnit();
+    offer = a->IDOffer;
     ASSERT_GT(a->IDOffer, 0);
     ASSERT_GT(a->IDOfferRighe, 0);
     EXPECT_EQ(m_dialogs.proposals(), std::vector<int>{1}); // the first offer of the year
@@ -272,6 +277,43 @@ TEST_P(OfferPersistenceTest, RoundTripKeepsEveryColumn)
                   .toInt(),
               sections);
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes());
+
+    // Priced with no section asking for a series, the loaded unit keeps its
+    // series and panel code.
+    b->UpgradeCasingForSections();
+    EXPECT_EQ(std::make_pair(b->Serie, b->SpessorePannelli), std::make_pair(a->Serie, a->SpessorePannelli));
+}
+
+TEST_P(OfferPersistenceTest, RoundTripKeepsEveryColumn)
+{
+    int offer = -1;
+    checkRoundTrip(offer);
+}
+
+// A client in another zone than the server (Europe/Rome against a UTC
+// server) keeps the offer's date: no shift at the first save, no drift at
+// the next ones.
+TEST_P(OfferPersistenceTest, RoundTripWithTheClientInAnotherZoneThanTheServer)
+{
+    const zolva::test::ScopedTimeZone rome("Europe/Rome");
+    const QDateTime day(QDate(2024, 3, 15), QTime(0, 0));
+    ASSERT_EQ(day.offsetFromUtc(), 3600);
+    if (GetParam() == Engine::Postgres) {
+        ASSERT_EQ(zolva::test::PgServer::Shared().TimeZone(), QStringLiteral("UTC"));
+        EXPECT_EQ(value(QStringLiteral("SELECT current_setting('TimeZone')")).toString(), QStringLiteral("UTC"));
+    }
+    int offer = -1;
+    ASSERT_NO_FATAL_FAILURE(checkRoundTrip(offer));
+    for (int save = 0; save < 2; ++save) {
+        auto o = reopened(offer);
+        EXPECT_EQ(o->DataOfferta, day) << save;
+        o->ApplySaveChoice(OfferSaveChoice::CurrentUnit);
+        ASSERT_TRUE(o->SaveOffer(nullptr)) << qPrintable(boxes());
+    }
+    EXPECT_EQ(reopened(offer)->DataOfferta, day);
+    EXPECT_TRUE(value(QStringLiteral("SELECT CAST(DataOfferta AS VARCHAR(40)) FROM OFFERTE WHERE IDOffer = ?"), {offer})
+                    .toString()
+                    .startsWith(QLatin1String("2024-03-15")));
 }
 
 // A unit saved over itself is written again under new ids, keeps its unique
@@ -286,6 +328,7 @@ TEST_P(OfferPersistenceTest, SavingOverAUnitRewritesItAndANewUnitComesNext)
     auto b = reopened(a->IDOffer);
     const int oldSection = b->GetSection(0)->m_nIdSezOfferta;
     b->TAG = QStringLiteral("second save");
+    b->UpgradeCasingForSections(); // as pricing does: no section asks for a series
     b->ApplySaveChoice(OfferSaveChoice::CurrentUnit);
     ASSERT_TRUE(b->SaveOffer(nullptr)) << qPrintable(boxes());
     EXPECT_NE(b->IDOfferRighe, firstRow);
@@ -297,6 +340,10 @@ TEST_P(OfferPersistenceTest, SavingOverAUnitRewritesItAndANewUnitComesNext)
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT TAG FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"), {b->IDOfferRighe}).toString(),
               QStringLiteral("second save"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Serie * 100 + SpessorePannelli FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
+                    {b->IDOfferRighe})
+                  .toInt(),
+              402);
 
     b->ApplySaveChoice(OfferSaveChoice::NewUnitInOffer);
     ASSERT_TRUE(b->SaveOffer(nullptr)) << qPrintable(boxes());

@@ -16,10 +16,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -88,6 +90,31 @@ private:
     OfferteDatabase &m_db;
     QString m_table;
     bool m_ok = false;
+};
+
+// Stands for the user who reads a box: while each box is up, another
+// user's session tries to write to the offers database.
+class ProbingSink : public zolva::platform::MessageSink {
+public:
+    explicit ProbingSink(std::function<bool()> probe)
+        : m_probe(std::move(probe)), m_previous(zolva::platform::messageSink())
+    {
+        zolva::platform::setMessageSink(this);
+    }
+    ~ProbingSink() override { zolva::platform::setMessageSink(m_previous); }
+    int show(const QString &text, const QString &, unsigned flags) override
+    {
+        texts << text;
+        writable.push_back(m_probe());
+        return zolva::platform::defaultAnswer(flags);
+    }
+
+    QStringList texts;
+    std::vector<bool> writable;
+
+private:
+    std::function<bool()> m_probe;
+    zolva::platform::MessageSink *m_previous;
 };
 
 } // namespace
@@ -173,6 +200,43 @@ TEST_P(OfferSaveFaultTest, AFailedInsertLeavesThePreviousUnitAndIds)
     EXPECT_EQ(fresh.IDOfferRighe, -1);
     ASSERT_TRUE(fresh.SaveOffer(nullptr)) << qPrintable(boxes());
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 2);
+}
+
+// The boxes of a failed save come after its transaction has been rolled
+// back: while they wait for the user, the other users can save.
+TEST_P(OfferSaveFaultTest, TheDatabaseIsWritableWhileTheBoxesOfAFailedSaveAreShown)
+{
+    auto o = saved();
+    auto other = m_db->NewSession();
+    ASSERT_TRUE(other);
+    {
+        // A lock held by the save makes the probe fail quickly, not wait.
+        QSqlQuery q(other->Session());
+        ASSERT_TRUE(q.exec(GetParam() == Engine::Sqlite ? QStringLiteral("PRAGMA busy_timeout = 100")
+                                                        : QStringLiteral("SET lock_timeout = '300ms'")));
+    }
+    const int offer = o->IDOffer;
+    ProbingSink user([&] {
+        QSqlQuery q(other->Session());
+        return q.prepare(other->Translate(QStringLiteral("UPDATE OFFERTE SET NOTE = NOTE WHERE IDOffer = ?")))
+               && (q.addBindValue(offer), q.exec());
+    });
+    const std::vector<std::pair<QString, QString>> faults = {
+        {QStringLiteral("EXTRA_PREZZI"), QStringLiteral("1 = 1")},
+        {QStringLiteral("OFFERTE GLOSSARIO"), QStringLiteral("NEW.NUMERO = 2")},
+    };
+    for (const auto &[table, condition] : faults) {
+        SCOPED_TRACE(qPrintable(table));
+        FailingInsert fault(*m_db, table, condition);
+        ASSERT_TRUE(fault.ok());
+        user.texts.clear();
+        user.writable.clear();
+        o->ApplySaveChoice(OfferSaveChoice::CurrentUnit);
+        EXPECT_FALSE(o->SaveOffer(nullptr));
+        EXPECT_TRUE(user.texts.join(QLatin1Char('\n')).contains(QLatin1String("injected fault")))
+            << qPrintable(user.texts.join(QLatin1Char('\n')));
+        EXPECT_EQ(user.writable, std::vector<bool>(user.texts.size(), true));
+    }
 }
 
 // The controls rows failing end the save the same way.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace zolva::platform;
 
 TEST(Messages, RecorderAnswersFromItsQueueThenByDefault)
@@ -30,6 +32,50 @@ TEST(Messages, NestedRecordersRestoreThePreviousSink)
     }
     MessageBox(QStringLiteral("outer"));
     EXPECT_EQ(outer.texts(), QStringList{QStringLiteral("outer")});
+}
+
+// Boxes raised under a hold wait for the last hold to end and come in the
+// order they were raised, captions and icons kept; a question cannot wait:
+// what was held before it comes first, then the question with its answer.
+TEST(Messages, HeldBoxesComeInOrderWhenTheLastHoldEnds)
+{
+    MessageRecorder rec;
+    for (int answer : {IDOK, IDOK, IDNO}) // the held boxes are shown first
+        rec.queueAnswer(answer);
+    {
+        MessageHold outer;
+        {
+            MessageHold inner;
+            EXPECT_EQ(MessageBox(QStringLiteral("first"), MB_ICONERROR, QStringLiteral("OLE DB Error Message")), IDOK);
+            MessageBox(QStringLiteral("second"));
+        }
+        EXPECT_TRUE(rec.texts().isEmpty()) << "the outer hold still holds";
+        EXPECT_EQ(MessageBox(QStringLiteral("go on?"), MB_YESNO), IDNO);
+        EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("go on?")}));
+        MessageBox(QStringLiteral("third"));
+        outer.release();
+        outer.release(); // ends once
+        EXPECT_EQ(rec.texts().size(), 4);
+        MessageBox(QStringLiteral("after"));
+    }
+    EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("go on?"),
+                                        QStringLiteral("third"), QStringLiteral("after")}));
+    const auto e = rec.entries();
+    EXPECT_EQ(e[0].caption, QStringLiteral("OLE DB Error Message"));
+    EXPECT_EQ(e[0].flags, unsigned(MB_ICONERROR));
+    EXPECT_EQ(e[1].caption, defaultCaption());
+}
+
+// A hold belongs to its thread: another thread's boxes are shown at once.
+TEST(Messages, AHoldHoldsOnlyItsOwnThreadsBoxes)
+{
+    MessageRecorder rec;
+    MessageHold hold;
+    MessageBox(QStringLiteral("held"));
+    std::thread([] { MessageBox(QStringLiteral("other thread")); }).join();
+    EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("other thread")});
+    hold.release();
+    EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("other thread"), QStringLiteral("held")}));
 }
 
 TEST(Notifier, SendsAndPostsAreRecordedApart)

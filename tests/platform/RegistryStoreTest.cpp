@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,4 +122,88 @@ TEST(RegistryStore, ConcurrentUpdatesLoseNothing)
     for (int w = 0; w < kWriters; ++w)
         for (int i = 0; i < kEach; ++i)
             EXPECT_EQ(s.getDword("K", "w" + std::to_string(w) + "_" + std::to_string(i)), std::uint32_t(i));
+}
+
+TEST(RegistryView, ClassKeysComeFromTheUserFirstEverythingElseFromTheMachine)
+{
+    zolva::test::TempDir dir;
+    const std::string machine = writeFile(dir, "machine.ini",
+                                          "[Software\\375116]\n\"BRAND\"=dword:00000001\n"
+                                          "[Software\\375116\\Options]\n\"KEY001\"=dword:00000000\n"
+                                          "[Software\\Classes\\CLSID\\{A}]\n@=\"machine A\"\n"
+                                          "[Software\\Classes\\CLSID\\{A}\\InprocServer32]\n"
+                                          "@=\"/machine/libA.so\"\n\"ThreadingModel\"=\"Apartment\"\n"
+                                          "[Software\\Classes\\CLSID\\{B}]\n@=\"machine B\"\n");
+    const std::string user = writeFile(dir, "user.ini",
+                                       "[Software\\375116]\n\"BRAND\"=dword:00000007\n"
+                                       "[Software\\375116\\Options]\n\"KEY001\"=dword:00000063\n"
+                                       "[software\\classes\\clsid\\{a}\\inprocserver32]\n@=\"/user/libA.so\"\n"
+                                       "[Software\\Classes\\CLSID\\{C}]\n@=\"user C\"\n");
+    zolva::registry::View view(machine, user);
+    ASSERT_TRUE(view.load());
+
+    // A user can neither change the edition nor grant himself a level.
+    EXPECT_EQ(view.getDword("Software\\375116", "BRAND"), 1u);
+    EXPECT_EQ(view.getDword("Software\\375116\\Options", "KEY001"), 0u);
+    // The user's class key stands whole over the machine's: no value of the
+    // other registration shows through.
+    const std::string a = "Software\\Classes\\CLSID\\{A}\\InprocServer32";
+    EXPECT_EQ(view.getString(a, ""), "/user/libA.so");
+    EXPECT_FALSE(view.getString(a, "ThreadingModel"));
+    EXPECT_EQ(view.getString("Software\\Classes\\CLSID\\{B}", ""), "machine B");
+    EXPECT_EQ(view.getString("Software\\Classes\\CLSID\\{C}", ""), "user C");
+    std::vector<std::string> subs = view.subKeys("Software\\Classes\\CLSID");
+    std::sort(subs.begin(), subs.end());
+    EXPECT_EQ(subs, (std::vector<std::string>{"{A}", "{B}", "{C}"}));
+    EXPECT_EQ(view.subKeys("Software"), view.machine().subKeys("Software"));
+
+    EXPECT_TRUE(zolva::registry::isClassesKey("SOFTWARE/classes"));
+    EXPECT_FALSE(zolva::registry::isClassesKey("Software\\ClassesX"));
+
+    // A malformed per-user store fails the load; the machine's keys still read.
+    zolva::registry::View broken(machine, writeFile(dir, "broken.ini", "[open\n"));
+    EXPECT_FALSE(broken.load());
+    EXPECT_EQ(broken.getString("Software\\Classes\\CLSID\\{B}", ""), "machine B");
+}
+
+TEST(RegistryView, ClassRegistrationsGoPerUserWhenTheMachineStoreCannotBeWritten)
+{
+    zolva::test::TempDir dir;
+    const std::string user = dir.file(QStringLiteral("config/zolva/registry.ini")).toStdString();
+    auto registerA = [](Store &s) {
+        s.setString("Software\\Classes\\CLSID\\{A}", "", "registered");
+        return true;
+    };
+
+    // Writable: the machine-wide store takes it and the user's stays unmade.
+    const std::string writable = writeFile(dir, "machine.ini", "[Software\\375116]\n\"BRAND\"=dword:00000001\n");
+    ASSERT_TRUE(zolva::registry::updateClasses(registerA, writable, user));
+    Store m(writable);
+    ASSERT_TRUE(m.load());
+    EXPECT_EQ(m.getString("Software\\Classes\\CLSID\\{A}", ""), "registered");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(user)));
+
+    // A store in a folder nobody may write (here: one that does not exist;
+    // for an ordinary user also a read-only folder) sends it to the user's.
+    std::vector<std::string> unwritable = {dir.file(QStringLiteral("missing/registry.ini")).toStdString()};
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("ro"))));
+        unwritable.push_back(writeFile(dir, "ro/registry.ini", "[Software\\375116]\n\"BRAND\"=dword:00000001\n"));
+        QFile::setPermissions(dir.file(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    for (const std::string &machine : unwritable) {
+        SCOPED_TRACE(machine);
+        QFile::remove(QString::fromStdString(user));
+        EXPECT_FALSE(Store(machine).writable());
+        ASSERT_TRUE(zolva::registry::updateClasses(registerA, machine, user));
+        Store u(user);
+        ASSERT_TRUE(u.load());
+        EXPECT_EQ(u.getString("Software\\Classes\\CLSID\\{A}", ""), "registered");
+        zolva::registry::View view(machine, user);
+        EXPECT_TRUE(view.load());
+        EXPECT_EQ(view.getString("Software\\Classes\\CLSID\\{A}", ""), "registered");
+    }
+    // The user's folder is his alone.
+    EXPECT_EQ(QFile::permissions(dir.file(QStringLiteral("config/zolva"))) & 0x0077, 0);
+    QFile::setPermissions(dir.file(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -38,9 +38,9 @@ void UseTestProfile()
 void OfferteTest::SetUp()
 {
     UseTestProfile();
+    if (GetParam() == Engine::Postgres)
+        ZOLVA_REQUIRE_PG_SERVER(PgServer::Shared());
     m_db = std::make_unique<OfferteDatabase>(GetParam());
-    if (!m_db->SkipReason().isEmpty())
-        GTEST_SKIP() << qPrintable(m_db->SkipReason());
     ASSERT_TRUE(m_db->IsReady());
 }
 

@@ -233,6 +233,8 @@ void BuildPersistenceUnit(COffer &unit)
     unit.Viteria = 2;
     unit.Tamponamenti = 3;
     unit.Serie = 4;
+    unit.m_nBaseSerie = 4; // a unit of a chosen size: its series and panel code
+    unit.m_nBasePanelCode = 2;
     unit.Moltiplicatore = 1.237;
     unit.VanoTecnico = 1;
     unit.NMACCHINE = 2;

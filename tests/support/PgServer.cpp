@@ -48,8 +48,15 @@ int freeLoopbackPort()
 
 } // namespace
 
-PgServer::PgServer()
+bool PgServer::MaySkip() { return qEnvironmentVariable("ZOLVA_PG_OPTIONAL") == QLatin1String("1"); }
+
+PgServer::PgServer(const QString &timeZone) : m_timeZone(timeZone)
 {
+    static const QRegularExpression zoneName(QStringLiteral("^[A-Za-z0-9_+/-]+$"));
+    if (!zoneName.match(timeZone).hasMatch()) {
+        m_reason = QStringLiteral("bad time zone name for the server: ") + timeZone;
+        return;
+    }
     m_bin = findBinaries();
     if (m_bin.isEmpty()) {
         m_reason = QStringLiteral("PostgreSQL server binaries not found (install the postgresql package or set ZOLVA_PG_BIN)");
@@ -88,9 +95,10 @@ PgServer::PgServer()
     // A port taken between the probe and the start gets another try.
     for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
         m_port = freeLoopbackPort();
-        const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off")
-                                    .arg(m_port)
-                                    .arg(m_dir->path());
+        const QString options =
+            QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off -c timezone=%3 -c log_timezone=%3")
+                .arg(m_port)
+                .arg(m_dir->path(), m_timeZone);
         m_running = run({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data, QStringLiteral("-o"), options,
                          QStringLiteral("-l"), m_dir->path() + QStringLiteral("/pg.log"), QStringLiteral("-w"),
                          QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")},

@@ -1,13 +1,20 @@
 #pragma once
 
 // A private PostgreSQL server for one test process: initdb in a fresh
-// folder, started on a free loopback port, stopped and removed at the end.
-// As root the server runs as the "postgres" user (initdb refuses root).
-// When the server binaries (or that user) are missing, IsRunning() is false
-// and SkipReason() says why, for GTEST_SKIP.
+// folder, started on a free loopback port in the time zone it is given,
+// stopped and removed at the end. As root the server runs as the "postgres"
+// user (initdb refuses root). ZOLVA_PG_BIN names the folder of initdb and
+// pg_ctl; otherwise the newest /usr/lib/postgresql/<n>/bin is taken.
+//
+// When the server cannot run (binaries, the Qt driver or that user missing),
+// IsRunning() is false and SkipReason() says why. The PostgreSQL tests then
+// FAIL: CI must run them. A developer without a server sets
+// ZOLVA_PG_OPTIONAL=1 to have them skipped instead (MaySkip()).
 
 #include <QString>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -15,13 +22,18 @@ namespace zolva::test {
 
 class PgServer {
 public:
-    PgServer();
+    // timeZone: the server's own zone (its "timezone" setting), an IANA name.
+    explicit PgServer(const QString &timeZone = QStringLiteral("UTC"));
     ~PgServer();
     PgServer(const PgServer &) = delete;
     PgServer &operator=(const PgServer &) = delete;
 
     bool IsRunning() const { return m_running; }
     QString SkipReason() const { return m_reason; }
+    QString TimeZone() const { return m_timeZone; }
+    // Whether a test may skip when the server is not running: only when
+    // ZOLVA_PG_OPTIONAL is set to 1 (a developer's machine without one).
+    static bool MaySkip();
 
     QString Host() const { return QStringLiteral("127.0.0.1"); }
     int Port() const { return m_port; }
@@ -32,7 +44,8 @@ public:
     // The data-link connection string of a database on this server.
     QString ConnectionString(const QString &database) const;
 
-    // One server shared by the tests of a process, started on first use.
+    // One server shared by the tests of a process, started on first use, in
+    // UTC whatever the machine's zone.
     static PgServer &Shared();
 
 private:
@@ -45,6 +58,18 @@ private:
     bool m_running = false;
     int m_port = 0;
     QString m_reason;
+    QString m_timeZone;
 };
+
+// In a test: skips with the reason when the server is not running and
+// skipping is allowed, fails with it otherwise.
+#define ZOLVA_REQUIRE_PG_SERVER(server)                                                                               \
+    do {                                                                                                               \
+        if (!(server).IsRunning()) {                                                                                   \
+            if (::zolva::test::PgServer::MaySkip())                                                                    \
+                GTEST_SKIP() << qPrintable((server).SkipReason());                                                     \
+            FAIL() << qPrintable((server).SkipReason()) << " (set ZOLVA_PG_OPTIONAL=1 to skip the PostgreSQL tests)"; \
+        }                                                                                                              \
+    } while (false)
 
 } // namespace zolva::test

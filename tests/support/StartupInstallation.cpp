@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace zolva::test {
 
 QString testBrandPassphrase()
@@ -143,6 +147,43 @@ StartupInstallation::StartupInstallation()
     installContents(folder());
 }
 
+StartupInstallation::~StartupInstallation()
+{
+    if (m_storeReadOnly) {
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(machineStoreFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+void StartupInstallation::lockMachineStore()
+{
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(machineStoreFile(), QFileDevice::ReadOwner));
+        ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        m_storeReadOnly = true;
+        return;
+    }
+    const passwd *nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user \"nobody\" to run as";
+    m_runAs = std::make_pair(unsigned(nobody->pw_uid), unsigned(nobody->pw_gid));
+    // Everything but the store (and the folder that holds it) becomes nobody's.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                        | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    for (const char *sub : {"inst", "home", "config", "data", "run", "tmp"}) {
+        const QString top = m_dir.file(QLatin1String(sub));
+        QStringList paths{top};
+        QDirIterator it(top, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next();
+        for (const QString &path : paths)
+            ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid), 0)
+                << path.toStdString();
+    }
+    QFile::setPermissions(m_dir.file(QStringLiteral("deployment.ini")), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+}
+
 void StartupInstallation::setRegistryBrand(std::optional<std::uint32_t> brand)
 {
     QByteArray text = "; test store\n";
@@ -239,6 +280,13 @@ StartupRun StartupInstallation::run(const QStringList &args) const
     QProcess p;
     p.setProcessEnvironment(environment());
     p.setWorkingDirectory(folder());
+    if (m_runAs) {
+        const auto [uid, gid] = *m_runAs;
+        p.setChildProcessModifier([uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(126);
+        });
+    }
     p.start(QStringLiteral(ZOLVA_STARTUP_DRIVER), args);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000)) {

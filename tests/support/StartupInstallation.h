@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace zolva::test {
 
@@ -48,6 +49,7 @@ struct StartupRun {
 class StartupInstallation {
 public:
     StartupInstallation();
+    ~StartupInstallation();
 
     // The demo installation of the build.
     static QString demoFolder();
@@ -82,6 +84,14 @@ public:
     void writeProfile(const QString &section, const QString &key, const QString &value);
     QString profileFile() const;
 
+    // Later runs go as a user who cannot write the machine-wide registry
+    // store: as root, the user "nobody" (the installation is handed over to
+    // it, the store stays root's); otherwise the store's folder and file
+    // become read-only (until this object goes).
+    void lockMachineStore();
+    QString machineStoreFile() const { return m_dir.file(QStringLiteral("registry.ini")); }
+    QString userStoreFile() const { return configHome() + QStringLiteral("/zolva/registry.ini"); }
+
     QProcessEnvironment environment() const;
     void setEnv(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
 
@@ -93,6 +103,8 @@ private:
 
     TempDir m_dir;
     QProcessEnvironment m_extraEnv;
+    std::optional<std::pair<unsigned, unsigned>> m_runAs; // uid, gid
+    bool m_storeReadOnly = false;
 };
 
 } // namespace zolva::test
