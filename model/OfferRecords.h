@@ -130,6 +130,8 @@ struct infoPannelliSezione {
     std::uint8_t m_bActive = 1;
     std::uint8_t m_bSelected = 1; // counted by COffer::GetNthModuleMeasure
     std::uint8_t m_bExcluded = 0;
+    // A damper lies on the module's first or last end face (a mixing box sets them).
+    std::uint8_t m_bStartDamper = 0, m_bEndDamper = 0;
 
     // The module extras (COffer::AddModuleExtras).
     std::int32_t m_nTrayCount = 0;  // drip-tray kind 2: above 0, the module gets no trays
