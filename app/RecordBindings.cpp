@@ -9,8 +9,9 @@ std::vector<BindingEntry> CFiltriADOAccessor::GetBindingEntries()
         E::Long(8, &m_nClasse, St(8)),         E::Long(4, &m_nEfficienza, St(4)),  E::Long(5, &m_nDimA, St(5)),
         E::Long(6, &m_nDimB, St(6)),           E::Long(7, &m_nDimC, St(7)),        E::Str(10, &m_strCodice, 50, St(10)),
         E::Str(13, &m_strDescr, 50, St(13)),   E::Str(15, &m_strDimensioni, 50, St(15)),
-        E::Real(9, &m_dPerdita, St(9)),        E::Real(16, &m_dPeso, St(16)),      E::Long(17, &m_nValore17, St(17)),
+        E::Real(9, &m_dPerdita, St(9)),        E::Real(16, &m_dPeso, St(16)),      E::Long(17, &m_nPortataNominale, St(17)),
         E::Long(18, &m_nValore18, St(18)),     E::Long(19, &m_nValore19, St(19)),
+        E::Long(25, &m_nDimCTel, St(25)),      E::Long(26, &m_nDimBTel, St(26)),   E::Long(27, &m_nDimATel, St(27)),
     };
 }
 

@@ -32,7 +32,9 @@ private:
 
 // The filter catalogue: the INFOFILTRI columns followed by those of
 // [TELAI PER FILTRI]; columns 11, 12 and 14 are not bound.
-class CFiltriADOAccessor : public CColumnStatus<19> {
+// The filter catalogue: INFOFILTRI (columns 1-19) joined with its frame in
+// [TELAI PER FILTRI] (columns 20-27).
+class CFiltriADOAccessor : public CColumnStatus<27> {
 public:
     qint32 m_nIdFiltro = 0;     // 1 IDFILTRO
     qint32 m_nIdDimTelaio = 0;  // 2 IDDIMTELAIO
@@ -47,9 +49,12 @@ public:
     QString m_strDimensioni;    // 15: the dimension text FindFilterFrame reads, e.g. 592x592x48
     double m_dPerdita = 0.0;    // 9
     double m_dPeso = 0.0;       // 16
-    qint32 m_nValore17 = 0;     // 17
+    qint32 m_nPortataNominale = 0; // 17 PORTATANOM: the cell's nominal air flow, m³/h
     qint32 m_nValore18 = 0;     // 18
     qint32 m_nValore19 = 0;     // 19
+    qint32 m_nDimCTel = 0;      // 25 the frame's depth (PROFONDITA)
+    qint32 m_nDimBTel = 0;      // 26 its width (LARGHEZZA)
+    qint32 m_nDimATel = 0;      // 27 its height (ALTEZZA)
     std::vector<BindingEntry> GetBindingEntries() override;
 };
 

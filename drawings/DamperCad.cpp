@@ -147,9 +147,9 @@ void CBaseSect::AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, dou
     // The damper stands on its face at its offsets; at a line's first or last
     // section the face is the unit's end face.
     double x = position;
-    if (D.m_nHAlign == 5) {
+    if (D.m_nFaceKind == 5) {
         x += D.m_arrOffsetX.at(0);
-    } else if (D.m_nHAlign == 6) {
+    } else if (D.m_nFaceKind == 6) {
         const double o = D.m_arrOffsetX.at(0);
         x += o > 0 ? o : GetLength() + o;
     } else if (IsLastOfLine() && !IsFirstOfLine()) {
@@ -159,18 +159,18 @@ void CBaseSect::AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, dou
         if (opening)
             return;
         const infoOggettiCad r = rectRecord(xd - u.m_nFaceDamperDepth, u.m_nFaceDamperDepth, y0, y0 + D.m_dHeight, 0.0, -1.0);
-        AddDamperBladesYCad(module, r, D.m_nHAlign == 6 ? 4 : 1, false, D.m_bNoBlades != 0, g, damper);
+        AddDamperBladesYCad(module, r, D.m_nFaceKind == 6 ? 4 : 1, false, D.m_bNoBlades != 0, g, damper);
         AddDamperAccessoriesCad(module, damper, r, 1, false, 0.0);
     };
     place(x);
-    if (D.m_nOpenings == 2 && D.m_nModuleSplit == 1)
+    if (D.m_nModules == 2 && D.m_nModuleSplit == 1)
         place(x + D.m_arrOffsetX.at(1));
     // Four dimensions at a third of the damper from its start: to the unit's
     // outer height and to the base.
     const double xd = x + D.m_dWidth / 3.0;
     const double top = u.GetOuterHeightAt(m_nPosition) - (GetHeight() < u.GetHeightAt(m_nPosition) ? P : 0.0);
     const std::int16_t pos = std::int16_t(m_nPosition);
-    if (D.m_nVAlign == 1) {
+    if (D.m_nLayout == 1) {
         module.m_arrCad.AddDimension(xd, y0 + D.m_dHeight, top, -1.0, 1, pos, 0.0, QString(), ++u.m_nCadObjectNumber);
         module.m_arrCad.AddDimension(xd, 0.0, y0, -1.0, 1, pos, 0.0, QString(), u.m_nCadObjectNumber);
     } else {
@@ -186,7 +186,7 @@ void CBaseSect::AddDamperModulesCad(infoPannelliSezione &module, CBaseSect &damp
     COffer &u = *m_pOffer;
     const infoSection &D = damper.m_infoSection;
     const double P = u.GetSidePanelThickness();
-    const int modules = std::max(1, D.m_nOpenings);
+    const int modules = std::max(1, D.m_nModules);
     for (int k = 0; k < modules; ++k) {
         const double x = position + D.m_arrOffsetX.at(size_t(k));
         const double y = D.m_arrOffsetY.at(size_t(k)) + P;
@@ -221,14 +221,14 @@ void CBaseSect::AddDamperFrameCad(infoPannelliSezione &module, CBaseSect &damper
     }
     const double y1 = GetLevelOffset(0.0, 0.0, face) + D.m_arrOffsetY.at(0);
     const double y2 = y1 + D.m_dHeight - u.GetInnerHeightDeduction();
-    D.m_rcPlaced = {x, y1, x + D.m_dWidth, y2};
+    D.m_rcFace = {x, y1, x + D.m_dWidth, y2};
     const double style = hidden ? 2.0 : 0.0, value1 = hidden ? 0.2 : -1.0;
     const infoOggettiCad whole = rectRecord(x, D.m_dWidth, y1, y2, style, value1);
     if (DamperOptionHolds(damper, 1))
         AddDamperBladesXCad(module, whole, 1, hidden, D.m_bNoBlades != 0, -1, damper);
     AddDamperFrameAccessoriesCad(module, damper, whole, 1, hidden, 0.0);
     const double P = (m_nType == SECT_MIXING_BOX_3 && !IsFirstInModule()) ? u.GetSidePanelThickness() : 0.0;
-    for (int k = 1; k < D.m_nOpenings && size_t(k) < D.m_arrOffsetX.size(); ++k) {
+    for (int k = 1; k < D.m_nModules && size_t(k) < D.m_arrOffsetX.size(); ++k) {
         const double xk = position + D.m_arrOffsetX.at(size_t(k)) - P;
         const infoOggettiCad r = rectRecord(xk, D.m_dWidth, y1, y2, style, value1);
         if (DamperOptionHolds(damper, 1))
@@ -352,7 +352,7 @@ void CBaseSect::AddDamperBladesYCad(infoPannelliSezione &module, const infoOgget
         const double inset = GetDamperCadInset(), margin = GetDamperCadMargin();
         const int index = GetDamperCadIndex();
         const bool far = (index != -1 && index != 1) ||
-                         (index == -1 && ((u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nHAlign == 5)));
+                         (index == -1 && ((u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nFaceKind == 5)));
         const double ax = x + w / 2 - inset / 2;
         if (far)
             e.rect(ax, inset, y2, y2 + margin, carrier, false);

@@ -188,7 +188,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
     switch (which) {
     case 0: { // top
         if (c.face == 1) {
-            D.m_rcPlaced.x2 = c.x + c.length;
+            D.m_rcFace.x2 = c.x + c.length;
             o.kind = 7;
             o.view = 0;
             o.style = 4.0;
@@ -223,7 +223,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.kind = 5;
             o.view = 2;
             o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
-            o.x1 = (last || afterSplit) ? D.m_rcPlaced.x1 - 2 : rm.x2 - 1;
+            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : rm.x2 - 1;
             o.x2 = rm.y1;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;
@@ -260,7 +260,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             const bool beforeSplit = u.Verticale && pos <= u.PosRipresa + 1;
             o.x1 = (s.m_nType == SECT_MIXING_BOX_3 && c.flag2) ? rd.y2 / 2 + 1
                                                                : rd.y1 + ((beforeSplit || c.flag2) ? 0.0 : 3.0);
-            o.x2 = D.m_rcPlaced.x2 + 0.5;
+            o.x2 = D.m_rcFace.x2 + 0.5;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;
             o.value1 = D.m_dHeight;
@@ -277,7 +277,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
         o.kind = 5;
         o.view = c.face == 1 ? 0 : 2;
         if ((last && N > 1) || D.m_bLevel) {
-            o.x1 = D.m_rcPlaced.x1 + 4.25;
+            o.x1 = D.m_rcFace.x1 + 4.25;
             o.style = 2.0;
             s.m_dDamperExtent = std::fabs(c.x2 - c.x) + 4.25;
         } else {
@@ -285,7 +285,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.style = 1.0;
         }
         o.y1 = c.y1 + 0.5;
-        o.y2 = D.m_rcPlaced.y2 - 0.5;
+        o.y2 = D.m_rcFace.y2 - 0.5;
         if (c.face == 1) {
             o.x2 = dam.GetLevelOffset(0.0, 0.0, 1);
             o.value1 = D.m_dHeight;
@@ -311,11 +311,11 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
         o.style = 1.0;
         o.x1 = c.x - 4;
         o.view = c.face == 1 ? 0 : 2;
-        o.y1 = Dy.m_rcPlaced.y1 + 0.5;
-        o.y2 = Dy.m_rcPlaced.y2 - 0.5;
+        o.y1 = Dy.m_rcFace.y1 + 0.5;
+        o.y2 = Dy.m_rcFace.y2 - 0.5;
         if (c.face == 1) {
             o.x2 = rd.y1 + ((u.Verticale && pos <= u.PosRipresa + 1) ? 0.0 : 3.0);
-            o.value4 = Dy.m_rcPlaced.y1 + 0.5;
+            o.value4 = Dy.m_rcFace.y1 + 0.5;
             o.value1 = D.m_dHeight;
             o.value2 = off(false);
             o.value3 = s.GetLevelBaseDimension() - D.m_dHeight - off(false);
@@ -328,10 +328,10 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
         }
         cad.AddObject(o);
         if (c.face == 1) {
-            cad.AddTextDimension(c.x - 4, Dy.m_rcPlaced.y1 + 0.5, Dy.m_rcPlaced.y2 - 0.5,
+            cad.AddTextDimension(c.x - 4, Dy.m_rcFace.y1 + 0.5, Dy.m_rcFace.y2 - 0.5,
                                  QString::asprintf("%.0fx%.0f", D.m_dHeight, D.m_dWidth), 0, -1);
-            cad.AddDimension(c.x - 4, Dy.m_rcPlaced.y2 - 0.5, rd.y2,
-                             u.AltezzaMacchina - D.m_dHeight - (rd.y2 - Dy.m_rcPlaced.y2), 1, -1, 0.0, QString(), -1);
+            cad.AddDimension(c.x - 4, Dy.m_rcFace.y2 - 0.5, rd.y2,
+                             u.AltezzaMacchina - D.m_dHeight - (rd.y2 - Dy.m_rcFace.y2), 1, -1, 0.0, QString(), -1);
         }
         break;
     }
@@ -342,14 +342,14 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
         o.view = c.face == 1 ? 1 : 4;
         o.x1 = c.x - 100 - u.m_nFaceDamperDepth;
         o.x2 = c.face == 1 ? rd.y1 : rm.y1;
-        o.y1 = C.m_rcPlaced.y1;
-        o.y2 = C.m_rcPlaced.y2;
-        o.value4 = c.face == 1 ? D.m_rcPlaced.y1 : rm.y2;
+        o.y1 = C.m_rcFace.y1;
+        o.y2 = C.m_rcFace.y2;
+        o.value4 = c.face == 1 ? D.m_rcFace.y1 : rm.y2;
         o.number = c.number;
         cad.AddObject(o);
         if (c.face == 1) {
-            cad.AddDimension(o.x1, D.m_rcPlaced.y1, D.m_rcPlaced.y2, -1.0, 1, -1, 0.0, QString(), -1);
-            cad.AddDimension(o.x1, D.m_rcPlaced.y2, s.GetHeight(), -1.0, 1, -1, 0.0, QString(), -1);
+            cad.AddDimension(o.x1, D.m_rcFace.y1, D.m_rcFace.y2, -1.0, 1, -1, 0.0, QString(), -1);
+            cad.AddDimension(o.x1, D.m_rcFace.y2, s.GetHeight(), -1.0, 1, -1, 0.0, QString(), -1);
         }
         break;
     }
@@ -404,7 +404,7 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
             o.layer = QStringLiteral("QUOTE");
         if ((p == N && p > 1) || I.m_bFanUpstream) {
             o.style = 2.0;
-            o.x1 = I.m_rcPlaced.x1 + 100 + (I.m_bFanUpstream ? B : 0.0) + depth;
+            o.x1 = I.m_rcFace.x1 + 100 + (I.m_bFanUpstream ? B : 0.0) + depth;
         } else {
             o.x1 = R.x1 - B - 100;
             if (second)
@@ -436,7 +436,7 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
             if (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && D != &host)
                 o.value4 = o.y2;
         } else {
-            const bool twoModules = I.m_nOpenings == 2 && H >= u.GetInnerHeightAt(p) / 2.0;
+            const bool twoModules = I.m_nModules == 2 && H >= u.GetInnerHeightAt(p) / 2.0;
             if (twoModules) {
                 if (OW / 2 <= R.y2) {
                     cad.AddDimension(o.x1, OW, R.y2, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
@@ -449,7 +449,7 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
             o.x2 = 0.0;
             o.value4 = OW;
             bool layoutAdjust = true;
-            switch (I.m_nHAlign) {
+            switch (I.m_nFaceKind) {
             case 6:
                 o.y2 = OW - P;
                 o.y1 = o.y2 - W;
@@ -510,7 +510,7 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
                 o.y2 = o.y1 + W;
                 break;
             }
-            if (layoutAdjust && second && I.m_nVAlign == 1) {
+            if (layoutAdjust && second && I.m_nLayout == 1) {
                 o.y1 -= G2;
                 o.y2 += G2;
             }
@@ -544,7 +544,7 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
             o.kind = 7;
             o.view = 1;
             o.style = 4.0;
-            o.y1 = o.y2 = I.m_rcPlaced.y2 + depth;
+            o.y1 = o.y2 = I.m_rcFace.y2 + depth;
             o.x2 = R.x1 + H;
             host.m_dDrawExtentTop += depth;
             cad.AddObject(o);
@@ -579,22 +579,22 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
                 o.style = 2.0;
             }
         } else {
-            o.x1 = I.m_rcPlaced.x1 + H / 3;
+            o.x1 = I.m_rcFace.x1 + H / 3;
         }
         o.y1 = P + X.at(0);
         o.y2 = o.y1 + W;
         o.value4 = OW - P;
         if (second) {
             const double more = wide ? F - G2 : 0.0;
-            if (I.m_nHAlign == 6) {
+            if (I.m_nFaceKind == 6) {
                 o.y1 -= G2 + more;
                 o.y2 -= G2 + more;
-            } else if (I.m_nHAlign == 5) {
+            } else if (I.m_nFaceKind == 5) {
                 o.y1 += G2 + more;
                 o.y2 += G2 + more;
             }
         }
-        if (I.m_nOpenings == 2) {
+        if (I.m_nModules == 2) {
             o.value4 = P + X.at(1);
             cad.AddDimension(o.x1, OW - P, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
             cad.AddDimension(o.x1, P + X.at(1), P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
@@ -609,7 +609,7 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
     const double style = far ? 2.0 : 1.0;
     const double h99 = u.GetHeightAt(p);
     const bool raise = u.Verticale && host.m_nType == SECT_MIXING_BOX_3 && !X.empty();
-    if (I.m_nVAlign == 3) {
+    if (I.m_nLayout == 3) {
         double ya = R.y1 + (second ? G2 : 0), yb = R.y2 + (second ? G2 : 0);
         if (raise && X.at(0) >= h99) {
             const double up = h99 - (host.GetHeight() <= host.m_nLimits[2] ? P : 0.0);
@@ -622,8 +622,8 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
     double y0 = u.GetInnerHeightDeduction();
     if (raise && X.at(0) > h99)
         y0 += h99 - (host.GetHeight() <= host.m_nLimits[2] ? P : 0.0);
-    cad.AddDimension(x, y0, I.m_rcPlaced.y1, I.m_rcPlaced.y1 - y0, 0, -1, style, QString(), -1);
-    cad.AddDimension(x, I.m_rcPlaced.y1, I.m_rcPlaced.y2, std::fabs(R.y2 - R.y1), 0, -1, style, QString(), -1);
+    cad.AddDimension(x, y0, I.m_rcFace.y1, I.m_rcFace.y1 - y0, 0, -1, style, QString(), -1);
+    cad.AddDimension(x, I.m_rcFace.y1, I.m_rcFace.y2, std::fabs(R.y2 - R.y1), 0, -1, style, QString(), -1);
 }
 
 } // namespace zolva::drawings

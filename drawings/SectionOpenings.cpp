@@ -128,7 +128,7 @@ void CBaseSect::DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damp
     const bool mirror = u.m_bRightToLeft != 0;
     const CRectD e = InsertDwgBlock(name, r.x1, r.y1, 0, 0, true, mirror, true, 1, f1, f2, r.x1 < 0);
     if (view == 1)
-        damper->m_infoSection.m_rcPlaced = {e.x1, e.y1, e.x2, e.y2};
+        damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
     AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
     if (view == 1 && (flexible(*damper) || louvre(*damper))) {
         const QString acc = louvre(*damper) ? QStringLiteral("grigliaSup.dwg") : QStringLiteral("giuntoSup.dwg");
@@ -232,10 +232,10 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
         if (!inside)
             r.x1 = r.x2 - 0.75;
     }
-    damper->m_infoSection.m_rcPlaced = r;
+    damper->m_infoSection.m_rcFace = r;
     const bool end = IsFirstOfLine() || IsLastOfLine() || P == 1 || P == N || P == S + 1;
     if (!end) {
-        damper->m_infoSection.m_rcPlaced = {r.x1, r.y1, r.x1 + f1, r.y1 + f2};
+        damper->m_infoSection.m_rcFace = {r.x1, r.y1, r.x1 + f1, r.y1 + f2};
     } else {
         QString stem = bareHole ? (whole ? QStringLiteral("foroTot") : QStringLiteral("foro"))
                                 : (whole ? QStringLiteral("serrTot") : QStringLiteral("serr"));
@@ -253,7 +253,7 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
             mirror = !mirror;
         mirror = mirror || u.m_bRightToLeft;
         const CRectD e = InsertDwgBlock(name, r.x1, r.y1, 0, 0, true, mirror, true, 1, 1.0, 1.0, false);
-        damper->m_infoSection.m_rcPlaced = {e.x1, e.y1, e.x2, e.y2};
+        damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
         if (flexible(*damper) || louvre(*damper) || hood(*damper)) {
             QString acc = louvre(*damper) ? QStringLiteral("grigliafront")
                           : hood(*damper) ? QStringLiteral("protezionefront")
@@ -270,7 +270,7 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
             InsertDwgBlock(acc, x, e.y1 + raise, 0, 0, true, accMirror, true, 1, 1.0, 1.0, false);
         }
     }
-    const CRectD &placed = damper->m_infoSection.m_rcPlaced;
+    const CRectD &placed = damper->m_infoSection.m_rcFace;
     AddFrontDamperCad(placed.x1, placed.x2, placed.y1, view, damper, value != 0);
 }
 
@@ -301,7 +301,7 @@ void CBaseSect::DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view,
     }
     const CRectD e = InsertDwgBlock(name, r.x1, y, 0, 0, true, u.m_bRightToLeft != 0, true, 1, f1, f2, false);
     if (view == 1)
-        damper->m_infoSection.m_rcPlaced = {e.x1, e.y1, e.x2, e.y2};
+        damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
     if (view == 2 && (flexible(*damper) || louvre(*damper) || hood(*damper))) {
         const QString acc = louvre(*damper) ? QStringLiteral("grigliaSup.dwg")
                             : hood(*damper) ? QStringLiteral("protezioneSup.dwg")

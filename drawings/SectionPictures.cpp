@@ -194,7 +194,7 @@ int DrawPicture(CBaseSect &s, QPainter *dc, int rl, int rt, int rr, int rb, bool
     if (!vertical && g_bPrintScaledNow && rr != 0 && rl != 0 && !u.m_bRightToLeft)
         extent = rr - rl;
     else if (!g_bDrawScaled || aspect <= 0.0) // without a picture: the width by percent
-        extent = int((bottom - top) / 100.0 * s.m_nPictureWidthPercent);
+        extent = int((bottom - top) / 100.0 * s.m_nPictureWidthShare);
     else if (!vertical)
         extent = int((bottom - top) / aspect);
     else

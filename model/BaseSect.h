@@ -459,7 +459,6 @@ public:
     QString m_strPictureBaseName;
     std::array<QString, 10> m_arrPictureParts;
     QString m_strPictureName;
-    std::int32_t m_nPictureWidthPercent = 50;
     std::int32_t m_nPictureLeftTrim = 0, m_nPictureBottomTrim = 0;
     bool m_bDrawsStartPanel = true, m_bDrawsEndPanel = true;
     double m_dLayoutStartX = 0.0, m_dLayoutEndX = 0.0, m_dLayoutTopY = 0.0, m_dLayoutBlockTop = 0.0;
@@ -524,6 +523,37 @@ public:
     void DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int value,
                           bool inside, bool bareHole);
     void DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value, bool firstSide);
+
+    // ---- dampers, per-size rows and the filter and box kinds ----------
+    // Sizes the damper record of `damper` (this section or a box it holds):
+    // mode 1 leaves room beside it, face 1-6 the kind of face, velocity m/s,
+    // blade and stack spans mm, flow m³/h; with `place` the stored size is
+    // fitted into the face and its first module offsets are set; index 1
+    // for a section's first damper (drawings/DamperSize.cpp).
+    void CalcDamperSize(CBaseSect &damper, int mode, int face, double velocity, int bladeSpan, int stackSpan,
+                        double flow, bool place, short index);
+    // The section-length rules of [INFO LEN SEZIONI] of a section kind
+    // applied to a length (LoadSectionData starts from 0).
+    int ApplyLengthRules(int id, int length);
+    // Fills the accessory and value maps from the cached catalogue rows of
+    // a section id (the section's type code below 1), keeping the values
+    // already chosen; the section forms fill them the same way.
+    void LoadCatalogueAccessories(int id);
+    // The accessory is marked excluded from the offer.
+    bool IsAccessoryExcluded(long accessoryId) const;
+    std::int32_t m_nLengthStep = -1; // [LUNGHEZZA_SEZIONI] of the size, mm; -1 before it is read
+    // Per-size values of the section's kind, six rows (a box: L1-L9 in rows
+    // 0-2, S1D-S3D in row 4, PESOSERR1-3 in row 5; a heat recovery: five a row).
+    std::array<std::array<std::int16_t, 5>, 6> m_anPerSizeTable{};
+    std::int32_t m_nInspectionAccess = 0; // 0, 1 or 2, read by the unit's inspection-section rule
+    std::uint8_t m_bOptionsChanged = 0;
+    std::int32_t m_nDoorMarker = 0;       // 0 no door, 2 a door
+    std::int32_t m_nPictureWidthShare = 45; // percent of the picture slot
+    std::uint8_t m_bAfterSplitPicture = 0;
+    // A section across both levels: its length on each and its three heights.
+    std::int32_t m_nLowerPartLength = 0, m_nUpperPartLength = 0;
+    std::int32_t m_nWholeHeight = 0, m_nLowerHeight = 0, m_nUpperHeight = 0;
+    std::vector<double> m_arrWeights; // the weight items of the last weight query, kg
 };
 
 // The grid-edited sections: a data-sheet template named after the type code.

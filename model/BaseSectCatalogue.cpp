@@ -24,21 +24,26 @@ QString SectionCriteria(int id) { return QStringLiteral("IDSEZIONE = %1").arg(id
 
 void CBaseSect::LoadSectionData(int id)
 {
+    // The rules build the length afresh at every call.
+    ApplyLengthRules(id, 0);
+}
+
+int CBaseSect::ApplyLengthRules(int id, int length)
+{
     if (id <= 0)
         id = m_nType;
-    // The rules build the length afresh at every call.
-    m_nComputedLength = 0;
+    m_nComputedLength = length;
     CCachedTables *cache = ActiveCachedTables();
     if (!cache || !cache->m_InfoLen.IsOpen()) {
         m_nLastDbResult = -1;
-        return;
+        return m_nComputedLength;
     }
     auto &rs = cache->m_InfoLen;
     RecordsetStateGuard keep(rs);
     const QString filter = SectionCriteria(id);
     if (!rs.SetFilter(filter)) {
         m_nLastDbResult = -1;
-        return;
+        return m_nComputedLength;
     }
     m_nLastDbResult = 0;
     const int realMachine = m_pOffer ? m_pOffer->IDMacchinaReale : -1;
@@ -60,11 +65,83 @@ void CBaseSect::LoadSectionData(int id)
         if (rs.GetFilter() != filter || rs.GetBookmark() != here) {
             if ((rs.GetFilter() != filter && !rs.SetFilter(filter)) || !rs.SetBookmark(here)) {
                 m_nLastDbResult = -1;
-                return;
+                return m_nComputedLength;
             }
         }
         rs.MoveNext();
     }
+    return m_nComputedLength;
+}
+
+void CBaseSect::LoadCatalogueAccessories(int id)
+{
+    if (id <= 0)
+        id = m_nType;
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_Accessori.IsOpen())
+        return;
+    auto &rs = cache->m_Accessori;
+    RecordsetStateGuard keep(rs);
+    if (!rs.SetFilter(SectionCriteria(id)))
+        return;
+    const bool type3 = m_pOffer && m_pOffer->IsExecutionType3(false);
+    // A visibility text: "=" and a formula (visible when not 0), a number, or nothing (visible).
+    const auto visible = [this](const QString &text) {
+        if (text.trimmed().isEmpty())
+            return true;
+        if (text.startsWith(QLatin1Char('=')))
+            return EvaluateFormula(text) != 0.0;
+        return StringToInt(text) != 0;
+    };
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const CAccessoriADOAccessor row = rs.m_rec; // a formula may move the shared cursor
+        const zolva::db::Bookmark here = rs.GetBookmark();
+        CValAccessorioInfo value;
+        value.m_nIdValAccessorio = row.m_nIdValAccessorio;
+        value.m_nIdAccessorio = row.m_nIdAccessorio;
+        value.m_strAbilita = row.m_strAbilita;
+        value.m_strDisabilita = row.m_strDisabilita;
+        value.m_strCodPrezzo = row.m_strCodPrezzo;
+        value.m_nTipo = row.m_nTipo;
+        value.m_nCheck = std::int16_t(row.m_nCheck);
+        value.m_strTempo = row.m_strTempo;
+        value.m_dVal1 = row.m_dVal1;
+        value.m_dVal2 = row.m_dVal2;
+        value.m_strFile = row.m_strFile;
+        value.m_strVisibile = row.m_strVisibile;
+        value.m_bVisible = visible(row.m_strVisibile) ? 1 : 0;
+        value.m_bDefault = row.m_bDefault != 0 ? 1 : 0;
+        value.m_strDefaultPelva = row.m_strDefaultPelva;
+        value.m_nEscluso = row.m_nEscluso;
+        m_mapValAccessori.insert(value.m_nIdValAccessorio, value);
+        m_mapValueTextIds.insert(value.m_nIdValAccessorio, row.m_nIdDescr);
+        const bool isDefault = type3 ? EvaluateFormula(row.m_strDefaultPelva) == 1.0 : row.m_bDefault != 0;
+        if (isDefault) {
+            const auto old = m_mapAccessori.constFind(row.m_nIdAccessorio);
+            CAccessorioInfo info;
+            info.m_nIdValAccessorio = old != m_mapAccessori.cend() ? old->m_nIdValAccessorio : row.m_nIdValAccessorio;
+            info.m_bPrintAlways = row.m_bPrintAlways != 0 ? 1 : 0;
+            info.m_nDefault = row.m_nIdValAccessorio;
+            info.m_bEnabled = visible(row.m_strVisibileSezione) ? 1 : 0;
+            const CValAccessorioInfo chosen = m_mapValAccessori.value(info.m_nIdValAccessorio, value);
+            info.m_strCodPrezzo = chosen.m_strCodPrezzo;
+            info.m_strTempo = chosen.m_strTempo;
+            info.m_dVal1 = chosen.m_dVal1;
+            if (old != m_mapAccessori.cend())
+                info.m_nEscluso = old->m_nEscluso;
+            m_mapAccessori.insert(row.m_nIdAccessorio, info);
+        }
+        if (rs.GetFilter() != SectionCriteria(id) || rs.GetBookmark() != here) {
+            if ((rs.GetFilter() != SectionCriteria(id) && !rs.SetFilter(SectionCriteria(id))) || !rs.SetBookmark(here))
+                return;
+        }
+    }
+}
+
+bool CBaseSect::IsAccessoryExcluded(long accessoryId) const
+{
+    const auto it = m_mapAccessori.constFind(int(accessoryId));
+    return it != m_mapAccessori.cend() && it->m_nEscluso != 0;
 }
 
 int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height, int mode,

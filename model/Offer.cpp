@@ -40,6 +40,7 @@ void infoPannelliSezione::Reset()
     m_bBeforeSplit = m_bHasSplit = m_bAfterLineEnd = m_bUpper = 0;
     m_bSelected = 1;
     m_bExcluded = 0;
+    m_bStartDamper = m_bEndDamper = 0;
     m_nTrayCount = 0;
     m_dFrameExtra = m_dPanelExtra = m_dExtrasTotal = 0.0;
     m_dLateralOffset = m_dXShift = 0.0;
@@ -183,6 +184,12 @@ void COffer::MakeFileNameSafe(QString &text)
 }
 
 bool COffer::IsExecutionType3(bool force) { return force || ESECUZIONE == 3; }
+
+int COffer::GetMachineNumberAt(int position) const
+{
+    // PosRipresa is an index, the position 1-based.
+    return PosRipresa != -1 && position - 1 < PosRipresa ? NumeroMacchinaRip : NumeroMacchina;
+}
 
 bool COffer::IsHumidifierSection(const CBaseSect *section) { return section && IsHumidifierType(section->m_nType); }
 

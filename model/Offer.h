@@ -576,6 +576,13 @@ public:
     // built, or a load that failed), by type code: a save over the unit would
     // delete their data, so it is refused while the list is not empty.
     std::vector<int> m_arrUnloadedSectionTypes;
+    // Dampers: the depth an opening accessory adds in front of a face (130,
+    // 80 with fixed damper sizes, mm) and the unit's fixed-size switch.
+    std::int32_t m_nOpeningAccessoryDepth = 130;
+    std::uint8_t m_bFixedDamperSizes = 0;
+    // The size number of the air line of a 1-based position: the return
+    // line's before the split, the supply line's from it on.
+    int GetMachineNumberAt(int position) const;
 
     // ---- other owned blocks -------------------------------------------
     // Read outside this subsystem; carried unchanged.

@@ -8,6 +8,8 @@
 #include "model/BaseSect.h"
 #include "platform/Notifier.h"
 #include "sections/other/AccessoriModuloSect.h"
+#include "sections/other/CamereMiscela.h"
+#include "sections/other/FiltriKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +18,25 @@ namespace {
 constexpr int kMaxType = 35;
 
 CBaseSect *CreateModuleAccessories(int) { return new CAccessoriModuloSect(); }
+CBaseSect *CreateMixingBox(int type) { return new CCamereMiscela(type, 1); }
+CBaseSect *CreateFilter(int type)
+{
+    switch (type) {
+    case SECT_CARBON_FILTER: return new CFiltriCarboneAttivo();
+    case SECT_CELL_FILTER: return new CFiltriACella();
+    case SECT_BAG_FILTER: return new CFiltriATasca();
+    case SECT_CELL_BAG_FILTER: return new CFiltriACellaTasca();
+    case SECT_ABSOLUTE_FILTER: return new CFiltriAssoluti();
+    case SECT_ROTARY_FILTER: return new CFiltriRotativi();
+    default: return nullptr;
+    }
+}
 
-// The program's creators. The classes of the other codes come with their
-// subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect, 3 and 4
-// CBatteriaSect, 5 CBatteriaElettricaSect, 6-8 CCamereMiscela(type, 1),
-// 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi,
+// The program's creators: the module accessories, 6-8 CCamereMiscela(type,
+// 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi. The classes
+// of the other codes come with their subsystems: 1 CBatteriaEvapSect,
+// 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
 // 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
 // 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
 // 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
@@ -31,6 +46,10 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
     std::array<SectionCreator, kMaxType + 1> table{};
     table[SECT_MODULE_ACCESSORIES] = &CreateModuleAccessories;
+    for (int type : {SECT_MIXING_BOX_1, SECT_MIXING_BOX_2, SECT_MIXING_BOX_3})
+        table[size_t(type)] = &CreateMixingBox;
+    for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
+        table[size_t(type)] = &CreateFilter;
     return table;
 }
 

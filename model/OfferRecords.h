@@ -149,6 +149,8 @@ struct infoPannelliSezione {
     std::uint8_t m_bActive = 1;
     std::uint8_t m_bSelected = 1; // counted by COffer::GetNthModuleMeasure
     std::uint8_t m_bExcluded = 0;
+    // A damper lies on the module's first or last end face (a mixing box sets them).
+    std::uint8_t m_bStartDamper = 0, m_bEndDamper = 0;
 
     // The production drawing's share (names of the drawing in model/README.md).
     double m_dLateralOffset = 0.0;     // shift of a module wider than the inner width

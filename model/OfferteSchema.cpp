@@ -226,7 +226,10 @@ std::vector<Table> buildTables()
     t.push_back(sectionTable("SEZIONE_BATTERIE", "IDOFFER", "SEZIONE_BATTERIE_UNITA"));
     t.push_back(sectionTable("SEZIONE_BATTERIECOND", "IDOFFER", "SEZIONE_BATTERIECOND_UNITA"));
     t.push_back(sectionTable("SEZIONE_BATTERIEEVAP", "IDOFFER", "SEZIONE_BATTERIEEVAP_UNITA"));
-    t.push_back(sectionTable("SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE", "SEZIONE_CAMEREMISCELA_UNITA"));
+    // Portata is read as the fourth column: the key columns stay first.
+    t.push_back({"SEZIONE_CAMEREMISCELA",
+                 {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), dbl("Portata")},
+                 {{"SEZIONE_CAMEREMISCELA_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
     t.push_back(sectionTable("SEZIONE_MULTIZONA", "IDOFFERRIGHE", "SEZIONE_MULTIZONA_UNITA"));
     t.push_back(sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA"));
     t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));

@@ -299,10 +299,20 @@ struct infoSection {
     std::int16_t m_nShort = 0;
     std::int32_t m_nInt3 = 0, m_nInt4 = 0;
     QString m_strText;
-    // The damper of the opening (sizing and drawings; the other damper
-    // fields are the ones above, model/README.md maps them).
+    // The damper a section sizes (CBaseSect::CalcDamperSize): m_dWidth is its
+    // blade length (first side), m_dHeight the side across the blades.
+    double m_dFlow = 0.0;           // m³/h the sizing used
+    QString m_strSize;              // "%dx%d" of height and width; empty while unsized
+    std::int32_t m_nModules = 1;    // 2 above 2600 mm of blade length
+    std::int32_t m_nLayout = 1;     // placement rule on the face (1 or 2)
+    std::int32_t m_nFaceKind = 0;   // 4 once fitted
+    std::uint8_t m_bKind1 = 0;      // sized as a damper that leaves room beside it
+    std::uint8_t m_bNoBlades = 0;   // on a face of kind 3: drawn without blades
     std::uint8_t m_bSecondDamper = 0;
-    std::uint8_t m_bNoBlades = 0;
+    std::uint8_t m_bPosGiven = 0;   // copy of the section's damper-position flag
+    CRectD m_rcFace{0.0, 0.0, 0.0, 0.0}; // left, right, bottom, top on its face, mm
+    // The drawings' share: the level flag, the module split, the options
+    // and the fan-upstream flag.
     std::uint8_t m_bLevel = 0;       // the damper stands on the upper level
     std::int32_t m_nModuleSplit = 0; // 1: a two-module damper drawn at both offsets
     std::array<std::uint8_t, 6> m_abOptions{}; // blades, louvre, hood, flexible connection, flange, opening only

@@ -33,6 +33,7 @@ enum SectionType : int {
     SECT_PLENUM_2 = 24,
     SECT_JOINT = 25,
     SECT_INSPECTION = 26,
+    SECT_MIXING_BOX_LINKED = 28, // the first linked box of a three-damper box, never listed
     SECT_RECOVERY_COIL = 29,
     SECT_MODULE_ACCESSORIES = 31, // kept in the unit's own list, never in the section list
     SECT_CUSTOM = 35,

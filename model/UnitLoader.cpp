@@ -41,14 +41,14 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
     // own on the same connection, which a server's pending rows would not
     // survive.
     struct SectionRow {
-        int sectionId, type, mtop;
+        int sectionId, type, mtop, create;
         std::optional<int> fixedLength, noEurovent;
     };
     // Columns: IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MTOP,
     // LENCUSTOM, NOEUROVENT.
     std::vector<SectionRow> sectionRows;
     for (; !rows.IsEOF(); rows.MoveNext())
-        sectionRows.push_back({rows.GetLong(1), rows.GetLong(3), rows.GetLong(6),
+        sectionRows.push_back({rows.GetLong(1), rows.GetLong(3), rows.GetLong(6), rows.IsNull(5) ? 0 : rows.GetLong(5),
                                rows.IsNull(7) ? std::nullopt : std::optional<int>(rows.GetLong(7)),
                                rows.IsNull(8) ? std::nullopt : std::optional<int>(rows.GetLong(8))});
     rows.Close();
@@ -61,6 +61,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
     offer.m_bLoading = 1;
     offer.m_arrUnloadedSectionTypes.clear();
     for (const SectionRow &row : sectionRows) {
+        // Rows with Crea set belong to a section of the list (the linked
+        // boxes of a mixing box), which reads them back itself.
+        if (row.create != 0)
+            continue;
         CBaseSect *section = offer.AddSection(row.type, -1);
         if (!section) {
             MessageBox(QStringLiteral("Impossibile aggiungere nuova sezione"));

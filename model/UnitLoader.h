@@ -2,7 +2,8 @@
 
 // The unit loader: after COffer::LoadUnit has read a unit row, it reads the
 // unit's section rows in Posizione order with their accessory rows, creates
-// each section through the factory (the module-accessory rows become the
+// each section through the factory (rows with Crea set are not sections of
+// the list: their owner reads them back; the module-accessory rows become the
 // unit's module-accessory sections), gives it its fixed length, level and
 // no-Eurovent flag from the row and lets it load its own rows; then the
 // extra joints and inspections and the module extra prices, and the unit is

@@ -80,8 +80,8 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
 
     // The accessory rows, with the reserved-name columns read.
     ASSERT_TRUE(c.cache.m_Accessori.SetFilter(QStringLiteral("IDSEZIONE = 21")));
-    EXPECT_EQ(c.cache.m_Accessori.GetRecordCount(), 3);
-    EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 1);
+    EXPECT_EQ(c.cache.m_Accessori.GetRecordCount(), 2);
+    EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 998);
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 
     EXPECT_EQ(c.cache.m_arrPulegge.size(), 2u); // ABILITATA 0 left out
@@ -211,8 +211,8 @@ TEST(CachedTables, FilterRecordAndFrame)
 {
     Catalogue c;
     ASSERT_TRUE(c.open(QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, DIMENSIONI) "
-                                      "VALUES (3, 1, 11, 9, 592, 592, 120, '592X592X48');"
-                                      "INSERT INTO [TELAI PER FILTRI] (IDTELAIO, DIMENSIONE) VALUES (3, 'X592X120')")));
+                                      "VALUES (900, 1, 11, 9, 592, 592, 120, '592X592X48');"
+                                      "INSERT INTO [TELAI PER FILTRI] (IDTELAIO, DIMENSIONE) VALUES (900, 'X592X120')")));
     MessageRecorder boxes;
     ASSERT_TRUE(c.load());
     CCachedTables &t = c.cache;
@@ -227,15 +227,15 @@ TEST(CachedTables, FilterRecordAndFrame)
     EXPECT_EQ(t.m_Telai.m_rec.m_nIdTelaio, 1);
     EXPECT_FALSE(t.FindFilterFrame(96));
 
-    ASSERT_TRUE(t.FindFilterRecord(QStringLiteral("IDFILTRO = 3"), 0));
+    ASSERT_TRUE(t.FindFilterRecord(QStringLiteral("IDFILTRO = 900"), 0));
     EXPECT_TRUE(t.FindFilterFrame(120));
     EXPECT_EQ(t.m_Telai.GetFilter(), QStringLiteral("DIMENSIONE = 'X592X120'"));
 
     // Mode 2 filters; a criteria that matches nothing leaves the empty set in force.
     EXPECT_FALSE(t.FindFilterRecord(QStringLiteral("TIPO = 99 AND EFFICIENZA = 1"), 2));
     EXPECT_FALSE(t.FindFilterRecord(QStringLiteral("IDFILTRO = 1"), 0));
-    EXPECT_TRUE(t.FindFilterRecord(QStringLiteral("TIPO = 10 and EFFICIENZA = 7"), 2));
-    EXPECT_EQ(t.m_Filtri.GetRecordCount(), 2);
+    EXPECT_TRUE(t.FindFilterRecord(QStringLiteral("TIPO = 1 and EFFICIENZA = 7"), 2));
+    EXPECT_EQ(t.m_Filtri.GetRecordCount(), 3); // the G4 cells of 48 mm: 592x592, 592x287, 287x592
     EXPECT_TRUE(boxes.texts().isEmpty());
 
     EXPECT_FALSE(t.FindFilterRecord(QStringLiteral("IDFILTRO ="), 0));

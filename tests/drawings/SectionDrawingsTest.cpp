@@ -108,7 +108,7 @@ TEST_F(SectionDrawings, PictureExtentsAndMirroring)
     fan->m_bDrawsStartPanel = fan->m_bDrawsEndPanel = false;
     EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 45);
     g_bDrawScaled = false;
-    fan->m_nPictureWidthPercent = 40;
+    fan->m_nPictureWidthShare = 40;
     EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 20);
     g_bDrawScaled = true;
     // Mirrored: drawn with its sides exchanged (the mark on the right), the

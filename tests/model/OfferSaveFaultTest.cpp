@@ -182,7 +182,7 @@ TEST_P(OfferSaveFaultTest, AFailedInsertLeavesThePreviousUnitAndIds)
         EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE")), 1);
         EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOfferRighe = ?"), {row}), 0);
         EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTA_SEZIONI")),
-                  o->GetSectionCount() + zolva::test::kPersistenceModules);
+                  o->GetSectionCount() + zolva::test::kPersistenceModules + zolva::test::kPersistenceLinkedRows);
     }
 
     // A new offer that fails keeps no id and no number in the database.

@@ -280,7 +280,7 @@ TEST_F(CasingTest, SingleSectionModuleTakesItsPartLengthAboveTheLimit)
         {SECT_CELL_FILTER, 2900, false, 1500, 2900},      // within it
         {SECT_FAN, 3500, false, 1500, 3500},              // fans keep the length passed
         {SECT_PLATE_RECOVERY, 3500, false, 1500, 3500},   // so do plate recoveries
-        {SECT_MIXING_BOX_3, 2900, false, 2400, 2000 + 45}, // a wide side-by-side box within the limit
+        {SECT_MIXING_BOX_3, 2900, false, 2400, 1000 + 45}, // a wide side-by-side box: half its length
         {SECT_MIXING_BOX_3, 2900, false, 2399, 2900},
         {SECT_MIXING_BOX_3, 2900, true, 2400, 2900},
         {SECT_MIXING_BOX_3, 3500, false, 1500, 2000 + 45},

@@ -151,7 +151,7 @@ TEST_F(DataSheet, MixingBoxLooksUpAccessoriesBelowOneThousand)
 {
     SheetBox box(SECT_MIXING_BOX_1);
     box.m_mapAccessori[5].m_nEscluso = 1;
-    box.m_mapAccessori[1005].m_nIdValAccessorio = 77; // the box's own answer: the chosen value's text
+    box.m_mapAccessori[5].m_nIdValAccessorio = 77; // the box answers /d1005 with accessory 5's chosen value
     box.m_mapValueTextIds[77] = kFanText;
     CCoreGrid grid;
     Fill(grid, {{QStringLiteral("/d1005")}});

@@ -228,6 +228,7 @@ TEST(FormulaEvaluator, FunctionConstantsByLetter)
 
 TEST(FormulaEvaluator, SetFunctConstOutOfRangeShowsOrRecordsTheMessage)
 {
+    TakeRecordedFormulaMessages(); // what quiet runs of other tests left behind
     zolva::platform::MessageRecorder boxes;
     CFormulaEvaluator e;
     e.SetFunctConst(10, 4.0);

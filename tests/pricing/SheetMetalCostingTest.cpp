@@ -175,7 +175,8 @@ TEST_F(SheetCosting, EverySubassemblyCountsAndTheDripTrayMaterial)
 TEST_F(SheetCosting, NothingToCost)
 {
     // An absolute filter whose only sheet is excluded: no part value, no kind 4 or 5.
-    Open(QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, "
+    Open(QStringLiteral("DELETE FROM LAMIERATI WHERE IDSEZIONE = 13;"
+                        "INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, "
                         "FORMULA14, MATERIALE, SPESSORE, UM, CONDIZIONE, IDMACCHINA) VALUES "
                         "(13101, 13, 2, 'LAM-X', 1, '1000', '1000', '1', '1', 1.2, 'Kg.', '0', 0)"));
     CBaseSect *filter = AddTestSection(*p.unit, SECT_ABSOLUTE_FILTER, -1, 500);

@@ -91,6 +91,8 @@ private:
 // per casing module, two extra price lines and two glossary lines.
 // The unit's casing modules, each with its module-accessory section.
 inline constexpr int kPersistenceModules = 3;
+// The offerta_sezioni rows of linked boxes (the recirculating box's one).
+inline constexpr int kPersistenceLinkedRows = 1;
 void BuildPersistenceUnit(COffer &unit);
 
 // A unit of `sections` sections of the persisting kinds, each with its

@@ -313,7 +313,12 @@ CREATE TABLE [TELAI PER FILTRI] (
   ALTEZZA INTEGER
 );
 
--- Filter cells: 19 columns read by position; 15 is the dimension text (592x592x48).
+-- Filter cells: 19 columns read by position; 15 is the dimension text (592x592x48),
+-- 17 the cell's nominal air flow (m3/h). TIPO: 1 cell of 48 mm, 12 cell of 98 mm,
+-- 3 bag, 4 bag behind a cell, 14 absolute, 8 carbon, 6 rotary; EFFICIENZA: 5
+-- metallic, 6 G3, 7 G4, 12 M5, 13 M6 (cells), 1 M6, 2 F7, 3 F8, 4 F9 (bags),
+-- 8 E10, 9 E12, 10 H13, 11 H14 (absolute). Read joined with [TELAI PER FILTRI]
+-- (its LARGHEZZA, ALTEZZA and PROFONDITA are the frame's sides).
 CREATE TABLE INFOFILTRI (
   IDFILTRO INTEGER PRIMARY KEY,
   IDDIMTELAIO INTEGER,
@@ -331,7 +336,7 @@ CREATE TABLE INFOFILTRI (
   VALORE14 VARCHAR(50),
   DIMENSIONI VARCHAR(50),
   PESOFILTRO DOUBLE,
-  VALORE17 INTEGER,
+  PORTATANOM INTEGER,
   VALORE18 INTEGER,
   VALORE19 INTEGER
 );
@@ -358,6 +363,112 @@ CREATE TABLE [PULEGGE] (
   CODICE VARCHAR(49),
   BUSSOLA VARCHAR(9),
   PESO DOUBLE
+);
+
+-- Mixing boxes by real machine id: the fixed damper sizes by face code
+-- (L1-L3 end face, L4-L6 top face, L7-L9 side face: the first value of a
+-- row and its two flow-share values), S1D-S3D the full-face row and
+-- PESOSERR1-3 the last, mm. Read by name.
+CREATE TABLE CAMERE_MISCELA (
+  IDMacchina INTEGER PRIMARY KEY,
+  L1 SMALLINT DEFAULT 0, L2 SMALLINT DEFAULT 0, L3 SMALLINT DEFAULT 0,
+  L4 SMALLINT DEFAULT 0, L5 SMALLINT DEFAULT 0, L6 SMALLINT DEFAULT 0,
+  L7 SMALLINT DEFAULT 0, L8 SMALLINT DEFAULT 0, L9 SMALLINT DEFAULT 0,
+  S1D DOUBLE DEFAULT 0, S2D DOUBLE DEFAULT 0, S3D DOUBLE DEFAULT 0,
+  PESOSERR1 DOUBLE DEFAULT 0, PESOSERR2 DOUBLE DEFAULT 0, PESOSERR3 DOUBLE DEFAULT 0
+);
+
+-- The mixing box's length step by real machine id (column 2, mm).
+CREATE TABLE [LUNGHEZZA_SEZIONI] (
+  IDMacchina INTEGER PRIMARY KEY,
+  VALORE2 INTEGER DEFAULT 0
+);
+
+-- Damper, damper-accessory and box-casing weights by real machine id,
+-- columns 2-19 read by position (kg): 2 full-face damper; 3/4 end or top
+-- damper above/up to half the flow; 5/6 side damper; 7 grille of a full-face
+-- damper, 8/9 grilles and hoods; 10 guard of a full-face damper, 11/12
+-- guards; 13-15 one-damper casing (end, top, side); 16/17 two-damper casing
+-- (without/with a side damper); 18/19 three-damper casing.
+CREATE TABLE [PESI SERRANDE] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  VALORE7 DOUBLE DEFAULT 0,
+  VALORE8 DOUBLE DEFAULT 0,
+  VALORE9 DOUBLE DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 DOUBLE DEFAULT 0,
+  VALORE13 DOUBLE DEFAULT 0,
+  VALORE14 DOUBLE DEFAULT 0,
+  VALORE15 DOUBLE DEFAULT 0,
+  VALORE16 DOUBLE DEFAULT 0,
+  VALORE17 DOUBLE DEFAULT 0,
+  VALORE18 DOUBLE DEFAULT 0,
+  VALORE19 DOUBLE DEFAULT 0
+);
+
+-- Filter sections by real machine id, read by position: 2-9 base lengths
+-- (2 cells, 3 bags and rotary, 4 cells and bags, 5 absolute, 6 carbon; mm),
+-- 10 the internal metal part (m2), 11 the same for cells, 12 not read; L13
+-- and L14 the inspection section's lengths before a filter.
+CREATE TABLE SEZIONI_FILTRANTI (
+  IDMacchina INTEGER PRIMARY KEY,
+  VALORE2 SMALLINT DEFAULT 0,
+  VALORE3 SMALLINT DEFAULT 0,
+  VALORE4 SMALLINT DEFAULT 0,
+  VALORE5 SMALLINT DEFAULT 0,
+  VALORE6 SMALLINT DEFAULT 0,
+  VALORE7 SMALLINT DEFAULT 0,
+  VALORE8 SMALLINT DEFAULT 0,
+  VALORE9 SMALLINT DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 INTEGER DEFAULT 0,
+  L13 SMALLINT DEFAULT 0,
+  L14 SMALLINT DEFAULT 0
+);
+
+-- Filter weights by real machine id (1000 + id for H14 cells), columns
+-- 2-30 read by position (kg): 2 the cell frame, 3/5 metallic 48/98 mm, 4 G3
+-- 98 mm, 7-10 bags M6-F9, 11-14 bags behind cells, 15/16 E10/E12, 18/19 G4
+-- 48/98 mm, 20 H13, 21-24 the third options, 25 carbon, 26 H14, 27-30 M5
+-- and M6 48/98 mm.
+CREATE TABLE [PESI FILTRI] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  VALORE7 DOUBLE DEFAULT 0,
+  VALORE8 DOUBLE DEFAULT 0,
+  VALORE9 DOUBLE DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 DOUBLE DEFAULT 0,
+  VALORE13 DOUBLE DEFAULT 0,
+  VALORE14 DOUBLE DEFAULT 0,
+  VALORE15 DOUBLE DEFAULT 0,
+  VALORE16 DOUBLE DEFAULT 0,
+  VALORE17 DOUBLE DEFAULT 0,
+  VALORE18 DOUBLE DEFAULT 0,
+  VALORE19 DOUBLE DEFAULT 0,
+  VALORE20 DOUBLE DEFAULT 0,
+  VALORE21 DOUBLE DEFAULT 0,
+  VALORE22 DOUBLE DEFAULT 0,
+  VALORE23 DOUBLE DEFAULT 0,
+  VALORE24 DOUBLE DEFAULT 0,
+  VALORE25 DOUBLE DEFAULT 0,
+  VALORE26 DOUBLE DEFAULT 0,
+  VALORE27 DOUBLE DEFAULT 0,
+  VALORE28 DOUBLE DEFAULT 0,
+  VALORE29 DOUBLE DEFAULT 0,
+  VALORE30 DOUBLE DEFAULT 0
 );
 
 -- Section definitions: 1 type code, 8 picture stem, 9-11 integers.

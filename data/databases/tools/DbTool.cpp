@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -218,25 +219,83 @@ QString machines(QSqlDatabase &db, std::mt19937 &rng)
             return z.error() + e.error();
     }
     {
+        // About 200 cells in the catalogue codes of the filter sections; the
+        // bags F7 (TIPO 3, EFFICIENZA 2) have 30 sizes, the largest group.
         Inserter t(db, QStringLiteral("INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA) "
                                       "VALUES (?,?,?,?,?,?,?,?)"));
         Inserter f(db, QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, "
-                                      "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        const int faces[] = {287, 490, 592};
-        int frame = 10, filter = 10;
+                                      "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO, PORTATANOM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        const int faces[] = {287, 392, 490, 592, 610};
+        int frame = 10;
+        for (int b : faces) {
+            t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1").arg(b), QStringLiteral("x%1x120").arg(b), 2.0,
+                   120, b + 18, 610});
+            ++frame;
+        }
+        struct Group {
+            int tipo, efficienza, depth;
+        };
+        const Group groups[] = {{1, 6, 48}, {1, 7, 48}, {12, 6, 98}, {12, 7, 98}, {1, 12, 48}, {1, 13, 48}, {1, 5, 48},
+                                {4, 2, 500}, {4, 3, 500}, {3, 1, 600}, {14, 9, 292}, {14, 10, 292}, {8, 3, 450}};
+        int filter = 1000;
+        const auto cell = [&](int tipo, int eff, int a, int b, int depth) {
+            const QString size = QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth);
+            f.row({filter, 10 + int(std::find(std::begin(faces), std::end(faces), b) - std::begin(faces)), tipo, eff, a, b, depth,
+                   0, 50.0 + eff, QStringLiteral("FS%1-%2-%3").arg(tipo).arg(eff).arg(size), QStringLiteral("Filter %1").arg(filter),
+                   size, 1.0, a * b / 100});
+            ++filter;
+        };
         for (int a : faces)
             for (int b : faces)
-                for (int depth : {48, 96, 120, 292, 360, 500}) {
-                    t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1x%2").arg(a).arg(b),
-                           QStringLiteral("x%1x%2").arg(b).arg(depth), 2.0, depth, a, b});
-                    for (int kind = 9; kind <= 14; ++kind)
-                        for (int eff = 5; eff <= 15; eff += 2)
-                            f.row({filter++, frame, kind, eff, a, b, depth, 0, 50.0 + eff, QStringLiteral("F%1").arg(filter),
-                                   QStringLiteral("Filter %1").arg(filter), QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth), 1.0});
-                    ++frame;
-                }
+                cell(3, 2, a, b, 600);
+        for (int b : {287, 392, 490, 592, 610})
+            cell(3, 2, 592, b, 500);
+        for (const Group &g : groups)
+            for (int a : {287, 592})
+                for (int b : {287, 490, 592})
+                    for (int extra = 0; extra < (g.tipo == 1 ? 2 : 1); ++extra)
+                        cell(g.tipo, g.efficienza, a + 23 * extra, b, g.depth);
         if (!t.error().isEmpty() || !f.error().isEmpty())
             return t.error() + f.error();
+    }
+    {
+        // The mixing box and filter rows of every generated size.
+        Inserter cm(db, QStringLiteral("INSERT INTO CAMERE_MISCELA (IDMacchina, L1, L2, L3, L4, L5, L6, L7, L8, L9, S1D, S2D, S3D, "
+                                       "PESOSERR1, PESOSERR2, PESOSERR3) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        Inserter ls(db, QStringLiteral("INSERT INTO [LUNGHEZZA_SEZIONI] (IDMacchina, VALORE2) VALUES (?,?)"));
+        QString ps = QStringLiteral("INSERT INTO [PESI SERRANDE] (IDMACCHINA");
+        for (int c = 2; c <= 19; ++c)
+            ps += QStringLiteral(", VALORE%1").arg(c);
+        ps += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(18) + QStringLiteral(")");
+        Inserter pd(db, ps);
+        Inserter sf(db, QStringLiteral("INSERT INTO SEZIONI_FILTRANTI (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, "
+                                       "VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, L13, L14) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        QString pf = QStringLiteral("INSERT INTO [PESI FILTRI] (IDMACCHINA");
+        for (int c = 2; c <= 30; ++c)
+            pf += QStringLiteral(", VALORE%1").arg(c);
+        pf += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(29) + QStringLiteral(")");
+        Inserter fw(db, pf);
+        for (int i = 6; i <= 100; ++i) {
+            const int id = 100 + i, h = 600 + 30 * i, w = 700 + 40 * i;
+            cm.row({id, w - 170, (h - 230) / 100 * 100 + 10, (h - 230) / 200 * 100 + 10, w - 170, (h - 340) / 100 * 100 + 10,
+                    (h - 340) / 200 * 100 + 10, (h - 230) / 100 * 100 + 10, w - 370, (w - 370) / 100 * 50, 20.0 + i, 15.0 + i,
+                    10.0 + i, 18.0 + i, 14.0 + i, 10.0 + i});
+            ls.row({id, 300 + 10 * (i % 20)});
+            QVariantList damper{id};
+            for (int c = 2; c <= 19; ++c)
+                damper << 3.0 + c + i * 0.8;
+            pd.row(damper);
+            sf.row({id, 300, 650, 750, 500, 600, 0, 0, 0, 0.8 + i * 0.05, 0.5 + i * 0.03, 0, 300, 350});
+            for (int base : {id, id + 1000}) {
+                QVariantList weights{base};
+                for (int c = 2; c <= 30; ++c)
+                    weights << 2.0 + c * 0.5 + i * 0.3;
+                fw.row(weights);
+            }
+        }
+        for (Inserter *in : {&cm, &ls, &pd, &sf, &fw})
+            if (!in->error().isEmpty())
+                return in->error();
     }
     {
         Inserter l(db, QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, "

@@ -1,0 +1,8 @@
+#pragma once
+
+// The length factor of the editions that scale the mixing box and filter
+// lengths (brands 2 and 3): the option "MOLT_LUNGHEZZE". Absent or not
+// positive it scales by 1, never by -1; every other edition gets 1.
+
+// (i) length, mm -> the scaled length, cut to whole mm.
+int ApplyLengthFactor(int length);
