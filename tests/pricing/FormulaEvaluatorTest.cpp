@@ -228,7 +228,6 @@ TEST(FormulaEvaluator, FunctionConstantsByLetter)
 
 TEST(FormulaEvaluator, SetFunctConstOutOfRangeShowsOrRecordsTheMessage)
 {
-    TakeRecordedFormulaMessages(); // what quiet runs of other tests left behind
     zolva::platform::MessageRecorder boxes;
     CFormulaEvaluator e;
     e.SetFunctConst(10, 4.0);
