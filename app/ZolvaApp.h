@@ -76,9 +76,6 @@ public:
     QString CollectLibraryVersions(qint16 group) const;
     // Shows the about box.
     void OnAppAbout();
-    // Internal functions: the prices database's internal-use code equals the
-    // installation code, and there is one.
-    bool InternalUseGranted() const;
     // The installation folder of the profile ("Path"/"INSTALLATION").
     QString InstallationFolder() const;
 
@@ -128,7 +125,10 @@ public:
     // sessions and cached tables come from the two bases.
     QString m_strDBVer, m_strExeVer;
     QString m_strXmlVersion, m_strPriceXmlVersion;
-    QString m_strInternalUse, m_strInstallationCode;
+    // INTERNALUSE of [INFO CFG] as read ("-1" without one); the installation
+    // is marked for internal use when it is empty.
+    QString m_strInternalUse;
+    QString m_strInstallationCode;
     std::unique_ptr<CPdfDriver> m_pdfDriver;
     zolva::platform::AutomationServer m_server;
     bool m_bQuiet = false;

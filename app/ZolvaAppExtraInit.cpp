@@ -124,11 +124,6 @@ QString CZolvaApp::InstallationFolder() const
     return toNativePath(GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), currentFolder()));
 }
 
-bool CZolvaApp::InternalUseGranted() const
-{
-    return !m_strInstallationCode.isEmpty() && m_strInternalUse == m_strInstallationCode;
-}
-
 QString CZolvaApp::ReadEncryptedSetting(const QString &databaseFolder, const QString &fileName,
                                         const QString &passphrase)
 {
@@ -417,11 +412,13 @@ bool CZolvaApp::OpenSessions()
 
 void CZolvaApp::ReadInternalUse()
 {
-    // An empty table, or an empty code, never grants internal functions.
+    // The first row's text as it stands, empty included: an empty text marks
+    // the installation for internal use. "-1" without a row, for a NULL and
+    // when the table cannot be read.
     m_strInternalUse = QStringLiteral("-1");
     CDynamicCommand q;
     if (m_dbPrezzi2.QueryQuietly(q, QStringLiteral("SELECT INTERNALUSE FROM [INFO CFG]")) && !q.IsEOF()
-        && !q.IsNull(1) && !q.GetString(1).trimmed().isEmpty())
+        && !q.IsNull(1))
         m_strInternalUse = q.GetString(1);
 }
 

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static FuzzTableFunctions functions;
     SetFormulaTableFunctions(&functions);
-    SetFormulaMessagesQuiet(true);
+    QuietFormulaMessages quiet;
 
     const bool withSection = size > 0 && (data[0] & 1);
     const QString formula = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -88,6 +88,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
     if (!same || a.position != b.position || a.text != b.text)
         __builtin_trap();
-    TakeRecordedFormulaMessages();
     return 0;
 }

@@ -310,9 +310,13 @@ double CBaseSect::GetFormulaVariable(const QString &name, double argument)
     return PricingHooks().GetFormulaVariable(*this, name, argument);
 }
 
-// The accessory record carries no check flag of its own, so holding the id
-// is the answer.
-bool CBaseSect::HasAccessory(long accessoryId) { return m_mapAccessori.contains(int(accessoryId)); }
+// Checked: the section holds the accessory and its record's excluded flag is
+// set (what "CHKn" of the catalogue formulas tests).
+bool CBaseSect::HasAccessory(long accessoryId)
+{
+    const auto it = m_mapAccessori.constFind(int(accessoryId));
+    return it != m_mapAccessori.cend() && it->m_nEscluso != 0;
+}
 
 int CBaseSect::GetAccessoryValueFlag(long valueId) const
 {

@@ -82,6 +82,8 @@ double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, b
 void CPricingHooks::BuildSheetMetalParts(COffer &, CBaseSect &, int, int) {}
 
 void CPricingHooks::LoadStructurePrices(COffer &) {}
+void CPricingHooks::ResetUnitPricing(COffer &) {}
+
 QString CPricingHooks::GetPriceDbVersion(const COffer &)
 {
     CDatabaseHolders *db = ActiveDatabases();

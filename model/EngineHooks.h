@@ -92,6 +92,9 @@ public:
     virtual void LoadStructurePrices(COffer &unit);
     // The VERSIONE of the first prices database.
     virtual QString GetPriceDbVersion(const COffer &unit);
+    // A full reset of the unit (its constructor's too): what the engine
+    // shares between units starts afresh.
+    virtual void ResetUnitPricing(COffer &unit);
 };
 
 class CDrawingHooks {

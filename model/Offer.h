@@ -67,6 +67,12 @@ extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
 extern bool g_bSchemaScaledWidth;
 
+// The base of what an engine keeps for one unit (COffer::m_pPricingState).
+class CUnitEngineState {
+public:
+    virtual ~CUnitEngineState() = default;
+};
+
 // How the offer reaches its document's fan views (the document fills it).
 class IOfferDocument {
 public:
@@ -280,8 +286,12 @@ public:
     void AddBaseFrameMember(double section, double length, int moduleIndex, bool inner);
     // Drip trays, frame, margin, corners, panel surface and insulation of every module.
     void AddModuleExtras();
-    // Prices the module-accessory sections: total = their extra prices (returned),
-    // difference = their prices less that total; their minutes join `minutes`.
+    // Gives each module-accessory section its module index and the number of
+    // sections of that module (0 past the module list), which its prices read.
+    void NumberModuleAccessories();
+    // Prices the module-accessory sections, numbered first: total = their
+    // extra prices (returned), difference = their prices less that total;
+    // their minutes join `minutes`.
     COleCurrency CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
                                             zolva::platform::CCoreGrid *grid, COleCurrency &difference);
     // MaxModuleLength from the edition parameters 23 to 26 and the line-1 width.
@@ -434,6 +444,10 @@ public:
     std::uint8_t m_bPriceChanged = 0;
     std::uint8_t m_bTestRunning = 0;
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
+
+    // What the pricing engine keeps for the unit beyond these members; the
+    // unit owns it, and a full reset drops it.
+    mutable std::unique_ptr<CUnitEngineState> m_pPricingState;
 
     // ---- modules and extras -------------------------------------------
     std::vector<infoPannelliSezione> m_arrModules;

@@ -146,11 +146,8 @@ void COffer::AddModuleExtras()
     }
 }
 
-COleCurrency COffer::CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
-                                                zolva::platform::CCoreGrid *grid, COleCurrency &difference)
+void COffer::NumberModuleAccessories()
 {
-    total = COleCurrency();
-    COleCurrency prices;
     for (size_t i = 0; i < m_arrModuleAccessories.size(); ++i) {
         CAccessoriModuloSect *s = m_arrModuleAccessories[i].get();
         if (!s)
@@ -158,6 +155,19 @@ COleCurrency COffer::CalcModuleAccessoriesPrice(COleCurrency &total, double &min
         s->m_nModuleIndex = int(i);
         s->m_nModuleSections =
             i < m_arrModules.size() ? std::int16_t(m_arrModules[i].m_arrSections.size()) : std::int16_t(0);
+    }
+}
+
+COleCurrency COffer::CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
+                                                zolva::platform::CCoreGrid *grid, COleCurrency &difference)
+{
+    total = COleCurrency();
+    COleCurrency prices;
+    NumberModuleAccessories();
+    for (size_t i = 0; i < m_arrModuleAccessories.size(); ++i) {
+        CAccessoriModuloSect *s = m_arrModuleAccessories[i].get();
+        if (!s)
+            continue;
         prices += s->GetTotalPrice();
         minutes += s->CalcOperationTimes();
         total += s->m_curExtraTotal;

@@ -87,6 +87,8 @@ void COffer::ResetUnit(bool full)
         VersioneProgramma = theApp.m_strExeVer;
         VersioneFileXml = theApp.m_strXmlVersion;
         VersionePrezziXml = theApp.m_strPriceXmlVersion;
+        m_pPricingState.reset();
+        PricingHooks().ResetUnitPricing(*this);
         VersioneDatabasePrezzi = GetPriceDbVersion();
         m_bPriceChanged = 1;
     }

@@ -219,6 +219,14 @@ private:
         double fit = 1.0;
     };
     PageMetrics Metrics(bool landscape) const;
+    // A plain text that does not fit its cell runs on into the empty cells
+    // beside it (no value, not covered), and the cell is drawn over that
+    // room as if it covered it (its background too): the room, or null when
+    // the text fits or nothing is free. Wrapped texts and covered cells keep
+    // their own room.
+    QRectF RunOnRoom(int row, int col, const QRectF &rect, const CGridStyle &style, const std::vector<double> &colLeft,
+                     const CGridDrawContext &ctx) const;
+    bool IsEmptyForRunOn(int row, int col) const;
     double HeaderFooterLineHeight() const;
     int UsedLines(const std::map<std::pair<int, int>, QString> &table) const;
     void drawTable(QPainter &painter, const CGridPageInfo &info, const std::map<std::pair<int, int>, QString> &table,

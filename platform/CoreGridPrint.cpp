@@ -195,16 +195,34 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
     };
 
     CGridDrawContext ctx{painter.device(), s, info.fontScale, true};
-    const auto drawCell = [&](int row, int col, const QRectF &rect) {
+    // A text that runs on into empty cells is drawn once the rest of its row
+    // is: its cell as if it covered the room, over its neighbours.
+    struct RunOn {
+        QRectF room;
+        int col;
+        CGridStyle style;
+        CGXControl *control;
+    };
+    std::vector<RunOn> runOns;
+    const auto drawCell = [&](int row, int col, const QRectF &rect, bool mayRunOn) {
         const CGridStyle style = ComposeStyleRowCol(row, col);
+        CGXControl *control = ControlFor(style.GetControl());
+        if (mayRunOn && dynamic_cast<CGXStatic *>(control)) {
+            const QRectF room = RunOnRoom(row, col, rect, style, colLeft, ctx);
+            if (!room.isNull()) {
+                runOns.push_back({room, col, style, control});
+                return;
+            }
+        }
         painter.save();
-        ControlFor(style.GetControl())->Draw(painter, rect, row, col, style, ctx);
+        control->Draw(painter, rect, row, col, style, ctx);
         painter.restore();
     };
 
     painter.setClipRect(info.drawRect);
     for (int r = first; r <= last; ++r) {
         const double top = rowTop[size_t(r - first)];
+        runOns.clear();
         for (int c = 1; c <= cols; ++c) {
             CGridRange range;
             if (GetCoveredCellsRowCol(r, c, range)) {
@@ -218,15 +236,67 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
                 const QRectF rect(colLeft[size_t(c)], y, right - colLeft[size_t(c)],
                                   rowsHeight(range.top, std::min(range.bottom, GetRowCount())));
                 if (rect.width() > 0 && rect.height() > 0)
-                    drawCell(range.top, range.left, rect);
+                    drawCell(range.top, range.left, rect, false);
                 continue;
             }
             const QRectF rect(colLeft[size_t(c)], top, colLeft[size_t(c) + 1] - colLeft[size_t(c)],
                               rowTop[size_t(r - first) + 1] - top);
             if (rect.width() > 0 && rect.height() > 0)
-                drawCell(r, c, rect);
+                drawCell(r, c, rect, true);
+        }
+        for (const RunOn &t : runOns) {
+            painter.save();
+            t.control->Draw(painter, t.room, r, t.col, t.style, ctx);
+            painter.restore();
         }
     }
+}
+
+bool CCoreGrid::IsEmptyForRunOn(int row, int col) const
+{
+    CGridRange range;
+    return !GetCoveredCellsRowCol(row, col, range) && GetValueRowCol(row, col).isEmpty();
+}
+
+QRectF CCoreGrid::RunOnRoom(int row, int col, const QRectF &rect, const CGridStyle &style,
+                            const std::vector<double> &colLeft, const CGridDrawContext &ctx) const
+{
+    const QString text = style.GetValue();
+    if (text.isEmpty() || style.GetWrapText() || IsColHidden(col))
+        return {};
+    const QFontMetricsF fm(CGXControl::MakeFont(style, ctx), ctx.device);
+    const double need = fm.horizontalAdvance(text);
+    const QRectF wide(0.0, 0.0, 1e6, 1e6);
+    const double padding = wide.width() - CGXControl::TextRect(wide, ctx).width();
+    if (need <= rect.width() - padding)
+        return {};
+    // Empty cells next to it lend their width, as many as the text needs:
+    // to the right of a left-aligned text, to the left of a right-aligned
+    // one, on both sides of a centred one.
+    const GridHAlign align = style.GetHorizontalAlignment();
+    const int cols = GetColCount();
+    int left = col, right = col;
+    const auto width = [&] { return colLeft[size_t(right) + 1] - colLeft[size_t(left)]; };
+    const bool toRight = align != GridHAlign::Right, toLeft = align != GridHAlign::Left;
+    bool grew = true;
+    while (width() - padding < need && grew) {
+        grew = false;
+        const bool canRight = toRight && right < cols && IsEmptyForRunOn(row, right + 1);
+        const bool canLeft = toLeft && left > 1 && IsEmptyForRunOn(row, left - 1);
+        if (align == GridHAlign::Center && !(canRight && canLeft))
+            break; // a centred text stays centred on its cell
+        if (canRight) {
+            ++right;
+            grew = true;
+        }
+        if (canLeft) {
+            --left;
+            grew = true;
+        }
+    }
+    if (left == col && right == col)
+        return {};
+    return QRectF(colLeft[size_t(left)], rect.top(), width(), rect.height());
 }
 
 void CCoreGrid::drawTable(QPainter &painter, const CGridPageInfo &info,

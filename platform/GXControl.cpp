@@ -104,7 +104,8 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
         return;
     painter.setFont(MakeFont(style, ctx));
     painter.setPen(style.GetTextColor());
-    // Clipped to the rectangle: the kit never lets a text run into its neighbours.
+    // Clipped to the rectangle; the grid widens it for a text that runs on
+    // into empty neighbours.
     painter.drawText(textRect, AlignmentFlags(style), text);
 }
 

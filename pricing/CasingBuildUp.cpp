@@ -144,7 +144,9 @@ bool COffer::LayoutModules(bool keepExtraLengths)
             double adj = 0.0;
             if (!joint && endRule) {
                 adj = exec3 ? A / 2 : 2 * T0;
-                // Once per closing: the parts of one section share the line's length.
+                // Once per closing, not at every part: the parts of one section
+                // share the line's length, and a reduction per part would leave
+                // later parts short by L each (below zero) and X behind.
                 if (!reduced) {
                     st.R -= L;
                     st.G -= w;

@@ -13,13 +13,7 @@
 namespace {
 
 IFormulaTableFunctions *g_tableFunctions = nullptr;
-bool g_quietMessages = false;
-
-QStringList &recordedMessages()
-{
-    static QStringList list;
-    return list;
-}
+QuietFormulaMessages *g_collector = nullptr; // the innermost
 
 // Marks a stopped parse: no rule reads it, and it is not the end of the text.
 constexpr QChar kStopToken(0xFFFF);
@@ -182,26 +176,49 @@ const std::array<QLatin1String, 18> CFormulaEvaluator::m_arrFunctions = {
 void SetFormulaTableFunctions(IFormulaTableFunctions *functions) { g_tableFunctions = functions; }
 IFormulaTableFunctions *FormulaTableFunctions() { return g_tableFunctions; }
 
-void SetFormulaMessagesQuiet(bool quiet) { g_quietMessages = quiet; }
-bool FormulaMessagesQuiet() { return g_quietMessages; }
+bool FormulaMessagesQuiet() { return g_collector != nullptr; }
 
 void ShowFormulaMessage(const QString &text)
 {
-    if (g_quietMessages)
-        recordedMessages().append(text);
+    if (g_collector)
+        g_collector->Add(text);
     else
         zolva::platform::MessageBox(text, zolva::platform::MB_OK);
 }
 
-QStringList TakeRecordedFormulaMessages()
+void CollectFormulaMessage(const QString &text)
+{
+    if (g_collector)
+        g_collector->Add(text);
+}
+
+QuietFormulaMessages::QuietFormulaMessages() : m_pOuter(g_collector) { g_collector = this; }
+
+QuietFormulaMessages::~QuietFormulaMessages()
+{
+    // Unlinked wherever it stands, should collectors end out of order.
+    for (QuietFormulaMessages **link = &g_collector; *link; link = &(*link)->m_pOuter)
+        if (*link == this) {
+            *link = m_pOuter;
+            break;
+        }
+}
+
+QStringList QuietFormulaMessages::Take()
 {
     QStringList taken;
-    taken.swap(recordedMessages());
+    taken.swap(m_messages);
+    m_nDropped = 0;
     return taken;
 }
 
-QuietFormulaMessages::QuietFormulaMessages() : m_previous(g_quietMessages) { g_quietMessages = true; }
-QuietFormulaMessages::~QuietFormulaMessages() { g_quietMessages = m_previous; }
+void QuietFormulaMessages::Add(const QString &text)
+{
+    if (m_messages.size() < kMaxKept)
+        m_messages.append(text);
+    else
+        ++m_nDropped;
+}
 
 CFormulaEvaluator &GlobalFormulaEvaluator()
 {

@@ -76,25 +76,37 @@ public:
 void SetFormulaTableFunctions(IFormulaTableFunctions *functions);
 IFormulaTableFunctions *FormulaTableFunctions();
 
-// Messages of formula evaluation go through platform::MessageBox; while
-// quiet (a unit recalculated without the user, the regression run) they are
-// recorded instead.
-void SetFormulaMessagesQuiet(bool quiet);
+// Messages of formula evaluation go through platform::MessageBox, unless
+// someone runs quietly (a unit recalculated without the user, the regression
+// run): that one holds a QuietFormulaMessages, which collects them for the
+// life of the object instead. Collectors nest; the innermost one collects.
 bool FormulaMessagesQuiet();
 void ShowFormulaMessage(const QString &text);
-// The messages recorded while quiet, oldest first; the record is emptied.
-QStringList TakeRecordedFormulaMessages();
+// A message of a unit that runs quietly: collected, and dropped when no one
+// collects.
+void CollectFormulaMessage(const QString &text);
 
-// Quiet for the life of the object, then back to what it was.
 class QuietFormulaMessages {
 public:
+    // The first messages are kept; later ones are only counted.
+    static constexpr int kMaxKept = 200;
+
     QuietFormulaMessages();
     ~QuietFormulaMessages();
     QuietFormulaMessages(const QuietFormulaMessages &) = delete;
     QuietFormulaMessages &operator=(const QuietFormulaMessages &) = delete;
 
+    // The messages collected, oldest first; the collection is emptied.
+    QStringList Take();
+    // Messages beyond kMaxKept since the last Take.
+    int Dropped() const { return m_nDropped; }
+
+    void Add(const QString &text);
+
 private:
-    bool m_previous;
+    QuietFormulaMessages *m_pOuter;
+    QStringList m_messages;
+    int m_nDropped = 0;
 };
 
 class CFormulaEvaluator {

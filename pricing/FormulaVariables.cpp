@@ -230,12 +230,10 @@ bool UnitIsQuiet(const COffer *unit) { return unit && (unit->m_bQuiet || unit->m
 
 void ShowUnitMessage(const COffer *unit, const QString &message)
 {
-    if (UnitIsQuiet(unit)) {
-        QuietFormulaMessages quiet;
+    if (UnitIsQuiet(unit))
+        CollectFormulaMessage(message);
+    else
         ShowFormulaMessage(message);
-    } else {
-        ShowFormulaMessage(message);
-    }
 }
 
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section)

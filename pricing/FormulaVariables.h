@@ -41,10 +41,10 @@ QString DamperActuatorText(CBaseSect &section);
 // table lacks (or a reader that is not open).
 QString LanguageText(CLanguage &language, int id);
 
-// Whether messages of this unit's evaluations are recorded, not shown.
+// Whether this unit runs without the user: its messages are not shown.
 bool UnitIsQuiet(const COffer *unit);
-// A message of the pricing about a unit (may be null): through the quiet
-// switch of formula messages, recorded while the unit is quiet.
+// A message of the pricing about a unit (may be null): shown as a formula
+// message; while the unit is quiet only collected (QuietFormulaMessages).
 void ShowUnitMessage(const COffer *unit, const QString &message);
 
 } // namespace zolva::pricing

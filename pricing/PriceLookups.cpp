@@ -72,10 +72,12 @@ double MachineMultiplier(int machineId, int realMachineId, int brand, bool secon
     return q.GetDouble(2);
 }
 
+bool MarkedForInternalUse(const QString &internalUse) { return internalUse.isEmpty(); }
+
 bool InternalAccessAllowed(int sectionCount, const QString &internalUse, const zolva::platform::UserLevels &levels,
                            int executionType, int brand)
 {
-    if (sectionCount <= 0 || !internalUse.isEmpty())
+    if (sectionCount <= 0 || !MarkedForInternalUse(internalUse))
         return false;
     if (levels.key001 >= 10)
         return true;

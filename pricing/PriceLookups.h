@@ -46,10 +46,15 @@ double UnitMultiplier(int brand, bool second);
 // machine id (none chosen) gives -1.0 without a query.
 double MachineMultiplier(int machineId, int realMachineId, int brand, bool second);
 
+// The one rule for internal use: an installation is marked for internal use
+// when the INTERNALUSE text of its [INFO CFG] is empty (CZolvaApp::
+// m_strInternalUse; "-1" stands for none read).
+bool MarkedForInternalUse(const QString &internalUse);
+
 // Whether the internal price detail may be shown: never for a unit without
-// sections or in an installation marked for internal use; otherwise for a
-// user level of 10 or more, or for a unit of execution type 3 a second-list
-// level of 5 or more (not in the editions of brand 2, 3 and 7).
+// sections or in an installation not marked for internal use; otherwise for
+// a user level of 10 or more, or for a unit of execution type 3 a
+// second-list level of 5 or more (not in the editions of brand 2, 3 and 7).
 bool InternalAccessAllowed(int sectionCount, const QString &internalUse, const zolva::platform::UserLevels &levels,
                            int executionType, int brand);
 

@@ -99,7 +99,9 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
 
 bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
 {
-    // A module accessory without a price would lower the unit's price.
+    // A module accessory without a price would lower the unit's price. Its
+    // price reads its module's section count, so the numbering comes first.
+    unit.NumberModuleAccessories();
     for (const auto &accessory : unit.ModuleAccessories())
         if (accessory && accessory->GetTotalPrice() < COleCurrency()) {
             ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the module accessories. "

@@ -7,6 +7,7 @@
 #include "app/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/HolePatterns.h"
 #include "pricing/PriceLookups.h"
@@ -149,12 +150,9 @@ void CPricingEngine::BuildSheetMetalParts(COffer &unit, CBaseSect &section, int 
 
 void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }
 
-QString CPricingEngine::GetPriceDbVersion(const COffer &unit)
-{
-    ResetUnitPricingState(unit);
-    UnitDefaultParts(unit).clear();
-    return CPricingHooks::GetPriceDbVersion(unit);
-}
+// The unit evaluator's outputs and row cache belong to the unit it last
+// served; a new unit starts without them.
+void CPricingEngine::ResetUnitPricing(COffer &) { GlobalFormulaEvaluator() = CFormulaEvaluator(); }
 
 // ---- unit answers of the table functions ---------------------------------
 

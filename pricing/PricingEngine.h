@@ -42,7 +42,7 @@ public:
     void LoadStructurePrices(COffer &unit) override;
     // Also starts the unit's pricing state afresh: a full unit reset (and the
     // unit's constructor) asks for the version.
-    QString GetPriceDbVersion(const COffer &unit) override;
+    void ResetUnitPricing(COffer &unit) override;
 
 protected:
     // ---- what the table functions ask of the unit ----------------------

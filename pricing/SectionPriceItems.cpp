@@ -100,11 +100,7 @@ std::vector<int> AccessoryIdsInOrder(const CBaseSect &section)
     return ids;
 }
 
-bool HasDoorFittings(const CBaseSect &section)
-{
-    const int t = section.m_nType;
-    return IsFilterType(t) || IsHumidifierType(t) || t == SECT_FAN || t == SECT_INSPECTION;
-}
+bool HasDoorFittings(const CBaseSect &section) { return section.m_bHasHandles || section.m_bHasHinges; }
 
 void SetDoorFittings(CBaseSect &section)
 {
@@ -202,8 +198,9 @@ void BuildPriceItems(CBaseSect &s)
     // Door fittings.
     const QString handleCode = DoorHandleCode(s);
     const QString hingeCode = DoorHingeCode(s);
-    const bool hinges = fittings && !hingeCode.isEmpty();
-    if (fittings)
+    const bool handles = s.m_bHasHandles;
+    const bool hinges = s.m_bHasHinges && !hingeCode.isEmpty();
+    if (handles)
         codes.append(handleCode);
     if (hinges)
         codes.append(hingeCode);
@@ -351,7 +348,7 @@ void BuildPriceItems(CBaseSect &s)
             }
         }
     }
-    if (fittings && last >= 0) {
+    if (handles && last >= 0) {
         s.m_arrAccessoryPriceItems[size_t(last)].m_dQuantity = s.m_nHandles;
         if (lines >= 1 && s.m_arrBomLines[size_t(lines - 1)].m_strPriceCode == handleCode)
             s.m_arrBomLines[size_t(lines - 1)].m_dQuantity *= s.m_nHandles;
@@ -541,10 +538,10 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
     for (const CQuotaLamiera &p : s.m_arrSheetParts)
         if (!skippedKind(p.m_nKind) && !p.m_bAlternative && p.m_bIncluded)
             ++f;
-    const bool fittings = HasDoorFittings(s);
-    const bool hinges = fittings && !DoorHingeCode(s).isEmpty();
+    const bool handles = s.m_bHasHandles;
+    const bool hinges = s.m_bHasHinges && !DoorHingeCode(s).isEmpty();
     const int handleItem = f;
-    if (fittings)
+    if (handles)
         ++f;
     const int hingeItem = f;
     if (hinges)
@@ -568,7 +565,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
         ReplaceInString(QStringLiteral("(V1)"), description, FormatNumber(count, 0));
         addRow(*it, description, it->m_strPriceCode);
     };
-    if (fittings)
+    if (handles)
         fittingRow(handleItem, s.m_nHandles);
     if (hinges)
         fittingRow(hingeItem, s.m_nHinges);

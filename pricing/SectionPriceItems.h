@@ -25,8 +25,9 @@ namespace zolva::pricing {
 // The section's accessory ids in ascending order.
 std::vector<int> AccessoryIdsInOrder(const CBaseSect &section);
 
-// The section kinds with an inspection door price handles and hinges:
-// filters, humidifiers, the fan and the inspection section.
+// Whether the section prices door handles or hinges: the section kinds with
+// an inspection door (filters, humidifiers, the fan, the inspection section)
+// set both flags in their constructors.
 bool HasDoorFittings(const CBaseSect &section);
 // CBaseSect::SetDoorFittings: handles and hinges by the unit height.
 void SetDoorFittings(CBaseSect &section);

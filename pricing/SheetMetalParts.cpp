@@ -13,8 +13,7 @@
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetMetalGeometry.h"
-
-#include <QHash>
+#include "pricing/UnitPricingState.h"
 
 #include <cmath>
 #include <memory>
@@ -155,12 +154,6 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
     }
 }
 
-QHash<const COffer *, std::shared_ptr<std::vector<CQuotaLamiera>>> &defaultLists()
-{
-    static QHash<const COffer *, std::shared_ptr<std::vector<CQuotaLamiera>>> lists;
-    return lists;
-}
-
 // A part's formula with the section's variables (the unit's without one).
 double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula)
 {
@@ -175,13 +168,7 @@ QString &PartParamText(CQuotaLamiera &part) { return part.m_arrExtraTexts[kParam
 const QString &PartFactorText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[kFactor]; }
 const QString &PartParamText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[kParams]; }
 
-std::vector<CQuotaLamiera> &UnitDefaultParts(const COffer &unit)
-{
-    auto &entry = defaultLists()[&unit];
-    if (!entry)
-        entry = std::make_shared<std::vector<CQuotaLamiera>>();
-    return *entry;
-}
+std::vector<CQuotaLamiera> &UnitDefaultParts(const COffer &unit) { return UnitPricingState(unit).defaultParts; }
 
 void SetHolePatternEvaluator(HolePatternEvaluator evaluator) { holePatterns() = std::move(evaluator); }
 

@@ -330,6 +330,7 @@ private:
 };
 
 struct SchemaEntry {
+    QString session;                       // the open session it was read on
     QHash<QString, QString> tables;        // folded name -> spelling
     QHash<QString, QStringList> columns;   // spelling -> columns
 };
@@ -345,13 +346,18 @@ SchemaEntry *schemaOf(CDBCmdBase &session)
     if (!session.IsOpen())
         return nullptr;
     const QString key = session.Identity() + QLatin1Char('\n') + session.SessionName();
-    auto it = schemas().find(key);
-    if (it == schemas().end()) {
+    auto &cache = schemas();
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        // Sessions closed since are forgotten: a database opened anew is read
+        // again, and the cache holds no more than the open sessions.
+        cache.removeIf([](const auto &e) { return !QSqlDatabase::contains(e.value().session); });
         SchemaEntry entry;
+        entry.session = session.SessionName();
         const QSqlDatabase db = session.Session();
         for (const QString &t : db.tables(QSql::Tables))
             entry.tables.insert(t.toCaseFolded(), t);
-        it = schemas().insert(key, entry);
+        it = cache.insert(key, entry);
     }
     return &it.value();
 }

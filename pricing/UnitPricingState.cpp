@@ -1,29 +1,17 @@
 #include "pricing/UnitPricingState.h"
 
-#include <QHash>
-
 #include <memory>
 
 namespace zolva::pricing {
 
-namespace {
-
-QHash<const COffer *, std::shared_ptr<CUnitPricingState>> &states()
-{
-    static QHash<const COffer *, std::shared_ptr<CUnitPricingState>> map;
-    return map;
-}
-
-} // namespace
-
+// Only this engine puts a state into the unit.
 CUnitPricingState &UnitPricingState(const COffer &unit)
 {
-    auto &entry = states()[&unit];
-    if (!entry)
-        entry = std::make_shared<CUnitPricingState>();
-    return *entry;
+    if (!unit.m_pPricingState)
+        unit.m_pPricingState = std::make_unique<CUnitPricingState>();
+    return static_cast<CUnitPricingState &>(*unit.m_pPricingState);
 }
 
-void ResetUnitPricingState(const COffer &unit) { states()[&unit] = std::make_shared<CUnitPricingState>(); }
+void ResetUnitPricingState(const COffer &unit) { unit.m_pPricingState = std::make_unique<CUnitPricingState>(); }
 
 } // namespace zolva::pricing

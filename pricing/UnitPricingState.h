@@ -3,25 +3,26 @@
 // What the pricing engine keeps for a unit beyond the offer's own members:
 // the walkers' current module and panel, the structure codes, component
 // times and largest panel sizes of the structure load, the roof and
-// drip-tray rows, and the labour-hours row of the unit's machine.
+// drip-tray rows, the labour-hours row of the unit's machine and the unit's
+// default part list.
 //
-// The state belongs to a COffer by address. A full reset of the unit (which
-// its constructor runs, through the prices-version hook) starts it afresh,
-// so a unit never inherits the state of one that lived at its address
-// before. User-interface thread only.
+// The unit owns its state (COffer::m_pPricingState): it dies with the unit,
+// and a full reset of the unit (its constructor's too) starts it afresh.
+// User-interface thread only.
 
+#include "model/Offer.h"
+#include "model/SectionRecords.h"
 #include "pricing/StructurePrices.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <array>
-
-class COffer;
+#include <vector>
 
 namespace zolva::pricing {
 
-struct CUnitPricingState {
+struct CUnitPricingState : CUnitEngineState {
     // Set by the code that walks the casing modules and the panel sizes
     // before it evaluates a formula; -1 stands outside the lists.
     int currentModule = -1;
@@ -45,6 +46,9 @@ struct CUnitPricingState {
     // The [ORE LAVORAZIONE] row of the real machine (read on first use).
     int labourHoursMachine = -1000;
     QVariantList labourHours;
+
+    // The parts of the unit itself (BuildSheetMetalParts without a section).
+    std::vector<CQuotaLamiera> defaultParts;
 };
 
 CUnitPricingState &UnitPricingState(const COffer &unit);

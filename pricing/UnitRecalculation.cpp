@@ -11,6 +11,8 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "pricing/FormulaEvaluator.h"
+#include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/UnitPricingState.h"
 
@@ -19,10 +21,13 @@ namespace {
 // Value 99 of an argument keeps the unit's own value.
 constexpr int kKeep = 99;
 
-// The unit's message boxes stay silent while it is recalculated without the user.
+// The unit's message boxes stay silent while it is recalculated without the
+// user; whoever runs it so collects them.
 void Tell(const COffer &unit, const QString &text)
 {
-    if (!unit.m_bQuiet && !unit.m_bTestRunning)
+    if (zolva::pricing::UnitIsQuiet(&unit))
+        CollectFormulaMessage(text);
+    else
         zolva::platform::MessageBox(text);
 }
 

@@ -7,4 +7,5 @@ CVentMandata::CVentMandata()
     m_nComputedLength = 100;
     m_strTemplate = QStringLiteral("ventilatore.ogl");
     m_nPressureDropIndex = 0;
+    m_bHasHandles = m_bHasHinges = 1; // its inspection door
 }

@@ -29,4 +29,5 @@ CGiunzioneSect::~CGiunzioneSect()
 CIspezione::CIspezione()
     : CBaseSectGrid(SECT_INSPECTION)
 {
+    m_bHasHandles = m_bHasHinges = 1; // its door
 }

@@ -53,7 +53,7 @@ TEST(ExtraInit, TheDemoInstallationStartsToItsMainWindow)
     EXPECT_TRUE(r.boxes.isEmpty());
     EXPECT_EQ(r.title, QString::fromUtf8("Mirten - Progettazione unità di trattamento aria"));
     for (const char *part : {"comefri=1", "ebm=1", "sirelib=1", "language=Italiano", "print=Italiano",
-                             "internaluse=-1", "granted=0", "standard=1", "pricing=1", "open=0"}) {
+                             "internaluse=-1", "marked=0", "standard=1", "pricing=1", "open=0"}) {
         const QString p = QLatin1String(part);
         EXPECT_EQ(r.value(p.section(QLatin1Char('='), 0, 0)), p.section(QLatin1Char('='), 1)) << part;
     }
@@ -265,23 +265,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InternalUseCase {
     const char *name;
-    QByteArray installationFile; // empty: no file
-    const char *infoCfg;         // the [INFO CFG] row; null: none
-    const char *internalUse;
-    const char *granted;
+    const char *infoCfg;     // the INTERNALUSE value of the [INFO CFG] row (SQL); null: no row
+    const char *internalUse; // as the driver prints it ("-" for an empty text)
+    const char *marked;
 };
 
 class InternalUse : public ::testing::TestWithParam<InternalUseCase> {};
 
-TEST_P(InternalUse, IsGrantedOnlyByAMatchingCode)
+// One rule: the installation is marked for internal use when its text is empty.
+TEST_P(InternalUse, IsMarkedByAnEmptyText)
 {
     const InternalUseCase &c = GetParam();
     const StartupRun r = startWith([&](StartupInstallation &i) {
-        if (!c.installationFile.isEmpty())
-            i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), c.installationFile, QStringLiteral("user-pass"));
+        // An installation code in the installation file plays no part.
+        i.writeBrandFile(QStringLiteral("PelvaWIN.cfg"), "User=zolva\r\nABC-1\r\n", QStringLiteral("user-pass"));
         if (c.infoCfg) {
             ASSERT_TRUE(ExecOnDatabase(i.database(QStringLiteral("PREZZI.MDB")),
-                                       QStringLiteral("INSERT INTO [INFO CFG] (INTERNALUSE) VALUES ('%1')")
+                                       QStringLiteral("INSERT INTO [INFO CFG] (INTERNALUSE) VALUES (%1)")
                                            .arg(QLatin1String(c.infoCfg))));
         }
     });
@@ -289,19 +289,16 @@ TEST_P(InternalUse, IsGrantedOnlyByAMatchingCode)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_TRUE(r.boxes.isEmpty());
     EXPECT_EQ(r.value(QStringLiteral("internaluse")), QLatin1String(c.internalUse));
-    EXPECT_EQ(r.value(QStringLiteral("granted")), QLatin1String(c.granted));
+    EXPECT_EQ(r.value(QStringLiteral("marked")), QLatin1String(c.marked));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InternalUse,
-    ::testing::Values(
-        InternalUseCase{"NoFileNoRow", {}, nullptr, "-1", "0"},
-        InternalUseCase{"CodeWithoutRow", "User=zolva\r\nABC-1\r\n", nullptr, "-1", "0"},
-        InternalUseCase{"MatchingRow", "User=zolva\r\nABC-1\r\n", "ABC-1", "ABC-1", "1"},
-        InternalUseCase{"EmptyRowWithoutFile", {}, "", "-1", "0"},
-        // A first line with a key that no data link allows: the whole file is ignored.
-        InternalUseCase{"RefusedFirstLine", "Jet OLEDB:System Database=([V])/system.mdw\r\nABC-1\r\n", "ABC-1",
-                        "ABC-1", "0"}),
+    ::testing::Values(InternalUseCase{"NoRow", nullptr, "-1", "0"},
+                      InternalUseCase{"EmptyText", "''", "-", "1"},
+                      InternalUseCase{"AnyText", "'ABC-1'", "ABC-1", "0"},
+                      InternalUseCase{"Blanks", "'  '", "__", "0"},
+                      InternalUseCase{"Null", "NULL", "-1", "0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ExtraInit, TheInstallationFilesFirstLineMovesThePricesConnection)

@@ -4,6 +4,7 @@
 //   --zd-hold   after a good start, keep running until standard input closes
 //   --zd-crash  after a good start, die by SIGKILL (no clean-up at all)
 
+#include "pricing/PriceLookups.h"
 #include "pricing/PricingEngine.h"
 #include "app/CloudManager.h"
 #include "app/EditionStrings.h"
@@ -126,10 +127,11 @@ int main(int argc, char **argv)
                 GetOptionValue(QStringLiteral("REGOLAZIONE")), GetOptionValue(QStringLiteral("VALUTAPREZZI")),
                 GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
                 txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
-    std::printf("STAGE2 language=%s print=%s internaluse=%s granted=%d prices=%d prices2=%d standard=%g sections=%d "
+    std::printf("STAGE2 language=%s print=%s internaluse=%s marked=%d prices=%d prices2=%d standard=%g sections=%d "
                 "comefri=%d ebm=%d sirelib=%d testoffers=%d pricing=%d\n",
                 word(g_Language.TableName()).constData(), word(g_PrintLanguage.TableName()).constData(),
-                word(theApp.m_strInternalUse).constData(), theApp.InternalUseGranted(), theApp.m_Prezzi.GetRecordCount(),
+                word(theApp.m_strInternalUse).constData(), zolva::pricing::MarkedForInternalUse(theApp.m_strInternalUse),
+                theApp.m_Prezzi.GetRecordCount(),
                 theApp.m_Prezzi2.GetRecordCount(), GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE")),
                 int(g_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
                 zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen(),

@@ -171,13 +171,15 @@ TEST_F(ModuleExtras, ExecutionType3FrameOfASingleModule)
 {
     unit.ESECUZIONE = 3;
     Sections({{SECT_CELL_FILTER, 1000}, {SECT_FAN, 600}});
-    CBaseSect *fan = unit.GetSection(1);
-    fan->m_bHasHandles = fan->m_bHasHinges = 1; // a door profile of 2 x 1100 / 1000 + 1.1 m
+    // The filter and the fan have their doors from their constructors: a door
+    // profile of 2 x 1100 / 1000 + 1.1 m each.
+    ASSERT_TRUE(unit.GetSection(0)->m_bHasHandles && unit.GetSection(0)->m_bHasHinges);
+    ASSERT_TRUE(unit.GetSection(1)->m_bHasHandles && unit.GetSection(1)->m_bHasHinges);
     infoPannelliSezione &m = OneModule();
     unit.AddModuleExtras();
     // L1 = 0.88, L2 = (100 + 2000 - 120) / 1000 = 1.98, L3 = 0.98 m; single module:
     // (2 x 10 + 2 x 7) on L1 and L2, (2 x 10 + 2 x 7 + 4 x 6) on L3, no margin.
-    const double X = 0.88 * 34 + 1.98 * 34 + 0.98 * 58 + (1100 * 2 / 1000.0 + 1.1) * 9;
+    const double X = 0.88 * 34 + 1.98 * 34 + 0.98 * 58 + 2 * (1100 * 2 / 1000.0 + 1.1) * 9;
     EXPECT_NEAR(m.m_dFrameExtra, RoundValue(X + 40, 1), 1e-9);
 }
 

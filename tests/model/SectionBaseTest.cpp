@@ -128,6 +128,9 @@ TEST(SectionBase, AccessoryQueries)
     s.SetAccessoryValue(40, 777);
     EXPECT_EQ(s.GetAccessoryValue(40), 777);
     EXPECT_TRUE(s.m_mapAccessori.value(40).m_strCodPrezzo.isEmpty());
+    // Held is not checked: the record's excluded flag is the check.
+    EXPECT_FALSE(s.HasAccessory(40));
+    s.m_mapAccessori[40].m_nEscluso = 1;
     EXPECT_TRUE(s.HasAccessory(40));
     EXPECT_FALSE(s.HasAccessory(99));
     CValAccessorioInfo checked;

@@ -9,6 +9,7 @@
 #include "support/ImageProbe.h"
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
+#include "support/TextFitProbe.h"
 
 #include <QFile>
 #include <QPainter>
@@ -355,4 +356,80 @@ TEST(GridControls, RichTextPrintsAsPlainText)
         SCOPED_TRACE(c.rtf);
         EXPECT_EQ(CGXRichText::PlainText(QString::fromUtf8(c.rtf)), QString::fromUtf8(c.plain));
     }
+}
+
+// A plain text wider than its cell runs on into the empty cells beside it,
+// in the direction of its alignment, and stops at the first cell that holds
+// a value or is covered; a wrapped text keeps to its cell.
+TEST(CoreGrid, TextRunsOnIntoEmptyNeighboursOnly)
+{
+    const QString wide = QStringLiteral("A text far wider than one narrow cell");
+    struct Case {
+        const char *name;
+        int col;
+        GridHAlign align;
+        bool wrap;
+        std::vector<int> filled; // columns that hold a value of their own
+        bool fits;
+    };
+    const Case cases[] = {
+        {"left, the cells to the right are empty", 2, GridHAlign::Left, false, {}, true},
+        {"left, the next cell holds a value", 2, GridHAlign::Left, false, {3}, false},
+        {"left, the room ends at the last column", 8, GridHAlign::Left, false, {}, false},
+        {"right, the cells to the left are empty", 7, GridHAlign::Right, false, {}, true},
+        {"right, the cell to the left holds a value", 7, GridHAlign::Right, false, {6}, false},
+        {"centred, empty on both sides", 4, GridHAlign::Center, false, {}, true},
+        {"centred, one side taken", 4, GridHAlign::Center, false, {3}, false},
+        {"wrapped text keeps to its cell", 2, GridHAlign::Left, true, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CCoreGrid g;
+        g.SetRowCount(1);
+        g.SetColCount(8);
+        g.SetDefaultColWidth(40);
+        g.SetDefaultRowHeight(60); // room for the wrapped lines' height, never for the long word
+        g.SetMargins(10, 10, 10, 10);
+        CGridStyle style;
+        style.SetWrapText(c.wrap).SetHorizontalAlignment(c.align);
+        g.SetStyleRange(CGridRange::Cell(1, c.col), style);
+        g.SetValueRange(CGridRange::Cell(1, c.col), c.wrap ? QStringLiteral("Abcdefghijklmnopqrstuvwxyz") : wide);
+        for (int f : c.filled)
+            g.SetValueRange(CGridRange::Cell(1, f), QStringLiteral("x"));
+        const QStringList faults = zolva::test::TextsThatDoNotFit(g, 0);
+        EXPECT_EQ(faults.isEmpty(), c.fits) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // A covered range next to it is no empty cell, even without a value.
+    CCoreGrid g;
+    g.SetRowCount(1);
+    g.SetColCount(8);
+    g.SetDefaultColWidth(40);
+    g.SetMargins(10, 10, 10, 10);
+    g.SetStyleRange(CGridRange::Cell(1, 1), CGridStyle().SetWrapText(false));
+    g.SetValueRange(CGridRange::Cell(1, 1), wide);
+    g.SetCoveredCellsRowCol(1, 2, 1, 3);
+    EXPECT_FALSE(zolva::test::TextsThatDoNotFit(g, 0).isEmpty());
+}
+
+// A cell whose text runs on is drawn over its room as if it covered it: the
+// letters over an empty neighbour's own background, and a heading's black
+// bar as long as its white text.
+TEST(CoreGrid, ARunOnCellIsDrawnOverItsRoom)
+{
+    OneCell c(2, 3);
+    const QRect second = c.cellRect(1, 2).adjusted(2, 2, -2, -2);
+    for (int row : {1, 2}) {
+        c.grid.SetStyleRange(CGridRange::Cell(row, 1), CGridStyle().SetWrapText(false));
+        c.grid.SetValueRange(CGridRange::Cell(row, 1), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+    }
+    c.grid.SetStyleRange(CGridRange::Cell(1, 2), CGridStyle().SetInterior(QColor(255, 255, 0)));
+    c.grid.SetStyleRange(CGridRange::Cell(2, 1),
+                         CGridStyle().SetInterior(QColor(0, 0, 0)).SetTextColor(QColor(255, 255, 255)));
+    const QImage page = c.grid.RenderPage(0, 96);
+    EXPECT_GT(countPixels(page, near(QColor(0, 0, 0), 90), second), 50);   // the letters
+    EXPECT_GT(countPixels(page, near(QColor(255, 255, 0)), second), 500); // the yellow behind them
+    const QRect secondBelow = c.cellRect(2, 2).adjusted(2, 2, -2, -2);
+    EXPECT_GT(countPixels(page, near(QColor(0, 0, 0)), secondBelow), 2000);      // the bar
+    EXPECT_GT(countPixels(page, near(QColor(255, 255, 255)), secondBelow), 50); // its letters
 }

@@ -371,7 +371,8 @@ TEST_F(CasingTest, PartRecordsOfAClosingSectionShareItsLength)
     Add(SECT_PLATE_RECOVERY, false, 1000, 100);
     Finish();
     ASSERT_TRUE(unit.LayoutModules(false));
-    // The plate ends the unit: every part is 1000 + 90 + 400 + 2 T0 long.
+    // The plate ends the unit: every part is 1000 + 90 + 400 + 2 T0 long (the
+    // line loses the plate once, not once per part: 1580, 90, -1400).
     ASSERT_EQ(unit.m_arrModules.size(), 4u);
     for (size_t i = 1; i < 4; ++i) {
         SCOPED_TRACE(i);

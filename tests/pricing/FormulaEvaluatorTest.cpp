@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -236,13 +237,42 @@ TEST(FormulaEvaluator, SetFunctConstOutOfRangeShowsOrRecordsTheMessage)
     {
         QuietFormulaMessages quiet;
         e.SetFunctConst(0, 4.0);
+        EXPECT_EQ(QStringList{QStringLiteral("Program Error in SetFunctConst()")}, quiet.Take());
+        EXPECT_TRUE(quiet.Take().isEmpty());
     }
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_FALSE(FormulaMessagesQuiet());
-    EXPECT_EQ(QStringList{QStringLiteral("Program Error in SetFunctConst()")}, TakeRecordedFormulaMessages());
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
     for (char letter : {'B', 'U'})
         EXPECT_EQ(0.0, evaluate(e, QString(QLatin1Char(letter))).value);
+}
+
+TEST(FormulaEvaluator, QuietMessagesGoToTheInnermostCollectorAndStayBounded)
+{
+    zolva::platform::MessageRecorder boxes;
+    CFormulaEvaluator e;
+    // A message nobody collects for a quiet unit is dropped, never kept for a later run.
+    CollectFormulaMessage(QStringLiteral("lost"));
+    {
+        QuietFormulaMessages outer;
+        {
+            QuietFormulaMessages inner;
+            e.SetFunctConst(0, 1.0);
+            EXPECT_EQ(inner.Take().size(), 1);
+        }
+        EXPECT_TRUE(outer.Take().isEmpty());
+        for (int i = 0; i < QuietFormulaMessages::kMaxKept + 5; ++i)
+            e.SetFunctConst(0, 1.0);
+        EXPECT_EQ(outer.Dropped(), 5);
+        EXPECT_EQ(outer.Take().size(), QuietFormulaMessages::kMaxKept);
+        EXPECT_EQ(outer.Dropped(), 0);
+    }
+    // Collectors that end out of order leave no dangling one behind.
+    auto first = std::make_unique<QuietFormulaMessages>();
+    QuietFormulaMessages second;
+    first.reset();
+    e.SetFunctConst(0, 1.0);
+    EXPECT_EQ(second.Take().size(), 1);
+    EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 TEST(FormulaEvaluator, HostileTextIsCappedWithAFaultText)

@@ -30,6 +30,8 @@ struct Variables : ::testing::Test {
         p.unit->IDMacchina = 17;
         CAccessorioInfo a;
         a.m_nIdValAccessorio = 647;
+        p.section(2).m_mapAccessori.insert(215, a); // held, not checked
+        a.m_nEscluso = 1;
         p.section(1).m_mapAccessori.insert(215, a);
     }
     double unitValue(const char *formula) { return EvaluateUnitFormula(*p.unit, QString::fromUtf8(formula), nullptr); }
@@ -84,6 +86,7 @@ TEST_F(Variables, SectionFormulasAskTheSectionThenTheUnit)
         {1, "@ACC215@", 647},
         {0, "@ACC215@", -1},
         {1, "@CHK215@", 1},
+        {2, "@CHK215@", 0},
         {0, "@CHK215@", 0},
         {1, "@SECPOS@*10+@NCOMP@", 23},
         {1, "@GETLEN@", 500},
@@ -111,18 +114,24 @@ TEST_F(Variables, UnpairedMarkersAreShownUnlessTheUnitIsQuiet)
     EXPECT_DOUBLE_EQ(sectionValue(1, "2*?NAME"), -999.0);
     EXPECT_EQ(boxes.texts().size(), 2);
 
-    // Recalculated without the user, or in a regression run: recorded.
+    // Recalculated without the user, or in a regression run: collected by
+    // whoever runs it so.
     for (int which = 0; which < 2; ++which) {
         boxes.clear();
         p.unit->m_bQuiet = which == 0;
         p.unit->m_bTestRunning = which == 1;
+        QuietFormulaMessages run;
         EXPECT_DOUBLE_EQ(unitValue("@IDAHU@+@X"), -999.0);
         EXPECT_DOUBLE_EQ(sectionValue(0, "@SECPOS"), -999.0);
         EXPECT_TRUE(boxes.texts().isEmpty());
-        EXPECT_EQ(TakeRecordedFormulaMessages(),
-                  (QStringList{QStringLiteral("Error evaluating variable in formula 17+@X"),
-                               QStringLiteral("Error evaluating variable in formula @SECPOS")}));
+        EXPECT_EQ(run.Take(), (QStringList{QStringLiteral("Error evaluating variable in formula 17+@X"),
+                                           QStringLiteral("Error evaluating variable in formula @SECPOS")}));
     }
+    // Without a collector the quiet unit's messages are neither shown nor kept.
+    EXPECT_DOUBLE_EQ(unitValue("@IDAHU"), -999.0);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    QuietFormulaMessages later;
+    EXPECT_TRUE(later.Take().isEmpty());
 }
 
 TEST_F(Variables, TheCurrentModuleAndPanelOfTheWalkers)

@@ -1,9 +1,12 @@
 // Pieces of the price sheet that stand on their own: the drip-tray runs and
 // area, and the block of lines about the unit as a whole.
 
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "platform/Messages.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"
+#include "sections/other/AccessoriModuloSect.h"
 #include "support/TestSections.h"
 
 #include "PricingCatalogue.h"
@@ -209,4 +212,46 @@ TEST_F(UnitLines, ZincTraysUnderOneTrayKindAreNotListed)
     zolva::pricing::WriteUnitSheetLines(unit, run, grid);
     for (const QString &label : Labels())
         EXPECT_FALSE(label.startsWith(QStringLiteral("Drip tray"))) << label.toStdString();
+}
+
+namespace {
+// Module accessories priced from their module's section count, as their
+// catalogue formulas do ("NSEZMOD"): no price while they count none.
+class CountedAccessoryPrices : public CPricingHooks {
+public:
+    CountedAccessoryPrices() { SetPricingHooks(this); }
+    ~CountedAccessoryPrices() override { SetPricingHooks(nullptr); }
+    COleCurrency GetTotalPrice(CBaseSect &section) override
+    {
+        const auto *a = dynamic_cast<const CAccessoriModuloSect *>(&section);
+        return a && a->m_nModuleSections > 0 ? COleCurrency(25, 0) * a->m_nModuleSections : COleCurrency(-1, -1);
+    }
+};
+} // namespace
+
+TEST(ModuleAccessories, ThePriceCheckReadsTheModulesSectionCountSetFirst)
+{
+    zolva::test::ScopedTestSections sections;
+    COffer unit;
+    zolva::test::AddTestSection(unit, SECT_CELL_FILTER, -1, 600);
+    zolva::test::AddTestSection(unit, SECT_FAN, -1, 900);
+    unit.UpdateSectionLayout(false);
+    infoPannelliSezione module;
+    module.m_arrSections = {unit.GetSection(0), unit.GetSection(1)};
+    unit.m_arrModules = {module};
+    unit.SyncModuleAccessorySections();
+    ASSERT_EQ(unit.ModuleAccessories().size(), 1u);
+    ASSERT_EQ(unit.ModuleAccessories()[0]->m_nModuleSections, 0); // not numbered yet
+
+    CountedAccessoryPrices hooks;
+    zolva::platform::MessageRecorder boxes;
+    zolva::pricing::CPriceSheetRun run;
+    unit.m_curUnitPrice = COleCurrency();
+    EXPECT_TRUE(zolva::pricing::PriceModuleAccessories(unit, run));
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(unit.m_curUnitPrice, COleCurrency(50, 0)); // two sections, no extra prices
+    // One past the module list counts no section and has no price.
+    unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
+    EXPECT_FALSE(zolva::pricing::PriceModuleAccessories(unit, run));
+    EXPECT_EQ(boxes.texts().size(), 1);
 }

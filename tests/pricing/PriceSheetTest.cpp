@@ -15,6 +15,7 @@
 #include "pricing/PriceSheet.h"
 #include "support/ImageProbe.h"
 #include "support/PdfProbe.h"
+#include "support/TextFitProbe.h"
 #include "support/TempDir.h"
 
 #include "PricedUnit.h"
@@ -274,6 +275,22 @@ TEST_F(PriceSheet, PaintedSheetShowsTheNetPriceOnItsPage)
     ASSERT_EQ(images.size(), pages.size());
     for (size_t p = 0; p < images.size(); ++p)
         EXPECT_GT(zolva::test::countPixels(images[p], zolva::test::isInk), 200) << "page " << p + 1;
+}
+
+// Every text of the painted sheet shows whole on its page: the header, the
+// technical sheets, the panel summary and the sound bands included.
+TEST_F(PriceSheet, PaintedSheetShowsEveryCellTextWhole)
+{
+    COffer &unit = Open();
+    ASSERT_EQ(unit.CalcPriceSheet(true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+    zolva::platform::CCoreGrid grid;
+    ASSERT_TRUE(grid.LoadLayout(COffer::GetDumpFolder() + QStringLiteral("/") + unit.GetDumpFileName(true)).ok());
+    const auto pages = grid.Paginate();
+    for (int p = 0; p < int(pages.size()); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList faults = zolva::test::TextsThatDoNotFit(grid, p);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The cost build-up of a unit whose controls module is priced and quoted

@@ -5,7 +5,7 @@
 // closure kind 1, two units on the offer row. The inspection section (500
 // mm) stands second, after a cell filter, and carries:
 //   accessory 1  value 11, price code LAMINOX-10            5.90
-//   accessory 48 value 480, no price code (CHK48: the window is priced apart)
+//   accessory 48 value 480, no price code, checked (CHK48: the window is priced apart)
 //   accessory 60 value 600, =PRTABLE(PREZZI;CERNIERA;0;0)    6.20 (row AC01, text 700103)
 //   accessory 70 value 700, MAN42, excluded                  9.80 (priced apart)
 // Its parts (LAMIERATI 20001-20006, then PROFILO of every section, then the
@@ -62,10 +62,10 @@ struct InspectionSection : ::testing::Test {
         inspection = &p.section(1);
         setAccessory(*inspection, 70, 700, "MAN42", true, 700102);
         setAccessory(*inspection, 60, 600, "=PRTABLE(PREZZI;CERNIERA;0;0)", false, 700103);
-        setAccessory(*inspection, 48, 480, "");
+        setAccessory(*inspection, 48, 480, "", true); // checked: the window is priced apart
         setAccessory(*inspection, 1, 11, "LAMINOX-10", false, 700120);
         p.buildParts(*inspection);
-        TakeRecordedFormulaMessages();
+        quiet.Take();
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(InspectionSection, PartsAreBuiltAndEvaluatedFromTheDemoRows)
 TEST_F(InspectionSection, PriceItemsLinesAndTotal)
 {
     EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(164, 2999));
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
+    EXPECT_TRUE(quiet.Take().isEmpty());
 
     const auto &items = inspection->m_arrAccessoryPriceItems;
     ASSERT_EQ(items.size(), 9u);
@@ -162,12 +162,27 @@ TEST_F(InspectionSection, PriceItemsLinesAndTotal)
     EXPECT_EQ(inspection->m_nHandles, 2);
 }
 
+TEST_F(InspectionSection, DoorFittingsArePricedWhereTheSectionHasThem)
+{
+    // The inspection section's constructor gives it handles and hinges.
+    ASSERT_TRUE(inspection->m_bHasHandles && inspection->m_bHasHinges);
+    inspection->m_bHasHinges = 0; // handles only: 164.2999 less the hinges' 12.40
+    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(151, 8999));
+    const auto &items = inspection->m_arrAccessoryPriceItems;
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[6].m_strPriceCode, QStringLiteral("MAN25"));
+    EXPECT_DOUBLE_EQ(items[6].m_dQuantity, 2.0);
+    inspection->m_bHasHandles = 0; // neither
+    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(134, 8999));
+    EXPECT_EQ(inspection->m_arrAccessoryPriceItems.size(), 7u);
+}
+
 TEST_F(InspectionSection, MissingPricesFailTheSection)
 {
     // A code the list lacks: the section has no price, without a message.
     setAccessory(*inspection, 1, 11, "NOSUCHCODE");
     EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
+    EXPECT_TRUE(quiet.Take().isEmpty());
 
     // A formula accessory 2.0 or more away from the row it looked up.
     setAccessory(*inspection, 1, 11, "LAMINOX-10");
@@ -221,10 +236,12 @@ TEST_F(InspectionSection, ItemsPricedApartAreSoldInReverseOrder)
     grid.SetColCount(30);
     inspection->CalcSectionPrice(&grid, true, 1, -1, -1, 0);
     ASSERT_EQ(grid.GetRowCount(), 5);
-    // Demo parameters: 1 % each, packaging kind 3 at 1.5 %, no labour:
-    // 48.00 -> 53 and 9.80 -> 11 (worked in SectionPriceRulesTest's way).
-    EXPECT_EQ(grid.GetValueRowCol(2, 30), QStringLiteral("N\u00b0 1.00      \u20ac 53.00"));
-    EXPECT_EQ(grid.GetValueRowCol(4, 30), QStringLiteral("N\u00b0 1.00      \u20ac 11.00"));
+    // Demo parameters (consumables 1+1+1 %, overheads 2+5+8+2 %, margin
+    // 25 %, series 1.0), packaging kind 3 at 1.5 %, no labour, worked in
+    // SectionPriceRulesTest's way: 48.00 x 1.015 x 1.03 / 0.83 / 0.75 =
+    // 80.61 -> 81; 9.80 -> 16.46 -> 17.
+    EXPECT_EQ(grid.GetValueRowCol(2, 30), QStringLiteral("N\u00b0 1.00      \u20ac 81.00"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 30), QStringLiteral("N\u00b0 1.00      \u20ac 17.00"));
     EXPECT_TRUE(grid.GetValueRowCol(3, 30).isEmpty());
     EXPECT_EQ(grid.GetRowHeight(2), 18);
 }
@@ -342,7 +359,7 @@ TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
     {
         QuietFormulaMessages quiet;
         EXPECT_EQ(supply->GetTotalPrice(), COleCurrency(-1, -1));
-        const QStringList messages = TakeRecordedFormulaMessages();
+        const QStringList messages = quiet.Take();
         ASSERT_EQ(messages.size(), 1);
         // Type name (none for a test section), the price in its own text form,
         // quantity, item code, position and the line's text.
@@ -351,14 +368,17 @@ TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
     }
     auto returnSection = section(SECT_PLENUM, 2);
     returnSection->items = {item(-10001, 1)};
-    QuietFormulaMessages quiet;
-    EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
-    EXPECT_TRUE(TakeRecordedFormulaMessages().value(0).contains(QLatin1String("return section")));
-    // A regression run records it too, quiet switch or not.
-    SetFormulaMessagesQuiet(false);
+    {
+        QuietFormulaMessages quiet;
+        EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
+        EXPECT_TRUE(quiet.Take().value(0).contains(QLatin1String("return section")));
+    }
+    // A regression run's unit is never shown; the run collects it.
     p.unit->m_bTestRunning = 1;
     zolva::platform::MessageRecorder boxes;
     EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
+    QuietFormulaMessages run;
+    EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
     EXPECT_TRUE(boxes.texts().isEmpty());
-    EXPECT_EQ(TakeRecordedFormulaMessages().size(), 1);
+    EXPECT_EQ(run.Take().size(), 1);
 }

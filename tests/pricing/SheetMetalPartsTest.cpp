@@ -184,7 +184,7 @@ TEST_F(SheetParts, TheFoldTokenAndItsFault)
     EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, nullptr, &parts, -1, nullptr), -999.0);
     EXPECT_DOUBLE_EQ(parts[0].m_arrValues[0], 100.6);
     EXPECT_DOUBLE_EQ(parts[1].m_arrValues[0], 100.0);
-    EXPECT_EQ(TakeRecordedFormulaMessages(), QStringList{QStringLiteral("Error evaluating variable in formula @PG")});
+    EXPECT_EQ(quiet.Take(), QStringList{QStringLiteral("Error evaluating variable in formula @PG")});
     EXPECT_DOUBLE_EQ(parts[3].m_arrValues[14], 0.0); // not evaluated after the fault
     // The allowance of a thickness taken from the material selector.
     EXPECT_DOUBLE_EQ(GetBendAllowance(*p.unit, -1.0, -1), 0.6); // Viteria 1: 1.2 mm

@@ -112,6 +112,31 @@ TEST(StructureRows, TheDemoCatalogueHoldsEveryComponentOfTheDemoUnit)
     EXPECT_EQ(ColumnAsCurrencyRaw(panel, 16), 392000);
 }
 
+TEST(StructureRows, NoConstructionOfTheDemoCatalogueFindsTwoRowsOfOneType)
+{
+    zolva::test::PricingCatalogue cat;
+    ASSERT_TRUE(cat.open());
+    StructureConstruction c = demoConstruction();
+    c.roofSheetCode = QStringLiteral("LAMZN-12");
+    for (const bool second : {false, true})
+        for (int series = 1; series <= 7; ++series)
+            for (int panel = 1; panel <= 4; ++panel)
+                for (int insulation = 1; insulation <= 2; ++insulation)
+                    for (const bool extras : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "list " << second << " series " << series << " panel "
+                                                        << panel << " insulation " << insulation << " extras "
+                                                        << extras);
+                        c.secondList = second;
+                        c.series = series;
+                        c.panelCode = panel;
+                        c.insulation = insulation;
+                        c.anodized = c.thermalBreak = c.roof = extras;
+                        const auto rows = LoadStructureRows(StructureCodes(c), PanelCode(c), second);
+                        ASSERT_TRUE(rows.ok()) << qPrintable(rows.error().message());
+                        EXPECT_TRUE(rows->duplicates.isEmpty()) << qPrintable(rows->duplicates.join(u' '));
+                    }
+}
+
 TEST(StructureRows, ASecondRowOfATypeIsReportedAndLeavesTheLaterTypesFilled)
 {
     zolva::test::PricingCatalogue cat;
@@ -149,7 +174,25 @@ TEST(StructureRows, EditionParametersRoofAndTrayRows)
     EXPECT_DOUBLE_EQ(first[0], 1.0);
     EXPECT_DOUBLE_EQ(first[13], 2.5); // column P15
     EXPECT_DOUBLE_EQ(first[15], 3.5);
-    EXPECT_DOUBLE_EQ(first[32], 1.0);
+    EXPECT_DOUBLE_EQ(first[32], 10.0);
+    // What the engine reads is plausible for every demo brand and list: the
+    // price chain's percentages stay well below 100, the factors are
+    // positive, the module lengths and the base-frame limit are lengths of
+    // metres, and the width threshold is a unit width.
+    for (const int brand : {1, 2, 5, 7})
+        for (const bool second : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "brand " << brand << " list " << second);
+            const auto m = ReadEditionParameters(brand, second);
+            for (const int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 32})
+                EXPECT_TRUE(m[size_t(i)] >= 0.0 && m[size_t(i)] < 50.0) << i;
+            EXPECT_LT(m[3] + m[4] + m[5] + m[6] + m[7], 60.0);
+            EXPECT_GT(m[7], 0.0);
+            for (const int i : {10, 11})
+                EXPECT_TRUE(m[size_t(i)] >= 0.5 && m[size_t(i)] <= 3.0) << i;
+            EXPECT_TRUE(m[23] >= 1000.0 && m[23] <= 5000.0);
+            for (const int i : {24, 25, 26, 27})
+                EXPECT_TRUE(m[size_t(i)] >= 2000.0 && m[size_t(i)] <= 6000.0) << i;
+        }
     const auto none = ReadEditionParameters(99, false);
     EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](double v) { return v == 0.0; }));
 

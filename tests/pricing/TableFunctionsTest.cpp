@@ -59,7 +59,7 @@ struct TableFunctions : ::testing::Test {
             "INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND) VALUES "
             "('SERRANDA', 3, 100, 10, 200, 20, 400, 30, 'Damper fitting', '')")));
         e.m_pSection = someSection();
-        TakeRecordedFormulaMessages();
+        quiet.Take();
     }
     double eval(const QString &formula)
     {
@@ -94,7 +94,7 @@ TEST_F(TableFunctions, PrTableReadsAUserTableOnceForRepeatedLookups)
     EXPECT_EQ(RowQueriesRun() - before, 1u);
     // No row: -999 without a message.
     EXPECT_DOUBLE_EQ(eval(QStringLiteral("PRTABLE(PREZZI SERRANDE;CLASSE = 9;4;5)")), -999.0);
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
+    EXPECT_TRUE(quiet.Take().isEmpty());
 }
 
 TEST_F(TableFunctions, RefusedLookupsRunNoStatementAndSayWhy)
@@ -124,7 +124,7 @@ TEST_F(TableFunctions, RefusedLookupsRunNoStatementAndSayWhy)
         EXPECT_DOUBLE_EQ(eval(QString::fromUtf8(c.formula)), c.failure);
         EXPECT_EQ(RowQueriesRun(), before);
         EXPECT_TRUE(e.m_strTextResult.isEmpty());
-        EXPECT_EQ(TakeRecordedFormulaMessages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(quiet.Take(), QStringList{QString::fromUtf8(c.message)});
     }
     EXPECT_TRUE(e.m_strLastQuery.isEmpty());
 }

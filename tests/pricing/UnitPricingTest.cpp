@@ -8,6 +8,7 @@
 #include "pricing/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
@@ -93,6 +94,33 @@ TEST(UnitPricing, InternalAccessReadsTheMachineWideLevels)
         qputenv("ZOLVA_REGISTRY", previous);
 }
 
+TEST(UnitPricing, ThePricingStateLivesWithTheUnitAndAFullResetStartsItAfresh)
+{
+    PricedUnit p;
+    ASSERT_TRUE(p.open({{SECT_INSPECTION, 500}}));
+    COffer &u = *p.unit;
+    QuietFormulaMessages quiet;
+    LoadStructurePrices(u);
+    UnitDefaultParts(u).resize(2);
+    GlobalFormulaEvaluator().m_strTextResult = QStringLiteral("left by a formula");
+    // Asking for the prices version is a question only.
+    EXPECT_EQ(u.GetPriceDbVersion(), QStringLiteral("3.3.1.43"));
+    EXPECT_EQ(UnitPricingState(u).structureCodes[0], QStringLiteral("P1-4525"));
+    EXPECT_DOUBLE_EQ(UnitPricingState(u).maxPanelLength, 2500.0);
+    EXPECT_EQ(UnitDefaultParts(u).size(), 2u);
+    // Another unit has its own.
+    COffer other;
+    EXPECT_TRUE(UnitPricingState(other).structureCodes[0].isEmpty());
+    EXPECT_TRUE(UnitDefaultParts(other).empty());
+    EXPECT_EQ(UnitPricingState(u).structureCodes[0], QStringLiteral("P1-4525"));
+    // A new unit in the same offer starts with nothing of the last one.
+    u.ResetUnit(true);
+    EXPECT_TRUE(UnitPricingState(u).structureCodes[0].isEmpty());
+    EXPECT_DOUBLE_EQ(UnitPricingState(u).maxPanelLength, 0.0);
+    EXPECT_TRUE(UnitDefaultParts(u).empty());
+    EXPECT_TRUE(GlobalFormulaEvaluator().m_strTextResult.isEmpty());
+}
+
 TEST(UnitPricing, StructurePricesOfTheDemoUnit)
 {
     PricedUnit p;
@@ -100,7 +128,7 @@ TEST(UnitPricing, StructurePricesOfTheDemoUnit)
     COffer &u = *p.unit;
     QuietFormulaMessages quiet;
     LoadStructurePrices(u);
-    EXPECT_TRUE(TakeRecordedFormulaMessages().isEmpty());
+    EXPECT_TRUE(quiet.Take().isEmpty());
     const CUnitPricingState &state = UnitPricingState(u);
     EXPECT_EQ(state.structureCodes[0], QStringLiteral("P1-4525"));
     EXPECT_EQ(state.structureCodes[3], QStringLiteral("5-1-1-1"));
@@ -134,7 +162,7 @@ TEST(UnitPricing, StructurePricesOfTheDemoUnit)
     ASSERT_TRUE(zolva::test::ExecOnDatabase(p.catalogue.dir.file(QStringLiteral("PREZZI.MDB")),
                                             QStringLiteral("DELETE FROM [COMPONENTI STRUTTURA]")));
     LoadStructurePrices(u);
-    EXPECT_EQ(TakeRecordedFormulaMessages(), QStringList{QStringLiteral("Prezzi elementi struttura non caricati")});
+    EXPECT_EQ(quiet.Take(), QStringList{QStringLiteral("Prezzi elementi struttura non caricati")});
     EXPECT_EQ(u.StructureComponents[2].m_strCode, QStringLiteral("A-4525"));
 }
 
@@ -148,7 +176,7 @@ TEST(UnitPricing, ADuplicateComponentTypeIsReported)
     EXPECT_EQ(p.unit->StructureComponents[9].m_strCode, QStringLiteral("GUARN"));
     EXPECT_EQ(p.unit->StructureComponents[18].m_strCode, QStringLiteral("CLIPS"));
     EXPECT_EQ(p.unit->StructureComponents[19].m_strCode, QStringLiteral("P3-4525"));
-    const QStringList messages = TakeRecordedFormulaMessages();
+    const QStringList messages = quiet.Take();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QLatin1String("Catalogue fault: the structure components CLIPS repeat")));
 }
@@ -219,7 +247,7 @@ TEST(UnitPricing, ControlsItemsOfASection)
     filter.CollectControlItems(items);
     inspection.CollectControlItems(items);
     // The probe of every section on the first one only; the door switch needs
-    // accessory 48.
+    // accessory 48 checked.
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].m_strBlockName, QStringLiteral("SONDA-T"));
     EXPECT_EQ(items[0].m_nPosition, 1);
@@ -227,6 +255,9 @@ TEST(UnitPricing, ControlsItemsOfASection)
     EXPECT_EQ(items[0].m_nBlockOrder, 2);
     EXPECT_DOUBLE_EQ(items[0].m_dValue1, -1.0);
     inspection.m_mapAccessori.insert(48, CAccessorioInfo());
+    inspection.CollectControlItems(items);
+    ASSERT_EQ(items.size(), 1u);
+    inspection.m_mapAccessori[48].m_nEscluso = 1;
     inspection.CollectControlItems(items);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].m_strBlockName, QStringLiteral("FINECORSA"));

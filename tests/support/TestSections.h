@@ -96,10 +96,15 @@ public:
     TestAnswers answers;
 };
 
-// A section of any type code on the base alone.
+// A section of any type code on the base alone. Standing in for a filter or
+// a humidifier, it has their inspection door, as their constructors give.
 class TestSection : public TestSectionOf<CBaseSect> {
 public:
-    explicit TestSection(int type) : TestSectionOf<CBaseSect>(type) {}
+    explicit TestSection(int type) : TestSectionOf<CBaseSect>(type)
+    {
+        if (IsFilterType(type) || IsHumidifierType(type))
+            m_bHasHandles = m_bHasHinges = 1;
+    }
 };
 
 // A fan with stated sound power on each side. Its attenuation for the

@@ -38,11 +38,22 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
   (32, 'MOT', 'MOTORE-4P-1.5', 4200000, 'PZ', 14.5, NULL, NULL, 'M4P15', 0),
   (33, 'VAL', 'V3-15-2.5', 1850000, 'PZ', 1.2, NULL, NULL, 'V3152', 0);
 
--- Discounts and edition parameters of the demo brands, first (0) and second (1) list: neutral factors.
+-- Discounts of the demo brands, first (0) and second (1) list: neutral factors.
 INSERT INTO [SCONTI] (IDBRAND, TIPO) VALUES (1, 0), (1, 1), (2, 0), (2, 1), (5, 0), (5, 1), (7, 0), (7, 1);
-INSERT INTO [MOLTIPLICATORI Pelva] (IDMOLT, P15, P16, P17, IDBRAND, TIPO) VALUES
-  (1, 2.5, 3.0, 3.5, 1, 0), (2, 2.5, 3.0, 3.5, 1, 1), (3, 2.5, 3.0, 3.5, 2, 0), (4, 2.5, 3.0, 3.5, 2, 1),
-  (5, 2.5, 3.0, 3.5, 5, 0), (6, 2.5, 3.0, 3.5, 5, 1), (7, 2.5, 3.0, 3.5, 7, 0), (8, 2.5, 3.0, 3.5, 7, 1);
+-- Edition parameters of the demo brands, the same for both lists (m[i] is
+-- column P(i+2)): consumables, gaskets, fittings 1, 1, 1 %; transport,
+-- offices, general expenses, financial charges 2, 5, 8, 2 %; gross margin
+-- 25 %; no internal-use share; series multipliers 1.0 (standard) and 1.1
+-- (second line, hygienic); casing modules up to 3000 mm without and 3500 mm
+-- with a base frame for units up to 2400 mm wide, 2500 mm above; a base frame
+-- under stretches longer than 3000 mm; controls-module surcharge 10 %. The
+-- section values (P10, P14-P24, P30-P33) keep their defaults where no
+-- section reads them yet.
+INSERT INTO [MOLTIPLICATORI Pelva] (IDMOLT, IDBRAND, TIPO) VALUES
+  (1, 1, 0), (2, 1, 1), (3, 2, 0), (4, 2, 1), (5, 5, 0), (6, 5, 1), (7, 7, 0), (8, 7, 1);
+UPDATE [MOLTIPLICATORI Pelva] SET P2 = 1, P3 = 1, P4 = 1, P5 = 2, P6 = 5, P7 = 8, P8 = 2, P9 = 25, P11 = 0,
+  P12 = 1.0, P13 = 1.1, P15 = 2.5, P16 = 3.0, P17 = 3.5, P25 = 2400, P26 = 3000, P27 = 3500, P28 = 2500,
+  P29 = 3000, P34 = 10;
 
 -- Door fittings (handles by panel thickness, hinges by closure kind), the
 -- stainless drip separators sized by real machine id, the damper actuators
@@ -311,9 +322,12 @@ UPDATE [COMPONENTI STRUTTURA] SET VALORE10 = 0.12 WHERE TIPOCOMP IN (9, 10);
 UPDATE [COMPONENTI STRUTTURA] SET VALORE10 = 7.9 * SPESSORE WHERE TIPOCOMP IN (11, 12);
 UPDATE [COMPONENTI STRUTTURA] SET VALORE10 = 1.0 WHERE TIPOCOMP IN (15, 16) AND UM = 'KG';
 UPDATE [COMPONENTI STRUTTURA] SET VALORE10 = 1.6 WHERE TIPOCOMP IN (15, 17) AND UM = 'MQ';
--- The insulation under the drip trays is structure component 22, and the
--- names of the components the sheet labels by their text.
+-- The insulation under the drip trays is structure component 22 and the
+-- gasket of the plastic door profile the door gasket, 24 (no two codes of
+-- one construction share a type), and the names of the components the
+-- sheet labels by their text.
 UPDATE [COMPONENTI STRUTTURA] SET TIPOCOMP = 22 WHERE CODICE LIKE 'ISL-%-BAC';
+UPDATE [COMPONENTI STRUTTURA] SET TIPOCOMP = 24 WHERE CODICE = 'GUARN-PLAST1';
 UPDATE [COMPONENTI STRUTTURA] SET IDDESCR = 700201 WHERE CODICE = 'ISP-POLIOLO';
 UPDATE [COMPONENTI STRUTTURA] SET IDDESCR = 700202 WHERE CODICE = 'ISP-ISOCIANATO';
 UPDATE [COMPONENTI STRUTTURA] SET IDDESCR = 700203 WHERE CODICE LIKE 'ISL-__';

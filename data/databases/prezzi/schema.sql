@@ -96,7 +96,8 @@ CREATE TABLE [MOLTIPLICATORI Pelva] (
   TIPO INTEGER NOT NULL
 );
 
--- The internal-use code; no row reads as "-1".
+-- The internal-use text: an empty text marks the installation for internal
+-- use; no row reads as "-1".
 CREATE TABLE [INFO CFG] (
   INTERNALUSE VARCHAR(50)
 );
