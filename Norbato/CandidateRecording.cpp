@@ -119,7 +119,7 @@ double PriceCandidate(const RunSettings &run, const RecordInput &in)
     return RoundToUnit(sum + extraA + extraB);
 }
 
-void StorePerformance(const Performance &p, PlateResultRecord &r)
+void StorePerformance(const Performance &p, bool exhaustWarm, PlateResultRecord &r)
 {
     r.DPaRinnovo = p.dpFresh;
     r.DPaEspulsa = p.dpExhaust;
@@ -132,6 +132,27 @@ void StorePerformance(const Performance &p, PlateResultRecord &r)
     r.UReRinnovoOut = p.rhFreshOut;
     r.TempEspulsaOut = p.tExhaustOut;
     r.UReEspulsaOut = p.rhExhaustOut;
+    r.EtaDry = p.dryEfficiency;
+    r.RTdry = p.dryRatio;
+    if (exhaustWarm) {
+        r.DxEspulsa = p.dx;
+        r.PercentFrostEspulsa = p.frost;
+        r.DxRinnovo = r.PercentFrostRinnovo = 0;
+    } else {
+        r.DxRinnovo = p.dx;
+        r.PercentFrostRinnovo = p.frost;
+        r.DxEspulsa = r.PercentFrostEspulsa = 0;
+    }
+}
+
+void PerExchangerFlows(int arrangement, int n, double &qF, double &qE)
+{
+    switch (arrangement) {
+    case 1: qF /= n; qE /= n; break;
+    case 3: qE /= n; break;
+    case 4: qF /= n; break;
+    default: break;
+    }
 }
 
 void FillRecord(const RunSettings &run, const RecordInput &in, double price, PlateResultRecord &r)
@@ -150,30 +171,14 @@ void FillRecord(const RunSettings &run, const RecordInput &in, double price, Pla
     r.OpzioneCDselected = std::int16_t(in.sideOption == 1 || in.sideOption == 2 ? 1 : 0);
     r.LunghezzaByPass = in.bypassLength;
     r.LunghezzaTotale = in.extPerExchanger;
-    StorePerformance(p, r);
-    if (run.tE > run.tF) {
-        r.DxEspulsa = p.dx;
-        r.PercentFrostEspulsa = p.frost;
-        r.DxRinnovo = r.PercentFrostRinnovo = 0;
-    } else {
-        r.DxRinnovo = p.dx;
-        r.PercentFrostRinnovo = p.frost;
-        r.DxEspulsa = r.PercentFrostEspulsa = 0;
-    }
+    StorePerformance(p, run.tE > run.tF, r);
     double qF = run.qF, qE = run.qE;
-    switch (in.arrangement) {
-    case 1: qF /= in.n; qE /= in.n; break;
-    case 3: qE /= in.n; break;
-    case 4: qF /= in.n; break;
-    case -1: qF /= in.n; qE /= in.n; break;
-    default: break;
-    }
+    // The search's candidates (-1) stand side by side.
+    PerExchangerFlows(in.arrangement == -1 ? 1 : in.arrangement, in.n, qF, qE);
     r.VelocitaFrontaleRinnovo = FaceVelocityOfSeries(in.series, in.pitch, in.model, qF / 3600, in.finned);
     r.VelocitaFrontaleEspulsa = FaceVelocityOfSeries(in.series, in.pitch, in.model, qE / 3600, in.finned);
     r.PrezzoUnitario = price;
     r.ScontoEffettivo = in.discount;
-    r.EtaDry = p.dryEfficiency;
-    r.RTdry = p.dryRatio;
     r.TempStartFrost = p.frost > 0 ? in.frostStart : -99.9;
     r.NumeroModuli = std::int16_t(in.modules);
     r.DP_ByPass = in.bypassType >= 1 ? BypassPressureDrop(in.series, in.pitch, in.model, in.geometry,

@@ -31,9 +31,14 @@ struct RecordInput {
 
 // Price of the candidate (rounded to a whole unit).
 double PriceCandidate(const RunSettings &run, const RecordInput &in);
-// The rating's figures in a record: efficiency, ratio, powers, outlet states
-// and both pressure drops (the larger as PerditaCarico).
-void StorePerformance(const Performance &p, PlateResultRecord &r);
+// The rating's figures in a record: efficiency, ratio, powers, outlet states,
+// both pressure drops (the larger as PerditaCarico), the dry efficiency and
+// ratio, and condensate and frost on the side of the warmer inlet (the
+// exhaust's where `exhaustWarm`), the other side's 0.
+void StorePerformance(const Performance &p, bool exhaustWarm, PlateResultRecord &r);
+// Each exchanger's share of the flows: arrangement 1 splits both over the n
+// exchangers, 3 the exhaust, 4 the fresh air; any other leaves both whole.
+void PerExchangerFlows(int arrangement, int n, double &qF, double &qE);
 // Writes the record fields of the candidate.
 void FillRecord(const RunSettings &run, const RecordInput &in, double price, PlateResultRecord &rec);
 // Appends to the result table after `index` (-1 before the first). Returns

@@ -137,15 +137,7 @@ void StoreEnergyClass(const EnergyClass &e, PlateResultRecord &r)
 double StandardPressureDrops(int groupValue, int series, int model, int pitch, double side, double length, double qF,
                              double qE, int arrangement, int n, double &exhaust)
 {
-    n = std::max(n, 1);
-    if (arrangement == 1) {
-        qF /= n;
-        qE /= n;
-    } else if (arrangement == 3) {
-        qE /= n;
-    } else if (arrangement == 4) {
-        qF /= n;
-    }
+    PerExchangerFlows(arrangement, std::max(n, 1), qF, qE);
     double f = 0, x = 0;
     if (series == 3 || series == 12) {
         f = PressureDrop3(model, pitch, 1, 20, 50, 20, 50, qF, length, ctx().PackSide, 0);
@@ -231,6 +223,31 @@ double EuroventFlow10(int model, int pitch, double target, double &dryEfficiency
     return q;
 }
 
+Performance RateGridRecord(const FrostCase &at, bool onGrid, int arrangement, int chain, int areaFlag,
+                           double surfaceFactor, double &frostStart)
+{
+    if (onGrid) {
+        const FiveResult r = RateFiveByFive(arrangement, at.P, at.series, at.model, at.geometry, at.pitch, chain,
+                                            at.length, at.qFresh, at.tFresh, at.rhFresh, at.qExhaust, at.tExhaust,
+                                            at.rhExhaust);
+        if (r.frost > 0)
+            frostStart = r.frostStart;
+        return PerformanceOf(r.efficiency, r);
+    }
+    PerformancePoint pp;
+    const double eff = RatePerformancePoint(at.P, at.series, at.model, at.geometry, at.pitch, at.units, at.length,
+                                            at.qFresh, at.tFresh, at.rhFresh, at.qExhaust, at.tExhaust, at.rhExhaust,
+                                            at.groupValue, areaFlag, surfaceFactor, true, pp);
+    Performance p = PerformanceOf(eff, pp);
+    if (pp.frost > 0)
+        frostStart = TemperaturaInizioBrina(at);
+    // The point gives the powers of one exchanger and the condensate of all
+    // of them; the chain's grid gives everything for the chain.
+    p.power *= at.units;
+    p.sensible *= at.units;
+    return p;
+}
+
 int RateSeries1011Record(const RunSettings &run, int count, int arrangement, int series, int model, int pitch,
                          double finned, double total, PlateResultRecord &rec)
 {
@@ -240,55 +257,22 @@ int RateSeries1011Record(const RunSettings &run, int count, int arrangement, int
     if (g.PlatePitch1011 <= 0)
         return 913;
     count = std::max(count, 1);
-    double eff = 0;
-    Performance p;
-    if (arrangement == 3 || arrangement == 4) {
-        const FiveResult r = RateFiveByFive(arrangement, run.P, series, model, g.PlateSize, pitch, count, finned,
-                                            run.qF, run.tF, run.rhF, run.qE, run.tE, run.rhE);
-        eff = r.efficiency;
-        p = PerformanceOf(r.efficiency, r);
-        if (r.frost > 0)
-            rec.TempStartFrost = r.frostStart;
-    } else {
-        PerformancePoint pp;
-        eff = RatePerformancePoint(run.P, series, model, g.PlateSize, pitch, 1, finned, run.qF, run.tF, run.rhF,
-                                   run.qE, run.tE, run.rhE, run.groupValue, 0, 1, true, pp);
-        p = PerformanceOf(eff, pp);
-        if (pp.frost > 0) {
-            rec.TempStartFrost = TemperaturaInizioBrina(FrostCaseOf(run, series, model, pitch, g.PlateSize, finned, 1));
-        }
-    }
+    // Off the grid: one exchanger at the run's flows.
+    const Performance p = RateGridRecord(FrostCaseOf(run, series, model, pitch, g.PlateSize, finned, 1),
+                                         arrangement == 3 || arrangement == 4, arrangement, count, 0, 1,
+                                         rec.TempStartFrost);
     rec.LunghezzaAlettata = finned;
     rec.LunghezzaTotale = total;
     rec.Variante = std::int16_t(arrangement);
     rec.CodiceModello = std::int16_t(model);
     rec.CodicePasso = std::int16_t(pitch);
-    p.efficiency = eff;
-    StorePerformance(p, rec);
+    StorePerformance(p, run.tE > run.tF, rec);
     rec.CodiceSerie = std::int16_t(series);
     rec.NumeroRecuperatori = std::int16_t(count);
-    rec.EtaDry = p.dryEfficiency;
-    rec.RTdry = p.dryRatio;
     rec.OpzRFselected = 0;
     rec.OpzAZselected = 0;
-    if (run.tE > run.tF) {
-        rec.DxEspulsa = p.dx;
-        rec.PercentFrostEspulsa = p.frost;
-        rec.DxRinnovo = rec.PercentFrostRinnovo = 0;
-    } else {
-        rec.DxRinnovo = p.dx;
-        rec.PercentFrostRinnovo = p.frost;
-        rec.DxEspulsa = rec.PercentFrostEspulsa = 0;
-    }
     double qF = run.qF / 3600, qE = run.qE / 3600;
-    if (arrangement == 1) {
-        qF /= count;
-        qE /= count;
-    } else if (arrangement == 3) {
-        qE /= count;
-    } else if (arrangement == 4) {
-        qF /= count;
-    }
+    PerExchangerFlows(arrangement, count, qF, qE);
     const double face = g.FreeSize / 1000 * finned / 1000;
     rec.VelocitaFrontaleRinnovo = face > 0 ? qF / face : 0;
     rec.VelocitaFrontaleEspulsa = face > 0 ? qE / face : 0;

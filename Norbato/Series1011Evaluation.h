@@ -8,6 +8,8 @@ namespace norbato {
 
 struct RunSettings;
 struct PlateResultRecord;
+struct FrostCase;
+struct Performance;
 
 struct EnergyClass {
     int cls = 5;
@@ -37,6 +39,13 @@ struct Series1011Input {
     double discount = 1;
     int arrangement = 0; // the calculation mode
 };
+// The performance of a grid-rated record (series 3, 10, 11) at `at`: with
+// `onGrid` the 5 x 5 grid of a chain of `chain` exchangers (arrangement 3
+// splits the exhaust over them, 4 the fresh air), else the performance point
+// of `at.units` exchangers, powers for all of them. Where frost forms,
+// frostStart takes the lowest fresh inlet without it; else it is left alone.
+Performance RateGridRecord(const FrostCase &at, bool onGrid, int arrangement, int chain, int areaFlag,
+                           double surfaceFactor, double &frostStart);
 int RateSeries1011Record(const RunSettings &run, int count, int arrangement, int series, int model, int pitch,
                          double finned, double total, PlateResultRecord &rec);
 int EvaluateSeries1011(const RunSettings &run, const Series1011Input &in, PlateResultRecord &rec);

@@ -6,7 +6,6 @@
 #include "Norbato/CandidateRecording.h"
 #include "Norbato/Catalogue.h"
 #include "Norbato/Correlations.h"
-#include "Norbato/FiveByFive.h"
 #include "Norbato/LengthLimits.h"
 #include "Norbato/ModuleState.h"
 #include "Norbato/PackCost.h"
@@ -79,31 +78,11 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
             }
         }
     }
-    Performance p;
-    double eff = 0;
-    if (c.arrangement == 3) {
-        const FiveResult r = RateFiveByFive(3, run.P, 3, c.model, x.PackSide, c.pitch, count, finned, c.qF, c.tF, c.rhF,
-                                            c.qE, c.tE, c.rhE);
-        eff = r.efficiency;
-        p = PerformanceOf(r.efficiency, r);
-        if (r.frost > 0)
-            rec.TempStartFrost = r.frostStart;
-    } else {
-        PerformancePoint pp;
-        eff = RatePerformancePoint(run.P, 3, c.model, x.PackSide, c.pitch, count, finned, c.qF, c.tF, c.rhF, c.qE, c.tE,
-                                   c.rhE, run.groupValue, x.AreaMode, x.SafetyMultiplier, true, pp);
-        p = PerformanceOf(eff, pp);
-        if (pp.frost > 0) {
-            const FrostCase f{.P = run.P, .series = 3, .model = c.model, .pitch = c.pitch, .geometry = x.PackSide,
-                              .length = finned, .units = count, .qFresh = c.qF, .tFresh = c.tF, .rhFresh = c.rhF,
-                              .qExhaust = c.qE, .tExhaust = c.tE, .rhExhaust = c.rhE, .groupValue = run.groupValue};
-            rec.TempStartFrost = TemperaturaInizioBrina(f);
-        }
-        // The rating gives the powers of one exchanger and the condensate of
-        // all of them; the chain's grid gives everything for the chain.
-        p.power *= count;
-        p.sensible *= count;
-    }
+    const FrostCase at{.P = run.P, .series = 3, .model = c.model, .pitch = c.pitch, .geometry = x.PackSide,
+                       .length = finned, .units = count, .qFresh = c.qF, .tFresh = c.tF, .rhFresh = c.rhF,
+                       .qExhaust = c.qE, .tExhaust = c.tE, .rhExhaust = c.rhE, .groupValue = run.groupValue};
+    const Performance p = RateGridRecord(at, c.arrangement == 3, 3, count, x.AreaMode, x.SafetyMultiplier,
+                                         rec.TempStartFrost);
     rec.DP_ByPass = t != 0 ? BypassPressureDrop3(bypassFlow / count, bl, c.model, t) : 0;
     rec.OpzioneFiancoSelected = std::int16_t(c.sideCode);
     rec.NumeroModuli = std::int16_t(modules);
@@ -115,19 +94,7 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
     rec.LunghezzaByPass = bl;
     rec.LunghezzaTotale = external;
     rec.NumeroRecuperatori = std::int16_t(count);
-    p.efficiency = eff;
-    StorePerformance(p, rec);
-    if (c.tE > c.tF) {
-        rec.DxEspulsa = p.dx;
-        rec.PercentFrostEspulsa = p.frost;
-        rec.DxRinnovo = rec.PercentFrostRinnovo = 0;
-    } else {
-        rec.DxRinnovo = p.dx;
-        rec.PercentFrostRinnovo = p.frost;
-        rec.DxEspulsa = rec.PercentFrostEspulsa = 0;
-    }
-    rec.EtaDry = p.dryEfficiency;
-    rec.RTdry = p.dryRatio;
+    StorePerformance(p, c.tE > c.tF, rec);
     rec.OpzRFselected = std::int16_t(c.rf);
     rec.OpzAZselected = std::int16_t(c.az);
     rec.TaglioDimensionamento = x.CutSize;
@@ -137,14 +104,8 @@ int RateSeries3Record(const RunSettings &run, Series3Case &c, PlateResultRecord 
         qF /= 2;
         qE /= 2;
     }
-    if (c.arrangement == 1 || c.arrangement == 0) {
-        qF /= count;
-        qE /= count;
-    } else if (c.arrangement == 3) {
-        qE /= count;
-    } else if (c.arrangement == 4) {
-        qF /= count;
-    }
+    // Arrangement 0 stands side by side, as 1 does.
+    PerExchangerFlows(c.arrangement == 0 ? 1 : c.arrangement, count, qF, qE);
     const double face = x.FreeSide / 1000 * finned / 1000;
     const double open = x.PackSide > x.CutSize ? x.PackSide / (x.PackSide - x.CutSize) : 1;
     rec.VelocitaFrontaleRinnovo = face > 0 ? qF / face * open : 0;

@@ -26,6 +26,41 @@ double humidityAfter(double P, double t, double phi, double tOut, double dh)
     return RelativeHumidityFromEnthalpy(P, tOut, MoistAirEnthalpy(P, t, phi / 100) + dh);
 }
 
+// One stream of a cell: its inlet state and capacity flow, and the cells its
+// outlet state goes to.
+struct CellStream {
+    double t, phi, C;
+    double &tOut, &phiOut;
+};
+
+// A condensing cell seen from its warm side: the warm stream gives Q (kcal/h)
+// to the cold one and cools towards the wall by `contact` of the way, down to
+// saturation at most. 0 and nothing written when the wall stays above the warm
+// stream's dew point.
+double condensingStep(double P, double Q, double contact, double Hwarm, CellStream warm, CellStream cold,
+                      double &wallTemp, double &sensible)
+{
+    const double ts = SaturationTemperatureBelow(P, warm.t, cold.t, Hwarm - Q / (contact * warm.C / 0.24));
+    if (!IsBelowDewPoint(P, warm.t, warm.phi / 100, ts))
+        return 0;
+    cold.tOut = cold.t + Q / cold.C;
+    cold.phiOut = humidityAfter(P, cold.t, cold.phi, cold.tOut, Q / (cold.C / 0.24));
+    const double dT = (warm.t - ts) * contact;
+    sensible = dT * warm.C;
+    double tOut = warm.t - dT;
+    const double hOut = Hwarm - Q / (warm.C / 0.24);
+    double phiOut = RelativeHumidityFromEnthalpy(P, tOut, hOut);
+    if (phiOut > 100) {
+        tOut = SaturationTemperatureAbove(P, cold.t, warm.t, hOut);
+        sensible = (warm.t - tOut) * warm.C;
+        phiOut = 100;
+    }
+    warm.tOut = tOut;
+    warm.phiOut = phiOut;
+    wallTemp = ts;
+    return Q;
+}
+
 } // namespace
 
 int WarmSideSign(double a, double b)
@@ -109,48 +144,12 @@ double WetCellStep(int i, int j, int dir, double P, double A, double h1, double 
     sensible = 0;
     if (Q <= 0)
         return 0;
-    if (warm2) {
-        const double contact = 1 - std::exp(-(k * h2) * A / C2);
-        const double ts = SaturationTemperatureBelow(P, t2, t1, Hw - Q / (contact * C2 / 0.24));
-        if (!IsBelowDewPoint(P, t2, phi2 / 100, ts))
-            return 0;
-        g.T1[i][j + 1] = t1 + Q / C1;
-        g.Phi1[i][j + 1] = humidityAfter(P, t1, phi1, g.T1[i][j + 1], Q / (C1 / 0.24));
-        const double dT = (t2 - ts) * contact;
-        sensible = dT * C2;
-        double t2o = t2 - dT;
-        const double h2o = Hw - Q / (C2 / 0.24);
-        double phi2o = RelativeHumidityFromEnthalpy(P, t2o, h2o);
-        if (phi2o > 100) {
-            t2o = SaturationTemperatureAbove(P, t1, t2, h2o);
-            sensible = (t2 - t2o) * C2;
-            phi2o = 100;
-        }
-        g.T2[i + 1][j] = t2o;
-        g.Phi2[i + 1][j] = phi2o;
-        g.WallTemp[i][j] = ts;
-        return Q;
-    }
-    const double contact = 1 - std::exp(-h1 * A * g.n2 / C1);
-    const double ts = SaturationTemperatureBelow(P, t1, t2, Hc - Q / (contact * C1 / 0.24));
-    if (!IsBelowDewPoint(P, t1, phi1 / 100, ts))
-        return 0;
-    g.T2[i + 1][j] = t2 + Q / C2;
-    g.Phi2[i + 1][j] = humidityAfter(P, t2, phi2, g.T2[i + 1][j], Q / (C2 / 0.24));
-    const double dT = (t1 - ts) * contact;
-    sensible = dT * C1;
-    double t1o = t1 - dT;
-    const double h1o = Hc - Q / (C1 / 0.24);
-    double phi1o = RelativeHumidityFromEnthalpy(P, t1o, h1o);
-    if (phi1o > 100) {
-        t1o = SaturationTemperatureAbove(P, t2, t1, h1o);
-        sensible = (t1 - t1o) * C1;
-        phi1o = 100;
-    }
-    g.T1[i][j + 1] = t1o;
-    g.Phi1[i][j + 1] = phi1o;
-    g.WallTemp[i][j] = ts;
-    return Q;
+    CellStream s1{t1, phi1, C1, g.T1[i][j + 1], g.Phi1[i][j + 1]};
+    CellStream s2{t2, phi2, C2, g.T2[i + 1][j], g.Phi2[i + 1][j]};
+    // Each side keeps its own law of wall contact.
+    if (warm2)
+        return condensingStep(P, Q, 1 - std::exp(-(k * h2) * A / C2), Hw, s2, s1, g.WallTemp[i][j], sensible);
+    return condensingStep(P, Q, 1 - std::exp(-h1 * A * g.n2 / C1), Hc, s1, s2, g.WallTemp[i][j], sensible);
 }
 
 double MeanOutlet(int q)

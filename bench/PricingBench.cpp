@@ -5,51 +5,45 @@
 // one IF < 5 us; a PRTABLE lookup the one-query cache serves < 5 us;
 // BuildPriceItems of a section with 30 accessories, formula accessories
 // among them < 2 ms.
-#include "BenchCatalogue.h"
+#include "BenchUnit.h"
 #include "model/BaseSect.h"
-#include "model/Offer.h"
 #include "pricing/FormulaEvaluator.h"
-#include "pricing/PricingEngine.h"
 #include "pricing/RowQuery.h"
-#include "support/TestSections.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
 using namespace zolva::test;
 
 namespace {
 
 // The demo databases with their caches, and a priced unit over them.
-struct DemoUnit {
-    BenchCatalogue catalogue{QStringLiteral(ZOLVA_DEMO_DIR "/archivi/")};
-    ScopedPricingEngine engine;
-    ScopedTestSections sections;
-    std::unique_ptr<COffer> unit;
-    bool ok = catalogue.ok;
+BenchUnit demoUnit()
+{
+    return BenchUnit(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/"), [](COffer &unit) {
+        return BuildTestUnit(unit, {{10, 300}, {26, 500}, {21, 900}}, false, 1, 101);
+    });
+}
 
-    DemoUnit()
-    {
-        if (!ok)
-            return;
-        unit = std::make_unique<COffer>();
-        unit->ESECUZIONE = 1;
-        ok = BuildTestUnit(*unit, {{10, 300}, {26, 500}, {21, 900}}, false, 1, 101);
+// The demo unit's inspection section; null, the benchmark skipped, without
+// the demo installation.
+CBaseSect *inspection(benchmark::State &state, BenchUnit &demo)
+{
+    if (!demo.ok) {
+        state.SkipWithError("demo installation missing");
+        return nullptr;
     }
-    ~DemoUnit() { unit.reset(); }
-    CBaseSect &inspection() { return *unit->GetSection(1); }
-};
+    return demo.unit->GetSection(1);
+}
 
 void BM_SectionPriceFormula(benchmark::State &state)
 {
-    DemoUnit demo;
-    if (!demo.ok) {
-        state.SkipWithError("demo installation missing");
+    BenchUnit demo = demoUnit();
+    CBaseSect *section = inspection(state, demo);
+    if (!section)
         return;
-    }
-    CBaseSect &s = demo.inspection();
+    CBaseSect &s = *section;
     const QString formula = QStringLiteral("=IF(@BASE@>1200;@GETLEN@*1.15;@GETLEN@)+@NCOMP@*12.5");
     for (auto _ : state)
         benchmark::DoNotOptimize(s.EvaluateFormula(formula));
@@ -60,12 +54,11 @@ BENCHMARK(BM_SectionPriceFormula)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_PrTableCacheHit(benchmark::State &state)
 {
-    DemoUnit demo;
-    if (!demo.ok) {
-        state.SkipWithError("demo installation missing");
+    BenchUnit demo = demoUnit();
+    CBaseSect *section = inspection(state, demo);
+    if (!section)
         return;
-    }
-    CBaseSect &s = demo.inspection();
+    CBaseSect &s = *section;
     const QString formula =
         QStringLiteral("=PRTABLE(PREZZI SERRANDE;IDMACCHINA = 102 AND CLASSE = 2 AND LATO = 'MAN';4;5)");
     s.EvaluateFormula(formula);
@@ -79,12 +72,11 @@ BENCHMARK(BM_PrTableCacheHit)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_BuildPriceItemsThirtyAccessories(benchmark::State &state)
 {
-    DemoUnit demo;
-    if (!demo.ok) {
-        state.SkipWithError("demo installation missing");
+    BenchUnit demo = demoUnit();
+    CBaseSect *section = inspection(state, demo);
+    if (!section)
         return;
-    }
-    CBaseSect &s = demo.inspection();
+    CBaseSect &s = *section;
     static const char *const codes[] = {"MAN25", "MAN42", "CERNIERA", "CERNASPORT", "VITI-INOX", "OBLO-ISP",
                                         "OF244", "OF2410", "P2420", "LAMZN-10", "LAMINOX-12", "-1"};
     for (int id = 1; id <= 30; ++id) {

@@ -2,48 +2,34 @@
 // LAMIERATI rows, 2 000 SUBASSEMBLY rows): built from the cached tables and
 // evaluated, then costed. Target (median): building plus evaluating the
 // parts of one section < 2 ms.
-#include "BenchCatalogue.h"
+#include "BenchUnit.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
-#include "model/Offer.h"
-#include "pricing/PricingEngine.h"
-#include "support/TestSections.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace zolva::test;
 
 namespace {
 
-struct FullScaleUnit {
-    BenchCatalogue catalogue{QStringLiteral(ZOLVA_FULLSCALE_DIR "/")};
-    ScopedPricingEngine engine;
-    ScopedTestSections sections;
-    std::unique_ptr<COffer> unit;
-    bool ok = catalogue.ok;
-
-    FullScaleUnit()
-    {
-        if (!ok)
-            return;
-        unit = std::make_unique<COffer>();
-        unit->ESECUZIONE = 1;
-        unit->IDMacchina = 40;
-        unit->IDMacchinaReale = 140;
-        unit->Base = unit->Baserip = 2300;
-        unit->Altezza = unit->AltezzaRip = 1800;
-        AddTestSection(*unit, SECT_COOLING_COIL, -1, 700);
-        unit->UpdateSectionLayout(false);
-        unit->GetSection(0)->Calculate(unit->IDMacchina);
-    }
-    ~FullScaleUnit() { unit.reset(); }
-};
+// A calculated cooling coil on machine 40 of the full-scale catalogue.
+BenchUnit fullScaleUnit()
+{
+    return BenchUnit(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"), [](COffer &unit) {
+        unit.IDMacchina = 40;
+        unit.IDMacchinaReale = 140;
+        unit.Base = unit.Baserip = 2300;
+        unit.Altezza = unit.AltezzaRip = 1800;
+        AddTestSection(unit, SECT_COOLING_COIL, -1, 700);
+        unit.UpdateSectionLayout(false);
+        unit.GetSection(0)->Calculate(unit.IDMacchina);
+        return true;
+    });
+}
 
 void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
 {
-    static FullScaleUnit full;
+    static BenchUnit full = fullScaleUnit();
     if (!full.ok) {
         state.SkipWithError("full-scale catalogue missing");
         return;
@@ -63,7 +49,7 @@ BENCHMARK(BM_SectionSheetMetalPartsFullScale)->Unit(benchmark::kMicrosecond)->Re
 // The same parts costed as the price sheet costs them (its lines emptied each time).
 void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
 {
-    static FullScaleUnit full;
+    static BenchUnit full = fullScaleUnit();
     if (!full.ok) {
         state.SkipWithError("full-scale catalogue missing");
         return;
