@@ -86,7 +86,8 @@ enum TurbeloStatus {
                                             number included); or a
                                             motor power, pressure difference, casing size, limit or
                                             factor that the call uses and that is not a finite number;
-                                            GeoRotaNew: also a given casing of 100 mm or less; all
+                                            GeoRotaNew: also a given casing of 100 mm or less, or one
+                                            so large that its price overflows; all
                                             outputs 0 */
     TURBELO_BAD_PRESSURE = 1213,         /* (library) atmospheric pressure outside 300..2000 mbar (0 or
                                             below included) or not a number; all outputs 0 */

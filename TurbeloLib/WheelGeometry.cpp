@@ -313,6 +313,13 @@ int WheelMassPriceDrive(double D, const WheelOptions &options, WheelData &out)
         out.price *= 1.015;
 
     out.motor = DriveMotor(D, o.driveKind);
+    // A casing or diameter at the edge of the number range overflows the price
+    // formula: no figure rather than an infinite one.
+    if (!std::isfinite(out.price) || !std::isfinite(out.mass) || !std::isfinite(out.motor.power)
+        || !std::isfinite(out.motor.current)) {
+        out = WheelData{};
+        return TURBELO_BAD_NUMBER;
+    }
     return IsDriveKind(o.driveKind) ? TURBELO_OK : TURBELO_BAD_DRIVE_KIND;
 }
 

@@ -189,6 +189,11 @@ TEST(GeoRotaNew, RefusedCodes)
         EXPECT_EQ(w.price, 0);
         EXPECT_EQ(w.mass, 0);
     }
+    // A casing at the edge of the number range would price to infinity.
+    const Wheel huge = Geo(1200, 1, 3, 1, 1, 1.2e308, 0);
+    EXPECT_EQ(huge.status, TURBELO_BAD_NUMBER);
+    EXPECT_EQ(huge.price, 0);
+    EXPECT_EQ(huge.width, 0);
     const Wheel tall = Geo(1200, 1, 3, 1, 1, 50, 1300);
     EXPECT_EQ(tall.status, 0);
     EXPECT_TRUE(std::isfinite(tall.price));
