@@ -1,10 +1,10 @@
 #include "app/ZolvaApp.h"
 
 #include "app/CloudManager.h"
-#include "app/FileEncryption.h"
-#include "app/Helpers.h"
+#include "platform/FileEncryption.h"
+#include "platform/Helpers.h"
 #include "app/MyDrawingTools.h"
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "app/StartupLog.h"
 #include "app/ZolvaShell.h"
 #include "platform/DeploymentSettings.h"
@@ -22,6 +22,11 @@
 #include <cstring>
 
 CZolvaApp theApp;
+
+CAppState &AppState()
+{
+    return theApp;
+}
 
 bool g_bAutoTest = false;
 bool g_bNoCloud = false;

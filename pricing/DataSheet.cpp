@@ -3,8 +3,8 @@
 // columns closed up, and the sheet appended to the report; the base answers
 // of the report variables; the heading row that the controls options add.
 
-#include "app/Helpers.h"
-#include "app/ZolvaApp.h"
+#include "platform/Helpers.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -68,7 +68,7 @@ bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
     if (section.m_strTemplate.isEmpty())
         return false;
     zolva::platform::CCoreGrid loaded;
-    if (!loaded.LoadLayout(theApp.m_strReportPath + section.m_strTemplate).ok())
+    if (!loaded.LoadLayout(AppState().m_strReportPath + section.m_strTemplate).ok())
         return false;
     section.m_grid.SetParam(loaded.GetParam());
     return true;
@@ -254,7 +254,7 @@ void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number,
         grid.SetColCount(1);
     grid.SetValueRange(CGridRange::Cell(row, 1), text);
     grid.SetRowHeight(row, row, 18);
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     const QString face = brand == 2 || brand == 3 ? QStringLiteral("Calibri")
                          : brand == 7             ? QStringLiteral("Consolas")
                                                   : QStringLiteral("Arial");

@@ -2,9 +2,9 @@
 
 #include "pricing/HolePatterns.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/FormulaEvaluator.h"

@@ -4,9 +4,9 @@
 
 #include "pricing/UnitRecalculation.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/PriceLists.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "db/PriceLists.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -2,7 +2,7 @@
 // cells, optional rows, compacted columns, the heading row of the controls
 // options and the append to the report's print grid.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

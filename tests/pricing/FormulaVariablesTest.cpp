@@ -2,7 +2,7 @@
 // engine on a unit of test sections: filter (1), inspection (2), fan (3).
 
 #include "PricedUnit.h"
-#include "app/Language.h"
+#include "db/Language.h"
 #include "app/ZolvaApp.h"
 #include "platform/Messages.h"
 #include "pricing/FormulaEvaluator.h"

@@ -2,8 +2,8 @@
 // evaluation.
 
 #include "PricedUnit.h"
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "pricing/FormulaEvaluator.h"
 #include "pricing/SheetMetalParts.h"
 

@@ -2,7 +2,7 @@
 // the engine on a unit of test sections.
 
 #include "PricedUnit.h"
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "app/ZolvaApp.h"
 #include "platform/Messages.h"
 #include "pricing/FormulaEvaluator.h"
@@ -14,8 +14,8 @@
 #include "pricing/UnitStructurePrices.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
-#include "app/Options.h"
-#include "app/PriceLists.h"
+#include "platform/Options.h"
+#include "db/PriceLists.h"
 
 #include "PricingPrinters.h"
 

@@ -1,5 +1,5 @@
 #include "app/EditionStrings.h"
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "ui/MainFrame.h"
 
