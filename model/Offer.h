@@ -176,7 +176,10 @@ public:
     // ---- section list, positions, levels and air lines ----------------
     CBaseSect *GetSection(int index) const;
     int GetSectionCount() const { return m_nSectionCount; }
-    void SetSectionAt(int index, CBaseSect *section);
+    // Puts a section into a place of the list and hands back the one that
+    // was there (moving sections takes one out with a null and puts it back).
+    // Outside 0 .. count-1 nothing changes and the given section comes back.
+    std::unique_ptr<CBaseSect> SetSectionAt(int index, std::unique_ptr<CBaseSect> section);
     CBaseSect *GetNextSectionOnLine(int position, int n) const;
     CBaseSect *GetPrevSectionOnLine(int position, int n) const;
     CBaseSect *GetUpstreamFan(int position) const;
@@ -443,7 +446,7 @@ public:
     IOfferDocument *m_pDoc = nullptr; // owning document; not owned
 
     // ---- section model ------------------------------------------------
-    std::vector<CBaseSect *> m_arrSections; // owned
+    std::vector<std::unique_ptr<CBaseSect>> m_arrSections;
     std::int32_t m_nSectionCount = 0;       // the insertion cursor while adding
     // First and last index of: upper before the split, upper from the split
     // on, lower before the split, lower from the split on.

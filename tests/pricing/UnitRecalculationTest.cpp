@@ -34,7 +34,7 @@ public:
         return true;
     }
 };
-CBaseSect *MakeBox(int) { return new BoxWithLinkedBox(); }
+std::unique_ptr<CBaseSect> MakeBox(int) { return std::make_unique<BoxWithLinkedBox>(); }
 
 class Recalculation : public ::testing::Test {
 protected:

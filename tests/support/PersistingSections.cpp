@@ -80,14 +80,14 @@ bool loadKeyRow(CBaseSect &s, const QString &table, CDynamicCommand &accessories
 }
 
 template <typename T>
-CBaseSect *Make(int)
+std::unique_ptr<CBaseSect> Make(int)
 {
-    return new T();
+    return std::make_unique<T>();
 }
 template <typename T>
-CBaseSect *MakeTyped(int type)
+std::unique_ptr<CBaseSect> MakeTyped(int type)
 {
-    return new T(type);
+    return std::make_unique<T>(type);
 }
 
 } // namespace
