@@ -2,7 +2,9 @@
 // and what the application releases at exit.
 
 #include "drawings/DrawingEngine.h"
+#include "exchange/OrderSystemFiles.h"
 #include "pricing/PricingEngine.h"
+#include "reports/ReportSheets.h"
 #include "app/ZolvaApp.h"
 
 #include "db/DataLink.h"
@@ -120,6 +122,10 @@ void CZolvaApp::RegisterServices()
     InstallPricingEngine();
     // The sections draw their pictures and blocks through the drawings.
     InstallDrawings();
+    // The data sheets put their fan charts and pages into the reports.
+    InstallReportSheets();
+    // A new offer and an imported unit clear the order system's set files.
+    InstallOrderSystemFiles();
 }
 
 QString CZolvaApp::InstallationFolder() const
