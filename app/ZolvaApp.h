@@ -135,6 +135,45 @@ private:
     void MarkCurrentFolder();
     QString TxpPassphraseOfBrand(int brandId) const;
 
+    // The steps of the first start-up stage, in the order InitInstance runs
+    // them; a step that returns false has shown why and ends start-up.
+    struct StartupContext;
+    bool InitAutomation();
+    bool LoadBrandConfiguration(StartupContext &ctx);
+    bool CheckBrandConfiguration(StartupContext &ctx);
+    bool TakeEditionFromCommandLine(StartupContext &ctx);
+    void MoveToInstallationFolder();
+    void ParseCommandLineAndTemplate(StartupContext &ctx);
+    // True for a "/Register" run, which ends after registering.
+    bool RegisterAndStop(const StartupContext &ctx);
+    void ReadUserSettingsAndWorkFolders(const StartupContext &ctx);
+    void ConnectCloud();
+    void ShowSplash(const StartupContext &ctx);
+    void RegisterClassFactoriesWhenAutomated();
+    void LoadRecentFiles();
+    void UpdateRegistration(const StartupContext &ctx);
+    bool CheckSingleInstance();
+    void WriteVersionSettings();
+    void ApplyVersionOverrides();
+    bool RunShell();
+
+    // The steps of the second stage, in the order ExtraInit runs them.
+    struct ExtraInitContext;
+    void RecordInstallationFolders(ExtraInitContext &ctx);
+    void CreateInstallationWorkFolders(const ExtraInitContext &ctx);
+    bool InitSuppliers(const ExtraInitContext &ctx);
+    void ReadPictureScaling();
+    void ReadFolderSettings(ExtraInitContext &ctx);
+    void ReadUserAndLanguageSettings(ExtraInitContext &ctx);
+    void ForceEditionFolders(ExtraInitContext &ctx);
+    void StartFanWebService();
+    void FindDatabaseFolders(ExtraInitContext &ctx);
+    void RegisterPlateLibrary(const ExtraInitContext &ctx);
+    void OpenLanguageReaders(const ExtraInitContext &ctx);
+    bool OpenTestOffers(const ExtraInitContext &ctx);
+    bool CheckVersionsOrStop();
+    bool LoadCaches();
+
     QStringList m_args;
     QString m_strExePath;
     CZolvaShell *m_pShell = nullptr;

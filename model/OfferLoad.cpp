@@ -8,7 +8,7 @@
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "app/AppState.h"
-#include "exchange/OrderSystemFiles.h"
+#include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/OfferStoreHooks.h"

@@ -13,7 +13,7 @@
 #include "db/OleDbErrors.h"
 #include "db/TextLookup.h"
 #include "app/AppState.h"
-#include "exchange/OrderSystemFiles.h"
+#include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/OfferStoreHooks.h"
 #include "model/OfferteSchema.h"

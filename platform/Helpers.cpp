@@ -1,6 +1,7 @@
 #include "platform/Helpers.h"
 
 #include <QLocale>
+#include <QUuid>
 
 #include <algorithm>
 #include <charconv>
@@ -379,3 +380,5 @@ const QString g_strFanSearchRequest = QStringLiteral(
     "\"motor_technology\" : \"%s\",\"product_design\" : \"%s\",%s"
     "\"spec_products\" : \"%s\",\"fan_type\" : \"%s\",\"insert_nominal_values\" : \"%s\","
     "\"full_octave_band\" : \"%s\",\"insert_motor_data\" : \"%s\"}");
+
+QString CreateGuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }

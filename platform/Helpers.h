@@ -59,6 +59,10 @@ QString FormatFixed(double value, int decimals);
 // Trims the C library's white space (never the non-breaking space).
 QString TrimAscii(QStringView text);
 
+// A new GUID as text: upper-case hexadecimal groups separated by "-",
+// without braces.
+QString CreateGuidString();
+
 // The JSON request of the Ziehl-Abegg fan search, a printf-style template.
 // Whoever fills it must escape the texts it puts in (quotes, backslashes).
 extern const QString g_strFanSearchRequest;

@@ -5,7 +5,7 @@
 #include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaMarkers.h"
 #include "pricing/UnitPricingState.h"
 #include "sections/fans/VentMandata.h"

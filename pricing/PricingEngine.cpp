@@ -7,7 +7,7 @@
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/HolePatterns.h"
 #include "pricing/PriceLookups.h"

@@ -11,7 +11,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/UnitPricingState.h"

@@ -8,7 +8,7 @@
 #include "db/PriceLists.h"
 #include "app/AppState.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/StructurePrices.h"

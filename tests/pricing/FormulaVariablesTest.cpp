@@ -5,7 +5,7 @@
 #include "db/Language.h"
 #include "app/ZolvaApp.h"
 #include "platform/Messages.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/UnitPricingState.h"
 

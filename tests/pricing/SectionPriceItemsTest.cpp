@@ -27,7 +27,7 @@
 #include "platform/Options.h"
 #include "platform/Messages.h"
 #include "platform/CoreGrid.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetMetalParts.h"
 

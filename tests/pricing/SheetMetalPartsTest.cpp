@@ -4,7 +4,7 @@
 #include "PricedUnit.h"
 #include "db/CachedTables.h"
 #include "platform/Options.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/SheetMetalParts.h"
 
 #include "PricingPrinters.h"

@@ -5,7 +5,7 @@
 #include "db/CachedTables.h"
 #include "app/ZolvaApp.h"
 #include "platform/Messages.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetMetalParts.h"
