@@ -381,7 +381,7 @@ int CBaseSect::GetSectionId() { return 0; }
 void CBaseSect::OnAccessoryChanged(long, long)
 {
     if (m_pOffer && !m_pOffer->m_bLoading)
-        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED, 0, 0);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
 }
 
 int CBaseSect::GetAltSectionId() { return 0; }

@@ -26,6 +26,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
         break;
     }
     m_pDoc = std::make_unique<CZolvaDoc>();
+    m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
     if (command.m_bRunEmbedded || command.m_bRunAutomated)
         return true;
@@ -43,7 +44,7 @@ void CAppShell::ShowMainWindow()
 {
     if (!m_pFrame)
         return;
-    m_pFrame->show();
+    m_pFrame->ActivateFrame();
     if (m_onShown)
         m_onShown(m_pFrame.get());
 }
