@@ -31,17 +31,6 @@ const QString kErrorLoadingUnit = QStringLiteral("Error loading unit...");
 
 const QString kOptions = QStringLiteral("Options");
 
-// True when the column of that name is NULL in the row just read.
-class NullTest {
-public:
-    NullTest(const CColumnStatus<123> &row) : m_row(row), m_table(*zolva::offerte::FindTable(QStringLiteral("OFFERTE_RIGHE"))) {}
-    bool operator()(const char *column) const { return m_row.IsNull(m_table.Position(QLatin1String(column))); }
-
-private:
-    const CColumnStatus<123> &m_row;
-    const zolva::offerte::Table &m_table;
-};
-
 } // namespace
 
 CDBCmdBase *COffer::OffersDatabase() const
@@ -172,7 +161,7 @@ bool COffer::LoadUnit(int unitRowId)
         COfferteRigheAccessor r;
         ReadBoundRow(db->m_cmd, r);
         db->m_cmd.Close();
-        const NullTest null(r);
+        const auto null = [&r](const char *column) { return r.IsNull(column); };
 
         RIFERIMENTO = r.RIFERIMENTO;
         IDValuta = r.IDValuta;
