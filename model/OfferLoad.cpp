@@ -61,7 +61,7 @@ bool COffer::LoadOffer(int offerId)
     Sconto = row.SCONTO;
     OfferTerms = {row.VALIDITA, row.CONSEGNA, row.PAGAMENTO, row.GARANZIA, row.TRASPORTO};
 
-    if (!row.IsNull(21) && row.CAMBIO > 0.0) {
+    if (!row.IsNull("CAMBIO") && row.CAMBIO > 0.0) {
         OfferRate = row.CAMBIO;
         theApp.WriteProfileInt(kOptions, QStringLiteral("Rate"), int(row.CAMBIO * 1000.0));
     } else {
@@ -76,11 +76,11 @@ bool COffer::LoadOffer(int offerId)
     VersionePrezziXml = row.VERSIONEPREZZIXML;
     VersioneDatabasePrezzi = row.VERSIONEDATABASEPREZZI;
     NATION = row.NATION;
-    if (!row.IsNull(23))
+    if (!row.IsNull("NATION"))
         theApp.WriteProfileString(kOptions, QStringLiteral("NazionePelva"), row.NATION);
     theApp.WriteProfileInt(kOptions, QStringLiteral("Valuta"),
-                           !row.IsNull(25) && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
-    CompanyCode = row.IsNull(31) ? std::int16_t(-1) : row.InputGuid; // 65535 as a 16-bit code
+                           !row.IsNull("BILLINGCURRPOS") && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
+    CompanyCode = row.IsNull("InputGuid") ? std::int16_t(-1) : row.InputGuid; // 65535 as a 16-bit code
 
     if (!db->OpenQuery(sql::kSelectOfferNote, {offerId}) || db->m_cmd.IsEOF()) {
         MessageBox(kErrorLoadingUnit);

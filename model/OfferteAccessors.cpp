@@ -30,55 +30,21 @@ QDateTime COfferteAccessor::Date() const
     return d;
 }
 
-std::vector<BindingEntry> COfferteAccessor::GetBindingEntries()
-{
-    return {
-        E::Long(1, &IDOffer, St(1)),
-        E::Str(2, &DataOfferta, 40, St(2)),
-        E::Str(3, &CLIENTE, 255, St(3)),
-        E::Str(5, &INDIRIZZO, 255, St(5)),
-        E::Str(6, &LOCALITA, 255, St(6)),
-        E::Str(7, &UTENTE, 50, St(7)),
-        E::Str(8, &ATTENZIONE, 255, St(8)),
-        E::Short(9, &Anno, St(9)),
-        E::Short(10, &Progr, St(10)),
-        E::Str(11, &OGGETTO, 255, St(11)),
-        E::Real(13, &SCONTO, St(13)),
-        E::Str(14, &CONSEGNA, 80, St(14)),
-        E::Str(15, &PAGAMENTO, 80, St(15)),
-        E::Str(16, &GARANZIA, 80, St(16)),
-        E::Str(17, &NOTE, -1, St(17)),
-        E::Str(18, &VALIDITA, 80, St(18)),
-        E::Str(19, &TRASPORTO, 80, St(19)),
-        E::Str(20, &BILLINGCURR, 50, St(20)),
-        E::Real(21, &CAMBIO, St(21)),
-        E::Str(22, &PRICECURR, 50, St(22)),
-        E::Str(23, &NATION, 255, St(23)),
-        E::Str(24, &VALUTA, 50, St(24)),
-        E::Short(25, &BILLINGCURRPOS, St(25)),
-        E::Str(26, &VALUTASTAMPA, 50, St(26)),
-        E::Str(27, &VERSIONEPROGRAMMA, 50, St(27)),
-        E::Str(28, &VERSIONEFILEXML, 50, St(28)),
-        E::Str(29, &VERSIONEPREZZIXML, 50, St(29)),
-        E::Str(30, &VERSIONEDATABASEPREZZI, 50, St(30)),
-        E::Short(31, &InputGuid, St(31)),
-    };
-}
-
 namespace {
 
 using R = COfferteRigheAccessor;
 using C = R::Column;
 
-const zolva::offerte::Table &RigheTable() { return *zolva::offerte::FindTable(QStringLiteral("OFFERTE_RIGHE")); }
+const zolva::offerte::Table &TableNamed(const char *name) { return *zolva::offerte::FindTable(QLatin1String(name)); }
 
-// The place of each of Columns() in the table, found once.
-const std::vector<int> &RighePositions()
+// The place in the table of each column of a record, found once per record type.
+template <typename Record>
+const std::vector<int> &Positions(const char *table)
 {
-    static const std::vector<int> positions = [] {
+    static const std::vector<int> positions = [table] {
         std::vector<int> p;
-        for (const C &c : R::Columns())
-            p.push_back(RigheTable().Position(QLatin1String(c.name)));
+        for (const auto &c : Record::Columns())
+            p.push_back(TableNamed(table).Position(QLatin1String(c.name)));
         return p;
     }();
     return positions;
@@ -116,6 +82,26 @@ BindingEntry MemberBinding(Record &r, const typename NamedColumn<Record>::Member
                 return E::Str(position, field, capacity, status);
         },
         member);
+}
+
+// The bindings of the columns a record reads, each at its place in the
+// table; a text is cut to its column's size.
+template <typename Record, typename StatusOf>
+std::vector<BindingEntry> NamedBindings(Record &r, const char *tableName, StatusOf status)
+{
+    const zolva::offerte::Table &table = TableNamed(tableName);
+    const std::vector<int> &positions = Positions<Record>(tableName);
+    std::vector<BindingEntry> entries;
+    for (size_t i = 0; i < Record::Columns().size(); ++i) {
+        const auto &c = Record::Columns()[i];
+        const int position = positions[i];
+        if (!(c.use & NamedColumn<Record>::Read) || position < 1)
+            continue;
+        const zolva::offerte::Column &schema = table.columns[size_t(position - 1)];
+        const int capacity = schema.type == zolva::offerte::ColumnType::Text ? schema.size : -1;
+        entries.push_back(MemberBinding(r, c.member, position, capacity, status(position)));
+    }
+    return entries;
 }
 
 } // namespace
@@ -267,26 +253,59 @@ QVariantList COfferteRigheAccessor::InsertValues(zolva::db::SqlDialect dialect) 
 
 bool COfferteRigheAccessor::IsNull(const char *column) const
 {
-    return IsNull(RigheTable().Position(QLatin1String(column)));
+    return IsNull(TableNamed("OFFERTE_RIGHE").Position(QLatin1String(column)));
 }
 
 std::vector<BindingEntry> COfferteRigheAccessor::GetBindingEntries()
 {
-    const zolva::offerte::Table &table = RigheTable();
-    const std::vector<int> &positions = RighePositions();
-    std::vector<BindingEntry> entries;
-    for (size_t i = 0; i < Columns().size(); ++i) {
-        const Column &c = Columns()[i];
-        if (!(c.use & Column::Read))
-            continue;
-        const int position = positions[i];
-        if (position < 1)
-            continue;
-        const zolva::offerte::Column &schema = table.columns[size_t(position - 1)];
-        const int capacity = schema.type == zolva::offerte::ColumnType::Memo ? -1 : schema.size;
-        entries.push_back(MemberBinding(*this, c.member, position, capacity, St(position)));
-    }
-    return entries;
+    return NamedBindings(*this, "OFFERTE_RIGHE", [this](int position) { return St(position); });
+}
+
+const std::vector<COfferteAccessor::Column> &COfferteAccessor::Columns()
+{
+    using H = COfferteAccessor;
+    static const std::vector<Column> columns = {
+        {"IDOffer", &H::IDOffer},
+        {"DataOfferta", &H::DataOfferta},
+        {"CLIENTE", &H::CLIENTE},
+        {"INDIRIZZO", &H::INDIRIZZO},
+        {"LOCALITA", &H::LOCALITA},
+        {"UTENTE", &H::UTENTE},
+        {"ATTENZIONE", &H::ATTENZIONE},
+        {"Anno", &H::Anno},
+        {"Progr", &H::Progr},
+        {"OGGETTO", &H::OGGETTO},
+        {"SCONTO", &H::SCONTO},
+        {"CONSEGNA", &H::CONSEGNA},
+        {"PAGAMENTO", &H::PAGAMENTO},
+        {"GARANZIA", &H::GARANZIA},
+        {"NOTE", &H::NOTE},
+        {"VALIDITA", &H::VALIDITA},
+        {"TRASPORTO", &H::TRASPORTO},
+        {"BILLINGCURR", &H::BILLINGCURR},
+        {"CAMBIO", &H::CAMBIO},
+        {"PRICECURR", &H::PRICECURR},
+        {"NATION", &H::NATION},
+        {"VALUTA", &H::VALUTA},
+        {"BILLINGCURRPOS", &H::BILLINGCURRPOS},
+        {"VALUTASTAMPA", &H::VALUTASTAMPA},
+        {"VERSIONEPROGRAMMA", &H::VERSIONEPROGRAMMA},
+        {"VERSIONEFILEXML", &H::VERSIONEFILEXML},
+        {"VERSIONEPREZZIXML", &H::VERSIONEPREZZIXML},
+        {"VERSIONEDATABASEPREZZI", &H::VERSIONEDATABASEPREZZI},
+        {"InputGuid", &H::InputGuid},
+    };
+    return columns;
+}
+
+bool COfferteAccessor::IsNull(const char *column) const
+{
+    return IsNull(TableNamed("OFFERTE").Position(QLatin1String(column)));
+}
+
+std::vector<BindingEntry> COfferteAccessor::GetBindingEntries()
+{
+    return NamedBindings(*this, "OFFERTE", [this](int position) { return St(position); });
 }
 
 std::vector<BindingEntry> COfferteRigheListAccessor::GetBindingEntries()

@@ -24,45 +24,6 @@
 // column beyond the select list reads as a value that cannot be converted.
 void ReadBoundRow(const CDynamicCommand &cmd, CADORecordBinding &binding);
 
-// OFFERTE, read by "SELECT * FROM Offerte WHERE IDOffer=?". Positions 4 and
-// 12 are not bound.
-class COfferteAccessor : public CColumnStatus<31> {
-public:
-    qint32 IDOffer = 0;              // 1
-    QString DataOfferta;             // 2, as the server gives it (see Date())
-    QString CLIENTE;                 // 3
-    QString INDIRIZZO;               // 5
-    QString LOCALITA;                // 6
-    QString UTENTE;                  // 7, bound, not read
-    QString ATTENZIONE;              // 8
-    qint16 Anno = 0;                 // 9
-    qint16 Progr = 0;                // 10
-    QString OGGETTO;                 // 11
-    double SCONTO = 0.0;             // 13
-    QString CONSEGNA;                // 14
-    QString PAGAMENTO;               // 15
-    QString GARANZIA;                // 16
-    QString NOTE;                    // 17, memo
-    QString VALIDITA;                // 18
-    QString TRASPORTO;               // 19
-    QString BILLINGCURR;             // 20, NULL-aware
-    double CAMBIO = 0.0;             // 21, NULL-aware
-    QString PRICECURR;               // 22, NULL-aware
-    QString NATION;                  // 23, NULL-aware
-    QString VALUTA;                  // 24, NULL-aware
-    qint16 BILLINGCURRPOS = 0;       // 25, NULL-aware
-    QString VALUTASTAMPA;            // 26, NULL-aware
-    QString VERSIONEPROGRAMMA;       // 27, NULL-aware
-    QString VERSIONEFILEXML;         // 28, NULL-aware
-    QString VERSIONEPREZZIXML;       // 29, NULL-aware
-    QString VERSIONEDATABASEPREZZI;  // 30, NULL-aware
-    qint16 InputGuid = 0;            // 31, NULL-aware
-
-    // The offer date, whether the server gave a date or its text.
-    QDateTime Date() const;
-    std::vector<BindingEntry> GetBindingEntries() override;
-};
-
 // One column of a record type by its name: the member that holds it and
 // what the program does with it. The column's place in the table and the
 // size of a text come from the schema (model/OfferteSchema.cpp).
@@ -73,6 +34,42 @@ struct NamedColumn {
     const char *name;
     Member member;
     int use = Both;
+};
+
+// OFFERTE, read by "SELECT * FROM Offerte WHERE IDOffer=?"; its columns by
+// name (IDCliente and IDAGENTE are not read). The header's own UPDATE names
+// its columns in zolva::offerte::sql::kOfferHeaderColumns.
+class COfferteAccessor : public CColumnStatus<31> {
+public:
+    using Column = NamedColumn<COfferteAccessor>;
+
+    qint32 IDOffer = 0;
+    QString DataOfferta; // as the server gives it (see Date())
+    QString CLIENTE, INDIRIZZO, LOCALITA;
+    QString UTENTE; // bound, not read
+    QString ATTENZIONE;
+    qint16 Anno = 0;
+    qint16 Progr = 0;
+    QString OGGETTO;
+    double SCONTO = 0.0;
+    QString CONSEGNA, PAGAMENTO, GARANZIA;
+    QString NOTE; // memo
+    QString VALIDITA, TRASPORTO;
+    // NULL-aware from here on.
+    QString BILLINGCURR;
+    double CAMBIO = 0.0;
+    QString PRICECURR, NATION, VALUTA;
+    qint16 BILLINGCURRPOS = 0;
+    QString VALUTASTAMPA, VERSIONEPROGRAMMA, VERSIONEFILEXML, VERSIONEPREZZIXML, VERSIONEDATABASEPREZZI;
+    qint16 InputGuid = 0;
+
+    // The offer date, whether the server gave a date or its text.
+    QDateTime Date() const;
+    static const std::vector<Column> &Columns();
+    // The status of a column by name.
+    bool IsNull(const char *column) const;
+    using CColumnStatus<31>::IsNull;
+    std::vector<BindingEntry> GetBindingEntries() override;
 };
 
 // OFFERTE_RIGHE, read by "SELECT * FROM Offerte_Righe WHERE IDOfferRighe=?"

@@ -232,9 +232,11 @@ TEST(OfferteSchema, BindingsAndTheUnitInsertFollowTheTableOrder)
         EXPECT_EQ(inserted[k++], QLatin1String(righe->columns[size_t(pos - 1)].name)) << "position " << pos;
     }
     EXPECT_EQ(k, 111);
-    // Every column of the record is one of the table's.
+    // Every column of the records named by column is one of its table's.
     for (const auto &c : COfferteRigheAccessor::Columns())
         EXPECT_GT(righe->Position(QLatin1String(c.name)), 0) << c.name;
+    for (const auto &c : COfferteAccessor::Columns())
+        EXPECT_GT(FindTable(QStringLiteral("OFFERTE"))->Position(QLatin1String(c.name)), 0) << c.name;
     EXPECT_EQ(righe->Position(QStringLiteral("NOTETEC")), 48);
     EXPECT_EQ(righe->Position(QStringLiteral("PresStatTotMac")), 97);
     EXPECT_EQ(righe->Position(QStringLiteral("IsBrushless")), 112);
