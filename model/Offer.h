@@ -24,6 +24,7 @@
 #include "model/WindowMessages.h"
 #include "platform/CoreGrid.h"
 #include "platform/Dib.h"
+#include "platform/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -528,7 +529,8 @@ public:
     // (model/OfferSave.cpp), deleting (model/OfferDelete.cpp).
     bool LoadOffer(int offerId);
     zolva::offerte::Statement BuildOfferInsert();
-    QString SaveOfferHeader(CDBCmdBase &db); // empty on success, else what failed
+    // Writes the header back to its row; the error says what failed.
+    zolva::Status SaveOfferHeader(CDBCmdBase &db);
     void UpdateOfferVersions(const QString &nation, const QString &ignored = QString());
     bool SaveUnitTerms(CDBCmdBase &db);
     bool LoadUnitList(int offerId);
