@@ -4,12 +4,19 @@
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
+#include "ui/Buttons.h"
 #include "ui/MainFrame.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCoreApplication>
 
 CAppShell::CAppShell() = default;
+
+void CAppShell::EnableSplash(bool enable)
+{
+    m_bSplash = enable;
+    CSplashWnd::EnableSplash(enable);
+}
 
 CAppShell::~CAppShell()
 {
@@ -45,6 +52,7 @@ void CAppShell::ShowMainWindow()
     if (!m_pFrame)
         return;
     m_pFrame->ActivateFrame();
+    CSplashWnd::ShowSplashScreen(m_pFrame.get());
     if (m_onShown)
         m_onShown(m_pFrame.get());
 }
