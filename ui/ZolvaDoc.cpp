@@ -1,7 +1,7 @@
 #include "ui/ZolvaDoc.h"
 
 #include "app/EditionStrings.h"
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "model/BaseSect.h"
 #include "platform/Messages.h"
