@@ -1192,3 +1192,13 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960219, 'Pressure gauge: Yes'),
   (12, 960220, 'Pressure switch: No'),
   (12, 960221, 'Pressure switch: Yes');
+
+-- The section forms' grid heading, length label and filter check box.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 18200, 'Escluso'),
+  (12, 90110, 'Lunghezza sezione'),
+  (12, 110568, 'Filtri non certificati Eurovent');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 18200, 'Excluded'),
+  (12, 90110, 'Section length'),
+  (12, 110568, 'Filters not Eurovent certified');
