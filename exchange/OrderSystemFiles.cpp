@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QUuid>
 
-bool g_bOrderImport = false;
 
 void ClearQuadrelUdfSets()
 {

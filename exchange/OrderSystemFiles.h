@@ -1,8 +1,7 @@
 #pragma once
 
 // The few services of the exchange subsystem that saving and loading an
-// offer use: the order system's set files, new unique ids and the flag of a
-// running order import.
+// offer use: the order system's set files and new unique ids.
 
 #include <QString>
 
@@ -12,5 +11,5 @@
 void ClearQuadrelUdfSets();
 // A new GUID as text: hexadecimal groups separated by "-", without braces.
 QString CreateGuidString();
-// Set while an order-system file is being imported.
-extern bool g_bOrderImport;
+// The flag of a running order import is the model's g_bOrderImport.
+#include "model/Offer.h"

@@ -20,6 +20,7 @@
 bool g_bViewsReady = false;
 bool g_bMainFrameReady = false;
 bool g_bBusy = false;
+bool g_bOrderImport = false;
 int g_nSchemaZoom = 100;
 double g_dSchemaAspect = 1.0;
 bool g_bSchemaScaledPrint = true;
@@ -269,4 +270,15 @@ void COffer::AssignQuotePages(const std::vector<int> &breaks)
                 record.m_nPage = int(i);
                 break;
             }
+}
+
+namespace {
+QuadrelImporter g_quadrelImporter = nullptr;
+}
+
+void SetQuadrelImporter(QuadrelImporter importer) { g_quadrelImporter = importer; }
+
+bool COffer::ImportQuadrelProject(const QString &defaultPath, const QString &path)
+{
+    return g_quadrelImporter && g_quadrelImporter(*this, defaultPath, path);
 }

@@ -56,6 +56,8 @@ using CDib = zolva::platform::CDib;
 extern bool g_bViewsReady;      // the views exist and may be notified
 extern bool g_bMainFrameReady;  // the main frame exists
 extern bool g_bBusy;            // the application's busy flag
+// Set while an order-system file is imported or exported: no message boxes.
+extern bool g_bOrderImport;
 extern int g_nSchemaZoom;       // schematic print zoom, percent
 extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
@@ -76,6 +78,11 @@ public:
     // The edition's company name that heads the price sheet.
     virtual QString CompanyName() const { return QString(); }
 };
+
+class COffer;
+// The importer of order-system projects (null: none).
+using QuadrelImporter = bool (*)(COffer &offer, const QString &defaultPath, const QString &path);
+void SetQuadrelImporter(QuadrelImporter importer);
 
 // The company code of the running edition ("421" for brand 1 ...), empty
 // for an edition without one.
@@ -531,6 +538,9 @@ public:
     bool LoadUnitList(int offerId);
     void LoadPackagingTime();
     bool SaveOffer(CProgressBar *progress);
+    // Imports an order-system project (the exchange subsystem installs the
+    // importer with SetQuadrelImporter; without one nothing is imported).
+    bool ImportQuadrelProject(const QString &defaultPath, const QString &path);
     zolva::offerte::Statement InsertOfferRow();
     zolva::offerte::Statement InsertOfferSection(CBaseSect &section, int index);
     bool SaveUnitSections(CDBCmdBase &db, CProgressBar *progress);

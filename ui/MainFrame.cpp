@@ -995,6 +995,10 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
         SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, wParam, 0);
         return 1;
     case UM_UPDATE_STATUS: UpdateStatusBar(true); return 1;
+    case UM_IMPORT_ORDER_FILE:
+        if (m_pDoc)
+            m_pDoc->ImportOrderFile();
+        return 1;
     case UM_REFRESH_WORKSPACE:
         m_pTabPropPane->Refresh(wParam == 1, lParam == 1 ? 1 : lParam == 2 ? 2 : 0);
         return 1;
