@@ -78,6 +78,11 @@ public:
     virtual QString CompanyName() const { return QString(); }
 };
 
+class COffer;
+// The importer of order-system projects (null: none).
+using QuadrelImporter = bool (*)(COffer &offer, const QString &defaultPath, const QString &path);
+void SetQuadrelImporter(QuadrelImporter importer);
+
 // The company code of the running edition ("421" for brand 1 ...), empty
 // for an edition without one.
 QString GetCompanyCode();
@@ -536,6 +541,9 @@ public:
     bool LoadUnitList(int offerId);
     void LoadPackagingTime();
     bool SaveOffer(CProgressBar *progress);
+    // Imports an order-system project (the exchange subsystem installs the
+    // importer with SetQuadrelImporter; without one nothing is imported).
+    bool ImportQuadrelProject(const QString &defaultPath, const QString &path);
     zolva::offerte::Statement InsertOfferRow();
     zolva::offerte::Statement InsertOfferSection(CBaseSect &section, int index);
     bool SaveUnitSections(CDBCmdBase &db, CProgressBar *progress);

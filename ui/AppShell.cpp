@@ -6,6 +6,7 @@
 #include "app/forms/MainWnd.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     default:
         break;
     }
+    section_forms::RegisterMainWindowForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

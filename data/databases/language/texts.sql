@@ -142,7 +142,12 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 911175, 'Uscite digitali'),
   (13, 911176, 'Bus'),
   (13, 911182, 'Regolazione non selezionata'),
-  (13, 911183, 'Messaggi della regolazione');
+  (13, 911183, 'Messaggi della regolazione'),
+  (13, 18200, 'Escluso'),
+  (13, 90110, 'Lunghezza sezione'),
+  (13, 110568, 'Filtri non certificati Eurovent'),
+  (13, 133100, 'Opzioni avanzate'),
+  (13, 133200, 'Regolazione');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 240, 'Exit the program'),
@@ -260,7 +265,12 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 911175, 'Digital outputs'),
   (13, 911176, 'Bus'),
   (13, 911182, 'No controls selected'),
-  (13, 911183, 'Controls messages');
+  (13, 911183, 'Controls messages'),
+  (13, 18200, 'Excluded'),
+  (13, 90110, 'Section length'),
+  (13, 110568, 'Filters not Eurovent certified'),
+  (13, 133100, 'Advanced options'),
+  (13, 133200, 'Controls');
 
 -- Offer terms, execution types, section type names and the bill-of-materials
 -- fallback of the offer and section model.
@@ -1193,12 +1203,3 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960220, 'Pressure switch: No'),
   (12, 960221, 'Pressure switch: Yes');
 
--- The section forms' grid heading, length label and filter check box.
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (12, 18200, 'Escluso'),
-  (12, 90110, 'Lunghezza sezione'),
-  (12, 110568, 'Filtri non certificati Eurovent');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (12, 18200, 'Excluded'),
-  (12, 90110, 'Section length'),
-  (12, 110568, 'Filters not Eurovent certified');
