@@ -210,9 +210,12 @@ public:
 };
 
 // OFFERTE_REGOLAZIONE, "SELECT * FROM OFFERTE_REGOLAZIONE WHERE
-// IDOfferRighe=?": the controls option set; 2 to 24 are NULL-aware.
+// IDOfferRighe=?": the controls option set, its columns by name; 2 to 24
+// are NULL-aware.
 class COfferteRegolazioneAccessor : public CColumnStatus<24> {
 public:
+    using Column = NamedColumn<COfferteRegolazioneAccessor>;
+    static const std::vector<Column> &Columns();
     qint32 IDOFFERRIGHE = 0, IDCOMBOLINGUA = 0, IDCOMBODISPLAYREMOTO = 0, IDCOMBOINTERFACCIA = 0,
            IDCOMBOTIPOPORTATA = 0, IDCOMBOSETPOINT = 0, IDCOMBOFREECOOLING = 0, IDCOMBOSONDAQUALITAARIA = 0,
            IDCOMBOSERVOONOFF = 0, IDCOMBOMODOOPERATIVO = 0, IDCOMBOBATTERIAFREDDA = 0, IDCOMBOPOSTRISCALDAMENTO = 0,
