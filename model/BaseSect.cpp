@@ -1,10 +1,10 @@
 #include "platform/SoftAssert.h"
 #include "model/BaseSect.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -381,7 +381,7 @@ int CBaseSect::GetSectionId() { return 0; }
 void CBaseSect::OnAccessoryChanged(long, long)
 {
     if (m_pOffer && !m_pOffer->m_bLoading)
-        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED, 0, 0);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
 }
 
 int CBaseSect::GetAltSectionId() { return 0; }

@@ -20,7 +20,7 @@
 #include "model/SectionTypes.h"
 #include "platform/CoreGrid.h"
 #include "platform/EMF.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 
 #include <QHash>
 #include <QRect>

@@ -21,6 +21,7 @@
 #include "model/OfferRecords.h"
 #include "model/OfferteSql.h"
 #include "model/SectionRecords.h"
+#include "model/WindowMessages.h"
 #include "platform/CoreGrid.h"
 #include "platform/Dib.h"
 #include "platform/Result.h"
@@ -51,14 +52,6 @@ enum class OfferSaveChoice;
 class CZolvaDoc;
 class QPainter;
 using CDib = zolva::platform::CDib;
-
-// Window messages the offer sends (WM_USER + n).
-constexpr int UM_CLOSE_SECTION_VIEWS = 1029;       // WM_USER + 5
-constexpr int UM_SECTION_ACCESSORY_CHANGED = 1036; // WM_USER + 12
-constexpr int UM_REFRESH_VIEWS = 1043;             // WM_USER + 19
-constexpr int UM_PRICE_LIST_CHANGED = 1024 + 47;   // WM_USER + 47
-constexpr int HINT_FAN_AIR_CHANGED = 1044;
-constexpr int UM_REFRESH_WORKSPACE = 1024 + 72;    // WM_USER + 72
 
 // Process-wide flags of the windows that the model reads and writes.
 extern bool g_bViewsReady;      // the views exist and may be notified
@@ -372,6 +365,7 @@ public:
     QDateTime DataOfferta;
     std::int32_t IDCliente = 0;
     std::array<QString, 5> OfferHeaderTexts;
+    QString m_strCustomerName;
     std::array<QString, 5> OfferTerms; // at most 80 characters each
     QString NOTE;
     std::int16_t CompanyCode = 0;
@@ -488,6 +482,10 @@ public:
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
     std::uint8_t m_bPriceChanged = 0;
+    std::uint8_t m_bProductionMode = 0; // the production information pane is shown
+    std::uint8_t m_bPriceCalc = 0;      // the price sheet is being calculated
+    std::uint8_t m_bRunAround = 0;      // a run-around coil has no partner coil chosen
+    std::uint8_t m_bRebuilding = 0;     // the unit strip is being rebuilt: the status bar waits
     std::uint8_t m_bTestRunning = 0;
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 

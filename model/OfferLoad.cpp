@@ -5,10 +5,10 @@
 
 #include "model/Offer.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/ZolvaApp.h"
-#include "exchange/OrderSystemFiles.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "app/AppState.h"
+#include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/OfferStoreHooks.h"
@@ -63,7 +63,7 @@ bool COffer::LoadOffer(int offerId)
 
     if (!row.IsNull("CAMBIO") && row.CAMBIO > 0.0) {
         OfferRate = row.CAMBIO;
-        theApp.WriteProfileInt(kOptions, QStringLiteral("Rate"), int(row.CAMBIO * 1000.0));
+        AppState().WriteProfileInt(kOptions, QStringLiteral("Rate"), int(row.CAMBIO * 1000.0));
     } else {
         OfferRate = 1.0;
     }
@@ -77,9 +77,9 @@ bool COffer::LoadOffer(int offerId)
     VersioneDatabasePrezzi = row.VERSIONEDATABASEPREZZI;
     NATION = row.NATION;
     if (!row.IsNull("NATION"))
-        theApp.WriteProfileString(kOptions, QStringLiteral("NazionePelva"), row.NATION);
-    theApp.WriteProfileInt(kOptions, QStringLiteral("Valuta"),
-                           !row.IsNull("BILLINGCURRPOS") && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
+        AppState().WriteProfileString(kOptions, QStringLiteral("NazionePelva"), row.NATION);
+    AppState().WriteProfileInt(kOptions, QStringLiteral("Valuta"),
+                               !row.IsNull("BILLINGCURRPOS") && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
     CompanyCode = row.IsNull("InputGuid") ? std::int16_t(-1) : row.InputGuid; // 65535 as a 16-bit code
 
     if (!db->OpenQuery(sql::kSelectOfferNote, {offerId}) || db->m_cmd.IsEOF()) {
@@ -193,7 +193,7 @@ bool COffer::LoadUnit(int unitRowId)
 
         ESECUZIONE = r.ESECUZIONE;
         const bool type3 = IsExecutionType3(false);
-        theApp.m_bSecondPriceList = type3;
+        AppState().m_bSecondPriceList = type3;
 
         OPZIONEGRANDEZZA = !null("OPZIONEGRANDEZZA") && r.OPZIONEGRANDEZZA == 1 ? 1 : 0;
         TAGLIOTERMICO = (!null("TAGLIOTERMICO") && r.TAGLIOTERMICO == 1) || ESECUZIONE == 2 || ESECUZIONE == 4 ? 1 : 0;

@@ -7,13 +7,13 @@
 
 #include "model/Offer.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/OleDbErrors.h"
-#include "app/TextLookup.h"
-#include "app/ZolvaApp.h"
-#include "exchange/OrderSystemFiles.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/OleDbErrors.h"
+#include "db/TextLookup.h"
+#include "app/AppState.h"
+#include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/OfferStoreHooks.h"
 #include "model/OfferteAccessors.h"
@@ -177,8 +177,8 @@ zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
         return zolva::Error::literal(text.isEmpty() ? QStringLiteral("The offer header could not be read.") : text);
     }
     db.m_cmd.Close();
-    const QString nation = theApp.GetProfileString(kOptions, QStringLiteral("NazionePelva"));
-    const int billingPos = theApp.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
+    const QString nation = AppState().GetProfileString(kOptions, QStringLiteral("NazionePelva"));
+    const int billingPos = AppState().GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
     // Each value by the name of its column; the statement lists the columns.
     const std::pair<const char *, QVariant> values[] = {
         {"SCONTO", Sconto},
@@ -242,11 +242,11 @@ void COffer::UpdateOfferVersions(const QString &nation, const QString &)
     }
     MPM = IsExecutionType3(false) ? record.strTesto5 : record.strTesto4;
     NATION = nation;
-    VersioneProgramma = theApp.m_strExeVer;
-    VersioneFileXml = theApp.m_strXmlVersion;
-    VersionePrezziXml = theApp.m_strPriceXmlVersion;
+    VersioneProgramma = AppState().m_strExeVer;
+    VersioneFileXml = AppState().m_strXmlVersion;
+    VersionePrezziXml = AppState().m_strPriceXmlVersion;
     VersioneDatabasePrezzi = GetPriceDbVersion();
-    const int position = theApp.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
+    const int position = AppState().GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
     const QString currencies[3] = {record.strValuta, record.strTesto2, record.strTesto3};
     const QString billing = position >= 0 && position <= 2 ? currencies[position] : QString();
 
@@ -356,9 +356,9 @@ bool COffer::SaveOffer(CProgressBar *progress)
             return fail(0, true);
     } else {
         tx = std::make_unique<CDBCmdBase::Transaction>(db);
-        NATION = theApp.GetProfileString(kOptions, QStringLiteral("NazionePelva"));
-        VersioneFileXml = theApp.m_strXmlVersion;
-        VersionePrezziXml = theApp.m_strPriceXmlVersion;
+        NATION = AppState().GetProfileString(kOptions, QStringLiteral("NazionePelva"));
+        VersioneFileXml = AppState().m_strXmlVersion;
+        VersionePrezziXml = AppState().m_strPriceXmlVersion;
         if (!tx->isActive())
             return fail(97120, false);
         // Writing first takes the offer's row (and an SQLite file's write

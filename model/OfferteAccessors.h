@@ -7,8 +7,8 @@
 // a value. Texts are cut to their member's capacity. ReadBoundRow copies the
 // current row of a command into a binding.
 
-#include "app/DynamicCommand.h"
-#include "app/RecordBindings.h"
+#include "db/DynamicCommand.h"
+#include "db/RecordBindings.h"
 
 #include "app/JetSql.h"
 

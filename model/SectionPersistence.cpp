@@ -1,7 +1,7 @@
 #include "model/SectionPersistence.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/OleDbErrors.h"
+#include "db/DatabaseHolders.h"
+#include "db/OleDbErrors.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OfferteAccessors.h"

@@ -29,7 +29,7 @@
 // the kind's own columns in the order its binding reads them). Every value
 // goes in bound; texts are cut to their column, currency stored exactly.
 
-#include "app/RecordBindings.h"
+#include "db/RecordBindings.h"
 
 #include <QString>
 #include <QStringList>

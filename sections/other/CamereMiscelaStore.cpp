@@ -7,10 +7,10 @@
 
 #include "sections/other/CamereMiscela.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 

@@ -1,7 +1,7 @@
 // Saving, opening and deleting units on both database engines.
 
-#include "app/ConstantTables.h"
-#include "app/Helpers.h"
+#include "platform/ConstantTables.h"
+#include "platform/Helpers.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/OfferStoreHooks.h"

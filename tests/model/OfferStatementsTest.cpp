@@ -1,7 +1,7 @@
 // The values the unit row's INSERT takes from the unit and its sections,
 // and the stamps of currency, nation and versions.
 
-#include "app/CachedRecords.h"
+#include "db/CachedRecords.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/OfferteAccessors.h"

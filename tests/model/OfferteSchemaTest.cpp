@@ -1,4 +1,4 @@
-#include "app/ConstantTables.h"
+#include "platform/ConstantTables.h"
 #include "model/OfferteAccessors.h"
 #include "model/OfferteSchema.h"
 #include "model/OfferteSql.h"

@@ -1,6 +1,6 @@
 #include "support/TestSections.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/EngineHooks.h"
 
 namespace zolva::test {
