@@ -10,7 +10,7 @@
 #include "db/DynamicCommand.h"
 #include "db/RecordBindings.h"
 
-#include "app/JetSql.h"
+#include "db/JetSql.h"
 
 #include <QDateTime>
 #include <QString>

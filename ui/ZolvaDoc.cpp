@@ -1,8 +1,8 @@
 #include "ui/ZolvaDoc.h"
 
 #include "app/EditionStrings.h"
-#include "app/TextLookup.h"
 #include "app/ZolvaApp.h"
+#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
