@@ -1,9 +1,9 @@
 #include "model/EngineHooks.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/Language.h"
-#include "app/ModuleVersion.h"
-#include "app/TextLookup.h"
+#include "db/DatabaseHolders.h"
+#include "db/Language.h"
+#include "db/DatabaseVersion.h"
+#include "db/TextLookup.h"
 #include "platform/Messages.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

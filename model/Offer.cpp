@@ -3,7 +3,7 @@
 
 #include "model/Offer.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "platform/GridTemplate.h"
@@ -20,7 +20,6 @@
 bool g_bViewsReady = false;
 bool g_bMainFrameReady = false;
 bool g_bBusy = false;
-bool g_bOrderImport = false;
 int g_nSchemaZoom = 100;
 double g_dSchemaAspect = 1.0;
 bool g_bSchemaScaledPrint = true;
@@ -111,7 +110,7 @@ elemdistbase MakeDistBaseElement(int kindA, int kindB, const QString &text, int 
 
 QString GetCompanyCode()
 {
-    switch (theApp.m_nBrand) {
+    switch (AppState().m_nBrand) {
     case 1: return QStringLiteral("421");
     case 2: return QStringLiteral("422");
     case 3: return QStringLiteral("423");

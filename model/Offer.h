@@ -24,6 +24,7 @@
 #include "model/WindowMessages.h"
 #include "platform/CoreGrid.h"
 #include "platform/Dib.h"
+#include "platform/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -56,8 +57,6 @@ using CDib = zolva::platform::CDib;
 extern bool g_bViewsReady;      // the views exist and may be notified
 extern bool g_bMainFrameReady;  // the main frame exists
 extern bool g_bBusy;            // the application's busy flag
-// Set while an order-system file is imported or exported: no message boxes.
-extern bool g_bOrderImport;
 extern int g_nSchemaZoom;       // schematic print zoom, percent
 extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
@@ -176,7 +175,10 @@ public:
     // ---- section list, positions, levels and air lines ----------------
     CBaseSect *GetSection(int index) const;
     int GetSectionCount() const { return m_nSectionCount; }
-    void SetSectionAt(int index, CBaseSect *section);
+    // Puts a section into a place of the list and hands back the one that
+    // was there (moving sections takes one out with a null and puts it back).
+    // Outside 0 .. count-1 nothing changes and the given section comes back.
+    std::unique_ptr<CBaseSect> SetSectionAt(int index, std::unique_ptr<CBaseSect> section);
     CBaseSect *GetNextSectionOnLine(int position, int n) const;
     CBaseSect *GetPrevSectionOnLine(int position, int n) const;
     CBaseSect *GetUpstreamFan(int position) const;
@@ -444,7 +446,7 @@ public:
     IOfferDocument *m_pDoc = nullptr; // owning document; not owned
 
     // ---- section model ------------------------------------------------
-    std::vector<CBaseSect *> m_arrSections; // owned
+    std::vector<std::unique_ptr<CBaseSect>> m_arrSections;
     std::int32_t m_nSectionCount = 0;       // the insertion cursor while adding
     // First and last index of: upper before the split, upper from the split
     // on, lower before the split, lower from the split on.
@@ -532,7 +534,8 @@ public:
     // (model/OfferSave.cpp), deleting (model/OfferDelete.cpp).
     bool LoadOffer(int offerId);
     zolva::offerte::Statement BuildOfferInsert();
-    QString SaveOfferHeader(CDBCmdBase &db); // empty on success, else what failed
+    // Writes the header back to its row; the error says what failed.
+    zolva::Status SaveOfferHeader(CDBCmdBase &db);
     void UpdateOfferVersions(const QString &nation, const QString &ignored = QString());
     bool SaveUnitTerms(CDBCmdBase &db);
     bool LoadUnitList(int offerId);

@@ -1,6 +1,6 @@
 #include "ui/BaseGrid.h"
 
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "app/forms/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

@@ -1,6 +1,6 @@
 #include "ui/BaseView.h"
 
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 
 CBaseView::CBaseView() = default;

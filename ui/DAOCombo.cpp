@@ -1,7 +1,7 @@
 #include "ui/DAOCombo.h"
 
-#include "app/DataSource.h"
-#include "app/Helpers.h"
+#include "db/DataSource.h"
+#include "platform/Helpers.h"
 #include "platform/Messages.h"
 
 #include <QDateTime>

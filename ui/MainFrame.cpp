@@ -1,8 +1,8 @@
 #include "ui/MainFrame.h"
 
 #include "app/EditionStrings.h"
-#include "app/Options.h"
-#include "app/TextLookup.h"
+#include "platform/Options.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/TabFormView.h"
 #include "model/BaseSect.h"

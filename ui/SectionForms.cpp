@@ -1,6 +1,6 @@
 #include "ui/SectionForms.h"
 
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "sections/other/forms/MyTabFormView.h"
 #include "ui/BaseGrid.h"

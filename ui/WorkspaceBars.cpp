@@ -1,8 +1,8 @@
 #include "ui/WorkspaceBars.h"
 
 #include "app/EditionStrings.h"
-#include "app/Options.h"
-#include "app/TextLookup.h"
+#include "platform/Options.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

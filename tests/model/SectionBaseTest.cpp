@@ -1,7 +1,7 @@
 // The section records, the section base's lifecycle, accessories and its
 // constant or table-driven base operations.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"

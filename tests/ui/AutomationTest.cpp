@@ -1,6 +1,7 @@
 // The automation methods as the order system calls them: from a second
 // process on a session bus of the test's own.
 #include "model/Offer.h"
+#include "model/OrderSystemHooks.h"
 #include "support/TempDir.h"
 #include "ui/QuadrelService.h"
 #include "ui/ZolvaDoc.h"

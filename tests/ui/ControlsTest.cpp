@@ -1,4 +1,4 @@
-#include "app/DataSource.h"
+#include "db/DataSource.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "ui/Buttons.h"

@@ -4,8 +4,8 @@
 // registry store with the user levels, the brand and the option
 // REGOLAZIONE, each put back at the end.
 
-#include "app/Options.h"
-#include "app/TextLookup.h"
+#include "platform/Options.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "support/TempDir.h"
 

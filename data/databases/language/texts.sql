@@ -1202,3 +1202,4 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960219, 'Pressure gauge: Yes'),
   (12, 960220, 'Pressure switch: No'),
   (12, 960221, 'Pressure switch: Yes');
+

@@ -5,7 +5,7 @@
 
 #include "DemoSections.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/OfferRecords.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/DamperRecord.h"
