@@ -67,6 +67,11 @@ void CLanguage::Close()
     m_strTable.clear();
 }
 
+LanguageDatabaseSettings CurrentLanguageSettings()
+{
+    return settingsProvider() ? settingsProvider()() : LanguageDatabaseSettings();
+}
+
 bool CLanguage::Open(const QString &table, qint32 reserved)
 {
     Q_UNUSED(reserved);

@@ -26,6 +26,8 @@ struct LanguageDatabaseSettings {
 // The application installs the provider that reads these from its profile
 // and installation settings; without one the defaults above apply.
 void SetLanguageSettingsProvider(std::function<LanguageDatabaseSettings()> provider);
+// The settings the provider gives now (the defaults without one).
+LanguageDatabaseSettings CurrentLanguageSettings();
 QString LanguageDatabaseFolder(const LanguageDatabaseSettings &settings);
 // The language database file ("language.mdb", found without regard to case).
 QString LanguageDatabaseFile(const LanguageDatabaseSettings &settings);

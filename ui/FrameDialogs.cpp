@@ -13,3 +13,8 @@ bool RunCalcParameters(CZolvaDoc *document, bool pelva)
 {
     return g_dialogs && g_dialogs->RunCalcParameters(document, pelva);
 }
+
+bool RunConfigDialog(CZolvaDoc &document)
+{
+    return g_dialogs && g_dialogs->RunConfigDialog(document);
+}

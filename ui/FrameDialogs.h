@@ -12,8 +12,15 @@ public:
     // The price-multiplier dialog of the first (pelva false) or the second
     // price list; true on OK.
     virtual bool RunCalcParameters(CZolvaDoc *document, bool pelva) = 0;
+    // The options dialog; true on OK.
+    virtual bool RunConfigDialog(CZolvaDoc &document)
+    {
+        (void)document;
+        return false;
+    }
 };
 
 // Not owned; null: none.
 void SetFrameDialogs(IFrameDialogs *dialogs);
 bool RunCalcParameters(CZolvaDoc *document, bool pelva);
+bool RunConfigDialog(CZolvaDoc &document);

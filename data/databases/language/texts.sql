@@ -1203,3 +1203,90 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960220, 'Pressure switch: No'),
   (12, 960221, 'Pressure switch: Yes');
 
+
+-- The dialogs: the section palette.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 10340, 'Multizona'),
+  (13, 30200, 'La macchina ha già una sezione che divide la mandata dalla ripresa: non se ne può aggiungere un''altra.');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 10340, 'Multizone'),
+  (13, 30200, 'The unit already has a section that splits the supply from the return air line: another one cannot be added.');
+
+-- The dialogs: the options dialog.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 29590, 'Opzioni'),
+  (13, 29500, 'Nome utente'),
+  (13, 29560, 'Cartella del database condiviso'),
+  (13, 29570, 'Cartella dei disegni'),
+  (13, 29580, 'Cartella dei modelli di stampa'),
+  (13, 132230, 'Cartella dei PDF'),
+  (13, 29510, 'Lingua del programma'),
+  (13, 29520, 'Lingua di stampa'),
+  (13, 29670, 'Margine superiore'),
+  (13, 29680, 'Margine sinistro'),
+  (13, 29690, 'Margine inferiore'),
+  (13, 29700, 'Margine destro'),
+  (13, 29660, 'Risoluzione della griglia'),
+  (13, 29550, 'Non stampare i valori standard degli accessori'),
+  (13, 134030, 'Nazione del progetto'),
+  (13, 131400, 'Agenzia'),
+  (13, 131410, 'Sede'),
+  (13, 131420, 'Indirizzo'),
+  (13, 131430, 'Città / Nazione'),
+  (13, 131450, 'Telefono'),
+  (13, 131440, 'Fax'),
+  (13, 131470, 'Email'),
+  (13, 131480, 'Tecnico commerciale'),
+  (13, 131500, 'Assistenza clienti'),
+  (13, 131490, 'Responsabile commerciale'),
+  (13, 131460, 'Nome'),
+  (13, 135470, 'Eco-Design'),
+  (13, 135540, 'Filtri F9: estrazione solo frontale'),
+  (13, 26005, 'Annulla'),
+  (13, 70700, 'Scegliere una cartella'),
+  (13, 29705, 'Immettere un numero intero.');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 29590, 'Options'),
+  (13, 29500, 'User name'),
+  (13, 29560, 'Shared database folder'),
+  (13, 29570, 'Drawings folder'),
+  (13, 29580, 'Report templates folder'),
+  (13, 132230, 'PDF folder'),
+  (13, 29510, 'Program language'),
+  (13, 29520, 'Print language'),
+  (13, 29670, 'Top margin'),
+  (13, 29680, 'Left margin'),
+  (13, 29690, 'Bottom margin'),
+  (13, 29700, 'Right margin'),
+  (13, 29660, 'Grid resolution'),
+  (13, 29550, 'Do not print the standard values of accessories'),
+  (13, 134030, 'Project nation'),
+  (13, 131400, 'Agency'),
+  (13, 131410, 'Office'),
+  (13, 131420, 'Address'),
+  (13, 131430, 'City / Country'),
+  (13, 131450, 'Telephone'),
+  (13, 131440, 'Fax'),
+  (13, 131470, 'E-mail'),
+  (13, 131480, 'Sales engineer'),
+  (13, 131500, 'Customer support'),
+  (13, 131490, 'Commercial manager'),
+  (13, 131460, 'Name'),
+  (13, 135470, 'Eco-Design'),
+  (13, 135540, 'F9 filters: front removal only'),
+  (13, 26005, 'Cancel'),
+  (13, 70700, 'Choose a folder'),
+  (13, 29705, 'Enter a whole number.');
+
+-- The dialogs: the offer number.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 28010, 'Numero offerta'),
+  (13, 28015, 'Il numero dell''offerta va da 1 a 32767.'),
+  (13, 28016, 'Quest''anno ha già l''offerta numero %1: sceglierne un altro.');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 28010, 'Offer number'),
+  (13, 28015, 'The offer number runs from 1 to 32767.'),
+  (13, 28016, 'This year already has offer number %1: choose another one.');
