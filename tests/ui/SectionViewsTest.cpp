@@ -193,3 +193,25 @@ TEST_F(SectionViewsTest, FanHintWithoutSplit)
     g_bViewsReady = ready;
     doc->RemoveView(&recorder);
 }
+
+TEST_F(SectionViewsTest, BillOfMaterialsViewOnFirstUse)
+{
+    // Not registered: the message, no view.
+    frame->OnViewDistBase();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Unable to create distbaseview")});
+    EXPECT_EQ(frame->DistBaseView(), nullptr);
+    boxes.clear();
+    int built = 0;
+    section_forms::RegisterPane(1002, [&built](QWidget *parent, CZolvaDoc *) {
+        ++built;
+        return new QWidget(parent);
+    });
+    Add(25, 65000);
+    frame->OnViewDistBase();
+    frame->OnViewDistBase();
+    EXPECT_EQ(built, 1);
+    ASSERT_NE(frame->DistBaseView(), nullptr);
+    EXPECT_EQ(frame->DistBaseView()->windowTitle(), QStringLiteral("DistBase"));
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->DistBaseView());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
