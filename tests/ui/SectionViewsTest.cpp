@@ -170,6 +170,11 @@ TEST_F(SectionViewsTest, ShowAndCloseSectionViews)
     frame->send(Window::MainFrame, UM_CLOSE_SECTION_VIEWS, 0, 0);
     EXPECT_EQ(frame->SectionViewCount(), 0);
     EXPECT_LT(doc->Views().size(), views);
+    // No form of a closed view is left among the document's views: a hint
+    // after the close reaches only living views.
+    for (IDocView *view : doc->Views())
+        EXPECT_EQ(dynamic_cast<CBaseGrid *>(view), nullptr);
+    doc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
 }
 
 TEST_F(SectionViewsTest, FanHintWithoutSplit)
