@@ -7,7 +7,7 @@
 // pressure drop, price, texts, drawing, persistence). It never rates
 // itself: the coil form writes the rating into it.
 
-#include "app/CachedRecords.h"
+#include "db/CachedRecords.h"
 #include "model/BaseSect.h"
 
 #include <QString>

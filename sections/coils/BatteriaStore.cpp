@@ -4,11 +4,11 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/CachedTables.h"
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
+#include "db/CachedTables.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 
@@ -57,7 +57,10 @@ bool CBatteriaSect::Save(int offerRowId, int sectionId, int sectionIndex, CDBCmd
                               Separatore,       Collin,         int(NCircuiti),    R3(Superficie),
                               R3(PORTATALIQKG), R2(safety),     TERMOSTATO,        R2(UMGIN1),
                               R2(TLOUT1),       MATBAC,         TIPOSELEZIONE,     int(TEL)};
-    return zolva::offerte::InsertSectionRow(db, kTable, Columns(), values);
+    std::vector<zolva::offerte::ColumnValue> row;
+    for (qsizetype i = 0; i < Columns().size(); ++i)
+        row.push_back({Columns()[i], values[i]});
+    return zolva::offerte::InsertSectionRow(db, kTable, row);
 }
 
 void CBatteriaSect::DeriveDesignValue()

@@ -6,12 +6,12 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "pricing/RowQuery.h"

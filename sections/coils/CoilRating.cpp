@@ -3,12 +3,12 @@
 
 #include "sections/coils/CoilRating.h"
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/Options.h"
-#include "app/PriceLists.h"
-#include "app/Prezzi.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "platform/Options.h"
+#include "db/PriceLists.h"
+#include "db/Prezzi.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"

@@ -2,9 +2,9 @@
 // order of the input checks, the statuses of a test library answering
 // stated results, the write-back, and a real rating through libcalcdll.so.
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
@@ -23,9 +23,9 @@ using namespace zolva::coils;
 
 namespace {
 
-CBaseSect *CreateCoil(int type)
+std::unique_ptr<CBaseSect> CreateCoil(int type)
 {
-    auto *coil = new CBatteriaSect();
+    auto coil = std::make_unique<CBatteriaSect>();
     coil->SetCoilType(type);
     return coil;
 }

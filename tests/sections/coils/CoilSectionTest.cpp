@@ -3,7 +3,7 @@
 // sizes, depth and length, separator pressure drop, formula and report
 // variables, and the drawing's CAD objects.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/SectionFactory.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-CBaseSect *CreateCoil(int type)
+std::unique_ptr<CBaseSect> CreateCoil(int type)
 {
-    auto *coil = new CBatteriaSect();
+    auto coil = std::make_unique<CBatteriaSect>();
     coil->SetCoilType(type);
     return coil;
 }

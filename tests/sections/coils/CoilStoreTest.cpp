@@ -2,8 +2,8 @@
 // back with the rounding of its figures, the coil without a selection left
 // out, the new-unit save beside the old row, and rows of older versions.
 
-#include "app/CachedTables.h"
-#include "app/DynamicCommand.h"
+#include "db/CachedTables.h"
+#include "db/DynamicCommand.h"
 #include "model/Offer.h"
 #include "sections/coils/BatteriaSect.h"
 #include "support/OfferteFixture.h"

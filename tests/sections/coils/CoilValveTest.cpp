@@ -2,8 +2,8 @@
 // the coil needs, the valve that covers it, the half-step acceptance, the
 // minimum DN, and each failure with its text and the lost selection.
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
