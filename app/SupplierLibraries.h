@@ -8,6 +8,7 @@
 // sirelib(), and an entry point is valid only once `ready` is true.
 // User-interface thread only.
 
+#include "suppliers/calcdll/calcdll.h"
 #include "suppliers/comefri/Aeobb32.h"
 #include "suppliers/ebmpapst/EbmPapstFan.h"
 #include "suppliers/sirelib/sirelib.h"
@@ -21,6 +22,7 @@ namespace zolva::suppliers {
 inline constexpr QLatin1String kComefriLibraryFile("libaeobb32.so");
 inline constexpr QLatin1String kEbmLibraryFile("libEbmPapstFan.so");
 inline constexpr QLatin1String kSireLibraryFile("libsirelib.so");
+inline constexpr QLatin1String kCalcLibraryFile("libcalcdll.so");
 
 struct ComefriLibrary {
     void *handle = nullptr;
@@ -82,7 +84,25 @@ struct SireLibrary {
     decltype(&::SetCustomerCodeHoval) SetCustomerCodeHoval = nullptr;
 };
 
+// The coil rating library, imported by ordinal on Windows; the ordinal of
+// each entry point is in the comment, the loader's table maps them.
+struct CalcLibrary {
+    void *handle = nullptr;
+    QString path;
+    bool ready = false; // every entry point resolved
+    decltype(&::RateCoil) RateCoil = nullptr;                     // ordinal 2
+    decltype(&::CheckCoilPair) CheckCoilPair = nullptr;           // ordinal 6
+    decltype(&::RateCoilPair) RateCoilPair = nullptr;             // ordinal 7
+    decltype(&::RateCoilPairSummer) RateCoilPairSummer = nullptr; // ordinal 11
+    decltype(&::CalcFreeString) CalcFreeString = nullptr;
+};
+
 const ComefriLibrary &comefri();
+const CalcLibrary &calcdll();
+// Loads <installation>/libcalcdll.so with every entry point (the Windows
+// program imports it statically): a missing file or entry point shows a box
+// naming it and gives false.
+bool LoadCalcLibrary(const QString &installationFolder);
 const EbmLibrary &ebmPapst();
 const SireLibrary &sirelib();
 
@@ -116,7 +136,7 @@ struct HovalSetup {
 };
 bool SetupHoval(const HovalSetup &setup, const QString &installationFolder);
 
-// The start-up sequence: Comefri, ebm-papst, then the Hoval set-up; the
+// The start-up sequence: the coil rating library, Comefri, ebm-papst, then the Hoval set-up; the
 // first failure shows its "Could not Initialize ..." box (its text also in
 // `failure`) and stops the rest.
 struct SupplierStartup {

@@ -492,6 +492,12 @@ public:
     std::uint8_t m_bRunAround = 0;      // a run-around coil has no partner coil chosen
     std::uint8_t m_bRebuilding = 0;     // the unit strip is being rebuilt: the status bar waits
     std::uint8_t m_bTestRunning = 0;
+    std::uint8_t m_bCreatingViews = 0; // the section views of a loaded unit are being created
+    // Valve maker code of the unit's controls (0: no valves are chosen).
+    double m_dValveMaker = 0.0;
+    std::int32_t m_nReportMode = 0;       // 1 while data sheets and reports are built
+    std::int32_t m_nPrintVelocity = 0;    // print dialog: 2 over the unit section, 3 face velocity
+    std::int32_t m_bPrintRatingDetail = 0; // print dialog: the coils' rating detail lines
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 
     // What the pricing engine keeps for the unit beyond these members; the

@@ -7,6 +7,7 @@
 
 #include "model/BaseSect.h"
 #include "platform/Notifier.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr int kMaxType = 35;
 
 std::unique_ptr<CBaseSect> CreateModuleAccessories(int) { return std::make_unique<CAccessoriModuloSect>(); }
+std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
+{
+    auto coil = std::make_unique<CBatteriaSect>();
+    coil->SetCoilType(type);
+    return coil;
+}
 std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
 std::unique_ptr<CBaseSect> CreateFilter(int type)
 {
@@ -34,9 +41,9 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi. The classes
-// of the other codes come with their subsystems: 1 CBatteriaEvapSect,
-// 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 3 and 4
+// CBatteriaSect + SetCoilType. The classes of the other codes come with
+// their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect, 5 CBatteriaElettricaSect,
 // 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
 // 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
 // 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
@@ -46,6 +53,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
     std::array<SectionCreator, kMaxType + 1> table{};
     table[SECT_MODULE_ACCESSORIES] = &CreateModuleAccessories;
+    table[SECT_COOLING_COIL] = table[SECT_HEATING_COIL] = &CreateWaterCoil;
     for (int type : {SECT_MIXING_BOX_1, SECT_MIXING_BOX_2, SECT_MIXING_BOX_3})
         table[size_t(type)] = &CreateMixingBox;
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)

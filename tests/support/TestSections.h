@@ -122,9 +122,57 @@ public:
     std::array<double, 8> outletPower{};
 };
 
+// A coil on the base's answers: the model and pricing tests that use it
+// state its length, weight and state and never rate it.
 class TestCoil : public TestSectionOf<CBatteriaSect> {
 public:
     explicit TestCoil(int type) : TestSectionOf<CBatteriaSect>(type) {}
+    bool IsCalculated() override { return CBaseSect::IsCalculated(); }
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
+    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    void ResetPercentages(double value) override { CBaseSect::ResetPercentages(value); }
+    int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
+    bool HasDropSeparator() override { return CBaseSect::HasDropSeparator(); }
+    void LoadAttenuation(double id, bool add) override { CBaseSect::LoadAttenuation(id, add); }
+    bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
+    int GetServiceSide() override { return CBaseSect::GetServiceSide(); }
+    double GetFaceWidth() override { return CBaseSect::GetFaceWidth(); }
+    void CalcPrice() override { CBaseSect::CalcPrice(); }
+    void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
+    double GetFormulaVariable(const QString &name, double argument) override
+    {
+        return CBaseSect::GetFormulaVariable(name, argument);
+    }
+    QString GetSizedPriceCode(const QString &code) override { return CBaseSect::GetSizedPriceCode(code); }
+    bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
+    int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
+    bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
+    void ResetDrawRect(infoPannelliSezione *module) override { CBaseSect::ResetDrawRect(module); }
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override
+    {
+        return CBaseSect::AdjustModuleLayout(module);
+    }
+    double GetPartValue() override { return CBaseSect::GetPartValue(); }
+    QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetReportVariable(pos, text, out);
+    }
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetDescriptionText(pos, text, out);
+    }
+    bool Save(int unitRowId, int sectionId, int index, CDBCmdBase &db) override
+    {
+        return CBaseSect::Save(unitRowId, sectionId, index, db);
+    }
+    bool Load(CDynamicCommand &accessories, int unitRowId, int sectionId) override
+    {
+        return CBaseSect::Load(accessories, unitRowId, sectionId);
+    }
 };
 
 class TestRecoveryCoil : public TestSectionOf<CBatteriaRecuperoSect> {
