@@ -10,6 +10,7 @@
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
+#include "sections/recovery/RecupRotativoSect.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@ constexpr int kMaxType = 35;
 
 CBaseSect *CreateModuleAccessories(int) { return new CAccessoriModuloSect(); }
 CBaseSect *CreateMixingBox(int type) { return new CCamereMiscela(type, 1); }
+CBaseSect *CreateRotaryRecovery(int) { return new CRecupRotativoSect(); }
 CBaseSect *CreateFilter(int type)
 {
     switch (type) {
@@ -34,7 +36,8 @@ CBaseSect *CreateFilter(int type)
 
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi. The classes
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi,
+// 23 CRecupRotativoSect. The classes
 // of the other codes come with their subsystems: 1 CBatteriaEvapSect,
 // 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
 // 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
@@ -50,6 +53,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
         table[size_t(type)] = &CreateMixingBox;
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
         table[size_t(type)] = &CreateFilter;
+    table[SECT_ROTARY_RECOVERY] = &CreateRotaryRecovery;
     return table;
 }
 
