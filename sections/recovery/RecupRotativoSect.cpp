@@ -93,6 +93,7 @@ void CRecupRotativoSect::Calculate(int machineId)
         return;
     if (!u->IsViewRebuild())
         m_nResultIndex = -1;
+    CRecuperatoreSect::Calculate(machineId);
     m_nLastMachineId = machineId;
     m_nLastUnitMachine = u->IDMacchina;
     m_bCalculated = 1;

@@ -24,6 +24,10 @@ public:
     double GetErpEfficiency() override;
     double GetErpPressureDrop(std::int16_t which, std::int16_t set) override;
     bool IsCalculated() override;
+    bool IsAvailable(bool recompute) override;
+    int GetLength() override;
+    int GetHeight() override;
+    double GetPressureDrop(int side) override;
     bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
 
@@ -35,6 +39,9 @@ public:
     double GetRecoveryEfficiency(int season, int kind) const;
     // The unit asks it when the split is a rotary recovery; the answer is not used.
     bool CheckSplitLevel() const { return false; }
+    // Sizes the three dampers for the unit (with `place`, fits them into their faces).
+    void SizeDampers(bool place);
+    bool HasFilterBank() const; // accessory 184 is not 742
     bool IsSeasonSwapped() const { return false; }
 
     std::int32_t m_nBreakdownRow = 0;

@@ -19,6 +19,9 @@ public:
     CRecuperatoreSect();
     ~CRecuperatoreSect() override;
 
+    // Reads the damper and filter-bank tables of the unit's real size.
+    void Calculate(int machineId) override;
+
     // Added after the base operations, in this order.
     virtual void AssignDoorPanelsSingleLevel(infoPannelliSezione &) {}
     virtual void AssignDoorPanelsStacked(infoPannelliSezione &) {}
@@ -55,6 +58,9 @@ public:
     std::int32_t m_nPlateValueB = 0;
     std::int16_t m_nTipoRend = 0;
     double m_dDamper1Height = 0.0, m_dDamper3Height = 0.0;
+    // The filter bank at 100, 75, 50 and 25 %: whole and half cells, then
+    // the rows and columns of whole and half cells of its bank text.
+    std::array<std::array<std::int16_t, 6>, 4> m_anFilterBankTable{};
     std::array<CBaseSect *, 3> m_pDampers{}; // the owned dampers, in order
 
 private:

@@ -147,6 +147,10 @@ public:
             this->m_chosen.price = 1;
         }
     }
+    // The stated length and height, not the kind's own rules.
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeight() override { return CBaseSect::GetHeight(); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {

@@ -6,6 +6,7 @@
 #include "../other/DemoSections.h"
 
 #include "app/Language.h"
+#include "app/CachedTables.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
 #include "sections/recovery/RecupRotativoSect.h"
@@ -556,4 +557,80 @@ TEST_F(Rotary, AWholeSelectionThroughTheInstalledLibrary)
     EXPECT_EQ(section.m_summer.wheelSize, section.m_chosen.wheelSize);
     EXPECT_FALSE(section.m_summer.designation.isEmpty());
     EXPECT_LT(section.m_summer.supplyOutletTemp, 32);
+}
+
+namespace {
+// A wheel chosen, so that the section counts as calculated.
+void Choose(CRecupRotativoSect &s)
+{
+    s.m_chosen.valid = 1;
+    s.m_chosen.designation = QStringLiteral("RI AL 1200");
+    s.m_chosen.price = 6000;
+    s.m_chosen.supplyPressureDrop = 120;
+    s.m_chosen.exhaustPressureDrop = 110;
+}
+} // namespace
+
+TEST_F(Rotary, TheCalculationReadsTheDamperAndFilterTablesOfTheSize)
+{
+    section.Calculate(unit().IDMacchina);
+    using Row5 = std::array<std::int16_t, 5>;
+    EXPECT_EQ(section.m_anPerSizeTable[0], (Row5{610, 1670, 1250, 800, 400}));
+    EXPECT_EQ(section.m_anPerSizeTable[1], (Row5{610, 1670, 1250, 800, 400}));
+    EXPECT_EQ(section.m_anPerSizeTable[2], (Row5{}));
+    EXPECT_EQ(section.m_anPerSizeTable[5], (Row5{310, 1670, 0, 800, 0}));
+    using Row6 = std::array<std::int16_t, 6>;
+    EXPECT_EQ(section.m_anFilterBankTable[0], (Row6{4, 2, 2, 1, 2, 0}));
+    EXPECT_EQ(section.m_anFilterBankTable[3], (Row6{1, 0, 1, 0, 1, 0}));
+    // The flows follow the unit.
+    EXPECT_EQ(section.m_dPortEsterna, unit().GetAirflowAt(99));
+    EXPECT_EQ(section.m_dPortEspulsa, unit().GetAirflowAt(-1));
+
+    // A size without rows: the table stays zero and the user hears why.
+    CRecupRotativoSect other;
+    other.SetOffer(&unit());
+    unit().IDMacchinaReale = 999;
+    other.CRecuperatoreSect::Calculate(7);
+    EXPECT_EQ(other.m_anPerSizeTable[0], (Row5{}));
+    EXPECT_FALSE(other.m_bCalculated);
+    EXPECT_EQ(demo.boxes.texts().value(0), QStringLiteral("Tervalo Damper: Info unavailable"));
+}
+
+TEST_F(Rotary, DampersLengthHeightAndPressureDropsFollowTheSize)
+{
+    section.SetPosition(1);
+    section.Calculate(unit().IDMacchina);
+    Choose(section);
+    // The outdoor-air damper by its share of the unit's flow.
+    const struct {
+        double flow;
+        const char *size;
+    } shares[] = {{5000, "610x1670"}, {3750, "610x1250"}, {2500, "610x800"}, {1250, "610x400"}};
+    for (const auto &c : shares) {
+        section.m_dPortEsterna = c.flow;
+        section.SizeDampers(false);
+        EXPECT_EQ(section.Damper(0).m_infoSection.m_strSize, QLatin1String(c.size)) << c.flow;
+    }
+    section.m_anPerSizeTable[5][0] = 600; // a recirculation damper 600 mm high
+    section.SizeDampers(false);
+    EXPECT_EQ(section.GetLength(), 1410);
+    section.m_mapAccessori[184].m_nIdValAccessorio = 742; // no filter bank
+    EXPECT_EQ(section.GetLength(), 1240);
+    section.Damper(1).m_mapAccessori[121].m_nIdValAccessorio = 316; // no recirculation damper
+    EXPECT_EQ(section.GetLength(), 560);
+    EXPECT_EQ(section.GetHeight(), 2 * (unit().GetHeightAt(1) + unit().GetProfileAllowance()));
+
+    EXPECT_EQ(section.GetPressureDrop(1), 110 + g_dPerdite[24]);
+    section.Damper(0).m_mapAccessori[227].m_nIdValAccessorio = 743; // an opening only
+    EXPECT_EQ(section.GetPressureDrop(1), 110);
+    EXPECT_EQ(section.GetPressureDrop(0), 120 + g_dPerdite[24]);
+
+    // Unsized dampers: no length, no height.
+    CRecupRotativoSect fresh;
+    fresh.SetOffer(&unit());
+    Choose(fresh);
+    fresh.m_bCalculated = 1;
+    EXPECT_EQ(fresh.GetLength(), -1);
+    EXPECT_EQ(fresh.GetHeight(), 0);
+    EXPECT_EQ(fresh.GetPressureDrop(0), 0.0); // never calculated
 }
