@@ -1,7 +1,7 @@
 #include "sections/recovery/RecupRotativoSect.h"
 
-#include "app/Language.h"
-#include "app/Options.h"
+#include "db/Language.h"
+#include "platform/Options.h"
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

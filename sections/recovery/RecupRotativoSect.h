@@ -4,6 +4,7 @@
 #include "sections/recovery/RotaryResult.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 
@@ -28,6 +29,7 @@ public:
     int GetLength() override;
     int GetHeight() override;
     double GetPressureDrop(int side) override;
+    double GetWeight() override;
     bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
 
@@ -42,6 +44,8 @@ public:
     // Sizes the three dampers for the unit (with `place`, fits them into their faces).
     void SizeDampers(bool place);
     bool HasFilterBank() const; // accessory 184 is not 742
+    // kg of a damper's front accessories from a [PESI SERRANDE] row.
+    double DamperAccessoryWeights(const CBaseSect &damper, const QVariantList &row, double flow) const;
     bool IsSeasonSwapped() const { return false; }
 
     std::int32_t m_nBreakdownRow = 0;

@@ -3,8 +3,8 @@
 #include "sections/other/FiltriKinds.h"
 #include "sections/recovery/SerrandeSect.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "pricing/RowQuery.h"

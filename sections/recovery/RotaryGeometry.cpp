@@ -3,10 +3,14 @@
 
 #include "sections/recovery/RecupRotativoSect.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "pricing/RowQuery.h"
 #include "model/Offer.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
+
+#include <cmath>
 
 namespace {
 
@@ -105,4 +109,79 @@ bool CRecupRotativoSect::IsAvailable(bool)
     SizeDampers(false);
     SizeDampers(true);
     return m_pFilterBank->IsCalculated();
+}
+
+namespace {
+
+// Column n (from 1) of a weight row, or 0 without a row.
+double WeightColumn(const QVariantList &row, int n) { return row.isEmpty() ? 0.0 : zolva::pricing::ColumnAsDouble(row, n); }
+
+bool WeightRow(const QString &table, int machineId, QVariantList &row)
+{
+    row.clear();
+    CDatabaseHolders *db = ActiveDatabases();
+    return db
+           && zolva::pricing::ReadFirstRow(db->m_dbMacchine,
+                                           QStringLiteral("SELECT * FROM %1  WHERE IDMACCHINA = ?").arg(table),
+                                           {machineId}, row)
+                  == zolva::pricing::RowOutcome::Row;
+}
+
+} // namespace
+
+double CRecupRotativoSect::DamperAccessoryWeights(const CBaseSect &damper, const QVariantList &row, double flow) const
+{
+    const double q = m_pOffer ? m_pOffer->GetAirflowAt(m_nPosition) : 0.0;
+    const bool big = q > 0 && flow / q > 0.5;
+    double w = 0;
+    const auto add = [&](int accessory, int value, int bigColumn) {
+        if (damper.GetAccessoryValue(accessory) == value)
+            w = std::trunc(w + WeightColumn(row, big ? bigColumn : bigColumn + 1));
+    };
+    add(92, 244, 11); // flexible connection
+    add(91, 242, 8);  // weather louvre
+    add(90, 240, 11); // connection flange
+    add(94, 254, 8);  // bird screen
+    add(93, 246, 8);  // rain hood
+    return w;
+}
+
+double CRecupRotativoSect::GetWeight()
+{
+    if (!IsCalculated() || !m_pOffer)
+        return 0.0;
+    const COffer &u = *m_pOffer;
+    double w = std::trunc(m_chosen.extra1);
+    const auto add = [&w](double v) { w = std::trunc(w + v); };
+    QVariantList row;
+    // A size without filter weights counts no filters; the dampers still count.
+    if (HasFilterBank() && WeightRow(QStringLiteral("[PESI FILTRI]"), u.IDMacchinaReale, row)) {
+        const bool variant = GetAccessoryValue(188) == 586;
+        switch (GetAccessoryValue(184)) {
+        case 575: add(WeightColumn(row, variant ? 4 : 2)); break;
+        case 576: add(WeightColumn(row, variant ? 19 : 18)); break;
+        case 577: add(WeightColumn(row, variant ? 5 : 3)); break;
+        case 967: add(WeightColumn(row, variant ? 28 : 27)); break;
+        case 968: add(WeightColumn(row, variant ? 30 : 29)); break;
+        default: break;
+        }
+    }
+    if (WeightRow(QStringLiteral("[PESI SERRANDE]"), u.IDMacchinaReale, row)) {
+        const double q = u.GetAirflowAt(m_nPosition);
+        const auto damperColumn = [&](double flow) { return WeightColumn(row, q > 0 && flow / q > 0.5 ? 3 : 4); };
+        const bool recirculation = Damper(1).GetAccessoryValue(121) == 315;
+        add(damperColumn(m_dPortEsterna));
+        add(DamperAccessoryWeights(Damper(0), row, m_dPortEsterna));
+        if (recirculation)
+            add(damperColumn(m_dPortEspulsa));
+        add(damperColumn(m_dPortEspulsa));
+        add(DamperAccessoryWeights(Damper(2), row, m_dPortEspulsa));
+        add(Damper(0).GetWeight());
+        if (recirculation)
+            add(Damper(1).GetWeight());
+        add(Damper(2).GetWeight());
+        add(CBaseSect::GetWeight());
+    }
+    m_nWeight = int(w);
+    return w;
 }

@@ -4,11 +4,11 @@
 
 #include "sections/recovery/RecupRotativoSect.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/OleDbErrors.h"
-#include "app/Options.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "db/OleDbErrors.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -59,18 +59,31 @@ bool CRecupRotativoSect::Save(int offerRowId, int sectionId, int position, CDBCm
         return true;
     return zolva::offerte::InsertSectionRow(
         db, kTable,
-        {QStringLiteral("IDOFFER"), QStringLiteral("IDSEZOFFERTA"), QStringLiteral("PORTESTERNA"),
-         QStringLiteral("PORTESPULSA"), QStringLiteral("TEMPESTERNA"), QStringLiteral("TEMPESPULSA"),
-         QStringLiteral("URESTERNA"), QStringLiteral("URESPULSA"), QStringLiteral("DPESTERNA"),
-         QStringLiteral("DPESPULSA"), QStringLiteral("POTENZA"), QStringLiteral("MODELLO"),
-         QStringLiteral("RENDIMENTO"), QStringLiteral("POSIZIONE"), QStringLiteral("DPIMPOSTATA"),
-         QStringLiteral("VERIFICA"), QStringLiteral("TEMPESTE"), QStringLiteral("UMESTE"), QStringLiteral("TEMPESTR"),
-         QStringLiteral("UMESTR"), QStringLiteral("STAMPAVERIFICA"), QStringLiteral("PASSOALETTE"),
-         QStringLiteral("MARCA"), QStringLiteral("MINREND"), QStringLiteral("TIPOREND")},
-        {offerRowId, sectionId, m_dPortEsterna, m_dPortEspulsa, m_dTempEsterna, m_dTempEspulsa, m_dUrEsterna,
-         m_dUrEspulsa, 0.0, 0.0, 0.0, m_chosen.designation.left(kModelChars), 0.0,
-         int(static_cast<std::int16_t>(m_nResultIndex)), m_dDpImpostata, 0, m_dTempEste, m_dUmEste, m_dTempEstr,
-         m_dUmEstr, double(m_nStampaVerifica), int(m_nPassoAlette), m_nMarca, m_dMinRend, int(m_nTipoRend)});
+        {{QStringLiteral("IDOFFER"), offerRowId},
+         {QStringLiteral("IDSEZOFFERTA"), sectionId},
+         {QStringLiteral("PORTESTERNA"), m_dPortEsterna},
+         {QStringLiteral("PORTESPULSA"), m_dPortEspulsa},
+         {QStringLiteral("TEMPESTERNA"), m_dTempEsterna},
+         {QStringLiteral("TEMPESPULSA"), m_dTempEspulsa},
+         {QStringLiteral("URESTERNA"), m_dUrEsterna},
+         {QStringLiteral("URESPULSA"), m_dUrEspulsa},
+         {QStringLiteral("DPESTERNA"), 0.0},
+         {QStringLiteral("DPESPULSA"), 0.0},
+         {QStringLiteral("POTENZA"), 0.0},
+         {QStringLiteral("MODELLO"), m_chosen.designation.left(kModelChars)},
+         {QStringLiteral("RENDIMENTO"), 0.0},
+         {QStringLiteral("POSIZIONE"), int(static_cast<std::int16_t>(m_nResultIndex))},
+         {QStringLiteral("DPIMPOSTATA"), m_dDpImpostata},
+         {QStringLiteral("VERIFICA"), 0},
+         {QStringLiteral("TEMPESTE"), m_dTempEste},
+         {QStringLiteral("UMESTE"), m_dUmEste},
+         {QStringLiteral("TEMPESTR"), m_dTempEstr},
+         {QStringLiteral("UMESTR"), m_dUmEstr},
+         {QStringLiteral("STAMPAVERIFICA"), double(m_nStampaVerifica)},
+         {QStringLiteral("PASSOALETTE"), int(m_nPassoAlette)},
+         {QStringLiteral("MARCA"), m_nMarca},
+         {QStringLiteral("MINREND"), m_dMinRend},
+         {QStringLiteral("TIPOREND"), int(m_nTipoRend)}});
 }
 
 bool CRecupRotativoSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)

@@ -1,9 +1,10 @@
 #include "sections/recovery/RotarySelection.h"
 
-#include "app/CachedRecords.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/Options.h"
+#include "db/CachedRecords.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "platform/Options.h"
+#include "app/AppState.h"
 #include "app/ZolvaApp.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
@@ -208,7 +209,7 @@ bool CRotarySelection::BuildRotarySelectionInput(SRecuInput &in)
             const QByteArray bytes = toAnsi(pass);
             m_library.SetCustomerCodeOrvel(bytes.constData());
         } else if (supplier == RECOVERY_HOVAL) {
-            QString folder = theApp.GetProfileString(QStringLiteral("Path"), QStringLiteral("HovalPath"));
+            QString folder = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("HovalPath"));
             if (folder.isEmpty())
                 folder = QStringLiteral(".\\HOVAL\\");
             const QByteArray folderText =

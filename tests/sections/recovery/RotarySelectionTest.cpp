@@ -5,8 +5,8 @@
 
 #include "../other/DemoSections.h"
 
-#include "app/Language.h"
-#include "app/CachedTables.h"
+#include "db/Language.h"
+#include "db/CachedTables.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
 #include "sections/recovery/RecupRotativoSect.h"
@@ -91,14 +91,14 @@ void Bind(void *h, const char *name, F &f)
     f = reinterpret_cast<F>(dlsym(h, name));
 }
 
-// The installed library, by full path, as start-up loads it.
-const SireLibrary &Installed()
-{
-    static const SireLibrary lib = [] {
-        SireLibrary l;
+// The installed library, by full path, as start-up loads it; unloaded
+// again when the test ends, as the program unloads it at exit.
+struct InstalledLibrary {
+    InstalledLibrary()
+    {
         l.handle = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!l.handle)
-            return l;
+            return;
         Bind(l.handle, "SetCustomerCodeHoval", l.SetCustomerCodeHoval);
         Bind(l.handle, "SetCustomerCodeHE", l.SetCustomerCodeHE);
         Bind(l.handle, "SetCustomerCodeOrvel", l.SetCustomerCodeOrvel);
@@ -109,10 +109,16 @@ const SireLibrary &Installed()
         Bind(l.handle, "RecMotorModelInfo", l.RecMotorModelInfo);
         Bind(l.handle, "RecWarningInfo", l.RecWarningInfo);
         l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
-        return l;
-    }();
-    return lib;
-}
+    }
+    ~InstalledLibrary()
+    {
+        if (l.handle)
+            dlclose(l.handle);
+    }
+    InstalledLibrary(const InstalledLibrary &) = delete;
+    InstalledLibrary &operator=(const InstalledLibrary &) = delete;
+    SireLibrary l;
+};
 
 void Put(SRecuRawResult &r, int offset, double v) { r.value[offset / 8] = v; }
 
@@ -130,7 +136,7 @@ SRecuRawResult Wheel(double casing, double price, double efficiency = 75)
 struct Rotary : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(demo.open());
+        ASSERT_TRUE(demo.open(machinesSql()));
         demo.SetSize(4, 5000);
         unit().Portatarip = 5000;
         section.SetOffer(&unit());
@@ -153,6 +159,7 @@ struct Rotary : ::testing::Test {
         SetEcodesignClock(nullptr);
     }
     void TearDown() override { SetEcodesignClock(nullptr); }
+    virtual QString machinesSql() const { return QString(); }
     COffer &unit() { return *demo.unit; }
     SRecuInput Request(int supplier, int finPitch = 1)
     {
@@ -516,9 +523,10 @@ TEST_F(Rotary, HovalRowsTakeTheirOwnColumnsAndWarnings)
 
 TEST_F(Rotary, AWholeSelectionThroughTheInstalledLibrary)
 {
-    ASSERT_TRUE(Installed().ready);
+    const InstalledLibrary installed;
+    ASSERT_TRUE(installed.l.ready);
     section.m_nMarca = RECOVERY_TERVALO;
-    CRotarySelection sel(section, Installed());
+    CRotarySelection sel(section, installed.l);
     sel.SelectRotaryRecovery();
     ASSERT_FALSE(sel.Rows().empty()) << demo.boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(section.IsCalculated());
@@ -633,4 +641,46 @@ TEST_F(Rotary, DampersLengthHeightAndPressureDropsFollowTheSize)
     EXPECT_EQ(fresh.GetLength(), -1);
     EXPECT_EQ(fresh.GetHeight(), 0);
     EXPECT_EQ(fresh.GetPressureDrop(0), 0.0); // never calculated
+}
+
+namespace {
+// Size 104's weights: [PESI SERRANDE] column k holds k kg, [PESI FILTRI] 100 k.
+struct RotaryWeights : Rotary {
+    QString machinesSql() const override
+    {
+        QString dampers, filters;
+        for (int c = 2; c <= 19; ++c)
+            dampers += QStringLiteral("%1VALORE%2 = %2").arg(dampers.isEmpty() ? QString() : QStringLiteral(", ")).arg(c);
+        for (int c = 2; c <= 30; ++c)
+            filters += QStringLiteral("%1VALORE%2 = %3").arg(filters.isEmpty() ? QString() : QStringLiteral(", ")).arg(c).arg(100 * c);
+        return QStringLiteral("UPDATE [PESI SERRANDE] SET %1 WHERE IDMACCHINA = 104; UPDATE [PESI FILTRI] SET %2 WHERE IDMACCHINA = 104")
+            .arg(dampers, filters);
+    }
+};
+} // namespace
+
+TEST_F(RotaryWeights, TheWheelFiltersDampersAndTheirAccessoriesWeigh)
+{
+    Choose(section);
+    section.m_bCalculated = 1;
+    section.m_chosen.extra1 = 180.7;
+    section.m_mapAccessori[184].m_nIdValAccessorio = 575;
+    section.Damper(0).m_mapAccessori[92].m_nIdValAccessorio = 244;
+    section.Damper(0).m_mapAccessori[91].m_nIdValAccessorio = 242;
+    const double q = unit().GetAirflowAt(section.GetPosition());
+    section.m_dPortEsterna = section.m_dPortEspulsa = q / 2; // a share of 0.5 is not above it
+    const double base = section.CBaseSect::GetWeight();
+    // wheel 180, filters column 2, outdoor damper 4 with its joint 12 and louvre 9, exhaust damper 4
+    EXPECT_EQ(section.GetWeight(), std::trunc(180 + 200 + 4 + 12 + 9 + 4 + base));
+    EXPECT_EQ(section.m_nWeight, int(section.GetWeight()));
+    section.m_dPortEsterna = q; // above half: the first column of each pair
+    EXPECT_EQ(section.GetWeight(), std::trunc(180 + 200 + 3 + 11 + 8 + 4 + base));
+    section.Damper(1).m_mapAccessori[121].m_nIdValAccessorio = 315; // the recirculation damper counts too
+    EXPECT_EQ(section.GetWeight(), std::trunc(180 + 200 + 3 + 11 + 8 + 4 + 4 + base));
+
+    // A size without rows: the wheel alone.
+    unit().IDMacchinaReale = 999;
+    EXPECT_EQ(section.GetWeight(), 180);
+    section.m_bCalculated = 0;
+    EXPECT_EQ(section.GetWeight(), 0.0);
 }

@@ -5,7 +5,7 @@
 
 #include "../other/DemoSections.h"
 
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "model/UnitLoader.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/SerrandeSect.h"
