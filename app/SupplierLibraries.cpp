@@ -174,12 +174,30 @@ bool loadSirelib(const QString &installationFolder)
         warnBox(QStringLiteral("Could not load %1").arg(kSireLibraryFile));
         return false;
     }
-    void *fn = findSymbol(g_sirelib.handle, "SetCustomerCodeHoval");
-    if (!fn) {
-        warnBox(QStringLiteral("Could not load function sirelib: SetCustomerCodeHoval"));
-        return false;
+    using S = SireLibrary;
+    struct SireExport {
+        const char *symbol;
+        void (*bind)(SireLibrary &, void *);
+    };
+    static constexpr SireExport kExports[] = {
+        {"SetCustomerCodeHoval", assign<&S::SetCustomerCodeHoval>},
+        {"SetCustomerCodeHE", assign<&S::SetCustomerCodeHE>},
+        {"SetCustomerCodeOrvel", assign<&S::SetCustomerCodeOrvel>},
+        {"SetPricePathERI", assign<&S::SetPricePathERI>},
+        {"SelectRec", assign<&S::SelectRec>},
+        {"GetRecResults", assign<&S::GetRecResults>},
+        {"RecModelInfo", assign<&S::RecModelInfo>},
+        {"RecMotorModelInfo", assign<&S::RecMotorModelInfo>},
+        {"RecWarningInfo", assign<&S::RecWarningInfo>},
+    };
+    for (const SireExport &e : kExports) {
+        void *fn = findSymbol(g_sirelib.handle, e.symbol);
+        if (!fn) {
+            warnBox(QStringLiteral("Could not load function sirelib: %1").arg(QLatin1String(e.symbol)));
+            return false;
+        }
+        e.bind(g_sirelib, fn);
     }
-    assign<&SireLibrary::SetCustomerCodeHoval>(g_sirelib, fn);
     g_sirelib.ready = true;
     return true;
 }

@@ -82,6 +82,14 @@ struct SireLibrary {
     QString path;       // the file loaded
     bool ready = false; // every entry point resolved
     decltype(&::SetCustomerCodeHoval) SetCustomerCodeHoval = nullptr;
+    decltype(&::SetCustomerCodeHE) SetCustomerCodeHE = nullptr;
+    decltype(&::SetCustomerCodeOrvel) SetCustomerCodeOrvel = nullptr;
+    decltype(&::SetPricePathERI) SetPricePathERI = nullptr;
+    decltype(&::SelectRec) SelectRec = nullptr;
+    decltype(&::GetRecResults) GetRecResults = nullptr;
+    decltype(&::RecModelInfo) RecModelInfo = nullptr;
+    decltype(&::RecMotorModelInfo) RecMotorModelInfo = nullptr;
+    decltype(&::RecWarningInfo) RecWarningInfo = nullptr;
 };
 
 // The coil rating library, imported by ordinal on Windows; the ordinal of
@@ -127,7 +135,8 @@ bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder)
 
 // The Hoval set-up: the brand configuration's access texts and the
 // "HovalPath" folder (empty: ".\HOVAL\"). The library is loaded first from
-// <installation>/libsirelib.so (missing file or entry point: a box).
+// <installation>/libsirelib.so, every entry point resolved (a missing file
+// or entry point: a box).
 struct HovalSetup {
     QString folder;
     QString mainPass; // BRAND_HOVALPASS_MAIN

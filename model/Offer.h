@@ -87,6 +87,10 @@ void SetQuadrelImporter(QuadrelImporter importer);
 // for an edition without one.
 QString GetCompanyCode();
 
+// The clock of the Ecodesign date rule: null restores the local time of the
+// system; tests set their own.
+void SetEcodesignClock(QDateTime (*clock)());
+
 // The text of an id in the language of printed documents.
 QString GetSecondLanguageText(int textId);
 
@@ -600,6 +604,31 @@ public:
     // The size number of the air line of a 1-based position: the return
     // line's before the split, the supply line's from it on.
     int GetMachineNumberAt(int position) const;
+
+    // ---- values the heat-recovery sections read --------------------------
+    double m_dAtmosphericPressure = 101325.0; // Pa; no rule sets another after a unit reset
+    std::uint8_t m_bSelectionLocked = 0;      // the unit's selections may not run
+    std::uint8_t m_bDamperAutoMode = 0;
+    std::uint8_t m_bRecoveryVariant = 0;      // the recovery variant flag of the unit row
+    std::uint8_t m_bSplitConstruction = 0;
+    double m_dDesignTemperature = 20.0;       // degC, of the standard-density drops
+    double m_dReportFraction = 0.0;
+    std::uint8_t m_bViewRebuild = 0;          // the section views are being rebuilt
+    bool IsViewRebuild() const { return m_bViewRebuild != 0; }
+    double GetAtmosphericPressure() const { return m_dAtmosphericPressure; }
+    bool IsSelectionLocked() const { return m_bSelectionLocked != 0; }
+    bool IsDamperAutoMode() const { return m_bDamperAutoMode != 0; }
+    bool HasRecoveryVariantFlag() const { return m_bRecoveryVariant != 0; }
+    double GetDesignTemperature() const { return m_dDesignTemperature; }
+    bool IsSilent() const { return m_bQuiet != 0 || m_bTestRunning != 0; }
+    bool IsErpCheckOn() const { return ECO != 0; }
+    int GetOnePieceHeightLimit() const { return m_nPriceListValue; }
+    int GetPreviousSupplyFlow() const { return m_nPortataPrev; }
+    int GetPreviousReturnFlow() const { return m_nPortataripPrev; }
+    // The 2018 Ecodesign tier is in force from 28 November 2017 00:00 (1
+    // January 2099 with the profile's Options/ERP2016VALID at 1), by the
+    // Ecodesign clock, read at every call.
+    bool IsErp2018TierInForce() const;
 
     // ---- other owned blocks -------------------------------------------
     // Read outside this subsystem; carried unchanged.

@@ -11,6 +11,7 @@
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
+#include "sections/recovery/RecupRotativoSect.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,7 @@ std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
     return coil;
 }
 std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
+std::unique_ptr<CBaseSect> CreateRotaryRecovery(int) { return std::make_unique<CRecupRotativoSect>(); }
 std::unique_ptr<CBaseSect> CreateFilter(int type)
 {
     switch (type) {
@@ -42,11 +44,12 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
 // 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 3 and 4
-// CBatteriaSect + SetCoilType. The classes of the other codes come with
-// their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect, 5 CBatteriaElettricaSect,
+// CBatteriaSect + SetCoilType, 23 CRecupRotativoSect. The classes of the
+// other codes come with their subsystems: 1 CBatteriaEvapSect,
+// 2 CBatteriaCondSect, 5 CBatteriaElettricaSect,
 // 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
 // 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
-// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
+// 22 CRecupStaticoSect, 24 CPlenum,
 // 25 CGiunzioneSect, 26 CIspezione, 29 CBatteriaRecuperoSect,
 // 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
 std::array<SectionCreator, kMaxType + 1> DefaultCreators()
@@ -58,6 +61,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
         table[size_t(type)] = &CreateMixingBox;
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
         table[size_t(type)] = &CreateFilter;
+    table[SECT_ROTARY_RECOVERY] = &CreateRotaryRecovery;
     return table;
 }
 

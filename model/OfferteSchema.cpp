@@ -246,7 +246,18 @@ std::vector<Table> buildTables()
                  {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), dbl("Portata")},
                  {{"SEZIONE_CAMEREMISCELA_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
     t.push_back(sectionTable("SEZIONE_MULTIZONA", "IDOFFERRIGHE", "SEZIONE_MULTIZONA_UNITA"));
-    t.push_back(sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA"));
+    {
+        // The rotary recovery binds ordinals 4-26 in this order.
+        Table rotary = sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA");
+        for (const Column &c :
+             {dbl("PORTESTERNA"), dbl("PORTESPULSA"), dbl("TEMPESTERNA"), dbl("TEMPESPULSA"), dbl("URESTERNA"),
+              dbl("URESPULSA"), dbl("DPESTERNA"), dbl("DPESPULSA"), dbl("POTENZA"), txt("MODELLO", 50),
+              dbl("RENDIMENTO"), sht("POSIZIONE"), dbl("DPIMPOSTATA"), lng("VERIFICA"), dbl("TEMPESTE"),
+              dbl("UMESTE"), dbl("TEMPESTR"), dbl("UMESTR"), dbl("STAMPAVERIFICA"), sht("PASSOALETTE"),
+              lng("MARCA"), dbl("MINREND"), sht("TIPOREND")})
+            rotary.columns.push_back(c);
+        t.push_back(rotary);
+    }
     t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
     t.push_back(sectionTable("SEZIONE_UMIDVAPORE", "IDOFFER", "SEZIONE_UMIDVAPORE_UNITA"));
     t.push_back(sectionTable("SEZIONE_VENTILATORI", "IDOFFERRIGHE", "SEZIONE_VENTILATORI_UNITA"));

@@ -32,6 +32,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zolva::test {
@@ -180,18 +181,24 @@ public:
     TestRecoveryCoil() : TestSectionOf<CBatteriaRecuperoSect>(SECT_RECOVERY_COIL) {}
 };
 
-// A heat recovery with its three dampers, owned here (in the program the
-// damper holder owns them).
+// A heat recovery with the three dampers its section owns, and stated
+// Ecodesign figures.
 template <typename Base, int Type>
 class TestRecovery : public TestSectionOf<Base> {
 public:
     TestRecovery() : TestSectionOf<Base>(Type)
     {
-        for (size_t i = 0; i < 3; ++i) {
-            dampers[i] = std::make_unique<TestSection>(27);
-            this->m_pDampers[i] = dampers[i].get();
+        // A rotary section counts as calculated only with a chosen wheel.
+        if constexpr (std::is_base_of_v<CRecupRotativoSect, Base>) {
+            this->m_chosen.valid = 1;
+            this->m_chosen.designation = QStringLiteral("TEST WHEEL");
+            this->m_chosen.price = 1;
         }
     }
+    // The stated length and height, not the kind's own rules.
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeight() override { return CBaseSect::GetHeight(); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {
@@ -200,7 +207,6 @@ public:
 
     double erpEfficiency = 75.0;
     std::array<double, 6> erpPressureDrop{150.0, 150.0, 140.0, 140.0, 20.0, 20.0};
-    std::array<std::unique_ptr<TestSection>, 3> dampers;
 };
 using TestPlateRecovery = TestRecovery<CRecupStaticoSect, SECT_PLATE_RECOVERY>;
 using TestRotaryRecovery = TestRecovery<CRecupRotativoSect, SECT_ROTARY_RECOVERY>;
