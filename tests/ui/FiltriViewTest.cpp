@@ -7,15 +7,22 @@
 
 #include "../sections/other/DemoSections.h"
 #include "app/ZolvaApp.h"
+#include "db/Language.h"
 #include "model/SectionHostView.h"
 #include "model/WindowMessages.h"
 #include "sections/other/FiltriKinds.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/MyTabFormView.h"
+#include "support/ImageProbe.h"
 #include "support/WindowMessages.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 
@@ -400,4 +407,63 @@ TEST_F(FiltriViewTest, RotaryStatusGoesToItsHostView)
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], unsigned(UM_UPDATE_DESCRIPTION));
     rotary->m_pHostView = nullptr;
+}
+
+// The road of a user: a cell filter and a two-damper box from the section
+// list, the filter's form shown as the schematic's click shows it, 98 mm
+// cells and then G4 chosen in its grid; a picture of the frame is kept
+// beside the build (filter-walk.png).
+TEST_F(FiltriViewTest, WalkAddsACellFilterAndEditsItsForm)
+{
+    SetTextLookup([](int id) { return g_Language.GetText(id); }); // the demo's English texts
+    section_forms::Clear();
+    section_forms::RegisterMainWindowForms();
+    section_forms::RegisterFilterForms();
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 4, 10000);
+    offer.ESECUZIONE = 1;
+    CMainFrame frame(doc.get());
+    frame.resize(1400, 900);
+    frame.show();
+    QApplication::processEvents();
+    for (int command : {31010, 31019}) {
+        QAction *action = frame.Action(command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+    ASSERT_EQ(offer.GetSectionCount(), 2);
+    EXPECT_EQ(offer.GetSection(1)->m_nType, SECT_MIXING_BOX_2);
+    ASSERT_TRUE(offer.RecalculateAllSections());
+    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, 0, 0);
+    doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+    QApplication::processEvents();
+    QTest::qWait(50);
+    auto *page = dynamic_cast<CFiltriView *>(frame.SectionViews()[0]->widget(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    CBaseSect *cell = offer.GetSection(0);
+    ASSERT_TRUE(cell->IsCalculated());
+    EXPECT_EQ(page->LengthEdit()->text(), QString::number(cell->GetLength()));
+    EXPECT_GT(cell->GetLength(), 0);
+    EXPECT_TRUE(page->FiltersCheck()->isVisible());
+    EXPECT_EQ(page->Grid().DisplayText(page->Grid().RowOfAccessory(1), 1), LookupText(960066)); // G3, the new section's class
+    Choose(*page, 165, 440);
+    EXPECT_EQ(page->Grid().DisplayText(page->Grid().RowOfAccessory(165), 1), LookupText(960072));
+    Choose(*page, 1, 2);
+    EXPECT_EQ(cell->GetAccessoryValue(165), 439);
+    EXPECT_EQ(page->Grid().DisplayText(page->Grid().RowOfAccessory(165), 1), LookupText(960071));
+    QApplication::processEvents();
+
+    const QImage shot = frame.grab().toImage();
+    shot.save(QStringLiteral(ZOLVA_BINARY_DIR "/filter-walk.png"));
+    // The length, the check box and the grid are painted in the section pane.
+    for (QWidget *part : {static_cast<QWidget *>(page->LengthEdit()), static_cast<QWidget *>(page->FiltersCheck()),
+                          static_cast<QWidget *>(&page->Grid())}) {
+        const QRect r(part->mapTo(&frame, QPoint(0, 0)), part->size());
+        EXPECT_GT(r.width(), 20);
+        EXPECT_GT(zolva::test::countPixels(shot, zolva::test::isInk, r), 20);
+    }
+    const QRect header(page->Grid().mapTo(&frame, QPoint(0, 0)), QSize(300, 40));
+    EXPECT_GT(zolva::test::countPixels(shot, zolva::test::near(QColor(128, 128, 128), 10), header), 100);
+    section_forms::Clear();
 }
