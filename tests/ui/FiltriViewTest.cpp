@@ -465,5 +465,11 @@ TEST_F(FiltriViewTest, WalkAddsACellFilterAndEditsItsForm)
     }
     const QRect header(page->Grid().mapTo(&frame, QPoint(0, 0)), QSize(300, 40));
     EXPECT_GT(zolva::test::countPixels(shot, zolva::test::near(QColor(128, 128, 128), 10), header), 100);
+    // The box has the generic parameter grid with its options.
+    ASSERT_EQ(frame.SectionViewCount(), 2);
+    auto *box = dynamic_cast<CBaseGrid *>(frame.SectionViews()[1]->widget(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(dynamic_cast<CFiltriView *>(box), nullptr);
+    EXPECT_GT(box->Grid().RowOfAccessory(26), 0);
     section_forms::Clear();
 }
