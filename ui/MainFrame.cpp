@@ -13,6 +13,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/other/forms/MyTabFormView.h"
 #include "model/SectionHostView.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
@@ -927,9 +928,22 @@ void CMainFrame::OnCommand(int command)
     switch (command) {
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
+    case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
+    case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
     default: break;
     }
     section_forms::RunCommand(command, *this);
+}
+
+bool CMainFrame::OnCalcParameters(bool pelva)
+{
+    // The handlers check the levels themselves: the menu's pruning alone
+    // would leave an accelerator or a toolbar reaching them.
+    const UserLevels levels = ReadUserLevels();
+    if (pelva ? levels.kyioPelva < 5 : levels.key001 < 10)
+        return false;
+    RunCalcParameters(m_pDoc, pelva);
+    return true;
 }
 
 void CMainFrame::OnUnitSelected(int)

@@ -93,6 +93,10 @@ public:
     static void SetDpiOverride(double dpi);
     static double LogicalDpi();
 
+    // Commands 32842 (false) and 32901 (true): the price-multiplier
+    // dialogs, for users of the level each needs; false when refused.
+    bool OnCalcParameters(bool pelva);
+
     // Section commands and views.
     void OnSectionListCommand(int command);
     qintptr OnAddSection(quintptr wParam, qintptr lParam);

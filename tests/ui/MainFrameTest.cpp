@@ -6,6 +6,7 @@
 #include "platform/OfferDialogs.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgressBar.h"
@@ -580,4 +581,42 @@ TEST_F(MainFrameTest, ProgressBarFindsTheStatusBar)
     }
     EXPECT_EQ(frame.statusBar()->findChildren<QProgressBar *>().size(), 0);
     AfxSetMainWnd(nullptr);
+}
+
+namespace {
+struct FakeFrameDialogs : IFrameDialogs {
+    std::vector<bool> runs;
+    bool RunCalcParameters(CZolvaDoc *, bool pelva) override
+    {
+        runs.push_back(pelva);
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainFrameTest, PriceMultiplierCommandsCheckTheLevels)
+{
+    FakeFrameDialogs dialogs;
+    SetFrameDialogs(&dialogs);
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    struct Case {
+        unsigned key001, kyio;
+        bool first, second;
+    };
+    for (const Case &c : {Case{9, 4, false, false}, Case{10, 4, true, false}, Case{0, 5, false, true}}) {
+        SetLevels(c.key001, c.kyio);
+        dialogs.runs.clear();
+        EXPECT_EQ(frame.OnCalcParameters(false), c.first);
+        EXPECT_EQ(frame.OnCalcParameters(true), c.second);
+        std::vector<bool> expected;
+        if (c.first)
+            expected.push_back(false);
+        if (c.second)
+            expected.push_back(true);
+        EXPECT_EQ(dialogs.runs, expected);
+    }
+    SetFrameDialogs(nullptr);
+    // Without dialogs: Cancel.
+    EXPECT_FALSE(RunCalcParameters(&doc, false));
 }
