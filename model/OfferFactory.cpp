@@ -10,6 +10,10 @@
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
+#include "sections/other/GiunzioneSect.h"
+#include "sections/other/Plenum.h"
+#include "sections/other/Silenziatore.h"
+#include "sections/other/Umidificatore.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +23,24 @@ constexpr int kMaxType = 35;
 
 CBaseSect *CreateModuleAccessories(int) { return new CAccessoriModuloSect(); }
 CBaseSect *CreateMixingBox(int type) { return new CCamereMiscela(type, 1); }
+CBaseSect *CreatePlenum(int type)
+{
+    auto *plenum = new CPlenum();
+    if (type == SECT_PLENUM)
+        plenum->SetPlenumType16();
+    return plenum;
+}
+CBaseSect *CreateInspection(int) { return new CIspezione(); }
+CBaseSect *CreateSilencer(int) { return new CSilenziatore(); }
+CBaseSect *CreateHumidifier(int type)
+{
+    switch (type) {
+    case SECT_STEAM_HUMIDIFIER: return new CUmidifVapore();
+    case SECT_PACK_HUMIDIFIER: return new CUmidifPacco();
+    case SECT_NOZZLE_HUMIDIFIER: return new CUmidifUgelli();
+    default: return nullptr;
+    }
+}
 CBaseSect *CreateFilter(int type)
 {
     switch (type) {
@@ -34,13 +56,15 @@ CBaseSect *CreateFilter(int type)
 
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi. The classes
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 16 CPlenum
+// + SetPlenumType16, 17 CUmidifVapore, 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore,
+// 24 CPlenum, 26 CIspezione. The classes
 // of the other codes come with their subsystems: 1 CBatteriaEvapSect,
 // 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
-// 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
-// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
-// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
-// 25 CGiunzioneSect, 26 CIspezione, 29 CBatteriaRecuperoSect,
+// 15 CMultizonaSect,
+// 21 CVentMandata,
+// 22 CRecupStaticoSect, 23 CRecupRotativoSect,
+// 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
 // 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
 std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
@@ -50,6 +74,11 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
         table[size_t(type)] = &CreateMixingBox;
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
         table[size_t(type)] = &CreateFilter;
+    table[SECT_PLENUM] = table[SECT_PLENUM_2] = &CreatePlenum;
+    table[SECT_INSPECTION] = &CreateInspection;
+    table[SECT_SILENCER] = &CreateSilencer;
+    for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
+        table[size_t(type)] = &CreateHumidifier;
     return table;
 }
 

@@ -748,3 +748,92 @@ VALUES
   (143, 14, 0, 0, 0, '', 2),
   (275, 14, 0, 0, 0, '', 3),
   (287, 14, 0, 0, 0, '', 4);
+
+-- Plenum and inspection weights of the demo sizes (kg of an 800-mm section,
+-- and what a plenum after a fan adds).
+INSERT INTO [PESI PLENUM] (IDMACCHINA, VALORE2, VALORE3) VALUES
+  (101, 45, 12), (102, 58, 15), (103, 70, 18), (104, 84, 21), (105, 98, 25);
+
+-- Silencers of the demo sizes: 2 the short models' metal area (m2; the
+-- baffle height in mm in execution type 3), 7 and 8 the metal areas of
+-- models 225 and 226, 11 and 12 the most 200-mm and 350-mm baffles.
+INSERT INTO SILENZIATORE (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12) VALUES
+  (101, 0.9, 0, 0, 0, 0, 1.0, 1.6, 0, 0, 3, 2),
+  (102, 1.2, 0, 0, 0, 0, 1.4, 2.2, 0, 0, 4, 3),
+  (103, 1.5, 0, 0, 0, 0, 1.8, 2.8, 0, 0, 5, 3),
+  (104, 1.9, 0, 0, 0, 0, 2.3, 3.6, 0, 0, 6, 4),
+  (105, 2.3, 0, 0, 0, 0, 2.8, 4.4, 0, 0, 7, 5);
+-- Silencer weights (kg): 2-5 models 224, 225, 226, 525, 11 model 817, three
+-- (or one) columns on with 350-mm baffles.
+INSERT INTO [PESI SILENZIATORI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12) VALUES
+  (101, 60, 66, 98, 130, 78, 114, 150, 0, 0, 46, 54),
+  (102, 78, 86, 128, 170, 101, 148, 196, 0, 0, 60, 70),
+  (103, 96, 106, 158, 210, 124, 182, 242, 0, 0, 74, 86),
+  (104, 120, 132, 196, 262, 155, 228, 302, 0, 0, 92, 108),
+  (105, 144, 158, 236, 314, 186, 274, 362, 0, 0, 110, 130);
+
+-- Humidifier sections of the demo sizes: 2-10 lengths (mm), 11-15 values
+-- (11, 12 the nozzle humidifier's metal parts, 14 the steam humidifier's),
+-- 32-35 the atomised-water lengths at 2.0 to 3.5 m/s.
+INSERT INTO SEZIONI_UMIDIFICAZIONE (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25, VALORE26, VALORE27, VALORE28, VALORE29, VALORE30, VALORE31, VALORE32, VALORE33, VALORE34, VALORE35) VALUES
+  (101, 470, 570, 730, 930, 1030, 0, 0, 210, 310, 0.9, 1.15, 0, 0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1300, 1090, 930, 820),
+  (102, 490, 590, 760, 960, 1060, 0, 0, 220, 320, 1.2, 1.5, 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400, 1180, 1010, 890),
+  (103, 510, 610, 790, 990, 1090, 0, 0, 230, 330, 1.5, 1.85, 0, 1.25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1500, 1270, 1090, 960),
+  (104, 530, 630, 820, 1020, 1120, 0, 0, 240, 340, 1.8, 2.2, 0, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1600, 1360, 1170, 1030),
+  (105, 550, 650, 850, 1050, 1150, 0, 0, 250, 350, 2.1, 2.55, 0, 1.75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1700, 1450, 1250, 1100);
+-- Humidifier pumps (kW, A): pack, nozzles on one tube, on two tubes.
+INSERT INTO POMPA (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7) VALUES
+  (101, 0.35, 1.40, 0.47, 1.80, 0.70, 2.40),
+  (102, 0.45, 1.70, 0.57, 2.10, 0.85, 2.80),
+  (103, 0.55, 2.00, 0.67, 2.40, 1.00, 3.20),
+  (104, 0.65, 2.30, 0.77, 2.70, 1.15, 3.60),
+  (105, 0.75, 2.60, 0.87, 3.00, 1.30, 4.00);
+-- Humidifier weights (kg) by column.
+INSERT INTO [PESI UMIDIFICAZIONI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25) VALUES
+  (101, 43, 55, 67, 49, 66, 83, 21, 28, 35, 0, 0, 33, 10, 17, 12, 19, 0, 0, 0, 0, 0, 89, 14, 21),
+  (102, 51, 65, 79, 58, 77, 96, 24, 32, 40, 0, 0, 38, 12, 20, 14, 22, 0, 0, 0, 0, 0, 103, 16, 24),
+  (103, 59, 75, 91, 67, 88, 109, 27, 36, 45, 0, 0, 43, 14, 23, 16, 25, 0, 0, 0, 0, 0, 117, 18, 27),
+  (104, 67, 85, 103, 76, 99, 122, 30, 40, 50, 0, 0, 48, 16, 26, 18, 28, 0, 0, 0, 0, 0, 131, 20, 30),
+  (105, 75, 95, 115, 85, 110, 135, 33, 44, 55, 0, 0, 53, 18, 29, 20, 31, 0, 0, 0, 0, 0, 145, 22, 33);
+-- The attenuation of the packs (50 100 mm, 51 200 mm, 52 300 mm) and of a
+-- droplet separator (100), dB.
+INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
+VALUES (50, 0, 1, 1, 2, 2, 2, 2, 1), (51, 1, 1, 2, 3, 3, 3, 2, 2), (52, 1, 2, 3, 4, 4, 4, 3, 2), (100, 0, 0, 1, 1, 1, 1, 1, 1);
+
+-- Steam distributor tubes by hole diameter (mm): steam one hole gives
+-- (kg/h), hole pitch (mm), the face heights one to three tubes need (mm)
+-- and the section lengths (free outlet, cell filter, bag filter next) with
+-- one tube and with more; the row 9999 holds the lengths of the producers.
+INSERT INTO [UMIDIFICAZIONE TUBO DIFFUSORE] (FORO, PORTATAFORO, PASSO, ALTEZZA1, ALTEZZA2, ALTEZZA3, L1, L2, L3, L4, L5, L6) VALUES
+  (2, 0.8, 25, 300, 600, 900, 800, 700, 1000, 1000, 900, 1200),
+  (3, 1.5, 30, 350, 700, 1050, 850, 750, 1050, 1050, 950, 1250),
+  (4, 2.4, 35, 400, 800, 1200, 900, 800, 1100, 1100, 1000, 1300),
+  (5, 3.5, 40, 450, 900, 1350, 950, 850, 1150, 1150, 1050, 1350),
+  (9999, 0, 0, 0, 0, 0, 1000, 900, 1200, 1200, 1100, 1400);
+-- Steam lances: steam flow (kg/h), diameter, diameter beside a 60.3-mm tube, texts.
+INSERT INTO [LANCE_UMIDIFICAZIONE] (IDLANCIA, PORTATA, DIAMETRO, DIAMETRO2, CODICE, DESCR) VALUES
+  (1, 20, 35.0, 28.4, 'LV20', 'Lancia vapore 20 kg/h'),
+  (2, 50, 42.4, 35.0, 'LV50', 'Lancia vapore 50 kg/h'),
+  (3, 120, 60.3, 42.4, 'LV120', 'Lancia vapore 120 kg/h'),
+  (4, 250, 76.1, 60.3, 'LV250', 'Lancia vapore 250 kg/h');
+-- Atomised-water nozzles: water one nozzle gives (l/h), the two texts of
+-- the bill-of-materials line, the highest face they serve (mm).
+INSERT INTO [UMIDIFICAZIONE ACQUA ATOMIZZATA] (IDUGELLO, PORTATAUGELLO, DESCR, UM, HMAX) VALUES
+  (1, 4.0, 'Ugello aria-acqua 4 l/h', 'N.', 900),
+  (2, 6.0, 'Ugello aria-acqua 6 l/h', 'N.', 1500),
+  (3, 8.0, 'Ugello aria-acqua 8 l/h', 'N.', 2500);
+-- Electric steam producers: the steam each makes (kg/h), its tubes and their
+-- diameter, the price codes of the two control kinds and of the extra mounting.
+INSERT INTO [PRODUTTORI] (IDPRODUTTORE, SIGLA, POTENZA, NTUBI, DIAMETRO, CODICE1, CODICE2, CODICE3) VALUES
+  (1, 'UE008', 8, 1, 22, 'PROD008', 'PROD008M', 'EXTRAMONT1'),
+  (2, 'UE015', 15, 1, 30, 'PROD015', 'PROD015M', 'EXTRAMONT1'),
+  (3, 'UE025', 25, 1, 30, 'PROD025', 'PROD025M', 'EXTRAMONT1'),
+  (4, 'UE040', 40, 2, 40, 'PROD040', 'PROD040M', 'EXTRAMONT2'),
+  (5, 'UE065', 65, 2, 40, 'PROD065', 'PROD065M', 'EXTRAMONT2'),
+  (6, 'UE090', 90, 3, 40, 'PROD090', 'PROD090M', 'EXTRAMONT3'),
+  (7, 'UE130', 130, 3, 40, 'PROD130', 'PROD130M', 'EXTRAMONT3');
+-- Producer weights (kg) by control kind and the second scope's addition;
+-- row 12 weighs the second producer of a flow above 130 kg/h.
+INSERT INTO [PESI_PRODUTTORI] (IDPRODUTTORE, VALORE2, VALORE3, VALORE4) VALUES
+  (1, 22, 24, 6), (2, 28, 30, 7), (3, 36, 39, 8), (4, 52, 56, 10), (5, 70, 75, 12), (6, 95, 101, 14),
+  (7, 130, 138, 18), (12, 60, 64, 9);

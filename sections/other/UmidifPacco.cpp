@@ -1,0 +1,441 @@
+// The pack (18) and nozzle (19) humidifiers: lengths, weights, pressure
+// drops, formula variables, data-sheet codes and offer lines.
+
+#include "sections/other/Umidificatore.h"
+
+#include "app/Helpers.h"
+#include "app/Language.h"
+#include "model/Offer.h"
+#include "pricing/RowQuery.h"
+#include "pricing/SectionPriceItems.h"
+#include "pricing/SheetLines.h"
+#include "sections/other/LengthFactor.h"
+#include "sections/other/SectionCommon.h"
+
+using zolva::pricing::ColumnAsDouble;
+using zolva::sections::CodeNumber;
+using zolva::sections::GetText;
+
+namespace {
+
+bool IsCoilOrHumidifier(const CBaseSect *s) { return s && IsCoilOrHumidifierType(s->m_nType); }
+
+// The offer lines of both kinds: title, metal parts, accessories.
+void AddMetalLine(CBaseSect &s, CCoreGrid &grid, const QString &title, double partValue)
+{
+    zolva::pricing::CSheetLines lines(grid);
+    lines.Add(title);
+    lines.Add(QString::asprintf("Internal metal parts mq. %.2f ", partValue),
+              zolva::pricing::EuroAmount(s.m_arrPriceItems.empty() ? COleCurrency() : s.m_arrPriceItems[0].m_curPrice));
+    zolva::pricing::FillAccessoryPriceGrid(s, &grid);
+}
+
+// Both kinds are priced through the price list's formulas: of their own
+// only the sheet metal.
+void PriceSheetMetalOnly(CBaseSect &s)
+{
+    COffer *u = s.GetOffer();
+    s.SetLabourClass(s.m_nLastMachineId);
+    s.m_arrPriceItems.clear();
+    s.m_curSheetMetalCost = COleCurrency();
+    s.CalcSheetMetalCost(u ? u->Viteria : 1, 0.0, nullptr, -1);
+}
+
+} // namespace
+
+// ---- pack ----------------------------------------------------------------------
+
+CUmidifPacco::CUmidifPacco()
+    : CUmidificatore(SECT_PACK_HUMIDIFIER)
+{
+    m_nTypeTextId = 10370;
+    m_strTypeText = g_Language.GetText(10370);
+    m_nPictureWidthShare = 20;
+    m_arrPriceItems.assign(2, priceInfo());
+    m_strTemplate = QStringLiteral("umidifpacco.ogl");
+    m_nPressureDropIndex = 10;
+}
+
+int CUmidifPacco::GetServiceSide() { return m_pOffer ? m_pOffer->latoattacchi : 0; }
+
+void CUmidifPacco::LoadAttenuation(double, bool)
+{
+    const int pack = Pack();
+    CUmidificatore::LoadAttenuation(pack == 309 ? 51.0 : pack == 819 ? 52.0 : 50.0, false);
+    if (HasDropSeparator())
+        CUmidificatore::LoadAttenuation(100.0, true);
+}
+
+double CUmidifPacco::GetFormulaVariable(const QString &name, double argument)
+{
+    if (name.contains(QLatin1String("DIMPACCO"))) {
+        const int pack = Pack();
+        return pack == 309 ? 200 : pack == 819 ? 300 : 100;
+    }
+    if (name.contains(QLatin1String("SEPHE"))) {
+        const int v = Separator();
+        return (v == 184 || v == 185 || v == 843) ? 0 : (v == 186 || v == 187 || v == 876) ? 1 : -1;
+    }
+    if (name == QLatin1String("QTACOMPOSIZIONE")) {
+        bool pack = HasDropSeparator();
+        for (int i = 0; m_pOffer && !pack && i < m_pOffer->GetSectionCount(); ++i)
+            pack = m_pOffer->GetSection(i)->m_nType == SECT_PACK_HUMIDIFIER;
+        return pack ? 2 : 1;
+    }
+    return CUmidificatore::GetFormulaVariable(name, argument);
+}
+
+void CUmidifPacco::CalcPrice() { PriceSheetMetalOnly(*this); }
+
+void CUmidifPacco::OnAccessoryChanged(long, long)
+{
+    m_nPressureDropIndex = !HasPump() ? 10 : Pack() == 819 ? 31 : 11;
+    m_bOptionsChanged = 1;
+    if (m_pOffer)
+        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+}
+
+bool CUmidifPacco::IsCalculated() { return m_bCalculated && !(m_pOffer && m_pOffer->OPZIONEGRANDEZZA); }
+
+int CUmidifPacco::GetHeightAllowance()
+{
+    if (!HasPump())
+        return 280;
+    return m_nLastMachineId < 23 ? 360 : 380;
+}
+
+int CUmidifPacco::GetLength()
+{
+    if (!IsCalculated())
+        return -1;
+    if (m_pOffer && m_pOffer->m_bManualDims)
+        return int(m_dManualLength);
+    if (m_nFixedLength != -1) {
+        m_nComputedLength = m_nFixedLength;
+        return m_nFixedLength;
+    }
+    const int pack = Pack();
+    const int deeper = pack == 309 ? 100 : pack == 819 ? 200 : 0;
+    int length = 0;
+    if (m_pOffer && m_pOffer->IsExecutionType3(false)) {
+        const COffer &u = *m_pOffer;
+        length = SizeLength(2) - 100 + deeper;
+        const CBaseSect *prev = u.GetPrevSectionOnLine(m_nPosition, 1);
+        const CBaseSect *next = u.GetNextSectionOnLine(m_nPosition, 1);
+        if (HasDropSeparator())
+            length += 120;
+        if (IsFirstInModule() || !IsCoilOrHumidifier(prev)) {
+            length += 135;
+            if (IsFirstOfLine() || (prev && prev->m_nType == SECT_PLENUM))
+                length -= 50;
+        }
+        if (IsLastInModule() || !IsCoilOrHumidifier(next)) {
+            length += 135;
+            if (IsLastOfLine() || (next && next->m_nType == SECT_PLENUM))
+                length -= 50;
+        }
+    } else {
+        length = SizeLength(HasPump() ? 3 : 2) + deeper;
+    }
+    switch (Separator()) {
+    case 184: length += SizeLength(9); break;
+    case 185:
+    case 843: length += SizeLength(10); break;
+    case 186: length += 2 * SizeLength(9); break;
+    case 187:
+    case 876: length += 2 * SizeLength(10); break;
+    default: break;
+    }
+    m_nComputedLength = ApplyLengthFactor(length);
+    return m_nComputedLength + m_nLengthAddition;
+}
+
+double CUmidifPacco::GetWeight()
+{
+    if (!IsCalculated())
+        return 0.0;
+    QVariantList row;
+    if (!WeightRow(row))
+        return 0.0;
+    const int pack = Pack();
+    double w = ColumnAsDouble(row, pack == 678 ? 2 : pack == 309 ? 4 : pack == 819 ? 23 : 3);
+    switch (Separator()) {
+    case 184: w += ColumnAsDouble(row, 14); break;
+    case 186: w += ColumnAsDouble(row, 15); break;
+    case 185: w += ColumnAsDouble(row, 16); break;
+    case 187: w += ColumnAsDouble(row, 17); break;
+    case 843: w += ColumnAsDouble(row, 24); break;
+    case 876: w += ColumnAsDouble(row, 25); break;
+    default: break;
+    }
+    m_dWeight = w + CBaseSect::GetWeight();
+    return m_dWeight;
+}
+
+double CUmidifPacco::GetPressureDrop(int)
+{
+    if (!IsCalculated())
+        return -1.0;
+    const double v2 = AirVelocity() * AirVelocity();
+    const int pack = Pack();
+    m_dPackDrop = (pack == 678 || pack == 308) ? 4.2 * v2 : pack == 819 ? 12.6 * v2 : 8.4 * v2;
+    switch (Separator()) {
+    case 184:
+    case 843: m_dSeparatorDrop = 2.75 * v2; break;
+    case 185: m_dSeparatorDrop = 3.0 * v2; break;
+    case 186: m_dSeparatorDrop = 3.5 * v2; break;
+    case 187: m_dSeparatorDrop = 3.8 * v2; break;
+    case 876: m_dSeparatorDrop = 7.0; break;
+    default: m_dSeparatorDrop = 0.0; break;
+    }
+    return RoundValue(m_dPackDrop + m_dSeparatorDrop, 1);
+}
+
+double CUmidifPacco::GetPartValue()
+{
+    m_dSectionValue = 0.0;
+    return CBaseSect::GetPartValue();
+}
+
+QString &CUmidifPacco::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    return GetAccessoryValueText(pos, text, out);
+}
+
+QString &CUmidifPacco::GetReportVariable(int pos, const QString &text, QString &out)
+{
+    const int n = CodeNumber(pos, text);
+    const int pack = Pack();
+    const bool pumped = pack != 678 && HasPump();
+    out = QStringLiteral(" ");
+    switch (n) {
+    case 1: {
+        const QString packText = pack == 309   ? QStringLiteral("200 mm eff. 80%")
+                                 : pack == 819 ? QStringLiteral("300 mm eff. 85%")
+                                 : pack == 678 ? QStringLiteral("100 mm eff. 50%")
+                                 : HasPump()   ? QStringLiteral("100 mm eff. 60%")
+                                               : QStringLiteral("100 eff. 60%");
+        out = (HasPump() ? GetText(100170) : GetText(100180)).replace(QLatin1String("(V1)"), packText);
+        return out;
+    }
+    case 2:
+        if (pumped)
+            out = QString::asprintf("%.2f", m_adPump[0]);
+        return out;
+    case 3:
+        if (pumped)
+            out = QString::asprintf("%.2f", m_adPump[1]);
+        return out;
+    case 4:
+        if (pumped)
+            out = QStringLiteral("400V/3ph/50HZ");
+        return out;
+    case 5: {
+        static const std::pair<int, int> kTexts[] = {{184, 20050}, {185, 20060}, {186, 20070}, {187, 20080}, {843, 132580}, {876, 132880}};
+        if (!HasDropSeparator())
+            return out;
+        GetPressureDrop(0);
+        for (const auto &[value, id] : kTexts)
+            if (value == Separator())
+                out = SeparatorLine(id, m_dSeparatorDrop);
+        return out;
+    }
+    case 6: {
+        const int v = GetAccessoryValue(150);
+        if (v != 387)
+            out = v == 388 ? GetText(102440) : v == 933 ? GetText(102445) : GetText(100110);
+        return out;
+    }
+    case 7:
+    case 8: return out;
+    case 9:
+        if (GetAccessoryValue(101) == 273)
+            out = GetText(12090);
+        return out;
+    case 10: out = GetAccessoryValue(277) == 869 ? GetText(132870) : GetText(132860); return out;
+    case 131150: if (pumped) out = GetText(131150); return out;
+    case 131160: if (pumped) out = GetText(131160); return out;
+    case 131170: if (pumped) out = GetText(131170); return out;
+    case 131171: if (pumped) out = GetText(131171); return out;
+    case 131172: if (pumped) out = GetText(131172); return out;
+    default: return CUmidificatore::GetReportVariable(pos, text, out);
+    }
+}
+
+void CUmidifPacco::FillPriceBreakdown(CCoreGrid *grid)
+{
+    if (!grid)
+        return;
+    const int pack = Pack();
+    const QString title = pack == 678   ? QStringLiteral("Deck humidifer 100 mm eff. 50%")
+                          : pack == 309 ? QStringLiteral("Deck humidifer with pump 200 mm eff 80%")
+                          : pack == 819 ? QStringLiteral("Deck humidifer with pump 300 mm eff 85%")
+                                        : QStringLiteral("Deck humidifer with pump  100 mm eff. 60%");
+    AddMetalLine(*this, *grid, title, GetPartValue());
+}
+
+// ---- nozzles ---------------------------------------------------------------------
+
+CUmidifUgelli::CUmidifUgelli()
+    : CUmidificatore(SECT_NOZZLE_HUMIDIFIER)
+{
+    m_nTypeTextId = 10380;
+    m_strTypeText = g_Language.GetText(10380);
+    m_nPictureWidthShare = 20;
+    m_arrPriceItems.assign(2, priceInfo());
+    m_strTemplate = QStringLiteral("UmidifUgelli.ogl");
+    m_nPressureDropIndex = 12;
+}
+
+int CUmidifUgelli::GetServiceSide() { return m_pOffer ? m_pOffer->latoattacchi : 0; }
+
+void CUmidifUgelli::LoadAttenuation(double, bool)
+{
+    if (Separator() != 676)
+        CUmidificatore::LoadAttenuation(100.0, false);
+}
+
+void CUmidifUgelli::CalcPrice() { PriceSheetMetalOnly(*this); }
+
+int CUmidifUgelli::GetHeightAllowance()
+{
+    if (!HasPump())
+        return 280;
+    return m_nLastMachineId < 23 ? 360 : 380;
+}
+
+int CUmidifUgelli::GetLength()
+{
+    if (!IsCalculated())
+        return -1;
+    if (m_pOffer && m_pOffer->m_bManualDims)
+        return int(m_dManualLength);
+    if (m_nFixedLength != -1) {
+        m_nComputedLength = m_nFixedLength;
+        return m_nFixedLength;
+    }
+    int length = 0;
+    if (m_pOffer && m_pOffer->IsExecutionType3(false))
+        length = SizeLength(4);
+    else
+        length = Tube() == 206 ? SizeLength(6) : SizeLength(HasPump() ? 5 : 4);
+    switch (Separator()) {
+    case 197: length += SizeLength(9); break;
+    case 198:
+    case 877: length += SizeLength(10); break;
+    case 199: length += 2 * SizeLength(9); break;
+    case 200:
+    case 878: length += 2 * SizeLength(10); break;
+    default: break;
+    }
+    m_nComputedLength = ApplyLengthFactor(length);
+    return m_nComputedLength + m_nLengthAddition;
+}
+
+double CUmidifUgelli::GetWeight()
+{
+    if (!IsCalculated())
+        return 0.0;
+    QVariantList row;
+    if (!WeightRow(row))
+        return 0.0;
+    const int tube = Tube();
+    double w = ColumnAsDouble(row, tube == 677 ? 5 : tube == 205 ? 6 : 7);
+    switch (Separator()) {
+    case 197: w += ColumnAsDouble(row, 14); break;
+    case 199: w += ColumnAsDouble(row, 15); break;
+    case 198: w += ColumnAsDouble(row, 16); break;
+    case 200: w += ColumnAsDouble(row, 17); break;
+    case 877: w += ColumnAsDouble(row, 24); break;
+    case 878: w += ColumnAsDouble(row, 25); break;
+    default: break;
+    }
+    m_dWeight = w + CBaseSect::GetWeight();
+    return m_dWeight;
+}
+
+double CUmidifUgelli::GetPressureDrop(int)
+{
+    if (!IsCalculated())
+        return -1.0;
+    const double v2 = AirVelocity() * AirVelocity();
+    switch (Separator()) {
+    case 197:
+    case 877: m_dSeparatorDrop = 2.75 * v2; break;
+    case 198: m_dSeparatorDrop = 3.0 * v2; break;
+    case 199:
+    case 878: m_dSeparatorDrop = 3.5 * v2; break;
+    case 200: m_dSeparatorDrop = 3.8 * v2; break;
+    default: m_dSeparatorDrop = 0.0; break;
+    }
+    return RoundValue(m_dSeparatorDrop, 1);
+}
+
+double CUmidifUgelli::GetPartValue()
+{
+    m_dSectionValue = SizeValue(HasPump() ? 12 : 11);
+    return CBaseSect::GetPartValue();
+}
+
+QString &CUmidifUgelli::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    return GetAccessoryValueText(pos, text, out);
+}
+
+QString &CUmidifUgelli::GetReportVariable(int pos, const QString &text, QString &out)
+{
+    const int n = CodeNumber(pos, text);
+    // The pump pair of the tube: the double tube's or the single tube's.
+    const size_t pair = Tube() == 206 ? 4 : 2;
+    out = QStringLiteral(" ");
+    switch (n) {
+    case 1: {
+        const int pump = GetAccessoryValue(71);
+        const QString pumpText = pump == 192 ? GetText(99040) : pump == 193 ? GetText(99030) : QString();
+        out = GetText(100970)
+                  .replace(QLatin1String("(V1)"), pumpText)
+                  .replace(QLatin1String("(V2)"), QString())
+                  .replace(QLatin1String("(V3)"), QString());
+        return out;
+    }
+    case 2:
+        if (HasPump())
+            out = QString::asprintf("%.2f", m_adPump[pair]);
+        return out;
+    case 3:
+        if (HasPump())
+            out = QString::asprintf("%.2f", m_adPump[pair + 1]);
+        return out;
+    case 4:
+        if (HasPump())
+            out = QStringLiteral("400V/3ph/50HZ");
+        return out;
+    case 5: {
+        static const std::pair<int, int> kTexts[] = {{197, 20050}, {198, 20060}, {199, 20070}, {200, 20080}, {877, 132580}, {878, 132880}};
+        if (Separator() == 676)
+            return out;
+        GetPressureDrop(0);
+        for (const auto &[value, id] : kTexts)
+            if (value == Separator())
+                out = SeparatorLine(id, m_dSeparatorDrop);
+        return out;
+    }
+    case 131150: if (HasPump()) out = GetText(131150); return out;
+    case 131160: if (HasPump()) out = GetText(131160); return out;
+    case 131170: if (HasPump()) out = GetText(131170); return out;
+    case 131171: if (HasPump()) out = GetText(131171); return out;
+    case 131172: if (HasPump()) out = GetText(131172); return out;
+    default: return CUmidificatore::GetReportVariable(pos, text, out);
+    }
+}
+
+void CUmidifUgelli::FillPriceBreakdown(CCoreGrid *grid)
+{
+    if (!grid)
+        return;
+    const int tube = Tube();
+    const QString title = tube == 677   ? QStringLiteral("Nozzle humidifier single tube  eff 45% ")
+                          : tube == 205 ? QStringLiteral("Nozzle humidifier with pump single tube eff. 60%")
+                                        : QStringLiteral("Nozzle humidifier with pump double tube eff. 70%");
+    AddMetalLine(*this, *grid, title, GetPartValue());
+}
