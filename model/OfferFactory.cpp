@@ -11,6 +11,7 @@
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
 #include "sections/other/GiunzioneSect.h"
+#include "sections/other/MultizonaSect.h"
 #include "sections/other/Plenum.h"
 #include "sections/other/Silenziatore.h"
 #include "sections/other/Umidificatore.h"
@@ -32,6 +33,7 @@ CBaseSect *CreatePlenum(int type)
 }
 CBaseSect *CreateInspection(int) { return new CIspezione(); }
 CBaseSect *CreateSilencer(int) { return new CSilenziatore(); }
+CBaseSect *CreateMultizone(int) { return new CMultizonaSect(); }
 CBaseSect *CreateHumidifier(int type)
 {
     switch (type) {
@@ -56,12 +58,12 @@ CBaseSect *CreateFilter(int type)
 
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 16 CPlenum
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi,
+// 15 CMultizonaSect (its zone coils by the creators of 4, 3, 1, 2), 16 CPlenum
 // + SetPlenumType16, 17 CUmidifVapore, 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore,
 // 24 CPlenum, 26 CIspezione. The classes
 // of the other codes come with their subsystems: 1 CBatteriaEvapSect,
 // 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
-// 15 CMultizonaSect,
 // 21 CVentMandata,
 // 22 CRecupStaticoSect, 23 CRecupRotativoSect,
 // 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
@@ -77,6 +79,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     table[SECT_PLENUM] = table[SECT_PLENUM_2] = &CreatePlenum;
     table[SECT_INSPECTION] = &CreateInspection;
     table[SECT_SILENCER] = &CreateSilencer;
+    table[SECT_MULTIZONE] = &CreateMultizone;
     for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
         table[size_t(type)] = &CreateHumidifier;
     return table;

@@ -28,6 +28,7 @@ CIspezione::CIspezione()
     m_nPressureDropIndex = 0;
     m_arrPriceItems.clear();
     m_bDrawsStartPanel = m_bDrawsEndPanel = true;
+    LoadCatalogueAccessories(m_nType);
 }
 
 CIspezione::~CIspezione()

@@ -50,6 +50,7 @@ CPlenum::CPlenum()
     m_arrPriceItems.clear();
     m_strTemplate = QStringLiteral("Plenum.ogl");
     m_nPressureDropIndex = 0;
+    LoadCatalogueAccessories(m_nType);
 }
 
 void CPlenum::SetPlenumType16()
@@ -58,6 +59,11 @@ void CPlenum::SetPlenumType16()
     m_nTypeTextId = 10350;
     m_strTypeText = g_Language.GetText(10350);
     m_nType = SECT_PLENUM;
+    // The free plenum's own options in place of the type-24 ones.
+    m_mapAccessori.clear();
+    m_mapValAccessori.clear();
+    m_mapValueTextIds.clear();
+    LoadCatalogueAccessories(m_nType);
 }
 
 void CPlenum::Calculate(int machineId)

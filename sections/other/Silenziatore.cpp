@@ -43,6 +43,7 @@ CSilenziatore::CSilenziatore()
     m_arrPriceItems.assign(1, priceInfo());
     m_strTemplate = QStringLiteral("Silenziatore.ogl");
     m_nPressureDropIndex = 17;
+    LoadCatalogueAccessories(m_nType);
 }
 
 int CSilenziatore::ModelIndex() const
@@ -139,8 +140,9 @@ int CSilenziatore::GetLength()
         m_nPressureDropIndex = 16;
     } else {
         const auto value = m_mapValAccessori.constFind(Model());
-        if (value != m_mapValAccessori.cend())
-            m_nPressureDropIndex = value->m_nValueNumber;
+        // The model's value keeps its row of [PERDITE DI CARICO] in VAL1.
+        if (value != m_mapValAccessori.cend() && value->m_dVal1 > 0.0)
+            m_nPressureDropIndex = int(value->m_dVal1);
     }
     int length = ModelLength();
     if (m_pOffer) {

@@ -54,6 +54,7 @@ CUmidifPacco::CUmidifPacco()
     m_arrPriceItems.assign(2, priceInfo());
     m_strTemplate = QStringLiteral("umidifpacco.ogl");
     m_nPressureDropIndex = 10;
+    LoadCatalogueAccessories(m_nType);
 }
 
 int CUmidifPacco::GetServiceSide() { return m_pOffer ? m_pOffer->latoattacchi : 0; }
@@ -285,6 +286,7 @@ CUmidifUgelli::CUmidifUgelli()
     m_arrPriceItems.assign(2, priceInfo());
     m_strTemplate = QStringLiteral("UmidifUgelli.ogl");
     m_nPressureDropIndex = 12;
+    LoadCatalogueAccessories(m_nType);
 }
 
 int CUmidifUgelli::GetServiceSide() { return m_pOffer ? m_pOffer->latoattacchi : 0; }

@@ -36,6 +36,7 @@ CUmidifVapore::CUmidifVapore()
     m_nPictureWidthShare = 20;
     m_arrPriceItems.assign(2, priceInfo());
     m_nPressureDropIndex = 14;
+    LoadCatalogueAccessories(m_nType);
 }
 
 int CUmidifVapore::GetServiceSide()

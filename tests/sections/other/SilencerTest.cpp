@@ -94,6 +94,8 @@ TEST_F(Silencers, LengthsAndPriceCodesOfAnOrdinaryUnit)
     demo.Recalculate();
     ASSERT_TRUE(s->IsCalculated());
     EXPECT_EQ(s->GetLength(), 1500);
+    EXPECT_EQ(s->m_nPressureDropIndex, 18); // the model's row of the drops
+    EXPECT_DOUBLE_EQ(s->GetPressureDrop(0), 60.0);
     EXPECT_EQ(s->PriceCode(), QStringLiteral("SIL-%1-1500-M").arg(unit().IDMacchina));
 
     unit().DeleteAllSections();
