@@ -3,7 +3,7 @@
 
 #include "model/Offer.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "platform/GridTemplate.h"
@@ -110,7 +110,7 @@ elemdistbase MakeDistBaseElement(int kindA, int kindB, const QString &text, int 
 
 QString GetCompanyCode()
 {
-    switch (theApp.m_nBrand) {
+    switch (AppState().m_nBrand) {
     case 1: return QStringLiteral("421");
     case 2: return QStringLiteral("422");
     case 3: return QStringLiteral("423");

@@ -2,8 +2,8 @@
 
 #include "sections/other/GiunzioneSect.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"

@@ -1,10 +1,10 @@
 #include "sections/other/MultizonaSect.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/Prezzi.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "db/Prezzi.h"
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -36,7 +36,7 @@ CMultizonaSect::CMultizonaSect()
     m_nZones = 2;
     for (size_t i = 0; i < kCoilTypes.size(); ++i)
         if (const SectionCreator create = GetSectionCreator(kCoilTypes[i]))
-            m_pCoils[i].reset(create(kCoilTypes[i]));
+            m_pCoils[i] = create(kCoilTypes[i]);
     LoadCatalogueAccessories(m_nType);
 }
 
@@ -122,14 +122,8 @@ bool CMultizonaSect::IsCalculated()
 
 int CMultizonaSect::GetLength()
 {
-    if (!IsCalculated())
-        return -1;
-    if (m_pOffer && m_pOffer->m_bManualDims)
-        return int(m_dManualLength);
-    if (m_nFixedLength != -1) {
-        m_nComputedLength = m_nFixedLength;
-        return m_nFixedLength;
-    }
+    if (int preset = 0; zolva::sections::PresetLength(*this, IsCalculated(), preset))
+        return preset;
     m_nComputedLength = m_anSizeValues.at(5);
     return m_nComputedLength + m_nLengthAddition;
 }
@@ -284,8 +278,10 @@ bool CMultizonaSect::Save(int offerRowId, int sectionId, int position, CDBCmdBas
         return false;
     if (!CBaseSect::Save(offerRowId, sectionId, position, db))
         return false;
-    if (!zolva::offerte::InsertSectionRow(db, kTable, {QStringLiteral("IDOFFERRIGHE"), QStringLiteral("IDSEZOFFERTA"), QStringLiteral("NPARTENZE")},
-                                          {offerRowId, sectionId, m_nZones}))
+    if (!zolva::offerte::InsertSectionRow(db, kTable,
+                                          {{QStringLiteral("IDOFFERRIGHE"), offerRowId},
+                                           {QStringLiteral("IDSEZOFFERTA"), sectionId},
+                                           {QStringLiteral("NPARTENZE"), m_nZones}}))
         return false;
     for (size_t i : {size_t(HeatingWater), size_t(CoolingWater), size_t(Condensing), size_t(DirectExpansion)}) {
         CBaseSect *coil = m_pCoils[i].get();

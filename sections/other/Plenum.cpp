@@ -1,7 +1,7 @@
 #include "sections/other/Plenum.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/OfferRecords.h"
 #include "model/Offer.h"
@@ -139,14 +139,8 @@ int CPlenum::Type24Length()
 
 int CPlenum::GetLength()
 {
-    if (!m_bCalculated)
-        return -1;
-    if (m_pOffer && m_pOffer->m_bManualDims)
-        return int(m_dManualLength);
-    if (m_nFixedLength != -1) {
-        m_nComputedLength = m_nFixedLength;
-        return m_nFixedLength;
-    }
+    if (int preset = 0; zolva::sections::PresetLength(*this, m_bCalculated != 0, preset))
+        return preset;
     m_nComputedLength = 0;
     m_nPressureDropIndex = 0;
     m_strTemplate = QStringLiteral("Plenum.ogl");

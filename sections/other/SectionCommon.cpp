@@ -1,10 +1,10 @@
 #include "sections/other/SectionCommon.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -40,6 +40,25 @@ QString SideBlockFileName(CBaseSect &section, int view, int side)
     if (view == 1)
         return stem + QStringLiteral(".dwg");
     return stem + (side == 1 ? QStringLiteral("PT1.dwg") : QStringLiteral("PT2.dwg"));
+}
+
+bool PresetLength(CBaseSect &section, bool calculated, int &length)
+{
+    if (!calculated) {
+        length = -1;
+        return true;
+    }
+    const COffer *unit = section.GetOffer();
+    if (unit && unit->m_bManualDims) {
+        length = int(section.m_dManualLength);
+        return true;
+    }
+    if (section.m_nFixedLength != -1) {
+        section.m_nComputedLength = section.m_nFixedLength;
+        length = section.m_nFixedLength;
+        return true;
+    }
+    return false;
 }
 
 bool OpenOfferRows(const CBaseSect &section, CDynamicCommand &cmd, const QString &jetSql, const QVariantList &params)

@@ -24,6 +24,10 @@ bool MachineRow(const QString &jetSql, int id, QVariantList &row);
 // The layout block of the picture: its name up to ".emf", then ".dwg" for
 // view 1, else "PT1.dwg" on side 1 and "PT2.dwg" otherwise.
 QString SideBlockFileName(CBaseSect &section, int view, int side);
+// The rules before a kind's own length: -1 when not calculated, the manual
+// length in the unit's manual-dimension mode, a fixed length (then also
+// the computed length). True when one of them decided `length`.
+bool PresetLength(CBaseSect &section, bool calculated, int &length);
 // Runs a query on the section's offers database (the test database while
 // its unit's test flag is set) into cmd; false when it cannot run.
 bool OpenOfferRows(const CBaseSect &section, CDynamicCommand &cmd, const QString &jetSql, const QVariantList &params);

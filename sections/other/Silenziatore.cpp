@@ -1,7 +1,7 @@
 #include "sections/other/Silenziatore.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
@@ -126,16 +126,10 @@ void CSilenziatore::Calculate(int machineId)
 
 int CSilenziatore::GetLength()
 {
-    if (!m_bCalculated) {
+    if (!m_bCalculated)
         m_nComputedLength = -1;
-        return -1;
-    }
-    if (m_pOffer && m_pOffer->m_bManualDims)
-        return int(m_dManualLength);
-    if (m_nFixedLength != -1) {
-        m_nComputedLength = m_nFixedLength;
-        return m_nFixedLength;
-    }
+    if (int preset = 0; zolva::sections::PresetLength(*this, m_bCalculated != 0, preset))
+        return preset;
     if (Attenuation() == 228) {
         m_nPressureDropIndex = 16;
     } else {

@@ -3,8 +3,8 @@
 
 #include "sections/other/Umidificatore.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
@@ -40,6 +40,9 @@ void PriceSheetMetalOnly(CBaseSect &s)
     s.m_curSheetMetalCost = COleCurrency();
     s.CalcSheetMetalCost(u ? u->Viteria : 1, 0.0, nullptr, -1);
 }
+
+const CUmidificatore::SeparatorIds kPackSeparators{184, 185, 186, 187, 843, 876};
+const CUmidificatore::SeparatorIds kNozzleSeparators{197, 198, 199, 200, 877, 878};
 
 } // namespace
 
@@ -107,14 +110,8 @@ int CUmidifPacco::GetHeightAllowance()
 
 int CUmidifPacco::GetLength()
 {
-    if (!IsCalculated())
-        return -1;
-    if (m_pOffer && m_pOffer->m_bManualDims)
-        return int(m_dManualLength);
-    if (m_nFixedLength != -1) {
-        m_nComputedLength = m_nFixedLength;
-        return m_nFixedLength;
-    }
+    if (int preset = 0; zolva::sections::PresetLength(*this, IsCalculated(), preset))
+        return preset;
     const int pack = Pack();
     const int deeper = pack == 309 ? 100 : pack == 819 ? 200 : 0;
     int length = 0;
@@ -138,15 +135,7 @@ int CUmidifPacco::GetLength()
     } else {
         length = SizeLength(HasPump() ? 3 : 2) + deeper;
     }
-    switch (Separator()) {
-    case 184: length += SizeLength(9); break;
-    case 185:
-    case 843: length += SizeLength(10); break;
-    case 186: length += 2 * SizeLength(9); break;
-    case 187:
-    case 876: length += 2 * SizeLength(10); break;
-    default: break;
-    }
+    length += SeparatorLength(kPackSeparators, Separator());
     m_nComputedLength = ApplyLengthFactor(length);
     return m_nComputedLength + m_nLengthAddition;
 }
@@ -160,15 +149,8 @@ double CUmidifPacco::GetWeight()
         return 0.0;
     const int pack = Pack();
     double w = ColumnAsDouble(row, pack == 678 ? 2 : pack == 309 ? 4 : pack == 819 ? 23 : 3);
-    switch (Separator()) {
-    case 184: w += ColumnAsDouble(row, 14); break;
-    case 186: w += ColumnAsDouble(row, 15); break;
-    case 185: w += ColumnAsDouble(row, 16); break;
-    case 187: w += ColumnAsDouble(row, 17); break;
-    case 843: w += ColumnAsDouble(row, 24); break;
-    case 876: w += ColumnAsDouble(row, 25); break;
-    default: break;
-    }
+    if (const int column = SeparatorWeightColumn(kPackSeparators, Separator()))
+        w += ColumnAsDouble(row, column);
     m_dWeight = w + CBaseSect::GetWeight();
     return m_dWeight;
 }
@@ -180,15 +162,8 @@ double CUmidifPacco::GetPressureDrop(int)
     const double v2 = AirVelocity() * AirVelocity();
     const int pack = Pack();
     m_dPackDrop = (pack == 678 || pack == 308) ? 4.2 * v2 : pack == 819 ? 12.6 * v2 : 8.4 * v2;
-    switch (Separator()) {
-    case 184:
-    case 843: m_dSeparatorDrop = 2.75 * v2; break;
-    case 185: m_dSeparatorDrop = 3.0 * v2; break;
-    case 186: m_dSeparatorDrop = 3.5 * v2; break;
-    case 187: m_dSeparatorDrop = 3.8 * v2; break;
-    case 876: m_dSeparatorDrop = 7.0; break;
-    default: m_dSeparatorDrop = 0.0; break;
-    }
+    // Separator 876 drops a fixed 7 Pa.
+    m_dSeparatorDrop = Separator() == 876 ? 7.0 : SeparatorDropFactor(kPackSeparators, Separator()) * v2;
     return RoundValue(m_dPackDrop + m_dSeparatorDrop, 1);
 }
 
@@ -231,16 +206,13 @@ QString &CUmidifPacco::GetReportVariable(int pos, const QString &text, QString &
         if (pumped)
             out = QStringLiteral("400V/3ph/50HZ");
         return out;
-    case 5: {
-        static const std::pair<int, int> kTexts[] = {{184, 20050}, {185, 20060}, {186, 20070}, {187, 20080}, {843, 132580}, {876, 132880}};
-        if (!HasDropSeparator())
-            return out;
-        GetPressureDrop(0);
-        for (const auto &[value, id] : kTexts)
-            if (value == Separator())
-                out = SeparatorLine(id, m_dSeparatorDrop);
+    case 5:
+        if (HasDropSeparator()) {
+            GetPressureDrop(0);
+            if (const QString line = SeparatorLine(kPackSeparators, Separator(), m_dSeparatorDrop); !line.isEmpty())
+                out = line;
+        }
         return out;
-    }
     case 6: {
         const int v = GetAccessoryValue(150);
         if (v != 387)
@@ -308,28 +280,14 @@ int CUmidifUgelli::GetHeightAllowance()
 
 int CUmidifUgelli::GetLength()
 {
-    if (!IsCalculated())
-        return -1;
-    if (m_pOffer && m_pOffer->m_bManualDims)
-        return int(m_dManualLength);
-    if (m_nFixedLength != -1) {
-        m_nComputedLength = m_nFixedLength;
-        return m_nFixedLength;
-    }
+    if (int preset = 0; zolva::sections::PresetLength(*this, IsCalculated(), preset))
+        return preset;
     int length = 0;
     if (m_pOffer && m_pOffer->IsExecutionType3(false))
         length = SizeLength(4);
     else
         length = Tube() == 206 ? SizeLength(6) : SizeLength(HasPump() ? 5 : 4);
-    switch (Separator()) {
-    case 197: length += SizeLength(9); break;
-    case 198:
-    case 877: length += SizeLength(10); break;
-    case 199: length += 2 * SizeLength(9); break;
-    case 200:
-    case 878: length += 2 * SizeLength(10); break;
-    default: break;
-    }
+    length += SeparatorLength(kNozzleSeparators, Separator());
     m_nComputedLength = ApplyLengthFactor(length);
     return m_nComputedLength + m_nLengthAddition;
 }
@@ -343,15 +301,8 @@ double CUmidifUgelli::GetWeight()
         return 0.0;
     const int tube = Tube();
     double w = ColumnAsDouble(row, tube == 677 ? 5 : tube == 205 ? 6 : 7);
-    switch (Separator()) {
-    case 197: w += ColumnAsDouble(row, 14); break;
-    case 199: w += ColumnAsDouble(row, 15); break;
-    case 198: w += ColumnAsDouble(row, 16); break;
-    case 200: w += ColumnAsDouble(row, 17); break;
-    case 877: w += ColumnAsDouble(row, 24); break;
-    case 878: w += ColumnAsDouble(row, 25); break;
-    default: break;
-    }
+    if (const int column = SeparatorWeightColumn(kNozzleSeparators, Separator()))
+        w += ColumnAsDouble(row, column);
     m_dWeight = w + CBaseSect::GetWeight();
     return m_dWeight;
 }
@@ -361,15 +312,7 @@ double CUmidifUgelli::GetPressureDrop(int)
     if (!IsCalculated())
         return -1.0;
     const double v2 = AirVelocity() * AirVelocity();
-    switch (Separator()) {
-    case 197:
-    case 877: m_dSeparatorDrop = 2.75 * v2; break;
-    case 198: m_dSeparatorDrop = 3.0 * v2; break;
-    case 199:
-    case 878: m_dSeparatorDrop = 3.5 * v2; break;
-    case 200: m_dSeparatorDrop = 3.8 * v2; break;
-    default: m_dSeparatorDrop = 0.0; break;
-    }
+    m_dSeparatorDrop = SeparatorDropFactor(kNozzleSeparators, Separator()) * v2;
     return RoundValue(m_dSeparatorDrop, 1);
 }
 
@@ -412,16 +355,13 @@ QString &CUmidifUgelli::GetReportVariable(int pos, const QString &text, QString 
         if (HasPump())
             out = QStringLiteral("400V/3ph/50HZ");
         return out;
-    case 5: {
-        static const std::pair<int, int> kTexts[] = {{197, 20050}, {198, 20060}, {199, 20070}, {200, 20080}, {877, 132580}, {878, 132880}};
-        if (Separator() == 676)
-            return out;
-        GetPressureDrop(0);
-        for (const auto &[value, id] : kTexts)
-            if (value == Separator())
-                out = SeparatorLine(id, m_dSeparatorDrop);
+    case 5:
+        if (Separator() != 676) {
+            GetPressureDrop(0);
+            if (const QString line = SeparatorLine(kNozzleSeparators, Separator(), m_dSeparatorDrop); !line.isEmpty())
+                out = line;
+        }
         return out;
-    }
     case 131150: if (HasPump()) out = GetText(131150); return out;
     case 131160: if (HasPump()) out = GetText(131160); return out;
     case 131170: if (HasPump()) out = GetText(131170); return out;

@@ -3,10 +3,10 @@
 
 #include "sections/other/Umidificatore.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Notifier.h"
@@ -25,7 +25,8 @@ using zolva::sections::GetText;
 
 namespace {
 const QString kTable = QStringLiteral("SEZIONE_UMIDVAPORE");
-}
+const CUmidificatore::SeparatorIds kSteamSeparators{214, 215, 216, 217, 844, 875};
+} // namespace
 
 CUmidifVapore::CUmidifVapore()
     : CUmidificatore(SECT_STEAM_HUMIDIFIER)
@@ -139,10 +140,8 @@ double CUmidifVapore::GetWeight()
             return w;
         w += m_nSupplyScope != 1 ? ColumnAsDouble(second, 4) : ColumnAsDouble(second, control);
     }
-    static const std::pair<int, int> kSeparators[] = {{214, 14}, {216, 15}, {215, 16}, {217, 17}, {844, 24}, {875, 25}};
-    for (const auto &[value, column] : kSeparators)
-        if (Separator() == value)
-            w += ColumnAsDouble(row, column);
+    if (const int column = SeparatorWeightColumn(kSteamSeparators, Separator()))
+        w += ColumnAsDouble(row, column);
     m_dWeight = w + CBaseSect::GetWeight();
     return m_dWeight;
 }
@@ -152,28 +151,14 @@ double CUmidifVapore::GetPressureDrop(int)
     if (!IsCalculated())
         return -1.0;
     const double v2 = AirVelocity() * AirVelocity();
-    switch (Separator()) {
-    case 214:
-    case 844: m_dSeparatorDrop = 2.75 * v2; break;
-    case 215: m_dSeparatorDrop = 3.0 * v2; break;
-    case 216:
-    case 875: m_dSeparatorDrop = 3.5 * v2; break;
-    case 217: m_dSeparatorDrop = 3.8 * v2; break;
-    default: m_dSeparatorDrop = 0.0; break;
-    }
+    m_dSeparatorDrop = SeparatorDropFactor(kSteamSeparators, Separator()) * v2;
     return RoundValue(m_dSeparatorDrop, 1);
 }
 
 int CUmidifVapore::GetLength()
 {
-    if (!IsCalculated())
-        return -1;
-    if (m_pOffer && m_pOffer->m_bManualDims)
-        return int(m_dManualLength);
-    if (m_nFixedLength != -1) {
-        m_nComputedLength = m_nFixedLength;
-        return m_nFixedLength;
-    }
+    if (int preset = 0; zolva::sections::PresetLength(*this, IsCalculated(), preset))
+        return preset;
     const int k = Kind();
     int length = 0;
     if (k == 210 || k == 306 || k == 716) {
@@ -191,15 +176,7 @@ int CUmidifVapore::GetLength()
         const double a = SizeLength(32 + i), b = SizeLength(32 + std::min(i + 1, 3));
         length = int(10.0 * RoundValue((a + 2.0 * (b - a) * (v - (2.0 + 0.5 * i))) / 10.0 + 0.4, 0));
     }
-    switch (Separator()) {
-    case 214: length += SizeLength(9); break;
-    case 215:
-    case 844: length += SizeLength(10); break;
-    case 216: length += 2 * SizeLength(9); break;
-    case 217:
-    case 875: length += 2 * SizeLength(10); break;
-    default: break;
-    }
+    length += SeparatorLength(kSteamSeparators, Separator());
     m_nComputedLength = ApplyLengthFactor(length);
     return m_nComputedLength + m_nLengthAddition;
 }
@@ -320,22 +297,14 @@ QString &CUmidifVapore::GetReportVariable(int pos, const QString &text, QString 
             out = GetText(100915).replace(QLatin1String("(V1)"), mat);
         }
         return out;
-    case 5: {
-        static const std::pair<int, int> kTexts[] = {{214, 20050}, {215, 20060}, {216, 20070}, {217, 20080}, {844, 132580}, {875, 132880}};
-        if (!HasDropSeparator())
-            return out;
-        const bool calculated = m_bCalculated;
-        m_bCalculated = 1; // the drop of the chosen separator, selected or not
-        const bool valid = m_bSelectionValid;
-        m_bSelectionValid = 1;
-        GetPressureDrop(0);
-        m_bCalculated = calculated;
-        m_bSelectionValid = valid;
-        for (const auto &[value, id] : kTexts)
-            if (value == Separator())
-                out = SeparatorLine(id, m_dSeparatorDrop);
+    case 5:
+        if (HasDropSeparator()) {
+            // The drop of the chosen separator, selected or not.
+            m_dSeparatorDrop = SeparatorDropFactor(kSteamSeparators, Separator()) * AirVelocity() * AirVelocity();
+            if (const QString line = SeparatorLine(kSteamSeparators, Separator(), m_dSeparatorDrop); !line.isEmpty())
+                out = line;
+        }
         return out;
-    }
     case 7: out = QString::asprintf("%.1f", m_dSteamFlow); return out;
     case 10:
         if (k == 716)
@@ -456,13 +425,18 @@ bool CUmidifVapore::Save(int offerRowId, int sectionId, int third, CDBCmdBase &d
         return false;
     // The inputs are kept whether or not a selection stands, so that the
     // reopened section can be selected again.
-    return zolva::offerte::InsertSectionRow(
-        db, kTable,
-        {QStringLiteral("IDOFFER"), QStringLiteral("IDSEZOFFERTA"), QStringLiteral("IdProduttore"), QStringLiteral("portataVapore"),
-         QStringLiteral("posComboProduttori"), QStringLiteral("tipoControllo"), QStringLiteral("tipoUmidif"), QStringLiteral("TGIN"),
-         QStringLiteral("UMGIN"), QStringLiteral("FORNITURA"), QStringLiteral("PRESS")},
-        {offerRowId, sectionId, m_nProducerId, RoundValue(m_dSteamFlow, 2), m_nWaterKind, m_nControlKind, m_nGroup,
-         RoundValue(m_dTgIn, 2), RoundValue(m_dUmIn, 2), m_nSupplyScope, RoundValue(m_dPressure, 2)});
+    return zolva::offerte::InsertSectionRow(db, kTable,
+                                            {{QStringLiteral("IDOFFER"), offerRowId},
+                                             {QStringLiteral("IDSEZOFFERTA"), sectionId},
+                                             {QStringLiteral("IdProduttore"), m_nProducerId},
+                                             {QStringLiteral("portataVapore"), RoundValue(m_dSteamFlow, 2)},
+                                             {QStringLiteral("posComboProduttori"), m_nWaterKind},
+                                             {QStringLiteral("tipoControllo"), m_nControlKind},
+                                             {QStringLiteral("tipoUmidif"), m_nGroup},
+                                             {QStringLiteral("TGIN"), RoundValue(m_dTgIn, 2)},
+                                             {QStringLiteral("UMGIN"), RoundValue(m_dUmIn, 2)},
+                                             {QStringLiteral("FORNITURA"), m_nSupplyScope},
+                                             {QStringLiteral("PRESS"), RoundValue(m_dPressure, 2)}});
 }
 
 bool CUmidifVapore::Load(CDynamicCommand &rows, int offerRowId, int sectionId)

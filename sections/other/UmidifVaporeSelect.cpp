@@ -5,9 +5,9 @@
 
 #include "sections/other/Umidificatore.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
@@ -47,7 +47,7 @@ bool FirstCatalogueRow(const QString &jetSql, const QVariantList &params, QVaria
     return db && zolva::pricing::FirstRowSilently(db->m_dbMacchine, jetSql, params, row);
 }
 
-void RedrawSchematic(quintptr w, qintptr l) { zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED, w, l); }
+void RedrawSchematic(quintptr w, qintptr l) { zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC, w, l); }
 
 } // namespace
 

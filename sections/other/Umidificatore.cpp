@@ -3,7 +3,7 @@
 
 #include "sections/other/Umidificatore.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/EngineHooks.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
@@ -169,7 +169,46 @@ bool CUmidificatore::WeightRow(QVariantList &row) const
                                           m_pOffer->IDMacchinaReale, row);
 }
 
-QString CUmidificatore::SeparatorLine(int textId, double drop)
+int CUmidificatore::SeparatorLength(const SeparatorIds &ids, int value) const
 {
-    return QString::asprintf("%s Dp %.0f Pa", qUtf8Printable(zolva::sections::GetText(textId)), RoundValue(drop, 0));
+    if (value == ids.one1)
+        return SizeLength(9);
+    if (value == ids.one2 || value == ids.alt2)
+        return SizeLength(10);
+    if (value == ids.two1)
+        return 2 * SizeLength(9);
+    if (value == ids.two2 || value == ids.altTwo2)
+        return 2 * SizeLength(10);
+    return 0;
+}
+
+double CUmidificatore::SeparatorDropFactor(const SeparatorIds &ids, int value)
+{
+    if (value == ids.one1 || value == ids.alt2)
+        return 2.75;
+    if (value == ids.one2)
+        return 3.0;
+    if (value == ids.two1 || value == ids.altTwo2)
+        return 3.5;
+    if (value == ids.two2)
+        return 3.8;
+    return 0.0;
+}
+
+int CUmidificatore::SeparatorWeightColumn(const SeparatorIds &ids, int value)
+{
+    const std::pair<int, int> columns[] = {{ids.one1, 14}, {ids.two1, 15}, {ids.one2, 16}, {ids.two2, 17}, {ids.alt2, 24}, {ids.altTwo2, 25}};
+    for (const auto &[id, column] : columns)
+        if (id == value)
+            return column;
+    return 0;
+}
+
+QString CUmidificatore::SeparatorLine(const SeparatorIds &ids, int value, double drop)
+{
+    const std::pair<int, int> texts[] = {{ids.one1, 20050}, {ids.one2, 20060}, {ids.two1, 20070}, {ids.two2, 20080}, {ids.alt2, 132580}, {ids.altTwo2, 132880}};
+    for (const auto &[id, text] : texts)
+        if (id == value)
+            return QString::asprintf("%s Dp %.0f Pa", qUtf8Printable(zolva::sections::GetText(text)), RoundValue(drop, 0));
+    return QString();
 }

@@ -45,8 +45,20 @@ public:
     // kg of one column of [PESI UMIDIFICAZIONI] for the real machine, with
     // the row found; false without a row.
     bool WeightRow(QVariantList &row) const;
-    // The "%s Dp %.0f Pa" line of a separator text.
-    static QString SeparatorLine(int textId, double drop);
+    // The droplet separators of a kind by their value ids: one and two
+    // stages of the first and of the second size, and two further kinds
+    // of the second size (one and two stages).
+    struct SeparatorIds {
+        int one1, one2, two1, two2, alt2, altTwo2;
+    };
+    // mm the separator adds to the length (the size row's columns 9 and 10).
+    int SeparatorLength(const SeparatorIds &ids, int value) const;
+    // Its drop over the velocity squared: 2.75, 3.0, 3.5, 3.8; 0 for none.
+    static double SeparatorDropFactor(const SeparatorIds &ids, int value);
+    // Its column of [PESI UMIDIFICAZIONI], 0 for none.
+    static int SeparatorWeightColumn(const SeparatorIds &ids, int value);
+    // The "%s Dp %.0f Pa" line of its text, empty for none.
+    static QString SeparatorLine(const SeparatorIds &ids, int value, double drop);
     std::array<std::int16_t, 13> m_anSizeLengths{}; // columns 2-10, 32-35
     std::array<double, 5> m_adSizeValuesA{};        // columns 11-15
     std::array<double, 7> m_adSizeValuesB{};        // columns 16-22

@@ -8,20 +8,36 @@
 
 namespace zolva::test {
 
-CBaseSect *CreateBoxOrFilter(int type)
+std::unique_ptr<CBaseSect> CreateBoxOrFilter(int type)
 {
     switch (type) {
     case SECT_MIXING_BOX_1:
     case SECT_MIXING_BOX_2:
-    case SECT_MIXING_BOX_3: return new CCamereMiscela(type, 1);
-    case SECT_CARBON_FILTER: return new CFiltriCarboneAttivo();
-    case SECT_CELL_FILTER: return new CFiltriACella();
-    case SECT_BAG_FILTER: return new CFiltriATasca();
-    case SECT_CELL_BAG_FILTER: return new CFiltriACellaTasca();
-    case SECT_ABSOLUTE_FILTER: return new CFiltriAssoluti();
-    case SECT_ROTARY_FILTER: return new CFiltriRotativi();
+    case SECT_MIXING_BOX_3: return std::make_unique<CCamereMiscela>(type, 1);
+    case SECT_CARBON_FILTER: return std::make_unique<CFiltriCarboneAttivo>();
+    case SECT_CELL_FILTER: return std::make_unique<CFiltriACella>();
+    case SECT_BAG_FILTER: return std::make_unique<CFiltriATasca>();
+    case SECT_CELL_BAG_FILTER: return std::make_unique<CFiltriACellaTasca>();
+    case SECT_ABSOLUTE_FILTER: return std::make_unique<CFiltriAssoluti>();
+    case SECT_ROTARY_FILTER: return std::make_unique<CFiltriRotativi>();
     default: return nullptr;
     }
+}
+
+QString ReportCode(CBaseSect &section, int n)
+{
+    QString out;
+    return section.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
+}
+
+QStringList OfferLines(CBaseSect &section)
+{
+    CCoreGrid grid;
+    section.FillPriceBreakdown(&grid);
+    QStringList out;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        out << grid.GetValueRowCol(r, 3);
+    return out;
 }
 
 DemoSize DemoSizeOf(int n)

@@ -17,29 +17,13 @@ using namespace zolva::test;
 
 namespace {
 
-CBaseSect *CreateHumidifier(int type)
+std::unique_ptr<CBaseSect> CreateHumidifier(int type)
 {
     switch (type) {
-    case SECT_PACK_HUMIDIFIER: return new CUmidifPacco();
-    case SECT_NOZZLE_HUMIDIFIER: return new CUmidifUgelli();
+    case SECT_PACK_HUMIDIFIER: return std::make_unique<CUmidifPacco>();
+    case SECT_NOZZLE_HUMIDIFIER: return std::make_unique<CUmidifUgelli>();
     default: return nullptr;
     }
-}
-
-QString Report(CBaseSect &s, int n)
-{
-    QString out;
-    return s.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
-}
-
-QStringList Lines(CBaseSect &s)
-{
-    CCoreGrid grid;
-    s.FillPriceBreakdown(&grid);
-    QStringList out;
-    for (int r = 1; r <= grid.GetRowCount(); ++r)
-        out << grid.GetValueRowCol(r, 3);
-    return out;
 }
 
 struct Humidifiers : ::testing::Test {
@@ -167,7 +151,7 @@ TEST_F(Humidifiers, PackLengthsWeightsAndDrops)
     unit().Velgas = 0.0;
     EXPECT_DOUBLE_EQ(s->GetPressureDrop(0), 7.0); // the fixed drop of separator 876
     EXPECT_EQ(s->GetLength(), 610 + 100 + 2 * 330);
-    EXPECT_TRUE(Report(*s, 5).endsWith(QStringLiteral(" Dp 7 Pa")));
+    EXPECT_TRUE(ReportCode(*s, 5).endsWith(QStringLiteral(" Dp 7 Pa")));
 
     const double own = s->CBaseSect::GetWeight();
     EXPECT_NEAR(s->GetWeight(), own + 91 + 27, 1e-9); // column 4, separator column 25
@@ -230,26 +214,26 @@ TEST_F(Humidifiers, NozzleLengthsWeightsDropsAndTexts)
     EXPECT_DOUBLE_EQ(s->GetPressureDrop(0), 15.2);
     EXPECT_NEAR(s->GetWeight(), s->CBaseSect::GetWeight() + 88 + 25, 1e-9);
     EXPECT_EQ(s->GetHumidifierDepth(), 300.0);
-    EXPECT_EQ(Report(*s, 2), QStringLiteral("0.67")); // the single tube's pump
+    EXPECT_EQ(ReportCode(*s, 2), QStringLiteral("0.67")); // the single tube's pump
     s->SetAccessoryValue(76, 206);
-    EXPECT_EQ(Report(*s, 3), QStringLiteral("3.20"));
-    EXPECT_EQ(Report(*s, 4), QStringLiteral("400V/3ph/50HZ"));
+    EXPECT_EQ(ReportCode(*s, 3), QStringLiteral("3.20"));
+    EXPECT_EQ(ReportCode(*s, 4), QStringLiteral("400V/3ph/50HZ"));
     s->SetAccessoryValue(71, 192);
-    EXPECT_EQ(Report(*s, 4), QStringLiteral(" "));
+    EXPECT_EQ(ReportCode(*s, 4), QStringLiteral(" "));
 
-    EXPECT_EQ(Lines(*s).value(0), QStringLiteral("Nozzle humidifier with pump double tube eff. 70%"));
+    EXPECT_EQ(OfferLines(*s).value(0), QStringLiteral("Nozzle humidifier with pump double tube eff. 70%"));
     s->SetAccessoryValue(76, 677);
-    EXPECT_EQ(Lines(*s).value(0), QStringLiteral("Nozzle humidifier single tube  eff 45% "));
-    EXPECT_TRUE(Lines(*s).value(1).startsWith(QStringLiteral("Internal metal parts mq. ")));
+    EXPECT_EQ(OfferLines(*s).value(0), QStringLiteral("Nozzle humidifier single tube  eff 45% "));
+    EXPECT_TRUE(OfferLines(*s).value(1).startsWith(QStringLiteral("Internal metal parts mq. ")));
 }
 
 TEST_F(Humidifiers, PackDataSheetAndOfferLines)
 {
     CUmidifPacco *s = AddPack(180, 309);
     demo.Recalculate();
-    EXPECT_EQ(Report(*s, 2), QStringLiteral("0.55"));
-    EXPECT_EQ(Report(*s, 4), QStringLiteral("400V/3ph/50HZ"));
-    EXPECT_EQ(Report(*s, 7), QStringLiteral(" "));
+    EXPECT_EQ(ReportCode(*s, 2), QStringLiteral("0.55"));
+    EXPECT_EQ(ReportCode(*s, 4), QStringLiteral("400V/3ph/50HZ"));
+    EXPECT_EQ(ReportCode(*s, 7), QStringLiteral(" "));
     const struct {
         int pack;
         const char *title;
@@ -259,14 +243,14 @@ TEST_F(Humidifiers, PackDataSheetAndOfferLines)
                   {308, "Deck humidifer with pump  100 mm eff. 60%"}};
     for (const auto &t : titles) {
         s->SetAccessoryValue(118, t.pack);
-        EXPECT_EQ(Lines(*s).value(0), QLatin1String(t.title));
+        EXPECT_EQ(OfferLines(*s).value(0), QLatin1String(t.title));
     }
     s->SetAccessoryValue(118, 678);
-    EXPECT_EQ(Report(*s, 2), QStringLiteral(" ")); // no pump data for the 100-mm pack
-    EXPECT_TRUE(Report(*s, 1).contains(QStringLiteral("100 mm eff. 50%")));
+    EXPECT_EQ(ReportCode(*s, 2), QStringLiteral(" ")); // no pump data for the 100-mm pack
+    EXPECT_TRUE(ReportCode(*s, 1).contains(QStringLiteral("100 mm eff. 50%")));
     s->SetAccessoryValue(66, 179);
     s->SetAccessoryValue(118, 308);
-    EXPECT_TRUE(Report(*s, 1).contains(QStringLiteral("100 eff. 60%")));
+    EXPECT_TRUE(ReportCode(*s, 1).contains(QStringLiteral("100 eff. 60%")));
     s->OnAccessoryChanged(66, 179);
     EXPECT_EQ(s->m_nPressureDropIndex, 10);
     s->SetAccessoryValue(66, 180);

@@ -19,20 +19,14 @@ using namespace zolva::test;
 
 namespace {
 
-CBaseSect *CreateMultizone(int) { return new CMultizonaSect(); }
+std::unique_ptr<CBaseSect> CreateMultizone(int) { return std::make_unique<CMultizonaSect>(); }
 
 // A test coil that takes its catalogue options, as the coil kinds do.
-CBaseSect *CreateCatalogueCoil(int type)
+std::unique_ptr<CBaseSect> CreateCatalogueCoil(int type)
 {
-    CBaseSect *coil = TestSectionCreator(type)(type);
+    std::unique_ptr<CBaseSect> coil = TestSectionCreator(type)(type);
     coil->LoadCatalogueAccessories(type);
     return coil;
-}
-
-QString Report(CBaseSect &s, int n)
-{
-    QString out;
-    return s.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
 }
 
 struct Multizone : ::testing::Test {
@@ -154,15 +148,15 @@ TEST_F(Multizone, ReportCodesGoToTheCoils)
 {
     QString expected;
     coil(CMultizonaSect::CoolingWater).GetReportVariable(0, QStringLiteral("XX3"), expected);
-    EXPECT_EQ(Report(*zone, 1003), expected);
+    EXPECT_EQ(ReportCode(*zone, 1003), expected);
     coil(CMultizonaSect::HeatingWater).GetReportVariable(0, QStringLiteral("XX1001"), expected);
     EXPECT_FALSE(expected.isEmpty());
-    EXPECT_EQ(Report(*zone, 3001), expected);
+    EXPECT_EQ(ReportCode(*zone, 3001), expected);
     zone->m_nZones = 3;
     zone->SetAccessoryValue(62, 134);
-    EXPECT_TRUE(Report(*zone, 2).contains(QStringLiteral("3 ")));
-    EXPECT_EQ(Report(*zone, 5), QString());
-    EXPECT_FALSE(Report(*zone, 1).isEmpty());
+    EXPECT_TRUE(ReportCode(*zone, 2).contains(QStringLiteral("3 ")));
+    EXPECT_EQ(ReportCode(*zone, 5), QString());
+    EXPECT_FALSE(ReportCode(*zone, 1).isEmpty());
 }
 
 // ---- SEZIONE_MULTIZONA -----------------------------------------------------------

@@ -5,8 +5,8 @@
 
 #include "DemoSections.h"
 
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "app/ZolvaApp.h"
 #include "model/OfferRecords.h"
 #include "model/SectionFactory.h"
@@ -21,11 +21,11 @@ using namespace zolva::test;
 
 namespace {
 
-CBaseSect *CreatePlenumOrInspection(int type)
+std::unique_ptr<CBaseSect> CreatePlenumOrInspection(int type)
 {
     if (type == SECT_INSPECTION)
-        return new CIspezione();
-    auto *p = new CPlenum();
+        return std::make_unique<CIspezione>();
+    auto p = std::make_unique<CPlenum>();
     if (type == SECT_PLENUM)
         p->SetPlenumType16();
     return p;

@@ -15,13 +15,7 @@ using namespace zolva::test;
 
 namespace {
 
-CBaseSect *CreateSilencer(int) { return new CSilenziatore(); }
-
-QString Report(CBaseSect &s, int n)
-{
-    QString out;
-    return s.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
-}
+std::unique_ptr<CBaseSect> CreateSilencer(int) { return std::make_unique<CSilenziatore>(); }
 
 struct Silencers : ::testing::Test {
     void SetUp() override
@@ -72,20 +66,20 @@ TEST_F(Silencers, RowIndexesBandsAndReportCodes)
         s->SetAccessoryValue(83, c.model);
         s->SetAccessoryValue(84, c.attenuation);
         EXPECT_EQ(s->RowIndex(), c.row);
-        EXPECT_EQ(Report(*s, 1), QLatin1String(c.length));
-        EXPECT_EQ(Report(*s, 2), QLatin1String(c.gap));
-        EXPECT_EQ(Report(*s, 3), QLatin1String(c.thickness));
-        EXPECT_EQ(Report(*s, 4), QLatin1String(c.value));
+        EXPECT_EQ(ReportCode(*s, 1), QLatin1String(c.length));
+        EXPECT_EQ(ReportCode(*s, 2), QLatin1String(c.gap));
+        EXPECT_EQ(ReportCode(*s, 3), QLatin1String(c.thickness));
+        EXPECT_EQ(ReportCode(*s, 4), QLatin1String(c.value));
         s->LoadAttenuation(20.0, false);
         for (int band = 0; band < 8; ++band) {
-            EXPECT_EQ(Report(*s, 30 + band), QString::number(CSilenziatore::AttenuationRow(c.row)[size_t(band)]));
+            EXPECT_EQ(ReportCode(*s, 30 + band), QString::number(CSilenziatore::AttenuationRow(c.row)[size_t(band)]));
             EXPECT_EQ(s->m_dAttenuation[size_t(band)], CSilenziatore::AttenuationRow(c.row)[size_t(band)]);
         }
     }
     s->SetAccessoryValue(83, 817);
     s->SetAccessoryValue(84, 526);
-    EXPECT_EQ(Report(*s, 33), QStringLiteral("16"));
-    EXPECT_EQ(Report(*s, 30), QStringLiteral("4"));
+    EXPECT_EQ(ReportCode(*s, 33), QStringLiteral("16"));
+    EXPECT_EQ(ReportCode(*s, 30), QStringLiteral("4"));
 }
 
 TEST_F(Silencers, LengthsAndPriceCodesOfAnOrdinaryUnit)

@@ -5,7 +5,7 @@
 
 #include "DemoSections.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/Gas.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
@@ -21,23 +21,7 @@ using namespace zolva::test;
 
 namespace {
 
-CBaseSect *CreateSteam(int) { return new CUmidifVapore(); }
-
-QString Report(CBaseSect &s, int n)
-{
-    QString out;
-    return s.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
-}
-
-QStringList Lines(CBaseSect &s)
-{
-    CCoreGrid grid;
-    s.FillPriceBreakdown(&grid);
-    QStringList out;
-    for (int r = 1; r <= grid.GetRowCount(); ++r)
-        out << grid.GetValueRowCol(r, 3);
-    return out;
-}
+std::unique_ptr<CBaseSect> CreateSteam(int) { return std::make_unique<CUmidifVapore>(); }
 
 struct Steam : ::testing::Test {
     void SetUp() override
@@ -93,7 +77,7 @@ TEST_F(Steam, DistributorTubesForThirtyKilogramsAnHour)
     EXPECT_NEAR(air.GetHumidityRatio(20.0, steam->m_dUmOut, 1.013) - air.GetHumidityRatio(20.0, 50.0, 1.013),
                 steam->m_dDeltaX, 0.01);
 
-    const QStringList lines = Lines(*steam);
+    const QStringList lines = OfferLines(*steam);
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Steam humidification with steam distributor "));
     EXPECT_EQ(lines[1], QStringLiteral("Steam qty30.00 kg/h - Number of holes 9 - Diameter 5"));
@@ -140,7 +124,7 @@ TEST_F(Steam, PressurisedSteamUpToOneAndAHalfBar)
     EXPECT_EQ(steam->m_dTubeDiameter, 42.0);
     EXPECT_EQ(steam->m_anLengths, (std::array<std::int32_t, 3>{900, 490, 1030}));
     EXPECT_EQ(steam->GetLength(), 900);
-    EXPECT_EQ(Report(*steam, 15), QStringLiteral("1.0"));
+    EXPECT_EQ(ReportCode(*steam, 15), QStringLiteral("1.0"));
 
     Select(716, 30.0, 20.0, 50.0, 1.5);
     EXPECT_TRUE(steam->m_bSelectionValid);
@@ -175,7 +159,7 @@ TEST_F(Steam, ProducersUpToTwoHundredAndSixtyKilograms)
     EXPECT_EQ(steam->m_nHoles, 2);
     EXPECT_EQ(steam->m_nProducerId, 1); // the second sized for 1 kg/h
     EXPECT_EQ(steam->m_nTubes, 1 + 2);
-    EXPECT_EQ(Report(*steam, 23), QStringLiteral("130+8.0"));
+    EXPECT_EQ(ReportCode(*steam, 23), QStringLiteral("130+8.0"));
 
     Select(306, 261.0);
     EXPECT_FALSE(steam->m_bSelectionValid);
@@ -201,7 +185,7 @@ TEST_F(Steam, AtomisedWaterUpToFourHundredSixtyLitres)
     EXPECT_EQ(steam->m_arrPriceItems[0].m_dQuantity, 50.0);
     EXPECT_GT(steam->m_arrPriceItems[0].m_curPrice.m_cur, 0);
     EXPECT_EQ(steam->m_nAtomisedSystem, 2);
-    EXPECT_EQ(Lines(*steam).value(3), QStringLiteral("N\u00b0 50 water and air compr. nozzles"));
+    EXPECT_EQ(OfferLines(*steam).value(3), QStringLiteral("N\u00b0 50 water and air compr. nozzles"));
 
     Select(537, 461.0);
     EXPECT_FALSE(steam->m_bSelectionValid);
@@ -275,7 +259,7 @@ TEST_F(Steam, SeparatorDropsAndLengths)
     steam->SetAccessoryValue(80, 844);
     EXPECT_EQ(steam->GetFormulaVariable(QStringLiteral("SEPHE"), 0.0), 0.0);
     steam->SetAccessoryValue(80, 217);
-    EXPECT_TRUE(Report(*steam, 5).endsWith(QStringLiteral(" Dp 15 Pa")));
+    EXPECT_TRUE(ReportCode(*steam, 5).endsWith(QStringLiteral(" Dp 15 Pa")));
 
     // Atomised water between its four columns: at 2.25 m/s, a quarter of the
     // way from 1500 (2.0 m/s) to 1270 (2.5 m/s), + 0.4 cm, whole cm.
@@ -316,18 +300,18 @@ TEST_F(Steam, DataSheetCodesOfTheTubes)
     steam->m_nTubes = 2;
     steam->m_dTubeDiameter = 42.4;
     steam->m_dSteamFlow = 120.0;
-    EXPECT_EQ(Report(*steam, 11), QStringLiteral("1 + 1"));
-    EXPECT_EQ(Report(*steam, 12), QStringLiteral("60.3 - 42.4"));
+    EXPECT_EQ(ReportCode(*steam, 11), QStringLiteral("1 + 1"));
+    EXPECT_EQ(ReportCode(*steam, 12), QStringLiteral("60.3 - 42.4"));
     steam->m_dSteamFlow = 119.9;
-    EXPECT_EQ(Report(*steam, 11), QStringLiteral("2"));
-    EXPECT_EQ(Report(*steam, 12), QStringLiteral("42.4"));
+    EXPECT_EQ(ReportCode(*steam, 11), QStringLiteral("2"));
+    EXPECT_EQ(ReportCode(*steam, 12), QStringLiteral("42.4"));
     steam->m_nTubes = 3;
     steam->m_dSteamFlow = 240.0;
-    EXPECT_EQ(Report(*steam, 11), QStringLiteral("2 + 1"));
+    EXPECT_EQ(ReportCode(*steam, 11), QStringLiteral("2 + 1"));
     steam->m_dSteamFlow = 150.0;
-    EXPECT_EQ(Report(*steam, 11), QStringLiteral("1 + 2"));
-    EXPECT_EQ(Report(*steam, 7), QStringLiteral("150.0"));
-    EXPECT_EQ(Report(*steam, 20), QStringLiteral(" ")); // producers only
+    EXPECT_EQ(ReportCode(*steam, 11), QStringLiteral("1 + 2"));
+    EXPECT_EQ(ReportCode(*steam, 7), QStringLiteral("150.0"));
+    EXPECT_EQ(ReportCode(*steam, 20), QStringLiteral(" ")); // producers only
     EXPECT_EQ(steam->GetExtraReportRows(), 2);
     QStringList lines;
     steam->GetCodeSuffix(lines);
