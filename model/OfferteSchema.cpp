@@ -245,7 +245,9 @@ std::vector<Table> buildTables()
     t.push_back({"SEZIONE_CAMEREMISCELA",
                  {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), dbl("Portata")},
                  {{"SEZIONE_CAMEREMISCELA_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
-    t.push_back(sectionTable("SEZIONE_MULTIZONA", "IDOFFERRIGHE", "SEZIONE_MULTIZONA_UNITA"));
+    t.push_back({"SEZIONE_MULTIZONA",
+                 {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), sht("NPARTENZE")},
+                 {{"SEZIONE_MULTIZONA_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
     {
         // The rotary recovery binds ordinals 4-26 in this order.
         Table rotary = sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA");
@@ -259,7 +261,12 @@ std::vector<Table> buildTables()
         t.push_back(rotary);
     }
     t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
-    t.push_back(sectionTable("SEZIONE_UMIDVAPORE", "IDOFFER", "SEZIONE_UMIDVAPORE_UNITA"));
+    // The steam humidifier's inputs, read by position after the key columns.
+    t.push_back({"SEZIONE_UMIDVAPORE",
+                 {counter("IDRIGA"), lng("IDOFFER"), lng("IDSEZOFFERTA"), lng("IdProduttore"), dbl("portataVapore"),
+                  lng("posComboProduttori"), lng("tipoControllo"), lng("tipoUmidif"), dbl("TGIN"), dbl("UMGIN"),
+                  lng("FORNITURA"), dbl("PRESS")},
+                 {{"SEZIONE_UMIDVAPORE_UNITA", {QStringLiteral("IDOFFER")}}}});
     t.push_back(sectionTable("SEZIONE_VENTILATORI", "IDOFFERRIGHE", "SEZIONE_VENTILATORI_UNITA"));
 
     // The run-around coil: its whole row, since the Ecodesign figures of a

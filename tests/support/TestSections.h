@@ -227,6 +227,8 @@ class TestPlenum : public TestSectionOf<CPlenum> {
 public:
     // type 24, or 16 through CPlenum::SetPlenumType16.
     explicit TestPlenum(int type);
+    // The stated weight, not [PESI PLENUM]'s.
+    double GetWeight() override { return CBaseSect::GetWeight(); }
 };
 
 class TestJoint : public TestSectionOf<CGiunzioneSect> {
@@ -237,6 +239,7 @@ public:
 class TestInspection : public TestSectionOf<CIspezione> {
 public:
     TestInspection() : TestSectionOf<CIspezione>(SECT_INSPECTION) {}
+    double GetWeight() override { return CBaseSect::GetWeight(); } // the stated weight
 };
 
 class TestCustom : public TestSectionOf<CCustomSect> {
