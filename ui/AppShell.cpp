@@ -5,6 +5,7 @@
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
+#include "sections/other/forms/FiltriView.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -35,6 +36,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
         break;
     }
     section_forms::RegisterMainWindowForms();
+    section_forms::RegisterFilterForms();
     dialog_forms::RegisterDialogForms();
     dialog_forms::InstallDialogs();
     m_pDoc = std::make_unique<CZolvaDoc>();

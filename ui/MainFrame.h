@@ -105,6 +105,10 @@ public:
     qintptr ShowPaletteBarView(int index, int mode);
     qintptr CloseSectionViews();
     void RefreshViews(int mode, int scope);
+    // Command 32889: the bill-of-materials view (registered pane 1002),
+    // created at its first use and shown in the section pane.
+    void OnViewDistBase();
+    QWidget *DistBaseView() const { return m_pDistBase; }
     // The section type code of a section-list command, 0 for none.
     static int SectionTypeOfCommand(int command);
 
@@ -164,6 +168,7 @@ private:
     CWorkspaceTabPropBar *m_pTabPropPane = nullptr;
     QWidget *m_pSchematic = nullptr;
     QPointer<QWidget> m_pActiveView;
+    QPointer<QWidget> m_pDistBase;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
 };

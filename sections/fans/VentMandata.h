@@ -39,6 +39,8 @@ public:
     int IsEcFan() const { return m_nSupplier == FAN_EBM_PAPST ? 1 : (IsEcMotor(0, 0) ? 1 : 0); }
 
     std::int32_t m_bInverted = 0;
+    std::int32_t m_nCasingDimension = 0; // mm, the sixth value of the size row (fans other than 855)
+    std::int32_t m_nOwnField1 = 0;       // the fan's first own field; the plenum tests it for 0
     std::int32_t m_bEcoDesign = 0;
     FanSupplier m_nSupplier = FAN_COMEFRI;
     std::int32_t m_nSeries = 2;

@@ -509,6 +509,13 @@ CREATE TABLE [FILEDWGREGOLAZIONE] (
   COND1 VARCHAR(254)
 );
 
+-- Coil section weights by size: column 2 cooling, 3 heating (kg).
+CREATE TABLE [PESI sezione baTTERIE] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0
+);
+
 CREATE TABLE [VALVE_SELECTION] (
   IDFAMIGLIAVALVOLA INTEGER PRIMARY KEY,
   TIPOLOGIA INTEGER,
@@ -782,4 +789,244 @@ CREATE TABLE [PARAMETERS] (
   VALORE VARCHAR(255),
   AUX INTEGER DEFAULT 0,
   IDFORO INTEGER DEFAULT 0
+);
+
+-- Heat recoveries: the damper sizes of a unit size (L1-L5 damper position 1,
+-- L6-L10 position 2: the height, then the length for a damper flow above
+-- 75, 50, 25 % and up to 25 % of the unit's flow; L11-L13 position 6: the
+-- height and the length above and up to 50 %), mm. Read by name.
+CREATE TABLE [SERRANDE_RECUPERATORI] (
+  IDMacchina INTEGER PRIMARY KEY,
+  L1 SMALLINT DEFAULT 0, L2 SMALLINT DEFAULT 0, L3 SMALLINT DEFAULT 0, L4 SMALLINT DEFAULT 0, L5 SMALLINT DEFAULT 0,
+  L6 SMALLINT DEFAULT 0, L7 SMALLINT DEFAULT 0, L8 SMALLINT DEFAULT 0, L9 SMALLINT DEFAULT 0, L10 SMALLINT DEFAULT 0,
+  L11 SMALLINT DEFAULT 0, L12 SMALLINT DEFAULT 0, L13 SMALLINT DEFAULT 0
+);
+-- Heat recoveries: the filter bank of a unit size at 100, 75, 50 and 25 %:
+-- whole and half cells, and the bank text "RI=..;RM=..;CI=..;CM=..;" (rows
+-- and columns of whole and half cells). Read by name.
+CREATE TABLE [RECUPERATORI_FILTRI] (
+  IDMacchina INTEGER PRIMARY KEY,
+  INT100 SMALLINT DEFAULT 0, MEZZ100 SMALLINT DEFAULT 0, INT75 SMALLINT DEFAULT 0, MEZZ75 SMALLINT DEFAULT 0,
+  INT50 SMALLINT DEFAULT 0, MEZZ50 SMALLINT DEFAULT 0, INT25 SMALLINT DEFAULT 0, MEZZ25 SMALLINT DEFAULT 0,
+  BANCO100 VARCHAR(254) DEFAULT '', BANCO75 VARCHAR(254) DEFAULT '', BANCO50 VARCHAR(254) DEFAULT '',
+  BANCO25 VARCHAR(254) DEFAULT ''
+);
+
+-- Plenum and inspection weights by real machine id, read by position (kg):
+-- 2 an 800-mm section, 3 what a plenum after a fan (type 24) adds.
+CREATE TABLE [PESI PLENUM] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0
+);
+
+-- Silencers by real machine id, read by position: 2 the baffle height (mm)
+-- in execution type 3, else the short models' internal metal area (m2);
+-- 3-6, 9, 10 kept; 7 and 8 the internal metal area of models 225 and 226;
+-- 11 and 12 the most 200-mm and 350-mm baffles.
+CREATE TABLE SILENZIATORE (
+  IDMacchina INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  VALORE7 DOUBLE DEFAULT 0,
+  VALORE8 DOUBLE DEFAULT 0,
+  VALORE9 DOUBLE DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0,
+  VALORE11 INTEGER DEFAULT 0,
+  VALORE12 INTEGER DEFAULT 0
+);
+
+-- Silencer weights by real machine id (kg), read by position: 2-5 models
+-- 224, 225, 226, 525 and 11 model 817; the high-attenuation weights three
+-- columns on (one for model 817).
+CREATE TABLE [PESI SILENZIATORI] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  VALORE7 DOUBLE DEFAULT 0,
+  VALORE8 DOUBLE DEFAULT 0,
+  VALORE9 DOUBLE DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 DOUBLE DEFAULT 0
+);
+
+-- Humidifier sections by real machine id, read by position: 2-10 lengths
+-- (mm: 2 and 3 the pack without and with pump, 4-6 the nozzle humidifier,
+-- its pump and its double tube, 9 and 10 the droplet separator's two
+-- sizes), 11-15 and 16-22 values (11 and 12 the nozzle humidifier's metal
+-- parts, 14 the steam humidifier's), 23 not read, 24-25 integers, 26-31
+-- values, 32-35 the atomised-water lengths at 2.0-3.5 m/s.
+CREATE TABLE SEZIONI_UMIDIFICAZIONE (
+  IDMacchina INTEGER PRIMARY KEY,
+  VALORE2 SMALLINT DEFAULT 0,
+  VALORE3 SMALLINT DEFAULT 0,
+  VALORE4 SMALLINT DEFAULT 0,
+  VALORE5 SMALLINT DEFAULT 0,
+  VALORE6 SMALLINT DEFAULT 0,
+  VALORE7 SMALLINT DEFAULT 0,
+  VALORE8 SMALLINT DEFAULT 0,
+  VALORE9 SMALLINT DEFAULT 0,
+  VALORE10 SMALLINT DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 DOUBLE DEFAULT 0,
+  VALORE13 DOUBLE DEFAULT 0,
+  VALORE14 DOUBLE DEFAULT 0,
+  VALORE15 DOUBLE DEFAULT 0,
+  VALORE16 DOUBLE DEFAULT 0,
+  VALORE17 DOUBLE DEFAULT 0,
+  VALORE18 DOUBLE DEFAULT 0,
+  VALORE19 DOUBLE DEFAULT 0,
+  VALORE20 DOUBLE DEFAULT 0,
+  VALORE21 DOUBLE DEFAULT 0,
+  VALORE22 DOUBLE DEFAULT 0,
+  VALORE23 DOUBLE DEFAULT 0,
+  VALORE24 INTEGER DEFAULT 0,
+  VALORE25 INTEGER DEFAULT 0,
+  VALORE26 DOUBLE DEFAULT 0,
+  VALORE27 DOUBLE DEFAULT 0,
+  VALORE28 DOUBLE DEFAULT 0,
+  VALORE29 DOUBLE DEFAULT 0,
+  VALORE30 DOUBLE DEFAULT 0,
+  VALORE31 DOUBLE DEFAULT 0,
+  VALORE32 SMALLINT DEFAULT 0,
+  VALORE33 SMALLINT DEFAULT 0,
+  VALORE34 SMALLINT DEFAULT 0,
+  VALORE35 SMALLINT DEFAULT 0
+);
+
+-- Humidifier pumps by real machine id, read by position: 2-3 the pack pump,
+-- 4-5 the nozzle pump of one tube, 6-7 of two tubes (kW and A as the data
+-- sheet prints them).
+CREATE TABLE POMPA (
+  IDMacchina INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  VALORE7 DOUBLE DEFAULT 0
+);
+
+-- Humidifier weights by real machine id (kg), read by position: 2-4 and 23
+-- the packs, 5-7 the nozzle humidifiers, 7-10 the steam tubes by count, 13
+-- the pressurised distributor, 14-17, 24, 25 the droplet separators (the coils
+-- read them too).
+CREATE TABLE [PESI UMIDIFICAZIONI] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  VALORE7 DOUBLE DEFAULT 0,
+  VALORE8 DOUBLE DEFAULT 0,
+  VALORE9 DOUBLE DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 DOUBLE DEFAULT 0,
+  VALORE13 DOUBLE DEFAULT 0,
+  VALORE14 DOUBLE DEFAULT 0,
+  VALORE15 DOUBLE DEFAULT 0,
+  VALORE16 DOUBLE DEFAULT 0,
+  VALORE17 DOUBLE DEFAULT 0,
+  VALORE18 DOUBLE DEFAULT 0,
+  VALORE19 DOUBLE DEFAULT 0,
+  VALORE20 DOUBLE DEFAULT 0,
+  VALORE21 DOUBLE DEFAULT 0,
+  VALORE22 DOUBLE DEFAULT 0,
+  VALORE23 DOUBLE DEFAULT 0,
+  VALORE24 DOUBLE DEFAULT 0,
+  VALORE25 DOUBLE DEFAULT 0
+);
+
+-- Steam producer weights (kg) by producer: 2 and 3 by control kind, 4 the
+-- second scope's addition. Row 12 weighs the second producer of a flow
+-- above 130 kg/h.
+CREATE TABLE [PESI_PRODUTTORI] (
+  IDPRODUTTORE INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0,
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0
+);
+
+-- Steam distributor tubes, read by position: 1 the hole diameter (FORO;
+-- the row 9999 holds the producers' section lengths), 2 the steam one hole
+-- gives (kg/h), 3 the hole pitch (mm), 4-6 the height one to three tubes
+-- need (mm), 7-9 the section lengths of one tube (free outlet, cell
+-- filter, bag filter next), 10-12 those of more tubes.
+CREATE TABLE [UMIDIFICAZIONE TUBO DIFFUSORE] (
+  FORO DOUBLE PRIMARY KEY,
+  PORTATAFORO DOUBLE DEFAULT 0,
+  PASSO INTEGER DEFAULT 0,
+  ALTEZZA1 INTEGER DEFAULT 0,
+  ALTEZZA2 INTEGER DEFAULT 0,
+  ALTEZZA3 INTEGER DEFAULT 0,
+  L1 INTEGER DEFAULT 0,
+  L2 INTEGER DEFAULT 0,
+  L3 INTEGER DEFAULT 0,
+  L4 INTEGER DEFAULT 0,
+  L5 INTEGER DEFAULT 0,
+  L6 INTEGER DEFAULT 0
+);
+
+-- Steam lances, read by position: 1 id, 2 the steam flow (PORTATA, kg/h),
+-- 3 the tube diameter, 4 the diameter beside a 60.3-mm tube, 5 and 6 texts.
+CREATE TABLE [LANCE_UMIDIFICAZIONE] (
+  IDLANCIA INTEGER PRIMARY KEY,
+  PORTATA DOUBLE DEFAULT 0,
+  DIAMETRO DOUBLE DEFAULT 0,
+  DIAMETRO2 DOUBLE DEFAULT 0,
+  CODICE VARCHAR(50),
+  DESCR VARCHAR(255)
+);
+
+-- Atomised-water nozzles, read by position: 1 id, 2 the water one nozzle
+-- gives (l/h), 3 and 4 the two texts of the bill-of-materials line; HMAX
+-- the highest face (mm) the row serves.
+CREATE TABLE [UMIDIFICAZIONE ACQUA ATOMIZZATA] (
+  IDUGELLO INTEGER PRIMARY KEY,
+  PORTATAUGELLO DOUBLE DEFAULT 0,
+  DESCR VARCHAR(255),
+  UM VARCHAR(50),
+  HMAX INTEGER DEFAULT 0
+);
+
+-- Steam producers, read by position: 1 id, 7 the steam it makes (POTENZA,
+-- kg/h), 9 its distributor tubes, 10 their diameter, 11-13 the price codes
+-- of the first and second control kind and of the extra mounting.
+CREATE TABLE [PRODUTTORI] (
+  IDPRODUTTORE INTEGER PRIMARY KEY,
+  SIGLA VARCHAR(50),
+  VALORE3 DOUBLE DEFAULT 0,
+  VALORE4 DOUBLE DEFAULT 0,
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0,
+  POTENZA DOUBLE DEFAULT 0,
+  VALORE8 DOUBLE DEFAULT 0,
+  NTUBI INTEGER DEFAULT 0,
+  DIAMETRO DOUBLE DEFAULT 0,
+  CODICE1 VARCHAR(50),
+  CODICE2 VARCHAR(50),
+  CODICE3 VARCHAR(50)
+);
+
+-- Multizone sections by machine id, read by position: 2 and 3 the zone
+-- heating coils' face width and height, 6 the section height, 7 its
+-- length (mm); 4, 5 and 8 kept.
+CREATE TABLE MULTIZONA (
+  IDMacchina INTEGER PRIMARY KEY,
+  VALORE2 SMALLINT DEFAULT 0,
+  VALORE3 SMALLINT DEFAULT 0,
+  VALORE4 SMALLINT DEFAULT 0,
+  VALORE5 SMALLINT DEFAULT 0,
+  VALORE6 SMALLINT DEFAULT 0,
+  VALORE7 SMALLINT DEFAULT 0,
+  VALORE8 SMALLINT DEFAULT 0
 );
