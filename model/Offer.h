@@ -485,6 +485,12 @@ public:
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
     std::uint8_t m_bPriceChanged = 0;
     std::uint8_t m_bTestRunning = 0;
+    // Fan flags: a return fan on the upper level (set by its calculation), the
+    // Ecodesign check switched off for the offer, the inverter in the controls,
+    // no 100 mm bottom clearance under a fan wall; the casing allowance added
+    // to the face width of a fan wall, mm.
+    std::uint8_t m_bReturnFanUpper = 0, m_bEcodesignOff = 0, m_bInverterInControls = 0, m_bNoBaseClearance = 0;
+    std::int32_t m_nCasingAllowance = 0;
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 
     // What the pricing engine keeps for the unit beyond these members; the

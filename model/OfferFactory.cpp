@@ -9,6 +9,7 @@
 #include "platform/Notifier.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/other/FiltriKinds.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ constexpr int kMaxType = 35;
 
 CBaseSect *CreateModuleAccessories(int) { return new CAccessoriModuloSect(); }
 CBaseSect *CreateMixingBox(int type) { return new CCamereMiscela(type, 1); }
+CBaseSect *CreateFan(int)
+{
+    auto *fan = new CVentMandata();
+    fan->LoadCatalogueAccessories(SECT_FAN);
+    return fan;
+}
 CBaseSect *CreateFilter(int type)
 {
     switch (type) {
@@ -34,11 +41,11 @@ CBaseSect *CreateFilter(int type)
 
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi. The classes
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 21 CVentMandata. The classes
 // of the other codes come with their subsystems: 1 CBatteriaEvapSect,
 // 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
 // 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
-// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
+// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore,
 // 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
 // 25 CGiunzioneSect, 26 CIspezione, 29 CBatteriaRecuperoSect,
 // 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
@@ -50,6 +57,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
         table[size_t(type)] = &CreateMixingBox;
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
         table[size_t(type)] = &CreateFilter;
+    table[SECT_FAN] = &CreateFan;
     return table;
 }
 

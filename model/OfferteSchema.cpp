@@ -234,7 +234,12 @@ std::vector<Table> buildTables()
     t.push_back(sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA"));
     t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
     t.push_back(sectionTable("SEZIONE_UMIDVAPORE", "IDOFFER", "SEZIONE_UMIDVAPORE_UNITA"));
-    t.push_back(sectionTable("SEZIONE_VENTILATORI", "IDOFFERRIGHE", "SEZIONE_VENTILATORI_UNITA"));
+    // The fan's selection inputs, read by position after the key columns.
+    t.push_back({"SEZIONE_VENTILATORI",
+                 {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), lng("SELPOS"), lng("stautile"),
+                  lng("incrpotenza"), lng("marca"), lng("PRESSAGG"), lng("MOTORE"), lng("INVERTIDIS"), lng("VERSPREC"),
+                  lng("POSORDINE"), lng("POSRESARRY"), lng("ECODESIGN"), lng("ZWALL"), lng("SERIEVENT")},
+                 {{"SEZIONE_VENTILATORI_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
 
     // The run-around coil: its whole row, since the Ecodesign figures of a
     // pair read the result columns 55-61 of the other coil by name.

@@ -1,0 +1,59 @@
+#include "FanFixture.h"
+
+#include <cstring>
+
+namespace zolva::test {
+
+CBaseSect *CreateProgramFan(int type)
+{
+    if (type != SECT_FAN)
+        return nullptr;
+    auto *fan = new CVentMandata();
+    fan->LoadCatalogueAccessories(SECT_FAN);
+    return fan;
+}
+
+void SetOption(CBaseSect &section, int accessoryId, int valueId)
+{
+    CValAccessorioInfo value;
+    value.m_nIdValAccessorio = valueId;
+    value.m_nIdAccessorio = accessoryId;
+    section.m_mapValAccessori.insert(valueId, value);
+    CAccessorioInfo info;
+    info.m_nDefault = valueId;
+    info.m_nIdValAccessorio = valueId;
+    section.m_mapAccessori.insert(accessoryId, info);
+}
+
+void ChooseFixtureFan(CVentMandata &fan)
+{
+    infoVentResult &r = fan.m_fan;
+    ClearVentResult(r);
+    std::strcpy(r.productCode, "TLZ 400 R");
+    std::strcpy(r.motorKind, "R");
+    std::strcpy(r.catalogueText, "TLZ");
+    r.fanSize = 400;
+    r.speed = 1800;
+    r.inertia = 0.9f;
+    r.power = 3.2;
+    r.fanEfficiency = 71.5;
+    infoVentMotor &m = fan.m_motor;
+    ClearVentMotor(m);
+    m.code = QStringLiteral("4 kW 4P");
+    m.motorId = 7;
+    m.powerKw = 4.0;
+    m.motorSpeed = 1450;
+    m.poleIndex = 1;
+    m.slideLength = 300;
+    m.weightKg = 30.0;
+    m.slideWeight = 4.0;
+    m.inertia = 0.012;
+    m.motorWidth = 200;
+    fan.m_nFanDiameter = 400;
+    fan.m_nSelPos = 1;
+    fan.m_nResultIndex = 0;
+    SetOption(fan, 51, 146);
+    SetOption(fan, 52, 148);
+}
+
+} // namespace zolva::test
