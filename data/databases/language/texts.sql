@@ -954,3 +954,13 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960219, 'Pressure gauge: Yes'),
   (12, 960220, 'Pressure switch: No'),
   (12, 960221, 'Pressure switch: Yes');
+
+-- The fan section: its line and its messages.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 10403, 'Ventilatore di mandata'),
+  (2, 10407, 'Ventilatore di ripresa'),
+  (2, 132350, 'Nessun motore scelto: la trasmissione non può essere calcolata');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 10403, 'Supply fan'),
+  (2, 10407, 'Return fan'),
+  (2, 132350, 'No motor chosen: the drive cannot be designed');
