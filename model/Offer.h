@@ -491,6 +491,7 @@ public:
     // to the face width of a fan wall, mm.
     std::uint8_t m_bReturnFanUpper = 0, m_bEcodesignOff = 0, m_bInverterInControls = 0, m_bNoBaseClearance = 0;
     std::int32_t m_nCasingAllowance = 0;
+    std::int32_t m_nFanAllowanceLength = 130; // mm a fan's transport allowance grows by for options 57 = 159, 514
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 
     // What the pricing engine keeps for the unit beyond these members; the

@@ -34,6 +34,8 @@ struct FanDimensionRow {
 };
 // The 48 rows, kinds 1 to 3 by ascending size.
 const std::array<FanDimensionRow, 48> &FanDimensionTable();
+// The index of the cached ATTENUAZIONI_SEZ row with the id, -1 when none.
+int FindAttenuationRow(double id);
 
 class CVentMandata : public CBaseSectGrid {
 public:
@@ -47,12 +49,19 @@ public:
     bool IsAvailable(bool recompute) override;
     int GetSectionId() override { return 37; }
     int GetAltSectionId() override { return 16; }
+    void ResetPercentages(double value) override;
+    // Side 0.0 the inlet, any other value the outlet; the second argument is not used.
+    void LoadAttenuation(double side, bool add) override;
+    QString GetSizedPriceCode(const QString &code) override;
+    double GetFormulaVariable(const QString &name, double argument) override;
+    void CalcPrice() override;
     double GetFanValue(int) override { return 0.0; }
     double GetWeight() override;
     void Calculate(int machineId) override;
     int GetLength() override;
     int GetHeightAllowance() override;
     int GetWidthAllowance(bool flag) override;
+    void FillCostReport(CCoreGrid &grid, bool embedded) override;
     bool IsCalculated() override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int third, CDBCmdBase &db) override;
@@ -88,6 +97,8 @@ public:
     }
     int IsEcFan() const { return m_nSupplier == FAN_EBM_PAPST ? 1 : (IsEcMotor(0, 0) ? 1 : 0); }
     double NeedsInverter();
+    // The formula variable NVENT.
+    double GetFanCount();
     void BeginChart() {}
     void EndChart() {}
 
@@ -108,6 +119,24 @@ public:
     static double ServiceFactor(double ratio);
     // Belt length (mm) of two pulleys at a centre distance; 0 when they overlap.
     static double BeltLength(double small, double large, double centre);
+
+    // ---- sound -----------------------------------------------------------
+    // The ATTENUAZIONI_SEZ rows of the casing insulation and of the face area at the fan.
+    int CasingInsulationRow() const;
+    int FaceAreaRow() const;
+
+    // ---- prices (the fan form prices its candidates with these too) -------
+    // The fan(s) of a result, less the supplier's discount; keeps one fan's
+    // list price, article code and description. Negative: no price.
+    COleCurrency GetFanResultPrice(const infoVentResult &result);
+    // The chosen motor (motorId -1) or another motor row of [PREZZI MOTORI].
+    COleCurrency GetMotorPrice(QString &articleCode, int motorId);
+    // The inverter with its cabling; the power comes back doubled when one
+    // inverter serves two motors; material is the price without cabling.
+    COleCurrency GetInverterPrice(double &power, QString &description, QString &articleCode, COleCurrency &material);
+    // Every disconnecting switch; count is how many.
+    COleCurrency GetDisconnectorPrice(double power, QString &articleCode, COleCurrency &material, double &count);
+    COleCurrency GetEmptyPrice();
 
     // ---- the chosen motor's figures pricing reads ---------------------
     double GetMotorPower() const { return m_motor.powerKw; }
@@ -163,8 +192,10 @@ public:
     // sections on each side of the fan here.
     double m_dInletLength = 0.0, m_dOutletLength = 0.0; // mm of sections on each side
     std::array<double, 8> m_dInletBands{}, m_dOutletBands{}; // dB, 63 Hz to 8 kHz
-    std::array<double, 8> m_dSoundPower{};    // the side's sound power of the last attenuation load, dB
-    std::array<double, 8> m_dCasingSound{};   // radiated through the casing, dB
+    // After the last LoadAttenuation: the fan's own sound power on that side
+    // and what of it passes through the casing, dB.
+    std::array<double, 8> m_dSoundPower{};
+    std::array<double, 8> m_dCasingSound{};
     std::array<double, 4> m_dOverallLevels{}; // the chosen result's totals, dB(A)
 
     double m_dAirFlow = 0.0;            // m³/h of the fan's own line
@@ -215,4 +246,17 @@ private:
     // [PESI SEZIONE VENTILANTE] columns 4 and 5 of the size; false without a row.
     bool ReadSectionWeights(double &base, double &perFan);
     int FansSideBySide() const;
+    // The fan count of the prices (at least 1) and the motor's effective power.
+    int FanCount() const;
+    double EffectivePower() const;
+    CDBCmdBase *PricesDatabase() const;
+    // The first [INVERTER E SEZIONATORI] row of a kind whose pole column holds the power.
+    bool ReadInverterRow(int kind, double power, QVariantList &row) const;
+    static COleCurrency RowPrice(const QVariantList &row, int column);
+    // An excluded option's item: the total over the quantity, the option's id.
+    void AddExcludedItem(int accessoryId, const COleCurrency &total, double quantity);
+    // BASMOTC: 1-5 by motor power and impeller size; 0 for EC suppliers.
+    int BaseFrameClass() const;
+    // COU: the fan's outlet opens towards the rest of its line.
+    bool OpensTowardsItsLine();
 };

@@ -107,12 +107,8 @@ public:
     }
 };
 
-// A fan with stated sound power on each side. Its attenuation for the
-// keys 0.0 (inlet) and 1.0 (outlet) is the fan's own rule: the duct row of
-// the unit's face area class ([ATTENUAZIONI_SEZ] 101 up to 1 m², 102 up to
-// 3, 103 up to 6, 104 above) times that side's summed length / 1000, plus
-// row 210 (inlet) or 211 (outlet), less the side's sound power, which it
-// records in m_dSoundPower. Other keys take the base's lookup.
+// A fan with stated sound power on each side: the octave bands of its
+// chosen result, through the fan's own attenuation rule.
 //
 // Its size, weight, pressure drop and place in the modules are the stated
 // answers (the base's operations), not the fan's rules, which need a chosen

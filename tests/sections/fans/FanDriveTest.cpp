@@ -3,10 +3,7 @@
 
 #include "FanFixture.h"
 
-#include "../other/DemoSections.h"
-
 #include "app/CachedTables.h"
-#include "model/SectionFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +32,13 @@ TEST(FanDrive, BeltLengthOfTwoPulleys)
 
 namespace {
 
-class FanDriveUnit : public ::testing::Test {
+class FanDriveUnit : public DemoFanUnit {
 protected:
     void SetUp() override
     {
-        SetSectionCreator(SECT_FAN, &CreateProgramFan);
-        ASSERT_TRUE(demo.open(machinesSql()));
-        demo.Add(SECT_JOINT, 90);
-        fan = dynamic_cast<CVentMandata *>(demo.unit->AddSection(SECT_FAN, -1));
-        ASSERT_TRUE(fan);
-        demo.unit->UpdateSectionLayout(false);
-        demo.unit->RecalculateAllSections();
-        ChooseFixtureFan(*fan);
-        ASSERT_EQ(fan->GetLength(), 1130);
+        DemoFanUnit::SetUp();
+        if (HasFatalFailure())
+            return;
         savedPelva = g_dMoltPelva;
         g_dMoltPelva[28] = 3.0; // ratio tolerance, %
         g_dMoltPelva[29] = 0.0; // brand minimum service factor
@@ -59,7 +50,6 @@ protected:
         if (ActiveCachedTables())
             ActiveCachedTables()->m_arrPulegge = savedPulleys;
     }
-    virtual QString machinesSql() const { return QString(); }
     // SPA with 2 grooves 125-200, SPA with 3 grooves 100-160, SPB with 2 grooves.
     static void UsePulleyFixture()
     {
@@ -80,8 +70,6 @@ protected:
         add("SPB", 2, {125, 160, 200});
     }
 
-    DemoSections demo;
-    CVentMandata *fan = nullptr;
     std::array<double, 33> savedPelva{};
     std::vector<infoPulegge> savedPulleys;
 };

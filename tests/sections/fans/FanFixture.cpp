@@ -1,5 +1,7 @@
 #include "FanFixture.h"
 
+#include "model/SectionFactory.h"
+
 #include <cstring>
 
 namespace zolva::test {
@@ -54,6 +56,22 @@ void ChooseFixtureFan(CVentMandata &fan)
     fan.m_nResultIndex = 0;
     SetOption(fan, 51, 146);
     SetOption(fan, 52, 148);
+    SetOption(fan, 174, 520); // no inverter, switch or power box
+    SetOption(fan, 175, 523);
+    SetOption(fan, 252, 749);
+}
+
+void DemoFanUnit::SetUp()
+{
+    SetSectionCreator(SECT_FAN, &CreateProgramFan);
+    ASSERT_TRUE(demo.open(machinesSql(), pricesSql()));
+    demo.Add(SECT_JOINT, 90);
+    fan = dynamic_cast<CVentMandata *>(demo.unit->AddSection(SECT_FAN, -1));
+    ASSERT_TRUE(fan);
+    demo.unit->UpdateSectionLayout(false);
+    demo.unit->RecalculateAllSections();
+    ChooseFixtureFan(*fan);
+    ASSERT_EQ(fan->GetLength(), 1130); // and the dimension row the other rules read
 }
 
 } // namespace zolva::test
