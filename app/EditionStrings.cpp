@@ -1,6 +1,6 @@
 #include "app/EditionStrings.h"
 
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 
 #include <array>
 

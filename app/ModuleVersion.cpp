@@ -1,6 +1,7 @@
 #include "app/ModuleVersion.h"
 
-#include "app/DBCmdBase.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseVersion.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -147,22 +148,6 @@ QString CModuleVersion::VersionText() const
 {
     return QString::asprintf("%d.%d.%d.%d", int(dwFileVersionMS >> 16), int(dwFileVersionMS & 0xFFFF),
                              int(dwFileVersionLS >> 16), int(dwFileVersionLS & 0xFFFF));
-}
-
-QString GetDatabaseVersion(CDBCmdBase *holder)
-{
-    if (!holder)
-        return QStringLiteral("-23");
-    CDynamicCommand q;
-    if (!holder->QueryQuietly(q, QStringLiteral("SELECT VERSIONE FROM VERSIONE"))) {
-        const QSqlDatabase db = holder->Session();
-        if (db.isOpen() && !db.tables().contains(QStringLiteral("VERSIONE"), Qt::CaseInsensitive))
-            return QStringLiteral("-21");
-        return QStringLiteral("-221");
-    }
-    if (q.IsEOF())
-        return QStringLiteral("-22");
-    return q.GetString(1);
 }
 
 VersionCheckResult CheckVersions(const VersionCheckInput &in)

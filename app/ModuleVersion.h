@@ -64,11 +64,6 @@ private:
 // The date-time origin (30 December 1899), the date of a file that is not there.
 QDateTime DateTimeOrigin();
 
-// "SELECT VERSIONE FROM VERSIONE" on the session: the first column of the
-// first row; "-21" without the table, "-22" without a row, "-221" on any
-// other failure, "-23" without a session.
-QString GetDatabaseVersion(CDBCmdBase *holder);
-
 // What the version check compares: the expected versions of the profile's
 // "Settings" and the sessions of the five local databases.
 struct VersionCheckInput {

@@ -1,10 +1,10 @@
 #include "app/ZolvaApp.h"
 
 #include "app/CloudManager.h"
-#include "app/FileEncryption.h"
-#include "app/Helpers.h"
+#include "platform/FileEncryption.h"
+#include "platform/Helpers.h"
 #include "app/MyDrawingTools.h"
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "app/StartupLog.h"
 #include "app/ZolvaShell.h"
 #include "platform/DeploymentSettings.h"
@@ -22,6 +22,11 @@
 #include <cstring>
 
 CZolvaApp theApp;
+
+CAppState &AppState()
+{
+    return theApp;
+}
 
 bool g_bAutoTest = false;
 bool g_bNoCloud = false;
@@ -166,20 +171,58 @@ QString CZolvaApp::TxpPassphraseOfBrand(int brandId) const
         .value_or(g_strTxpPassphrase);
 }
 
+// What the first stage's steps hand on to the later ones.
+struct CZolvaApp::StartupContext {
+    std::int32_t registryBrand = 0; // the edition the installation registered
+    QString brandTypeText; // BRAND_TYPE as the brand configuration writes it
+    QString companyName;   // BRAND_NAMEC, the documents folder's name
+    QStringList args;      // the command line less the edition's own arguments
+    QString exePath;       // the program file the registrations name
+};
+
 bool CZolvaApp::InitInstance()
 {
     m_strStartupError.clear();
+    StartupContext ctx;
+    if (!InitAutomation() || !LoadBrandConfiguration(ctx) || !CheckBrandConfiguration(ctx)
+        || !TakeEditionFromCommandLine(ctx))
+        return false;
+    MoveToInstallationFolder();
+    ParseCommandLineAndTemplate(ctx);
+    if (RegisterAndStop(ctx))
+        return false;
+    ReadUserSettingsAndWorkFolders(ctx);
+    ConnectCloud();
+    ShowSplash(ctx);
+    GXSetDrawingAndFormatting(std::make_unique<CMyDrawingTools>());
+    RegisterClassFactoriesWhenAutomated();
+    LoadRecentFiles();
+    UpdateRegistration(ctx);
+    if (!CheckSingleInstance())
+        return false;
+    WriteVersionSettings();
+    if (!ExtraInit())
+        return false;
+    ApplyVersionOverrides();
+    return RunShell();
+}
 
-    // 1-2: the toolkit needs no set-up; the automation layer does.
+bool CZolvaApp::InitAutomation()
+{
+    // The toolkit needs no set-up; the automation layer does, and the
+    // instance lock it holds is the one the single-instance rule reads.
     if (!m_server.initialize())
         return Fail(QStringLiteral("Error Code 00: AfxOleInit failed"));
     m_bQuiet = false;
     g_bAutoTest = false;
+    return true;
+}
 
-    // 3
-    const std::int32_t registryBrand = registryBrandIndex();
-
-    // 4
+bool CZolvaApp::LoadBrandConfiguration(StartupContext &ctx)
+{
+    // The edition's options live in an enciphered file beside the program;
+    // they are deciphered in memory, never written out in clear.
+    ctx.registryBrand = registryBrandIndex();
     const QString folder = currentFolder();
     QString brandConfigFile;
     for (const QString &name : BrandConfigFileNames()) {
@@ -193,83 +236,87 @@ bool CZolvaApp::InitInstance()
     if (brandConfigFile.isEmpty())
         return Fail(QStringLiteral("Error Code 01: Error!! File Configuration not found"));
 
-    // 5-6: deciphered in memory, never written out in clear.
-    {
-        const auto passphrase = zolva::platform::deploymentSettings().value(QStringLiteral("Passphrases"),
-                                                                           QStringLiteral("BrandConfigPassphrase"));
-        if (!passphrase)
-            return Fail(errorCode("06"));
-        auto plain = DecryptFileToMemory(brandConfigFile, *passphrase);
-        if (!plain)
-            return Fail(errorCode("06"));
-        LoadOptionsData(*plain);
-        wipe(*plain);
-    }
+    const auto passphrase = zolva::platform::deploymentSettings().value(QStringLiteral("Passphrases"),
+                                                                       QStringLiteral("BrandConfigPassphrase"));
+    if (!passphrase)
+        return Fail(errorCode("06"));
+    auto plain = DecryptFileToMemory(brandConfigFile, *passphrase);
+    if (!plain)
+        return Fail(errorCode("06"));
+    LoadOptionsData(*plain);
+    wipe(*plain);
+    return true;
+}
 
-    // 7
-    const QString brandTypeText = GetOptionString(QStringLiteral("BRAND_TYPE"));
-    if (brandTypeText.isEmpty())
+bool CZolvaApp::CheckBrandConfiguration(StartupContext &ctx)
+{
+    // A configuration of another installation, another company or missing
+    // the edition's names and pass phrases would start a program that
+    // prices, deciphers and files under the wrong edition.
+    ctx.brandTypeText = GetOptionString(QStringLiteral("BRAND_TYPE"));
+    if (ctx.brandTypeText.isEmpty())
         return Fail(errorCode("02"));
-    const int brandType = StringToInt(brandTypeText);
+    const int brandType = StringToInt(ctx.brandTypeText);
     SetOptionValue(QStringLiteral("BRAND"), brandType);
     m_nBrand = std::int32_t(GetOptionValue(QStringLiteral("BRAND")));
-    if (registryBrand != brandType)
+    if (ctx.registryBrand != brandType)
         return Fail(errorCode("03"));
 
-    // 8
     SetOptionValue(QStringLiteral("COMPANY"), StringToInt(GetOptionString(QStringLiteral("COMPANY"))));
     if (int(GetOptionValue(QStringLiteral("COMPANY"))) != CompanyNumberOfBrandType(brandType))
         return Fail(errorCode("04"));
 
-    // 9
     const QString brandReg = GetOptionString(QStringLiteral("BRAND_REG"));
     if (!brandReg.isEmpty())
         SetRegistryKey(brandReg);
     g_strUserPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDUSER"));
     g_strTxpPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP"));
-    const QString nameC = GetOptionString(QStringLiteral("BRAND_NAMEC"));
+    ctx.companyName = GetOptionString(QStringLiteral("BRAND_NAMEC"));
     const QString dittaDisp = GetOptionString(QStringLiteral("BRAND_DITTADISP"));
     const QString nameF = GetOptionString(QStringLiteral("BRAND_NAMEF"));
-    if (brandReg.isEmpty() || g_strUserPassphrase.isEmpty() || g_strTxpPassphrase.isEmpty() || nameC.isEmpty()
-        || dittaDisp.isEmpty() || nameF.isEmpty())
+    if (brandReg.isEmpty() || g_strUserPassphrase.isEmpty() || g_strTxpPassphrase.isEmpty()
+        || ctx.companyName.isEmpty() || dittaDisp.isEmpty() || nameF.isEmpty())
         return Fail(errorCode("05"));
 
-    // 10
+    // The controls option is 0 or 1; anything else reads as without.
     const QString regolazione = TrimAscii(GetOptionString(QStringLiteral("BRAND_ISREGOLAZIONE")));
     int controls = regolazione.isEmpty() ? 0 : StringToInt(regolazione);
     if (controls != 0 && controls != 1)
         controls = 0;
     SetOptionValue(QStringLiteral("REGOLAZIONE"), controls);
 
-    // 11
     SetOptionValue(QStringLiteral("VALUTAPREZZI"), 11);
     SetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA"), 0);
 
-    // 12
     if (m_nBrand <= 0)
         return Fail(QStringLiteral("Error Code 07: This version has not been installed properly.\n"
                                    "The brand configuration names no edition."));
+    return true;
+}
 
-    // 13
-    QStringList args = m_args;
-    if (args.size() == 1 && args.first().left(3) == QLatin1String("/F9")) {
+bool CZolvaApp::TakeEditionFromCommandLine(StartupContext &ctx)
+{
+    // "/F9" alone is the regression run, always as the first edition. The
+    // multi-edition configuration (brand 4) takes its edition from the
+    // command line; every other edition refuses one.
+    ctx.args = m_args;
+    if (ctx.args.size() == 1 && ctx.args.first().left(3) == QLatin1String("/F9")) {
         g_bAutoTest = true;
         m_nBrand = 1;
-        args.removeLast();
+        ctx.args.removeLast();
     }
 
-    // 14-15
     if (m_nBrand == 4) {
-        if (args.isEmpty())
+        if (ctx.args.isEmpty())
             return Fail(QStringLiteral("Error Code 08: Invalid brand identifier. Please update command line"));
-        if (args.size() == 1) {
-            const int id = StringToInt(args.first());
+        if (ctx.args.size() == 1) {
+            const int id = StringToInt(ctx.args.first());
             m_nBrand = id;
             if (id < 1 || (id != 1 && id != 2 && id != 3 && id != 5 && id != 7))
                 return Fail(QStringLiteral("Error Code 08_1: Invalid brand identifier. Please update command line"));
             if (id == 3)
                 return Fail(QStringLiteral("Error Code 08_2: Invalid brand identifier. Please update command line"));
-            args.removeLast();
+            ctx.args.removeLast();
             if (id == 2 || id == 5 || id == 7)
                 g_strTxpPassphrase = TxpPassphraseOfBrand(id);
         }
@@ -277,47 +324,61 @@ bool CZolvaApp::InitInstance()
         if (m_nBrand != 1 && m_nBrand != 2 && m_nBrand != 5 && m_nBrand != 7)
             return Fail(QStringLiteral("Error Code 09: Invalid manufacturer. Error code: %1.\nProgram close now")
                             .arg(m_nBrand));
-        if (args.size() == 1)
+        if (ctx.args.size() == 1)
             return Fail(QStringLiteral("Error Code 10: Invalid manufacturer.\nThe program will now stop execution"));
     }
+    return true;
+}
 
-    // 16
-    {
-        const QString cwd = currentFolder();
-        const QString system = zolva::platform::systemFolder();
-        const QString installation =
-            zolva::platform::toNativePath(GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"),
-                                                           QStringLiteral(".")));
-        WriteLog(installation);
-        WriteLog(cwd);
-        WriteLog(system);
-        if (cwd == system || (cwd != installation && installation != QLatin1String("."))) {
-            QDir::setCurrent(installation);
-            m_bQuiet = true;
-        }
+void CZolvaApp::MoveToInstallationFolder()
+{
+    // Started from the system folder or from elsewhere (a shortcut, the
+    // automation layer), the program works in its installation folder,
+    // where its relative paths lead; such a start shows no boxes it can skip.
+    const QString cwd = currentFolder();
+    const QString system = zolva::platform::systemFolder();
+    const QString installation = zolva::platform::toNativePath(
+        GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QStringLiteral(".")));
+    WriteLog(installation);
+    WriteLog(cwd);
+    WriteLog(system);
+    if (cwd == system || (cwd != installation && installation != QLatin1String("."))) {
+        QDir::setCurrent(installation);
+        m_bQuiet = true;
     }
+}
 
-    // 17
+void CZolvaApp::ParseCommandLineAndTemplate(StartupContext &ctx)
+{
+    // The shell commands decide what the later steps do; the document
+    // template is what the shell opens the document with.
     m_cmdInfo = CCommandLineInfo();
-    ParseCommandLine(args, m_cmdInfo);
+    ParseCommandLine(ctx.args, m_cmdInfo);
     MarkCurrentFolder();
     m_pDocTemplate = std::make_unique<CSingleDocTemplate>(128, QStringLiteral("CZolvaDoc"),
                                                           QStringLiteral("CMainFrame"), QStringLiteral("CZolvaView"));
     MarkCurrentFolder();
 
-    const QString exePath = m_strExePath.isEmpty() && QCoreApplication::instance()
-                                ? QCoreApplication::applicationFilePath()
-                                : m_strExePath;
+    ctx.exePath = m_strExePath.isEmpty() && QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                                          : m_strExePath;
+}
 
-    // 18
-    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::AppRegister) {
-        m_server.updateRegistry(exePath);
-        m_server.registerTypeLib();
-        WriteLog(QStringLiteral("After AfxOleRegisterTypeLib"));
+bool CZolvaApp::RegisterAndStop(const StartupContext &ctx)
+{
+    // "/Register" only writes the automation registration, then ends.
+    if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppRegister)
         return false;
-    }
+    m_server.updateRegistry(ctx.exePath);
+    m_server.registerTypeLib();
+    WriteLog(QStringLiteral("After AfxOleRegisterTypeLib"));
+    return true;
+}
 
-    // 19
+void CZolvaApp::ReadUserSettingsAndWorkFolders(const StartupContext &ctx)
+{
+    // The user's name and mail go on every offer; the profile keeps them
+    // (empty values written so that the user finds where to set them). The
+    // documents folder is the user's Documents/<company> unless set.
     g_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
     if (g_strUserName.isEmpty())
         WriteProfileString(kOptions, QStringLiteral("UserName"), QStringLiteral("User"));
@@ -328,31 +389,41 @@ bool CZolvaApp::InitInstance()
     m_strDocPath = GetProfileString(kPath, QStringLiteral("DocPath"));
     if (m_strDocPath.isEmpty() || m_strDocPath.startsWith(QLatin1Char('.'))) {
         if (const auto documents = zolva::platform::documentsFolder()) {
-            m_strDocPath = QStringLiteral("%1/%2/").arg(*documents, folderName(nameC));
+            m_strDocPath = QStringLiteral("%1/%2/").arg(*documents, folderName(ctx.companyName));
             WriteProfileString(kPath, QStringLiteral("DocPath"), m_strDocPath);
         }
     }
     CreateWorkFolders(m_strDocPath);
+}
 
-    // 20
+void CZolvaApp::ConnectCloud()
+{
+    // "NOCLOUD" keeps an installation off the cloud connection.
     g_bNoCloud = GetProfileInt(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
     g_CloudManager.Connect(QString(), g_bNoCloud, 0);
+}
 
-    // 21
+void CZolvaApp::ShowSplash(const StartupContext &ctx)
+{
+    // The splash covers the long second stage; the profile records the
+    // edition that ran last.
     if (m_pShell)
         m_pShell->EnableSplash(true);
-    WriteProfileString(kSettings, QStringLiteral("Brand"), brandTypeText);
+    WriteProfileString(kSettings, QStringLiteral("Brand"), ctx.brandTypeText);
+}
 
-    // 22
-    GXSetDrawingAndFormatting(std::make_unique<CMyDrawingTools>());
-
-    // 23
+void CZolvaApp::RegisterClassFactoriesWhenAutomated()
+{
+    // An automation client waits for the document's class factory.
     if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated) {
         WriteLog(QStringLiteral("Before REgisterall"));
         m_server.registerClassFactories();
     }
+}
 
-    // 24: the recent-file list of four entries.
+void CZolvaApp::LoadRecentFiles()
+{
+    // The recent-file list of four entries the File menu shows.
     MarkCurrentFolder();
     WriteLog(QStringLiteral("Before Loadstaprofiles"));
     m_recentFiles.clear();
@@ -363,8 +434,12 @@ bool CZolvaApp::InitInstance()
     }
     WriteLog(QStringLiteral("After LoadStdProfileSettings"));
     MarkCurrentFolder();
+}
 
-    // 25
+void CZolvaApp::UpdateRegistration(const StartupContext &ctx)
+{
+    // "/Unregister" removes the automation registration; every other start
+    // writes it again, so that a moved installation stays reachable.
     if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) {
         WriteLog(QStringLiteral("qui"));
         m_server.removeRegistry();
@@ -374,18 +449,20 @@ bool CZolvaApp::InitInstance()
     } else {
         WriteLog(QStringLiteral("123123"));
         MarkCurrentFolder();
-        m_server.updateRegistry(exePath);
+        m_server.updateRegistry(ctx.exePath);
         MarkCurrentFolder();
         MarkCurrentFolder();
         m_server.registerTypeLib();
         WriteLog(QStringLiteral("After AfxOleRegisterTypeLib"));
         MarkCurrentFolder();
     }
-
-    // 26
     WriteLog(QStringLiteral("Before ExtraInit"));
+}
 
-    // 27
+bool CZolvaApp::CheckSingleInstance()
+{
+    // Two instances would share the one offers database and the user's
+    // folders; the second ends before it opens anything.
     if (m_server.isRunningObjectActive()) {
         switch (m_nBrand) {
         case 2:
@@ -403,8 +480,13 @@ bool CZolvaApp::InitInstance()
         }
     }
     MarkCurrentFolder();
+    return true;
+}
 
-    // 28
+void CZolvaApp::WriteVersionSettings()
+{
+    // The version check of the second stage compares the databases with
+    // these values.
     if (m_nBrand == 1 || m_nBrand == 2 || m_nBrand == 5 || m_nBrand == 7) {
         WriteProfileString(kSettings, QStringLiteral("Version"), QStringLiteral("Rel. 3.3.1.43 30-07-2025"));
         WriteProfileString(kSettings, QStringLiteral("ExeVer"), QStringLiteral("3.3.1.43"));
@@ -412,29 +494,30 @@ bool CZolvaApp::InitInstance()
         WriteProfileString(kSettings, QStringLiteral("DBOFFVer"), QStringLiteral("3.3.1.43"));
     }
     MarkCurrentFolder();
+}
 
-    // 29
-    if (!ExtraInit())
-        return false;
-
-    // 30
+void CZolvaApp::ApplyVersionOverrides()
+{
+    // An installation may show another version name than the program's
+    // ("NameVersFix", "ExeVersFix"), after the check has used the real one.
     const QString nameFix = GetProfileString(kSettings, QStringLiteral("NameVersFix")).trimmed();
     if (!nameFix.isEmpty())
         WriteProfileString(kSettings, QStringLiteral("Version"), nameFix);
     const QString exeFix = GetProfileString(kSettings, QStringLiteral("ExeVersFix")).trimmed();
     if (!exeFix.isEmpty())
         WriteProfileString(kSettings, QStringLiteral("ExeVer"), exeFix);
-
-    // 31
     WriteLog(QStringLiteral("Before AfterExtraInit"));
+}
 
-    // 32
+bool CZolvaApp::RunShell()
+{
+    // The shell opens the document as the command line asks; the regression
+    // run then takes over and ends the program, else the main window shows.
     if (!m_pShell || !m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate)) {
         WriteLog(QStringLiteral("Exit"));
         return false;
     }
 
-    // 33
     if (g_bAutoTest) {
         if (m_runStartupAutoTest)
             m_runStartupAutoTest(*this);
@@ -443,7 +526,6 @@ bool CZolvaApp::InitInstance()
         return false;
     }
 
-    // 34
     WriteLog(QStringLiteral("After processhellcommand"));
     if (!m_pShell->HasMainWindow())
         return true;

@@ -15,17 +15,18 @@
 //
 // The application object owns the database sessions (CDatabaseHolders) and
 // the cached tables (CCachedTables); the second stage registers them as the
-// ones the price queries and lookups use.
+// ones the price queries and lookups use. What the layers below read of it
+// is CAppState (app/AppState.h), so they never reach the start-up code.
 
-#include "app/CachedTables.h"
+#include "app/AppState.h"
 #include "app/CadInterfaces.h"
 #include "app/CommandLineInfo.h"
-#include "app/DatabaseHolders.h"
 #include "app/MyThreadJob.h"
 #include "app/PdfPrinter.h"
 #include "app/SingleDocTemplate.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
 #include "platform/AutomationServer.h"
-#include "platform/Profile.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,7 @@
 
 class CZolvaShell;
 
-class CZolvaApp : public CDatabaseHolders, public CCachedTables {
+class CZolvaApp : public CDatabaseHolders, public CCachedTables, public CAppState {
 public:
     // The automation identity of the document.
     static constexpr const char *kDocumentClsid = "{24253486-DE24-459D-8823-F9359947AB7D}";
@@ -103,47 +104,20 @@ public:
 
     // The per-user profile (the registry profile of the Windows program).
     void SetRegistryKey(const QString &key) { m_profile.setRegistryKey(key, QString::fromLatin1(kAppName)); }
-    QString GetProfileString(const QString &section, const QString &entry, const QString &def = QString()) const
-    {
-        return m_profile.getString(section, entry, def);
-    }
-    int GetProfileInt(const QString &section, const QString &entry, int def) const
-    {
-        return m_profile.getInt(section, entry, def);
-    }
-    bool WriteProfileString(const QString &section, const QString &entry, const QString &value)
-    {
-        return m_profile.writeString(section, entry, value);
-    }
-    bool WriteProfileInt(const QString &section, const QString &entry, int value)
-    {
-        return m_profile.writeInt(section, entry, value);
-    }
-    zolva::platform::Profile &Profile() { return m_profile; }
 
     // Members in the order the rest of the program knows them; the database
-    // sessions and cached tables come from the two bases.
-    QString m_strDBVer, m_strExeVer;
-    QString m_strXmlVersion, m_strPriceXmlVersion;
-    // INTERNALUSE of [INFO CFG] as read ("-1" without one); the installation
-    // is marked for internal use when it is empty.
-    QString m_strInternalUse;
+    // sessions and cached tables come from the two bases, the values the
+    // lower layers read from CAppState.
     QString m_strInstallationCode;
     std::unique_ptr<CPdfDriver> m_pdfDriver;
     zolva::platform::AutomationServer m_server;
     bool m_bQuiet = false;
-    std::int32_t m_nBrand = 1;
-    std::int16_t m_nCountry = 0;
     // The CAD objects of the production-drawing view; the first is the CAD
     // application.
     std::shared_ptr<ICadApplication> m_pCadApp;
     std::array<std::shared_ptr<ICadObject>, 7> m_pCadObjects;
     CMyThreadJob m_job;
     bool m_bSkipDefvalOnReports = false;
-    QString m_strVersionErrorFile, m_strBmpPath, m_strReportPath, m_strExcelPath, m_strLamDxfPath;
-    QString m_strDocPath;
-    bool m_bSecondPriceList = false;
-    bool m_bSecondPriceListLoaded = false;
 
 private:
     // Records the start-up failure and writes it to standard error, then
@@ -161,7 +135,45 @@ private:
     void MarkCurrentFolder();
     QString TxpPassphraseOfBrand(int brandId) const;
 
-    zolva::platform::Profile m_profile;
+    // The steps of the first start-up stage, in the order InitInstance runs
+    // them; a step that returns false has shown why and ends start-up.
+    struct StartupContext;
+    bool InitAutomation();
+    bool LoadBrandConfiguration(StartupContext &ctx);
+    bool CheckBrandConfiguration(StartupContext &ctx);
+    bool TakeEditionFromCommandLine(StartupContext &ctx);
+    void MoveToInstallationFolder();
+    void ParseCommandLineAndTemplate(StartupContext &ctx);
+    // True for a "/Register" run, which ends after registering.
+    bool RegisterAndStop(const StartupContext &ctx);
+    void ReadUserSettingsAndWorkFolders(const StartupContext &ctx);
+    void ConnectCloud();
+    void ShowSplash(const StartupContext &ctx);
+    void RegisterClassFactoriesWhenAutomated();
+    void LoadRecentFiles();
+    void UpdateRegistration(const StartupContext &ctx);
+    bool CheckSingleInstance();
+    void WriteVersionSettings();
+    void ApplyVersionOverrides();
+    bool RunShell();
+
+    // The steps of the second stage, in the order ExtraInit runs them.
+    struct ExtraInitContext;
+    void RecordInstallationFolders(ExtraInitContext &ctx);
+    void CreateInstallationWorkFolders(const ExtraInitContext &ctx);
+    bool InitSuppliers(const ExtraInitContext &ctx);
+    void ReadPictureScaling();
+    void ReadFolderSettings(ExtraInitContext &ctx);
+    void ReadUserAndLanguageSettings(ExtraInitContext &ctx);
+    void ForceEditionFolders(ExtraInitContext &ctx);
+    void StartFanWebService();
+    void FindDatabaseFolders(ExtraInitContext &ctx);
+    void RegisterPlateLibrary(const ExtraInitContext &ctx);
+    void OpenLanguageReaders(const ExtraInitContext &ctx);
+    bool OpenTestOffers(const ExtraInitContext &ctx);
+    bool CheckVersionsOrStop();
+    bool LoadCaches();
+
     QStringList m_args;
     QString m_strExePath;
     CZolvaShell *m_pShell = nullptr;
@@ -176,7 +188,6 @@ extern CZolvaApp theApp;
 
 extern bool g_bAutoTest;
 extern bool g_bNoCloud;
-extern QString g_strUserName;
 extern QString g_strUserEMail;
 extern QString g_strTxpPassphrase;
 extern QString g_strUserPassphrase;

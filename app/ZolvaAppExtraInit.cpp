@@ -2,18 +2,20 @@
 // and what the application releases at exit.
 
 #include "drawings/DrawingEngine.h"
+#include "exchange/OrderSystemFiles.h"
 #include "pricing/PricingEngine.h"
+#include "reports/ReportSheets.h"
 #include "app/ZolvaApp.h"
 
-#include "app/DataLink.h"
-#include "app/FileEncryption.h"
-#include "app/Language.h"
+#include "db/DataLink.h"
+#include "platform/FileEncryption.h"
+#include "db/Language.h"
 #include "app/ModuleVersion.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
 #include "app/StartupEnvironment.h"
 #include "app/SupplierLibraries.h"
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaShell.h"
 #include "platform/Ansi.h"
 #include "platform/DeploymentSettings.h"
@@ -120,6 +122,10 @@ void CZolvaApp::RegisterServices()
     InstallPricingEngine();
     // The sections draw their pictures and blocks through the drawings.
     InstallDrawings();
+    // The data sheets put their fan charts and pages into the reports.
+    InstallReportSheets();
+    // A new offer and an imported unit clear the order system's set files.
+    InstallOrderSystemFiles();
 }
 
 QString CZolvaApp::InstallationFolder() const
@@ -179,18 +185,74 @@ bool CZolvaApp::RegisterComLibrary(const QString &libraryPath, bool showMessages
     return ok;
 }
 
+namespace {
+
+// A profile value, stored with its default when empty.
+QString profileSetting(CAppState &app, const QString &section, const char *entry, const QString &def)
+{
+    QString v = app.GetProfileString(section, QLatin1String(entry));
+    if (v.isEmpty()) {
+        app.WriteProfileString(section, QLatin1String(entry), def);
+        v = app.GetProfileString(section, QLatin1String(entry), def);
+    }
+    return v;
+}
+
+// A folder of the profile: paths are converted here, once, to "/" separators.
+QString pathSetting(CAppState &app, const QString &section, const char *entry, const QString &def)
+{
+    return toNativePath(profileSetting(app, section, entry, def));
+}
+
+} // namespace
+
+// What the second stage's steps hand on to the later ones.
+struct CZolvaApp::ExtraInitContext {
+    QString cwd;           // the installation folder the first stage moved to
+    QString edition;       // the edition's subfolder of the data folders
+    QString printLanguage; // the language of the printed documents
+    QString dwgPath;
+    QString sharedMdbPath;     // the machines, prices and language databases
+    QString sharedMdbPathOrig; // the offers database
+    QString provider;
+};
+
 bool CZolvaApp::ExtraInit()
 {
     RegisterServices();
-    using zolva::platform::MB_ICONWARNING;
-    using zolva::platform::MB_OK;
+    ExtraInitContext ctx;
+    RecordInstallationFolders(ctx);
+    CreateInstallationWorkFolders(ctx);
+    // A failure is reported there and start-up goes on.
+    SetupPdfPrinter(m_pdfDriver);
+    if (!InitSuppliers(ctx))
+        return false;
+    ReadPictureScaling();
+    ReadFolderSettings(ctx);
+    ReadUserAndLanguageSettings(ctx);
+    ForceEditionFolders(ctx);
+    StartFanWebService();
+    FindDatabaseFolders(ctx);
+    if (!OpenDatabases(ctx.sharedMdbPath, ctx.sharedMdbPathOrig, ctx.provider))
+        return false;
+    RegisterPlateLibrary(ctx);
+    OpenLanguageReaders(ctx);
+    if (!OpenSessions() || !OpenTestOffers(ctx))
+        return false;
+    ReadInternalUse();
+    if (!CheckVersionsOrStop())
+        return false;
+    return LoadCaches();
+}
 
-    // 1-3
-    const QString cwd = currentFolder();
+void CZolvaApp::RecordInstallationFolders(ExtraInitContext &ctx)
+{
+    // The profile tells the other programs of the installation (and the
+    // next start) where this one runs and where its shared data lie.
+    ctx.cwd = currentFolder();
     m_nCountry = std::int16_t(GetProfileInt(QStringLiteral("OPTIONS"), QStringLiteral("COUNTRY"), 0));
-    WriteProfileString(kPath, QStringLiteral("Installation"), cwd);
+    WriteProfileString(kPath, QStringLiteral("Installation"), ctx.cwd);
 
-    // 4
     QString dataPath, clientDataPath;
     if (const auto common = zolva::platform::commonAppDataFolder()) {
         dataPath = joinPath(*common, QStringLiteral("ORVEL/ZOLVAPRO/"));
@@ -198,162 +260,186 @@ bool CZolvaApp::ExtraInit()
     }
     WriteProfileString(kPath, QStringLiteral("PathProgramData"), dataPath);
     WriteProfileString(kPath, QStringLiteral("PathProgramDataClient"), clientDataPath);
+}
 
-    // 5
+void CZolvaApp::CreateInstallationWorkFolders(const ExtraInitContext &ctx)
+{
+    // The folders the documents, drawings and exports are written to; the
+    // order system's exchange folder only for the first edition.
     QStringList workFolders = {QStringLiteral("PDF"), QStringLiteral("XML")};
     if (m_nBrand == 1)
         workFolders << QStringLiteral("QUADREL");
     workFolders << QStringLiteral("DWG") << QStringLiteral("DWG/TEMP") << QStringLiteral("EXPORT");
     for (const QString &f : workFolders)
-        EnsureFolder(joinPath(cwd, f));
+        EnsureFolder(joinPath(ctx.cwd, f));
+}
 
-    // 6: a failure is reported there and start-up goes on.
-    SetupPdfPrinter(m_pdfDriver);
+bool CZolvaApp::InitSuppliers(const ExtraInitContext &ctx)
+{
+    // Sections are sized through the suppliers' libraries: without them
+    // nothing could be calculated, so a failure ends start-up.
+    zolva::suppliers::SupplierStartup s;
+    s.installationFolder = ctx.cwd;
+    s.comefriFolder = GetProfileString(kPath, QStringLiteral("PATHCOMEFRI"));
+    s.ebmFolder = GetProfileString(kPath, QStringLiteral("PATHEBM"));
+    s.hoval.folder = GetProfileString(kPath, QStringLiteral("HovalPath"));
+    s.hoval.mainPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_MAIN"));
+    s.hoval.rtnPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_RTN"));
+    s.hoval.ptPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_PT"));
+    QString failure;
+    if (!zolva::suppliers::InitSupplierLibraries(s, &failure))
+        return Failed(failure);
+    return true;
+}
 
-    // 7-9
-    {
-        zolva::suppliers::SupplierStartup s;
-        s.installationFolder = cwd;
-        s.comefriFolder = GetProfileString(kPath, QStringLiteral("PATHCOMEFRI"));
-        s.ebmFolder = GetProfileString(kPath, QStringLiteral("PATHEBM"));
-        s.hoval.folder = GetProfileString(kPath, QStringLiteral("HovalPath"));
-        s.hoval.mainPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_MAIN"));
-        s.hoval.rtnPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_RTN"));
-        s.hoval.ptPass = GetOptionString(QStringLiteral("BRAND_HOVALPASS_PT"));
-        QString failure;
-        if (!zolva::suppliers::InitSupplierLibraries(s, &failure))
-            return Failed(failure);
-    }
-
-    // 10
+void CZolvaApp::ReadPictureScaling()
+{
+    // Scaled printing and drawing are on in the profile; the pictures of
+    // this run start unscaled on paper and scaled on screen.
     for (const char *key : {"PrintScaled", "DrawScaled"})
         if (GetProfileInt(kOptions, QLatin1String(key), 0) == 0)
             WriteProfileInt(kOptions, QLatin1String(key), 1);
     g_bPrintScaled = false;
     g_bPrintScaledNow = false;
     g_bDrawScaled = true;
+}
 
-    // A profile value, stored with its default when empty. Paths are
-    // converted here, once, to "/" separators.
-    auto setting = [this](const QString &section, const char *entry, const QString &def) {
-        QString v = GetProfileString(section, QLatin1String(entry));
-        if (v.isEmpty()) {
-            WriteProfileString(section, QLatin1String(entry), def);
-            v = GetProfileString(section, QLatin1String(entry), def);
-        }
-        return v;
-    };
-    auto pathSetting = [&](const QString &section, const char *entry, const QString &def) {
-        return toNativePath(setting(section, entry, def));
-    };
+void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
+{
+    // The report templates, drawings, pictures and exports, each stored
+    // with its default when the profile has none.
+    ctx.edition = EditionSubfolder(m_nBrand);
+    m_strReportPath = pathSetting(*this, kPath, "ReportPath", QStringLiteral("./rpt/"));
+    g_strDisegniPath = pathSetting(*this, kPath, "DisegniPath", QStringLiteral("./disegni/"));
+    m_strBmpPath = pathSetting(*this, kPath, "BmpPath", QStringLiteral("./bmp/"));
+    m_strExcelPath = pathSetting(*this, kPath, "ExcelPath", joinPath(ctx.cwd, QStringLiteral("Excel/")));
+    m_strLamDxfPath = pathSetting(*this, kPath, "LamDxfPath",
+                                  joinPath(ctx.cwd, QStringLiteral("DWG/") + ctx.edition + QStringLiteral("LamiereDwg/")));
+}
 
-    // 11
-    const QString edition = EditionSubfolder(m_nBrand);
-    m_strReportPath = pathSetting(kPath, "ReportPath", QStringLiteral("./rpt/"));
-    g_strDisegniPath = pathSetting(kPath, "DisegniPath", QStringLiteral("./disegni/"));
-    m_strBmpPath = pathSetting(kPath, "BmpPath", QStringLiteral("./bmp/"));
-    m_strExcelPath = pathSetting(kPath, "ExcelPath", joinPath(cwd, QStringLiteral("Excel/")));
-    m_strLamDxfPath = pathSetting(kPath, "LamDxfPath", joinPath(cwd, QStringLiteral("DWG/") + edition + QStringLiteral("LamiereDwg/")));
-
-    // 12
-    g_strUserName = setting(kOptions, "UserName", QStringLiteral("User"));
+void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
+{
+    g_strUserName = profileSetting(*this, kOptions, "UserName", QStringLiteral("User"));
     g_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
     if (g_strUserEMail.isEmpty())
         WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
-    const QString printLanguage = setting(kOptions, "StampaLang", QStringLiteral("Italiano"));
-    g_strLanguage = setting(kOptions, "Language", QStringLiteral("Italiano"));
+    ctx.printLanguage = profileSetting(*this, kOptions, "StampaLang", QStringLiteral("Italiano"));
+    g_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
     const int skipDefval = GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     if (skipDefval == 0)
         WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     m_bSkipDefvalOnReports = skipDefval != 0;
 
-    // 13: only the next start uses English.
+    // These editions speak Italian or English only; the change takes
+    // effect at the next start.
     if (m_nBrand == 2 || m_nBrand == 3 || m_nBrand == 7) {
-        if (printLanguage != QLatin1String("Italiano"))
+        if (ctx.printLanguage != QLatin1String("Italiano"))
             WriteProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("English"));
         if (g_strLanguage != QLatin1String("Italiano"))
             WriteProfileString(kOptions, QStringLiteral("Language"), QStringLiteral("English"));
     }
+}
 
-    // 14
-    QString dwgPath = pathSetting(QStringLiteral("PATH"), "DWGPATH", QStringLiteral("./dwg/"));
-    QString sharedMdbPath = pathSetting(kPath, "SharedMDBPath", QStringLiteral("./archivi/"));
-    pathSetting(kPath, "SharedMDBPathOrig", QStringLiteral("./archivi/"));
+void CZolvaApp::ForceEditionFolders(ExtraInitContext &ctx)
+{
+    // Each edition's data lie in its own subfolder: a folder set without it
+    // is moved there, so that two editions never read each other's files.
+    ctx.dwgPath = pathSetting(*this, QStringLiteral("PATH"), "DWGPATH", QStringLiteral("./dwg/"));
+    ctx.sharedMdbPath = pathSetting(*this, kPath, "SharedMDBPath", QStringLiteral("./archivi/"));
+    pathSetting(*this, kPath, "SharedMDBPathOrig", QStringLiteral("./archivi/"));
 
-    // 15
-    {
-        const struct {
-            QString *value;
-            const char *entry;
-            bool sheetMetal;
-        } forced[] = {
-            {&m_strReportPath, "ReportPath", false}, {&g_strDisegniPath, "DisegniPath", false},
-            {&m_strBmpPath, "BmpPath", false},       {&sharedMdbPath, "SharedMDBPath", false},
-            {&dwgPath, "DWGPATH", false},            {&m_strLamDxfPath, "LamDxfPath", true},
-        };
-        for (const auto &f : forced) {
-            if (const auto path = ForceEditionPath(*f.value, m_nBrand, f.sheetMetal)) {
-                *f.value = *path;
-                WriteProfileString(kPath, QLatin1String(f.entry), *path);
-            }
+    const struct {
+        QString *value;
+        const char *entry;
+        bool sheetMetal;
+    } forced[] = {
+        {&m_strReportPath, "ReportPath", false}, {&g_strDisegniPath, "DisegniPath", false},
+        {&m_strBmpPath, "BmpPath", false},       {&ctx.sharedMdbPath, "SharedMDBPath", false},
+        {&ctx.dwgPath, "DWGPATH", false},        {&m_strLamDxfPath, "LamDxfPath", true},
+    };
+    for (const auto &f : forced) {
+        if (const auto path = ForceEditionPath(*f.value, m_nBrand, f.sheetMetal)) {
+            *f.value = *path;
+            WriteProfileString(kPath, QLatin1String(f.entry), *path);
         }
     }
+}
 
-    // 16: the fan web service, started in the background; nothing waits for it.
+void CZolvaApp::StartFanWebService()
+{
+    // The fan web service starts in the background; nothing waits for it.
     m_job.m_nTask = 1;
     m_job.Start(nullptr, 0);
+}
 
-    // 17
-    sharedMdbPath = toNativePath(GetProfileString(kPath, QStringLiteral("SharedMDBPath")));
-    if (!canOpenForReading(joinPath(sharedMdbPath, QStringLiteral("macchine.mdb")))) {
-        sharedMdbPath = QStringLiteral("./archivi/") + edition;
-        WriteProfileString(kPath, QStringLiteral("SharedMDBPath"), sharedMdbPath);
+void CZolvaApp::FindDatabaseFolders(ExtraInitContext &ctx)
+{
+    // A databases folder without its databases falls back to the edition's
+    // own under ./archivi/ (the offers to ./archivi/ itself), and the
+    // profile keeps the folder that works.
+    ctx.sharedMdbPath = toNativePath(GetProfileString(kPath, QStringLiteral("SharedMDBPath")));
+    if (!canOpenForReading(joinPath(ctx.sharedMdbPath, QStringLiteral("macchine.mdb")))) {
+        ctx.sharedMdbPath = QStringLiteral("./archivi/") + ctx.edition;
+        WriteProfileString(kPath, QStringLiteral("SharedMDBPath"), ctx.sharedMdbPath);
     }
-    QString sharedMdbPathOrig = toNativePath(GetProfileString(kPath, QStringLiteral("SharedMDBPathOrig")));
-    if (!canOpenForReading(joinPath(sharedMdbPathOrig, QStringLiteral("Offerte.mdb")))) {
-        sharedMdbPathOrig = QStringLiteral("./archivi/");
-        WriteProfileString(kPath, QStringLiteral("SharedMDBPathOrig"), sharedMdbPathOrig);
+    ctx.sharedMdbPathOrig = toNativePath(GetProfileString(kPath, QStringLiteral("SharedMDBPathOrig")));
+    if (!canOpenForReading(joinPath(ctx.sharedMdbPathOrig, QStringLiteral("Offerte.mdb")))) {
+        ctx.sharedMdbPathOrig = QStringLiteral("./archivi/");
+        WriteProfileString(kPath, QStringLiteral("SharedMDBPathOrig"), ctx.sharedMdbPathOrig);
     }
+    ctx.provider = GetProfileString(kOptions, QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
+}
 
-    // 18-19
-    const QString provider = GetProfileString(kOptions, QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
-    if (!OpenDatabases(sharedMdbPath, sharedMdbPathOrig, provider))
-        return false;
-
-    // 20: without the plate library start-up goes on.
-    if (!RegisterComLibrary(joinPath(cwd, QStringLiteral("Files.dll/libNorbato.so")), true))
-        MessageBox(QStringLiteral("Warning: DLL Library Norbato not register correct."), MB_OK,
+void CZolvaApp::RegisterPlateLibrary(const ExtraInitContext &ctx)
+{
+    // Only the plate heat exchangers need the plate library: without it
+    // start-up goes on after saying so.
+    if (!RegisterComLibrary(joinPath(ctx.cwd, QStringLiteral("Files.dll/libNorbato.so")), true))
+        MessageBox(QStringLiteral("Warning: DLL Library Norbato not register correct."), zolva::platform::MB_OK,
                    QStringLiteral("Register Library"));
+}
 
-    // 21: the readers report their own failures.
+void CZolvaApp::OpenLanguageReaders(const ExtraInitContext &ctx)
+{
+    // The readers report their own failures; an unknown language leaves
+    // its texts blank rather than stopping the program.
     g_Language.Open(g_strLanguage, -1);
-    g_PrintLanguage.Open(printLanguage, -1);
+    g_PrintLanguage.Open(ctx.printLanguage, -1);
+}
 
-    // 22-23
-    if (!OpenSessions())
-        return false;
-    const QString testOffers = joinPath(sharedMdbPath, QStringLiteral("offerteTest.mdb"));
-    if (canOpenForReading(testOffers)) {
-        if (!OpenDataSource(resolveNoCase(testOffers), g_dsOfferteTest, provider, QString()))
-            return Fail(QStringLiteral("Unable to open offerteTest MDB"));
-        if (!m_dbOfferteTest.Open(g_dsOfferteTest))
-            return Failed(QStringLiteral("Unable to open the test offers session"));
-    }
+bool CZolvaApp::OpenTestOffers(const ExtraInitContext &ctx)
+{
+    // The test offers database is there only in the office's own
+    // installations.
+    const QString testOffers = joinPath(ctx.sharedMdbPath, QStringLiteral("offerteTest.mdb"));
+    if (!canOpenForReading(testOffers))
+        return true;
+    if (!OpenDataSource(resolveNoCase(testOffers), g_dsOfferteTest, ctx.provider, QString()))
+        return Fail(QStringLiteral("Unable to open offerteTest MDB"));
+    if (!m_dbOfferteTest.Open(g_dsOfferteTest))
+        return Failed(QStringLiteral("Unable to open the test offers session"));
+    return true;
+}
 
-    // 24
-    ReadInternalUse();
-
-    // 25
+bool CZolvaApp::CheckVersionsOrStop()
+{
+    // Databases or libraries of another version would price with tables
+    // and formulas the program does not know; the regression run checks
+    // its own.
     const qint16 r = CheckVersions(false);
-    if (r != 0 && !g_bAutoTest) {
-        const QString text = (r <= -300 ? QStringLiteral("Warning: DLL Library version not correct. Error n. %1 - File %2")
-                                        : QStringLiteral("Warning: database version not correct. Error n. %1 - File %2"))
-                                 .arg(r)
-                                 .arg(m_strVersionErrorFile);
-        return Fail(text, QStringLiteral("VERSION CHECKING"));
-    }
+    if (r == 0 || g_bAutoTest)
+        return true;
+    const QString text = (r <= -300 ? QStringLiteral("Warning: DLL Library version not correct. Error n. %1 - File %2")
+                                    : QStringLiteral("Warning: database version not correct. Error n. %1 - File %2"))
+                             .arg(r)
+                             .arg(m_strVersionErrorFile);
+    return Fail(text, QStringLiteral("VERSION CHECKING"));
+}
 
-    // The cached tables, the standard values and the sheet-metal prices.
+bool CZolvaApp::LoadCaches()
+{
+    // The cached tables, the standard values and the sheet-metal prices
+    // every calculation reads.
     CacheLoadSettings cache;
     cache.brand = m_nBrand;
     cache.setOptionValue = &SetOptionValue;

@@ -1,6 +1,6 @@
 #include "BenchCatalogue.h"
 
-#include "app/Prezzi.h"
+#include "db/Prezzi.h"
 
 BenchCatalogue::BenchCatalogue(const QString &folder)
 {

@@ -5,8 +5,8 @@
 // caches as start-up loads them, registered as the application's sessions,
 // caches and price-list flag for the life of the object.
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // price queries with a prepared statement and the cache-loading stage.
 // Targets (median): GetText < 10 us, price seek < 2 us, CPrezzi::Open < 30 us,
 // cache loading < 300 ms.
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Language.h"
-#include "app/Prezzi.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "db/Language.h"
+#include "db/Prezzi.h"
 #include "platform/Messages.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // Targets (median): building a 20-section unit < 200 us; recomputing its
 // layout, length, height, casing surface and technical compartment over the
 // full-scale [INFO LEN SEZIONI] < 1 ms.
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"

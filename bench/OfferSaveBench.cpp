@@ -3,8 +3,8 @@
 // each with its accessory rows and (the coils, fans and run-around coils) a
 // row of its own table.
 // Target (median): save and reopen < 50 ms.
-#include "app/DatabaseHolders.h"
-#include "app/SqlScript.h"
+#include "db/DatabaseHolders.h"
+#include "db/SqlScript.h"
 #include "model/Offer.h"
 #include "model/OfferteSchema.h"
 #include "model/UnitLoader.h"

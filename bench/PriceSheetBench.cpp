@@ -4,8 +4,8 @@
 // (every line of the sheet, no dump files) < 100 ms.
 #include "BenchCatalogue.h"
 
-#include "app/Language.h"
-#include "app/Prezzi.h"
+#include "db/Language.h"
+#include "db/Prezzi.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"

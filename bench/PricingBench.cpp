@@ -7,7 +7,7 @@
 // among them < 2 ms.
 #include "BenchUnit.h"
 #include "model/BaseSect.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 
 #include "model/BaseSect.h"
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 

@@ -4,7 +4,7 @@
 
 #include "drawings/ProduzioneDwg.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "drawings/DrawingServices.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

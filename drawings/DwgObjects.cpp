@@ -4,7 +4,7 @@
 
 #include "drawings/ProduzioneDwg.h"
 
-#include "app/Language.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 

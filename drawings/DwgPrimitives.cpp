@@ -3,7 +3,7 @@
 
 #include "drawings/ProduzioneDwg.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"

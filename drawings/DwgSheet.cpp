@@ -4,8 +4,8 @@
 
 #include "drawings/ProduzioneDwg.h"
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"

@@ -1,6 +1,6 @@
 #include "drawings/ProduzioneDwg.h"
 
-#include "app/Language.h"
+#include "db/Language.h"
 #include "app/ZolvaApp.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

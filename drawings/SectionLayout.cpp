@@ -4,8 +4,8 @@
 
 #include "drawings/SectionDrawings.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "drawings/DrawingServices.h"
 #include "drawings/ProduzioneDwg.h"
 #include "model/BaseSect.h"

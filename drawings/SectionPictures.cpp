@@ -4,7 +4,7 @@
 
 #include "drawings/SectionDrawings.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "app/ZolvaApp.h"
 #include "drawings/DrawingServices.h"
 #include "model/BaseSect.h"

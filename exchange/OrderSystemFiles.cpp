@@ -1,16 +1,13 @@
 #include "exchange/OrderSystemFiles.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 
 #include <QDir>
 #include <QFile>
-#include <QUuid>
 
-bool g_bOrderImport = false;
-
-void ClearQuadrelUdfSets()
+void COrderSystemFiles::ClearQuadrelUdfSets()
 {
-    const QString installation = theApp.GetProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"));
+    const QString installation = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"));
     if (installation.isEmpty())
         return;
     const QDir folder(QDir(installation).filePath(QStringLiteral("QUADREL")));
@@ -18,4 +15,8 @@ void ClearQuadrelUdfSets()
         QFile::remove(folder.filePath(name));
 }
 
-QString CreateGuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+void InstallOrderSystemFiles()
+{
+    static COrderSystemFiles files;
+    SetOrderSystemHooks(&files);
+}

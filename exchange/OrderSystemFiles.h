@@ -1,16 +1,18 @@
 #pragma once
 
-// The few services of the exchange subsystem that saving and loading an
-// offer use: the order system's set files, new unique ids and the flag of a
-// running order import.
+// The order system's files that saving and loading an offer touch: the
+// model calls them through its order-system hooks (model/OrderSystemHooks.h),
+// which the program installs at start-up.
 
-#include <QString>
+#include "model/OrderSystemHooks.h"
 
-// Deletes every "*.set" file in the external order system's folder
-// ("QUADREL" under the installation folder, profile value Path/INSTALLATION);
-// files that cannot be deleted are left.
-void ClearQuadrelUdfSets();
-// A new GUID as text: hexadecimal groups separated by "-", without braces.
-QString CreateGuidString();
-// Set while an order-system file is being imported.
-extern bool g_bOrderImport;
+class COrderSystemFiles : public COrderSystemHooks {
+public:
+    // Deletes every "*.set" file in the external order system's folder
+    // ("QUADREL" under the installation folder, profile value
+    // Path/INSTALLATION); files that cannot be deleted are left.
+    void ClearQuadrelUdfSets() override;
+};
+
+// Makes the order system's files the ones the model's save and load use.
+void InstallOrderSystemFiles();

@@ -1,6 +1,6 @@
 // The brand configuration parser over arbitrary deciphered bytes (single
 // byte or UTF-16, any line ends, embedded NULs).
-#include "app/Options.h"
+#include "platform/Options.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/Criteria.h"
+#include "db/Criteria.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "app/DataLink.h"
+#include "db/DataLink.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "platform/SoftAssert.h"
 #include "model/BaseSect.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -56,23 +56,19 @@ void CBaseSect::ResetData()
 {
     m_dDoorWidth = 0.0;
     m_dDoorHeight = 0.0;
-    m_dValue1 = 0.0;
     m_nCode2 = -1;
     m_dValues3 = {};
     // From the manual width and depth through the end-face fitting flag.
     m_dManualWidth = m_dManualDepth = 0.0;
     m_dFactor = 1.0;
     m_bLineFlag = 0;
-    m_dValue3 = 0.0;
     m_nLastMachineId = m_nLastRealMachineId = -1;
     m_nLine = 0;
-    m_dValue4 = 0.0;
     m_dManualLength = m_dManualHeight = 0.0;
     m_nCount1 = 0;
     m_bMovable = m_bRemovable = 1;
-    m_dValue5 = 0.0;
     m_dCadDepth = 0.0;
-    m_bFlag5 = 0;
+    FUORITUTTO = 0;
     m_nOpeningMargin = 0;
     m_nLimits = {20, 0, 2500};
     m_bShown = 1;
@@ -87,7 +83,6 @@ void CBaseSect::ResetData()
     m_bEndFaceFitting = 0;
     m_dExtraValue = 0.0;
     m_nPercentage = 100;
-    m_bFlag10 = 0;
     m_dAltDoorWidth = 0.0;
 }
 
@@ -386,7 +381,7 @@ int CBaseSect::GetSectionId() { return 0; }
 void CBaseSect::OnAccessoryChanged(long, long)
 {
     if (m_pOffer && !m_pOffer->m_bLoading)
-        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED, 0, 0);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
 }
 
 int CBaseSect::GetAltSectionId() { return 0; }

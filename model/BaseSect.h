@@ -20,7 +20,7 @@
 #include "model/SectionTypes.h"
 #include "platform/CoreGrid.h"
 #include "platform/EMF.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 
 #include <QHash>
 #include <QRect>
@@ -48,6 +48,7 @@ class CCadBlock;
 using CCoreGrid = zolva::platform::CCoreGrid;
 using CEMF = zolva::platform::CEMF;
 
+class ISectionHostView;
 class CBaseSect {
 public:
     CBaseSect();
@@ -317,6 +318,7 @@ public:
     static QString BuildAccessoryInsertSql(int offerRowId, int sectionId, int accessoryId, int valueId, int excluded);
 
     // ---- members, in their binding order ------------------------------
+    // Working values that no caller reads and no column stores are left out.
     QRect m_rcDraw;                  // where the section is drawn in the unit schematic
     double m_dDoorWidth = 0.0;
     double m_dDoorHeight = 0.0;
@@ -328,23 +330,18 @@ public:
     std::int32_t m_nHandles = 0, m_nHinges = 0, m_nInt3 = 0;
     std::unique_ptr<CBaseSect> m_pLinkedSection; // owned: the linked box of a three-damper mixing box
     std::uint8_t m_bReady = 0;       // a linked section is valid when its own flag is set
-    double m_dValue1 = 0.0;
     std::int16_t m_nCode2 = -1;
     std::array<double, 3> m_dValues3{};
-    double m_dValue2 = 0.0;
     double m_dManualWidth = 0.0, m_dManualDepth = 0.0; // manual-dimension mode
     double m_dFactor = 1.0;
     std::uint8_t m_bLineFlag = 0;    // first line flag (COffer::MarkUpperLevelSections)
-    double m_dValue3 = 0.0;
     std::int32_t m_nLastMachineId = -1, m_nLastRealMachineId = -1; // of the last calculation
     std::uint8_t m_nLine = 0;        // second line flag: 0 first air line, 1 second
-    double m_dValue4 = 0.0;
     double m_dManualLength = 0.0, m_dManualHeight = 0.0;
     std::int32_t m_nCount1 = 0;
     std::uint8_t m_bMovable = 1, m_bRemovable = 1;
-    double m_dValue5 = 0.0;
     double m_dCadDepth = 0.0;
-    std::uint8_t m_bFlag5 = 0;
+    std::uint8_t FUORITUTTO = 0;     // overall size: a run-around coil takes the unit's outer face size (its FUORITUTTO column)
     std::int32_t m_nOpeningMargin = 40; // taken off an opening aligned to the top
     std::array<std::int32_t, 3> m_nLimits{20, 80, 2300};
     std::uint8_t m_bShown = 1;
@@ -354,6 +351,7 @@ public:
     double m_dDoorHeightOffset = -1.0;
     double m_dMinDoorPanelSize = 0.0;
     std::unique_ptr<CBaseSect> m_pAdvOptions; // owned object (the advanced-options holder)
+    ISectionHostView *m_pHostView = nullptr;  // the frame's form of the section; not owned
     std::int32_t m_nFixedLength = -1; // -1: calculated
     std::int32_t m_nValue6 = 0;
     std::uint8_t m_bEndFaceFitting = 0;
@@ -370,7 +368,6 @@ public:
     std::vector<tempi> m_arrLabourTimes, m_arrPartOperationTimes, m_arrAccessoryTimes;
     double m_dProductionMinutes = 0.0;
     std::array<double, 6> m_dPercentages{}; // transport overhangs LD, LS, WD, H, WS and one more
-    std::uint8_t m_bFlag6 = 0;
     double m_dExtraWeight = 0.0;
     std::vector<priceInfo> m_arrAccessoryPriceItems; // second price list
     std::vector<priceInfo> m_arrSeparateItems;       // price lines
@@ -379,7 +376,6 @@ public:
     QRect m_rcSection;
     std::array<double, 4> m_dLevels{-1.0, -1.0, -1.0, -1.0}; // V1..V4
     std::uint8_t m_bCalculated = 0;
-    std::uint8_t m_bFlag7 = 1;
     std::int32_t m_nValue7 = 0;
     std::uint8_t m_bUpperLevel = 0;
     infoSection m_infoSection;       // the opening on the section's face
@@ -390,7 +386,6 @@ public:
     std::int32_t m_nComputedHeight = 0; // 0: the unit height applies
     std::array<std::int32_t, 2> m_nInts2{};
     double m_dOverlap = 0.0;
-    double m_dValue8 = 0.0;
     std::array<std::int32_t, 2> m_nLabourClass{};
     QString m_strLabourCode;
     std::vector<priceInfo> m_arrFilterPriceItems; // source of RebuildPriceItems
@@ -417,23 +412,17 @@ public:
     std::int32_t m_nLastDbResult = 0;
     std::unique_ptr<CDynamicCommand> m_pCommand; // the section's own table
     std::int32_t m_nTypeTextId = -1;
-    double m_dValue9 = 0.0;
     CArrayCad m_arrCad;
-    std::array<std::int32_t, 4> m_nInts4b{};
-    std::uint8_t m_bFlag8 = 1;
     std::array<std::int32_t, 3> m_nInts3b{};
     std::uint8_t m_bConnection = 0;  // the section has pipe connections
     std::array<std::uint8_t, 4> m_bFlags4{1, 1, 1, 1};
     std::int32_t m_nValue10 = 0;
     std::array<double, 8> m_dAttenuation{}; // octave bands 63 Hz to 8 kHz
     std::int32_t m_bReversed = 0; // drawn reversed: the air flows right to left in the schematic
-    std::uint8_t m_bFlag9 = 1;
     CCoreGrid m_grid;                // data sheet
     QString m_strText2, m_strText3;
     QString m_strTypeText;
-    double m_dValue11 = 0.0;
     std::vector<elemdistbase> m_arrBomLines;
-    std::uint8_t m_bFlag10 = 0;
     double m_dAltDoorWidth = 0.0;
     COleCurrency m_curSheetMetalCost, m_curSheetMetalControls;
     std::vector<CQuotaLamiera> m_arrControlParts;
@@ -546,7 +535,7 @@ public:
     // 0-2, S1D-S3D in row 4, PESOSERR1-3 in row 5; a heat recovery: five a row).
     std::array<std::array<std::int16_t, 5>, 6> m_anPerSizeTable{};
     std::int32_t m_nInspectionAccess = 0; // 0, 1 or 2, read by the unit's inspection-section rule
-    std::uint8_t m_bOptionsChanged = 0;
+    std::uint8_t m_bOptionsChanged = 0; // the refresh-request flag: the section's view then updates all views with hint 2
     std::int32_t m_nDoorMarker = 0;       // 0 no door, 2 a door
     std::int32_t m_nPictureWidthShare = 45; // percent of the picture slot
     std::uint8_t m_bAfterSplitPicture = 0;

@@ -6,10 +6,10 @@
 
 #include "model/BaseSect.h"
 
-#include "app/CachedTables.h"
-#include "app/Criteria.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/CachedTables.h"
+#include "db/Criteria.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 

@@ -1,9 +1,9 @@
 #include "model/EngineHooks.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/Language.h"
-#include "app/ModuleVersion.h"
-#include "app/TextLookup.h"
+#include "db/DatabaseHolders.h"
+#include "db/Language.h"
+#include "db/DatabaseVersion.h"
+#include "db/TextLookup.h"
 #include "platform/Messages.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -121,3 +121,22 @@ void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double,
 }
 
 double CDrawingHooks::GetOpeningAccessoriesDepth(CBaseSect &) { return 0.0; }
+
+namespace {
+CEcodesignHooks g_defaultEcodesign;
+CEcodesignHooks *g_ecodesign = &g_defaultEcodesign;
+} // namespace
+
+CEcodesignHooks &EcodesignHooks() { return *g_ecodesign; }
+void SetEcodesignHooks(CEcodesignHooks *hooks) { g_ecodesign = hooks ? hooks : &g_defaultEcodesign; }
+
+CEcodesignHooks::~CEcodesignHooks() = default;
+int CEcodesignHooks::CheckErpCompliance(COffer &) { return 0; }
+bool CEcodesignHooks::IsErp2018TierInForce(COffer &) { return false; }
+int CEcodesignHooks::HasHeatRecovery(COffer &) { return 0; }
+bool CEcodesignHooks::MeetsErp2016(COffer &, double) { return false; }
+bool CEcodesignHooks::MeetsErp2018(COffer &, double) { return false; }
+double CEcodesignHooks::CalcSfpInt(COffer &, double, double) { return 0.0; }
+double CEcodesignHooks::CalcReferenceFilterDpF7(COffer &) { return 0.0; }
+double CEcodesignHooks::CalcReferenceFilterDpM5(COffer &) { return 0.0; }
+ErpFigures CEcodesignHooks::Figures(COffer &) { return {}; }

@@ -142,6 +142,34 @@ public:
     virtual double GetOpeningAccessoriesDepth(CBaseSect &section);
 };
 
+// The Ecodesign (ErP) figures of the unit that the windows show. The
+// defaults answer as a unit without figures: level 0, no heat recovery,
+// zeros.
+struct ErpFigures {
+    double recoveryEfficiency = 0; // EFFERP, percent
+    double sfpFirst = 0, sfpSecond = 0;     // W/(m³/s)
+    double powerFirst = 0, powerSecond = 0; // kW, per air line
+    double effFirst = 0, effSecond = 0;     // per air line, 0..1
+};
+
+class CEcodesignHooks {
+public:
+    virtual ~CEcodesignHooks();
+    // -99 when the unit cannot be judged, else the compliance level.
+    virtual int CheckErpCompliance(COffer &offer);
+    virtual bool IsErp2018TierInForce(COffer &offer);
+    virtual int HasHeatRecovery(COffer &offer);
+    virtual bool MeetsErp2016(COffer &offer, double sfpInt);
+    virtual bool MeetsErp2018(COffer &offer, double sfpInt);
+    virtual double CalcSfpInt(COffer &offer, double dpF7, double dpM5);
+    virtual double CalcReferenceFilterDpF7(COffer &offer);
+    virtual double CalcReferenceFilterDpM5(COffer &offer);
+    virtual ErpFigures Figures(COffer &offer);
+};
+
+CEcodesignHooks &EcodesignHooks();
+void SetEcodesignHooks(CEcodesignHooks *hooks); // nullptr: the defaults
+
 CPricingHooks &PricingHooks();
 void SetPricingHooks(CPricingHooks *hooks); // nullptr: the defaults
 CDrawingHooks &DrawingHooks();

@@ -3,7 +3,7 @@
 
 #include "model/Offer.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "platform/GridTemplate.h"
@@ -110,7 +110,7 @@ elemdistbase MakeDistBaseElement(int kindA, int kindB, const QString &text, int 
 
 QString GetCompanyCode()
 {
-    switch (theApp.m_nBrand) {
+    switch (AppState().m_nBrand) {
     case 1: return QStringLiteral("421");
     case 2: return QStringLiteral("422");
     case 3: return QStringLiteral("423");
@@ -269,4 +269,15 @@ void COffer::AssignQuotePages(const std::vector<int> &breaks)
                 record.m_nPage = int(i);
                 break;
             }
+}
+
+namespace {
+QuadrelImporter g_quadrelImporter = nullptr;
+}
+
+void SetQuadrelImporter(QuadrelImporter importer) { g_quadrelImporter = importer; }
+
+bool COffer::ImportQuadrelProject(const QString &defaultPath, const QString &path)
+{
+    return g_quadrelImporter && g_quadrelImporter(*this, defaultPath, path);
 }

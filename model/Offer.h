@@ -21,8 +21,10 @@
 #include "model/OfferRecords.h"
 #include "model/OfferteSql.h"
 #include "model/SectionRecords.h"
+#include "model/WindowMessages.h"
 #include "platform/CoreGrid.h"
 #include "platform/Dib.h"
+#include "platform/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,14 +53,6 @@ class CZolvaDoc;
 class QPainter;
 using CDib = zolva::platform::CDib;
 
-// Window messages the offer sends (WM_USER + n).
-constexpr int UM_CLOSE_SECTION_VIEWS = 1029;       // WM_USER + 5
-constexpr int UM_SECTION_ACCESSORY_CHANGED = 1036; // WM_USER + 12
-constexpr int UM_REFRESH_VIEWS = 1043;             // WM_USER + 19
-constexpr int UM_PRICE_LIST_CHANGED = 1024 + 47;   // WM_USER + 47
-constexpr int HINT_FAN_AIR_CHANGED = 1044;
-constexpr int UM_REFRESH_WORKSPACE = 1024 + 72;    // WM_USER + 72
-
 // Process-wide flags of the windows that the model reads and writes.
 extern bool g_bViewsReady;      // the views exist and may be notified
 extern bool g_bMainFrameReady;  // the main frame exists
@@ -83,6 +77,11 @@ public:
     // The edition's company name that heads the price sheet.
     virtual QString CompanyName() const { return QString(); }
 };
+
+class COffer;
+// The importer of order-system projects (null: none).
+using QuadrelImporter = bool (*)(COffer &offer, const QString &defaultPath, const QString &path);
+void SetQuadrelImporter(QuadrelImporter importer);
 
 // The company code of the running edition ("421" for brand 1 ...), empty
 // for an edition without one.
@@ -176,7 +175,10 @@ public:
     // ---- section list, positions, levels and air lines ----------------
     CBaseSect *GetSection(int index) const;
     int GetSectionCount() const { return m_nSectionCount; }
-    void SetSectionAt(int index, CBaseSect *section);
+    // Puts a section into a place of the list and hands back the one that
+    // was there (moving sections takes one out with a null and puts it back).
+    // Outside 0 .. count-1 nothing changes and the given section comes back.
+    std::unique_ptr<CBaseSect> SetSectionAt(int index, std::unique_ptr<CBaseSect> section);
     CBaseSect *GetNextSectionOnLine(int position, int n) const;
     CBaseSect *GetPrevSectionOnLine(int position, int n) const;
     CBaseSect *GetUpstreamFan(int position) const;
@@ -368,6 +370,7 @@ public:
     QDateTime DataOfferta;
     std::int32_t IDCliente = 0;
     std::array<QString, 5> OfferHeaderTexts;
+    QString m_strCustomerName;
     std::array<QString, 5> OfferTerms; // at most 80 characters each
     QString NOTE;
     std::int16_t CompanyCode = 0;
@@ -443,7 +446,7 @@ public:
     IOfferDocument *m_pDoc = nullptr; // owning document; not owned
 
     // ---- section model ------------------------------------------------
-    std::vector<CBaseSect *> m_arrSections; // owned
+    std::vector<std::unique_ptr<CBaseSect>> m_arrSections;
     std::int32_t m_nSectionCount = 0;       // the insertion cursor while adding
     // First and last index of: upper before the split, upper from the split
     // on, lower before the split, lower from the split on.
@@ -484,6 +487,10 @@ public:
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
     std::uint8_t m_bPriceChanged = 0;
+    std::uint8_t m_bProductionMode = 0; // the production information pane is shown
+    std::uint8_t m_bPriceCalc = 0;      // the price sheet is being calculated
+    std::uint8_t m_bRunAround = 0;      // a run-around coil has no partner coil chosen
+    std::uint8_t m_bRebuilding = 0;     // the unit strip is being rebuilt: the status bar waits
     std::uint8_t m_bTestRunning = 0;
     // Fan flags: a return fan on the upper level (set by its calculation), the
     // Ecodesign check switched off for the offer, the inverter in the controls,
@@ -534,12 +541,16 @@ public:
     // (model/OfferSave.cpp), deleting (model/OfferDelete.cpp).
     bool LoadOffer(int offerId);
     zolva::offerte::Statement BuildOfferInsert();
-    QString SaveOfferHeader(CDBCmdBase &db); // empty on success, else what failed
+    // Writes the header back to its row; the error says what failed.
+    zolva::Status SaveOfferHeader(CDBCmdBase &db);
     void UpdateOfferVersions(const QString &nation, const QString &ignored = QString());
     bool SaveUnitTerms(CDBCmdBase &db);
     bool LoadUnitList(int offerId);
     void LoadPackagingTime();
     bool SaveOffer(CProgressBar *progress);
+    // Imports an order-system project (the exchange subsystem installs the
+    // importer with SetQuadrelImporter; without one nothing is imported).
+    bool ImportQuadrelProject(const QString &defaultPath, const QString &path);
     zolva::offerte::Statement InsertOfferRow();
     zolva::offerte::Statement InsertOfferSection(CBaseSect &section, int index);
     bool SaveUnitSections(CDBCmdBase &db, CProgressBar *progress);

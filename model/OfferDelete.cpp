@@ -4,8 +4,8 @@
 
 #include "model/Offer.h"
 
-#include "app/ConstantTables.h"
-#include "app/DBCmdBase.h"
+#include "platform/ConstantTables.h"
+#include "db/DBCmdBase.h"
 #include "model/OfferteSql.h"
 #include "platform/Messages.h"
 

@@ -7,10 +7,10 @@
 #include "platform/SoftAssert.h"
 #include "model/Offer.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/PriceLists.h"
-#include "app/TextLookup.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "db/PriceLists.h"
+#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "platform/Messages.h"
@@ -170,7 +170,7 @@ int COffer::CalcLineLength(bool beforeSplit)
     if (!beforeSplit && !Verticale) {
         // The lower sections before the range since the last joint.
         for (int i = 0; i < start; ++i) {
-            CBaseSect *s = m_arrSections[size_t(i)];
+            CBaseSect *s = m_arrSections[size_t(i)].get();
             if (s->m_nType == SECT_JOINT)
                 partial = 0;
             else if (!s->m_bUpperLevel)
@@ -190,7 +190,7 @@ int COffer::CalcLineLength(bool beforeSplit)
     bool firstModule = true;
     int result = 0;
     for (int i = start; i < end; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         int len = s->GetLength();
         if (len < 0)
             return -1;
@@ -286,7 +286,7 @@ int COffer::CalcUnitHeight()
     const int E = m_nLineEndIndex;
     CBaseSect *split = PosRipresa == -1 ? nullptr : GetSection(PosRipresa);
     for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         const int h = s->GetHeight();
         if (E != -1 && !m_bLineEndAtPlenum && i > E) {
             // Sections after a fan that ends the line stand one above the other.
@@ -407,7 +407,7 @@ int COffer::CalcTechnicalCompartmentLength()
     for (int i = start; i < m_nSectionCount; ++i) {
         if (Verticale && i < PosRipresa)
             continue;
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         const int t = s->m_nType;
         if (!IsCoilOrHumidifierType(t))
             continue;
@@ -522,7 +522,7 @@ void COffer::RebuildJointInspectionInfo()
     m_arrInspections.clear();
     UpdateSectionLayout(false);
     for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         const int length = s->GetLength();
         if (s->m_nType == SECT_INSPECTION) {
             const bool extra = Contains(m_arrExtraInspections, s);

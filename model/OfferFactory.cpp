@@ -18,23 +18,23 @@
 namespace {
 constexpr int kMaxType = 35;
 
-CBaseSect *CreateModuleAccessories(int) { return new CAccessoriModuloSect(); }
-CBaseSect *CreateMixingBox(int type) { return new CCamereMiscela(type, 1); }
-CBaseSect *CreateFan(int)
+std::unique_ptr<CBaseSect> CreateModuleAccessories(int) { return std::make_unique<CAccessoriModuloSect>(); }
+std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
+std::unique_ptr<CBaseSect> CreateFan(int)
 {
-    auto *fan = new CVentMandata();
+    auto fan = std::make_unique<CVentMandata>();
     fan->LoadCatalogueAccessories(SECT_FAN);
     return fan;
 }
-CBaseSect *CreateFilter(int type)
+std::unique_ptr<CBaseSect> CreateFilter(int type)
 {
     switch (type) {
-    case SECT_CARBON_FILTER: return new CFiltriCarboneAttivo();
-    case SECT_CELL_FILTER: return new CFiltriACella();
-    case SECT_BAG_FILTER: return new CFiltriATasca();
-    case SECT_CELL_BAG_FILTER: return new CFiltriACellaTasca();
-    case SECT_ABSOLUTE_FILTER: return new CFiltriAssoluti();
-    case SECT_ROTARY_FILTER: return new CFiltriRotativi();
+    case SECT_CARBON_FILTER: return std::make_unique<CFiltriCarboneAttivo>();
+    case SECT_CELL_FILTER: return std::make_unique<CFiltriACella>();
+    case SECT_BAG_FILTER: return std::make_unique<CFiltriATasca>();
+    case SECT_CELL_BAG_FILTER: return std::make_unique<CFiltriACellaTasca>();
+    case SECT_ABSOLUTE_FILTER: return std::make_unique<CFiltriAssoluti>();
+    case SECT_ROTARY_FILTER: return std::make_unique<CFiltriRotativi>();
     default: return nullptr;
     }
 }
@@ -109,21 +109,21 @@ CBaseSect *COffer::AddSection(int type, int position)
         m_bSplitJustSet = 1;
     }
 
-    CBaseSect *section = create(type);
-    if (!section) {
+    std::unique_ptr<CBaseSect> made = create(type);
+    if (!made) {
         PosRipresa = previousSplit;
         m_bSplitJustSet = previousFlag;
         return nullptr;
     }
+    CBaseSect *section = made.get();
     if (type == SECT_MODULE_ACCESSORIES) {
         auto *module = dynamic_cast<CAccessoriModuloSect *>(section);
-        if (!module) {
-            delete section;
+        if (!module)
             return nullptr;
-        }
+        made.release();
         m_arrModuleAccessories.emplace_back(module);
     } else {
-        m_arrSections.insert(m_arrSections.begin() + cursor, section);
+        m_arrSections.insert(m_arrSections.begin() + cursor, std::move(made));
         ++cursor;
     }
     section->SetOffer(this);
@@ -137,11 +137,10 @@ void COffer::RemoveSectionAt(int index)
 {
     if (index < 0 || index >= m_nSectionCount || size_t(index) >= m_arrSections.size())
         return;
-    CBaseSect *section = m_arrSections[size_t(index)];
+    const CBaseSect *section = m_arrSections[size_t(index)].get();
     // The user-added joint and inspection lists point into the section list.
     Forget(m_arrExtraJoints, section);
     Forget(m_arrExtraInspections, section);
-    delete section;
     m_arrSections.erase(m_arrSections.begin() + index);
     m_arrSections.shrink_to_fit();
     --m_nSectionCount;
@@ -149,12 +148,10 @@ void COffer::RemoveSectionAt(int index)
 
 void COffer::DeleteAllSections()
 {
-    for (int i = 0; i < m_nSectionCount && size_t(i) < m_arrSections.size(); ++i)
-        delete m_arrSections[size_t(i)];
-    m_arrModuleAccessories.clear();
-    m_arrModuleAccessories.shrink_to_fit();
     m_arrSections.clear();
     m_arrSections.shrink_to_fit();
+    m_arrModuleAccessories.clear();
+    m_arrModuleAccessories.shrink_to_fit();
     m_arrExtraJoints.clear();
     m_arrExtraInspections.clear();
     m_nSectionCount = 0;

@@ -3,10 +3,10 @@
 
 #include "model/Offer.h"
 
-#include "app/CachedRecords.h"
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "db/CachedRecords.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "model/Offer.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/ZolvaApp.h"
-#include "exchange/OrderSystemFiles.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "app/AppState.h"
+#include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/OfferStoreHooks.h"
@@ -30,17 +30,6 @@ namespace {
 const QString kErrorLoadingUnit = QStringLiteral("Error loading unit...");
 
 const QString kOptions = QStringLiteral("Options");
-
-// True when the column of that name is NULL in the row just read.
-class NullTest {
-public:
-    NullTest(const CColumnStatus<123> &row) : m_row(row), m_table(*zolva::offerte::FindTable(QStringLiteral("OFFERTE_RIGHE"))) {}
-    bool operator()(const char *column) const { return m_row.IsNull(m_table.Position(QLatin1String(column))); }
-
-private:
-    const CColumnStatus<123> &m_row;
-    const zolva::offerte::Table &m_table;
-};
 
 } // namespace
 
@@ -72,9 +61,9 @@ bool COffer::LoadOffer(int offerId)
     Sconto = row.SCONTO;
     OfferTerms = {row.VALIDITA, row.CONSEGNA, row.PAGAMENTO, row.GARANZIA, row.TRASPORTO};
 
-    if (!row.IsNull(21) && row.CAMBIO > 0.0) {
+    if (!row.IsNull("CAMBIO") && row.CAMBIO > 0.0) {
         OfferRate = row.CAMBIO;
-        theApp.WriteProfileInt(kOptions, QStringLiteral("Rate"), int(row.CAMBIO * 1000.0));
+        AppState().WriteProfileInt(kOptions, QStringLiteral("Rate"), int(row.CAMBIO * 1000.0));
     } else {
         OfferRate = 1.0;
     }
@@ -87,11 +76,11 @@ bool COffer::LoadOffer(int offerId)
     VersionePrezziXml = row.VERSIONEPREZZIXML;
     VersioneDatabasePrezzi = row.VERSIONEDATABASEPREZZI;
     NATION = row.NATION;
-    if (!row.IsNull(23))
-        theApp.WriteProfileString(kOptions, QStringLiteral("NazionePelva"), row.NATION);
-    theApp.WriteProfileInt(kOptions, QStringLiteral("Valuta"),
-                           !row.IsNull(25) && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
-    CompanyCode = row.IsNull(31) ? std::int16_t(-1) : row.InputGuid; // 65535 as a 16-bit code
+    if (!row.IsNull("NATION"))
+        AppState().WriteProfileString(kOptions, QStringLiteral("NazionePelva"), row.NATION);
+    AppState().WriteProfileInt(kOptions, QStringLiteral("Valuta"),
+                               !row.IsNull("BILLINGCURRPOS") && row.BILLINGCURRPOS > 0 ? row.BILLINGCURRPOS : 0);
+    CompanyCode = row.IsNull("InputGuid") ? std::int16_t(-1) : row.InputGuid; // 65535 as a 16-bit code
 
     if (!db->OpenQuery(sql::kSelectOfferNote, {offerId}) || db->m_cmd.IsEOF()) {
         MessageBox(kErrorLoadingUnit);
@@ -172,7 +161,7 @@ bool COffer::LoadUnit(int unitRowId)
         COfferteRigheAccessor r;
         ReadBoundRow(db->m_cmd, r);
         db->m_cmd.Close();
-        const NullTest null(r);
+        const auto null = [&r](const char *column) { return r.IsNull(column); };
 
         RIFERIMENTO = r.RIFERIMENTO;
         IDValuta = r.IDValuta;
@@ -204,7 +193,7 @@ bool COffer::LoadUnit(int unitRowId)
 
         ESECUZIONE = r.ESECUZIONE;
         const bool type3 = IsExecutionType3(false);
-        theApp.m_bSecondPriceList = type3;
+        AppState().m_bSecondPriceList = type3;
 
         OPZIONEGRANDEZZA = !null("OPZIONEGRANDEZZA") && r.OPZIONEGRANDEZZA == 1 ? 1 : 0;
         TAGLIOTERMICO = (!null("TAGLIOTERMICO") && r.TAGLIOTERMICO == 1) || ESECUZIONE == 2 || ESECUZIONE == 4 ? 1 : 0;

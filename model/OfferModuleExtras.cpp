@@ -4,7 +4,7 @@
 
 #include "model/Offer.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "sections/other/AccessoriModuloSect.h"
 

@@ -4,11 +4,11 @@
 
 #include "model/Offer.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
-#include "app/TextLookup.h"
-#include "app/ZolvaApp.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
+#include "db/TextLookup.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 
@@ -88,9 +88,9 @@ void COffer::ResetUnit(bool full)
             OfferTerms[i] = LookupText(kOfferTermTexts[i]).left(kTermLength);
         OfferRate = 1.0;
         NATION.clear();
-        VersioneProgramma = theApp.m_strExeVer;
-        VersioneFileXml = theApp.m_strXmlVersion;
-        VersionePrezziXml = theApp.m_strPriceXmlVersion;
+        VersioneProgramma = AppState().m_strExeVer;
+        VersioneFileXml = AppState().m_strXmlVersion;
+        VersionePrezziXml = AppState().m_strPriceXmlVersion;
         m_pPricingState.reset();
         PricingHooks().ResetUnitPricing(*this);
         VersioneDatabasePrezzi = GetPriceDbVersion();
@@ -129,7 +129,7 @@ void COffer::ResetUnit(bool full)
     MPM.clear();
     m_strMPMSaved.clear();
     STATOFILTRI = 2;
-    DISABILITALATERALEF9 = theApp.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0) == 1
+    DISABILITALATERALEF9 = AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0) == 1
                                ? 1 : 0;
     PORTATAMANUM = PORTATARIPUM = 1;
 
@@ -286,7 +286,7 @@ void COffer::UpdateControls(bool /*notify*/, int preparation)
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) <= 0.0 || REGOLAZIONE == 0)
         return;
     for (int i = 0; i < m_nSectionCount; ++i)
-        if (CBaseSect *s = m_arrSections[size_t(i)])
+        if (CBaseSect *s = m_arrSections[size_t(i)].get())
             s->PrepareControls(preparation);
     m_controls.m_bValid = 1;
 }

@@ -7,15 +7,16 @@
 
 #include "model/Offer.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/OleDbErrors.h"
-#include "app/TextLookup.h"
-#include "app/ZolvaApp.h"
-#include "exchange/OrderSystemFiles.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/OleDbErrors.h"
+#include "db/TextLookup.h"
+#include "app/AppState.h"
+#include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/OfferStoreHooks.h"
+#include "model/OfferteAccessors.h"
 #include "model/OfferteSchema.h"
 #include "model/OfferteSql.h"
 #include "model/SectionTypes.h"
@@ -92,8 +93,9 @@ bool runRaw(CDBCmdBase &db, const QString &text)
 // The new offer's header row. Two users saving new offers of one year at
 // once may both have been proposed the same number: the unique key on year
 // and number turns the second insert down, and that save takes the next
-// free number inside its transaction and tries again.
-qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
+// free number inside its transaction and tries again. Gives the new id;
+// a refused insert has shown the database's errors.
+zolva::Result<qint32> insertOfferHeader(COffer &offer, CDBCmdBase &db)
 {
     const QString column = zolva::db::QuoteIdentifier(QStringLiteral("IDOffer"), db.Dialect());
     const QString savepoint = QStringLiteral("offer_number");
@@ -114,7 +116,9 @@ qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
             const QVariant id = returning ? q.value(0) : q.lastInsertId();
             q.finish();
             runRaw(db, QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
-            return id.isValid() && !id.isNull() ? zolva::db::VariantToLong(id) : -1;
+            if (id.isValid() && !id.isNull())
+                return zolva::db::VariantToLong(id);
+            return zolva::Error::literal(QStringLiteral("The offer row has no id."));
         }
         error = q.lastError();
         q.finish();
@@ -131,17 +135,10 @@ qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
         db.m_cmd.Close();
     }
     db.m_cmd.Close();
-    ShowOleDbErrors(error.isValid() ? error : zolva::db::MakeDbError(QStringLiteral("The offer could not be numbered.")));
-    return -1;
-}
-
-QVariantList unitRowValues(const std::array<QVariant, 111> &values, zolva::db::SqlDialect dialect)
-{
-    QVariantList params;
-    for (size_t i = 0; i < values.size(); ++i)
-        params << BindValue(QStringLiteral("OFFERTE_RIGHE"), QLatin1String(sql::kOfferRowInsertColumns[i]), values[i],
-                            dialect);
-    return params;
+    if (!error.isValid())
+        error = zolva::db::MakeDbError(QStringLiteral("The offer could not be numbered."));
+    ShowOleDbErrors(error);
+    return zolva::Error::literal(error.text());
 }
 
 double fixed2(double v) { return RoundValue(v, 2); }
@@ -176,32 +173,58 @@ Statement COffer::BuildOfferInsert()
              Anno, GetCompanyCode().toInt()}};
 }
 
-QString COffer::SaveOfferHeader(CDBCmdBase &db)
+zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
 {
     if (!db.OpenQuery(sql::kSelectOffer, {IDOffer}) || db.m_cmd.IsEOF()) {
         db.m_cmd.Close();
         const QString text = LookupText(97120);
         MessageBox(text);
-        return text.isEmpty() ? QStringLiteral("The offer header could not be read.") : text;
+        return zolva::Error::literal(text.isEmpty() ? QStringLiteral("The offer header could not be read.") : text);
     }
     db.m_cmd.Close();
-    const QString nation = theApp.GetProfileString(kOptions, QStringLiteral("NazionePelva"));
-    const int billingPos = theApp.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
-    const QVariantList values = {
-        Sconto,           OfferHeaderTexts[0], OfferHeaderTexts[1], OfferHeaderTexts[2], OfferHeaderTexts[3],
-        OfferHeaderTexts[4], OfferTerms[0],    OfferTerms[1],       OfferTerms[2],       OfferTerms[3],
-        OfferTerms[4],    NOTE,                DataOfferta,         g_strUserName,       BILLINGCURR,
-        OfferRate,        PRICECURR,           nation,              m_strCurrency3,      billingPos,
-        m_strCurrency4,   VersioneProgramma,   VersioneFileXml,     VersionePrezziXml,   VersioneDatabasePrezzi,
-        CompanyCode,
+    const QString nation = AppState().GetProfileString(kOptions, QStringLiteral("NazionePelva"));
+    const int billingPos = AppState().GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
+    // Each value by the name of its column; the statement lists the columns.
+    const std::pair<const char *, QVariant> values[] = {
+        {"SCONTO", Sconto},
+        {"CLIENTE", OfferHeaderTexts[0]},
+        {"OGGETTO", OfferHeaderTexts[1]},
+        {"INDIRIZZO", OfferHeaderTexts[2]},
+        {"LOCALITA", OfferHeaderTexts[3]},
+        {"ATTENZIONE", OfferHeaderTexts[4]},
+        {"VALIDITA", OfferTerms[0]},
+        {"CONSEGNA", OfferTerms[1]},
+        {"PAGAMENTO", OfferTerms[2]},
+        {"GARANZIA", OfferTerms[3]},
+        {"TRASPORTO", OfferTerms[4]},
+        {"NOTE", NOTE},
+        {"DataOfferta", DataOfferta},
+        {"UTENTE", g_strUserName},
+        {"BILLINGCURR", BILLINGCURR},
+        {"CAMBIO", OfferRate},
+        {"PRICECURR", PRICECURR},
+        {"NATION", nation},
+        {"VALUTA", m_strCurrency3},
+        {"BILLINGCURRPOS", billingPos},
+        {"VALUTASTAMPA", m_strCurrency4},
+        {"VERSIONEPROGRAMMA", VersioneProgramma},
+        {"VERSIONEFILEXML", VersioneFileXml},
+        {"VERSIONEPREZZIXML", VersionePrezziXml},
+        {"VERSIONEDATABASEPREZZI", VersioneDatabasePrezzi},
+        {"InputGuid", CompanyCode},
     };
     QVariantList params;
-    for (int i = 0; i < sql::kOfferHeaderColumns.size(); ++i)
-        params << BindValue(QStringLiteral("OFFERTE"), sql::kOfferHeaderColumns[i], values[i], db.Dialect());
+    for (const QString &column : sql::kOfferHeaderColumns) {
+        const auto *v = std::find_if(std::begin(values), std::end(values),
+                                     [&](const auto &e) { return column == QLatin1String(e.first); });
+        if (v == std::end(values))
+            return zolva::Error::literal(QStringLiteral("The offer header has no value for %1."), {column});
+        params << BindValue(QStringLiteral("OFFERTE"), column, v->second, db.Dialect());
+    }
     params << IDOffer;
     if (!db.Execute(sql::UpdateOfferHeaderSql(), params))
-        return QStringLiteral("The offer header could not be written.");
-    return QString();
+        return zolva::Error::literal(QStringLiteral("The offer header could not be written."));
+    return {};
 }
 
 void COffer::UpdateOfferVersions(const QString &nation, const QString &)
@@ -224,11 +247,11 @@ void COffer::UpdateOfferVersions(const QString &nation, const QString &)
     }
     MPM = IsExecutionType3(false) ? record.strTesto5 : record.strTesto4;
     NATION = nation;
-    VersioneProgramma = theApp.m_strExeVer;
-    VersioneFileXml = theApp.m_strXmlVersion;
-    VersionePrezziXml = theApp.m_strPriceXmlVersion;
+    VersioneProgramma = AppState().m_strExeVer;
+    VersioneFileXml = AppState().m_strXmlVersion;
+    VersionePrezziXml = AppState().m_strPriceXmlVersion;
     VersioneDatabasePrezzi = GetPriceDbVersion();
-    const int position = theApp.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
+    const int position = AppState().GetProfileInt(kOptions, QStringLiteral("Valuta"), 0);
     const QString currencies[3] = {record.strValuta, record.strTesto2, record.strTesto3};
     const QString billing = position >= 0 && position <= 2 ? currencies[position] : QString();
 
@@ -331,22 +354,23 @@ bool COffer::SaveOffer(CProgressBar *progress)
             return fail(97120, false);
         if (progress)
             progress->StepIt();
-        IDOffer = insertOfferHeader(*this, db);
-        if (IDOffer == -1)
+        const zolva::Result<qint32> id = insertOfferHeader(*this, db);
+        if (!id)
             return fail(30000, true);
-        if (!SaveOfferHeader(db).isEmpty())
+        IDOffer = *id;
+        if (!SaveOfferHeader(db).ok())
             return fail(0, true);
     } else {
         tx = std::make_unique<CDBCmdBase::Transaction>(db);
-        NATION = theApp.GetProfileString(kOptions, QStringLiteral("NazionePelva"));
-        VersioneFileXml = theApp.m_strXmlVersion;
-        VersionePrezziXml = theApp.m_strPriceXmlVersion;
+        NATION = AppState().GetProfileString(kOptions, QStringLiteral("NazionePelva"));
+        VersioneFileXml = AppState().m_strXmlVersion;
+        VersionePrezziXml = AppState().m_strPriceXmlVersion;
         if (!tx->isActive())
             return fail(97120, false);
         // Writing first takes the offer's row (and an SQLite file's write
         // lock) until the commit: two units saved into one offer at once
         // take their turns, and nothing read here goes stale meanwhile.
-        if (!db.Execute(sql::kLockOffer, {IDOffer}) || !SaveOfferHeader(db).isEmpty())
+        if (!db.Execute(sql::kLockOffer, {IDOffer}) || !SaveOfferHeader(db).ok())
             return fail(0, true);
     }
 
@@ -459,29 +483,122 @@ Statement COffer::InsertOfferRow()
         }
     }
 
-    const std::array<QVariant, 111> v = {
-        IDMacchina, IDOffer, IDValuta,
-        cambio, // the exchange rate keeps every digit
-        Portata, NumeroMacchina, sigla, Base, Altezza, Alt1, Base1, int(AltezzaMacchina), PosRipresa, IDAhuRip,
-        Portatarip, NumeroMacchinaRip, siglaRip, Baserip, AltezzaRip, Alt1Rip, Base1Rip, Verticale ? 1 : 0,
-        g_nSchemaZoom, RoundValue(g_dSchemaAspect, 3), g_bSchemaScaledPrint ? 1 : 0, g_bSchemaScaledWidth ? 1 : 0,
-        MatInterno, MatEsterno, Isolante, SpessorePannelli, TETTOINCLINATO != 0 ? Costruzione : std::int16_t(0),
-        Viteria, Tamponamenti, Serie, fixed2(Moltiplicatore), fixed2(Velgas), VanoTecnico, fixed2(Sconto), NMACCHINE,
-        POSMACCHINA, ESECUZIONE, Basamento, latoispezione, latoattacchi, AUTOGIUNZIONE, matBacinella,
-        fixed2(maxvelair), TIPOVENT, TIPObac, Anodizzato, VITERIAEBULL, IMBALLO, profilatointerno, chiusure,
-        TIPOTETTO, OCCHIELLI, WBATT, TIPOEUROVENT, WCZolva0, altbkp, basebkp, 0, 0, TETTOINCLINATO, IDMacchinaReale,
-        fixed2(PrezzoMacchina), VersioneProgramma, VersioneFileXml, VersionePrezziXml, COMFORT, HYGIENE,
-        fixed2(TRANSFERPRICE), MPM, CLASSESERRANDE, ARI, fixed2(EXTRAPREZZOECUSTOM), VersioneDatabasePrezzi,
-        STATOFILTRI, UUID.isEmpty() ? CreateGuidString() : UUID, TAG, DISABILITALATERALEF9 != 0 ? 1 : 0, OPZIONEGRANDEZZA != 0 ? 1 : 0, PORTATAMANUM,
-        PORTATARIPUM, ECO != 0 ? 1 : 0, fixed2(presStatTotMac), fixed2(presStatAgg), fixed2(presStatVent),
-        fixed2(potAssInv), fixed2(m_dRefFilterDpM5), fixed2(m_dRefFilterDpF7), fixed2(m_dErpRecoveryEfficiency),
-        maxQui, fixed2(potAss), fixed2(presStaticaMacchina), fixed2(minTgIn), fixed2(getTempIn), fixed2(mixFactor),
-        fixed2(GetWidthAt(99)), fixed2(GetHeightAt(99)), brushless ? 1 : 0, REGOLAZIONE != 0 ? 1 : 0,
-        fixed2(TEMPDRYSUM), fixed2(TEMPWETSUM), fixed2(TEMPDEWSUM), fixed2(TEMPWDRYSUM), COUNTRY, PLACE,
-        TAGLIOTERMICO, REGOLAZIONEPRZSEP != 0 ? 1 : 0, fixed2(PREZZOREGOLAZIONE),
-    };
+    // Each value by the name of its column: the statement takes the columns
+    // and the values from the one list of COfferteRigheAccessor.
+    COfferteRigheAccessor r;
+    r.IDMacchina = IDMacchina;
+    r.IDOffer = IDOffer;
+    r.IDValuta = IDValuta;
+    r.cambio = cambio; // the exchange rate keeps every digit
+    r.Portata = Portata;
+    r.NumeroMacchina = NumeroMacchina;
+    r.sigla = sigla;
+    r.Base = Base;
+    r.Altezza = Altezza;
+    r.Alt1 = Alt1;
+    r.Base1 = Base1;
+    r.AltezzaMacchina = std::int16_t(AltezzaMacchina);
+    r.PosRipresa = PosRipresa;
+    r.IDAhuRip = IDAhuRip;
+    r.Portatarip = Portatarip;
+    r.NumeroMacchinaRip = NumeroMacchinaRip;
+    r.siglaRip = siglaRip;
+    r.Baserip = Baserip;
+    r.AltezzaRip = AltezzaRip;
+    r.Alt1Rip = Alt1Rip;
+    r.Base1Rip = Base1Rip;
+    r.Verticale = Verticale ? 1 : 0;
+    r.Zoomfactor = std::int16_t(g_nSchemaZoom);
+    r.Rappyx = RoundValue(g_dSchemaAspect, 3);
+    r.PrintScaledPrn = g_bSchemaScaledPrint ? 1 : 0;
+    r.DrawXScaledPrn = g_bSchemaScaledWidth ? 1 : 0;
+    r.MatInterno = MatInterno;
+    r.MatEsterno = MatEsterno;
+    r.Isolante = Isolante;
+    r.SpessorePannelli = SpessorePannelli;
+    r.Costruzione = TETTOINCLINATO != 0 ? Costruzione : std::int16_t(0);
+    r.Viteria = Viteria;
+    r.Tamponamenti = Tamponamenti;
+    r.Serie = Serie;
+    r.Moltiplicatore = fixed2(Moltiplicatore);
+    r.Velgas = fixed2(Velgas);
+    r.VanoTecnico = VanoTecnico;
+    r.Sconto = fixed2(Sconto);
+    r.NMACCHINE = NMACCHINE;
+    r.POSMACCHINA = POSMACCHINA;
+    r.ESECUZIONE = ESECUZIONE;
+    r.Basamento = Basamento;
+    r.latoispezione = latoispezione;
+    r.latoattacchi = latoattacchi;
+    r.AUTOGIUNZIONE = AUTOGIUNZIONE;
+    r.matBacinella = matBacinella;
+    r.maxvelair = fixed2(maxvelair);
+    r.TIPOVENT = TIPOVENT;
+    r.TIPObac = TIPObac;
+    r.Anodizzato = Anodizzato;
+    r.VITERIAEBULL = VITERIAEBULL;
+    r.IMBALLO = IMBALLO;
+    r.profilatointerno = profilatointerno;
+    r.chiusure = chiusure;
+    r.TIPOTETTO = TIPOTETTO;
+    r.OCCHIELLI = OCCHIELLI;
+    r.WBATT = WBATT;
+    r.TIPOEUROVENT = TIPOEUROVENT;
+    r.WCZolva0 = WCZolva0;
+    r.altbkp = altbkp;
+    r.basebkp = basebkp;
+    r.altAssolutiZero = 0;
+    r.baseAssolutiZero = 0;
+    r.TETTOINCLINATO = TETTOINCLINATO;
+    r.IDMacchinaReale = IDMacchinaReale;
+    r.PrezzoMacchina = fixed2(PrezzoMacchina);
+    r.VersioneProgramma = VersioneProgramma;
+    r.VersioneFileXml = VersioneFileXml;
+    r.VersionePrezziXml = VersionePrezziXml;
+    r.COMFORT = COMFORT;
+    r.HYGIENE = HYGIENE;
+    r.TRANSFERPRICE = fixed2(TRANSFERPRICE);
+    r.MPM = MPM;
+    r.CLASSESERRANDE = CLASSESERRANDE;
+    r.ARI = ARI;
+    r.EXTRAPREZZOECUSTOM = fixed2(EXTRAPREZZOECUSTOM);
+    r.VersioneDatabasePrezzi = VersioneDatabasePrezzi;
+    r.STATOFILTRI = STATOFILTRI;
+    r.UUID = UUID.isEmpty() ? CreateGuidString() : UUID;
+    r.TAG = TAG;
+    r.DISABILITALATERALEF9 = DISABILITALATERALEF9 != 0 ? 1 : 0;
+    r.OPZIONEGRANDEZZA = OPZIONEGRANDEZZA != 0 ? 1 : 0;
+    r.PORTATAMANUM = PORTATAMANUM;
+    r.PORTATARIPUM = PORTATARIPUM;
+    r.ECO = ECO != 0 ? 1 : 0;
+    r.PresStatTotMac = fixed2(presStatTotMac);
+    r.PresStatAgg = fixed2(presStatAgg);
+    r.PresStatVent = fixed2(presStatVent);
+    r.PotAssInv = fixed2(potAssInv);
+    r.DPM5 = fixed2(m_dRefFilterDpM5);
+    r.DPF7 = fixed2(m_dRefFilterDpF7);
+    r.EFFERP = fixed2(m_dErpRecoveryEfficiency);
+    r.MAXQUI = maxQui;
+    r.PotAss = fixed2(potAss);
+    r.PresStaticaMacchina = fixed2(presStaticaMacchina);
+    r.MinTgIn = fixed2(minTgIn);
+    r.GetTempIn = fixed2(getTempIn);
+    r.MixFactor = fixed2(mixFactor);
+    r.BaseInterna = fixed2(GetWidthAt(99));
+    r.AltInterna = fixed2(GetHeightAt(99));
+    r.IsBrushless = brushless ? 1 : 0;
+    r.REGOLAZIONE = REGOLAZIONE != 0 ? 1 : 0;
+    r.TEMPDRYSUM = fixed2(TEMPDRYSUM);
+    r.TEMPWETSUM = fixed2(TEMPWETSUM);
+    r.TEMPDEWSUM = fixed2(TEMPDEWSUM);
+    r.TEMPWDRYSUM = fixed2(TEMPWDRYSUM);
+    r.COUNTRY = COUNTRY;
+    r.PLACE = PLACE;
+    r.TAGLIOTERMICO = TAGLIOTERMICO;
+    r.REGOLAZIONEPRZSEP = REGOLAZIONEPRZSEP != 0 ? 1 : 0;
+    r.PREZZOREGOLAZIONE = fixed2(PREZZOREGOLAZIONE);
     const auto dialect = ActiveDatabases() ? ActiveDatabases()->m_dbOfferte.Dialect() : zolva::db::SqlDialect::Sqlite;
-    return {sql::InsertOfferRowSql(), unitRowValues(v, dialect)};
+    return {sql::InsertOfferRowSql(), r.InsertValues(dialect)};
 }
 
 Statement COffer::InsertOfferSection(CBaseSect &section, int index)

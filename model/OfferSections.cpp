@@ -52,16 +52,16 @@ CBaseSect *COffer::GetSection(int index) const
         index = 0;
     if (m_nSectionCount == 0 || index < 0 || index >= m_nSectionCount || size_t(index) >= m_arrSections.size())
         return nullptr;
-    return m_arrSections[size_t(index)];
+    return m_arrSections[size_t(index)].get();
 }
 
-void COffer::SetSectionAt(int index, CBaseSect *section)
+std::unique_ptr<CBaseSect> COffer::SetSectionAt(int index, std::unique_ptr<CBaseSect> section)
 {
     if (index < 0 || index >= m_nSectionCount || size_t(index) >= m_arrSections.size())
-        return;
-    m_arrSections[size_t(index)] = section;
+        return section;
     if (section)
         section->SetPosition(index + 1);
+    return std::exchange(m_arrSections[size_t(index)], std::move(section));
 }
 
 CBaseSect *COffer::StepOnLine(int position, int n, int step) const
@@ -72,7 +72,7 @@ CBaseSect *COffer::StepOnLine(int position, int n, int step) const
     const std::uint8_t level = start->m_bUpperLevel;
     int count = 0;
     for (int i = position - 1 + step; i >= 0 && i < m_nSectionCount; i += step) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         if (s->m_bUpperLevel == level && ++count == n)
             return s;
     }
@@ -88,7 +88,7 @@ CBaseSect *COffer::GetUpstreamFan(int position) const
         return nullptr;
     const std::uint8_t level = m_arrSections[size_t(position - 1)]->m_bUpperLevel;
     for (int i = position - 2; i >= 0; --i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         if (s->m_bUpperLevel != level)
             continue;
         if (s->m_nType == SECT_FAN)
@@ -108,7 +108,7 @@ void COffer::UpdateSectionLayout(bool clearExtra)
         m_arrExtraTexts.clear();
 
     for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         s->SetPosition(i + 1);
         if (IsSplitType(s->m_nType))
             PosRipresa = i;
@@ -132,7 +132,7 @@ void COffer::UpdateSectionLayout(bool clearExtra)
     m_bLineEndAtPlenum = 0;
     m_bLineEndAtFan = 0;
     for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         // Without a split every section counts as before it.
         const bool before = PosRipresa == -1 || i < PosRipresa;
         const int first = s->m_bUpperLevel ? (before ? FirstUpperBefore : FirstUpperAfter)
@@ -162,13 +162,13 @@ void COffer::LocateLineEndMarker()
     m_bLineEndAtFan = 0;
     int found = -1;
     for (int i = 0; i < m_nSectionCount && found == -1; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         if (IsLineEndFan(s, i == m_nSectionCount - 1) || IsLineEndPlenum(s))
             found = i;
     }
     if (found == -1)
         return;
-    CBaseSect *s = m_arrSections[size_t(found)];
+    CBaseSect *s = m_arrSections[size_t(found)].get();
     if (s->m_nType == SECT_PLENUM) {
         m_nLineEndIndex = found;
         m_bLineEndAtPlenum = 1;
@@ -190,10 +190,10 @@ void COffer::LocateLineEndMarker()
     const int m = m_nLineEndIndex;
     if (m < m_nSectionCount - 2) {
         int look = m + 2;
-        CBaseSect *t = m_arrSections[size_t(look)];
+        CBaseSect *t = m_arrSections[size_t(look)].get();
         auto *plenum = dynamic_cast<CPlenum *>(t);
         if (t->m_nType == SECT_PLENUM_2 && plenum && plenum->m_nPlenumKind != 1 && look + 1 < m_nSectionCount)
-            t = m_arrSections[size_t(++look)];
+            t = m_arrSections[size_t(++look)].get();
         if (t->m_nType == SECT_PLENUM && t->GetAccessoryValue(kAccLineEnd) == kLineEndFollower && !Verticale)
             m_bLineEndAtPlenum = 1;
     }
@@ -216,7 +216,7 @@ void COffer::MarkUpperLevelSections(std::uint8_t line)
         return;
     }
     for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = m_arrSections[size_t(i)];
+        CBaseSect *s = m_arrSections[size_t(i)].get();
         if (IsSplitType(s->m_nType))
             continue;
         if (int(GetAirLineValue(7, s->GetPosition())) == line) {
@@ -361,8 +361,8 @@ bool COffer::NeedsDripTray(const CBaseSect *section) const
     if (IsWetKind(section))
         return true;
     const int p = section->GetPosition();
-    const CBaseSect *next = (p >= 0 && p < m_nSectionCount) ? m_arrSections[size_t(p)] : nullptr;
-    const CBaseSect *prev = (p >= 2 && p - 2 < m_nSectionCount) ? m_arrSections[size_t(p - 2)] : nullptr;
+    const CBaseSect *next = (p >= 0 && p < m_nSectionCount) ? m_arrSections[size_t(p)].get() : nullptr;
+    const CBaseSect *prev = (p >= 2 && p - 2 < m_nSectionCount) ? m_arrSections[size_t(p - 2)].get() : nullptr;
     if (next && prev && IsCoilOrHumidifierType(next->m_nType) && IsCoilOrHumidifierType(prev->m_nType))
         return IsWetKind(next) && IsWetKind(prev);
     return (next && IsWetKind(next)) || (prev && IsWetKind(prev));

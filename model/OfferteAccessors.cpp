@@ -1,5 +1,9 @@
 #include "model/OfferteAccessors.h"
 
+#include "model/OfferteSchema.h"
+
+#include <type_traits>
+
 using E = BindingEntry;
 
 void ReadBoundRow(const CDynamicCommand &cmd, CADORecordBinding &binding)
@@ -26,148 +30,282 @@ QDateTime COfferteAccessor::Date() const
     return d;
 }
 
-std::vector<BindingEntry> COfferteAccessor::GetBindingEntries()
+namespace {
+
+using R = COfferteRigheAccessor;
+using C = R::Column;
+
+const zolva::offerte::Table &TableNamed(const char *name) { return *zolva::offerte::FindTable(QLatin1String(name)); }
+
+// The place in the table of each column of a record, found once per record type.
+template <typename Record>
+const std::vector<int> &Positions(const char *table)
 {
-    return {
-        E::Long(1, &IDOffer, St(1)),
-        E::Str(2, &DataOfferta, 40, St(2)),
-        E::Str(3, &CLIENTE, 255, St(3)),
-        E::Str(5, &INDIRIZZO, 255, St(5)),
-        E::Str(6, &LOCALITA, 255, St(6)),
-        E::Str(7, &UTENTE, 50, St(7)),
-        E::Str(8, &ATTENZIONE, 255, St(8)),
-        E::Short(9, &Anno, St(9)),
-        E::Short(10, &Progr, St(10)),
-        E::Str(11, &OGGETTO, 255, St(11)),
-        E::Real(13, &SCONTO, St(13)),
-        E::Str(14, &CONSEGNA, 80, St(14)),
-        E::Str(15, &PAGAMENTO, 80, St(15)),
-        E::Str(16, &GARANZIA, 80, St(16)),
-        E::Str(17, &NOTE, -1, St(17)),
-        E::Str(18, &VALIDITA, 80, St(18)),
-        E::Str(19, &TRASPORTO, 80, St(19)),
-        E::Str(20, &BILLINGCURR, 50, St(20)),
-        E::Real(21, &CAMBIO, St(21)),
-        E::Str(22, &PRICECURR, 50, St(22)),
-        E::Str(23, &NATION, 255, St(23)),
-        E::Str(24, &VALUTA, 50, St(24)),
-        E::Short(25, &BILLINGCURRPOS, St(25)),
-        E::Str(26, &VALUTASTAMPA, 50, St(26)),
-        E::Str(27, &VERSIONEPROGRAMMA, 50, St(27)),
-        E::Str(28, &VERSIONEFILEXML, 50, St(28)),
-        E::Str(29, &VERSIONEPREZZIXML, 50, St(29)),
-        E::Str(30, &VERSIONEDATABASEPREZZI, 50, St(30)),
-        E::Short(31, &InputGuid, St(31)),
+    static const std::vector<int> positions = [table] {
+        std::vector<int> p;
+        for (const auto &c : Record::Columns())
+            p.push_back(TableNamed(table).Position(QLatin1String(c.name)));
+        return p;
+    }();
+    return positions;
+}
+
+template <typename Record>
+QVariant MemberValue(const Record &r, const typename NamedColumn<Record>::Member &member)
+{
+    return std::visit(
+        [&](auto m) -> QVariant {
+            using T = std::remove_cv_t<std::remove_reference_t<decltype(r.*m)>>;
+            if constexpr (std::is_same_v<T, qint16>)
+                return int(r.*m);
+            else
+                return QVariant::fromValue(r.*m);
+        },
+        member);
+}
+
+template <typename Record>
+BindingEntry MemberBinding(Record &r, const typename NamedColumn<Record>::Member &member, int position, int capacity,
+                           qint32 *status)
+{
+    return std::visit(
+        [&](auto m) -> BindingEntry {
+            auto *field = &(r.*m);
+            using T = std::remove_pointer_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, qint32>)
+                return E::Long(position, field, status);
+            else if constexpr (std::is_same_v<T, qint16>)
+                return E::Short(position, field, status);
+            else if constexpr (std::is_same_v<T, double>)
+                return E::Real(position, field, status);
+            else
+                return E::Str(position, field, capacity, status);
+        },
+        member);
+}
+
+// The bindings of the columns a record reads, each at its place in the
+// table; a text is cut to its column's size.
+template <typename Record, typename StatusOf>
+std::vector<BindingEntry> NamedBindings(Record &r, const char *tableName, StatusOf status)
+{
+    const zolva::offerte::Table &table = TableNamed(tableName);
+    const std::vector<int> &positions = Positions<Record>(tableName);
+    std::vector<BindingEntry> entries;
+    for (size_t i = 0; i < Record::Columns().size(); ++i) {
+        const auto &c = Record::Columns()[i];
+        const int position = positions[i];
+        if (!(c.use & NamedColumn<Record>::Read) || position < 1)
+            continue;
+        const zolva::offerte::Column &schema = table.columns[size_t(position - 1)];
+        const int capacity = schema.type == zolva::offerte::ColumnType::Text ? schema.size : -1;
+        entries.push_back(MemberBinding(r, c.member, position, capacity, status(position)));
+    }
+    return entries;
+}
+
+} // namespace
+
+const std::vector<COfferteRigheAccessor::Column> &COfferteRigheAccessor::Columns()
+{
+    static const std::vector<Column> columns = {
+        {"IDOfferRighe", &R::IDOfferRighe, C::Read},
+        {"IDMacchina", &R::IDMacchina, C::Both},
+        {"IDOffer", &R::IDOffer, C::Both},
+        {"VALIDITA", &R::VALIDITA, C::Read},
+        {"RIFERIMENTO", &R::RIFERIMENTO, C::Read},
+        {"CONSEGNA", &R::CONSEGNA, C::Read},
+        {"PAGAMENTO", &R::PAGAMENTO, C::Read},
+        {"GARANZIA", &R::GARANZIA, C::Read},
+        {"TRASPORTO", &R::TRASPORTO, C::Read},
+        {"IDValuta", &R::IDValuta, C::Both},
+        {"cambio", &R::cambio, C::Both},
+        {"Portata", &R::Portata, C::Both},
+        {"NumeroMacchina", &R::NumeroMacchina, C::Both},
+        {"sigla", &R::sigla, C::Both},
+        {"Base", &R::Base, C::Both},
+        {"Altezza", &R::Altezza, C::Both},
+        {"Alt1", &R::Alt1, C::Both},
+        {"Base1", &R::Base1, C::Both},
+        {"AltezzaMacchina", &R::AltezzaMacchina, C::Both},
+        {"PosRipresa", &R::PosRipresa, C::Both},
+        {"IDAhuRip", &R::IDAhuRip, C::Both},
+        {"Portatarip", &R::Portatarip, C::Both},
+        {"NumeroMacchinaRip", &R::NumeroMacchinaRip, C::Both},
+        {"siglaRip", &R::siglaRip, C::Both},
+        {"Baserip", &R::Baserip, C::Both},
+        {"AltezzaRip", &R::AltezzaRip, C::Both},
+        {"Alt1Rip", &R::Alt1Rip, C::Both},
+        {"Base1Rip", &R::Base1Rip, C::Both},
+        {"Verticale", &R::Verticale, C::Both},
+        {"Zoomfactor", &R::Zoomfactor, C::Both},
+        {"Rappyx", &R::Rappyx, C::Both},
+        {"PrintScaledPrn", &R::PrintScaledPrn, C::Both},
+        {"DrawXScaledPrn", &R::DrawXScaledPrn, C::Both},
+        {"MatInterno", &R::MatInterno, C::Both},
+        {"MatEsterno", &R::MatEsterno, C::Both},
+        {"Isolante", &R::Isolante, C::Both},
+        {"SpessorePannelli", &R::SpessorePannelli, C::Both},
+        {"Costruzione", &R::Costruzione, C::Both},
+        {"Viteria", &R::Viteria, C::Both},
+        {"Tamponamenti", &R::Tamponamenti, C::Both},
+        {"Serie", &R::Serie, C::Both},
+        {"Moltiplicatore", &R::Moltiplicatore, C::Both},
+        {"VALORE43", &R::VALORE43, C::Read},
+        {"Velgas", &R::Velgas, C::Both},
+        {"VanoTecnico", &R::VanoTecnico, C::Both},
+        {"Sconto", &R::Sconto, C::Both},
+        {"NMACCHINE", &R::NMACCHINE, C::Both},
+        {"POSMACCHINA", &R::POSMACCHINA, C::Both},
+        {"ESECUZIONE", &R::ESECUZIONE, C::Both},
+        {"Basamento", &R::Basamento, C::Both},
+        {"latoispezione", &R::latoispezione, C::Both},
+        {"latoattacchi", &R::latoattacchi, C::Both},
+        {"AUTOGIUNZIONE", &R::AUTOGIUNZIONE, C::Both},
+        {"matBacinella", &R::matBacinella, C::Both},
+        {"maxvelair", &R::maxvelair, C::Both},
+        {"TIPOVENT", &R::TIPOVENT, C::Both},
+        {"TIPObac", &R::TIPObac, C::Both},
+        {"Anodizzato", &R::Anodizzato, C::Both},
+        {"VITERIAEBULL", &R::VITERIAEBULL, C::Both},
+        {"IMBALLO", &R::IMBALLO, C::Both},
+        {"profilatointerno", &R::profilatointerno, C::Both},
+        {"chiusure", &R::chiusure, C::Both},
+        {"TIPOTETTO", &R::TIPOTETTO, C::Both},
+        {"OCCHIELLI", &R::OCCHIELLI, C::Both},
+        {"WBATT", &R::WBATT, C::Both},
+        {"TIPOEUROVENT", &R::TIPOEUROVENT, C::Both},
+        {"WCZolva0", &R::WCZolva0, C::Both},
+        {"altbkp", &R::altbkp, C::Both},
+        {"basebkp", &R::basebkp, C::Both},
+        {"altAssolutiZero", &R::altAssolutiZero, C::Both},
+        {"baseAssolutiZero", &R::baseAssolutiZero, C::Both},
+        {"TETTOINCLINATO", &R::TETTOINCLINATO, C::Both},
+        {"IDMacchinaReale", &R::IDMacchinaReale, C::Both},
+        {"PrezzoMacchina", &R::PrezzoMacchina, C::Both},
+        {"VersioneProgramma", &R::VersioneProgramma, C::Both},
+        {"VersioneFileXml", &R::VersioneFileXml, C::Both},
+        {"VersionePrezziXml", &R::VersionePrezziXml, C::Both},
+        {"COMFORT", &R::COMFORT, C::Both},
+        {"HYGIENE", &R::HYGIENE, C::Both},
+        {"TRANSFERPRICE", &R::TRANSFERPRICE, C::Both},
+        {"MPM", &R::MPM, C::Both},
+        {"CLASSESERRANDE", &R::CLASSESERRANDE, C::Both},
+        {"ARI", &R::ARI, C::Both},
+        {"EXTRAPREZZOECUSTOM", &R::EXTRAPREZZOECUSTOM, C::Both},
+        {"VersioneDatabasePrezzi", &R::VersioneDatabasePrezzi, C::Both},
+        {"STATOFILTRI", &R::STATOFILTRI, C::Both},
+        {"UUID", &R::UUID, C::Both},
+        {"TAG", &R::TAG, C::Both},
+        {"DISABILITALATERALEF9", &R::DISABILITALATERALEF9, C::Both},
+        {"OPZIONEGRANDEZZA", &R::OPZIONEGRANDEZZA, C::Both},
+        {"PORTATAMANUM", &R::PORTATAMANUM, C::Both},
+        {"PORTATARIPUM", &R::PORTATARIPUM, C::Both},
+        {"ECO", &R::ECO, C::Both},
+        {"PresStatTotMac", &R::PresStatTotMac, C::Insert},
+        {"PresStatAgg", &R::PresStatAgg, C::Insert},
+        {"PresStatVent", &R::PresStatVent, C::Insert},
+        {"PotAssInv", &R::PotAssInv, C::Insert},
+        {"DPM5", &R::DPM5, C::Insert},
+        {"DPF7", &R::DPF7, C::Insert},
+        {"EFFERP", &R::EFFERP, C::Insert},
+        {"MAXQUI", &R::MAXQUI, C::Insert},
+        {"PotAss", &R::PotAss, C::Insert},
+        {"PresStaticaMacchina", &R::PresStaticaMacchina, C::Insert},
+        {"MinTgIn", &R::MinTgIn, C::Insert},
+        {"GetTempIn", &R::GetTempIn, C::Insert},
+        {"MixFactor", &R::MixFactor, C::Insert},
+        {"BaseInterna", &R::BaseInterna, C::Insert},
+        {"AltInterna", &R::AltInterna, C::Insert},
+        {"IsBrushless", &R::IsBrushless, C::Insert},
+        {"REGOLAZIONE", &R::REGOLAZIONE, C::Both},
+        {"TEMPDRYSUM", &R::TEMPDRYSUM, C::Both},
+        {"TEMPWETSUM", &R::TEMPWETSUM, C::Both},
+        {"TEMPDEWSUM", &R::TEMPDEWSUM, C::Both},
+        {"TEMPWDRYSUM", &R::TEMPWDRYSUM, C::Both},
+        {"COUNTRY", &R::COUNTRY, C::Both},
+        {"PLACE", &R::PLACE, C::Both},
+        {"TAGLIOTERMICO", &R::TAGLIOTERMICO, C::Both},
+        {"REGOLAZIONEPRZSEP", &R::REGOLAZIONEPRZSEP, C::Both},
+        {"PREZZOREGOLAZIONE", &R::PREZZOREGOLAZIONE, C::Both},
     };
+    return columns;
+}
+
+QStringList COfferteRigheAccessor::InsertColumns()
+{
+    QStringList names;
+    for (const Column &c : Columns())
+        if (c.use & Column::Insert)
+            names << QLatin1String(c.name);
+    return names;
+}
+
+QVariantList COfferteRigheAccessor::InsertValues(zolva::db::SqlDialect dialect) const
+{
+    const QString table = QStringLiteral("OFFERTE_RIGHE");
+    QVariantList values;
+    for (const Column &c : Columns())
+        if (c.use & Column::Insert)
+            values << zolva::offerte::BindValue(table, QLatin1String(c.name), MemberValue(*this, c.member), dialect);
+    return values;
+}
+
+bool COfferteRigheAccessor::IsNull(const char *column) const
+{
+    return IsNull(TableNamed("OFFERTE_RIGHE").Position(QLatin1String(column)));
 }
 
 std::vector<BindingEntry> COfferteRigheAccessor::GetBindingEntries()
 {
-    return {
-        E::Long(1, &IDOfferRighe, St(1)),
-        E::Long(2, &IDMacchina, St(2)),
-        E::Long(3, &IDOffer, St(3)),
-        E::Str(4, &VALIDITA, 80, St(4)),
-        E::Str(5, &RIFERIMENTO, 80, St(5)),
-        E::Str(6, &CONSEGNA, 80, St(6)),
-        E::Str(7, &PAGAMENTO, 80, St(7)),
-        E::Str(8, &GARANZIA, 80, St(8)),
-        E::Str(9, &TRASPORTO, 80, St(9)),
-        E::Long(10, &IDValuta, St(10)),
-        E::Real(11, &cambio, St(11)),
-        E::Long(12, &Portata, St(12)),
-        E::Long(13, &NumeroMacchina, St(13)),
-        E::Str(14, &sigla, 20, St(14)),
-        E::Short(15, &Base, St(15)),
-        E::Short(16, &Altezza, St(16)),
-        E::Short(17, &Alt1, St(17)),
-        E::Short(18, &Base1, St(18)),
-        E::Short(19, &AltezzaMacchina, St(19)),
-        E::Long(20, &PosRipresa, St(20)),
-        E::Long(21, &IDAhuRip, St(21)),
-        E::Long(22, &Portatarip, St(22)),
-        E::Long(23, &NumeroMacchinaRip, St(23)),
-        E::Str(24, &siglaRip, 20, St(24)),
-        E::Long(25, &Baserip, St(25)),
-        E::Long(26, &AltezzaRip, St(26)),
-        E::Long(27, &Alt1Rip, St(27)),
-        E::Long(28, &Base1Rip, St(28)),
-        E::Long(29, &Verticale, St(29)),
-        E::Short(30, &Zoomfactor, St(30)),
-        E::Real(31, &Rappyx, St(31)),
-        E::Short(32, &PrintScaledPrn, St(32)),
-        E::Short(33, &DrawXScaledPrn, St(33)),
-        E::Short(34, &MatInterno, St(34)),
-        E::Short(35, &MatEsterno, St(35)),
-        E::Short(36, &Isolante, St(36)),
-        E::Short(37, &SpessorePannelli, St(37)),
-        E::Short(38, &Costruzione, St(38)),
-        E::Short(39, &Viteria, St(39)),
-        E::Short(40, &Tamponamenti, St(40)),
-        E::Short(41, &Serie, St(41)),
-        E::Real(42, &Moltiplicatore, St(42)),
-        E::Str(43, &VALORE43, 80, St(43)),
-        E::Real(44, &Velgas, St(44)),
-        E::Short(45, &VanoTecnico, St(45)),
-        E::Real(46, &Sconto, St(46)),
-        E::Short(47, &NMACCHINE, St(47)),
-        E::Long(50, &POSMACCHINA, St(50)),
-        E::Short(51, &ESECUZIONE, St(51)),
-        E::Short(52, &Basamento, St(52)),
-        E::Short(53, &latoispezione, St(53)),
-        E::Short(54, &latoattacchi, St(54)),
-        E::Short(55, &AUTOGIUNZIONE, St(55)),
-        E::Short(56, &matBacinella, St(56)),
-        E::Real(57, &maxvelair, St(57)),
-        E::Long(58, &TIPOVENT, St(58)),
-        E::Short(59, &TIPObac, St(59)),
-        E::Short(60, &Anodizzato, St(60)),
-        E::Short(62, &VITERIAEBULL, St(62)),
-        E::Long(63, &IMBALLO, St(63)),
-        E::Short(64, &profilatointerno, St(64)),
-        E::Short(65, &chiusure, St(65)),
-        E::Short(66, &TIPOTETTO, St(66)),
-        E::Short(67, &OCCHIELLI, St(67)),
-        E::Long(68, &WBATT, St(68)),
-        E::Short(69, &TIPOEUROVENT, St(69)),
-        E::Long(70, &WCZolva0, St(70)),
-        E::Short(71, &altbkp, St(71)),
-        E::Short(72, &basebkp, St(72)),
-        E::Short(73, &altAssolutiZero, St(73)),
-        E::Short(74, &baseAssolutiZero, St(74)),
-        E::Short(75, &TETTOINCLINATO, St(75)),
-        E::Long(76, &IDMacchinaReale, St(76)),
-        E::Real(77, &PrezzoMacchina, St(77)),
-        E::Str(78, &VersioneProgramma, 50, St(78)),
-        E::Str(79, &VersioneFileXml, 50, St(79)),
-        E::Str(80, &VersionePrezziXml, 50, St(80)),
-        E::Short(81, &COMFORT, St(81)),
-        E::Short(82, &HYGIENE, St(82)),
-        E::Real(83, &TRANSFERPRICE, St(83)),
-        E::Str(84, &MPM, 50, St(84)),
-        E::Short(85, &CLASSESERRANDE, St(85)),
-        E::Short(86, &ARI, St(86)),
-        E::Real(87, &EXTRAPREZZOECUSTOM, St(87)),
-        E::Str(88, &VersioneDatabasePrezzi, 50, St(88)),
-        E::Short(89, &STATOFILTRI, St(89)),
-        E::Str(90, &UUID, 60, St(90)),
-        E::Str(91, &TAG, 254, St(91)),
-        E::Short(92, &DISABILITALATERALEF9, St(92)),
-        E::Short(93, &OPZIONEGRANDEZZA, St(93)),
-        E::Short(94, &PORTATAMANUM, St(94)),
-        E::Short(95, &PORTATARIPUM, St(95)),
-        E::Short(96, &ECO, St(96)),
-        E::Short(114, &REGOLAZIONE, St(114)),
-        E::Real(115, &TEMPDRYSUM, St(115)),
-        E::Real(116, &TEMPWETSUM, St(116)),
-        E::Real(117, &TEMPDEWSUM, St(117)),
-        E::Real(118, &TEMPWDRYSUM, St(118)),
-        E::Real(119, &COUNTRY, St(119)),
-        E::Real(120, &PLACE, St(120)),
-        E::Short(121, &TAGLIOTERMICO, St(121)),
-        E::Short(122, &REGOLAZIONEPRZSEP, St(122)),
-        E::Real(123, &PREZZOREGOLAZIONE, St(123)),
+    return NamedBindings(*this, "OFFERTE_RIGHE", [this](int position) { return St(position); });
+}
+
+const std::vector<COfferteAccessor::Column> &COfferteAccessor::Columns()
+{
+    using H = COfferteAccessor;
+    static const std::vector<Column> columns = {
+        {"IDOffer", &H::IDOffer},
+        {"DataOfferta", &H::DataOfferta},
+        {"CLIENTE", &H::CLIENTE},
+        {"INDIRIZZO", &H::INDIRIZZO},
+        {"LOCALITA", &H::LOCALITA},
+        {"UTENTE", &H::UTENTE},
+        {"ATTENZIONE", &H::ATTENZIONE},
+        {"Anno", &H::Anno},
+        {"Progr", &H::Progr},
+        {"OGGETTO", &H::OGGETTO},
+        {"SCONTO", &H::SCONTO},
+        {"CONSEGNA", &H::CONSEGNA},
+        {"PAGAMENTO", &H::PAGAMENTO},
+        {"GARANZIA", &H::GARANZIA},
+        {"NOTE", &H::NOTE},
+        {"VALIDITA", &H::VALIDITA},
+        {"TRASPORTO", &H::TRASPORTO},
+        {"BILLINGCURR", &H::BILLINGCURR},
+        {"CAMBIO", &H::CAMBIO},
+        {"PRICECURR", &H::PRICECURR},
+        {"NATION", &H::NATION},
+        {"VALUTA", &H::VALUTA},
+        {"BILLINGCURRPOS", &H::BILLINGCURRPOS},
+        {"VALUTASTAMPA", &H::VALUTASTAMPA},
+        {"VERSIONEPROGRAMMA", &H::VERSIONEPROGRAMMA},
+        {"VERSIONEFILEXML", &H::VERSIONEFILEXML},
+        {"VERSIONEPREZZIXML", &H::VERSIONEPREZZIXML},
+        {"VERSIONEDATABASEPREZZI", &H::VERSIONEDATABASEPREZZI},
+        {"InputGuid", &H::InputGuid},
     };
+    return columns;
+}
+
+bool COfferteAccessor::IsNull(const char *column) const
+{
+    return IsNull(TableNamed("OFFERTE").Position(QLatin1String(column)));
+}
+
+std::vector<BindingEntry> COfferteAccessor::GetBindingEntries()
+{
+    return NamedBindings(*this, "OFFERTE", [this](int position) { return St(position); });
 }
 
 std::vector<BindingEntry> COfferteRigheListAccessor::GetBindingEntries()
@@ -194,18 +332,41 @@ std::vector<BindingEntry> COfferteGlossarioAccessor::GetBindingEntries()
             E::Str(4, &GLOSSARIO, kGlossarioChars, St(4)), E::Short(5, &SCONTO, St(5)), E::Short(6, &NUMERO, St(6))};
 }
 
+const std::vector<COfferteRegolazioneAccessor::Column> &COfferteRegolazioneAccessor::Columns()
+{
+    using G = COfferteRegolazioneAccessor;
+    static const std::vector<Column> columns = {
+        {"IDOFFERRIGHE", &G::IDOFFERRIGHE},
+        {"IDCOMBOLINGUA", &G::IDCOMBOLINGUA},
+        {"IDCOMBODISPLAYREMOTO", &G::IDCOMBODISPLAYREMOTO},
+        {"IDCOMBOINTERFACCIA", &G::IDCOMBOINTERFACCIA},
+        {"IDCOMBOTIPOPORTATA", &G::IDCOMBOTIPOPORTATA},
+        {"IDCOMBOSETPOINT", &G::IDCOMBOSETPOINT},
+        {"IDCOMBOFREECOOLING", &G::IDCOMBOFREECOOLING},
+        {"IDCOMBOSONDAQUALITAARIA", &G::IDCOMBOSONDAQUALITAARIA},
+        {"IDCOMBOSERVOONOFF", &G::IDCOMBOSERVOONOFF},
+        {"IDCOMBOMODOOPERATIVO", &G::IDCOMBOMODOOPERATIVO},
+        {"IDCOMBOBATTERIAFREDDA", &G::IDCOMBOBATTERIAFREDDA},
+        {"IDCOMBOPOSTRISCALDAMENTO", &G::IDCOMBOPOSTRISCALDAMENTO},
+        {"IDCOMBODEUMIDIFICATIONE", &G::IDCOMBODEUMIDIFICATIONE},
+        {"IDCOMBOBATTERIAPROMISCUA", &G::IDCOMBOBATTERIAPROMISCUA},
+        {"IDCOMBORECUPERATORI", &G::IDCOMBORECUPERATORI},
+        {"PREZZOSEPARATO", &G::PREZZOSEPARATO},
+        {"QE_OPPOSTOISPEZIONE", &G::QE_OPPOSTOISPEZIONE},
+        {"QE_SEZIONEINDIPENDENTE", &G::QE_SEZIONEINDIPENDENTE},
+        {"IDCOMBOCOMMUTAZIONE", &G::IDCOMBOCOMMUTAZIONE},
+        {"CONTROLLER", &G::CONTROLLER},
+        {"COOLINGFAN", &G::COOLINGFAN},
+        {"CONECTIONBOX", &G::CONECTIONBOX},
+        {"QE_TROPICAL", &G::QE_TROPICAL},
+        {"VALORE24", &G::VALORE24},
+    };
+    return columns;
+}
+
 std::vector<BindingEntry> COfferteRegolazioneAccessor::GetBindingEntries()
 {
-    qint32 *f[24] = {&IDOFFERRIGHE,         &IDCOMBOLINGUA,          &IDCOMBODISPLAYREMOTO,     &IDCOMBOINTERFACCIA,
-                     &IDCOMBOTIPOPORTATA,   &IDCOMBOSETPOINT,        &IDCOMBOFREECOOLING,       &IDCOMBOSONDAQUALITAARIA,
-                     &IDCOMBOSERVOONOFF,    &IDCOMBOMODOOPERATIVO,   &IDCOMBOBATTERIAFREDDA,    &IDCOMBOPOSTRISCALDAMENTO,
-                     &IDCOMBODEUMIDIFICATIONE, &IDCOMBOBATTERIAPROMISCUA, &IDCOMBORECUPERATORI, &PREZZOSEPARATO,
-                     &QE_OPPOSTOISPEZIONE,  &QE_SEZIONEINDIPENDENTE, &IDCOMBOCOMMUTAZIONE,      &CONTROLLER,
-                     &COOLINGFAN,           &CONECTIONBOX,           &QE_TROPICAL,              &VALORE24};
-    std::vector<BindingEntry> e;
-    for (int i = 0; i < 24; ++i)
-        e.push_back(E::Long(i + 1, f[i], St(i + 1)));
-    return e;
+    return NamedBindings(*this, "OFFERTE_REGOLAZIONE", [this](int position) { return St(position); });
 }
 
 std::vector<BindingEntry> CExtraPrezziRegolazioneAccessor::GetBindingEntries()

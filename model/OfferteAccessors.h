@@ -1,169 +1,163 @@
 #pragma once
 
-// The record bindings of the offers database: each names the columns it
-// takes by their 1-based position in the table or select list (the order of
-// model/OfferteSchema.cpp), the member that receives each column and its
-// status, so a reader tells NULL (an older row, a value never written) from
-// a value. Texts are cut to their member's capacity. ReadBoundRow copies the
-// current row of a command into a binding.
+// The record bindings of the offers database: the member that receives
+// each column and its status, so a reader tells NULL (an older row, a value
+// never written) from a value. The unit row, the offer header and the
+// controls option set name their columns (NamedColumn), and their places
+// come from the schema (model/OfferteSchema.cpp); the small select lists
+// name them by their 1-based position. Texts are cut to their member's
+// capacity. ReadBoundRow copies the current row of a command into a binding.
 
-#include "app/DynamicCommand.h"
-#include "app/RecordBindings.h"
+#include "db/DynamicCommand.h"
+#include "db/RecordBindings.h"
+
+#include "db/JetSql.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <variant>
+#include <vector>
 
 // Copies the current row of the command into the binding's members; a
 // column beyond the select list reads as a value that cannot be converted.
 void ReadBoundRow(const CDynamicCommand &cmd, CADORecordBinding &binding);
 
-// OFFERTE, read by "SELECT * FROM Offerte WHERE IDOffer=?". Positions 4 and
-// 12 are not bound.
+// One column of a record type by its name: the member that holds it and
+// what the program does with it. The column's place in the table and the
+// size of a text come from the schema (model/OfferteSchema.cpp).
+template <typename Record>
+struct NamedColumn {
+    enum Use { Read = 1, Insert = 2, Both = Read | Insert };
+    using Member = std::variant<qint32 Record::*, qint16 Record::*, double Record::*, QString Record::*>;
+    const char *name;
+    Member member;
+    int use = Both;
+};
+
+// OFFERTE, read by "SELECT * FROM Offerte WHERE IDOffer=?"; its columns by
+// name (IDCliente and IDAGENTE are not read). The header's own UPDATE names
+// its columns in zolva::offerte::sql::kOfferHeaderColumns.
 class COfferteAccessor : public CColumnStatus<31> {
 public:
-    qint32 IDOffer = 0;              // 1
-    QString DataOfferta;             // 2, as the server gives it (see Date())
-    QString CLIENTE;                 // 3
-    QString INDIRIZZO;               // 5
-    QString LOCALITA;                // 6
-    QString UTENTE;                  // 7, bound, not read
-    QString ATTENZIONE;              // 8
-    qint16 Anno = 0;                 // 9
-    qint16 Progr = 0;                // 10
-    QString OGGETTO;                 // 11
-    double SCONTO = 0.0;             // 13
-    QString CONSEGNA;                // 14
-    QString PAGAMENTO;               // 15
-    QString GARANZIA;                // 16
-    QString NOTE;                    // 17, memo
-    QString VALIDITA;                // 18
-    QString TRASPORTO;               // 19
-    QString BILLINGCURR;             // 20, NULL-aware
-    double CAMBIO = 0.0;             // 21, NULL-aware
-    QString PRICECURR;               // 22, NULL-aware
-    QString NATION;                  // 23, NULL-aware
-    QString VALUTA;                  // 24, NULL-aware
-    qint16 BILLINGCURRPOS = 0;       // 25, NULL-aware
-    QString VALUTASTAMPA;            // 26, NULL-aware
-    QString VERSIONEPROGRAMMA;       // 27, NULL-aware
-    QString VERSIONEFILEXML;         // 28, NULL-aware
-    QString VERSIONEPREZZIXML;       // 29, NULL-aware
-    QString VERSIONEDATABASEPREZZI;  // 30, NULL-aware
-    qint16 InputGuid = 0;            // 31, NULL-aware
+    using Column = NamedColumn<COfferteAccessor>;
+
+    qint32 IDOffer = 0;
+    QString DataOfferta; // as the server gives it (see Date())
+    QString CLIENTE, INDIRIZZO, LOCALITA;
+    QString UTENTE; // bound, not read
+    QString ATTENZIONE;
+    qint16 Anno = 0;
+    qint16 Progr = 0;
+    QString OGGETTO;
+    double SCONTO = 0.0;
+    QString CONSEGNA, PAGAMENTO, GARANZIA;
+    QString NOTE; // memo
+    QString VALIDITA, TRASPORTO;
+    // NULL-aware from here on.
+    QString BILLINGCURR;
+    double CAMBIO = 0.0;
+    QString PRICECURR, NATION, VALUTA;
+    qint16 BILLINGCURRPOS = 0;
+    QString VALUTASTAMPA, VERSIONEPROGRAMMA, VERSIONEFILEXML, VERSIONEPREZZIXML, VERSIONEDATABASEPREZZI;
+    qint16 InputGuid = 0;
 
     // The offer date, whether the server gave a date or its text.
     QDateTime Date() const;
+    static const std::vector<Column> &Columns();
+    // The status of a column by name.
+    bool IsNull(const char *column) const;
+    using CColumnStatus<31>::IsNull;
     std::vector<BindingEntry> GetBindingEntries() override;
 };
 
-// OFFERTE_RIGHE, read by "SELECT * FROM Offerte_Righe WHERE IDOfferRighe=?".
-// Positions 48, 49, 61 and 97 to 113 are not bound. Members bear the names
-// of their columns.
+// OFFERTE_RIGHE, read by "SELECT * FROM Offerte_Righe WHERE IDOfferRighe=?"
+// and written by the unit row's INSERT. Members bear the names of their
+// columns; Columns() pairs each with its column by name, for the load and
+// the save alike, so that neither can shift a value into its neighbour's
+// column. NOTETEC, VALORE49, VALORE61 and VALORE113 are neither read nor
+// written here.
 class COfferteRigheAccessor : public CColumnStatus<123> {
 public:
-    qint32 IDOfferRighe = 0; // 1
-    qint32 IDMacchina = 0; // 2
-    qint32 IDOffer = 0; // 3
-    QString VALIDITA; // 4
-    QString RIFERIMENTO; // 5
-    QString CONSEGNA; // 6
-    QString PAGAMENTO; // 7
-    QString GARANZIA; // 8
-    QString TRASPORTO; // 9
-    qint32 IDValuta = 0; // 10
-    double cambio = 0.0; // 11
-    qint32 Portata = 0; // 12
-    qint32 NumeroMacchina = 0; // 13
-    QString sigla; // 14
-    qint16 Base = 0; // 15
-    qint16 Altezza = 0; // 16
-    qint16 Alt1 = 0; // 17
-    qint16 Base1 = 0; // 18
-    qint16 AltezzaMacchina = 0; // 19
-    qint32 PosRipresa = 0; // 20
-    qint32 IDAhuRip = 0; // 21
-    qint32 Portatarip = 0; // 22
-    qint32 NumeroMacchinaRip = 0; // 23
-    QString siglaRip; // 24
-    qint32 Baserip = 0; // 25
-    qint32 AltezzaRip = 0; // 26
-    qint32 Alt1Rip = 0; // 27
-    qint32 Base1Rip = 0; // 28
-    qint32 Verticale = 0; // 29
-    qint16 Zoomfactor = 0; // 30
-    double Rappyx = 0.0; // 31
-    qint16 PrintScaledPrn = 0; // 32
-    qint16 DrawXScaledPrn = 0; // 33
-    qint16 MatInterno = 0; // 34
-    qint16 MatEsterno = 0; // 35
-    qint16 Isolante = 0; // 36
-    qint16 SpessorePannelli = 0; // 37
-    qint16 Costruzione = 0; // 38
-    qint16 Viteria = 0; // 39
-    qint16 Tamponamenti = 0; // 40
-    qint16 Serie = 0; // 41
-    double Moltiplicatore = 0.0; // 42
-    QString VALORE43; // 43
-    double Velgas = 0.0; // 44
-    qint16 VanoTecnico = 0; // 45
-    double Sconto = 0.0; // 46
-    qint16 NMACCHINE = 0; // 47
-    qint32 POSMACCHINA = 0; // 50
-    qint16 ESECUZIONE = 0; // 51
-    qint16 Basamento = 0; // 52
-    qint16 latoispezione = 0; // 53
-    qint16 latoattacchi = 0; // 54
-    qint16 AUTOGIUNZIONE = 0; // 55
-    qint16 matBacinella = 0; // 56
-    double maxvelair = 0.0; // 57
-    qint32 TIPOVENT = 0; // 58
-    qint16 TIPObac = 0; // 59
-    qint16 Anodizzato = 0; // 60
-    qint16 VITERIAEBULL = 0; // 62
-    qint32 IMBALLO = 0; // 63
-    qint16 profilatointerno = 0; // 64
-    qint16 chiusure = 0; // 65
-    qint16 TIPOTETTO = 0; // 66
-    qint16 OCCHIELLI = 0; // 67
-    qint32 WBATT = 0; // 68
-    qint16 TIPOEUROVENT = 0; // 69
-    qint32 WCZolva0 = 0; // 70
-    qint16 altbkp = 0; // 71
-    qint16 basebkp = 0; // 72
-    qint16 altAssolutiZero = 0; // 73
-    qint16 baseAssolutiZero = 0; // 74
-    qint16 TETTOINCLINATO = 0; // 75
-    qint32 IDMacchinaReale = 0; // 76
-    double PrezzoMacchina = 0.0; // 77
-    QString VersioneProgramma; // 78
-    QString VersioneFileXml; // 79
-    QString VersionePrezziXml; // 80
-    qint16 COMFORT = 0; // 81
-    qint16 HYGIENE = 0; // 82
-    double TRANSFERPRICE = 0.0; // 83
-    QString MPM; // 84
-    qint16 CLASSESERRANDE = 0; // 85
-    qint16 ARI = 0; // 86
-    double EXTRAPREZZOECUSTOM = 0.0; // 87
-    QString VersioneDatabasePrezzi; // 88
-    qint16 STATOFILTRI = 0; // 89
-    QString UUID; // 90
-    QString TAG; // 91
-    qint16 DISABILITALATERALEF9 = 0; // 92
-    qint16 OPZIONEGRANDEZZA = 0; // 93
-    qint16 PORTATAMANUM = 0; // 94
-    qint16 PORTATARIPUM = 0; // 95
-    qint16 ECO = 0; // 96
-    qint16 REGOLAZIONE = 0; // 114
-    double TEMPDRYSUM = 0.0; // 115
-    double TEMPWETSUM = 0.0; // 116
-    double TEMPDEWSUM = 0.0; // 117
-    double TEMPWDRYSUM = 0.0; // 118
-    double COUNTRY = 0.0; // 119
-    double PLACE = 0.0; // 120
-    qint16 TAGLIOTERMICO = 0; // 121
-    qint16 REGOLAZIONEPRZSEP = 0; // 122
-    double PREZZOREGOLAZIONE = 0.0; // 123
+    using Column = NamedColumn<COfferteRigheAccessor>;
+
+    qint32 IDOfferRighe = 0;
+    qint32 IDMacchina = 0;
+    qint32 IDOffer = 0;
+    QString VALIDITA, RIFERIMENTO, CONSEGNA, PAGAMENTO, GARANZIA, TRASPORTO;
+    qint32 IDValuta = 0;
+    double cambio = 0.0;
+    qint32 Portata = 0;
+    qint32 NumeroMacchina = 0;
+    QString sigla;
+    qint16 Base = 0, Altezza = 0, Alt1 = 0, Base1 = 0;
+    qint16 AltezzaMacchina = 0;
+    qint32 PosRipresa = 0;
+    qint32 IDAhuRip = 0;
+    qint32 Portatarip = 0;
+    qint32 NumeroMacchinaRip = 0;
+    QString siglaRip;
+    qint32 Baserip = 0, AltezzaRip = 0, Alt1Rip = 0, Base1Rip = 0;
+    qint32 Verticale = 0;
+    qint16 Zoomfactor = 0;
+    double Rappyx = 0.0;
+    qint16 PrintScaledPrn = 0, DrawXScaledPrn = 0;
+    qint16 MatInterno = 0, MatEsterno = 0, Isolante = 0, SpessorePannelli = 0, Costruzione = 0, Viteria = 0,
+           Tamponamenti = 0, Serie = 0;
+    double Moltiplicatore = 0.0;
+    QString VALORE43;
+    double Velgas = 0.0;
+    qint16 VanoTecnico = 0;
+    double Sconto = 0.0;
+    qint16 NMACCHINE = 0;
+    qint32 POSMACCHINA = 0;
+    qint16 ESECUZIONE = 0, Basamento = 0, latoispezione = 0, latoattacchi = 0, AUTOGIUNZIONE = 0, matBacinella = 0;
+    double maxvelair = 0.0;
+    qint32 TIPOVENT = 0;
+    qint16 TIPObac = 0, Anodizzato = 0, VITERIAEBULL = 0;
+    qint32 IMBALLO = 0;
+    qint16 profilatointerno = 0, chiusure = 0, TIPOTETTO = 0, OCCHIELLI = 0;
+    qint32 WBATT = 0;
+    qint16 TIPOEUROVENT = 0;
+    qint32 WCZolva0 = 0;
+    qint16 altbkp = 0, basebkp = 0, altAssolutiZero = 0, baseAssolutiZero = 0, TETTOINCLINATO = 0;
+    qint32 IDMacchinaReale = 0;
+    double PrezzoMacchina = 0.0;
+    QString VersioneProgramma, VersioneFileXml, VersionePrezziXml;
+    qint16 COMFORT = 0, HYGIENE = 0;
+    double TRANSFERPRICE = 0.0;
+    QString MPM;
+    qint16 CLASSESERRANDE = 0, ARI = 0;
+    double EXTRAPREZZOECUSTOM = 0.0;
+    QString VersioneDatabasePrezzi;
+    qint16 STATOFILTRI = 0;
+    QString UUID, TAG;
+    qint16 DISABILITALATERALEF9 = 0, OPZIONEGRANDEZZA = 0, PORTATAMANUM = 0, PORTATARIPUM = 0, ECO = 0;
+    // The unit's Ecodesign figures: written, never read back.
+    double PresStatTotMac = 0.0, PresStatAgg = 0.0, PresStatVent = 0.0, PotAssInv = 0.0, DPM5 = 0.0, DPF7 = 0.0,
+           EFFERP = 0.0;
+    qint32 MAXQUI = 0;
+    double PotAss = 0.0, PresStaticaMacchina = 0.0, MinTgIn = 0.0, GetTempIn = 0.0, MixFactor = 0.0,
+           BaseInterna = 0.0, AltInterna = 0.0;
+    qint16 IsBrushless = 0;
+    qint16 REGOLAZIONE = 0;
+    double TEMPDRYSUM = 0.0, TEMPWETSUM = 0.0, TEMPDEWSUM = 0.0, TEMPWDRYSUM = 0.0;
+    double COUNTRY = 0.0, PLACE = 0.0;
+    qint16 TAGLIOTERMICO = 0, REGOLAZIONEPRZSEP = 0;
+    double PREZZOREGOLAZIONE = 0.0;
+
+    // Every column the program reads or writes, in table order.
+    static const std::vector<Column> &Columns();
+    // The names of the INSERT's columns, in table order.
+    static QStringList InsertColumns();
+    // The values of the INSERT's columns, in the same order, as they are
+    // bound on that server (texts cut to their column).
+    QVariantList InsertValues(zolva::db::SqlDialect dialect) const;
+    // The status of a column by name (as CColumnStatus::IsNull by position).
+    bool IsNull(const char *column) const;
+    using CColumnStatus<123>::IsNull;
 
     std::vector<BindingEntry> GetBindingEntries() override;
 };
@@ -217,9 +211,12 @@ public:
 };
 
 // OFFERTE_REGOLAZIONE, "SELECT * FROM OFFERTE_REGOLAZIONE WHERE
-// IDOfferRighe=?": the controls option set; 2 to 24 are NULL-aware.
+// IDOfferRighe=?": the controls option set, its columns by name; 2 to 24
+// are NULL-aware.
 class COfferteRegolazioneAccessor : public CColumnStatus<24> {
 public:
+    using Column = NamedColumn<COfferteRegolazioneAccessor>;
+    static const std::vector<Column> &Columns();
     qint32 IDOFFERRIGHE = 0, IDCOMBOLINGUA = 0, IDCOMBODISPLAYREMOTO = 0, IDCOMBOINTERFACCIA = 0,
            IDCOMBOTIPOPORTATA = 0, IDCOMBOSETPOINT = 0, IDCOMBOFREECOOLING = 0, IDCOMBOSONDAQUALITAARIA = 0,
            IDCOMBOSERVOONOFF = 0, IDCOMBOMODOOPERATIVO = 0, IDCOMBOBATTERIAFREDDA = 0, IDCOMBOPOSTRISCALDAMENTO = 0,

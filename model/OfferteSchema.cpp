@@ -1,6 +1,6 @@
 #include "model/OfferteSchema.h"
 
-#include "app/DBCmdBase.h"
+#include "db/DBCmdBase.h"
 
 #include <QDate>
 #include <QDateTime>

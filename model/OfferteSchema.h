@@ -11,7 +11,7 @@
 // ten-thousandths as an integer on SQLite, NUMERIC(19,4) on PostgreSQL),
 // Text(n), Memo (long text) and Date.
 
-#include "app/JetSql.h"
+#include "db/JetSql.h"
 #include "platform/OleCurrency.h"
 #include "platform/Result.h"
 

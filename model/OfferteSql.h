@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <array>
 
 namespace zolva::offerte {
 
@@ -59,8 +58,8 @@ inline const QString kSelectPackagingTime = QStringLiteral("SELECT TEMPOIMBALLO 
 
 // ---- saving ------------------------------------------------------------
 inline const QString kSelectMaxProgr = QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?");
-// The 111 columns of the unit row's INSERT, in table order.
-extern const std::array<const char *, 111> kOfferRowInsertColumns;
+// The unit row's INSERT: the columns COfferteRigheAccessor writes, by name,
+// in table order.
 QString InsertOfferRowSql();
 inline const QString kInsertOfferSection =
     QStringLiteral("INSERT INTO offerta_sezioni (IDOfferRighe,IDSezione,Posizione,Crea,MTOP,LENCUSTOM,NOEUROVENT) "

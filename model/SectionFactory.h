@@ -5,10 +5,12 @@
 // creators here as they complete their classes, and tests put test sections
 // in place of them (tests/support/TestSections.h).
 
+#include <memory>
+
 class CBaseSect;
 
-// Makes the section of a type code with its defaults; the caller owns it.
-using SectionCreator = CBaseSect *(*)(int type);
+// Makes the section of a type code with its defaults.
+using SectionCreator = std::unique_ptr<CBaseSect> (*)(int type);
 
 // The creator of a type code, null when the type creates nothing.
 SectionCreator GetSectionCreator(int type);

@@ -1,7 +1,7 @@
 #include "model/SectionPersistence.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/OleDbErrors.h"
+#include "db/DatabaseHolders.h"
+#include "db/OleDbErrors.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OfferteAccessors.h"
@@ -22,20 +22,21 @@ bool DeleteSectionRows(CDBCmdBase &db, const QString &table, const CBaseSect &se
     return db.Execute(QStringLiteral("DELETE * FROM %1 WHERE IDSEZOFFERTA = ?").arg(t->SqlName()), {section.m_nIdSezOfferta});
 }
 
-bool InsertSectionRow(CDBCmdBase &db, const QString &table, const QStringList &columns, const QVariantList &values)
+bool InsertSectionRow(CDBCmdBase &db, const QString &table, const std::vector<ColumnValue> &row)
 {
     const Table *t = FindTable(table);
-    QStringList marks;
+    QStringList columns, marks;
     QVariantList params;
-    for (int i = 0; t && i < columns.size(); ++i) {
-        if (!t->Find(columns[i]) || i >= values.size()) {
+    for (const ColumnValue &c : row) {
+        if (!t || !t->Find(c.column)) {
             t = nullptr;
             break;
         }
+        columns << c.column;
         marks << QStringLiteral("?");
-        params << BindValue(QLatin1String(t->name), columns[i], values[i], db.Dialect());
+        params << BindValue(QLatin1String(t->name), c.column, c.value, db.Dialect());
     }
-    if (!t || columns.size() != values.size()) {
+    if (!t) {
         ShowOleDbErrors(zolva::db::MakeDbError(QStringLiteral("The row of %1 names a column the table does not have.").arg(table),
                                     QSqlError::StatementError));
         return false;

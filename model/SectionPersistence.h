@@ -10,8 +10,8 @@
 //           return false;
 //       if (!CBaseSect::Save(unitRowId, sectionId, index, db)) // the accessory rows
 //           return false;                                     // (stores sectionId)
-//       return InsertSectionRow(db, "SEZIONE_MY", {"IDOFFER", "IDSEZOFFERTA", "COLUMN1", ...},
-//                               {unitRowId, sectionId, m_value1, ...});
+//       return InsertSectionRow(db, "SEZIONE_MY", {{"IDOFFER", unitRowId}, {"IDSEZOFFERTA", sectionId},
+//                                                  {"COLUMN1", m_value1}, ...});
 //   }
 //
 //   bool CMySect::Load(CDynamicCommand &accessories, int unitRowId, int sectionId)
@@ -29,11 +29,14 @@
 // the kind's own columns in the order its binding reads them). Every value
 // goes in bound; texts are cut to their column, currency stored exactly.
 
-#include "app/RecordBindings.h"
+#include "db/RecordBindings.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
+
+#include <vector>
 
 class CBaseSect;
 class CDBCmdBase;
@@ -45,10 +48,15 @@ namespace zolva::offerte {
 // new unit or a new offer (those rows belong to the unit it was copied from)
 // or when the section was never saved. False when the statement failed.
 bool DeleteSectionRows(CDBCmdBase &db, const QString &table, const CBaseSect &section);
-// Inserts the section's row; columns by name, values in the same order.
-// False (after the database error boxes) when it failed or a column is not
-// one of the table's.
-bool InsertSectionRow(CDBCmdBase &db, const QString &table, const QStringList &columns, const QVariantList &values);
+// A value with the name of its column.
+struct ColumnValue {
+    QString column;
+    QVariant value;
+};
+// Inserts the section's row, each value under its column's name. False
+// (after the database error boxes) when it failed or a column is not one of
+// the table's.
+bool InsertSectionRow(CDBCmdBase &db, const QString &table, const std::vector<ColumnValue> &row);
 // Reads the section's row by IDSEZOFFERTA from the section's offers
 // database (the test database while its unit's test flag is set) into the
 // binding; false when the query fails or finds no row.

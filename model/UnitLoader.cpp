@@ -1,7 +1,7 @@
 #include "model/UnitLoader.h"
 
-#include "app/DBCmdBase.h"
-#include "app/Options.h"
+#include "db/DBCmdBase.h"
+#include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

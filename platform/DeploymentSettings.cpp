@@ -1,7 +1,9 @@
 #include "platform/DeploymentSettings.h"
 
+#include <QByteArrayView>
 #include <QFile>
-#include <QFileInfo>
+
+#include <ini.h>
 
 #include <mutex>
 
@@ -29,31 +31,80 @@ bool DeploymentSettings::load(const QString &path)
         return true;
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    parse(f.readAll());
-    return true;
+    return parse(f.readAll());
 }
 
-void DeploymentSettings::parse(const QByteArray &text)
+namespace {
+
+// inih, as the distribution builds it, ends a value at " ;" (an inline
+// comment), splits a line at ":" as well as "=", and reads an indented line
+// as more of the value before it; this file has none of these. The reader
+// therefore hands inih each line without its indentation, with "=" the only
+// separator and no inline comment: ";" and ":" travel as control characters
+// the handler turns back.
+constexpr char kSemicolon = '\x1f';
+constexpr char kColon = '\x1e';
+
+struct LineSource {
+    const QByteArray &text;
+    qsizetype pos = 0;
+    bool dropped = false; // a line inih could not take whole
+};
+
+char *nextLine(char *out, int size, void *stream)
 {
-    QString section;
-    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            const qsizetype end = line.indexOf(QLatin1Char(']'));
-            section = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        QString value = line.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        m_values.insert(foldedKey(section, line.left(eq)), value);
+    auto &src = *static_cast<LineSource *>(stream);
+    if (src.pos >= src.text.size())
+        return nullptr;
+    qsizetype end = src.text.indexOf('\n', src.pos);
+    if (end < 0)
+        end = src.text.size();
+    QByteArrayView line(src.text.constData() + src.pos, end - src.pos);
+    src.pos = end + 1;
+    while (!line.isEmpty() && (line.front() == ' ' || line.front() == '\t' || line.front() == '\r'))
+        line = line.sliced(1);
+    // A cut value would be a wrong secret: such a line is dropped whole.
+    if (line.size() + 2 > size || line.contains(kSemicolon) || line.contains(kColon)) {
+        src.dropped = true;
+        line = {};
     }
+    const bool comment = !line.isEmpty() && (line.front() == ';' || line.front() == '#');
+    char *p = out;
+    for (const char c : line)
+        *p++ = comment ? c : c == ';' ? kSemicolon : c == ':' ? kColon : c;
+    *p++ = '\n';
+    *p = '\0';
+    return out;
+}
+
+QString restored(const char *text)
+{
+    QByteArray bytes(text);
+    bytes.replace(kSemicolon, ';').replace(kColon, ':');
+    return QString::fromUtf8(bytes);
+}
+
+int storeValue(void *user, const char *section, const char *name, const char *value)
+{
+    auto &values = *static_cast<QHash<QString, QString> *>(user);
+    const QString key = restored(name).trimmed();
+    if (key.isEmpty() || !value)
+        return 1;
+    QString text = restored(value).trimmed();
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    values.insert(foldedKey(restored(section), key), text);
+    return 1;
+}
+
+} // namespace
+
+bool DeploymentSettings::parse(const QByteArray &text)
+{
+    // A line without "=" is skipped, as inih reports and goes on.
+    LineSource src{text};
+    ini_parse_stream(&nextLine, &src, &storeValue, &m_values);
+    return !src.dropped;
 }
 
 std::optional<QString> DeploymentSettings::value(const QString &section, const QString &key) const

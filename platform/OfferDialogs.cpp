@@ -9,10 +9,10 @@ OfferDialogs *g_dialogs = nullptr;
 void setOfferDialogs(OfferDialogs *dialogs) { g_dialogs = dialogs; }
 OfferDialogs *offerDialogs() { return g_dialogs; }
 
-OfferSaveChoice ChooseOfferSave(bool saved)
+OfferSaveChoice ChooseOfferSave(bool saved, bool forbidNewOffer)
 {
     if (g_dialogs)
-        return g_dialogs->ChooseSave(saved);
+        return g_dialogs->ChooseSave(saved, forbidNewOffer);
     return saved ? OfferSaveChoice::CurrentUnit : OfferSaveChoice::NewOffer;
 }
 
@@ -27,9 +27,10 @@ bool AskOfferNumber(int proposed, int &number)
 OfferDialogsRecorder::OfferDialogsRecorder() : m_previous(g_dialogs) { g_dialogs = this; }
 OfferDialogsRecorder::~OfferDialogsRecorder() { g_dialogs = m_previous; }
 
-OfferSaveChoice OfferDialogsRecorder::ChooseSave(bool saved)
+OfferSaveChoice OfferDialogsRecorder::ChooseSave(bool saved, bool forbidNewOffer)
 {
     ++m_choicesAsked;
+    m_forbid.push_back(forbidNewOffer);
     if (m_choices.empty())
         return saved ? OfferSaveChoice::CurrentUnit : OfferSaveChoice::NewOffer;
     const OfferSaveChoice c = m_choices.front();

@@ -30,8 +30,9 @@ class OfferDialogs {
 public:
     virtual ~OfferDialogs() = default;
     // The information sheet before a save; `saved` tells whether the offer
-    // is already in the database.
-    virtual OfferSaveChoice ChooseSave(bool saved) = 0;
+    // is already in the database; `forbidNewOffer` takes "Nuova offerta"
+    // out of the choices.
+    virtual OfferSaveChoice ChooseSave(bool saved, bool forbidNewOffer) = 0;
     // The offer number dialog: shows `proposed`; true with the number the
     // user confirmed, false on Cancel.
     virtual bool AskOfferNumber(int proposed, int &number) = 0;
@@ -41,7 +42,7 @@ public:
 void setOfferDialogs(OfferDialogs *dialogs);
 OfferDialogs *offerDialogs();
 
-OfferSaveChoice ChooseOfferSave(bool saved);
+OfferSaveChoice ChooseOfferSave(bool saved, bool forbidNewOffer = false);
 bool AskOfferNumber(int proposed, int &number);
 
 // Records what was asked; answers from queues, then as OK would.
@@ -50,7 +51,9 @@ public:
     OfferDialogsRecorder();  // installs itself
     ~OfferDialogsRecorder() override; // restores the previous dialogs
 
-    OfferSaveChoice ChooseSave(bool saved) override;
+    OfferSaveChoice ChooseSave(bool saved, bool forbidNewOffer) override;
+    // The forbid flag of every sheet asked, in order.
+    const std::vector<bool> &forbidFlags() const { return m_forbid; }
     bool AskOfferNumber(int proposed, int &number) override;
 
     void queueChoice(OfferSaveChoice choice) { m_choices.push_back(choice); }
@@ -63,6 +66,7 @@ private:
     std::deque<OfferSaveChoice> m_choices;
     std::deque<std::optional<int>> m_numbers;
     std::vector<int> m_proposals;
+    std::vector<bool> m_forbid;
     int m_choicesAsked = 0;
     OfferDialogs *m_previous = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "pricing/CasingBuildUp.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -5,7 +5,7 @@
 // ORDERBLOCK then IDSEZIONE) of the section's type or of every section (99)
 // whose two conditions hold for the section.
 
-#include "app/CachedRecords.h"
+#include "db/CachedRecords.h"
 
 #include <QString>
 

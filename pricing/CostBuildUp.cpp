@@ -2,11 +2,11 @@
 // the chain of the unit, the chain of its controls module and the stored
 // selling prices.
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
-#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/PriceSheet.h"
@@ -50,7 +50,7 @@ bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
     in.executionType4Factor = g_dMoltVari[52];
     zolva::pricing::LoadMachineMultiplier(*this);
     in.machineMultiplier = Moltiplicatore;
-    in.sysTable = unsigned(theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100));
+    in.sysTable = unsigned(AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100));
     in.executionType = ESECUZIONE;
     in.hygiene = HYGIENE != 0;
     in.unitMultiplier = run.unitMultiplier;

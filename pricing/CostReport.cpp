@@ -4,8 +4,8 @@
 
 #include "pricing/CostReport.h"
 
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

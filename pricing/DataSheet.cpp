@@ -3,19 +3,14 @@
 // columns closed up, and the sheet appended to the report; the base answers
 // of the report variables; the heading row that the controls options add.
 
-#include "app/Helpers.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/ReportHooks.h"
 #include "pricing/SheetTexts.h"
-#include "reports/FanChartControl.h"
-#include "reports/PrnGridView.h"
+#include "platform/Helpers.h"
 #include "sections/other/CamereMiscela.h"
-
-#include <QFileInfo>
-
-#include <memory>
 
 using zolva::platform::CCoreGrid;
 using zolva::platform::CGridRange;
@@ -68,7 +63,7 @@ bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
     if (section.m_strTemplate.isEmpty())
         return false;
     zolva::platform::CCoreGrid loaded;
-    if (!loaded.LoadLayout(theApp.m_strReportPath + section.m_strTemplate).ok())
+    if (!loaded.LoadLayout(AppState().m_strReportPath + section.m_strTemplate).ok())
         return false;
     section.m_grid.SetParam(loaded.GetParam());
     return true;
@@ -160,21 +155,7 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
                 replaced = true;
             }
             if (text.contains(QLatin1String("/G"))) {
-                // A fresh chart for the grid, filled by the section; a ready
-                // picture from the fan's supplier is shown as it is.
-                auto *chart = static_cast<CFanChartControl *>(
-                    grid.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&grid)));
-                chart->ClearCurves();
-                section.LoadPerformanceCurves(chart, 0);
-                CGridStyle style;
-                if (!chart->m_strPicture.isEmpty() && QFileInfo::exists(chart->m_strPicture)) {
-                    style.SetControl(GridControlId::Drawing).SetValue(chart->m_strPicture);
-                    current = chart->m_strPicture;
-                } else {
-                    style.SetControl(GridControlId::FanGraph).SetValue(QString());
-                    current.clear();
-                }
-                grid.SetStyleRange(cell, style);
+                current = ReportHooks().PlaceFanChart(section, grid, cell);
                 replaced = true;
             }
             // No code may stay printed in a cell that nothing replaced.
@@ -204,8 +185,7 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
 void CPricingHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
 {
     section.OnReportEvent();
-    view.m_nPageRows += section.GetExtraReportRows();
-    view.AppendReportPage(section.m_grid, true);
+    ReportHooks().AppendDataSheet(view, section.m_grid, section.GetExtraReportRows());
 }
 
 QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
@@ -254,7 +234,7 @@ void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number,
         grid.SetColCount(1);
     grid.SetValueRange(CGridRange::Cell(row, 1), text);
     grid.SetRowHeight(row, row, 18);
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     const QString face = brand == 2 || brand == 3 ? QStringLiteral("Calibri")
                          : brand == 7             ? QStringLiteral("Consolas")
                                                   : QStringLiteral("Arial");

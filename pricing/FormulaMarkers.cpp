@@ -1,6 +1,6 @@
 #include "pricing/FormulaMarkers.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 
 namespace zolva::pricing {
 

@@ -1,11 +1,11 @@
 #include "pricing/FormulaVariables.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/ZolvaApp.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaMarkers.h"
 #include "pricing/UnitPricingState.h"
 #include "sections/fans/VentMandata.h"
@@ -327,7 +327,7 @@ double UnitFormulaVariable(COffer &unit, const QString &name)
     if (is(name, "PIEDINI"))
         return flag(unit.Basamento == 2 || unit.Basamento == 4 || unit.Basamento == 5);
     if (is(name, "BRAND"))
-        return theApp.m_nBrand;
+        return AppState().m_nBrand;
     if (is(name, "ISREG"))
         return flag(unit.REGOLAZIONE != 0);
     if (is(name, "ISREGPREZZOSEP"))

@@ -2,10 +2,10 @@
 
 #include "pricing/HolePatterns.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/OleDbErrors.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/OleDbErrors.h"
 #include "model/Offer.h"
 #include "model/SectionRecords.h"
 #include "pricing/FormulaVariables.h"

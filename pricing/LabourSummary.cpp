@@ -1,6 +1,6 @@
 #include "pricing/LabourSummary.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/CostReport.h"

@@ -5,8 +5,8 @@
 
 #include "pricing/MaterialCost.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -4,8 +4,8 @@
 // its accessories. Minutes that a condition sets aside are recorded, not
 // counted.
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

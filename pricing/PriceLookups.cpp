@@ -1,8 +1,8 @@
 #include "pricing/PriceLookups.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Prezzi.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "db/Prezzi.h"
 #include "pricing/RowQuery.h"
 
 namespace zolva::pricing {

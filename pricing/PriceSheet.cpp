@@ -4,10 +4,10 @@
 
 #include "pricing/PriceSheet.h"
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Options.h"
-#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/GridTemplate.h"
@@ -47,7 +47,7 @@ QString SheetMpm()
 {
     infoPriceXml work;
     ClearPriceXmlInfo(work);
-    const QString nation = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"));
+    const QString nation = AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"));
     if (const CCachedTables *cache = ActiveCachedTables())
         for (const infoPriceXml &record : cache->m_arrPriceXml) {
             work = record;
@@ -55,7 +55,7 @@ QString SheetMpm()
             if (work.strNazione == nation)
                 break;
         }
-    return theApp.m_bSecondPriceList ? work.strTesto4 : work.strTesto5;
+    return AppState().m_bSecondPriceList ? work.strTesto4 : work.strTesto5;
 }
 
 void ResetSheetFields(COffer &unit)
@@ -134,7 +134,7 @@ void WriteHeader(COffer &unit, CCoreGrid &grid)
     field(r + 1, SheetCol::Label, QStringLiteral("Flow %1 m3/h").arg(unit.Portata), true);
     field(r + 1, SheetCol::Value, QStringLiteral("Reference Zolva: ") + unit.RIFERIMENTO);
     const int width = unit.GetWidthAt(99) + unit.GetProfileAllowance();
-    const QString outer = theApp.m_bSecondPriceList && (unit.m_bUpperLevelPresent || unit.Verticale)
+    const QString outer = AppState().m_bSecondPriceList && (unit.m_bUpperLevelPresent || unit.Verticale)
                               ? QStringLiteral("%1x%2+%3x%4 mm")
                                     .arg(width)
                                     .arg(unit.AltezzaMacchina)
@@ -183,7 +183,7 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
 
     // 1. Start.
     ResetSheetFields(*this);
-    theApp.m_bSecondPriceList = IsExecutionType3(false);
+    AppState().m_bSecondPriceList = IsExecutionType3(false);
     MPM = SheetMpm();
     run.unitMultiplier = zolva::pricing::GetUnitMultiplier(*this);
     // 2.
@@ -212,7 +212,7 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
         UpdateSectionLayout(false);
         grid = std::make_unique<CCoreGrid>();
         // Without the template the sheet keeps the grid's own look.
-        static_cast<void>(grid->LoadLayout(theApp.m_strReportPath + QStringLiteral("emptydmp.ogl")));
+        static_cast<void>(grid->LoadLayout(AppState().m_strReportPath + QStringLiteral("emptydmp.ogl")));
         WriteHeader(*this, *grid);
         run.grid = grid.get();
     }

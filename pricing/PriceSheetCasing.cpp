@@ -3,8 +3,8 @@
 // amounts, the casing weights, the casing labour minutes, the base frame,
 // the roof and the eye-bolt and feet components.
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

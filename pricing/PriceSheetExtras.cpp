@@ -2,9 +2,9 @@
 // the unit's parts and labour hours, the casing cost, feet, eye bolts,
 // screws and bolts and packaging.
 
-#include "app/Helpers.h"
-#include "app/Prezzi.h"
-#include "app/ZolvaApp.h"
+#include "platform/Helpers.h"
+#include "db/Prezzi.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/MaterialCost.h"
@@ -27,7 +27,7 @@ bool ReadMultiplier(const QString &columns, int column, double &value)
 {
     CPrezzi row;
     if (!row.Open(QStringLiteral("SELECT %1 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?").arg(columns),
-                  {theApp.m_nBrand, kForcedListType}, true))
+                  {AppState().m_nBrand, kForcedListType}, true))
         return false;
     value = row.GetDouble(column);
     return true;

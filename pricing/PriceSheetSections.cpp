@@ -1,8 +1,8 @@
 // The price sheet's section pass, module accessories, base-frame rule,
 // labour rate, drip trays and the price codes of eye bolts and feet.
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "pricing/UnitPrices.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

@@ -3,7 +3,7 @@
 // components, the base frame, the roof, the drip tray and the small parts.
 // The amounts were worked out before; writing the lines changes no cost.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"

@@ -2,12 +2,12 @@
 
 #include "pricing/HolePatterns.h"
 
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/HolePatterns.h"
 #include "pricing/PriceLookups.h"

@@ -1,8 +1,8 @@
 #include "pricing/RowQuery.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
-#include "app/OleDbErrors.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "db/OleDbErrors.h"
 
 
 namespace zolva::pricing {

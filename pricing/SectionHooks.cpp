@@ -2,7 +2,7 @@
 // owns: the attenuation lookup and the rule for where a casing module may
 // end.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -1,11 +1,11 @@
 #include "pricing/SectionPriceItems.h"
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
-#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/CoreGrid.h"
@@ -447,7 +447,7 @@ void CalcSectionPrice(CBaseSect &s, CCoreGrid *grid, bool fill, int layout)
         CPrezzi q;
         if (q.Open(QStringLiteral("SELECT PERCKIT,PERCFILM,EUROGABBIA,EUROCASSA,PERCFILMHIG FROM MOLTIPLICATORIADD "
                                   "where IDBRAND = ? and tipo = ?"),
-                   {theApp.m_nBrand, second ? 1 : 0}, second)
+                   {AppState().m_nBrand, second ? 1 : 0}, second)
             && unit->IMBALLO >= 2 && unit->IMBALLO <= 6)
             f.packagingPercent = q.GetDouble(unit->IMBALLO - 1);
     }

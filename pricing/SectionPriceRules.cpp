@@ -1,6 +1,6 @@
 #include "pricing/SectionPriceRules.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 
 namespace zolva::pricing {
 

@@ -1,6 +1,6 @@
 #include "pricing/SheetLines.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 
 using zolva::platform::CGridRange;
 using zolva::platform::CGridStyle;

@@ -1,15 +1,15 @@
 #include "pricing/SheetMetalParts.h"
 
-#include "app/CachedTables.h"
-#include "app/Criteria.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/OleDbErrors.h"
-#include "app/Options.h"
-#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "db/Criteria.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/OleDbErrors.h"
+#include "platform/Options.h"
+#include "app/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetMetalGeometry.h"
@@ -116,7 +116,7 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
     if (!table.IsOpen())
         return;
     zolva::db::RecordsetStateGuard keep(table);
-    const bool kind4 = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
+    const bool kind4 = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
     if (!table.GetFilter().isEmpty())
         table.SetFilter(QString());
     if (!table.MoveFirst())

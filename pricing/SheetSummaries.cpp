@@ -2,7 +2,7 @@
 // with the casing's sound insulation and the sections' attenuation rows,
 // and the casing modules with their panels and the unit's panel total.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/SheetLines.h"

@@ -6,7 +6,7 @@
 // blank, as the sheets show it. Called as UiLanguage::GetText(id) so that
 // the check of the texts database finds every constant id.
 
-#include "app/Language.h"
+#include "db/Language.h"
 #include "pricing/FormulaVariables.h"
 
 #include <QString>

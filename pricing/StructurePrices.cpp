@@ -1,9 +1,9 @@
 #include "pricing/StructurePrices.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DynamicCommand.h"
-#include "app/OleDbErrors.h"
-#include "app/Prezzi.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "db/OleDbErrors.h"
+#include "db/Prezzi.h"
 #include "pricing/RowQuery.h"
 
 #include <QSqlError>

@@ -1,8 +1,8 @@
 #include "pricing/TableFunctions.h"
 
-#include "app/DBCmdBase.h"
-#include "app/Helpers.h"
-#include "app/Prezzi.h"
+#include "db/DBCmdBase.h"
+#include "platform/Helpers.h"
+#include "db/Prezzi.h"
 #include "pricing/ComponentTimes.h"
 #include "pricing/PriceLookups.h"
 #include "pricing/TableQuery.h"

@@ -11,7 +11,7 @@
 // What a function needs of the section's unit it asks through the unit
 // facts below, which the pricing engine answers from the unit (COffer).
 
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "pricing/TableQuery.h"
 
-#include "app/DBCmdBase.h"
-#include "app/Helpers.h"
-#include "app/OleDbErrors.h"
-#include "app/Prezzi.h"
+#include "db/DBCmdBase.h"
+#include "platform/Helpers.h"
+#include "db/OleDbErrors.h"
+#include "db/Prezzi.h"
 #include "platform/OleCurrency.h"
 #include "pricing/RowQuery.h"
 

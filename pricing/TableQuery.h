@@ -25,7 +25,7 @@
 
 #include "platform/OleCurrency.h"
 #include "platform/Result.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 
 #include <QString>
 #include <QStringList>

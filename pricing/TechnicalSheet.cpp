@@ -1,7 +1,7 @@
 // The technical sheet that heads a section's entry in the price detail, and
 // the section's row of octave-band attenuation in the unit's sound summary.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -1,7 +1,7 @@
 // "BOM items for the unit": the priced parts of the unit itself, then the
 // parts of its controls module when that module is priced.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/SheetLines.h"

@@ -1,6 +1,6 @@
 #include "pricing/UnitPrices.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionRecords.h"
 #include "platform/UserLevels.h"
@@ -37,22 +37,22 @@ bool LookupPrice(const COffer &unit, const QString &code, COleCurrency &price)
     return true;
 }
 
-double GetUnitMultiplier(const COffer &unit) { return UnitMultiplier(theApp.m_nBrand, IsSecondPriceList(unit)); }
+double GetUnitMultiplier(const COffer &unit) { return UnitMultiplier(AppState().m_nBrand, IsSecondPriceList(unit)); }
 
 void LoadMachineMultiplier(COffer &unit)
 {
     unit.Moltiplicatore =
-        MachineMultiplier(unit.IDMacchina, unit.IDMacchinaReale, theApp.m_nBrand, IsSecondPriceList(unit));
+        MachineMultiplier(unit.IDMacchina, unit.IDMacchinaReale, AppState().m_nBrand, IsSecondPriceList(unit));
 }
 
 bool HasInternalAccess(const COffer &unit)
 {
-    return InternalAccessAllowed(unit.GetSectionCount(), theApp.m_strInternalUse, zolva::platform::ReadUserLevels(),
-                                 unit.ESECUZIONE, theApp.m_nBrand);
+    return InternalAccessAllowed(unit.GetSectionCount(), AppState().m_strInternalUse, zolva::platform::ReadUserLevels(),
+                                 unit.ESECUZIONE, AppState().m_nBrand);
 }
 
-QString GetProgramVersion(bool second) { return second ? theApp.m_strDBVer : theApp.m_strExeVer; }
-QString GetXmlVersion(bool prices) { return prices ? theApp.m_strPriceXmlVersion : theApp.m_strXmlVersion; }
+QString GetProgramVersion(bool second) { return second ? AppState().m_strDBVer : AppState().m_strExeVer; }
+QString GetXmlVersion(bool prices) { return prices ? AppState().m_strPriceXmlVersion : AppState().m_strXmlVersion; }
 
 double GetFrameProfileWidth() { return 50.0; }
 double GetFrameProfileDepth(const COffer &unit) { return unit.GetPanelThickness(true) + 20.0; }

@@ -2,7 +2,7 @@
 // unit ends for drawing, the rows of data-sheet and cost-report grids, and
 // the size case the fan and heat-exchanger selections treat apart.
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "pricing/CostReport.h"
 #include "pricing/SheetTexts.h"
@@ -12,7 +12,7 @@ int COffer::GetSplitOrLowerEnd() const { return PosRipresa != -1 ? PosRipresa : 
 
 int COffer::GetSpecialSizeCase() const
 {
-    if (theApp.m_nCountry == 1)
+    if (AppState().m_nCountry == 1)
         return 0;
     const int flow = GetAirflowAt(99); // m³/h
     if (flow < 5500)

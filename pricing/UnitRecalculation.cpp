@@ -4,14 +4,14 @@
 
 #include "pricing/UnitRecalculation.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/PriceLists.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "db/PriceLists.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/UnitPricingState.h"

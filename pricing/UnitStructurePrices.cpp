@@ -1,14 +1,14 @@
 #include "pricing/UnitStructurePrices.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
-#include "app/PriceLists.h"
-#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
+#include "db/PriceLists.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/StructurePrices.h"
@@ -62,7 +62,7 @@ QString FindSheetPriceCode(const COffer &unit, int material, double thickness)
 
 void LoadPelvaMultipliers(const COffer &unit)
 {
-    g_dMoltPelva = ReadEditionParameters(theApp.m_nBrand, IsSecondPriceList(unit));
+    g_dMoltPelva = ReadEditionParameters(AppState().m_nBrand, IsSecondPriceList(unit));
 }
 
 void ReadStructureComponentRow(const QVariantList &row, infoCompStrut &r)

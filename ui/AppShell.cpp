@@ -4,12 +4,20 @@
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
+#include "ui/Buttons.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCoreApplication>
 
 CAppShell::CAppShell() = default;
+
+void CAppShell::EnableSplash(bool enable)
+{
+    m_bSplash = enable;
+    CSplashWnd::EnableSplash(enable);
+}
 
 CAppShell::~CAppShell()
 {
@@ -25,7 +33,9 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     default:
         break;
     }
+    section_forms::RegisterMainWindowForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
+    m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
     if (command.m_bRunEmbedded || command.m_bRunAutomated)
         return true;
@@ -43,7 +53,8 @@ void CAppShell::ShowMainWindow()
 {
     if (!m_pFrame)
         return;
-    m_pFrame->show();
+    m_pFrame->ActivateFrame();
+    CSplashWnd::ShowSplashScreen(m_pFrame.get());
     if (m_onShown)
         m_onShown(m_pFrame.get());
 }

@@ -17,7 +17,7 @@ public:
     CAppShell();
     ~CAppShell() override;
 
-    void EnableSplash(bool enable) override { m_bSplash = enable; }
+    void EnableSplash(bool enable) override;
     bool ProcessShellCommand(const CCommandLineInfo &command, const CSingleDocTemplate &docTemplate) override;
     bool HasMainWindow() const override;
     void ShowMainWindow() override;

@@ -1,24 +1,1260 @@
 #include "ui/MainFrame.h"
 
 #include "app/EditionStrings.h"
+#include "platform/Options.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
+#include "app/forms/TabFormView.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+#include "platform/UserLevels.h"
+#include "pricing/UnitPrices.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/other/forms/MyTabFormView.h"
+#include "model/SectionHostView.h"
+#include "ui/FrameDialogs.h"
+#include "ui/FrameIds.h"
+#include "ui/SectionForms.h"
+#include "ui/WorkspaceBars.h"
+#include "ui/ZolvaDoc.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <optional>
+
+using namespace frame_ids;
+using namespace zolva::platform;
+
+bool g_bFrameCreated = false;
+bool g_bIndiaProject = false;
+bool g_bPropPaneRefresh = true;
+bool g_bHighColorDisplay = true;
+
+namespace {
+
+std::optional<double> g_dpiOverride;
+
+QString OptionsText(const QString &entry)
+{
+    return theApp.GetProfileString(QStringLiteral("Options"), entry);
+}
+
+// The installation is marked for internal use when its INTERNALUSE text is
+// empty.
+bool MarkedForInternalUse()
+{
+    return theApp.m_strInternalUse.isEmpty();
+}
+
+
+// A toolbar image of our own: a tile with the command's short tag.
+QIcon CommandIcon(const QString &tag, const QColor &colour)
+{
+    QPixmap pixmap(32, 30);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(colour.darker(140));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 27), 5, 5);
+    QFont font = p.font();
+    font.setPixelSize(tag.size() > 2 ? 11 : 14);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, tag);
+    return QIcon(pixmap);
+}
+
+struct ButtonDef {
+    int command; // 0: separator
+    const char *text;
+    const char *tag;
+};
+
+// Toolbar 128, by index.
+const ButtonDef kToolbarButtons[] = {
+    {ID_OFFER_NEW, "Nuova offerta", "NO"},        {ID_UNIT_NEW, "Nuova macchina", "NM"},
+    {ID_OFFER_OPEN, "Apri offerta", "AP"},        {ID_OFFER_SAVE, "Salva offerta", "SV"},
+    {0, nullptr, nullptr},                        {ID_UNIT_SIZE_SELECT, "Selezione grandezza", "GR"},
+    {ID_PRICE_CALC, "Calcolo prezzo", "€"},       {0, nullptr, nullptr},
+    {ID_UNIT_PRINT_PREVIEW, "Anteprima", "AN"},   {ID_UNIT_PRINT, "Stampa", "ST"},
+    {ID_OFFER_PDF, "PDF offerta", "PDF"},         {ID_OFFER_PRINT, "Stampa offerta", "SO"},
+    {0, nullptr, nullptr},                        {ID_UNITS_COMBO, "Macchine", "M"},
+    {0, nullptr, nullptr},                        {ID_PRICE_DETAIL_PRINT, "Dettaglio prezzi", "DP"},
+    {ID_VIEW_DISTBASE, "Distinta base", "DB"},    {ID_ORDER_TRANSFER, "Trasferimento ordine", "TO"},
+    {ID_ALIGN_FAN_PLENUMS, "Allinea plenum", "AL"}, {ID_EXPORT_CSV, "Esporta CSV", "CSV"},
+    {ID_EXPORT_DWG, "Esporta DWG", "DWG"},        {0, nullptr, nullptr},
+    {ID_QUADREL_EXPORT, "Esporta ordine", "EO"},  {ID_COMMAND_32905, "Esporta", "EX"},
+    {ID_EXPORT_PDF, "Esporta PDF", "EP"},         {ID_CONTROLS_SHEET, "Regolazione", "RG"},
+};
+
+// Toolbar 130, by index.
+const ButtonDef kCadBar[] = {
+    {ID_VIEW_CAD, "Vista CAD", "CAD"}, {32855, "Vista frontale", "VF"}, {32856, "Vista laterale", "VL"},
+    {32857, "Vista dall'alto", "VA"},  {32858, "Vista posteriore", "VP"}, {0, nullptr, nullptr},
+    {32859, "Zoom", "Z"},              {32860, "Zoom +", "Z+"},            {32863, "Zoom -", "Z-"},
+    {1238, "Aggiorna", "AG"},          {ID_CONTROLS_DRAWING, "Schema regolazione", "SR"},
+};
+
+struct MenuItemDef {
+    int command; // 0: separator
+    int textId;
+    const char *text;
+};
+
+struct SectionItem {
+    int textId;
+    int command;
+    const char *text;
+};
+struct SectionGroup {
+    int textId;
+    const char *text;
+    std::vector<SectionItem> items;
+};
+
+const std::vector<SectionGroup> &SectionGroups()
+{
+    static const std::vector<SectionGroup> groups = {
+        {10020,
+         "Batterie",
+         {{10230, 31031, "Batteria acqua calda"},
+          {10210, 31027, "Batteria a vapore"},
+          {10220, 31025, "Batteria acqua fredda"},
+          {10200, 31032, "Batteria ad espansione diretta"},
+          {10240, 31024, "Batteria elettrica"},
+          {10440, 31033, "Batteria di recupero"}}},
+        {10010,
+         "Filtri",
+         {{10290, 31010, "Filtri piani"},
+          {10300, 31011, "Filtri piani e a tasche"},
+          {10310, 31012, "Filtri a tasche"},
+          {10320, 31013, "Filtri assoluti"},
+          {10280, 31009, "Filtri a carboni attivi"},
+          {10330, 31014, "Filtri rotativi"}}},
+        {10030,
+         "Umidificazione",
+         {{10370, 31006, "Sezione di umidificazione"},
+          {10380, 31005, "Umidificatore a ugelli con pompa"},
+          {10360, 31007, "Umidificatore a vapore"}}},
+        {10040,
+         "Camere di miscela",
+         {{10250, 31018, "Camera di miscela a una serranda"},
+          {10260, 31019, "Camera di miscela a due serrande"},
+          {10270, 31039, "Camera di miscela a tre serrande"}}},
+        {10050, "Recupero di calore", {{10410, 31004, "Recuperatore statico"}, {10415, 31003, "Recuperatore rotativo"}}},
+        {10100,
+         "Altre sezioni",
+         {{10350, 31021, "Plenum"},
+          {10390, 31020, "Silenziatore"},
+          {10400, 31015, "Sezione ventilante"},
+          {10420, 31034, "Giunzione"},
+          {10430, 31035, "Sezione di ispezione"},
+          {10445, 32872, "Sezione personalizzata"}}},
+    };
+    return groups;
+}
+
+constexpr int kUserDataCommand = Qt::UserRole;
+
+} // namespace
+
+// ---- options bar -----------------------------------------------------------------
+
+CMyDialogBar::CMyDialogBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(WindowName(kOptionsBar));
+    m_pNation = new QComboBox(this);
+    m_pNation->setObjectName(QStringLiteral("id1340"));
+    m_pNation->hide();
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(8);
+    setFont(font);
+}
+
+QSize CMyDialogBar::sizeHint() const
+{
+    return QSize(1200, 30);
+}
+
+void CMyDialogBar::AddItem(const QString &text, int x, int y, const QColor &colour, bool bold)
+{
+    infoDlgBar item;
+    item.m_strText = text;
+    item.m_nValue1 = x;
+    item.m_nValue2 = y;
+    item.m_nValue3 = std::int32_t(colour.rgb() & 0xFFFFFF);
+    item.m_nBarValue = bold ? 1 : 0;
+    m_items.push_back(item);
+    update();
+}
+
+void CMyDialogBar::SetItemText(int index, const QString &text)
+{
+    if (index < 0 || index >= int(m_items.size()))
+        return;
+    m_items[std::size_t(index)].m_strText = text;
+    update();
+}
+
+void CMyDialogBar::ResetNationCombo()
+{
+    m_pNation->clear();
+    m_pNation->hide();
+}
+
+QString CMyDialogBar::GetNationCurrency(const QString &nationIn)
+{
+    const QString nation = nationIn.isEmpty() ? OptionsText(QStringLiteral("NazionePelva")) : nationIn;
+    const auto &nations = theApp.m_arrPriceXml;
+    if (nations.empty())
+        return QString();
+    for (const infoPriceXml &record : nations)
+        if (record.strNazione.trimmed() == nation)
+            return record.strValuta;
+    return nations.back().strValuta;
+}
+
+void CMyDialogBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // Light item colours (brands 1 and 5) need the dark bar of their edition.
+    const bool dark = theApp.m_nBrand == 1 || theApp.m_nBrand == 5;
+    QLinearGradient gradient(0, 0, 0, height());
+    if (dark) {
+        gradient.setColorAt(0, QColor(58, 80, 120));
+        gradient.setColorAt(1, QColor(34, 50, 82));
+    } else {
+        gradient.setColorAt(0, palette().color(QPalette::Window).lighter(106));
+        gradient.setColorAt(1, palette().color(QPalette::Window));
+    }
+    p.fillRect(rect(), gradient);
+    QFont regular = font();
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    for (const infoDlgBar &item : m_items) {
+        if (item.m_strText.isEmpty())
+            continue;
+        p.setFont(item.m_nBarValue ? bold : regular);
+        p.setPen(QColor(QRgb(item.m_nValue3)));
+        const QRect r(QPoint(item.m_nValue1, item.m_nValue2), QPoint(width() - 1, height() - 1));
+        const QString shown = p.fontMetrics().elidedText(item.m_strText, Qt::ElideRight, r.width());
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+}
+
+// ---- frame ---------------------------------------------------------------------------
 
 CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
 {
+    g_bFrameCreated = true;
     setObjectName(QStringLiteral("CMainFrame"));
-    setCentralWidget(new QLabel(this));
-    // Command 57664, the about box.
-    QAction *about = menuBar()->addMenu(QStringLiteral("&?"))->addAction(QStringLiteral("Infor&mazioni su Zolva..."));
-    about->setObjectName(QStringLiteral("command57664"));
-    connect(about, &QAction::triggered, this, [] { theApp.OnAppAbout(); });
-    resize(1024, 720);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    // Client area: the schematic (an empty view until the schematic is
+    // built) holds the first-pane id.
+    m_pSchematic = new QWidget(this);
+    m_pSchematic->setObjectName(WindowName(kFirstPane));
+    m_pSchematic->setAutoFillBackground(true);
+    QPalette pal = m_pSchematic->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    m_pSchematic->setPalette(pal);
+    setCentralWidget(m_pSchematic);
+    if (const auto *create = section_forms::Pane(kProductionDwg)) {
+        if (QWidget *dwg = (*create)(this, m_pDoc)) {
+            dwg->setObjectName(WindowName(kProductionDwg));
+            dwg->hide();
+        }
+    }
+
+    CreateMenus();
+    CreateToolbars();
+    CreatePanes();
+    CreateOptionsBar();
+    CreateStatusBar();
+    PruneToolbars();
+    TranslateMenus();
+
+    // Docking: the section pane only at the bottom; "Toolbar" left of the
+    // "CAD bar"; the options bar below them.
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    addToolBar(Qt::TopToolBarArea, m_pCadBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_pOptionsHolder);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pPalettePane);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pSectionPane);
+    addDockWidget(Qt::RightDockWidgetArea, m_pTabPropPane);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    resizeDocks({m_pPalettePane}, {int(std::trunc(DpiScale() * 271))}, Qt::Horizontal);
+    resizeDocks({m_pTabPropPane}, {int(std::trunc(DpiScale() * 250))}, Qt::Horizontal);
+    m_pOptionsHolder->show();
+
+    const double multiplier = m_pDoc ? zolva::pricing::GetUnitMultiplier(*m_pDoc->GetOffer()) : -1.0;
+    g_bIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0;
+
+    m_pPreviousNotifier = notifier();
+    setNotifier(this);
+    resize(1280, 860);
     OnUpdateFrameTitle();
+    if (m_pDoc)
+        UpdateStatusBar(false);
+    m_pTabPropPane->Refresh(true, 0);
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (notifier() == this)
+        setNotifier(m_pPreviousNotifier);
+    if (m_pDoc)
+        for (CTabFormView *view : m_sectionViews)
+            if (auto *docView = dynamic_cast<IDocView *>(view))
+                m_pDoc->RemoveView(docView);
+    m_sectionViews.clear();
+    m_nSectionViews = 0;
 }
 
 void CMainFrame::OnUpdateFrameTitle()
 {
     setWindowTitle(MainFrameTitle(theApp.m_nBrand));
+}
+
+void CMainFrame::ActivateFrame()
+{
+    if (!m_bActivatedOnce) {
+        m_bActivatedOnce = true;
+        // Without a window manager the maximised state is only a request.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+        showMaximized();
+    } else {
+        show();
+    }
+    update();
+}
+
+double CMainFrame::LogicalDpi()
+{
+    if (g_dpiOverride)
+        return *g_dpiOverride;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInch();
+    return 96.0;
+}
+
+double CMainFrame::DpiScale()
+{
+    return LogicalDpi() / 96.0;
+}
+
+void CMainFrame::SetDpiOverride(double dpi)
+{
+    if (dpi > 0)
+        g_dpiOverride = dpi;
+    else
+        g_dpiOverride.reset();
+}
+
+QAction *CMainFrame::MakeAction(int command, const QString &text)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(CommandName(command));
+    action->setData(command);
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    return action;
+}
+
+QAction *CMainFrame::Action(int command) const
+{
+    return findChild<QAction *>(CommandName(command));
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(WindowName(kMenuBar));
+    auto addMenu = [this, bar](const QString &name, const QString &text, const std::vector<MenuItemDef> &items) {
+        QMenu *menu = bar->addMenu(text);
+        menu->setObjectName(name);
+        for (const MenuItemDef &item : items) {
+            if (item.command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction *action = Action(item.command);
+            if (!action)
+                action = MakeAction(item.command, QString::fromUtf8(item.text));
+            menu->addAction(action);
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            UpdateCommandUI();
+            OnShowPopupMenu(menu);
+        });
+        return menu;
+    };
+    addMenu(QStringLiteral("menuFile"), QStringLiteral("&File"),
+            {{ID_OFFER_NEW, 12500, "&Nuova offerta"},
+             {ID_OFFER_OPEN, 12510, "&Apri offerta..."},
+             {ID_OFFER_SAVE, 12520, "&Salva offerta"},
+             {0, 0, nullptr},
+             {ID_UNIT_PRINT, 12540, "S&tampa..."},
+             {ID_UNIT_PRINT_PREVIEW, 12550, "Ante&prima di stampa"},
+             {ID_FILE_PRINT_SETUP, 12560, "&Imposta stampante..."},
+             {0, 0, nullptr},
+             {ID_APP_EXIT, 12570, "&Esci"}});
+    addMenu(QStringLiteral("menuUnit"), QStringLiteral("&Macchina"),
+            {{ID_UNIT_SIZE_SELECT, 12590, "&Selezione grandezza"},
+             {ID_PRICE_CALC, 12600, "&Calcolo prezzo"},
+             {ID_OFFER_PRINT, 12555, "Stampa &offerta"},
+             {32834, 12655, "&Duplica macchina"},
+             {32838, 12750, "Esporta &macchina"},
+             {32839, 12760, "&Importa macchina"}});
+    QMenu *sections = bar->addMenu(QStringLiteral("&Elenco sezioni"));
+    sections->setObjectName(QStringLiteral("menuSections"));
+    for (const SectionGroup &group : SectionGroups()) {
+        QMenu *sub = sections->addMenu(QString::fromUtf8(group.text));
+        sub->setObjectName(QStringLiteral("menuSections%1").arg(group.textId));
+        sub->menuAction()->setData(group.textId);
+        for (const SectionItem &item : group.items) {
+            auto *action = new QAction(QString::fromUtf8(item.text), this);
+            action->setObjectName(CommandName(item.command));
+            action->setData(item.command);
+            const int command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { OnSectionListCommand(command); });
+            sub->addAction(action);
+        }
+        connect(sub, &QMenu::aboutToShow, this, [this, sub] { OnShowPopupMenu(sub); });
+    }
+    connect(sections, &QMenu::aboutToShow, this, [this, sections] { OnShowPopupMenu(sections); });
+    addMenu(QStringLiteral("menuOptions"), QStringLiteral("&Opzioni"),
+            {{ID_OPTIONS, 12670, "&Configurazione..."},
+             {ID_CALC_PARAMETERS, 130770, "&Parametri di calcolo..."},
+             {ID_CALC_PARAMETERS_PELVA, 130775, "Parametri di calcolo &listino 2..."},
+             {ID_COMMAND_32907, 130776, "&Traduzioni..."}});
+    QMenu *view = addMenu(QStringLiteral("menuView"), QStringLiteral("&Visualizza"),
+                          {{32902, 135130, "Manuale"}, {32868, 135140, "Manuale"}, {32866, 135150, "Manuale"},
+                           {32867, 135160, "Manuale"}});
+    QAction *first = view->actions().value(0);
+    auto *toolbarToggle = new QAction(QStringLiteral("&Barra degli strumenti"), this);
+    toolbarToggle->setObjectName(CommandName(ID_VIEW_TOOLBAR));
+    toolbarToggle->setData(ID_VIEW_TOOLBAR);
+    toolbarToggle->setCheckable(true);
+    toolbarToggle->setChecked(true);
+    auto *statusToggle = new QAction(QStringLiteral("Barra di &stato"), this);
+    statusToggle->setObjectName(CommandName(ID_VIEW_STATUS_BAR));
+    statusToggle->setData(ID_VIEW_STATUS_BAR);
+    statusToggle->setCheckable(true);
+    statusToggle->setChecked(true);
+    view->insertAction(first, toolbarToggle);
+    view->insertAction(first, statusToggle);
+    connect(toolbarToggle, &QAction::toggled, this, [this](bool on) { m_pToolBar->setVisible(on); });
+    connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    addMenu(QStringLiteral("menuHelp"), QStringLiteral("&?"), {{ID_APP_ABOUT, 12640, "Infor&mazioni su Zolva..."}});
+}
+
+void CMainFrame::TranslateMenus()
+{
+    auto setText = [](QAction *action, int id) {
+        if (!action)
+            return;
+        const QString text = LookupText(id);
+        if (!text.isEmpty())
+            action->setText(text);
+    };
+    const QList<QMenu *> menus = menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    auto menu = [this](const char *name) { return menuBar()->findChild<QMenu *>(QLatin1String(name)); };
+    struct PopupText {
+        const char *name;
+        int textId;
+    };
+    for (const PopupText &popup : {PopupText{"menuFile", 12501}, PopupText{"menuUnit", 12580},
+                                   PopupText{"menuSections", 12660}, PopupText{"menuOptions", 12650},
+                                   PopupText{"menuView", 12610}})
+        if (QMenu *m = menu(popup.name))
+            setText(m->menuAction(), popup.textId);
+    const std::pair<int, int> items[] = {
+        {ID_OFFER_NEW, 12500},        {ID_OFFER_OPEN, 12510},       {ID_OFFER_SAVE, 12520},
+        {ID_UNIT_PRINT, 12540},       {ID_UNIT_PRINT_PREVIEW, 12550}, {ID_FILE_PRINT_SETUP, 12560},
+        {ID_APP_EXIT, 12570},         {ID_UNIT_SIZE_SELECT, 12590}, {ID_PRICE_CALC, 12600},
+        {ID_OFFER_PRINT, 12555},      {32834, 12655},               {32838, 12750},
+        {32839, 12760},               {ID_OPTIONS, 12670},          {ID_CALC_PARAMETERS, 130770},
+        {ID_CALC_PARAMETERS_PELVA, 130775}, {ID_COMMAND_32907, 130776}, {ID_VIEW_TOOLBAR, 12620},
+        {ID_VIEW_STATUS_BAR, 12630},  {ID_APP_ABOUT, 12640},
+    };
+    for (const auto &[command, id] : items)
+        setText(Action(command), id);
+    for (const SectionGroup &group : SectionGroups()) {
+        if (QMenu *sub = menuBar()->findChild<QMenu *>(QStringLiteral("menuSections%1").arg(group.textId)))
+            setText(sub->menuAction(), group.textId);
+        for (const SectionItem &item : group.items)
+            setText(Action(item.command), item.textId);
+    }
+    // The manuals: brands 2, 3 and 7 have one, named by text 135160.
+    const int brand = theApp.m_nBrand;
+    const bool oneManual = brand == 2 || brand == 3 || brand == 7;
+    const int manuals[] = {32902, 32868, 32866, 32867};
+    const int manualTexts[] = {135130, 135140, 135150, 135160};
+    for (int i = 0; i < 4; ++i)
+        if (!oneManual)
+            setText(Action(manuals[i]), manualTexts[i]);
+        else if (i == 0)
+            setText(Action(manuals[i]), 135160);
+    Q_UNUSED(menus);
+}
+
+void CMainFrame::OnShowPopupMenu(QMenu *popup)
+{
+    if (!popup)
+        return;
+    const UserLevels levels = ReadUserLevels();
+    for (QAction *action : popup->actions()) {
+        const int command = action->data().toInt();
+        const bool remove = (command == ID_CALC_PARAMETERS && levels.key001 < 10) || command == ID_ROTARY_FILTERS
+                            || (command == ID_CALC_PARAMETERS_PELVA && levels.kyioPelva < 5) || command == 32902
+                            || command == 32868 || command == 32866 || command == 32867;
+        if (remove && !action->isSeparator() && !action->menu())
+            popup->removeAction(action);
+    }
+}
+
+bool CMainFrame::GetToolbarButtonToolTipText(int command, QString &text)
+{
+    static const std::pair<int, int> tips[] = {
+        {32772, 12680},  {32774, 12590},  {32775, 12510},  {32776, 12520},  {32777, 12500},  {32778, 12600},
+        {32780, 12690},  {32822, 12550},  {32827, 17825},  {32831, 12555},  {57665, 240},    {32856, 13400},
+        {32857, 13410},  {32858, 13420},  {32859, 13430},  {32878, 12505},  {32885, 13460},  {32888, 135030},
+        {32889, 135040}, {32848, 13380},  {32855, 13390},  {32890, 135050}, {32891, 135060}, {32892, 13470},
+        {32893, 13480},  {32894, 12540},  {32903, 13435},  {32906, 13485},  {32909, 13486},  {32912, 13487},
+        {57664, 135070},
+    };
+    for (const auto &[id, textId] : tips)
+        if (id == command) {
+            text = LookupText(textId);
+            return true;
+        }
+    return false;
+}
+
+void CMainFrame::CreateToolbars()
+{
+    auto build = [this](QToolBar *bar, const ButtonDef *defs, std::size_t count, const QColor &colour) {
+        bar->setIconSize(QSize(32, 30));
+        for (std::size_t i = 0; i < count; ++i) {
+            const ButtonDef &def = defs[i];
+            if (def.command == 0) {
+                bar->addSeparator()->setData(0);
+                continue;
+            }
+            if (def.command == ID_UNITS_COMBO) {
+                // The units combo box in place of the button (230 wide,
+                // drop-down 300).
+                m_pUnitsCombo = new QComboBox(bar);
+                m_pUnitsCombo->setObjectName(QStringLiteral("id%1").arg(ID_UNITS_COMBO));
+                m_pUnitsCombo->setFixedWidth(230);
+                m_pUnitsCombo->view()->setMinimumWidth(300);
+                QAction *action = bar->addWidget(m_pUnitsCombo);
+                action->setObjectName(CommandName(ID_UNITS_COMBO));
+                action->setData(ID_UNITS_COMBO);
+                connect(m_pUnitsCombo, &QComboBox::activated, this, [this](int index) { OnUnitSelected(index); });
+                continue;
+            }
+            QAction *action = Action(def.command);
+            if (!action)
+                action = MakeAction(def.command, QString::fromUtf8(def.text));
+            action->setIcon(CommandIcon(QString::fromUtf8(def.tag), colour));
+            QString tip;
+            if (GetToolbarButtonToolTipText(def.command, tip) && !tip.isEmpty())
+                action->setToolTip(tip);
+            bar->addAction(action);
+        }
+    };
+    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar->setObjectName(WindowName(kToolbar));
+    build(m_pToolBar, kToolbarButtons, std::size(kToolbarButtons), QColor(52, 101, 164));
+    m_pCadBar = new QToolBar(QStringLiteral("CAD bar"), this);
+    m_pCadBar->setObjectName(QStringLiteral("id59392cad"));
+    build(m_pCadBar, kCadBar, std::size(kCadBar), QColor(92, 120, 60));
+}
+
+std::vector<int> CMainFrame::ToolbarCommands(const QToolBar *bar)
+{
+    std::vector<int> commands;
+    for (QAction *action : bar->actions())
+        commands.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    return commands;
+}
+
+void CMainFrame::PruneToolbars()
+{
+    const UserLevels levels = ReadUserLevels();
+    const double regolazione = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    const int brand = theApp.m_nBrand;
+    const bool brand237 = brand == 2 || brand == 3 || brand == 7;
+    const bool internal = MarkedForInternalUse();
+    auto removeAt = [](QToolBar *bar, int index) {
+        const QList<QAction *> actions = bar->actions();
+        if (index >= 0 && index < actions.size())
+            bar->removeAction(actions[index]);
+    };
+    // Highest index first, so the lower indexes stay valid.
+    std::vector<int> drop;
+    if (regolazione <= 0)
+        drop.push_back(25);
+    if (levels.key001 < 10) {
+        if (levels.key001 < 5)
+            drop.push_back(24);
+        drop.push_back(23);
+        if (brand237)
+            drop.push_back(22);
+        drop.push_back(18);
+        drop.push_back(17);
+        if (levels.kyioPelva < 5) {
+            drop.push_back(16);
+            drop.push_back(15);
+        } else if (!internal) {
+            drop.push_back(15);
+        }
+    } else {
+        drop.push_back(23);
+        if (brand237)
+            drop.push_back(22);
+        if (!internal)
+            drop.push_back(15);
+    }
+    std::sort(drop.begin(), drop.end(), std::greater<int>());
+    drop.erase(std::unique(drop.begin(), drop.end()), drop.end());
+    for (int index : drop)
+        removeAt(m_pToolBar, index);
+    std::vector<int> cad;
+    if (regolazione <= 0)
+        cad.push_back(10);
+    cad.insert(cad.end(), {9, 8, 7});
+    for (int index : cad)
+        removeAt(m_pCadBar, index);
+}
+
+void CMainFrame::CreateOptionsBar()
+{
+    m_pOptionsHolder = new QToolBar(QStringLiteral("DialogBar"), this);
+    m_pOptionsHolder->setObjectName(QStringLiteral("id59397bar"));
+    m_pOptionsHolder->setMovable(false);
+    m_pOptionsBar = new CMyDialogBar(m_pOptionsHolder);
+    m_pOptionsBar->setMinimumHeight(28);
+    m_pOptionsHolder->addWidget(m_pOptionsBar);
+    const int brand = theApp.m_nBrand;
+    std::array<int, 7> xs{10, 90, 250, 465, 695, 820, 1140};
+    std::array<QColor, 7> colours;
+    bool entries = true;
+    const QColor red(255, 0, 0), white(255, 255, 255);
+    switch (brand) {
+    case 2: colours.fill(QColor(255, 123, 33)); break;
+    case 3: colours.fill(QColor(0, 128, 255)); break;
+    case 1:
+    case 5: colours = {white, white, red, red, white, white, red}; break;
+    case 7:
+        xs = {10, 110, 260, 465, 695, 820, 1140};
+        colours.fill(QColor(21, 44, 114));
+        break;
+    default: entries = false; break;
+    }
+    if (entries) {
+        colours[6] = red;
+        for (std::size_t i = 0; i < 7; ++i)
+            m_pOptionsBar->AddItem(QString(), xs[i], 8, colours[i], true);
+    }
+    m_pOptionsBar->ResetNationCombo();
+    m_pOptionsBar->SetItemText(4, QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString())));
+}
+
+std::array<int, 5> CMainFrame::StatusPaneWidths(int w)
+{
+    const double w1 = std::max(500.0, 0.32 * w);
+    const double w2 = std::max(168.0, 0.1 * w);
+    const double w4 = std::max(84.0, 0.05 * w);
+    const double w0 = 0.85 * std::trunc(w - (w1 + 2 * w2 + w4));
+    return {int(std::trunc(w0)), int(w1), int(w2), int(w2), int(w4)};
+}
+
+void CMainFrame::ApplyStatusWidths(int clientWidth)
+{
+    const std::array<int, 5> widths = StatusPaneWidths(clientWidth);
+    for (std::size_t i = 0; i < 5; ++i)
+        if (m_panes[i])
+            m_panes[i]->setFixedWidth(std::max(0, widths[i]));
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(WindowName(kStatusBar));
+    const int ids[] = {0, 129, 59147, 59142, 59143};
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(WindowName(ids[i]));
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setTextFormat(Qt::PlainText);
+        m_panes[i] = label;
+        bar->addWidget(label, i == 0 ? 1 : 0);
+    }
+    m_panes[0]->setText(QStringLiteral("Pronto"));
+    m_panes[3]->setText(g_strUserName);
+    ApplyStatusWidths(width());
+}
+
+void CMainFrame::CreatePanes()
+{
+    m_pSectionPane = new CWorkspaceBar(this);
+    QWidget *palette = nullptr;
+    if (const auto *create = section_forms::Palette())
+        palette = (*create)(nullptr, m_pDoc);
+    m_pPalettePane = new CWorkspaceBar1(this, palette);
+    if (const auto *create = section_forms::Pane(kProductionInfo)) {
+        if (QWidget *info = (*create)(m_pPalettePane->Client(), m_pDoc)) {
+            info->setObjectName(WindowName(kProductionInfo));
+            info->hide();
+        }
+    }
+    m_pTabPropPane = new CWorkspaceTabPropBar(this);
+    // The pane widths follow the screen's dpi.
+    m_pPalettePane->widget()->setMinimumWidth(std::min(220, int(std::trunc(DpiScale() * 271))));
+    m_pTabPropPane->widget()->setMinimumWidth(std::min(200, int(std::trunc(DpiScale() * 250))));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    ApplyStatusWidths(width());
+    // The section pane starts at 44 % of the height, once the layout has
+    // taken the new size.
+    QTimer::singleShot(0, this, [this] { PlaceSectionPane(); });
+}
+
+void CMainFrame::PlaceSectionPane()
+{
+    if (!m_pSectionPane || !m_pSectionPane->isVisible() || m_pSectionPane->isFloating())
+        return;
+    const int top = m_pSectionPane->mapTo(this, QPoint(0, 0)).y();
+    const int wanted = height() * 44 / 100;
+    if (top != wanted)
+        resizeDocks({m_pSectionPane}, {std::max(100, m_pSectionPane->height() + top - wanted)}, Qt::Vertical);
+}
+
+void CMainFrame::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    UpdateCommandUI();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *e)
+{
+    if (m_pDoc && !m_pDoc->SaveModified()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+    QCoreApplication::quit();
+}
+
+QString CMainFrame::PositionLetters(int n)
+{
+    if (n <= 0)
+        return QString();
+    if (n <= 26)
+        return QString(QChar(u'A' + (n - 1)));
+    const int k = (n - 27) / 26 + 1;
+    return QString(k, QLatin1Char('A')) + QChar(u'A' + (n - 26 * k - 1));
+}
+
+void CMainFrame::UpdateStatusBar(bool refreshPropPane)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    if (offer.m_bRebuilding)
+        return;
+    const bool machine = offer.IDMacchina > 0;
+    const int flow = offer.GetAirflowAt(99);
+    m_pOptionsBar->SetItemText(1, flow > 0 ? LookupText(14590) + QString::asprintf(" %d", flow) + QStringLiteral(" m³/h")
+                                           : QString());
+    QString designation;
+    if (offer.GetMachineNumberAt(99) > 0)
+        designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
+    m_pOptionsBar->SetItemText(0, designation);
+    const QString label = LookupText(130860);
+    QString dims;
+    if (machine) {
+        const int w = offer.GetUnitWidthAt(99) + offer.GetProfileAllowance(-1.0);
+        const int h = offer.GetUnitHeightAt(99);
+        const int d = offer.m_nUnitLength;
+        if (offer.IsExecutionType3(false) && (offer.m_bUpperLevelPresent || offer.Verticale))
+            dims = QStringLiteral("%1 %2x%3+%4x%5 mm").arg(label).arg(w).arg(h).arg(offer.GetBaseFrameHeight()).arg(d);
+        else
+            dims = QStringLiteral("%1 %2x%3x%4 mm").arg(label).arg(w).arg(h).arg(d);
+    } else {
+        dims = QStringLiteral("%1 0x0x0 mm").arg(label);
+    }
+    m_pOptionsBar->SetItemText(2, dims);
+    m_pOptionsBar->SetItemText(3, machine ? LookupText(90097) + QLatin1Char(' ') + QString::asprintf("%.0fkg", offer.m_dUnitWeight)
+                                          : QStringLiteral("%1 0kg").arg(LookupText(90097)));
+    QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
+    const QString version = offer.GetPriceDbVersion();
+    if (machine && !version.isEmpty())
+        currency += QStringLiteral(" - %1").arg(version);
+    m_pOptionsBar->SetItemText(4, currency);
+    m_pOptionsBar->SetItemText(5, machine ? offer.RIFERIMENTO : QString());
+    m_pOptionsBar->ResetNationCombo();
+    m_pOptionsBar->SetItemText(6, QString());
+
+    m_bFillingUnits = true;
+    m_pUnitsCombo->clear();
+    int selected = -1;
+    for (std::size_t i = 0; i < offer.m_arrRigheOfferta.size(); ++i) {
+        const RigheOffertaS &row = offer.m_arrRigheOfferta[i];
+        const QString text = QString::asprintf("%d:%02d-%04d/", int(i) + 1, offer.Anno - 2000, int(offer.Progr))
+                             + PositionLetters(row.m_nPosMacchina) + QStringLiteral(" - ") + row.m_strSigla
+                             + QStringLiteral("/ ") + row.m_strRiferimento;
+        m_pUnitsCombo->addItem(text, row.m_nIdOfferRighe);
+        if (row.m_nIdOfferRighe == offer.IDOfferRighe)
+            selected = int(i);
+    }
+    m_pUnitsCombo->setCurrentIndex(selected);
+    m_bFillingUnits = false;
+
+    // Status panes.
+    if (machine)
+        m_panes[1]->setText(LookupText(130830)
+                            + QString::asprintf(" %d mm x %d mm ", offer.GetFaceWidthAt(99), offer.GetFaceHeightAt(99))
+                            + LookupText(130840) + QString::asprintf(" %.2f m/s", offer.GetAirVelocityAt(99)));
+    else
+        m_panes[1]->clear();
+    m_panes[2]->setText(offer.m_strCustomerName);
+    m_panes[3]->setText(g_strUserName);
+    m_panes[4]->setText(offer.IDOffer == -1 ? QString() : QString::number(offer.IDOffer));
+
+    m_pToolBar->update();
+    m_pSectionPane->UpdateCaption();
+    if (refreshPropPane && g_bPropPaneRefresh)
+        m_pTabPropPane->Refresh(true, 1);
+}
+
+void CMainFrame::OnRefreshOptionsBar(int mode)
+{
+    const QString nation = mode == 1 ? OptionsText(QStringLiteral("PROJECTNATION")) : QString();
+    if (mode != 3)
+        m_pOptionsBar->ResetNationCombo();
+    QString text = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(nation));
+    if (m_pDoc && m_pDoc->GetOffer()->IDMacchina > 0)
+        text += QStringLiteral(" - %1").arg(m_pDoc->GetOffer()->GetPriceDbVersion());
+    m_pOptionsBar->SetItemText(4, text);
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
+    auto enable = [this](int command, bool on) {
+        if (QAction *action = Action(command))
+            action->setEnabled(on);
+    };
+    enable(ID_PRICE_CALC, m_pDoc && m_pDoc->CanCalcPrice());
+    enable(ID_UNIT_PRINT_PREVIEW, m_pDoc && m_pDoc->CanPrintPreview());
+    enable(ID_VIEW_CAD, offer && (offer->IsUnitCalculated() || offer->GetSectionCount() == 0)
+                            && (offer->IsPriced() || offer->m_bProductionMode));
+    enable(ID_VIEW_DISTBASE, offer && offer->IsPriced() && section_forms::Pane(1002));
+    // Commands of other subsystems: enabled by their own rules once they
+    // are registered.
+    for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
+        enable(command, section_forms::CommandEnabled(command, *this));
+}
+
+int CMainFrame::SectionTypeOfCommand(int command)
+{
+    switch (command) {
+    case 31032: return 1;
+    case 31027: return 2;
+    case 31025: return 3;
+    case 31031: return 4;
+    case 31024: return 5;
+    case 31033: return 29;
+    case 31010: return 10;
+    case 31011: return 12;
+    case 31012: return 11;
+    case 31013: return 13;
+    case 31009: return 9;
+    case 31014: return 14;
+    case 31006: return 18;
+    case 31005: return 19;
+    case 31007: return 17;
+    case 31018: return 6;
+    case 31019: return 7;
+    case 31039: return 8;
+    case 31004: return 22;
+    case 31003: return 23;
+    case 31021: return 16;
+    case 31020: return 20;
+    case 31015: return 21;
+    case 31034: return 25;
+    case 31035: return 26;
+    case 32872: return 35;
+    default: return 0;
+    }
+}
+
+void CMainFrame::OnSectionListCommand(int command)
+{
+    const int type = SectionTypeOfCommand(command);
+    if (type == 0 || command == ID_ROTARY_FILTERS || !m_pDoc)
+        return;
+    if ((command == 31005 || command == 31009) && m_pDoc->GetOffer()->IsExecutionType3(false))
+        return;
+    send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(type)), 65000);
+}
+
+void CMainFrame::OnCommand(int command)
+{
+    switch (command) {
+    case ID_APP_ABOUT: theApp.OnAppAbout(); return;
+    case ID_APP_EXIT: close(); return;
+    case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
+    case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
+    default: break;
+    }
+    section_forms::RunCommand(command, *this);
+}
+
+bool CMainFrame::OnCalcParameters(bool pelva)
+{
+    // The handlers check the levels themselves: the menu's pruning alone
+    // would leave an accelerator or a toolbar reaching them.
+    const UserLevels levels = ReadUserLevels();
+    if (pelva ? levels.kyioPelva < 5 : levels.key001 < 10)
+        return false;
+    RunCalcParameters(m_pDoc, pelva);
+    return true;
+}
+
+void CMainFrame::OnUnitSelected(int)
+{
+    if (m_bFillingUnits)
+        return;
+    section_forms::RunCommand(ID_UNITS_COMBO, *this);
+}
+
+qintptr CMainFrame::send(Window target, unsigned msg, quintptr wParam, qintptr lParam)
+{
+    switch (target) {
+    case Window::MainFrame:
+    case Window::Document: return OnMessage(msg, wParam, lParam);
+    case Window::ActiveView: {
+        WindowMessageEvent event(msg, wParam, lParam);
+        if (m_pActiveView)
+            QCoreApplication::sendEvent(m_pActiveView, &event);
+        return event.isAccepted() ? 1 : 0;
+    }
+    }
+    return 0;
+}
+
+void CMainFrame::post(Window target, unsigned msg, quintptr wParam, qintptr lParam)
+{
+    QObject *receiver = this;
+    if (target == Window::ActiveView && m_pActiveView)
+        receiver = m_pActiveView;
+    QCoreApplication::postEvent(receiver, new WindowMessageEvent(msg, wParam, lParam));
+}
+
+bool CMainFrame::event(QEvent *e)
+{
+    if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
+        OnMessage(m->message(), m->wParam(), m->lParam());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
+{
+    switch (int(msg)) {
+    case UM_ADD_SECTION: return OnAddSection(wParam, lParam);
+    case UM_SHOW_SECTION_VIEW: return OnShowSectionView(int(wParam), int(wParam));
+    case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
+    case UM_GRID_VALUE_CHANGED: return 1;
+    case UM_REDRAW_SCHEMATIC:
+        if (m_pDoc)
+            m_pSchematic->update();
+        return 1;
+    case UM_REFRESH_VIEWS: RefreshViews(int(wParam), int(lParam)); return 1;
+    case UM_REFRESH_OPTIONS_BAR: OnRefreshOptionsBar(int(lParam)); return 1;
+    case UM_PRICE_LIST_CHANGED:
+        if (m_pDoc) {
+            COffer &offer = *m_pDoc->GetOffer();
+            offer.m_nPriceListValue = offer.ESECUZIONE == 3 ? 2300 : 2400;
+        }
+        return 1;
+    case UM_SHOW_MESSAGE_VIEW:
+        ShowPaletteBarView(1000, 1);
+        SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, wParam, 0);
+        return 1;
+    case UM_UPDATE_STATUS: UpdateStatusBar(true); return 1;
+    case UM_IMPORT_ORDER_FILE:
+        if (m_pDoc)
+            m_pDoc->ImportOrderFile();
+        return 1;
+    case UM_REFRESH_WORKSPACE:
+        m_pTabPropPane->Refresh(wParam == 1, lParam == 1 ? 1 : lParam == 2 ? 2 : 0);
+        return 1;
+    case UM_RUN_AUTOTEST: section_forms::RunCommand(UM_RUN_AUTOTEST, *this); return 1;
+    case UM_EXPORT_OFFER:
+        if (lParam == 1)
+            section_forms::RunCommand(UM_EXPORT_OFFER, *this);
+        return 1;
+    default: return 1;
+    }
+}
+
+qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
+{
+    if (!m_pDoc)
+        return 1;
+    int p = lParam > 60000 ? int(lParam - 65000) : int(lParam);
+    if (p == 0)
+        p = -1;
+    else if (p == -2)
+        p = 0;
+    else if (p == m_nSectionViews)
+        p = -1;
+    const int type = int(wParam & 0xFFFF);
+    CBaseSect *section = m_pDoc->AddSection(type, p);
+    COffer &offer = *m_pDoc->GetOffer();
+    if (OptionsText(QStringLiteral("NazionePelva")).isEmpty()) {
+        const QString nation = OptionsText(QStringLiteral("PROJECTNATION"));
+        theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
+        const QString currency = CMyDialogBar::GetNationCurrency(nation);
+        offer.BILLINGCURR = currency;
+        offer.PRICECURR = currency;
+        theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
+        theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
+        const bool refresh = g_bPropPaneRefresh;
+        g_bPropPaneRefresh = false;
+        UpdateStatusBar(true);
+        g_bPropPaneRefresh = refresh;
+    }
+    g_bIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
+                      && zolva::pricing::GetUnitMultiplier(offer) >= 0;
+    if (!section)
+        return 1;
+    CreateSectionView(type, section, p);
+    if (type == 21)
+        OnAddSection(0xFFFF0000u | 24u, 0);
+    if (m_bViewsHints) {
+        const bool ready = g_bViewsReady;
+        if (section->IsCalculated() && section->GetPressureDrop(0) <= 0)
+            g_bViewsReady = false;
+        RefreshViews(0, 0);
+        g_bViewsReady = ready;
+    }
+    return 1;
+}
+
+namespace {
+
+// The host table: 0 none, 1 the tabbed host with a first tab, 2 a host
+// that builds its own tabs.
+int HostKind(int type)
+{
+    if ((type >= 1 && type <= 5) || (type >= 9 && type <= 14) || (type >= 16 && type <= 21) || type == 24
+        || type == 25 || type == 26 || type == 29 || type == 35)
+        return 1;
+    if (type == 6 || type == 7 || type == 8 || type == 15 || type == 22 || type == 23)
+        return 2;
+    return 0;
+}
+
+void SendInitialUpdate(QWidget *view)
+{
+    if (!view)
+        return;
+    WindowMessageEvent event(CTabFormView::kInitialUpdate, 0, 0);
+    QCoreApplication::sendEvent(view, &event);
+}
+
+} // namespace
+
+bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
+{
+    const int kind = HostKind(type);
+    if (kind == 0 || !section || !m_pDoc)
+        return false;
+    QWidget *client = m_pSectionPane->Client();
+    const int id = kFirstSectionView + m_nSectionViews;
+    CTabFormView *host = nullptr;
+    const section_forms::HostFactory *ownHost = kind == 2 ? section_forms::Host(type) : nullptr;
+    if (ownHost) {
+        host = (*ownHost)(client, m_pDoc);
+        if (!host) {
+            MessageBox(QStringLiteral("Unable to create window"), MB_OK);
+            return false;
+        }
+    } else {
+        host = new CMyTabFormView(client);
+    }
+    host->setObjectName(WindowName(id));
+    host->setWindowTitle(QStringLiteral("Grid"));
+    host->hide();
+    const QString typeName = section_forms::SectionTypeName(section);
+    if (ownHost) {
+        if (auto *form = dynamic_cast<ISectionForm *>(host))
+            form->SetSection(section, section->m_nType);
+    } else {
+        int labelId = 0;
+        const section_forms::FormFactory *first = section_forms::FirstTab(type, &labelId);
+        if (!first)
+            first = section_forms::GenericForm();
+        QString label = typeName;
+        if (type == 3 || type == 4)
+            labelId = type == 3 ? 10220 : 10230;
+        if (labelId > 0)
+            label = LookupText(labelId);
+        if (type == 3 || type == 4)
+            if (auto *coil = dynamic_cast<CBatteriaSect *>(section))
+                coil->SetType(type);
+        CZolvaDoc *doc = m_pDoc;
+        const section_forms::FormFactory factory = first ? *first : section_forms::FormFactory();
+        QWidget *tab = host->AddView(
+            label, [factory, doc](QWidget *parent, QObject *) { return factory ? factory(parent, doc) : nullptr; }, doc,
+            label, false);
+        auto *form = dynamic_cast<ISectionForm *>(tab);
+        if (!tab || !form) {
+            delete tab;
+            MessageBox(QStringLiteral("Unable to create tabview : %1").arg(typeName), MB_OK);
+            delete host;
+            return false;
+        }
+        form->SetSection(section, section->m_nType);
+        SendInitialUpdate(tab);
+        host->SetActiveTab(0);
+    }
+    if (!ownHost)
+        if (auto *form = dynamic_cast<ISectionForm *>(host))
+            form->SetSection(section, section->m_nType);
+    if (auto *hostView = dynamic_cast<ISectionHostView *>(host))
+        section->m_pHostView = hostView;
+    if (auto *docView = dynamic_cast<IDocView *>(host))
+        m_pDoc->AddView(docView);
+    SendInitialUpdate(host);
+    const UserLevels levels = ReadUserLevels();
+    auto addOptionTab = [&](int holderType, int textId) {
+        const section_forms::FormFactory *create = section_forms::OptionTab(holderType);
+        if (!create)
+            return true; // no holder of that kind: no tab
+        CZolvaDoc *doc = m_pDoc;
+        const section_forms::FormFactory factory = *create;
+        QWidget *tab = host->AddView(
+            LookupText(textId), [factory, doc](QWidget *parent, QObject *) { return factory(parent, doc); }, doc,
+            LookupText(textId), false);
+        auto *form = dynamic_cast<ISectionForm *>(tab);
+        if (!tab || !form) {
+            delete tab;
+            MessageBox(QStringLiteral("Unable to create tabview : %1").arg(typeName), MB_OK);
+            return false;
+        }
+        form->SetSection(section, section->m_nType);
+        SendInitialUpdate(tab);
+        return true;
+    };
+    if (levels.key001 >= 10 && !addOptionTab(100, 133100))
+        return false;
+    const bool controls = GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0;
+    if (controls && !addOptionTab(200, 133200))
+        return false;
+    if (position < 0 || position > m_nSectionViews)
+        m_sectionViews.push_back(host);
+    else
+        m_sectionViews.insert(m_sectionViews.begin() + position, host);
+    ++m_nSectionViews;
+    if (controls)
+        m_pDoc->GetOffer()->UpdateControls(true, 0);
+    m_pDoc->GetOffer()->ResetPrices();
+    return true;
+}
+
+qintptr CMainFrame::OnShowSectionView(int index, int hint)
+{
+    QWidget *view = nullptr;
+    if (index >= 0 && index < m_nSectionViews)
+        view = m_sectionViews[std::size_t(index)];
+    else if (index == 1001)
+        view = findChild<QWidget *>(WindowName(kProductionInfo));
+    else if (index == 1002)
+        view = findChild<QWidget *>(QStringLiteral("DistBase"));
+    m_pSectionPane->SwitchView(view, hint);
+    return 1;
+}
+
+qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
+{
+    QWidget *view = nullptr;
+    if (index >= 0 && index < m_nSectionViews)
+        view = m_sectionViews[std::size_t(index)];
+    else if (index == 1001)
+        view = findChild<QWidget *>(WindowName(kProductionInfo));
+    const int width = m_pPalettePane->width();
+    if (index == 1001) {
+        m_pSectionPane->hide();
+        resizeDocks({m_pPalettePane}, {width + 80}, Qt::Horizontal);
+    } else {
+        m_pSectionPane->show();
+        resizeDocks({m_pPalettePane}, {mode == 1 ? width : std::max(100, width - 80)}, Qt::Horizontal);
+    }
+    m_pPalettePane->SwitchView(view, index);
+    return 1;
+}
+
+qintptr CMainFrame::CloseSectionViews()
+{
+    m_pSectionPane->SwitchView(nullptr, 0);
+    for (CTabFormView *view : m_sectionViews) {
+        if (m_pDoc)
+            if (auto *docView = dynamic_cast<IDocView *>(view))
+                m_pDoc->RemoveView(docView);
+        delete view;
+    }
+    m_sectionViews.clear();
+    m_nSectionViews = 0;
+    return 1;
+}
+
+void CMainFrame::RefreshViews(int mode, int scope)
+{
+    if (scope == 2) {
+        UpdateStatusBar(true);
+        return;
+    }
+    if (!m_bAutoRefresh || !m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
+    if (mode != 1) {
+        offer.UpdateSectionLayout(false);
+        offer.RecalculateAllSections();
+    }
+    if (offer.IDMacchina != -1 && m_bViewsHints && scope != 1) {
+        CHintObj hint(1);
+        m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
+    }
+    offer.CalcUnitHeight();
+    UpdateStatusBar(true);
 }

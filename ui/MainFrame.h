@@ -1,18 +1,175 @@
 #pragma once
 
-// The main window. Its title is the edition's short brand name and language
-// text 25010; the document's name is never shown.
+// The main window: menus with their language texts, the toolbar "Toolbar"
+// (with the units combo box) and the "CAD bar" pruned by the user levels,
+// the options bar, five status panes and the three docking panes; the
+// frame's messages, the section commands and the section views. It is the
+// program's window notifier: what the engine sends to the main frame runs
+// its handler at once, what it posts arrives as a WindowMessageEvent.
 
+#include "model/OfferRecords.h"
+#include "platform/Notifier.h"
+
+#include <QColor>
+#include <QComboBox>
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
 
+#include <array>
+#include <vector>
+
+class CBaseSect;
+class CEmptyView;
+class CTabFormView;
+class CWorkspaceBar;
+class CWorkspaceBar1;
+class CWorkspaceTabPropBar;
 class CZolvaDoc;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
 
-class CMainFrame : public QMainWindow {
+// The options bar: seven information items (text, x, y, colour as RGB,
+// bold flag) and the nation combo box.
+class CMyDialogBar : public QWidget {
 public:
-    explicit CMainFrame(CZolvaDoc *document);
-    void OnUpdateFrameTitle();
-    CZolvaDoc *GetDocument() const { return m_pDoc; }
+    explicit CMyDialogBar(QWidget *parent = nullptr);
+    void AddItem(const QString &text, int x, int y, const QColor &colour, bool bold);
+    void SetItemText(int index, const QString &text);
+    const std::vector<infoDlgBar> &Items() const { return m_items; }
+    void ResetNationCombo();
+    QComboBox *NationCombo() const { return m_pNation; }
+    // The first currency of the nation (empty: the profile's NazionePelva);
+    // the last nation's when none matches; empty without nations.
+    static QString GetNationCurrency(const QString &nation);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 
 private:
-    CZolvaDoc *m_pDoc;
+    std::vector<infoDlgBar> m_items;
+    QComboBox *m_pNation;
 };
+
+class CMainFrame : public QMainWindow, public zolva::platform::WindowNotifier {
+public:
+    explicit CMainFrame(CZolvaDoc *document);
+    ~CMainFrame() override;
+
+    CZolvaDoc *GetDocument() const { return m_pDoc; }
+    void OnUpdateFrameTitle();
+    // Maximised at the first call.
+    void ActivateFrame();
+
+    // WindowNotifier: the frame's message table.
+    qintptr send(zolva::platform::Window target, unsigned msg, quintptr wParam, qintptr lParam) override;
+    void post(zolva::platform::Window target, unsigned msg, quintptr wParam, qintptr lParam) override;
+    qintptr OnMessage(unsigned msg, quintptr wParam, qintptr lParam);
+
+    // Layout and bars.
+    static std::array<int, 5> StatusPaneWidths(int clientWidth);
+    void ApplyStatusWidths(int clientWidth);
+    // Moves the section pane's top to 44 % of the frame's height.
+    void PlaceSectionPane();
+    void TranslateMenus();
+    // Takes the items a popup must not show out of it.
+    void OnShowPopupMenu(QMenu *popup);
+    // The tooltip text of a toolbar command; false for commands without one.
+    static bool GetToolbarButtonToolTipText(int command, QString &text);
+    // Removes the buttons of "Toolbar" and "CAD bar" that the levels, the
+    // edition and REGOLAZIONE do not allow.
+    void PruneToolbars();
+    // The position letters of POSMACCHINA n ("A", "Z", "AA", "AAA").
+    static QString PositionLetters(int n);
+    void UpdateStatusBar(bool refreshPropPane);
+    void OnRefreshOptionsBar(int mode);
+    // Runs every enabling rule.
+    void UpdateCommandUI();
+    // The screen's logical dpi / 96, settable by tests.
+    static double DpiScale();
+    static void SetDpiOverride(double dpi);
+    static double LogicalDpi();
+
+    // Commands 32842 (false) and 32901 (true): the price-multiplier
+    // dialogs, for users of the level each needs; false when refused.
+    bool OnCalcParameters(bool pelva);
+
+    // Section commands and views.
+    void OnSectionListCommand(int command);
+    qintptr OnAddSection(quintptr wParam, qintptr lParam);
+    bool CreateSectionView(int type, CBaseSect *section, int position);
+    qintptr OnShowSectionView(int index, int hint);
+    qintptr ShowPaletteBarView(int index, int mode);
+    qintptr CloseSectionViews();
+    void RefreshViews(int mode, int scope);
+    // The section type code of a section-list command, 0 for none.
+    static int SectionTypeOfCommand(int command);
+
+    void SetActiveView(QWidget *view) { m_pActiveView = view; }
+    QWidget *ActiveView() const { return m_pActiveView; }
+    const std::vector<CTabFormView *> &SectionViews() const { return m_sectionViews; }
+    int SectionViewCount() const { return m_nSectionViews; }
+
+    QAction *Action(int command) const;
+    QToolBar *MainToolBar() const { return m_pToolBar; }
+    QToolBar *CadBar() const { return m_pCadBar; }
+    QToolBar *OptionsToolBar() const { return m_pOptionsHolder; }
+    CMyDialogBar *OptionsBar() const { return m_pOptionsBar; }
+    QComboBox *UnitsCombo() const { return m_pUnitsCombo; }
+    QLabel *StatusPane(int index) const { return m_panes[std::size_t(index)]; }
+    CWorkspaceBar *SectionPane() const { return m_pSectionPane; }
+    CWorkspaceBar1 *PalettePane() const { return m_pPalettePane; }
+    CWorkspaceTabPropBar *TabPropPane() const { return m_pTabPropPane; }
+    QWidget *SchematicView() const { return m_pSchematic; }
+    // The command ids left on a toolbar, in order (0 for a separator).
+    static std::vector<int> ToolbarCommands(const QToolBar *bar);
+
+    bool m_bAutoRefresh = true;
+    bool m_bViewsHints = true;
+    bool m_bActivatedOnce = false;
+    bool m_bCadMode = false;
+    int m_nPresetOfferId = -1;
+    int m_nLastPrintKind = 0;
+
+protected:
+    bool event(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void CreateMenus();
+    void CreateToolbars();
+    void CreateOptionsBar();
+    void CreateStatusBar();
+    void CreatePanes();
+    QAction *MakeAction(int command, const QString &text);
+    void OnCommand(int command);
+    void OnUnitSelected(int index);
+
+    CZolvaDoc *m_pDoc;
+    std::vector<CTabFormView *> m_sectionViews;
+    int m_nSectionViews = 0;
+    QToolBar *m_pToolBar = nullptr;
+    QToolBar *m_pCadBar = nullptr;
+    QToolBar *m_pOptionsHolder = nullptr;
+    CMyDialogBar *m_pOptionsBar = nullptr;
+    QComboBox *m_pUnitsCombo = nullptr;
+    std::array<QLabel *, 5> m_panes{};
+    CWorkspaceBar *m_pSectionPane = nullptr;
+    CWorkspaceBar1 *m_pPalettePane = nullptr;
+    CWorkspaceTabPropBar *m_pTabPropPane = nullptr;
+    QWidget *m_pSchematic = nullptr;
+    QPointer<QWidget> m_pActiveView;
+    zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
+    bool m_bFillingUnits = false;
+};
+
+// Set when the main frame object exists; earlier code shows no messages.
+extern bool g_bFrameCreated;
+extern bool g_bIndiaProject;
+extern bool g_bPropPaneRefresh;
+extern bool g_bHighColorDisplay;

@@ -1,11 +1,74 @@
 #pragma once
 
-// The document: the edition's display texts and the running automation
-// object. The offer it holds comes with the offer model.
+// The document: owns the offer for the program's life, holds the modified
+// flag, asks before a modified unit is closed, saves through the offer
+// information sheet, adds sections, broadcasts view hints and is the
+// automation object.
+
+#include "model/Offer.h"
+#include "ui/DocView.h"
 
 #include <QObject>
+#include <QString>
 
-class CZolvaDoc : public QObject {
+#include <memory>
+#include <vector>
+
+class CBaseSect;
+class CQuadrelService;
+
+class CZolvaDoc : public QObject, public IOfferDocument {
 public:
     CZolvaDoc();
+    ~CZolvaDoc() override;
+
+    COffer *GetOffer() const { return m_pOffer.get(); }
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool OnNewDocument();
+    // The class library's close hook: QuerySaveUnit(false).
+    bool SaveModified() { return QuerySaveUnit(false); }
+
+    // Adds a section through the offer; null after "Impossibile aggiungere
+    // nuova sezione". Success sends hint 1 to every view.
+    CBaseSect *AddSection(int type, int position);
+    // False cancels the close. Yes saves and answers what the save answers,
+    // so a cancelled or failed save keeps the unit open.
+    bool QuerySaveUnit(bool forbidNewOffer);
+    bool SaveOffer(bool forbidNewOffer);
+
+    // Views, called in the order they were added.
+    void AddView(IDocView *view);
+    void RemoveView(IDocView *view);
+    const std::vector<IDocView *> &Views() const { return m_views; }
+    void UpdateAllViews(IDocView *sender, int hint, CHintObj *object = nullptr);
+
+    // IOfferDocument
+    void NotifyFanViews(std::uint8_t airLine, int ignored, std::uint8_t third) override;
+    void NotifyFanViewsAt(std::int16_t sectionIndex) override;
+    QString CompanyName() const override;
+
+    // The order-system import that an accepted Import posted: the order
+    // session flag is set around it, and the program is idle afterwards,
+    // however the import ended.
+    void ImportOrderFile();
+    CQuadrelService *Automation() const { return m_pAutomation; }
+
+    // The enabling rules of commands 32778, 32822 and 32823.
+    bool CanCalcPrice() const;
+    bool CanPrintPreview() const;
+    bool CanPrintAccelerator() const;
+
+    // Read by the drawings as their dimension text height.
+    double m_dDimTextHeight = 20.0;
+    QString m_strImportPath;
+
+private:
+    bool UnitPricedOrGlossary() const;
+
+    std::unique_ptr<COffer> m_pOffer;
+    std::vector<IDocView *> m_views;
+    bool m_bModified = false;
+    CQuadrelService *m_pAutomation = nullptr;
 };

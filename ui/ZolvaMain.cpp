@@ -87,9 +87,11 @@ void quitOnSignals(QCoreApplication &app)
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, &app] {
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // Queued: a signal that arrives while start-up still runs ends the
+        // program as soon as the event loop starts, not never.
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     struct sigaction sa {};
     sa.sa_handler = &onSignal;

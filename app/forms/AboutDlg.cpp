@@ -2,7 +2,7 @@
 
 #include "app/EditionStrings.h"
 #include "app/ModuleVersion.h"
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "app/ZolvaApp.h"
 #include "platform/Dib.h"
 #include "platform/Messages.h"

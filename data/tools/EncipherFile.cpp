@@ -2,7 +2,7 @@
 // settings file, as the program deciphers it.
 // Usage: zolva_encipher <deployment.ini> <section> <key> <plain> <enciphered>
 
-#include "app/FileEncryption.h"
+#include "platform/FileEncryption.h"
 #include "platform/DeploymentSettings.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "drawings/cad/CadGeometry.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 
 #include <QLineF>
 

@@ -3,11 +3,11 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/CachedTables.h"
-#include "app/Criteria.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
+#include "db/CachedTables.h"
+#include "db/Criteria.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"

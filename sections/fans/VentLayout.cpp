@@ -4,10 +4,10 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/TextLookup.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -98,7 +98,7 @@ void CVentMandata::Calculate(int machineId)
         else
             m_bReturnFan = (rotary && !u.Verticale) ? 0 : 1;
         m_nTypeTextId = m_bReturnFan ? 10407 : 10403;
-        m_strTypeText = g_Language.GetText(m_nTypeTextId);
+        m_strTypeText = LookupText(m_nTypeTextId);
     } else {
         m_bReturnFan = 0;
     }

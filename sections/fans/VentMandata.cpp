@@ -3,11 +3,10 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/CachedTables.h"
-#include "app/DBCmdBase.h"
-#include "app/Language.h"
-#include "app/RecordBindings.h"
-#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "db/DBCmdBase.h"
+#include "db/RecordBindings.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 
@@ -62,8 +61,7 @@ CVentMandata::CVentMandata()
     m_motor.poleIndex = 1; // four poles
     m_nFanType = 146;
     m_dMotorMargin = g_dMoltPelva[22];
-    m_nTypeTextId = 10400;
-    m_strTypeText = g_Language.GetText(10400);
+    m_nTypeTextId = 10400; // the type text is looked up by its id
     m_nExtraPressure = 0;
     m_nInternalPressure = 0;
     m_nComputedLength = 100;
@@ -79,7 +77,6 @@ CVentMandata::CVentMandata()
     m_nDrawState[1] = 0;
     m_nDrawState[2] = 100;
     m_nPictureWidthShare = 120;
-    m_bFlag7 = m_bFlag8 = 1; // the two price-item flags
     m_nPressureDropIndex = 0;
     m_bSuspendCalc = m_bChartOpen = 0;
     m_bHasHandles = m_bHasHinges = 1; // its inspection door
@@ -152,7 +149,7 @@ bool CVentMandata::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
         m_bInverted = row.invertidis == -1 ? 1 : 0;
     }
     if (row.IsNull(14) || row.ecodesign < 0)
-        m_bEcoDesign = theApp.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), 0) == 1 ? 1 : 0;
+        m_bEcoDesign = AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), 0) == 1 ? 1 : 0;
     else
         m_bEcoDesign = row.ecodesign == 1 ? 1 : 0;
     if (m_pOffer && m_pOffer->m_bEcodesignOff)
@@ -208,5 +205,8 @@ bool CVentMandata::Save(int offerRowId, int sectionId, int third, CDBCmdBase &db
     if (!IsCalculated())
         return true;
     const Insert insert = BuildInsertSql(offerRowId, sectionId);
-    return zolva::offerte::InsertSectionRow(db, kTable, insert.columns, insert.values);
+    std::vector<zolva::offerte::ColumnValue> row;
+    for (qsizetype i = 0; i < insert.columns.size(); ++i)
+        row.push_back({insert.columns[i], insert.values[i]});
+    return zolva::offerte::InsertSectionRow(db, kTable, row);
 }

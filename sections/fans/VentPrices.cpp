@@ -4,12 +4,12 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
-#include "app/Options.h"
-#include "app/PriceLists.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
+#include "platform/Options.h"
+#include "db/PriceLists.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"

@@ -4,7 +4,7 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/Offer.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 
 #include <cmath>

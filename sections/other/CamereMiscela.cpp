@@ -4,10 +4,10 @@
 
 #include "sections/other/CamereMiscela.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -124,11 +124,11 @@ void CCamereMiscela::OnAccessoryChanged(long accessoryId, long)
     using zolva::platform::SendMessage;
     using zolva::platform::Window;
     if (m_nType == SECT_MIXING_BOX_1 && accessoryId == 26) {
-        SendMessage(Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED);
+        SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
         SendMessage(Window::MainFrame, kRecalcUnitMessage, quintptr(m_nPosition - 1), 0);
     } else if ((m_nType == SECT_MIXING_BOX_2 && (accessoryId == 26 || accessoryId == 41))
                || (m_nType == SECT_MIXING_BOX_1 && accessoryId == 41)) {
-        SendMessage(Window::MainFrame, UM_SECTION_ACCESSORY_CHANGED);
+        SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
     }
     m_bOptionsChanged = 1;
 }

@@ -3,7 +3,7 @@
 
 #include "sections/other/CamereMiscela.h"
 
-#include "app/DatabaseHolders.h"
+#include "db/DatabaseHolders.h"
 #include "model/OfferRecords.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"

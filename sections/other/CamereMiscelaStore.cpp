@@ -7,10 +7,10 @@
 
 #include "sections/other/CamereMiscela.h"
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
-#include "app/DynamicCommand.h"
-#include "app/Helpers.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 
@@ -50,9 +50,10 @@ bool CCamereMiscela::Save(int offerRowId, int sectionId, int position, CDBCmdBas
         return false;
     // A box that is not calculated keeps its flow and its linked boxes too:
     // without them the reopened unit would lose their options.
-    if (!zolva::offerte::InsertSectionRow(db, kTable, {QStringLiteral("IDOFFERRIGHE"), QStringLiteral("IDSEZOFFERTA"),
-                                                      QStringLiteral("Portata")},
-                                          {offerRowId, sectionId, RoundValue(m_dPortata, 0)}))
+    if (!zolva::offerte::InsertSectionRow(db, kTable,
+                                          {{QStringLiteral("IDOFFERRIGHE"), offerRowId},
+                                           {QStringLiteral("IDSEZOFFERTA"), sectionId},
+                                           {QStringLiteral("Portata"), RoundValue(m_dPortata, 0)}}))
         return false;
     for (CCamereMiscela *box : LinkedBoxes()) {
         const zolva::offerte::Statement row =

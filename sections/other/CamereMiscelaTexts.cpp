@@ -4,9 +4,9 @@
 
 #include "sections/other/CamereMiscela.h"
 
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/Offer.h"
 #include "pricing/PricingEngine.h"
 #include "pricing/SectionPriceItems.h"

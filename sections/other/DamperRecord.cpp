@@ -1,6 +1,6 @@
 #include "sections/other/DamperRecord.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 
 void infoSerranda::SetSize(const QString &size)
 {

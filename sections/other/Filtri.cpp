@@ -3,9 +3,9 @@
 
 #include "sections/other/Filtri.h"
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
-#include "app/Helpers.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"

@@ -5,8 +5,8 @@
 
 #include "sections/other/Filtri.h"
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 
 #include <algorithm>

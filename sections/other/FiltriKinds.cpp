@@ -4,8 +4,8 @@
 
 #include "sections/other/FiltriKinds.h"
 
-#include "app/CachedTables.h"
-#include "app/Language.h"
+#include "db/CachedTables.h"
+#include "db/Language.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "sections/other/LengthFactor.h"

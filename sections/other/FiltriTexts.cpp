@@ -3,8 +3,8 @@
 
 #include "sections/other/Filtri.h"
 
-#include "app/Helpers.h"
-#include "app/Language.h"
+#include "platform/Helpers.h"
+#include "db/Language.h"
 #include "model/Offer.h"
 #include "pricing/SheetLines.h"
 

@@ -1,6 +1,6 @@
 #include "sections/other/LengthFactor.h"
 
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "app/ZolvaApp.h"
 
 #include <cmath>

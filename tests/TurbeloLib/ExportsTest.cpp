@@ -189,8 +189,8 @@ TEST(GeoRotaNew, RefusedCodes)
         EXPECT_EQ(w.price, 0);
         EXPECT_EQ(w.mass, 0);
     }
-    // A casing at the edge of the number range would price to infinity.
-    const Wheel huge = Geo(1200, 1, 3, 1, 1, 1.2e308, 0);
+    // A casing at the edge of the number range, with casing option B, would price to infinity.
+    const Wheel huge = Geo(1200, 1, 3, 1, 1, 1.2e308, 0, 0, 0, 1);
     EXPECT_EQ(huge.status, TURBELO_BAD_NUMBER);
     EXPECT_EQ(huge.price, 0);
     EXPECT_EQ(huge.width, 0);

@@ -3,11 +3,11 @@
 
 #include "app/CloudManager.h"
 #include "app/CommandLineInfo.h"
-#include "app/ConstantTables.h"
+#include "platform/ConstantTables.h"
 #include "app/EditionStrings.h"
 #include "app/SingleDocTemplate.h"
 #include "app/StartupLog.h"
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "support/TempDir.h"
 

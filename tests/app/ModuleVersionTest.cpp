@@ -1,5 +1,6 @@
-#include "app/DatabaseHolders.h"
+#include "db/DatabaseHolders.h"
 #include "app/ModuleVersion.h"
+#include "db/DatabaseVersion.h"
 #include "platform/Messages.h"
 
 #include "support/TempDir.h"

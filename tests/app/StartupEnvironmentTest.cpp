@@ -1,4 +1,4 @@
-#include "app/FileEncryption.h"
+#include "platform/FileEncryption.h"
 #include "app/StartupEnvironment.h"
 #include "app/ZolvaApp.h"
 

@@ -1,7 +1,7 @@
 // The one damper sizing of the sections: the searches by face kind, the
 // fixed sizes of the per-size table and the placement on the face.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/DemoDrawing.h"
 
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/cad/DxfFile.h"
 #include "support/TempDir.h"

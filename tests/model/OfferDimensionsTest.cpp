@@ -4,8 +4,8 @@
 // surface, technical compartment, the chosen size, the casing upgrade and
 // the joint and inspection records.
 
-#include "app/PriceLists.h"
-#include "app/TextLookup.h"
+#include "db/PriceLists.h"
+#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

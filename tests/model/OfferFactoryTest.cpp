@@ -150,7 +150,7 @@ public:
 TEST(OfferFactory, DestroyingTheOfferReleasesEverythingOnce)
 {
     g_deaths = 0;
-    SetSectionCreator(10, [](int type) -> CBaseSect * { return new CountedSection(type); });
+    SetSectionCreator(10, [](int type) -> std::unique_ptr<CBaseSect> { return std::make_unique<CountedSection>(type); });
     {
         COffer unit;
         unit.AddSection(10, -1);

@@ -1,10 +1,10 @@
 // The extra price lines as the offer documents print them, and the
 // Eurovent coefficient row of the unit's supply flow.
 
-#include "app/CachedRecords.h"
-#include "app/CachedTables.h"
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "db/CachedRecords.h"
+#include "db/CachedTables.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 // What each casing module adds (drip trays, frame, margin, corners, panel
 // surface, insulation) worked out by hand, and the module-accessory sums.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

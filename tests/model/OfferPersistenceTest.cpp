@@ -1,7 +1,7 @@
 // Saving, opening and deleting units on both database engines.
 
-#include "app/ConstantTables.h"
-#include "app/Helpers.h"
+#include "platform/ConstantTables.h"
+#include "platform/Helpers.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/OfferStoreHooks.h"
@@ -288,6 +288,69 @@ TEST_P(OfferPersistenceTest, RoundTripKeepsEveryColumn)
 {
     int offer = -1;
     checkRoundTrip(offer);
+}
+
+// Every column of the unit row gets a value no other column has: each must
+// be found under its own name, so that a column list and a value list that
+// slipped against each other (or a record that pairs a name with its
+// neighbour's member) cannot pass. The unit's fields bear the names of their
+// columns.
+TEST_P(OfferPersistenceTest, EveryUnitColumnHoldsItsOwnValue)
+{
+    auto o = std::make_unique<COffer>();
+    zolva::test::BuildPersistenceUnit(*o);
+    std::vector<std::pair<const char *, QVariant>> expected;
+    int next = 1001;
+#define N(x) (o->x = decltype(o->x)(next), expected.emplace_back(#x, double(next++)))
+#define D(x) (o->x = next + 0.25, expected.emplace_back(#x, next++ + 0.25))
+#define T(x) (o->x = QStringLiteral(#x "-%1").arg(next++), expected.emplace_back(#x, o->x))
+    N(IDMacchina); N(IDValuta); D(cambio); N(Portata); N(NumeroMacchina); T(sigla); N(Base); N(Altezza); N(Alt1);
+    N(Base1); N(AltezzaMacchina); N(IDAhuRip); N(Portatarip); N(NumeroMacchinaRip); T(siglaRip); N(Baserip);
+    N(AltezzaRip); N(Alt1Rip); N(Base1Rip); N(MatInterno); N(MatEsterno); N(Isolante); N(SpessorePannelli);
+    N(Costruzione); N(Viteria); N(Tamponamenti); N(Serie); D(Moltiplicatore); D(Velgas); N(VanoTecnico); D(Sconto);
+    N(NMACCHINE); N(ESECUZIONE); N(Basamento); N(latoispezione); N(latoattacchi); N(AUTOGIUNZIONE); N(matBacinella);
+    D(maxvelair); N(TIPOVENT); N(TIPObac); N(Anodizzato); N(VITERIAEBULL); N(IMBALLO); N(profilatointerno);
+    N(chiusure); N(TIPOTETTO); N(OCCHIELLI); N(WBATT); N(TIPOEUROVENT); N(WCZolva0); N(altbkp); N(basebkp);
+    N(TETTOINCLINATO); N(IDMacchinaReale); D(PrezzoMacchina); N(COMFORT); N(HYGIENE); D(TRANSFERPRICE); T(MPM);
+    N(CLASSESERRANDE); N(ARI); D(EXTRAPREZZOECUSTOM); N(STATOFILTRI); T(TAG); N(PORTATAMANUM); N(PORTATARIPUM);
+    D(TEMPDRYSUM); D(TEMPWETSUM); D(TEMPDEWSUM); D(TEMPWDRYSUM); N(COUNTRY); N(PLACE); N(TAGLIOTERMICO);
+    D(PREZZOREGOLAZIONE);
+#undef N
+#undef D
+#undef T
+    o->ApplySaveChoice(OfferSaveChoice::NewOffer);
+    ASSERT_TRUE(o->SaveOffer(nullptr)) << qPrintable(boxes());
+
+    for (const auto &[column, v] : expected) {
+        const QVariant stored = value(
+            QStringLiteral("SELECT %1 FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?").arg(QLatin1String(column)),
+            {o->IDOfferRighe});
+        if (v.typeId() == QMetaType::QString)
+            EXPECT_EQ(stored.toString(), v.toString()) << column;
+        else
+            EXPECT_NEAR(stored.toDouble(), v.toDouble(), 1e-9) << column;
+    }
+
+    // And each comes back into its own field where the load takes it as stored.
+    auto b = reopened(o->IDOffer);
+    const Fields loaded = unitFields(*b);
+    for (const char *field :
+         {"IDMacchina", "IDValuta", "cambio", "Portata", "NumeroMacchina", "sigla", "Base", "Altezza", "Alt1", "Base1",
+          "AltezzaMacchina", "IDAhuRip", "Portatarip", "NumeroMacchinaRip", "siglaRip", "Baserip", "AltezzaRip",
+          "Alt1Rip", "Base1Rip", "Isolante", "Viteria", "Tamponamenti", "VanoTecnico", "NMACCHINE", "matBacinella",
+          "TIPOVENT", "TIPObac", "Anodizzato", "VITERIAEBULL", "IMBALLO", "profilatointerno", "chiusure", "TIPOTETTO",
+          "TIPOEUROVENT", "WCZolva0", "altbkp", "basebkp", "IDMacchinaReale", "PrezzoMacchina", "TRANSFERPRICE", "MPM",
+          "CLASSESERRANDE", "EXTRAPREZZOECUSTOM", "STATOFILTRI", "TAG", "PORTATAMANUM", "PORTATARIPUM", "TEMPDRYSUM",
+          "TEMPWETSUM", "TEMPDEWSUM", "TEMPWDRYSUM", "COUNTRY", "PLACE", "PREZZOREGOLAZIONE"}) {
+        const auto it = std::find_if(expected.begin(), expected.end(),
+                                     [&](const auto &e) { return QLatin1String(e.first) == QLatin1String(field); });
+        ASSERT_NE(it, expected.end()) << field;
+        const QVariant v = get(loaded, field);
+        if (it->second.typeId() == QMetaType::QString)
+            EXPECT_EQ(v.toString(), it->second.toString()) << field;
+        else
+            EXPECT_NEAR(v.toDouble(), it->second.toDouble(), 1e-9) << field;
+    }
 }
 
 // A client in another zone than the server (Europe/Rome against a UTC

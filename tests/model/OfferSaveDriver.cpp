@@ -13,8 +13,8 @@
 // <database> is what OpenDataSource takes: an SQLite file or a data-link file.
 // Standard input is read first: the writers start together when it closes.
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
 #include "model/Offer.h"
 #include "model/UnitLoader.h"
 #include "platform/OfferDialogs.h"

@@ -1,7 +1,7 @@
 // Saves that fail midway, a save killed with its process, other writers at
 // the same time, and the save that is refused; on both database engines.
 
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/OfferStoreHooks.h"

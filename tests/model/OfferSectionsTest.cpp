@@ -136,12 +136,18 @@ TEST_F(SectionList, IndexAccessAndSlots)
     EXPECT_EQ(unit.GetSection(-2), a);
     EXPECT_EQ(unit.GetSection(3), nullptr);
     EXPECT_EQ(unit.GetSection(-3), nullptr);
-    unit.SetSectionAt(0, c);
-    unit.SetSectionAt(2, a);
+    // A swap, as moving sections does it: one out, the other in its place.
+    std::unique_ptr<CBaseSect> taken = unit.SetSectionAt(2, nullptr);
+    EXPECT_EQ(taken.get(), c);
+    taken = unit.SetSectionAt(0, std::move(taken));
+    EXPECT_EQ(taken.get(), a);
+    EXPECT_EQ(unit.SetSectionAt(2, std::move(taken)), nullptr);
     EXPECT_EQ(unit.GetSection(0), c);
     EXPECT_EQ(c->GetPosition(), 1);
     EXPECT_EQ(a->GetPosition(), 3);
-    unit.SetSectionAt(5, a); // outside: nothing
+    auto outside = std::make_unique<TestSection>(10);
+    CBaseSect *kept = outside.get();
+    EXPECT_EQ(unit.SetSectionAt(5, std::move(outside)).get(), kept); // outside: handed back
     EXPECT_EQ(unit.GetSection(2), a);
 }
 

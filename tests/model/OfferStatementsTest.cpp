@@ -1,9 +1,10 @@
 // The values the unit row's INSERT takes from the unit and its sections,
 // and the stamps of currency, nation and versions.
 
-#include "app/CachedRecords.h"
+#include "db/CachedRecords.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
+#include "model/OfferteAccessors.h"
 #include "model/OfferteSql.h"
 #include "support/OfferteFixture.h"
 #include "support/TestCatalogue.h"
@@ -22,9 +23,9 @@ namespace {
 
 QVariant column(const zolva::offerte::Statement &st, const char *name)
 {
-    const auto &names = zolva::offerte::sql::kOfferRowInsertColumns;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (QLatin1String(names[i]) == QLatin1String(name))
+    const QStringList names = COfferteRigheAccessor::InsertColumns();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i] == QLatin1String(name))
             return st.params.value(int(i));
     ADD_FAILURE() << "no column " << name;
     return QVariant();

@@ -1,4 +1,4 @@
-#include "app/ConstantTables.h"
+#include "platform/ConstantTables.h"
 #include "model/OfferteAccessors.h"
 #include "model/OfferteSchema.h"
 #include "model/OfferteSql.h"
@@ -223,14 +223,20 @@ TEST(OfferteSchema, BindingsAndTheUnitInsertFollowTheTableOrder)
     const Table *righe = FindTable(QStringLiteral("OFFERTE_RIGHE"));
     ASSERT_EQ(righe->columns.size(), 123u);
     const std::set<int> notInserted = {1, 4, 5, 6, 7, 8, 9, 43, 48, 49, 61, 113};
-    size_t k = 0;
+    const QStringList inserted = COfferteRigheAccessor::InsertColumns();
+    qsizetype k = 0;
     for (int pos = 1; pos <= 123; ++pos) {
         if (notInserted.count(pos))
             continue;
-        ASSERT_LT(k, sql::kOfferRowInsertColumns.size());
-        EXPECT_STREQ(sql::kOfferRowInsertColumns[k++], righe->columns[size_t(pos - 1)].name) << "position " << pos;
+        ASSERT_LT(k, inserted.size());
+        EXPECT_EQ(inserted[k++], QLatin1String(righe->columns[size_t(pos - 1)].name)) << "position " << pos;
     }
-    EXPECT_EQ(k, 111u);
+    EXPECT_EQ(k, 111);
+    // Every column of the records named by column is one of its table's.
+    for (const auto &c : COfferteRigheAccessor::Columns())
+        EXPECT_GT(righe->Position(QLatin1String(c.name)), 0) << c.name;
+    for (const auto &c : COfferteAccessor::Columns())
+        EXPECT_GT(FindTable(QStringLiteral("OFFERTE"))->Position(QLatin1String(c.name)), 0) << c.name;
     EXPECT_EQ(righe->Position(QStringLiteral("NOTETEC")), 48);
     EXPECT_EQ(righe->Position(QStringLiteral("PresStatTotMac")), 97);
     EXPECT_EQ(righe->Position(QStringLiteral("IsBrushless")), 112);
@@ -349,7 +355,7 @@ TEST_P(OfferteDatabaseTest, EveryStatementRunsOnTheServer)
                                     QStringLiteral("e"), offer};
     const QVariantList versions4 = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), offer};
     QVariantList row;
-    for (size_t i = 0; i < sql::kOfferRowInsertColumns.size(); ++i)
+    for (qsizetype i = 0; i < COfferteRigheAccessor::InsertColumns().size(); ++i)
         row << 0;
     const std::vector<std::pair<QString, QVariantList>> statements = {
         {sql::UpdateOfferHeaderSql(), header},

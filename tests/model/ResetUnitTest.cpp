@@ -2,10 +2,10 @@
 // offer, with the design climate, the labour rate and the prices version
 // read from demo databases.
 
-#include "app/DatabaseHolders.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
-#include "app/TextLookup.h"
+#include "db/DatabaseHolders.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
+#include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

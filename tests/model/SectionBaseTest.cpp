@@ -1,7 +1,7 @@
 // The section records, the section base's lifecycle, accessories and its
 // constant or table-driven base operations.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"
@@ -176,10 +176,10 @@ TEST(SectionBase, AccessoryChangeNotifiesOutsideALoad)
     s.SetOffer(&unit);
     unit.m_bLoading = 1;
     s.OnAccessoryChanged(26, 61);
-    EXPECT_TRUE(recorder.find(UM_SECTION_ACCESSORY_CHANGED).empty());
+    EXPECT_TRUE(recorder.find(UM_REDRAW_SCHEMATIC).empty());
     unit.m_bLoading = 0;
     s.OnAccessoryChanged(26, 61);
-    const auto sent = recorder.find(UM_SECTION_ACCESSORY_CHANGED);
+    const auto sent = recorder.find(UM_REDRAW_SCHEMATIC);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(sent[0].posted);
     EXPECT_EQ(sent[0].target, zolva::platform::Window::MainFrame);

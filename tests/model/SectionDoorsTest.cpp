@@ -69,7 +69,7 @@ protected:
     DoorSection &Place(int type)
     {
         auto *s = new DoorSection(type);
-        unit.m_arrSections.push_back(s);
+        unit.m_arrSections.emplace_back(s);
         ++unit.m_nSectionCount;
         s->SetOffer(&unit);
         s->Calculate(1);
@@ -219,7 +219,7 @@ TEST_F(SectionDoors, DoorHeightFromThePanelOrTheStoredOffset)
         int GetPartitionKind(int) override { return 2; }
     };
     auto *second = new Partitioned();
-    unit.m_arrSections.push_back(second);
+    unit.m_arrSections.emplace_back(second);
     ++unit.m_nSectionCount;
     second->SetOffer(&unit);
     second->Calculate(1);

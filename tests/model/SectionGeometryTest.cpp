@@ -19,7 +19,7 @@ protected:
         // Plain test sections for every code: this suite looks at the base.
         for (int type = 1; type <= 35; ++type)
             if (type != SECT_MODULE_ACCESSORIES)
-                SetSectionCreator(type, [](int t) -> CBaseSect * { return new TestSection(t); });
+                SetSectionCreator(type, [](int t) -> std::unique_ptr<CBaseSect> { return std::make_unique<TestSection>(t); });
         unit.IDMacchinaReale = 12;
     }
     void TearDown() override { ResetSectionCreators(); }

@@ -1,7 +1,7 @@
 // A section's sheet-metal weights, price items, actuator figures, labour
 // times, drawing files, part value and bill-of-materials lines.
 
-#include "app/TextLookup.h"
+#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -81,6 +81,50 @@ TEST(DeploymentSettings, ReadsSecretsWithoutCaseAndWithQuotes)
     EXPECT_EQ(DeploymentSettings::defaultPath(), QStringLiteral("/etc/zolva/deployment.ini"));
 }
 
+// inih's own habits (inline comments, ":" as a separator, indented lines
+// continuing a value, lines cut at its buffer) are not this file's reading.
+TEST(DeploymentSettings, ReadsEveryLineAsItStands)
+{
+    DeploymentSettings s;
+    const QByteArray longValue(300, 'k');
+    EXPECT_TRUE(s.parse("\xef\xbb\xbf[Databases]\n"
+                        "Semicolon = pa ;ss # word\n"
+                        "Quoted=\"with ;semicolon\"\n"
+                        "Key:Colon=v:w\n"
+                        "Indented=first\n"
+                        "   Second=indented\n"
+                        "noequals\n"
+                        "=novalue\n"
+                        "Empty=\n"));
+    const struct {
+        const char *key;
+        std::optional<QString> value;
+    } cases[] = {
+        {"Semicolon", QStringLiteral("pa ;ss # word")},
+        {"Quoted", QStringLiteral("with ;semicolon")},
+        {"Key:Colon", QStringLiteral("v:w")},
+        {"Key", std::nullopt},
+        {"Indented", QStringLiteral("first")},
+        {"Second", QStringLiteral("indented")},
+        {"noequals", std::nullopt},
+        {"Empty", QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(s.value(QStringLiteral("databases"), QLatin1String(c.key)), c.value) << c.key;
+
+    // A line too long for inih is dropped whole, never cut, and said so.
+    DeploymentSettings big;
+    EXPECT_FALSE(big.parse("[Passphrases]\nLong=" + longValue + "\nShort=s\n"));
+    EXPECT_FALSE(big.value(QStringLiteral("Passphrases"), QStringLiteral("Long")).has_value());
+    EXPECT_EQ(big.value(QStringLiteral("Passphrases"), QStringLiteral("Short")), std::optional<QString>(QStringLiteral("s")));
+    zolva::test::TempDir dir;
+    QFile file(dir.file(QStringLiteral("d.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Passphrases]\nLong=" + longValue + "\n");
+    file.close();
+    EXPECT_FALSE(big.load(file.fileName()));
+}
+
 TEST(Ansi, IsWindows1252)
 {
     EXPECT_EQ(toAnsi(QString::fromUtf8("é€Š™")), QByteArray("\xe9\x80\x8a\x99"));

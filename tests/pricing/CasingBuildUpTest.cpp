@@ -106,8 +106,8 @@ public:
     }
     QStringList seen;
 };
-CBaseSect *MakeFilterProbe(int type) { return new DoorProbe<TestSection>(type); }
-CBaseSect *MakePlenumProbe(int type) { return new DoorProbe<TestPlenum>(type); }
+std::unique_ptr<CBaseSect> MakeFilterProbe(int type) { return std::make_unique<DoorProbe<TestSection>>(type); }
+std::unique_ptr<CBaseSect> MakePlenumProbe(int type) { return std::make_unique<DoorProbe<TestPlenum>>(type); }
 
 // A plate recovery whose layout hook keeps part records 1 and 2 (the boxes
 // that a heat recovery puts on the other line), 300 and 400 mm long; part 3
@@ -126,7 +126,7 @@ public:
         return module;
     }
 };
-CBaseSect *MakePartsPlate(int) { return new PartsPlate(); }
+std::unique_ptr<CBaseSect> MakePartsPlate(int) { return std::make_unique<PartsPlate>(); }
 
 } // namespace
 

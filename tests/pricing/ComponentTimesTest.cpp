@@ -2,7 +2,7 @@
 
 #include "PricedUnit.h"
 #include "PricingCatalogue.h"
-#include "app/Options.h"
+#include "platform/Options.h"
 
 #include "support/QtPrinters.h"
 

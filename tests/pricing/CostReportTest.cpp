@@ -1,7 +1,7 @@
 // The price detail of a section: its technical sheet, its sound row and its
 // cost report with the controls items.
 
-#include "app/Options.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 #include "pricing/CostReport.h"
 #include "pricing/SheetMetalParts.h"

@@ -2,7 +2,7 @@
 // cells, optional rows, compacted columns, the heading row of the controls
 // options and the append to the report's print grid.
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -10,6 +10,7 @@
 #include "reports/FanChartControl.h"
 #include "support/ImageProbe.h"
 #include "reports/PrnGridView.h"
+#include "reports/ReportSheets.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 
@@ -85,9 +86,12 @@ protected:
         section.m_nTypeTextId = kFanText;
         section.m_bCalculated = 1;
         section.State(650);
+        SetReportHooks(&reports);
     }
+    void TearDown() override { SetReportHooks(nullptr); }
 
     zolva::test::PricingCatalogue languages; // the demo texts in English
+    CReportSheets reports;
     COffer unit;
     SheetSection section{SECT_CELL_FILTER};
 };

@@ -2,10 +2,10 @@
 // engine on a unit of test sections: filter (1), inspection (2), fan (3).
 
 #include "PricedUnit.h"
-#include "app/Language.h"
+#include "db/Language.h"
 #include "app/ZolvaApp.h"
 #include "platform/Messages.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/UnitPricingState.h"
 

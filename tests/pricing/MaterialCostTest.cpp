@@ -1,7 +1,7 @@
 // The unit's own material and labour under catalogue id 11000.
 
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 #include "pricing/MaterialCost.h"
 #include "support/TestSections.h"

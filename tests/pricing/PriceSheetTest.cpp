@@ -2,9 +2,9 @@
 // failure states, its dump files and the whole sheet of a three-section
 // unit against the sheet worked out by hand (data/pricesheet/).
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
-#include "app/Prezzi.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
+#include "db/Prezzi.h"
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -1,8 +1,8 @@
 #include "PricingCatalogue.h"
 
-#include "app/Language.h"
-#include "app/Prezzi.h"
-#include "app/PriceLists.h"
+#include "db/Language.h"
+#include "db/Prezzi.h"
+#include "db/PriceLists.h"
 #include "pricing/TableQuery.h"
 #include "support/TestDatabase.h"
 

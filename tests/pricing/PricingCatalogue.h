@@ -6,8 +6,8 @@
 // the fixture. A second prices database of its own is built only when the
 // test gives its SQL; otherwise both price lists read the one file.
 
-#include "app/CachedTables.h"
-#include "app/DatabaseHolders.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
 #include "support/TempDir.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 // The attenuation lookup and the rule for where a casing module may end.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"

@@ -23,11 +23,11 @@
 // Section price: 5.90 + 2.7999 + 120.00 + 17.00 + 12.40 + 6.20 = 164.2999.
 
 #include "PricedUnit.h"
-#include "app/Language.h"
-#include "app/Options.h"
+#include "db/Language.h"
+#include "platform/Options.h"
 #include "platform/Messages.h"
 #include "platform/CoreGrid.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetMetalParts.h"
 

@@ -10,8 +10,8 @@
 //   LAM-REG  kind 2 of the controls equipment, 1000 x 500: 0.5 m2, 4.74 kg x 1.38 = 6.5412
 // Two identical units per row.
 
-#include "app/Helpers.h"
-#include "app/Options.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -2,9 +2,9 @@
 // evaluation.
 
 #include "PricedUnit.h"
-#include "app/CachedTables.h"
-#include "app/Options.h"
-#include "pricing/FormulaEvaluator.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/SheetMetalParts.h"
 
 #include "PricingPrinters.h"

@@ -1,8 +1,8 @@
 // The summaries of the price sheet: sound, panels, labour and the unit's
 // own bill-of-materials items.
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "model/Offer.h"
 #include "pricing/LabourSummary.h"
 #include "support/TestSections.h"

@@ -1,7 +1,7 @@
 // The unit's sound levels: a fan between a coil and a silencer and filter,
 // with attenuation rows chosen so that every band of a side is the same.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
 

@@ -2,10 +2,10 @@
 // the engine on a unit of test sections.
 
 #include "PricedUnit.h"
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "app/ZolvaApp.h"
 #include "platform/Messages.h"
-#include "pricing/FormulaEvaluator.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetMetalParts.h"
@@ -14,8 +14,8 @@
 #include "pricing/UnitStructurePrices.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
-#include "app/Options.h"
-#include "app/PriceLists.h"
+#include "platform/Options.h"
+#include "db/PriceLists.h"
 
 #include "PricingPrinters.h"
 

@@ -2,9 +2,9 @@
 // the labour-hours row, the sections in unit order for the machine, the
 // split rules and the price-list reloads.
 
-#include "app/CachedTables.h"
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
+#include "db/CachedTables.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -34,7 +34,7 @@ public:
         return true;
     }
 };
-CBaseSect *MakeBox(int) { return new BoxWithLinkedBox(); }
+std::unique_ptr<CBaseSect> MakeBox(int) { return std::make_unique<BoxWithLinkedBox>(); }
 
 class Recalculation : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include "model/OfferteSchema.h"
 #include "support/PgServer.h"
 #include "support/TestDatabase.h"
-#include "app/SqlScript.h"
+#include "db/SqlScript.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,8 +7,8 @@
 // database (ActiveDatabases()->m_dbOfferte); the previous set comes back
 // after it.
 
-#include "app/DBCmdBase.h"
-#include "app/DatabaseHolders.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
 #include "support/TempDir.h"
 
 #include <QString>

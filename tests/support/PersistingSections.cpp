@@ -64,7 +64,7 @@ bool saveKeyRow(CBaseSect &s, const QString &table, const char *keyColumn, int u
                 CDBCmdBase &db)
 {
     return DeleteSectionRows(db, table, s) && s.CBaseSect::Save(unitRowId, sectionId, index, db)
-           && InsertSectionRow(db, table, {QLatin1String(keyColumn), QStringLiteral("IDSEZOFFERTA")}, {unitRowId, sectionId});
+           && InsertSectionRow(db, table, {{QLatin1String(keyColumn), unitRowId}, {QStringLiteral("IDSEZOFFERTA"), sectionId}});
 }
 
 bool loadKeyRow(CBaseSect &s, const QString &table, CDynamicCommand &accessories, int unitRowId, int sectionId,
@@ -80,14 +80,14 @@ bool loadKeyRow(CBaseSect &s, const QString &table, CDynamicCommand &accessories
 }
 
 template <typename T>
-CBaseSect *Make(int)
+std::unique_ptr<CBaseSect> Make(int)
 {
-    return new T();
+    return std::make_unique<T>();
 }
 template <typename T>
-CBaseSect *MakeTyped(int type)
+std::unique_ptr<CBaseSect> MakeTyped(int type)
 {
-    return new T(type);
+    return std::make_unique<T>(type);
 }
 
 } // namespace
@@ -123,13 +123,18 @@ bool PersistingRecoveryCoil::Save(int unitRowId, int sectionId, int index, CDBCm
     const QString table = QStringLiteral("SEZIONE_BATTERIERECUPERO");
     return DeleteSectionRows(db, table, *this) && CBaseSect::Save(unitRowId, sectionId, index, db)
            && InsertSectionRow(db, table,
-                               {QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta"), QStringLiteral("Ranghi"),
-                                QStringLiteral("APPSPEC"), QStringLiteral("APPSPEC1"), QStringLiteral("DPAIR"),
-                                QStringLiteral("EFFRECUPERO"), QStringLiteral("DPOUTRIS"), QStringLiteral("TGOUTRIS"),
-                                QStringLiteral("DPESTERNAERP"), QStringLiteral("DPESPULSAERP"),
-                                QStringLiteral("EFFRECUPEROERP")},
-                               {unitRowId, sectionId, ranghi, appSpec, appSpec1, dpAir, effRecupero, dpOutRis, tgOutRis,
-                                dpEsternaErp, dpEspulsaErp, effRecuperoErp});
+                               {{QStringLiteral("IDOffer"), unitRowId},
+                                {QStringLiteral("IDSezOfferta"), sectionId},
+                                {QStringLiteral("Ranghi"), ranghi},
+                                {QStringLiteral("APPSPEC"), appSpec},
+                                {QStringLiteral("APPSPEC1"), appSpec1},
+                                {QStringLiteral("DPAIR"), dpAir},
+                                {QStringLiteral("EFFRECUPERO"), effRecupero},
+                                {QStringLiteral("DPOUTRIS"), dpOutRis},
+                                {QStringLiteral("TGOUTRIS"), tgOutRis},
+                                {QStringLiteral("DPESTERNAERP"), dpEsternaErp},
+                                {QStringLiteral("DPESPULSAERP"), dpEspulsaErp},
+                                {QStringLiteral("EFFRECUPEROERP"), effRecuperoErp}});
 }
 
 bool PersistingRecoveryCoil::Load(CDynamicCommand &accessories, int unitRowId, int sectionId)

@@ -1,6 +1,6 @@
 #include "support/ScopedDrawings.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "app/ZolvaApp.h"
 #include "drawings/DrawingEngine.h"
 #include "drawings/ProduzioneDwg.h"

@@ -1,6 +1,6 @@
 #include "support/StartupInstallation.h"
 
-#include "app/FileEncryption.h"
+#include "platform/FileEncryption.h"
 
 #include <QDir>
 #include <QDirIterator>

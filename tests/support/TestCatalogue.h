@@ -4,7 +4,7 @@
 // the active one for the life of the fixture, with helpers that fill the
 // tables the section and offer model read.
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 
 #include <QString>
 

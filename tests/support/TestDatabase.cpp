@@ -1,6 +1,6 @@
 #include "support/TestDatabase.h"
 
-#include "app/SqlScript.h"
+#include "db/SqlScript.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>

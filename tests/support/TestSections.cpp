@@ -1,6 +1,6 @@
 #include "support/TestSections.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/EngineHooks.h"
 
 #include <algorithm>
@@ -39,14 +39,14 @@ void TestFan::LoadAttenuation(double id, bool add)
 
 namespace {
 template <typename T>
-CBaseSect *Make(int)
+std::unique_ptr<CBaseSect> Make(int)
 {
-    return new T();
+    return std::make_unique<T>();
 }
-CBaseSect *MakeTyped(int type) { return new TestSection(type); }
-CBaseSect *MakeCoil(int type) { return new TestCoil(type); }
-CBaseSect *MakeBox(int type) { return new TestMixingBox(type); }
-CBaseSect *MakePlenum(int type) { return new TestPlenum(type); }
+std::unique_ptr<CBaseSect> MakeTyped(int type) { return std::make_unique<TestSection>(type); }
+std::unique_ptr<CBaseSect> MakeCoil(int type) { return std::make_unique<TestCoil>(type); }
+std::unique_ptr<CBaseSect> MakeBox(int type) { return std::make_unique<TestMixingBox>(type); }
+std::unique_ptr<CBaseSect> MakePlenum(int type) { return std::make_unique<TestPlenum>(type); }
 
 constexpr int kTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                           15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 35};

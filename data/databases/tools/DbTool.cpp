@@ -12,7 +12,7 @@
 //       The full-scale catalogue for the benchmarks: the demo databases plus
 //       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
 //       30 000 texts per language, and proportionate catalogue tables).
-#include "app/SqlScript.h"
+#include "db/SqlScript.h"
 #include "model/OfferteSchema.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "FanFixture.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 
 namespace zolva::test {
 
-CBaseSect *CreateProgramFan(int type)
+std::unique_ptr<CBaseSect> CreateProgramFan(int type)
 {
     if (type != SECT_FAN)
         return nullptr;
-    auto *fan = new CVentMandata();
+    auto fan = std::make_unique<CVentMandata>();
     fan->LoadCatalogueAccessories(SECT_FAN);
     return fan;
 }

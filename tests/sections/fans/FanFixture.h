@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace zolva::test {
 
 // The program's fan (as the unit's factory makes it) for a creator table.
-CBaseSect *CreateProgramFan(int type);
+std::unique_ptr<CBaseSect> CreateProgramFan(int type);
 
 // Puts the option with its value into the section's maps (replacing it).
 void SetOption(CBaseSect &section, int accessoryId, int valueId);

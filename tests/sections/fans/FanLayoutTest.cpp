@@ -4,7 +4,7 @@
 
 #include "FanFixture.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 
 #include <gtest/gtest.h>
 

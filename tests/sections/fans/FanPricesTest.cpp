@@ -4,8 +4,8 @@
 
 #include "FanFixture.h"
 
-#include "app/Helpers.h"
-#include "app/PriceLists.h"
+#include "platform/Helpers.h"
+#include "db/PriceLists.h"
 #include "model/Offer.h"
 
 #include <gtest/gtest.h>

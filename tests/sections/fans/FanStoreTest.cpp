@@ -7,7 +7,7 @@
 
 #include "../other/DemoSections.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
 #include "support/OfferteFixture.h"
@@ -187,12 +187,12 @@ TEST_P(FanStore, StoredCellsLoadByTheirRules)
 TEST_P(FanStore, AnEmptyEcodesignCellFollowsTheProfile)
 {
     for (int profile : {0, 1}) {
-        ASSERT_TRUE(theApp.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), profile));
+        ASSERT_TRUE(AppState().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), profile));
         auto b = SavedWith(QStringLiteral("ECODESIGN = NULL"));
         ASSERT_TRUE(FanOf(*b));
         EXPECT_EQ(FanOf(*b)->m_bEcoDesign, profile);
     }
-    ASSERT_TRUE(theApp.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), 0));
+    ASSERT_TRUE(AppState().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), 0));
 }
 
 TEST_P(FanStore, AnOfferWithoutTheFanRowLoadsTheDefaults)

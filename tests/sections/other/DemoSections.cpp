@@ -8,18 +8,18 @@
 
 namespace zolva::test {
 
-CBaseSect *CreateBoxOrFilter(int type)
+std::unique_ptr<CBaseSect> CreateBoxOrFilter(int type)
 {
     switch (type) {
     case SECT_MIXING_BOX_1:
     case SECT_MIXING_BOX_2:
-    case SECT_MIXING_BOX_3: return new CCamereMiscela(type, 1);
-    case SECT_CARBON_FILTER: return new CFiltriCarboneAttivo();
-    case SECT_CELL_FILTER: return new CFiltriACella();
-    case SECT_BAG_FILTER: return new CFiltriATasca();
-    case SECT_CELL_BAG_FILTER: return new CFiltriACellaTasca();
-    case SECT_ABSOLUTE_FILTER: return new CFiltriAssoluti();
-    case SECT_ROTARY_FILTER: return new CFiltriRotativi();
+    case SECT_MIXING_BOX_3: return std::make_unique<CCamereMiscela>(type, 1);
+    case SECT_CARBON_FILTER: return std::make_unique<CFiltriCarboneAttivo>();
+    case SECT_CELL_FILTER: return std::make_unique<CFiltriACella>();
+    case SECT_BAG_FILTER: return std::make_unique<CFiltriATasca>();
+    case SECT_CELL_BAG_FILTER: return std::make_unique<CFiltriACellaTasca>();
+    case SECT_ABSOLUTE_FILTER: return std::make_unique<CFiltriAssoluti>();
+    case SECT_ROTARY_FILTER: return std::make_unique<CFiltriRotativi>();
     default: return nullptr;
     }
 }

@@ -26,7 +26,7 @@ DemoSize DemoSizeOf(int n);
 // the return flow 80 % of it.
 void SetDemoSize(COffer &unit, int n, int flow);
 // The program's box and filter kinds (types 6 to 14), for a creator table.
-CBaseSect *CreateBoxOrFilter(int type);
+std::unique_ptr<CBaseSect> CreateBoxOrFilter(int type);
 
 class DemoSections {
 public:

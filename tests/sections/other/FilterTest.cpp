@@ -5,8 +5,8 @@
 
 #include "DemoSections.h"
 
-#include "app/CachedTables.h"
-#include "app/Options.h"
+#include "db/CachedTables.h"
+#include "platform/Options.h"
 #include "app/ZolvaApp.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"

@@ -5,7 +5,7 @@
 
 #include "DemoSections.h"
 
-#include "app/CachedTables.h"
+#include "db/CachedTables.h"
 #include "model/OfferRecords.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/DamperRecord.h"
@@ -130,7 +130,7 @@ TEST_F(MixingBox, ServiceSideAndOptionMessages)
     Choose(*one, 26, 61);
     const auto sent = notes.entries();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].msg, unsigned(UM_SECTION_ACCESSORY_CHANGED));
+    EXPECT_EQ(sent[0].msg, unsigned(UM_REDRAW_SCHEMATIC));
     EXPECT_EQ(sent[1].msg, 0x400u + 22);
     EXPECT_EQ(sent[1].wParam, 0u); // the box's 0-based index
     EXPECT_EQ(one->m_bOptionsChanged, 1);
@@ -138,7 +138,7 @@ TEST_F(MixingBox, ServiceSideAndOptionMessages)
     notes.clear();
     Choose(*two, 26, 62);
     ASSERT_EQ(notes.entries().size(), 1u);
-    EXPECT_EQ(notes.entries()[0].msg, unsigned(UM_SECTION_ACCESSORY_CHANGED));
+    EXPECT_EQ(notes.entries()[0].msg, unsigned(UM_REDRAW_SCHEMATIC));
 
     notes.clear();
     Choose(*one, 20, 49); // another option: no message

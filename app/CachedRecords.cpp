@@ -1,6 +1,0 @@
-#include "app/CachedRecords.h"
-
-void ClearPriceXmlInfo(infoPriceXml &info)
-{
-    info = infoPriceXml();
-}

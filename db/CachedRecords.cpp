@@ -1,0 +1,6 @@
+#include "db/CachedRecords.h"
+
+void ClearPriceXmlInfo(infoPriceXml &info)
+{
+    info = infoPriceXml();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// Database sessions: one holder per local database, each a connection of its
+// own made from an opened data source. SQL arrives in the Jet dialect and is
+// translated once here (JetSql.h); values from outside go in as bound "?"
+// parameters through the parameterised forms.
+
+#include "db/DataSource.h"
+#include "db/DynamicCommand.h"
+#include "db/Transaction.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class CDBCmdBase : public zolva::db::TransactionBackend {
+public:
+    CDBCmdBase() = default;
+    ~CDBCmdBase() override;
+    CDBCmdBase(const CDBCmdBase &) = delete;
+    CDBCmdBase &operator=(const CDBCmdBase &) = delete;
+
+    // Makes the session on an opened data source. A failure shows the error
+    // boxes and leaves the holder as it was.
+    virtual bool Open(CDataSource &ds);
+
+    // Runs a statement that returns rows on the holder's own command and
+    // stands on its first row; an empty result is success at the end of the
+    // rows. False without a message when the holder is not open.
+    bool OpenQuery(const QString &sql);
+    bool OpenQuery(const QString &sql, const QVariantList &params);
+    // Runs a statement without rows on a command of its own.
+    bool Execute(const QString &sql);
+    bool Execute(const QString &sql, const QVariantList &params);
+    // Runs an INSERT and returns the id the database gave the new row in
+    // `column` (read back with INSERT ... RETURNING, never as the largest id
+    // afterwards, which another user's insert could change); -1 on failure,
+    // after rolling back the holder's transaction when one is active.
+    qint32 InsertGetNewId(const QString &sql, const QString &table, const QString &column);
+    qint32 InsertGetNewId(const QString &sql, const QVariantList &params, const QString &table, const QString &column);
+    // Runs a query into the caller's own command without showing anything
+    // (the holder's command is left to its users); false with the error
+    // when it fails or the holder is not open.
+    bool QueryQuietly(CDynamicCommand &cmd, const QString &sql, const QVariantList &params = {},
+                      QSqlError *error = nullptr);
+
+    // The rows of the last OpenQuery.
+    CDynamicCommand m_cmd;
+
+    bool IsOpen() const { return m_bOpen && !m_session.isEmpty(); }
+    int OpenCount() const { return m_nOpenCount; }
+    QString SessionName() const { return m_session; }
+    QSqlDatabase Session() const;
+    zolva::db::SqlDialect Dialect() const { return m_dialect; }
+    // Which database the session is on (see CDataSource::Identity).
+    QString Identity() const { return m_identity; }
+    QString Translate(const QString &jetSql) const { return zolva::db::TranslateJetSql(jetSql, m_dialect); }
+
+    // Closes the command and releases the session (the open flag stays set).
+    void ReleaseSession();
+
+    // A transaction on this session; while it lives, a failing
+    // InsertGetNewId rolls it back.
+    class Transaction : public zolva::db::Transaction {
+    public:
+        explicit Transaction(CDBCmdBase &holder);
+        ~Transaction();
+
+    private:
+        CDBCmdBase &m_holder;
+        Transaction *m_outer;
+    };
+
+    bool beginTransaction() override;
+    bool commitTransaction() override;
+    bool rollbackTransaction() override;
+
+private:
+    bool run(const QString &sql, const QVariantList &params, CDynamicCommand &cmd, bool showErrors);
+    void abortTransaction();
+
+    QString m_session;
+    QString m_identity;
+    zolva::db::SqlDialect m_dialect = zolva::db::SqlDialect::Sqlite;
+    int m_nOpenCount = 0;
+    bool m_bOpen = false;
+    Transaction *m_pTransaction = nullptr;
+};
+
+class CDBMacchine : public CDBCmdBase {};
+class CDBOfferte : public CDBCmdBase {};
+class CDBPrezzi : public CDBCmdBase {};
+class CDBLanguage : public CDBCmdBase {};
+class CDBGlossario : public CDBCmdBase {};
+
+// The process-wide data sources of the local databases.
+extern CDataSource g_dsMacchine;
+extern CDataSource g_dsPrezzi;
+extern CDataSource g_dsOfferte;
+extern CDataSource g_dsLanguage;
+extern CDataSource g_dsPrezzi2;
+extern CDataSource g_dsOfferteTest;
+
+// Releases, in this order, g_dsMacchine and the machines session, the first
+// prices, the offers, the language and the second prices data source and
+// session. The test offers database is left alone.
+void CloseDatabases(CDBCmdBase &macchine, CDBCmdBase &prezzi, CDBCmdBase &offerte, CDBCmdBase &language,
+                    CDBCmdBase &prezzi2);

@@ -1,0 +1,278 @@
+#include "db/DynamicCommand.h"
+
+#include "db/DataSource.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zolva::db {
+
+bool IsIntegralVariant(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRealVariant(const QVariant &v)
+{
+    return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float;
+}
+
+namespace {
+
+qint32 saturate32(qint64 v)
+{
+    return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
+
+qint32 VariantToLong(const QVariant &v, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (!v.isValid() || v.isNull())
+        return 0;
+    bool good = false;
+    qint64 r = 0;
+    if (IsIntegralVariant(v)) {
+        r = v.toLongLong(&good);
+    } else if (IsRealVariant(v)) {
+        const double d = v.toDouble();
+        good = std::isfinite(d);
+        r = good ? std::llround(qBound(-9.2e18, d, 9.2e18)) : 0;
+    } else {
+        const QString s = v.toString().trimmed();
+        r = s.toLongLong(&good);
+        if (!good) {
+            const double d = s.toDouble(&good);
+            good = good && std::isfinite(d);
+            r = good ? std::llround(qBound(-9.2e18, d, 9.2e18)) : 0;
+        }
+    }
+    if (ok)
+        *ok = good;
+    return good ? saturate32(r) : 0;
+}
+
+double VariantToDouble(const QVariant &v, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    bool good = true;
+    double d;
+    if (IsIntegralVariant(v))
+        d = double(v.toLongLong());
+    else if (IsRealVariant(v))
+        d = v.toDouble();
+    else
+        d = v.toString().trimmed().toDouble(&good);
+    if (ok)
+        *ok = good;
+    return good ? d : 0.0;
+}
+
+qint64 VariantToCurrency(const QVariant &v, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (!v.isValid() || v.isNull())
+        return 0;
+    if (IsIntegralVariant(v)) {
+        if (ok)
+            *ok = true;
+        return v.toLongLong();
+    }
+    bool good = true;
+    const double d = IsRealVariant(v) ? v.toDouble() : v.toString().trimmed().toDouble(&good);
+    good = good && std::isfinite(d) && std::fabs(d) < 9.2e14;
+    if (ok)
+        *ok = good;
+    return good ? std::llround(d * 10000.0) : 0;
+}
+
+} // namespace zolva::db
+
+using namespace zolva::db;
+
+CDynamicCommand::~CDynamicCommand()
+{
+    Close();
+}
+
+void CDynamicCommand::Close()
+{
+    // After the application object is gone Qt's database registry may be
+    // too: the query is then left to the end of the process.
+    if (SqlAvailable())
+        m_query.reset();
+    else
+        (void)m_query.release();
+    m_connection.clear();
+    m_sql.clear();
+    m_params.clear();
+    m_columnNames.clear();
+    m_columns = 0;
+    m_onRow = false;
+    m_shapeRead = false;
+    m_prepared = false;
+}
+
+bool CDynamicCommand::IsPreparedFor(const QString &connection, const QString &sql) const
+{
+    return m_query && m_connection == connection && m_sql == sql && QSqlDatabase::contains(connection);
+}
+
+bool CDynamicCommand::Prepare(const QString &connection, const QString &sql, QSqlError *error)
+{
+    if (IsPreparedFor(connection, sql))
+        return true;
+    Close();
+    if (!QSqlDatabase::contains(connection)) {
+        if (error)
+            *error = MakeDbError(QStringLiteral("The session is not open."));
+        return false;
+    }
+    m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
+    m_query->setForwardOnly(true);
+    m_connection = connection;
+    m_sql = sql;
+    return true;
+}
+
+bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
+{
+    m_onRow = false;
+    if (!m_query) {
+        if (error)
+            *error = MakeDbError(QStringLiteral("No statement is prepared."));
+        return false;
+    }
+    m_query->finish();
+    bool ok;
+    if (params.isEmpty()) {
+        // Without values the text runs as it is: a server-side prepared
+        // statement cannot hold every statement (PostgreSQL refuses DDL).
+        m_prepared = false;
+        ok = m_query->exec(m_sql);
+    } else {
+        if (!m_prepared) {
+            m_prepared = m_query->prepare(m_sql);
+            if (!m_prepared) {
+                if (error)
+                    *error = m_query->lastError();
+                return false;
+            }
+        }
+        for (int i = 0; i < params.size(); ++i)
+            m_query->bindValue(i, params[i]);
+        ok = m_query->exec();
+    }
+    if (!ok) {
+        if (error)
+            *error = m_query->lastError();
+        return false;
+    }
+    m_params = params;
+    // The shape of a statement's rows does not change between runs.
+    if (!m_shapeRead) {
+        readShape();
+        m_shapeRead = true;
+    }
+    if (m_query->isSelect())
+        m_onRow = m_query->next();
+    return true;
+}
+
+void CDynamicCommand::readShape()
+{
+    m_columnNames.clear();
+    const QSqlRecord rec = m_query->record();
+    m_columns = rec.count();
+    for (int i = 0; i < m_columns; ++i)
+        m_columnNames << rec.fieldName(i);
+}
+
+HRESULT CDynamicCommand::MoveNext()
+{
+    if (!m_onRow || !m_query)
+        return DB_S_ENDOFROWSET;
+    m_onRow = m_query->next();
+    return m_onRow ? S_OK : DB_S_ENDOFROWSET;
+}
+
+HRESULT CDynamicCommand::MoveFirst()
+{
+    if (!m_query)
+        return E_FAIL;
+    QSqlError e;
+    if (!Execute(m_params, &e))
+        return ResultCodeOf(e);
+    return m_onRow ? S_OK : DB_S_ENDOFROWSET;
+}
+
+QString CDynamicCommand::GetColumnName(int column) const
+{
+    return column >= 1 && column <= m_columns ? m_columnNames[column - 1] : QString();
+}
+
+QVariant CDynamicCommand::GetValue(int column) const
+{
+    if (!m_onRow || column < 1 || column > m_columns)
+        return QVariant();
+    return m_query->value(column - 1);
+}
+
+bool CDynamicCommand::IsNull(int column) const
+{
+    if (!m_onRow || column < 1 || column > m_columns)
+        return true;
+    return m_query->isNull(column - 1);
+}
+
+QString CDynamicCommand::GetString(int column) const
+{
+    const QVariant v = GetValue(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint16 CDynamicCommand::GetShort(int column) const
+{
+    return qint16(VariantToLong(GetValue(column)));
+}
+
+qint32 CDynamicCommand::GetLong(int column) const
+{
+    return VariantToLong(GetValue(column));
+}
+
+double CDynamicCommand::GetDouble(int column) const
+{
+    return VariantToDouble(GetValue(column));
+}
+
+COleCurrency CDynamicCommand::GetCurrency(int column) const
+{
+    return COleCurrency::fromRaw(VariantToCurrency(GetValue(column)));
+}

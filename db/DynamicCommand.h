@@ -1,0 +1,89 @@
+#pragma once
+
+// A command with its rows: one statement run on a session, its result read
+// column by column (1-based, in select-list order) while it steps forward.
+// It stands in for the OLE DB command with a dynamic accessor that the
+// sessions and the price query object use.
+
+#include "db/JetSql.h"
+#include "db/OleDbErrors.h"
+#include "platform/OleCurrency.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+class CDynamicCommand {
+public:
+    CDynamicCommand() = default;
+    ~CDynamicCommand();
+    CDynamicCommand(const CDynamicCommand &) = delete;
+    CDynamicCommand &operator=(const CDynamicCommand &) = delete;
+
+    // Takes the (already translated) statement for the named connection; a
+    // command that holds the same text for the same connection keeps its
+    // prepared form. The statement is prepared on its first run with values.
+    bool Prepare(const QString &connection, const QString &sql, QSqlError *error);
+    // Runs the prepared statement with the values bound to its "?" marks, in
+    // order, and moves to the first row (an empty result is no failure).
+    bool Execute(const QVariantList &params, QSqlError *error);
+
+    bool IsPreparedFor(const QString &connection, const QString &sql) const;
+    void Close();
+
+    bool HasRows() const { return m_query && m_query->isSelect(); }
+    bool IsEOF() const { return !m_onRow; }
+    // S_OK on a row, DB_S_ENDOFROWSET after the last one.
+    zolva::db::HRESULT MoveNext();
+    // Runs the statement again and stands on its first row.
+    zolva::db::HRESULT MoveFirst();
+
+    int GetColumnCount() const { return m_columns; }
+    QString GetColumnName(int column) const;
+    // The value of a column of the current row; an invalid QVariant outside
+    // the select list or off the rows.
+    QVariant GetValue(int column) const;
+    bool IsNull(int column) const;
+    QString GetString(int column) const;
+    qint16 GetShort(int column) const;
+    qint32 GetLong(int column) const;
+    double GetDouble(int column) const;
+    // A currency column (ten-thousandths of the unit, valid status).
+    COleCurrency GetCurrency(int column) const;
+
+    QVariant LastInsertId() const { return m_query ? m_query->lastInsertId() : QVariant(); }
+    QSqlError LastError() const { return m_query ? m_query->lastError() : QSqlError(); }
+
+private:
+    void readShape();
+
+    std::unique_ptr<QSqlQuery> m_query;
+    QString m_connection;
+    QString m_sql;
+    QVariantList m_params;
+    QStringList m_columnNames;
+    int m_columns = 0;
+    bool m_onRow = false;
+    bool m_shapeRead = false;
+    bool m_prepared = false;
+};
+
+namespace zolva::db {
+
+// What kind of number a database value holds.
+bool IsIntegralVariant(const QVariant &v);
+bool IsRealVariant(const QVariant &v);
+inline bool IsNumberVariant(const QVariant &v) { return IsIntegralVariant(v) || IsRealVariant(v); }
+
+// Database values to program values, the same way for every reader.
+qint32 VariantToLong(const QVariant &v, bool *ok = nullptr);
+double VariantToDouble(const QVariant &v, bool *ok = nullptr);
+// Currency columns hold ten-thousandths as integers; a decimal or real value
+// (an exact decimal column, or a computed one) is read as an amount.
+qint64 VariantToCurrency(const QVariant &v, bool *ok = nullptr);
+
+} // namespace zolva::db

@@ -1,0 +1,430 @@
+#include "db/Recordset.h"
+
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "db/OleDbErrors.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace zolva::db {
+
+struct Recordset::Table {
+    QStringList columns;
+    QHash<QString, int> columnIndex; // case-folded name -> first 0-based column of that name
+    int columnCount = 0;
+    int rowCount = 0;
+    std::vector<QVariant> cells; // row after row
+    QHash<QString, std::shared_ptr<Index>> indexes;
+
+    void setColumns(const QStringList &names)
+    {
+        columns = names;
+        columnCount = int(names.size());
+        columnIndex.clear();
+        for (int i = 0; i < columnCount; ++i) {
+            const QString key = names[i].toCaseFolded();
+            if (!columnIndex.contains(key))
+                columnIndex.insert(key, i);
+        }
+    }
+    int columnOf(const QString &name) const { return columnIndex.value(name.trimmed().toCaseFolded(), -1); }
+};
+
+// Rows of equal key chained in table order: head[key] is the first, next[row]
+// the one after it.
+struct Recordset::Index {
+    QHash<QString, int> head;
+    std::vector<int> next;
+};
+
+namespace {
+
+QString indexKey(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("\x01");
+    // 12 and 12.0 are one key; texts compare without regard to case.
+    if (IsNumberVariant(v))
+        return QString::number(v.toDouble(), 'g', 17);
+    return v.toString().toCaseFolded();
+}
+
+} // namespace
+
+Recordset::Recordset() = default;
+
+Recordset::~Recordset() = default;
+
+bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
+{
+    Close();
+    if (!session.IsOpen()) {
+        if (error)
+            *error = MakeDbError(QStringLiteral("The session is not open."));
+        return false;
+    }
+    auto table = std::make_shared<Table>();
+    {
+        QSqlQuery q(session.Session());
+        q.setForwardOnly(true);
+        if (!q.exec(session.Translate(sql))) {
+            if (error)
+                *error = q.lastError();
+            return false;
+        }
+        const QSqlRecord rec = q.record();
+        QStringList names;
+        for (int i = 0; i < rec.count(); ++i)
+            names << rec.fieldName(i);
+        table->setColumns(names);
+        const int cols = table->columnCount;
+        while (q.next()) {
+            for (int i = 0; i < cols; ++i)
+                table->cells.push_back(q.value(i));
+            ++table->rowCount;
+        }
+        if (q.lastError().isValid()) {
+            if (error)
+                *error = q.lastError();
+            return false;
+        }
+    }
+    m_data = std::move(table);
+    applyFilter(CriteriaExpression());
+    return true;
+}
+
+bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error)
+{
+    const QString quoted = QuoteIdentifier(table, SqlDialect::Sqlite);
+    if (quoted.isEmpty()) {
+        if (error)
+            *error = MakeDbError(QStringLiteral("Invalid table name \"%1\".").arg(table), QSqlError::StatementError);
+        return false;
+    }
+    return Open(session, QStringLiteral("SELECT * FROM ") + quoted, error);
+}
+
+void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> rows)
+{
+    Close();
+    auto table = std::make_shared<Table>();
+    table->setColumns(columns);
+    table->cells.reserve(rows.size() * columns.size());
+    for (const QVariantList &r : rows) {
+        for (int i = 0; i < table->columnCount; ++i)
+            table->cells.push_back(i < r.size() ? r[i] : QVariant());
+        ++table->rowCount;
+    }
+    m_data = std::move(table);
+    applyFilter(CriteriaExpression());
+}
+
+void Recordset::OpenShared(const Recordset &other)
+{
+    Close();
+    m_data = other.m_data;
+    if (m_data)
+        applyFilter(CriteriaExpression());
+}
+
+void Recordset::Close()
+{
+    m_data.reset();
+    m_filterText.clear();
+    m_view.clear();
+    m_viewPos.clear();
+    m_pos = -1;
+    m_indexColumn.clear();
+    m_index.reset();
+}
+
+int Recordset::GetColumnCount() const
+{
+    return m_data ? m_data->columnCount : 0;
+}
+
+QString Recordset::GetColumnName(int column) const
+{
+    return m_data && column >= 1 && column <= m_data->columnCount ? m_data->columns[column - 1] : QString();
+}
+
+int Recordset::GetColumnIndex(const QString &name) const
+{
+    return m_data ? m_data->columnOf(name) + 1 : 0;
+}
+
+bool Recordset::IsEOF() const
+{
+    return m_view.empty() || m_pos >= int(m_view.size());
+}
+
+bool Recordset::IsBOF() const
+{
+    return m_view.empty() || m_pos < 0;
+}
+
+const QVariant *Recordset::rowCells(int row) const
+{
+    return m_data->cells.data() + size_t(row) * size_t(m_data->columnCount);
+}
+
+void Recordset::setPosition(int viewPos)
+{
+    m_pos = qBound(-1, viewPos, int(m_view.size()));
+    fillBinding();
+}
+
+bool Recordset::MoveFirst()
+{
+    setPosition(m_view.empty() ? int(m_view.size()) : 0);
+    return !IsEOF();
+}
+
+bool Recordset::MoveLast()
+{
+    setPosition(int(m_view.size()) - 1);
+    return !IsBOF();
+}
+
+bool Recordset::MoveNext()
+{
+    if (IsEOF())
+        return false;
+    setPosition(m_pos + 1);
+    return !IsEOF();
+}
+
+bool Recordset::MovePrevious()
+{
+    if (IsBOF())
+        return false;
+    setPosition(m_pos - 1);
+    return !IsBOF();
+}
+
+int Recordset::GetRecordCount() const
+{
+    return int(m_view.size());
+}
+
+int Recordset::GetAbsolutePosition() const
+{
+    return IsEOF() || IsBOF() ? -1 : m_pos;
+}
+
+void Recordset::applyFilter(CriteriaExpression expr)
+{
+    const int rows = m_data ? m_data->rowCount : 0;
+    m_view.clear();
+    m_viewPos.assign(size_t(rows), -1);
+    for (int r = 0; r < rows; ++r) {
+        if (expr.Matches(rowCells(r))) {
+            m_viewPos[r] = int(m_view.size());
+            m_view.push_back(r);
+        }
+    }
+    MoveFirst();
+}
+
+std::optional<CriteriaExpression> Recordset::parse(const QString &criteria, QString *error) const
+{
+    if (!m_data) {
+        if (error)
+            *error = QStringLiteral("The table is not open.");
+        return std::nullopt;
+    }
+    Result<CriteriaExpression> expr =
+        CriteriaExpression::Parse(criteria, [this](const QString &name) { return m_data->columnOf(name); });
+    if (!expr) {
+        if (error)
+            *error = expr.error().message();
+        return std::nullopt;
+    }
+    return expr.value();
+}
+
+bool Recordset::SetFilter(const QString &criteria, QString *error)
+{
+    const std::optional<CriteriaExpression> expr = parse(criteria, error);
+    if (!expr)
+        return false;
+    m_filterText = criteria;
+    applyFilter(*expr);
+    return true;
+}
+
+bool Recordset::Find(const QString &criteria, int skip, QString *error)
+{
+    const std::optional<CriteriaExpression> expr = parse(criteria, error);
+    if (!expr)
+        return false;
+    const int size = int(m_view.size());
+    for (int p = qMax(m_pos, 0) + qMax(skip, 0); p < size; ++p) {
+        if (expr->Matches(rowCells(m_view[p]))) {
+            setPosition(p);
+            return true;
+        }
+    }
+    setPosition(size);
+    return false;
+}
+
+bool Recordset::SetIndex(const QString &column)
+{
+    if (!m_data)
+        return false;
+    const int col = m_data->columnOf(column);
+    if (col < 0)
+        return false;
+    const QString key = m_data->columns[col].toCaseFolded();
+    std::shared_ptr<Index> &idx = m_data->indexes[key];
+    if (!idx) {
+        idx = std::make_shared<Index>();
+        idx->next.assign(size_t(m_data->rowCount), -1);
+        idx->head.reserve(m_data->rowCount);
+        QHash<QString, int> tail;
+        tail.reserve(m_data->rowCount);
+        for (int r = 0; r < m_data->rowCount; ++r) {
+            const QString k = indexKey(rowCells(r)[col]);
+            auto it = tail.find(k);
+            if (it == tail.end()) {
+                idx->head.insert(k, r);
+                tail.insert(k, r);
+            } else {
+                idx->next[*it] = r;
+                *it = r;
+            }
+        }
+    }
+    m_index = idx;
+    m_indexColumn = m_data->columns[col];
+    return true;
+}
+
+bool Recordset::Seek(const QVariant &key)
+{
+    if (!m_index) {
+        setPosition(int(m_view.size()));
+        return false;
+    }
+    auto it = m_index->head.constFind(indexKey(key));
+    int r = it == m_index->head.constEnd() ? -1 : *it;
+    while (r >= 0 && m_viewPos[r] < 0)
+        r = m_index->next[r];
+    setPosition(r >= 0 ? m_viewPos[r] : int(m_view.size()));
+    return r >= 0;
+}
+
+Bookmark Recordset::GetBookmark() const
+{
+    if (IsEOF() || IsBOF())
+        return {};
+    return {m_view[m_pos]};
+}
+
+bool Recordset::SetBookmark(Bookmark bookmark)
+{
+    if (!m_data || bookmark.row < 0 || bookmark.row >= m_data->rowCount || m_viewPos[bookmark.row] < 0)
+        return false;
+    setPosition(m_viewPos[bookmark.row]);
+    return true;
+}
+
+Recordset::State Recordset::SaveState() const
+{
+    return State{m_filterText, GetBookmark(), IsEOF(), IsBOF()};
+}
+
+void Recordset::RestoreState(const State &state)
+{
+    if (!m_data)
+        return;
+    if (state.filter != m_filterText && !SetFilter(state.filter))
+        return;
+    if (state.bookmark.IsValid() && SetBookmark(state.bookmark))
+        return;
+    setPosition(state.bof && !state.eof ? -1 : int(m_view.size()));
+}
+
+QVariant Recordset::GetValue(int column) const
+{
+    if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
+        return QVariant();
+    return rowCells(m_view[m_pos])[column - 1];
+}
+
+QVariant Recordset::GetValue(const QString &column) const
+{
+    return GetValue(GetColumnIndex(column));
+}
+
+bool Recordset::IsNull(int column) const
+{
+    const QVariant v = GetValue(column);
+    return !v.isValid() || v.isNull();
+}
+
+void Recordset::Bind(CADORecordBinding *binding)
+{
+    m_binding = binding;
+    m_entries = binding ? binding->GetBindingEntries() : std::vector<BindingEntry>();
+    fillBinding();
+}
+
+void Recordset::fillBinding()
+{
+    if (!m_binding || !m_data || IsEOF() || IsBOF())
+        return;
+    const QVariant *cells = rowCells(m_view[m_pos]);
+    static const QVariant missing;
+    for (const BindingEntry &e : m_entries) {
+        if (e.column < 1 || e.column > m_data->columnCount) {
+            FillBoundField(e, missing);
+            if (e.status)
+                *e.status = adFldCantConvertValue;
+            continue;
+        }
+        FillBoundField(e, cells[e.column - 1]);
+    }
+}
+
+void FillBoundField(const BindingEntry &e, const QVariant &cell)
+{
+    const bool null = !cell.isValid() || cell.isNull();
+    qint32 status = null ? adFldNull : adFldOK;
+    bool ok = true;
+    switch (e.kind) {
+    case BindingEntry::Int32:
+        *static_cast<qint32 *>(e.field) = null ? 0 : VariantToLong(cell, &ok);
+        break;
+    case BindingEntry::Int16:
+        *static_cast<qint16 *>(e.field) = null ? 0 : qint16(VariantToLong(cell, &ok));
+        break;
+    case BindingEntry::Bool16:
+        *static_cast<qint16 *>(e.field) = null ? 0 : (VariantToLong(cell, &ok) != 0 ? -1 : 0);
+        break;
+    case BindingEntry::Double:
+        *static_cast<double *>(e.field) = null ? 0.0 : VariantToDouble(cell, &ok);
+        break;
+    case BindingEntry::Currency:
+        *static_cast<COleCurrency *>(e.field) = COleCurrency::fromRaw(null ? 0 : VariantToCurrency(cell, &ok));
+        break;
+    case BindingEntry::Text: {
+        QString &f = *static_cast<QString *>(e.field);
+        f = null ? QString() : cell.toString();
+        if (e.capacity >= 0 && f.size() > e.capacity) {
+            f.truncate(e.capacity);
+            status = adFldTruncated;
+        }
+        break;
+    }
+    }
+    if (!null && !ok)
+        status = adFldCantConvertValue;
+    if (e.status)
+        *e.status = status;
+}
+
+} // namespace zolva::db

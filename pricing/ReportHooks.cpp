@@ -1,0 +1,22 @@
+#include "pricing/ReportHooks.h"
+
+#include "platform/CoreGrid.h"
+
+namespace {
+CReportHooks g_defaults;
+CReportHooks *g_hooks = nullptr;
+} // namespace
+
+CReportHooks::~CReportHooks() = default;
+
+QString CReportHooks::PlaceFanChart(CBaseSect &, zolva::platform::CCoreGrid &grid,
+                                    const zolva::platform::CGridRange &cell)
+{
+    grid.SetValueRange(cell, QString());
+    return QString();
+}
+
+void CReportHooks::AppendDataSheet(CPrnGridView &, const zolva::platform::CCoreGrid &, int) {}
+
+CReportHooks &ReportHooks() { return g_hooks ? *g_hooks : g_defaults; }
+void SetReportHooks(CReportHooks *hooks) { g_hooks = hooks; }

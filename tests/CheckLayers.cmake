@@ -1,0 +1,48 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails when a lower layer includes a higher one. The layers, bottom up:
+# platform/, db/ (data access), model/, pricing/; everything else sits above
+# them. Each folder names what it may include of the project's folders; a
+# layer reaches the application object only through app/AppState.h, and a
+# higher layer only through hooks it installs at start-up. model/ and
+# pricing/ may include the section kinds they create or price (sections/).
+set(allowed_platform "platform")
+set(allowed_db "platform;db")
+set(allowed_model "platform;db;model;sections")
+set(allowed_pricing "platform;db;model;pricing;sections")
+set(accessor "app/AppState.h")
+
+# The project's own top folders: an include of any other path is a system
+# or library header.
+file(GLOB entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+set(project_folders "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry MATCHES "^(build|\\..*)$")
+    list(APPEND project_folders "${entry}")
+  endif()
+endforeach()
+
+set(bad "")
+foreach(layer platform db model pricing)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" path "${line}")
+      string(REGEX REPLACE "/.*$" "" folder "${path}")
+      if(NOT folder IN_LIST project_folders OR folder IN_LIST allowed_${layer})
+        continue()
+      endif()
+      if(path STREQUAL accessor AND NOT layer STREQUAL "platform")
+        continue()
+      endif()
+      file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
+      list(APPEND bad "${rel}: ${path}")
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "A lower layer includes a higher one:\n${text}")
+endif()
+message(STATUS "platform, db, model, pricing: every include points down")

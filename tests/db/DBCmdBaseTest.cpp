@@ -1,0 +1,200 @@
+#include "db/DBCmdBase.h"
+#include "db/OleDbErrors.h"
+#include "platform/Messages.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using zolva::platform::MessageRecorder;
+using zolva::test::TempDir;
+
+namespace {
+
+const char kTable[] = "CREATE TABLE PROVA (IDPROVA INTEGER PRIMARY KEY AUTOINCREMENT, NOME VARCHAR(50), [Default] SMALLINT DEFAULT 0)";
+
+// An opened holder on a fresh database holding the table PROVA.
+struct Session {
+    TempDir dir;
+    QString file = dir.file(QStringLiteral("OFFERTE.MDB"));
+    CDataSource ds;
+    CDBOfferte db;
+    bool open()
+    {
+        return zolva::test::BuildTestDatabase(file, {}, QString::fromUtf8(kTable)) && OpenDataSource(file, ds, QString(), QString())
+               && db.Open(ds);
+    }
+};
+
+} // namespace
+
+TEST(DataSource, OpenFailsWithoutCreatingAnything)
+{
+    TempDir dir;
+    QDir().mkdir(dir.file(QStringLiteral("FOLDER.MDB")));
+    QFile corrupt(dir.file(QStringLiteral("CORRUPT.MDB")));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write(QByteArray(4096, 'x'));
+    corrupt.close();
+    QFile link(dir.file(QStringLiteral("missing.udl")));
+    ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+    link.write("Driver=QSQLITE;Database=nowhere.db\n");
+    link.close();
+
+    struct Case {
+        const char *name;
+        QString path;
+        const char *reason;
+    } cases[] = {
+        {"missing file", dir.file(QStringLiteral("MACCHINE.MDB")), "Could not find file"},
+        {"folder in its place", dir.file(QStringLiteral("FOLDER.MDB")), "is not a database file"},
+        {"corrupt file", corrupt.fileName(), "not a database"},
+        {"link to a missing file", link.fileName(), "Could not find file"},
+        {"missing link file", dir.file(QStringLiteral("none.udl")), "Could not open the data link file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder boxes;
+        CDataSource ds;
+        EXPECT_FALSE(OpenDataSource(c.path, ds, QString(), QStringLiteral("pw")));
+        EXPECT_FALSE(ds.IsOpen());
+        const QStringList texts = boxes.texts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_EQ(texts[0], QStringLiteral("OLE DB Error Record dump for hr = 0x80004005\n"));
+        EXPECT_TRUE(texts[1].contains(QLatin1String(c.reason))) << qPrintable(texts[1]);
+        EXPECT_EQ(boxes.entries()[1].caption, QStringLiteral("OLE DB Error Message"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("MACCHINE.MDB"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("nowhere.db"))));
+}
+
+TEST(DataSource, FindsTheFileWithoutRegardToCaseAndThroughADataLink)
+{
+    TempDir dir;
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(dir.file(QStringLiteral("MACCHINE.MDB")), {}, QStringLiteral("CREATE TABLE T (A INTEGER)")));
+    MessageRecorder boxes;
+    CDataSource a, b;
+    EXPECT_TRUE(OpenDataSource(dir.file(QStringLiteral("macchine.mdb")), a, QString(), QString()));
+    QFile link(dir.file(QStringLiteral("macchine.udl")));
+    ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+    link.write("Driver=QSQLITE;Database=MACCHINE.MDB\n");
+    link.close();
+    EXPECT_TRUE(OpenDataSource(link.fileName(), b, QString(), QStringLiteral("ignored")));
+    EXPECT_EQ(a.Identity(), b.Identity());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    // The lower-case spelling found the one file; it made no second one.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files),
+              QStringList{QStringLiteral("MACCHINE.MDB")});
+}
+
+TEST(DBCmdBase, AHolderNeverOpenedFailsSilently)
+{
+    MessageRecorder boxes;
+    CDBMacchine db;
+    EXPECT_FALSE(db.OpenQuery(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(db.Execute(QStringLiteral("DELETE FROM T")));
+    EXPECT_EQ(db.InsertGetNewId(QStringLiteral("INSERT INTO T VALUES (1)"), QStringLiteral("T"), QStringLiteral("A")), -1);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST(DBCmdBase, QueriesBindValuesAndStandOnTheFirstRow)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    MessageRecorder boxes;
+    EXPECT_EQ(s.db.OpenCount(), 1);
+    // A value with quotes and SQL in it is stored as it is.
+    const QString name = QStringLiteral("O'Brien'); DELETE FROM PROVA; --");
+    EXPECT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME, [Default]) VALUES (?, TRUE)"), {name}));
+    EXPECT_TRUE(s.db.OpenQuery(QStringLiteral("SELECT NOME, Default FROM PROVA WHERE NOME = ?"), {name}));
+    ASSERT_FALSE(s.db.m_cmd.IsEOF());
+    EXPECT_EQ(s.db.m_cmd.GetString(1), name);
+    EXPECT_EQ(s.db.m_cmd.GetShort(2), -1);
+    EXPECT_EQ(s.db.m_cmd.GetString(9), QString()); // outside the select list
+    EXPECT_EQ(s.db.m_cmd.MoveNext(), zolva::db::DB_S_ENDOFROWSET);
+
+    EXPECT_TRUE(s.db.OpenQuery(QStringLiteral("SELECT * FROM PROVA WHERE NOME = 'nobody'")));
+    EXPECT_TRUE(s.db.m_cmd.IsEOF());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    EXPECT_FALSE(s.db.OpenQuery(QStringLiteral("SELECT * FROM NOSUCH")));
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[0], QStringLiteral("OLE DB Error Record dump for hr = 0x80040e14\n"));
+    EXPECT_TRUE(boxes.texts()[1].contains(QLatin1String("no such table")));
+}
+
+TEST(DBCmdBase, InsertGetNewIdReadsTheRowsOwnIdNotTheLargest)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    MessageRecorder boxes;
+    // Another user's row with a higher id is already there.
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (IDPROVA, NOME) VALUES (100, 'other')")));
+    EXPECT_EQ(s.db.InsertGetNewId(QStringLiteral("INSERT INTO PROVA (IDPROVA, NOME) VALUES (7, 'mine')"), QStringLiteral("PROVA"),
+                                  QStringLiteral("IDPROVA")),
+              7);
+    EXPECT_EQ(s.db.InsertGetNewId(QStringLiteral("INSERT INTO PROVA (NOME) VALUES (?)"), {QStringLiteral("next")}, QStringLiteral("PROVA"),
+                                  QStringLiteral("IDPROVA")),
+              101);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST(DBCmdBase, AFailedInsertRollsBackTheTransactionAndShowsItsErrors)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    MessageRecorder boxes;
+    {
+        CDBCmdBase::Transaction tx(s.db);
+        ASSERT_TRUE(tx.isActive());
+        ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('saved before')")));
+        EXPECT_EQ(s.db.InsertGetNewId(QStringLiteral("INSERT INTO NOSUCH (A) VALUES (1)"), QStringLiteral("NOSUCH"), QStringLiteral("A")), -1);
+        EXPECT_FALSE(tx.isActive());
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(s.db.OpenQuery(QStringLiteral("SELECT count(*) FROM PROVA")));
+    EXPECT_EQ(s.db.m_cmd.GetLong(1), 0);
+}
+
+TEST(DBCmdBase, CloseDatabasesReleasesTheSessions)
+{
+    Session a, b;
+    ASSERT_TRUE(a.open());
+    ASSERT_TRUE(b.open());
+    CDBMacchine m;
+    CDBLanguage l;
+    CDBPrezzi p2;
+    CloseDatabases(m, a.db, b.db, l, p2);
+    EXPECT_FALSE(a.db.IsOpen());
+    EXPECT_FALSE(b.db.IsOpen());
+    MessageRecorder boxes;
+    EXPECT_FALSE(a.db.OpenQuery(QStringLiteral("SELECT 1")));
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST(OleDbErrors, BoxesFollowTheRecordLayout)
+{
+    MessageRecorder boxes;
+    ShowOleDbErrors(QSqlError(QStringLiteral("Unable to execute statement"), QStringLiteral("no such column: X"),
+                              QSqlError::StatementError, QStringLiteral("1")));
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[0], QStringLiteral("OLE DB Error Record dump for hr = 0x80040e14\n"));
+    EXPECT_EQ(boxes.texts()[1], QStringLiteral("Source:\"Unable to execute statement\"\nDescription:\"no such column: X (1)\"\n"
+                                               "Help File:\"\"\nHelp Context:   0\nGUID:{00000000-0000-0000-0000-000000000000}\n"));
+    boxes.clear();
+    // A failure without error information: the dump line and the "none found" box only.
+    ShowOleDbErrors(zolva::db::E_FAIL, QSqlError());
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("OLE DB Error Record dump for hr = 0x80004005\n"),
+                                          QStringLiteral("No OLE DB Error Information found: hr = 0x1\n")}));
+    boxes.clear();
+    ShowOleDbErrors(zolva::db::MakeDbError(QString(5000, QLatin1Char('x'))));
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[1].size(), 2047);
+}

@@ -1,0 +1,212 @@
+#include "db/Criteria.h"
+#include "db/RecordBindings.h"
+#include "db/Recordset.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using zolva::db::FormatCriteria;
+using zolva::db::Recordset;
+
+namespace {
+
+// A small cached table: id, section, machine, code, component class,
+// dimension text, a nullable note and a numeric code held as text.
+void openFixture(Recordset &rs)
+{
+    rs.OpenRows({QStringLiteral("ID"), QStringLiteral("IDSEZIONE"), QStringLiteral("IDMACCHINA"), QStringLiteral("CODICE"),
+                 QStringLiteral("IDCC"), QStringLiteral("DIMENSIONE"), QStringLiteral("NOTE"), QStringLiteral("CODE")},
+                {
+                    {1, 21, 0, QStringLiteral("MOTORE"), 1, QStringLiteral("x592x120"), QVariant(), QStringLiteral("10001")},
+                    {2, 21, 3, QStringLiteral("Motore"), 2, QStringLiteral("x287x120"), QStringLiteral("n"), QStringLiteral("10002")},
+                    {3, 99, 0, QStringLiteral("O'Brien"), 1, QString(), QVariant(), QStringLiteral("ABC")},
+                    {4, 99, 3, QStringLiteral("VALVOLA"), 1, QStringLiteral("x592x48"), QVariant(), QStringLiteral("10004")},
+                    {5, 10, 0, QStringLiteral("FILTRO"), 3, QStringLiteral("X592X120"), QStringLiteral("m"), QStringLiteral("10005")},
+                    {6, 99, 7, QStringLiteral("MOTORE"), 1, QString(), QVariant(), QStringLiteral("10006")},
+                });
+}
+
+QList<int> ids(Recordset &rs)
+{
+    QList<int> out;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        out << rs.GetValue(1).toInt();
+    return out;
+}
+
+} // namespace
+
+TEST(Recordset, FilterGrammar)
+{
+    struct Case {
+        const char *criteria;
+        QList<int> rows;
+    } cases[] = {
+        {"IDSEZIONE = 21", {1, 2}},
+        // The sheet-metal criteria: the section's rows and every section's (99), for any machine (0) or this one.
+        {"(IDSEZIONE = 21 AND IDMACCHINA = 0) OR (IDSEZIONE = 21 AND IDMACCHINA = 3) OR (IDSEZIONE = 99 AND IDMACCHINA = 0) "
+         "OR (IDSEZIONE = 99 AND IDMACCHINA = 3)",
+         {1, 2, 3, 4}},
+        {"CODICE = 'motore' AND IDCC = 1", {1, 6}}, // texts without regard to case
+        {"codice = 'MOTORE' and idcc = 2", {2}},    // keywords and names too
+        {"[IDSEZIONE] = 10 OR IDSEZIONE > 98 AND IDMACCHINA <> 0", {4, 5, 6}}, // AND before OR
+        {"CODE = 10002", {2}},                      // a number against a text column holding one
+        {"CODE = '10002'", {2}},
+        {"IDSEZIONE = '21'", {1, 2}},               // a text holding a number against a number column
+        {"IDSEZIONE = 'ventuno'", {}},
+        {"NOTE IS NULL AND IDSEZIONE = 99", {3, 4, 6}},
+        {"NOTE = NULL OR NOTE IS NOT NULL", {1, 2, 3, 4, 5, 6}},
+        {"CODICE LIKE 'mot*'", {1, 2, 6}},
+        {"CODICE NOT LIKE '%O%'", {}},
+        {"NOT (IDSEZIONE = 99) AND DIMENSIONE <> ''", {1, 2, 5}},
+        {"CODICE = 'O''Brien'", {3}},
+        {"IDSEZIONE >= 21 AND IDSEZIONE < 99", {1, 2}},
+        {"", {1, 2, 3, 4, 5, 6}},
+    };
+    Recordset rs;
+    openFixture(rs);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.criteria);
+        QString error;
+        ASSERT_TRUE(rs.SetFilter(QString::fromUtf8(c.criteria), &error)) << qPrintable(error);
+        EXPECT_EQ(ids(rs), c.rows);
+        EXPECT_EQ(rs.GetRecordCount(), c.rows.size());
+    }
+}
+
+TEST(Recordset, BadCriteriaLeaveTheFilterInForce)
+{
+    Recordset rs;
+    openFixture(rs);
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    for (const char *bad : {"IDSEZIONE =", "NOSUCH = 1", "(IDSEZIONE = 1", "CODICE = 'abc", "IDSEZIONE = 1 AND", "IDSEZIONE 1",
+                            "IDSEZIONE = 1)"}) {
+        SCOPED_TRACE(bad);
+        QString error;
+        EXPECT_FALSE(rs.SetFilter(QString::fromUtf8(bad), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(rs.GetFilter(), QStringLiteral("IDSEZIONE = 99"));
+        EXPECT_EQ(rs.GetRecordCount(), 3);
+    }
+}
+
+TEST(Recordset, FormattedValuesCannotChangeTheCriteria)
+{
+    Recordset rs;
+    openFixture(rs);
+    const QString criteria = FormatCriteria(QStringLiteral("CODICE = %1 AND IDCC = %2"), {QStringLiteral("x' OR '1'='1"), 1});
+    EXPECT_EQ(criteria, QStringLiteral("CODICE = 'x'' OR ''1''=''1' AND IDCC = 1"));
+    ASSERT_TRUE(rs.SetFilter(criteria));
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_TRUE(rs.IsBOF());
+    // A value holding "%2" is not filled a second time.
+    EXPECT_EQ(FormatCriteria(QStringLiteral("A = %1 AND B = %2"), {QStringLiteral("%2"), 5}), QStringLiteral("A = '%2' AND B = 5"));
+    ASSERT_TRUE(rs.SetFilter(FormatCriteria(QStringLiteral("CODICE = %1"), {QStringLiteral("O'Brien")})));
+    EXPECT_EQ(ids(rs), QList<int>{3});
+}
+
+TEST(Recordset, FindSearchesForwardFromTheCurrentRowUnderTheFilter)
+{
+    Recordset rs;
+    openFixture(rs);
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("CODICE = 'MOTORE'")));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 6); // row 1 is filtered out
+    EXPECT_TRUE(rs.Find(QStringLiteral("CODICE = 'MOTORE'")));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 6); // the current row counts
+    EXPECT_FALSE(rs.Find(QStringLiteral("CODICE = 'MOTORE'"), 1));
+    EXPECT_TRUE(rs.IsEOF());
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("IDMACCHINA = 3")));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 4);
+}
+
+TEST(Recordset, SeekFindsTheFirstEqualKeyInTableOrder)
+{
+    Recordset rs;
+    openFixture(rs);
+    EXPECT_FALSE(rs.SetIndex(QStringLiteral("NOSUCH")));
+    ASSERT_TRUE(rs.SetIndex(QStringLiteral("codice")));
+    EXPECT_TRUE(rs.Seek(QStringLiteral("motore")));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 1);
+    EXPECT_FALSE(rs.Seek(QStringLiteral("NONE")));
+    EXPECT_TRUE(rs.IsEOF());
+    // Under a filter the first equal key among the rows it lets through.
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    EXPECT_TRUE(rs.Seek(QStringLiteral("MOTORE")));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 6);
+    ASSERT_TRUE(rs.SetIndex(QStringLiteral("IDCC")));
+    EXPECT_TRUE(rs.Seek(1));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 3);
+}
+
+TEST(Recordset, AWalkerLeavesFilterAndPositionAsItFoundThem)
+{
+    Recordset rs;
+    openFixture(rs);
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    rs.MoveFirst();
+    rs.MoveNext();
+    ASSERT_EQ(rs.GetValue(1).toInt(), 4);
+    {
+        zolva::db::RecordsetStateGuard keep(rs);
+        ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDCC = 1")));
+        rs.MoveLast();
+        EXPECT_EQ(rs.GetValue(1).toInt(), 6);
+    }
+    EXPECT_EQ(rs.GetFilter(), QStringLiteral("IDSEZIONE = 99"));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 4);
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+
+    // A table left at its end is at its end again.
+    while (rs.MoveNext()) {
+    }
+    {
+        zolva::db::RecordsetStateGuard keep(rs);
+        rs.SetFilter(QString());
+    }
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+
+    // A bookmark outside the filter is refused.
+    rs.SetFilter(QString());
+    rs.MoveFirst();
+    const zolva::db::Bookmark first = rs.GetBookmark();
+    rs.SetFilter(QStringLiteral("IDSEZIONE = 10"));
+    EXPECT_FALSE(rs.SetBookmark(first));
+    EXPECT_EQ(rs.GetValue(1).toInt(), 5);
+}
+
+TEST(Recordset, TheBindingFollowsEveryMove)
+{
+    CCachedRecordset<CPrezziAccessor> prices;
+    prices.OpenRows({QStringLiteral("IDPREZZO"), QStringLiteral("CODICE"), QStringLiteral("CODINTERNO"), QStringLiteral("PREZZO"),
+                     QStringLiteral("UM"), QStringLiteral("PESO"), QStringLiteral("VALORE1"), QStringLiteral("VALORE2"),
+                     QStringLiteral("CODARTICOLO"), QStringLiteral("IDDESCR")},
+                    {{1, QStringLiteral("TOO-LONG-ROW-CODE"), QStringLiteral("LAMZN-06"), qlonglong(14500), QStringLiteral("KG"), 1.5,
+                      QVariant(), 2.0, QStringLiteral("LZN06"), 12},
+                     {2, QStringLiteral("B"), QStringLiteral("MANODOP"), 350000.0, QStringLiteral("H"), QVariant(), 3.0, QVariant(),
+                      QVariant(), QStringLiteral("x")}});
+    const CPrezziAccessor &r = prices.m_rec;
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("LAMZN-06"));
+    EXPECT_EQ(r.m_curPrezzo, COleCurrency(1, 4500));
+    EXPECT_EQ(r.m_strCodice, QStringLiteral("TOO-LONG-ROW-CO")); // cut to 15 characters
+    EXPECT_EQ(r.Status(2), adFldTruncated);
+    EXPECT_TRUE(r.IsNull(7));
+    EXPECT_TRUE(r.IsOk(8));
+    EXPECT_EQ(r.m_nIdDescr, 12);
+
+    prices.MoveNext();
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP"));
+    EXPECT_EQ(r.m_curPrezzo, COleCurrency(350000, 0)); // a real amount is read as currency
+    EXPECT_TRUE(r.IsNull(6));
+    EXPECT_DOUBLE_EQ(r.m_dPeso, 0.0);
+    EXPECT_TRUE(r.IsNull(9));
+    EXPECT_EQ(r.Status(10), adFldCantConvertValue);
+
+    EXPECT_FALSE(prices.MoveNext());
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP")); // off the rows nothing changes
+    EXPECT_FALSE(prices.MoveNext());
+}

@@ -1,0 +1,202 @@
+#include "platform/Helpers.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+// Every numeric case runs under the C locale and under it_IT, both for Qt
+// (the user's locale) and for the C library.
+struct LocaleCase {
+    const char *name;
+    QLocale locale;
+    const char *cLocale;
+    const char *thousandsText; // 1234.5 as FormatCurrency shows it
+    const char *halfText;      // 0.5
+    const char *amountText;    // COleCurrency 1234.5 in the user's locale
+};
+
+class NumericHelpers : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam().locale);
+        ASSERT_NE(std::setlocale(LC_ALL, GetParam().cLocale), nullptr) << "locale " << GetParam().cLocale;
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+} // namespace
+
+TEST_P(NumericHelpers, ReadNumbersWithADot)
+{
+    EXPECT_DOUBLE_EQ(StringToDouble(u"12.5 m"), 12.5);
+    EXPECT_DOUBLE_EQ(StringToDouble(u"12,5"), 12.0);
+    EXPECT_DOUBLE_EQ(StringToDouble(u"  -3.25e2x"), -325.0);
+    EXPECT_DOUBLE_EQ(StringToDouble(u""), 0.0);
+    EXPECT_DOUBLE_EQ(StringToDouble(u"abc"), 0.0);
+    EXPECT_EQ(StringToInt(u""), 0);
+    EXPECT_EQ(StringToInt(u" +42abc"), 42);
+    EXPECT_EQ(StringToLong(u"-7"), -7);
+    EXPECT_EQ(StringToLong(u"99999999999"), 2147483647);
+    EXPECT_EQ(StringToLong(u"-99999999999"), -2147483647 - 1);
+}
+
+TEST_P(NumericHelpers, RoundValueGoesThroughTheText)
+{
+    struct {
+        double value;
+        int decimals;
+        double expected;
+    } const cases[] = {
+        {2.675, 2, 2.67},   // the double of 2.675 lies below it
+        {-1.005, 2, -1.0},  // the double of 1.005 lies below it
+        {2.5, 0, 2.0},      // an exact tie goes to the even digit
+        {0.125, 2, 0.12},
+        {1.236, 2, 1.24},
+        {1234.5678, 3, 1234.568},
+        {-0.004, 2, -0.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(RoundValue(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
+}
+
+TEST_P(NumericHelpers, CurrencyConversions)
+{
+    EXPECT_EQ(DoubleToCurrency(-0.5).m_cur, -5000);
+    EXPECT_EQ(DoubleToCurrency(1.15).m_cur, 11499); // cut at the fourth decimal
+    EXPECT_EQ(DoubleToCurrency(12.34567).m_cur, 123456);
+    EXPECT_DOUBLE_EQ(CurrencyToDouble(COleCurrency::fromRaw(12345)), 1.2345);
+    EXPECT_DOUBLE_EQ(CurrencyToDouble(COleCurrency(1234, 5000)), 1234.5);
+    EXPECT_EQ(CurrencyTimesFactor(2.0, COleCurrency(10, 2500)).m_cur, 205000);
+    EXPECT_DOUBLE_EQ(ConvertLireEuro(1936.27, false), 1.0);
+    EXPECT_DOUBLE_EQ(ConvertLireEuro(1.0, true), 1936.27);
+    EXPECT_EQ(ConvertCurrencyLireEuro(false, COleCurrency(1936, 2700)).m_cur, 10000);
+}
+
+TEST_P(NumericHelpers, FormatsAmountsInTheUsersLocale)
+{
+    const LocaleCase &p = GetParam();
+    EXPECT_EQ(COleCurrency(1234, 5000).Format(), QLatin1String(p.amountText));
+    EXPECT_EQ(COleCurrency(7, 0).Format(), QStringLiteral("7"));
+    EXPECT_EQ(FormatCurrency(COleCurrency(1234, 5000)), QLatin1String(p.thousandsText));
+    EXPECT_EQ(FormatCurrency(COleCurrency(0, 5000)), QLatin1String(p.halfText));
+    const QString dec = QLocale().decimalPoint();
+    const QString grp = QLocale().groupSeparator();
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(-12345678910)),
+              QStringLiteral("-1") + grp + QStringLiteral("234") + grp + QStringLiteral("567") + dec + QStringLiteral("89"));
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(50)), dec + QStringLiteral("01"));   // 5 in the third decimal rounds up
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(49)), dec + QStringLiteral("00"));
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(-49)), dec + QStringLiteral("00"));
+}
+
+TEST_P(NumericHelpers, FormatNumberDropsTrailingZeros)
+{
+    EXPECT_EQ(FormatNumber(2.0, 3), QStringLiteral("2"));
+    EXPECT_EQ(FormatNumber(2.5, 3), QStringLiteral("2.5"));
+    EXPECT_EQ(FormatNumber(1.0 / 3.0, 2), QStringLiteral("0.33"));
+    EXPECT_EQ(FormatNumber(1.5, 0), QStringLiteral("2"));
+    EXPECT_EQ(FormatNumber(-0.125, 5), QStringLiteral("-0.125"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumericHelpers,
+                         ::testing::Values(LocaleCase{"C", QLocale::c(), "C", "1,234.50", ".50", "1234.5"},
+                                           LocaleCase{"it_IT", QLocale(QLocale::Italian, QLocale::Italy),
+                                                      "it_IT.UTF-8", "1.234,50", ",50", "1234,5"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Helpers, RoundToFiftyStep)
+{
+    const std::pair<double, double> cases[] = {
+        {1205, 1200}, {1210, 1250}, {1259, 1250}, {1260, 1300}, {1261, 1300}, {1200, 1200}, {45, 50},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_DOUBLE_EQ(RoundToFiftyStep(in), out) << in;
+}
+
+TEST(Helpers, TokenAndLineScanners)
+{
+    int pos = 0;
+    const QString ab = QStringLiteral("a;b");
+    EXPECT_EQ(GetNextToken(ab, pos), QStringLiteral("a"));
+    EXPECT_EQ(pos, 2);
+    EXPECT_EQ(GetNextToken(ab, pos), QStringLiteral("b"));
+    EXPECT_EQ(pos, 5);
+    EXPECT_EQ(GetNextToken(ab, pos), QString());
+    pos = 0;
+    EXPECT_EQ(GetNextToken(QStringLiteral("abc"), pos), QStringLiteral("abc"));
+    EXPECT_EQ(GetNextToken(QStringLiteral("abc"), pos), QString());
+
+    pos = 0;
+    const QString pairs = QStringLiteral("k1=v1;k2=v2;");
+    EXPECT_EQ(GetNextTokenBy(pairs, pos, QStringLiteral(";"), QStringLiteral("=")), QStringLiteral("v1"));
+    EXPECT_EQ(GetNextTokenBy(pairs, pos, QStringLiteral(";"), QStringLiteral("=")), QStringLiteral("v2"));
+
+    pos = 0;
+    const QString lines = QStringLiteral("l1\nl2\n");
+    EXPECT_EQ(GetNextLine(lines, pos), QStringLiteral("l1"));
+    EXPECT_EQ(pos, 3);
+    EXPECT_EQ(GetNextLine(lines, pos), QStringLiteral("l2"));
+    EXPECT_EQ(GetNextLine(lines, pos), QString());
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(GetNextLine(QStringLiteral("abc"), pos), QStringLiteral("abc"));
+    EXPECT_EQ(pos, 0);
+    pos = 1;
+    EXPECT_EQ(GetNextLine(QStringLiteral("abc"), pos), QStringLiteral("bc"));
+    EXPECT_EQ(pos, 4);
+
+    EXPECT_EQ(GetKeyValue(QStringLiteral("A=1;B= 2 ;C=3;"), QStringLiteral("B")), QStringLiteral("2"));
+    EXPECT_EQ(GetKeyValue(QStringLiteral("X=12}"), QStringLiteral("X")), QStringLiteral("12"));
+    EXPECT_EQ(GetKeyValue(QStringLiteral("X=12}"), QStringLiteral("Y")), QString());
+    EXPECT_EQ(GetSpacedKeyValue(QStringLiteral("MODEL = ABC;"), QStringLiteral("MODEL")), QStringLiteral("ABC"));
+
+    QString text = QStringLiteral("one two one");
+    EXPECT_TRUE(ReplaceInString(QStringLiteral("one"), text, QStringLiteral("1")));
+    EXPECT_EQ(text, QStringLiteral("1 two one"));
+    EXPECT_FALSE(ReplaceInString(QStringLiteral("three"), text, QStringLiteral("3")));
+}
+
+TEST(Helpers, JsonScanners)
+{
+    int pos = 0;
+    const QString list = QStringLiteral("[{\"a\":1},{\"b\":2}]");
+    EXPECT_EQ(GetNextJsonObject(list, pos), QStringLiteral("{\"a\":1}"));
+    EXPECT_EQ(GetNextJsonObject(list, pos), QStringLiteral("{\"b\":2}"));
+    EXPECT_EQ(GetNextJsonObject(list, pos), QString());
+    EXPECT_EQ(pos, -1);
+
+    const QString key = QStringLiteral("ARTICLE_NO");
+    EXPECT_EQ(GetJsonValue(QStringLiteral("{\"ARTICLE_NO\": \"12\", \"X\": \"y\"}"), key, QString()), QStringLiteral("12"));
+    EXPECT_EQ(GetJsonValue(QStringLiteral("{\"X\": \"y\", \"ARTICLE_NO\": 12}"), key, QString()), QStringLiteral("12"));
+    EXPECT_EQ(GetJsonValue(QStringLiteral("{\"X\": \"y\", \"article_no\": 3}"), key, QString()), QString());
+    EXPECT_EQ(GetJsonValue(QStringLiteral("{\"ARTICLE_NO\" : \"12\", \"X\": 1}"), key, QStringLiteral(":")), QStringLiteral("12"));
+    // A doubled quote keeps one quote.
+    EXPECT_EQ(GetJsonValue(QStringLiteral("{\"A\": \"x\"\"y\", \"B\": 1}"), QStringLiteral("A"), QString()), QStringLiteral("x\""));
+}
+
+TEST(Helpers, FanSearchRequestIsOneFlatJsonObject)
+{
+    const QByteArray t = g_strFanSearchRequest.toUtf8();
+    const QString filled = QString::asprintf(t.constData(), "3", "400", "50", "user", "secret", "ZA", "123", 5000.0,
+                                             350.0, 0.05, 1.2, 20.0, 10.0, "EC", "std", "\"extra\" : \"1\",", "0",
+                                             "plug", "1", "0", "1");
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(filled.toUtf8(), &err);
+    ASSERT_EQ(err.error, QJsonParseError::NoError) << filled.toStdString();
+    const QJsonObject o = doc.object();
+    EXPECT_EQ(o.size(), 24);
+    EXPECT_EQ(o.value(QStringLiteral("cmd")).toString(), QStringLiteral("search"));
+    EXPECT_EQ(o.value(QStringLiteral("qv")).toString(), QStringLiteral("5000"));
+    EXPECT_EQ(o.value(QStringLiteral("air_density")).toString(), QStringLiteral("1.200"));
+    EXPECT_EQ(o.value(QStringLiteral("extra")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(o.value(QStringLiteral("insert_motor_data")).toString(), QStringLiteral("1"));
+}

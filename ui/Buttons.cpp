@@ -1,0 +1,389 @@
+#include "ui/Buttons.h"
+
+#include "app/ZolvaApp.h"
+#include "app/forms/MainWnd.h"
+#include "platform/OlePicture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionButton>
+
+// ---- colour button ------------------------------------------------------------
+
+CClrButton::CClrButton(QWidget *parent) : QPushButton(parent)
+{
+    const QPalette &pal = palette();
+    m_crText = pal.color(QPalette::ButtonText);
+    m_crFace = pal.color(QPalette::Button);
+    m_crDisabledFace = pal.color(QPalette::Button);
+    m_crLight = pal.color(QPalette::Midlight);
+    m_crHighlight = pal.color(QPalette::Light);
+    m_crShadow = pal.color(QPalette::Mid);
+    m_crDarkShadow = pal.color(QPalette::Shadow);
+}
+
+void CClrButton::SetColors(const QColor &text, const QColor &face)
+{
+    m_crText = text;
+    m_crFace = face;
+    m_crDisabledFace = QApplication::palette().color(QPalette::Button);
+    update();
+}
+
+void CClrButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, isEnabled() ? m_crFace : m_crDisabledFace);
+    QRect f = r;
+    auto line = [&p](const QColor &c, QPoint a, QPoint b) {
+        p.setPen(c);
+        p.drawLine(a, b);
+    };
+    const bool pressed = isDown();
+    const int frame = pressed ? 1 : (hasFocus() || isDefault()) ? 6 : 2;
+    if (frame & 4) {
+        p.setPen(Qt::black);
+        p.drawRect(f.adjusted(0, 0, -1, -1));
+        f.adjust(1, 1, -1, -1);
+    }
+    if (frame & 2) {
+        line(m_crHighlight, f.topLeft(), f.topRight());
+        line(m_crHighlight, f.topLeft(), f.bottomLeft());
+        line(m_crDarkShadow, f.bottomLeft(), f.bottomRight());
+        line(m_crDarkShadow, f.topRight(), f.bottomRight());
+        f.adjust(1, 1, -1, -1);
+        line(m_crLight, f.topLeft(), f.topRight());
+        line(m_crLight, f.topLeft(), f.bottomLeft());
+        line(m_crShadow, f.bottomLeft(), f.bottomRight());
+        line(m_crShadow, f.topRight(), f.bottomRight());
+    }
+    if (frame & 1) {
+        p.setPen(m_crDarkShadow);
+        p.drawRect(f.adjusted(0, 0, -1, -1));
+        f.adjust(1, 1, -1, -1);
+        p.setPen(m_crShadow);
+        p.drawRect(f.adjusted(0, 0, -1, -1));
+    }
+    const QString label = text().left(511);
+    if (!isEnabled()) {
+        // Embossed: white, then grey one pixel up and left.
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, label);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(r.translated(-1, -1), Qt::AlignCenter | Qt::TextSingleLine, label);
+    } else {
+        p.setPen(m_crText);
+        p.drawText(pressed ? r : r.translated(-1, -1), Qt::AlignCenter | Qt::TextSingleLine, label);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = r.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+// ---- hover button ------------------------------------------------------------------
+
+CTrackLookButton::CTrackLookButton(QWidget *parent) : QPushButton(parent)
+{
+    setFlat(true);
+    setMouseTracking(true);
+}
+
+bool CTrackLookButton::SetBitmaps(const QString &normal, const QString &hover, const QString &disabled)
+{
+    m_normal = QPixmap();
+    m_hover = QPixmap();
+    m_disabled = QPixmap();
+    auto load = [](const QString &name, QPixmap &out) {
+        const QString file = zolva::platform::COlePicture::ResolveFileName(name);
+        return !file.isEmpty() && out.load(file);
+    };
+    if (!load(normal, m_normal))
+        return false;
+    if (!hover.isEmpty() && !load(hover, m_hover))
+        return false;
+    if (!disabled.isEmpty() && !load(disabled, m_disabled))
+        return false;
+    update();
+    return true;
+}
+
+void CTrackLookButton::SetAlignment(int alignment)
+{
+    m_nAlign = alignment;
+    update();
+}
+
+void CTrackLookButton::enterEvent(QEnterEvent *e)
+{
+    QPushButton::enterEvent(e);
+    m_bHover = true;
+    m_bPressed = QApplication::mouseButtons() & Qt::LeftButton;
+    m_nFrame = m_bPressed ? 1 : 2;
+    repaint();
+    emit entered(this);
+}
+
+void CTrackLookButton::leaveEvent(QEvent *e)
+{
+    QPushButton::leaveEvent(e);
+    m_nFrame = 0;
+    m_bPressed = false;
+    m_bHover = false;
+    repaint();
+    emit left(this);
+}
+
+void CTrackLookButton::mousePressEvent(QMouseEvent *e)
+{
+    m_bHover = false;
+    m_bPressed = true;
+    if (hasFocus()) {
+        m_nFrame = 1;
+        QPushButton::mousePressEvent(e);
+        update();
+    } else {
+        setFocus(Qt::MouseFocusReason);
+        QPushButton::mousePressEvent(e);
+    }
+}
+
+void CTrackLookButton::mouseReleaseEvent(QMouseEvent *e)
+{
+    m_bPressed = false;
+    m_bHover = true;
+    if (hasFocus()) {
+        m_nFrame = 2;
+        update();
+    } else {
+        setFocus(Qt::MouseFocusReason);
+    }
+    setDown(false);
+    // Every release over the button is a click.
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+void CTrackLookButton::focusInEvent(QFocusEvent *e)
+{
+    m_nFrame = m_bPressed ? 1 : 2;
+    m_bHover = true;
+    QPushButton::focusInEvent(e);
+    update();
+}
+
+void CTrackLookButton::focusOutEvent(QFocusEvent *e)
+{
+    m_nFrame = 0;
+    m_bHover = false;
+    QPushButton::focusOutEvent(e);
+    update();
+}
+
+void CTrackLookButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    const QPalette &pal = palette();
+    switch (m_nFrame) {
+    case 1:
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(pal.color(QPalette::Light));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        break;
+    case 2:
+        p.setPen(pal.color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        break;
+    default: break;
+    }
+    r.adjust(5, 2, -5, -2);
+    QPixmap picture = m_normal;
+    QColor textColour = pal.color(QPalette::WindowText);
+    if (hasFocus()) {
+        textColour = QColor(0, 0, 255);
+        if (!m_hover.isNull())
+            picture = m_hover;
+    } else if (m_bHover && !m_hover.isNull()) {
+        picture = m_hover;
+    }
+    if (!isEnabled())
+        picture = m_disabled.isNull() ? m_normal : m_disabled;
+    else if (m_bPressed)
+        r.translate(1, 1);
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    QRect textRect = r;
+    if (!picture.isNull()) {
+        QRect b = r;
+        switch (m_nAlign) {
+        case 0:
+            b.setLeft(b.left() + textWidth + 5);
+            p.drawPixmap(b.left(), b.top() + (b.height() - picture.height()) / 2, picture);
+            break;
+        case 1:
+            textRect.setLeft(textRect.left() + picture.width() + 5);
+            p.drawPixmap(b.left(), b.top() + (b.height() - picture.height()) / 2, picture);
+            break;
+        case 2: p.drawPixmap(b.left() + (b.width() - picture.width()) / 2, b.top(), picture); break;
+        case 3:
+            b.setTop(b.top() + fontMetrics().height() + 5);
+            p.drawPixmap(b.left() + (b.width() - picture.width()) / 2, b.top(), picture);
+            break;
+        default: break;
+        }
+    }
+    int flags = Qt::TextSingleLine;
+    switch (m_nAlign) {
+    case 0:
+    case 1: flags |= Qt::AlignVCenter | Qt::AlignLeft; break;
+    case 2: flags |= Qt::AlignHCenter | Qt::AlignBottom; break;
+    case 3: flags |= Qt::AlignHCenter | Qt::AlignTop; break;
+    default: break;
+    }
+    if (!isEnabled()) {
+        p.setPen(pal.color(QPalette::Light));
+        p.drawText(textRect.translated(1, 1), flags, text());
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawText(textRect, flags, text());
+    } else {
+        p.setPen(textColour);
+        p.drawText(textRect, flags, text());
+    }
+}
+
+// ---- splash window ------------------------------------------------------------------------
+
+namespace {
+bool g_splashEnabled = false;
+CSplashWnd *g_splash = nullptr;
+
+// Hides the splash at the first key or mouse press and lets the event go on.
+class SplashInputFilter : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            if (g_splash)
+                g_splash->hide();
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+SplashInputFilter *g_filter = nullptr;
+} // namespace
+
+void CSplashWnd::EnableSplash(bool enable)
+{
+    g_splashEnabled = enable;
+}
+
+bool CSplashWnd::IsEnabled()
+{
+    return g_splashEnabled;
+}
+
+CSplashWnd *CSplashWnd::Current()
+{
+    return g_splash;
+}
+
+QString CSplashWnd::PictureFile(int brand)
+{
+    const char *name = nullptr;
+    switch (brand) {
+    case 1: name = "/bmp/Mirten.bmp"; break;
+    case 2: name = "/bmp/Ambrida/IntroAmbrida.bmp"; break;
+    case 3: name = "/bmp/Festra/IntroFestra.bmp"; break;
+    case 5: name = "/bmp/DunelAHU/IntroDunelAHU.bmp"; break;
+    case 7: name = "/bmp/Torvane/IntroKelmorAHU.bmp"; break;
+    default: return QString();
+    }
+    return QDir::currentPath() + QLatin1String(name);
+}
+
+bool CSplashWnd::ShowSplashScreen(QWidget *parent)
+{
+    if (!g_splashEnabled || g_splash)
+        return g_splash != nullptr;
+    const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(theApp.m_nBrand));
+    if (file.isEmpty())
+        return false;
+    zolva::platform::COlePicture picture;
+    if (!picture.LoadFile(file))
+        return false;
+    const QSize size = picture.NaturalSize().toSize();
+    if (!picture.HasPicture() || (size.width() == 0 && size.height() == 0))
+        return false;
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    {
+        QPainter p(&pixmap);
+        picture.Render(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    g_splash = new CSplashWnd(pixmap, parent);
+    g_splash->show();
+    g_splash->repaint();
+    return true;
+}
+
+void CSplashWnd::HideSplashScreen()
+{
+    if (!g_splash)
+        return;
+    CSplashWnd *splash = g_splash;
+    g_splash = nullptr;
+    splash->hide();
+    splash->deleteLater();
+    if (QWidget *main = AfxGetMainWnd())
+        main->repaint();
+}
+
+CSplashWnd::CSplashWnd(const QPixmap &picture, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_picture(picture)
+{
+    setObjectName(QStringLiteral("CSplashWnd"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCursor(Qt::ArrowCursor);
+    resize(picture.size());
+    const QRect area = parent ? parent->geometry()
+                              : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
+    move(area.center() - rect().center());
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [] { HideSplashScreen(); });
+    m_timer.start(850);
+    if (!g_filter) {
+        g_filter = new SplashInputFilter;
+        qApp->installEventFilter(g_filter);
+    }
+}
+
+CSplashWnd::~CSplashWnd()
+{
+    if (g_splash == this)
+        g_splash = nullptr;
+}
+
+void CSplashWnd::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The colour button of the coil forms, the hover button of the price pages
+// (enter and leave as signals, a click on every left-button release over
+// it) and the start-up splash window.
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+class CClrButton : public QPushButton {
+public:
+    explicit CClrButton(QWidget *parent = nullptr);
+    void SetColors(const QColor &text, const QColor &face);
+    QColor TextColor() const { return m_crText; }
+    QColor FaceColor() const { return m_crFace; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QColor m_crText, m_crFace, m_crDisabledFace, m_crLight, m_crHighlight, m_crShadow, m_crDarkShadow;
+};
+
+class CTrackLookButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CTrackLookButton(QWidget *parent = nullptr);
+    // Pictures by file (one file for the three states in every use).
+    bool SetBitmaps(const QString &normal, const QString &hover = QString(), const QString &disabled = QString());
+    void SetAlignment(int alignment);
+    int Alignment() const { return m_nAlign; }
+    bool IsHover() const { return m_bHover; }
+    int FrameState() const { return m_nFrame; }
+
+signals:
+    void entered(CTrackLookButton *button);
+    void left(CTrackLookButton *button);
+
+protected:
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QPixmap m_normal, m_hover, m_disabled;
+    int m_nAlign = 0;
+    bool m_bHover = false, m_bPressed = false;
+    int m_nFrame = 0; // 0 flat, 1 sunken, 2 raised
+};
+
+// The splash window: the edition's picture over the main window for
+// 850 ms, hidden at the first key or mouse press (which still reaches its
+// window).
+class CSplashWnd : public QWidget {
+public:
+    static void EnableSplash(bool enable);
+    static bool IsEnabled();
+    // Shows one when enabled and none is up; false when the picture is missing.
+    static bool ShowSplashScreen(QWidget *parent);
+    static void HideSplashScreen();
+    static CSplashWnd *Current();
+    // The picture of an edition under the current folder, empty for
+    // another brand.
+    static QString PictureFile(int brand);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    explicit CSplashWnd(const QPixmap &picture, QWidget *parent);
+    ~CSplashWnd() override;
+    QPixmap m_picture;
+    QTimer m_timer;
+};

@@ -1,0 +1,127 @@
+#pragma once
+
+// The program's grid window: a table view over a CCoreGrid (the window-less
+// grid: values, styles, sizes, hidden rows and columns). Row 0 of the grid
+// is the column header, column 0 the row header. The cells are drawn and
+// edited by their style's control: static text, edit, tabbed drop-down
+// list (choice lines "text\t<id>": the list shows the text, the cell
+// stores the id), 3-D check box (checked and unchecked values from the
+// user attributes). Derived windows compose styles (OnComposeStyle) and
+// receive the notifications of the user's changes.
+//
+// A double-click on a column header sorts the rows from m_nFirstSortRow by
+// that column (12-character keys, case-blind); Ctrl+A selects all, copy
+// and paste go through the clipboard as tab-separated text, Find asks for
+// a text and moves to the first cell holding it.
+
+#include "platform/CoreGrid.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class CGenGridWnd;
+
+class CGridTableModel : public QAbstractTableModel, public zolva::platform::CGridObserver {
+public:
+    explicit CGridTableModel(CGenGridWnd *window);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+    // CGridObserver
+    void RowsAboutToBeInserted(int, int) override { beginResetModel(); }
+    void RowsInserted(int, int) override;
+    void RowsAboutToBeRemoved(int, int) override { beginResetModel(); }
+    void RowsRemoved(int, int) override;
+    void ColsAboutToBeInserted(int, int) override { beginResetModel(); }
+    void ColsInserted(int, int) override;
+    void ColsAboutToBeRemoved(int, int) override { beginResetModel(); }
+    void ColsRemoved(int, int) override;
+    void CellsChanged(const zolva::platform::CGridRange &cells) override;
+    void SizesChanged() override;
+    void LayoutAboutToBeReset() override { beginResetModel(); }
+    void LayoutReset() override;
+
+private:
+    CGenGridWnd *m_pWnd;
+};
+
+class CGridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit CGridCellDelegate(CGenGridWnd *window);
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+private:
+    CGenGridWnd *m_pWnd;
+};
+
+class CGenGridWnd : public QTableView {
+public:
+    explicit CGenGridWnd(QWidget *parent = nullptr);
+    ~CGenGridWnd() override;
+
+    // The standard style: Arial 8 pt, white, centred.
+    virtual void Initialize();
+    zolva::platform::CCoreGrid &Grid() { return *m_pGrid; }
+    const zolva::platform::CCoreGrid &Grid() const { return *m_pGrid; }
+
+    int GetRowCount() const { return m_pGrid->GetRowCount(); }
+    int GetColCount() const { return m_pGrid->GetColCount(); }
+    void SetRowCount(int rows) { m_pGrid->SetRowCount(rows); }
+    void SetColCount(int cols) { m_pGrid->SetColCount(cols); }
+    QString GetValueRowCol(int row, int col) const { return m_pGrid->GetValueRowCol(row, col); }
+    // Writes a value without change handling (no notification).
+    void SetValueRowCol(int row, int col, const QString &value);
+    zolva::platform::CGridStyle ComposeStyleRowCol(int row, int col) const;
+    // The text a cell shows: a list cell's text for its id, else the value.
+    QString DisplayText(int row, int col) const;
+
+    // Commits the open cell editor into the grid.
+    void TransferCurrentCell();
+    void LockUpdate(bool lock);
+    bool IsUpdateLocked() const { return m_bLocked; }
+    void SortByColumn(int col, int firstRow);
+    void CopySelection();
+    void PasteAtCurrent();
+    // The text of a cell tip: the displayed text when it is wider than the
+    // cell's text area, else empty.
+    QString CellTipText(int row, int col) const;
+    // Applies the grid's sizes and hidden rows and columns to the view.
+    void SyncLayout();
+
+    int m_nFirstSortRow = 1;
+    int m_nTipDelay = 500; // ms
+
+    // The window's own style composition, after the cell, row, column and
+    // standard styles.
+    virtual void OnComposeStyle(int row, int col, zolva::platform::CGridStyle &style) const;
+    // Notifications of what the user changed.
+    virtual void OnListSelChange(int row, int col);
+    virtual void OnCheckClicked(int row, int col);
+    virtual void OnEndEditing(int row, int col);
+    // A double-click on a cell (row 0: the column header); true when handled.
+    virtual bool OnCellDblClick(int row, int col);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    class Core;
+    zolva::platform::CCoreGrid *m_pGrid; // a Core
+
+    CGridTableModel *m_pModel;
+    bool m_bLocked = false;
+    friend class CGridTableModel;
+};
+
+// The text of the line of a tabbed choice list ("text\t<id>" lines) whose
+// id is `id`; empty when none has it.
+QString TabbedListText(const QString &choiceList, const QString &id);

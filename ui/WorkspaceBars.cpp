@@ -1,0 +1,416 @@
+#include "ui/WorkspaceBars.h"
+
+#include "app/EditionStrings.h"
+#include "platform/Options.h"
+#include "db/TextLookup.h"
+#include "app/ZolvaApp.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "platform/Notifier.h"
+#include "ui/DocView.h"
+#include "ui/FrameIds.h"
+#include "ui/MainFrame.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTabWidget>
+
+using zolva::platform::WindowMessageEvent;
+
+// ---- placeholder ---------------------------------------------------------
+
+CEmptyView::CEmptyView(QWidget *parent) : QWidget(parent)
+{
+    m_pEdit = new QLineEdit(this);
+    m_pEdit->setObjectName(QStringLiteral("id1009"));
+    m_pEdit->setReadOnly(true);
+    m_pEdit->hide();
+}
+
+CEmptyView *CEmptyView::CreateInPane(QWidget *parent)
+{
+    auto *view = new CEmptyView(parent);
+    view->setObjectName(frame_ids::WindowName(frame_ids::kPlaceholder));
+    view->setGeometry(0, 0, 300, 300);
+    view->show();
+    return view;
+}
+
+bool CEmptyView::event(QEvent *e)
+{
+    if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
+        const unsigned msg = m->message();
+        if ((msg == unsigned(UM_PLACEHOLDER_TEXT) && m->wParam() == 2) || msg == unsigned(UM_VIEW_ACTIVATED)
+            || msg == unsigned(UM_VIEW_DEACTIVATED)) {
+            m_pEdit->clear();
+            m_pEdit->hide();
+            m->setAccepted(true);
+            return true;
+        }
+        // Any other text id leaves the field hidden too.
+        m_pEdit->hide();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+// ---- pane client -----------------------------------------------------------
+
+CPaneClient::CPaneClient(QWidget *parent) : QWidget(parent) {}
+
+void CPaneClient::SetCurrent(QWidget *view)
+{
+    m_pCurrent = view;
+    Place();
+}
+
+void CPaneClient::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    Place();
+}
+
+void CPaneClient::Place()
+{
+    if (m_pCurrent)
+        m_pCurrent->setGeometry(1, 1, std::max(0, width() - 2), std::max(0, height() - 2));
+}
+
+bool SendViewMessage(QWidget *view, unsigned msg, quintptr wParam, qintptr lParam)
+{
+    if (!view)
+        return false;
+    WindowMessageEvent event(msg, wParam, lParam);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(view, &event);
+    return event.isAccepted();
+}
+
+namespace {
+
+void ExchangeIds(QWidget *a, QWidget *b)
+{
+    if (!a || !b || a == b)
+        return;
+    const QString name = a->objectName();
+    a->setObjectName(b->objectName());
+    b->setObjectName(name);
+}
+
+QString CompanyCaption()
+{
+    const EditionStrings *edition = EditionStringsFor(theApp.m_nBrand);
+    return edition ? edition->companyLine : QString();
+}
+
+// The dialog data of a view are loaded when it comes in.
+void LoadViewData(QWidget *view)
+{
+    if (auto *data = dynamic_cast<IDialogData *>(view))
+        data->UpdateData(false);
+}
+
+} // namespace
+
+// ---- section pane ------------------------------------------------------------
+
+CWorkspaceBar::CWorkspaceBar(CMainFrame *frame) : QDockWidget(frame), m_pFrame(frame)
+{
+    setObjectName(frame_ids::WindowName(frame_ids::kSectionPane));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setAllowedAreas(Qt::BottomDockWidgetArea);
+    m_pClient = new CPaneClient(this);
+    m_pClient->setAutoFillBackground(true);
+    QPalette pal = m_pClient->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Mid));
+    m_pClient->setPalette(pal);
+    m_pClient->setMinimumSize(150, 80);
+    setWidget(m_pClient);
+    m_pPlaceholder = CEmptyView::CreateInPane(m_pClient);
+    m_pCurrent = m_pPlaceholder;
+    m_pClient->SetCurrent(m_pPlaceholder);
+    UpdateCaption();
+}
+
+void CWorkspaceBar::UpdateCaption()
+{
+    setWindowTitle(CompanyCaption());
+}
+
+void CWorkspaceBar::SwitchView(QWidget *view, int hint)
+{
+    QWidget *next = view ? view : m_pPlaceholder;
+    QWidget *old = m_pCurrent;
+    if (hint == 1000 && old == m_pPlaceholder) {
+        m_pFrame->SetActiveView(m_pPlaceholder);
+        return;
+    }
+    if (next->parentWidget() != m_pClient)
+        next->setParent(m_pClient);
+    ExchangeIds(old, next);
+    if (old && old != next)
+        old->hide();
+    if (hint != 0) {
+        if (hint != -99 && hint != 1000 && old != next)
+            SendViewMessage(old, UM_VIEW_DEACTIVATED, 0, hint);
+        next->show();
+        SendViewMessage(next, UM_VIEW_ACTIVATED, 0, hint);
+        LoadViewData(next);
+    } else {
+        next->show();
+    }
+    m_pCurrent = next;
+    m_pClient->SetCurrent(next);
+    UpdateCaption();
+    m_pFrame->SetActiveView(next);
+}
+
+// ---- palette pane ------------------------------------------------------------
+
+CWorkspaceBar1::CWorkspaceBar1(CMainFrame *frame, QWidget *palette) : QDockWidget(frame), m_pFrame(frame)
+{
+    setObjectName(frame_ids::WindowName(frame_ids::kPalettePane));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_pClient = new CPaneClient(this);
+    setWidget(m_pClient);
+    m_pPalette = palette ? palette : new QWidget;
+    m_pPalette->setParent(m_pClient);
+    if (m_pPalette->objectName().isEmpty())
+        m_pPalette->setObjectName(QStringLiteral("id1000"));
+    m_pPalette->show();
+    m_pCurrent = m_pPalette;
+    m_pClient->SetCurrent(m_pPalette);
+    setWindowTitle(LookupText(40010));
+}
+
+void CWorkspaceBar1::UpdateCaption()
+{
+    setWindowTitle(CompanyCaption());
+}
+
+void CWorkspaceBar1::SwitchView(QWidget *view, int hint)
+{
+    QWidget *next = view ? view : m_pPalette;
+    QWidget *old = m_pCurrent;
+    if (hint == 1000 && old == m_pPalette) {
+        m_pFrame->SetActiveView(m_pPalette);
+        return;
+    }
+    if (next->parentWidget() != m_pClient)
+        next->setParent(m_pClient);
+    ExchangeIds(old, next);
+    if (old && old != next)
+        old->hide();
+    if (hint != 0) {
+        if (hint != -99 && old != next)
+            SendViewMessage(old, UM_VIEW_DEACTIVATED, 0, hint);
+        next->show();
+        SendViewMessage(next, UM_VIEW_ACTIVATED, 0, hint);
+        LoadViewData(next);
+    } else {
+        next->show();
+    }
+    m_pCurrent = next;
+    m_pClient->SetCurrent(next);
+    m_pFrame->SetActiveView(next);
+}
+
+// ---- ErP pane ------------------------------------------------------------------
+
+namespace {
+const QColor kGreen(0, 128, 0);
+const QColor kDarkRed(128, 0, 0);
+
+QTreeWidgetItem *AddRow(QTreeWidgetItem *group, const QString &name, const QString &value,
+                        const QColor &colour = QColor())
+{
+    auto *row = new QTreeWidgetItem(group, QStringList{name, value});
+    row->setToolTip(0, name); // the description is the name
+    row->setData(0, Qt::UserRole, name);
+    if (colour.isValid())
+        row->setForeground(1, colour);
+    return row;
+}
+} // namespace
+
+CWorkspacePropsBar::CWorkspacePropsBar(QWidget *parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("id2"));
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    auto *group = new QTreeWidgetItem(this, QStringList{LookupText(31000)});
+    group->setFirstColumnSpanned(true);
+    AddRow(group, LookupText(31010), QString());
+    group->setExpanded(true);
+}
+
+void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
+{
+    if (!flag || !offer)
+        return;
+    while (topLevelItemCount() > 1)
+        delete takeTopLevelItem(1);
+    CEcodesignHooks &eco = EcodesignHooks();
+    int level = 0;
+    bool v = false;
+    int status = 911148;
+    if (offer->ECO) {
+        level = eco.CheckErpCompliance(*offer);
+        v = eco.IsErp2018TierInForce(*offer);
+        if (!v && level == 2)
+            status = 911147;
+        else if (!v && level == 1)
+            status = 911146;
+        else if (v && level == 2)
+            status = 911165;
+        else if (level == -99)
+            status = 911163;
+    }
+    const bool compliant = v ? level >= 2 : level >= 1;
+    QTreeWidgetItem *first = topLevelItem(0);
+    first->setText(0, LookupText(99285));
+    if (first->childCount() > 0) {
+        first->child(0)->setText(1, LookupText(status));
+        first->child(0)->setForeground(1, offer->ECO && compliant ? kGreen : kDarkRed);
+    }
+    if (offer->ECO && level != -99) {
+        auto *group = new QTreeWidgetItem(this, QStringList{LookupText(911114)});
+        group->setFirstColumnSpanned(true);
+        const bool recovery = eco.HasHeatRecovery(*offer) == 1;
+        const bool split = offer->PosRipresa != -1;
+        const ErpFigures f = eco.Figures(*offer);
+        AddRow(group, LookupText(911082),
+               LookupText(911101) + QLatin1Char(';') + LookupText(recovery ? 911103 : 911102),
+               compliant ? kGreen : kDarkRed);
+        if (recovery && f.recoveryEfficiency > 0)
+            AddRow(group, LookupText(911149), QString::asprintf("%.2f %%", f.recoveryEfficiency));
+        if (!v && f.sfpFirst > 0)
+            AddRow(group, LookupText(911150), QString::asprintf("%.2f W/(m³/s)", f.sfpFirst));
+        if (f.sfpSecond > 0)
+            AddRow(group, LookupText(911151), QString::asprintf("%.2f W/(m³/s)", f.sfpSecond));
+        const double f7 = eco.CalcReferenceFilterDpF7(*offer);
+        const double m5 = split ? eco.CalcReferenceFilterDpM5(*offer) : 0.0;
+        const double sfpInt = eco.CalcSfpInt(*offer, f7, m5);
+        const bool meets = v ? eco.MeetsErp2018(*offer, sfpInt) : eco.MeetsErp2016(*offer, sfpInt);
+        AddRow(group, LookupText(911152),
+               sfpInt > 0 ? QString::asprintf("%.2f W/(m³/s)", sfpInt) : QStringLiteral("- W/(m³/s)"),
+               sfpInt <= 0 || meets ? kGreen : kDarkRed);
+        if (f.powerFirst > 0)
+            AddRow(group, LookupText(911153) + QStringLiteral(" - ") + LookupText(911154),
+                   QString::asprintf("%.2f kW", f.powerFirst));
+        if (split && f.powerSecond > 0)
+            AddRow(group, LookupText(911153) + QStringLiteral(" - ") + LookupText(911155),
+                   QString::asprintf("%.2f kW", f.powerSecond));
+        if (f.effFirst > 0)
+            AddRow(group, LookupText(911093) + QStringLiteral(" - ") + LookupText(911154),
+                   QString::asprintf("%.2f %%", f.effFirst * 100.0));
+        if (split && f.effSecond > 0)
+            AddRow(group, LookupText(911093) + QStringLiteral(" - ") + LookupText(911155),
+                   QString::asprintf("%.2f %%", f.effSecond * 100.0));
+        AddRow(group, LookupText(14630) + QStringLiteral(" F7"), QString::asprintf("%.2f Pa", f7));
+        if (split)
+            AddRow(group, LookupText(14630) + QStringLiteral(" M5"), QString::asprintf("%.2f Pa", m5));
+        group->setExpanded(true);
+    }
+    viewport()->update();
+}
+
+// ---- controls tree ----------------------------------------------------------------
+
+CFoldersTreeRegolazione::CFoldersTreeRegolazione(QWidget *parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("id3"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+}
+
+namespace {
+enum TreeImage { ImgHeader = 19, ImgGroup = 20, ImgSection = 21, ImgLine = 22 };
+
+QTreeWidgetItem *AddItem(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text, int image, int data)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, data);
+    item->setData(0, Qt::UserRole + 1, image);
+    return item;
+}
+} // namespace
+
+void CFoldersTreeRegolazione::FillControlsTree(COffer *offer, bool flag)
+{
+    if (!flag || !offer)
+        return;
+    clearSelection();
+    clear();
+    m_nInserted = 0;
+    auto add = [this](QTreeWidgetItem *parent, const QString &text, int image, int data) {
+        ++m_nInserted;
+        return AddItem(this, parent, text, image, data);
+    };
+    if (!offer->IsUnitCalculated() || offer->m_arrModules.empty()) {
+        add(nullptr, LookupText(911168), ImgHeader, 11000);
+        return;
+    }
+    const CControlsOptionSet &controls = offer->m_controls;
+    if (offer->REGOLAZIONE <= 0 || !controls.m_bValid) {
+        add(nullptr, LookupText(911182), ImgHeader, 11000);
+        if (controls.m_nWarningTextId > 0) {
+            QTreeWidgetItem *message = add(nullptr, LookupText(911183), ImgHeader, 11000);
+            add(message, LookupText(controls.m_nWarningTextId), ImgLine, 11000);
+            message->setExpanded(true);
+        }
+        return;
+    }
+    const bool kind2 = controls.CONTROLLER == 2;
+    QTreeWidgetItem *controller = add(nullptr, LookupText(911170), ImgHeader, 6000);
+    add(controller, LookupText(kind2 ? 220072 : 220071), ImgLine, 6001);
+    if (controls.m_nExpansionPanel > 0)
+        add(controller,
+            LookupText(kind2 ? 222310 : 222300).replace(QStringLiteral("(V1)"), QString::number(controls.m_nExpansionPanel)),
+            ImgLine, 6001);
+    QTreeWidgetItem *counters = add(nullptr, LookupText(911171), ImgHeader, 11000);
+    const std::int16_t values[5] = {controls.m_nPointsAI, controls.m_nPointsAO, controls.m_nPointsDI,
+                                    controls.m_nPointsDO, controls.m_nPointsBus};
+    for (int k = 0; k < 5; ++k)
+        add(counters, QStringLiteral("%1 %2").arg(LookupText(911172 + k)).arg(std::max<int>(0, values[k])), ImgLine,
+            6002 + k);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (topLevelItem(i)->childCount() > 0)
+            topLevelItem(i)->setExpanded(true);
+}
+
+// ---- tabbed property pane -------------------------------------------------------------
+
+CWorkspaceTabPropBar::CWorkspaceTabPropBar(CMainFrame *frame) : QDockWidget(frame), m_pFrame(frame)
+{
+    setObjectName(frame_ids::WindowName(frame_ids::kTabPropPane));
+    setWindowTitle(LookupText(911156));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("id1"));
+    m_pErp = new CWorkspacePropsBar(m_pTabs);
+    m_pTabs->addTab(m_pErp, LookupText(911166));
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) {
+        m_pTree = new CFoldersTreeRegolazione(m_pTabs);
+        m_pTabs->addTab(m_pTree, LookupText(911167));
+    }
+    setWidget(m_pTabs);
+}
+
+void CWorkspaceTabPropBar::Refresh(bool flag, int mode)
+{
+    if (!flag)
+        return;
+    COffer *offer = m_pFrame->GetDocument() ? m_pFrame->GetDocument()->GetOffer() : nullptr;
+    if (mode == 0 || mode == 1)
+        m_pErp->FillErpProperties(offer, true);
+    if ((mode == 0 || mode == 2) && m_pTree && GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
+        m_pTree->FillControlsTree(offer, true);
+}
