@@ -7,6 +7,8 @@
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/SectionFactory.h"
+#include "app/ZolvaApp.h"
+#include "pricing/PricingEngine.h"
 #include "sections/coils/BatteriaSect.h"
 #include "support/TestSections.h"
 
@@ -367,6 +369,38 @@ TEST_F(CoilUnit, NoConnectionSizeNoPipes)
     coil->ResetDrawRect(&module);
     EXPECT_TRUE(module.m_arrCad.empty());
     EXPECT_GT(coil->m_adDrawRef[0], 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// Every report-variable code of the three coil templates is answered.
+TEST_F(CoilUnit, EveryCodeOfTheCoilTemplatesIsAnswered)
+{
+    ScopedPricingEngine engine;
+    const QString previous = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    for (int type : {int(SECT_COOLING_COIL), int(SECT_HEATING_COIL), 7}) {
+        SCOPED_TRACE(type);
+        CBatteriaSect *coil = AddCoil(type == 7 ? SECT_COOLING_COIL : type);
+        if (type == 7)
+            coil->SetCoilType(7);
+        Rate(*coil, 4, QStringLiteral("2\""));
+        coil->Sigla = QStringLiteral("94-4R-30T-1650-2.5");
+        ASSERT_TRUE(coil->LoadDataSheetTemplate(0, 0)) << qPrintable(coil->m_strTemplate);
+        coil->FillDataSheet(nullptr);
+        const CCoreGrid &grid = coil->m_grid;
+        int filled = 0;
+        for (int row = 1; row <= grid.GetRowCount(); ++row)
+            for (int col = 1; col <= grid.GetColCount(); ++col) {
+                const QString v = grid.GetValueRowCol(row, col);
+                EXPECT_FALSE(v.contains(QStringLiteral("/v"))) << row << "," << col << " " << qPrintable(v);
+                filled += v.contains(QStringLiteral("94-4R")) ? 1 : 0;
+            }
+        EXPECT_EQ(filled, 1);
+    }
+    theApp.m_strReportPath = previous;
 }
 
 } // namespace
