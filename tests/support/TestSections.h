@@ -218,6 +218,7 @@ public:
     int GetLength() override { return CBaseSect::GetLength(); }
     int GetHeight() override { return CBaseSect::GetHeight(); }
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {
