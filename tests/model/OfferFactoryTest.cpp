@@ -126,7 +126,7 @@ TEST(OfferFactory, ProgramCreatorsComeBack)
         ScopedTestSections sections;
         EXPECT_NE(GetSectionCreator(21), nullptr);
     }
-    EXPECT_EQ(GetSectionCreator(20), nullptr);
+    EXPECT_EQ(GetSectionCreator(22), nullptr);
     EXPECT_NE(GetSectionCreator(31), nullptr);
     EXPECT_EQ(SetSectionCreator(40, GetSectionCreator(31)), nullptr); // outside 1-35: refused
     EXPECT_EQ(GetSectionCreator(40), nullptr);
