@@ -502,6 +502,13 @@ public:
     std::int32_t m_nReportMode = 0;       // 1 while data sheets and reports are built
     std::int32_t m_nPrintVelocity = 0;    // print dialog: 2 over the unit section, 3 face velocity
     std::int32_t m_bPrintRatingDetail = 0; // print dialog: the coils' rating detail lines
+    // Fan flags: a return fan on the upper level (set by its calculation), the
+    // Ecodesign check switched off for the offer, the inverter in the controls,
+    // no 100 mm bottom clearance under a fan wall; the casing allowance added
+    // to the face width of a fan wall, mm.
+    std::uint8_t m_bReturnFanUpper = 0, m_bEcodesignOff = 0, m_bInverterInControls = 0, m_bNoBaseClearance = 0;
+    std::int32_t m_nCasingAllowance = 0;
+    std::int32_t m_nFanAllowanceLength = 130; // mm a fan's transport allowance grows by for options 57 = 159, 514
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 
     // What the pricing engine keeps for the unit beyond these members; the

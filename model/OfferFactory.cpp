@@ -10,6 +10,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/other/FiltriKinds.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/other/GiunzioneSect.h"
@@ -52,6 +53,12 @@ std::unique_ptr<CBaseSect> CreateHumidifier(int type)
     default: return nullptr;
     }
 }
+std::unique_ptr<CBaseSect> CreateFan(int)
+{
+    auto fan = std::make_unique<CVentMandata>();
+    fan->LoadCatalogueAccessories(SECT_FAN);
+    return fan;
+}
 std::unique_ptr<CBaseSect> CreateFilter(int type)
 {
     switch (type) {
@@ -70,10 +77,10 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 // 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 3 and 4
 // CBatteriaSect + SetCoilType, 15 CMultizonaSect (its zone coils by the
 // creators of 4, 3, 1, 2), 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
-// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 23 CRecupRotativoSect,
-// 24 CPlenum, 26 CIspezione. The classes of the other codes come with their
-// subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect, 5 CBatteriaElettricaSect,
-// 21 CVentMandata, 22 CRecupStaticoSect, 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
+// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
+// 23 CRecupRotativoSect, 24 CPlenum, 26 CIspezione. The classes of the other
+// codes come with their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect,
+// 5 CBatteriaElettricaSect, 22 CRecupStaticoSect, 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
 // 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
 std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
@@ -91,6 +98,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     table[SECT_MULTIZONE] = &CreateMultizone;
     for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
         table[size_t(type)] = &CreateHumidifier;
+    table[SECT_FAN] = &CreateFan;
     return table;
 }
 

@@ -267,7 +267,12 @@ std::vector<Table> buildTables()
                   lng("posComboProduttori"), lng("tipoControllo"), lng("tipoUmidif"), dbl("TGIN"), dbl("UMGIN"),
                   lng("FORNITURA"), dbl("PRESS")},
                  {{"SEZIONE_UMIDVAPORE_UNITA", {QStringLiteral("IDOFFER")}}}});
-    t.push_back(sectionTable("SEZIONE_VENTILATORI", "IDOFFERRIGHE", "SEZIONE_VENTILATORI_UNITA"));
+    // The fan's selection inputs, read by position after the key columns.
+    t.push_back({"SEZIONE_VENTILATORI",
+                 {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), lng("SELPOS"), lng("stautile"),
+                  lng("incrpotenza"), lng("marca"), lng("PRESSAGG"), lng("MOTORE"), lng("INVERTIDIS"), lng("VERSPREC"),
+                  lng("POSORDINE"), lng("POSRESARRY"), lng("ECODESIGN"), lng("ZWALL"), lng("SERIEVENT")},
+                 {{"SEZIONE_VENTILATORI_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
 
     // The run-around coil: its whole row, since the Ecodesign figures of a
     // pair read the result columns 55-61 of the other coil by name.

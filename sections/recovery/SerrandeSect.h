@@ -18,6 +18,9 @@ public:
     // A damper adds no weight of its own: its section counts damper weights
     // from its own tables.
     double GetWeight() override { return 0.0; }
+    // HSERR, LSERR, NSERR, NPALE, PSERR, NSERV, LSERV, TYPESERV, CLASSE3;
+    // TIPOSER from the heat-recovery section; the rest from the base.
+    double GetFormulaVariable(const QString &name, double argument) override;
 
     CSectionGrid *m_pGrid = nullptr;                 // the damper form's grid, not owned
     CRecuperatoreSect *m_pRecoverySection = nullptr; // not owned

@@ -84,7 +84,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 998);
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 
-    EXPECT_EQ(c.cache.m_arrPulegge.size(), 2u); // ABILITATA 0 left out
+    EXPECT_EQ(c.cache.m_arrPulegge.size(), 202u); // ABILITATA 0 left out
     EXPECT_EQ(g_arrSectionConfig.size(), 26u);
     EXPECT_EQ(g_arrSectionConfig[20].IDSEZIONE, 21);
     EXPECT_EQ(g_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));

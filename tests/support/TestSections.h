@@ -108,16 +108,35 @@ public:
     }
 };
 
-// A fan with stated sound power on each side. Its attenuation for the
-// keys 0.0 (inlet) and 1.0 (outlet) is the fan's own rule: the duct row of
-// the unit's face area class ([ATTENUAZIONI_SEZ] 101 up to 1 m², 102 up to
-// 3, 103 up to 6, 104 above) times that side's summed length / 1000, plus
-// row 210 (inlet) or 211 (outlet), less the side's sound power, which it
-// records in m_dSoundPower. Other keys take the base's lookup.
+// A fan with stated sound power on each side: the octave bands of its
+// chosen result, through the fan's own attenuation rule.
+//
+// Its size, weight, pressure drop and place in the modules are the stated
+// answers (the base's operations), not the fan's rules, which need a chosen
+// result; the fan's own operations are tested on the program's fan.
 class TestFan : public TestSectionOf<CVentMandata> {
 public:
     TestFan() : TestSectionOf<CVentMandata>(SECT_FAN) {}
     void LoadAttenuation(double id, bool add) override;
+    bool IsCalculated() override { return CBaseSect::IsCalculated(); }
+    int GetLength() override { return CBaseSect::GetLength(); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
+    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
+    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
+    int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
+    void AssignDoorPanels(infoPannelliSezione &module) override { CBaseSect::AssignDoorPanels(module); }
+    double GetPartValue() override { return CBaseSect::GetPartValue(); }
+    void SetUpperLevel(bool upper) override { CBaseSect::SetUpperLevel(upper); }
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override
+    {
+        return CBaseSect::Load(rows, offerRowId, sectionId);
+    }
+    bool Save(int offerRowId, int sectionId, int third, CDBCmdBase &db) override
+    {
+        return CBaseSect::Save(offerRowId, sectionId, third, db);
+    }
 
     std::array<double, 8> inletPower{};  // dB, 63 Hz to 8 kHz
     std::array<double, 8> outletPower{};
@@ -199,6 +218,7 @@ public:
     int GetLength() override { return CBaseSect::GetLength(); }
     int GetHeight() override { return CBaseSect::GetHeight(); }
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {

@@ -208,6 +208,7 @@ TEST_F(FiltriViewTest, F9DoorRule)
             EXPECT_EQ(Locked(view, c.door), profile ? QStringLiteral("1") : QStringLiteral("0"));
             EXPECT_EQ(bag->GetAccessoryValue(c.door), profile ? c.without : c.without == 845 ? 846 : 848);
             EXPECT_EQ(bag->m_nInspectionAccess, profile ? 2 : 0);
+            EXPECT_EQ(dynamic_cast<CFiltri *>(bag)->m_bLateral, profile ? 0 : 1); // lateral access only with a door
             EXPECT_TRUE(messages.find(UM_RECALC_UNIT).empty()); // a grid change asks nothing of the frame
             view.OnUpdate(nullptr, HINT_UNIT_LOADED_2, nullptr);
             EXPECT_EQ(messages.find(UM_RECALC_UNIT).size(), profile ? 1u : 0u);

@@ -10,7 +10,10 @@
 #include "sections/other/Silenziatore.h"
 #include "sections/other/Umidificatore.h"
 #include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/MultizonaTabView.h"
 #include "sections/other/forms/UmidifVaporeView.h"
+#include "sections/other/MultizonaSect.h"
+#include "ui/SectionForms.h"
 #include "ui/DAOCombo.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
@@ -291,4 +294,36 @@ TEST_F(SteamForm, SizeFlagAndMachineRules)
     offer.Velgas = 3.0;
     view->OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
     EXPECT_EQ(steam->GetWarningTextId(), 102750);
+}
+
+// ---- the multizone's tab view -------------------------------------------------------
+
+TEST_F(OtherForms, MultizoneShowsItsPageAndItsFourCoils)
+{
+    SetSectionCreator(SECT_MULTIZONE, [](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<CMultizonaSect>(); });
+    const section_forms::FormFactory *generic = section_forms::GenericForm();
+    const section_forms::FormFactory previous = generic ? *generic : section_forms::FormFactory();
+    section_forms::SetGenericForm([](QWidget *parent, CZolvaDoc *doc) -> QWidget * { return new CBaseGrid(doc, parent); });
+    auto *zone = dynamic_cast<CMultizonaSect *>(offer.AddSection(SECT_MULTIZONE, -1));
+    ASSERT_TRUE(zone);
+    CMultizonaTabView view(nullptr);
+    view.SetSection(zone, SECT_MULTIZONE);
+    view.OnInitialUpdate();
+    ASSERT_EQ(view.count(), 5);
+    const char *const titles[5] = {"T13010", "T13020", "T13030", "T13040", "T13050"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(view.tabText(i), QLatin1String(titles[i])) << i;
+    // Each coil page shows its coil.
+    const CMultizonaSect::Coil coils[4] = {CMultizonaSect::HeatingWater, CMultizonaSect::CoolingWater,
+                                           CMultizonaSect::Condensing, CMultizonaSect::DirectExpansion};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dynamic_cast<ISectionForm *>(view.GetTabView(i + 1))->GetSection(), zone->GetCoil(coils[i])) << i;
+    // Typing 3 zones and leaving the page stores them.
+    auto *first = dynamic_cast<CMultizonaTab1 *>(view.GetTabView(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_pZones->text(), QStringLiteral("2"));
+    first->m_pZones->setText(QStringLiteral("3"));
+    view.SetActiveTab(2);
+    EXPECT_EQ(zone->m_nZones, 3);
+    section_forms::SetGenericForm(previous);
 }

@@ -2,6 +2,7 @@
 -- program passes as a constant has a row in both tables (a test checks it).
 
 INSERT INTO VERSIONE (VERSIONE) VALUES ('3.3.1.43');
+
 INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (1, 'Italiano'), (2, 'English');
 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
@@ -505,6 +506,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 43060, 'Data'),
   (12, 90097, 'Peso'),
   (12, 911501, 'Impossibile comporre il disegno: il motore CAD non si avvia o il modello di disegno manca');
+
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 43051, 'Inlet end view'),
   (12, 43052, 'Side view'),
@@ -980,6 +982,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960219, 'Manometro: Sì'),
   (12, 960220, 'Pressostato: No'),
   (12, 960221, 'Pressostato: Sì');
+
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960001, 'Frontal damper'),
   (12, 960002, 'Top damper'),
@@ -1412,6 +1415,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (11, 1170074, 'Errore Klingenburg 207504'),
   (11, 1170075, 'Errore Klingenburg 207505'),
   (11, 1170076, 'Errore Klingenburg 207601');
+
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (11, 14545, 'Wheel too large for the unit'),
   (11, 30063, 'Wheel too large for the unit, and exhaust flow above the return flow'),
@@ -1979,6 +1983,16 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 13050, 'Direct-expansion coil'),
   (28, 25000, 'Options');
 
+-- The fan section: its line and its messages.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 10403, 'Ventilatore di mandata'),
+  (2, 10407, 'Ventilatore di ripresa'),
+  (2, 132350, 'Nessun motore scelto: la trasmissione non può essere calcolata');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 10403, 'Supply fan'),
+  (2, 10407, 'Return fan'),
+  (2, 132350, 'No motor chosen: the drive cannot be designed');
 -- The dialogs: the section palette.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 30200, 'La macchina ha già una sezione che divide la mandata dalla ripresa: non se ne può aggiungere un''altra.');

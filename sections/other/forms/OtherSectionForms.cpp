@@ -1,4 +1,5 @@
 #include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/MultizonaTabView.h"
 #include "sections/other/forms/UmidifVaporeView.h"
 
 #include "app/forms/Label.h"
@@ -295,6 +296,9 @@ void RegisterOtherSectionForms()
 {
     section_forms::RegisterFirstTab(SECT_SILENCER, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CSilenziatoreView(doc, parent);
+    });
+    section_forms::RegisterHost(SECT_MULTIZONE, [](QWidget *parent, CZolvaDoc *doc) -> CTabFormView * {
+        return new CMultizonaTabView(doc, parent);
     });
     section_forms::RegisterFirstTab(SECT_STEAM_HUMIDIFIER, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CUmidifVaporeView(doc, parent);

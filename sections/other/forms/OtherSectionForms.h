@@ -52,5 +52,5 @@ private:
 };
 
 // Registers the forms above and the steam humidifier's as the first tabs
-// of their types (17-20).
+// of their types (17-20), and the multizone's tab view as the host of 15.
 void RegisterOtherSectionForms();

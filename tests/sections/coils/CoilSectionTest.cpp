@@ -7,6 +7,9 @@
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/SectionFactory.h"
+#include "app/ZolvaApp.h"
+#include "platform/Options.h"
+#include "pricing/PricingEngine.h"
 #include "sections/coils/BatteriaSect.h"
 #include "support/TestSections.h"
 
@@ -367,6 +370,91 @@ TEST_F(CoilUnit, NoConnectionSizeNoPipes)
     coil->ResetDrawRect(&module);
     EXPECT_TRUE(module.m_arrCad.empty());
     EXPECT_GT(coil->m_adDrawRef[0], 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// Every report-variable code of the three coil templates is answered.
+TEST_F(CoilUnit, EveryCodeOfTheCoilTemplatesIsAnswered)
+{
+    ScopedPricingEngine engine;
+    const QString previous = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    for (int type : {int(SECT_COOLING_COIL), int(SECT_HEATING_COIL), 7}) {
+        SCOPED_TRACE(type);
+        CBatteriaSect *coil = AddCoil(type == 7 ? SECT_COOLING_COIL : type);
+        if (type == 7)
+            coil->SetCoilType(7);
+        Rate(*coil, 4, QStringLiteral("2\""));
+        coil->Sigla = QStringLiteral("94-4R-30T-1650-2.5");
+        ASSERT_TRUE(coil->LoadDataSheetTemplate(0, 0)) << qPrintable(coil->m_strTemplate);
+        coil->FillDataSheet(nullptr);
+        const CCoreGrid &grid = coil->m_grid;
+        int filled = 0;
+        for (int row = 1; row <= grid.GetRowCount(); ++row)
+            for (int col = 1; col <= grid.GetColCount(); ++col) {
+                const QString v = grid.GetValueRowCol(row, col);
+                EXPECT_FALSE(v.contains(QStringLiteral("/v"))) << row << "," << col << " " << qPrintable(v);
+                filled += v.contains(QStringLiteral("94-4R")) ? 1 : 0;
+            }
+        EXPECT_EQ(filled, 1);
+    }
+    theApp.m_strReportPath = previous;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CoilUnit, EditionLengthFactorAndPriceBreakdownRows)
+{
+    AddOther(SECT_CELL_FILTER);
+    CBatteriaSect *coil = AddCoil(SECT_COOLING_COIL);
+    AddOther(SECT_FAN);
+    Rate(*coil, 4, QStringLiteral("2\""));
+    coil->m_mapAccessori[215].m_nIdValAccessorio = 629;
+    const int plain = coil->GetLength();
+    const int brand = theApp.m_nBrand;
+    const double factor = GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE"));
+    SetOptionValue(QStringLiteral("MOLT_LUNGHEZZE"), 1.1);
+    theApp.m_nBrand = 2;
+    EXPECT_EQ(coil->GetLength(), int(plain * 1.1));
+    theApp.m_nBrand = 1; // other editions keep the length
+    EXPECT_EQ(coil->GetLength(), plain);
+    theApp.m_nBrand = brand;
+    SetOptionValue(QStringLiteral("MOLT_LUNGHEZZE"), factor);
+
+    coil->Sigla = QStringLiteral("94-4R-30T-1650-2.5");
+    coil->TipoTubo = 1;
+    coil->m_dTubeWall = 0.4;
+    coil->TipoAletta = 5;
+    coil->m_dFinThickness = 0.2;
+    coil->TEL = 16;
+    coil->m_dFrameThickness = 1.5;
+    coil->m_mapAccessori[213].m_nIdValAccessorio = 625; // complete painting
+    CCoreGrid grid;
+    grid.SetColCount(20);
+    coil->FillPriceBreakdown(&grid);
+    QStringList labels;
+    for (int row = 1; row <= grid.GetRowCount(); ++row)
+        labels << grid.GetValueRowCol(row, 3);
+    const QStringList expected{QStringLiteral("Coil type "),
+                               QStringLiteral("Coil Price "),
+                               QStringLiteral("COST \u20ac 0"),
+                               QStringLiteral("Thickness mm"),
+                               QStringLiteral("Copper tube 0.40 mm "),
+                               QStringLiteral("Al-Prepainted fins Thick. 0.20"),
+                               QStringLiteral("Frame Inox304 1.5 mm"),
+                               QStringLiteral("Number of coils "),
+                               QStringLiteral("Coil Height mm"),
+                               QStringLiteral("Coil Overall length mm")};
+    ASSERT_GE(labels.size(), expected.size() + 2);
+    EXPECT_EQ(labels.mid(0, expected.size()), expected);
+    EXPECT_TRUE(labels[expected.size()].startsWith(QStringLiteral("Interal metal parts mq ")));
+    EXPECT_EQ(labels[expected.size() + 1], QStringLiteral("With complete painting"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 11), coil->Sigla);
 }
 
 } // namespace

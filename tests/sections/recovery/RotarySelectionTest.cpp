@@ -684,3 +684,46 @@ TEST_F(RotaryWeights, TheWheelFiltersDampersAndTheirAccessoriesWeigh)
     section.m_bCalculated = 0;
     EXPECT_EQ(section.GetWeight(), 0.0);
 }
+
+TEST_F(Rotary, DamperFormulaVariables)
+{
+    CSerrandeSect &d = section.Damper(0);
+    d.SetOffer(&unit());
+    auto size = [&d](double h, double l, int modules) {
+        d.m_infoSection.m_dHeight = h;
+        d.m_infoSection.m_dWidth = l;
+        d.m_infoSection.m_nModules = modules;
+        d.m_infoSection.m_strSize = QStringLiteral("%1x%2").arg(int(h)).arg(int(l));
+    };
+    size(1310, 1500, 0);
+    EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("NPALE"), 0), 13);
+    EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("PSERR"), 0), 5.62);
+    EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("NSERRXGIUNTO"), 0), 1);
+    EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("nserr"), 0), 0);
+    EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("HSERR"), 0), 1310);
+    EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("LSERV"), 0), 1500);
+    // Actuators by length and blades.
+    const struct {
+        double length, height, actuators;
+    } servos[] = {{1500, 1310, 2}, {1500, 1210, 1}, {2500, 1110, 2}, {2500, 1010, 1},
+                  {2700, 1210, 2}, {2700, 1310, 4}, {1400, 1910, 1}};
+    for (const auto &c : servos) {
+        size(c.height, c.length, 1);
+        EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("NSERV"), 0), c.actuators) << c.length << " " << c.height;
+    }
+    const struct {
+        int accessory, value;
+        double kind;
+    } kinds[] = {{172, 500, 1.0}, {172, 499, 2.0}, {172, 498, 0.0}};
+    for (const auto &k : kinds) {
+        d.m_mapAccessori[k.accessory].m_nIdValAccessorio = k.value;
+        EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("TYPESERV"), 0), k.kind) << k.value;
+    }
+    CSerrandeSect &r = section.Damper(1);
+    r.m_mapAccessori[120].m_nIdValAccessorio = 312;
+    EXPECT_EQ(r.GetFormulaVariable(QStringLiteral("TYPESERV"), 0), 1.0);
+    unit().CLASSESERRANDE = 3;
+    EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("CLASSE3"), 0), 1.0);
+    unit().CLASSESERRANDE = 4;
+    EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("CLASSE3"), 0), 1.0 + g_dMoltPelva[8] / 100.0);
+}
