@@ -1203,3 +1203,9 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 960220, 'Pressure switch: No'),
   (12, 960221, 'Pressure switch: Yes');
 
+
+-- The unit schematic's context menu.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 25140, 'Elimina sezione');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 25140, 'Delete section');
