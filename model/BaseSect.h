@@ -345,6 +345,8 @@ public:
     std::int32_t m_nOpeningMargin = 40; // taken off an opening aligned to the top
     std::array<std::int32_t, 3> m_nLimits{20, 80, 2300};
     std::uint8_t m_bShown = 1;
+    // 0 none; 2 an inspection section belongs before the section, 3 after it.
+    std::int32_t m_nAttachedInspection = 0;
     std::int32_t m_nMarker1 = -1;
     std::int32_t m_nDoorHinge = -1;  // 0 or 1 once the doors are built
     std::uint8_t m_bDoorHeightFromPanel = 1;

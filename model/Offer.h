@@ -488,6 +488,10 @@ public:
     // ---- process flags ------------------------------------------------
     std::uint8_t m_bManualDims = 0;
     std::uint8_t m_bLoading = 0;
+    std::uint8_t m_bDeleting = 0;      // a section is being deleted from the schematic
+    std::uint8_t m_bLayoutChange = 0;  // the frame rebuilds or moves sections
+    std::uint8_t m_bPrintDrawing = 0;  // a report page draws the unit: the schematic neither paints nor erases
+    std::uint8_t m_bExportDrawing = 0; // the strip bitmap is being drawn
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
     std::uint8_t m_bPriceChanged = 0;

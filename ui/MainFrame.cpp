@@ -18,6 +18,7 @@
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
+#include "ui/ZolvaView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -264,14 +265,9 @@ CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
     g_bFrameCreated = true;
     setObjectName(QStringLiteral("CMainFrame"));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
-    // Client area: the schematic (an empty view until the schematic is
-    // built) holds the first-pane id.
-    m_pSchematic = new QWidget(this);
+    // Client area: the unit schematic, under the first-pane id.
+    m_pSchematic = new CZolvaView(m_pDoc, this);
     m_pSchematic->setObjectName(WindowName(kFirstPane));
-    m_pSchematic->setAutoFillBackground(true);
-    QPalette pal = m_pSchematic->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    m_pSchematic->setPalette(pal);
     setCentralWidget(m_pSchematic);
     if (const auto *create = section_forms::Pane(kProductionDwg)) {
         if (QWidget *dwg = (*create)(this, m_pDoc)) {
@@ -931,6 +927,11 @@ void CMainFrame::OnCommand(int command)
     case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
     case ID_VIEW_DISTBASE: OnViewDistBase(); return;
     case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
+    case 32771: m_pSchematic->OnDeleteSection(); return;
+    case 32891: OnAlignFanPlenums(); return;
+    case 32772: m_pSchematic->OnToggleFitToWindow(); return;
+    case 32846: m_pSchematic->OnMoveSectionOnTop(); return;
+    case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
     section_forms::RunCommand(command, *this);
@@ -992,11 +993,20 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     case UM_ADD_SECTION: return OnAddSection(wParam, lParam);
     case UM_SHOW_SECTION_VIEW: return OnShowSectionView(int(wParam), int(wParam));
     case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
+    case UM_DELETE_SECTION: return OnDeleteSection(int(wParam));
+    case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
+    case UM_RECALC_UNIT: RecalcUnit(false); return 1;
     case UM_GRID_VALUE_CHANGED: return 1;
     case UM_REDRAW_SCHEMATIC:
         if (m_pDoc)
-            m_pSchematic->update();
+            m_pSchematic->viewport()->update();
         return 1;
+    case UM_RESET_SCHEMATIC: m_pSchematic->OnResetSchematic(); return 1;
+    case UM_SET_SCHEMATIC_LAYOUT:
+        m_pSchematic->SetLayoutValues(int(wParam), int(lParam));
+        m_pSchematic->viewport()->update();
+        return 1;
+    case UM_PREPARE_PRINT: m_pSchematic->SaveDrawingBitmap(); return 1;
     case UM_REFRESH_VIEWS: RefreshViews(int(wParam), int(lParam)); return 1;
     case UM_REFRESH_OPTIONS_BAR: OnRefreshOptionsBar(int(lParam)); return 1;
     case UM_PRICE_LIST_CHANGED:
@@ -1276,4 +1286,180 @@ void CMainFrame::RefreshViews(int mode, int scope)
     }
     offer.CalcUnitHeight();
     UpdateStatusBar(true);
+}
+
+// ---- deleting and moving sections ---------------------------------------------------
+
+void CMainFrame::RemoveSectionAndView(int index)
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    OnShowSectionView(1000, 1000);
+    // The view goes first: its form still reads its section while it closes.
+    if (index >= 0 && index < m_nSectionViews) {
+        CTabFormView *view = m_sectionViews[std::size_t(index)];
+        if (auto *docView = dynamic_cast<IDocView *>(view))
+            m_pDoc->RemoveView(docView);
+        m_sectionViews.erase(m_sectionViews.begin() + index);
+        --m_nSectionViews;
+        delete view;
+    }
+    if (CBaseSect *section = offer.GetSection(index))
+        section->m_pHostView = nullptr;
+    offer.RemoveSectionAt(index);
+}
+
+qintptr CMainFrame::OnDeleteSection(int index)
+{
+    if (!m_pDoc)
+        return 0;
+    COffer &offer = *m_pDoc->GetOffer();
+    if (index < 0 || index >= offer.GetSectionCount())
+        return 0;
+    const int type = offer.GetSection(index)->m_nType;
+    RemoveSectionAndView(index);
+    if (type == SECT_FAN) {
+        int plenum = index;
+        if (CBaseSect *at = offer.GetSection(index); at && at->m_nType == SECT_JOINT)
+            plenum = index + 1;
+        if (CBaseSect *p = offer.GetSection(plenum); p && p->m_nType == SECT_PLENUM_2) {
+            RemoveSectionAndView(plenum);
+            if (m_nSectionViews == 0) {
+                m_pSchematic->OnResetSchematic();
+                CloseSectionViews();
+                m_pSchematic->viewport()->update();
+            }
+            index = plenum;
+        }
+    }
+    offer.OnSectionRemoved(index, true);
+    offer.RebuildJointInspectionInfo();
+    offer.ResetPrices();
+    return 1;
+}
+
+void CMainFrame::MoveSlot(int from, int to)
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    offer.SetSectionAt(to, offer.SetSectionAt(from, nullptr));
+    if (from < m_nSectionViews && to < m_nSectionViews)
+        m_sectionViews[std::size_t(to)] = m_sectionViews[std::size_t(from)];
+}
+
+qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
+{
+    if (!m_pDoc)
+        return 1;
+    COffer &offer = *m_pDoc->GetOffer();
+    const bool topLevel = oldCode < 50000;
+    const int old = topLevel ? oldCode : oldCode - 50000;
+    const int count = offer.GetSectionCount();
+    if (old < 0 || old >= count || newIndex < 0 || newIndex >= count || old == newIndex)
+        return 1;
+    // 1.
+    CBaseSect *moved = offer.GetSection(old);
+    const int movedType = moved->m_nType;
+    int target = newIndex;
+    if (CBaseSect *at = offer.GetSection(target); at && at->m_nType == SECT_PLENUM_2 && movedType != SECT_JOINT)
+        target = std::min(target + 1, count - 1);
+    CBaseSect *atTarget = offer.GetSection(target);
+    const bool fanAtTarget = atTarget && atTarget != moved && atTarget->m_nType == SECT_FAN;
+    // 2.
+    int &s = offer.PosRipresa;
+    if (s != -1 && target != old) {
+        if (old < s && target > s)
+            --s;
+        else if (old > s && target < s)
+            ++s;
+        else if (s == old)
+            s = target;
+        else if (s == target)
+            s = target < old ? target + 1 : target - 1;
+    }
+    // 3.
+    if (target != old) {
+        std::unique_ptr<CBaseSect> section = offer.SetSectionAt(old, nullptr);
+        CTabFormView *view = old < m_nSectionViews ? m_sectionViews[std::size_t(old)] : nullptr;
+        if (target < old)
+            for (int i = old; i > target; --i)
+                MoveSlot(i - 1, i);
+        else
+            for (int i = old; i < target; ++i)
+                MoveSlot(i + 1, i);
+        offer.SetSectionAt(target, std::move(section));
+        if (target < m_nSectionViews)
+            m_sectionViews[std::size_t(target)] = view;
+    }
+    // 4. A fan takes the section that followed it along.
+    if (movedType == SECT_FAN && target != old) {
+        if (target < old) {
+            int follower = old + 1, joints = 0;
+            while (follower < offer.GetSectionCount() && offer.GetSection(follower)->m_nType == SECT_JOINT &&
+                   joints < 2) {
+                ++follower;
+                ++joints;
+            }
+            if (follower < offer.GetSectionCount())
+                MoveSection(target + 1, follower);
+        } else {
+            int follower = old;
+            if (CBaseSect *at = offer.GetSection(old); at && at->m_nType == SECT_JOINT)
+                follower = old + 1;
+            if (follower < offer.GetSectionCount() && follower != target)
+                MoveSection(target, follower);
+        }
+    } else if (fanAtTarget) {
+        // 5. Behind the fan's plenum.
+        if (IsPlenumType(movedType) && movedType == SECT_PLENUM_2)
+            return 1;
+        if (target > old && target + 1 < offer.GetSectionCount())
+            MoveSection(target, target + 1);
+    }
+    // 6.
+    if (topLevel) {
+        offer.m_bLayoutChange = 1;
+        offer.RebuildJointInspectionInfo();
+        RecalcUnit(false);
+        m_pDoc->UpdateAllViews(nullptr, HINT_SECTIONS_MOVED);
+        offer.m_bLayoutChange = 0;
+    }
+    // 7.
+    if (moved->IsUpperLevel()) {
+        if (moved->GetPosition() > s) {
+            m_pDoc->UpdateAllViews(nullptr, 21);
+            if (old <= s)
+                m_pDoc->UpdateAllViews(nullptr, 20);
+        } else {
+            m_pDoc->UpdateAllViews(nullptr, 20);
+            if (old >= s)
+                m_pDoc->UpdateAllViews(nullptr, 21);
+        }
+    }
+    // 8.
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
+        offer.UpdateControls(true, false);
+    return 1;
+}
+
+void CMainFrame::OnAlignFanPlenums()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (offer.GetSection(i)->m_nType != SECT_FAN)
+            continue;
+        for (int j = i + 1; j < offer.GetSectionCount(); ++j)
+            if (offer.GetSection(j)->m_nType == SECT_PLENUM_2) {
+                if (j != i + 1)
+                    MoveSection(i + 1, j + 50000);
+                break;
+            }
+    }
+}
+
+void CMainFrame::RecalcUnit(bool)
+{
+    // The positions and level indexes after a change of the strip.
+    if (m_pDoc)
+        m_pDoc->GetOffer()->UpdateSectionLayout(false);
 }

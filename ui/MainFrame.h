@@ -22,6 +22,7 @@
 class CBaseSect;
 class CEmptyView;
 class CTabFormView;
+class CZolvaView;
 class CWorkspaceBar;
 class CWorkspaceBar1;
 class CWorkspaceTabPropBar;
@@ -104,6 +105,15 @@ public:
     qintptr OnShowSectionView(int index, int hint);
     qintptr ShowPaletteBarView(int index, int mode);
     qintptr CloseSectionViews();
+    // UM_DELETE_SECTION: the section, and a fan's plenum, with their views;
+    // 0 when the index is out of range.
+    qintptr OnDeleteSection(int index);
+    // UM_MOVE_SECTION: oldCode 50000 + index moves without re-layout.
+    qintptr MoveSection(int newIndex, int oldCode);
+    // 32891: every fan's plenum right behind its fan.
+    void OnAlignFanPlenums();
+    // UM_RECALC_UNIT: the unit laid out again after a change of its sections.
+    void RecalcUnit(bool keepUserJoints);
     void RefreshViews(int mode, int scope);
     // Command 32889: the bill-of-materials view (registered pane 1002),
     // created at its first use and shown in the section pane.
@@ -127,7 +137,7 @@ public:
     CWorkspaceBar *SectionPane() const { return m_pSectionPane; }
     CWorkspaceBar1 *PalettePane() const { return m_pPalettePane; }
     CWorkspaceTabPropBar *TabPropPane() const { return m_pTabPropPane; }
-    QWidget *SchematicView() const { return m_pSchematic; }
+    CZolvaView *SchematicView() const { return m_pSchematic; }
     // The command ids left on a toolbar, in order (0 for a separator).
     static std::vector<int> ToolbarCommands(const QToolBar *bar);
 
@@ -145,6 +155,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void RemoveSectionAndView(int index);
+    void MoveSlot(int from, int to);
     void CreateMenus();
     void CreateToolbars();
     void CreateOptionsBar();
@@ -166,7 +178,7 @@ private:
     CWorkspaceBar *m_pSectionPane = nullptr;
     CWorkspaceBar1 *m_pPalettePane = nullptr;
     CWorkspaceTabPropBar *m_pTabPropPane = nullptr;
-    QWidget *m_pSchematic = nullptr;
+    CZolvaView *m_pSchematic = nullptr;
     QPointer<QWidget> m_pActiveView;
     QPointer<QWidget> m_pDistBase;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;

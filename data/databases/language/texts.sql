@@ -1993,6 +1993,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 10403, 'Supply fan'),
   (2, 10407, 'Return fan'),
   (2, 132350, 'No motor chosen: the drive cannot be designed');
+
 -- The dialogs: the section palette.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 30200, 'La macchina ha già una sezione che divide la mandata dalla ripresa: non se ne può aggiungere un''altra.');
@@ -2077,3 +2078,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 28010, 'Offer number'),
   (13, 28015, 'The offer number runs from 1 to 32767.'),
   (13, 28016, 'This year already has offer number %1: choose another one.');
+
+-- The unit schematic's context menu.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 25140, 'Elimina sezione');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 25140, 'Delete section');
