@@ -48,6 +48,7 @@ class CCadBlock;
 using CCoreGrid = zolva::platform::CCoreGrid;
 using CEMF = zolva::platform::CEMF;
 
+class ISectionHostView;
 class CBaseSect {
 public:
     CBaseSect();
@@ -350,6 +351,7 @@ public:
     double m_dDoorHeightOffset = -1.0;
     double m_dMinDoorPanelSize = 0.0;
     std::unique_ptr<CBaseSect> m_pAdvOptions; // owned object (the advanced-options holder)
+    ISectionHostView *m_pHostView = nullptr;  // the frame's form of the section; not owned
     std::int32_t m_nFixedLength = -1; // -1: calculated
     std::int32_t m_nValue6 = 0;
     std::uint8_t m_bEndFaceFitting = 0;

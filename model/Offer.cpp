@@ -270,3 +270,14 @@ void COffer::AssignQuotePages(const std::vector<int> &breaks)
                 break;
             }
 }
+
+namespace {
+QuadrelImporter g_quadrelImporter = nullptr;
+}
+
+void SetQuadrelImporter(QuadrelImporter importer) { g_quadrelImporter = importer; }
+
+bool COffer::ImportQuadrelProject(const QString &defaultPath, const QString &path)
+{
+    return g_quadrelImporter && g_quadrelImporter(*this, defaultPath, path);
+}

@@ -93,8 +93,9 @@ bool runRaw(CDBCmdBase &db, const QString &text)
 // The new offer's header row. Two users saving new offers of one year at
 // once may both have been proposed the same number: the unique key on year
 // and number turns the second insert down, and that save takes the next
-// free number inside its transaction and tries again.
-qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
+// free number inside its transaction and tries again. Gives the new id;
+// a refused insert has shown the database's errors.
+zolva::Result<qint32> insertOfferHeader(COffer &offer, CDBCmdBase &db)
 {
     const QString column = zolva::db::QuoteIdentifier(QStringLiteral("IDOffer"), db.Dialect());
     const QString savepoint = QStringLiteral("offer_number");
@@ -115,7 +116,9 @@ qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
             const QVariant id = returning ? q.value(0) : q.lastInsertId();
             q.finish();
             runRaw(db, QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
-            return id.isValid() && !id.isNull() ? zolva::db::VariantToLong(id) : -1;
+            if (id.isValid() && !id.isNull())
+                return zolva::db::VariantToLong(id);
+            return zolva::Error::literal(QStringLiteral("The offer row has no id."));
         }
         error = q.lastError();
         q.finish();
@@ -132,8 +135,10 @@ qint32 insertOfferHeader(COffer &offer, CDBCmdBase &db)
         db.m_cmd.Close();
     }
     db.m_cmd.Close();
-    ShowOleDbErrors(error.isValid() ? error : zolva::db::MakeDbError(QStringLiteral("The offer could not be numbered.")));
-    return -1;
+    if (!error.isValid())
+        error = zolva::db::MakeDbError(QStringLiteral("The offer could not be numbered."));
+    ShowOleDbErrors(error);
+    return zolva::Error::literal(error.text());
 }
 
 double fixed2(double v) { return RoundValue(v, 2); }
@@ -349,9 +354,10 @@ bool COffer::SaveOffer(CProgressBar *progress)
             return fail(97120, false);
         if (progress)
             progress->StepIt();
-        IDOffer = insertOfferHeader(*this, db);
-        if (IDOffer == -1)
+        const zolva::Result<qint32> id = insertOfferHeader(*this, db);
+        if (!id)
             return fail(30000, true);
+        IDOffer = *id;
         if (!SaveOfferHeader(db).ok())
             return fail(0, true);
     } else {

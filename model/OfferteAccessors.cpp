@@ -332,18 +332,41 @@ std::vector<BindingEntry> COfferteGlossarioAccessor::GetBindingEntries()
             E::Str(4, &GLOSSARIO, kGlossarioChars, St(4)), E::Short(5, &SCONTO, St(5)), E::Short(6, &NUMERO, St(6))};
 }
 
+const std::vector<COfferteRegolazioneAccessor::Column> &COfferteRegolazioneAccessor::Columns()
+{
+    using G = COfferteRegolazioneAccessor;
+    static const std::vector<Column> columns = {
+        {"IDOFFERRIGHE", &G::IDOFFERRIGHE},
+        {"IDCOMBOLINGUA", &G::IDCOMBOLINGUA},
+        {"IDCOMBODISPLAYREMOTO", &G::IDCOMBODISPLAYREMOTO},
+        {"IDCOMBOINTERFACCIA", &G::IDCOMBOINTERFACCIA},
+        {"IDCOMBOTIPOPORTATA", &G::IDCOMBOTIPOPORTATA},
+        {"IDCOMBOSETPOINT", &G::IDCOMBOSETPOINT},
+        {"IDCOMBOFREECOOLING", &G::IDCOMBOFREECOOLING},
+        {"IDCOMBOSONDAQUALITAARIA", &G::IDCOMBOSONDAQUALITAARIA},
+        {"IDCOMBOSERVOONOFF", &G::IDCOMBOSERVOONOFF},
+        {"IDCOMBOMODOOPERATIVO", &G::IDCOMBOMODOOPERATIVO},
+        {"IDCOMBOBATTERIAFREDDA", &G::IDCOMBOBATTERIAFREDDA},
+        {"IDCOMBOPOSTRISCALDAMENTO", &G::IDCOMBOPOSTRISCALDAMENTO},
+        {"IDCOMBODEUMIDIFICATIONE", &G::IDCOMBODEUMIDIFICATIONE},
+        {"IDCOMBOBATTERIAPROMISCUA", &G::IDCOMBOBATTERIAPROMISCUA},
+        {"IDCOMBORECUPERATORI", &G::IDCOMBORECUPERATORI},
+        {"PREZZOSEPARATO", &G::PREZZOSEPARATO},
+        {"QE_OPPOSTOISPEZIONE", &G::QE_OPPOSTOISPEZIONE},
+        {"QE_SEZIONEINDIPENDENTE", &G::QE_SEZIONEINDIPENDENTE},
+        {"IDCOMBOCOMMUTAZIONE", &G::IDCOMBOCOMMUTAZIONE},
+        {"CONTROLLER", &G::CONTROLLER},
+        {"COOLINGFAN", &G::COOLINGFAN},
+        {"CONECTIONBOX", &G::CONECTIONBOX},
+        {"QE_TROPICAL", &G::QE_TROPICAL},
+        {"VALORE24", &G::VALORE24},
+    };
+    return columns;
+}
+
 std::vector<BindingEntry> COfferteRegolazioneAccessor::GetBindingEntries()
 {
-    qint32 *f[24] = {&IDOFFERRIGHE,         &IDCOMBOLINGUA,          &IDCOMBODISPLAYREMOTO,     &IDCOMBOINTERFACCIA,
-                     &IDCOMBOTIPOPORTATA,   &IDCOMBOSETPOINT,        &IDCOMBOFREECOOLING,       &IDCOMBOSONDAQUALITAARIA,
-                     &IDCOMBOSERVOONOFF,    &IDCOMBOMODOOPERATIVO,   &IDCOMBOBATTERIAFREDDA,    &IDCOMBOPOSTRISCALDAMENTO,
-                     &IDCOMBODEUMIDIFICATIONE, &IDCOMBOBATTERIAPROMISCUA, &IDCOMBORECUPERATORI, &PREZZOSEPARATO,
-                     &QE_OPPOSTOISPEZIONE,  &QE_SEZIONEINDIPENDENTE, &IDCOMBOCOMMUTAZIONE,      &CONTROLLER,
-                     &COOLINGFAN,           &CONECTIONBOX,           &QE_TROPICAL,              &VALORE24};
-    std::vector<BindingEntry> e;
-    for (int i = 0; i < 24; ++i)
-        e.push_back(E::Long(i + 1, f[i], St(i + 1)));
-    return e;
+    return NamedBindings(*this, "OFFERTE_REGOLAZIONE", [this](int position) { return St(position); });
 }
 
 std::vector<BindingEntry> CExtraPrezziRegolazioneAccessor::GetBindingEntries()

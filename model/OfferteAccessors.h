@@ -1,11 +1,12 @@
 #pragma once
 
-// The record bindings of the offers database: each names the columns it
-// takes by their 1-based position in the table or select list (the order of
-// model/OfferteSchema.cpp), the member that receives each column and its
-// status, so a reader tells NULL (an older row, a value never written) from
-// a value. Texts are cut to their member's capacity. ReadBoundRow copies the
-// current row of a command into a binding.
+// The record bindings of the offers database: the member that receives
+// each column and its status, so a reader tells NULL (an older row, a value
+// never written) from a value. The unit row, the offer header and the
+// controls option set name their columns (NamedColumn), and their places
+// come from the schema (model/OfferteSchema.cpp); the small select lists
+// name them by their 1-based position. Texts are cut to their member's
+// capacity. ReadBoundRow copies the current row of a command into a binding.
 
 #include "db/DynamicCommand.h"
 #include "db/RecordBindings.h"
@@ -210,9 +211,12 @@ public:
 };
 
 // OFFERTE_REGOLAZIONE, "SELECT * FROM OFFERTE_REGOLAZIONE WHERE
-// IDOfferRighe=?": the controls option set; 2 to 24 are NULL-aware.
+// IDOfferRighe=?": the controls option set, its columns by name; 2 to 24
+// are NULL-aware.
 class COfferteRegolazioneAccessor : public CColumnStatus<24> {
 public:
+    using Column = NamedColumn<COfferteRegolazioneAccessor>;
+    static const std::vector<Column> &Columns();
     qint32 IDOFFERRIGHE = 0, IDCOMBOLINGUA = 0, IDCOMBODISPLAYREMOTO = 0, IDCOMBOINTERFACCIA = 0,
            IDCOMBOTIPOPORTATA = 0, IDCOMBOSETPOINT = 0, IDCOMBOFREECOOLING = 0, IDCOMBOSONDAQUALITAARIA = 0,
            IDCOMBOSERVOONOFF = 0, IDCOMBOMODOOPERATIVO = 0, IDCOMBOBATTERIAFREDDA = 0, IDCOMBOPOSTRISCALDAMENTO = 0,

@@ -100,6 +100,13 @@ bool AutomationServer::registerTypeLib()
     const QByteArray text = "<node>\n  <interface name=\"" + iface + "\">\n"
                             "    <annotation name=\"org.zolva.TypeLibrary\" value=\""
                             + m_ids.libId.toUtf8() + " " + m_ids.libVersion.toUtf8() + "\"/>\n"
+                            "    <method name=\"GetStatus\">\n"
+                            "      <arg type=\"s\" direction=\"out\"/>\n"
+                            "    </method>\n"
+                            "    <method name=\"Import\">\n"
+                            "      <arg name=\"path\" type=\"s\" direction=\"in\"/>\n"
+                            "      <arg type=\"b\" direction=\"out\"/>\n"
+                            "    </method>\n"
                             "  </interface>\n</node>\n";
     return writeText(interfaceFile(), text);
 }

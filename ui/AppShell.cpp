@@ -4,8 +4,11 @@
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCoreApplication>
@@ -32,6 +35,9 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     default:
         break;
     }
+    section_forms::RegisterMainWindowForms();
+    section_forms::RegisterFilterForms();
+    RegisterOtherSectionForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

@@ -51,6 +51,12 @@ CBaseGrid::CBaseGrid(CZolvaDoc *document, QWidget *parent, int templateId)
         m_pDoc->AddView(this);
 }
 
+CBaseGrid::~CBaseGrid()
+{
+    if (m_pDoc)
+        m_pDoc->RemoveView(this);
+}
+
 bool CBaseGrid::IsFilter() const
 {
     return m_pSection && m_pSection->m_pOffer && (m_pSection->m_pOffer->IsFilterSection(m_pSection) || m_pSection->m_nType == 13);

@@ -10,6 +10,10 @@
 #include "platform/Messages.h"
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/other/forms/MyTabFormView.h"
+#include "model/SectionHostView.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
@@ -924,9 +928,23 @@ void CMainFrame::OnCommand(int command)
     switch (command) {
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
+    case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
+    case ID_VIEW_DISTBASE: OnViewDistBase(); return;
+    case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
     default: break;
     }
     section_forms::RunCommand(command, *this);
+}
+
+bool CMainFrame::OnCalcParameters(bool pelva)
+{
+    // The handlers check the levels themselves: the menu's pruning alone
+    // would leave an accelerator or a toolbar reaching them.
+    const UserLevels levels = ReadUserLevels();
+    if (pelva ? levels.kyioPelva < 5 : levels.key001 < 10)
+        return false;
+    RunCalcParameters(m_pDoc, pelva);
+    return true;
 }
 
 void CMainFrame::OnUnitSelected(int)
@@ -992,6 +1010,10 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
         SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, wParam, 0);
         return 1;
     case UM_UPDATE_STATUS: UpdateStatusBar(true); return 1;
+    case UM_IMPORT_ORDER_FILE:
+        if (m_pDoc)
+            m_pDoc->ImportOrderFile();
+        return 1;
     case UM_REFRESH_WORKSPACE:
         m_pTabPropPane->Refresh(wParam == 1, lParam == 1 ? 1 : lParam == 2 ? 2 : 0);
         return 1;
@@ -1048,10 +1070,126 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
     return 1;
 }
 
-bool CMainFrame::CreateSectionView(int, CBaseSect *, int)
+namespace {
+
+// The host table: 0 none, 1 the tabbed host with a first tab, 2 a host
+// that builds its own tabs.
+int HostKind(int type)
 {
-    // The host views come with the section forms.
-    return false;
+    if ((type >= 1 && type <= 5) || (type >= 9 && type <= 14) || (type >= 16 && type <= 21) || type == 24
+        || type == 25 || type == 26 || type == 29 || type == 35)
+        return 1;
+    if (type == 6 || type == 7 || type == 8 || type == 15 || type == 22 || type == 23)
+        return 2;
+    return 0;
+}
+
+void SendInitialUpdate(QWidget *view)
+{
+    if (!view)
+        return;
+    WindowMessageEvent event(CTabFormView::kInitialUpdate, 0, 0);
+    QCoreApplication::sendEvent(view, &event);
+}
+
+} // namespace
+
+bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
+{
+    const int kind = HostKind(type);
+    if (kind == 0 || !section || !m_pDoc)
+        return false;
+    QWidget *client = m_pSectionPane->Client();
+    const int id = kFirstSectionView + m_nSectionViews;
+    CTabFormView *host = nullptr;
+    const section_forms::HostFactory *ownHost = kind == 2 ? section_forms::Host(type) : nullptr;
+    if (ownHost) {
+        host = (*ownHost)(client, m_pDoc);
+        if (!host) {
+            MessageBox(QStringLiteral("Unable to create window"), MB_OK);
+            return false;
+        }
+    } else {
+        host = new CMyTabFormView(client);
+    }
+    host->setObjectName(WindowName(id));
+    host->setWindowTitle(QStringLiteral("Grid"));
+    host->hide();
+    const QString typeName = section_forms::SectionTypeName(section);
+    if (ownHost) {
+        if (auto *form = dynamic_cast<ISectionForm *>(host))
+            form->SetSection(section, section->m_nType);
+    } else {
+        int labelId = 0;
+        const section_forms::FormFactory *first = section_forms::FirstTab(type, &labelId);
+        if (!first)
+            first = section_forms::GenericForm();
+        QString label = typeName;
+        if (type == 3 || type == 4)
+            labelId = type == 3 ? 10220 : 10230;
+        if (labelId > 0)
+            label = LookupText(labelId);
+        if (type == 3 || type == 4)
+            if (auto *coil = dynamic_cast<CBatteriaSect *>(section))
+                coil->SetType(type);
+        CZolvaDoc *doc = m_pDoc;
+        const section_forms::FormFactory factory = first ? *first : section_forms::FormFactory();
+        QWidget *tab = host->AddView(
+            label, [factory, doc](QWidget *parent, QObject *) { return factory ? factory(parent, doc) : nullptr; }, doc,
+            label, false);
+        auto *form = dynamic_cast<ISectionForm *>(tab);
+        if (!tab || !form) {
+            delete tab;
+            MessageBox(QStringLiteral("Unable to create tabview : %1").arg(typeName), MB_OK);
+            delete host;
+            return false;
+        }
+        form->SetSection(section, section->m_nType);
+        SendInitialUpdate(tab);
+        host->SetActiveTab(0);
+    }
+    if (!ownHost)
+        if (auto *form = dynamic_cast<ISectionForm *>(host))
+            form->SetSection(section, section->m_nType);
+    if (auto *hostView = dynamic_cast<ISectionHostView *>(host))
+        section->m_pHostView = hostView;
+    if (auto *docView = dynamic_cast<IDocView *>(host))
+        m_pDoc->AddView(docView);
+    SendInitialUpdate(host);
+    const UserLevels levels = ReadUserLevels();
+    auto addOptionTab = [&](int holderType, int textId) {
+        const section_forms::FormFactory *create = section_forms::OptionTab(holderType);
+        if (!create)
+            return true; // no holder of that kind: no tab
+        CZolvaDoc *doc = m_pDoc;
+        const section_forms::FormFactory factory = *create;
+        QWidget *tab = host->AddView(
+            LookupText(textId), [factory, doc](QWidget *parent, QObject *) { return factory(parent, doc); }, doc,
+            LookupText(textId), false);
+        auto *form = dynamic_cast<ISectionForm *>(tab);
+        if (!tab || !form) {
+            delete tab;
+            MessageBox(QStringLiteral("Unable to create tabview : %1").arg(typeName), MB_OK);
+            return false;
+        }
+        form->SetSection(section, section->m_nType);
+        SendInitialUpdate(tab);
+        return true;
+    };
+    if (levels.key001 >= 10 && !addOptionTab(100, 133100))
+        return false;
+    const bool controls = GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0;
+    if (controls && !addOptionTab(200, 133200))
+        return false;
+    if (position < 0 || position > m_nSectionViews)
+        m_sectionViews.push_back(host);
+    else
+        m_sectionViews.insert(m_sectionViews.begin() + position, host);
+    ++m_nSectionViews;
+    if (controls)
+        m_pDoc->GetOffer()->UpdateControls(true, 0);
+    m_pDoc->GetOffer()->ResetPrices();
+    return true;
 }
 
 qintptr CMainFrame::OnShowSectionView(int index, int hint)
@@ -1062,9 +1200,27 @@ qintptr CMainFrame::OnShowSectionView(int index, int hint)
     else if (index == 1001)
         view = findChild<QWidget *>(WindowName(kProductionInfo));
     else if (index == 1002)
-        view = findChild<QWidget *>(QStringLiteral("DistBase"));
+        view = m_pDistBase;
     m_pSectionPane->SwitchView(view, hint);
     return 1;
+}
+
+void CMainFrame::OnViewDistBase()
+{
+    if (!m_pDistBase) {
+        const section_forms::PaneFactory *create = section_forms::Pane(1002);
+        QWidget *view = create ? (*create)(m_pSectionPane->Client(), m_pDoc) : nullptr;
+        if (!view) {
+            MessageBox(QStringLiteral("Unable to create distbaseview"), MB_OK);
+            return;
+        }
+        view->setObjectName(WindowName(kFirstDistBaseView + m_nSectionViews));
+        view->setWindowTitle(QStringLiteral("DistBase"));
+        view->hide();
+        m_pDistBase = view;
+        SendInitialUpdate(view);
+    }
+    OnShowSectionView(1002, 1002);
 }
 
 qintptr CMainFrame::ShowPaletteBarView(int index, int mode)

@@ -93,6 +93,10 @@ public:
     static void SetDpiOverride(double dpi);
     static double LogicalDpi();
 
+    // Commands 32842 (false) and 32901 (true): the price-multiplier
+    // dialogs, for users of the level each needs; false when refused.
+    bool OnCalcParameters(bool pelva);
+
     // Section commands and views.
     void OnSectionListCommand(int command);
     qintptr OnAddSection(quintptr wParam, qintptr lParam);
@@ -101,6 +105,10 @@ public:
     qintptr ShowPaletteBarView(int index, int mode);
     qintptr CloseSectionViews();
     void RefreshViews(int mode, int scope);
+    // Command 32889: the bill-of-materials view (registered pane 1002),
+    // created at its first use and shown in the section pane.
+    void OnViewDistBase();
+    QWidget *DistBaseView() const { return m_pDistBase; }
     // The section type code of a section-list command, 0 for none.
     static int SectionTypeOfCommand(int command);
 
@@ -160,6 +168,7 @@ private:
     CWorkspaceTabPropBar *m_pTabPropPane = nullptr;
     QWidget *m_pSchematic = nullptr;
     QPointer<QWidget> m_pActiveView;
+    QPointer<QWidget> m_pDistBase;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
 };

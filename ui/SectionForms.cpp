@@ -1,5 +1,11 @@
 #include "ui/SectionForms.h"
 
+#include "db/TextLookup.h"
+#include "model/BaseSect.h"
+#include "sections/other/forms/MyTabFormView.h"
+#include "ui/BaseGrid.h"
+#include "ui/ZolvaDoc.h"
+
 #include <map>
 
 namespace section_forms {
@@ -89,5 +95,59 @@ bool CommandEnabled(int id, CMainFrame &frame)
 void SetGenericForm(FormFactory create) { registry().generic = std::move(create); }
 const FormFactory *GenericForm() { return registry().generic ? &registry().generic : nullptr; }
 void Clear() { registry() = Registry(); }
+
+void RegisterMainWindowForms()
+{
+    SetGenericForm([](QWidget *parent, CZolvaDoc *document) -> QWidget * { return new CBaseGrid(document, parent); });
+}
+
+int SectionListTextId(int type)
+{
+    switch (type) {
+    case 1: return 10200;
+    case 2: return 10210;
+    case 3: return 10220;
+    case 4: return 10230;
+    case 5: return 10240;
+    case 29: return 10440;
+    case 9: return 10280;
+    case 10: return 10290;
+    case 11: return 10310;
+    case 12: return 10300;
+    case 13: return 10320;
+    case 14: return 10330;
+    case 17: return 10360;
+    case 18: return 10370;
+    case 19: return 10380;
+    case 6: return 10250;
+    case 7: return 10260;
+    case 8: return 10270;
+    case 22: return 10410;
+    case 23: return 10415;
+    case 16:
+    case 24: return 10350;
+    case 20: return 10390;
+    case 21: return 10400;
+    case 25: return 10420;
+    case 26: return 10430;
+    case 35: return 10445;
+    default: return 0;
+    }
+}
+
+QString SectionTypeName(CBaseSect *section)
+{
+    if (!section)
+        return QString();
+    if (!section->m_strTypeText.isEmpty())
+        return section->m_strTypeText;
+    if (section->m_nTypeTextId > 0) {
+        const QString text = LookupText(section->m_nTypeTextId);
+        if (!text.isEmpty())
+            return text;
+    }
+    const int id = SectionListTextId(section->m_nType);
+    return id > 0 ? LookupText(id) : QString();
+}
 
 } // namespace section_forms

@@ -63,4 +63,15 @@ const FormFactory *GenericForm();
 // Empties the registry (tests).
 void Clear();
 
+// The forms of the main window itself: the generic form (CMyTabFormView
+// with CBaseGrid as first tab) for the junction, the inspection and every
+// type of the host table without a form of its own.
+void RegisterMainWindowForms();
+
+// The type name of a section: its type text, else the text of its type
+// text id, else the section list's text of its type code.
+QString SectionTypeName(CBaseSect *section);
+// The language text of a type code in the section list (0 for none).
+int SectionListTextId(int type);
+
 } // namespace section_forms

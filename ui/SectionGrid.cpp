@@ -9,6 +9,7 @@
 #include "model/Offer.h"
 #include "platform/Notifier.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
 
 #include <QHeaderView>
@@ -99,13 +100,7 @@ void CSectionGrid::Setup(int width)
         .SetHorizontalAlignment(GridHAlign::Left);
     Grid().SetStyleRange(CGridRange::Cell(0, 1), header);
     Grid().SetStyleRange(CGridRange::Cell(0, 8), header);
-    QString typeText;
-    if (m_pSection) {
-        typeText = m_pSection->m_strTypeText;
-        if (typeText.isEmpty() && m_pSection->m_nTypeTextId > 0)
-            typeText = LookupText(m_pSection->m_nTypeTextId);
-    }
-    SetValueRowCol(0, 1, typeText);
+    SetValueRowCol(0, 1, section_forms::SectionTypeName(m_pSection));
     SetValueRowCol(0, 8, LookupText(18200));
     FillRows(false);
     SyncLayout();

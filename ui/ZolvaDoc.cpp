@@ -6,7 +6,11 @@
 #include "model/BaseSect.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
+#include "exchange/OrderSystemFiles.h"
+#include "model/OrderSystemHooks.h"
+#include "platform/Notifier.h"
 #include "ui/ProgressBar.h"
+#include "ui/QuadrelService.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,11 +24,31 @@ CZolvaDoc::CZolvaDoc()
     ApplyEditionStrings(theApp.m_nBrand);
     m_pOffer = std::make_unique<COffer>();
     m_pOffer->m_pDoc = this;
-    theApp.m_server.registerRunningObject(this);
+    m_pAutomation = new CQuadrelService(
+        [this](const QString &path) {
+            m_strImportPath = path;
+            PostMessage(Window::MainFrame, UM_IMPORT_ORDER_FILE);
+        },
+        this);
+    // Without a session bus the order system cannot find the program.
+    theApp.m_server.registerRunningObject(m_pAutomation);
+}
+
+void CZolvaDoc::ImportOrderFile()
+{
+    ClearQuadrelUdfSets();
+    const QString defaultPath = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"))
+                                + QStringLiteral("/QUADREL/QUADREL.TXP");
+    const bool previous = g_bOrderImport;
+    g_bOrderImport = true;
+    m_pOffer->ImportQuadrelProject(defaultPath, m_strImportPath);
+    g_bOrderImport = previous;
+    g_bBusy = false;
 }
 
 CZolvaDoc::~CZolvaDoc()
 {
+    ClearQuadrelUdfSets();
     // The offer goes first: its sections may still reach the views.
     m_views.clear();
     m_pOffer.reset();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CBaseSect;
+class CQuadrelService;
 
 class CZolvaDoc : public QObject, public IOfferDocument {
 public:
@@ -48,6 +49,12 @@ public:
     void NotifyFanViewsAt(std::int16_t sectionIndex) override;
     QString CompanyName() const override;
 
+    // The order-system import that an accepted Import posted: the order
+    // session flag is set around it, and the program is idle afterwards,
+    // however the import ended.
+    void ImportOrderFile();
+    CQuadrelService *Automation() const { return m_pAutomation; }
+
     // The enabling rules of commands 32778, 32822 and 32823.
     bool CanCalcPrice() const;
     bool CanPrintPreview() const;
@@ -63,4 +70,5 @@ private:
     std::unique_ptr<COffer> m_pOffer;
     std::vector<IDocView *> m_views;
     bool m_bModified = false;
+    CQuadrelService *m_pAutomation = nullptr;
 };

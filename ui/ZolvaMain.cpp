@@ -1,7 +1,6 @@
 #include "ui/ZolvaMain.h"
 
 #include "app/ZolvaApp.h"
-#include "sections/other/forms/OtherSectionForms.h"
 #include "ui/AppShell.h"
 #include "ui/MessageBoxSink.h"
 
@@ -88,9 +87,11 @@ void quitOnSignals(QCoreApplication &app)
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, &app] {
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // Queued: a signal that arrives while start-up still runs ends the
+        // program as soon as the event loop starts, not never.
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     struct sigaction sa {};
     sa.sa_handler = &onSignal;
@@ -141,8 +142,6 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // Qt has taken its own options out of argc/argv by now.
     theApp.SetArguments(QCoreApplication::arguments().mid(1));
 
-    // The section forms of the subsystems, once.
-    RegisterOtherSectionForms();
     const bool started = theApp.InitInstance();
     int rc = started ? app.exec() : 0;
     theApp.ExitInstance();

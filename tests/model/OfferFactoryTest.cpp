@@ -14,9 +14,9 @@ using namespace zolva::test;
 TEST(OfferFactory, ATypeWithoutItsClassChangesNothing)
 {
     COffer unit;
-    // The program's own creators: the fan and recovery classes are not built;
-    // the linked box (28) is no section of a list.
-    for (int type : {21, 22, 23, 28, 27, 30, 32, 0, 36}) {
+    // The program's own creators: the fan and plate recovery classes are not
+    // built; the linked box (28) and the dampers (27, 30) are no sections of a list.
+    for (int type : {21, 22, 28, 27, 30, 32, 0, 36}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(unit.AddSection(type, -1), nullptr);
         EXPECT_EQ(unit.GetSectionCount(), 0);

@@ -32,6 +32,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zolva::test {
@@ -122,9 +123,57 @@ public:
     std::array<double, 8> outletPower{};
 };
 
+// A coil on the base's answers: the model and pricing tests that use it
+// state its length, weight and state and never rate it.
 class TestCoil : public TestSectionOf<CBatteriaSect> {
 public:
     explicit TestCoil(int type) : TestSectionOf<CBatteriaSect>(type) {}
+    bool IsCalculated() override { return CBaseSect::IsCalculated(); }
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
+    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    void ResetPercentages(double value) override { CBaseSect::ResetPercentages(value); }
+    int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
+    bool HasDropSeparator() override { return CBaseSect::HasDropSeparator(); }
+    void LoadAttenuation(double id, bool add) override { CBaseSect::LoadAttenuation(id, add); }
+    bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
+    int GetServiceSide() override { return CBaseSect::GetServiceSide(); }
+    double GetFaceWidth() override { return CBaseSect::GetFaceWidth(); }
+    void CalcPrice() override { CBaseSect::CalcPrice(); }
+    void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
+    double GetFormulaVariable(const QString &name, double argument) override
+    {
+        return CBaseSect::GetFormulaVariable(name, argument);
+    }
+    QString GetSizedPriceCode(const QString &code) override { return CBaseSect::GetSizedPriceCode(code); }
+    bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
+    int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
+    bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
+    void ResetDrawRect(infoPannelliSezione *module) override { CBaseSect::ResetDrawRect(module); }
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override
+    {
+        return CBaseSect::AdjustModuleLayout(module);
+    }
+    double GetPartValue() override { return CBaseSect::GetPartValue(); }
+    QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetReportVariable(pos, text, out);
+    }
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetDescriptionText(pos, text, out);
+    }
+    bool Save(int unitRowId, int sectionId, int index, CDBCmdBase &db) override
+    {
+        return CBaseSect::Save(unitRowId, sectionId, index, db);
+    }
+    bool Load(CDynamicCommand &accessories, int unitRowId, int sectionId) override
+    {
+        return CBaseSect::Load(accessories, unitRowId, sectionId);
+    }
 };
 
 class TestRecoveryCoil : public TestSectionOf<CBatteriaRecuperoSect> {
@@ -132,18 +181,25 @@ public:
     TestRecoveryCoil() : TestSectionOf<CBatteriaRecuperoSect>(SECT_RECOVERY_COIL) {}
 };
 
-// A heat recovery with its three dampers, owned here (in the program the
-// damper holder owns them).
+// A heat recovery with the three dampers its section owns, and stated
+// Ecodesign figures.
 template <typename Base, int Type>
 class TestRecovery : public TestSectionOf<Base> {
 public:
     TestRecovery() : TestSectionOf<Base>(Type)
     {
-        for (size_t i = 0; i < 3; ++i) {
-            dampers[i] = std::make_unique<TestSection>(27);
-            this->m_pDampers[i] = dampers[i].get();
+        // A rotary section counts as calculated only with a chosen wheel.
+        if constexpr (std::is_base_of_v<CRecupRotativoSect, Base>) {
+            this->m_chosen.valid = 1;
+            this->m_chosen.designation = QStringLiteral("TEST WHEEL");
+            this->m_chosen.price = 1;
         }
     }
+    // The stated length and height, not the kind's own rules.
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeight() override { return CBaseSect::GetHeight(); }
+    double GetWeight() override { return CBaseSect::GetWeight(); } // the stated weight
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {
@@ -152,7 +208,6 @@ public:
 
     double erpEfficiency = 75.0;
     std::array<double, 6> erpPressureDrop{150.0, 150.0, 140.0, 140.0, 20.0, 20.0};
-    std::array<std::unique_ptr<TestSection>, 3> dampers;
 };
 using TestPlateRecovery = TestRecovery<CRecupStaticoSect, SECT_PLATE_RECOVERY>;
 using TestRotaryRecovery = TestRecovery<CRecupRotativoSect, SECT_ROTARY_RECOVERY>;

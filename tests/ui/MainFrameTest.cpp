@@ -6,6 +6,7 @@
 #include "platform/OfferDialogs.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgressBar.h"
@@ -580,4 +581,89 @@ TEST_F(MainFrameTest, ProgressBarFindsTheStatusBar)
     }
     EXPECT_EQ(frame.statusBar()->findChildren<QProgressBar *>().size(), 0);
     AfxSetMainWnd(nullptr);
+}
+
+namespace {
+struct FakeFrameDialogs : IFrameDialogs {
+    std::vector<bool> runs;
+    bool RunCalcParameters(CZolvaDoc *, bool pelva) override
+    {
+        runs.push_back(pelva);
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainFrameTest, PriceMultiplierCommandsCheckTheLevels)
+{
+    FakeFrameDialogs dialogs;
+    SetFrameDialogs(&dialogs);
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    struct Case {
+        unsigned key001, kyio;
+        bool first, second;
+    };
+    for (const Case &c : {Case{9, 4, false, false}, Case{10, 4, true, false}, Case{0, 5, false, true}}) {
+        SetLevels(c.key001, c.kyio);
+        dialogs.runs.clear();
+        EXPECT_EQ(frame.OnCalcParameters(false), c.first);
+        EXPECT_EQ(frame.OnCalcParameters(true), c.second);
+        std::vector<bool> expected;
+        if (c.first)
+            expected.push_back(false);
+        if (c.second)
+            expected.push_back(true);
+        EXPECT_EQ(dialogs.runs, expected);
+    }
+    SetFrameDialogs(nullptr);
+    // Without dialogs: Cancel.
+    EXPECT_FALSE(RunCalcParameters(&doc, false));
+}
+
+TEST_F(MainFrameTest, ControlsTreeItemsOnAFixtureOffer)
+{
+    zolva::test::ScopedTestSections sections;
+    COffer offer;
+    CFoldersTreeRegolazione tree;
+    auto data = [&tree](int top, int child = -1) {
+        QTreeWidgetItem *item = tree.topLevelItem(top);
+        if (child >= 0)
+            item = item->child(child);
+        return std::pair{item->text(0), item->data(0, Qt::UserRole).toInt()};
+    };
+    // A calculated unit with modules but without controls: the header, and the message.
+    auto *fan = zolva::test::AddTestSection<zolva::test::TestFan>(offer, SECT_FAN);
+    fan->Calculate(1);
+    offer.Base = 1000;
+    offer.m_arrModules.resize(1);
+    offer.m_controls.m_nWarningTextId = 4711;
+    tree.FillControlsTree(&offer, true);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(data(0), (std::pair{QStringLiteral("T911182"), 11000}));
+    EXPECT_EQ(data(1), (std::pair{QStringLiteral("T911183"), 11000}));
+    EXPECT_EQ(data(1, 0), (std::pair{QStringLiteral("T4711"), 11000}));
+    EXPECT_TRUE(tree.topLevelItem(1)->isExpanded());
+    // Controls chosen: the controller with its connection line and the five counters.
+    offer.REGOLAZIONE = 1;
+    offer.m_controls.m_bValid = 1;
+    offer.m_controls.CONTROLLER = 2;
+    offer.m_controls.m_nExpansionPanel = 3;
+    offer.m_controls.m_nPointsAI = 4;
+    offer.m_controls.m_nPointsDO = -2;
+    tree.FillControlsTree(&offer, true);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(data(0), (std::pair{QStringLiteral("T911170"), 6000}));
+    EXPECT_EQ(data(0, 0), (std::pair{QStringLiteral("T220072"), 6001}));
+    EXPECT_EQ(data(0, 1).second, 6001);
+    EXPECT_EQ(data(1), (std::pair{QStringLiteral("T911171"), 11000}));
+    EXPECT_EQ(data(1, 0), (std::pair{QStringLiteral("T911172 4"), 6002}));
+    EXPECT_EQ(data(1, 3), (std::pair{QStringLiteral("T911175 0"), 6005})); // a negative counter shows 0
+    EXPECT_EQ(data(1, 4).second, 6006);
+    EXPECT_EQ(tree.topLevelItem(1)->child(0)->data(0, Qt::UserRole + 1).toInt(), 22);
+    EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+    // A flag false changes nothing.
+    tree.FillControlsTree(nullptr, true);
+    tree.FillControlsTree(&offer, false);
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
 }

@@ -129,11 +129,52 @@ INSERT INTO [FILEDWGREGOLAZIONE] (IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILE
 VALUES (1, 21, '', 'INVERTER', 'REG21.DWG', 'REG', 'Inverter', '', 1, '');
 INSERT INTO [VALVE_SELECTION] (IDFAMIGLIAVALVOLA, TIPOLOGIA, MODELLO, TIPOVIE, TEMPMIN, TEMPMAX, FLOWMIN, FLOWMAX, KVSMIN, KVSMAX,
   COSTRUTTORE, DESCRFAM)
-VALUES (1, 1, 16, 3, -10, 120, 0, 100000, 0.63, 40, 1, 'Three-way valve PN16');
+VALUES (1, 1, 16, 3, -10, 120, 0, 100000, 0.63, 40, 1, 'Three-way valve PN16'),
+       -- the automatic classes of maker 1: two-way, three-way and without a linked section (-1)
+       (2, 2, 40, 2, -10, 120, 0, 100000, 1.0, 63, 1, 'Two-way valve PN40'),
+       (3, 2, 40, 3, -10, 120, 0, 100000, 1.0, 63, 1, 'Three-way valve PN40'),
+       (4, 2, 40, -1, -10, 120, 0, 100000, 1.0, 63, 1, 'Valve PN40');
 INSERT INTO [VALVE_TYPE] (IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, ValveSelectionTabID, IDDESCRVALVE,
   DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA, IDDESCRVALVE2, IDDESCRVALVE3, IDDESCRVALVE4)
 VALUES (1, 'V3-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 1, 0, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
-       (2, 'V3-20-6.3', 6.3, 20, 'ACT-24', 'KIT-20', 1, 0, 'Valve DN20 kvs 6.3', -10, 120, 0, 0, 0);
+       (2, 'V3-20-6.3', 6.3, 20, 'ACT-24', 'KIT-20', 1, 0, 'Valve DN20 kvs 6.3', -10, 120, 0, 0, 0),
+       (1001, 'V2-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 2, 220345, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (1002, 'V2-20-4', 4, 20, 'ACT-24', 'KIT-20', 2, 220345, 'Valve DN20 kvs 4', -10, 120, 0, 0, 0),
+       (1003, 'V2-25-6.3', 6.3, 25, 'ACT-24', 'KIT-25', 2, 220345, 'Valve DN25 kvs 6.3', -10, 120, 0, 0, 0),
+       (1004, 'V2-32-10', 10, 32, 'ACT-24', 'KIT-32', 2, 220345, 'Valve DN32 kvs 10', -10, 120, 0, 0, 0),
+       (1005, 'V2-40-16', 16, 40, 'ACT-24', 'KIT-40', 2, 220345, 'Valve DN40 kvs 16', -10, 120, 0, 0, 0),
+       (1006, 'V2-50-25', 25, 50, 'ACT-24', 'KIT-50', 2, 220345, 'Valve DN50 kvs 25', -10, 120, 0, 0, 0),
+       (1007, 'V2-65-40', 40, 65, 'ACT-24', 'KIT-65', 2, 220345, 'Valve DN65 kvs 40', -10, 120, 0, 0, 0),
+       (1008, 'V2-80-63', 63, 80, 'ACT-24', 'KIT-80', 2, 220345, 'Valve DN80 kvs 63', -10, 120, 0, 0, 0),
+       (1009, 'V3-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 3, 220345, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (1010, 'V3-20-4', 4, 20, 'ACT-24', 'KIT-20', 3, 220345, 'Valve DN20 kvs 4', -10, 120, 0, 0, 0),
+       (1011, 'V3-25-6.3', 6.3, 25, 'ACT-24', 'KIT-25', 3, 220345, 'Valve DN25 kvs 6.3', -10, 120, 0, 0, 0),
+       (1012, 'V3-32-10', 10, 32, 'ACT-24', 'KIT-32', 3, 220345, 'Valve DN32 kvs 10', -10, 120, 0, 0, 0),
+       (1013, 'V3-40-16', 16, 40, 'ACT-24', 'KIT-40', 3, 220345, 'Valve DN40 kvs 16', -10, 120, 0, 0, 0),
+       (1014, 'V3-50-25', 25, 50, 'ACT-24', 'KIT-50', 3, 220345, 'Valve DN50 kvs 25', -10, 120, 0, 0, 0),
+       (1015, 'V3-65-40', 40, 65, 'ACT-24', 'KIT-65', 3, 220345, 'Valve DN65 kvs 40', -10, 120, 0, 0, 0),
+       (1016, 'V3-80-63', 63, 80, 'ACT-24', 'KIT-80', 3, 220345, 'Valve DN80 kvs 63', -10, 120, 0, 0, 0),
+       (1017, 'V0-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 4, 220345, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (1018, 'V0-20-4', 4, 20, 'ACT-24', 'KIT-20', 4, 220345, 'Valve DN20 kvs 4', -10, 120, 0, 0, 0),
+       (1019, 'V0-25-6.3', 6.3, 25, 'ACT-24', 'KIT-25', 4, 220345, 'Valve DN25 kvs 6.3', -10, 120, 0, 0, 0),
+       (1020, 'V0-32-10', 10, 32, 'ACT-24', 'KIT-32', 4, 220345, 'Valve DN32 kvs 10', -10, 120, 0, 0, 0),
+       (1021, 'V0-40-16', 16, 40, 'ACT-24', 'KIT-40', 4, 220345, 'Valve DN40 kvs 16', -10, 120, 0, 0, 0),
+       (1022, 'V0-50-25', 25, 50, 'ACT-24', 'KIT-50', 4, 220345, 'Valve DN50 kvs 25', -10, 120, 0, 0, 0),
+       (1023, 'V0-65-40', 40, 65, 'ACT-24', 'KIT-65', 4, 220345, 'Valve DN65 kvs 40', -10, 120, 0, 0, 0),
+       (1024, 'V0-80-63', 63, 80, 'ACT-24', 'KIT-80', 4, 220345, 'Valve DN80 kvs 63', -10, 120, 0, 0, 0);
+INSERT INTO [PESI sezione baTTERIE] (IDMACCHINA, VALORE2, VALORE3) VALUES
+  (101, 26.0, 20.0),
+  (102, 34.0, 26.0),
+  (103, 42.0, 32.0),
+  (104, 50.0, 38.0),
+  (105, 58.0, 44.0);
+INSERT INTO [PESI UMIDIFICAZIONI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25) VALUES
+  (101, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 7.0, 7.0, 7.0, 7.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 7.0, 7.0),
+  (102, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 10.0, 10.0, 10.0, 10.0, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0, 10.0, 10.0),
+  (103, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 13.0, 13.0, 13.0, 13.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 13.0, 13.0),
+  (104, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 16.0, 16.0, 16.0, 16.0, 30.0, 30.0, 30.0, 30.0, 30.0, 30.0, 16.0, 16.0),
+  (105, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 19.0, 19.0, 19.0, 19.0, 35.0, 35.0, 35.0, 35.0, 35.0, 35.0, 19.0, 19.0);
+
 INSERT INTO [REGOLAZIONE_STAMPA_SELECT] (IDREGSTAMPA, ORDERSTAMPA, IDDESCR, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
 VALUES (1, 1, 0, '', 'Controller', 0, 1, 1), (2, 2, 0, '', 'Supply air probe', 21, 1, 0);
 INSERT INTO [REGOLAZIONE_STAMPA_SUMMARY] (IDREGSTAMPASUMM, ORDERSTAMPA, INTESTAZIONE, VALORE, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
@@ -749,6 +790,20 @@ VALUES
   (275, 14, 0, 0, 0, '', 3),
   (287, 14, 0, 0, 0, '', 4);
 
+-- Heat-recovery dampers and filter banks of the demo sizes.
+INSERT INTO [SERRANDE_RECUPERATORI] (IDMacchina, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12, L13) VALUES
+  (101, 310, 770, 550, 350, 150, 310, 770, 550, 350, 150, 310, 770, 350),
+  (102, 410, 1070, 800, 500, 250, 410, 1070, 800, 500, 250, 310, 1070, 500),
+  (103, 510, 1370, 1000, 650, 300, 510, 1370, 1000, 650, 300, 310, 1370, 650),
+  (104, 610, 1670, 1250, 800, 400, 610, 1670, 1250, 800, 400, 310, 1670, 800),
+  (105, 810, 1970, 1450, 950, 450, 810, 1970, 1450, 950, 450, 310, 1970, 950);
+INSERT INTO [RECUPERATORI_FILTRI] (IDMacchina, INT100, MEZZ100, INT75, MEZZ75, INT50, MEZZ50, INT25, MEZZ25, BANCO100, BANCO75, BANCO50, BANCO25) VALUES
+  (101, 1, 1, 0, 0, 0, 0, 1, 0, 'RI=1;RM=1;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=1;', 'RI=1;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (102, 1, 1, 0, 0, 0, 0, 1, 0, 'RI=1;RM=1;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=1;', 'RI=1;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (103, 2, 2, 1, 1, 1, 0, 1, 0, 'RI=1;RM=1;CI=2;CM=0;', 'RI=1;RM=0;CI=2;CM=1;', 'RI=1;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (104, 4, 2, 3, 1, 2, 0, 1, 0, 'RI=2;RM=1;CI=2;CM=0;', 'RI=2;RM=0;CI=2;CM=1;', 'RI=2;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (105, 6, 3, 4, 1, 3, 0, 1, 0, 'RI=2;RM=1;CI=3;CM=0;', 'RI=2;RM=0;CI=3;CM=1;', 'RI=2;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;');
+
 -- Plenum and inspection weights of the demo sizes (kg of an 800-mm section,
 -- and what a plenum after a fan adds).
 INSERT INTO [PESI PLENUM] (IDMACCHINA, VALORE2, VALORE3) VALUES
@@ -788,13 +843,6 @@ INSERT INTO POMPA (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALO
   (103, 0.55, 2.00, 0.67, 2.40, 1.00, 3.20),
   (104, 0.65, 2.30, 0.77, 2.70, 1.15, 3.60),
   (105, 0.75, 2.60, 0.87, 3.00, 1.30, 4.00);
--- Humidifier weights (kg) by column.
-INSERT INTO [PESI UMIDIFICAZIONI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25) VALUES
-  (101, 43, 55, 67, 49, 66, 83, 21, 28, 35, 0, 0, 33, 10, 17, 12, 19, 0, 0, 0, 0, 0, 89, 14, 21),
-  (102, 51, 65, 79, 58, 77, 96, 24, 32, 40, 0, 0, 38, 12, 20, 14, 22, 0, 0, 0, 0, 0, 103, 16, 24),
-  (103, 59, 75, 91, 67, 88, 109, 27, 36, 45, 0, 0, 43, 14, 23, 16, 25, 0, 0, 0, 0, 0, 117, 18, 27),
-  (104, 67, 85, 103, 76, 99, 122, 30, 40, 50, 0, 0, 48, 16, 26, 18, 28, 0, 0, 0, 0, 0, 131, 20, 30),
-  (105, 75, 95, 115, 85, 110, 135, 33, 44, 55, 0, 0, 53, 18, 29, 20, 31, 0, 0, 0, 0, 0, 145, 22, 33);
 -- The attenuation of the packs (50 100 mm, 51 200 mm, 52 300 mm) and of a
 -- droplet separator (100), dB.
 INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
