@@ -6,6 +6,7 @@
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
 #include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -39,6 +40,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     section_forms::RegisterFilterForms();
     dialog_forms::RegisterDialogForms();
     dialog_forms::InstallDialogs();
+    RegisterOtherSectionForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

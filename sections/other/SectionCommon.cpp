@@ -7,8 +7,13 @@
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionHostView.h"
+#include "model/WindowMessages.h"
 #include "platform/Messages.h"
+#include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
+
+#include <QCoreApplication>
 
 namespace zolva::sections {
 
@@ -40,6 +45,14 @@ QString SideBlockFileName(CBaseSect &section, int view, int side)
     if (view == 1)
         return stem + QStringLiteral(".dwg");
     return stem + (side == 1 ? QStringLiteral("PT1.dwg") : QStringLiteral("PT2.dwg"));
+}
+
+void UpdateDescription(CBaseSect &section)
+{
+    if (auto *view = dynamic_cast<QObject *>(section.m_pHostView)) {
+        zolva::platform::WindowMessageEvent refresh(UM_UPDATE_DESCRIPTION, 0, 1);
+        QCoreApplication::sendEvent(view, &refresh);
+    }
 }
 
 bool PresetLength(CBaseSect &section, bool calculated, int &length)

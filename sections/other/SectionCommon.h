@@ -28,6 +28,8 @@ QString SideBlockFileName(CBaseSect &section, int view, int side);
 // length in the unit's manual-dimension mode, a fixed length (then also
 // the computed length). True when one of them decided `length`.
 bool PresetLength(CBaseSect &section, bool calculated, int &length);
+// Sends UM_UPDATE_DESCRIPTION (0, 1) to the section's own form, when it has one.
+void UpdateDescription(CBaseSect &section);
 // Runs a query on the section's offers database (the test database while
 // its unit's test flag is set) into cmd; false when it cannot run.
 bool OpenOfferRows(const CBaseSect &section, CDynamicCommand &cmd, const QString &jetSql, const QVariantList &params);

@@ -89,8 +89,10 @@ double CUmidifVapore::GetFormulaVariable(const QString &name, double argument)
     return CUmidificatore::GetFormulaVariable(name, argument);
 }
 
-void CUmidifVapore::OnAccessoryChanged(long, long)
+void CUmidifVapore::OnAccessoryChanged(long accessoryId, long)
 {
+    if (accessoryId == 78)
+        zolva::sections::UpdateDescription(*this);
     if (m_pOffer)
         m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
     m_bOptionsChanged = 1;

@@ -80,6 +80,7 @@ void CUmidifVapore::SelectSteamHumidifier()
     m_dDeltaX = m_dShownDeltaX / 1.15;
     if (!air || !CalcOutletState()) {
         SetStatusMessage(30163);
+        zolva::sections::UpdateDescription(*this);
         RedrawSchematic(1, 1);
         return;
     }
@@ -110,8 +111,10 @@ void CUmidifVapore::SelectSteamHumidifier()
     }
     default: break;
     }
-    if (valid) {
+    if (valid)
         SetStatusMessage(0);
+    zolva::sections::UpdateDescription(*this);
+    if (valid) {
         u.ResetPrices();
         m_bSelectionValid = 1;
         RedrawSchematic(0, 0);

@@ -217,6 +217,7 @@ public:
     // The stated length and height, not the kind's own rules.
     int GetLength() override { return CBaseSect::GetLength(); }
     int GetHeight() override { return CBaseSect::GetHeight(); }
+    double GetWeight() override { return CBaseSect::GetWeight(); } // the stated weight
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
     double GetWeight() override { return CBaseSect::GetWeight(); }
     double GetErpEfficiency() override { return erpEfficiency; }

@@ -29,7 +29,8 @@ std::unique_ptr<CBaseSect> CreateHumidifier(int type)
 struct Humidifiers : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(demo.open(QStringLiteral("DELETE FROM POMPA WHERE IDMacchina = 105")));
+        ASSERT_TRUE(demo.open(QStringLiteral("DELETE FROM POMPA WHERE IDMacchina = 105;"
+                                              "UPDATE [PESI UMIDIFICAZIONI] SET VALORE2 = 2, VALORE3 = 3, VALORE4 = 4, VALORE5 = 5, VALORE6 = 6, VALORE7 = 7, VALORE8 = 8, VALORE9 = 9, VALORE10 = 10, VALORE11 = 11, VALORE12 = 12, VALORE13 = 13, VALORE14 = 14, VALORE15 = 15, VALORE16 = 16, VALORE17 = 17, VALORE18 = 18, VALORE19 = 19, VALORE20 = 20, VALORE21 = 21, VALORE22 = 22, VALORE23 = 23, VALORE24 = 24, VALORE25 = 25 WHERE IDMACCHINA = 103")));
         for (int type : {SECT_PACK_HUMIDIFIER, SECT_NOZZLE_HUMIDIFIER})
             SetSectionCreator(type, &CreateHumidifier);
     }
@@ -154,10 +155,10 @@ TEST_F(Humidifiers, PackLengthsWeightsAndDrops)
     EXPECT_TRUE(ReportCode(*s, 5).endsWith(QStringLiteral(" Dp 7 Pa")));
 
     const double own = s->CBaseSect::GetWeight();
-    EXPECT_NEAR(s->GetWeight(), own + 91 + 27, 1e-9); // column 4, separator column 25
+    EXPECT_NEAR(s->GetWeight(), own + 4 + 25, 1e-9); // column 4, separator column 25
     s->SetAccessoryValue(118, 819);
     s->SetAccessoryValue(68, 675);
-    EXPECT_NEAR(s->GetWeight(), own + 117, 1e-9);       // column 23
+    EXPECT_NEAR(s->GetWeight(), own + 23, 1e-9);        // column 23
 
     // The size flag of the unit switches every pack off.
     unit().OPZIONEGRANDEZZA = 1;
@@ -212,7 +213,7 @@ TEST_F(Humidifiers, NozzleLengthsWeightsDropsAndTexts)
     s->SetAccessoryValue(73, 200);
     EXPECT_EQ(s->GetLength(), 990 + 2 * 330); // column 5, twice separator size 2
     EXPECT_DOUBLE_EQ(s->GetPressureDrop(0), 15.2);
-    EXPECT_NEAR(s->GetWeight(), s->CBaseSect::GetWeight() + 88 + 25, 1e-9);
+    EXPECT_NEAR(s->GetWeight(), s->CBaseSect::GetWeight() + 6 + 17, 1e-9); // columns 6 and 17
     EXPECT_EQ(s->GetHumidifierDepth(), 300.0);
     EXPECT_EQ(ReportCode(*s, 2), QStringLiteral("0.67")); // the single tube's pump
     s->SetAccessoryValue(76, 206);

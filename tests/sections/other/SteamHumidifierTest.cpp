@@ -35,7 +35,8 @@ struct Steam : ::testing::Test {
         steam->SetAccessoryValue(80, 674);
         demo.Recalculate();
     }
-    virtual QString machinesSql() const { return QString(); }
+    // Size 103's humidifier weights: column k holds k kg.
+    virtual QString machinesSql() const { return QStringLiteral("UPDATE [PESI UMIDIFICAZIONI] SET VALORE2 = 2, VALORE3 = 3, VALORE4 = 4, VALORE5 = 5, VALORE6 = 6, VALORE7 = 7, VALORE8 = 8, VALORE9 = 9, VALORE10 = 10, VALORE11 = 11, VALORE12 = 12, VALORE13 = 13, VALORE14 = 14, VALORE15 = 15, VALORE16 = 16, VALORE17 = 17, VALORE18 = 18, VALORE19 = 19, VALORE20 = 20, VALORE21 = 21, VALORE22 = 22, VALORE23 = 23, VALORE24 = 24, VALORE25 = 25 WHERE IDMACCHINA = 103"); }
     // The form's inputs, then its select button.
     void Select(int kind, double flow, double t = 20.0, double rh = 50.0, double pressure = 0.0)
     {
@@ -197,7 +198,8 @@ namespace {
 struct EmptyCatalogue : Steam {
     QString machinesSql() const override
     {
-        return QStringLiteral("DELETE FROM [LANCE_UMIDIFICAZIONE]; DELETE FROM [UMIDIFICAZIONE ACQUA ATOMIZZATA]; DELETE FROM [PRODUTTORI]");
+        return Steam::machinesSql()
+               + QStringLiteral(";DELETE FROM [LANCE_UMIDIFICAZIONE]; DELETE FROM [UMIDIFICAZIONE ACQUA ATOMIZZATA]; DELETE FROM [PRODUTTORI]");
     }
 };
 } // namespace
@@ -231,13 +233,13 @@ TEST_F(Steam, WeightsOfProducersAndSeparators)
     EXPECT_NEAR(steam->GetWeight(), own + 130 + 9, 1e-9);
     steam->m_nSupplyScope = 1;
     steam->SetAccessoryValue(80, 875);
-    EXPECT_NEAR(steam->GetWeight(), own + 130 + 60 + 27, 1e-9); // column 25
+    EXPECT_NEAR(steam->GetWeight(), own + 130 + 60 + 25, 1e-9); // column 25
 
     steam->SetAccessoryValue(78, 210);
     steam->m_nTubes = 3;
-    EXPECT_NEAR(steam->GetWeight(), own + 27 + 27, 1e-9);       // column 8 for 2 or 3 tubes
+    EXPECT_NEAR(steam->GetWeight(), own + 8 + 25, 1e-9);        // column 8 for 2 or 3 tubes
     steam->SetAccessoryValue(78, 716);
-    EXPECT_NEAR(steam->GetWeight(), own + 43 + 27, 1e-9);       // column 13
+    EXPECT_NEAR(steam->GetWeight(), own + 13 + 25, 1e-9);       // column 13
 }
 
 TEST_F(Steam, SeparatorDropsAndLengths)
