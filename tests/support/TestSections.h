@@ -219,7 +219,6 @@ public:
     int GetHeight() override { return CBaseSect::GetHeight(); }
     double GetWeight() override { return CBaseSect::GetWeight(); } // the stated weight
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
-    double GetWeight() override { return CBaseSect::GetWeight(); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {
