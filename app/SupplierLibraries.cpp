@@ -26,6 +26,7 @@ ComefriLibrary g_comefri;
 bool g_comefriClosed = false;
 EbmLibrary g_ebm;
 SireLibrary g_sirelib;
+CalcLibrary g_calcdll;
 
 constexpr std::size_t kPathBuffer = 261; // both fan libraries' folder buffers, with the zero
 constexpr std::size_t kProductsReply = EBM_REPLY_BUFFER;
@@ -173,18 +174,79 @@ bool loadSirelib(const QString &installationFolder)
         warnBox(QStringLiteral("Could not load %1").arg(kSireLibraryFile));
         return false;
     }
-    void *fn = findSymbol(g_sirelib.handle, "SetCustomerCodeHoval");
-    if (!fn) {
-        warnBox(QStringLiteral("Could not load function sirelib: SetCustomerCodeHoval"));
-        return false;
+    using S = SireLibrary;
+    struct SireExport {
+        const char *symbol;
+        void (*bind)(SireLibrary &, void *);
+    };
+    static constexpr SireExport kExports[] = {
+        {"SetCustomerCodeHoval", assign<&S::SetCustomerCodeHoval>},
+        {"SetCustomerCodeHE", assign<&S::SetCustomerCodeHE>},
+        {"SetCustomerCodeOrvel", assign<&S::SetCustomerCodeOrvel>},
+        {"SetPricePathERI", assign<&S::SetPricePathERI>},
+        {"SelectRec", assign<&S::SelectRec>},
+        {"GetRecResults", assign<&S::GetRecResults>},
+        {"RecModelInfo", assign<&S::RecModelInfo>},
+        {"RecMotorModelInfo", assign<&S::RecMotorModelInfo>},
+        {"RecWarningInfo", assign<&S::RecWarningInfo>},
+    };
+    for (const SireExport &e : kExports) {
+        void *fn = findSymbol(g_sirelib.handle, e.symbol);
+        if (!fn) {
+            warnBox(QStringLiteral("Could not load function sirelib: %1").arg(QLatin1String(e.symbol)));
+            return false;
+        }
+        e.bind(g_sirelib, fn);
     }
-    assign<&SireLibrary::SetCustomerCodeHoval>(g_sirelib, fn);
     g_sirelib.ready = true;
     return true;
 }
 
+// The coil rating library's ordinals and the ELF names of the same entry points.
+struct CalcExport {
+    int ordinal;
+    const char *symbol;
+    void (*bind)(CalcLibrary &, void *);
+};
+constexpr CalcExport kCalcExports[] = {
+    {2, "RateCoil", assign<&CalcLibrary::RateCoil>},
+    {6, "CheckCoilPair", assign<&CalcLibrary::CheckCoilPair>},
+    {7, "RateCoilPair", assign<&CalcLibrary::RateCoilPair>},
+    {11, "RateCoilPairSummer", assign<&CalcLibrary::RateCoilPairSummer>},
+    {0, "CalcFreeString", assign<&CalcLibrary::CalcFreeString>},
+};
+
+void unloadCalcdll()
+{
+    if (g_calcdll.handle)
+        ::dlclose(g_calcdll.handle);
+    g_calcdll = CalcLibrary{};
+}
+
 } // namespace
 
+bool LoadCalcLibrary(const QString &installationFolder)
+{
+    unloadCalcdll();
+    g_calcdll.handle = openLibrary(joinPath(installationFolder, kCalcLibraryFile), g_calcdll.path);
+    if (!g_calcdll.handle) {
+        warnBox(QStringLiteral("Could not load %1").arg(kCalcLibraryFile));
+        return false;
+    }
+    for (const CalcExport &e : kCalcExports) {
+        void *fn = findSymbol(g_calcdll.handle, e.symbol);
+        if (!fn) {
+            warnBox(QStringLiteral("Could not load function calcdll: %1").arg(QLatin1String(e.symbol)));
+            unloadCalcdll();
+            return false;
+        }
+        e.bind(g_calcdll, fn);
+    }
+    g_calcdll.ready = true;
+    return true;
+}
+
+const CalcLibrary &calcdll() { return g_calcdll; }
 const ComefriLibrary &comefri() { return g_comefri; }
 const EbmLibrary &ebmPapst() { return g_ebm; }
 const SireLibrary &sirelib() { return g_sirelib; }
@@ -320,6 +382,8 @@ bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure)
             *failure = t;
         return false;
     };
+    if (!LoadCalcLibrary(startup.installationFolder))
+        return fail("Could not Initialize COIL calculation library");
     if (!LoadComefriLibrary(startup.comefriFolder, startup.installationFolder))
         return fail("Could not Initialize COMEFRI calculation library");
     if (!LoadEbmLibrary(startup.ebmFolder, startup.installationFolder))
@@ -342,6 +406,7 @@ void UnloadSupplierLibraries()
     unloadComefri();
     unloadEbm();
     unloadSirelib();
+    unloadCalcdll();
 }
 
 } // namespace zolva::suppliers

@@ -8,6 +8,7 @@
 // sirelib(), and an entry point is valid only once `ready` is true.
 // User-interface thread only.
 
+#include "suppliers/calcdll/calcdll.h"
 #include "suppliers/comefri/Aeobb32.h"
 #include "suppliers/ebmpapst/EbmPapstFan.h"
 #include "suppliers/sirelib/sirelib.h"
@@ -21,6 +22,7 @@ namespace zolva::suppliers {
 inline constexpr QLatin1String kComefriLibraryFile("libaeobb32.so");
 inline constexpr QLatin1String kEbmLibraryFile("libEbmPapstFan.so");
 inline constexpr QLatin1String kSireLibraryFile("libsirelib.so");
+inline constexpr QLatin1String kCalcLibraryFile("libcalcdll.so");
 
 struct ComefriLibrary {
     void *handle = nullptr;
@@ -80,9 +82,35 @@ struct SireLibrary {
     QString path;       // the file loaded
     bool ready = false; // every entry point resolved
     decltype(&::SetCustomerCodeHoval) SetCustomerCodeHoval = nullptr;
+    decltype(&::SetCustomerCodeHE) SetCustomerCodeHE = nullptr;
+    decltype(&::SetCustomerCodeOrvel) SetCustomerCodeOrvel = nullptr;
+    decltype(&::SetPricePathERI) SetPricePathERI = nullptr;
+    decltype(&::SelectRec) SelectRec = nullptr;
+    decltype(&::GetRecResults) GetRecResults = nullptr;
+    decltype(&::RecModelInfo) RecModelInfo = nullptr;
+    decltype(&::RecMotorModelInfo) RecMotorModelInfo = nullptr;
+    decltype(&::RecWarningInfo) RecWarningInfo = nullptr;
+};
+
+// The coil rating library, imported by ordinal on Windows; the ordinal of
+// each entry point is in the comment, the loader's table maps them.
+struct CalcLibrary {
+    void *handle = nullptr;
+    QString path;
+    bool ready = false; // every entry point resolved
+    decltype(&::RateCoil) RateCoil = nullptr;                     // ordinal 2
+    decltype(&::CheckCoilPair) CheckCoilPair = nullptr;           // ordinal 6
+    decltype(&::RateCoilPair) RateCoilPair = nullptr;             // ordinal 7
+    decltype(&::RateCoilPairSummer) RateCoilPairSummer = nullptr; // ordinal 11
+    decltype(&::CalcFreeString) CalcFreeString = nullptr;
 };
 
 const ComefriLibrary &comefri();
+const CalcLibrary &calcdll();
+// Loads <installation>/libcalcdll.so with every entry point (the Windows
+// program imports it statically): a missing file or entry point shows a box
+// naming it and gives false.
+bool LoadCalcLibrary(const QString &installationFolder);
 const EbmLibrary &ebmPapst();
 const SireLibrary &sirelib();
 
@@ -107,7 +135,8 @@ bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder)
 
 // The Hoval set-up: the brand configuration's access texts and the
 // "HovalPath" folder (empty: ".\HOVAL\"). The library is loaded first from
-// <installation>/libsirelib.so (missing file or entry point: a box).
+// <installation>/libsirelib.so, every entry point resolved (a missing file
+// or entry point: a box).
 struct HovalSetup {
     QString folder;
     QString mainPass; // BRAND_HOVALPASS_MAIN
@@ -116,7 +145,7 @@ struct HovalSetup {
 };
 bool SetupHoval(const HovalSetup &setup, const QString &installationFolder);
 
-// The start-up sequence: Comefri, ebm-papst, then the Hoval set-up; the
+// The start-up sequence: the coil rating library, Comefri, ebm-papst, then the Hoval set-up; the
 // first failure shows its "Could not Initialize ..." box (its text also in
 // `failure`) and stops the rest.
 struct SupplierStartup {

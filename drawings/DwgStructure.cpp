@@ -518,7 +518,7 @@ void CProduzioneDwg::DrawAirflowArrows()
             continue;
         const auto *fan = dynamic_cast<CVentMandata *>(s);
         const bool reversed = fan && fan->m_bInverted != 0;
-        const bool beforeSplit = fan && fan->m_bLineEndBeforeSplit != 0;
+        const bool beforeSplit = fan && fan->m_bReturnFan != 0;
         if (reversed)
             (!split || !beforeSplit ? revA : revB) = true;
         --n;

@@ -87,6 +87,10 @@ void SetQuadrelImporter(QuadrelImporter importer);
 // for an edition without one.
 QString GetCompanyCode();
 
+// The clock of the Ecodesign date rule: null restores the local time of the
+// system; tests set their own.
+void SetEcodesignClock(QDateTime (*clock)());
+
 // The text of an id in the language of printed documents.
 QString GetSecondLanguageText(int textId);
 
@@ -496,6 +500,19 @@ public:
     std::uint8_t m_bRunAround = 0;      // a run-around coil has no partner coil chosen
     std::uint8_t m_bRebuilding = 0;     // the unit strip is being rebuilt: the status bar waits
     std::uint8_t m_bTestRunning = 0;
+    std::uint8_t m_bCreatingViews = 0; // the section views of a loaded unit are being created
+    // Valve maker code of the unit's controls (0: no valves are chosen).
+    double m_dValveMaker = 0.0;
+    std::int32_t m_nReportMode = 0;       // 1 while data sheets and reports are built
+    std::int32_t m_nPrintVelocity = 0;    // print dialog: 2 over the unit section, 3 face velocity
+    std::int32_t m_bPrintRatingDetail = 0; // print dialog: the coils' rating detail lines
+    // Fan flags: a return fan on the upper level (set by its calculation), the
+    // Ecodesign check switched off for the offer, the inverter in the controls,
+    // no 100 mm bottom clearance under a fan wall; the casing allowance added
+    // to the face width of a fan wall, mm.
+    std::uint8_t m_bReturnFanUpper = 0, m_bEcodesignOff = 0, m_bInverterInControls = 0, m_bNoBaseClearance = 0;
+    std::int32_t m_nCasingAllowance = 0;
+    std::int32_t m_nFanAllowanceLength = 130; // mm a fan's transport allowance grows by for options 57 = 159, 514
     std::uint8_t m_bLowBase = 0; // the unit-row frame option flag
 
     // What the pricing engine keeps for the unit beyond these members; the
@@ -598,6 +615,31 @@ public:
     // The size number of the air line of a 1-based position: the return
     // line's before the split, the supply line's from it on.
     int GetMachineNumberAt(int position) const;
+
+    // ---- values the heat-recovery sections read --------------------------
+    double m_dAtmosphericPressure = 101325.0; // Pa; no rule sets another after a unit reset
+    std::uint8_t m_bSelectionLocked = 0;      // the unit's selections may not run
+    std::uint8_t m_bDamperAutoMode = 0;
+    std::uint8_t m_bRecoveryVariant = 0;      // the recovery variant flag of the unit row
+    std::uint8_t m_bSplitConstruction = 0;
+    double m_dDesignTemperature = 20.0;       // degC, of the standard-density drops
+    double m_dReportFraction = 0.0;
+    std::uint8_t m_bViewRebuild = 0;          // the section views are being rebuilt
+    bool IsViewRebuild() const { return m_bViewRebuild != 0; }
+    double GetAtmosphericPressure() const { return m_dAtmosphericPressure; }
+    bool IsSelectionLocked() const { return m_bSelectionLocked != 0; }
+    bool IsDamperAutoMode() const { return m_bDamperAutoMode != 0; }
+    bool HasRecoveryVariantFlag() const { return m_bRecoveryVariant != 0; }
+    double GetDesignTemperature() const { return m_dDesignTemperature; }
+    bool IsSilent() const { return m_bQuiet != 0 || m_bTestRunning != 0; }
+    bool IsErpCheckOn() const { return ECO != 0; }
+    int GetOnePieceHeightLimit() const { return m_nPriceListValue; }
+    int GetPreviousSupplyFlow() const { return m_nPortataPrev; }
+    int GetPreviousReturnFlow() const { return m_nPortataripPrev; }
+    // The 2018 Ecodesign tier is in force from 28 November 2017 00:00 (1
+    // January 2099 with the profile's Options/ERP2016VALID at 1), by the
+    // Ecodesign clock, read at every call.
+    bool IsErp2018TierInForce() const;
 
     // ---- other owned blocks -------------------------------------------
     // Read outside this subsystem; carried unchanged.

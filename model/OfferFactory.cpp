@@ -7,9 +7,17 @@
 
 #include "model/BaseSect.h"
 #include "platform/Notifier.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/other/FiltriKinds.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/other/GiunzioneSect.h"
+#include "sections/other/MultizonaSect.h"
+#include "sections/other/Plenum.h"
+#include "sections/other/Silenziatore.h"
+#include "sections/other/Umidificatore.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +26,39 @@ namespace {
 constexpr int kMaxType = 35;
 
 std::unique_ptr<CBaseSect> CreateModuleAccessories(int) { return std::make_unique<CAccessoriModuloSect>(); }
+std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
+{
+    auto coil = std::make_unique<CBatteriaSect>();
+    coil->SetCoilType(type);
+    return coil;
+}
 std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
+std::unique_ptr<CBaseSect> CreateRotaryRecovery(int) { return std::make_unique<CRecupRotativoSect>(); }
+std::unique_ptr<CBaseSect> CreatePlenum(int type)
+{
+    auto plenum = std::make_unique<CPlenum>();
+    if (type == SECT_PLENUM)
+        plenum->SetPlenumType16();
+    return plenum;
+}
+std::unique_ptr<CBaseSect> CreateInspection(int) { return std::make_unique<CIspezione>(); }
+std::unique_ptr<CBaseSect> CreateSilencer(int) { return std::make_unique<CSilenziatore>(); }
+std::unique_ptr<CBaseSect> CreateMultizone(int) { return std::make_unique<CMultizonaSect>(); }
+std::unique_ptr<CBaseSect> CreateHumidifier(int type)
+{
+    switch (type) {
+    case SECT_STEAM_HUMIDIFIER: return std::make_unique<CUmidifVapore>();
+    case SECT_PACK_HUMIDIFIER: return std::make_unique<CUmidifPacco>();
+    case SECT_NOZZLE_HUMIDIFIER: return std::make_unique<CUmidifUgelli>();
+    default: return nullptr;
+    }
+}
+std::unique_ptr<CBaseSect> CreateFan(int)
+{
+    auto fan = std::make_unique<CVentMandata>();
+    fan->LoadCatalogueAccessories(SECT_FAN);
+    return fan;
+}
 std::unique_ptr<CBaseSect> CreateFilter(int type)
 {
     switch (type) {
@@ -34,22 +74,31 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 
 // The program's creators: the module accessories, 6-8 CCamereMiscela(type,
 // 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi. The classes
-// of the other codes come with their subsystems: 1 CBatteriaEvapSect,
-// 2 CBatteriaCondSect, 3 and 4 CBatteriaSect, 5 CBatteriaElettricaSect,
-// 15 CMultizonaSect, 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
+// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 3 and 4
+// CBatteriaSect + SetCoilType, 15 CMultizonaSect (its zone coils by the
+// creators of 4, 3, 1, 2), 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
 // 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
-// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum,
-// 25 CGiunzioneSect, 26 CIspezione, 29 CBatteriaRecuperoSect,
+// 23 CRecupRotativoSect, 24 CPlenum, 26 CIspezione. The classes of the other
+// codes come with their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect,
+// 5 CBatteriaElettricaSect, 22 CRecupStaticoSect, 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
 // 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
 std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
     std::array<SectionCreator, kMaxType + 1> table{};
     table[SECT_MODULE_ACCESSORIES] = &CreateModuleAccessories;
+    table[SECT_COOLING_COIL] = table[SECT_HEATING_COIL] = &CreateWaterCoil;
     for (int type : {SECT_MIXING_BOX_1, SECT_MIXING_BOX_2, SECT_MIXING_BOX_3})
         table[size_t(type)] = &CreateMixingBox;
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
         table[size_t(type)] = &CreateFilter;
+    table[SECT_ROTARY_RECOVERY] = &CreateRotaryRecovery;
+    table[SECT_PLENUM] = table[SECT_PLENUM_2] = &CreatePlenum;
+    table[SECT_INSPECTION] = &CreateInspection;
+    table[SECT_SILENCER] = &CreateSilencer;
+    table[SECT_MULTIZONE] = &CreateMultizone;
+    for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
+        table[size_t(type)] = &CreateHumidifier;
+    table[SECT_FAN] = &CreateFan;
     return table;
 }
 

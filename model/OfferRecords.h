@@ -160,6 +160,10 @@ struct infoPannelliSezione {
     std::vector<infoPareteSezione> m_arrExtraWalls; // inner walls after the six
     std::vector<infoDwg> m_arrDwg;     // drawing elements, in drawing order
     CArrayCad m_arrCad;                // CAD objects of the sections' dampers and outlines
+    // Sections draw their own objects only while the count is below 1; the
+    // flag is cleared by a calculated coil that lies in a counted module.
+    std::int32_t m_nDrawCount = 0;
+    std::uint8_t m_bDrawFlag = 1;
     double m_dReferenceWidth = 0.0, m_dReferenceHeight = 0.0; // block placement sizes
 
     // The module extras (COffer::AddModuleExtras).

@@ -118,6 +118,7 @@ void COffer::ResetUnit(bool full)
     Basamento = 2;
     PosRipresa = -1;
     Verticale = 0;
+    m_dAtmosphericPressure = 101325.0;
     OCCHIELLI = 0;
     COMFORT = 1;
     HYGIENE = 0;

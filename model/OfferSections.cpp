@@ -115,8 +115,10 @@ void COffer::UpdateSectionLayout(bool clearExtra)
         // Embedded dampers and linked boxes carry the parent's position minus one.
         if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(s)) {
             for (CBaseSect *damper : recovery->Dampers())
-                if (damper)
+                if (damper) {
                     damper->SetPosition(i);
+                    damper->SetOffer(this);
+                }
         } else if (s->m_nType == SECT_MIXING_BOX_3) {
             if (auto *box = dynamic_cast<CCamereMiscela *>(s)) {
                 if (box->m_pLinkedBox1)

@@ -223,18 +223,56 @@ std::vector<Table> buildTables()
                  {{"EXTRA_PREZZI_REGOLAZIONE_UNITA", {QStringLiteral("IDOFFERTA")}}}});
 
     t.push_back(sectionTable("SEZIONE_BATTELETTRICA", "IDOFFER", "SEZIONE_BATTELETTRICA_UNITA"));
-    t.push_back(sectionTable("SEZIONE_BATTERIE", "IDOFFER", "SEZIONE_BATTERIE_UNITA"));
+    // The water coil: read back by position, so the order is the format;
+    // 45-47 are kept for the row layout and never written.
+    t.push_back({"SEZIONE_BATTERIE",
+                 {counter("IDRIGA"),     lng("IDOffer"),       lng("IDSezOfferta"), sht("Ranghi"),
+                  dbl("DpAir"),          dbl("DpLiq"),         dbl("PortataLiq"),   sht("TipoLiq"),
+                  dbl("PercGlicole"),    dbl("Tgin"),          dbl("Umgin"),        sht("TipoUmgin"),
+                  sht("TipoPortLiq"),    lng("Potenza"),       txt("Sigla", 50),    dbl("Tlin"),
+                  dbl("Tlout"),          dbl("Tgout"),         dbl("Umgout"),       sht("TipoBatt"),
+                  dbl("PassoAlette"),    sht("TipoTubo"),      sht("TipoAletta"),   sht("TipoPotenza"),
+                  dbl("Velliq"),         dbl("Velgas"),        sht("TipoGlic"),     dbl("CIRCUITIDPMAX"),
+                  sht("TipoCircuiti"),   dbl("Condensa"),      dbl("RappST"),       lng("NBatt"),
+                  sht("Spessore"),       lng("Separatore"),    txt("Collin", 10),   sht("NCircuiti"),
+                  dbl("Superficie"),     dbl("PORTATALIQKG"),  dbl("safety"),       lng("TERMOSTATO"),
+                  dbl("UMGIN1"),         dbl("TLOUT1"),        lng("MATBAC"),       lng("TIPOSELEZIONE"),
+                  lng("VALORE45"),       lng("VALORE46"),      lng("VALORE47"),     sht("TEL")},
+                 {{"SEZIONE_BATTERIE_UNITA", {QStringLiteral("IDOffer")}}}});
     t.push_back(sectionTable("SEZIONE_BATTERIECOND", "IDOFFER", "SEZIONE_BATTERIECOND_UNITA"));
     t.push_back(sectionTable("SEZIONE_BATTERIEEVAP", "IDOFFER", "SEZIONE_BATTERIEEVAP_UNITA"));
     // Portata is read as the fourth column: the key columns stay first.
     t.push_back({"SEZIONE_CAMEREMISCELA",
                  {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), dbl("Portata")},
                  {{"SEZIONE_CAMEREMISCELA_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
-    t.push_back(sectionTable("SEZIONE_MULTIZONA", "IDOFFERRIGHE", "SEZIONE_MULTIZONA_UNITA"));
-    t.push_back(sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA"));
+    t.push_back({"SEZIONE_MULTIZONA",
+                 {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), sht("NPARTENZE")},
+                 {{"SEZIONE_MULTIZONA_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
+    {
+        // The rotary recovery binds ordinals 4-26 in this order.
+        Table rotary = sectionTable("SEZIONE_RECUP_ROTATIVO", "IDOFFER", "SEZIONE_RECUP_ROTATIVO_UNITA");
+        for (const Column &c :
+             {dbl("PORTESTERNA"), dbl("PORTESPULSA"), dbl("TEMPESTERNA"), dbl("TEMPESPULSA"), dbl("URESTERNA"),
+              dbl("URESPULSA"), dbl("DPESTERNA"), dbl("DPESPULSA"), dbl("POTENZA"), txt("MODELLO", 50),
+              dbl("RENDIMENTO"), sht("POSIZIONE"), dbl("DPIMPOSTATA"), lng("VERIFICA"), dbl("TEMPESTE"),
+              dbl("UMESTE"), dbl("TEMPESTR"), dbl("UMESTR"), dbl("STAMPAVERIFICA"), sht("PASSOALETTE"),
+              lng("MARCA"), dbl("MINREND"), sht("TIPOREND")})
+            rotary.columns.push_back(c);
+        t.push_back(rotary);
+    }
     t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
-    t.push_back(sectionTable("SEZIONE_UMIDVAPORE", "IDOFFER", "SEZIONE_UMIDVAPORE_UNITA"));
-    t.push_back(sectionTable("SEZIONE_VENTILATORI", "IDOFFERRIGHE", "SEZIONE_VENTILATORI_UNITA"));
+    // The steam humidifier's inputs, read by position after the key columns.
+    t.push_back({"SEZIONE_UMIDVAPORE",
+                 {counter("IDRIGA"), lng("IDOFFER"), lng("IDSEZOFFERTA"), lng("IdProduttore"), dbl("portataVapore"),
+                  lng("posComboProduttori"), lng("tipoControllo"), lng("tipoUmidif"), dbl("TGIN"), dbl("UMGIN"),
+                  lng("FORNITURA"), dbl("PRESS")},
+                 {{"SEZIONE_UMIDVAPORE_UNITA", {QStringLiteral("IDOFFER")}}}});
+    // The fan's selection inputs, read by position after the key columns.
+    t.push_back({"SEZIONE_VENTILATORI",
+                 {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), lng("SELPOS"), lng("stautile"),
+                  lng("incrpotenza"), lng("marca"), lng("PRESSAGG"), lng("MOTORE"), lng("INVERTIDIS"), lng("VERSPREC"),
+                  lng("POSORDINE"), lng("POSRESARRY"), lng("ECODESIGN"), lng("ZWALL"), lng("SERIEVENT")},
+                 {{"SEZIONE_VENTILATORI_UNITA", {QStringLiteral("IDOFFERRIGHE")}}}});
 
     // The run-around coil: its whole row, since the Ecodesign figures of a
     // pair read the result columns 55-61 of the other coil by name.

@@ -33,8 +33,10 @@ enum SectionType : int {
     SECT_PLENUM_2 = 24,
     SECT_JOINT = 25,
     SECT_INSPECTION = 26,
+    SECT_DAMPER = 27,            // a heat recovery's outdoor-air or exhaust damper, never listed
     SECT_MIXING_BOX_LINKED = 28, // the first linked box of a three-damper box, never listed
     SECT_RECOVERY_COIL = 29,
+    SECT_RECIRCULATION_DAMPER = 30, // a heat recovery's recirculation damper, never listed
     SECT_MODULE_ACCESSORIES = 31, // kept in the unit's own list, never in the section list
     SECT_CUSTOM = 35,
     SECT_ADVANCED_OPTIONS = 100, // option holders: never positioned, never drawn

@@ -70,6 +70,7 @@ constexpr int HINT_PRICE_CALC = 1045;
 constexpr int HINT_TEST_RECALC = 1046;
 constexpr int HINT_PRICES_SHOWN = 1057;
 constexpr int HINT_FILTER_STATE_CHANGED = 1072;
+constexpr int HINT_FILTER_DOOR_CHANGED = 1081; // a filter after a plenum changed: the plenum views check their door
 constexpr int HINT_SIZE_OPTION_OFF = 1092;
 constexpr int HINT_OPTION_CHANGED = 1094;
 constexpr int HINT_OPTION_CHANGED_2 = 1095;

@@ -1,5 +1,7 @@
 #include "platform/Helpers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QUuid>
 
@@ -382,3 +384,31 @@ const QString g_strFanSearchRequest = QStringLiteral(
     "\"full_octave_band\" : \"%s\",\"insert_motor_data\" : \"%s\"}");
 
 QString CreateGuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+QString &EscapeSqlQuotes(QString &text)
+{
+    for (qsizetype p = text.indexOf(QLatin1Char('\'')); p >= 0; p = text.indexOf(QLatin1Char('\''), p + 2))
+        text.insert(p, QLatin1Char('\''));
+    return text;
+}
+
+bool ExtractDelimited(const QString &text, QChar opening, QChar closing, QString &result)
+{
+    const qsizetype open = text.indexOf(opening);
+    if (open < 0)
+        return false;
+    // Searched from the opening character itself: equal delimiters give
+    // the empty text.
+    const qsizetype close = text.indexOf(closing, open);
+    if (close < 0)
+        return false;
+    result = close > open ? text.mid(open + 1, close - open - 1) : QString();
+    return true;
+}
+
+bool CreateDirectoryIfMissing(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    return QDir().mkdir(path);
+}

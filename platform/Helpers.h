@@ -66,3 +66,13 @@ QString CreateGuidString();
 // The JSON request of the Ziehl-Abegg fan search, a printf-style template.
 // Whoever fills it must escape the texts it puts in (quotes, backslashes).
 extern const QString g_strFanSearchRequest;
+
+// Doubles every single quote of the text in place (for a text put inside an
+// SQL string literal; queries take outside values as bound parameters).
+QString &EscapeSqlQuotes(QString &text);
+// The text strictly between the first `opening` and the first `closing`
+// found from it; false (result untouched) when either is missing.
+bool ExtractDelimited(const QString &text, QChar opening, QChar closing, QString &result);
+// Creates one folder level when nothing of that name exists; true when it
+// created it or something is there already.
+bool CreateDirectoryIfMissing(const QString &path);

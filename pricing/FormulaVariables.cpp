@@ -86,9 +86,9 @@ double moduleEnd(const COffer &unit, bool first)
     return flag(m->m_dHeight > unit.GetHeightAt(99) + unit.GetProfileAllowance());
 }
 
-// The fan values "MANVENT1"-"RIPVENT6": 1 to 3 the motor power (kW) and
-// the two further motor values the fan section answers through
-// CBaseSect::GetFanValue, 4 to 6 its variables NVENT, PRESSSTA, PRESSAGG.
+// The fan values "MANVENT1"-"RIPVENT6": 1 to 3 the chosen motor's power,
+// second power (kW) and weight (kg), 4 to 6 the fan's variables NVENT,
+// PRESSSTA, PRESSAGG.
 double fanValue(COffer &unit, const QString &name)
 {
     const bool returnFan = name.startsWith(QLatin1String("RIP"), Qt::CaseInsensitive);
@@ -100,9 +100,13 @@ double fanValue(COffer &unit, const QString &name)
         double v = 0.0;
         switch (which) {
         case 1:
+            v = fan->GetMotorPower();
+            break;
         case 2:
+            v = fan->GetMotorPowerAlt();
+            break;
         case 3:
-            v = fan->GetFanValue(which);
+            v = fan->GetMotorWeight();
             break;
         case 4:
             v = fan->GetFormulaVariable(QStringLiteral("NVENT"), 0.0);
@@ -131,7 +135,8 @@ double installedMotorPower(COffer &unit, bool withHeaters)
         if (s->m_nType == SECT_FAN) {
             const double wall = s->GetFormulaVariable(QStringLiteral("WALL"), 0.0);
             const double fans = wall > 1.0 ? wall : s->GetFormulaVariable(QStringLiteral("NVENT"), 0.0);
-            kw += s->GetFanValue(1) * fans; // the motor power, kW
+            if (const auto *fan = dynamic_cast<const CVentMandata *>(s))
+                kw += fan->GetMotorPower() * fans;
         } else if (withHeaters && s->m_nType == SECT_ELECTRIC_HEATER) {
             kw += s->GetFormulaVariable(QStringLiteral("HEATERKW"), 0.0);
         }

@@ -19,7 +19,7 @@ constexpr double kOutletNearField = 50.0;
 
 bool FanReversed(const COffer &unit, const CVentMandata &fan)
 {
-    return unit.Verticale ? fan.m_bReversedStacked != 0 : fan.m_bReversed != 0;
+    return unit.Verticale ? fan.m_bInverted != 0 : fan.m_bReversed != 0;
 }
 
 } // namespace

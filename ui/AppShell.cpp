@@ -4,6 +4,7 @@
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
+#include "sections/other/forms/FiltriView.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -34,6 +35,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
         break;
     }
     section_forms::RegisterMainWindowForms();
+    section_forms::RegisterFilterForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

@@ -51,7 +51,6 @@ CBaseGrid::CBaseGrid(CZolvaDoc *document, QWidget *parent, int templateId)
         m_pDoc->AddView(this);
 }
 
-// A deleted section's form leaves the document's views.
 CBaseGrid::~CBaseGrid()
 {
     if (m_pDoc)

@@ -22,6 +22,7 @@ class QPushButton;
 class CBaseGrid : public QWidget, public CBaseView, public IDocView, public IDialogData {
 public:
     explicit CBaseGrid(CZolvaDoc *document, QWidget *parent = nullptr, int templateId = 132);
+    // Leaves the document's views.
     ~CBaseGrid() override;
 
     // WM_INITIALUPDATE.

@@ -925,6 +925,7 @@ void CMainFrame::OnCommand(int command)
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
     case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
+    case ID_VIEW_DISTBASE: OnViewDistBase(); return;
     case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
     case 32771: m_pSchematic->OnDeleteSection(); return;
     case 32891: OnAlignFanPlenums(); return;
@@ -1209,9 +1210,27 @@ qintptr CMainFrame::OnShowSectionView(int index, int hint)
     else if (index == 1001)
         view = findChild<QWidget *>(WindowName(kProductionInfo));
     else if (index == 1002)
-        view = findChild<QWidget *>(QStringLiteral("DistBase"));
+        view = m_pDistBase;
     m_pSectionPane->SwitchView(view, hint);
     return 1;
+}
+
+void CMainFrame::OnViewDistBase()
+{
+    if (!m_pDistBase) {
+        const section_forms::PaneFactory *create = section_forms::Pane(1002);
+        QWidget *view = create ? (*create)(m_pSectionPane->Client(), m_pDoc) : nullptr;
+        if (!view) {
+            MessageBox(QStringLiteral("Unable to create distbaseview"), MB_OK);
+            return;
+        }
+        view->setObjectName(WindowName(kFirstDistBaseView + m_nSectionViews));
+        view->setWindowTitle(QStringLiteral("DistBase"));
+        view->hide();
+        m_pDistBase = view;
+        SendInitialUpdate(view);
+    }
+    OnShowSectionView(1002, 1002);
 }
 
 qintptr CMainFrame::ShowPaletteBarView(int index, int mode)

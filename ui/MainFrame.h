@@ -115,6 +115,10 @@ public:
     // UM_RECALC_UNIT: the unit laid out again after a change of its sections.
     void RecalcUnit(bool keepUserJoints);
     void RefreshViews(int mode, int scope);
+    // Command 32889: the bill-of-materials view (registered pane 1002),
+    // created at its first use and shown in the section pane.
+    void OnViewDistBase();
+    QWidget *DistBaseView() const { return m_pDistBase; }
     // The section type code of a section-list command, 0 for none.
     static int SectionTypeOfCommand(int command);
 
@@ -176,6 +180,7 @@ private:
     CWorkspaceTabPropBar *m_pTabPropPane = nullptr;
     CZolvaView *m_pSchematic = nullptr;
     QPointer<QWidget> m_pActiveView;
+    QPointer<QWidget> m_pDistBase;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
 };

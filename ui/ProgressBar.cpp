@@ -123,7 +123,8 @@ void CStatusProgressBar::StepIt()
     m_bar->show();
     const int step = m_bar->property("step").isValid() ? m_bar->property("step").toInt() : 1;
     m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + step));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted at once; no events run in the middle of the save.
+    m_bar->repaint();
 }
 
 void CStatusProgressBar::Clear()

@@ -1,6 +1,7 @@
 #include "ui/ZolvaMain.h"
 
 #include "app/ZolvaApp.h"
+#include "sections/other/forms/OtherSectionForms.h"
 #include "ui/AppShell.h"
 #include "ui/MessageBoxSink.h"
 
@@ -142,6 +143,8 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // Qt has taken its own options out of argc/argv by now.
     theApp.SetArguments(QCoreApplication::arguments().mid(1));
 
+    // The section forms of the subsystems, once.
+    RegisterOtherSectionForms();
     const bool started = theApp.InitInstance();
     int rc = started ? app.exec() : 0;
     theApp.ExitInstance();

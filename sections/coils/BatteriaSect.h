@@ -1,26 +1,211 @@
 #pragma once
 
-// The coil sections as the unit model reads them: the design inlet air
-// temperatures, the designation and the run-around coil's recovery data.
-// The coil subsystem completes the classes; until then they stay abstract.
+// The coil sections. CBatteriaSect is the water coil (types 3 cooling and
+// 4 heating) and the base of every other coil kind: it keeps the design
+// inputs, the coil its form chose and rated, the control valve and the
+// drawing geometry, and answers the unit's questions (length, weight,
+// pressure drop, price, texts, drawing, persistence). It never rates
+// itself: the coil form writes the rating into it.
 
+#include "db/CachedRecords.h"
 #include "model/BaseSect.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
 
-// The water coil (types 3 and 4) and the base of every coil section.
+// Set for an India project: coils come from the catalogue (16-bit, as the
+// main window keeps it).
+extern std::int16_t g_nIndiaProject;
+
+// Roles of the coil option-id table (entries 0-7 accessories, 8-33 values).
+namespace coil_option {
+constexpr int kFrame = 1;          // frame / coating accessory
+constexpr int kSeparator = 3;      // drop separator / drain pan accessory
+constexpr int kWidening = 5;       // widens the section
+constexpr int kCoatedValue = 10;   // frame accessory: complete painting
+constexpr int kPlainFrameValue = 11;
+constexpr int kNoSeparator = 17;   // separator accessory: none
+constexpr int kWideningValue = 27;
+constexpr int kNone = -99;         // the unit has no such option
+} // namespace coil_option
+
 class CBatteriaSect : public CBaseSect {
 public:
     CBatteriaSect();
+    ~CBatteriaSect() override;
 
+    // ---- overrides of the base, in its slot order ----------------------
+    double GetFaceWidth() override;
+    void ResetExtraValue() override;
+    void ResetPercentages(double value) override;
+    int GetServiceSide() override;
+    bool HasDropSeparator() override;
+    QString GetSizedPriceCode(const QString &code) override;
+    void LoadAttenuation(double id, bool add) override;
+    double GetFormulaVariable(const QString &name, double argument) override;
+    void CalcPrice() override;
+    bool CanEndModuleAfter(double runningLength, int level) override;
+    int GetDrainPanKind() override;
+    void ResetDrawRect(infoPannelliSezione *module) override;
+    bool GetConnectionKind(int &kind, int &size) override;
+    double GetWeight() override;
+    void Calculate(int machineId) override;
+    bool LoadDataSheetTemplate(int a, int b) override;
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    void FillPriceBreakdown(CCoreGrid *grid) override;
+    int GetLength() override;
+    int GetHeightAllowance() override;
+    int GetWidthAllowance(bool flag) override;
+    bool IsCalculated() override;
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
+    double GetPressureDrop(int selector) override;
+    double GetPartValue() override;
+    int GetPartitionKind(int side) override;
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
+    QString GetBlockFileName(int view) override;
+    bool PrepareControls(int context) override;
+    QString GetFormulaText(const QString &formula) override;
+    void AddFlowItem(int id, int n, const QString &replacement) override;
+
+    // ---- the coil's own virtual operations, in order --------------------
+    /*  1 */ virtual double GetDefaultLimit() { return 80.0; }
     // Percent; 0 for the coils that recover nothing.
-    virtual double GetRecoveryEfficiencyPercent() { return 0.0; }
+    /*  2 */ virtual double GetRecoveryEfficiencyPercent() { return 0.0; }
+    /*  3 */ virtual void SelectControlValve();
+    /*  4 */ virtual void OnValveSelected(int familyId, int dn, int connectionCount);
+    /*  5 */ virtual void GetValveKindText(int code);
+    /*  6 */ virtual double FindValveKvs(int typology, int pressureClass, int ways, int &familyId);
+    /*  7 */ virtual double LoadKvsList(int typology, int pressureClass, int ways, int &familyId);
+    /*  8 */ virtual void CalcSteamValveKvs(int kind, double &kvs, int typology, int pressureClass, int ways,
+                                            int familyId, const std::vector<double> &kvsList);
+    /*  9 */ virtual void GetValveClassDefaults(int &typology, int &pressureClass, int ways, int &step);
+    /* 10 */ virtual double GetValveExtra(int, int, int) { return 0.0; }
+    /* 11 */ virtual bool HasWaterValve();
+    /* 12 */ virtual double GetHydraulicAssemblyMode();
+    /* 13 */ virtual void GetValveDefaultA(int &typology) { typology = 0; }
+    /* 14 */ virtual void GetValveDefaultB(int &pressureClass) { pressureClass = 40; }
+    /* 15 */ virtual void GetValveWays(int &ways);
 
-    double Tgin = 0.0;            // design inlet air temperature, °C
-    double m_dTgin2 = 0.0;        // second inlet air temperature of a cooling coil, °C
-    std::uint8_t m_bTgin2Set = 0; // the second inlet temperature is given
-    QString Sigla;                // coil designation
-    std::int16_t Ranghi = 0;      // tube rows of the chosen coil; 0: no selection
+    // ---- non-virtual operations -----------------------------------------
+    void SetCoilType(int type);
+    // After a rating: moves the form's tube and fin list entries (in and
+    // out; null: no list) to the rated tube wall and fin thickness (mm) and
+    // takes them.
+    void SyncTubeAndFinTypes(int kind, int *tubeEntry, int *finEntry, double tubeWall, double finThickness);
+    // The entries SyncTubeAndFinTypes picks, without the lists.
+    static int TubeEntryForWall(int tipoBatt, int currentEntry, double tubeWall);
+    static int FinEntryForThickness(int currentEntry, double finThickness);
+    bool HasNoFanUpstream() const;
+    QString GetSigla() const { return Sigla; }
+    // Outer diameter (mm) of the inlet or outlet header connection; 0 for
+    // the inlet of a direct-expansion coil, -1 for a size not in the table.
+    double GetConnectionSize(bool inlet);
+    void ResetDrawGeometry();
+    // The separator is set: option entry 3 exists and is not at "none".
+    bool HasSeparatorOption() const;
+    // The value of an option entry's accessory equals the value entry.
+    bool OptionIs(int accessoryEntry, int valueEntry) const;
+    int OptionValue(int accessoryEntry) const;
+    bool IsCoolingDuty() const { return m_nCoilDuty == 2; }
+    // The header text the depth and allowance rules read.
+    QString HeaderText() const;
+    // The 1-based DN for a connection diameter (mm), -1 for none.
+    static int DnForDiameter(double diameter);
+    // The design value derived from TipoPotenza (after a load).
+    void DeriveDesignValue();
+
+    // ---- fields, in declaration order ------------------------------------
+    std::array<double, 4> m_adDrawRef{-1.0, -1.0, -1.0, -1.0};
+    // Drawing block.
+    double m_dDrawX = 0.0, m_dDrawYSide = 0.0, m_dDrawYFront = 0.0;
+    std::int32_t m_nDrawViews = 0;
+    std::uint8_t m_bDrawCooling = 0;
+    std::int32_t m_nPipeAllowance = 0;
+    double m_dRowsEndX = 0.0;
+    double m_dQuotaD = 0.0;    // header position (rating output), mm
+    double m_dRowDepth = 0.0;  // depth of the tube rows (rating output), mm
+    double m_dResult66 = 0.0;  // distance between the connections (rating output), mm
+    double m_dDrawHeight = 0.0, m_dDrawLength = 0.0;
+
+    std::array<std::int32_t, 4> m_anLoadNull{}; // TIPOSELEZIONE, columns 45, 46, TEL
+    std::int32_t MATBAC = 0;
+    double m_dSupplierFactor = 0.0;
+    double m_dSelectedPrice = 0.0;
+    double UMGIN1 = 0.0;
+    double safety = 0.0;
+    double PORTATALIQKG = 0.0;
+    double Superficie = 0.0;
+    std::int16_t NCircuiti = 0;
+    double m_dCoilWeight = 0.0;
+    std::int32_t marca = 1;
+    QString Collin;
+    QString COLLOUT;
+    std::int32_t Separatore = 0;
+    std::int32_t TERMOSTATO = 0;
+    std::array<std::int32_t, 34> m_aOptionIds{};
+    std::int32_t NBatt = 1;
+    double m_dResult52 = 0.0;
+    double RappST = 0.0;
+    double Condensa = 0.0;
+    std::int32_t m_nUnused45 = 0, m_nUnused46 = 0;
+    std::int32_t m_nCoilDuty = 2;
+    std::int32_t TIPOSELEZIONE = 10;
+    double m_dSeparatorDp = 0.0;
+    std::int16_t TipoPotenza = 3;
+    std::int16_t TipoAletta = 0;
+    std::int16_t TipoTubo = 1;
+    std::int16_t TipoLiq = 1;
+    std::int16_t TipoPortLiq = 0;
+    std::int16_t TipoUmgin = 1;
+    std::int16_t TipoCircuiti = 0;
+    double PercGlicole = 0.0;
+    QString Sigla;
+    double PortataLiq = 0.0;
+    double Tlout = 0.0;
+    double TLOUT1 = 0.0;
+    double Tlin = 0.0;
+    double DpAir = 0.0;
+    double m_dDpAirAlt = 0.0;
+    double DpLiq = 0.0;
+    double Umgout = 0.0;
+    double Umgin = 0.0;
+    double Tgout = 0.0;
+    double Tgin = 0.0;
+    // No coil form sets the second inlet temperature; the unit's Ecodesign reads it.
+    double m_dTgin2 = 0.0;
+    std::uint8_t m_bTgin2Set = 0;
+    double Velliq = 0.0;
+    double Velgas = 0.0;
+    std::int32_t Potenza = 0;
+    double m_dCalcAirflow = 0.0;
+    std::int16_t m_nFinnedLength = 0;
+    std::int16_t m_nFinnedHeight = 0;
+    std::int16_t TipoBatt = 94;
+    std::int16_t TEL = 11;
+    double PassoAlette = 2.0;
+    double m_dFinPitch = 0.0;
+    std::int16_t TipoGlic = 0;
+    double CIRCUITIDPMAX = 50.0;
+    std::int16_t Spessore = 0;
+    double m_dResult12 = 0.0;
+    std::int32_t m_nCoilOverallLength = 0;
+    double m_dFrameThickness = 0.0;
+    double m_dFinThickness = 0.0;
+    std::int16_t m_nGasCircuits = 0;
+    double m_dCoilHeight = 0.0; // coil height written by the form, mm
+    double m_dTubeWall = 0.0;
+    double m_dDesignValue = 0.0;
+    std::int16_t Ranghi = 0;
+    std::int16_t m_nQuotaD = 0;
+    std::int32_t Predisp = 0;
+    QString m_strDesignation;
+    QString m_strCatalogueHeader;
+    InfoValveTypeElement m_valve;
 };
 
 class CBatteriaEvapSect : public CBatteriaSect {

@@ -10,6 +10,7 @@
 #include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
@@ -18,8 +19,6 @@
 #include <initializer_list>
 
 namespace {
-
-constexpr int kRecalcUnitMessage = 0x400 + 22; // the main frame recalculates the unit
 
 // The damper face velocities of the edition, m/s: outdoor, recirculation,
 // exhaust air, behind a grille, a bare opening.
@@ -125,7 +124,7 @@ void CCamereMiscela::OnAccessoryChanged(long accessoryId, long)
     using zolva::platform::Window;
     if (m_nType == SECT_MIXING_BOX_1 && accessoryId == 26) {
         SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
-        SendMessage(Window::MainFrame, kRecalcUnitMessage, quintptr(m_nPosition - 1), 0);
+        SendMessage(Window::MainFrame, UM_RECALC_UNIT, quintptr(m_nPosition - 1), 0);
     } else if ((m_nType == SECT_MIXING_BOX_2 && (accessoryId == 26 || accessoryId == 41))
                || (m_nType == SECT_MIXING_BOX_1 && accessoryId == 41)) {
         SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);

@@ -8,8 +8,12 @@
 #include "db/Language.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
+#include "model/SectionHostView.h"
+#include "model/WindowMessages.h"
+#include "platform/Notifier.h"
 #include "sections/other/LengthFactor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -373,7 +377,11 @@ bool CFiltriRotativi::IsCalculated()
     else if (m_pOffer && m_pOffer->GetAirVelocityAt(m_nPosition) >= 3.2)
         message = 30066;
     SetStatusMessage(message);
-    // The section's own view shows the message (no view, nothing to tell).
+    // The section's own form shows the message (no form, nothing to tell).
+    if (auto *view = dynamic_cast<QObject *>(m_pHostView)) {
+        zolva::platform::WindowMessageEvent refresh(UM_UPDATE_DESCRIPTION, 0, 1);
+        QCoreApplication::sendEvent(view, &refresh);
+    }
     return message == 0;
 }
 

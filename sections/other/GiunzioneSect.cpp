@@ -25,9 +25,3 @@ CGiunzioneSect::~CGiunzioneSect()
     if (m_pOffer)
         Forget(m_pOffer->m_arrExtraJoints, this);
 }
-
-CIspezione::CIspezione()
-    : CBaseSectGrid(SECT_INSPECTION)
-{
-    m_bHasHandles = m_bHasHinges = 1; // its door
-}

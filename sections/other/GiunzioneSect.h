@@ -19,7 +19,31 @@ public:
     std::int16_t m_nWeight = 0;
 };
 
+// The inspection section: a short empty section with an inspection door,
+// added by the user or by the unit itself (then also listed in the unit's
+// extra inspections). Its length is L13 of SEZIONI_FILTRANTI, its weight
+// from [PESI PLENUM].
 class CIspezione : public CBaseSectGrid {
 public:
     CIspezione();
+    // Leaves the unit's list of extra inspection sections.
+    ~CIspezione() override;
+
+    bool HasInspectionDoor(int) override { return true; }
+    void ResetPercentages(double value) override;
+    void CalcPrice() override;
+    int GetSectionId() override { return 2; }
+    double GetWeight() override;
+    void Calculate(int machineId) override;
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    void FillPriceBreakdown(CCoreGrid *grid) override;
+    int GetLength() override;
+    int GetPartitionKind(int side) override;
+    QString GetBlockFileName(int view) override;
+
+    std::int16_t m_nL13 = 0; // mm, the length before a filter
+    std::int16_t m_nL14 = 0; // read and kept
+    std::int16_t m_nWeight = 0; // kg, the last computed weight
 };

@@ -5,12 +5,16 @@
 
 #include <cmath>
 
-int ApplyLengthFactor(int length)
+double LengthFactor()
 {
     if (theApp.m_nBrand != 2 && theApp.m_nBrand != 3)
-        return length;
+        return 1.0;
     const double factor = GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE"));
-    if (!(factor > 0.0))
-        return length;
-    return int(std::trunc(length * factor));
+    return factor > 0.0 ? factor : 1.0;
+}
+
+int ApplyLengthFactor(int length)
+{
+    const double factor = LengthFactor();
+    return factor == 1.0 ? length : int(std::trunc(length * factor));
 }

@@ -6,3 +6,5 @@
 
 // (i) length, mm -> the scaled length, cut to whole mm.
 int ApplyLengthFactor(int length);
+// The factor itself: "MOLT_LUNGHEZZE" in editions 2 and 3 when positive, else 1.
+double LengthFactor();

@@ -1,9 +1,14 @@
 #pragma once
 
-// The plenum (types 24 and 16) as the unit model reads it: its kind. The
-// other sections' subsystem completes the class.
+// The plenum: the empty casing section in two kinds of one class. The
+// type-24 plenum stands after a fan and takes its length from the fan's
+// casing and from its neighbours; the free type-16 plenum takes its length
+// from accessory 233. Both weigh by [PESI PLENUM] and may carry a drain pan
+// (accessory 248 at 738).
 
 #include "model/BaseSect.h"
+
+#include "platform/OleCurrency.h"
 
 class CPlenum : public CBaseSectGrid {
 public:
@@ -11,5 +16,33 @@ public:
     // Turns a new plenum into the free type-16 plenum.
     void SetPlenumType16();
 
+    void CalcPrice() override;
+    bool CanEndModuleAfter(double runningLength, int level) override;
+    int GetSectionId() override { return 5; }
+    void OnAccessoryChanged(long, long) override {}
+    double GetWeight() override;
+    void Calculate(int machineId) override;
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    void FillPriceBreakdown(CCoreGrid *grid) override;
+    int GetLength() override;
+    int GetHeight() override;
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
+
+    // m² of the drain pan under a plenum of the given length.
+    double DrainPanArea(int length) const;
+    bool HasDrainPan() const { return GetAccessoryValue(248) == 738; }
+    bool IsVertical() const { return GetAccessoryValue(228) == 686; }
+    // The drain pan's material name by the unit's material code.
+    static QString DrainPanMaterialName(int code);
+
     std::int32_t m_nPlenumKind = 2; // 2 after a fan (type 24), 1 free (type 16)
+    std::int32_t m_nCached1 = 0, m_nCached2 = 0, m_nCached3 = 0; // -1 after a calculation
+    std::uint8_t m_bPictureDrawn = 0;
+    std::array<std::uint8_t, 2> m_bDrawFlags{};
+    COleCurrency m_curDrainPan;      // the drain pan's price, or its weight when weighed
+    double m_dRunningWeight = 0.0;   // kg, summed by GetWeight
+
+private:
+    int Type24Length(); // steps 5-8 of the length, before the edition factor
 };

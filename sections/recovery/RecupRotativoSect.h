@@ -1,13 +1,67 @@
 #pragma once
 
 #include "sections/recovery/RecuperatoreSect.h"
+#include "sections/recovery/RotaryResult.h"
 
-// The rotary heat recovery (type 23).
+#include <QString>
+#include <QVariantList>
+
+#include <cstdint>
+
+// Supplier codes of the rotary selection (MARCA; the form's supplier list).
+enum RecoverySupplier : std::int32_t {
+    RECOVERY_TERVALO = 1,
+    RECOVERY_KLINGENBURG = 3,
+    RECOVERY_HOVAL = 8,
+};
+
+// The rotary heat recovery (type 23): the inputs of the wheel selection, the
+// chosen row and the same wheel at the summer point.
 class CRecupRotativoSect : public CRecuperatoreSect {
 public:
-    CRecupRotativoSect() { m_nType = SECT_ROTARY_RECOVERY; }
+    CRecupRotativoSect();
+
+    void Calculate(int machineId) override;
+    double GetErpEfficiency() override;
+    double GetErpPressureDrop(std::int16_t which, std::int16_t set) override;
+    bool IsCalculated() override;
+    bool IsAvailable(bool recompute) override;
+    int GetLength() override;
+    int GetHeight() override;
+    double GetPressureDrop(int side) override;
+    double GetWeight() override;
+    bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+
     // The added slot after the heat-recovery operations; it does nothing.
     virtual void RotaryHook() {}
+
+    // Kind 1 the humidity figure, else the temperature figure, of the
+    // summer-check row (season non-zero) or the chosen row.
+    double GetRecoveryEfficiency(int season, int kind) const;
     // The unit asks it when the split is a rotary recovery; the answer is not used.
     bool CheckSplitLevel() const { return false; }
+    // Sizes the three dampers for the unit (with `place`, fits them into their faces).
+    void SizeDampers(bool place);
+    bool HasFilterBank() const; // accessory 184 is not 742
+    // kg of a damper's front accessories from a [PESI SERRANDE] row.
+    double DamperAccessoryWeights(const CBaseSect &damper, const QVariantList &row, double flow) const;
+    bool IsSeasonSwapped() const { return false; }
+
+    std::int32_t m_nBreakdownRow = 0;
+    std::int32_t m_nWheelSize = 0;      // chosen row's wheelSize, mm
+    std::int32_t m_nStampaVerifica = 0; // STAMPAVERIFICA
+    std::int32_t m_nWeight = 0;         // kg, as GetWeight last computed it
+    std::int32_t m_nWheelCount = 1;
+    double m_dExtra3 = 0.0;             // chosen row's extra3 (wheel diameter)
+    std::int16_t m_nPassoAlette = 1;    // PASSOALETTE, fin-pitch list position
+    sRecup m_chosen;                    // the user's choice, winter point
+    sRecup m_summer;                    // the same wheel at the summer point
+    double m_dMinRend = -1.0;           // MINREND, %
+    QString m_strFurtherText;
+    std::int32_t m_nMarca = RECOVERY_TERVALO; // MARCA
+    double m_dUrEsterna = 80.0;         // URESTERNA, %
+    double m_dUrEspulsa = 50.0;         // URESPULSA, %
+    QString m_strLoadedModel;           // MODELLO as loaded, until the first selection
+    int m_nLastUnitMachine = -1;        // the unit's IDMacchina then
 };

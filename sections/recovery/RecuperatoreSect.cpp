@@ -1,3 +1,92 @@
 #include "sections/recovery/RecuperatoreSect.h"
 
-CRecuperatoreSect::CRecuperatoreSect() = default;
+#include "sections/other/FiltriKinds.h"
+#include "sections/recovery/SerrandeSect.h"
+
+#include "db/DatabaseHolders.h"
+#include "platform/Helpers.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+#include "pricing/RowQuery.h"
+
+// The built-in filter bank is a whole cell-filter section of its own,
+// outside the unit's section list.
+CRecuperatoreSect::CRecuperatoreSect() : m_pFilterBank(std::make_unique<CFiltriACella>())
+{
+    static constexpr int kTypes[] = {SECT_DAMPER, SECT_RECIRCULATION_DAMPER, SECT_DAMPER};
+    static constexpr int kPositions[] = {0, 0, 999};
+    for (std::size_t i = 0; i < m_dampers.size(); ++i) {
+        m_dampers[i] = std::make_unique<CSerrandeSect>(kTypes[i], kPositions[i]);
+        m_dampers[i]->m_pRecoverySection = this;
+        m_pDampers[i] = m_dampers[i].get();
+    }
+}
+
+CRecuperatoreSect::~CRecuperatoreSect() = default;
+
+void CRecuperatoreSect::Calculate(int machineId)
+{
+    if (!m_pOffer)
+        return;
+    const COffer &u = *m_pOffer;
+    if (machineId == m_nLastMachineId && m_bCalculated && u.IDMacchinaReale == m_nLastRealMachineId)
+        return;
+    for (auto &row : m_anPerSizeTable)
+        row.fill(0);
+    for (auto &row : m_anFilterBankTable)
+        row.fill(0);
+    using zolva::pricing::ColumnAsInt;
+    using zolva::pricing::ReadFirstRow;
+    using zolva::pricing::RowOutcome;
+    CDatabaseHolders *db = ActiveDatabases();
+    QVariantList row;
+    if (!db
+        || ReadFirstRow(db->m_dbMacchine,
+                        QStringLiteral("SELECT L1,L2,L3,L4,L5,L6,L7,L8,L9,L10,L11,L12,L13 FROM [SERRANDE_RECUPERATORI] "
+                                       "WHERE IDMacchina = ?"),
+                        {u.IDMacchinaReale}, row)
+               != RowOutcome::Row) {
+        m_bCalculated = 0;
+        zolva::platform::MessageBox(QStringLiteral("Tervalo Damper: Info unavailable"));
+        return;
+    }
+    // Rows 1 and 2: the height and four lengths; row 6: values 0, 1 and 3.
+    for (int i = 0; i < 5; ++i) {
+        m_anPerSizeTable[0][size_t(i)] = std::int16_t(ColumnAsInt(row, 1 + i));
+        m_anPerSizeTable[1][size_t(i)] = std::int16_t(ColumnAsInt(row, 6 + i));
+    }
+    m_anPerSizeTable[5][0] = std::int16_t(ColumnAsInt(row, 11));
+    m_anPerSizeTable[5][1] = std::int16_t(ColumnAsInt(row, 12));
+    m_anPerSizeTable[5][3] = std::int16_t(ColumnAsInt(row, 13));
+
+    const auto filtersUnavailable = [this] {
+        m_bCalculated = 0;
+        zolva::platform::MessageBox(QStringLiteral("Tervalo Filters: Info unavailable"));
+    };
+    if (ReadFirstRow(db->m_dbMacchine,
+                     QStringLiteral("SELECT INT100,MEZZ100,INT75,MEZZ75,INT50,MEZZ50,INT25,MEZZ25 FROM "
+                                    "[RECUPERATORI_FILTRI] WHERE IDMacchina = ?"),
+                     {u.IDMacchinaReale}, row)
+        != RowOutcome::Row) {
+        filtersUnavailable();
+        return;
+    }
+    for (int i = 0; i < 8; ++i)
+        m_anFilterBankTable[size_t(i / 2)][size_t(i % 2)] = std::int16_t(ColumnAsInt(row, 1 + i));
+    if (ReadFirstRow(db->m_dbMacchine,
+                     QStringLiteral("SELECT BANCO100,BANCO75,BANCO50,BANCO25 FROM [RECUPERATORI_FILTRI] WHERE IDMacchina = ?"),
+                     {u.IDMacchinaReale}, row)
+        != RowOutcome::Row) {
+        filtersUnavailable();
+        return;
+    }
+    static const QString keys[] = {QStringLiteral("RI"), QStringLiteral("RM"), QStringLiteral("CI"), QStringLiteral("CM")};
+    for (int r = 0; r < 4; ++r) {
+        const QString bank = row.value(r).toString().left(254).trimmed();
+        for (int k = 0; k < 4; ++k) {
+            const QString value = GetKeyValue(bank, keys[k]);
+            if (!value.isEmpty())
+                m_anFilterBankTable[size_t(r)][size_t(2 + k)] = std::int16_t(value.toInt());
+        }
+    }
+}

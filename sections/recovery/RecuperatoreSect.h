@@ -12,10 +12,15 @@
 #include <memory>
 
 class CRecupSerrandeTab;
+class CSerrandeSect;
 
 class CRecuperatoreSect : public CBaseSect {
 public:
     CRecuperatoreSect();
+    ~CRecuperatoreSect() override;
+
+    // Reads the damper and filter-bank tables of the unit's real size.
+    void Calculate(int machineId) override;
 
     // Added after the base operations, in this order.
     virtual void AssignDoorPanelsSingleLevel(infoPannelliSezione &) {}
@@ -28,9 +33,11 @@ public:
     // °C, the winter outdoor temperature.
     virtual double GetErpExtraValue() { return m_dTempEsterna; }
 
-    // The three dampers: outdoor air, recirculation, exhaust. Held by the
-    // damper holder of the section, not owned here.
+    // The three dampers: outdoor air (27), recirculation (30), exhaust (27),
+    // owned by the section from its construction so that a unit loads,
+    // calculates, prices and saves without its forms.
     std::array<CBaseSect *, 3> Dampers() const { return m_pDampers; }
+    CSerrandeSect &Damper(int i) const { return *m_dampers[static_cast<std::size_t>(i)]; }
 
     CRecupSerrandeTab *m_pDamperForm = nullptr; // not owned
     double m_dTempEste = 32.0;   // summer outdoor temperature, °C (TEMPESTE)
@@ -51,5 +58,11 @@ public:
     std::int32_t m_nPlateValueB = 0;
     std::int16_t m_nTipoRend = 0;
     double m_dDamper1Height = 0.0, m_dDamper3Height = 0.0;
-    std::array<CBaseSect *, 3> m_pDampers{}; // set by whoever holds the dampers
+    // The filter bank at 100, 75, 50 and 25 %: whole and half cells, then
+    // the rows and columns of whole and half cells of its bank text.
+    std::array<std::array<std::int16_t, 6>, 4> m_anFilterBankTable{};
+    std::array<CBaseSect *, 3> m_pDampers{}; // the owned dampers, in order
+
+private:
+    std::array<std::unique_ptr<CSerrandeSect>, 3> m_dampers;
 };

@@ -1,10 +1,16 @@
 #include "suppliers/sirelib/sirelib.h"
 
 #include "suppliers/StandInSupport.h"
+#include "suppliers/sirelib/RotaryEngine.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 static_assert(SIRELIB_NOT_FOUND == zolva::standin::FolderNotFound);
 static_assert(SIRELIB_NULL == zolva::standin::FolderNullArgument);
@@ -12,15 +18,72 @@ static_assert(SIRELIB_TOO_LONG == zolva::standin::FolderTooLong);
 
 namespace {
 
-struct HovalSetup {
+constexpr int kOutsideResults = -4;
+constexpr const char *kTurbeloFile = "libTurbeloLib.so";
+
+// Set-up texts are kept for the edition's next selection and never written
+// anywhere.
+struct State {
     std::mutex mutex;
-    std::string mainPass, ptPass, folder, rtnPass;
+    std::string hovalMain, hovalPt, hovalFolder, hovalRtn;
+    std::string tervaloPass, orvelPass;
+    std::u16string priceFolder;
+    std::vector<sirelib::Selected> results;
 };
 
-HovalSetup &hoval()
+State &state()
 {
-    static HovalSetup h;
-    return h;
+    static State s;
+    return s;
+}
+
+// Folder of this library's file, noted when it is loaded (a relative load
+// path still resolves then). Empty when it cannot be found.
+char g_ownFolder[PATH_MAX];
+
+__attribute__((constructor)) void NoteOwnFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&NoteOwnFolder), &info) == 0 || info.dli_fname == nullptr)
+        return;
+    char resolved[PATH_MAX];
+    if (realpath(info.dli_fname, resolved) == nullptr)
+        return;
+    char *slash = std::strrchr(resolved, '/');
+    if (slash == nullptr)
+        return;
+    slash[slash == resolved ? 1 : 0] = '\0';
+    std::memcpy(g_ownFolder, resolved, std::strlen(resolved) + 1);
+}
+
+// TurbeloLib beside this library, by full path; looked for once.
+sirelib::TurbeloEntryPoints LoadTurbelo()
+{
+    sirelib::TurbeloEntryPoints t;
+    if (g_ownFolder[0] != '/')
+        return t;
+    const std::string path = std::string(g_ownFolder) + "/" + kTurbeloFile;
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return t;
+    t.SeleRota = reinterpret_cast<decltype(t.SeleRota)>(dlsym(handle, "SeleRota"));
+    t.Sigla = reinterpret_cast<decltype(t.Sigla)>(dlsym(handle, "Sigla"));
+    if (!t.SeleRota)
+        t.Sigla = nullptr;
+    return t;
+}
+
+const sirelib::TurbeloEntryPoints &turbelo()
+{
+    static const sirelib::TurbeloEntryPoints t = LoadTurbelo();
+    return t;
+}
+
+const sirelib::Selected *resultAt(const State &s, int index)
+{
+    if (index < 1 || static_cast<std::size_t>(index) > s.results.size())
+        return nullptr;
+    return &s.results[static_cast<std::size_t>(index - 1)];
 }
 
 } // namespace
@@ -39,14 +102,113 @@ ZOLVA_SUPPLIER_API int SetCustomerCodeHoval(const char *mainPass, const char *pt
     if (check != zolva::standin::FolderOk)
         return check;
     try {
-        HovalSetup &h = hoval();
-        std::lock_guard lock(h.mutex);
-        h.mainPass = mainPass;
-        h.ptPass = ptPass;
-        h.folder = folder;
-        h.rtnPass = rtnPass;
+        State &s = state();
+        std::lock_guard lock(s.mutex);
+        s.hovalMain = mainPass;
+        s.hovalPt = ptPass;
+        s.hovalFolder = folder;
+        s.hovalRtn = rtnPass;
         return SIRELIB_OK;
     } catch (...) {
         return SIRELIB_NOT_FOUND;
     }
+}
+
+ZOLVA_SUPPLIER_API int SetCustomerCodeHE(const char *pass, const char *second, const char *third, const char *fourth)
+{
+    if (!pass || !second || !third || !fourth)
+        return SIRELIB_NULL;
+    try {
+        State &s = state();
+        std::lock_guard lock(s.mutex);
+        s.tervaloPass = pass;
+        return SIRELIB_OK;
+    } catch (...) {
+        return SIRELIB_NULL;
+    }
+}
+
+ZOLVA_SUPPLIER_API int SetCustomerCodeOrvel(const char *pass)
+{
+    if (!pass)
+        return SIRELIB_NULL;
+    try {
+        State &s = state();
+        std::lock_guard lock(s.mutex);
+        s.orvelPass = pass;
+        return SIRELIB_OK;
+    } catch (...) {
+        return SIRELIB_NULL;
+    }
+}
+
+ZOLVA_SUPPLIER_API int SetPricePathERI(const char16_t *folder)
+{
+    if (!folder)
+        return SIRELIB_NULL;
+    try {
+        State &s = state();
+        std::lock_guard lock(s.mutex);
+        s.priceFolder = folder;
+        return SIRELIB_OK;
+    } catch (...) {
+        return SIRELIB_NULL;
+    }
+}
+
+ZOLVA_SUPPLIER_API int SelectRec(const SRecuInput *request)
+{
+    if (!request)
+        return SIRELIB_NULL;
+    try {
+        State &s = state();
+        std::lock_guard lock(s.mutex);
+        return sirelib::Select(*request, turbelo(), s.results);
+    } catch (...) {
+        state().results.clear();
+        return sirelib::kUnknownKind;
+    }
+}
+
+ZOLVA_SUPPLIER_API int GetRecResults(int index, SRecuRawResult *result)
+{
+    if (!result)
+        return SIRELIB_NULL;
+    State &s = state();
+    std::lock_guard lock(s.mutex);
+    const sirelib::Selected *r = resultAt(s, index);
+    *result = r ? r->record : SRecuRawResult{};
+    return r ? SIRELIB_OK : kOutsideResults;
+}
+
+ZOLVA_SUPPLIER_API const char16_t *RecModelInfo(int index)
+{
+    State &s = state();
+    std::lock_guard lock(s.mutex);
+    const sirelib::Selected *r = resultAt(s, index);
+    return r ? r->model.c_str() : nullptr;
+}
+
+ZOLVA_SUPPLIER_API const char16_t *RecMotorModelInfo(int index)
+{
+    State &s = state();
+    std::lock_guard lock(s.mutex);
+    const sirelib::Selected *r = resultAt(s, index);
+    return r ? r->motor.c_str() : nullptr;
+}
+
+ZOLVA_SUPPLIER_API int RecWarningInfo(int index, char16_t *text)
+{
+    if (!text)
+        return SIRELIB_NULL;
+    State &s = state();
+    std::lock_guard lock(s.mutex);
+    const sirelib::Selected *r = resultAt(s, index);
+    text[0] = u'\0';
+    if (!r)
+        return kOutsideResults;
+    const std::size_t n = std::min<std::size_t>(r->warning.size(), SIRELIB_WARNING_UNITS - 1);
+    std::memcpy(text, r->warning.data(), n * sizeof(char16_t));
+    text[n] = u'\0';
+    return SIRELIB_OK;
 }

@@ -1,7 +1,7 @@
 // A heat-recovery supplier library that keeps the Hoval set-up's texts as
 // the program handed them over, byte for byte, for the tests to read back.
 
-#include "suppliers/StandInExport.h"
+#include "suppliers/sirelib/sirelib.h"
 
 #include <string>
 
@@ -27,4 +27,24 @@ ZOLVA_SUPPLIER_API const char *RecordedHovalText(int which)
 ZOLVA_SUPPLIER_API const char *ZolvaLibraryVersion(void)
 {
     return "0.0.0.0";
+}
+
+// The selection entry points the program resolves; this library finds nothing.
+ZOLVA_SUPPLIER_API int SetCustomerCodeHE(const char *, const char *, const char *, const char *) { return 0; }
+ZOLVA_SUPPLIER_API int SetCustomerCodeOrvel(const char *) { return 0; }
+ZOLVA_SUPPLIER_API int SetPricePathERI(const char16_t *) { return 0; }
+ZOLVA_SUPPLIER_API int SelectRec(const SRecuInput *) { return 0; }
+ZOLVA_SUPPLIER_API int GetRecResults(int, SRecuRawResult *result)
+{
+    if (result)
+        *result = SRecuRawResult{};
+    return -4;
+}
+ZOLVA_SUPPLIER_API const char16_t *RecModelInfo(int) { return nullptr; }
+ZOLVA_SUPPLIER_API const char16_t *RecMotorModelInfo(int) { return nullptr; }
+ZOLVA_SUPPLIER_API int RecWarningInfo(int, char16_t *text)
+{
+    if (text)
+        text[0] = u'\0';
+    return -4;
 }

@@ -57,6 +57,7 @@ protected:
     // normally sits in its data folder).
     void lay(const Layout &l)
     {
+        place(kDemo + QStringLiteral("/libcalcdll.so"), QStringLiteral("libcalcdll.so")); // loaded first, always here
         if (l.comefri != Lib::Missing)
             place(l.comefri == Lib::LacksEntryPoint ? kIncomplete + QStringLiteral("/comefri/libaeobb32.so")
                                                     : kDemo + QStringLiteral("/COMEFRI/libaeobb32.so"),

@@ -84,7 +84,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 998);
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 
-    EXPECT_EQ(c.cache.m_arrPulegge.size(), 2u); // ABILITATA 0 left out
+    EXPECT_EQ(c.cache.m_arrPulegge.size(), 202u); // ABILITATA 0 left out
     EXPECT_EQ(g_arrSectionConfig.size(), 26u);
     EXPECT_EQ(g_arrSectionConfig[20].IDSEZIONE, 21);
     EXPECT_EQ(g_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));
@@ -95,7 +95,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_DOUBLE_EQ(g_dMoltPelva[13], 2.5); // column 15
     EXPECT_EQ(g_dSconti, g_dScontiPrimo);
     EXPECT_EQ(g_PrezziLamiera[0].code, QStringLiteral("LZN06"));
-    EXPECT_EQ(c.cache.m_arrValveTypes.size(), 2u);
+    EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
     EXPECT_EQ(c.cache.m_arrRptStampa, std::vector<qint32>{1});
     EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
     EXPECT_EQ(g_arrExcludedFans.size(), 1u);

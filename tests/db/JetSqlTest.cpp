@@ -124,10 +124,10 @@ TEST(JetSql, TranslatedStatementsRunOnTheMachinesSchema)
     EXPECT_FALSE(db.m_cmd.IsEOF());
     EXPECT_TRUE(db.OpenQuery(QStringLiteral("SELECT TEMPOIMBALLO FROM `MACCHINE` WHERE IDMACCHINA = 3")));
     EXPECT_DOUBLE_EQ(db.m_cmd.GetDouble(1), 40.0);
-    EXPECT_TRUE(db.OpenQuery(QStringLiteral("SELECT count(*) FROM [VALVE_TYPE] WHERE ISNULL(DESCRVALVE) OR KVS > 1")));
-    EXPECT_EQ(db.m_cmd.GetLong(1), 2);
+    EXPECT_TRUE(db.OpenQuery(QStringLiteral("SELECT count(*) FROM [VALVE_TYPE] WHERE ISNULL(DESCRVALVE) OR KVS > 3")));
+    EXPECT_EQ(db.m_cmd.GetLong(1), 22); // every valve above 3 m3/h
     EXPECT_TRUE(db.Execute(QStringLiteral("DELETE * FROM [PULEGGE] WHERE ABILITATA = FALSE")));
     EXPECT_TRUE(db.OpenQuery(QStringLiteral("SELECT count(*) FROM [PULEGGE]")));
-    EXPECT_EQ(db.m_cmd.GetLong(1), 2);
+    EXPECT_EQ(db.m_cmd.GetLong(1), 202);
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
 }

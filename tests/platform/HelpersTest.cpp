@@ -1,5 +1,9 @@
 #include "platform/Helpers.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -199,4 +203,39 @@ TEST(Helpers, FanSearchRequestIsOneFlatJsonObject)
     EXPECT_EQ(o.value(QStringLiteral("air_density")).toString(), QStringLiteral("1.200"));
     EXPECT_EQ(o.value(QStringLiteral("extra")).toString(), QStringLiteral("1"));
     EXPECT_EQ(o.value(QStringLiteral("insert_motor_data")).toString(), QStringLiteral("1"));
+}
+
+TEST(Helpers, QuotesDelimitersAndFolders)
+{
+    struct Case {
+        const char *in, *out;
+    };
+    for (const Case &c : {Case{"abc", "abc"}, Case{"l'unità", "l''unità"}, Case{"''", "''''"}, Case{"'", "''"}}) {
+        QString text = QString::fromUtf8(c.in);
+        EXPECT_EQ(EscapeSqlQuotes(text), QString::fromUtf8(c.out)) << c.in;
+    }
+    QString result = QStringLiteral("kept");
+    EXPECT_TRUE(ExtractDelimited(QStringLiteral("a(b)c"), u'(', u')', result));
+    EXPECT_EQ(result, QStringLiteral("b"));
+    result = QStringLiteral("kept");
+    EXPECT_FALSE(ExtractDelimited(QStringLiteral("a)b(c"), u'(', u')', result));
+    EXPECT_EQ(result, QStringLiteral("kept"));
+    EXPECT_TRUE(ExtractDelimited(QStringLiteral("[a][b]"), u'[', u']', result));
+    EXPECT_EQ(result, QStringLiteral("a"));
+    EXPECT_TRUE(ExtractDelimited(QStringLiteral("x|y|z"), u'|', u'|', result));
+    EXPECT_EQ(result, QString());
+    EXPECT_FALSE(ExtractDelimited(QStringLiteral("none"), u'(', u')', result));
+
+    const QString base = QDir::tempPath() + QStringLiteral("/zolva-helpers-") + QString::number(QCoreApplication::applicationPid());
+    QDir(base).removeRecursively();
+    EXPECT_TRUE(CreateDirectoryIfMissing(base));
+    EXPECT_TRUE(QFileInfo(base).isDir());
+    EXPECT_TRUE(CreateDirectoryIfMissing(base)); // there already
+    QFile file(base + QStringLiteral("/file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(CreateDirectoryIfMissing(base + QStringLiteral("/file")));
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("/file")).isFile());
+    EXPECT_FALSE(CreateDirectoryIfMissing(base + QStringLiteral("/missing/child"))); // one level only
+    QDir(base).removeRecursively();
 }

@@ -317,7 +317,7 @@ void BuildPersistenceUnit(COffer &unit)
     fan->m_dPotAss = 4.321;
     fan->m_nMaxQui = 2018;
     fan->m_nInternalPressure = 420;
-    fan->m_dElectricPower = {4.0, 0.0, 0.0, 5.556};
+    fan->m_dPowerInverter = 5.556;
     fan->m_nSupplier = FAN_EBM_PAPST;
     chooseAccessories(*fan, 60, 71, 0);
 

@@ -92,7 +92,7 @@ void StartupInstallation::installContents(const QString &folder, PlateLibrary pl
     const QString demo = demoFolder();
     for (const char *tree : {"archivi", "COMEFRI", "HOVAL", "data"})
         copyTree(demo + QLatin1Char('/') + QLatin1String(tree), folder + QLatin1Char('/') + QLatin1String(tree));
-    for (const char *lib : {"libsirelib.so", "libTurbeloLib.so", "libKLINGENBURG_CPQ.so"})
+    for (const char *lib : {"libcalcdll.so", "libsirelib.so", "libTurbeloLib.so", "libKLINGENBURG_CPQ.so"})
         ASSERT_TRUE(QFile::link(demo + QLatin1Char('/') + QLatin1String(lib), folder + QLatin1Char('/') + QLatin1String(lib)));
     if (plate == PlateLibrary::StandIn) {
         QDir().mkpath(folder + QStringLiteral("/Files.dll"));

@@ -3,6 +3,8 @@
 #include "db/CachedTables.h"
 #include "model/EngineHooks.h"
 
+#include <algorithm>
+
 namespace zolva::test {
 
 TestMixingBox::TestMixingBox(int type)
@@ -26,35 +28,13 @@ TestPlenum::TestPlenum(int type)
         SetPlenumType16();
 }
 
-namespace {
-// The row of [ATTENUAZIONI_SEZ] with the code, as the application holds it.
-const double *AttenuationRow(int code)
-{
-    for (size_t r = 0; r < 57; ++r)
-        if (g_dAttenuazioni[r * 10] == double(code))
-            return g_dAttenuazioni.data() + r * 10;
-    return nullptr;
-}
-} // namespace
-
 void TestFan::LoadAttenuation(double id, bool add)
 {
-    if (id != 0.0 && id != 1.0) {
-        CVentMandata::LoadAttenuation(id, add);
-        return;
-    }
-    const COffer *unit = GetOffer();
-    const double area = unit ? double(unit->GetFaceWidthAt(GetPosition())) * unit->GetFaceHeightAt(GetPosition()) / 1e6
-                             : 0.0; // m²
-    const int areaClass = area <= 1.0 ? 101 : area <= 3.0 ? 102 : area <= 6.0 ? 103 : 104;
-    const bool outlet = id == 1.0;
-    const double length = outlet ? m_dOutletLength : m_dInletLength;
-    const double *duct = AttenuationRow(areaClass);
-    const double *end = AttenuationRow(outlet ? 211 : 210);
-    const auto &power = outlet ? outletPower : inletPower;
-    for (size_t k = 0; k < 8; ++k)
-        m_dAttenuation[k] = (duct ? duct[k + 1] : 0.0) * length / 1000.0 + (end ? end[k + 1] : 0.0) - power[k];
-    m_dSoundPower = power;
+    // The stated powers are the chosen result's octave bands of a Comefri
+    // centrifugal fan (the second inlet and outlet sets).
+    std::copy(inletPower.begin(), inletPower.end(), m_fan.inletOctaves2);
+    std::copy(outletPower.begin(), outletPower.end(), m_fan.outletOctaves2);
+    CVentMandata::LoadAttenuation(id, add);
 }
 
 namespace {

@@ -32,6 +32,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zolva::test {
@@ -107,24 +108,91 @@ public:
     }
 };
 
-// A fan with stated sound power on each side. Its attenuation for the
-// keys 0.0 (inlet) and 1.0 (outlet) is the fan's own rule: the duct row of
-// the unit's face area class ([ATTENUAZIONI_SEZ] 101 up to 1 m², 102 up to
-// 3, 103 up to 6, 104 above) times that side's summed length / 1000, plus
-// row 210 (inlet) or 211 (outlet), less the side's sound power, which it
-// records in m_dSoundPower. Other keys take the base's lookup.
+// A fan with stated sound power on each side: the octave bands of its
+// chosen result, through the fan's own attenuation rule.
+//
+// Its size, weight, pressure drop and place in the modules are the stated
+// answers (the base's operations), not the fan's rules, which need a chosen
+// result; the fan's own operations are tested on the program's fan.
 class TestFan : public TestSectionOf<CVentMandata> {
 public:
     TestFan() : TestSectionOf<CVentMandata>(SECT_FAN) {}
     void LoadAttenuation(double id, bool add) override;
+    bool IsCalculated() override { return CBaseSect::IsCalculated(); }
+    int GetLength() override { return CBaseSect::GetLength(); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
+    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
+    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
+    int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
+    void AssignDoorPanels(infoPannelliSezione &module) override { CBaseSect::AssignDoorPanels(module); }
+    double GetPartValue() override { return CBaseSect::GetPartValue(); }
+    void SetUpperLevel(bool upper) override { CBaseSect::SetUpperLevel(upper); }
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override
+    {
+        return CBaseSect::Load(rows, offerRowId, sectionId);
+    }
+    bool Save(int offerRowId, int sectionId, int third, CDBCmdBase &db) override
+    {
+        return CBaseSect::Save(offerRowId, sectionId, third, db);
+    }
 
     std::array<double, 8> inletPower{};  // dB, 63 Hz to 8 kHz
     std::array<double, 8> outletPower{};
 };
 
+// A coil on the base's answers: the model and pricing tests that use it
+// state its length, weight and state and never rate it.
 class TestCoil : public TestSectionOf<CBatteriaSect> {
 public:
     explicit TestCoil(int type) : TestSectionOf<CBatteriaSect>(type) {}
+    bool IsCalculated() override { return CBaseSect::IsCalculated(); }
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
+    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    void ResetPercentages(double value) override { CBaseSect::ResetPercentages(value); }
+    int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
+    bool HasDropSeparator() override { return CBaseSect::HasDropSeparator(); }
+    void LoadAttenuation(double id, bool add) override { CBaseSect::LoadAttenuation(id, add); }
+    bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
+    int GetServiceSide() override { return CBaseSect::GetServiceSide(); }
+    double GetFaceWidth() override { return CBaseSect::GetFaceWidth(); }
+    void CalcPrice() override { CBaseSect::CalcPrice(); }
+    void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
+    double GetFormulaVariable(const QString &name, double argument) override
+    {
+        return CBaseSect::GetFormulaVariable(name, argument);
+    }
+    QString GetSizedPriceCode(const QString &code) override { return CBaseSect::GetSizedPriceCode(code); }
+    bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
+    int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
+    bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
+    void ResetDrawRect(infoPannelliSezione *module) override { CBaseSect::ResetDrawRect(module); }
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override
+    {
+        return CBaseSect::AdjustModuleLayout(module);
+    }
+    double GetPartValue() override { return CBaseSect::GetPartValue(); }
+    QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetReportVariable(pos, text, out);
+    }
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetDescriptionText(pos, text, out);
+    }
+    bool Save(int unitRowId, int sectionId, int index, CDBCmdBase &db) override
+    {
+        return CBaseSect::Save(unitRowId, sectionId, index, db);
+    }
+    bool Load(CDynamicCommand &accessories, int unitRowId, int sectionId) override
+    {
+        return CBaseSect::Load(accessories, unitRowId, sectionId);
+    }
 };
 
 class TestRecoveryCoil : public TestSectionOf<CBatteriaRecuperoSect> {
@@ -132,18 +200,25 @@ public:
     TestRecoveryCoil() : TestSectionOf<CBatteriaRecuperoSect>(SECT_RECOVERY_COIL) {}
 };
 
-// A heat recovery with its three dampers, owned here (in the program the
-// damper holder owns them).
+// A heat recovery with the three dampers its section owns, and stated
+// Ecodesign figures.
 template <typename Base, int Type>
 class TestRecovery : public TestSectionOf<Base> {
 public:
     TestRecovery() : TestSectionOf<Base>(Type)
     {
-        for (size_t i = 0; i < 3; ++i) {
-            dampers[i] = std::make_unique<TestSection>(27);
-            this->m_pDampers[i] = dampers[i].get();
+        // A rotary section counts as calculated only with a chosen wheel.
+        if constexpr (std::is_base_of_v<CRecupRotativoSect, Base>) {
+            this->m_chosen.valid = 1;
+            this->m_chosen.designation = QStringLiteral("TEST WHEEL");
+            this->m_chosen.price = 1;
         }
     }
+    // The stated length and height, not the kind's own rules.
+    int GetLength() override { return CBaseSect::GetLength(); }
+    int GetHeight() override { return CBaseSect::GetHeight(); }
+    double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    double GetWeight() override { return CBaseSect::GetWeight(); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {
@@ -152,7 +227,6 @@ public:
 
     double erpEfficiency = 75.0;
     std::array<double, 6> erpPressureDrop{150.0, 150.0, 140.0, 140.0, 20.0, 20.0};
-    std::array<std::unique_ptr<TestSection>, 3> dampers;
 };
 using TestPlateRecovery = TestRecovery<CRecupStaticoSect, SECT_PLATE_RECOVERY>;
 using TestRotaryRecovery = TestRecovery<CRecupRotativoSect, SECT_ROTARY_RECOVERY>;
@@ -173,6 +247,8 @@ class TestPlenum : public TestSectionOf<CPlenum> {
 public:
     // type 24, or 16 through CPlenum::SetPlenumType16.
     explicit TestPlenum(int type);
+    // The stated weight, not [PESI PLENUM]'s.
+    double GetWeight() override { return CBaseSect::GetWeight(); }
 };
 
 class TestJoint : public TestSectionOf<CGiunzioneSect> {
@@ -183,6 +259,7 @@ public:
 class TestInspection : public TestSectionOf<CIspezione> {
 public:
     TestInspection() : TestSectionOf<CIspezione>(SECT_INSPECTION) {}
+    double GetWeight() override { return CBaseSect::GetWeight(); } // the stated weight
 };
 
 class TestCustom : public TestSectionOf<CCustomSect> {

@@ -620,3 +620,50 @@ TEST_F(MainFrameTest, PriceMultiplierCommandsCheckTheLevels)
     // Without dialogs: Cancel.
     EXPECT_FALSE(RunCalcParameters(&doc, false));
 }
+
+TEST_F(MainFrameTest, ControlsTreeItemsOnAFixtureOffer)
+{
+    zolva::test::ScopedTestSections sections;
+    COffer offer;
+    CFoldersTreeRegolazione tree;
+    auto data = [&tree](int top, int child = -1) {
+        QTreeWidgetItem *item = tree.topLevelItem(top);
+        if (child >= 0)
+            item = item->child(child);
+        return std::pair{item->text(0), item->data(0, Qt::UserRole).toInt()};
+    };
+    // A calculated unit with modules but without controls: the header, and the message.
+    auto *fan = zolva::test::AddTestSection<zolva::test::TestFan>(offer, SECT_FAN);
+    fan->Calculate(1);
+    offer.Base = 1000;
+    offer.m_arrModules.resize(1);
+    offer.m_controls.m_nWarningTextId = 4711;
+    tree.FillControlsTree(&offer, true);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(data(0), (std::pair{QStringLiteral("T911182"), 11000}));
+    EXPECT_EQ(data(1), (std::pair{QStringLiteral("T911183"), 11000}));
+    EXPECT_EQ(data(1, 0), (std::pair{QStringLiteral("T4711"), 11000}));
+    EXPECT_TRUE(tree.topLevelItem(1)->isExpanded());
+    // Controls chosen: the controller with its connection line and the five counters.
+    offer.REGOLAZIONE = 1;
+    offer.m_controls.m_bValid = 1;
+    offer.m_controls.CONTROLLER = 2;
+    offer.m_controls.m_nExpansionPanel = 3;
+    offer.m_controls.m_nPointsAI = 4;
+    offer.m_controls.m_nPointsDO = -2;
+    tree.FillControlsTree(&offer, true);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(data(0), (std::pair{QStringLiteral("T911170"), 6000}));
+    EXPECT_EQ(data(0, 0), (std::pair{QStringLiteral("T220072"), 6001}));
+    EXPECT_EQ(data(0, 1).second, 6001);
+    EXPECT_EQ(data(1), (std::pair{QStringLiteral("T911171"), 11000}));
+    EXPECT_EQ(data(1, 0), (std::pair{QStringLiteral("T911172 4"), 6002}));
+    EXPECT_EQ(data(1, 3), (std::pair{QStringLiteral("T911175 0"), 6005})); // a negative counter shows 0
+    EXPECT_EQ(data(1, 4).second, 6006);
+    EXPECT_EQ(tree.topLevelItem(1)->child(0)->data(0, Qt::UserRole + 1).toInt(), 22);
+    EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+    // A flag false changes nothing.
+    tree.FillControlsTree(nullptr, true);
+    tree.FillControlsTree(&offer, false);
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
+}

@@ -170,6 +170,11 @@ TEST_F(SectionViewsTest, ShowAndCloseSectionViews)
     frame->send(Window::MainFrame, UM_CLOSE_SECTION_VIEWS, 0, 0);
     EXPECT_EQ(frame->SectionViewCount(), 0);
     EXPECT_LT(doc->Views().size(), views);
+    // No form of a closed view is left among the document's views: a hint
+    // after the close reaches only living views.
+    for (IDocView *view : doc->Views())
+        EXPECT_EQ(dynamic_cast<CBaseGrid *>(view), nullptr);
+    doc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
 }
 
 TEST_F(SectionViewsTest, FanHintWithoutSplit)
@@ -192,4 +197,26 @@ TEST_F(SectionViewsTest, FanHintWithoutSplit)
     EXPECT_EQ(recorder.hints.size(), 2u);
     g_bViewsReady = ready;
     doc->RemoveView(&recorder);
+}
+
+TEST_F(SectionViewsTest, BillOfMaterialsViewOnFirstUse)
+{
+    // Not registered: the message, no view.
+    frame->OnViewDistBase();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Unable to create distbaseview")});
+    EXPECT_EQ(frame->DistBaseView(), nullptr);
+    boxes.clear();
+    int built = 0;
+    section_forms::RegisterPane(1002, [&built](QWidget *parent, CZolvaDoc *) {
+        ++built;
+        return new QWidget(parent);
+    });
+    Add(25, 65000);
+    frame->OnViewDistBase();
+    frame->OnViewDistBase();
+    EXPECT_EQ(built, 1);
+    ASSERT_NE(frame->DistBaseView(), nullptr);
+    EXPECT_EQ(frame->DistBaseView()->windowTitle(), QStringLiteral("DistBase"));
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->DistBaseView());
+    EXPECT_TRUE(boxes.texts().isEmpty());
 }

@@ -33,6 +33,7 @@ INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK
 VALUES
   (998, 10, -1, 0, 0, '', 1, '', '', '', '', 0, 0, 0, '', '', 0),
   (998, 11, 0, 0, 0, '', 2, '', '', 'LAMINOX-10', '', 0, 0, 0, '', '', 0);
+
 INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
 VALUES (998, 21, 0, 0, 0, '', 1), (998, 99, 0, 0, 0, '', 1);
 
@@ -50,6 +51,7 @@ VALUES
   (1, 21, 0, 'PAN-FRONT', 1, '@BASE@', '@ALT@', '1', '1', 1.0, '-1', 0, 'PZ', '', 0, 0),
   (2, 21, 0, 'PAN-TOP', 2, '@BASE@', '@GETLEN@', '1', '1', 1.0, '-1', 0, 'PZ', '', 0, 0),
   (3, 99, 0, 'PROFILO', 1, '@GETLEN@', '50', '4', '2', 2.0, '-1', 0, 'PZ', '', 0, 0);
+
 INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA)
 VALUES (1, 21, 0, 'BASE-VENT', 1, '@BASE@', '1', '1', 2.0, 'LAMZN-20', 0);
 
@@ -57,12 +59,14 @@ INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZ
 VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', ''),
        (2001, 10, 1, '12', '', 1, 'Filter frame', ''), (2002, 10, 2, '=4*@NCELLE@', '', 2, 'Filter cells', ''),
        (2003, 31, 3, '=8*@CABLAGGIO@', '', 1, 'Module cabling', ''), (2004, 25, 1, '20', '', 1, 'Joint', '');
+
 INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
 VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
 
 INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, IDBRAND)
 VALUES (1, 21, 500, 400, 100, 120, 400, 120, 1), (2, 21, 500, 400, 100, 120, 400, 120, 2),
        (3, 21, 500, 400, 100, 120, 400, 120, 5), (4, 21, 500, 400, 100, 120, 400, 120, 7);
+
 -- Opening placements of the one-damper box (6) and of the end openings of
 -- a section (101), a plate (102) and a rotary recovery (103).
 INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, QUOTA11,
@@ -71,6 +75,7 @@ VALUES (5, 6, 600, 400, 80, 90, 380, 100, 550, 300, 40, 280, 60, 520, 360, 30, 3
        (6, 101, 700, 500, 50, 60, 450, 70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
        (7, 102, 650, 450, 55, 65, 420, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
        (8, 103, 680, 480, 52, 62, 430, 72, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+
 -- Where the production drawing's sheet texts go, in the title block's
 -- coordinates (x, y, text height per text): 100 and 104 for brands 1 and 5,
 -- 105 and 106 for brands 2, 3 and 7 (ids above the full-scale catalogue's).
@@ -83,6 +88,7 @@ VALUES (900, 100, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 25, 0, 0, 0, 0,
        (902, 105, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         1600, -1310, 15, 1200, -1150, 15, 0, 2),
        (903, 106, -1860, -1310, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
+
 INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10,
   VALORE11, VALORE12, IDBRAND, VALORE14, VALORE15, VALORE16)
 VALUES (1, 'PF', '400', '4P', 650, 0, 1, 120, 0, 0, 0, 80, 1, 0, 0, 0),
@@ -90,6 +96,7 @@ VALUES (1, 'PF', '400', '4P', 650, 0, 1, 120, 0, 0, 0, 80, 1, 0, 0, 0),
 
 INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, VALORE8, VALORE20, ATTIVO)
 VALUES (1, 'ZA-400', 12.5, 4, 1.5, -1), (2, 'ZA-500', 18.0, 4, 2.2, 0);
+
 INSERT INTO [VENTILATORI EBM] (IDEBM, CODE, MODELLO, DESCR, VALORE5, VALORE6, VALORE7, VALORE8, VALORE10)
 VALUES (1, '10001', 'K3G400', 'Plug fan 400', 1, 2, 3, 4, 2.5), (2, '10002', 'K3G500', 'Plug fan 500', 1, 2, 3, 4, 3.5);
 
@@ -127,17 +134,57 @@ VALUES (1, 3, 2, 'K3G400', 'Plug fan for fan grids', 0);
 
 INSERT INTO [FILEDWGREGOLAZIONE] (IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, ORDERBLOCK, COND1)
 VALUES (1, 21, '', 'INVERTER', 'REG21.DWG', 'REG', 'Inverter', '', 1, '');
+
 INSERT INTO [VALVE_SELECTION] (IDFAMIGLIAVALVOLA, TIPOLOGIA, MODELLO, TIPOVIE, TEMPMIN, TEMPMAX, FLOWMIN, FLOWMAX, KVSMIN, KVSMAX,
   COSTRUTTORE, DESCRFAM)
-VALUES (1, 1, 16, 3, -10, 120, 0, 100000, 0.63, 40, 1, 'Three-way valve PN16');
+VALUES (1, 1, 16, 3, -10, 120, 0, 100000, 0.63, 40, 1, 'Three-way valve PN16'),
+       -- the automatic classes of maker 1: two-way, three-way and without a linked section (-1)
+       (2, 2, 40, 2, -10, 120, 0, 100000, 1.0, 63, 1, 'Two-way valve PN40'),
+       (3, 2, 40, 3, -10, 120, 0, 100000, 1.0, 63, 1, 'Three-way valve PN40'),
+       (4, 2, 40, -1, -10, 120, 0, 100000, 1.0, 63, 1, 'Valve PN40');
+
 INSERT INTO [VALVE_TYPE] (IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, ValveSelectionTabID, IDDESCRVALVE,
   DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA, IDDESCRVALVE2, IDDESCRVALVE3, IDDESCRVALVE4)
 VALUES (1, 'V3-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 1, 0, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
-       (2, 'V3-20-6.3', 6.3, 20, 'ACT-24', 'KIT-20', 1, 0, 'Valve DN20 kvs 6.3', -10, 120, 0, 0, 0);
+       (2, 'V3-20-6.3', 6.3, 20, 'ACT-24', 'KIT-20', 1, 0, 'Valve DN20 kvs 6.3', -10, 120, 0, 0, 0),
+       (1001, 'V2-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 2, 220345, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (1002, 'V2-20-4', 4, 20, 'ACT-24', 'KIT-20', 2, 220345, 'Valve DN20 kvs 4', -10, 120, 0, 0, 0),
+       (1003, 'V2-25-6.3', 6.3, 25, 'ACT-24', 'KIT-25', 2, 220345, 'Valve DN25 kvs 6.3', -10, 120, 0, 0, 0),
+       (1004, 'V2-32-10', 10, 32, 'ACT-24', 'KIT-32', 2, 220345, 'Valve DN32 kvs 10', -10, 120, 0, 0, 0),
+       (1005, 'V2-40-16', 16, 40, 'ACT-24', 'KIT-40', 2, 220345, 'Valve DN40 kvs 16', -10, 120, 0, 0, 0),
+       (1006, 'V2-50-25', 25, 50, 'ACT-24', 'KIT-50', 2, 220345, 'Valve DN50 kvs 25', -10, 120, 0, 0, 0),
+       (1007, 'V2-65-40', 40, 65, 'ACT-24', 'KIT-65', 2, 220345, 'Valve DN65 kvs 40', -10, 120, 0, 0, 0),
+       (1008, 'V2-80-63', 63, 80, 'ACT-24', 'KIT-80', 2, 220345, 'Valve DN80 kvs 63', -10, 120, 0, 0, 0),
+       (1009, 'V3-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 3, 220345, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (1010, 'V3-20-4', 4, 20, 'ACT-24', 'KIT-20', 3, 220345, 'Valve DN20 kvs 4', -10, 120, 0, 0, 0),
+       (1011, 'V3-25-6.3', 6.3, 25, 'ACT-24', 'KIT-25', 3, 220345, 'Valve DN25 kvs 6.3', -10, 120, 0, 0, 0),
+       (1012, 'V3-32-10', 10, 32, 'ACT-24', 'KIT-32', 3, 220345, 'Valve DN32 kvs 10', -10, 120, 0, 0, 0),
+       (1013, 'V3-40-16', 16, 40, 'ACT-24', 'KIT-40', 3, 220345, 'Valve DN40 kvs 16', -10, 120, 0, 0, 0),
+       (1014, 'V3-50-25', 25, 50, 'ACT-24', 'KIT-50', 3, 220345, 'Valve DN50 kvs 25', -10, 120, 0, 0, 0),
+       (1015, 'V3-65-40', 40, 65, 'ACT-24', 'KIT-65', 3, 220345, 'Valve DN65 kvs 40', -10, 120, 0, 0, 0),
+       (1016, 'V3-80-63', 63, 80, 'ACT-24', 'KIT-80', 3, 220345, 'Valve DN80 kvs 63', -10, 120, 0, 0, 0),
+       (1017, 'V0-15-2.5', 2.5, 15, 'ACT-24', 'KIT-15', 4, 220345, 'Valve DN15 kvs 2.5', -10, 120, 0, 0, 0),
+       (1018, 'V0-20-4', 4, 20, 'ACT-24', 'KIT-20', 4, 220345, 'Valve DN20 kvs 4', -10, 120, 0, 0, 0),
+       (1019, 'V0-25-6.3', 6.3, 25, 'ACT-24', 'KIT-25', 4, 220345, 'Valve DN25 kvs 6.3', -10, 120, 0, 0, 0),
+       (1020, 'V0-32-10', 10, 32, 'ACT-24', 'KIT-32', 4, 220345, 'Valve DN32 kvs 10', -10, 120, 0, 0, 0),
+       (1021, 'V0-40-16', 16, 40, 'ACT-24', 'KIT-40', 4, 220345, 'Valve DN40 kvs 16', -10, 120, 0, 0, 0),
+       (1022, 'V0-50-25', 25, 50, 'ACT-24', 'KIT-50', 4, 220345, 'Valve DN50 kvs 25', -10, 120, 0, 0, 0),
+       (1023, 'V0-65-40', 40, 65, 'ACT-24', 'KIT-65', 4, 220345, 'Valve DN65 kvs 40', -10, 120, 0, 0, 0),
+       (1024, 'V0-80-63', 63, 80, 'ACT-24', 'KIT-80', 4, 220345, 'Valve DN80 kvs 63', -10, 120, 0, 0, 0);
+
+INSERT INTO [PESI sezione baTTERIE] (IDMACCHINA, VALORE2, VALORE3) VALUES
+  (101, 26.0, 20.0),
+  (102, 34.0, 26.0),
+  (103, 42.0, 32.0),
+  (104, 50.0, 38.0),
+  (105, 58.0, 44.0);
+
 INSERT INTO [REGOLAZIONE_STAMPA_SELECT] (IDREGSTAMPA, ORDERSTAMPA, IDDESCR, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
 VALUES (1, 1, 0, '', 'Controller', 0, 1, 1), (2, 2, 0, '', 'Supply air probe', 21, 1, 0);
+
 INSERT INTO [REGOLAZIONE_STAMPA_SUMMARY] (IDREGSTAMPASUMM, ORDERSTAMPA, INTESTAZIONE, VALORE, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
 VALUES (1, 1, 'Controller', '1', '', 'Controller', 0, 1, 1);
+
 INSERT INTO [REGOLAZIONE_VALIDITY_RULES] (IDREGVALIDITY, ORDERRULES, CONTROLLORE, COND, COND1, IDDESCRWARNING, TYPEWARNING, DESCR, IDSEZIONE)
 VALUES (1, 1, 1, '', '', 0, 0, 'Controller present', 0);
 
@@ -228,9 +275,11 @@ VALUES
   (15103, 15, 0, 'PAN-MZ', 3, '800', '600', '1', '1', 1.0, NULL, 700140, 'N.', '@CLASSE3@', 0, 0),
   (15104, 15, 160, 'SUB-160', 4, '300', '200', '1', '-1', -1, NULL, 700150, 'N.', NULL, 0, 0),
   (15105, 15, 2, 'LAM-REG', 5, '1000', '500', '1', '1', 1.2, NULL, 0, 'Kg.', NULL, 0, 1);
+
 INSERT INTO [PARAMETERS] (IDPARAMETRO, CODICE, NOME, VALORE, AUX, IDFORO)
 VALUES (15101, 'LAM-MZ', 'Viti', '@NFORI@', 0, 1), (15102, 'LAM-MZ', 'Passo', '@STEP@', 0, 1),
        (15103, 'LAM-MZ', 'Seconda', '@NFORI@', 0, 5);
+
 -- The fan base sub-assembly: a motor priced with a factor, a gasket
 -- listed by its text, its sheet by weight, clips priced apart from the
 -- price and a part whose price is a formula (not priced here).
@@ -291,19 +340,23 @@ INSERT INTO CAMERE_MISCELA (IDMacchina, L1, L2, L3, L4, L5, L6, L7, L8, L9, S1D,
   (103, 1300, 810, 410, 1300, 710, 310, 810, 1100, 550, 30, 25, 20, 30, 24, 18),
   (104, 1600, 1110, 510, 1600, 1010, 510, 1110, 1400, 700, 35, 30, 25, 36, 29, 22),
   (105, 1900, 1410, 710, 1900, 1310, 610, 1410, 1700, 850, 40, 35, 30, 42, 34, 26);
+
 INSERT INTO [LUNGHEZZA_SEZIONI] (IDMacchina, VALORE2) VALUES (101, 300), (102, 350), (103, 400), (104, 450), (105, 500);
+
 INSERT INTO [PESI SERRANDE] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19) VALUES
   (101, 14.0, 11.0, 7.0, 12.0, 8.0, 4.0, 3.0, 2.0, 5.0, 4.0, 3.0, 45.0, 52.0, 58.0, 70.0, 82.0, 95.0, 110.0),
   (102, 18.9, 14.9, 9.5, 16.2, 10.8, 5.4, 4.1, 2.7, 6.8, 5.4, 4.1, 60.8, 70.2, 78.3, 94.5, 110.7, 128.2, 148.5),
   (103, 23.8, 18.7, 11.9, 20.4, 13.6, 6.8, 5.1, 3.4, 8.5, 6.8, 5.1, 76.5, 88.4, 98.6, 119.0, 139.4, 161.5, 187.0),
   (104, 28.7, 22.5, 14.3, 24.6, 16.4, 8.2, 6.1, 4.1, 10.2, 8.2, 6.1, 92.2, 106.6, 118.9, 143.5, 168.1, 194.7, 225.5),
   (105, 33.6, 26.4, 16.8, 28.8, 19.2, 9.6, 7.2, 4.8, 12.0, 9.6, 7.2, 108.0, 124.8, 139.2, 168.0, 196.8, 228.0, 264.0);
+
 INSERT INTO SEZIONI_FILTRANTI (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, L13, L14) VALUES
   (101, 300, 650, 750, 500, 600, 0, 0, 0, 0.80, 0.50, 0, 300, 350),
   (102, 300, 650, 750, 500, 600, 0, 0, 0, 1.10, 0.70, 0, 300, 350),
   (103, 300, 650, 750, 500, 600, 0, 0, 0, 1.40, 0.90, 0, 300, 350),
   (104, 300, 650, 750, 500, 600, 0, 0, 0, 1.70, 1.10, 0, 300, 350),
   (105, 300, 650, 750, 500, 600, 0, 0, 0, 2.00, 1.30, 0, 300, 350);
+
 INSERT INTO [PESI FILTRI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25, VALORE26, VALORE27, VALORE28, VALORE29, VALORE30) VALUES
   (101, 6.0, 4.0, 5.0, 7.0, 9.0, 0.0, 10.0, 12.0, 14.0, 16.0, 13.0, 15.0, 17.0, 19.0, 18.0, 24.0, 0.0, 3.0, 5.0, 26.0, 4.0, 6.0, 5.0, 7.0, 30.0, 30.0, 5.0, 7.0, 6.0),
   (1101, 7.2, 4.8, 6.0, 8.4, 10.8, 0.0, 12.0, 14.4, 16.8, 19.2, 15.6, 18.0, 20.4, 22.8, 21.6, 28.8, 0.0, 3.6, 6.0, 31.2, 4.8, 7.2, 6.0, 8.4, 36.0, 36.0, 6.0, 8.4, 7.2),
@@ -315,11 +368,13 @@ INSERT INTO [PESI FILTRI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALOR
   (1104, 15.8, 10.6, 13.2, 18.5, 23.8, 0.0, 26.4, 31.7, 37.0, 42.2, 34.3, 39.6, 44.9, 50.2, 47.5, 63.4, 0.0, 7.9, 13.2, 68.6, 10.6, 15.8, 13.2, 18.5, 79.2, 79.2, 13.2, 18.5, 15.8),
   (105, 15.6, 10.4, 13.0, 18.2, 23.4, 0.0, 26.0, 31.2, 36.4, 41.6, 33.8, 39.0, 44.2, 49.4, 46.8, 62.4, 0.0, 7.8, 13.0, 67.6, 10.4, 15.6, 13.0, 18.2, 78.0, 78.0, 13.0, 18.2, 15.6),
   (1105, 18.7, 12.5, 15.6, 21.8, 28.1, 0.0, 31.2, 37.4, 43.7, 49.9, 40.6, 46.8, 53.0, 59.3, 56.2, 74.9, 0.0, 9.4, 15.6, 81.1, 12.5, 18.7, 15.6, 21.8, 93.6, 93.6, 15.6, 21.8, 18.7);
+
 -- Frames (LARGHEZZA, ALTEZZA, PROFONDITA are the frame's sides DIMBTEL,
 -- DIMATEL, DIMCTEL) and the cells: CODFILTRO is the price code.
 INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA)
 VALUES (1, 'T592', 'Frame 592x592', 'x592x120', 2.5, 120, 610, 610), (2, 'T287', 'Frame 592x287', 'x287x120', 1.5, 120, 305, 610),
        (3, 'T592R', 'Frame 287x592', 'x592x120R', 1.5, 120, 610, 305);
+
 INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, CODFILTRO, DESCRFILTRO,
   DIMENSIONI, PESOFILTRO, PORTATANOM) VALUES
   (1, 1, 1, 7, 592, 592, 48, 0, 60, 'FC1-7-592x592x48', 'Cell G4 592x592x48', '592x592x48', 1.0, 3400),
@@ -396,13 +451,17 @@ INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIM
   (72, 0, 6, 6, 900, 1350, 600, 0, 60, 'FC6-6-900x1350x600', 'Roll 900x1350', '900x1350x600', 1.0, 12150),
   (73, 0, 6, 6, 1200, 1650, 600, 0, 60, 'FC6-6-1200x1650x600', 'Roll 1200x1650', '1200x1650x600', 1.0, 19800),
   (74, 0, 6, 6, 1500, 1950, 600, 0, 60, 'FC6-6-1500x1950x600', 'Roll 1500x1950', '1500x1950x600', 1.0, 29250);
+
 INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
 VALUES (12, 0, 1, 2, 2, 3, 3, 3, 2), (98, 1, 1, 1, 2, 2, 2, 2, 1), (99, 1, 2, 2, 3, 3, 3, 2, 2);
+
 -- Face-velocity limits (m/s): bags (element 8), carbon banks and cells with
 -- bags (9), absolute filters (11), the carbon filter's limit flag (40).
 UPDATE [MOLTIPLICATORI VARI] SET M10 = 3.0, M11 = 2.8, M13 = 2.5, M42 = 2.8;
+
 -- Standard pressure drops of the one- and two-damper boxes (Pa).
 UPDATE [PERDITE DI CARICO] SET P26 = 20, P27 = 25;
+
 INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
   CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
 VALUES
@@ -416,6 +475,7 @@ VALUES
   (26008, 12, 2, 'TEL-FIL12', 1, '@BASE@', '@GETLEN@', '1', '1', 1.0, NULL, 0, 'Kg.', NULL, 0, 0),
   (26009, 13, 2, 'TEL-FIL13', 1, '@BASE@', '@GETLEN@', '1', '1', 1.0, NULL, 0, 'Kg.', NULL, 0, 0),
   (26010, 14, 2, 'TEL-FIL14', 1, '@BASE@', '@GETLEN@', '1', '1', 1.0, NULL, 0, 'Kg.', NULL, 0, 0);
+
 INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
 VALUES (26001, 6, 1, '40', '', 1, 'Mixing box assembly', ''),
        (26002, 7, 1, '55', '', 1, 'Mixing box assembly', ''),
@@ -429,6 +489,7 @@ VALUES (26001, 6, 1, '40', '', 1, 'Mixing box assembly', ''),
        (26010, 12, 1, '30', '', 1, 'Filter frames', ''),
        (26011, 13, 1, '30', '', 1, 'Filter frame', ''),
        (26012, 14, 1, '45', '', 1, 'Roll filter', '');
+
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
   CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
 VALUES
@@ -653,6 +714,7 @@ VALUES
   (275, 865, 0, 960219, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
   (287, 903, -1, 960220, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
   (287, 904, 0, 960221, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
 INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
 VALUES
   (26, 6, 0, 0, 0, '', 1),
@@ -748,3 +810,673 @@ VALUES
   (143, 14, 0, 0, 0, '', 2),
   (275, 14, 0, 0, 0, '', 3),
   (287, 14, 0, 0, 0, '', 4);
+
+-- Heat-recovery dampers and filter banks of the demo sizes.
+INSERT INTO [SERRANDE_RECUPERATORI] (IDMacchina, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12, L13) VALUES
+  (101, 310, 770, 550, 350, 150, 310, 770, 550, 350, 150, 310, 770, 350),
+  (102, 410, 1070, 800, 500, 250, 410, 1070, 800, 500, 250, 310, 1070, 500),
+  (103, 510, 1370, 1000, 650, 300, 510, 1370, 1000, 650, 300, 310, 1370, 650),
+  (104, 610, 1670, 1250, 800, 400, 610, 1670, 1250, 800, 400, 310, 1670, 800),
+  (105, 810, 1970, 1450, 950, 450, 810, 1970, 1450, 950, 450, 310, 1970, 950);
+
+INSERT INTO [RECUPERATORI_FILTRI] (IDMacchina, INT100, MEZZ100, INT75, MEZZ75, INT50, MEZZ50, INT25, MEZZ25, BANCO100, BANCO75, BANCO50, BANCO25) VALUES
+  (101, 1, 1, 0, 0, 0, 0, 1, 0, 'RI=1;RM=1;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=1;', 'RI=1;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (102, 1, 1, 0, 0, 0, 0, 1, 0, 'RI=1;RM=1;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=1;', 'RI=1;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (103, 2, 2, 1, 1, 1, 0, 1, 0, 'RI=1;RM=1;CI=2;CM=0;', 'RI=1;RM=0;CI=2;CM=1;', 'RI=1;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (104, 4, 2, 3, 1, 2, 0, 1, 0, 'RI=2;RM=1;CI=2;CM=0;', 'RI=2;RM=0;CI=2;CM=1;', 'RI=2;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;'),
+  (105, 6, 3, 4, 1, 3, 0, 1, 0, 'RI=2;RM=1;CI=3;CM=0;', 'RI=2;RM=0;CI=3;CM=1;', 'RI=2;RM=0;CI=1;CM=0;', 'RI=1;RM=0;CI=1;CM=0;');
+
+-- Plenum and inspection weights of the demo sizes (kg of an 800-mm section,
+-- and what a plenum after a fan adds).
+INSERT INTO [PESI PLENUM] (IDMACCHINA, VALORE2, VALORE3) VALUES
+  (101, 45, 12), (102, 58, 15), (103, 70, 18), (104, 84, 21), (105, 98, 25);
+
+-- Silencers of the demo sizes: 2 the short models' metal area (m2; the
+-- baffle height in mm in execution type 3), 7 and 8 the metal areas of
+-- models 225 and 226, 11 and 12 the most 200-mm and 350-mm baffles.
+INSERT INTO SILENZIATORE (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12) VALUES
+  (101, 0.9, 0, 0, 0, 0, 1.0, 1.6, 0, 0, 3, 2),
+  (102, 1.2, 0, 0, 0, 0, 1.4, 2.2, 0, 0, 4, 3),
+  (103, 1.5, 0, 0, 0, 0, 1.8, 2.8, 0, 0, 5, 3),
+  (104, 1.9, 0, 0, 0, 0, 2.3, 3.6, 0, 0, 6, 4),
+  (105, 2.3, 0, 0, 0, 0, 2.8, 4.4, 0, 0, 7, 5);
+
+-- Silencer weights (kg): 2-5 models 224, 225, 226, 525, 11 model 817, three
+-- (or one) columns on with 350-mm baffles.
+INSERT INTO [PESI SILENZIATORI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12) VALUES
+  (101, 60, 66, 98, 130, 78, 114, 150, 0, 0, 46, 54),
+  (102, 78, 86, 128, 170, 101, 148, 196, 0, 0, 60, 70),
+  (103, 96, 106, 158, 210, 124, 182, 242, 0, 0, 74, 86),
+  (104, 120, 132, 196, 262, 155, 228, 302, 0, 0, 92, 108),
+  (105, 144, 158, 236, 314, 186, 274, 362, 0, 0, 110, 130);
+
+-- Humidifier sections of the demo sizes: 2-10 lengths (mm), 11-15 values
+-- (11, 12 the nozzle humidifier's metal parts, 14 the steam humidifier's),
+-- 32-35 the atomised-water lengths at 2.0 to 3.5 m/s.
+INSERT INTO SEZIONI_UMIDIFICAZIONE (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25, VALORE26, VALORE27, VALORE28, VALORE29, VALORE30, VALORE31, VALORE32, VALORE33, VALORE34, VALORE35) VALUES
+  (101, 470, 570, 730, 930, 1030, 0, 0, 210, 310, 0.9, 1.15, 0, 0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1300, 1090, 930, 820),
+  (102, 490, 590, 760, 960, 1060, 0, 0, 220, 320, 1.2, 1.5, 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400, 1180, 1010, 890),
+  (103, 510, 610, 790, 990, 1090, 0, 0, 230, 330, 1.5, 1.85, 0, 1.25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1500, 1270, 1090, 960),
+  (104, 530, 630, 820, 1020, 1120, 0, 0, 240, 340, 1.8, 2.2, 0, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1600, 1360, 1170, 1030),
+  (105, 550, 650, 850, 1050, 1150, 0, 0, 250, 350, 2.1, 2.55, 0, 1.75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1700, 1450, 1250, 1100);
+
+-- Humidifier pumps (kW, A): pack, nozzles on one tube, on two tubes.
+INSERT INTO POMPA (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7) VALUES
+  (101, 0.35, 1.40, 0.47, 1.80, 0.70, 2.40),
+  (102, 0.45, 1.70, 0.57, 2.10, 0.85, 2.80),
+  (103, 0.55, 2.00, 0.67, 2.40, 1.00, 3.20),
+  (104, 0.65, 2.30, 0.77, 2.70, 1.15, 3.60),
+  (105, 0.75, 2.60, 0.87, 3.00, 1.30, 4.00);
+
+-- Humidifier weights (kg) by column.
+INSERT INTO [PESI UMIDIFICAZIONI] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25) VALUES
+  (101, 43, 55, 67, 49, 66, 83, 21, 28, 35, 0, 0, 33, 10, 17, 12, 19, 0, 0, 0, 0, 0, 89, 14, 21),
+  (102, 51, 65, 79, 58, 77, 96, 24, 32, 40, 0, 0, 38, 12, 20, 14, 22, 0, 0, 0, 0, 0, 103, 16, 24),
+  (103, 59, 75, 91, 67, 88, 109, 27, 36, 45, 0, 0, 43, 14, 23, 16, 25, 0, 0, 0, 0, 0, 117, 18, 27),
+  (104, 67, 85, 103, 76, 99, 122, 30, 40, 50, 0, 0, 48, 16, 26, 18, 28, 0, 0, 0, 0, 0, 131, 20, 30),
+  (105, 75, 95, 115, 85, 110, 135, 33, 44, 55, 0, 0, 53, 18, 29, 20, 31, 0, 0, 0, 0, 0, 145, 22, 33);
+
+-- The attenuation of the packs (50 100 mm, 51 200 mm, 52 300 mm) and of a
+-- droplet separator (100), dB.
+INSERT INTO [ATTENUAZIONI_SEZ] (idatt, B63, B125, B250, B500, B1000, B2000, B4000, B8000)
+VALUES (50, 0, 1, 1, 2, 2, 2, 2, 1), (51, 1, 1, 2, 3, 3, 3, 2, 2), (52, 1, 2, 3, 4, 4, 4, 3, 2), (100, 0, 0, 1, 1, 1, 1, 1, 1);
+
+-- Steam distributor tubes by hole diameter (mm): steam one hole gives
+-- (kg/h), hole pitch (mm), the face heights one to three tubes need (mm)
+-- and the section lengths (free outlet, cell filter, bag filter next) with
+-- one tube and with more; the row 9999 holds the lengths of the producers.
+INSERT INTO [UMIDIFICAZIONE TUBO DIFFUSORE] (FORO, PORTATAFORO, PASSO, ALTEZZA1, ALTEZZA2, ALTEZZA3, L1, L2, L3, L4, L5, L6) VALUES
+  (2, 0.8, 25, 300, 600, 900, 800, 700, 1000, 1000, 900, 1200),
+  (3, 1.5, 30, 350, 700, 1050, 850, 750, 1050, 1050, 950, 1250),
+  (4, 2.4, 35, 400, 800, 1200, 900, 800, 1100, 1100, 1000, 1300),
+  (5, 3.5, 40, 450, 900, 1350, 950, 850, 1150, 1150, 1050, 1350),
+  (9999, 0, 0, 0, 0, 0, 1000, 900, 1200, 1200, 1100, 1400);
+
+-- Steam lances: steam flow (kg/h), diameter, diameter beside a 60.3-mm tube, texts.
+INSERT INTO [LANCE_UMIDIFICAZIONE] (IDLANCIA, PORTATA, DIAMETRO, DIAMETRO2, CODICE, DESCR) VALUES
+  (1, 20, 35.0, 28.4, 'LV20', 'Lancia vapore 20 kg/h'),
+  (2, 50, 42.4, 35.0, 'LV50', 'Lancia vapore 50 kg/h'),
+  (3, 120, 60.3, 42.4, 'LV120', 'Lancia vapore 120 kg/h'),
+  (4, 250, 76.1, 60.3, 'LV250', 'Lancia vapore 250 kg/h');
+
+-- Atomised-water nozzles: water one nozzle gives (l/h), the two texts of
+-- the bill-of-materials line, the highest face they serve (mm).
+INSERT INTO [UMIDIFICAZIONE ACQUA ATOMIZZATA] (IDUGELLO, PORTATAUGELLO, DESCR, UM, HMAX) VALUES
+  (1, 4.0, 'Ugello aria-acqua 4 l/h', 'N.', 900),
+  (2, 6.0, 'Ugello aria-acqua 6 l/h', 'N.', 1500),
+  (3, 8.0, 'Ugello aria-acqua 8 l/h', 'N.', 2500);
+
+-- Electric steam producers: the steam each makes (kg/h), its tubes and their
+-- diameter, the price codes of the two control kinds and of the extra mounting.
+INSERT INTO [PRODUTTORI] (IDPRODUTTORE, SIGLA, POTENZA, NTUBI, DIAMETRO, CODICE1, CODICE2, CODICE3) VALUES
+  (1, 'UE008', 8, 1, 22, 'PROD008', 'PROD008M', 'EXTRAMONT1'),
+  (2, 'UE015', 15, 1, 30, 'PROD015', 'PROD015M', 'EXTRAMONT1'),
+  (3, 'UE025', 25, 1, 30, 'PROD025', 'PROD025M', 'EXTRAMONT1'),
+  (4, 'UE040', 40, 2, 40, 'PROD040', 'PROD040M', 'EXTRAMONT2'),
+  (5, 'UE065', 65, 2, 40, 'PROD065', 'PROD065M', 'EXTRAMONT2'),
+  (6, 'UE090', 90, 3, 40, 'PROD090', 'PROD090M', 'EXTRAMONT3'),
+  (7, 'UE130', 130, 3, 40, 'PROD130', 'PROD130M', 'EXTRAMONT3');
+
+-- Producer weights (kg) by control kind and the second scope's addition;
+-- row 12 weighs the second producer of a flow above 130 kg/h.
+INSERT INTO [PESI_PRODUTTORI] (IDPRODUTTORE, VALORE2, VALORE3, VALORE4) VALUES
+  (1, 22, 24, 6), (2, 28, 30, 7), (3, 36, 39, 8), (4, 52, 56, 10), (5, 70, 75, 12), (6, 95, 101, 14),
+  (7, 130, 138, 18), (12, 60, 64, 9);
+
+-- The options of the plenum (16, 24), inspection section (26), silencer
+-- (20), multizone (15) and humidifiers (17-19); the silencer's model keeps
+-- its pressure-drop row in VAL1.
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (57, 125, -1, 962001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (57, 126, 0, 962002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (118, 264, -1, 962003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (118, 265, 0, 962004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (118, 678, 0, 962005, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (118, 308, 0, 962006, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (118, 309, 0, 962007, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (118, 819, 0, 962008, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (119, 266, -1, 962009, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (119, 267, 0, 962010, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (62, 134, 0, 962011, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (62, 135, -1, 962012, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (233, 700, -1, 962013, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (233, 701, 0, 962014, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (233, 702, 0, 962015, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (233, 703, 0, 962016, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (233, 704, 0, 962017, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (233, 705, 0, 962018, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (233, 706, 0, 962019, 0, '', 7, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (233, 717, 0, 962020, 0, '', 8, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (228, 686, 0, 962021, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (228, 687, -1, 962022, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (248, 738, 0, 962023, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (248, 739, -1, 962024, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (162, 419, 0, 962025, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (162, 418, -1, 962026, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (52, 176, -1, 962027, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (52, 148, 0, 962028, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (52, 149, 0, 962029, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (46, 104, 0, 962030, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (46, 105, -1, 962031, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (163, 420, -1, 962032, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (163, 421, 0, 962033, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (163, 940, 0, 962034, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (163, 941, 0, 962035, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (164, 424, 0, 962036, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (164, 425, -1, 962037, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (83, 224, 0, 962038, 0, '', 1, '', '', '', '', 0, 17, 0, '', '0', 0),
+  (83, 225, -1, 962039, 0, '', 2, '', '', '', '', 0, 17, 0, '', '1', 0),
+  (83, 226, 0, 962040, 0, '', 3, '', '', '', '', 0, 18, 0, '', '0', 0),
+  (83, 525, 0, 962041, 0, '', 4, '', '', '', '', 0, 19, 0, '', '0', 0),
+  (83, 817, 0, 962042, 0, '', 5, '', '', '', '', 0, 20, 0, '', '0', 0),
+  (84, 228, 0, 962043, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (84, 227, -1, 962044, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (84, 526, 0, 962045, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (283, 890, -1, 962046, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (283, 891, 0, 962047, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (283, 892, 0, 962048, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (78, 209, -1, 962049, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (78, 210, 0, 962050, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (78, 716, 0, 962051, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (78, 306, 0, 962052, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (78, 537, 0, 962053, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (80, 674, -1, 962054, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (80, 214, 0, 962055, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (80, 215, 0, 962056, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (80, 216, 0, 962057, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (80, 217, 0, 962058, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (80, 844, 0, 962059, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (80, 875, 0, 962060, 0, '', 7, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (66, 179, -1, 962061, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (66, 180, 0, 962062, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (68, 675, -1, 962063, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (68, 184, 0, 962064, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (68, 185, 0, 962065, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (68, 186, 0, 962066, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (68, 187, 0, 962067, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (68, 843, 0, 962068, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (68, 876, 0, 962069, 0, '', 7, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (150, 387, -1, 962070, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (150, 388, 0, 962071, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (150, 933, 0, 962072, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (101, 273, 0, 962073, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (101, 274, -1, 962074, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (277, 869, 0, 962075, 0, '', 1, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (277, 870, -1, 962076, 0, '', 2, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (71, 192, -1, 962077, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (71, 193, 0, 962078, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (76, 677, -1, 962079, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (76, 205, 0, 962080, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (76, 206, 0, 962081, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (73, 676, -1, 962082, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (73, 197, 0, 962083, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (73, 198, 0, 962084, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (73, 199, 0, 962085, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (73, 200, 0, 962086, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (73, 877, 0, 962087, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (73, 878, 0, 962088, 0, '', 7, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (57, 15, 0, 0, 0, '', 1),
+  (118, 15, 0, 0, 0, '', 2),
+  (119, 15, 0, 0, 0, '', 3),
+  (62, 15, 0, 0, 0, '', 4),
+  (233, 16, 0, 0, 0, '', 1),
+  (228, 16, 0, 0, 0, '', 2),
+  (248, 16, 0, 0, 0, '', 3),
+  (162, 16, 0, 0, 0, '', 4),
+  (52, 24, 0, 0, 0, '', 1),
+  (248, 24, 0, 0, 0, '', 2),
+  (162, 24, 0, 0, 0, '', 3),
+  (46, 26, 0, 0, 0, '', 1),
+  (163, 26, 0, 0, 0, '', 2),
+  (164, 26, 0, 0, 0, '', 3),
+  (83, 20, 0, 0, 0, '', 1),
+  (84, 20, 0, 0, 0, '', 2),
+  (283, 20, 0, 0, 0, '', 3),
+  (78, 17, 0, 0, 0, '', 1),
+  (80, 17, 0, 0, 0, '', 2),
+  (66, 18, 0, 0, 0, '', 1),
+  (118, 18, 0, 0, 0, '', 2),
+  (68, 18, 0, 0, 0, '', 3),
+  (150, 18, 0, 0, 0, '', 4),
+  (101, 18, 0, 0, 0, '', 5),
+  (277, 18, 0, 0, 0, '', 6),
+  (71, 19, 0, 0, 0, '', 1),
+  (76, 19, 0, 0, 0, '', 2),
+  (73, 19, 0, 0, 0, '', 3);
+
+UPDATE [PERDITE DI CARICO] SET P16 = 30, P17 = 45, P18 = 60, P19 = 80, P20 = 35;
+
+-- Multizone sections by machine id: the zone heating coils' face width and
+-- height, two kept values, the section height and length (mm), one more kept.
+INSERT INTO MULTIZONA (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8) VALUES
+  (1, 600, 400, 0, 0, 740, 900, 0), (2, 800, 500, 0, 0, 890, 1000, 0), (3, 1000, 600, 0, 0, 1040, 1100, 0),
+  (4, 1300, 800, 0, 0, 1340, 1200, 0), (5, 1600, 1000, 0, 0, 1640, 1300, 0);
+
+-- The fan section: drive pulleys (SPA and SPB, 1 to 5 grooves), belts,
+-- mounts, casing and fan weights.
+INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO) VALUES
+  (1000, 63, 1, -1, 'SPA', 'SPA63-1', '2012', 0.2),
+  (1001, 71, 1, -1, 'SPA', 'SPA71-1', '2012', 0.21),
+  (1002, 75, 1, -1, 'SPA', 'SPA75-1', '2012', 0.22),
+  (1003, 80, 1, -1, 'SPA', 'SPA80-1', '2012', 0.23),
+  (1004, 90, 1, -1, 'SPA', 'SPA90-1', '2012', 0.25),
+  (1005, 100, 1, -1, 'SPA', 'SPA100-1', '2012', 0.27),
+  (1006, 112, 1, -1, 'SPA', 'SPA112-1', '2012', 0.3),
+  (1007, 125, 1, -1, 'SPA', 'SPA125-1', '2012', 0.34),
+  (1008, 140, 1, -1, 'SPA', 'SPA140-1', '2012', 0.39),
+  (1009, 160, 1, -1, 'SPA', 'SPA160-1', '2012', 0.46),
+  (1010, 180, 1, -1, 'SPA', 'SPA180-1', '2012', 0.54),
+  (1011, 200, 1, -1, 'SPA', 'SPA200-1', '2012', 0.63),
+  (1012, 224, 1, -1, 'SPA', 'SPA224-1', '2012', 0.75),
+  (1013, 250, 1, -1, 'SPA', 'SPA250-1', '2012', 0.9),
+  (1014, 280, 1, -1, 'SPA', 'SPA280-1', '2012', 1.09),
+  (1015, 315, 1, -1, 'SPA', 'SPA315-1', '2012', 1.34),
+  (1016, 355, 1, -1, 'SPA', 'SPA355-1', '2012', 1.66),
+  (1017, 400, 1, -1, 'SPA', 'SPA400-1', '2012', 2.07),
+  (1018, 450, 1, -1, 'SPA', 'SPA450-1', '2012', 2.58),
+  (1019, 500, 1, -1, 'SPA', 'SPA500-1', '2012', 3.15),
+  (1020, 63, 2, -1, 'SPA', 'SPA63-2', '2012', 0.25),
+  (1021, 71, 2, -1, 'SPA', 'SPA71-2', '2012', 0.27),
+  (1022, 75, 2, -1, 'SPA', 'SPA75-2', '2012', 0.29),
+  (1023, 80, 2, -1, 'SPA', 'SPA80-2', '2012', 0.3),
+  (1024, 90, 2, -1, 'SPA', 'SPA90-2', '2012', 0.34),
+  (1025, 100, 2, -1, 'SPA', 'SPA100-2', '2012', 0.39),
+  (1026, 112, 2, -1, 'SPA', 'SPA112-2', '2012', 0.45),
+  (1027, 125, 2, -1, 'SPA', 'SPA125-2', '2012', 0.53),
+  (1028, 140, 2, -1, 'SPA', 'SPA140-2', '2012', 0.62),
+  (1029, 160, 2, -1, 'SPA', 'SPA160-2', '2012', 0.76),
+  (1030, 180, 2, -1, 'SPA', 'SPA180-2', '2012', 0.93),
+  (1031, 200, 2, -1, 'SPA', 'SPA200-2', '2012', 1.11),
+  (1032, 224, 2, -1, 'SPA', 'SPA224-2', '2012', 1.35),
+  (1033, 250, 2, -1, 'SPA', 'SPA250-2', '2012', 1.65),
+  (1034, 280, 2, -1, 'SPA', 'SPA280-2', '2012', 2.03),
+  (1035, 315, 2, -1, 'SPA', 'SPA315-2', '2012', 2.53),
+  (1036, 355, 2, -1, 'SPA', 'SPA355-2', '2012', 3.17),
+  (1037, 400, 2, -1, 'SPA', 'SPA400-2', '2012', 3.99),
+  (1038, 450, 2, -1, 'SPA', 'SPA450-2', '2012', 5.01),
+  (1039, 500, 2, -1, 'SPA', 'SPA500-2', '2012', 6.15),
+  (1040, 63, 3, -1, 'SPA', 'SPA63-3', '2012', 0.29),
+  (1041, 71, 3, -1, 'SPA', 'SPA71-3', '2012', 0.33),
+  (1042, 75, 3, -1, 'SPA', 'SPA75-3', '2012', 0.35),
+  (1043, 80, 3, -1, 'SPA', 'SPA80-3', '2012', 0.38),
+  (1044, 90, 3, -1, 'SPA', 'SPA90-3', '2012', 0.44),
+  (1045, 100, 3, -1, 'SPA', 'SPA100-3', '2012', 0.51),
+  (1046, 112, 3, -1, 'SPA', 'SPA112-3', '2012', 0.6),
+  (1047, 125, 3, -1, 'SPA', 'SPA125-3', '2012', 0.71),
+  (1048, 140, 3, -1, 'SPA', 'SPA140-3', '2012', 0.86),
+  (1049, 160, 3, -1, 'SPA', 'SPA160-3', '2012', 1.07),
+  (1050, 180, 3, -1, 'SPA', 'SPA180-3', '2012', 1.32),
+  (1051, 200, 3, -1, 'SPA', 'SPA200-3', '2012', 1.59),
+  (1052, 224, 3, -1, 'SPA', 'SPA224-3', '2012', 1.96),
+  (1053, 250, 3, -1, 'SPA', 'SPA250-3', '2012', 2.4),
+  (1054, 280, 3, -1, 'SPA', 'SPA280-3', '2012', 2.97),
+  (1055, 315, 3, -1, 'SPA', 'SPA315-3', '2012', 3.72),
+  (1056, 355, 3, -1, 'SPA', 'SPA355-3', '2012', 4.69),
+  (1057, 400, 3, -1, 'SPA', 'SPA400-3', '2012', 5.91),
+  (1058, 450, 3, -1, 'SPA', 'SPA450-3', '2012', 7.44),
+  (1059, 500, 3, -1, 'SPA', 'SPA500-3', '2012', 9.15),
+  (1060, 63, 4, -1, 'SPA', 'SPA63-4', '2012', 0.34),
+  (1061, 71, 4, -1, 'SPA', 'SPA71-4', '2012', 0.39),
+  (1062, 75, 4, -1, 'SPA', 'SPA75-4', '2012', 0.42),
+  (1063, 80, 4, -1, 'SPA', 'SPA80-4', '2012', 0.46),
+  (1064, 90, 4, -1, 'SPA', 'SPA90-4', '2012', 0.54),
+  (1065, 100, 4, -1, 'SPA', 'SPA100-4', '2012', 0.63),
+  (1066, 112, 4, -1, 'SPA', 'SPA112-4', '2012', 0.75),
+  (1067, 125, 4, -1, 'SPA', 'SPA125-4', '2012', 0.9),
+  (1068, 140, 4, -1, 'SPA', 'SPA140-4', '2012', 1.09),
+  (1069, 160, 4, -1, 'SPA', 'SPA160-4', '2012', 1.38),
+  (1070, 180, 4, -1, 'SPA', 'SPA180-4', '2012', 1.71),
+  (1071, 200, 4, -1, 'SPA', 'SPA200-4', '2012', 2.07),
+  (1072, 224, 4, -1, 'SPA', 'SPA224-4', '2012', 2.56),
+  (1073, 250, 4, -1, 'SPA', 'SPA250-4', '2012', 3.15),
+  (1074, 280, 4, -1, 'SPA', 'SPA280-4', '2012', 3.91),
+  (1075, 315, 4, -1, 'SPA', 'SPA315-4', '2012', 4.91),
+  (1076, 355, 4, -1, 'SPA', 'SPA355-4', '2012', 6.2),
+  (1077, 400, 4, -1, 'SPA', 'SPA400-4', '2012', 7.83),
+  (1078, 450, 4, -1, 'SPA', 'SPA450-4', '2012', 9.87),
+  (1079, 500, 4, -1, 'SPA', 'SPA500-4', '2012', 12.15),
+  (1080, 63, 5, -1, 'SPA', 'SPA63-5', '2012', 0.39),
+  (1081, 71, 5, -1, 'SPA', 'SPA71-5', '2012', 0.45),
+  (1082, 75, 5, -1, 'SPA', 'SPA75-5', '2012', 0.49),
+  (1083, 80, 5, -1, 'SPA', 'SPA80-5', '2012', 0.53),
+  (1084, 90, 5, -1, 'SPA', 'SPA90-5', '2012', 0.64),
+  (1085, 100, 5, -1, 'SPA', 'SPA100-5', '2012', 0.75),
+  (1086, 112, 5, -1, 'SPA', 'SPA112-5', '2012', 0.9),
+  (1087, 125, 5, -1, 'SPA', 'SPA125-5', '2012', 1.09),
+  (1088, 140, 5, -1, 'SPA', 'SPA140-5', '2012', 1.33),
+  (1089, 160, 5, -1, 'SPA', 'SPA160-5', '2012', 1.69),
+  (1090, 180, 5, -1, 'SPA', 'SPA180-5', '2012', 2.09),
+  (1091, 200, 5, -1, 'SPA', 'SPA200-5', '2012', 2.55),
+  (1092, 224, 5, -1, 'SPA', 'SPA224-5', '2012', 3.16),
+  (1093, 250, 5, -1, 'SPA', 'SPA250-5', '2012', 3.9),
+  (1094, 280, 5, -1, 'SPA', 'SPA280-5', '2012', 4.85),
+  (1095, 315, 5, -1, 'SPA', 'SPA315-5', '2012', 6.1),
+  (1096, 355, 5, -1, 'SPA', 'SPA355-5', '2012', 7.71),
+  (1097, 400, 5, -1, 'SPA', 'SPA400-5', '2012', 9.75),
+  (1098, 450, 5, -1, 'SPA', 'SPA450-5', '2012', 12.3),
+  (1099, 500, 5, -1, 'SPA', 'SPA500-5', '2012', 15.15),
+  (1100, 63, 1, -1, 'SPB', 'SPB63-1', '2012', 0.2),
+  (1101, 71, 1, -1, 'SPB', 'SPB71-1', '2012', 0.21),
+  (1102, 75, 1, -1, 'SPB', 'SPB75-1', '2012', 0.22),
+  (1103, 80, 1, -1, 'SPB', 'SPB80-1', '2012', 0.23),
+  (1104, 90, 1, -1, 'SPB', 'SPB90-1', '2012', 0.25),
+  (1105, 100, 1, -1, 'SPB', 'SPB100-1', '2012', 0.27),
+  (1106, 112, 1, -1, 'SPB', 'SPB112-1', '2012', 0.3),
+  (1107, 125, 1, -1, 'SPB', 'SPB125-1', '2012', 0.34),
+  (1108, 140, 1, -1, 'SPB', 'SPB140-1', '2012', 0.39),
+  (1109, 160, 1, -1, 'SPB', 'SPB160-1', '2012', 0.46),
+  (1110, 180, 1, -1, 'SPB', 'SPB180-1', '2012', 0.54),
+  (1111, 200, 1, -1, 'SPB', 'SPB200-1', '2012', 0.63),
+  (1112, 224, 1, -1, 'SPB', 'SPB224-1', '2012', 0.75),
+  (1113, 250, 1, -1, 'SPB', 'SPB250-1', '2012', 0.9),
+  (1114, 280, 1, -1, 'SPB', 'SPB280-1', '2012', 1.09),
+  (1115, 315, 1, -1, 'SPB', 'SPB315-1', '2012', 1.34),
+  (1116, 355, 1, -1, 'SPB', 'SPB355-1', '2012', 1.66),
+  (1117, 400, 1, -1, 'SPB', 'SPB400-1', '2012', 2.07),
+  (1118, 450, 1, -1, 'SPB', 'SPB450-1', '2012', 2.58),
+  (1119, 500, 1, -1, 'SPB', 'SPB500-1', '2012', 3.15),
+  (1120, 63, 2, -1, 'SPB', 'SPB63-2', '2012', 0.25),
+  (1121, 71, 2, -1, 'SPB', 'SPB71-2', '2012', 0.27),
+  (1122, 75, 2, -1, 'SPB', 'SPB75-2', '2012', 0.29),
+  (1123, 80, 2, -1, 'SPB', 'SPB80-2', '2012', 0.3),
+  (1124, 90, 2, -1, 'SPB', 'SPB90-2', '2012', 0.34),
+  (1125, 100, 2, -1, 'SPB', 'SPB100-2', '2012', 0.39),
+  (1126, 112, 2, -1, 'SPB', 'SPB112-2', '2012', 0.45),
+  (1127, 125, 2, -1, 'SPB', 'SPB125-2', '2012', 0.53),
+  (1128, 140, 2, -1, 'SPB', 'SPB140-2', '2012', 0.62),
+  (1129, 160, 2, -1, 'SPB', 'SPB160-2', '2012', 0.76),
+  (1130, 180, 2, -1, 'SPB', 'SPB180-2', '2012', 0.93),
+  (1131, 200, 2, -1, 'SPB', 'SPB200-2', '2012', 1.11),
+  (1132, 224, 2, -1, 'SPB', 'SPB224-2', '2012', 1.35),
+  (1133, 250, 2, -1, 'SPB', 'SPB250-2', '2012', 1.65),
+  (1134, 280, 2, -1, 'SPB', 'SPB280-2', '2012', 2.03),
+  (1135, 315, 2, -1, 'SPB', 'SPB315-2', '2012', 2.53),
+  (1136, 355, 2, -1, 'SPB', 'SPB355-2', '2012', 3.17),
+  (1137, 400, 2, -1, 'SPB', 'SPB400-2', '2012', 3.99),
+  (1138, 450, 2, -1, 'SPB', 'SPB450-2', '2012', 5.01),
+  (1139, 500, 2, -1, 'SPB', 'SPB500-2', '2012', 6.15),
+  (1140, 63, 3, -1, 'SPB', 'SPB63-3', '2012', 0.29),
+  (1141, 71, 3, -1, 'SPB', 'SPB71-3', '2012', 0.33),
+  (1142, 75, 3, -1, 'SPB', 'SPB75-3', '2012', 0.35),
+  (1143, 80, 3, -1, 'SPB', 'SPB80-3', '2012', 0.38),
+  (1144, 90, 3, -1, 'SPB', 'SPB90-3', '2012', 0.44),
+  (1145, 100, 3, -1, 'SPB', 'SPB100-3', '2012', 0.51),
+  (1146, 112, 3, -1, 'SPB', 'SPB112-3', '2012', 0.6),
+  (1147, 125, 3, -1, 'SPB', 'SPB125-3', '2012', 0.71),
+  (1148, 140, 3, -1, 'SPB', 'SPB140-3', '2012', 0.86),
+  (1149, 160, 3, -1, 'SPB', 'SPB160-3', '2012', 1.07),
+  (1150, 180, 3, -1, 'SPB', 'SPB180-3', '2012', 1.32),
+  (1151, 200, 3, -1, 'SPB', 'SPB200-3', '2012', 1.59),
+  (1152, 224, 3, -1, 'SPB', 'SPB224-3', '2012', 1.96),
+  (1153, 250, 3, -1, 'SPB', 'SPB250-3', '2012', 2.4),
+  (1154, 280, 3, -1, 'SPB', 'SPB280-3', '2012', 2.97),
+  (1155, 315, 3, -1, 'SPB', 'SPB315-3', '2012', 3.72),
+  (1156, 355, 3, -1, 'SPB', 'SPB355-3', '2012', 4.69),
+  (1157, 400, 3, -1, 'SPB', 'SPB400-3', '2012', 5.91),
+  (1158, 450, 3, -1, 'SPB', 'SPB450-3', '2012', 7.44),
+  (1159, 500, 3, -1, 'SPB', 'SPB500-3', '2012', 9.15),
+  (1160, 63, 4, -1, 'SPB', 'SPB63-4', '2012', 0.34),
+  (1161, 71, 4, -1, 'SPB', 'SPB71-4', '2012', 0.39),
+  (1162, 75, 4, -1, 'SPB', 'SPB75-4', '2012', 0.42),
+  (1163, 80, 4, -1, 'SPB', 'SPB80-4', '2012', 0.46),
+  (1164, 90, 4, -1, 'SPB', 'SPB90-4', '2012', 0.54),
+  (1165, 100, 4, -1, 'SPB', 'SPB100-4', '2012', 0.63),
+  (1166, 112, 4, -1, 'SPB', 'SPB112-4', '2012', 0.75),
+  (1167, 125, 4, -1, 'SPB', 'SPB125-4', '2012', 0.9),
+  (1168, 140, 4, -1, 'SPB', 'SPB140-4', '2012', 1.09),
+  (1169, 160, 4, -1, 'SPB', 'SPB160-4', '2012', 1.38),
+  (1170, 180, 4, -1, 'SPB', 'SPB180-4', '2012', 1.71),
+  (1171, 200, 4, -1, 'SPB', 'SPB200-4', '2012', 2.07),
+  (1172, 224, 4, -1, 'SPB', 'SPB224-4', '2012', 2.56),
+  (1173, 250, 4, -1, 'SPB', 'SPB250-4', '2012', 3.15),
+  (1174, 280, 4, -1, 'SPB', 'SPB280-4', '2012', 3.91),
+  (1175, 315, 4, -1, 'SPB', 'SPB315-4', '2012', 4.91),
+  (1176, 355, 4, -1, 'SPB', 'SPB355-4', '2012', 6.2),
+  (1177, 400, 4, -1, 'SPB', 'SPB400-4', '2012', 7.83),
+  (1178, 450, 4, -1, 'SPB', 'SPB450-4', '2012', 9.87),
+  (1179, 500, 4, -1, 'SPB', 'SPB500-4', '2012', 12.15),
+  (1180, 63, 5, -1, 'SPB', 'SPB63-5', '2012', 0.39),
+  (1181, 71, 5, -1, 'SPB', 'SPB71-5', '2012', 0.45),
+  (1182, 75, 5, -1, 'SPB', 'SPB75-5', '2012', 0.49),
+  (1183, 80, 5, -1, 'SPB', 'SPB80-5', '2012', 0.53),
+  (1184, 90, 5, -1, 'SPB', 'SPB90-5', '2012', 0.64),
+  (1185, 100, 5, -1, 'SPB', 'SPB100-5', '2012', 0.75),
+  (1186, 112, 5, -1, 'SPB', 'SPB112-5', '2012', 0.9),
+  (1187, 125, 5, -1, 'SPB', 'SPB125-5', '2012', 1.09),
+  (1188, 140, 5, -1, 'SPB', 'SPB140-5', '2012', 1.33),
+  (1189, 160, 5, -1, 'SPB', 'SPB160-5', '2012', 1.69),
+  (1190, 180, 5, -1, 'SPB', 'SPB180-5', '2012', 2.09),
+  (1191, 200, 5, -1, 'SPB', 'SPB200-5', '2012', 2.55),
+  (1192, 224, 5, -1, 'SPB', 'SPB224-5', '2012', 3.16),
+  (1193, 250, 5, -1, 'SPB', 'SPB250-5', '2012', 3.9),
+  (1194, 280, 5, -1, 'SPB', 'SPB280-5', '2012', 4.85),
+  (1195, 315, 5, -1, 'SPB', 'SPB315-5', '2012', 6.1),
+  (1196, 355, 5, -1, 'SPB', 'SPB355-5', '2012', 7.71),
+  (1197, 400, 5, -1, 'SPB', 'SPB400-5', '2012', 9.75),
+  (1198, 450, 5, -1, 'SPB', 'SPB450-5', '2012', 12.3),
+  (1199, 500, 5, -1, 'SPB', 'SPB500-5', '2012', 15.15);
+
+INSERT INTO [CINGHIE] (IDCINGHIA, TIPO, LUNGHEZZA, CODICE, ABILITATA) VALUES
+  (1, 0, 800, 'SPA800', -1),
+  (2, 0, 850, 'SPA850', -1),
+  (3, 0, 900, 'SPA900', -1),
+  (4, 0, 950, 'SPA950', -1),
+  (5, 0, 1000, 'SPA1000', -1),
+  (6, 0, 1050, 'SPA1050', -1),
+  (7, 0, 1100, 'SPA1100', -1),
+  (8, 0, 1150, 'SPA1150', -1),
+  (9, 0, 1200, 'SPA1200', -1),
+  (10, 0, 1250, 'SPA1250', -1),
+  (11, 0, 1300, 'SPA1300', -1),
+  (12, 0, 1350, 'SPA1350', -1),
+  (13, 0, 1400, 'SPA1400', -1),
+  (14, 0, 1450, 'SPA1450', -1),
+  (15, 0, 1500, 'SPA1500', -1),
+  (16, 0, 1550, 'SPA1550', -1),
+  (17, 0, 1600, 'SPA1600', -1),
+  (18, 0, 1650, 'SPA1650', -1),
+  (19, 0, 1700, 'SPA1700', -1),
+  (20, 0, 1750, 'SPA1750', -1),
+  (21, 0, 1800, 'SPA1800', -1),
+  (22, 0, 1850, 'SPA1850', -1),
+  (23, 0, 1900, 'SPA1900', -1),
+  (24, 0, 1950, 'SPA1950', -1),
+  (25, 0, 2000, 'SPA2000', -1),
+  (26, 0, 2050, 'SPA2050', -1),
+  (27, 0, 2100, 'SPA2100', -1),
+  (28, 0, 2150, 'SPA2150', -1),
+  (29, 0, 2200, 'SPA2200', -1),
+  (30, 0, 2250, 'SPA2250', -1),
+  (31, 0, 2300, 'SPA2300', -1),
+  (32, 0, 2350, 'SPA2350', -1),
+  (33, 0, 2400, 'SPA2400', -1),
+  (34, 0, 2450, 'SPA2450', -1),
+  (35, 0, 2500, 'SPA2500', -1),
+  (36, 0, 2550, 'SPA2550', -1),
+  (37, 0, 2600, 'SPA2600', -1),
+  (38, 0, 2650, 'SPA2650', -1),
+  (39, 0, 2700, 'SPA2700', -1),
+  (40, 0, 2750, 'SPA2750', -1),
+  (41, 0, 2800, 'SPA2800', -1),
+  (42, 0, 2850, 'SPA2850', -1),
+  (43, 0, 2900, 'SPA2900', -1),
+  (44, 0, 2950, 'SPA2950', -1),
+  (45, 0, 3000, 'SPA3000', -1),
+  (46, 0, 3050, 'SPA3050', -1),
+  (47, 0, 3100, 'SPA3100', -1),
+  (48, 0, 3150, 'SPA3150', -1),
+  (49, 0, 3200, 'SPA3200', -1),
+  (50, 0, 3250, 'SPA3250', -1),
+  (51, 0, 3300, 'SPA3300', -1),
+  (52, 0, 3350, 'SPA3350', -1),
+  (53, 0, 3400, 'SPA3400', -1),
+  (54, 0, 3450, 'SPA3450', -1),
+  (55, 0, 3500, 'SPA3500', -1),
+  (56, 0, 3550, 'SPA3550', -1),
+  (57, 0, 3600, 'SPA3600', -1),
+  (58, 0, 3650, 'SPA3650', -1),
+  (59, 0, 3700, 'SPA3700', -1),
+  (60, 0, 3750, 'SPA3750', -1),
+  (61, 0, 3800, 'SPA3800', -1),
+  (62, 0, 3850, 'SPA3850', -1),
+  (63, 0, 3900, 'SPA3900', -1),
+  (64, 0, 3950, 'SPA3950', -1),
+  (65, 0, 4000, 'SPA4000', -1),
+  (66, 1, 1250, 'SPB1250', -1),
+  (67, 1, 1300, 'SPB1300', -1),
+  (68, 1, 1350, 'SPB1350', -1),
+  (69, 1, 1400, 'SPB1400', -1),
+  (70, 1, 1450, 'SPB1450', -1),
+  (71, 1, 1500, 'SPB1500', -1),
+  (72, 1, 1550, 'SPB1550', -1),
+  (73, 1, 1600, 'SPB1600', -1),
+  (74, 1, 1650, 'SPB1650', -1),
+  (75, 1, 1700, 'SPB1700', -1),
+  (76, 1, 1750, 'SPB1750', -1),
+  (77, 1, 1800, 'SPB1800', -1),
+  (78, 1, 1850, 'SPB1850', -1),
+  (79, 1, 1900, 'SPB1900', -1),
+  (80, 1, 1950, 'SPB1950', -1),
+  (81, 1, 2000, 'SPB2000', -1),
+  (82, 1, 2050, 'SPB2050', -1),
+  (83, 1, 2100, 'SPB2100', -1),
+  (84, 1, 2150, 'SPB2150', -1),
+  (85, 1, 2200, 'SPB2200', -1),
+  (86, 1, 2250, 'SPB2250', -1),
+  (87, 1, 2300, 'SPB2300', -1),
+  (88, 1, 2350, 'SPB2350', -1),
+  (89, 1, 2400, 'SPB2400', -1),
+  (90, 1, 2450, 'SPB2450', -1),
+  (91, 1, 2500, 'SPB2500', -1),
+  (92, 1, 2550, 'SPB2550', -1),
+  (93, 1, 2600, 'SPB2600', -1),
+  (94, 1, 2650, 'SPB2650', -1),
+  (95, 1, 2700, 'SPB2700', -1),
+  (96, 1, 2750, 'SPB2750', -1),
+  (97, 1, 2800, 'SPB2800', -1),
+  (98, 1, 2850, 'SPB2850', -1),
+  (99, 1, 2900, 'SPB2900', -1),
+  (100, 1, 2950, 'SPB2950', -1),
+  (101, 1, 3000, 'SPB3000', -1),
+  (102, 1, 3050, 'SPB3050', -1),
+  (103, 1, 3100, 'SPB3100', -1),
+  (104, 1, 3150, 'SPB3150', -1),
+  (105, 1, 3200, 'SPB3200', -1),
+  (106, 1, 3250, 'SPB3250', -1),
+  (107, 1, 3300, 'SPB3300', -1),
+  (108, 1, 3350, 'SPB3350', -1),
+  (109, 1, 3400, 'SPB3400', -1),
+  (110, 1, 3450, 'SPB3450', -1),
+  (111, 1, 3500, 'SPB3500', -1),
+  (112, 1, 3550, 'SPB3550', -1),
+  (113, 1, 3600, 'SPB3600', -1),
+  (114, 1, 3650, 'SPB3650', -1),
+  (115, 1, 3700, 'SPB3700', -1),
+  (116, 1, 3750, 'SPB3750', -1),
+  (117, 1, 3800, 'SPB3800', -1),
+  (118, 1, 3850, 'SPB3850', -1),
+  (119, 1, 3900, 'SPB3900', -1),
+  (120, 1, 3950, 'SPB3950', -1),
+  (121, 1, 4000, 'SPB4000', -1),
+  (122, 1, 4050, 'SPB4050', -1),
+  (123, 1, 4100, 'SPB4100', -1),
+  (124, 1, 4150, 'SPB4150', -1),
+  (125, 1, 4200, 'SPB4200', -1),
+  (126, 1, 4250, 'SPB4250', -1),
+  (127, 1, 4300, 'SPB4300', -1),
+  (128, 1, 4350, 'SPB4350', -1),
+  (129, 1, 4400, 'SPB4400', -1),
+  (130, 1, 4450, 'SPB4450', -1),
+  (131, 1, 4500, 'SPB4500', -1),
+  (132, 1, 4550, 'SPB4550', -1),
+  (133, 1, 4600, 'SPB4600', -1),
+  (134, 1, 4650, 'SPB4650', -1),
+  (135, 1, 4700, 'SPB4700', -1),
+  (136, 1, 4750, 'SPB4750', -1),
+  (137, 1, 4800, 'SPB4800', -1),
+  (138, 1, 4850, 'SPB4850', -1),
+  (139, 1, 4900, 'SPB4900', -1),
+  (140, 1, 4950, 'SPB4950', -1),
+  (141, 1, 5000, 'SPB5000', -1),
+  (142, 1, 5050, 'SPB5050', -1),
+  (143, 1, 5100, 'SPB5100', -1),
+  (144, 1, 5150, 'SPB5150', -1),
+  (145, 1, 5200, 'SPB5200', -1),
+  (146, 1, 5250, 'SPB5250', -1),
+  (147, 1, 5300, 'SPB5300', -1),
+  (148, 1, 5350, 'SPB5350', -1),
+  (149, 1, 5400, 'SPB5400', -1),
+  (150, 1, 5450, 'SPB5450', -1),
+  (151, 1, 5500, 'SPB5500', -1),
+  (152, 1, 5550, 'SPB5550', -1),
+  (153, 1, 5600, 'SPB5600', -1),
+  (154, 1, 5650, 'SPB5650', -1),
+  (155, 1, 5700, 'SPB5700', -1),
+  (156, 1, 5750, 'SPB5750', -1),
+  (157, 1, 5800, 'SPB5800', -1),
+  (158, 1, 5850, 'SPB5850', -1),
+  (159, 1, 5900, 'SPB5900', -1),
+  (160, 1, 5950, 'SPB5950', -1),
+  (161, 1, 6000, 'SPB6000', -1);
+
+INSERT INTO [AMMORTIZZATORI] (IDAMMORTIZZATORE, GRUPPO, CaricoMax, CODICE, DESCR) VALUES
+  (1, 1, 10, 'AVM1-10', 'Anti-vibration mount 10 kg'),
+  (2, 1, 20, 'AVM1-20', 'Anti-vibration mount 20 kg'),
+  (3, 1, 35, 'AVM1-35', 'Anti-vibration mount 35 kg'),
+  (4, 1, 50, 'AVM1-50', 'Anti-vibration mount 50 kg'),
+  (5, 1, 80, 'AVM1-80', 'Anti-vibration mount 80 kg'),
+  (6, 2, 60, 'AVM2-60', 'Anti-vibration mount 60 kg'),
+  (7, 2, 100, 'AVM2-100', 'Anti-vibration mount 100 kg'),
+  (8, 2, 150, 'AVM2-150', 'Anti-vibration mount 150 kg'),
+  (9, 2, 250, 'AVM2-250', 'Anti-vibration mount 250 kg'),
+  (10, 2, 400, 'AVM2-400', 'Anti-vibration mount 400 kg');
+
+INSERT INTO [PESI SEZIONE VENTILANTE] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5) VALUES
+  (101, 0, 0, 60, 15),
+  (102, 0, 0, 80, 15),
+  (103, 0, 0, 100, 15),
+  (104, 0, 0, 120, 15),
+  (105, 0, 0, 140, 15);
+
+INSERT INTO [PESI VENTILATORI NICOTRA] (DIAMETRO, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25, VALORE26, VALORE27, VALORE28) VALUES
+  (160, 6.5, 6.8, 7.1, 7.3, 7.6, 7.8, 8.1, 8.4, 8.6, 8.9, 9.2, 9.4, 9.7, 9.9, 0.8, 0.8, 10.7, 11.0, 11.2, 11.5, 11.8, 12.0, 12.3, 12.5, 12.8, 13.1, 13.3),
+  (180, 6.9, 7.2, 7.5, 7.8, 8.1, 8.3, 8.6, 8.9, 9.2, 9.4, 9.7, 10.0, 10.3, 10.6, 0.8, 0.8, 11.4, 11.7, 11.9, 12.2, 12.5, 12.8, 13.1, 13.3, 13.6, 13.9, 14.2),
+  (200, 7.4, 7.7, 8.0, 8.3, 8.6, 8.9, 9.2, 9.5, 9.8, 10.1, 10.4, 10.7, 11.0, 11.2, 0.9, 0.9, 12.1, 12.4, 12.7, 13.0, 13.3, 13.6, 13.9, 14.2, 14.5, 14.8, 15.1),
+  (225, 8.0, 8.4, 8.7, 9.0, 9.3, 9.6, 10.0, 10.3, 10.6, 10.9, 11.3, 11.6, 11.9, 12.2, 1.0, 1.0, 13.2, 13.5, 13.8, 14.1, 14.5, 14.8, 15.1, 15.4, 15.8, 16.1, 16.4),
+  (250, 8.8, 9.1, 9.5, 9.8, 10.1, 10.5, 10.8, 11.2, 11.6, 11.9, 12.2, 12.6, 12.9, 13.3, 1.1, 1.1, 14.4, 14.7, 15.0, 15.4, 15.8, 16.1, 16.4, 16.8, 17.1, 17.5, 17.9),
+  (280, 9.7, 10.1, 10.5, 10.9, 11.3, 11.6, 12.0, 12.4, 12.8, 13.2, 13.6, 14.0, 14.4, 14.8, 1.2, 1.2, 15.9, 16.3, 16.7, 17.1, 17.5, 17.9, 18.2, 18.6, 19.0, 19.4, 19.8),
+  (315, 11.0, 11.4, 11.8, 12.3, 12.7, 13.1, 13.6, 14.0, 14.5, 14.9, 15.3, 15.8, 16.2, 16.6, 1.3, 1.3, 18.0, 18.4, 18.8, 19.3, 19.7, 20.2, 20.6, 21.0, 21.5, 21.9, 22.3),
+  (355, 12.6, 13.1, 13.6, 14.1, 14.6, 15.1, 15.6, 16.1, 16.6, 17.1, 17.6, 18.1, 18.6, 19.1, 1.5, 1.5, 20.6, 21.1, 21.6, 22.1, 22.6, 23.1, 23.6, 24.1, 24.6, 25.1, 25.6),
+  (400, 14.6, 15.2, 15.8, 16.4, 16.9, 17.5, 18.1, 18.7, 19.3, 19.9, 20.4, 21.0, 21.6, 22.2, 1.8, 1.8, 23.9, 24.5, 25.1, 25.7, 26.3, 26.9, 27.4, 28.0, 28.6, 29.2, 29.8),
+  (450, 17.1, 17.8, 18.5, 19.2, 19.9, 20.6, 21.3, 22.0, 22.6, 23.3, 24.0, 24.7, 25.4, 26.1, 2.1, 2.1, 28.1, 28.8, 29.5, 30.2, 30.9, 31.6, 32.2, 32.9, 33.6, 34.3, 35.0),
+  (500, 20.0, 20.8, 21.6, 22.4, 23.2, 24.0, 24.8, 25.6, 26.4, 27.2, 28.0, 28.8, 29.6, 30.4, 2.4, 2.4, 32.8, 33.6, 34.4, 35.2, 36.0, 36.8, 37.6, 38.4, 39.2, 40.0, 40.8),
+  (560, 23.8, 24.8, 25.7, 26.7, 27.6, 28.6, 29.5, 30.5, 31.4, 32.4, 33.3, 34.3, 35.2, 36.2, 2.9, 2.9, 39.1, 40.0, 41.0, 41.9, 42.9, 43.8, 44.8, 45.7, 46.7, 47.6, 48.6),
+  (630, 28.8, 30.0, 31.1, 32.3, 33.4, 34.6, 35.7, 36.9, 38.0, 39.2, 40.3, 41.5, 42.6, 43.8, 3.5, 3.5, 47.3, 48.4, 49.6, 50.7, 51.9, 53.0, 54.2, 55.3, 56.5, 57.6, 58.8),
+  (710, 35.2, 36.7, 38.1, 39.5, 40.9, 42.3, 43.7, 45.1, 46.5, 47.9, 49.3, 50.8, 52.2, 53.6, 4.2, 4.2, 57.8, 59.2, 60.6, 62.0, 63.4, 64.9, 66.3, 67.7, 69.1, 70.5, 71.9),
+  (800, 43.4, 45.1, 46.9, 48.6, 50.3, 52.1, 53.8, 55.6, 57.3, 59.0, 60.8, 62.5, 64.2, 66.0, 5.2, 5.2, 71.2, 72.9, 74.6, 76.4, 78.1, 79.9, 81.6, 83.3, 85.1, 86.8, 88.5),
+  (900, 53.6, 55.7, 57.9, 60.0, 62.2, 64.3, 66.5, 68.6, 70.8, 72.9, 75.0, 77.2, 79.3, 81.5, 6.4, 6.4, 87.9, 90.0, 92.2, 94.3, 96.5, 98.6, 100.8, 102.9, 105.1, 107.2, 109.3),
+  (1000, 65.0, 67.6, 70.2, 72.8, 75.4, 78.0, 80.6, 83.2, 85.8, 88.4, 91.0, 93.6, 96.2, 98.8, 7.8, 7.8, 106.6, 109.2, 111.8, 114.4, 117.0, 119.6, 122.2, 124.8, 127.4, 130.0, 132.6);
+
+INSERT INTO [PESI VENTILATORI COMEFRI] (DIAMETRO, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, VALORE18, VALORE19, VALORE20, VALORE21, VALORE22, VALORE23, VALORE24, VALORE25, VALORE26, VALORE27, VALORE28) VALUES
+  (160, 7.2, 7.5, 7.8, 8.1, 8.3, 8.6, 8.9, 9.2, 9.5, 9.8, 10.1, 10.4, 10.6, 10.9, 0.9, 0.9, 11.8, 12.1, 12.4, 12.7, 12.9, 13.2, 13.5, 13.8, 14.1, 14.4, 14.7),
+  (180, 7.6, 7.9, 8.2, 8.6, 8.9, 9.2, 9.5, 9.8, 10.1, 10.4, 10.7, 11.0, 11.3, 11.6, 0.9, 0.9, 12.5, 12.8, 13.1, 13.4, 13.7, 14.1, 14.4, 14.7, 15.0, 15.3, 15.6),
+  (200, 8.1, 8.5, 8.8, 9.1, 9.4, 9.8, 10.1, 10.4, 10.7, 11.1, 11.4, 11.7, 12.0, 12.4, 1.0, 1.0, 13.3, 13.7, 14.0, 14.3, 14.7, 15.0, 15.3, 15.6, 16.0, 16.3, 16.6),
+  (225, 8.8, 9.2, 9.5, 9.9, 10.3, 10.6, 11.0, 11.3, 11.7, 12.0, 12.4, 12.7, 13.1, 13.4, 1.1, 1.1, 14.5, 14.9, 15.2, 15.6, 15.9, 16.3, 16.6, 17.0, 17.3, 17.7, 18.0),
+  (250, 9.6, 10.0, 10.4, 10.8, 11.2, 11.5, 11.9, 12.3, 12.7, 13.1, 13.5, 13.9, 14.2, 14.6, 1.2, 1.2, 15.8, 16.2, 16.6, 16.9, 17.3, 17.7, 18.1, 18.5, 18.9, 19.2, 19.6),
+  (280, 10.7, 11.1, 11.5, 12.0, 12.4, 12.8, 13.2, 13.7, 14.1, 14.5, 14.9, 15.4, 15.8, 16.2, 1.3, 1.3, 17.5, 17.9, 18.4, 18.8, 19.2, 19.6, 20.1, 20.5, 20.9, 21.3, 21.8),
+  (315, 12.0, 12.5, 13.0, 13.5, 14.0, 14.5, 14.9, 15.4, 15.9, 16.4, 16.9, 17.4, 17.8, 18.3, 1.4, 1.4, 19.8, 20.2, 20.7, 21.2, 21.7, 22.2, 22.7, 23.1, 23.6, 24.1, 24.6),
+  (355, 13.8, 14.4, 14.9, 15.5, 16.0, 16.6, 17.1, 17.7, 18.2, 18.8, 19.3, 19.9, 20.5, 21.0, 1.7, 1.7, 22.7, 23.2, 23.8, 24.3, 24.9, 25.4, 26.0, 26.5, 27.1, 27.6, 28.2),
+  (400, 16.1, 16.7, 17.3, 18.0, 18.6, 19.3, 19.9, 20.6, 21.2, 21.8, 22.5, 23.1, 23.8, 24.4, 1.9, 1.9, 26.3, 27.0, 27.6, 28.3, 28.9, 29.6, 30.2, 30.8, 31.5, 32.1, 32.8),
+  (450, 18.9, 19.6, 20.4, 21.1, 21.9, 22.6, 23.4, 24.1, 24.9, 25.7, 26.4, 27.2, 27.9, 28.7, 2.3, 2.3, 30.9, 31.7, 32.4, 33.2, 34.0, 34.7, 35.5, 36.2, 37.0, 37.7, 38.5),
+  (500, 22.0, 22.9, 23.8, 24.6, 25.5, 26.4, 27.3, 28.2, 29.0, 29.9, 30.8, 31.7, 32.6, 33.4, 2.6, 2.6, 36.1, 37.0, 37.8, 38.7, 39.6, 40.5, 41.4, 42.2, 43.1, 44.0, 44.9),
+  (560, 26.2, 27.2, 28.3, 29.3, 30.4, 31.4, 32.5, 33.5, 34.6, 35.6, 36.7, 37.7, 38.8, 39.8, 3.1, 3.1, 43.0, 44.0, 45.1, 46.1, 47.2, 48.2, 49.3, 50.3, 51.3, 52.4, 53.4),
+  (630, 31.7, 33.0, 34.2, 35.5, 36.8, 38.0, 39.3, 40.6, 41.8, 43.1, 44.4, 45.6, 46.9, 48.2, 3.8, 3.8, 52.0, 53.2, 54.5, 55.8, 57.1, 58.3, 59.6, 60.9, 62.1, 63.4, 64.7),
+  (710, 38.8, 40.3, 41.9, 43.4, 45.0, 46.5, 48.1, 49.6, 51.2, 52.7, 54.3, 55.8, 57.4, 58.9, 4.7, 4.7, 63.6, 65.1, 66.7, 68.2, 69.8, 71.3, 72.9, 74.4, 76.0, 77.5, 79.1),
+  (800, 47.7, 49.6, 51.6, 53.5, 55.4, 57.3, 59.2, 61.1, 63.0, 64.9, 66.8, 68.7, 70.7, 72.6, 5.7, 5.7, 78.3, 80.2, 82.1, 84.0, 85.9, 87.8, 89.8, 91.7, 93.6, 95.5, 97.4),
+  (900, 59.0, 61.3, 63.7, 66.0, 68.4, 70.8, 73.1, 75.5, 77.8, 80.2, 82.5, 84.9, 87.3, 89.6, 7.1, 7.1, 96.7, 99.1, 101.4, 103.8, 106.1, 108.5, 110.8, 113.2, 115.6, 117.9, 120.3),
+  (1000, 71.5, 74.4, 77.2, 80.1, 82.9, 85.8, 88.7, 91.5, 94.4, 97.2, 100.1, 103.0, 105.8, 108.7, 8.6, 8.6, 117.3, 120.1, 123.0, 125.8, 128.7, 131.6, 134.4, 137.3, 140.1, 143.0, 145.9);

@@ -298,6 +298,60 @@ QString machines(QSqlDatabase &db, std::mt19937 &rng)
                 return in->error();
     }
     {
+        // The plenum, silencer, humidifier and multizone rows of every
+        // generated size, and about 50 tubes, lances and producers each.
+        const auto columns = [](const QString &table, const QString &key, int from, int to) {
+            QString sql = QStringLiteral("INSERT INTO %1 (%2").arg(table, key);
+            for (int c = from; c <= to; ++c)
+                sql += QStringLiteral(", VALORE%1").arg(c);
+            return sql + QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(to - from + 1) + QStringLiteral(")");
+        };
+        Inserter pp(db, columns(QStringLiteral("[PESI PLENUM]"), QStringLiteral("IDMACCHINA"), 2, 3));
+        Inserter si(db, columns(QStringLiteral("SILENZIATORE"), QStringLiteral("IDMacchina"), 2, 12));
+        Inserter ps(db, columns(QStringLiteral("[PESI SILENZIATORI]"), QStringLiteral("IDMACCHINA"), 2, 12));
+        Inserter su(db, columns(QStringLiteral("SEZIONI_UMIDIFICAZIONE"), QStringLiteral("IDMacchina"), 2, 35));
+        Inserter po(db, columns(QStringLiteral("POMPA"), QStringLiteral("IDMacchina"), 2, 7));
+        Inserter pu(db, columns(QStringLiteral("[PESI UMIDIFICAZIONI]"), QStringLiteral("IDMACCHINA"), 2, 25));
+        Inserter mz(db, columns(QStringLiteral("MULTIZONA"), QStringLiteral("IDMacchina"), 2, 8));
+        for (int i = 6; i <= 100; ++i) {
+            const int id = 100 + i, h = 600 + 30 * i, w = 700 + 40 * i;
+            pp.row({id, 40.0 + 2 * i, 10.0 + i * 0.5});
+            si.row({id, 0.5 + i * 0.05, 0, 0, 0, 0, 0.6 + i * 0.06, 1.0 + i * 0.1, 0, 0, 3 + i / 10, 2 + i / 12});
+            QVariantList silencer{id}, humid{id}, pump{id}, humidWeight{id};
+            for (int c = 2; c <= 12; ++c)
+                silencer << 50.0 + c * 5 + i * 2.0;
+            ps.row(silencer);
+            for (int c = 2; c <= 35; ++c)
+                humid << (c <= 10 ? QVariant(400 + 20 * c + i) : c >= 32 ? QVariant(1500 - 60 * (c - 32) + i) : QVariant(0.5 + 0.02 * i * c));
+            su.row(humid);
+            for (int c = 2; c <= 7; ++c)
+                pump << 0.3 + 0.01 * i * c;
+            po.row(pump);
+            for (int c = 2; c <= 25; ++c)
+                humidWeight << 10.0 + c + i * 0.7;
+            pu.row(humidWeight);
+            mz.row({id - 100, w - 300, h - 300, 0, 0, h, 900 + 4 * i, 0});
+        }
+        Inserter tu(db, QStringLiteral("INSERT INTO [UMIDIFICAZIONE TUBO DIFFUSORE] (FORO, PORTATAFORO, PASSO, ALTEZZA1, ALTEZZA2, "
+                                       "ALTEZZA3, L1, L2, L3, L4, L5, L6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+        Inserter la(db, QStringLiteral("INSERT INTO [LANCE_UMIDIFICAZIONE] (IDLANCIA, PORTATA, DIAMETRO, DIAMETRO2, CODICE, DESCR) "
+                                       "VALUES (?,?,?,?,?,?)"));
+        Inserter pr(db, QStringLiteral("INSERT INTO [PRODUTTORI] (IDPRODUTTORE, SIGLA, POTENZA, NTUBI, DIAMETRO, CODICE1, CODICE2, CODICE3) "
+                                       "VALUES (?,?,?,?,?,?,?,?)"));
+        Inserter pw(db, QStringLiteral("INSERT INTO [PESI_PRODUTTORI] (IDPRODUTTORE, VALORE2, VALORE3, VALORE4) VALUES (?,?,?,?)"));
+        for (int i = 1; i <= 50; ++i) {
+            tu.row({10.0 + i * 0.1, 0.5 + i * 0.08, 20 + i, 250 + 5 * i, 500 + 10 * i, 750 + 15 * i, 800 + 5 * i, 700 + 5 * i, 1000 + 5 * i,
+                    1000 + 5 * i, 900 + 5 * i, 1200 + 5 * i});
+            la.row({100 + i, 5.0 * i, 30.0 + i * 0.5, 25.0 + i * 0.4, QStringLiteral("LV%1").arg(i), QStringLiteral("Lance %1").arg(i)});
+            pr.row({100 + i, QStringLiteral("UE%1").arg(i), 2.6 * i, 1 + i / 20, 22.0 + i % 20, QStringLiteral("PROD%1").arg(i),
+                    QStringLiteral("PROD%1M").arg(i), QStringLiteral("EXTRAMONT%1").arg(1 + i % 3)});
+            pw.row({100 + i, 20.0 + i, 22.0 + i, 5.0 + i * 0.1});
+        }
+        for (Inserter *in : {&pp, &si, &ps, &su, &po, &pu, &mz, &tu, &la, &pr, &pw})
+            if (!in->error().isEmpty())
+                return in->error();
+    }
+    {
         Inserter l(db, QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, "
                                       "SOSTITUISCI, [ORDER]) VALUES (?,?,?,?,?,?,?,?)"));
         for (int i = 10; i < 510; ++i)

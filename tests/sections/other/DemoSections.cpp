@@ -24,6 +24,22 @@ std::unique_ptr<CBaseSect> CreateBoxOrFilter(int type)
     }
 }
 
+QString ReportCode(CBaseSect &section, int n)
+{
+    QString out;
+    return section.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
+}
+
+QStringList OfferLines(CBaseSect &section)
+{
+    CCoreGrid grid;
+    section.FillPriceBreakdown(&grid);
+    QStringList out;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        out << grid.GetValueRowCol(r, 3);
+    return out;
+}
+
 DemoSize DemoSizeOf(int n)
 {
     static const DemoSize sizes[] = {{740, 870, 600, 750}, {890, 1170, 750, 1050}, {1040, 1470, 900, 1350},

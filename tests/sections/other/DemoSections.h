@@ -28,6 +28,11 @@ void SetDemoSize(COffer &unit, int n, int flow);
 // The program's box and filter kinds (types 6 to 14), for a creator table.
 std::unique_ptr<CBaseSect> CreateBoxOrFilter(int type);
 
+// A "/vN" data-sheet code of a section.
+QString ReportCode(CBaseSect &section, int n);
+// The column-3 texts of a section's offer lines.
+QStringList OfferLines(CBaseSect &section);
+
 class DemoSections {
 public:
     DemoSections();

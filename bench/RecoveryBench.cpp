@@ -1,0 +1,72 @@
+// The rotary heat recovery's wheel selection for a 5000 m3/h unit through
+// the installed heat-recovery library and TurbeloLib, as the "Calcola" of its
+// form runs it. Target: median under 20 ms.
+
+#include "app/SupplierLibraries.h"
+#include "model/Offer.h"
+#include "sections/recovery/RotarySelection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+namespace {
+
+template <class F>
+void Bind(void *h, const char *name, F &f)
+{
+    f = reinterpret_cast<F>(dlsym(h, name));
+    if (!f)
+        std::abort();
+}
+
+zolva::suppliers::SireLibrary LoadSirelib()
+{
+    zolva::suppliers::SireLibrary l;
+    l.handle = dlopen(ZOLVA_DEMO_DIR "/libsirelib.so", RTLD_NOW | RTLD_LOCAL);
+    if (!l.handle)
+        std::abort();
+    Bind(l.handle, "SetCustomerCodeHoval", l.SetCustomerCodeHoval);
+    Bind(l.handle, "SetCustomerCodeHE", l.SetCustomerCodeHE);
+    Bind(l.handle, "SetCustomerCodeOrvel", l.SetCustomerCodeOrvel);
+    Bind(l.handle, "SelectRec", l.SelectRec);
+    Bind(l.handle, "GetRecResults", l.GetRecResults);
+    Bind(l.handle, "RecModelInfo", l.RecModelInfo);
+    Bind(l.handle, "RecMotorModelInfo", l.RecMotorModelInfo);
+    Bind(l.handle, "RecWarningInfo", l.RecWarningInfo);
+    l.ready = true;
+    return l;
+}
+
+void BM_RotarySelection5000(benchmark::State &state)
+{
+    const zolva::suppliers::SireLibrary library = LoadSirelib();
+    COffer unit;
+    unit.Base = unit.Baserip = 1770;
+    unit.Altezza = unit.AltezzaRip = 1340;
+    unit.Base1 = unit.Base1Rip = 1650;
+    unit.Alt1 = unit.Alt1Rip = 1200;
+    unit.Portata = unit.Portatarip = 5000;
+    unit.m_bQuiet = 1;
+    CRecupRotativoSect section;
+    section.SetOffer(&unit);
+    section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
+    section.m_dTempEspulsa = 22;
+    section.m_dUrEspulsa = 40;
+    section.m_dMinRend = 70;
+    section.m_nTipoRend = 1;
+    CRotarySelection selection(section, library);
+    for (auto _ : state) {
+        section.m_nResultIndex = -1;
+        selection.SelectRotaryRecovery();
+        benchmark::DoNotOptimize(section.m_chosen.price);
+    }
+    if (selection.Rows().empty())
+        state.SkipWithError("no wheel was selected");
+    state.counters["rows"] = double(selection.Rows().size());
+}
+BENCHMARK(BM_RotarySelection5000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+// The "&Calcola" command of the water coil form without its widgets: input
+// checks, the rating input, the rating library call with its statuses, and
+// the write-back into the section. The form hands over its list states as
+// plain values and shows what the section then holds; tests, benchmarks and
+// the regression run rate coils the same way without a display.
+
+#include "suppliers/calcdll/calcdll.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class CBatteriaSect;
+
+namespace zolva::coils {
+
+// The selected entries (0-based) and item data of the form's lists.
+struct CoilFormState {
+    bool geometrySelected = true;
+    int geometry = 94;      // item data: TipoBatt
+    int finPitchEntry = 1;  // -1: none
+    int tubeEntry = 0;
+    int finEntry = 0;
+    int humidityEntry = 0;  // 0 relative humidity, 1 g/kg, 2 wet bulb
+    int quantityEntry = 0;  // TipoPortLiq: 0 outlet temperature, 1 l/h, 2 m3/h, 3 kg/h, 4 l/s
+    int selectionMode = 10; // item data: TIPOSELEZIONE
+    int frame = 11;         // item data: TEL
+    bool refreshed = false; // set when the command changed the section: the form reloads its controls
+};
+
+using CoilRatingInput = std::array<double, CALC_INPUT_SLOTS>;
+
+// The rating result; its texts belong to the library that wrote them.
+class CoilRatingResult {
+public:
+    using FreeText = void (*)(char *);
+    CoilRatingResult() { Reset(CALC_VT_ERROR, 0.0); }
+    ~CoilRatingResult() { FreeTexts(); }
+    CoilRatingResult(const CoilRatingResult &) = delete;
+    CoilRatingResult &operator=(const CoilRatingResult &) = delete;
+
+    // Every element to the type and number given (texts freed first).
+    void Reset(std::uint16_t vt, double value, std::int32_t scode = 0);
+    void SetFreeText(FreeText f) { m_free = f; }
+    double Number(int k) const { return m_v[size_t(k)].value; }
+    std::uint16_t Type(int k) const { return m_v[size_t(k)].vt; }
+    QString Text(int k) const;
+    CalcVariant *data() { return m_v.data(); }
+    void SetNumber(int k, double v)
+    {
+        m_v[size_t(k)].vt = CALC_VT_R8;
+        m_v[size_t(k)].value = v;
+    }
+
+private:
+    void FreeTexts();
+    std::array<CalcVariant, CALC_RESULT_SLOTS> m_v{};
+    FreeText m_free = nullptr;
+};
+
+// The rating entry point and the library's text release (tests give their own).
+struct CoilRatingLibrary {
+    std::function<std::int32_t(const double *, CalcVariant *, void *)> rate;
+    CoilRatingResult::FreeText freeText = nullptr;
+};
+// The program's libcalcdll.so, as start-up loaded it.
+CoilRatingLibrary LoadedCoilLibrary();
+
+// The language text of a status or warning code of the coil library's
+// code table; 0 when the code is not in it.
+int CoilMessageTextId(int code);
+// The text id ShowRatingMessage shows for a status code; 0 for none (the 8xxx codes).
+int RatingMessageTextId(int code);
+
+class CCoilRating {
+public:
+    CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library);
+
+    // The whole command; true when a coil was written back.
+    bool Run(CoilFormState &state);
+    bool ValidateInputs(CoilFormState &state);
+    void FillRatingInput(CoilFormState &state, CoilRatingInput &in);
+    // Shows the status's message (unless quiet) and returns its text.
+    QString ShowRatingMessage(int code);
+    void WriteBack(CoilFormState &state);
+
+    // What the last run left for the form.
+    const CoilRatingInput &Input() const { return m_input; }
+    const CoilRatingResult &Result() const { return m_result; }
+    int LastStatus() const { return m_lastStatus; }
+    // Texts shown (or, when quiet, that would have been shown), in order.
+    const QStringList &Messages() const { return m_messages; }
+    const QList<int> &MessageIds() const { return m_messageIds; }
+    // The form's price: the display figure of "&Calcola" (x 5.34, stored nowhere).
+    double DisplayPrice();
+
+private:
+    bool Quiet() const;
+    bool Error(int textId);
+    void Note(int textId);
+    bool RateWithLibrary(CoilFormState &state);
+
+    CBatteriaSect &m_coil;
+    CoilRatingLibrary m_library;
+    CoilRatingInput m_input{};
+    CoilRatingResult m_result;
+    int m_lastStatus = 0;
+    QStringList m_messages;
+    QList<int> m_messageIds;
+};
+
+} // namespace zolva::coils

@@ -1,0 +1,27 @@
+#pragma once
+
+// A damper of a heat-recovery section (types 27 and 30): a section object of
+// its own so that it carries accessories, price items and formulas, but
+// never one of the unit's list. Its heat-recovery section owns it.
+
+#include "model/BaseSect.h"
+
+class CSectionGrid;
+class CRecuperatoreSect;
+
+class CSerrandeSect : public CBaseSect {
+public:
+    CSerrandeSect(int type, int position);
+
+    // A damper is sized by its heat-recovery section; it has no calculation.
+    void Calculate(int) override {}
+    // A damper adds no weight of its own: its section counts damper weights
+    // from its own tables.
+    double GetWeight() override { return 0.0; }
+    // HSERR, LSERR, NSERR, NPALE, PSERR, NSERV, LSERV, TYPESERV, CLASSE3;
+    // TIPOSER from the heat-recovery section; the rest from the base.
+    double GetFormulaVariable(const QString &name, double argument) override;
+
+    CSectionGrid *m_pGrid = nullptr;                 // the damper form's grid, not owned
+    CRecuperatoreSect *m_pRecoverySection = nullptr; // not owned
+};

@@ -1,0 +1,509 @@
+// The coil rating library: reads the 100 input slots, rates the given coil
+// or selects one that meets the duty with the finned-coil model, and writes
+// the result elements. Only water coils (slot 59 = 1) are rated; the other
+// kinds and the run-around pair answer failure.
+
+#include "suppliers/calcdll/calcdll.h"
+
+#include "suppliers/coilmodel/CoilModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+ZOLVA_SUPPLIER_API const char *ZolvaLibraryVersion(void) { return ZOLVA_LIBRARY_VERSION; }
+
+namespace cm = zolva::coilmodel;
+
+namespace {
+
+constexpr double kKcal = 1.163;        // W per kcal/h
+constexpr double kMinVelocity = 0.2, kMaxVelocity = 3.0; // liquid, m/s
+constexpr double kHeaderVelocity = 1.5; // m/s
+constexpr int kMaxRows = 12;
+
+enum Status : int {
+    kOk = 0,
+    kNoSelection = 150,
+    kNearMiss90 = 2008,
+    kNearMiss97 = 2101,
+    kNoAirFlow = 1001,
+    kNoFace = 1002,
+    kNoGeometry = 1003,
+    kNoLiquidQuantity = 1004,
+    kNoDuty = 1005,
+    kBadFinPitch = 1006,
+    kBadCircuits = 1007,
+    kBadHumidity = 1008,
+    kDpUnreachable = 4001,
+    kTemperatures = 5001,
+    kVelocity = 7001,
+    kNotThisKind = 19000,
+    kFaceVelocityWet = 11300,
+};
+
+// The steel header sizes of the program's pipe table, inches and outer mm.
+struct Header {
+    const char *size;
+    double od;
+};
+constexpr Header kHeaders[] = {{"1", 33.7},     {"1 1/4", 42.4}, {"1 1/2", 48.3}, {"2", 60.3},
+                               {"2 1/2", 76.1}, {"3", 88.9},     {"4", 114.3},  {"5", 141.3}};
+
+const Header &HeaderFor(double volumeFlow)
+{
+    for (const Header &h : kHeaders) {
+        const double wall = std::clamp(0.05 * h.od, 2.3, 4.0);
+        const double di = (h.od - 2.0 * wall) / 1000.0;
+        if (volumeFlow / (3.14159265358979 * di * di / 4.0) <= kHeaderVelocity)
+            return h;
+    }
+    return kHeaders[std::size(kHeaders) - 1];
+}
+
+// The fin pitches of a geometry, mm, narrowest first.
+std::vector<double> Pitches(int geometry)
+{
+    std::vector<double> p{2.0, 2.5, 3.0, 4.0, 5.0};
+    if (geometry == 113 || geometry == 1)
+        p.push_back(6.0);
+    if (geometry == 94 || geometry == 3)
+        p.insert(p.end(), {6.0, 7.0, 8.0, 10.0, 12.0});
+    return p;
+}
+
+struct Request {
+    cm::CoilSpec coil;
+    cm::Conditions air;
+    double finnedHeight = 0.0, finnedLength = 0.0; // mm
+    int duty = 0;              // slot: 14 rows, 20 kcal/h, 21 kW, 22 outlet air
+    double dutyValue = 0.0;
+    int quantity = -1;         // 0 outlet temperature, 1 l/h, 2 m3/h, 3 kg/h, 4 l/s
+    double liquidOut = 0.0, liquidFlow = 0.0; // degC or kg/s
+    double dpLimit = 0.0;      // Pa, 0: none
+    int givenCircuits = 0;
+    std::vector<double> pitches; // widest first
+    int frame = 11;
+    double priceFactor = 1.0;
+    bool ahri = false;
+    bool cooling = true;
+};
+
+struct Candidate {
+    cm::Rating rating;
+    cm::CoilSpec coil;
+    double liquidMassFlow = 0.0;
+    double dutyShare = 0.0; // reached share of the duty
+    bool valid = false;
+};
+
+int ReadRequest(const double *in, Request &r)
+{
+    cm::Geometry g;
+    if (!cm::FindGeometry(int(in[0]), g))
+        return kNoGeometry;
+    r.coil.geometry = g;
+    r.finnedLength = in[18];
+    r.finnedHeight = in[19];
+    if (!(r.finnedLength > 0.0) || !(r.finnedHeight > 0.0) || r.finnedLength > 10000.0 || r.finnedHeight > 10000.0)
+        return kNoFace;
+    if (!(in[5] > 0.0) || !std::isfinite(in[5]))
+        return kNoAirFlow;
+    r.coil.tubesPerRow = int(r.finnedHeight / g.tubePitch);
+    if (r.coil.tubesPerRow < 1)
+        return kNoFace;
+    r.coil.finnedLength = r.finnedLength / 1000.0;
+    r.coil.finMaterial = std::clamp(int(in[60]), 1, 4);
+    r.coil.finThickness = in[61] > 0.0 ? in[61] : 0.11;
+    r.coil.tubeMaterial = std::clamp(int(in[64]), 0, 4);
+    r.coil.tubeWall = in[62] > 0.0 ? in[62] : g.standardWall;
+    r.coil.airSideFactor = in[44] > 0.0 ? in[44] : 1.0;
+    r.priceFactor = in[51] > 0.0 ? in[51] : 1.0;
+    r.frame = int(in[50]) > 0 ? int(in[50]) : 11;
+    r.ahri = int(in[77]) == 2;
+
+    r.air.airVolumeFlow = in[5] / 3600.0;
+    r.air.airTemperature = in[1];
+    if (!std::isfinite(in[1]) || in[1] < -60.0 || in[1] > 150.0)
+        return kTemperatures;
+    const double p = r.air.pressure;
+    if (in[2] != 0.0) {
+        if (in[2] < 0.0 || in[2] > 100.0)
+            return kBadHumidity;
+        r.air.airHumidity = cm::HumidityFromRelative(in[1], in[2] / 100.0, p);
+    } else if (in[3] != 0.0) {
+        r.air.airHumidity = in[3] / 1000.0;
+    } else if (in[4] != 0.0) {
+        if (in[4] > in[1])
+            return kBadHumidity;
+        r.air.airHumidity = std::max(cm::HumidityFromWetBulb(in[1], in[4], p), 0.0);
+    }
+    if (r.air.airHumidity < 0.0 || r.air.airHumidity > cm::SaturationHumidity(in[1], p) * 1.0001)
+        return kBadHumidity;
+
+    r.air.liquidTemperature = in[26];
+    if (!std::isfinite(in[26]) || in[26] < -40.0 || in[26] > 200.0)
+        return kTemperatures;
+    r.air.liquidKind = int(in[40]) == 1 || int(in[40]) == 2 ? int(in[40]) : 0;
+    if (r.air.liquidKind) {
+        if (in[42] > 0.0)
+            r.air.glycolMassFraction = in[42] / 100.0;
+        else if (in[41] > 0.0)
+            r.air.glycolMassFraction = cm::GlycolMassFraction(r.air.liquidKind, in[41]);
+        r.air.glycolMassFraction = std::clamp(r.air.glycolMassFraction, 0.0, 0.6);
+    }
+    const cm::LiquidProperties liquid = cm::Liquid(r.air.liquidKind, r.air.glycolMassFraction, in[26]);
+    if (in[26] <= liquid.freezing)
+        return kTemperatures;
+    // The liquid: the first quantity given, in the order of the form's list.
+    const struct {
+        int slot, entry;
+    } quantities[] = {{27, 0}, {30, 1}, {31, 2}, {28, 3}, {29, 4}};
+    for (const auto &q : quantities)
+        if (in[q.slot] != 0.0) {
+            r.quantity = q.entry;
+            const double v = in[q.slot];
+            switch (q.entry) {
+            case 0: r.liquidOut = v; break;
+            case 1: r.liquidFlow = v / 1000.0 * liquid.density / 3600.0; break;
+            case 2: r.liquidFlow = v * liquid.density / 3600.0; break;
+            case 3: r.liquidFlow = v / 3600.0; break;
+            default: r.liquidFlow = v / 1000.0 * liquid.density; break;
+            }
+            break;
+        }
+    if (r.quantity < 0 || (r.quantity > 0 && !(r.liquidFlow > 0.0)))
+        return kNoLiquidQuantity;
+
+    for (int slot : {14, 20, 21, 22})
+        if (in[slot] != 0.0) {
+            r.duty = slot;
+            r.dutyValue = in[slot];
+            break;
+        }
+    if (r.duty == 0)
+        return kNoDuty;
+    r.cooling = in[26] < in[1];
+    // Temperatures that no coil can meet.
+    if (r.quantity == 0 && (r.cooling ? r.liquidOut <= in[26] || r.liquidOut >= in[1] + 30.0 : r.liquidOut >= in[26]))
+        return kTemperatures;
+    if (r.duty == 22 && (r.cooling ? !(r.dutyValue < in[1] && r.dutyValue > in[26]) : !(r.dutyValue > in[1] && r.dutyValue < in[26])))
+        return kTemperatures;
+    if ((r.duty == 20 || r.duty == 21) && r.dutyValue < 0.0)
+        return kNoDuty;
+    if (r.duty == 14 && (in[14] < 1.0 || in[14] > 30.0))
+        return kNoDuty;
+    if (std::abs(in[1] - in[26]) < 0.5)
+        return kTemperatures;
+
+    r.dpLimit = in[32] > 0.0 ? in[32] * 1000.0 : 0.0;
+    r.givenCircuits = int(in[17]);
+    if (r.givenCircuits < 0 || r.givenCircuits > r.coil.tubesPerRow)
+        return kBadCircuits;
+
+    const double pitch = std::abs(in[16]);
+    if (!(pitch > r.coil.finThickness) || pitch > 30.0)
+        return kBadFinPitch;
+    if (in[16] > 0.0) {
+        r.pitches = {pitch};
+    } else {
+        for (double p2 : Pitches(g.code))
+            if (p2 >= pitch - 1e-9)
+                r.pitches.push_back(p2);
+        if (r.pitches.empty())
+            r.pitches = {pitch};
+        std::reverse(r.pitches.begin(), r.pitches.end());
+    }
+    return kOk;
+}
+
+// The liquid mass flow for the coil at `circuits` and its velocity limit.
+double FlowAtVelocity(const Request &r, int circuits, double velocity)
+{
+    const double di = (r.coil.geometry.tubeOd - 2.0 * r.coil.tubeWall) / 1000.0;
+    const cm::LiquidProperties l = cm::Liquid(r.air.liquidKind, r.air.glycolMassFraction, r.air.liquidTemperature);
+    return velocity * l.density * circuits * 3.14159265358979 * di * di / 4.0;
+}
+
+// Rates the coil at a liquid flow given or solved for the outlet temperature.
+bool RateAt(const Request &r, cm::CoilSpec coil, Candidate &c)
+{
+    cm::Conditions in = r.air;
+    if (r.quantity != 0) {
+        in.liquidMassFlow = r.liquidFlow;
+        c.rating = cm::Rate(coil, in);
+    } else {
+        // Bisection on the logarithm of the flow: the outlet temperature
+        // moves towards the inlet temperature as the flow grows.
+        double lo = std::log(FlowAtVelocity(r, coil.circuits, 0.005)),
+               hi = std::log(FlowAtVelocity(r, coil.circuits, 50.0));
+        const double target = r.liquidOut - r.air.liquidTemperature;
+        for (int i = 0; i < 48; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            in.liquidMassFlow = std::exp(mid);
+            const cm::Rating t = cm::Rate(coil, in);
+            if (!t.ok)
+                return false;
+            const double rise = t.liquidOutTemperature - r.air.liquidTemperature;
+            if (std::abs(rise) > std::abs(target))
+                lo = mid;
+            else
+                hi = mid;
+        }
+        in.liquidMassFlow = std::exp(0.5 * (lo + hi));
+        c.rating = cm::Rate(coil, in);
+        if (std::abs(c.rating.liquidOutTemperature - r.liquidOut) > 0.05)
+            return false; // the coil cannot reach that outlet temperature
+    }
+    c.coil = coil;
+    c.liquidMassFlow = in.liquidMassFlow;
+    if (!c.rating.ok)
+        return false;
+    const double q = std::abs(c.rating.capacity);
+    switch (r.duty) {
+    case 20: c.dutyShare = r.dutyValue > 0.0 ? q / (r.dutyValue * kKcal) : 1.0; break;
+    case 21: c.dutyShare = r.dutyValue > 0.0 ? q / (r.dutyValue * 1000.0) : 1.0; break;
+    case 22: {
+        const double wanted = r.air.airTemperature - r.dutyValue;
+        c.dutyShare = (r.air.airTemperature - c.rating.airOutTemperature) / wanted;
+        break;
+    }
+    default: c.dutyShare = 1.0; break;
+    }
+    c.valid = true;
+    return true;
+}
+
+bool Admissible(const Request &r, const Candidate &c)
+{
+    return c.rating.liquidVelocity <= kMaxVelocity && (r.dpLimit <= 0.0 || c.rating.liquidPressureDrop <= r.dpLimit);
+}
+
+// The fewest circuits that keep the liquid within its limits (binary
+// search: more circuits, slower liquid, smaller drop).
+int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
+{
+    if (r.givenCircuits > 0) {
+        coil.circuits = r.givenCircuits;
+        if (!RateAt(r, coil, best))
+            return kTemperatures;
+        if (best.rating.liquidVelocity < kMinVelocity || best.rating.liquidVelocity > kMaxVelocity)
+            return kVelocity;
+        return kOk;
+    }
+    int lo = 1, hi = coil.tubesPerRow;
+    Candidate atHi;
+    coil.circuits = hi;
+    if (!RateAt(r, coil, atHi))
+        return kTemperatures;
+    if (!Admissible(r, atHi))
+        return atHi.rating.liquidVelocity > kMaxVelocity ? kVelocity : kDpUnreachable;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        coil.circuits = mid;
+        Candidate c;
+        if (RateAt(r, coil, c) && Admissible(r, c))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    coil.circuits = lo;
+    if (!RateAt(r, coil, best))
+        return kTemperatures;
+    if (best.rating.liquidVelocity < kMinVelocity)
+        return kVelocity;
+    return kOk;
+}
+
+char *Text(const char *s)
+{
+    const size_t n = std::strlen(s) + 1;
+    char *t = static_cast<char *>(std::malloc(n));
+    if (t)
+        std::memcpy(t, s, n);
+    return t;
+}
+
+void Number(CalcVariant *out, int k, double v)
+{
+    out[k].vt = CALC_VT_R8;
+    out[k].value = std::isfinite(v) ? v : 0.0;
+    out[k].scode = 0;
+}
+
+void String(CalcVariant *out, int k, const char *s)
+{
+    out[k].vt = CALC_VT_BSTR;
+    out[k].value = 0.0;
+    out[k].text = Text(s);
+}
+
+void Write(const Request &r, const Candidate &c, CalcVariant *out)
+{
+    const cm::Rating &g = c.rating;
+    const cm::CoilSpec &coil = c.coil;
+    const cm::LiquidProperties mean =
+        cm::Liquid(r.air.liquidKind, r.air.glycolMassFraction, 0.5 * (r.air.liquidTemperature + g.liquidOutTemperature));
+    const double volume = c.liquidMassFlow / mean.density; // m3/s
+    const Header &header = HeaderFor(volume);
+    const double frame = r.finnedHeight > 1500.0 ? 2.0 : 1.5;
+    const cm::Build b = cm::BuildFigures(coil, r.frame, header.od, frame);
+    const double q = std::abs(g.capacity);
+    const double rowDepth = coil.rows * coil.geometry.rowPitch;
+    const double height = coil.tubesPerRow * coil.geometry.tubePitch;
+    Number(out, 0, q / 1000.0);
+    Number(out, 1, q / kKcal);
+    Number(out, 2, g.airOutTemperature);
+    Number(out, 3, g.airOutRelative * 100.0);
+    Number(out, 5, g.liquidOutTemperature);
+    Number(out, 6, volume * 3.6e6);
+    Number(out, 8, c.liquidMassFlow * 3600.0);
+    Number(out, 10, g.airPressureDrop);
+    Number(out, 11, g.liquidPressureDrop / 1000.0);
+    double required = q / kKcal;
+    if (r.duty == 20)
+        required = r.dutyValue;
+    else if (r.duty == 21)
+        required = r.dutyValue * 1000.0 / kKcal;
+    else if (r.duty == 22)
+        required = c.dutyShare > 0.0 ? q / c.dutyShare / kKcal : q / kKcal;
+    Number(out, 12, required);
+    Number(out, 13, height);
+    Number(out, 14, rowDepth + 40.0);
+    Number(out, 15, 50.0);
+    Number(out, 17, g.liquidVelocity);
+    Number(out, 22, q > 0.0 ? std::abs(g.sensible) / q * 100.0 : 100.0);
+    Number(out, 23, g.condensate * 3600.0);
+    Number(out, 25, coil.rows);
+    Number(out, 26, coil.circuits);
+    Number(out, 27, b.price * r.priceFactor);
+    Number(out, 28, b.weight);
+    char designation[64];
+    std::snprintf(designation, sizeof designation, "%d-%dR-%dT-%.0f-%.1f", coil.geometry.code, coil.rows,
+                  coil.tubesPerRow, r.finnedLength, coil.finPitch);
+    String(out, 29, designation);
+    char size[16];
+    std::snprintf(size, sizeof size, "%s\"", header.size);
+    String(out, 33, size);
+    String(out, 34, size);
+    Number(out, 49, g.outsideArea / coil.rows);
+    Number(out, 51, cm::RelativeHumidity(r.air.airTemperature, r.air.airHumidity, r.air.pressure) * 100.0);
+    Number(out, 52, g.internalVolume);
+    Number(out, 53, coil.finPitch);
+    Number(out, 55, r.finnedLength);
+    Number(out, 57, coil.tubeWall);
+    Number(out, 58, r.finnedLength + 150.0);
+    Number(out, 65, rowDepth);
+    Number(out, 66, std::max(height - coil.geometry.tubePitch, 0.0));
+    Number(out, 69, frame);
+    Number(out, 70, g.wet && g.faceVelocity > 2.5 ? double(kFaceVelocityWet) : 0.0);
+    Number(out, 71, coil.finThickness);
+    Number(out, 73, g.dryAirPressureDrop);
+}
+
+int Fail(CalcVariant *out, int status)
+{
+    Number(out, 24, status);
+    return 0;
+}
+
+} // namespace
+
+ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVariant out[CALC_RESULT_SLOTS], void *)
+{
+    if (!in || !out)
+        return 0;
+    for (int k = 0; k < CALC_INPUT_SLOTS; ++k)
+        if (!std::isfinite(in[k]))
+            return Fail(out, kTemperatures);
+    if (int(in[59]) != 1)
+        return Fail(out, kNotThisKind);
+    Request r;
+    if (const int status = ReadRequest(in, r); status != kOk)
+        return Fail(out, status);
+
+    const auto rate = [&](int rows, double pitch, Candidate &c) {
+        cm::CoilSpec coil = r.coil;
+        coil.rows = rows;
+        coil.finPitch = pitch;
+        return RateWithCircuits(r, coil, c);
+    };
+    if (r.duty == 14) {
+        Candidate c;
+        const int status = rate(int(r.dutyValue), r.pitches.front(), c);
+        if (status != kOk)
+            return Fail(out, status);
+        Write(r, c, out);
+        return 1;
+    }
+    Candidate largest;
+    int lastStatus = kNoSelection;
+    for (int rows = 1; rows <= kMaxRows; ++rows)
+        for (double pitch : r.pitches) {
+            // The pair's most: every tube a circuit at the highest velocity.
+            cm::CoilSpec coil = r.coil;
+            coil.rows = rows;
+            coil.finPitch = pitch;
+            coil.circuits = r.givenCircuits > 0 ? r.givenCircuits : coil.tubesPerRow;
+            Candidate most;
+            if (r.quantity == 0) {
+                Request fastest = r;
+                fastest.quantity = 3;
+                fastest.liquidFlow = FlowAtVelocity(r, coil.circuits, kMaxVelocity);
+                if (!RateAt(fastest, coil, most))
+                    continue;
+            } else if (!RateAt(r, coil, most)) {
+                continue;
+            }
+            if (most.dutyShare < 1.0) {
+                // Kept only for the near misses: the coil as it would be sold.
+                Candidate real;
+                if (most.dutyShare >= 0.90 && (!largest.valid || most.dutyShare > largest.dutyShare)
+                    && rate(rows, pitch, real) == kOk
+                    && (!largest.valid || real.dutyShare > largest.dutyShare))
+                    largest = real;
+                continue;
+            }
+            Candidate c;
+            const int status = rate(rows, pitch, c);
+            if (status != kOk) {
+                lastStatus = status;
+                continue;
+            }
+            if (c.dutyShare >= 1.0 - 1e-9) {
+                Write(r, c, out);
+                return 1;
+            }
+            if (!largest.valid || c.dutyShare > largest.dutyShare)
+                largest = c;
+        }
+    if (!largest.valid)
+        return Fail(out, lastStatus);
+    // The largest coil of all, with what it reaches.
+    const int status = largest.dutyShare >= 0.97 ? kNearMiss97 : largest.dutyShare >= 0.90 ? kNearMiss90 : kNoSelection;
+    if (status == kNoSelection || r.ahri)
+        return Fail(out, kNoSelection);
+    Write(r, largest, out);
+    return Fail(out, status);
+}
+
+ZOLVA_SUPPLIER_API int32_t CheckCoilPair(const double *) { return -1; }
+
+ZOLVA_SUPPLIER_API int32_t RateCoilPair(double *, CalcVariant out[CALC_PAIR_SLOTS])
+{
+    if (out)
+        Number(out, 24, kNotThisKind);
+    return 0;
+}
+
+ZOLVA_SUPPLIER_API int32_t RateCoilPairSummer(double *, CalcVariant out[CALC_RESULT_SLOTS])
+{
+    if (out)
+        Number(out, 24, kNotThisKind);
+    return 0;
+}
+
+ZOLVA_SUPPLIER_API void CalcFreeString(char *text) { std::free(text); }

@@ -1,0 +1,483 @@
+#include "suppliers/sirelib/RotaryEngine.h"
+
+#include "model/Gas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace sirelib {
+
+namespace {
+
+constexpr double kStandardBar = 1.01325;
+constexpr double kDefaultPressureDifference = 250; // Pa, for the leakage figures
+
+enum class Supplier { Tervalo, Hoval, Klingenburg };
+
+struct Air {
+    double flow = 0, t = 0, rh = 0;
+};
+
+struct Request {
+    Supplier supplier = Supplier::Tervalo;
+    double bar = kStandardBar;
+    Air supply, exhaust;             // winter
+    bool summer = false;
+    Air summerSupply, summerExhaust;
+    double required = 0, maxDrop = 0;
+    int criterion = 1;
+    int material = 1, driveKind = 1;
+    int waveFilter = 0;              // 0: every wave code
+    double givenDiameter = 0;        // Klingenburg rating of one wheel
+    double maxWidth = 0, maxHeight = 0;
+    double pressureDifference = kDefaultPressureDifference;
+};
+
+// Wave heights of TurbeloLib's wave codes 1..5, mm: a fin pitch takes the
+// nearest one.
+constexpr std::array<double, 5> kWaveHeights = {1.4, 1.55, 1.7, 2.0, 2.7};
+
+int WaveCodeOfPitch(double pitch)
+{
+    if (!(pitch > 0))
+        return 0;
+    int best = 1;
+    for (int code = 2; code <= 5; ++code)
+        if (std::fabs(kWaveHeights[code - 1] - pitch) < std::fabs(kWaveHeights[best - 1] - pitch))
+            best = code;
+    return best;
+}
+
+// Foil material (TurbeloLib 1..5) of each supplier's wheel kind code.
+int MaterialOf(Supplier s, double kind)
+{
+    const int k = static_cast<int>(kind);
+    switch (s) {
+    case Supplier::Tervalo:
+        return k == -1 ? 2 : (k == 3 || k == 4 || k == 5) ? k : 1;
+    case Supplier::Klingenburg:
+        return k == 2 ? 3 : k == 3 ? 5 : k == 6 ? 2 : 1;
+    case Supplier::Hoval:
+        return k == 2 ? 3 : k == 3 ? 2 : 1;
+    }
+    return 1;
+}
+
+double RelativeHumidity(double t, double x, double bar) { return CGas().GetRelativeHumidity(t, x, bar); }
+double HumidityRatio(double t, double rh, double bar) { return CGas().GetHumidityRatio(t, rh, bar); }
+
+Request Parse(const SRecuInput &in, Supplier s)
+{
+    const double *f = in.field;
+    Request r;
+    r.supplier = s;
+    r.bar = f[2];
+    r.exhaust = {f[1], f[3], f[4]};
+    r.supply = {f[5], f[7], f[8]};
+    r.maxDrop = f[16];
+    r.required = f[17];
+    r.material = MaterialOf(s, f[19]);
+    r.waveFilter = WaveCodeOfPitch(f[11]);
+    const int drive = static_cast<int>(f[25]);
+    r.driveKind = (s != Supplier::Hoval && drive >= 1 && drive <= 8 && drive != 5) ? drive : 1;
+    switch (s) {
+    case Supplier::Tervalo: {
+        const int c = static_cast<int>(f[76]);
+        r.criterion = (c == 2 || c == 3) ? c : 1;
+        r.maxWidth = f[30];
+        r.maxHeight = f[31];
+        if (f[63] > 0)
+            r.pressureDifference = f[63];
+        if (f[40] > 0 || f[43] > 0) {
+            r.summer = true;
+            r.summerSupply = {f[40], f[41], f[42]};
+            r.summerExhaust = {f[43], f[44], f[45]};
+        }
+        break;
+    }
+    case Supplier::Hoval:
+        if (static_cast<int>(f[76]) == 2018) {
+            r.criterion = 3;
+        } else if (f[88] != -1 && f[87] == -1) {
+            r.criterion = 2;
+            r.required = f[88];
+        } else if (f[87] != -1) {
+            r.required = f[87];
+        }
+        if (f[63] > 0)
+            r.pressureDifference = f[63];
+        if (f[80] != 0 || f[81] != 0 || f[82] != 0 || f[83] != 0) {
+            r.summer = true;
+            r.summerSupply = {r.supply.flow, f[80], f[81]};
+            r.summerExhaust = {r.exhaust.flow, f[82], f[83]};
+        }
+        break;
+    case Supplier::Klingenburg:
+        // Its humidities are humidity ratios, g/kg at the standard atmosphere.
+        r.exhaust.rh = RelativeHumidity(r.exhaust.t, f[4], kStandardBar);
+        r.supply.rh = RelativeHumidity(r.supply.t, f[8], kStandardBar);
+        r.givenDiameter = f[9];
+        if (f[80] != 0 || f[81] != 0 || f[82] != 0 || f[83] != 0) {
+            r.summer = true;
+            r.summerSupply = {r.supply.flow, f[80], RelativeHumidity(f[80], f[81], kStandardBar)};
+            r.summerExhaust = {r.exhaust.flow, f[82], RelativeHumidity(f[82], f[83], kStandardBar)};
+        }
+        break;
+    }
+    return r;
+}
+
+int HovalCode(int status)
+{
+    switch (status) {
+    case TURBELO_FACE_VELOCITY_HIGH: return kHovalVelocityHigh;
+    case TURBELO_FACE_VELOCITY_LOW: return kHovalVelocityLow;
+    case TURBELO_DIMENSIONS_NOT_MET:
+    case TURBELO_DROP_TOO_HIGH:
+    case TURBELO_EFFICIENCY_TOO_LOW:
+    case TURBELO_DROP_AND_EFFICIENCY: return kHovalNoWheel;
+    case TURBELO_SUPPLIER_MISSING: return kHovalNoLibrary;
+    default: break;
+    }
+    if (status >= TURBELO_BAD_WAVE_CODE && status <= TURBELO_BAD_DIAMETER)
+        return kHovalBadInput;
+    if ((status >= TURBELO_CASING_OPTION_NOT_AVAILABLE && status <= TURBELO_WAVE_NOT_AVAILABLE)
+        || (status >= TURBELO_CASING_TOO_LARGE && status <= TURBELO_CASING_TOO_WIDE))
+        return kHovalNotAvailable;
+    return kHovalFailure;
+}
+
+int KlingenburgCode(int status)
+{
+    switch (HovalCode(status)) {
+    case kHovalVelocityHigh: return kKlingenburgVelocityHigh;
+    case kHovalVelocityLow: return kKlingenburgVelocityLow;
+    case kHovalNoWheel: return kKlingenburgNoWheel;
+    case kHovalBadInput: return kKlingenburgBadInput;
+    case kHovalNotAvailable: return kKlingenburgNotAvailable;
+    default: return kKlingenburgGeneral;
+    }
+}
+
+int FailureCode(Supplier s, int status)
+{
+    switch (s) {
+    case Supplier::Tervalo: return status > 0 ? -status : -TURBELO_INTERNAL_FAILURE;
+    case Supplier::Hoval: return HovalCode(status);
+    case Supplier::Klingenburg: return KlingenburgCode(status);
+    }
+    return kUnknownKind;
+}
+
+int NoLibraryCode(Supplier s)
+{
+    switch (s) {
+    case Supplier::Tervalo: return kTervaloNoLibrary;
+    case Supplier::Hoval: return kHovalNoLibrary;
+    case Supplier::Klingenburg: return kKlingenburgGeneral;
+    }
+    return kUnknownKind;
+}
+
+// One side of the wheel at one design point, with what the record derives.
+struct Point {
+    double bar;
+    Air in1, in2;                 // supply inlet, exhaust inlet
+    double tOut1, rhOut1, tOut2, rhOut2;
+
+    double x(double t, double rh) const { return HumidityRatio(t, rh, bar); }
+    double xIn1() const { return x(in1.t, in1.rh); }
+    double xIn2() const { return x(in2.t, in2.rh); }
+    double xOut1() const { return x(tOut1, rhOut1); }
+    double xOut2() const { return x(tOut2, rhOut2); }
+    double enthalpy(double t, double xg) const { return CGas().GetEnthalpy(t, xg / 1000, bar); }
+    // Dry-air mass flow of the supply side, kg/s.
+    double dryMass1() const
+    {
+        return in1.flow / 3600 * CGas().GetDensity(in1.t, in1.rh, bar) / (1 + xIn1() / 1000);
+    }
+    // W gained by the supply air: its enthalpy rise, latent part included.
+    double power() const { return dryMass1() * (enthalpy(tOut1, xOut1()) - enthalpy(in1.t, xIn1())); }
+    // W of the temperature rise alone.
+    double sensiblePower() const { return dryMass1() * (enthalpy(tOut1, xIn1()) - enthalpy(in1.t, xIn1())); }
+    double supplyRatio() const { return Ratio(tOut1 - in1.t, in2.t - in1.t); }
+    double exhaustRatio() const { return Ratio(in2.t - tOut2, in2.t - in1.t); }
+    double supplyHumidityRatio() const { return Ratio(xOut1() - xIn1(), xIn2() - xIn1()); }
+    double exhaustHumidityRatio() const { return Ratio(xIn2() - xOut2(), xIn2() - xIn1()); }
+    static double Ratio(double part, double whole) { return whole != 0 ? part / whole * 100 : 0; }
+};
+
+// Temperature (degC) at which air of humidity ratio x(t) has enthalpy h: the
+// enthalpy rises with the temperature along either path.
+template <class HumidityAt>
+double TemperatureForEnthalpy(const Point &p, double h, HumidityAt x)
+{
+    double lo = -100, hi = 200;
+    for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (p.enthalpy(mid, x(mid)) < h ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The exhaust outlet from the wheel's supply side: the moisture and the
+// enthalpy the supply air gains leave the exhaust air, per kg of dry air on
+// each side. Vapour beyond saturation condenses on the exhaust side.
+void CloseBalance(Point &p)
+{
+    const double x2 = p.xIn2();
+    const double dry2 = p.in2.flow / 3600 * CGas().GetDensity(p.in2.t, p.in2.rh, p.bar) / (1 + x2 / 1000);
+    if (!(dry2 > 0))
+        return;
+    const double share = p.dryMass1() / dry2;
+    const double x = x2 - share * (p.xOut1() - p.xIn1());
+    const double h = p.enthalpy(p.in2.t, x2) - share * (p.enthalpy(p.tOut1, p.xOut1()) - p.enthalpy(p.in1.t, p.xIn1()));
+    double t = TemperatureForEnthalpy(p, h, [x](double) { return x; });
+    double xOut = std::max(0.0, x);
+    if (xOut > p.x(t, 100)) {
+        t = TemperatureForEnthalpy(p, h, [&p](double tt) { return p.x(tt, 100); });
+        xOut = p.x(t, 100);
+    }
+    p.tOut2 = t;
+    p.rhOut2 = std::min(100.0, RelativeHumidity(t, xOut, p.bar));
+}
+
+Point WinterPoint(const Request &r, const CandidateRecord &c)
+{
+    const double *v = c.value;
+    Point p{r.bar, r.supply, r.exhaust, v[TURBELO_CR_SUPPLY_OUT_T], v[TURBELO_CR_SUPPLY_OUT_RH],
+            v[TURBELO_CR_EXHAUST_OUT_T], v[TURBELO_CR_EXHAUST_OUT_RH]};
+    CloseBalance(p);
+    return p;
+}
+
+// The summer values of a record follow TURBELO_CR_SUMMER_FIRST as 0, 1, 2..13, 21, 23, 24, 14.
+constexpr int kSummer = TURBELO_CR_SUMMER_FIRST;
+constexpr int kSummerTempEff = kSummer + 2, kSummerHumEff = kSummer + 3, kSummerOutT1 = kSummer + 4,
+              kSummerOutRh1 = kSummer + 5, kSummerOutT2 = kSummer + 6, kSummerOutRh2 = kSummer + 7,
+              kSummerDrop1 = kSummer + 10, kSummerDrop2 = kSummer + 11, kSummerCondensate = kSummer + 13,
+              kSummerStdDrop1 = kSummer + 15, kSummerStdDrop2 = kSummer + 16;
+
+Point SummerPoint(const Request &r, const CandidateRecord &c)
+{
+    const double *v = c.value;
+    Point p{r.bar, r.summerSupply, r.summerExhaust, v[kSummerOutT1], v[kSummerOutRh1], v[kSummerOutT2],
+            v[kSummerOutRh2]};
+    CloseBalance(p);
+    return p;
+}
+
+void Put(SRecuRawResult &rec, int offset, double value) { rec.value[offset / 8] = value; }
+
+// What every supplier's record holds at the same offsets.
+void PutCommon(SRecuRawResult &rec, const CandidateRecord &c, const Point &w, int wheels)
+{
+    const double *v = c.value;
+    Put(rec, 0, 0);
+    Put(rec, 16, v[TURBELO_CR_SUPPLY_DROP]);
+    Put(rec, 24, w.tOut1);
+    Put(rec, 72, v[TURBELO_CR_EXHAUST_DROP]);
+    Put(rec, 80, w.tOut2);
+    Put(rec, 120, w.power());
+    Put(rec, 136, v[TURBELO_CR_CONDENSATE]);
+    Put(rec, 152, v[TURBELO_CR_MASS] * wheels);
+    Put(rec, 160, v[TURBELO_CR_CASING_DEPTH]);
+    Put(rec, 168, v[TURBELO_CR_PRICE] * wheels);
+    Put(rec, 192, v[TURBELO_CR_CASING_WIDTH]);
+    Put(rec, 200, v[TURBELO_CR_DIAMETER]);
+    Put(rec, 464, v[TURBELO_CR_STANDARD_EFFICIENCY]);
+    Put(rec, 472, v[TURBELO_CR_STANDARD_EFFICIENCY]);
+    Put(rec, 496, v[TURBELO_CR_SUPPLY_DROP_STANDARD]);
+    Put(rec, 504, v[TURBELO_CR_EXHAUST_DROP_STANDARD]);
+    Put(rec, 544, v[TURBELO_CR_OACF]);
+    Put(rec, 656, v[TURBELO_CR_ENERGY_CLASS]);
+    Put(rec, 680, v[TURBELO_CR_WINTER_HUMIDITY_EFFICIENCY]);
+    Put(rec, 688, v[TURBELO_CR_SUMMER_DRY_EFFICIENCY]);
+    Put(rec, 728, v[TURBELO_CR_SUMMER_HUMIDITY_EFFICIENCY]);
+    Put(rec, 832, v[TURBELO_CR_EATR]);
+}
+
+void PutSummer(SRecuRawResult &rec, const CandidateRecord &c, const Point &s, bool relativeHumidity)
+{
+    const double *v = c.value;
+    Put(rec, 336, v[kSummerDrop1]);
+    Put(rec, 344, v[kSummerDrop2]);
+    Put(rec, 352, s.tOut1);
+    Put(rec, 360, relativeHumidity ? s.rhOut1 : s.xOut1());
+    Put(rec, 368, s.tOut2);
+    Put(rec, 376, relativeHumidity ? s.rhOut2 : s.xOut2());
+    Put(rec, 384, s.power() / 1000);
+    Put(rec, 392, s.sensiblePower() / 1000);
+    Put(rec, 560, v[kSummerStdDrop1]);
+    Put(rec, 568, v[kSummerStdDrop2]);
+    Put(rec, 704, v[kSummerHumEff]);
+}
+
+void FillTervalo(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, int wheels)
+{
+    const Point w = WinterPoint(r, c);
+    PutCommon(rec, c, w, wheels);
+    Put(rec, 32, w.xOut1());
+    Put(rec, 40, w.supplyRatio());
+    Put(rec, 88, w.xOut2());
+    Put(rec, 128, w.sensiblePower());
+    Put(rec, 176, c.value[TURBELO_CR_HUMIDITY_EFFICIENCY]);
+    Put(rec, 536, c.value[TURBELO_CR_CASING_WIDTH]);
+    Put(rec, 800, w.exhaustRatio());
+    Put(rec, 808, w.exhaustHumidityRatio());
+    Put(rec, 896, wheels);
+    if (r.summer) {
+        const Point s = SummerPoint(r, c);
+        PutSummer(rec, c, s, false);
+        Put(rec, 320, s.supplyRatio());
+        Put(rec, 816, s.exhaustRatio());
+        Put(rec, 824, s.exhaustHumidityRatio());
+        Put(rec, 1000, c.value[kSummerCondensate]);
+    }
+}
+
+void FillHoval(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, int wheels)
+{
+    const Point w = WinterPoint(r, c);
+    PutCommon(rec, c, w, wheels);
+    Put(rec, 32, w.rhOut1);
+    Put(rec, 40, w.supplyRatio());
+    Put(rec, 88, w.rhOut2);
+    Put(rec, 128, w.sensiblePower());
+    Put(rec, 176, c.value[TURBELO_CR_HUMIDITY_EFFICIENCY]);
+    Put(rec, 216, wheels);
+    Put(rec, 264, w.exhaustRatio());
+    Put(rec, 304, w.exhaustHumidityRatio());
+    Put(rec, 328, c.value[TURBELO_CR_FROST_RISK] > 0 ? 1 : 0);
+    if (r.summer) {
+        const Point s = SummerPoint(r, c);
+        PutSummer(rec, c, s, true);
+        Put(rec, 280, s.exhaustHumidityRatio());
+        Put(rec, 552, c.value[kSummerCondensate]);
+        Put(rec, 696, s.exhaustRatio());
+        Put(rec, 712, s.supplyRatio());
+    }
+}
+
+void FillKlingenburg(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, int wheels)
+{
+    Point w = WinterPoint(r, c);
+    PutCommon(rec, c, w, wheels);
+    // Its humidity ratios are those of the standard atmosphere.
+    w.bar = kStandardBar;
+    Put(rec, 32, w.xOut1());
+    Put(rec, 40, w.supplyRatio());
+    Put(rec, 88, w.xOut2());
+    Put(rec, 128, w.sensiblePower() / 1000);
+    Put(rec, 176, w.supplyHumidityRatio());
+}
+
+std::u16string Wide(const char *text)
+{
+    std::u16string out;
+    for (const char *p = text; *p; ++p)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
+    return out;
+}
+
+std::string WheelDesignation(const TurbeloEntryPoints &t, const Request &r, const CandidateRecord &c, int wheels)
+{
+    const double *v = c.value;
+    char buffer[TURBELO_DESIGNATION_BUFFER_SIZE] = {};
+    char *text = buffer;
+    short number = 0;
+    if (t.Sigla
+        && t.Sigla(0, 1, r.material, v[TURBELO_CR_DIAMETER], 0, 0, static_cast<int>(v[TURBELO_CR_WAVE_CODE]), 0,
+                   r.driveKind, v[TURBELO_CR_CASING_WIDTH], v[TURBELO_CR_CASING_HEIGHT], 0, 0, 0, 0, 0, 0,
+                   wheels == 2 ? 2 : 0, 0, &number, &text)
+               == 0
+        && buffer[0])
+        return buffer;
+    std::snprintf(buffer, sizeof buffer, "RT %04.0f", v[TURBELO_CR_DIAMETER]);
+    return buffer;
+}
+
+std::string MotorText(const CandidateRecord &c, int wheels)
+{
+    const double *v = c.value;
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%s%.0f W %.0f V %.0f~", wheels > 1 ? "2 x " : "",
+                  v[TURBELO_CR_MOTOR_POWER], v[TURBELO_CR_MOTOR_VOLTAGE], v[TURBELO_CR_MOTOR_PHASES]);
+    return buffer;
+}
+
+constexpr char16_t kFrostWarning[] = u"Frost risk on the exhaust side: preheat the outdoor air";
+
+bool Accepted(const Request &r, const CandidateRecord &c)
+{
+    const double *v = c.value;
+    if (r.waveFilter != 0 && static_cast<int>(v[TURBELO_CR_WAVE_CODE]) != r.waveFilter && r.givenDiameter <= 0)
+        return false;
+    if (r.maxWidth > 0 && v[TURBELO_CR_CASING_WIDTH] > r.maxWidth)
+        return false;
+    if (r.maxHeight > 0 && v[TURBELO_CR_CASING_HEIGHT] > r.maxHeight)
+        return false;
+    return true;
+}
+
+} // namespace
+
+int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::vector<Selected> &out)
+{
+    out.clear();
+    Supplier s;
+    switch (static_cast<int>(request.field[0])) {
+    case SIRELIB_KIND_TERVALO: s = Supplier::Tervalo; break;
+    case SIRELIB_KIND_HOVAL: s = Supplier::Hoval; break;
+    case SIRELIB_KIND_KLINGENBURG: s = Supplier::Klingenburg; break;
+    default: return kUnknownKind;
+    }
+    if (!turbelo.SeleRota)
+        return NoLibraryCode(s);
+    const Request r = Parse(request, s);
+    const Air &s1 = r.summer ? r.summerSupply : r.supply;
+    const Air &s2 = r.summer ? r.summerExhaust : r.exhaust;
+    const int wave = r.waveFilter != 0 ? r.waveFilter : 3;
+
+    auto candidates = std::make_unique<CandidateRecord[]>(TURBELO_MAX_RECORDS);
+    auto codes = std::make_unique<SupplierCodeRecord[]>(TURBELO_MAX_RECORDS);
+    const int found = turbelo.SeleRota(
+        r.pressureDifference, 0, "", 101, 0, 0, 0, 0, 0, 0, r.summer ? 1 : 0, r.criterion, r.driveKind, 1, 0, wave,
+        r.material, 0, 0, 101, r.givenDiameter > 0 ? r.givenDiameter : 0, 0, r.supply.flow, r.supply.t, r.supply.rh,
+        r.exhaust.flow, r.exhaust.t, r.exhaust.rh, r.bar * 1000, r.required, r.maxDrop, s1.flow, s1.t, s1.rh,
+        s2.flow, s2.t, s2.rh, 0, 0, 0, 0, 0, 0, 1, candidates.get(), codes.get());
+    if (found < 0 || found > TURBELO_MAX_RECORDS)
+        return FailureCode(s, found);
+
+    for (int i = 0; i < found; ++i) {
+        const CandidateRecord &c = candidates[i];
+        if (!Accepted(r, c))
+            continue;
+        const int wheels = std::max(1, static_cast<int>(c.value[TURBELO_CR_WHEELS]));
+        Selected sel;
+        std::string model = WheelDesignation(turbelo, r, c, wheels);
+        switch (s) {
+        case Supplier::Tervalo: FillTervalo(sel.record, r, c, wheels); break;
+        case Supplier::Hoval:
+            FillHoval(sel.record, r, c, wheels);
+            model = "HOVAL " + model + ", " + std::to_string(wheels) + " x "
+                + std::to_string(static_cast<int>(c.value[TURBELO_CR_DIAMETER])) + " mm";
+            if (sel.record.value[328 / 8] > 0)
+                sel.warning = kFrostWarning;
+            break;
+        case Supplier::Klingenburg:
+            FillKlingenburg(sel.record, r, c, wheels);
+            model = "KLINGENBURG " + model;
+            break;
+        }
+        sel.model = Wide(model.c_str());
+        sel.motor = Wide(MotorText(c, wheels).c_str());
+        out.push_back(std::move(sel));
+    }
+    return static_cast<int>(out.size());
+}
+
+} // namespace sirelib

@@ -1,0 +1,229 @@
+// The fan's V-belt drive over a small pulley fixture and the demo belts,
+// its section weight, base frame, corner loads and mounts.
+
+#include "FanFixture.h"
+
+#include "db/CachedTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+
+using namespace zolva::test;
+
+TEST(FanDrive, ServiceFactorBandsInTheirOrder)
+{
+    struct Case {
+        double ratio, factor;
+    };
+    for (const Case c : {Case{30, 1.0}, Case{0.25, 1.0}, Case{50, 1.2}, Case{0.02, 1.4}, Case{150, 1.5}, Case{300, 1.6},
+                         Case{450, 1.7}, Case{700, 2.0}, Case{900, 2.2}, Case{0.00005, 2.5}, Case{5000, 2.5}})
+        EXPECT_EQ(CVentMandata::ServiceFactor(c.ratio), c.factor) << c.ratio;
+}
+
+TEST(FanDrive, BeltLengthOfTwoPulleys)
+{
+    // e 50, 2 x 2500 / 600 + 1.5708 x 300 + 2 sqrt(357500).
+    EXPECT_NEAR(CVentMandata::BeltLength(100, 200, 600), 1675.40, 0.005);
+    EXPECT_EQ(CVentMandata::BeltLength(100, 1400, 600), 0.0); // the pulleys overlap
+    EXPECT_EQ(CVentMandata::BeltLength(100, 200, 0), 0.0);
+}
+
+namespace {
+
+class FanDriveUnit : public DemoFanUnit {
+protected:
+    void SetUp() override
+    {
+        DemoFanUnit::SetUp();
+        if (HasFatalFailure())
+            return;
+        savedPelva = g_dMoltPelva;
+        g_dMoltPelva[28] = 3.0; // ratio tolerance, %
+        g_dMoltPelva[29] = 0.0; // brand minimum service factor
+        savedPulleys = ActiveCachedTables()->m_arrPulegge;
+    }
+    void TearDown() override
+    {
+        g_dMoltPelva = savedPelva;
+        if (ActiveCachedTables())
+            ActiveCachedTables()->m_arrPulegge = savedPulleys;
+    }
+    // SPA with 2 grooves 125-200, SPA with 3 grooves 100-160, SPB with 2 grooves.
+    static void UsePulleyFixture()
+    {
+        std::vector<infoPulegge> &p = ActiveCachedTables()->m_arrPulegge;
+        p.clear();
+        const auto add = [&](const char *profile, int grooves, std::initializer_list<int> diameters) {
+            for (int d : diameters) {
+                infoPulegge row;
+                row.strTipo = QLatin1String(profile);
+                row.nGole = std::int16_t(grooves);
+                row.nDiametro = std::int16_t(d);
+                row.dPeso = d * grooves / 100.0;
+                p.push_back(row);
+            }
+        };
+        add("SPA", 2, {125, 140, 160, 180, 200});
+        add("SPA", 3, {100, 125, 160});
+        add("SPB", 2, {125, 160, 200});
+    }
+
+    std::array<double, 33> savedPelva{};
+    std::vector<infoPulegge> savedPulleys;
+};
+
+} // namespace
+
+TEST_F(FanDriveUnit, TheCheapestCombinationOfItsSlotWins)
+{
+    UsePulleyFixture();
+    ASSERT_TRUE(fan->DesignDrive());
+    // Inertia ratio 115.6: factor 1.5, design power 4.8 kW; centre 565 mm.
+    EXPECT_DOUBLE_EQ(fan->m_dServiceFactor, 1.5);
+    EXPECT_NEAR(fan->m_dDesignPower, 4.8, 1e-9);
+    EXPECT_DOUBLE_EQ(fan->m_dCentreDistance, 565.0);
+    // SPA, 2 belts: 160 / 200 (ratio 1.25 against 1.241); 125 / 160 is 3.1 % off.
+    const infoDrive &spa2 = fan->m_drives[1];
+    EXPECT_EQ(spa2.fanPulley, 160); // the fan turns faster: the small pulley
+    EXPECT_EQ(spa2.motorPulley, 200);
+    EXPECT_EQ(spa2.beltCount, 2);
+    EXPECT_EQ(spa2.beltCode, QStringLiteral("SPA1700")); // Lb 1696.2
+    EXPECT_EQ(spa2.beltLength, 1700.0);
+    EXPECT_EQ(spa2.fanPulleyCode, QStringLiteral("160 2SPA"));
+    EXPECT_EQ(spa2.totalPrice, spa2.fanPulleyPrice + spa2.motorPulleyPrice + spa2.beltPrice * 2);
+    EXPECT_GT(spa2.totalPrice, COleCurrency());
+    // SPA 3 belts: 100 / 125; SPB 2 belts: 160 / 200; the others find nothing.
+    EXPECT_EQ(fan->m_drives[2].fanPulley, 100);
+    EXPECT_EQ(fan->m_drives[5].fanPulley, 160);
+    for (size_t slot : {0u, 3u, 4u, 6u, 7u, 8u})
+        EXPECT_EQ(fan->m_drives[slot].fanPulley, -1) << slot;
+    const infoDrive *cheapest = &fan->m_drives[1];
+    for (size_t slot : {2u, 5u})
+        if (fan->m_drives[slot].totalPrice < cheapest->totalPrice)
+            cheapest = &fan->m_drives[slot];
+    EXPECT_EQ(fan->m_drive.fanPulley, cheapest->fanPulley);
+    EXPECT_EQ(fan->m_drive.profile, cheapest->profile);
+    EXPECT_EQ(fan->m_drive.totalPrice, cheapest->totalPrice);
+}
+
+TEST_F(FanDriveUnit, BrandMinimumToleranceAndNoCombination)
+{
+    UsePulleyFixture();
+    g_dMoltPelva[29] = 2.0;
+    ASSERT_TRUE(fan->DesignDrive());
+    EXPECT_DOUBLE_EQ(fan->m_dServiceFactor, 2.0);
+    EXPECT_NEAR(fan->m_dDesignPower, 6.4, 1e-9);
+
+    g_dMoltPelva[29] = 0.0;
+    g_dMoltPelva[28] = 0.0; // only an exact ratio: none in the fixture
+    EXPECT_FALSE(fan->DesignDrive());
+    EXPECT_EQ(fan->m_drive.fanPulley, -1);
+    EXPECT_EQ(fan->m_drive.beltLength, 0.0);
+
+    g_dMoltPelva[28] = 3.0;
+    fan->m_motor.motorId = -1;
+    EXPECT_FALSE(fan->DesignDrive());
+    EXPECT_EQ(fan->GetWarningTextId(), 132350);
+    fan->m_motor.motorId = 7;
+    ASSERT_TRUE(fan->DesignDrive());
+    SetOption(*fan, 51, 855); // an EC plug fan has no drive
+    EXPECT_FALSE(fan->DesignDrive());
+    EXPECT_EQ(fan->m_drive.fanPulley, -1);
+}
+
+TEST_F(FanDriveUnit, BeltSpeedOutsideFiveToTwentyFiveIsRejected)
+{
+    UsePulleyFixture();
+    // A slow motor: 200 mm at 300 rpm runs the belt at 3.1 m/s.
+    fan->m_motor.motorSpeed = 300;
+    fan->m_fan.speed = 375;
+    EXPECT_FALSE(fan->DesignDrive());
+    // A fast one: even the smallest pair (125 mm on the motor) runs at 26 m/s.
+    fan->m_motor.motorSpeed = 4000;
+    fan->m_fan.speed = 5000;
+    EXPECT_FALSE(fan->DesignDrive());
+    fan->m_motor.motorSpeed = 1450;
+    fan->m_fan.speed = 1800;
+    EXPECT_TRUE(fan->DesignDrive());
+}
+
+TEST_F(FanDriveUnit, WeightsLoadsAndMounts)
+{
+    const double weight = fan->GetWeight();
+    EXPECT_GT(weight, 100.0 + 34.0); // the size's casing row and the motor with its slide
+    EXPECT_EQ(fan->m_dSectionWeight, weight);
+    ASSERT_TRUE(fan->CalcWeightsAndMounts());
+    EXPECT_EQ(fan->m_nBaseFrameLength, 960); // 300 + 651, up to 10 plus 10
+    EXPECT_EQ(fan->m_nBaseFrameWidth, 600);  // 588
+    EXPECT_NEAR(fan->m_dBaseFrameWeight, 3.12 * 7800 * (0.2 + 0.14 + 0.14) * 0.003, 1e-9);
+    EXPECT_DOUBLE_EQ(fan->m_dMotorSideWeight, 34.0);
+    const double total = std::accumulate(fan->m_dCornerLoad.begin(), fan->m_dCornerLoad.end(), 0.0);
+    EXPECT_NEAR(total, fan->m_dSupportedWeight, 1e-9);
+    EXPECT_LE(fan->m_dSupportedWeight, 130.0);
+    EXPECT_EQ(fan->m_nMountGroup, 1);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_GT(fan->m_nMountId[k], 0) << k;
+        EXPECT_EQ(fan->m_nMountQty[k], 1) << k;
+        EXPECT_TRUE(fan->m_strMountCode[k].startsWith(QLatin1String("AVM1-"))) << k;
+    }
+
+    // Above 130 kg the heavy group.
+    fan->m_motor.weightKg = 120.0;
+    ASSERT_TRUE(fan->CalcWeightsAndMounts());
+    EXPECT_GT(fan->m_dSupportedWeight, 130.0);
+    EXPECT_EQ(fan->m_nMountGroup, 2);
+    EXPECT_TRUE(fan->m_strMountCode[0].startsWith(QLatin1String("AVM2-")));
+
+    // An EC plug fan spreads its load evenly.
+    fan->m_motor.weightKg = 30.0;
+    fan->m_nSupplier = FAN_EBM_PAPST;
+    fan->m_dFanWeight = 48.0;
+    ASSERT_TRUE(fan->CalcWeightsAndMounts());
+    EXPECT_EQ(fan->m_dSupportedWeight, 48.0);
+    EXPECT_EQ(fan->m_nMountId[0], -1);
+}
+
+TEST_F(FanDriveUnit, AVersionWithoutAWeightColumnWeighsNothing)
+{
+    fan->m_nSupplier = FAN_NICOTRA_GEBHARDT;
+    std::strcpy(fan->m_fan.motorKind, "K1");
+    const double k1 = fan->GetWeight();
+    std::strcpy(fan->m_fan.motorKind, "Q");
+    const double none = fan->GetWeight();
+    // Size 400 of the Nicotra table: column 18 of fan type 146 is "K1"'s 25.
+    EXPECT_NEAR(k1 - none, (5 + 400 * 400 * 6e-5) * (1 + 0.04 * 23), 0.06);
+}
+
+namespace {
+
+class FanMountsWithoutRows : public FanDriveUnit {
+protected:
+    QString machinesSql() const override { return QStringLiteral("DELETE FROM [AMMORTIZZATORI] WHERE GRUPPO = 1;"); }
+};
+
+class FanMountsTooSmall : public FanDriveUnit {
+protected:
+    QString machinesSql() const override { return QStringLiteral("UPDATE [AMMORTIZZATORI] SET CaricoMax = 5 WHERE GRUPPO = 1;"); }
+};
+
+} // namespace
+
+TEST_F(FanMountsWithoutRows, AnEmptyGroupLeavesTheCornersUnmounted)
+{
+    ASSERT_TRUE(fan->CalcWeightsAndMounts());
+    EXPECT_EQ(fan->m_nMountGroup, 1);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(fan->m_nMountId[k], -1);
+        EXPECT_TRUE(fan->m_strMountCode[k].isEmpty());
+    }
+}
+
+TEST_F(FanMountsTooSmall, ACornerNeedingTwoLightMountsTakesTheHeavyGroup)
+{
+    ASSERT_TRUE(fan->CalcWeightsAndMounts());
+    EXPECT_LE(fan->m_dSupportedWeight, 130.0);
+    EXPECT_EQ(fan->m_nMountGroup, 2);
+    EXPECT_TRUE(fan->m_strMountCode[0].startsWith(QLatin1String("AVM2-")));
+}

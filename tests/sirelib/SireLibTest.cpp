@@ -1,0 +1,378 @@
+// The heat-recovery supplier library through its C interface, loaded by full
+// path as the program loads it.
+
+#include "TurbeloLib/TurbeloLib.h"
+#include "model/Gas.h"
+#include "suppliers/sirelib/sirelib.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SireApi {
+    decltype(&::SelectRec) SelectRec = nullptr;
+    decltype(&::GetRecResults) GetRecResults = nullptr;
+    decltype(&::RecModelInfo) RecModelInfo = nullptr;
+    decltype(&::RecMotorModelInfo) RecMotorModelInfo = nullptr;
+    decltype(&::RecWarningInfo) RecWarningInfo = nullptr;
+    decltype(&::SetCustomerCodeHE) SetCustomerCodeHE = nullptr;
+    decltype(&::SetCustomerCodeOrvel) SetCustomerCodeOrvel = nullptr;
+    decltype(&::SetPricePathERI) SetPricePathERI = nullptr;
+};
+
+template <class F>
+void Find(void *handle, const char *name, F &f)
+{
+    f = reinterpret_cast<F>(dlsym(handle, name));
+    if (!f)
+        throw std::runtime_error(std::string("missing export ") + name);
+}
+
+SireApi Open(const std::string &folder)
+{
+    const std::string path = folder + "/libsirelib.so";
+    void *h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h)
+        throw std::runtime_error("cannot load " + path);
+    SireApi a;
+    Find(h, "SelectRec", a.SelectRec);
+    Find(h, "GetRecResults", a.GetRecResults);
+    Find(h, "RecModelInfo", a.RecModelInfo);
+    Find(h, "RecMotorModelInfo", a.RecMotorModelInfo);
+    Find(h, "RecWarningInfo", a.RecWarningInfo);
+    Find(h, "SetCustomerCodeHE", a.SetCustomerCodeHE);
+    Find(h, "SetCustomerCodeOrvel", a.SetCustomerCodeOrvel);
+    Find(h, "SetPricePathERI", a.SetPricePathERI);
+    return a;
+}
+
+const SireApi &Installed()
+{
+    static const SireApi a = Open(ZOLVA_DEMO_DIR);
+    return a;
+}
+
+constexpr double kBar = 1.01325;
+
+// The unit of the examples: 5000 m3/h each way, -5 degC/80 % against
+// 22 degC/40 %, summer 32/50 against 26/50, at most 250 Pa and 70 %.
+SRecuInput Tervalo()
+{
+    SRecuInput in{};
+    double *f = in.field;
+    f[0] = SIRELIB_KIND_TERVALO;
+    f[1] = 5000, f[2] = kBar, f[3] = 22, f[4] = 40;
+    f[5] = 5000, f[6] = kBar, f[7] = -5, f[8] = 80;
+    f[10] = 15, f[11] = 1.7, f[16] = 250, f[17] = 70, f[18] = 1, f[19] = 1, f[20] = kBar;
+    f[25] = 1, f[26] = 121, f[27] = 1, f[29] = 1, f[30] = 2800, f[31] = 2800;
+    f[40] = 5000, f[41] = 32, f[42] = 50, f[43] = 5000, f[44] = 26, f[45] = 50;
+    f[50] = 50, f[63] = 250, f[76] = 1, f[97] = 1, f[99] = 1000;
+    return in;
+}
+
+SRecuInput Hoval(double outdoor)
+{
+    SRecuInput in{};
+    double *f = in.field;
+    f[0] = SIRELIB_KIND_HOVAL;
+    f[1] = 5000, f[2] = kBar, f[3] = 22, f[4] = 40;
+    f[5] = 5000, f[6] = kBar, f[7] = outdoor, f[8] = 80;
+    f[10] = 10, f[11] = 0, f[13] = 50, f[16] = 250, f[17] = 70, f[19] = 1, f[20] = kBar;
+    f[80] = 32, f[81] = 50, f[82] = 26, f[83] = 50, f[87] = 70, f[88] = -1;
+    return in;
+}
+
+SRecuInput Klingenburg()
+{
+    SRecuInput in{};
+    double *f = in.field;
+    const CGas gas;
+    f[0] = SIRELIB_KIND_KLINGENBURG;
+    f[1] = 5000, f[2] = kBar, f[3] = 22, f[4] = gas.GetHumidityRatio(22, 40, kBar);
+    f[5] = 5000, f[6] = kBar, f[7] = -5, f[8] = gas.GetHumidityRatio(-5, 80, kBar);
+    f[11] = 2.0, f[16] = 250, f[17] = 70, f[19] = 1, f[20] = kBar, f[25] = 2;
+    return in;
+}
+
+double At(const SRecuRawResult &r, int offset) { return r.value[offset / 8]; }
+
+std::vector<SRecuRawResult> Results(const SireApi &api, int count)
+{
+    std::vector<SRecuRawResult> out(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        EXPECT_EQ(api.GetRecResults(i, &out[static_cast<std::size_t>(i - 1)]), 0);
+    return out;
+}
+
+std::u16string Text(const char16_t *p) { return p ? std::u16string(p) : std::u16string(); }
+
+// Dry-air mass flow (kg/s) and enthalpy (J/kg) of humid air at a state given
+// by its humidity ratio (g/kg).
+double DryMass(double flow, double t, double rh)
+{
+    const CGas g;
+    return flow / 3600 * g.GetDensity(t, rh, kBar) / (1 + g.GetHumidityRatio(t, rh, kBar) / 1000);
+}
+double Enthalpy(double t, double x) { return CGas().GetEnthalpy(t, x / 1000, kBar); }
+
+TEST(SireLib, RecordsHaveTheirFixedSizesAndAResultIsWrittenWhole)
+{
+    EXPECT_EQ(sizeof(SRecuInput), 800u);
+    EXPECT_EQ(sizeof(SRecuRawResult), 1144u);
+    const SireApi &api = Installed();
+    SRecuInput in = Tervalo();
+    ASSERT_GT(api.SelectRec(&in), 0);
+    std::vector<unsigned char> buffer(1144 + 16, 0xCD);
+    auto *rec = reinterpret_cast<SRecuRawResult *>(buffer.data());
+    ASSERT_EQ(api.GetRecResults(1, rec), 0);
+    for (std::size_t i = 1144; i < buffer.size(); ++i)
+        EXPECT_EQ(buffer[i], 0xCD) << "written past the record at " << i;
+    // Outside the list every byte is zeroed.
+    EXPECT_EQ(api.GetRecResults(0, rec), -4);
+    for (std::size_t i = 0; i < 1144; ++i)
+        ASSERT_EQ(buffer[i], 0) << i;
+}
+
+TEST(SireLib, TervaloWheelsMeetTheRequestAndCloseTheirBalances)
+{
+    const SireApi &api = Installed();
+    SRecuInput in = Tervalo();
+    const int n = api.SelectRec(&in);
+    ASSERT_GT(n, 0);
+    const double dryS = DryMass(5000, -5, 80), dryE = DryMass(5000, 22, 40);
+    const CGas gas;
+    const double xS = gas.GetHumidityRatio(-5, 80, kBar), xE = gas.GetHumidityRatio(22, 40, kBar);
+    for (const SRecuRawResult &r : Results(api, n)) {
+        SCOPED_TRACE(At(r, 200));
+        EXPECT_EQ(At(r, 0), 0);
+        EXPECT_GE(At(r, 40), 70 / 1.01);
+        EXPECT_LE(At(r, 16), 250 * 1.03);
+        EXPECT_LE(At(r, 72), 250 * 1.03);
+        EXPECT_NEAR(At(r, 24), -5 + At(r, 40) / 100 * (22 - -5), 0.05);
+        EXPECT_LE(At(r, 536), 2800);
+        EXPECT_GE(At(r, 896), 1);
+        // The supply air's gain is the power, and the exhaust air gives it up.
+        const double gain = dryS * (Enthalpy(At(r, 24), At(r, 32)) - Enthalpy(-5, xS));
+        const double loss = dryE * (Enthalpy(22, xE) - Enthalpy(At(r, 80), At(r, 88)));
+        EXPECT_NEAR(At(r, 120), gain, 1e-6 * std::fabs(gain));
+        EXPECT_NEAR(loss, gain, 0.02 * gain);
+        EXPECT_GT(At(r, 120), 0);
+        // Summer: the outdoor air is cooled.
+        EXPECT_LT(At(r, 352), 32);
+        EXPECT_GT(At(r, 168), 0);
+        EXPECT_GT(At(r, 464), 0);
+    }
+}
+
+TEST(SireLib, AHumidityRatioOfTheRecordGivesBackTheWheelsRelativeHumidity)
+{
+    // TurbeloLib's own outlet humidity for the first wheel of the same search.
+    const std::string path = std::string(ZOLVA_DEMO_DIR) + "/libTurbeloLib.so";
+    void *h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr);
+    auto seleRota = reinterpret_cast<decltype(&::SeleRota)>(dlsym(h, "SeleRota"));
+    ASSERT_NE(seleRota, nullptr);
+    std::vector<CandidateRecord> c(TURBELO_MAX_RECORDS);
+    std::vector<SupplierCodeRecord> codes(TURBELO_MAX_RECORDS);
+    const int found = seleRota(250, 0, "", 101, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 3, 1, 0, 0, 101, 0, 0, 5000, -5, 80,
+                               5000, 22, 40, kBar * 1000, 70, 250, 5000, 32, 50, 5000, 26, 50, 0, 0, 0, 0, 0, 0, 1,
+                               c.data(), codes.data());
+    ASSERT_GT(found, 0);
+    int first = 0;
+    while (first < found && c[static_cast<std::size_t>(first)].value[TURBELO_CR_WAVE_CODE] != 3)
+        ++first;
+    ASSERT_LT(first, found);
+
+    const SireApi &api = Installed();
+    SRecuInput in = Tervalo();
+    ASSERT_GT(api.SelectRec(&in), 0);
+    SRecuRawResult r{};
+    ASSERT_EQ(api.GetRecResults(1, &r), 0);
+    const CandidateRecord &w = c[static_cast<std::size_t>(first)];
+    ASSERT_EQ(At(r, 200), w.value[TURBELO_CR_DIAMETER]);
+    const CGas gas;
+    const double rh1 = w.value[TURBELO_CR_SUPPLY_OUT_RH], rh2 = w.value[TURBELO_CR_EXHAUST_OUT_RH];
+    EXPECT_NEAR(gas.GetRelativeHumidity(At(r, 24), At(r, 32), kBar), rh1, 1e-4 * rh1);
+    EXPECT_NEAR(gas.GetRelativeHumidity(At(r, 80), At(r, 88), kBar), rh2, 1e-4 * rh2);
+}
+
+TEST(SireLib, TextsExistOnlyForListedResults)
+{
+    const SireApi &api = Installed();
+    SRecuInput in = Tervalo();
+    const int n = api.SelectRec(&in);
+    ASSERT_GT(n, 0);
+    EXPECT_FALSE(Text(api.RecModelInfo(1)).empty());
+    EXPECT_FALSE(Text(api.RecMotorModelInfo(n)).empty());
+    for (int outside : {0, -1, n + 1}) {
+        EXPECT_EQ(api.RecModelInfo(outside), nullptr) << outside;
+        EXPECT_EQ(api.RecMotorModelInfo(outside), nullptr) << outside;
+        char16_t warning[SIRELIB_WARNING_UNITS] = {u'x'};
+        EXPECT_EQ(api.RecWarningInfo(outside, warning), -4);
+        EXPECT_EQ(warning[0], u'\0');
+    }
+    EXPECT_EQ(api.SelectRec(nullptr), SIRELIB_NULL);
+    EXPECT_EQ(api.GetRecResults(1, nullptr), SIRELIB_NULL);
+    EXPECT_EQ(api.RecWarningInfo(1, nullptr), SIRELIB_NULL);
+}
+
+TEST(SireLib, TheSameRequestGivesTheSameBytes)
+{
+    const SireApi &api = Installed();
+    SRecuInput in = Tervalo();
+    const int n = api.SelectRec(&in);
+    ASSERT_GT(n, 0);
+    const std::vector<SRecuRawResult> first = Results(api, n);
+    const std::u16string model = Text(api.RecModelInfo(n));
+    SRecuInput other = Hoval(-5);
+    api.SelectRec(&other);
+    ASSERT_EQ(api.SelectRec(&in), n);
+    const std::vector<SRecuRawResult> second = Results(api, n);
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(SRecuRawResult)), 0);
+    EXPECT_EQ(Text(api.RecModelInfo(n)), model);
+}
+
+TEST(SireLib, WithoutTurbeloLibTervaloAnswers2200)
+{
+    const SireApi api = Open(SIRELIB_NO_TURBELO_DIR);
+    SRecuInput in = Tervalo();
+    EXPECT_EQ(api.SelectRec(&in), -2200);
+    EXPECT_EQ(api.RecModelInfo(1), nullptr);
+}
+
+TEST(SireLib, FailuresComeInEachSuppliersCodes)
+{
+    const SireApi &api = Installed();
+    struct Case {
+        const char *name;
+        SRecuInput in;
+        int code;
+    };
+    auto huge = [](SRecuInput in) {
+        in.field[1] = in.field[5] = 2e6;
+        return in;
+    };
+    auto unknown = Tervalo();
+    unknown.field[0] = 7;
+    const Case cases[] = {
+        {"Tervalo, flows too large", huge(Tervalo()), -TURBELO_FACE_VELOCITY_HIGH},
+        {"Hoval, flows too large", huge(Hoval(-5)), -2},
+        {"Klingenburg, flows too large", huge(Klingenburg()), -201001},
+        {"unknown kind", unknown, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(api.SelectRec(&c.in), c.code) << c.name;
+}
+
+TEST(SireLib, HovalAndKlingenburgWriteTheirOwnColumns)
+{
+    const SireApi &api = Installed();
+    SRecuInput hoval = Hoval(-5);
+    const int nh = api.SelectRec(&hoval);
+    ASSERT_GT(nh, 0);
+    for (const SRecuRawResult &r : Results(api, nh)) {
+        EXPECT_GE(At(r, 216), 1);              // its wheel count
+        EXPECT_GT(At(r, 32), 0);               // relative humidity, %
+        EXPECT_LE(At(r, 32), 100);
+        EXPECT_EQ(At(r, 896), 0);              // not Tervalo's count
+        // Relative humidities at the outlets, and the same balance as Tervalo's.
+        const CGas g;
+        const double gain = DryMass(5000, -5, 80)
+            * (Enthalpy(At(r, 24), g.GetHumidityRatio(At(r, 24), At(r, 32), kBar))
+               - Enthalpy(-5, g.GetHumidityRatio(-5, 80, kBar)));
+        const double loss = DryMass(5000, 22, 40)
+            * (Enthalpy(22, g.GetHumidityRatio(22, 40, kBar))
+               - Enthalpy(At(r, 80), g.GetHumidityRatio(At(r, 80), At(r, 88), kBar)));
+        EXPECT_NEAR(At(r, 120), gain, 1e-6 * gain);
+        EXPECT_NEAR(loss, gain, 0.02 * gain);
+    }
+    EXPECT_EQ(Text(api.RecModelInfo(1)).rfind(u"HOVAL ", 0), 0u);
+
+    SRecuInput kl = Klingenburg();
+    const int nk = api.SelectRec(&kl);
+    ASSERT_GT(nk, 0);
+    SRecuRawResult r{};
+    ASSERT_EQ(api.GetRecResults(1, &r), 0);
+    // Power 128 in kW, humidity ratios at the standard atmosphere.
+    EXPECT_NEAR(At(r, 128) * 1000, At(r, 120), 0.5 * At(r, 120));
+    EXPECT_LT(At(r, 128), 1000);
+    const double rh = CGas().GetRelativeHumidity(At(r, 24), At(r, 32), kBar);
+    EXPECT_GT(rh, 0);
+    EXPECT_LT(rh, 100);
+}
+
+TEST(SireLib, KlingenburgRatesAGivenWheelForTheSummerCheck)
+{
+    const SireApi &api = Installed();
+    SRecuInput winter = Klingenburg();
+    ASSERT_GT(api.SelectRec(&winter), 0);
+    SRecuRawResult chosen{};
+    ASSERT_EQ(api.GetRecResults(1, &chosen), 0);
+
+    SRecuInput summer = Klingenburg();
+    const CGas gas;
+    summer.field[7] = 32, summer.field[8] = gas.GetHumidityRatio(32, 50, kBar);
+    summer.field[3] = 26, summer.field[4] = gas.GetHumidityRatio(26, 50, kBar);
+    summer.field[9] = At(chosen, 200);
+    summer.field[16] = 5000, summer.field[17] = 0;
+    ASSERT_EQ(api.SelectRec(&summer), 1);
+    SRecuRawResult rated{};
+    ASSERT_EQ(api.GetRecResults(1, &rated), 0);
+    EXPECT_EQ(At(rated, 200), At(chosen, 200));
+    EXPECT_LT(At(rated, 24), 32);
+    EXPECT_GT(At(rated, 24), 26);
+}
+
+TEST(SireLib, AHovalWheelAtFrostRiskCarriesAWarning)
+{
+    const SireApi &api = Installed();
+    SRecuInput cold = Hoval(-15);
+    const int n = api.SelectRec(&cold);
+    ASSERT_GT(n, 0);
+    int warned = 0;
+    for (int i = 1; i <= n; ++i) {
+        SRecuRawResult r{};
+        ASSERT_EQ(api.GetRecResults(i, &r), 0);
+        char16_t text[SIRELIB_WARNING_UNITS] = {};
+        ASSERT_EQ(api.RecWarningInfo(i, text), 0);
+        EXPECT_EQ(At(r, 328) > 0, text[0] != u'\0');
+        warned += At(r, 328) > 0;
+    }
+    EXPECT_GT(warned, 0);
+
+    SRecuInput mild = Hoval(10);
+    const int m = api.SelectRec(&mild);
+    ASSERT_GT(m, 0);
+    SRecuRawResult r{};
+    ASSERT_EQ(api.GetRecResults(1, &r), 0);
+    EXPECT_EQ(At(r, 328), 0);
+}
+
+TEST(SireLib, TheLargestCasingShortensTheListAndSetUpsAreKept)
+{
+    const SireApi &api = Installed();
+    SRecuInput a = Tervalo();
+    const int all = api.SelectRec(&a);
+    ASSERT_GT(all, 0);
+    SRecuInput small = Tervalo();
+    small.field[30] = small.field[31] = 1200;
+    const int fewer = api.SelectRec(&small);
+    ASSERT_GE(fewer, 0);
+    EXPECT_LT(fewer, all);
+    for (const SRecuRawResult &r : Results(api, fewer))
+        EXPECT_LE(At(r, 192), 1200);
+    EXPECT_EQ(api.SetCustomerCodeHE("pass", "", "", "0"), 0);
+    EXPECT_EQ(api.SetCustomerCodeOrvel("-1"), 0);
+    EXPECT_EQ(api.SetPricePathERI(u"/tmp"), 0);
+    EXPECT_EQ(api.SetCustomerCodeHE(nullptr, "", "", "0"), SIRELIB_NULL);
+}
+
+} // namespace

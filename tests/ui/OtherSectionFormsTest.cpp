@@ -1,0 +1,329 @@
+// The silencer form, the pack and nozzle humidifier form and the steam
+// humidifier form, offscreen: the silencer's pair rules and band edits,
+// the humidifiers' pump rules, execution-type-3 rules and switch-off
+// display, the steam form's controls by kind, its select and warnings.
+
+#include "FrameFixture.h"
+
+#include "model/Offer.h"
+#include "model/SectionFactory.h"
+#include "sections/other/Silenziatore.h"
+#include "sections/other/Umidificatore.h"
+#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/MultizonaTabView.h"
+#include "sections/other/forms/UmidifVaporeView.h"
+#include "sections/other/MultizonaSect.h"
+#include "ui/SectionForms.h"
+#include "ui/DAOCombo.h"
+#include "support/TestCatalogue.h"
+#include "support/TestSections.h"
+#include "ui/EditControls.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionGrid.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using zolva::test::FrameFixture;
+
+namespace {
+
+// Value rows of the accessory catalogue: accessory, value, section, default.
+struct Acc {
+    int accessory, value, section;
+    bool isDefault = false;
+};
+
+void FillAccessories(zolva::test::TestCatalogue &catalogue, const std::vector<Acc> &rows)
+{
+    std::vector<QVariantList> data;
+    for (const Acc &a : rows)
+        data.push_back({a.accessory, a.value, a.isDefault ? -1 : 0, 900000 + a.value, a.section, 0, 0, QVariant(), QString(), 0, 0,
+                        QString(), QString(), QString(), QString(), 0, 0.0, 0.0, QString(), QString(),
+                        a.isDefault ? QStringLiteral("1") : QStringLiteral("0"), 0});
+    catalogue.cache.m_Accessori.OpenRows(
+        {QStringLiteral("IDAccessorio"), QStringLiteral("IDValAccessorio"), QStringLiteral("Default"),
+         QStringLiteral("IDDescr"), QStringLiteral("IDSEZIONE"), QStringLiteral("PrintAlways"), QStringLiteral("tipo"),
+         QStringLiteral("CHECK"), QStringLiteral("FILE"), QStringLiteral("select"), QStringLiteral("ORDERACC"),
+         QStringLiteral("Abilita"), QStringLiteral("Disabilita"), QStringLiteral("CodPrezzo"), QStringLiteral("tempo"),
+         QStringLiteral("IDDescrDB"), QStringLiteral("VAL1"), QStringLiteral("VAL2"), QStringLiteral("VISIBILESEZ"),
+         QStringLiteral("VISIBILE"), QStringLiteral("DefaultPelva"), QStringLiteral("ESCLUSO")},
+        std::move(data));
+}
+
+std::unique_ptr<CBaseSect> CreateKind(int type)
+{
+    switch (type) {
+    case SECT_SILENCER: return std::make_unique<CSilenziatore>();
+    case SECT_PACK_HUMIDIFIER: return std::make_unique<CUmidifPacco>();
+    case SECT_NOZZLE_HUMIDIFIER: return std::make_unique<CUmidifUgelli>();
+    default: return nullptr;
+    }
+}
+
+class OtherForms : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        FillAccessories(catalogue, {{83, 224, 20}, {83, 225, 20, true}, {83, 226, 20}, {84, 228, 20}, {84, 227, 20, true},
+                                    {84, 526, 20}, {66, 179, 18, true}, {66, 180, 18}, {118, 678, 18, true}, {118, 308, 18},
+                                    {118, 309, 18}, {118, 819, 18}, {68, 675, 18, true}, {68, 184, 18}, {71, 192, 19, true},
+                                    {71, 193, 19}, {76, 677, 19, true}, {76, 205, 19}, {76, 206, 19}, {73, 676, 19, true}});
+        for (int type : {SECT_SILENCER, SECT_PACK_HUMIDIFIER, SECT_NOZZLE_HUMIDIFIER})
+            SetSectionCreator(type, &CreateKind);
+        offer.IDMacchina = 3;
+        offer.ESECUZIONE = 0;
+        CMainFrame::SetDpiOverride(96);
+    }
+    void TearDown() override
+    {
+        CMainFrame::SetDpiOverride(0);
+        FrameFixture::TearDown();
+    }
+    // The user picks a value in the accessory's row.
+    static void Pick(CBaseGrid &view, int accessory, int value)
+    {
+        const int row = view.Grid().RowOfAccessory(accessory);
+        ASSERT_GT(row, 0) << accessory;
+        view.Grid().SetValueRowCol(row, 1, QString::number(value));
+        view.Grid().ApplyRow(row, false, true);
+        view.OnGridValueChanged(quintptr(row), 1);
+    }
+    static int Shown(CBaseGrid &view, int accessory)
+    {
+        return view.Grid().GetValueRowCol(view.Grid().RowOfAccessory(accessory), 1).toInt();
+    }
+
+    zolva::test::ScopedTestSections sections;
+    zolva::test::TestCatalogue catalogue;
+    COffer offer;
+};
+
+} // namespace
+
+TEST_F(OtherForms, SilencerKeepsModelAndClassAPairAndShowsTheBands)
+{
+    auto *silencer = dynamic_cast<CSilenziatore *>(offer.AddSection(SECT_SILENCER, -1));
+    ASSERT_TRUE(silencer);
+    CSilenziatoreView view(nullptr);
+    view.SetSection(silencer, SECT_SILENCER);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.m_pBaffleLabel->text(), QStringLiteral("T130820"));
+    const auto bands = [&] {
+        QStringList texts;
+        for (CEditH *edit : view.m_pBands)
+            texts << edit->text();
+        return texts.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(bands(), QStringLiteral("4 5 18 23 33 37 30 19")); // 225 medium: row 1
+
+    Pick(view, 83, 224); // the short model is low attenuation only
+    EXPECT_EQ(Shown(view, 84), 228);
+    EXPECT_EQ(bands(), QStringLiteral("5 8 13 19 29 30 23 13"));
+    Pick(view, 84, 526); // a class the short model has not: model 225
+    EXPECT_EQ(Shown(view, 83), 225);
+    EXPECT_EQ(bands(), QStringLiteral("4 9 18 23 30 30 22 16"));
+    Pick(view, 84, 228); // the low class is the short model's
+    EXPECT_EQ(Shown(view, 83), 224);
+    Pick(view, 83, 226); // another model leaves the low class: medium
+    EXPECT_EQ(Shown(view, 84), 227);
+    EXPECT_EQ(bands(), QStringLiteral("6 8 22 36 44 41 39 26"));
+    EXPECT_EQ(silencer->GetAccessoryValue(83), 226);
+    EXPECT_EQ(silencer->GetAccessoryValue(84), 227);
+}
+
+TEST_F(OtherForms, PackPumpFollowsThePack)
+{
+    auto *pack = dynamic_cast<CUmidifPacco *>(offer.AddSection(SECT_PACK_HUMIDIFIER, -1));
+    ASSERT_TRUE(pack);
+    CUmidificatoriView view(nullptr);
+    view.SetSection(pack, SECT_PACK_HUMIDIFIER);
+    view.OnInitialUpdate();
+    Pick(view, 118, 309); // a pumped pack turns the pump on
+    EXPECT_EQ(Shown(view, 66), 180);
+    Pick(view, 118, 819);
+    Pick(view, 66, 179); // no pump: the 100-mm pack of 50 %
+    EXPECT_EQ(Shown(view, 118), 678);
+    EXPECT_TRUE(pack->m_bCalculated);
+}
+
+TEST_F(OtherForms, PumpedPackOfASmallUnitInExecutionTypeThree)
+{
+    offer.ESECUZIONE = 3;
+    offer.IDMacchina = 9;
+    auto *pack = dynamic_cast<CUmidifPacco *>(offer.AddSection(SECT_PACK_HUMIDIFIER, -1));
+    CUmidificatoriView view(nullptr);
+    view.SetSection(pack, SECT_PACK_HUMIDIFIER);
+    view.OnInitialUpdate();
+    Pick(view, 118, 309);
+    Pick(view, 118, 309); // the pack is pumped now: switched off below machine 10
+    EXPECT_EQ(pack->GetWarningTextId(), 134920);
+    EXPECT_EQ(view.TitleLabel()->text(), QStringLiteral("T134920"));
+    EXPECT_FALSE(pack->m_bCalculated);
+    // Hint 22 takes the bound 8: machine 9 shows nothing switched off.
+    pack->SetStatusMessage(0);
+    view.OnUpdate(nullptr, 22, nullptr);
+    EXPECT_EQ(view.TitleLabel()->text(), QString());
+    // With the size flag every pack of execution type 3 is off.
+    offer.OPZIONEGRANDEZZA = 1;
+    view.OnUpdate(nullptr, HINT_REFILL_GRIDS, nullptr);
+    EXPECT_EQ(view.TitleLabel()->text(), QStringLiteral("T134920"));
+}
+
+TEST_F(OtherForms, NozzlesInExecutionTypeThreeEndWithoutPumpOnOneTube)
+{
+    offer.ESECUZIONE = 3;
+    auto *nozzles = dynamic_cast<CUmidifUgelli *>(offer.AddSection(SECT_NOZZLE_HUMIDIFIER, -1));
+    CUmidificatoriView view(nullptr);
+    view.SetSection(nozzles, SECT_NOZZLE_HUMIDIFIER);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.TitleLabel()->text(), QStringLiteral("T134920"));
+    Pick(view, 76, 206);
+    EXPECT_EQ(Shown(view, 71), 192);
+    EXPECT_EQ(Shown(view, 76), 677);
+    EXPECT_EQ(nozzles->GetAccessoryValue(76), 677);
+
+    offer.ESECUZIONE = 0;
+    Pick(view, 76, 205); // a pumped tube turns the pump on
+    EXPECT_EQ(Shown(view, 71), 193);
+    Pick(view, 71, 192); // no pump: the single tube
+    EXPECT_EQ(Shown(view, 76), 677);
+}
+
+// ---- the steam humidifier's form ----------------------------------------------------
+
+
+namespace {
+
+class SteamForm : public OtherForms {
+protected:
+    void SetUp() override
+    {
+        OtherForms::SetUp();
+        FillAccessories(catalogue, {{78, 209, 17, true}, {78, 210, 17}, {78, 716, 17}, {78, 306, 17}, {78, 537, 17},
+                                    {80, 674, 17, true}, {80, 214, 17}, {80, 216, 17}, {80, 217, 17}});
+        SetSectionCreator(SECT_STEAM_HUMIDIFIER, [](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<CUmidifVapore>(); });
+        offer.Base1 = offer.Base1Rip = 1350;
+        offer.Alt1 = offer.Alt1Rip = 900;
+        offer.Portata = 5000;
+        offer.Velgas = 5000 / 3600.0 / (1.35 * 0.9);
+        steam = dynamic_cast<CUmidifVapore *>(offer.AddSection(SECT_STEAM_HUMIDIFIER, -1));
+        ASSERT_TRUE(steam);
+        offer.UpdateSectionLayout(false);
+        view = std::make_unique<CUmidifVaporeView>(nullptr);
+        view->SetSection(steam, SECT_STEAM_HUMIDIFIER);
+        view->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        OtherForms::TearDown();
+    }
+    CUmidifVapore *steam = nullptr;
+    std::unique_ptr<CUmidifVaporeView> view;
+};
+
+} // namespace
+
+TEST_F(SteamForm, KindsShowTheirControlsAndKeepOrZeroTheFlow)
+{
+    EXPECT_TRUE(view->Control(1032)->isHidden()); // kind 209: nothing to enter
+    Pick(*view, 78, 306);
+    EXPECT_FALSE(view->Control(1032)->isHidden());
+    EXPECT_FALSE(view->Control(1014)->isHidden());
+    EXPECT_TRUE(view->Control(1034)->isHidden());
+    steam->m_dSteamFlow = 40.0;
+    Pick(*view, 78, 537); // within the producer group: the flow stays
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 40.0);
+    EXPECT_EQ(Shown(*view, 80), 216); // atomised water needs a double separator
+    EXPECT_FALSE(view->Control(1016)->isHidden());
+    Pick(*view, 78, 716); // the other group zeroes flow and pressure
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 0.0);
+    EXPECT_FALSE(view->Control(1034)->isHidden());
+    EXPECT_EQ(steam->m_nGroup, 1);
+    steam->m_dSteamFlow = 25.0;
+    Pick(*view, 78, 306);
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 0.0);
+    EXPECT_EQ(steam->m_nGroup, 2);
+}
+
+TEST_F(SteamForm, SelectShowsDeltaXOrTheWarning)
+{
+    Pick(*view, 78, 210);
+    view->m_pFlow->setText(QStringLiteral("30"));
+    view->m_pTgIn->setText(QStringLiteral("20"));
+    view->m_pUmIn->setText(QStringLiteral("50"));
+    view->OnSelect();
+    EXPECT_EQ(view->m_pDeltaX->text(), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 30.0);
+    // No tube catalogue here: no equipment for the flow.
+    EXPECT_EQ(view->TitleLabel()->text(), QStringLiteral("T30165"));
+
+    // A flow that oversaturates the air selects nothing.
+    view->m_pUmIn->setText(QStringLiteral("95"));
+    view->OnSelect();
+    EXPECT_EQ(view->TitleLabel()->text(), QStringLiteral("T30163"));
+    EXPECT_FALSE(steam->m_bSelectionValid);
+
+    // Typing after a selection asks for a new one.
+    steam->m_bSelectionValid = 1;
+    view->m_pFlow->setText(QStringLiteral("31"));
+    view->OnInputChanged();
+    EXPECT_FALSE(steam->m_bSelectionValid);
+    EXPECT_FALSE(steam->IsCalculated());
+}
+
+TEST_F(SteamForm, SizeFlagAndMachineRules)
+{
+    Pick(*view, 78, 306);
+    steam->m_nSupplyScope = 2;
+    view->UpdateData(false);
+    offer.OPZIONEGRANDEZZA = 1;
+    view->OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+    EXPECT_EQ(view->m_pSupplyScope->GetSelectedData(), 1);
+    EXPECT_EQ(steam->m_nSupplyScope, 1);
+    offer.OPZIONEGRANDEZZA = 0;
+    offer.IDMacchina = -1;
+    offer.Velgas = 2.0;
+    view->OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+    EXPECT_FALSE(view->m_pSelect->isEnabled());
+    // A fast face without separator warns.
+    offer.IDMacchina = 3;
+    offer.Velgas = 3.0;
+    view->OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+    EXPECT_EQ(steam->GetWarningTextId(), 102750);
+}
+
+// ---- the multizone's tab view -------------------------------------------------------
+
+TEST_F(OtherForms, MultizoneShowsItsPageAndItsFourCoils)
+{
+    SetSectionCreator(SECT_MULTIZONE, [](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<CMultizonaSect>(); });
+    const section_forms::FormFactory *generic = section_forms::GenericForm();
+    const section_forms::FormFactory previous = generic ? *generic : section_forms::FormFactory();
+    section_forms::SetGenericForm([](QWidget *parent, CZolvaDoc *doc) -> QWidget * { return new CBaseGrid(doc, parent); });
+    auto *zone = dynamic_cast<CMultizonaSect *>(offer.AddSection(SECT_MULTIZONE, -1));
+    ASSERT_TRUE(zone);
+    CMultizonaTabView view(nullptr);
+    view.SetSection(zone, SECT_MULTIZONE);
+    view.OnInitialUpdate();
+    ASSERT_EQ(view.count(), 5);
+    const char *const titles[5] = {"T13010", "T13020", "T13030", "T13040", "T13050"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(view.tabText(i), QLatin1String(titles[i])) << i;
+    // Each coil page shows its coil.
+    const CMultizonaSect::Coil coils[4] = {CMultizonaSect::HeatingWater, CMultizonaSect::CoolingWater,
+                                           CMultizonaSect::Condensing, CMultizonaSect::DirectExpansion};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dynamic_cast<ISectionForm *>(view.GetTabView(i + 1))->GetSection(), zone->GetCoil(coils[i])) << i;
+    // Typing 3 zones and leaving the page stores them.
+    auto *first = dynamic_cast<CMultizonaTab1 *>(view.GetTabView(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_pZones->text(), QStringLiteral("2"));
+    first->m_pZones->setText(QStringLiteral("3"));
+    view.SetActiveTab(2);
+    EXPECT_EQ(zone->m_nZones, 3);
+    section_forms::SetGenericForm(previous);
+}
