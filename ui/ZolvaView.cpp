@@ -466,6 +466,21 @@ void CZolvaView::PrepareLevelChange(bool upper)
             next->SetUpperLevel(upper);
 }
 
+void CZolvaView::FinishLevelMove(double drop, bool viewsReady, int hint)
+{
+    COffer *offer = Offer();
+    CBaseSect *atSplit = offer->PosRipresa >= 0 ? offer->GetSection(offer->PosRipresa) : nullptr;
+    if (drop > 0 && viewsReady && !(atSplit && atSplit->m_nType == SECT_PLATE_RECOVERY) && m_pDoc) {
+        m_pDoc->NotifyFanViews(1, 0, 1);
+        m_pDoc->NotifyFanViews(0, 0, 0);
+    }
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(nullptr, hint);
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
+    m_nSelected = -1;
+    RunControlsUpdate();
+}
+
 void CZolvaView::OnMoveSectionOnTop()
 {
     COffer *offer = Offer();
@@ -485,16 +500,7 @@ void CZolvaView::OnMoveSectionOnTop()
     SendMessage(Window::MainFrame, UM_RECALC_UNIT, 0, 0);
     SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 0, 0);
     g_bViewsReady = viewsReady;
-    CBaseSect *atSplit = offer->PosRipresa >= 0 ? offer->GetSection(offer->PosRipresa) : nullptr;
-    if (drop > 0 && viewsReady && !(atSplit && atSplit->m_nType == SECT_PLATE_RECOVERY) && m_pDoc) {
-        m_pDoc->NotifyFanViews(1, 0, 1);
-        m_pDoc->NotifyFanViews(0, 0, 0);
-    }
-    if (m_pDoc)
-        m_pDoc->UpdateAllViews(nullptr, position >= split ? 21 : 20);
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    m_nSelected = -1;
-    RunControlsUpdate();
+    FinishLevelMove(drop, viewsReady, position >= split ? 21 : 20);
 }
 
 void CZolvaView::OnMoveSectionBottom()
@@ -521,16 +527,7 @@ void CZolvaView::OnMoveSectionBottom()
     SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 0, 0);
     offer->m_bLoading = 0;
     g_bViewsReady = viewsReady;
-    CBaseSect *atSplit = offer->PosRipresa >= 0 ? offer->GetSection(offer->PosRipresa) : nullptr;
-    if (drop > 0 && viewsReady && !(atSplit && atSplit->m_nType == SECT_PLATE_RECOVERY) && m_pDoc) {
-        m_pDoc->NotifyFanViews(1, 0, 1);
-        m_pDoc->NotifyFanViews(0, 0, 0);
-    }
-    if (m_pDoc)
-        m_pDoc->UpdateAllViews(nullptr, position > split ? 21 : 20);
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    m_nSelected = -1;
-    RunControlsUpdate();
+    FinishLevelMove(drop, viewsReady, position > split ? 21 : 20);
 }
 
 void CZolvaView::OnDeleteSection()

@@ -95,6 +95,8 @@ private:
     void ShowContextMenu(const QPoint &point);
     void PrepareLevelChange(bool upper);
     void RunControlsUpdate();
+    // The fan notifications, the level hint, the repaint and the controls after a level move.
+    void FinishLevelMove(double drop, bool viewsReady, int hint);
 
     CZolvaDoc *m_pDoc = nullptr;
     int m_nDropTargetShown = -1;
