@@ -1,6 +1,7 @@
 #include "WheelGeometry.h"
 
 #include "TurbeloLib.h"
+#include "Inputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,8 +316,7 @@ int WheelMassPriceDrive(double D, const WheelOptions &options, WheelData &out)
     out.motor = DriveMotor(D, o.driveKind);
     // A casing or diameter at the edge of the number range overflows the price
     // formula: no figure rather than an infinite one.
-    if (!std::isfinite(out.price) || !std::isfinite(out.mass) || !std::isfinite(out.motor.power)
-        || !std::isfinite(out.motor.current)) {
+    if (!AllFinite({out.price, out.mass, out.motor.power, out.motor.current})) {
         out = WheelData{};
         return TURBELO_BAD_NUMBER;
     }

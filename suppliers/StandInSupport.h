@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -33,6 +34,13 @@ inline void clearReply(char **reply) noexcept
 {
     if (reply && *reply)
         (*reply)[0] = '\0';
+}
+
+// A request slot (a double) read as a whole number: what no int holds (not a
+// number, out of range) reads as 0, never as undefined behaviour.
+inline int wholeSlot(double v) noexcept
+{
+    return std::isfinite(v) && std::abs(v) < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 } // namespace zolva::standin

@@ -4,6 +4,7 @@
 // kinds and the run-around pair answer failure.
 
 #include "suppliers/calcdll/calcdll.h"
+#include "suppliers/StandInSupport.h"
 
 #include "suppliers/coilmodel/CoilModel.h"
 
@@ -20,9 +21,7 @@ namespace cm = zolva::coilmodel;
 
 namespace {
 
-// A slot read as a whole number: what no int holds (not a number, out of
-// range) reads as 0, never as undefined behaviour.
-int Whole(double v) { return std::isfinite(v) && std::abs(v) < 2147483647.0 ? int(v) : 0; }
+using zolva::standin::wholeSlot;
 
 constexpr double kKcal = 1.163;        // W per kcal/h
 constexpr double kMinVelocity = 0.2, kMaxVelocity = 3.0; // liquid, m/s
@@ -107,7 +106,7 @@ struct Candidate {
 int ReadRequest(const double *in, Request &r)
 {
     cm::Geometry g;
-    if (!cm::FindGeometry(Whole(in[0]), g))
+    if (!cm::FindGeometry(wholeSlot(in[0]), g))
         return kNoGeometry;
     r.coil.geometry = g;
     r.finnedLength = in[18];
@@ -120,14 +119,14 @@ int ReadRequest(const double *in, Request &r)
     if (r.coil.tubesPerRow < 1)
         return kNoFace;
     r.coil.finnedLength = r.finnedLength / 1000.0;
-    r.coil.finMaterial = std::clamp(Whole(in[60]), 1, 4);
+    r.coil.finMaterial = std::clamp(wholeSlot(in[60]), 1, 4);
     r.coil.finThickness = in[61] > 0.0 ? in[61] : 0.11;
-    r.coil.tubeMaterial = std::clamp(Whole(in[64]), 0, 4);
+    r.coil.tubeMaterial = std::clamp(wholeSlot(in[64]), 0, 4);
     r.coil.tubeWall = in[62] > 0.0 ? in[62] : g.standardWall;
     r.coil.airSideFactor = in[44] > 0.0 ? in[44] : 1.0;
     r.priceFactor = in[51] > 0.0 ? in[51] : 1.0;
-    r.frame = Whole(in[50]) > 0 ? Whole(in[50]) : 11;
-    r.ahri = Whole(in[77]) == 2;
+    r.frame = wholeSlot(in[50]) > 0 ? wholeSlot(in[50]) : 11;
+    r.ahri = wholeSlot(in[77]) == 2;
 
     r.air.airVolumeFlow = in[5] / 3600.0;
     r.air.airTemperature = in[1];
@@ -151,7 +150,7 @@ int ReadRequest(const double *in, Request &r)
     r.air.liquidTemperature = in[26];
     if (!std::isfinite(in[26]) || in[26] < -40.0 || in[26] > 200.0)
         return kTemperatures;
-    r.air.liquidKind = Whole(in[40]) == 1 || Whole(in[40]) == 2 ? Whole(in[40]) : 0;
+    r.air.liquidKind = wholeSlot(in[40]) == 1 || wholeSlot(in[40]) == 2 ? wholeSlot(in[40]) : 0;
     if (r.air.liquidKind) {
         if (in[42] > 0.0)
             r.air.glycolMassFraction = in[42] / 100.0;
@@ -204,7 +203,7 @@ int ReadRequest(const double *in, Request &r)
         return kTemperatures;
 
     r.dpLimit = in[32] > 0.0 ? in[32] * 1000.0 : 0.0;
-    r.givenCircuits = Whole(in[17]);
+    r.givenCircuits = wholeSlot(in[17]);
     if (r.givenCircuits < 0 || r.givenCircuits > r.coil.tubesPerRow)
         return kBadCircuits;
 
@@ -423,7 +422,7 @@ ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVaria
     for (int k = 0; k < CALC_INPUT_SLOTS; ++k)
         if (!std::isfinite(in[k]))
             return Fail(out, kTemperatures);
-    if (Whole(in[59]) != 1)
+    if (wholeSlot(in[59]) != 1)
         return Fail(out, kNotThisKind);
     Request r;
     if (const int status = ReadRequest(in, r); status != kOk)
@@ -437,7 +436,7 @@ ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVaria
     };
     if (r.duty == 14) {
         Candidate c;
-        const int status = rate(Whole(r.dutyValue), r.pitches.front(), c);
+        const int status = rate(wholeSlot(r.dutyValue), r.pitches.front(), c);
         if (status != kOk)
             return Fail(out, status);
         Write(r, c, out);

@@ -1,4 +1,5 @@
 #include "suppliers/sirelib/RotaryEngine.h"
+#include "suppliers/StandInSupport.h"
 
 #include "model/Gas.h"
 
@@ -12,9 +13,7 @@ namespace sirelib {
 
 namespace {
 
-// A request field read as a whole number: what no int holds (not a number,
-// out of range) reads as 0, never as undefined behaviour.
-int Whole(double v) { return std::isfinite(v) && std::abs(v) < 2147483647.0 ? int(v) : 0; }
+using zolva::standin::wholeSlot;
 
 constexpr double kStandardBar = 1.01325;
 constexpr double kDefaultPressureDifference = 250; // Pa, for the leakage figures
@@ -58,7 +57,7 @@ int WaveCodeOfPitch(double pitch)
 // Foil material (TurbeloLib 1..5) of each supplier's wheel kind code.
 int MaterialOf(Supplier s, double kind)
 {
-    const int k = Whole(kind);
+    const int k = wholeSlot(kind);
     switch (s) {
     case Supplier::Tervalo:
         return k == -1 ? 2 : (k == 3 || k == 4 || k == 5) ? k : 1;
@@ -85,11 +84,11 @@ Request Parse(const SRecuInput &in, Supplier s)
     r.required = f[17];
     r.material = MaterialOf(s, f[19]);
     r.waveFilter = WaveCodeOfPitch(f[11]);
-    const int drive = Whole(f[25]);
+    const int drive = wholeSlot(f[25]);
     r.driveKind = (s != Supplier::Hoval && drive >= 1 && drive <= 8 && drive != 5) ? drive : 1;
     switch (s) {
     case Supplier::Tervalo: {
-        const int c = Whole(f[76]);
+        const int c = wholeSlot(f[76]);
         r.criterion = (c == 2 || c == 3) ? c : 1;
         r.maxWidth = f[30];
         r.maxHeight = f[31];
@@ -103,7 +102,7 @@ Request Parse(const SRecuInput &in, Supplier s)
         break;
     }
     case Supplier::Hoval:
-        if (Whole(f[76]) == 2018) {
+        if (wholeSlot(f[76]) == 2018) {
             r.criterion = 3;
         } else if (f[88] != -1 && f[87] == -1) {
             r.criterion = 2;
@@ -433,7 +432,7 @@ int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::ve
 {
     out.clear();
     Supplier s;
-    switch (Whole(request.field[0])) {
+    switch (wholeSlot(request.field[0])) {
     case SIRELIB_KIND_TERVALO: s = Supplier::Tervalo; break;
     case SIRELIB_KIND_HOVAL: s = Supplier::Hoval; break;
     case SIRELIB_KIND_KLINGENBURG: s = Supplier::Klingenburg; break;
