@@ -71,6 +71,43 @@ int RatingMessageTextId(int code)
     }
 }
 
+FinChoice CheckFinChoice(int g, double p, int f, int t, bool coatedFrame, bool limitedChoice)
+{
+    FinChoice out{f, -1};
+    if (coatedFrame)
+        f = out.finEntry = 1;
+    if (limitedChoice) {
+        if (f == 2 || f == 3)
+            f = out.finEntry = 0;
+        else if (f == 6 || f == 7)
+            f = out.finEntry = 4;
+    }
+    // From here the list moves, f keeps the entry read at the start.
+    const bool ok = (g == 1 && f != 0) || (g == 2 && f == 1);
+    if ((p > 4.0 || t == 3) && f < 4 && !ok)
+        out.finEntry = f + 4;
+    const auto narrowPitch = [&] {
+        if (p <= 4.0 && f >= 4)
+            out.finEntry = f - 4;
+        if (p > 4.0) {
+            out.pitchEntry = 3;
+            if (f >= 4)
+                out.finEntry = f - 4;
+        }
+    };
+    if (g == 1 && f != 0 && f != 4)
+        narrowPitch();
+    if (g == 2) {
+        if (f == 1 || f == 5)
+            narrowPitch();
+        else if ((f == 2 || f == 3 || f == 6 || f == 7) && p > 4.0)
+            out.pitchEntry = 3;
+    }
+    if (g == 94 && ((f == 0 && p > 7.0) || (f == 1 && p > 4.0)))
+        out.finEntry = f + 4;
+    return out;
+}
+
 void CoilRatingResult::FreeTexts()
 {
     for (CalcVariant &e : m_v) {
@@ -356,6 +393,8 @@ bool CCoilRating::RateWithLibrary(CoilFormState &state)
     }
     if (!ValidateInputs(state))
         return false;
+    if (state.checkFinChoice)
+        state.checkFinChoice(state);
     FillRatingInput(state, m_input);
     if (c.TipoPotenza == 4 && c.TipoCircuiti == 0) {
         const double p = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;

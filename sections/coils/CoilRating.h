@@ -31,7 +31,19 @@ struct CoilFormState {
     int selectionMode = 10; // item data: TIPOSELEZIONE
     int frame = 11;         // item data: TEL
     bool refreshed = false; // set when the command changed the section: the form reloads its controls
+    // The form's fin rules, run just before the rating input is filled
+    // (the form moves its lists and reads them back into the state).
+    std::function<void(CoilFormState &)> checkFinChoice;
 };
+
+// The fin rules of the form on plain values. `pitch` is the number of the
+// selected fin pitch text; the entries are those of the lists. Returns the
+// fin entry and fin pitch entry to select (pitch -1: leave it).
+struct FinChoice {
+    int finEntry;
+    int pitchEntry;
+};
+FinChoice CheckFinChoice(int geometry, double pitch, int finEntry, int tubeEntry, bool coatedFrame, bool limitedChoice);
 
 using CoilRatingInput = std::array<double, CALC_INPUT_SLOTS>;
 
