@@ -15,9 +15,11 @@
 #include "platform/Messages.h"
 #include "platform/UserLevels.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilCatalogue.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace zolva::coils {
 
@@ -117,6 +119,24 @@ void CoilRatingResult::FreeTexts()
     }
 }
 
+void CoilRatingResult::ReleaseText(int k)
+{
+    CalcVariant &e = m_v[size_t(k)];
+    if (e.vt == CALC_VT_BSTR && e.text)
+        (m_free ? m_free : [](char *t) { std::free(t); })(e.text);
+    e.text = nullptr;
+}
+
+void CoilRatingResult::SetText(int k, const QString &text)
+{
+    ReleaseText(k);
+    const QByteArray bytes = text.toLatin1();
+    CalcVariant &e = m_v[size_t(k)];
+    e.vt = CALC_VT_BSTR;
+    e.text = static_cast<char *>(std::malloc(size_t(bytes.size()) + 1));
+    std::memcpy(e.text, bytes.constData(), size_t(bytes.size()) + 1);
+}
+
 void CoilRatingResult::Reset(std::uint16_t vt, double value, std::int32_t scode)
 {
     FreeTexts();
@@ -148,6 +168,13 @@ CoilRatingLibrary LoadedCoilLibrary()
 CCoilRating::CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))
 {
     m_result.SetFreeText(m_library.freeText);
+}
+
+CCoilRating::~CCoilRating() = default;
+
+void CCoilRating::SetCatalogueSources(const CatalogueSources &sources)
+{
+    m_catalogue = std::make_unique<CatalogueSources>(sources);
 }
 
 bool CCoilRating::Quiet() const { return m_coil.GetOffer() && m_coil.GetOffer()->m_bTestRunning; }
@@ -523,13 +550,30 @@ bool CCoilRating::Run(CoilFormState &state)
         return false;
     c.m_strDesignation.clear();
     c.m_strCatalogueHeader.clear();
-    if (!RateWithLibrary(state))
+    std::unique_ptr<CCoilCatalogue> catalogue;
+    if (g_nIndiaProject) {
+        m_result.SetFreeText(nullptr); // the engine's texts are ours
+        catalogue = std::make_unique<CCoilCatalogue>(c, m_catalogue ? *m_catalogue : ProgramCatalogueSources(c));
+        QString message;
+        if (!catalogue->Select(state, m_result, message)) {
+            if (!message.isEmpty()) {
+                m_messages << message;
+                m_messageIds << 0;
+                if (!Quiet())
+                    zolva::platform::MessageBox(message);
+            }
+            return false;
+        }
+    } else if (!RateWithLibrary(state)) {
         return false;
+    }
     if (state.selectionMode == 11 && m_result.Number(27) >= kFailedPrice) {
         ShowRatingMessage(m_lastStatus);
         return false;
     }
     WriteBack(state);
+    if (catalogue)
+        catalogue->RestoreInputs();
     c.m_bConnection = c.Tgout < 7.0 && c.m_nType == SECT_COOLING_COIL ? 1 : 0;
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Note(30120);

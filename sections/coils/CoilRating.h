@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CBatteriaSect;
 
@@ -65,12 +66,17 @@ public:
     CalcVariant *data() { return m_v.data(); }
     void SetNumber(int k, double v)
     {
+        if (m_v[size_t(k)].vt == CALC_VT_BSTR)
+            ReleaseText(k);
         m_v[size_t(k)].vt = CALC_VT_R8;
         m_v[size_t(k)].value = v;
     }
+    // A text of our own (Windows-1252 as the library's), released with std::free.
+    void SetText(int k, const QString &text);
 
 private:
     void FreeTexts();
+    void ReleaseText(int k);
     std::array<CalcVariant, CALC_RESULT_SLOTS> m_v{};
     FreeText m_free = nullptr;
 };
@@ -89,9 +95,14 @@ int CoilMessageTextId(int code);
 // The text id ShowRatingMessage shows for a status code; 0 for none (the 8xxx codes).
 int RatingMessageTextId(int code);
 
+struct CatalogueSources;
+
 class CCoilRating {
 public:
     CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library);
+    ~CCoilRating();
+    // Where an India project's catalogue engine reads (the program's unless given).
+    void SetCatalogueSources(const CatalogueSources &sources);
 
     // The whole command; true when a coil was written back.
     bool Run(CoilFormState &state);
@@ -122,6 +133,7 @@ private:
     CoilRatingInput m_input{};
     CoilRatingResult m_result;
     int m_lastStatus = 0;
+    std::unique_ptr<CatalogueSources> m_catalogue;
     QStringList m_messages;
     QList<int> m_messageIds;
 };

@@ -6,6 +6,7 @@
 
 #include "FrameFixture.h"
 
+#include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
@@ -24,6 +25,8 @@
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -532,4 +535,46 @@ TEST_F(CoilForm, FirstTabOfBothCoilTypes)
         EXPECT_FALSE(page->m_pTgin->text().isEmpty());
     }
     section_forms::Clear();
+}
+
+// The road of the demo with the real rating library: a cooling coil 27 degC
+// / 50 %, outlet air 13 degC, water 7/12 degC, then a heating coil 80/60
+// degC; a picture of the rated cooling form is kept beside the build
+// (coil-form.png).
+TEST_F(CoilForm, RealLibraryRatesThroughTheForm)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    CBatteriaBaseView &view = CoolingForm();
+    view.SetRatingLibrary(LoadedCoilLibrary());
+    view.resize(900, 760);
+    view.show();
+    QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
+    ASSERT_GT(cooling->Ranghi, 0) << Ids(view);
+    EXPECT_FALSE(Shown(view, 1046).isEmpty());
+    EXPECT_EQ(Shown(view, 1046), cooling->Sigla);
+    EXPECT_LE(Shown(view, 1052).toDouble(), 13.0);
+    EXPECT_NEAR(Shown(view, 1068).toDouble(), cooling->Potenza / 860.0, 0.01);
+    EXPECT_GT(Shown(view, 1068).toDouble(), 0.0);
+    EXPECT_GT(Shown(view, 1108).toDouble(), 0.0); // l/h
+    EXPECT_GT(Shown(view, 1109).toDouble(), 0.0); // kPa
+    EXPECT_GT(Shown(view, 1075).toDouble(), 0.0); // Pa
+    EXPECT_NEAR(Shown(view, 1112).toDouble(), 12.0, 0.1);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    QApplication::processEvents();
+    const QImage picture = view.grab().toImage();
+    EXPECT_TRUE(picture.save(QStringLiteral(ZOLVA_BINARY_DIR "/coil-form.png")));
+
+    auto *heating = AddCoil(SECT_HEATING_COIL);
+    heating->Tgin = 5.0;
+    heating->TipoPotenza = 3;
+    heating->m_dDesignValue = 30.0;
+    heating->Tlin = 80.0;
+    heating->Tlout = 60.0;
+    heating->TIPOSELEZIONE = 10;
+    CBatteriaBaseView &warm = Form(heating);
+    warm.SetRatingLibrary(LoadedCoilLibrary());
+    QTest::mouseClick(warm.m_pCalcola, Qt::LeftButton);
+    ASSERT_GT(heating->Ranghi, 0) << Ids(warm);
+    EXPECT_GE(Shown(warm, 1052).toDouble(), 30.0);
+    EXPECT_NEAR(Shown(warm, 1112).toDouble(), 60.0, 0.1);
 }
