@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -157,6 +159,7 @@ void CSelAHUDlgPage1::OnInitDialog()
         auto *e = new CEditHNum(this);
         e->setObjectName(QStringLiteral("id%1").arg(id));
         e->m_bAllowDecimal = decimals;
+        e->setMinimumWidth(80);
         m_controls[id] = e;
         return e;
     };
@@ -722,6 +725,22 @@ void CSelAHUDlgPage1::ListUnitSizes()
         cmd.MoveNext();
     }
     cmd.Close();
+    // Codes and headers show whole: a column is never narrower than its texts.
+    QAbstractItemModel *model = g.model();
+    for (int col : {ColCode, ColVelocity, ColInnerHeight, ColInnerWidth, ColFaceHeight, ColFaceWidth}) {
+        int width = c.GetColWidth(col);
+        const QFontMetrics header(model->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        width = std::max(width, header.horizontalAdvance(c.GetValueRowCol(0, col)) + 12);
+        for (int r = 1; r <= rows; ++r) {
+            const QFontMetrics cell(model->data(model->index(r - 1, col - 1), Qt::FontRole).value<QFont>());
+            width = std::max(width, cell.horizontalAdvance(c.GetValueRowCol(r, col)) + 12);
+        }
+        c.SetColWidth(col, col, width);
+    }
+    int total = 0;
+    for (int col = 0; col <= ColWidth; ++col)
+        total += c.GetEffectiveColWidth(col);
+    g.setMinimumWidth(std::max(430, total + 2 * g.frameWidth() + g.verticalScrollBar()->sizeHint().width()));
     u.SetAirflowAt(m_nSupplyFlow, 99);
 
     m_nTickedRow = g.m_nLastTicked = 0;

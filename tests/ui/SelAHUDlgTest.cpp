@@ -7,6 +7,7 @@
 
 #include "../pricing/PricingCatalogue.h"
 #include "app/ZolvaApp.h"
+#include "db/Language.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelAHUDlgPage1.h"
 #include "dialogs/SelAHUDlgPage2.h"
@@ -679,6 +680,7 @@ TEST_F(SelAHUDlgTest, ClimatePage)
 TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)
 {
     ASSERT_TRUE(cat.openLanguages());
+    SetTextLookup([](int id) { return g_Language.GetText(id); });
     Unit(3, 10000);
     U().IDMacchina = 12;
     U().TEMPDRYSUM = 33.2;
