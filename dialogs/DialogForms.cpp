@@ -3,6 +3,7 @@
 #include "app/ZolvaApp.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/OfferDialogsUi.h"
+#include "dialogs/SelAHUDlgSheet.h"
 #include "dialogs/SelSectionView.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -25,6 +26,7 @@ public:
         CConfigDlg dialog(&document);
         return dialog.DoModal() == zolva::platform::IDOK;
     }
+    int RunUnitSizeWizard(CZolvaDoc &document) override { return CSelAHUDlgSheet::Run(document); }
 };
 
 } // namespace

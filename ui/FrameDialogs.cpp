@@ -18,3 +18,8 @@ bool RunConfigDialog(CZolvaDoc &document)
 {
     return g_dialogs && g_dialogs->RunConfigDialog(document);
 }
+
+int RunUnitSizeWizard(CZolvaDoc &document)
+{
+    return g_dialogs ? g_dialogs->RunUnitSizeWizard(document) : -1;
+}

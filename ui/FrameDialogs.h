@@ -18,9 +18,17 @@ public:
         (void)document;
         return false;
     }
+    // The new-unit wizard: the machine id chosen, -1 on Cancel or when no
+    // size was chosen.
+    virtual int RunUnitSizeWizard(CZolvaDoc &document)
+    {
+        (void)document;
+        return -1;
+    }
 };
 
 // Not owned; null: none.
 void SetFrameDialogs(IFrameDialogs *dialogs);
 bool RunCalcParameters(CZolvaDoc *document, bool pelva);
 bool RunConfigDialog(CZolvaDoc &document);
+int RunUnitSizeWizard(CZolvaDoc &document);
