@@ -18,3 +18,13 @@ bool RunConfigDialog(CZolvaDoc &document)
 {
     return g_dialogs && g_dialogs->RunConfigDialog(document);
 }
+
+bool RunPriceSheet(CZolvaDoc &document)
+{
+    return g_dialogs && g_dialogs->RunPriceSheet(document);
+}
+
+int ChooseOffer(CZolvaDoc &document, int companyCode)
+{
+    return g_dialogs ? g_dialogs->ChooseOffer(document, companyCode) : -1;
+}
