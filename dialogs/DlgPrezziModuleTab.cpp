@@ -60,6 +60,19 @@ void CModuleAccessoryGrid::SetNumber(int row, int col, double value, bool amount
     Grid().SetStyleRange(CGridRange::Cell(row, col), style);
 }
 
+void CModuleAccessoryGrid::OnComposeStyle(int row, int col, CGridStyle &style) const
+{
+    if (row > m_nAccessoryRows) {
+        // Extra price lines: plain edits, whatever the section grid makes of the row.
+        style.SetReadOnly(false);
+        return;
+    }
+    CSectionGrid::OnComposeStyle(row, col, style);
+    // Quantities 4 and 5 are not the user's, and an accessory row has no price.
+    if ((col == 6 && (row == 4 || row == 5)) || col == 7)
+        style.SetReadOnly(true);
+}
+
 void CModuleAccessoryGrid::OnEndEditing(int row, int col)
 {
     const bool price = col == 7 && row > m_nAccessoryRows;
@@ -145,9 +158,6 @@ void CDlgPrezziModuleTab::OnInitDialog()
             m_pModules->addItem(QStringLiteral("%1  %2").arg(entry).arg(i + 1), int(i));
         m_pModules->setCurrentIndex(0);
         FillModule(0, 1);
-        CGridStyle readOnly;
-        readOnly.SetReadOnly(true);
-        m_pGrid->Grid().SetStyleRange(CGridRange::Cells(4, 6, 5, 6), readOnly);
     }
     m_pGrid->SyncLayout();
 
@@ -181,7 +191,7 @@ void CDlgPrezziModuleTab::FillModule(int index, int part)
             m_pGrid->Grid().SetStyleRange(CGridRange::Cell(int(k) + 1, 7), dash);
         }
         CGridStyle zero;
-        zero.SetControl(GridControlId::Static);
+        zero.SetControl(GridControlId::Static).SetReadOnly(true);
         for (int row : {4, 5}) {
             m_pGrid->SetNumber(row, 6, 0.0, false);
             m_pGrid->Grid().SetStyleRange(CGridRange::Cell(row, 6), zero);

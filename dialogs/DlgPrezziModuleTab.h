@@ -22,6 +22,7 @@ public:
     double NumberAt(int row, int col) const;
     void SetNumber(int row, int col, double value, bool amount);
     void OnEndEditing(int row, int col) override;
+    void OnComposeStyle(int row, int col, zolva::platform::CGridStyle &style) const override;
     int m_nAccessoryRows = 0;
 };
 

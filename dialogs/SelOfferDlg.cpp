@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "platform/GridStyle.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -78,13 +79,10 @@ bool CSelOfferDlg::OnInitDialog()
     if (!m_pGrid->OpenFirst(holders->m_dbOfferte, m_nCompanyCode))
         return false;
     m_pGrid->Initialize();
-    // Widths at 96 dpi, scaled to the screen.
-    const double scale = logicalDpiX() == 96 ? 1.0 : logicalDpiX() / 96.0;
-    const int half = std::max(40, (m_pGrid->viewport()->width() - 182) / 2);
-    const int widths[] = {0, 40, 60, half, half, 80};
-    for (int c = 0; c < 6; ++c)
-        m_pGrid->Grid().SetColWidth(c + 1, c + 1, int(widths[c] * scale));
-    m_pGrid->SyncLayout();
+    zolva::platform::CGridStyle left;
+    left.SetHorizontalAlignment(zolva::platform::GridHAlign::Left);
+    m_pGrid->Grid().SetStyleRange(zolva::platform::CGridRange::Cols(4, 5), left);
+    SetColumnWidths();
     m_pGrid->SetCurrentRow(m_pGrid->GetRowCount() > 0 ? 1 : 0);
     SetTexts();
 
@@ -92,6 +90,25 @@ bool CSelOfferDlg::OnInitDialog()
     connect(m_pNumber, &QLineEdit::textChanged, this, [this] { OnNumberChanged(); });
     connect(m_pYear, &QLineEdit::textChanged, this, [this] { OnYearChanged(); });
     return true;
+}
+
+void CSelOfferDlg::SetColumnWidths()
+{
+    // Widths at 96 dpi, scaled to the screen; client and reference share
+    // what the others leave.
+    const double scale = logicalDpiX() == 96 ? 1.0 : logicalDpiX() / 96.0;
+    const int half = std::max(40, (m_pGrid->viewport()->width() - int(182 * scale)) / 2);
+    const int widths[] = {0, int(40 * scale), int(60 * scale), half, half, int(80 * scale)};
+    for (int c = 0; c < 6; ++c)
+        m_pGrid->Grid().SetColWidth(c + 1, c + 1, widths[c]);
+    m_pGrid->SyncLayout();
+}
+
+void CSelOfferDlg::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    if (m_bInitialised && m_pGrid->GetColCount() == 6)
+        SetColumnWidths();
 }
 
 void CSelOfferDlg::SetTexts()

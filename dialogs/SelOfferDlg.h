@@ -42,8 +42,12 @@ public:
     // The InputGuid of the listed offers: the edition's company code.
     int m_nCompanyCode = 0;
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     void ReadEdits();
+    void SetColumnWidths();
 
     CEditHNum *m_pNumber;
     CEditHNum *m_pYear;
