@@ -190,6 +190,7 @@ void CDlgPrezzi::OnInitDialog()
     layout->addLayout(prices);
 
     InitExtraPriceGrid();
+    OnResize(m_pGrid->viewport(), [this] { SetColumnWidths(); });
 
     // Captions bold; values red, or the brand's colour.
     for (int id : {1107, 1341, 1342, 1105, 1101, 1109})
@@ -245,10 +246,7 @@ void CDlgPrezzi::InitExtraPriceGrid()
     m_pGrid->SetRowCount(0);
     m_pGrid->SetColCount(3);
     m_pGrid->Grid().HideCols(0, 0, true);
-    const int width = std::max(200, m_pGrid->viewport()->width());
-    m_pGrid->Grid().SetColWidth(1, 1, width * 78 / 100);
-    m_pGrid->Grid().SetColWidth(2, 2, width * 12 / 100);
-    m_pGrid->Grid().SetColWidth(3, 3, width * 10 / 100 - 2);
+    SetColumnWidths();
     m_pGrid->SetValueRowCol(0, 1, LookupText(17100));
     m_pGrid->SetValueRowCol(0, 2, LookupText(17110));
     m_pGrid->SetValueRowCol(0, 3, LookupText(17111));
@@ -267,6 +265,15 @@ void CDlgPrezzi::InitExtraPriceGrid()
         m_pGrid->SetAmount(row, CurrencyToDouble(line->m_curPrezzo));
         m_pGrid->SetValueRowCol(row, 3, QString::number(std::int16_t(line->m_nTotaleSeparato)));
     }
+    m_pGrid->SyncLayout();
+}
+
+void CDlgPrezzi::SetColumnWidths()
+{
+    const int width = std::max(200, m_pGrid->viewport()->width());
+    m_pGrid->Grid().SetColWidth(1, 1, width * 78 / 100);
+    m_pGrid->Grid().SetColWidth(2, 2, width * 12 / 100);
+    m_pGrid->Grid().SetColWidth(3, 3, width * 10 / 100 - 2);
     m_pGrid->SyncLayout();
 }
 

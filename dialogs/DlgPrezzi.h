@@ -73,6 +73,7 @@ public:
 
 private:
     QString Amount(double value) const;
+    void SetColumnWidths();
 
     COffer &m_offer;
     CSelectAddPriceWnd *m_pGrid = nullptr;

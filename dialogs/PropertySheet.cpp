@@ -39,7 +39,26 @@ public:
     }
 };
 
+class ResizeFilter : public QObject {
+public:
+    ResizeFilter(QObject *parent, std::function<void()> act) : QObject(parent), m_act(std::move(act)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_act();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
 } // namespace
+
+void OnResize(QWidget *widget, std::function<void()> act)
+{
+    widget->installEventFilter(new ResizeFilter(widget, std::move(act)));
+}
 
 CPropertyPage::CPropertyPage(QWidget *parent) : QWidget(parent) {}
 

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QDialogButtonBox;
@@ -82,3 +83,7 @@ private:
 // the dialog; multi-line edits keep their line breaks. Call once the page's
 // controls exist.
 void MoveToNextFieldOnEnter(QWidget *page);
+
+// Runs `act` whenever `widget` changes size (grids that share out their
+// width among their columns).
+void OnResize(QWidget *widget, std::function<void()> act);

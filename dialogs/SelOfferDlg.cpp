@@ -3,6 +3,7 @@
 #include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"
 #include "dialogs/GXOfferWnd.h"
+#include "dialogs/PropertySheet.h"
 #include "platform/Messages.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -83,6 +84,7 @@ bool CSelOfferDlg::OnInitDialog()
     left.SetHorizontalAlignment(zolva::platform::GridHAlign::Left);
     m_pGrid->Grid().SetStyleRange(zolva::platform::CGridRange::Cols(4, 5), left);
     SetColumnWidths();
+    OnResize(m_pGrid->viewport(), [this] { SetColumnWidths(); });
     m_pGrid->SetCurrentRow(m_pGrid->GetRowCount() > 0 ? 1 : 0);
     SetTexts();
 
@@ -102,13 +104,6 @@ void CSelOfferDlg::SetColumnWidths()
     for (int c = 0; c < 6; ++c)
         m_pGrid->Grid().SetColWidth(c + 1, c + 1, widths[c]);
     m_pGrid->SyncLayout();
-}
-
-void CSelOfferDlg::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    if (m_bInitialised && m_pGrid->GetColCount() == 6)
-        SetColumnWidths();
 }
 
 void CSelOfferDlg::SetTexts()

@@ -42,9 +42,6 @@ public:
     // The InputGuid of the listed offers: the edition's company code.
     int m_nCompanyCode = 0;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void ReadEdits();
     void SetColumnWidths();
