@@ -373,7 +373,11 @@ public:
     std::int16_t Progr = -1;
     QDateTime DataOfferta;
     std::int32_t IDCliente = 0;
+    // The five header texts by their OFFERTE columns.
+    enum HeaderText { HDR_CLIENTE = 0, HDR_RIFERIMENTO = 1, HDR_INDIRIZZO = 2, HDR_LOCALITA = 3, HDR_ATTENZIONE = 4 };
     std::array<QString, 5> OfferHeaderTexts;
+    // The commercial terms by their OFFERTE columns.
+    enum TermText { TERM_VALIDITA = 0, TERM_CONSEGNA = 1, TERM_PAGAMENTO = 2, TERM_GARANZIA = 3, TERM_TRASPORTO = 4 };
     QString m_strCustomerName;
     std::array<QString, 5> OfferTerms; // at most 80 characters each
     QString NOTE;
@@ -495,6 +499,10 @@ public:
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
     std::uint8_t m_bPriceChanged = 0;
+    // Sets the price-changed flag when the unit price or the controls price,
+    // both rounded to 2 decimals, differs from its value at the last save or
+    // load; clears it only when both equal.
+    void UpdatePriceChangedFlag();
     std::uint8_t m_bProductionMode = 0; // the production information pane is shown
     std::uint8_t m_bPriceCalc = 0;      // the price sheet is being calculated
     std::uint8_t m_bRunAround = 0;      // a run-around coil has no partner coil chosen

@@ -104,9 +104,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
     return ok;
 }
 
-bool SaveCurrentOffer(COffer &offer, CProgressBar *progress)
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress, bool forbidNewOffer)
 {
-    const zolva::platform::OfferSaveChoice choice = zolva::platform::ChooseOfferSave(offer.IDOffer != -1);
+    const zolva::platform::OfferSaveChoice choice =
+        zolva::platform::ChooseOfferSave(offer.IDOffer != -1, forbidNewOffer);
     if (choice == zolva::platform::OfferSaveChoice::Cancelled)
         return false;
     offer.ApplySaveChoice(choice);

@@ -23,3 +23,13 @@ int RunUnitSizeWizard(CZolvaDoc &document)
 {
     return g_dialogs ? g_dialogs->RunUnitSizeWizard(document) : -1;
 }
+
+bool RunPriceSheet(CZolvaDoc &document)
+{
+    return g_dialogs && g_dialogs->RunPriceSheet(document);
+}
+
+int ChooseOffer(CZolvaDoc &document, int companyCode)
+{
+    return g_dialogs ? g_dialogs->ChooseOffer(document, companyCode) : -1;
+}

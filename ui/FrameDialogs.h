@@ -25,6 +25,20 @@ public:
         (void)document;
         return -1;
     }
+    // The price calculation sheet on the document's unit; true on OK.
+    virtual bool RunPriceSheet(CZolvaDoc &document)
+    {
+        (void)document;
+        return false;
+    }
+    // The offer chooser over the offers of a company code; the offer id, or
+    // -1 on Cancel.
+    virtual int ChooseOffer(CZolvaDoc &document, int companyCode)
+    {
+        (void)document;
+        (void)companyCode;
+        return -1;
+    }
 };
 
 // Not owned; null: none.
@@ -32,3 +46,5 @@ void SetFrameDialogs(IFrameDialogs *dialogs);
 bool RunCalcParameters(CZolvaDoc *document, bool pelva);
 bool RunConfigDialog(CZolvaDoc &document);
 int RunUnitSizeWizard(CZolvaDoc &document);
+bool RunPriceSheet(CZolvaDoc &document);
+int ChooseOffer(CZolvaDoc &document, int companyCode);

@@ -1613,3 +1613,6 @@ INSERT INTO ASHRAE2017 (ID, COUNTRY, PLACE, TDRYS, TWES, TDWPS, TDRYW, ELEVATION
 VALUES (5, 'Torino Caselle', 'Torino', 31.9, 22.6, 21.1, -6.4, 287, 45.22, 7.65),
        (6, 'Torino Bric della Croce', 'Torino', 29.8, 21.0, 19.6, -7.9, 710, 45.03, 7.73),
        (7, 'Abidjan Port Bouet', 'Cote d''Ivoire', 33.0, 27.1, 26.0, 20.1, 8, 5.25, -3.93);
+INSERT INTO AGENZIE (IDAGENZIA, DESCR) VALUES
+  (1, 'Sede'),
+  (2, 'Agenzia Nord');
