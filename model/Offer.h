@@ -727,6 +727,15 @@ public:
     std::vector<CBaseSect *> m_arrPrintSupply, m_arrPrintReturn; // not owned
     std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
 
+    // ---- re-layout and unit loading -----------------------------------
+    // The unit is not cut into casing modules by the re-layout.
+    std::uint8_t m_bNoModuleSplit = 0;
+    // The unit has been loaded into the windows (cleared while it loads).
+    std::uint8_t m_bUnitLoaded = 0;
+    // The unit is read from the test offers database (a stored test offer).
+    std::uint8_t m_bTemplate = 0;
+    std::int32_t m_nTemplateValue = 0;
+
 private:
     // The n-th section on the level of the one at position, walking by step.
     CBaseSect *StepOnLine(int position, int n, int step) const;

@@ -26,7 +26,7 @@ bool openRows(CDBCmdBase &db, CDynamicCommand &cmd, const zolva::offerte::Statem
 
 } // namespace
 
-bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
+bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added)
 {
     CDBCmdBase *db = offer.OffersDatabase();
     CDynamicCommand rows, accessories;
@@ -71,6 +71,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
             offer.m_arrUnloadedSectionTypes.push_back(row.type);
             ok = false;
             continue;
+        }
+        if (added && !added(*section)) {
+            offer.m_bLoading = 0;
+            return false;
         }
         if (fixedLengths && row.fixedLength && *row.fixedLength > -1)
             section->m_nFixedLength = *row.fixedLength;

@@ -5,6 +5,7 @@
 // dialogs installed every one answers Cancel.
 
 class CZolvaDoc;
+class QWidget;
 
 class IFrameDialogs {
 public:
@@ -39,6 +40,15 @@ public:
         (void)companyCode;
         return -1;
     }
+    // The controls sheet, modeless, owned by `parent`; null when none.
+    virtual QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document)
+    {
+        (void)parent;
+        (void)document;
+        return nullptr;
+    }
+    virtual void RunArchives(QWidget *parent) { (void)parent; }
+    virtual void RunGlossary(CZolvaDoc &document) { (void)document; }
 };
 
 // Not owned; null: none.
@@ -48,3 +58,6 @@ bool RunConfigDialog(CZolvaDoc &document);
 int RunUnitSizeWizard(CZolvaDoc &document);
 bool RunPriceSheet(CZolvaDoc &document);
 int ChooseOffer(CZolvaDoc &document, int companyCode);
+QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document);
+void RunArchives(QWidget *parent);
+void RunGlossary(CZolvaDoc &document);
