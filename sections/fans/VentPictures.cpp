@@ -43,8 +43,8 @@ void CVentMandata::OnAccessoryChanged(long accessoryId, long valueId)
         m_dOverlap = 0.0;
     m_strPictureBaseName = stem;
     m_strPictureName = stem.isEmpty() ? QString() : stem + QStringLiteral(".emf");
-    if (!stem.isEmpty())
-        m_picture.Load(PictureFile(m_strPictureName));
+    // No name: the picture stays unloaded.
+    m_picture.Load(stem.isEmpty() ? QString() : PictureFile(m_strPictureName));
     m_bUpdateRequest = 1;
 }
 
