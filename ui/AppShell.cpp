@@ -7,6 +7,7 @@
 #include "dialogs/DialogForms.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
+#include "sections/recovery/forms/RecoveryForms.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -41,6 +42,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     dialog_forms::RegisterDialogForms();
     dialog_forms::InstallDialogs();
     RegisterOtherSectionForms();
+    section_forms::RegisterRecoveryForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
