@@ -14,7 +14,9 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "model/SectionFactory.h"
 #include "ui/DAOCombo.h"
+#include "ui/SectionForms.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
@@ -440,4 +442,65 @@ TEST_F(RecoveryForms, TheDamperRules)
     QCoreApplication::sendEvent(&form, &entered);
     EXPECT_EQ(Shown(form.Grid(0), 91), 243);
     EXPECT_EQ(Shown(form.Grid(1), 121), 315);
+}
+
+namespace {
+std::unique_ptr<CBaseSect> CreateRotary(int) { return std::make_unique<CRecupRotativoSect>(); }
+} // namespace
+
+// The road of a user: a rotary heat recovery from the section list, its
+// form from the schematic, "Calcola", and the unit priced with the wheel.
+TEST_F(RecoveryForms, WalkAddsARotaryRecoveryCalculatesAndPricesIt)
+{
+    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    section_forms::Clear();
+    section_forms::RegisterMainWindowForms();
+    section_forms::RegisterRecoveryForms();
+    const SectionCreator previous = SetSectionCreator(SECT_ROTARY_RECOVERY, &CreateRotary);
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 4, 5000);
+    offer.Portatarip = 5000;
+    {
+        CMainFrame frame(doc.get());
+        frame.resize(1400, 900);
+        frame.show();
+        QApplication::processEvents();
+        QAction *add = frame.Action(31003);
+        ASSERT_NE(add, nullptr);
+        add->trigger();
+        ASSERT_EQ(offer.GetSectionCount(), 1);
+        auto *rotary = dynamic_cast<CRecupRotativoSect *>(offer.GetSection(0));
+        ASSERT_NE(rotary, nullptr);
+        offer.RecalculateAllSections();
+        frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, 0, 0);
+        QApplication::processEvents();
+        ASSERT_FALSE(frame.SectionViews().empty());
+        auto *host = dynamic_cast<CRecupTabView *>(frame.SectionViews()[0]);
+        ASSERT_NE(host, nullptr);
+        auto *form = dynamic_cast<CRecupRotativoView *>(host->GetTabView(0));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(rotary->m_pDamperForm, host->GetTabView(1));
+        EXPECT_EQ(form->Shown(1009), QString::number(offer.GetAirflowAt(99)));
+        form->findChild<QLineEdit *>(QStringLiteral("id1032"))->setText(QStringLiteral("70"));
+        form->m_pCalcola->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(rotary->IsCalculated()) << demo.boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(form->m_pResults->count(), 0);
+        EXPECT_TRUE(rotary->IsAvailable(true));
+        EXPECT_GT(rotary->GetLength(), 0);
+        EXPECT_GT(rotary->GetHeight(), 0);
+        // Priced: the wheel is the last item and a bill-of-materials line of its own.
+        const COleCurrency total = rotary->GetTotalPrice();
+        EXPECT_GT(total, COleCurrency()) << demo.boxes.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(rotary->m_arrPriceItems.empty());
+        EXPECT_GT(rotary->m_arrPriceItems.back().m_curPrice, COleCurrency());
+        bool wheelLine = false;
+        for (const elemdistbase &line : rotary->m_arrBomLines)
+            wheelLine = wheelLine || (line.m_nKindCode == 50 && line.m_strDescription == rotary->m_chosen.designation);
+        EXPECT_TRUE(wheelLine);
+        frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/rotary-walk.png"));
+        frame.CloseSectionViews();
+    }
+    SetSectionCreator(SECT_ROTARY_RECOVERY, previous);
+    section_forms::Clear();
 }
