@@ -626,7 +626,7 @@ bool COffer::SaveUnitSections(CDBCmdBase &db, CProgressBar *progress)
         const int id = insertRow(*s, i);
         if (id == -1 || !s->Save(IDOfferRighe, id, i, db))
             return false;
-        if (s->HasValidLinkedSection() && !s->m_pLinkedSection->Save(IDOfferRighe, id, i, db))
+        if (s->HasValidLinkedSection() && !s->m_pControlsOptions->Save(IDOfferRighe, id, i, db))
             return false;
     }
     for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j) {

@@ -80,7 +80,7 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
         section->m_nIdSezOfferta = row.sectionId;
         bool loaded = section->Load(accessories, offer.IDOfferRighe, row.sectionId);
         if (loaded && section->HasValidLinkedSection())
-            loaded = section->m_pLinkedSection->Load(accessories, offer.IDOfferRighe, row.sectionId);
+            loaded = section->m_pControlsOptions->Load(accessories, offer.IDOfferRighe, row.sectionId);
         if (!loaded) {
             offer.m_arrUnloadedSectionTypes.push_back(row.type);
             ok = false;
