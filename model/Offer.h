@@ -633,6 +633,10 @@ public:
     double m_dDesignTemperature = 20.0;       // degC, of the standard-density drops
     double m_dReportFraction = 0.0;
     std::uint8_t m_bViewRebuild = 0;          // the section views are being rebuilt
+    std::uint8_t m_bBatchUpdate = 0;          // every unit of the offer is being updated in one go
+    std::uint8_t m_bBatchReselect = 0;        // ... and its selections run again
+    bool IsBatchUpdate() const { return m_bBatchUpdate != 0; }
+    bool IsBatchReselect() const { return m_bBatchReselect != 0; }
     bool IsViewRebuild() const { return m_bViewRebuild != 0; }
     double GetAtmosphericPressure() const { return m_dAtmosphericPressure; }
     bool IsSelectionLocked() const { return m_bSelectionLocked != 0; }
