@@ -2085,3 +2085,71 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 25140, 'Delete section');
+
+-- The controls tree: the air-line groups and the point counts of a component.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 911169, 'Linea aria'),
+  (13, 911313, '(V1) AI'),
+  (13, 911314, '(V1) AO'),
+  (13, 911315, '(V1) DI'),
+  (13, 911316, '(V1) DO'),
+  (13, 911317, ' (V1) BUS');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 911169, 'Air line'),
+  (13, 911313, '(V1) AI'),
+  (13, 911314, '(V1) AO'),
+  (13, 911315, '(V1) DI'),
+  (13, 911316, '(V1) DO'),
+  (13, 911317, ' (V1) BUS');
+
+-- The options of the junction, inspection, fan and plenum sections.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (28, 963001, 'Giunto flessibile'),
+  (28, 963002, 'Giunto rigido'),
+  (28, 963003, 'Giunto antivibrante'),
+  (28, 963004, 'Senza kit guarnizioni'),
+  (28, 963005, 'Kit guarnizioni'),
+  (28, 963006, 'Cerniere a sinistra'),
+  (28, 963007, 'Cerniere a destra'),
+  (28, 963008, 'Una porta'),
+  (28, 963009, 'Seconda porta di ispezione'),
+  (28, 963010, 'Senza oblò'),
+  (28, 963011, 'Oblò'),
+  (28, 963012, 'Senza lampada'),
+  (28, 963013, 'Lampada 230 V'),
+  (28, 963014, 'Senza protezione motore'),
+  (28, 963015, 'Termistori'),
+  (28, 963016, 'Contatti termici'),
+  (28, 963017, 'Senza luce'),
+  (28, 963018, 'Luce vano ventilatore'),
+  (28, 963019, 'Apertura frontale'),
+  (28, 963020, 'Apertura superiore'),
+  (28, 963021, 'Apertura laterale'),
+  (28, 963022, 'Senza scarico'),
+  (28, 963023, 'Scarico condensa');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (28, 963001, 'Flexible joint'),
+  (28, 963002, 'Rigid joint'),
+  (28, 963003, 'Antivibration joint'),
+  (28, 963004, 'No gasket kit'),
+  (28, 963005, 'Gasket kit'),
+  (28, 963006, 'Hinges on the left'),
+  (28, 963007, 'Hinges on the right'),
+  (28, 963008, 'One door'),
+  (28, 963009, 'Second inspection door'),
+  (28, 963010, 'No porthole'),
+  (28, 963011, 'Porthole'),
+  (28, 963012, 'No lamp'),
+  (28, 963013, 'Lamp 230 V'),
+  (28, 963014, 'No motor protection'),
+  (28, 963015, 'Thermistors'),
+  (28, 963016, 'Thermal contacts'),
+  (28, 963017, 'No light'),
+  (28, 963018, 'Fan compartment light'),
+  (28, 963019, 'Front opening'),
+  (28, 963020, 'Top opening'),
+  (28, 963021, 'Side opening'),
+  (28, 963022, 'No drain'),
+  (28, 963023, 'Condensate drain');
