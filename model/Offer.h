@@ -46,6 +46,8 @@ class CStatusWindow;
 }
 class CDBCmdBase;
 class CProgressBar;
+class CPrnGridView;
+class CWaitDialog;
 namespace zolva::platform {
 enum class OfferSaveChoice;
 }
@@ -732,6 +734,11 @@ public:
     std::array<std::array<double, 10>, 12> m_SoundLevels{};
     std::vector<CBaseSect *> m_arrPrintSupply, m_arrPrintReturn; // not owned
     std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
+    std::vector<CAirLineGroup> m_arrAirLineGroups; // the controls' air-line groups
+    // The unit report into a print view and the price detail (1 preview,
+    // 4 the PDF printer, otherwise the printer), through the report hooks.
+    void BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait);
+    void PrintPriceDetail(int mode);
 
     // ---- re-layout and unit loading -----------------------------------
     // The unit is not cut into casing modules by the re-layout.

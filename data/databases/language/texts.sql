@@ -2939,3 +2939,22 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 136200, 'Thermal efficiency'), (13, 136210, 'Humidity efficiency'), (13, 136220, 'Ecodesign efficiency'),
   (13, 15050, 'Dampers'), (13, 15000, 'Outdoor-air damper'), (13, 15015, 'Recirculation damper'),
   (13, 15020, 'Exhaust damper');
+-- The controls tree: the air-line groups and the point counts of a component.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 911169, 'Linea aria'),
+  (13, 911313, '(V1) AI'),
+  (13, 911314, '(V1) AO'),
+  (13, 911315, '(V1) DI'),
+  (13, 911316, '(V1) DO'),
+  (13, 911317, ' (V1) BUS');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 911169, 'Air line'),
+  (13, 911313, '(V1) AI'),
+  (13, 911314, '(V1) AO'),
+  (13, 911315, '(V1) DI'),
+  (13, 911316, '(V1) DO'),
+  (13, 911317, ' (V1) BUS');
+
+-- The options of the junction, inspection, fan and plenum sections.
+
