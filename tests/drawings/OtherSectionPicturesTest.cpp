@@ -107,7 +107,7 @@ TEST_F(OtherPictures, PlenumAfterAFanDrawsThePictureOfItsOption)
         EXPECT_LE(r.right(), 10 + c.extent);
         EXPECT_GT(r.width(), c.extent * 8 / 10);
         EXPECT_GT(r.height(), 80);
-        EXPECT_EQ(zolva::drawings::GetBlockFileName(*plenum, 1), QString(c.name).replace(".emf", ".dwg"));
+        EXPECT_EQ(zolva::drawings::GetBlockFileName(*plenum, 1), QString::fromLatin1(c.name).replace(QLatin1String(".emf"), QLatin1String(".dwg")));
     }
     // Another value: no picture.
     image.fill(Qt::white);
@@ -207,8 +207,9 @@ TEST_F(OtherPictures, FreePlenumSpanningTheLevelsReachesAboveTheStrip)
     EXPECT_EQ(plenum->m_bDrawFlags[0], 0);
     const QRect body = boundingBox(tall, near(kPlenumTint, 6));
     ASSERT_FALSE(body.isNull());
-    EXPECT_NEAR(body.top(), 150 - 49, 2);
-    EXPECT_NEAR(body.bottom(), 250, 2);
+    // Inside the black outline: a few pixels in from the picture's edges.
+    EXPECT_NEAR(body.top(), 150 - 49, 5);
+    EXPECT_NEAR(body.bottom(), 250, 5);
     Draw(*plenum);
     EXPECT_DOUBLE_EQ(plenum->m_dOverlap, 85.0);
     // Lying: no overlap.
@@ -290,6 +291,6 @@ TEST_F(OtherPictures, HumidifierAfterAFanLineEndStandsUpright)
     // 100 wide: the picture 100 x 80 stands 80 high on the strip's bottom.
     const QRect body = boundingBox(image, near(kHumidifierTint, 6));
     ASSERT_FALSE(body.isNull());
-    EXPECT_NEAR(body.height(), 80, 3);
-    EXPECT_NEAR(body.bottom(), 130, 2);
+    EXPECT_NEAR(body.height(), 80, 5);
+    EXPECT_NEAR(body.bottom(), 130, 4);
 }

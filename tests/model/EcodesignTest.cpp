@@ -29,7 +29,7 @@ QDateTime g_now;
 QDateTime Now() { return g_now; }
 
 class Ecodesign : public ::testing::Test {
-protected:
+public: // the case tables' builders use the helpers
     void SetUp() override
     {
         SetSectionCreator(SECT_RECOVERY_COIL,

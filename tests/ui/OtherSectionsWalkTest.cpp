@@ -7,6 +7,7 @@
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
+#include "app/forms/TabFormView.h"
 #include "db/Language.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace zolva::platform;
 using zolva::test::DemoSections;
 using zolva::test::FrameFixture;
 
@@ -70,7 +72,7 @@ protected:
         doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
         QApplication::processEvents();
         QTest::qWait(50);
-        for (QTabWidget *tabs : frame.SectionViews())
+        for (CTabFormView *tabs : frame.SectionViews())
             if (auto *page = tabs ? dynamic_cast<View *>(tabs->widget(0)) : nullptr; page && page->isVisible())
                 return page;
         return nullptr;
