@@ -749,7 +749,46 @@ public:
     std::uint8_t m_bTemplate = 0;
     std::int32_t m_nTemplateValue = 0;
 
+    // ---- Ecodesign (ErP): model/OfferEcodesign.cpp -----------------------
+    // The run-around pair category: -1 no pair unit, 1 one kind-0 coil with
+    // a linked partner, 2 one kind-1 coil, 3 more coils or no partner.
+    std::int16_t GetErpUnitCategory() const;
+    // 1 with a plate or rotary recovery or a run-around pair; counts the
+    // run-around coils (the partner's too) into RunAroundCoilCount.
+    std::int16_t HasHeatRecovery();
+    void ClearRecoveryCoilErpData();
+    void LoadRecoveryCoilErpData(int kind, int partnerSelection, int partnerSectionId, int offerId, int partnerRowId);
+    // The reference drops of the fine (supply) and medium (return) filter
+    // stages, Pa; 0 without a qualifying stage.
+    double CalcReferenceFilterDpF7();
+    double CalcReferenceFilterDpM5();
+    // SFPint, W per m³/s (-1 when it does not apply); writes m_sfp.
+    double CalcSfpInt(double dpF7, double dpM5);
+    double CalcSfpIntOfCoilPair(std::int16_t category, std::int16_t heatRecovery);
+    // kW per m³/s of the first two fans, or of the fan at fanPosition.
+    double CalcFanSpecificPower(std::int16_t mode, std::int16_t fanPosition);
+    double CalcTotalSpecificFanPower(bool second);
+    // 2 when the fan meets the 2018 minimum efficiency, else 0; writes FanErpFigures.
+    std::int16_t CalcFanEfficiencyTarget(CBaseSect &fan);
+    bool MeetsErp2016();
+    bool MeetsErp2018();
+    // 2 meets 2018, 1 meets 2016 while in force, 0 neither or ECO off, -99
+    // a run-around pair unit without heat recovery.
+    std::int16_t CheckErpCompliance();
+    // A filter section (9-14) whose ErP rule applies and is not met.
+    bool FailsErpFilterRule(CBaseSect &filter) const;
+
+    std::int16_t RunAroundCoilCount = 0;
+    double ErpLimit2016 = 0.0, ErpLimit2018 = 0.0; // W per m³/s; 0 when a check stopped early
+    struct CFanErpFigures {
+        double minEfficiency = 0.0, systemEfficiency = 0.0; // percent
+    } FanErpFigures;
+    // The floors, bonus, filter corrections and limits of one tier.
+    struct ErpTier;
+
 private:
+    bool MeetsErpTier(const ErpTier &tier);
+
     // The n-th section on the level of the one at position, walking by step.
     CBaseSect *StepOnLine(int position, int n, int step) const;
     void LoadLabourRate();
