@@ -67,13 +67,13 @@ TEST_F(DemoSectionOptions, ListsAndCheckBoxes)
     CSectionGrid *junction = Grid(demo.Add(SECT_JOINT));
     ASSERT_GT(junction->RowOfAccessory(401), 0);
     EXPECT_EQ(Choices(junction, 401),
-              QStringLiteral("T963001\t4011\nT963002\t4012\nT963003\t4013\n"));
+              QStringLiteral("T965001\t4011\nT965002\t4012\nT965003\t4013\n"));
     EXPECT_EQ(junction->GetValueRowCol(junction->RowOfAccessory(401), 1), QStringLiteral("4011"));
     const CGridStyle gasket = junction->ComposeStyleRowCol(junction->RowOfAccessory(402), 1);
     EXPECT_EQ(gasket.GetControl(), GridControlId::CheckBox3d);
     EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::CheckedValue), QStringLiteral("4022"));
     EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::UncheckedValue), QStringLiteral("4021"));
-    EXPECT_EQ(gasket.GetChoiceList(), QStringLiteral("T963005"));
+    EXPECT_EQ(gasket.GetChoiceList(), QStringLiteral("T965005"));
 
     CSectionGrid *fan = Grid(demo.Add(SECT_FAN));
     EXPECT_GT(fan->RowOfAccessory(407), 0);
@@ -91,13 +91,13 @@ TEST_F(DemoSectionOptions, RowsAndValuesShownByFormula)
     CSectionGrid *doors = Grid(inspection);
     CSectionGrid *openings = Grid(plenum);
     EXPECT_FALSE(doors->Grid().IsRowHidden(doors->RowOfAccessory(404)));
-    EXPECT_TRUE(Choices(openings, 409).contains(QStringLiteral("T963021\t4093\n")));
+    EXPECT_TRUE(Choices(openings, 409).contains(QStringLiteral("T965021\t4093\n")));
     // Size 1: neither.
     demo.SetSize(1, 3000);
     doors = Grid(inspection);
     openings = Grid(plenum);
     EXPECT_TRUE(doors->Grid().IsRowHidden(doors->RowOfAccessory(404)));
-    EXPECT_EQ(Choices(openings, 409), QStringLiteral("T963019\t4091\nT963020\t4092\n"));
+    EXPECT_EQ(Choices(openings, 409), QStringLiteral("T965019\t4091\nT965020\t4092\n"));
 }
 
 TEST_F(DemoSectionOptions, ThePortholeUnlocksAndLocksTheLamp)
