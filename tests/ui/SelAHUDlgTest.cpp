@@ -23,6 +23,8 @@
 #include "ui/EditControls.h"
 #include "ui/FrameDialogs.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "support/TestSections.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QApplication>
@@ -732,6 +734,9 @@ TEST(SelAHUDlgWalk, TheFramesUnitSizeCommandSizesTheUnit)
     dialog_forms::InstallDialogs();
     theApp.m_nBrand = 1;
     {
+        section_forms::Clear();
+        section_forms::RegisterMainWindowForms();
+        zolva::test::ScopedTestSections sections;
         CZolvaDoc doc;
         COffer &u = *doc.GetOffer();
         u.ESECUZIONE = 3;
@@ -739,6 +744,13 @@ TEST(SelAHUDlgWalk, TheFramesUnitSizeCommandSizesTheUnit)
         frame.resize(1200, 800);
         frame.show();
         QApplication::processEvents();
+        // A filter and a fan (its plenum follows), from the menu.
+        for (int add : {31010, 31015}) {
+            QAction *action = frame.Action(add);
+            ASSERT_NE(action, nullptr) << add;
+            action->trigger();
+        }
+        ASSERT_EQ(u.GetSectionCount(), 3);
         bool shown = false;
         QTimer::singleShot(0, [&] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -759,6 +771,8 @@ TEST(SelAHUDlgWalk, TheFramesUnitSizeCommandSizesTheUnit)
         });
         QAction *command = frame.Action(32774);
         ASSERT_NE(command, nullptr);
+        frame.UpdateCommandUI();
+        ASSERT_TRUE(command->isEnabled());
         command->trigger();
         EXPECT_TRUE(shown);
         // The compact execution's first size for 10000 m³/h: size 3 (203).
