@@ -126,12 +126,13 @@ QString machines(QSqlDatabase &db, std::mt19937 &rng)
     std::uniform_int_distribution<int> size(0, 100);
     std::uniform_int_distribution<int> pct(0, 99);
     {
+        // WBATT: the largest air flow of the size, m³/h.
         Inserter in(db, QStringLiteral("INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, ALT1, BASE1, "
-                                       "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+                                       "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT, WBATT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         for (int i = 6; i <= 100; ++i) {
             const int h = 600 + 30 * i, w = 700 + 40 * i;
             in.row({100 + i, i, QStringLiteral("ZV %1").arg(i * 10), h, w, h - 140, w - 120, 1 + i / 25, i,
-                    QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10)});
+                    QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10), 1000 * i});
         }
         if (!in.error().isEmpty())
             return in.error();
