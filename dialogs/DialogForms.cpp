@@ -4,6 +4,7 @@
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/OfferDialogsUi.h"
 #include "dialogs/DlgPrezziSheet.h"
+#include "dialogs/SelAHUDlgSheet.h"
 #include "dialogs/SelOfferDlg.h"
 #include "dialogs/SelSectionView.h"
 #include "app/forms/MainWnd.h"
@@ -28,6 +29,7 @@ public:
         CConfigDlg dialog(&document);
         return dialog.DoModal() == zolva::platform::IDOK;
     }
+    int RunUnitSizeWizard(CZolvaDoc &document) override { return CSelAHUDlgSheet::Run(document); }
     bool RunPriceSheet(CZolvaDoc &document) override
     {
         CDlgPrezziSheet sheet(*document.GetOffer(), &document, AfxGetMainWnd());
