@@ -84,7 +84,7 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
         section->m_nIdSezOfferta = row.sectionId;
         bool loaded = section->Load(accessories, offer.IDOfferRighe, row.sectionId);
         if (loaded && section->HasValidLinkedSection())
-            loaded = section->m_pLinkedSection->Load(accessories, offer.IDOfferRighe, row.sectionId);
+            loaded = section->m_pControlsOptions->Load(accessories, offer.IDOfferRighe, row.sectionId);
         if (!loaded) {
             offer.m_arrUnloadedSectionTypes.push_back(row.type);
             ok = false;
@@ -108,9 +108,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
     return ok;
 }
 
-bool SaveCurrentOffer(COffer &offer, CProgressBar *progress)
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress, bool forbidNewOffer)
 {
-    const zolva::platform::OfferSaveChoice choice = zolva::platform::ChooseOfferSave(offer.IDOffer != -1);
+    const zolva::platform::OfferSaveChoice choice =
+        zolva::platform::ChooseOfferSave(offer.IDOffer != -1, forbidNewOffer);
     if (choice == zolva::platform::OfferSaveChoice::Cancelled)
         return false;
     offer.ApplySaveChoice(choice);

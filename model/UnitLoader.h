@@ -33,5 +33,6 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress = nullptr, const Sect
 // The document's save command without its windows: the offer information
 // sheet's choice (platform/OfferDialogs.h) sets the two save flags, then the
 // offer is saved with the progress bar (one step per section plus one).
-// False when the user cancelled the sheet or the save failed.
-bool SaveCurrentOffer(COffer &offer, CProgressBar *progress = nullptr);
+// False when the user cancelled the sheet or the save failed. With
+// forbidNewOffer the sheet does not offer "Nuova offerta".
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress = nullptr, bool forbidNewOffer = false);

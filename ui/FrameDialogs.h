@@ -19,21 +19,21 @@ public:
         (void)document;
         return false;
     }
-    // The new-unit wizard on its first page: the machine id chosen, -1 on
-    // Cancel or without a machine.
+    // The new-unit wizard: the machine id chosen, -1 on Cancel or when no
+    // size was chosen.
     virtual int RunUnitSizeWizard(CZolvaDoc &document)
     {
         (void)document;
         return -1;
     }
-    // The price calculation sheet; true on OK.
+    // The price calculation sheet on the document's unit; true on OK.
     virtual bool RunPriceSheet(CZolvaDoc &document)
     {
         (void)document;
         return false;
     }
-    // The offer chooser over the offers of a company code: the offer id, -1
-    // on Cancel.
+    // The offer chooser over the offers of a company code; the offer id, or
+    // -1 on Cancel.
     virtual int ChooseOffer(CZolvaDoc &document, int companyCode)
     {
         (void)document;

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,7 @@
 #include <vector>
 
 class CBaseSect;
+class CDAOCombo;
 class COffer;
 class CWaitDialog;
 class CEmptyView;
@@ -44,7 +46,10 @@ public:
     void SetItemText(int index, const QString &text);
     const std::vector<infoDlgBar> &Items() const { return m_items; }
     void ResetNationCombo();
-    QComboBox *NationCombo() const { return m_pNation; }
+    CDAOCombo *NationCombo() const { return m_pNation; }
+    // Selection change of the nation combo: a nation other than the stored
+    // one becomes the offer's, with its currency and price versions.
+    void OnNationChanged(COffer *offer);
     // The first currency of the nation (empty: the profile's NazionePelva);
     // the last nation's when none matches; empty without nations.
     static QString GetNationCurrency(const QString &nation);
@@ -55,7 +60,7 @@ protected:
 
 private:
     std::vector<infoDlgBar> m_items;
-    QComboBox *m_pNation;
+    CDAOCombo *m_pNation;
 };
 
 class CMainFrame : public QMainWindow, public zolva::platform::WindowNotifier {
@@ -65,6 +70,9 @@ public:
 
     CZolvaDoc *GetDocument() const { return m_pDoc; }
     void OnUpdateFrameTitle();
+    // The window icon of the edition: 0 (none) for brands without one.
+    static int BrandIconId(int brand);
+    static QIcon BrandIcon(int brand);
     // Maximised at the first call.
     void ActivateFrame();
 
@@ -90,6 +98,13 @@ public:
     static QString PositionLetters(int n);
     void UpdateStatusBar(bool refreshPropPane);
     void OnRefreshOptionsBar(int mode);
+    // The toolkit's toolbar reset: on "Toolbar" (128) the units button
+    // becomes the units combo box again; other bars are left alone.
+    int OnResetToolbar(int toolbarId);
+    // ID_VIEW_CAD: the production drawing in the client area in place of
+    // the schematic, or back.
+    void OnViewCad();
+    QWidget *ProductionDrawingPane() const { return m_pProductionDwg; }
     // Runs every enabling rule.
     void UpdateCommandUI();
     // The screen's logical dpi / 96, settable by tests.
@@ -228,6 +243,7 @@ private:
     CZolvaView *m_pSchematic = nullptr;
     QPointer<QWidget> m_pActiveView;
     QPointer<QWidget> m_pDistBase;
+    QPointer<QWidget> m_pProductionDwg;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
     QPointer<QWidget> m_pControlsSheet;
