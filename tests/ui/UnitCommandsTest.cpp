@@ -8,6 +8,7 @@
 #include "model/BaseSect.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
+#include "support/ImageProbe.h"
 #include "support/TestDrawingHooks.h"
 #include "support/TestSections.h"
 #include "sections/other/forms/MyTabFormView.h"
@@ -16,6 +17,7 @@
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "ui/ZolvaView.h"
 
 #include <QAction>
 
@@ -26,7 +28,7 @@ using zolva::test::FrameFixture;
 
 namespace {
 
-constexpr int C = SECT_COOLING_COIL, H = SECT_PACK_HUMIDIFIER, V = SECT_FAN, P = SECT_PLENUM_2, J = SECT_JOINT,
+constexpr int C = SECT_COOLING_COIL, H = SECT_PACK_HUMIDIFIER, F = SECT_CELL_FILTER, V = SECT_FAN, P = SECT_PLENUM_2, J = SECT_JOINT,
               I = SECT_INSPECTION;
 
 class HintRecorder : public IDocView {
@@ -318,3 +320,34 @@ TEST_F(UnitCommandsTest, OpenWithoutAPresetAsksTheChooserAndCancelChangesNothing
     EXPECT_EQ(Types(), (std::vector<int>{C}));
 }
 
+
+TEST_F(UnitCommandsTest, TheStripLaysItselfOutWhenTheUnitIsPriced)
+{
+    frame->resize(1400, 900);
+    frame->show();
+    // A filter that wants an inspection before it, behind a coil; a fan.
+    Add(C);
+    Add(F, 500, 2);
+    Add(V);
+    ASSERT_EQ(Types(), (std::vector<int>{C, F, V, P}));
+    const QImage before = frame->SchematicView()->viewport()->grab().toImage();
+    // The price command lays the unit out first (the sheet is cancelled).
+    frame->OnOfferCommand(frame_ids::ID_PRICE_CALC);
+    EXPECT_EQ(Types(), (std::vector<int>{C, I, F, V, P}));
+    ExpectViewsFollowTheSections();
+    frame->SchematicView()->viewport()->repaint();
+    const QImage after = frame->SchematicView()->viewport()->grab().toImage();
+    after.save(QStringLiteral(ZOLVA_BINARY_DIR "/strip-relayout.png"));
+    // One picture a section, left to right, the inspection's among them.
+    int right = -1;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        const QRect r = Unit().GetSection(i)->m_rcPicture;
+        if (Unit().GetSection(i)->m_nType == P)
+            continue; // drawn with its fan
+        EXPECT_FALSE(r.isEmpty()) << i;
+        EXPECT_GT(r.left(), right - 1) << i;
+        right = r.right();
+    }
+    EXPECT_GT(zolva::test::countPixels(after, zolva::test::near(drawing.fill, 10)),
+              zolva::test::countPixels(before, zolva::test::near(drawing.fill, 10)));
+}
