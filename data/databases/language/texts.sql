@@ -2086,6 +2086,46 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 25140, 'Delete section');
 
+-- Loading units, the offer and unit commands and the walk that prices every
+-- unit again.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 12700, 'Caricamento in corso'),
+  (1, 25020, 'Stampa offerta completa'),
+  (1, 25040, 'Caricamento macchina'),
+  (1, 25120, 'Caricare la macchina'),
+  (1, 132780, 'Liste di trasporto'),
+  (1, 132790, 'Disegni di produzione'),
+  (1, 132795, 'Esportazione PDF'),
+  (1, 135170, 'Ricalcolo delle macchine non riuscito: i prezzi salvati non sono cambiati'),
+  (1, 135180, 'Ricalcolo delle macchine'),
+  (1, 135320, 'Offerta salvata con la versione (V1); la versione attuale è (V2). Tutte le macchine saranno ricalcolate.'),
+  (1, 135330, 'Offerta salvata con il listino (V1); il listino attuale è (V2). Tutte le macchine saranno ricalcolate.'),
+  (1, 135340, 'nessuna'),
+  (1, 135350, 'Prezzo non calcolabile per la macchina (V1)'),
+  (1, 135351, 'Impossibile caricare la macchina (V1)'),
+  (1, 168600, 'Offerte aggiornate'),
+  (1, 168610, 'Aggiornamento delle offerte non riuscito'),
+  (1, 168620, 'Nessuna offerta da aggiornare');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 12700, 'Loading'),
+  (1, 25020, 'Printing the complete offer'),
+  (1, 25040, 'Loading unit'),
+  (1, 25120, 'Load the unit'),
+  (1, 132780, 'Transport lists'),
+  (1, 132790, 'Production drawings'),
+  (1, 132795, 'PDF export'),
+  (1, 135170, 'The units could not be recalculated: the stored prices are unchanged'),
+  (1, 135180, 'Recalculating the units'),
+  (1, 135320, 'The offer was saved with version (V1); the current version is (V2). Every unit will be recalculated.'),
+  (1, 135330, 'The offer was saved with price list (V1); the current price list is (V2). Every unit will be recalculated.'),
+  (1, 135340, 'none'),
+  (1, 135350, 'No price can be calculated for unit (V1)'),
+  (1, 135351, 'Unit (V1) could not be loaded'),
+  (1, 168600, 'Offers updated'),
+  (1, 168610, 'The offers could not be updated'),
+  (1, 168620, 'No offer to update');
+
 -- The water coil form and its command.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 47000, 'Aria ingresso'),
