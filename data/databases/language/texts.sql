@@ -2284,3 +2284,34 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 53370, 'Two-fan correction'),
   (2, 53290, 'Radiated noise, inlet'),
   (2, 53300, 'Radiated noise, outlet');
+
+-- The fan section's option values.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 963001, 'Motore standard'),
+  (2, 963002, 'Motore Siemens'),
+  (2, 963003, 'Motore ABB'),
+  (2, 963004, 'Motore ad alta efficienza'),
+  (2, 963005, 'Motore ATEX'),
+  (2, 963006, 'Trasmissione montata'),
+  (2, 963007, 'Senza inverter'),
+  (2, 963008, 'Inverter, solo materiale'),
+  (2, 963009, 'Inverter cablato'),
+  (2, 963010, 'Senza sezionatore'),
+  (2, 963011, 'Senza quadro di potenza'),
+  (2, 963012, 'Senza motore di riserva'),
+  (2, 963013, 'Senza giunto antivibrante');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 963001, 'Standard motor'),
+  (2, 963002, 'Siemens motor'),
+  (2, 963003, 'ABB motor'),
+  (2, 963004, 'High-efficiency motor'),
+  (2, 963005, 'ATEX motor'),
+  (2, 963006, 'Drive mounted'),
+  (2, 963007, 'Without inverter'),
+  (2, 963008, 'Inverter, material only'),
+  (2, 963009, 'Inverter with cabling'),
+  (2, 963010, 'Without disconnecting switch'),
+  (2, 963011, 'Without power box'),
+  (2, 963012, 'Without spare motor'),
+  (2, 963013, 'Without flexible connection');
