@@ -1165,3 +1165,9 @@ CREATE TABLE Motori (
   IDTIPOMOTORE INTEGER
 );
 CREATE INDEX Motori_DITTA ON Motori (DITTA, KW);
+
+-- The agencies an offer can belong to; the offer chooser lists agency 1.
+CREATE TABLE AGENZIE (
+  IDAGENZIA INTEGER PRIMARY KEY,
+  DESCR VARCHAR(50)
+);
