@@ -2844,6 +2844,38 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 53370, 'Two-fan correction'),
   (2, 53290, 'Radiated noise, inlet'),
   (2, 53300, 'Radiated noise, outlet');
+
+-- The fan section's option values.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 966001, 'Motore standard'),
+  (2, 966002, 'Motore Siemens'),
+  (2, 966003, 'Motore ABB'),
+  (2, 966004, 'Motore ad alta efficienza'),
+  (2, 966005, 'Motore ATEX'),
+  (2, 966006, 'Trasmissione montata'),
+  (2, 966007, 'Senza inverter'),
+  (2, 966008, 'Inverter, solo materiale'),
+  (2, 966009, 'Inverter cablato'),
+  (2, 966010, 'Senza sezionatore'),
+  (2, 966011, 'Senza quadro di potenza'),
+  (2, 966012, 'Senza motore di riserva'),
+  (2, 966013, 'Senza giunto antivibrante');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 966001, 'Standard motor'),
+  (2, 966002, 'Siemens motor'),
+  (2, 966003, 'ABB motor'),
+  (2, 966004, 'High-efficiency motor'),
+  (2, 966005, 'ATEX motor'),
+  (2, 966006, 'Drive mounted'),
+  (2, 966007, 'Without inverter'),
+  (2, 966008, 'Inverter, material only'),
+  (2, 966009, 'Inverter with cabling'),
+  (2, 966010, 'Without disconnecting switch'),
+  (2, 966011, 'Without power box'),
+  (2, 966012, 'Without spare motor'),
+  (2, 966013, 'Without flexible connection');
+
 -- The options of the rotary heat recovery and of its dampers.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 963001, 'Filtri recuperatore: G4'),
