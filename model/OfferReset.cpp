@@ -195,8 +195,11 @@ void COffer::ResetRunAroundCoilDefaults()
 
 void COffer::ResetEcodesignRecords()
 {
+    // The SFPint figures, the recovery efficiency and the coil count keep
+    // their last values until the next computation.
     m_erpPartner = infoErpPartner();
-    m_sfp = infoSfpFigures();
+    FanErpFigures = CFanErpFigures();
+    ErpLimit2016 = ErpLimit2018 = 0.0;
 }
 
 void COffer::ClearControls()

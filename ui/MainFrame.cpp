@@ -948,6 +948,7 @@ void CMainFrame::UpdateCommandUI()
     // are registered.
     for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
         enable(command, section_forms::CommandEnabled(command, *this));
+    UpdateOfferCommandUI();
 }
 
 int CMainFrame::SectionTypeOfCommand(int command)
@@ -1009,6 +1010,8 @@ void CMainFrame::OnCommand(int command)
     case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
+    if (OnOfferCommand(command))
+        return;
     section_forms::RunCommand(command, *this);
 }
 
@@ -1068,12 +1071,6 @@ bool CMainFrame::OnCalcParameters(bool pelva)
     return true;
 }
 
-void CMainFrame::OnUnitSelected(int)
-{
-    if (m_bFillingUnits)
-        return;
-    section_forms::RunCommand(ID_UNITS_COMBO, *this);
-}
 
 qintptr CMainFrame::send(Window target, unsigned msg, quintptr wParam, qintptr lParam)
 {
@@ -1109,6 +1106,8 @@ bool CMainFrame::event(QEvent *e)
 
 qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
 {
+    if (qintptr result = 1; OnOfferMessage(msg, wParam, lParam, result))
+        return result;
     switch (int(msg)) {
     case UM_ADD_SECTION: return OnAddSection(wParam, lParam);
     case UM_SHOW_SECTION_VIEW: return OnShowSectionView(int(wParam), int(wParam));
@@ -1199,6 +1198,11 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
     if (!section)
         return 1;
     CreateSectionView(type, section, p);
+    // Placed by the user: the re-layout keeps them.
+    if (lParam > 60000 && (type == SECT_JOINT || type == SECT_INSPECTION)) {
+        (type == SECT_JOINT ? offer.m_arrExtraJoints : offer.m_arrExtraInspections).push_back(section);
+        offer.RebuildJointInspectionInfo();
+    }
     if (type == 21)
         OnAddSection(0xFFFF0000u | 24u, 0);
     if (m_bViewsHints) {
@@ -1588,9 +1592,3 @@ void CMainFrame::OnAlignFanPlenums()
     }
 }
 
-void CMainFrame::RecalcUnit(bool)
-{
-    // The positions and level indexes after a change of the strip.
-    if (m_pDoc)
-        m_pDoc->GetOffer()->UpdateSectionLayout(false);
-}

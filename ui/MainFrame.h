@@ -23,6 +23,7 @@
 class CBaseSect;
 class CDAOCombo;
 class COffer;
+class CWaitDialog;
 class CEmptyView;
 class CTabFormView;
 class CZolvaView;
@@ -128,8 +129,14 @@ public:
     qintptr MoveSection(int newIndex, int oldCode);
     // 32891: every fan's plenum right behind its fan.
     void OnAlignFanPlenums();
-    // UM_RECALC_UNIT: the unit laid out again after a change of its sections.
-    void RecalcUnit(bool keepUserJoints);
+    // UM_RECALC_UNIT: the unit laid out again after a change of its sections
+    // (ui/MainFrameLayout.cpp); skipRemoval keeps the unit's own junctions
+    // and inspections.
+    void RecalcUnit(bool skipRemoval);
+    // An automatic junction or inspection with its view at a 0-based index
+    // (-2: first place); the new section or null.
+    CBaseSect *InsertJunctionAt(int index);
+    CBaseSect *InsertInspectionAt(int index, bool upper);
     void RefreshViews(int mode, int scope);
     // Command 32889: the bill-of-materials view (registered pane 1002),
     // created at its first use and shown in the section pane.
@@ -156,6 +163,41 @@ public:
     CZolvaView *SchematicView() const { return m_pSchematic; }
     // The command ids left on a toolbar, in order (0 for a separator).
     static std::vector<int> ToolbarCommands(const QToolBar *bar);
+
+    // ---- the unit and the offer (ui/MainFrameUnit.cpp) ------------------
+    // Brings the offer's current unit row into the views; false when it
+    // could not be loaded.
+    bool LoadCurrentUnit(CWaitDialog *wait);
+    // UM_REPROCESS_UNITS: every unit priced again (mode 3 or 5), then the
+    // remembered unit loaded again when reload is 1.
+    bool OnReprocessUnits(int mode, int reload);
+    // Every unit of the offer loaded and priced in turn; modes 3 and 5 write
+    // the prices back in one transaction (a savepoint inside an open one).
+    bool ProduceOfferOutputs(short mode);
+    // The commands of the offer and the unit; false for another command.
+    bool OnOfferCommand(int command);
+    // The UM_ messages of the offer and the unit; false for another message.
+    bool OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, qintptr &result);
+    void UpdateOfferCommandUI();
+    void OnOfferNew();
+    void OnUnitNew();
+    void OnOfferOpen();
+    void OnOfferSave();
+    void OnUnitDelete();
+    void OnUnitSizeSelect();
+    void OnPriceCalc();
+    void OnUpdateBrandOffers();
+    void OnControlsSheet();
+    void OnManual(int command);
+    void OnRefreshToggle();
+    qintptr OnOptionChanged(int id, int mode);
+    bool OpenTemplateOffer(int offerId, int unitRowId);
+    int ReloadUnitWithProgress(int mode);
+    // The unit label of the walk's messages: "1:23-0012/A - ref/ sigla".
+    static QString UnitLabel(const COffer &offer, int index);
+    // The manual of a command in the installation folder; empty for none.
+    static QString ManualFile(int command);
+    QWidget *ControlsSheet() const { return m_pControlsSheet; }
 
     bool m_bAutoRefresh = true;
     bool m_bViewsHints = true;
@@ -200,6 +242,7 @@ private:
     QPointer<QWidget> m_pProductionDwg;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
+    QPointer<QWidget> m_pControlsSheet;
 };
 
 // Set when the main frame object exists; earlier code shows no messages.

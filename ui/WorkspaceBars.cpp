@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -72,6 +73,10 @@ CPaneClient::CPaneClient(QWidget *parent) : QWidget(parent) {}
 void CPaneClient::SetCurrent(QWidget *view)
 {
     m_pCurrent = view;
+    if (m_bGrowToView) {
+        const QSize least = view ? view->minimumSizeHint() : QSize();
+        setMinimumSize(std::max(150, least.width() + 2), std::max(80, least.height() + 2));
+    }
     Place();
 }
 
@@ -136,7 +141,12 @@ CWorkspaceBar::CWorkspaceBar(CMainFrame *frame) : QDockWidget(frame), m_pFrame(f
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Mid));
     m_pClient->setPalette(pal);
     m_pClient->setMinimumSize(150, 80);
-    setWidget(m_pClient);
+    m_pClient->GrowToView(true);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_pClient);
+    setWidget(scroll);
     m_pPlaceholder = CEmptyView::CreateInPane(m_pClient);
     m_pCurrent = m_pPlaceholder;
     m_pClient->SetCurrent(m_pPlaceholder);

@@ -38,6 +38,9 @@ public:
     explicit CPaneClient(QWidget *parent = nullptr);
     void SetCurrent(QWidget *view);
     QWidget *Current() const { return m_pCurrent; }
+    // The client grows to the current view's minimum size, so that a form
+    // taller than the pane scrolls instead of losing its lower controls.
+    void GrowToView(bool grow) { m_bGrowToView = grow; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -45,6 +48,7 @@ protected:
 private:
     void Place();
     QPointer<QWidget> m_pCurrent;
+    bool m_bGrowToView = false;
 };
 
 // Sends a window message to a view at once (sendEvent); its result when it

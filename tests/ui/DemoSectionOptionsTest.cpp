@@ -67,13 +67,13 @@ TEST_F(DemoSectionOptions, ListsAndCheckBoxes)
     CSectionGrid *junction = Grid(demo.Add(SECT_JOINT));
     ASSERT_GT(junction->RowOfAccessory(601), 0);
     EXPECT_EQ(Choices(junction, 601),
-              QStringLiteral("T963001\t6011\nT963002\t6012\nT963003\t6013\n"));
+              QStringLiteral("T965001\t6011\nT965002\t6012\nT965003\t6013\n"));
     EXPECT_EQ(junction->GetValueRowCol(junction->RowOfAccessory(601), 1), QStringLiteral("6011"));
     const CGridStyle gasket = junction->ComposeStyleRowCol(junction->RowOfAccessory(602), 1);
     EXPECT_EQ(gasket.GetControl(), GridControlId::CheckBox3d);
     EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::CheckedValue), QStringLiteral("6022"));
     EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::UncheckedValue), QStringLiteral("6021"));
-    EXPECT_EQ(gasket.GetChoiceList(), QStringLiteral("T963005"));
+    EXPECT_EQ(gasket.GetChoiceList(), QStringLiteral("T965005"));
 
     CSectionGrid *fan = Grid(demo.Add(SECT_FAN));
     EXPECT_GT(fan->RowOfAccessory(607), 0);
@@ -91,13 +91,13 @@ TEST_F(DemoSectionOptions, RowsAndValuesShownByFormula)
     CSectionGrid *doors = Grid(inspection);
     CSectionGrid *openings = Grid(plenum);
     EXPECT_FALSE(doors->Grid().IsRowHidden(doors->RowOfAccessory(604)));
-    EXPECT_TRUE(Choices(openings, 609).contains(QStringLiteral("T963021\t6093\n")));
+    EXPECT_TRUE(Choices(openings, 609).contains(QStringLiteral("T965021\t6093\n")));
     // Size 1: neither.
     demo.SetSize(1, 3000);
     doors = Grid(inspection);
     openings = Grid(plenum);
     EXPECT_TRUE(doors->Grid().IsRowHidden(doors->RowOfAccessory(604)));
-    EXPECT_EQ(Choices(openings, 609), QStringLiteral("T963019\t6091\nT963020\t6092\n"));
+    EXPECT_EQ(Choices(openings, 609), QStringLiteral("T965019\t6091\nT965020\t6092\n"));
 }
 
 TEST_F(DemoSectionOptions, ThePortholeUnlocksAndLocksTheLamp)

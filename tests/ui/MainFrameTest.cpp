@@ -20,9 +20,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace zolva::platform;
 using zolva::test::FrameFixture;
@@ -403,6 +406,38 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
 
 namespace {
 using CatcherView = zolva::test::MessageCatcher<QWidget>;
+}
+
+// A form taller than the section pane scrolls: its lower controls stay
+// reachable, and a short one needs no scroll bar.
+TEST_F(MainFrameTest, ATallFormScrollsInTheSectionPane)
+{
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    frame.resize(1000, 700);
+    frame.show();
+    CWorkspaceBar *pane = frame.SectionPane();
+    auto *scroll = qobject_cast<QScrollArea *>(pane->widget());
+    ASSERT_NE(scroll, nullptr);
+
+    auto *tall = new QWidget;
+    auto *column = new QVBoxLayout(tall);
+    auto *last = new QLineEdit;
+    for (int i = 0; i < 40; ++i)
+        column->addWidget(new QLabel(QStringLiteral("row %1").arg(i)));
+    column->addWidget(last);
+    pane->SwitchView(tall, 0);
+    QApplication::processEvents();
+    ASSERT_GT(tall->minimumSizeHint().height(), scroll->viewport()->height());
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(tall->height(), tall->minimumSizeHint().height()); // nothing squeezed off
+    scroll->ensureWidgetVisible(last);
+    QApplication::processEvents();
+    EXPECT_TRUE(last->visibleRegion().boundingRect().height() > 0);
+
+    pane->SwitchView(nullptr, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(MainFrameTest, SectionPaneSwitchHints)
