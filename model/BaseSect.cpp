@@ -94,7 +94,7 @@ CBaseSect::~CBaseSect()
     m_mapValueTextIds.clear();
     m_mapValAccessori.clear();
     m_pAdvOptions.reset();
-    m_pLinkedSection.reset();
+    m_pControlsOptions.reset();
 }
 
 // ---- slots 1 to 60 ------------------------------------------------------
@@ -605,7 +605,7 @@ void CBaseSect::SetAccessoryValue(long accessoryId, long valueId)
 
 bool CBaseSect::HasValidLinkedSection() const
 {
-    return m_pLinkedSection && m_pLinkedSection->m_nType != -1 && m_pLinkedSection->m_bReady != 0;
+    return m_pControlsOptions && m_pControlsOptions->m_nType != -1 && m_pControlsOptions->m_bReady != 0;
 }
 
 QString CBaseSect::BuildAccessoryInsertSql(int offerRowId, int sectionId, int accessoryId, int valueId, int excluded)

@@ -328,8 +328,8 @@ public:
     COleCurrency m_curSubassemblyPrice;
     QStringList m_arrFormulaFunctions;
     std::int32_t m_nHandles = 0, m_nHinges = 0, m_nInt3 = 0;
-    std::unique_ptr<CBaseSect> m_pLinkedSection; // owned: the linked box of a three-damper mixing box
-    std::uint8_t m_bReady = 0;       // a linked section is valid when its own flag is set
+    std::unique_ptr<CBaseSect> m_pControlsOptions; // owned: the controls holder; null when none was created
+    std::uint8_t m_bReady = 0;       // a controls holder counts only when its own flag is set
     std::int16_t m_nCode2 = -1;
     std::array<double, 3> m_dValues3{};
     double m_dManualWidth = 0.0, m_dManualDepth = 0.0; // manual-dimension mode

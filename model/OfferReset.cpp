@@ -166,6 +166,7 @@ void COffer::ResetUnit(bool full)
     m_arrUnitParts.clear();
     m_arrBomLines.clear();
     m_arrControlParts.clear();
+    m_arrAirLineGroups.clear(); // its pointers name the sections of this unit
     m_arrUnitTimes.clear();
     m_arrUnitLabourItems.clear();
 

@@ -188,7 +188,7 @@ zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
     const std::pair<const char *, QVariant> values[] = {
         {"SCONTO", Sconto},
         {"CLIENTE", OfferHeaderTexts[0]},
-        {"OGGETTO", OfferHeaderTexts[1]},
+        {"RIFERIMENTO", OfferHeaderTexts[1]},
         {"INDIRIZZO", OfferHeaderTexts[2]},
         {"LOCALITA", OfferHeaderTexts[3]},
         {"ATTENZIONE", OfferHeaderTexts[4]},
@@ -199,7 +199,7 @@ zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
         {"TRASPORTO", OfferTerms[4]},
         {"NOTE", NOTE},
         {"DataOfferta", DataOfferta},
-        {"UTENTE", g_strUserName},
+        {"OPER", g_strUserName},
         {"BILLINGCURR", BILLINGCURR},
         {"CAMBIO", OfferRate},
         {"PRICECURR", PRICECURR},
@@ -629,7 +629,7 @@ bool COffer::SaveUnitSections(CDBCmdBase &db, CProgressBar *progress)
         const int id = insertRow(*s, i);
         if (id == -1 || !s->Save(IDOfferRighe, id, i, db))
             return false;
-        if (s->HasValidLinkedSection() && !s->m_pLinkedSection->Save(IDOfferRighe, id, i, db))
+        if (s->HasValidLinkedSection() && !s->m_pControlsOptions->Save(IDOfferRighe, id, i, db))
             return false;
     }
     for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j) {

@@ -217,8 +217,8 @@ double sensor(COffer &unit, int accessory, int value)
     if (unit.REGOLAZIONE == 0 || !UnitPricingState(unit).sensorFlag)
         return 0.0;
     return flag(anySection(unit, [&](CBaseSect &s) {
-        CBaseSect *linked = s.m_pLinkedSection.get();
-        return linked && linked->IsAccessoryEnabled(accessory) && linked->GetAccessoryValue(accessory) == value;
+        CBaseSect *controls = s.m_pControlsOptions.get();
+        return controls && controls->IsAccessoryEnabled(accessory) && controls->GetAccessoryValue(accessory) == value;
     }));
 }
 
@@ -431,7 +431,7 @@ double SectionFormulaVariable(CBaseSect &s, const QString &name)
     // 1. Accessories.
     if (name.startsWith(QLatin1String("ACC"), Qt::CaseInsensitive)) {
         if (name.contains(QLatin1String("ACCREG"), Qt::CaseInsensitive))
-            return s.HasValidLinkedSection() ? s.m_pLinkedSection->GetFormulaVariable(name, 0.0) : -1.0;
+            return s.HasValidLinkedSection() ? s.m_pControlsOptions->GetFormulaVariable(name, 0.0) : -1.0;
         if (name.contains(QLatin1String("ACCADV"), Qt::CaseInsensitive)) {
             CBaseSect *adv = s.m_pAdvOptions.get();
             return adv && adv->m_nType != -1 && adv->m_bReady ? adv->GetFormulaVariable(name, 0.0) : -1.0;

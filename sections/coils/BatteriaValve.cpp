@@ -78,9 +78,9 @@ double CBatteriaSect::GetHydraulicAssemblyMode()
 void CBatteriaSect::GetValveWays(int &ways)
 {
     ways = -1;
-    if (!m_pLinkedSection)
+    if (!m_pControlsOptions)
         return;
-    const int value = m_pLinkedSection->GetAccessoryValue(326);
+    const int value = m_pControlsOptions->GetAccessoryValue(326);
     if (value == 1046)
         ways = 2;
     else if (value == 1047)

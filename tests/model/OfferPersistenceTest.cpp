@@ -263,7 +263,7 @@ void OfferPersistenceTest::checkRoundTrip(int &offer)
         EXPECT_NEAR(unitColumn(column).toDouble(), v, 1e-9) << column;
     EXPECT_EQ(unitColumn("UUID").toString(), a->UUID);
     EXPECT_EQ(unitColumn("VersioneProgramma").toString(), QStringLiteral("3.3.1.43"));
-    EXPECT_EQ(value(QStringLiteral("SELECT UTENTE FROM OFFERTE WHERE IDOffer = ?"), {a->IDOffer}).toString(),
+    EXPECT_EQ(value(QStringLiteral("SELECT OPER FROM OFFERTE WHERE IDOffer = ?"), {a->IDOffer}).toString(),
               QStringLiteral("Mario D'Agostino"));
     EXPECT_EQ(value(QStringLiteral("SELECT IDCliente FROM OFFERTE WHERE IDOffer = ?"), {a->IDOffer}).toInt(), 77);
     EXPECT_EQ(value(QStringLiteral("SELECT BILLINGCURRPOS FROM OFFERTE WHERE IDOffer = ?"), {a->IDOffer}).toInt(), 2);

@@ -101,7 +101,7 @@ TEST(SectionBase, OwnedSectionsAreDeletedOnce)
     int deaths = 0;
     {
         auto owner = std::make_unique<CountedSection>(8, deaths);
-        owner->m_pLinkedSection = std::make_unique<CountedSection>(8, deaths);
+        owner->m_pControlsOptions = std::make_unique<CountedSection>(8, deaths);
         owner->m_pAdvOptions = std::make_unique<CountedSection>(100, deaths);
     }
     EXPECT_EQ(deaths, 3);

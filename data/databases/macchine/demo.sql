@@ -1479,3 +1479,263 @@ INSERT INTO [PESI VENTILATORI COMEFRI] (DIAMETRO, VALORE2, VALORE3, VALORE4, VAL
   (800, 47.7, 49.6, 51.6, 53.5, 55.4, 57.3, 59.2, 61.1, 63.0, 64.9, 66.8, 68.7, 70.7, 72.6, 5.7, 5.7, 78.3, 80.2, 82.1, 84.0, 85.9, 87.8, 89.8, 91.7, 93.6, 95.5, 97.4),
   (900, 59.0, 61.3, 63.7, 66.0, 68.4, 70.8, 73.1, 75.5, 77.8, 80.2, 82.5, 84.9, 87.3, 89.6, 7.1, 7.1, 96.7, 99.1, 101.4, 103.8, 106.1, 108.5, 110.8, 113.2, 115.6, 117.9, 120.3),
   (1000, 71.5, 74.4, 77.2, 80.1, 82.9, 85.8, 88.7, 91.5, 94.4, 97.2, 100.1, 103.0, 105.8, 108.7, 8.6, 8.6, 117.3, 120.1, 123.0, 125.8, 128.7, 131.6, 134.4, 137.3, 140.1, 143.0, 145.9);
+
+-- The new-unit wizard lists a series' sizes whose WBATT (the largest air
+-- flow of the size, m³/h) exceeds the flow asked for. The sizes of the
+-- compact execution (SERIE 2, four-character code prefix, one " FC" size
+-- option) and of the outdoor execution (SERIE 3) are the five sizes again,
+-- under real machine ids 201-205 and 301-305 with the same per-size data.
+UPDATE MACCHINE SET WBATT = 5000 WHERE IDMACCHINAREALE = 101;
+UPDATE MACCHINE SET WBATT = 8000 WHERE IDMACCHINAREALE = 102;
+UPDATE MACCHINE SET WBATT = 12000 WHERE IDMACCHINAREALE = 103;
+UPDATE MACCHINE SET WBATT = 18000 WHERE IDMACCHINAREALE = 104;
+UPDATE MACCHINE SET WBATT = 26000 WHERE IDMACCHINAREALE = 105;
+INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
+VALUES
+  (201, 1, 'CMP ZV 10', 740, 870, 0, 0, 600, 750, 0, 2, 5000, 1, 'Compact size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'CMP A10'),
+  (202, 2, 'CMP ZV 20', 890, 1170, 0, 0, 750, 1050, 0, 2, 8000, 2, 'Compact size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'CMP A20'),
+  (203, 3, 'CMP ZV 30', 1040, 1470, 0, 0, 900, 1350, 0, 2, 12000, 3, 'Compact size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'CMP A30'),
+  (204, 4, 'CMP ZV 40', 1340, 1770, 0, 0, 1200, 1650, 0, 2, 18000, 4, 'Compact size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'CMP A40'),
+  (205, 5, 'CMP ZV 50 FC', 1640, 2070, 0, 0, 1500, 1950, 0, 2, 26000, 5, 'Compact size 50, size option', 0, 0, 50, 0, 0, 0, 0, 0, 'CMP A50 LW'),
+  (301, 1, 'ZVE 10', 740, 870, 0, 0, 600, 750, 0, 3, 5000, 1, 'Outdoor size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'E10'),
+  (302, 2, 'ZVE 20', 890, 1170, 0, 0, 750, 1050, 0, 3, 8000, 2, 'Outdoor size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'E20'),
+  (303, 3, 'ZVE 30', 1040, 1470, 0, 0, 900, 1350, 0, 3, 12000, 3, 'Outdoor size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'E30'),
+  (304, 4, 'ZVE 40', 1340, 1770, 0, 0, 1200, 1650, 0, 3, 18000, 4, 'Outdoor size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'E40'),
+  (305, 5, 'ZVE 50', 1640, 2070, 0, 0, 1500, 1950, 0, 3, 26000, 5, 'Outdoor size 50', 0, 0, 50, 0, 0, 0, 0, 0, 'E50');
+-- The fan section reads its fan limits from the row of its size and series
+-- whose WBATT is the unit's (0 once a size is applied).
+INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
+SELECT IDMACCHINAREALE + 1000, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, 0, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT
+FROM MACCHINE WHERE IDMACCHINAREALE BETWEEN 101 AND 305;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [CAMERE_MISCELA] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [CAMERE_MISCELA] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [CAMERE_MISCELA] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [LUNGHEZZA_SEZIONI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [LUNGHEZZA_SEZIONI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [LUNGHEZZA_SEZIONI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI SERRANDE] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI SERRANDE] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI SERRANDE] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [SEZIONI_FILTRANTI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SEZIONI_FILTRANTI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SEZIONI_FILTRANTI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI FILTRI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI FILTRI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI FILTRI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI sezione baTTERIE] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI sezione baTTERIE] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI sezione baTTERIE] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [ORE LAVORAZIONE] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [ORE LAVORAZIONE] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [SERRANDE_RECUPERATORI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SERRANDE_RECUPERATORI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SERRANDE_RECUPERATORI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [RECUPERATORI_FILTRI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [RECUPERATORI_FILTRI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [RECUPERATORI_FILTRI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI PLENUM] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI PLENUM] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI PLENUM] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [SILENZIATORE] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SILENZIATORE] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SILENZIATORE] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI SILENZIATORI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI SILENZIATORI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI SILENZIATORI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [SEZIONI_UMIDIFICAZIONE] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SEZIONI_UMIDIFICAZIONE] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [SEZIONI_UMIDIFICAZIONE] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [POMPA] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [POMPA] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [POMPA] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI UMIDIFICAZIONI] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI UMIDIFICAZIONI] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI UMIDIFICAZIONI] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI SEZIONE VENTILANTE] WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI SEZIONE VENTILANTE] SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO [PESI SEZIONE VENTILANTE] SELECT * FROM size_copy;
+DROP TABLE size_copy;
+
+-- Design climates: a place with two stations, and one whose name holds an
+-- apostrophe.
+INSERT INTO ASHRAE2017 (ID, COUNTRY, PLACE, TDRYS, TWES, TDWPS, TDRYW, ELEVATION, LATITUDE, LONGITUDE)
+VALUES (5, 'Torino Caselle', 'Torino', 31.9, 22.6, 21.1, -6.4, 287, 45.22, 7.65),
+       (6, 'Torino Bric della Croce', 'Torino', 29.8, 21.0, 19.6, -7.9, 710, 45.03, 7.73),
+       (7, 'Abidjan Port Bouet', 'Cote d''Ivoire', 33.0, 27.1, 26.0, 20.1, 8, 5.25, -3.93);
+INSERT INTO AGENZIE (IDAGENZIA, DESCR) VALUES
+  (1, 'Sede'),
+  (2, 'Agenzia Nord');
+-- The rotary heat recovery (23) and its dampers (27 outdoor air and exhaust,
+-- 30 recirculation): the options the selection and the damper rules read.
+-- The damper grids keep 172 (120) in row 2 and 226 in row 3.
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (184, 575, -1, 963001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (184, 576, 0, 963002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (184, 577, 0, 963003, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (184, 967, 0, 963004, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (184, 968, 0, 963005, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (184, 742, 0, 963006, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (188, 586, -1, 963007, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (188, 585, 0, 963008, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (196, 567, -1, 963009, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (196, 568, 0, 963010, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (196, 569, 0, 963011, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (196, 973, 0, 963012, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (196, 974, 0, 963013, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (197, 570, -1, 963014, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (197, 571, 0, 963015, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (198, 572, -1, 963016, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (198, 573, 0, 963017, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (257, 801, -1, 963018, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (257, 800, 0, 963019, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (333, 1062, -1, 963020, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (333, 1063, 0, 963021, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (227, 682, -1, 963022, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (227, 683, 0, 963023, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (227, 743, 0, 963024, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (172, 498, -1, 963025, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (172, 499, 0, 963026, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (226, 680, -1, 963027, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (226, 681, 0, 963028, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (157, 494, -1, 963029, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (157, 406, 0, 963030, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (262, 827, -1, 963031, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (262, 826, 0, 963032, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (90, 241, -1, 963033, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (90, 240, 0, 963034, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (91, 243, -1, 963035, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (91, 242, 0, 963036, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (92, 245, -1, 963037, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (92, 244, 0, 963038, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (93, 247, -1, 963039, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (93, 246, 0, 963040, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (94, 253, -1, 963041, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (94, 254, 0, 963042, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (121, 316, -1, 963043, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (121, 315, 0, 963044, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (121, 679, 0, 963045, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (120, 507, -1, 963046, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (120, 313, 0, 963047, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (158, 504, -1, 963048, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (158, 408, 0, 963049, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (263, 829, -1, 963050, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (263, 828, 0, 963051, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (184, 23, 0, 0, 0, '', 1),
+  (188, 23, 0, 0, 0, '', 2),
+  (196, 23, 0, 0, 0, '', 3),
+  (197, 23, 0, 0, 0, '', 4),
+  (198, 23, 0, 0, 0, '', 5),
+  (257, 23, 0, 0, 0, '', 6),
+  (333, 23, 0, 0, 0, '', 7),
+  (227, 27, 0, 0, 0, '', 1),
+  (172, 27, 0, 0, 0, '', 2),
+  (226, 27, 0, 0, 0, '', 3),
+  (157, 27, 0, 0, 0, '', 4),
+  (262, 27, 0, 0, 0, '', 5),
+  (90, 27, 0, 0, 0, '', 6),
+  (91, 27, 0, 0, 0, '', 7),
+  (92, 27, 0, 0, 0, '', 8),
+  (93, 27, 0, 0, 0, '', 9),
+  (94, 27, 0, 0, 0, '', 10),
+  (121, 30, 0, 0, 0, '', 1),
+  (120, 30, 0, 0, 0, '', 2),
+  (158, 30, 0, 0, 0, '', 3),
+  (263, 30, 0, 0, 0, '', 4);
+-- Options of the junction (25), inspection (26), fan (21) and plenum (16)
+-- sections: lists, check boxes (tipo 1), a row and a value shown by formula,
+-- and the porthole that unlocks the lamp (Abilita) or locks it again (Disabilita).
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (401, 4011, -1, 965001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (401, 4012, 0, 965002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (401, 4013, 0, 965003, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (402, 4021, -1, 965004, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (402, 4022, 0, 965005, 1, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (403, 4031, -1, 965006, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (403, 4032, 0, 965007, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (404, 4041, -1, 965008, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (404, 4042, 0, 965009, 1, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (405, 4051, -1, 965010, 0, '', 1, '', '406;', '', '', 0, 0, 0, '', '1', 0),
+  (405, 4052, 0, 965011, 0, '', 2, '406;', '', '', '', 0, 0, 0, '', '0', 0),
+  (406, 4061, -1, 965012, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (406, 4062, 0, 965013, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (407, 4071, -1, 965014, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (407, 4072, 0, 965015, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (407, 4073, 0, 965016, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (408, 4081, -1, 965017, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (408, 4082, 0, 965018, 1, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (409, 4091, -1, 965019, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (409, 4092, 0, 965020, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (409, 4093, 0, 965021, 0, '', 3, '', '', '', '', 0, 0, 0, '=@IDMAC@>1', '0', 0),
+  (410, 4101, -1, 965022, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (410, 4102, 0, 965023, 1, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (401, 25, 0, 0, 0, '', 1),
+  (402, 25, 0, 1, 0, '', 2),
+  (403, 26, 0, 0, 0, '', 4),
+  (404, 26, 0, 1, 0, '=@IDMAC@>2', 5),
+  (405, 26, 0, 0, 0, '', 6),
+  (406, 26, 0, 0, 1, '', 7),
+  (407, 21, 0, 0, 0, '', 2),
+  (408, 21, 0, 1, 0, '', 3),
+  (409, 16, 0, 0, 0, '', 5),
+  (410, 16, 0, 1, 0, '', 6);

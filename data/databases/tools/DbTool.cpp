@@ -168,7 +168,8 @@ QString machines(QSqlDatabase &db, std::mt19937 &rng)
                                         "DefaultPelva, ESCLUSO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         Inserter per(db, QStringLiteral("INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], "
                                         "VISIBILE, [Order]) VALUES (?,?,?,?,?,?,?)"));
-        for (int a = 100; a < 600; ++a) {
+        // Groups clear of the demo catalogue's own, which the full-scale one also holds.
+        for (int a = 1000; a < 1500; ++a) {
             for (int v = 0; v < 4; ++v)
                 acc.row({a, a * 10 + v, v == 0 ? -1 : 0, 0, 0, QString(), v, QString(), QString(),
                          QStringLiteral("ACC-%1-%2").arg(a).arg(v), QString(), 0, 0.0, 0.0, QString(), QString(), 0});
