@@ -269,6 +269,12 @@ public:
     explicit TestPlenum(int type);
     // The stated weight, not [PESI PLENUM]'s.
     double GetWeight() override { return CBaseSect::GetWeight(); }
+    // Drawn as any section of its stated length, wherever it stands (the
+    // plenum's own picture rules are tested on the program's plenum).
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override
+    {
+        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    }
 };
 
 class TestJoint : public TestSectionOf<CGiunzioneSect> {
