@@ -1170,6 +1170,8 @@ CREATE INDEX Motori_DITTA ON Motori (DITTA, KW);
 CREATE TABLE AGENZIE (
   IDAGENZIA INTEGER PRIMARY KEY,
   DESCR VARCHAR(50)
+);
+
 -- The India coil catalogue: the coils of a size by hand, frame and tube,
 -- and the price row of a designation.
 CREATE TABLE [SEZIONE BATTERIA] (
