@@ -8,6 +8,7 @@
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
+#include "sections/recovery/forms/RecoveryForms.h"
 #include "ui/Buttons.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -43,6 +44,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     dialog_forms::InstallDialogs();
     RegisterOtherSectionForms();
     RegisterCoilForms();
+    section_forms::RegisterRecoveryForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

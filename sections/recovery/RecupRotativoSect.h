@@ -32,6 +32,24 @@ public:
     double GetWeight() override;
     bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    void CalcPrice() override;
+    void FillPriceBreakdown(CCoreGrid *grid) override;
+    double GetFormulaVariable(const QString &name, double argument) override;
+    double VariableFor(const QString &name, const CBaseSect *asking, double argument) override;
+    // 257: 800 side by side, 801 stacked; the dampers' mounting follows.
+    void OnAccessoryChanged(long accessoryId, long valueId) override;
+    // 0.0 when the section was calculated at the unit's two flows, else -1.0.
+    double GetPartWidth() override;
+    int GetDrainPanKind() override { return 3; }
+    int GetWidthAllowance(bool panels) override;
+    void LoadAttenuation(double id, bool add) override;
+    // The data sheet, the technical sheet and the dampers' price lines.
+    bool LoadDataSheetTemplate(int a, int b) override;
+    void FillDataSheet(CCoreGrid *grid) override;
+    COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
+    bool HasPriceLines() override;
+    void FillTechnicalSheet(CCoreGrid &grid) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
 
     // The added slot after the heat-recovery operations; it does nothing.
     virtual void RotaryHook() {}
@@ -44,6 +62,8 @@ public:
     // Sizes the three dampers for the unit (with `place`, fits them into their faces).
     void SizeDampers(bool place);
     bool HasFilterBank() const; // accessory 184 is not 742
+    // The bank's two options (a, x) and (b, y); `reset` first gives it its fixed options.
+    void SetupFilterBank(int a, int x, int b, int y, bool reset);
     // kg of a damper's front accessories from a [PESI SERRANDE] row.
     double DamperAccessoryWeights(const CBaseSect &damper, const QVariantList &row, double flow) const;
     bool IsSeasonSwapped() const { return false; }

@@ -21,6 +21,20 @@ public:
 
     // Reads the damper and filter-bank tables of the unit's real size.
     void Calculate(int machineId) override;
+    // The dampers' price items, the filter bank's price and, last, the
+    // section's sheet metal.
+    void CalcPrice() override;
+    COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
+    double CalcOperationTimes() override;
+    // The extensions the dampers' front accessories add beyond the unit.
+    void ResetPercentages(double mode) override;
+    // A formula variable asked on behalf of one of the dampers (or none).
+    virtual double VariableFor(const QString &name, const CBaseSect *asking, double argument)
+    {
+        (void)asking;
+        return GetFormulaVariable(name, argument);
+    }
+    bool HasFilterBankFitted() const; // the section's filter-bank accessory does not say "none"
 
     // Added after the base operations, in this order.
     virtual void AssignDoorPanelsSingleLevel(infoPannelliSezione &) {}
@@ -58,6 +72,7 @@ public:
     std::int32_t m_nPlateValueB = 0;
     std::int16_t m_nTipoRend = 0;
     double m_dDamper1Height = 0.0, m_dDamper3Height = 0.0;
+    double m_dOperationMinutes = 0.0; // of the section and its dampers
     // The filter bank at 100, 75, 50 and 25 %: whole and half cells, then
     // the rows and columns of whole and half cells of its bank text.
     std::array<std::array<std::int16_t, 6>, 4> m_anFilterBankTable{};

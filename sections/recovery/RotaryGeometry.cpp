@@ -7,6 +7,7 @@
 #include "db/DatabaseHolders.h"
 #include "pricing/RowQuery.h"
 #include "model/Offer.h"
+#include "sections/other/Filtri.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
 
@@ -102,13 +103,57 @@ double CRecupRotativoSect::GetPressureDrop(int side)
     return drop;
 }
 
+void CRecupRotativoSect::SetupFilterBank(int a, int x, int b, int y, bool reset)
+{
+    auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
+    if (reset)
+        for (const auto &[accessory, value] : {std::pair{127, 330}, std::pair{128, 333}, std::pair{201, 589}})
+            bank.SetAccessoryValue(accessory, value);
+    bank.m_nDescrId = x == 3 ? 131070 : 130900;
+    bank.OnAccessoryChanged(a, x);
+    bank.SetAccessoryValue(a, x);
+    bank.OnAccessoryChanged(b, y);
+    bank.SetAccessoryValue(b, y);
+}
+
 bool CRecupRotativoSect::IsAvailable(bool)
 {
     if (!IsCalculated())
         return false;
     SizeDampers(false);
     SizeDampers(true);
-    return m_pFilterBank->IsCalculated();
+    if (HasFilterBank()) {
+        const int z = GetAccessoryValue(188) == 586 ? 440 : 439;
+        SetupFilterBank(1, 1, 165, 439, true);
+        switch (GetAccessoryValue(184)) {
+        case 575:
+            if (GetAccessoryValue(188) == 586)
+                SetupFilterBank(1, 1, 165, 440, false);
+            break;
+        case 577: SetupFilterBank(1, 3, 165, z, false); break;
+        case 576: SetupFilterBank(1, 2, 165, z, false); break;
+        case 967: SetupFilterBank(1, 959, 165, z, false); break;
+        case 968: SetupFilterBank(1, 960, 165, z, false); break;
+        default: break;
+        }
+        // The bank fills the outdoor-air damper's face and takes its flow.
+        auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
+        int h = 0, w = 0;
+        DamperSides(Damper(0), h, w);
+        bank.SetOffer(m_pOffer);
+        bank.SetPosition(m_nPosition);
+        bank.m_nAvailableHeight = h;
+        bank.m_nAvailableWidth = w;
+        bank.m_nAirflow = int(m_dPortEsterna);
+        bank.m_bInRecovery = true;
+        bank.IsAvailable(true);
+        if (!bank.IsCalculated() && h > 0) {
+            // One more row of cells: the face rounded up to the next 305 mm.
+            bank.m_nAvailableHeight = (h / 305 + 1) * 305;
+            bank.IsAvailable(true);
+        }
+    }
+    return IsCalculated() && m_pFilterBank->IsCalculated();
 }
 
 namespace {

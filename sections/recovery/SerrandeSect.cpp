@@ -25,7 +25,7 @@ double CSerrandeSect::GetFormulaVariable(const QString &name, double argument)
     const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
     const infoSection &d = m_infoSection;
     if (name.contains(QLatin1String("TIPOSER")))
-        return m_pRecoverySection ? m_pRecoverySection->GetFormulaVariable(name, argument) : 0.0;
+        return m_pRecoverySection ? m_pRecoverySection->VariableFor(name, this, argument) : 0.0;
     if (is("HSERR"))
         return d.m_dHeight;
     if (is("LSERR"))

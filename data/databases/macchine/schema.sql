@@ -1132,6 +1132,46 @@ CREATE TABLE [PESI VENTILATORI COMEFRI] (
   VALORE28 DOUBLE DEFAULT 0
 );
 
+-- The motor catalogue of the fan form's motor choice, read by position
+-- (columns 1-21; 8, 15 and 20 unused): 1 id, 2 text, 3 kW, 4 poles text,
+-- 5 second kW, 6 speed, 7 speed limit (rpm), 9 IEC frame, 10 pole class,
+-- 11 weight (kg), 12 slide-rail length (mm), 13 and 14 rated current (A),
+-- 16 inertia (kg m2), 17 shaft diameter (mm), 18 motor width (mm), 19 slide
+-- weight (kg), 21 efficiency; then the maker kind and the motor type. The
+-- rows follow suppliers/IecMotors.h (zolva_dbtool motori-sql writes them).
+CREATE TABLE Motori (
+  IDMOTORE INTEGER PRIMARY KEY,
+  DESCRIZIONE VARCHAR(50),
+  KW DOUBLE,
+  POLI VARCHAR(10),
+  VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 INTEGER DEFAULT 0,
+  VALORE7 INTEGER DEFAULT 0,
+  VALORE8 INTEGER DEFAULT 0,
+  GRANDEZZA VARCHAR(15),
+  VALORE10 INTEGER DEFAULT 0,
+  VALORE11 DOUBLE DEFAULT 0,
+  VALORE12 INTEGER DEFAULT 0,
+  VALORE13 DOUBLE DEFAULT 0,
+  VALORE14 DOUBLE DEFAULT 0,
+  VALORE15 DOUBLE DEFAULT 0,
+  VALORE16 DOUBLE DEFAULT 0,
+  VALORE17 DOUBLE DEFAULT 0,
+  VALORE18 INTEGER DEFAULT 0,
+  VALORE19 DOUBLE DEFAULT 0,
+  VALORE20 DOUBLE DEFAULT 0,
+  VALORE21 DOUBLE DEFAULT 0,
+  DITTA INTEGER,
+  IDTIPOMOTORE INTEGER
+);
+CREATE INDEX Motori_DITTA ON Motori (DITTA, KW);
+
+-- The agencies an offer can belong to; the offer chooser lists agency 1.
+CREATE TABLE AGENZIE (
+  IDAGENZIA INTEGER PRIMARY KEY,
+  DESCR VARCHAR(50)
+);
+
 -- The India coil catalogue: the coils of a size by hand, frame and tube,
 -- and the price row of a designation.
 CREATE TABLE [SEZIONE BATTERIA] (
