@@ -489,7 +489,7 @@ bool COffer::FailsErpFilterRule(CBaseSect &s) const
     if (pair.accessory1 < 0 || s.GetAccessoryValue(pair.accessory1) != pair.value1)
         return false;
     bool flag = true;
-    const CBaseSect *linked = s.m_pLinkedSection.get();
+    const CBaseSect *linked = s.m_pControlsOptions.get();
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && REGOLAZIONE != 0 && linked && linked->IsAccessoryEnabled(322))
         flag = linked->GetAccessoryValue(322) == 1038;
     return s.GetAccessoryValue(pair.accessory2) != pair.value2 && flag;
