@@ -717,6 +717,10 @@ void CMainFrame::CreateOptionsBar()
     m_pOptionsHolder->setMovable(false);
     m_pOptionsBar = new CMyDialogBar(m_pOptionsHolder);
     m_pOptionsBar->setMinimumHeight(28);
+    // The bar has its row to itself: it spans the frame, however wide.
+    m_pOptionsBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The bar has its row to itself: it spans the frame, however wide.
+    m_pOptionsBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pOptionsHolder->addWidget(m_pOptionsBar);
     const int brand = theApp.m_nBrand;
     std::array<int, 7> xs{10, 90, 250, 465, 695, 820, 1140};
@@ -1111,7 +1115,12 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
     case UM_DELETE_SECTION: return OnDeleteSection(int(wParam));
     case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
-    case UM_RECALC_UNIT: RecalcUnit(false); return 1;
+    case UM_RECALC_UNIT: RecalcUnit(false); return -1;
+    case UM_SELECT_UNIT_SIZE:
+        if (m_nSectionViews < 1)
+            return 0;
+        OnCommand(ID_UNIT_SIZE_SELECT);
+        return 1;
     case UM_GRID_VALUE_CHANGED: return 1;
     case UM_REDRAW_SCHEMATIC:
         if (m_pDoc)

@@ -65,22 +65,22 @@ protected:
 TEST_F(DemoSectionOptions, ListsAndCheckBoxes)
 {
     CSectionGrid *junction = Grid(demo.Add(SECT_JOINT));
-    ASSERT_GT(junction->RowOfAccessory(401), 0);
-    EXPECT_EQ(Choices(junction, 401),
-              QStringLiteral("T963001\t4011\nT963002\t4012\nT963003\t4013\n"));
-    EXPECT_EQ(junction->GetValueRowCol(junction->RowOfAccessory(401), 1), QStringLiteral("4011"));
-    const CGridStyle gasket = junction->ComposeStyleRowCol(junction->RowOfAccessory(402), 1);
+    ASSERT_GT(junction->RowOfAccessory(601), 0);
+    EXPECT_EQ(Choices(junction, 601),
+              QStringLiteral("T965001\t6011\nT965002\t6012\nT965003\t6013\n"));
+    EXPECT_EQ(junction->GetValueRowCol(junction->RowOfAccessory(601), 1), QStringLiteral("6011"));
+    const CGridStyle gasket = junction->ComposeStyleRowCol(junction->RowOfAccessory(602), 1);
     EXPECT_EQ(gasket.GetControl(), GridControlId::CheckBox3d);
-    EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::CheckedValue), QStringLiteral("4022"));
-    EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::UncheckedValue), QStringLiteral("4021"));
-    EXPECT_EQ(gasket.GetChoiceList(), QStringLiteral("T963005"));
+    EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::CheckedValue), QStringLiteral("6022"));
+    EXPECT_EQ(gasket.GetUserAttribute(GridAttribute::UncheckedValue), QStringLiteral("6021"));
+    EXPECT_EQ(gasket.GetChoiceList(), QStringLiteral("T965005"));
 
     CSectionGrid *fan = Grid(demo.Add(SECT_FAN));
-    EXPECT_GT(fan->RowOfAccessory(407), 0);
-    EXPECT_EQ(fan->ComposeStyleRowCol(fan->RowOfAccessory(408), 1).GetControl(), GridControlId::CheckBox3d);
+    EXPECT_GT(fan->RowOfAccessory(607), 0);
+    EXPECT_EQ(fan->ComposeStyleRowCol(fan->RowOfAccessory(608), 1).GetControl(), GridControlId::CheckBox3d);
     CSectionGrid *plenum = Grid(demo.Add(16));
-    EXPECT_EQ(plenum->ComposeStyleRowCol(plenum->RowOfAccessory(410), 1).GetUserAttribute(GridAttribute::CheckedValue),
-              QStringLiteral("4102"));
+    EXPECT_EQ(plenum->ComposeStyleRowCol(plenum->RowOfAccessory(610), 1).GetUserAttribute(GridAttribute::CheckedValue),
+              QStringLiteral("6102"));
 }
 
 TEST_F(DemoSectionOptions, RowsAndValuesShownByFormula)
@@ -90,27 +90,27 @@ TEST_F(DemoSectionOptions, RowsAndValuesShownByFormula)
     CBaseSect *plenum = demo.Add(16);
     CSectionGrid *doors = Grid(inspection);
     CSectionGrid *openings = Grid(plenum);
-    EXPECT_FALSE(doors->Grid().IsRowHidden(doors->RowOfAccessory(404)));
-    EXPECT_TRUE(Choices(openings, 409).contains(QStringLiteral("T963021\t4093\n")));
+    EXPECT_FALSE(doors->Grid().IsRowHidden(doors->RowOfAccessory(604)));
+    EXPECT_TRUE(Choices(openings, 609).contains(QStringLiteral("T965021\t6093\n")));
     // Size 1: neither.
     demo.SetSize(1, 3000);
     doors = Grid(inspection);
     openings = Grid(plenum);
-    EXPECT_TRUE(doors->Grid().IsRowHidden(doors->RowOfAccessory(404)));
-    EXPECT_EQ(Choices(openings, 409), QStringLiteral("T963019\t4091\nT963020\t4092\n"));
+    EXPECT_TRUE(doors->Grid().IsRowHidden(doors->RowOfAccessory(604)));
+    EXPECT_EQ(Choices(openings, 609), QStringLiteral("T965019\t6091\nT965020\t6092\n"));
 }
 
 TEST_F(DemoSectionOptions, ThePortholeUnlocksAndLocksTheLamp)
 {
     CBaseSect *inspection = demo.Add(26);
     CSectionGrid *grid = Grid(inspection);
-    EXPECT_EQ(Locked(grid, 406), QStringLiteral("1"));
-    Choose(grid, 405, 4052);
-    EXPECT_EQ(Locked(grid, 406), QStringLiteral("0"));
-    Choose(grid, 406, 4062);
-    EXPECT_EQ(inspection->GetAccessoryValue(406), 4062);
+    EXPECT_EQ(Locked(grid, 606), QStringLiteral("1"));
+    Choose(grid, 605, 6052);
+    EXPECT_EQ(Locked(grid, 606), QStringLiteral("0"));
+    Choose(grid, 606, 6062);
+    EXPECT_EQ(inspection->GetAccessoryValue(606), 6062);
     // No porthole: the lamp is locked and back at its default.
-    Choose(grid, 405, 4051);
-    EXPECT_EQ(Locked(grid, 406), QStringLiteral("1"));
-    EXPECT_EQ(inspection->GetAccessoryValue(406), 4061);
+    Choose(grid, 605, 6051);
+    EXPECT_EQ(Locked(grid, 606), QStringLiteral("1"));
+    EXPECT_EQ(inspection->GetAccessoryValue(606), 6061);
 }

@@ -199,6 +199,18 @@ TEST_F(MainFrameCommands, OfferOpenedByMessageAndTheSchematicLayout)
     EXPECT_EQ(presets, std::vector<int>{77});
     EXPECT_EQ(frame.m_nPresetOfferId, -1);
     EXPECT_EQ(frame.send(Window::MainFrame, UM_SET_SCHEMATIC_LAYOUT, 80, 0), -1);
+    // The palette's size request: only once the unit has a section view.
+    int sizeRuns = 0;
+    section_forms::RegisterCommand(frame_ids::ID_UNIT_SIZE_SELECT, [&sizeRuns](CMainFrame &) { ++sizeRuns; });
+    EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 0);
+    EXPECT_EQ(sizeRuns, 0);
+    zolva::test::ScopedTestSections sections;
+    section_forms::RegisterMainWindowForms();
+    doc.GetOffer()->ESECUZIONE = 1;
+    frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_JOINT)), 65000);
+    ASSERT_EQ(frame.SectionViewCount(), 1);
+    EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 1);
+    EXPECT_EQ(sizeRuns, 1);
 }
 
 namespace {
@@ -342,4 +354,16 @@ TEST_F(MainFrameCommands, ControlsTreeComponentsGroupsAndSections)
     tree.FillControlsTree(&offer, true);
     components = tree.topLevelItem(2);
     EXPECT_EQ(Texts(components).size(), 2); // the two well-formed unit components before it
+}
+
+TEST_F(MainFrameCommands, OptionsBarSpansTheFrame)
+{
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    for (int width : {1280, 1900}) {
+        frame.resize(width, 900);
+        frame.show();
+        QApplication::processEvents();
+        EXPECT_GE(frame.OptionsBar()->width(), frame.width() - 40) << width;
+    }
 }
