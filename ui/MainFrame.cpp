@@ -1010,9 +1010,10 @@ void CMainFrame::OnCommand(int command)
     case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
-    if (OnOfferCommand(command))
+    // A registered command stands in for the frame's own.
+    if (section_forms::RunCommand(command, *this))
         return;
-    section_forms::RunCommand(command, *this);
+    OnOfferCommand(command);
 }
 
 namespace {
