@@ -3,6 +3,7 @@
 
 #include "drawings/DrawingEngine.h"
 #include "exchange/OrderSystemFiles.h"
+#include "model/Ecodesign.h"
 #include "pricing/PricingEngine.h"
 #include "reports/ReportSheets.h"
 #include "app/ZolvaApp.h"
@@ -120,6 +121,8 @@ void CZolvaApp::RegisterServices()
     zolva::setErrorTextResolver(&languageText);
     // The document's offer prices its units through the engine from its first reset.
     InstallPricingEngine();
+    // The windows and reports read the unit's Ecodesign figures.
+    InstallEcodesign();
     // The sections draw their pictures and blocks through the drawings.
     InstallDrawings();
     // The data sheets put their fan charts and pages into the reports.

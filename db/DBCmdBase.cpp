@@ -3,6 +3,7 @@
 #include "db/OleDbErrors.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 using namespace zolva::db;
 
@@ -29,6 +30,7 @@ bool CDBCmdBase::Open(CDataSource &ds)
         return false;
     }
     ReleaseSession();
+    m_nTransactionDepth = 0;
     m_session = session;
     m_identity = ds.Identity();
     m_dialect = ds.Dialect();
@@ -152,16 +154,41 @@ CDBCmdBase::Transaction::~Transaction()
         m_holder.m_pTransaction = m_outer;
 }
 
+namespace {
+
+QString SavepointName(int depth) { return QStringLiteral("zolva_sp%1").arg(depth); }
+
+bool RunOnSession(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql);
+}
+
+} // namespace
+
 bool CDBCmdBase::beginTransaction()
 {
     QSqlDatabase db = Session();
-    return db.isOpen() && db.transaction();
+    if (!db.isOpen())
+        return false;
+    const bool ok = m_nTransactionDepth > 0 ? RunOnSession(db, QStringLiteral("SAVEPOINT ") + SavepointName(m_nTransactionDepth))
+                                           : db.transaction();
+    if (ok)
+        ++m_nTransactionDepth;
+    return ok;
 }
 
 bool CDBCmdBase::commitTransaction()
 {
     QSqlDatabase db = Session();
-    return db.isOpen() && db.commit();
+    if (!db.isOpen())
+        return false;
+    const bool ok = m_nTransactionDepth > 1
+                        ? RunOnSession(db, QStringLiteral("RELEASE SAVEPOINT ") + SavepointName(m_nTransactionDepth - 1))
+                        : db.commit();
+    if (ok && m_nTransactionDepth > 0)
+        --m_nTransactionDepth;
+    return ok;
 }
 
 bool CDBCmdBase::rollbackTransaction()
@@ -169,7 +196,20 @@ bool CDBCmdBase::rollbackTransaction()
     // A command still reading rows would keep SQLite from rolling back.
     m_cmd.Close();
     QSqlDatabase db = Session();
-    return db.isOpen() && db.rollback();
+    if (!db.isOpen())
+        return false;
+    bool ok;
+    if (m_nTransactionDepth > 1) {
+        const QString name = SavepointName(m_nTransactionDepth - 1);
+        ok = RunOnSession(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + name)
+             && RunOnSession(db, QStringLiteral("RELEASE SAVEPOINT ") + name);
+    } else {
+        ok = db.rollback();
+    }
+    // Whatever the server answered, this level is over.
+    if (m_nTransactionDepth > 0)
+        --m_nTransactionDepth;
+    return ok;
 }
 
 void CDBCmdBase::abortTransaction()

@@ -60,7 +60,9 @@ public:
     void ReleaseSession();
 
     // A transaction on this session; while it lives, a failing
-    // InsertGetNewId rolls it back.
+    // InsertGetNewId rolls it back. Begun while another one is open on the
+    // session it is a savepoint of that one: its commit keeps its work in
+    // the outer transaction, its rollback undoes only its own part.
     class Transaction : public zolva::db::Transaction {
     public:
         explicit Transaction(CDBCmdBase &holder);
@@ -85,6 +87,7 @@ private:
     int m_nOpenCount = 0;
     bool m_bOpen = false;
     Transaction *m_pTransaction = nullptr;
+    int m_nTransactionDepth = 0; // open transactions and savepoints on the session
 };
 
 class CDBMacchine : public CDBCmdBase {};

@@ -3,7 +3,11 @@
 #include "app/ZolvaApp.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/OfferDialogsUi.h"
+#include "dialogs/DlgPrezziSheet.h"
+#include "dialogs/SelAHUDlgSheet.h"
+#include "dialogs/SelOfferDlg.h"
 #include "dialogs/SelSectionView.h"
+#include "app/forms/MainWnd.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "ui/FrameDialogs.h"
@@ -24,6 +28,18 @@ public:
     {
         CConfigDlg dialog(&document);
         return dialog.DoModal() == zolva::platform::IDOK;
+    }
+    int RunUnitSizeWizard(CZolvaDoc &document) override { return CSelAHUDlgSheet::Run(document); }
+    bool RunPriceSheet(CZolvaDoc &document) override
+    {
+        CDlgPrezziSheet sheet(*document.GetOffer(), &document, AfxGetMainWnd());
+        return sheet.DoModal() == zolva::platform::IDOK;
+    }
+    int ChooseOffer(CZolvaDoc &, int companyCode) override
+    {
+        CSelOfferDlg dialog(AfxGetMainWnd());
+        dialog.m_nCompanyCode = companyCode;
+        return dialog.DoModal() == zolva::platform::IDOK ? dialog.m_nIdOffer : -1;
     }
 };
 

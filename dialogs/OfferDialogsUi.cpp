@@ -1,13 +1,31 @@
 #include "dialogs/OfferDialogsUi.h"
 
+#include "app/forms/MainWnd.h"
 #include "dialogs/DlgNumeroOfferta.h"
+#include "dialogs/InfoOfferSheet.h"
 #include "platform/Messages.h"
+#include "ui/MainFrame.h"
+#include "ui/ZolvaDoc.h"
 
 using zolva::platform::OfferSaveChoice;
 
-OfferSaveChoice COfferDialogsUi::ChooseSave(bool saved, bool)
+COffer *COfferDialogsUi::Offer() const
 {
-    return saved ? OfferSaveChoice::CurrentUnit : OfferSaveChoice::NewOffer;
+    if (m_pOffer)
+        return m_pOffer;
+    auto *frame = dynamic_cast<CMainFrame *>(AfxGetMainWnd());
+    return frame && frame->GetDocument() ? frame->GetDocument()->GetOffer() : nullptr;
+}
+
+OfferSaveChoice COfferDialogsUi::ChooseSave(bool saved, bool forbidNewOffer)
+{
+    COffer *offer = Offer();
+    if (!offer)
+        return saved ? OfferSaveChoice::CurrentUnit : OfferSaveChoice::NewOffer;
+    CInfoOfferSheet sheet(*offer, forbidNewOffer, AfxGetMainWnd());
+    if (sheet.DoModal() != zolva::platform::IDOK)
+        return OfferSaveChoice::Cancelled;
+    return sheet.Choice();
 }
 
 bool COfferDialogsUi::AskOfferNumber(int proposed, int &number)

@@ -132,6 +132,8 @@ void SetEcodesignHooks(CEcodesignHooks *hooks) { g_ecodesign = hooks ? hooks : &
 
 CEcodesignHooks::~CEcodesignHooks() = default;
 int CEcodesignHooks::CheckErpCompliance(COffer &) { return 0; }
+double CEcodesignHooks::CalcFanSpecificPower(COffer &, int, int) { return 0.0; }
+EnergyClasses CEcodesignHooks::GetEnergyClasses(COffer &) { return {}; }
 bool CEcodesignHooks::IsErp2018TierInForce(COffer &) { return false; }
 int CEcodesignHooks::HasHeatRecovery(COffer &) { return 0; }
 bool CEcodesignHooks::MeetsErp2016(COffer &, double) { return false; }

@@ -152,6 +152,13 @@ struct ErpFigures {
     double effFirst = 0, effSecond = 0;     // per air line, 0..1
 };
 
+// The Eurovent energy classes of the unit: index 0 "A+" .. 5 "E" (negative:
+// none), variant 2 "(N)", 3 "(H)".
+struct EnergyClasses {
+    int winterIndex = -1, winterVariant = 0;
+    int summerIndex = -1, summerVariant = 0;
+};
+
 class CEcodesignHooks {
 public:
     virtual ~CEcodesignHooks();
@@ -165,6 +172,11 @@ public:
     virtual double CalcReferenceFilterDpF7(COffer &offer);
     virtual double CalcReferenceFilterDpM5(COffer &offer);
     virtual ErpFigures Figures(COffer &offer);
+    // The specific fan power of an air line (selector 3: the unit) or of one
+    // fan (-1: all), W/(l/s); 0 for a unit without figures.
+    virtual double CalcFanSpecificPower(COffer &offer, int lineSelector, int fan);
+    // No classes for a unit that was not assessed.
+    virtual EnergyClasses GetEnergyClasses(COffer &offer);
 };
 
 CEcodesignHooks &EcodesignHooks();

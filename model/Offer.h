@@ -46,6 +46,8 @@ class CStatusWindow;
 }
 class CDBCmdBase;
 class CProgressBar;
+class CPrnGridView;
+class CWaitDialog;
 namespace zolva::platform {
 enum class OfferSaveChoice;
 }
@@ -373,7 +375,11 @@ public:
     std::int16_t Progr = -1;
     QDateTime DataOfferta;
     std::int32_t IDCliente = 0;
+    // The five header texts by their OFFERTE columns.
+    enum HeaderText { HDR_CLIENTE = 0, HDR_RIFERIMENTO = 1, HDR_INDIRIZZO = 2, HDR_LOCALITA = 3, HDR_ATTENZIONE = 4 };
     std::array<QString, 5> OfferHeaderTexts;
+    // The commercial terms by their OFFERTE columns.
+    enum TermText { TERM_VALIDITA = 0, TERM_CONSEGNA = 1, TERM_PAGAMENTO = 2, TERM_GARANZIA = 3, TERM_TRASPORTO = 4 };
     QString m_strCustomerName;
     std::array<QString, 5> OfferTerms; // at most 80 characters each
     QString NOTE;
@@ -495,6 +501,10 @@ public:
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
     std::uint8_t m_bPriceChanged = 0;
+    // Sets the price-changed flag when the unit price or the controls price,
+    // both rounded to 2 decimals, differs from its value at the last save or
+    // load; clears it only when both equal.
+    void UpdatePriceChangedFlag();
     std::uint8_t m_bProductionMode = 0; // the production information pane is shown
     std::uint8_t m_bPriceCalc = 0;      // the price sheet is being calculated
     std::uint8_t m_bRunAround = 0;      // a run-around coil has no partner coil chosen
@@ -722,8 +732,61 @@ public:
     std::array<std::array<double, 10>, 12> m_SoundLevels{};
     std::vector<CBaseSect *> m_arrPrintSupply, m_arrPrintReturn; // not owned
     std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
+    std::vector<CAirLineGroup> m_arrAirLineGroups; // the controls' air-line groups
+    // The unit report into a print view and the price detail (1 preview,
+    // 4 the PDF printer, otherwise the printer), through the report hooks.
+    void BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait);
+    void PrintPriceDetail(int mode);
+
+    // ---- re-layout and unit loading -----------------------------------
+    // The unit is not cut into casing modules by the re-layout.
+    std::uint8_t m_bNoModuleSplit = 0;
+    // The unit has been loaded into the windows (cleared while it loads).
+    std::uint8_t m_bUnitLoaded = 0;
+    // The unit is read from the test offers database (a stored test offer).
+    std::uint8_t m_bTemplate = 0;
+    std::int32_t m_nTemplateValue = 0;
+
+    // ---- Ecodesign (ErP): model/OfferEcodesign.cpp -----------------------
+    // The run-around pair category: -1 no pair unit, 1 one kind-0 coil with
+    // a linked partner, 2 one kind-1 coil, 3 more coils or no partner.
+    std::int16_t GetErpUnitCategory() const;
+    // 1 with a plate or rotary recovery or a run-around pair; counts the
+    // run-around coils (the partner's too) into RunAroundCoilCount.
+    std::int16_t HasHeatRecovery();
+    void ClearRecoveryCoilErpData();
+    void LoadRecoveryCoilErpData(int kind, int partnerSelection, int partnerSectionId, int offerId, int partnerRowId);
+    // The reference drops of the fine (supply) and medium (return) filter
+    // stages, Pa; 0 without a qualifying stage.
+    double CalcReferenceFilterDpF7();
+    double CalcReferenceFilterDpM5();
+    // SFPint, W per m³/s (-1 when it does not apply); writes m_sfp.
+    double CalcSfpInt(double dpF7, double dpM5);
+    double CalcSfpIntOfCoilPair(std::int16_t category, std::int16_t heatRecovery);
+    // kW per m³/s of the first two fans, or of the fan at fanPosition.
+    double CalcFanSpecificPower(std::int16_t mode, std::int16_t fanPosition);
+    double CalcTotalSpecificFanPower(bool second);
+    // 2 when the fan meets the 2018 minimum efficiency, else 0; writes FanErpFigures.
+    std::int16_t CalcFanEfficiencyTarget(CBaseSect &fan);
+    bool MeetsErp2016();
+    bool MeetsErp2018();
+    // 2 meets 2018, 1 meets 2016 while in force, 0 neither or ECO off, -99
+    // a run-around pair unit without heat recovery.
+    std::int16_t CheckErpCompliance();
+    // A filter section (9-14) whose ErP rule applies and is not met.
+    bool FailsErpFilterRule(CBaseSect &filter) const;
+
+    std::int16_t RunAroundCoilCount = 0;
+    double ErpLimit2016 = 0.0, ErpLimit2018 = 0.0; // W per m³/s; 0 when a check stopped early
+    struct CFanErpFigures {
+        double minEfficiency = 0.0, systemEfficiency = 0.0; // percent
+    } FanErpFigures;
+    // The floors, bonus, filter corrections and limits of one tier.
+    struct ErpTier;
 
 private:
+    bool MeetsErpTier(const ErpTier &tier);
+
     // The n-th section on the level of the one at position, walking by step.
     CBaseSect *StepOnLine(int position, int n, int step) const;
     void LoadLabourRate();

@@ -55,7 +55,7 @@ bool COffer::LoadOffer(int offerId)
     ReadBoundRow(db->m_cmd, row);
 
     DataOfferta = row.Date();
-    OfferHeaderTexts = {row.CLIENTE, row.OGGETTO, row.INDIRIZZO, row.LOCALITA, row.ATTENZIONE};
+    OfferHeaderTexts = {row.CLIENTE, row.RIFERIMENTO, row.INDIRIZZO, row.LOCALITA, row.ATTENZIONE};
     Anno = row.Anno;
     Progr = row.Progr;
     Sconto = row.SCONTO;

@@ -289,3 +289,10 @@ public:
 struct TempiStrut {
     std::array<double, 24> m_dTimes{};
 };
+
+// One air-line group of the unit's controls: the sections it spans (not
+// owned) and whether the controls tree leaves it out (1).
+struct CAirLineGroup {
+    std::uint8_t m_bExcluded = 0;
+    std::vector<CBaseSect *> m_arrSections;
+};

@@ -166,6 +166,7 @@ void COffer::ResetUnit(bool full)
     m_arrUnitParts.clear();
     m_arrBomLines.clear();
     m_arrControlParts.clear();
+    m_arrAirLineGroups.clear(); // its pointers name the sections of this unit
     m_arrUnitTimes.clear();
     m_arrUnitLabourItems.clear();
 
@@ -194,8 +195,11 @@ void COffer::ResetRunAroundCoilDefaults()
 
 void COffer::ResetEcodesignRecords()
 {
+    // The SFPint figures, the recovery efficiency and the coil count keep
+    // their last values until the next computation.
     m_erpPartner = infoErpPartner();
-    m_sfp = infoSfpFigures();
+    FanErpFigures = CFanErpFigures();
+    ErpLimit2016 = ErpLimit2018 = 0.0;
 }
 
 void COffer::ClearControls()

@@ -188,7 +188,7 @@ zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
     const std::pair<const char *, QVariant> values[] = {
         {"SCONTO", Sconto},
         {"CLIENTE", OfferHeaderTexts[0]},
-        {"OGGETTO", OfferHeaderTexts[1]},
+        {"RIFERIMENTO", OfferHeaderTexts[1]},
         {"INDIRIZZO", OfferHeaderTexts[2]},
         {"LOCALITA", OfferHeaderTexts[3]},
         {"ATTENZIONE", OfferHeaderTexts[4]},
@@ -199,7 +199,7 @@ zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
         {"TRASPORTO", OfferTerms[4]},
         {"NOTE", NOTE},
         {"DataOfferta", DataOfferta},
-        {"UTENTE", g_strUserName},
+        {"OPER", g_strUserName},
         {"BILLINGCURR", BILLINGCURR},
         {"CAMBIO", OfferRate},
         {"PRICECURR", PRICECURR},
@@ -575,6 +575,9 @@ Statement COffer::InsertOfferRow()
     r.PresStatAgg = fixed2(presStatAgg);
     r.PresStatVent = fixed2(presStatVent);
     r.PotAssInv = fixed2(potAssInv);
+    // The partner unit of a run-around pair reads the reference drops from here.
+    m_dRefFilterDpM5 = CalcReferenceFilterDpM5();
+    m_dRefFilterDpF7 = CalcReferenceFilterDpF7();
     r.DPM5 = fixed2(m_dRefFilterDpM5);
     r.DPF7 = fixed2(m_dRefFilterDpF7);
     r.EFFERP = fixed2(m_dErpRecoveryEfficiency);

@@ -38,7 +38,7 @@ struct NamedColumn {
 };
 
 // OFFERTE, read by "SELECT * FROM Offerte WHERE IDOffer=?"; its columns by
-// name (IDCliente and IDAGENTE are not read). The header's own UPDATE names
+// name (IDCliente and IDAGENZIA are not read). The header's own UPDATE names
 // its columns in zolva::offerte::sql::kOfferHeaderColumns.
 class COfferteAccessor : public CColumnStatus<31> {
 public:
@@ -47,11 +47,11 @@ public:
     qint32 IDOffer = 0;
     QString DataOfferta; // as the server gives it (see Date())
     QString CLIENTE, INDIRIZZO, LOCALITA;
-    QString UTENTE; // bound, not read
+    QString OPER; // the user name; bound, not read
     QString ATTENZIONE;
     qint16 Anno = 0;
     qint16 Progr = 0;
-    QString OGGETTO;
+    QString RIFERIMENTO; // the customer's reference
     double SCONTO = 0.0;
     QString CONSEGNA, PAGAMENTO, GARANZIA;
     QString NOTE; // memo

@@ -25,6 +25,11 @@ Column cur(const char *n) { return {n, T::Currency}; }
 Column txt(const char *n, int size) { return {n, T::Text, size}; }
 Column memo(const char *n) { return {n, T::Memo}; }
 Column date(const char *n) { return {n, T::Date}; }
+Column withDefault(Column c, const char *value)
+{
+    c.defaultValue = value;
+    return c;
+}
 
 // A section kind's own table: the row id, the unit row id under the name the
 // child-table list gives it, and the section row id; the section kinds add
@@ -39,11 +44,12 @@ std::vector<Table> buildTables()
     std::vector<Table> t;
 
     // The offer header. Positions 3, 5, 6, 8 and 11 are the header texts,
-    // 14-16, 18 and 19 the commercial terms; 4 and 12 are not bound.
+    // 14-16, 18 and 19 the commercial terms; 7 the user who saved it; 4 is
+    // not bound; 12 the agency, 1 for every offer the program inserts.
     t.push_back({"OFFERTE",
                  {counter("IDOffer"), date("DataOfferta"), txt("CLIENTE", 255), lng("IDCliente"), txt("INDIRIZZO", 255),
-                  txt("LOCALITA", 255), txt("UTENTE", 50), txt("ATTENZIONE", 255), sht("Anno"), sht("Progr"),
-                  txt("OGGETTO", 255), lng("IDAGENTE"), dbl("SCONTO"), txt("CONSEGNA", 80), txt("PAGAMENTO", 80),
+                  txt("LOCALITA", 255), txt("OPER", 50), txt("ATTENZIONE", 255), sht("Anno"), sht("Progr"),
+                  txt("RIFERIMENTO", 255), withDefault(lng("IDAGENZIA"), "1"), dbl("SCONTO"), txt("CONSEGNA", 80), txt("PAGAMENTO", 80),
                   txt("GARANZIA", 80), memo("NOTE"), txt("VALIDITA", 80), txt("TRASPORTO", 80), txt("BILLINGCURR", 50),
                   dbl("CAMBIO"), txt("PRICECURR", 50), txt("NATION", 255), txt("VALUTA", 50), sht("BILLINGCURRPOS"),
                   txt("VALUTASTAMPA", 50), txt("VERSIONEPROGRAMMA", 50), txt("VERSIONEFILEXML", 50),
@@ -332,7 +338,8 @@ QString createTable(const Table &t, SqlDialect d)
 {
     QStringList cols;
     for (const Column &c : t.columns)
-        cols << QStringLiteral("  %1 %2").arg(QLatin1String(c.name), typeText(c, d));
+        cols << QStringLiteral("  %1 %2").arg(QLatin1String(c.name), typeText(c, d))
+                    + (c.defaultValue ? QStringLiteral(" DEFAULT ") + QLatin1String(c.defaultValue) : QString());
     return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(t.SqlName(), cols.join(QStringLiteral(",\n")));
 }
 

@@ -31,6 +31,7 @@ struct Column {
     const char *name;
     ColumnType type;
     int size = 0; // characters of a Text column
+    const char *defaultValue = nullptr; // the column's DEFAULT, as SQL text
 };
 
 struct Index {

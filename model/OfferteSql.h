@@ -30,11 +30,11 @@ inline const QString kInsertOffer =
     QStringLiteral("INSERT INTO offerte (DataOfferta,IDCliente,Progr,Anno,InputGuid) VALUES (?,?,?,?,?)");
 // The header columns the save writes back, by name; then IDOffer.
 inline const QStringList kOfferHeaderColumns = {
-    QStringLiteral("SCONTO"),      QStringLiteral("CLIENTE"),         QStringLiteral("OGGETTO"),
+    QStringLiteral("SCONTO"),      QStringLiteral("CLIENTE"),         QStringLiteral("RIFERIMENTO"),
     QStringLiteral("INDIRIZZO"),   QStringLiteral("LOCALITA"),        QStringLiteral("ATTENZIONE"),
     QStringLiteral("VALIDITA"),    QStringLiteral("CONSEGNA"),        QStringLiteral("PAGAMENTO"),
     QStringLiteral("GARANZIA"),    QStringLiteral("TRASPORTO"),       QStringLiteral("NOTE"),
-    QStringLiteral("DataOfferta"), QStringLiteral("UTENTE"),          QStringLiteral("BILLINGCURR"),
+    QStringLiteral("DataOfferta"), QStringLiteral("OPER"),            QStringLiteral("BILLINGCURR"),
     QStringLiteral("CAMBIO"),      QStringLiteral("PRICECURR"),       QStringLiteral("NATION"),
     QStringLiteral("VALUTA"),      QStringLiteral("BILLINGCURRPOS"),  QStringLiteral("VALUTASTAMPA"),
     QStringLiteral("VERSIONEPROGRAMMA"), QStringLiteral("VERSIONEFILEXML"), QStringLiteral("VERSIONEPREZZIXML"),

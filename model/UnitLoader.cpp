@@ -26,7 +26,7 @@ bool openRows(CDBCmdBase &db, CDynamicCommand &cmd, const zolva::offerte::Statem
 
 } // namespace
 
-bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
+bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added)
 {
     CDBCmdBase *db = offer.OffersDatabase();
     CDynamicCommand rows, accessories;
@@ -72,6 +72,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
             ok = false;
             continue;
         }
+        if (added && !added(*section)) {
+            offer.m_bLoading = 0;
+            return false;
+        }
         if (fixedLengths && row.fixedLength && *row.fixedLength > -1)
             section->m_nFixedLength = *row.fixedLength;
         section->SetUpperLevel(row.mtop != 0);
@@ -104,9 +108,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress)
     return ok;
 }
 
-bool SaveCurrentOffer(COffer &offer, CProgressBar *progress)
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress, bool forbidNewOffer)
 {
-    const zolva::platform::OfferSaveChoice choice = zolva::platform::ChooseOfferSave(offer.IDOffer != -1);
+    const zolva::platform::OfferSaveChoice choice =
+        zolva::platform::ChooseOfferSave(offer.IDOffer != -1, forbidNewOffer);
     if (choice == zolva::platform::OfferSaveChoice::Cancelled)
         return false;
     offer.ApplySaveChoice(choice);

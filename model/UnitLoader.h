@@ -13,16 +13,26 @@
 // remembered in COffer::m_arrUnloadedSectionTypes so that the unit is never
 // saved over itself without it.
 
+#include <functional>
+
 class COffer;
+class CBaseSect;
 class CProgressBar;
+
+// Run right after a section is added and before it loads (the windows create
+// its view there, so that what the load sets survives the view's first
+// fill); false ends the load.
+using SectionAddedCallback = std::function<bool(CBaseSect &section)>;
 
 // False with "Can't open selected offer" when the section rows cannot be
 // read, and false (after loading everything else) when a row could not
-// become a section or the module extra prices could not be read.
-bool LoadCurrentUnit(COffer &offer, CProgressBar *progress = nullptr);
+// become a section or the module extra prices could not be read. A callback
+// that answers false ends the load at once with false.
+bool LoadCurrentUnit(COffer &offer, CProgressBar *progress = nullptr, const SectionAddedCallback &added = {});
 
 // The document's save command without its windows: the offer information
 // sheet's choice (platform/OfferDialogs.h) sets the two save flags, then the
 // offer is saved with the progress bar (one step per section plus one).
-// False when the user cancelled the sheet or the save failed.
-bool SaveCurrentOffer(COffer &offer, CProgressBar *progress = nullptr);
+// False when the user cancelled the sheet or the save failed. With
+// forbidNewOffer the sheet does not offer "Nuova offerta".
+bool SaveCurrentOffer(COffer &offer, CProgressBar *progress = nullptr, bool forbidNewOffer = false);

@@ -5,6 +5,7 @@
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
@@ -42,6 +43,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     dialog_forms::RegisterDialogForms();
     dialog_forms::InstallDialogs();
     RegisterOtherSectionForms();
+    RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();

@@ -18,3 +18,35 @@ bool RunConfigDialog(CZolvaDoc &document)
 {
     return g_dialogs && g_dialogs->RunConfigDialog(document);
 }
+
+int RunUnitSizeWizard(CZolvaDoc &document)
+{
+    return g_dialogs ? g_dialogs->RunUnitSizeWizard(document) : -1;
+}
+
+bool RunPriceSheet(CZolvaDoc &document)
+{
+    return g_dialogs && g_dialogs->RunPriceSheet(document);
+}
+
+int ChooseOffer(CZolvaDoc &document, int companyCode)
+{
+    return g_dialogs ? g_dialogs->ChooseOffer(document, companyCode) : -1;
+}
+
+QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document)
+{
+    return g_dialogs ? g_dialogs->OpenControlsSheet(parent, document) : nullptr;
+}
+
+void RunArchives(QWidget *parent)
+{
+    if (g_dialogs)
+        g_dialogs->RunArchives(parent);
+}
+
+void RunGlossary(CZolvaDoc &document)
+{
+    if (g_dialogs)
+        g_dialogs->RunGlossary(document);
+}

@@ -5,6 +5,7 @@
 // dialogs installed every one answers Cancel.
 
 class CZolvaDoc;
+class QWidget;
 
 class IFrameDialogs {
 public:
@@ -18,9 +19,45 @@ public:
         (void)document;
         return false;
     }
+    // The new-unit wizard: the machine id chosen, -1 on Cancel or when no
+    // size was chosen.
+    virtual int RunUnitSizeWizard(CZolvaDoc &document)
+    {
+        (void)document;
+        return -1;
+    }
+    // The price calculation sheet on the document's unit; true on OK.
+    virtual bool RunPriceSheet(CZolvaDoc &document)
+    {
+        (void)document;
+        return false;
+    }
+    // The offer chooser over the offers of a company code; the offer id, or
+    // -1 on Cancel.
+    virtual int ChooseOffer(CZolvaDoc &document, int companyCode)
+    {
+        (void)document;
+        (void)companyCode;
+        return -1;
+    }
+    // The controls sheet, modeless, owned by `parent`; null when none.
+    virtual QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document)
+    {
+        (void)parent;
+        (void)document;
+        return nullptr;
+    }
+    virtual void RunArchives(QWidget *parent) { (void)parent; }
+    virtual void RunGlossary(CZolvaDoc &document) { (void)document; }
 };
 
 // Not owned; null: none.
 void SetFrameDialogs(IFrameDialogs *dialogs);
 bool RunCalcParameters(CZolvaDoc *document, bool pelva);
 bool RunConfigDialog(CZolvaDoc &document);
+int RunUnitSizeWizard(CZolvaDoc &document);
+bool RunPriceSheet(CZolvaDoc &document);
+int ChooseOffer(CZolvaDoc &document, int companyCode);
+QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document);
+void RunArchives(QWidget *parent);
+void RunGlossary(CZolvaDoc &document);

@@ -12,6 +12,7 @@
 #include "pricing/UnitPrices.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/other/forms/MyTabFormView.h"
+#include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
@@ -38,6 +39,11 @@
 
 using namespace frame_ids;
 using namespace zolva::platform;
+
+static void InitMainFrameResources()
+{
+    Q_INIT_RESOURCE(MainFrame);
+}
 
 bool g_bFrameCreated = false;
 bool g_bIndiaProject = false;
@@ -179,7 +185,7 @@ constexpr int kUserDataCommand = Qt::UserRole;
 CMyDialogBar::CMyDialogBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(WindowName(kOptionsBar));
-    m_pNation = new QComboBox(this);
+    m_pNation = new CDAOCombo(this);
     m_pNation->setObjectName(QStringLiteral("id1340"));
     m_pNation->hide();
     QFont font(QStringLiteral("Verdana"));
@@ -216,6 +222,23 @@ void CMyDialogBar::ResetNationCombo()
 {
     m_pNation->clear();
     m_pNation->hide();
+}
+
+void CMyDialogBar::OnNationChanged(COffer *offer)
+{
+    const QString nation = m_pNation->GetSelectedText();
+    if (nation == OptionsText(QStringLiteral("NazionePelva")))
+        return;
+    theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
+    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
+    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
+    if (offer) {
+        offer->BILLINGCURR.clear();
+        offer->UpdateOfferVersions(nation);
+        offer->m_bPriceCalc = 0;
+    }
+    g_bIndiaProject =
+        nation == QLatin1String("INDIA") && offer && zolva::pricing::GetUnitMultiplier(*offer) >= 0;
 }
 
 QString CMyDialogBar::GetNationCurrency(const QString &nationIn)
@@ -260,10 +283,30 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
 
 // ---- frame ---------------------------------------------------------------------------
 
+int CMainFrame::BrandIconId(int brand)
+{
+    switch (brand) {
+    case 1: return 287;
+    case 2: return 285;
+    case 3: return 286;
+    case 5: return 290;
+    case 7: return 291;
+    default: return 0;
+    }
+}
+
+QIcon CMainFrame::BrandIcon(int brand)
+{
+    InitMainFrameResources();
+    const int id = BrandIconId(brand);
+    return id == 0 ? QIcon() : QIcon(QStringLiteral(":/mainframe/bitmaps/icon%1.svg").arg(id));
+}
+
 CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
 {
     g_bFrameCreated = true;
     setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(BrandIcon(theApp.m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     // Client area: the unit schematic, under the first-pane id.
     m_pSchematic = new CZolvaView(m_pDoc, this);
@@ -272,7 +315,9 @@ CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
     if (const auto *create = section_forms::Pane(kProductionDwg)) {
         if (QWidget *dwg = (*create)(this, m_pDoc)) {
             dwg->setObjectName(WindowName(kProductionDwg));
+            dwg->setGeometry(0, 0, 300, 300);
             dwg->hide();
+            m_pProductionDwg = dwg;
         }
     }
 
@@ -555,19 +600,6 @@ void CMainFrame::CreateToolbars()
                 bar->addSeparator()->setData(0);
                 continue;
             }
-            if (def.command == ID_UNITS_COMBO) {
-                // The units combo box in place of the button (230 wide,
-                // drop-down 300).
-                m_pUnitsCombo = new QComboBox(bar);
-                m_pUnitsCombo->setObjectName(QStringLiteral("id%1").arg(ID_UNITS_COMBO));
-                m_pUnitsCombo->setFixedWidth(230);
-                m_pUnitsCombo->view()->setMinimumWidth(300);
-                QAction *action = bar->addWidget(m_pUnitsCombo);
-                action->setObjectName(CommandName(ID_UNITS_COMBO));
-                action->setData(ID_UNITS_COMBO);
-                connect(m_pUnitsCombo, &QComboBox::activated, this, [this](int index) { OnUnitSelected(index); });
-                continue;
-            }
             QAction *action = Action(def.command);
             if (!action)
                 action = MakeAction(def.command, QString::fromUtf8(def.text));
@@ -584,6 +616,41 @@ void CMainFrame::CreateToolbars()
     m_pCadBar = new QToolBar(QStringLiteral("CAD bar"), this);
     m_pCadBar->setObjectName(QStringLiteral("id59392cad"));
     build(m_pCadBar, kCadBar, std::size(kCadBar), QColor(92, 120, 60));
+    OnResetToolbar(128);
+}
+
+int CMainFrame::OnResetToolbar(int toolbarId)
+{
+    if (toolbarId != 128 || !m_pToolBar)
+        return 0;
+    QAction *button = nullptr;
+    for (QAction *action : m_pToolBar->actions())
+        if (!action->isSeparator() && action->data().toInt() == ID_UNITS_COMBO)
+            button = action;
+    if (!button)
+        return 0;
+    // The units combo box in place of the button: 230 wide, drop-down 300.
+    auto *combo = new QComboBox(m_pToolBar);
+    combo->setObjectName(WindowName(ID_UNITS_COMBO));
+    combo->setFixedWidth(230);
+    combo->view()->setMinimumWidth(300);
+    combo->setToolTip(button->toolTip());
+    if (m_pUnitsCombo) {
+        // A reset keeps the units listed until the next status update.
+        for (int i = 0; i < m_pUnitsCombo->count(); ++i)
+            combo->addItem(m_pUnitsCombo->itemText(i), m_pUnitsCombo->itemData(i));
+        combo->setCurrentIndex(m_pUnitsCombo->currentIndex());
+    }
+    QAction *holder = m_pToolBar->insertWidget(button, combo);
+    holder->setData(ID_UNITS_COMBO);
+    m_pToolBar->removeAction(button);
+    if (button->parent() == m_pToolBar)
+        delete button; // an earlier combo's holder, with its combo box
+    m_pUnitsCombo = combo;
+    connect(combo, &QComboBox::activated, this, [this](int index) { OnUnitSelected(index); });
+    if (m_pOptionsHolder)
+        m_pOptionsHolder->show();
+    return 0;
 }
 
 std::vector<int> CMainFrame::ToolbarCommands(const QToolBar *bar)
@@ -650,6 +717,10 @@ void CMainFrame::CreateOptionsBar()
     m_pOptionsHolder->setMovable(false);
     m_pOptionsBar = new CMyDialogBar(m_pOptionsHolder);
     m_pOptionsBar->setMinimumHeight(28);
+    // The bar has its row to itself: it spans the frame, however wide.
+    m_pOptionsBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The bar has its row to itself: it spans the frame, however wide.
+    m_pOptionsBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pOptionsHolder->addWidget(m_pOptionsBar);
     const int brand = theApp.m_nBrand;
     std::array<int, 7> xs{10, 90, 250, 465, 695, 820, 1140};
@@ -674,6 +745,9 @@ void CMainFrame::CreateOptionsBar()
     }
     m_pOptionsBar->ResetNationCombo();
     m_pOptionsBar->SetItemText(4, QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString())));
+    connect(m_pOptionsBar->NationCombo(), &QComboBox::activated, this, [this](int) {
+        m_pOptionsBar->OnNationChanged(m_pDoc ? m_pDoc->GetOffer() : nullptr);
+    });
 }
 
 std::array<int, 5> CMainFrame::StatusPaneWidths(int w)
@@ -874,6 +948,7 @@ void CMainFrame::UpdateCommandUI()
     // are registered.
     for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
         enable(command, section_forms::CommandEnabled(command, *this));
+    UpdateOfferCommandUI();
 }
 
 int CMainFrame::SectionTypeOfCommand(int command)
@@ -925,6 +1000,7 @@ void CMainFrame::OnCommand(int command)
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
     case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
+    case ID_VIEW_CAD: OnViewCad(); return;
     case ID_VIEW_DISTBASE: OnViewDistBase(); return;
     case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
     case 32771: m_pSchematic->OnDeleteSection(); return;
@@ -934,7 +1010,54 @@ void CMainFrame::OnCommand(int command)
     case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
+    if (OnOfferCommand(command))
+        return;
     section_forms::RunCommand(command, *this);
+}
+
+namespace {
+void SendToDescendants(QWidget *root, unsigned msg, qintptr hint)
+{
+    for (QWidget *child : root->findChildren<QWidget *>())
+        SendViewMessage(child, msg, 0, hint);
+}
+} // namespace
+
+void CMainFrame::OnViewCad()
+{
+    QWidget *schematic = m_pSchematic;
+    QWidget *drawing = m_pProductionDwg;
+    QWidget *hide = m_bCadMode ? drawing : schematic;
+    QWidget *show = m_bCadMode ? schematic : drawing;
+    if (!m_bCadMode && drawing)
+        if (auto *pane = dynamic_cast<IProductionDrawingPane *>(drawing); pane && !pane->StartCadEngine())
+            return; // the pane has said why
+    if (!show || !hide) {
+        MessageBox(QStringLiteral("Errore inizializzazione motore CAD di Zolva - OnChangeVista"), MB_OK | MB_ICONERROR);
+        return;
+    }
+    // The shown view takes the first-pane id; the client area keeps the
+    // hidden one alive (setCentralWidget would delete it).
+    const QString hiddenName = hide->objectName();
+    hide->setObjectName(show->objectName());
+    show->setObjectName(hiddenName);
+    QWidget *taken = takeCentralWidget();
+    if (taken) {
+        taken->setParent(this);
+        taken->hide();
+    }
+    setCentralWidget(show);
+    show->show();
+    hide->hide();
+    SendToDescendants(hide, UM_VIEW_DEACTIVATED, 1000);
+    SendViewMessage(show, UM_VIEW_ACTIVATED, 0, 1000);
+    show->update();
+    ShowPaletteBarView(m_bCadMode ? 1000 : 1001, 0);
+    if (CDAOCombo *nation = m_pOptionsBar->NationCombo()) {
+        nation->setEnabled(m_bCadMode);
+        nation->hide();
+    }
+    m_bCadMode = !m_bCadMode;
 }
 
 bool CMainFrame::OnCalcParameters(bool pelva)
@@ -948,12 +1071,6 @@ bool CMainFrame::OnCalcParameters(bool pelva)
     return true;
 }
 
-void CMainFrame::OnUnitSelected(int)
-{
-    if (m_bFillingUnits)
-        return;
-    section_forms::RunCommand(ID_UNITS_COMBO, *this);
-}
 
 qintptr CMainFrame::send(Window target, unsigned msg, quintptr wParam, qintptr lParam)
 {
@@ -989,13 +1106,20 @@ bool CMainFrame::event(QEvent *e)
 
 qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
 {
+    if (qintptr result = 1; OnOfferMessage(msg, wParam, lParam, result))
+        return result;
     switch (int(msg)) {
     case UM_ADD_SECTION: return OnAddSection(wParam, lParam);
     case UM_SHOW_SECTION_VIEW: return OnShowSectionView(int(wParam), int(wParam));
     case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
     case UM_DELETE_SECTION: return OnDeleteSection(int(wParam));
     case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
-    case UM_RECALC_UNIT: RecalcUnit(false); return 1;
+    case UM_RECALC_UNIT: RecalcUnit(false); return -1;
+    case UM_SELECT_UNIT_SIZE:
+        if (m_nSectionViews < 1)
+            return 0;
+        OnCommand(ID_UNIT_SIZE_SELECT);
+        return 1;
     case UM_GRID_VALUE_CHANGED: return 1;
     case UM_REDRAW_SCHEMATIC:
         if (m_pDoc)
@@ -1005,6 +1129,12 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     case UM_SET_SCHEMATIC_LAYOUT:
         m_pSchematic->SetLayoutValues(int(wParam), int(lParam));
         m_pSchematic->viewport()->update();
+        return -1;
+    case UM_OPEN_OFFER:
+        // The open command skips its chooser for the preset offer.
+        m_nPresetOfferId = int(wParam);
+        OnCommand(ID_OFFER_OPEN);
+        m_nPresetOfferId = -1;
         return 1;
     case UM_PREPARE_PRINT: m_pSchematic->SaveDrawingBitmap(); return 1;
     case UM_REFRESH_VIEWS: RefreshViews(int(wParam), int(lParam)); return 1;
@@ -1068,6 +1198,11 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
     if (!section)
         return 1;
     CreateSectionView(type, section, p);
+    // Placed by the user: the re-layout keeps them.
+    if (lParam > 60000 && (type == SECT_JOINT || type == SECT_INSPECTION)) {
+        (type == SECT_JOINT ? offer.m_arrExtraJoints : offer.m_arrExtraInspections).push_back(section);
+        offer.RebuildJointInspectionInfo();
+    }
     if (type == 21)
         OnAddSection(0xFFFF0000u | 24u, 0);
     if (m_bViewsHints) {
@@ -1457,9 +1592,3 @@ void CMainFrame::OnAlignFanPlenums()
     }
 }
 
-void CMainFrame::RecalcUnit(bool)
-{
-    // The positions and level indexes after a change of the strip.
-    if (m_pDoc)
-        m_pDoc->GetOffer()->UpdateSectionLayout(false);
-}

@@ -12,14 +12,19 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CBaseSect;
+class CDAOCombo;
+class COffer;
+class CWaitDialog;
 class CEmptyView;
 class CTabFormView;
 class CZolvaView;
@@ -41,7 +46,10 @@ public:
     void SetItemText(int index, const QString &text);
     const std::vector<infoDlgBar> &Items() const { return m_items; }
     void ResetNationCombo();
-    QComboBox *NationCombo() const { return m_pNation; }
+    CDAOCombo *NationCombo() const { return m_pNation; }
+    // Selection change of the nation combo: a nation other than the stored
+    // one becomes the offer's, with its currency and price versions.
+    void OnNationChanged(COffer *offer);
     // The first currency of the nation (empty: the profile's NazionePelva);
     // the last nation's when none matches; empty without nations.
     static QString GetNationCurrency(const QString &nation);
@@ -52,7 +60,7 @@ protected:
 
 private:
     std::vector<infoDlgBar> m_items;
-    QComboBox *m_pNation;
+    CDAOCombo *m_pNation;
 };
 
 class CMainFrame : public QMainWindow, public zolva::platform::WindowNotifier {
@@ -62,6 +70,9 @@ public:
 
     CZolvaDoc *GetDocument() const { return m_pDoc; }
     void OnUpdateFrameTitle();
+    // The window icon of the edition: 0 (none) for brands without one.
+    static int BrandIconId(int brand);
+    static QIcon BrandIcon(int brand);
     // Maximised at the first call.
     void ActivateFrame();
 
@@ -87,6 +98,13 @@ public:
     static QString PositionLetters(int n);
     void UpdateStatusBar(bool refreshPropPane);
     void OnRefreshOptionsBar(int mode);
+    // The toolkit's toolbar reset: on "Toolbar" (128) the units button
+    // becomes the units combo box again; other bars are left alone.
+    int OnResetToolbar(int toolbarId);
+    // ID_VIEW_CAD: the production drawing in the client area in place of
+    // the schematic, or back.
+    void OnViewCad();
+    QWidget *ProductionDrawingPane() const { return m_pProductionDwg; }
     // Runs every enabling rule.
     void UpdateCommandUI();
     // The screen's logical dpi / 96, settable by tests.
@@ -112,8 +130,14 @@ public:
     qintptr MoveSection(int newIndex, int oldCode);
     // 32891: every fan's plenum right behind its fan.
     void OnAlignFanPlenums();
-    // UM_RECALC_UNIT: the unit laid out again after a change of its sections.
-    void RecalcUnit(bool keepUserJoints);
+    // UM_RECALC_UNIT: the unit laid out again after a change of its sections
+    // (ui/MainFrameLayout.cpp); skipRemoval keeps the unit's own junctions
+    // and inspections.
+    void RecalcUnit(bool skipRemoval);
+    // An automatic junction or inspection with its view at a 0-based index
+    // (-2: first place); the new section or null.
+    CBaseSect *InsertJunctionAt(int index);
+    CBaseSect *InsertInspectionAt(int index, bool upper);
     void RefreshViews(int mode, int scope);
     // Command 32889: the bill-of-materials view (registered pane 1002),
     // created at its first use and shown in the section pane.
@@ -140,6 +164,44 @@ public:
     CZolvaView *SchematicView() const { return m_pSchematic; }
     // The command ids left on a toolbar, in order (0 for a separator).
     static std::vector<int> ToolbarCommands(const QToolBar *bar);
+
+    // ---- the unit and the offer (ui/MainFrameUnit.cpp) ------------------
+    // Brings the offer's current unit row into the views; false when it
+    // could not be loaded.
+    bool LoadCurrentUnit(CWaitDialog *wait);
+    // UM_REPROCESS_UNITS: every unit priced again (mode 3 or 5), then the
+    // remembered unit loaded again when reload is 1.
+    bool OnReprocessUnits(int mode, int reload);
+    // Every unit of the offer loaded and priced in turn; modes 3 and 5 write
+    // the prices back in one transaction (a savepoint inside an open one).
+    bool ProduceOfferOutputs(short mode);
+    // The commands of the offer and the unit; false for another command.
+    bool OnOfferCommand(int command);
+    // The UM_ messages of the offer and the unit; false for another message.
+    bool OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, qintptr &result);
+    void UpdateOfferCommandUI();
+    void OnOfferNew();
+    void OnUnitNew();
+    void OnOfferOpen();
+    void OnOfferSave();
+    void OnUnitDelete();
+    void OnUnitSizeSelect();
+    void OnPriceCalc();
+    void OnUpdateBrandOffers();
+    void OnControlsSheet();
+    void OnManual(int command);
+    void OnRefreshToggle();
+    qintptr OnOptionChanged(int id, int mode);
+    bool OpenTemplateOffer(int offerId, int unitRowId);
+    int ReloadUnitWithProgress(int mode);
+    // The unit label of the walk's messages: "1:23-0012/A - ref/ sigla".
+    static QString UnitLabel(const COffer &offer, int index);
+    // The manual of a command in the installation folder; empty for none.
+    static QString ManualFile(int command);
+    // What opens a file with the desktop's program (tests record it); an
+    // empty function puts the desktop's back.
+    static void SetFileOpener(std::function<bool(const QString &path)> opener);
+    QWidget *ControlsSheet() const { return m_pControlsSheet; }
 
     bool m_bAutoRefresh = true;
     bool m_bViewsHints = true;
@@ -181,8 +243,10 @@ private:
     CZolvaView *m_pSchematic = nullptr;
     QPointer<QWidget> m_pActiveView;
     QPointer<QWidget> m_pDistBase;
+    QPointer<QWidget> m_pProductionDwg;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
+    QPointer<QWidget> m_pControlsSheet;
 };
 
 // Set when the main frame object exists; earlier code shows no messages.

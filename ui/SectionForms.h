@@ -25,6 +25,14 @@ public:
     virtual CBaseSect *GetSection() const = 0;
 };
 
+// The production drawing pane (window 59655, registered by the drawings):
+// the frame has it start its CAD engine before showing it.
+class IProductionDrawingPane {
+public:
+    virtual ~IProductionDrawingPane() = default;
+    virtual bool StartCadEngine() = 0;
+};
+
 namespace section_forms {
 
 // Builds a page of a host view (a QWidget that is also an ISectionForm).

@@ -4,8 +4,12 @@
 #include "platform/Options.h"
 #include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
+#include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/SectionPriceItems.h"
 #include "platform/Notifier.h"
 #include "ui/DocView.h"
 #include "ui/FrameIds.h"
@@ -18,6 +22,10 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 using zolva::platform::WindowMessageEvent;
 
@@ -343,12 +351,25 @@ CFoldersTreeRegolazione::CFoldersTreeRegolazione(QWidget *parent) : QTreeWidget(
 namespace {
 enum TreeImage { ImgHeader = 19, ImgGroup = 20, ImgSection = 21, ImgLine = 22 };
 
+QIcon TreeIcon(int image)
+{
+    static const std::array<QIcon, 4> icons = [] {
+        std::array<QIcon, 4> made;
+        (void)CMainFrame::BrandIcon(0); // the frame's resources
+        for (int i = 0; i < 4; ++i)
+            made[std::size_t(i)] = QIcon(QStringLiteral(":/mainframe/bitmaps/tree%1.svg").arg(ImgHeader + i));
+        return made;
+    }();
+    return image >= ImgHeader && image <= ImgLine ? icons[std::size_t(image - ImgHeader)] : QIcon();
+}
+
 QTreeWidgetItem *AddItem(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text, int image, int data)
 {
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     item->setText(0, text);
     item->setData(0, Qt::UserRole, data);
     item->setData(0, Qt::UserRole + 1, image);
+    item->setIcon(0, TreeIcon(image));
     return item;
 }
 } // namespace
@@ -391,9 +412,132 @@ void CFoldersTreeRegolazione::FillControlsTree(COffer *offer, bool flag)
     for (int k = 0; k < 5; ++k)
         add(counters, QStringLiteral("%1 %2").arg(LookupText(911172 + k)).arg(std::max<int>(0, values[k])), ImgLine,
             6002 + k);
+    if (!offer->m_arrControlParts.empty())
+        AddComponents(*offer);
     for (int i = 0; i < topLevelItemCount(); ++i)
         if (topLevelItem(i)->childCount() > 0)
             topLevelItem(i)->setExpanded(true);
+}
+
+namespace {
+// Index 10 of a component's text fields: empty, "-1" (left out), a text id
+// or a formula giving one, or the description itself.
+constexpr int kDescriptionField = 10;
+// The five point values (AI, AO, DI, DO, bus) among a component's values.
+constexpr std::array<std::size_t, 5> kPointValues{1, 6, 7, 8, 9};
+
+bool WellFormed(const CQuotaLamiera &part)
+{
+    return part.m_arrFormulas.size() > kDescriptionField && part.m_arrValues.size() >= 10;
+}
+
+// Nothing when the component is left out.
+std::optional<QString> ComponentDescription(COffer &offer, const CQuotaLamiera &part)
+{
+    const QString &field = part.m_arrFormulas.at(kDescriptionField);
+    const QString trimmed = field.trimmed();
+    if (trimmed.isEmpty()) {
+        const QString own = part.m_strText1.trimmed();
+        return own.isEmpty() && part.m_nTextId > 0 ? LookupText(part.m_nTextId).trimmed() : own;
+    }
+    if (field.compare(QLatin1String("-1"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    const double id = std::trunc(zolva::pricing::EvaluateUnitFormula(offer, trimmed, nullptr));
+    if (std::isfinite(id) && id >= 1.0)
+        return LookupText(int(id));
+    return trimmed;
+}
+
+QString ComponentText(const CQuotaLamiera &part, const QString &description)
+{
+    QString text = QStringLiteral("N° %1 %2").arg(FormatNumber(part.m_dAmount, 0), description);
+    double sum = 0.0;
+    for (std::size_t k : kPointValues)
+        sum += part.m_arrValues[k];
+    if (std::trunc(sum) <= 0)
+        return text;
+    QString list;
+    for (std::size_t k = 0; k < kPointValues.size(); ++k) {
+        const double value = part.m_arrValues[kPointValues[k]];
+        if (value <= 0)
+            continue;
+        if (k >= 1 && k <= 3 && !list.isEmpty())
+            list += QLatin1Char('-');
+        list += LookupText(911313 + int(k)).replace(QStringLiteral("(V1)"), QString::asprintf("%.0f", value));
+    }
+    return text + QStringLiteral(" (") + list + QLatin1Char(')');
+}
+} // namespace
+
+void CFoldersTreeRegolazione::AddComponents(COffer &offer)
+{
+    auto add = [this](QTreeWidgetItem *parent, const QString &text, int image, int data) {
+        ++m_nInserted;
+        return AddItem(this, parent, text, image, data);
+    };
+    std::vector<CQuotaLamiera> &parts = offer.m_arrControlParts;
+    SortQuotaLamieraArray(parts);
+    // A component shown on a line: quantity above 0 and not left out.
+    auto shown = [&offer](const CQuotaLamiera &part) -> std::optional<QString> {
+        if (part.m_dAmount <= 0)
+            return std::nullopt;
+        return ComponentDescription(offer, part);
+    };
+    QTreeWidgetItem *header = add(nullptr, LookupText(911168), ImgHeader, 11000);
+    const std::size_t count = parts.size();
+    // A record short of its fields ends the fill where it stands.
+    for (std::size_t i = 0; i < count && i <= 998; ++i) {
+        const CQuotaLamiera &part = parts[i];
+        if (!WellFormed(part))
+            return;
+        if (part.m_nSectionId != 11000)
+            continue;
+        if (const auto description = shown(part))
+            add(header, ComponentText(part, *description), ImgLine, 11001 + int(i));
+    }
+    std::vector<CBaseSect *> unitSections;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        unitSections.push_back(offer.GetSection(i));
+    for (std::size_t g = 0; g < offer.m_arrAirLineGroups.size() && g <= 499; ++g) {
+        const CAirLineGroup &group = offer.m_arrAirLineGroups[g];
+        if (group.m_bExcluded == 1)
+            continue;
+        QTreeWidgetItem *groupItem =
+            add(header, QStringLiteral("%1 %2").arg(LookupText(911169)).arg(g + 1), ImgGroup, 13001 + int(g));
+        for (std::size_t i = 0; i < count && i <= 9998; ++i) {
+            const CQuotaLamiera &part = parts[i];
+            if (!WellFormed(part))
+                return;
+            if (part.m_nSectionId != 13000)
+                continue;
+            if (const auto description = shown(part))
+                add(groupItem, ComponentText(part, *description), ImgLine, 130001 + int(i));
+        }
+        for (std::size_t s = 0; s < group.m_arrSections.size() && s <= 998; ++s) {
+            CBaseSect *section = group.m_arrSections[s];
+            // Only sections of the current unit: a stale pointer is never read.
+            if (!section || std::find(unitSections.begin(), unitSections.end(), section) == unitSections.end())
+                continue;
+            QTreeWidgetItem *sectionItem = nullptr;
+            int next = 50001;
+            for (std::size_t i = 0; i < count && i <= 9998; ++i) {
+                const CQuotaLamiera &part = parts[i];
+                if (!WellFormed(part))
+                    return;
+                const int kind = part.m_nSectionId;
+                if (kind == 11000 || kind == 13000 || part.m_nOwnerId != section->GetPosition()
+                    || (kind != section->m_nType && kind != 99))
+                    continue;
+                const auto description = shown(part);
+                if (!description)
+                    continue;
+                if (!sectionItem)
+                    sectionItem = add(groupItem, QStringLiteral("%1").arg(zolva::pricing::GetTypeName(*section)),
+                                      ImgSection, 5001 + int(s));
+                add(sectionItem, ComponentText(part, *description), ImgLine, next++);
+            }
+        }
+    }
 }
 
 // ---- tabbed property pane -------------------------------------------------------------

@@ -103,6 +103,11 @@ public:
     explicit CFoldersTreeRegolazione(QWidget *parent = nullptr);
     void FillControlsTree(COffer *offer, bool flag);
     int m_nInserted = 0;
+
+private:
+    // The component header with its unit-level components, the air-line
+    // groups and the components of their sections.
+    void AddComponents(COffer &offer);
 };
 
 class CWorkspaceTabPropBar : public QDockWidget {

@@ -171,3 +171,11 @@ bool CZolvaDoc::CanPrintAccelerator() const
 {
     return UnitPricedOrGlossary() && !m_pOffer->m_bProductionMode;
 }
+
+void CZolvaDoc::BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait)
+{
+    UpdateAllViews(nullptr, HINT_REPORT_PREPARE);
+    m_pOffer->BuildUnitReport(printView, mode, wait);
+}
+
+void CZolvaDoc::PrintPriceDetail(int mode) { m_pOffer->PrintPriceDetail(mode); }

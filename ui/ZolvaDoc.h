@@ -55,6 +55,10 @@ public:
     void ImportOrderFile();
     CQuadrelService *Automation() const { return m_pAutomation; }
 
+    // Hint 9 to every view, then the offer fills the print view.
+    void BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait);
+    void PrintPriceDetail(int mode);
+
     // The enabling rules of commands 32778, 32822 and 32823.
     bool CanCalcPrice() const;
     bool CanPrintPreview() const;

@@ -15,9 +15,11 @@
 #include "platform/Messages.h"
 #include "platform/UserLevels.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilCatalogue.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace zolva::coils {
 
@@ -71,6 +73,43 @@ int RatingMessageTextId(int code)
     }
 }
 
+FinChoice CheckFinChoice(int g, double p, int f, int t, bool coatedFrame, bool limitedChoice)
+{
+    FinChoice out{f, -1};
+    if (coatedFrame)
+        f = out.finEntry = 1;
+    if (limitedChoice) {
+        if (f == 2 || f == 3)
+            f = out.finEntry = 0;
+        else if (f == 6 || f == 7)
+            f = out.finEntry = 4;
+    }
+    // From here the list moves, f keeps the entry read at the start.
+    const bool ok = (g == 1 && f != 0) || (g == 2 && f == 1);
+    if ((p > 4.0 || t == 3) && f < 4 && !ok)
+        out.finEntry = f + 4;
+    const auto narrowPitch = [&] {
+        if (p <= 4.0 && f >= 4)
+            out.finEntry = f - 4;
+        if (p > 4.0) {
+            out.pitchEntry = 3;
+            if (f >= 4)
+                out.finEntry = f - 4;
+        }
+    };
+    if (g == 1 && f != 0 && f != 4)
+        narrowPitch();
+    if (g == 2) {
+        if (f == 1 || f == 5)
+            narrowPitch();
+        else if ((f == 2 || f == 3 || f == 6 || f == 7) && p > 4.0)
+            out.pitchEntry = 3;
+    }
+    if (g == 94 && ((f == 0 && p > 7.0) || (f == 1 && p > 4.0)))
+        out.finEntry = f + 4;
+    return out;
+}
+
 void CoilRatingResult::FreeTexts()
 {
     for (CalcVariant &e : m_v) {
@@ -78,6 +117,24 @@ void CoilRatingResult::FreeTexts()
             (m_free ? m_free : [](char *t) { std::free(t); })(e.text);
         e.text = nullptr;
     }
+}
+
+void CoilRatingResult::ReleaseText(int k)
+{
+    CalcVariant &e = m_v[size_t(k)];
+    if (e.vt == CALC_VT_BSTR && e.text)
+        (m_free ? m_free : [](char *t) { std::free(t); })(e.text);
+    e.text = nullptr;
+}
+
+void CoilRatingResult::SetText(int k, const QString &text)
+{
+    ReleaseText(k);
+    const QByteArray bytes = text.toLatin1();
+    CalcVariant &e = m_v[size_t(k)];
+    e.vt = CALC_VT_BSTR;
+    e.text = static_cast<char *>(std::malloc(size_t(bytes.size()) + 1));
+    std::memcpy(e.text, bytes.constData(), size_t(bytes.size()) + 1);
 }
 
 void CoilRatingResult::Reset(std::uint16_t vt, double value, std::int32_t scode)
@@ -111,6 +168,13 @@ CoilRatingLibrary LoadedCoilLibrary()
 CCoilRating::CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))
 {
     m_result.SetFreeText(m_library.freeText);
+}
+
+CCoilRating::~CCoilRating() = default;
+
+void CCoilRating::SetCatalogueSources(const CatalogueSources &sources)
+{
+    m_catalogue = std::make_unique<CatalogueSources>(sources);
 }
 
 bool CCoilRating::Quiet() const { return m_coil.GetOffer() && m_coil.GetOffer()->m_bTestRunning; }
@@ -356,6 +420,8 @@ bool CCoilRating::RateWithLibrary(CoilFormState &state)
     }
     if (!ValidateInputs(state))
         return false;
+    if (state.checkFinChoice)
+        state.checkFinChoice(state);
     FillRatingInput(state, m_input);
     if (c.TipoPotenza == 4 && c.TipoCircuiti == 0) {
         const double p = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
@@ -484,13 +550,30 @@ bool CCoilRating::Run(CoilFormState &state)
         return false;
     c.m_strDesignation.clear();
     c.m_strCatalogueHeader.clear();
-    if (!RateWithLibrary(state))
+    std::unique_ptr<CCoilCatalogue> catalogue;
+    if (g_nIndiaProject) {
+        m_result.SetFreeText(nullptr); // the engine's texts are ours
+        catalogue = std::make_unique<CCoilCatalogue>(c, m_catalogue ? *m_catalogue : ProgramCatalogueSources(c));
+        QString message;
+        if (!catalogue->Select(state, m_result, message)) {
+            if (!message.isEmpty()) {
+                m_messages << message;
+                m_messageIds << 0;
+                if (!Quiet())
+                    zolva::platform::MessageBox(message);
+            }
+            return false;
+        }
+    } else if (!RateWithLibrary(state)) {
         return false;
+    }
     if (state.selectionMode == 11 && m_result.Number(27) >= kFailedPrice) {
         ShowRatingMessage(m_lastStatus);
         return false;
     }
     WriteBack(state);
+    if (catalogue)
+        catalogue->RestoreInputs();
     c.m_bConnection = c.Tgout < 7.0 && c.m_nType == SECT_COOLING_COIL ? 1 : 0;
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Note(30120);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CBatteriaSect;
 
@@ -31,7 +32,19 @@ struct CoilFormState {
     int selectionMode = 10; // item data: TIPOSELEZIONE
     int frame = 11;         // item data: TEL
     bool refreshed = false; // set when the command changed the section: the form reloads its controls
+    // The form's fin rules, run just before the rating input is filled
+    // (the form moves its lists and reads them back into the state).
+    std::function<void(CoilFormState &)> checkFinChoice;
 };
+
+// The fin rules of the form on plain values. `pitch` is the number of the
+// selected fin pitch text; the entries are those of the lists. Returns the
+// fin entry and fin pitch entry to select (pitch -1: leave it).
+struct FinChoice {
+    int finEntry;
+    int pitchEntry;
+};
+FinChoice CheckFinChoice(int geometry, double pitch, int finEntry, int tubeEntry, bool coatedFrame, bool limitedChoice);
 
 using CoilRatingInput = std::array<double, CALC_INPUT_SLOTS>;
 
@@ -53,12 +66,17 @@ public:
     CalcVariant *data() { return m_v.data(); }
     void SetNumber(int k, double v)
     {
+        if (m_v[size_t(k)].vt == CALC_VT_BSTR)
+            ReleaseText(k);
         m_v[size_t(k)].vt = CALC_VT_R8;
         m_v[size_t(k)].value = v;
     }
+    // A text of our own (Windows-1252 as the library's), released with std::free.
+    void SetText(int k, const QString &text);
 
 private:
     void FreeTexts();
+    void ReleaseText(int k);
     std::array<CalcVariant, CALC_RESULT_SLOTS> m_v{};
     FreeText m_free = nullptr;
 };
@@ -77,9 +95,14 @@ int CoilMessageTextId(int code);
 // The text id ShowRatingMessage shows for a status code; 0 for none (the 8xxx codes).
 int RatingMessageTextId(int code);
 
+struct CatalogueSources;
+
 class CCoilRating {
 public:
     CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library);
+    ~CCoilRating();
+    // Where an India project's catalogue engine reads (the program's unless given).
+    void SetCatalogueSources(const CatalogueSources &sources);
 
     // The whole command; true when a coil was written back.
     bool Run(CoilFormState &state);
@@ -110,6 +133,7 @@ private:
     CoilRatingInput m_input{};
     CoilRatingResult m_result;
     int m_lastStatus = 0;
+    std::unique_ptr<CatalogueSources> m_catalogue;
     QStringList m_messages;
     QList<int> m_messageIds;
 };

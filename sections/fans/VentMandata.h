@@ -72,6 +72,20 @@ public:
     bool MapFlag(bool flag) override { return m_bInverted ? !flag : flag; }
     QString GetFormulaText(const QString &formula) override { return CBaseSect::GetFormulaText(formula); }
     void AddFlowItem(int, int, const QString &) override {}
+    void FillPriceBreakdown(CCoreGrid *grid) override;
+    // Both sheets: the fan's and the motor's, their templates by motor kind.
+    bool LoadDataSheetTemplate(int a, int b) override;
+    void FillDataSheet(CCoreGrid *grid) override;
+    void AppendToReport(CPrnGridView &view) override;
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    // The fan's lines of the unit's acoustic report.
+    void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel) override;
+    // Accessory 52 only: the fan's picture by its arrangement.
+    void OnAccessoryChanged(long accessoryId, long valueId) override;
+    // The fan with its outlet damper and joint; the width it takes.
+    int DrawPicture(QPainter *dc, int left, int bottom, int right, int top, bool draw) override;
 
     // Added after the base operations; nothing calls it on a fan section.
     virtual void FanHook(std::int32_t) {}
@@ -143,6 +157,15 @@ public:
     double GetMotorPowerAlt() const { return m_motor.powerKwAlt; }
     double GetMotorWeight() const { return m_motor.weightKg; }
 
+    // ---- texts -------------------------------------------------------------
+    // "2", "4", "6", "4/6", "4/8" by pole class; empty outside 0-4.
+    static QString PoleText(int poleIndex);
+    // The model text of the data sheets (code 9).
+    QString ModelText() const;
+    // The picture stem of an arrangement ("Vent1ASM", "Plugfan", ... with
+    // "RIS" for a spare motor); empty for an unknown arrangement.
+    QString FanPictureStem(int arrangement) const;
+
     // ---- fields --------------------------------------------------------
     std::int32_t m_bInverted = 0;       // the arrangement is mirrored (INVERTIDIS)
     std::int32_t m_bEcoDesign = 0;      // the Ecodesign check applies (ECODESIGN)
@@ -212,6 +235,7 @@ public:
     std::int32_t m_nMaxPeaf = 0;        // VentilatoreMaxPEAF of the size
     std::array<double, 5> m_dLayout{};  // the supplier code's dimensions; 3rd-5th the EC length parts
     CCoreGrid m_motorGrid;              // the motor data sheet
+    QString m_strMotorTemplate;         // its template, set with the fan sheet's
     std::int32_t m_nFanDim2 = 0, m_nFanDim5 = 0, m_nFanDim3 = 0, m_nFanDim4 = 0, m_nFanDimSize = 0,
                  m_nFanDimKind = 0, m_nFanDim6 = 0;
     std::int32_t m_nFanDim7 = 0, m_nFanDimExtra = 0;
@@ -231,8 +255,11 @@ public:
     // kW: the first electric input power, its copy as the design value and
     // the power with the inverter losses.
     double m_dPotAss = 0.0, m_dPotAssSelected = 0.0, m_dPowerInverter = 0.0;
+    double m_dSpecificFanPower = 0.0;   // W/(m³/s), as the fan form computed it
     std::uint8_t m_bSuspendCalc = 0;    // the form evaluates results: no weights, no drive
     std::uint8_t m_bChartOpen = 0;
+    std::uint8_t m_bPlanPlacement = 0;  // the plan places the fan's block twice or with its spare motor
+    std::uint8_t m_bUpdateRequest = 0;  // the section grid refreshes every view after a change
 
     // Ecodesign figures of the chosen result and motor row.
     std::int32_t m_nMaxQui = 0;         // the result's erpYear
@@ -251,6 +278,8 @@ private:
     // The fan count of the prices (at least 1) and the motor's effective power.
     int FanCount() const;
     double EffectivePower() const;
+    // The motor's discount, by its maker kind; 0 for another kind.
+    double MotorDiscount() const;
     CDBCmdBase *PricesDatabase() const;
     // The first [INVERTER E SEZIONATORI] row of a kind whose pole column holds the power.
     bool ReadInverterRow(int kind, double power, QVariantList &row) const;

@@ -145,9 +145,7 @@ COleCurrency CVentMandata::GetMotorPrice(QString &articleCode, int motorId)
                                                  {id}, row))
         return kNotFound;
     articleCode = zolva::pricing::ColumnAsText(row, 2);
-    static constexpr int discountColumn[8] = {0, 1, 2, 3, 20, 21, 25, 26};
-    const int type = m_motor.motorType;
-    const double d = type >= 1 && type <= 7 ? Discount(discountColumn[type]) : 0.0;
+    const double d = MotorDiscount();
     COleCurrency price = Times(FanCount(), RowPrice(row, 1));
     if (d != 0.0)
         price = CurrencyTimesFactor(1.0 - d, price);

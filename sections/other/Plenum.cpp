@@ -211,6 +211,98 @@ bool CPlenum::CanEndModuleAfter(double runningLength, int level)
     return CBaseSect::CanEndModuleAfter(runningLength, level);
 }
 
+// ---- picture and layout block ------------------------------------------------------
+
+QString CPlenum::Type24PictureBase(int value)
+{
+    switch (value) {
+    case 176: return QStringLiteral("equil1SM");
+    case 148: return QStringLiteral("equil2SM");
+    case 149: return QStringLiteral("vuotasmvert");
+    default: return QString();
+    }
+}
+
+int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
+{
+    m_bPictureDrawn = 1;
+    if (m_nPlenumKind == 1) {
+        // A plenum spanning the levels reaches above the strip.
+        if (IsVertical()) {
+            m_dOverlap = top < 121 ? 85.0 : 49.0;
+            m_bDrawFlags = {0, 0};
+        } else {
+            m_bDrawFlags = {1, 1};
+            m_dOverlap = 0.0;
+        }
+        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    }
+    // Without a picture the rectangle stays where the picture would start;
+    // a strip that gives no right edge (0) gets no width rather than a
+    // rectangle reaching back to its origin.
+    const auto keep = [&](bool zeroWidth) {
+        const int r = zeroWidth || right <= left ? left : right;
+        m_rcPicture = QRect(QPoint(left, top), QPoint(r, base));
+        return 0;
+    };
+    if (!m_pOffer || !m_bCalculated)
+        return keep(false);
+    COffer &u = *m_pOffer;
+    const auto skipJoint = [&](CBaseSect *s) {
+        return s && s->m_nType == SECT_JOINT ? u.GetPrevSectionOnLine(s->GetPosition(), 1) : s;
+    };
+    const int count = u.GetSectionCount();
+    const bool atEnd = m_nPosition == count || m_nPosition == u.PosRipresa || IsLastOfLine() || IsLastBeforeSplit();
+    if (atEnd && !m_bUpperLevel) {
+        m_strTemplate.clear();
+        keep(true);
+        if (u.Verticale && m_nPosition - 1 <= u.PosRipresa)
+            DrawStartPanel(dc, left, left, base, top, false, false);
+        return 0;
+    }
+    CBaseSect *prev = skipJoint(u.GetPrevSectionOnLine(m_nPosition, 1));
+    auto *fan = dynamic_cast<CVentMandata *>(u.GetUpstreamFan(m_nPosition));
+    if (atEnd || (prev && prev->GetAccessoryValue(51) == 855) || !fan
+        || (m_bUpperLevel && fan->m_nOwnField1 == 0 && u.PosRipresa != -1 && u.PosRipresa < m_nPosition - 1)) {
+        m_strTemplate.clear();
+        return keep(false);
+    }
+    CBaseSect *next = u.GetNextSectionOnLine(m_nPosition, 1);
+    if (next && next->m_nType == SECT_JOINT) {
+        CBaseSect *after = u.GetNextSectionOnLine(next->GetPosition(), 1);
+        if (!after || next->GetPosition() == count || EndsPlenumAfterJoint(after)) {
+            keep(true);
+            DrawEndPanel(dc, left, left, base, top, false, false);
+            return 0;
+        }
+        next = after;
+    }
+    const bool closed = !next || next->m_nType == SECT_MULTIZONE || next->m_nType == SECT_MIXING_BOX_2
+                        || next->m_nType == SECT_MIXING_BOX_3 || next->m_nType == SECT_PLENUM
+                        || next->m_nType == SECT_INSPECTION || IsClosingBox(next);
+    if (prev && prev->m_nType == SECT_FAN && !closed) {
+        const QString stem = Type24PictureBase(GetAccessoryValue(52));
+        if (!stem.isEmpty()) {
+            m_strPictureBaseName = stem;
+            return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+        }
+    }
+    return keep(false);
+}
+
+double CPlenum::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
+{
+    if (m_nType == SECT_PLENUM_2 && m_pOffer && GetLength() <= 0) {
+        // No block: the plenum sits, without width, at the right edges of
+        // the section before it.
+        const CBaseSect *prev = m_nPosition >= 2 ? m_pOffer->GetSection(m_nPosition - 2) : nullptr;
+        m_dLayoutStartX = m_dLayoutEndX = prev ? prev->m_dLayoutEndX : left;
+        m_dPlanStartX = m_dPlanEndX = prev ? prev->m_dPlanEndX : left;
+        return 0.0;
+    }
+    return CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+}
+
 // ---- weight and price ------------------------------------------------------------
 
 double CPlenum::DrainPanArea(int length) const

@@ -28,6 +28,8 @@ public:
     int GetLength() override;
     int GetHeight() override;
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
+    double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
 
     // m² of the drain pan under a plenum of the given length.
     double DrainPanArea(int length) const;
@@ -42,6 +44,9 @@ public:
     std::array<std::uint8_t, 2> m_bDrawFlags{};
     COleCurrency m_curDrainPan;      // the drain pan's price, or its weight when weighed
     double m_dRunningWeight = 0.0;   // kg, summed by GetWeight
+
+    // The picture of a type-24 plenum by accessory 52; empty for none.
+    static QString Type24PictureBase(int value);
 
 private:
     int Type24Length(); // steps 5-8 of the length, before the edition factor

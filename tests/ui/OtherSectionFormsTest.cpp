@@ -12,6 +12,7 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/other/forms/MultizonaTabView.h"
 #include "sections/other/forms/UmidifVaporeView.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/other/MultizonaSect.h"
 #include "ui/SectionForms.h"
 #include "ui/DAOCombo.h"
@@ -326,4 +327,79 @@ TEST_F(OtherForms, MultizoneShowsItsPageAndItsFourCoils)
     view.SetActiveTab(2);
     EXPECT_EQ(zone->m_nZones, 3);
     section_forms::SetGenericForm(previous);
+}
+
+TEST_F(OtherForms, MultizoneGivesItsWaterCoilsTheirKindsAndItsTabsTheirImages)
+{
+    SetSectionCreator(SECT_MULTIZONE, [](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<CMultizonaSect>(); });
+    const section_forms::FormFactory *generic = section_forms::GenericForm();
+    const section_forms::FormFactory previous = generic ? *generic : section_forms::FormFactory();
+    section_forms::SetGenericForm([](QWidget *parent, CZolvaDoc *doc) -> QWidget * { return new CBaseGrid(doc, parent); });
+    auto *zone = dynamic_cast<CMultizonaSect *>(offer.AddSection(SECT_MULTIZONE, -1));
+    ASSERT_TRUE(zone);
+    auto *heating = dynamic_cast<CBatteriaSect *>(zone->GetCoil(CMultizonaSect::HeatingWater));
+    auto *cooling = dynamic_cast<CBatteriaSect *>(zone->GetCoil(CMultizonaSect::CoolingWater));
+    ASSERT_TRUE(heating && cooling);
+    // A heating coil not yet of its kind gets it (and its defaults); a
+    // cooling coil of its kind keeps what was entered.
+    heating->m_nType = SECT_CONDENSER_COIL;
+    heating->Tlin = 55.0;
+    cooling->m_nType = SECT_COOLING_COIL;
+    cooling->Tlin = 6.0;
+    {
+        CMultizonaTabView view(nullptr);
+        view.SetSection(zone, SECT_MULTIZONE);
+        view.OnInitialUpdate();
+        ASSERT_EQ(view.count(), 5);
+        EXPECT_EQ(heating->m_nType, SECT_HEATING_COIL);
+        EXPECT_EQ(heating->m_strTemplate, QStringLiteral("bRiscaldamento.ogl"));
+        EXPECT_DOUBLE_EQ(heating->Tlin, 80.0);
+        EXPECT_EQ(cooling->m_nType, SECT_COOLING_COIL);
+        EXPECT_DOUBLE_EQ(cooling->Tlin, 6.0);
+        // Five images, each its own: the green around them left out.
+        QList<QImage> images;
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_FALSE(view.tabIcon(i).isNull()) << i;
+            images.append(view.tabIcon(i).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+            EXPECT_EQ(qAlpha(images.back().pixel(0, 0)), 0) << i;
+            EXPECT_EQ(qAlpha(images.back().pixel(8, 8)), 255) << i;
+        }
+        for (int i = 1; i < 5; ++i)
+            EXPECT_NE(images[i].pixel(8, 8), images[i - 1].pixel(8, 8)) << i;
+    }
+    // Opened again: the heating coil is of its kind now and keeps its entries.
+    heating->Tlin = 60.0;
+    CMultizonaTabView again(nullptr);
+    again.SetSection(zone, SECT_MULTIZONE);
+    again.OnInitialUpdate();
+    EXPECT_DOUBLE_EQ(heating->Tlin, 60.0);
+    section_forms::SetGenericForm(previous);
+}
+
+TEST_F(SteamForm, RoofConstructionSuppliesProducersAndAtomisedWaterOnBoard)
+{
+    struct Case {
+        int kind, roof;
+        int scope;
+    } cases[] = {{306, 1, 1}, {537, 1, 1}, {306, 0, 2}, {210, 1, 2}, {716, 1, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " roof " << c.roof);
+        Pick(*view, 78, c.kind);
+        offer.TETTOINCLINATO = std::int16_t(c.roof);
+        steam->m_nSupplyScope = 2;
+        view->UpdateData(false);
+        view->OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+        EXPECT_EQ(steam->m_nSupplyScope, c.scope);
+    }
+    // Choosing the second scope in the box goes back to the first.
+    Pick(*view, 78, 537);
+    offer.TETTOINCLINATO = 1;
+    view->m_pSupplyScope->SelectByData(2);
+    view->OnSupplyScopeChanged();
+    EXPECT_EQ(view->m_pSupplyScope->GetSelectedData(), 1);
+    EXPECT_EQ(steam->m_nSupplyScope, 1);
+    offer.TETTOINCLINATO = 0;
+    view->m_pSupplyScope->SelectByData(2);
+    view->OnSupplyScopeChanged();
+    EXPECT_EQ(steam->m_nSupplyScope, 2);
 }

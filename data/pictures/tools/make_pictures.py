@@ -129,6 +129,15 @@ def main():
     write('giuntovtot', plain(10, 100, '#808000'))
     write('grigliap', plain(10, 100, '#606060'))
     write('grigliaprot', plain(10, 100, '#606060'))
+    # The fan's arrangements (RIS: with its spare motor) and its outlet
+    # dampers (sovr: the overpressure damper).
+    for stem in ('Vent1ASM', 'Vent2SM', 'Vent3SM', 'Vent1BSM', 'Plugfan', 'ECBLUE'):
+        write(stem, section(90, 100, 'fan'))
+        write(stem + 'RIS', section(110, 100, 'fan'))
+    write('salverticalesovr', plain(60, 20, '#ff4000'))
+    for stem, w, h in (('salorizzontalerota', 12, 100), ('salorizzontalerota1', 12, 36), ('salorizzontalerota2', 12, 100)):
+        write(stem, plain(w, h, '#ff8000'))
+        write(stem + 'sovr', plain(w, h, '#ff4000'))
 
 
 if __name__ == '__main__':

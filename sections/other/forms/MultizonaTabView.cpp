@@ -5,6 +5,8 @@
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "platform/Dib.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/other/MultizonaSect.h"
 #include "ui/EditControls.h"
 #include "ui/SectionForms.h"
@@ -14,8 +16,39 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 
 using namespace zolva::platform;
+
+static void initMultizoneResources() { Q_INIT_RESOURCE(MultizonaTabView); }
+
+namespace {
+
+// Gives a zone's water coil its kind. A coil that has it already keeps its
+// entered temperatures: setting the kind again would reset them each time
+// the form is opened.
+void GiveCoilType(CBaseSect *coil, int type)
+{
+    auto *water = dynamic_cast<CBatteriaSect *>(coil);
+    if (water && water->m_nType != type)
+        water->SetCoilType(type);
+}
+
+// The tab images: bitmap 107, a strip of 16-pixel images on pure green.
+QPixmap TabImageStrip()
+{
+    initMultizoneResources();
+    CDib dib;
+    if (!dib.LoadResource(107) || dib.GetSize().isEmpty())
+        return QPixmap();
+    QPixmap strip(dib.GetSize());
+    strip.fill(QColor(0, 255, 0));
+    QPainter painter(&strip);
+    dib.Draw(painter, QRectF(QPointF(0, 0), QSizeF(dib.GetSize())));
+    return strip;
+}
+
+} // namespace
 
 // ---- the first page ------------------------------------------------------------
 
@@ -139,6 +172,8 @@ void CMultizonaTabView::OnInitialUpdate()
     }
     first->OnInitialUpdate();
     first->Setup(zone);
+    // The water coils get their kinds before the user sees their pages.
+    GiveCoilType(zone->GetCoil(CMultizonaSect::HeatingWater), SECT_HEATING_COIL);
     for (const Page &page : pages) {
         CBaseSect *coil = zone->GetCoil(page.coil);
         const int type = coil ? coil->m_nType : CMultizonaSect::kCoilTypes[size_t(page.coil)];
@@ -157,7 +192,10 @@ void CMultizonaTabView::OnInitialUpdate()
             form->SetSection(coil, type);
         WindowMessageEvent initial(CTabFormView::kInitialUpdate, 0, 0);
         QCoreApplication::sendEvent(view, &initial);
+        if (page.coil == CMultizonaSect::HeatingWater)
+            GiveCoilType(zone->GetCoil(CMultizonaSect::CoolingWater), SECT_COOLING_COIL);
     }
+    SetTabImages(TabImageStrip(), 16, QColor(0, 255, 0));
 }
 
 bool CMultizonaTabView::UpdateData(bool saveAndValidate)

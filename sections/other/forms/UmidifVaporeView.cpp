@@ -262,8 +262,11 @@ void CUmidifVaporeView::ForceFirstScope()
     const COffer *unit = s ? s->m_pOffer : nullptr;
     if (!unit)
         return;
-    // The overall-size option supplies on board only.
-    if (unit->OPZIONEGRANDEZZA) {
+    // The overall-size option supplies on board only; so does a producer or
+    // atomised-water humidifier of a unit with the roof construction.
+    const int kind = s->Kind();
+    const bool construction = unit->TETTOINCLINATO != 0 && (kind == 306 || kind == 537);
+    if (construction || unit->OPZIONEGRANDEZZA) {
         s->m_nSupplyScope = 1;
         m_pSupplyScope->SelectByData(1);
     }

@@ -110,3 +110,48 @@ TEST_F(FanSound, TheInsulationRowAndTheWallCorrection)
     fan->LoadAttenuation(1.0, false);
     EXPECT_DOUBLE_EQ(fan->m_dCasingSound[0], 73.0);
 }
+
+TEST_F(FanSound, TheAcousticReportLines)
+{
+    fan->m_nWallFans = 3; // the pair correction applies on both sides
+    fan->m_dInletBands.fill(-4.0);
+    fan->m_dOutletBands.fill(0.0);
+    zolva::platform::CCoreGrid grid;
+    grid.SetColCount(40);
+    int row = 0;
+    fan->FormatDataLines(grid, row, false);
+    ASSERT_EQ(row, grid.GetRowCount());
+    QStringList labels, first;
+    for (int r = 2; r <= row; ++r) {
+        labels << grid.GetValueRowCol(r, 4);
+        first << grid.GetValueRowCol(r, 18);
+    }
+    EXPECT_TRUE(grid.GetValueRowCol(1, 3).endsWith(QLatin1String(" - attenuation")));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Inlet sound power"), QStringLiteral("Outlet sound power"),
+                                   QStringLiteral("Section attenuation, inlet side"), QStringLiteral("Section attenuation, outlet side"),
+                                   QStringLiteral("Fan section attenuation, inlet"), QStringLiteral("Fixed attenuation, inlet"),
+                                   QStringLiteral("Casing damping, inlet [mm] 600"), QStringLiteral("Two-fan correction"),
+                                   QStringLiteral("Fan section attenuation, outlet"), QStringLiteral("Fixed attenuation, outlet"),
+                                   QStringLiteral("Casing damping, outlet [mm] 1500"), QStringLiteral("Two-fan correction"),
+                                   QStringLiteral("Radiated noise, inlet"), QStringLiteral("Radiated noise, outlet")}));
+    // Sources 71 and 73; line attenuations 4 and 0; the section's own
+    // (2 dB/m x length + end row + pair row 3); the radiated sound
+    // |source - 10 + 3|.
+    EXPECT_EQ(first, (QStringList{QStringLiteral("71.0"), QStringLiteral("73.0"), QStringLiteral("4.0"), QStringLiteral("0.0"),
+                                  QStringLiteral("3.2"), QStringLiteral("5.0"), QStringLiteral("1.2"), QStringLiteral("-3.0"),
+                                  QStringLiteral("6.0"), QStringLiteral("6.0"), QStringLiteral("3.0"), QStringLiteral("-3.0"),
+                                  QStringLiteral("64.0"), QStringLiteral("66.0")}));
+    EXPECT_EQ(grid.GetValueRowCol(2, 16), QStringLiteral("dB"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 39), QStringLiteral("78.0"));
+    // Grey components, bold radiated lines.
+    EXPECT_EQ(grid.GetStyleRowCol(7, 18).GetTextColor(), QColor(140, 140, 140));
+    EXPECT_EQ(grid.GetStyleRowCol(row, 18).GetFontWeight(), 700);
+    // The outlet side stays loaded.
+    EXPECT_DOUBLE_EQ(fan->m_dSoundPower[0], 73.0);
+    // Without length and pair: no damping or correction lines.
+    fan->m_nWallFans = 1;
+    fan->m_dInletLength = 0.0;
+    const int before = row;
+    fan->FormatDataLines(grid, row, true);
+    EXPECT_EQ(row - before, 1 + 11);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the coil forms share: controls named "id<n>", the number at the
+// start of a list text ("2.5 mm", "10 fpi"), and the wait cursor of a
+// rating.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
+
+namespace zolva::coils::forms {
+
+template <typename T>
+T *NamedControl(QWidget *parent, int id)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QStringLiteral("id%1").arg(id));
+    return w;
+}
+
+// The number a list text begins with ("2.5 mm" -> 2.5); 0 for none.
+inline double LeadingNumber(const QString &text)
+{
+    int end = 0;
+    const QString t = text.trimmed();
+    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && t[end] == QLatin1Char('-'))))
+        ++end;
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+// The first entry whose text begins with `prefix`, -1 for none.
+inline int FindEntryStartingWith(const QComboBox &list, const QString &prefix)
+{
+    if (prefix.isEmpty())
+        return -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.itemText(i).startsWith(prefix))
+            return i;
+    return -1;
+}
+
+// The first entry whose leading number equals `value`, -1 for none.
+inline int FindEntryByNumber(const QComboBox &list, double value)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (qFuzzyCompare(LeadingNumber(list.itemText(i)) + 1.0, value + 1.0))
+            return i;
+    return -1;
+}
+
+// The hourglass while a coil is rated.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace zolva::coils::forms

@@ -1,0 +1,431 @@
+// The fan section's cost breakdown, its two data sheets, description codes,
+// code suffix and report variables.
+
+#include "FanFixture.h"
+
+#include "app/AppState.h"
+#include "db/Language.h"
+#include "db/PriceLists.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "pricing/SheetLines.h"
+#include "reports/PrnGridView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace zolva::test;
+
+namespace {
+
+struct Line {
+    QString label, value, mark, list, discountLabel, discount;
+};
+
+std::vector<Line> Breakdown(CVentMandata &fan)
+{
+    zolva::platform::CCoreGrid grid;
+    grid.SetColCount(40);
+    fan.FillPriceBreakdown(&grid);
+    std::vector<Line> lines;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        lines.push_back({grid.GetValueRowCol(r, 3), grid.GetValueRowCol(r, 18), grid.GetValueRowCol(r, 22),
+                         grid.GetValueRowCol(r, 25), grid.GetValueRowCol(r, 30), grid.GetValueRowCol(r, 35)});
+    return lines;
+}
+
+const Line *Find(const std::vector<Line> &lines, const QString &label)
+{
+    for (const Line &l : lines)
+        if (l.label == label)
+            return &l;
+    return nullptr;
+}
+
+QString Euro(double amount) { return zolva::pricing::EuroAmount(DoubleToCurrency(amount)); }
+
+class FanTexts : public DemoFanUnit {
+protected:
+    QString pricesSql() const override
+    {
+        return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, CODARTICOLO, IDDESCR) VALUES "
+                              "(32000, 'F1', 'TLZ', 8000000, 'PZ', 0, 'ART-TLZ', 10400);");
+    }
+    void SetUp() override
+    {
+        DemoFanUnit::SetUp();
+        if (HasFatalFailure())
+            return;
+        saved = g_dSconti;
+        g_dSconti.fill(0.0);
+        std::strcpy(fan->m_fan.itemCode, "TLZ400");
+    }
+    void TearDown() override { g_dSconti = saved; }
+    QString V(int code)
+    {
+        QString out;
+        return fan->GetReportVariable(0, QStringLiteral("/v%1").arg(code), out);
+    }
+    void Items(std::initializer_list<double> prices)
+    {
+        fan->m_arrPriceItems.clear();
+        for (double p : prices)
+            fan->m_arrPriceItems.push_back(priceInfo(DoubleToCurrency(p)));
+    }
+    std::array<double, 26> saved{};
+};
+
+} // namespace
+
+// ---- cost breakdown ----------------------------------------------------------
+
+TEST_F(FanTexts, BreakdownOfABeltFanWithInverterSwitchAndBox)
+{
+    SetOption(*fan, 174, 522);
+    SetOption(*fan, 175, 895);
+    SetOption(*fan, 252, 748);
+    SetOption(*fan, 54, 516);
+    fan->m_motor.motorType = 1;
+    g_dSconti[3] = 0.1;  // Comefri fans
+    g_dSconti[0] = 0.25; // motor kind 1
+    fan->m_dDesignPower = 4.123;
+    fan->m_dServiceFactor = 1.3;
+    fan->m_dCentreDistance = 600.4;
+    fan->m_drive.beltLength = 1675.4;
+    fan->m_drive.fanPulleyCode = QStringLiteral("200 2SPA");
+    fan->m_drive.motorPulleyCode = QStringLiteral("100 2SPA");
+    fan->m_drives[3] = fan->m_drive;
+    fan->m_drives[3].totalPrice = COleCurrency(55, 0);
+    fan->m_drives[4].fanPulleyCode = QStringLiteral("200 2SPA"); // only one text equal
+    fan->m_nMountId = {3, 3, 4, 4};
+    fan->m_nMountQty = {1, 1, 2, 1};
+    fan->m_dCornerLoad = {20.5, 21, 30, 31.25};
+    fan->CalcPrice();
+    ASSERT_EQ(fan->m_arrPriceItems.size(), 6u);
+    const double motor = CurrencyToDouble(fan->m_arrPriceItems[4].m_curPrice);
+    const auto lines = Breakdown(*fan);
+
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0].label, QString());
+    EXPECT_EQ(lines[1].label, QStringLiteral("Silent block and pulleys"));
+    struct Expect {
+        const char *label, *value;
+    };
+    for (const Expect e : {Expect{"PA", "4.12 kW"}, Expect{"SICAVV", "1.30"}, Expect{"Distance", "600 mm"},
+                           Expect{"Belt length", "1675 mm"}, Expect{"Load on absorber n\u00b04", "31.25 Kg"}}) {
+        const Line *l = Find(lines, QString::fromUtf8(e.label));
+        ASSERT_TRUE(l) << e.label;
+        EXPECT_EQ(l->value, QString::fromUtf8(e.value)) << e.label;
+    }
+    EXPECT_EQ(Find(lines, QStringLiteral("Load on absorber n\u00b03"))->mark, QStringLiteral("ID 4  N\u00b02"));
+    // Nine combinations, the chosen one marked.
+    int combinations = 0;
+    for (const Line &l : lines)
+        if (l.mark == QLatin1String("OK") || l.mark == QLatin1String("X"))
+            ++combinations;
+    EXPECT_EQ(combinations, 9);
+    const Line *chosen = Find(lines, QStringLiteral("200 2SPA / 100 2SPA"));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->mark, QStringLiteral("OK"));
+    EXPECT_EQ(chosen->value, Euro(55));
+    EXPECT_EQ(Find(lines, QStringLiteral("200 2SPA / "))->mark, QStringLiteral("X"));
+
+    const Line *fanLine = Find(lines, QStringLiteral("TLZ400 R"));
+    ASSERT_TRUE(fanLine);
+    EXPECT_EQ(fanLine->value, Euro(720));
+    EXPECT_EQ(fanLine->mark, QStringLiteral("List"));
+    EXPECT_EQ(fanLine->list, Euro(800)); // 720 / (1 - 0.1)
+    EXPECT_EQ(fanLine->discountLabel, QStringLiteral("Discount"));
+    EXPECT_EQ(fanLine->discount, QStringLiteral("10.00%"));
+    EXPECT_EQ(Find(lines, QStringLiteral("N\u00b0 1 Inverter 4.00 kW with cabling"))->value,
+              zolva::pricing::EuroAmount(fan->m_arrPriceItems[1].m_curPrice));
+    EXPECT_EQ(Find(lines, QStringLiteral("Disconnecting switch with shielded cables"))->value,
+              zolva::pricing::EuroAmount(fan->m_arrPriceItems[2].m_curPrice));
+    EXPECT_EQ(Find(lines, QStringLiteral("N\u00b0 1 power electrical box 4.00 kW"))->value,
+              zolva::pricing::EuroAmount(fan->m_arrPriceItems[3].m_curPrice));
+    const Line *motorLine = Find(lines, QStringLiteral("Motor ABB kW 4.00 4 poli IE1"));
+    ASSERT_TRUE(motorLine);
+    EXPECT_EQ(motorLine->list, Euro(motor / 0.75));
+    EXPECT_EQ(motorLine->discount, QStringLiteral("25.00%"));
+    EXPECT_FALSE(Find(lines, QStringLiteral("Motor 60 Hz")));
+}
+
+TEST_F(FanTexts, BreakdownRunningIndexInverterAndMotorRules)
+{
+    // Inverter excluded, switch present: the switch shows item 1.
+    SetOption(*fan, 174, 521);
+    fan->m_mapAccessori[174].m_nEscluso = 1;
+    SetOption(*fan, 175, 524);
+    Items({100, 11, 22, 33});
+    auto lines = Breakdown(*fan);
+    EXPECT_FALSE(Find(lines, QStringLiteral("N\u00b01 Inverter 4.00 kW material only")));
+    EXPECT_EQ(Find(lines, QStringLiteral("Disconnecting switch with cables"))->value, Euro(11));
+    EXPECT_EQ(Find(lines, QStringLiteral("Motor Standard kW 4.00 4 poli"))->value, Euro(22));
+
+    // Two fans: one inverter for two motors up to 37.5 kW, two above.
+    fan->m_mapAccessori[174].m_nEscluso = 0;
+    SetOption(*fan, 174, 522);
+    demo.unit->TIPOVENT = 2;
+    for (const auto &[power, label] : {std::pair{30.0, "N\u00b0 1 Inverter 60.00 kW with cabling"},
+                                       std::pair{40.0, "N\u00b0 2 Inverter 40.00 kW with cabling"}}) {
+        fan->m_motor.powerKw = power;
+        EXPECT_TRUE(Find(Breakdown(*fan), QString::fromUtf8(label))) << power;
+    }
+
+    // A 60 Hz high-efficiency motor of 0.37 kW, with its spare; a return
+    // fan's sheet metal after the motor.
+    demo.unit->TIPOVENT = 1;
+    SetOption(*fan, 174, 520);
+    SetOption(*fan, 175, 523);
+    SetOption(*fan, 54, 517);
+    SetOption(*fan, 291, 912);
+    SetOption(*fan, 278, 880);
+    fan->m_motor.powerKw = 0.37;
+    fan->m_motor.motorType = 7;
+    fan->m_bReturnFan = 1;
+    Items({100, 22, 44});
+    lines = Breakdown(*fan);
+    size_t at = 0;
+    while (at < lines.size() && lines[at].label != QLatin1String("Motor Standard kW 0.37 4 poli IE1"))
+        ++at;
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at].value, Euro(22));
+    EXPECT_EQ(lines[at + 1].label, QStringLiteral("Motor 60 Hz"));
+    EXPECT_EQ(lines[at + 2].label, QStringLiteral("With included spare motor"));
+    EXPECT_TRUE(lines[at + 3].label.startsWith(QLatin1String("Interal metal parts mq ")));
+    EXPECT_EQ(lines[at + 3].value, Euro(44));
+
+    // Items the price calculation did not leave, and a discount of 1.0, show "-".
+    g_dSconti[3] = 1.0;
+    fan->m_bReturnFan = 0;
+    Items({100});
+    lines = Breakdown(*fan);
+    EXPECT_EQ(Find(lines, QStringLiteral("TLZ400 R"))->list, QStringLiteral("-"));
+    EXPECT_EQ(Find(lines, QStringLiteral("Motor Standard kW 0.37 4 poli IE1"))->value, QStringLiteral("-"));
+}
+
+TEST_F(FanTexts, BreakdownOfAnEcPlugFan)
+{
+    SetOption(*fan, 51, 855);
+    SetOption(*fan, 54, 517);
+    SetOption(*fan, 58, 715);
+    Items({100, 5});
+    auto lines = Breakdown(*fan);
+    QStringList labels;
+    for (const Line &l : lines)
+        if (!l.label.isEmpty() && !l.label.startsWith(QLatin1String("Load on")))
+            labels << l.label;
+    // The accessory lines of the base follow.
+    EXPECT_EQ(labels.mid(0, 7), (QStringList{QStringLiteral("Silent block and pulleys"), QStringLiteral("Section weight"),
+                                             QStringLiteral("Fan weight"), QStringLiteral("Motor weight"),
+                                             QStringLiteral("Fan base weight"), QStringLiteral("Fan number "),
+                                             QStringLiteral("TLZ400 RVERN60")}));
+    EXPECT_EQ(labels.value(7), QStringLiteral("Motor high eff. kW 4.00 4 poli"));
+    EXPECT_EQ(Find(lines, labels.value(7))->value, QString());
+    fan->m_nSupplier = FAN_EBM_PAPST;
+    fan->m_nWallFans = 4;
+    lines = Breakdown(*fan);
+    EXPECT_FALSE(Find(lines, QStringLiteral("Motor high eff. kW 4.00 4 poli")));
+    EXPECT_EQ(Find(lines, QStringLiteral("Fan number "))->value, QStringLiteral("4"));
+}
+
+// ---- data sheets, description codes and suffix --------------------------------
+
+TEST_F(FanTexts, TemplatesBySupplierAndSeries)
+{
+    const QString saved = AppState().m_strReportPath;
+    AppState().m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    struct Case {
+        FanSupplier supplier;
+        int series;
+        const char *fanSheet, *motorSheet;
+    };
+    for (const Case c : {Case{FAN_ZIEHL_ABEGG, 0, "Ventilatore.ogl", "Motore.ogl"},
+                         Case{FAN_ZIEHL_ABEGG, 2, "VentilatoreECBlue.ogl", "MotoreECBlue.ogl"},
+                         Case{FAN_EBM_PAPST, 0, "VentilatoreECBlue.ogl", "MotoreECBlue.ogl"},
+                         Case{FAN_NICOTRA_GEBHARDT, 2, "Ventilatore.ogl", "Motore.ogl"},
+                         Case{FAN_COMEFRI, 2, "Ventilatore.ogl", "Motore.ogl"}}) {
+        fan->m_nSupplier = c.supplier;
+        fan->m_nSeries = c.series;
+        ASSERT_TRUE(fan->LoadDataSheetTemplate(0, 0));
+        EXPECT_EQ(fan->m_strTemplate, QString::fromLatin1(c.fanSheet));
+        EXPECT_EQ(fan->m_strMotorTemplate, QString::fromLatin1(c.motorSheet));
+        EXPECT_GT(fan->m_grid.GetRowCount(), 10);
+        EXPECT_GT(fan->m_motorGrid.GetRowCount(), 5);
+    }
+
+    // Filled: no code stays in a cell; both sheets go to the page.
+    fan->m_nSupplier = FAN_COMEFRI;
+    ASSERT_TRUE(fan->LoadDataSheetTemplate(0, 0));
+    fan->FillDataSheet(nullptr);
+    for (const auto *grid : {&fan->m_grid, &fan->m_motorGrid})
+        for (int r = 1; r <= grid->GetRowCount(); ++r)
+            for (int c = 1; c <= grid->GetColCount(); ++c)
+                EXPECT_FALSE(grid->GetValueRowCol(r, c).contains(QLatin1String("/v"))) << r << "," << c;
+    CPrnGridView view;
+    fan->AppendToReport(view);
+    EXPECT_EQ(view.Grid().GetRowCount(), fan->m_grid.GetRowCount() + fan->m_motorGrid.GetRowCount());
+
+    // An unreadable motor template: an empty motor sheet, the load still true.
+    AppState().m_strReportPath = QStringLiteral("/nonexistent/");
+    EXPECT_TRUE(fan->LoadDataSheetTemplate(0, 0));
+    EXPECT_EQ(fan->m_motorGrid.GetRowCount(), 0);
+    // No template name: no sheet at all.
+    fan->m_strTemplate.clear();
+    EXPECT_FALSE(fan->LoadDataSheetTemplate(0, 0));
+    AppState().m_strReportPath = saved;
+}
+
+TEST_F(FanTexts, DescriptionCodesAndSuffix)
+{
+    const auto d = [this](int n) {
+        QString out;
+        return fan->GetDescriptionText(0, QStringLiteral("/d%1").arg(n), out);
+    };
+    EXPECT_EQ(d(0), QString::number(fan->GetPosition()));
+    EXPECT_EQ(d(0), QStringLiteral("2")) << "after the joint";
+    SetOption(*fan, 250, 777);
+    fan->m_mapAccessori[250].m_nDefault = 1;
+    fan->m_mapValueTextIds.insert(777, 10403);
+    EXPECT_EQ(d(250), QStringLiteral("Supply fan"));
+    // Above 1000 a language text (missing here: the blank), never an accessory.
+    fan->m_mapAccessori[1500] = fan->m_mapAccessori[250];
+    EXPECT_EQ(d(1500), QStringLiteral(" "));
+    EXPECT_EQ(d(10403), QStringLiteral("Supply fan"));
+
+    const auto suffix = [this] {
+        QStringList lines;
+        fan->GetCodeSuffix(lines);
+        return lines;
+    };
+    fan->m_motor.poleIndex = 4;
+    fan->m_motor.powerKw = 7.5;
+    EXPECT_EQ(suffix(), (QStringList{QStringLiteral("Supply-air fan - Double-inlet fan"), QStringLiteral("Motor 4/8 poles 7.50 kW")}));
+    fan->m_bReturnFan = 1;
+    SetOption(*fan, 51, 855);
+    fan->m_motor.poleIndex = 7; // no pole text
+    EXPECT_EQ(suffix(), (QStringList{QStringLiteral("Return-air fan - Fan"), QStringLiteral("Motor  poles 7.50 kW")}));
+}
+
+// ---- report variables ------------------------------------------------------------
+
+TEST_F(FanTexts, ReportVariablesOfABeltFan)
+{
+    fan->m_dAirFlow = 10000;
+    fan->m_dStaticPressure = 150.7;
+    fan->m_nExtraPressure = 30;
+    fan->m_nFanDim4 = 500;
+    fan->m_nFanDim6 = 400;
+    fan->m_nFanDim7 = 450;
+    fan->m_fan.dynamicPressure = 84.6;
+    fan->m_fan.totalEfficiency = 64.4;
+    fan->m_fan.fanEfficiency = 58.6;
+    fan->m_fan.outletTotal = 81.26;
+    fan->m_fan.outletOctaves2[2] = 77.6;
+    fan->m_motor.value17 = 38.6;
+    fan->m_drive.fanPulley = 200;
+    fan->m_drive.motorPulley = 100;
+    fan->m_drive.beltCount = 2;
+    fan->m_drive.profile = QStringLiteral("SPA");
+    fan->m_drive.beltCode = QStringLiteral("SPA1682");
+    fan->m_nMountGroup = 1;
+    fan->m_nMountId = {3, 3, 4, -1};
+    fan->m_nMountQty = {1, 1, 2, 0};
+    fan->m_nBaseFrameLength = 1010;
+    fan->m_nBaseFrameWidth = 620;
+    fan->m_dSpecificFanPower = 1234.56;
+    struct Case {
+        int code;
+        const char *text;
+    };
+    for (const Case c : {Case{1, "10000"}, Case{91, "10000"}, Case{2, "150+30"}, Case{26, "13.89"}, Case{227, "L 500 mm - H 400 mm"},
+                         Case{9, "TLZ 400 R"}, Case{10, "Double inlet, forward-curved blades"}, Case{11, "Supply fan"},
+                         Case{12, "1800"}, Case{13, "85"}, Case{17, "1234.6"}, Case{25, "64/59"}, Case{28, "rpm"}, Case{32, "78"},
+                         Case{38, "81.3"}, Case{7, "4"}, Case{14, "4"}, Case{70, "IP 55"}, Case{71, "400V/3ph/50Hz"},
+                         Case{72, "Direct starting"}, Case{253, "50"}, Case{19, "200 2G SPA - F450"},
+                         Case{195, "100 2G SPA - F39"}, Case{196, "SPA1682"}, Case{900, "SL300*200-DM1010*620"},
+                         Case{901, "GR1-1*3-1*3-2*4-0*-1"}, Case{201, " "}, Case{304, " "}, Case{307, ""},
+                         Case{252, ""}, Case{175, ""}, Case{225, " "}}) {
+        EXPECT_EQ(V(c.code), QString::fromUtf8(c.text)) << c.code;
+    }
+    fan->m_nExtraPressure = 0;
+    EXPECT_EQ(V(2), QStringLiteral("150"));
+    // Codes the fan does not answer go to the base.
+    for (int code : {8, 21, 500}) {
+        QString base;
+        fan->CBaseSect::GetReportVariable(0, QStringLiteral("/v%1").arg(code), base);
+        EXPECT_EQ(V(code), base) << code;
+    }
+    // Loose drive: only the designations' tails.
+    SetOption(*fan, 124, 322);
+    EXPECT_EQ(V(19), QStringLiteral(" - F450"));
+    EXPECT_EQ(V(195), QStringLiteral("Motor - F39"));
+    EXPECT_EQ(V(196), QStringLiteral("S"));
+    EXPECT_EQ(V(124), QStringLiteral("Drive supplied loose"));
+    // Fans side by side.
+    demo.unit->TIPOVENT = 2;
+    fan->m_motor.powerKw = 5.5;
+    EXPECT_EQ(V(91), QStringLiteral("2X5000"));
+    EXPECT_EQ(V(7), QStringLiteral("2x5.5"));
+    EXPECT_EQ(V(124), QStringLiteral("2x Drive supplied loose"));
+    SetOption(*fan, 252, 748);
+    fan->m_motor.powerKw = 45;
+    EXPECT_EQ(V(252), QStringLiteral("Power electrical box N\u00b02"));
+    fan->m_motor.powerKw = 37.5;
+    EXPECT_EQ(V(252), QStringLiteral("Power electrical box N\u00b01"));
+    fan->m_mapAccessori[252].m_nEscluso = 1;
+    EXPECT_EQ(V(252), QString());
+}
+
+TEST_F(FanTexts, ReportVariablesOfEcAndWallFans)
+{
+    SetOption(*fan, 51, 855);
+    fan->m_fan.speed = 1450;
+    fan->m_motor.motorSpeed = 1500;
+    // Comefri plug fan: the speed against the motor's.
+    EXPECT_EQ(V(12), QStringLiteral("1450 rpm / 48.3"));
+    EXPECT_EQ(V(121), QStringLiteral("48.3 Hz / 1450"));
+    EXPECT_EQ(V(28), QStringLiteral("Hz"));
+    EXPECT_EQ(V(26), QStringLiteral(" "));
+    EXPECT_EQ(V(227), QString());
+    EXPECT_EQ(V(19), QStringLiteral(" "));
+    // ebm-papst: the EC rule replaces it.
+    fan->m_nSupplier = FAN_EBM_PAPST;
+    fan->m_fan.maxSpeed = 1600;
+    EXPECT_EQ(V(12), QStringLiteral("1450 rpm / 9.1"));
+    EXPECT_EQ(V(121), QStringLiteral("9.1 Hz / 1450"));
+    EXPECT_EQ(V(28), QStringLiteral("V"));
+    fan->m_motor.motorSpeed = 0;
+    fan->m_fan.maxSpeed = 0;
+    EXPECT_EQ(V(12), QString());
+    EXPECT_EQ(V(121), QStringLiteral("-"));
+    // A Ziehl-Abegg wall of 4 fans.
+    fan->m_nSupplier = FAN_ZIEHL_ABEGG;
+    fan->m_nSeries = 2;
+    fan->m_nWallFans = 4;
+    fan->m_dAirFlow = 12000;
+    fan->m_fan.ipClass = 55;
+    fan->m_fan.nominalVoltage = 400;
+    fan->m_fan.phaseCount = 3;
+    fan->m_fan.nominalFrequency = 50;
+    fan->m_motor.powerKw = 2.5;
+    fan->m_motor.inverterRating = 4.04;
+    std::strcpy(fan->m_fan.itemCode, "GR35C");
+    std::strcpy(fan->m_fan.productCode, "ZAPLUS 350");
+    struct Case {
+        int code;
+        const char *text;
+    };
+    for (const Case c : {Case{91, "4X3000"}, Case{7, "4X2.50"}, Case{74, "4X4.0"}, Case{70, "IP 54"},
+                         Case{71, "400V/3ph/50Hz"}, Case{9, " ZAPLUS 350"}, Case{201, "Fan wall"}, Case{304, "4"},
+                         Case{305, "Fans of the wall"}, Case{307, "Non-return dampers"}, Case{308, ""},
+                         Case{93045, "Direct-drive EC motor"}, Case{176, "Motor EC, electronically commutated"}}) {
+        EXPECT_EQ(V(c.code), QString::fromUtf8(c.text)) << c.code;
+    }
+    fan->m_nSeries = 0;
+    EXPECT_EQ(V(70), QStringLiteral("IP 55"));
+    EXPECT_EQ(V(9), QStringLiteral("GR35C"));
+    fan->m_motor.classText = QStringLiteral("IE4");
+    EXPECT_EQ(V(176), QStringLiteral("Motor Class IE4"));
+}

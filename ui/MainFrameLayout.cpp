@@ -1,0 +1,112 @@
+// The main frame's automatic re-layout of the unit strip: the model's rules
+// (model/UnitRelayout.h) with the sections inserted and deleted together
+// with their views.
+
+#include "ui/MainFrame.h"
+
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/UnitRelayout.h"
+#include "model/WindowMessages.h"
+#include "platform/Messages.h"
+#include "ui/ZolvaDoc.h"
+#include "ui/ZolvaView.h"
+
+using namespace zolva::platform;
+
+namespace {
+
+class FrameRelayoutHost : public IRelayoutHost {
+public:
+    explicit FrameRelayoutHost(CMainFrame &frame) : m_frame(frame) {}
+    CBaseSect *InsertJunctionAt(int index) override { return m_frame.InsertJunctionAt(index); }
+    CBaseSect *InsertInspectionAt(int index, bool upper) override { return m_frame.InsertInspectionAt(index, upper); }
+    void DeleteSection(int index) override { m_frame.OnDeleteSection(index); }
+
+private:
+    CMainFrame &m_frame;
+};
+
+// The message's position code: a 0-based index stays below 60000, so the
+// section does not join the user's junctions and inspections; the first
+// place is -2 and the end the section count.
+qintptr PositionCode(int index, int count)
+{
+    if (index == -2 || index == 0)
+        return -2;
+    return index >= count ? count : index;
+}
+
+} // namespace
+
+CBaseSect *CMainFrame::InsertJunctionAt(int index)
+{
+    if (!m_pDoc)
+        return nullptr;
+    COffer &offer = *m_pDoc->GetOffer();
+    const bool hints = m_bViewsHints;
+    m_bViewsHints = false;
+    const int count = offer.GetSectionCount();
+    const CBaseSect *before = index > 0 ? offer.GetSection(index - 1) : nullptr;
+    const bool upper = before && before->IsUpperLevel();
+    OnMessage(UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_JOINT)), PositionCode(index, count));
+    const int at = index == -2 ? 0 : std::min(index, count);
+    CBaseSect *section = offer.GetSectionCount() > count ? offer.GetSection(at) : nullptr;
+    if (section) {
+        offer.UpdateSectionLayout(false);
+        PrepareInsertedSection(offer, *section, upper, true);
+    }
+    m_bViewsHints = hints;
+    return section;
+}
+
+CBaseSect *CMainFrame::InsertInspectionAt(int index, bool upper)
+{
+    if (!m_pDoc)
+        return nullptr;
+    COffer &offer = *m_pDoc->GetOffer();
+    const bool hints = m_bViewsHints;
+    m_bViewsHints = false;
+    const int count = offer.GetSectionCount();
+    OnMessage(UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_INSPECTION)), PositionCode(index, count));
+    const int at = index == -2 ? 0 : std::min(index, count);
+    CBaseSect *section = offer.GetSectionCount() > count ? offer.GetSection(at) : nullptr;
+    if (section) {
+        offer.UpdateSectionLayout(false);
+        PrepareInsertedSection(offer, *section, upper, false);
+    }
+    m_bViewsHints = hints;
+    return section;
+}
+
+void CMainFrame::RecalcUnit(bool skipRemoval)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const bool ready = g_bViewsReady;
+    const bool hints = m_bViewsHints;
+    g_bViewsReady = false;
+    m_bViewsHints = false;
+    FrameRelayoutHost host(*this);
+    const RelayoutEnd end = RelayoutUnit(offer, host, skipRemoval);
+    m_bViewsHints = hints;
+    switch (end) {
+    case RelayoutEnd::NotCalculated:
+        // The strip stays as far as it got; the views may be told again.
+        g_bViewsReady = true;
+        return;
+    case RelayoutEnd::NoSections:
+        g_bViewsReady = ready;
+        return;
+    case RelayoutEnd::NotSplit:
+        g_bViewsReady = ready;
+        break;
+    case RelayoutEnd::Done:
+        g_bViewsReady = ready;
+        UpdateStatusBar(true);
+        break;
+    }
+    m_pSchematic->viewport()->update();
+    update();
+}

@@ -1,0 +1,779 @@
+// The main frame's work on the offer as a whole: loading the current unit
+// with its views, choosing another unit, the offer and unit commands, and
+// the walk over every unit that prices them and writes the prices back.
+
+#include "ui/MainFrame.h"
+
+#include "app/ZolvaApp.h"
+#include "app/forms/TabFormView.h"
+#include "app/forms/WaitDialog.h"
+#include "db/CachedTables.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DatabaseVersion.h"
+#include "db/TextLookup.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/OrderSystemHooks.h"
+#include "model/SectionTypes.h"
+#include "model/UnitLoader.h"
+#include "model/WindowMessages.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "platform/Options.h"
+#include "platform/UserLevels.h"
+#include "pricing/UnitPrices.h"
+#include "ui/FrameDialogs.h"
+#include "ui/FrameIds.h"
+#include "ui/ProgressBar.h"
+#include "ui/SectionForms.h"
+#include "ui/WorkspaceBars.h"
+#include "ui/ZolvaDoc.h"
+#include "ui/ZolvaView.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cmath>
+#include <optional>
+
+using namespace frame_ids;
+using namespace zolva::platform;
+
+namespace {
+
+constexpr int ID_UNIT_DELETE = 32834;
+constexpr int ID_ARCHIVES = 32828;
+constexpr int ID_GLOSSARY_SELECT = 32835;
+constexpr int ID_REFRESH_TOGGLE = 32780;
+constexpr int ID_UPDATE_BRAND_OFFERS = 32907;
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+int F9Setting() { return theApp.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0); }
+
+CDBCmdBase *VersionHolder(int which)
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h)
+        return nullptr;
+    switch (which) {
+    case 0: return &h->m_dbMacchine;
+    case 1: return &h->m_dbPrezzi;
+    default: return &h->m_dbPrezzi2;
+    }
+}
+
+void ClearCalculatedFlags(COffer &offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        offer.GetSection(i)->m_bCalculated = 0;
+}
+
+// The maximum section length of the unit into both of its fields.
+void ApplyMaxSectionLength(COffer &offer) { offer.UpdateMaxModuleLength(); }
+
+std::function<bool(const QString &)> g_fileOpener;
+
+bool BrandWithoutManuals() { return theApp.m_nBrand == 2 || theApp.m_nBrand == 3 || theApp.m_nBrand == 7; }
+
+} // namespace
+
+// ---- loading the current unit -------------------------------------------------
+
+bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
+{
+    if (!m_pDoc)
+        return false;
+    COffer &offer = *m_pDoc->GetOffer();
+    WaitCursor cursor;
+    offer.m_bLayoutChange = 1;
+    offer.m_bUpperLevelPresent = 0;
+    offer.m_arrModules.clear();
+
+    // The rows to come, for the bars.
+    int rows = 0;
+    if (CDBCmdBase *db = offer.OffersDatabase(); db && db->IsOpen()) {
+        CDynamicCommand count;
+        if (db->QueryQuietly(count, QStringLiteral("SELECT COUNT(*) FROM offerta_sezioni WHERE IDOfferRighe = ?"),
+                             {offer.IDOfferRighe})
+            && !count.IsEOF())
+            rows = count.GetLong(1);
+    }
+    CStatusProgressBar bar(QString(), 40, 100, false, 0);
+    bar.SetRange(0, std::max(rows, 1));
+
+    offer.m_bRebuilding = 1;
+    offer.m_bUnitLoaded = 0;
+    if (wait)
+        wait->SetTexts(LookupText(25040) + QLatin1Char(' ') + offer.sigla);
+    g_bViewsReady = false;
+
+    bool viewFailed = false;
+    int done = 0;
+    const auto added = [&](CBaseSect &section) {
+        ++done;
+        if (section.m_nType != SECT_MODULE_ACCESSORIES) {
+            const int index = section.GetPosition() - 1;
+            if (!CreateSectionView(section.m_nType, &section, index)) {
+                viewFailed = true;
+                return false;
+            }
+        }
+        bar.SetText(section.m_strTypeText);
+        if (wait && rows > 0)
+            wait->SetProgress(-1, int(std::lround(100.0 * done / rows)));
+        return true;
+    };
+    const bool loaded = ::LoadCurrentUnit(offer, &bar, added);
+    if (!loaded) {
+        offer.m_bLayoutChange = 0;
+        offer.m_bRebuilding = 0;
+        g_bViewsReady = true;
+        return false;
+    }
+    Q_UNUSED(viewFailed);
+    bar.Clear();
+    if (wait)
+        wait->SetProgress(-1, 93);
+
+    offer.RebuildJointInspectionInfo();
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED);
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED_2);
+    offer.m_bUnitLoaded = 1;
+    g_bViewsReady = false;
+    m_bViewsHints = true;
+    RefreshViews(0, 0);
+    offer.m_bRebuilding = 0;
+    if (wait) {
+        wait->SetProgress(-1, 97);
+        wait->SetProgress(-1, 99);
+    }
+    g_bViewsReady = true;
+
+    if (offer.PosRipresa != -1) {
+        m_pDoc->NotifyFanViews(1, 0, 1);
+        m_pDoc->NotifyFanViews(0, 0, 0);
+    } else {
+        offer.PostFanUpdate(0, 0, 1);
+    }
+    if (wait)
+        wait->SetProgress(-1, 100);
+    offer.m_bLayoutChange = 0;
+    if (offer.REGOLAZIONE > 0)
+        offer.UpdateControls(true, 0);
+    g_bViewsReady = false;
+    offer.CalcPriceSheet(false, nullptr);
+    g_bViewsReady = true;
+    offer.UpdateSectionLayout(true);
+    m_pDoc->SetModifiedFlag(false);
+    UpdateStatusBar(false);
+    return true;
+}
+
+void CMainFrame::OnUnitSelected(int index)
+{
+    if (m_bFillingUnits || !m_pDoc || index < 0 || index >= m_pUnitsCombo->count())
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const int id = m_pUnitsCombo->itemData(index).toInt();
+    // The unit shown already: nothing to ask, nothing to load.
+    if (id == offer.IDOfferRighe)
+        return;
+    if (MessageBox(LookupText(25120) + QLatin1Char('\n') + m_pUnitsCombo->itemText(index) + QStringLiteral(" ?"),
+                   MB_YESNO | MB_ICONQUESTION)
+        == IDNO) {
+        // The combo shows the unit that stays.
+        UpdateStatusBar(false);
+        return;
+    }
+    m_pSchematic->OnResetSchematic();
+    if (offer.LoadUnit(id)) {
+        offer.IDOfferRighe = id;
+        LoadCurrentUnit(nullptr);
+        UpdateStatusBar(true);
+        m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+        if (offer.IDMacchinaReale < 31)
+            ClearCalculatedFlags(offer);
+    }
+    m_pDoc->SetModifiedFlag(false);
+}
+
+bool CMainFrame::OnReprocessUnits(int mode, int reload)
+{
+    if (!m_pDoc)
+        return false;
+    COffer &offer = *m_pDoc->GetOffer();
+    const int unitRow = offer.IDOfferRighe;
+    const bool produced = ProduceOfferOutputs(short(mode));
+    if (reload != 1)
+        return produced;
+    bool go = true;
+    CWaitDialog wait(&go, LookupText(12700));
+    const double discount = offer.Sconto;
+    const QDateTime date = offer.DataOfferta;
+    offer.ResetUnit(false);
+    offer.Sconto = discount;
+    offer.DataOfferta = date;
+    auto fail = [&] {
+        if (CDBCmdBase *db = offer.OffersDatabase())
+            db->rollbackTransaction();
+        wait.Close();
+        return false;
+    };
+    if (!offer.LoadUnit(unitRow))
+        return fail();
+    offer.IDOfferRighe = unitRow;
+    if (!LoadCurrentUnit(&wait))
+        return fail();
+    CWaitDialog::PumpMessages();
+    if (!go)
+        return fail();
+    ApplyMaxSectionLength(offer);
+    if (CurrencyToDouble(offer.CalcPriceSheet(false, nullptr)) < 0)
+        return fail();
+    offer.UpdateOfferVersions(offer.NATION);
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+    return produced;
+}
+
+QString CMainFrame::UnitLabel(const COffer &offer, int index)
+{
+    if (index < 0 || index >= int(offer.m_arrRigheOfferta.size()))
+        return QString();
+    const RigheOffertaS &row = offer.m_arrRigheOfferta[size_t(index)];
+    return QString::asprintf("%d:%02d-%04d/", index + 1, offer.Anno - 2000, int(offer.Progr))
+           + PositionLetters(row.m_nPosMacchina) + QStringLiteral(" - ") + row.m_strRiferimento + QStringLiteral("/ ")
+           + row.m_strSigla;
+}
+
+bool CMainFrame::ProduceOfferOutputs(short mode)
+{
+    if (!m_pDoc)
+        return false;
+    COffer &offer = *m_pDoc->GetOffer();
+    const double discount = offer.Sconto;
+    const QDateTime date = offer.DataOfferta;
+    QString title;
+    switch (mode) {
+    case 0: title = LookupText(132790); break;
+    case 1: title = LookupText(132780); break;
+    case 2: title = LookupText(25020); break;
+    case 3:
+    case 5: title = LookupText(135180); break;
+    case 4: title = LookupText(132795); break;
+    default: break;
+    }
+    if (g_nMaxIdMacchina <= 0)
+        return false;
+    offer.m_arrRiepilogoPdf.assign(size_t(g_nMaxIdMacchina) + 1, riepilogoPdf());
+    bool go = true;
+    CWaitDialog wait(&go, title);
+    const bool writes = mode == 3 || mode == 5;
+    CDBCmdBase *db = offer.OffersDatabase();
+    if (writes && (!db || !db->IsOpen()))
+        return false;
+    // Inside a transaction already open on the offers (the wizard's
+    // apply-to-all) this is a savepoint of it.
+    std::optional<CDBCmdBase::Transaction> transaction;
+    if (writes) {
+        transaction.emplace(*db);
+        if (!transaction->isActive())
+            return false;
+    }
+    const int f9 = F9Setting() == 1 ? 1 : 0;
+    auto earlyEnd = [&](bool loadFailure, int index) {
+        if (writes) {
+            transaction->rollback();
+            if (loadFailure) {
+                go = false;
+                QString text = LookupText(135351);
+                ReplaceInString(QStringLiteral("(V1)"), text, UnitLabel(offer, index));
+                MessageBox(text);
+            }
+        }
+        wait.Close();
+        return false;
+    };
+    for (int i = 0; i < int(offer.m_arrRigheOfferta.size()); ++i) {
+        const int row = offer.m_arrRigheOfferta[size_t(i)].m_nIdOfferRighe;
+        if (offer.IDOfferRighe != row) {
+            offer.ResetUnit(false);
+            offer.Sconto = discount;
+            offer.DataOfferta = date;
+            if (!offer.LoadUnit(row))
+                return earlyEnd(true, i);
+            offer.IDOfferRighe = row;
+            if (!LoadCurrentUnit(&wait))
+                return earlyEnd(true, i);
+        }
+        CWaitDialog::PumpMessages();
+        if (!go)
+            return earlyEnd(false, i);
+        ApplyMaxSectionLength(offer);
+        const double price = CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+        if (price < 0) {
+            go = false;
+            QString text = LookupText(135350);
+            ReplaceInString(QStringLiteral("(V1)"), text, UnitLabel(offer, i));
+            MessageBox(text);
+        }
+        if (writes && go) {
+            // Whole amounts rounded here, so every database stores the same.
+            const double unitPrice = RoundValue(offer.PrezzoMacchina, 0);
+            const double controls = RoundValue(offer.PREZZOREGOLAZIONE, 0);
+            const bool ok =
+                mode == 3 ? db->Execute(QStringLiteral("UPDATE [OFFERTE_RIGHE] SET TRANSFERPRICE = ?, PREZZOMACCHINA = ?, "
+                                                       "PREZZOREGOLAZIONE = ? WHERE IDOFFER = ? AND IDOFFERRIGHE = ?"),
+                                        {offer.TRANSFERPRICE, unitPrice, controls, offer.IDOffer, row})
+                          : db->Execute(QStringLiteral("UPDATE [OFFERTE_RIGHE] SET TRANSFERPRICE = ?, PREZZOMACCHINA = ?, "
+                                                       "DISABILITALATERALEF9 = ?, PREZZOREGOLAZIONE = ? WHERE IDOFFER = ? "
+                                                       "AND IDOFFERRIGHE = ?"),
+                                        {offer.TRANSFERPRICE, unitPrice, f9, controls, offer.IDOffer, row});
+            if (!ok) {
+                transaction->rollback();
+                wait.Close();
+                return false;
+            }
+        }
+    }
+    if (writes) {
+        if (!go) {
+            transaction->rollback();
+            wait.Close();
+            return false;
+        }
+        const QVariantList versions{zolva::pricing::GetProgramVersion(false), zolva::pricing::GetXmlVersion(false),
+                                    zolva::pricing::GetXmlVersion(true), offer.GetPriceDbVersion(), offer.IDOffer};
+        const bool ok = db->Execute(QStringLiteral("UPDATE [OFFERTE_RIGHE] SET VERSIONEPROGRAMMA = ?, VERSIONEFILEXML = ?, "
+                                                   "VERSIONEPREZZIXML = ?, VERSIONEDATABASEPREZZI = ? WHERE IDOFFER = ?"),
+                                    versions)
+                        && db->Execute(QStringLiteral("UPDATE [OFFERTE] SET VERSIONEPROGRAMMA = ?, VERSIONEFILEXML = ?, "
+                                                      "VERSIONEPREZZIXML = ?, VERSIONEDATABASEPREZZI = ? WHERE IDOFFER = ?"),
+                                       versions)
+                        && transaction->commit();
+        if (!ok) {
+            transaction->rollback();
+            wait.Close();
+            return false;
+        }
+    }
+    wait.Close();
+    return true;
+}
+
+// ---- the stored test offers ------------------------------------------------------
+
+bool CMainFrame::OpenTemplateOffer(int offerId, int unitRowId)
+{
+    if (!m_pDoc)
+        return false;
+    COffer &offer = *m_pDoc->GetOffer();
+    m_pSchematic->OnResetSchematic();
+    offer.m_bTemplate = 1;
+    offer.m_nTemplateValue = int(std::lround(GetOptionValue(QStringLiteral("TEMPLATE"))));
+    if (!offer.OpenOffer(offerId, unitRowId)) {
+        MessageBox(QStringLiteral("Can't open selected template"));
+        offer.m_bTemplate = 0;
+        offer.m_nTemplateValue = 0;
+        return false;
+    }
+    bool go = true;
+    CWaitDialog wait(&go, LookupText(12700));
+    CWaitDialog::PumpMessages();
+    LoadCurrentUnit(&wait);
+    offer.m_bTemplate = 0;
+    offer.m_nTemplateValue = 0;
+    wait.Close();
+    return true;
+}
+
+int CMainFrame::ReloadUnitWithProgress(int mode)
+{
+    if (!m_pDoc)
+        return 1;
+    COffer &offer = *m_pDoc->GetOffer();
+    bool go = true;
+    CWaitDialog wait(&go, LookupText(12700));
+    CWaitDialog::PumpMessages();
+    LoadCurrentUnit(&wait);
+    offer.m_bTemplate = 0;
+    offer.m_nTemplateValue = 0;
+    if (mode == 1) {
+        m_pSchematic->viewport()->update();
+        UpdateStatusBar(true);
+        offer.IDOfferRighe = -1;
+    }
+    wait.Close();
+    return 1;
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void CMainFrame::OnOfferNew()
+{
+    if (!m_pDoc || !m_pDoc->QuerySaveUnit(false))
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    m_pSchematic->OnResetSchematic();
+    offer.ResetUnit(true);
+    CloseSectionViews();
+    SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, 2, 0);
+    m_pSchematic->viewport()->update();
+    const QString nation = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"));
+    theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
+    const QString currency = CMyDialogBar::GetNationCurrency(nation);
+    offer.PRICECURR = currency;
+    offer.BILLINGCURR = currency;
+    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
+    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
+    UpdateStatusBar(true);
+    m_pTabPropPane->Refresh(true, 2);
+    m_pDoc->SetModifiedFlag(false);
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+}
+
+void CMainFrame::OnUnitNew()
+{
+    if (!m_pDoc || !m_pDoc->QuerySaveUnit(false))
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    m_pSchematic->OnResetSchematic();
+    offer.ResetUnit(false);
+    offer.m_bNewOffer = 0; // the save-as-new-offer choice ends here
+    CloseSectionViews();
+    SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, 2, 0);
+    m_pSchematic->viewport()->update();
+    UpdateStatusBar(true);
+    m_pTabPropPane->Refresh(true, 2);
+    m_pDoc->SetModifiedFlag(false);
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+}
+
+void CMainFrame::OnOfferOpen()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const int company = GetCompanyCode().toInt();
+    if (!m_pDoc->QuerySaveUnit(false))
+        return;
+    ClearQuadrelUdfSets();
+    int id = m_nPresetOfferId;
+    if (id == -1) {
+        id = ChooseOffer(*m_pDoc, company);
+        if (id == -1)
+            return;
+    }
+    m_pSchematic->OnResetSchematic();
+    const QString machines = GetDatabaseVersion(VersionHolder(0));
+    const QString prices1 = GetDatabaseVersion(VersionHolder(1));
+    const QString prices2 = GetDatabaseVersion(VersionHolder(2));
+    if (!offer.OpenOffer(id, -1)) {
+        MessageBox(QStringLiteral("Can't open selected offer"));
+        return;
+    }
+    const QString program = zolva::pricing::GetProgramVersion(false);
+    const QString storedProgram = offer.VersioneProgramma;
+    const QString storedPrices = offer.VersioneDatabasePrezzi;
+    const bool programChanged = storedProgram != program || machines != program;
+    const bool pricesChanged = prices1 != storedPrices || prices2 != storedPrices;
+    const int f9 = F9Setting() == 1 ? 1 : 0;
+    const bool f9Changed = f9 != offer.DISABILITALATERALEF9;
+    bool failed = false;
+    if (programChanged || pricesChanged) {
+        const QString empty = LookupText(135340);
+        auto named = [&empty](const QString &v) { return v.isEmpty() ? empty : v; };
+        QString text;
+        if (programChanged) {
+            text = LookupText(135320);
+            ReplaceInString(QStringLiteral("(V1)"), text, named(storedProgram == program ? machines : storedProgram));
+            ReplaceInString(QStringLiteral("(V2)"), text, named(program));
+        } else {
+            text = LookupText(135330);
+            ReplaceInString(QStringLiteral("(V1)"), text, named(storedPrices));
+            ReplaceInString(QStringLiteral("(V2)"), text, named(prices1 != storedPrices ? prices1 : prices2));
+        }
+        MessageBox(text, MB_OK);
+        offer.IDOfferRighe = -1;
+        if (!ProduceOfferOutputs(f9Changed ? 5 : 3)) {
+            MessageBox(LookupText(135170));
+            failed = true;
+        }
+    } else if (f9Changed) {
+        offer.IDOfferRighe = -1;
+        if (!ProduceOfferOutputs(5)) {
+            MessageBox(LookupText(135170));
+            failed = true;
+        }
+    } else {
+        bool go = true;
+        CWaitDialog wait(&go, LookupText(12700));
+        CWaitDialog::PumpMessages();
+        LoadCurrentUnit(&wait);
+        wait.Close();
+    }
+    offer.m_bPriceChanged = 0;
+    update();
+    m_pDoc->SetModifiedFlag(false);
+    if (!failed)
+        offer.UpdateOfferVersions(offer.NATION);
+    UpdateStatusBar(true);
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+    if (offer.IDMacchinaReale <= 30)
+        ClearCalculatedFlags(offer);
+}
+
+void CMainFrame::OnOfferSave()
+{
+    if (!m_pDoc)
+        return;
+    const bool saved = m_pDoc->SaveOffer(false);
+    UpdateStatusBar(true);
+    if (saved)
+        m_pDoc->SetModifiedFlag(false);
+}
+
+void CMainFrame::OnUnitDelete()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const QString unit = m_pUnitsCombo->currentText();
+    if (unit.isEmpty())
+        return;
+    if (MessageBox(LookupText(25130) + QLatin1Char('\n') + unit + QStringLiteral(" ?"), MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
+        return;
+    {
+        WaitCursor cursor;
+        offer.DeleteUnit();
+    }
+    // What is left is the document's: no question about the unit just gone.
+    m_pDoc->SetModifiedFlag(false);
+    if (!offer.m_arrRigheOfferta.empty())
+        OnUnitNew();
+    else
+        OnOfferNew();
+}
+
+void CMainFrame::OnUnitSizeSelect()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const int machine = RunUnitSizeWizard(*m_pDoc);
+    if (machine == -1)
+        return;
+    m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
+    offer.CalculateAllSections(machine, 99, 99);
+    const bool ready = g_bViewsReady;
+    g_bViewsReady = false;
+    CHintObj hint(2);
+    m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
+    g_bViewsReady = ready;
+    offer.PostFanUpdate(0, 0, 0);
+    if (offer.PosRipresa != -1)
+        offer.PostFanUpdate(1, 0, 0);
+    offer.CalcUnitLength();
+    offer.CalcUnitHeight();
+    offer.CalcUnitWeight(true, true);
+    UpdateStatusBar(true);
+    RecalcUnit(false);
+    UpdateStatusBar(true);
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
+        offer.UpdateControls(true, 0);
+}
+
+void CMainFrame::OnPriceCalc()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    RecalcUnit(false);
+    offer.SyncModuleAccessorySections();
+    g_bViewsReady = false;
+    m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
+    const bool ok = RunPriceSheet(*m_pDoc);
+    if (ok)
+        m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);
+    g_bViewsReady = true;
+}
+
+void CMainFrame::OnUpdateBrandOffers()
+{
+    if (theApp.m_nBrand == 4)
+        return;
+    CDatabaseHolders *h = ActiveDatabases();
+    CDBCmdBase *db = h ? &h->m_dbOfferte : nullptr;
+    CDynamicCommand rows;
+    const bool any = db && db->QueryQuietly(rows, QStringLiteral("SELECT InputGuid FROM OFFERTE WHERE InputGuid = 0 OR "
+                                                                 "InputGuid IS NULL"))
+                     && !rows.IsEOF();
+    rows.Close();
+    if (!any) {
+        MessageBox(LookupText(168620));
+        return;
+    }
+    CDBCmdBase::Transaction transaction(*db);
+    const bool ok = transaction.isActive()
+                    && db->Execute(QStringLiteral("UPDATE OFFERTE SET InputGuid = ? WHERE InputGuid = 0 OR InputGuid IS NULL"),
+                                   {GetCompanyCode().toInt()})
+                    && transaction.commit();
+    if (!ok) {
+        transaction.rollback();
+        MessageBox(LookupText(168610));
+        return;
+    }
+    MessageBox(LookupText(168600));
+}
+
+void CMainFrame::OnControlsSheet()
+{
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) <= 0 || !m_pDoc)
+        return;
+    // Made once; the frame keeps it until it goes.
+    if (!m_pControlsSheet)
+        m_pControlsSheet = OpenControlsSheet(this, *m_pDoc);
+    if (m_pControlsSheet)
+        m_pControlsSheet->show();
+}
+
+QString CMainFrame::ManualFile(int command)
+{
+    switch (command) {
+    case 32866: return QStringLiteral("particular1 Pelva.pdf");
+    case 32867: return QStringLiteral("particular1 CZolva.pdf");
+    case 32898: return QStringLiteral("particular3.pdf");
+    case 32899: return QStringLiteral("particular4.pdf");
+    case 32868: return QStringLiteral("assembly CZolva.pdf");
+    case 32902: return QStringLiteral("assembly Pelva.pdf");
+    default: return QString();
+    }
+}
+
+void CMainFrame::OnManual(int command)
+{
+    const QString file = ManualFile(command);
+    if (file.isEmpty() || BrandWithoutManuals())
+        return;
+    const QString path = QDir::current().absoluteFilePath(file);
+    if (g_fileOpener)
+        g_fileOpener(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void CMainFrame::SetFileOpener(std::function<bool(const QString &path)> opener) { g_fileOpener = std::move(opener); }
+
+void CMainFrame::OnRefreshToggle()
+{
+    m_bAutoRefresh = !m_bAutoRefresh;
+    if (m_bAutoRefresh)
+        RefreshViews(0, 0);
+}
+
+qintptr CMainFrame::OnOptionChanged(int id, int mode)
+{
+    if (!m_pDoc)
+        return 1;
+    CHintObj hint{std::int16_t(id)};
+    if (mode == 0 || mode == 1)
+        m_pDoc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED, &hint);
+    else if (mode == 3)
+        m_pDoc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED_2, &hint);
+    if (m_pControlsSheet && (mode == 0 || mode == 2))
+        SendViewMessage(m_pControlsSheet, UM_CONTROLS_OPTION_CHANGED, quintptr(std::uint16_t(id)), 0);
+    return 1;
+}
+
+bool CMainFrame::OnOfferCommand(int command)
+{
+    switch (command) {
+    case ID_OFFER_NEW: OnOfferNew(); return true;
+    case ID_UNIT_NEW: OnUnitNew(); return true;
+    case ID_OFFER_OPEN: OnOfferOpen(); return true;
+    case ID_OFFER_SAVE: OnOfferSave(); return true;
+    case ID_UNIT_DELETE: OnUnitDelete(); return true;
+    case ID_UNIT_SIZE_SELECT: OnUnitSizeSelect(); return true;
+    case ID_PRICE_CALC: OnPriceCalc(); return true;
+    case ID_UPDATE_BRAND_OFFERS: OnUpdateBrandOffers(); return true;
+    case ID_CONTROLS_SHEET: OnControlsSheet(); return true;
+    case ID_ARCHIVES: RunArchives(this); return true;
+    case ID_GLOSSARY_SELECT:
+        if (m_pDoc)
+            RunGlossary(*m_pDoc);
+        return true;
+    case ID_REFRESH_TOGGLE: OnRefreshToggle(); return true;
+    case 32866:
+    case 32867:
+    case 32898:
+    case 32899:
+    case 32868:
+    case 32902: OnManual(command); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, qintptr &result)
+{
+    switch (int(msg)) {
+    case UM_OPTION_CHANGED: result = OnOptionChanged(int(std::uint16_t(wParam)), int(lParam)); return true;
+    case UM_OPEN_OFFER:
+        // The preset id lives for this one call.
+        m_nPresetOfferId = int(wParam);
+        OnOfferOpen();
+        m_nPresetOfferId = -1;
+        result = 1;
+        return true;
+    case UM_SELECT_UNIT_SIZE:
+        if (m_nSectionViews > 0) {
+            OnUnitSizeSelect();
+            result = 1;
+        } else {
+            result = 0;
+        }
+        return true;
+    case UM_REPROCESS_UNITS: result = OnReprocessUnits(int(wParam), int(lParam)) ? 1 : 0; return true;
+    case UM_RECALC_UNIT:
+        RecalcUnit(false);
+        result = -1;
+        return true;
+    case UM_SET_SCHEMATIC_LAYOUT:
+        m_pSchematic->SetLayoutValues(int(wParam), int(lParam));
+        m_pSchematic->viewport()->update();
+        result = -1;
+        return true;
+    default: return false;
+    }
+}
+
+void CMainFrame::UpdateOfferCommandUI()
+{
+    COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
+    auto enable = [this](int command, bool on) {
+        if (QAction *action = Action(command))
+            action->setEnabled(on);
+    };
+    const bool production = offer && offer->m_bProductionMode;
+    enable(ID_OFFER_NEW, offer && !production);
+    enable(ID_OFFER_OPEN, offer && !production);
+    // A new unit only in an offer saved once.
+    enable(ID_UNIT_NEW, offer && !production && offer->IDOffer != -1);
+    const UserLevels levels = ReadUserLevels();
+    const bool save = levels.key001 >= 10
+                          ? offer && !production
+                          : offer && (offer->IsPriced() || !offer->m_arrGlossary.empty()) && !production;
+    enable(ID_OFFER_SAVE, save);
+    enable(ID_UNIT_SIZE_SELECT, m_nSectionViews > 0 && !production);
+    enable(ID_UNIT_DELETE, offer && !offer->m_arrRigheOfferta.empty());
+    enable(ID_CONTROLS_SHEET, offer && (offer->IsUnitCalculated() || offer->GetSectionCount() > 0));
+}
