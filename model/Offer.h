@@ -647,8 +647,6 @@ public:
     double GetDesignTemperature() const { return m_dDesignTemperature; }
     bool IsSilent() const { return m_bQuiet != 0 || m_bTestRunning != 0; }
     bool IsErpCheckOn() const { return ECO != 0; }
-    // The unit's Ecodesign category; 0xFFFF until the run-around coil rules set one.
-    int GetErpUnitCategory() const { return 0xFFFF; }
     int GetOnePieceHeightLimit() const { return m_nPriceListValue; }
     int GetPreviousSupplyFlow() const { return m_nPortataPrev; }
     int GetPreviousReturnFlow() const { return m_nPortataripPrev; }

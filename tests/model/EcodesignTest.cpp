@@ -517,19 +517,19 @@ TEST_F(Ecodesign, FilterRuleWithTheControlsAccessory)
     // With controls, the linked controls object decides by accessory 322.
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
     unit.REGOLAZIONE = 1;
-    bag->m_pLinkedSection = std::make_unique<TestSection>(SECT_BAG_FILTER);
-    bag->m_pLinkedSection->SetAccessoryValue(322, 1037);
+    bag->m_pControlsOptions = std::make_unique<TestSection>(SECT_BAG_FILTER);
+    bag->m_pControlsOptions->SetAccessoryValue(322, 1037);
     EXPECT_FALSE(unit.FailsErpFilterRule(*bag));
-    bag->m_pLinkedSection->SetAccessoryValue(322, 1038);
+    bag->m_pControlsOptions->SetAccessoryValue(322, 1038);
     EXPECT_TRUE(unit.FailsErpFilterRule(*bag));
-    bag->m_pLinkedSection->SetAccessoryValue(322, 1037);
-    bag->m_pLinkedSection->m_mapAccessori[322].m_bEnabled = 0;
+    bag->m_pControlsOptions->SetAccessoryValue(322, 1037);
+    bag->m_pControlsOptions->m_mapAccessori[322].m_bEnabled = 0;
     EXPECT_TRUE(unit.FailsErpFilterRule(*bag)); // 322 not enabled: the flag stays
     unit.REGOLAZIONE = 0;
-    bag->m_pLinkedSection->m_mapAccessori[322].m_bEnabled = 1;
+    bag->m_pControlsOptions->m_mapAccessori[322].m_bEnabled = 1;
     EXPECT_TRUE(unit.FailsErpFilterRule(*bag)); // no controls on the unit
     g_mapOptionValues.remove(QStringLiteral("REGOLAZIONE"));
-    bag->m_pLinkedSection.reset();
+    bag->m_pControlsOptions.reset();
 }
 
 TEST_F(Ecodesign, ComplianceLevels)
