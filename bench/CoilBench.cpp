@@ -2,6 +2,11 @@
 // given, automatic fins) and a direct rating of a given coil.
 #include "suppliers/calcdll/calcdll.h"
 
+#include "model/Offer.h"
+#include "model/SectionFactory.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilCatalogue.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -63,3 +68,59 @@ static void BM_CoilDirectRating(benchmark::State &state)
     Run(state, in);
 }
 BENCHMARK(BM_CoilDirectRating)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The India catalogue walk: 40 catalogue coils of size 250 rated by the
+// demo's libCold32.so, every solution priced. Median target: under 50 ms.
+static void BM_IndiaCatalogueWalk(benchmark::State &state)
+{
+    using namespace zolva::coils;
+    SetSectionCreator(SECT_COOLING_COIL, [](int type) -> std::unique_ptr<CBaseSect> {
+        auto coil = std::make_unique<CBatteriaSect>();
+        coil->SetCoilType(type);
+        return coil;
+    });
+    COffer unit;
+    unit.IDMacchinaReale = 40;
+    unit.latoattacchi = 1;
+    auto *coil = dynamic_cast<CBatteriaSect *>(unit.AddSection(SECT_COOLING_COIL, -1));
+    coil->Tgin = 27.0;
+    coil->Umgin = 50.0;
+    coil->TipoPotenza = 3;
+    coil->m_dDesignValue = 13.0;
+    coil->Tlin = 7.0;
+    coil->Tlout = 12.0;
+    coil->TIPOSELEZIONE = 11; // any fin pitch
+    coil->CIRCUITIDPMAX = 200.0;
+    coil->m_dCalcAirflow = 10000.0;
+    coil->TEL = 11;
+    std::vector<CoilCatalogueRow> rows;
+    for (int r = 1; r <= 10; ++r)
+        for (int fpi : {8, 10, 12, 14})
+            rows.push_back({double(fpi), r, 40, 1650, 40, 1,
+                            QStringLiteral("CW-1/2-CU14-AL-GI-%1-40T-1650-%2-40-RH").arg(r).arg(fpi)});
+    CatalogueSources sources;
+    sources.rows = [&rows](const CBatteriaSect &, bool, bool, int, std::vector<CoilCatalogueRow> &out) {
+        out = rows;
+        return true;
+    };
+    sources.price = [](const CBatteriaSect &, const QString &designation, CataloguePrice &p) {
+        p.price = 1000.0 + designation.size();
+        return CatalogueSources::PriceOutcome::Row;
+    };
+    sources.library = [](bool heating, CatalogueLibrary &lib, QString &missing) {
+        return LoadCatalogueLibrary(QStringLiteral(ZOLVA_DEMO_DIR), heating, lib, missing);
+    };
+    sources.folder = QStringLiteral(ZOLVA_DEMO_DIR "/INDIACOILS");
+    bool found = false;
+    for (auto _ : state) {
+        CCoilCatalogue engine(*coil, sources);
+        CoilRatingResult result;
+        QString message;
+        found = engine.Select(CoilFormState{}, result, message);
+        engine.RestoreInputs();
+        benchmark::DoNotOptimize(found);
+    }
+    if (!found)
+        state.SkipWithError("no catalogue coil found");
+}
+BENCHMARK(BM_IndiaCatalogueWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -2,7 +2,9 @@
 // the installed heat-recovery library and TurbeloLib, as the "Calcola" of its
 // form runs it. Target: median under 20 ms.
 
+#include "BenchCatalogue.h"
 #include "app/SupplierLibraries.h"
+#include "pricing/PricingEngine.h"
 #include "model/Offer.h"
 #include "sections/recovery/RotarySelection.h"
 
@@ -68,5 +70,53 @@ void BM_RotarySelection5000(benchmark::State &state)
     state.counters["rows"] = double(selection.Rows().size());
 }
 BENCHMARK(BM_RotarySelection5000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// A rotary section of the demo catalogue with its wheel chosen: the
+// unit's recalculation, availability, length, weight and price of it.
+// Target: median under 2 ms.
+void BM_RotarySectionOnTheDemoCatalogue(benchmark::State &state)
+{
+    BenchCatalogue catalogue(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/"));
+    ScopedPricingEngine engine;
+    if (!catalogue.ok) {
+        state.SkipWithError("the demo catalogue did not open");
+        return;
+    }
+    const zolva::suppliers::SireLibrary library = LoadSirelib();
+    COffer unit;
+    unit.IDMacchina = 4;
+    unit.IDMacchinaReale = 104;
+    unit.IDAhuRip = 4;
+    unit.Base = unit.Baserip = 1770;
+    unit.Altezza = unit.AltezzaRip = 1340;
+    unit.Base1 = unit.Base1Rip = 1650;
+    unit.Alt1 = unit.Alt1Rip = 1200;
+    unit.Portata = unit.Portatarip = 5000;
+    unit.m_bQuiet = 1;
+    CRecupRotativoSect section;
+    section.SetOffer(&unit);
+    section.SetPosition(1);
+    section.Calculate(unit.IDMacchina);
+    section.m_dTempEspulsa = 22;
+    section.m_dUrEspulsa = 40;
+    section.m_dMinRend = 70;
+    section.m_nTipoRend = 1;
+    CRotarySelection selection(section, library);
+    selection.SelectRotaryRecovery();
+    if (!section.IsCalculated()) {
+        state.SkipWithError("no wheel was selected");
+        return;
+    }
+    for (auto _ : state) {
+        section.m_bCalculated = 0; // the unit's recalculation runs it in full
+        section.Calculate(unit.IDMacchina);
+        section.m_bCalculated = 1;
+        benchmark::DoNotOptimize(section.IsAvailable(true));
+        benchmark::DoNotOptimize(section.GetLength());
+        benchmark::DoNotOptimize(section.GetWeight());
+        benchmark::DoNotOptimize(section.GetTotalPrice());
+    }
+}
+BENCHMARK(BM_RotarySectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -113,6 +113,12 @@ bool CGXOfferWnd::Load(const QString &where, const QVariantList &params, bool sh
 
 void CGXOfferWnd::Fill()
 {
+    // One reset of the view for the whole list, not a change per cell.
+    auto *observer = dynamic_cast<zolva::platform::CGridObserver *>(model());
+    if (observer) {
+        observer->LayoutAboutToBeReset();
+        Grid().SetObserver(nullptr);
+    }
     LockUpdate(true);
     SetRowCount(int(m_rows.size()));
     const QLocale locale;
@@ -126,8 +132,13 @@ void CGXOfferWnd::Fill()
         SetValueRowCol(row, 5, r.reference);
         SetValueRowCol(row, 6, r.date.isValid() ? locale.toString(r.date.date(), QLocale::ShortFormat) : QString());
     }
+    if (observer) {
+        Grid().SetObserver(observer);
+        observer->LayoutReset(); // lays the rows out again
+    } else {
+        SyncLayout();
+    }
     LockUpdate(false);
-    SyncLayout();
     SetCurrentRow(m_rows.empty() ? 0 : 1);
 }
 

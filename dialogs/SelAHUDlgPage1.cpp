@@ -249,6 +249,7 @@ void CSelAHUDlgPage1::OnInitDialog()
 
     // Opening, option part.
     COffer &u = U();
+    const int entrySerie = u.Serie, entryPanel = u.SpessorePannelli;
     const bool split = u.PosRipresa != -1;
     m_nSupplyFlow = u.GetAirflowAt(99);
     m_nReturnFlow = u.GetAirflowAt(-1);
@@ -323,17 +324,16 @@ void CSelAHUDlgPage1::OnInitDialog()
     Control(1099)->setVisible(ReadUserLevels().key001 >= 10);
     HideMaxVelocity();
     UpdateData(true);
-    const int serie = u.Serie, panel = u.SpessorePannelli;
-    if (serie == 3 || serie == 6 || serie == 7 || serie == 8)
+    if (u.Serie == 3 || u.Serie == 6 || u.Serie == 7 || u.Serie == 8)
         Check(1239)->setChecked(true);
-    if (serie == 7 || serie == 8)
+    if (u.Serie == 7 || u.Serie == 8)
         Check(1240)->setChecked(true);
     FillSeriesCombo();
     Select(1014, u.Serie);
     FillPanelCombo();
-    u.Serie = std::int16_t(serie);
-    u.SpessorePannelli = std::int16_t(panel);
-    Select(1015, panel);
+    u.Serie = std::int16_t(entrySerie);
+    u.SpessorePannelli = std::int16_t(entryPanel);
+    Select(1015, entryPanel);
 
     switch (u.ESECUZIONE) {
     case 2:

@@ -489,9 +489,9 @@ bool COffer::FailsErpFilterRule(CBaseSect &s) const
     if (pair.accessory1 < 0 || s.GetAccessoryValue(pair.accessory1) != pair.value1)
         return false;
     bool flag = true;
-    const CBaseSect *controls = s.m_pControlsOptions.get();
-    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && REGOLAZIONE != 0 && controls && controls->IsAccessoryEnabled(322))
-        flag = controls->GetAccessoryValue(322) == 1038;
+    const CBaseSect *linked = s.m_pControlsOptions.get();
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && REGOLAZIONE != 0 && linked && linked->IsAccessoryEnabled(322))
+        flag = linked->GetAccessoryValue(322) == 1038;
     return s.GetAccessoryValue(pair.accessory2) != pair.value2 && flag;
 }
 

@@ -4,6 +4,7 @@
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -330,7 +331,11 @@ private:
                 if (pass >= kLastPass)
                     return true;
                 if (pass == kLastPass - 1) {
-                    Joint(m.last == 2 ? 1 : m.last - 2);
+                    // Two places before the end, but inside the module: a
+                    // junction right behind the one that starts it would cut
+                    // nothing.
+                    const int inside = m.first + (IsJoint(At(m.first)) ? 2 : 1);
+                    Joint(std::max(m.last - 2, inside));
                     inserted = true;
                     break;
                 }

@@ -275,7 +275,13 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
         // 20.
         WriteDumps(*this, *grid);
     }
-    // 21.
+    // 21. The Ecodesign figures, in every run: SFPint, then the tiers,
+    // which store their limits and the recovery efficiency in the unit.
+    m_dErpRecoveryEfficiency = 0.0;
+    CalcSfpInt(0.0, 0.0);
+    if (!IsErp2018TierInForce())
+        MeetsErp2016();
+    MeetsErp2018();
     m_curTransferPrice = DoubleToCurrency(TRANSFERPRICE);
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REFRESH_WORKSPACE, 1, 2);
     return m_curUnitPrice;

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CBaseSect;
@@ -197,6 +198,9 @@ public:
     static QString UnitLabel(const COffer &offer, int index);
     // The manual of a command in the installation folder; empty for none.
     static QString ManualFile(int command);
+    // What opens a file with the desktop's program (tests record it); an
+    // empty function puts the desktop's back.
+    static void SetFileOpener(std::function<bool(const QString &path)> opener);
     QWidget *ControlsSheet() const { return m_pControlsSheet; }
 
     bool m_bAutoRefresh = true;

@@ -81,6 +81,8 @@ void ClearCalculatedFlags(COffer &offer)
 // The maximum section length of the unit into both of its fields.
 void ApplyMaxSectionLength(COffer &offer) { offer.UpdateMaxModuleLength(); }
 
+std::function<bool(const QString &)> g_fileOpener;
+
 bool BrandWithoutManuals() { return theApp.m_nBrand == 2 || theApp.m_nBrand == 3 || theApp.m_nBrand == 7; }
 
 } // namespace
@@ -663,8 +665,14 @@ void CMainFrame::OnManual(int command)
     const QString file = ManualFile(command);
     if (file.isEmpty() || BrandWithoutManuals())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(file)));
+    const QString path = QDir::current().absoluteFilePath(file);
+    if (g_fileOpener)
+        g_fileOpener(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+void CMainFrame::SetFileOpener(std::function<bool(const QString &path)> opener) { g_fileOpener = std::move(opener); }
 
 void CMainFrame::OnRefreshToggle()
 {

@@ -17,6 +17,7 @@
 #include <QLibrary>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace zolva::coils {
@@ -400,8 +401,6 @@ bool CCoilCatalogue::Select(const CoilFormState &, CoilRatingResult &result, QSt
 
 // ---- the program's sources ------------------------------------------------------
 
-namespace {
-
 bool ReadCatalogueRows(const CBatteriaSect &c, bool byRows, bool byPitch, int fpi, std::vector<CoilCatalogueRow> &rows)
 {
     CDatabaseHolders *db = ActiveDatabases();
@@ -441,7 +440,7 @@ bool ReadCatalogueRows(const CBatteriaSect &c, bool byRows, bool byPitch, int fp
     return true;
 }
 
-CatalogueSources::PriceOutcome ReadPrice(const CBatteriaSect &c, const QString &designation, CataloguePrice &p)
+CatalogueSources::PriceOutcome ReadCataloguePrice(const CBatteriaSect &c, const QString &designation, CataloguePrice &p)
 {
     CDatabaseHolders *db = ActiveDatabases();
     const COffer *u = c.GetOffer();
@@ -465,42 +464,43 @@ CatalogueSources::PriceOutcome ReadPrice(const CBatteriaSect &c, const QString &
 }
 
 // Loaded at first use by full path, kept for the life of the program.
-bool LoadCatalogueLibrary(bool heating, CatalogueLibrary &out, QString &missing)
+bool LoadCatalogueLibrary(const QString &folder, bool heating, CatalogueLibrary &out, QString &missing)
 {
     struct Loaded {
         std::unique_ptr<QLibrary> lib;
         CatalogueLibrary entries;
-        bool ready = false;
     };
-    static Loaded cold, hot;
-    Loaded &l = heating ? hot : cold;
+    static std::map<QString, Loaded> loaded;
     const QString file = QLatin1String(heating ? "libHot32.so" : "libCold32.so");
-    if (!l.ready) {
-        l.lib = std::make_unique<QLibrary>(QDir(theApp.InstallationFolder()).filePath(file));
+    const QString path = QDir(folder).filePath(file);
+    auto it = loaded.find(path);
+    if (it == loaded.end()) {
+        Loaded l;
+        l.lib = std::make_unique<QLibrary>(path);
         if (!l.lib->load()) {
             missing = QStringLiteral("Could not load %1").arg(file);
             return false;
         }
-        const char *prefix = heating ? "HW" : "CW";
-        const auto resolve = [&](const char *name) -> QFunctionPointer {
-            const QByteArray symbol = QByteArray(name).replace("%s", prefix);
-            QFunctionPointer f = l.lib->resolve(symbol.constData());
-            if (!f)
-                missing = QStringLiteral("Could not load function %1: %2").arg(file, QString::fromLatin1(symbol));
-            return f;
-        };
-        auto *init = reinterpret_cast<int (*)(const char *)>(resolve("%sInit"));
-        auto *flush = reinterpret_cast<void (*)()>(resolve(heating ? "FlushHWSolutionList" : "FlushCWSolutionList"));
-        auto *select = reinterpret_cast<int (*)(void *)>(resolve("%sSelect"));
-        auto *solution = reinterpret_cast<const void *(*)(int)>(resolve("%sGetSolution"));
-        if (!init || !flush || !select || !solution)
-            return false;
-        l.entries = {init, flush, select, solution};
-        l.ready = true;
+        const QByteArray prefix = heating ? "HW" : "CW";
+        QFunctionPointer f[4] = {};
+        const QByteArray names[4] = {prefix + "Init", "Flush" + prefix + "SolutionList", prefix + "Select",
+                                     prefix + "GetSolution"};
+        for (int k = 0; k < 4; ++k) {
+            f[k] = l.lib->resolve(names[k].constData());
+            if (!f[k]) {
+                missing = QStringLiteral("Could not load function %1: %2").arg(file, QString::fromLatin1(names[k]));
+                return false;
+            }
+        }
+        l.entries = {reinterpret_cast<int (*)(const char *)>(f[0]), reinterpret_cast<void (*)()>(f[1]),
+                     reinterpret_cast<int (*)(void *)>(f[2]), reinterpret_cast<const void *(*)(int)>(f[3])};
+        it = loaded.emplace(path, std::move(l)).first;
     }
-    out = l.entries;
+    out = it->second.entries;
     return true;
 }
+
+namespace {
 
 QString CoilDataFolder(const CBatteriaSect &c)
 {
@@ -522,8 +522,10 @@ CatalogueSources ProgramCatalogueSources(const CBatteriaSect &coil)
 {
     CatalogueSources s;
     s.rows = &ReadCatalogueRows;
-    s.price = &ReadPrice;
-    s.library = &LoadCatalogueLibrary;
+    s.price = &ReadCataloguePrice;
+    s.library = [](bool heating, CatalogueLibrary &lib, QString &missing) {
+        return LoadCatalogueLibrary(theApp.InstallationFolder(), heating, lib, missing);
+    };
     s.folder = CoilDataFolder(coil);
     return s;
 }

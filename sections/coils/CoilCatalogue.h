@@ -139,5 +139,11 @@ private:
 // The program's sources: the machines database and libCold32.so /
 // libHot32.so from the installation folder.
 CatalogueSources ProgramCatalogueSources(const CBatteriaSect &coil);
+// libCold32.so or libHot32.so of a folder, loaded at first use by full path
+// and kept; false with the box text naming what is missing.
+bool LoadCatalogueLibrary(const QString &folder, bool heating, CatalogueLibrary &out, QString &missing);
+// The catalogue rows and the price row of the machines database.
+bool ReadCatalogueRows(const CBatteriaSect &c, bool byRows, bool byPitch, int fpi, std::vector<CoilCatalogueRow> &rows);
+CatalogueSources::PriceOutcome ReadCataloguePrice(const CBatteriaSect &c, const QString &designation, CataloguePrice &p);
 
 } // namespace zolva::coils

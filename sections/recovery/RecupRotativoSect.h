@@ -43,6 +43,13 @@ public:
     int GetDrainPanKind() override { return 3; }
     int GetWidthAllowance(bool panels) override;
     void LoadAttenuation(double id, bool add) override;
+    // The data sheet, the technical sheet and the dampers' price lines.
+    bool LoadDataSheetTemplate(int a, int b) override;
+    void FillDataSheet(CCoreGrid *grid) override;
+    COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
+    bool HasPriceLines() override;
+    void FillTechnicalSheet(CCoreGrid &grid) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
 
     // The added slot after the heat-recovery operations; it does nothing.
     virtual void RotaryHook() {}

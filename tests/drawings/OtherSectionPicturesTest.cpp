@@ -146,29 +146,34 @@ TEST_F(OtherPictures, PlenumWithoutRoomDrawsNothingOrOnlyAPanel)
         EXPECT_TRUE(plenum->m_bPictureDrawn);
     }
 
-    // The unit's last section in a stacked unit before the split: no
-    // picture, only the opening panel left of where it would stand.
-    unit.DeleteAllSections();
-    image.fill(Qt::white);
-    AddFan();
-    auto *last = dynamic_cast<CPlenum *>(Add(SECT_PLENUM_2));
-    last->m_bCalculated = 1;
-    unit.Verticale = 1;
-    unit.PosRipresa = 1;
-    unit.UpdateSectionLayout(false);
-    EXPECT_EQ(Draw(*last, true), 0);
-    EXPECT_EQ(Count(kPlenumTint), 0);
-    EXPECT_EQ(last->m_rcPicture.right(), 10);
-    const QRect panel = boundingBox(image, near(kOpeningPanel, 6));
-    if (last->DrawStartPanel(nullptr, 10, 10, 110, 10, true, false)) {
-        ASSERT_FALSE(panel.isNull());
-        EXPECT_LE(panel.right(), 10);
-    } else {
-        EXPECT_TRUE(panel.isNull());
+    // The only section of a stacked unit: no picture. Standing at the
+    // split, the opening panel is drawn where the panel rules give it one,
+    // left of where the picture would stand; without a split, never.
+    for (int split : {0, -1}) {
+        SCOPED_TRACE(split);
+        unit.DeleteAllSections();
+        image.fill(Qt::white);
+        auto *last = dynamic_cast<CPlenum *>(Add(SECT_PLENUM_2));
+        last->m_bCalculated = 1;
+        unit.Verticale = 1;
+        unit.UpdateSectionLayout(false);
+        unit.PosRipresa = split; // the layout finds no split kind; the drawing reads the position
+        {
+            QPainter p(&image);
+            EXPECT_EQ(last->DrawPicture(&p, 10, 110, 0, 10, true), 0);
+        }
+        EXPECT_EQ(Count(kPlenumTint), 0);
+        EXPECT_EQ(last->m_rcPicture.right(), 10);
+        const QRect panel = boundingBox(image, near(kOpeningPanel, 6));
+        const bool carries = last->DrawStartPanel(nullptr, 10, 10, 110, 10, true, false);
+        EXPECT_EQ(!panel.isNull(), split == 0 && carries);
+        if (!panel.isNull())
+            EXPECT_LE(panel.right(), 10);
     }
+    unit.Verticale = 0;
 }
 
-TEST_F(OtherPictures, PlenumBeforeAJointThatClosesTheLineDrawsItsClosingPanel)
+TEST_F(OtherPictures, PlenumBeforeAJointThatClosesTheLineTakesNoRoom)
 {
     AddFan();
     auto *plenum = dynamic_cast<CPlenum *>(Add(SECT_PLENUM_2));
@@ -179,14 +184,24 @@ TEST_F(OtherPictures, PlenumBeforeAJointThatClosesTheLineDrawsItsClosingPanel)
     EXPECT_EQ(Draw(*plenum, true), 0);
     EXPECT_EQ(Count(kPlenumTint), 0);
     EXPECT_EQ(plenum->m_rcPicture.left(), 10);
-    // The closing panel, when the plenum carries it, stands right of x = 10.
+    // The closing panel only where the end-panel rules put it: not here,
+    // inside the line.
+    EXPECT_FALSE(plenum->DrawEndPanel(nullptr, 10, 10, 110, 10, true, false));
+    EXPECT_EQ(Count(kClosingPanel), 0);
+    // A plenum whose joint ends the line carries it, right of x = 10.
+    unit.DeleteAllSections();
+    image.fill(Qt::white);
+    AddFan();
+    auto *closing = dynamic_cast<CPlenum *>(Add(SECT_PLENUM_2));
+    AddTestSection(unit, SECT_JOINT, -1, 90);
+    closing->m_bCalculated = 1;
+    unit.UpdateSectionLayout(false);
+    EXPECT_EQ(Draw(*closing, true), 0);
+    EXPECT_EQ(Count(kPlenumTint), 0);
     const QRect panel = boundingBox(image, near(kClosingPanel, 6));
-    if (plenum->DrawEndPanel(nullptr, 10, 10, 110, 10, true, false)) {
-        ASSERT_FALSE(panel.isNull());
+    EXPECT_EQ(closing->DrawEndPanel(nullptr, 10, 10, 110, 10, true, false), !panel.isNull());
+    if (!panel.isNull())
         EXPECT_GE(panel.left(), 10);
-    } else {
-        EXPECT_TRUE(panel.isNull());
-    }
 }
 
 TEST_F(OtherPictures, FreePlenumSpanningTheLevelsReachesAboveTheStrip)

@@ -657,3 +657,26 @@ TEST_P(ErpPartnerRecord, LoadsBothRowsOrStaysReset)
 
 INSTANTIATE_TEST_SUITE_P(Engines, ErpPartnerRecord, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto &info) { return EngineName(info.param).toStdString(); });
+
+TEST_F(Ecodesign, UnitResetClearsThePartnerFanFiguresAndLimitsOnly)
+{
+    unit.m_erpPartner.partnerSectionId = 7;
+    unit.m_erpPartner.MinTgIn = 12.0;
+    unit.FanErpFigures = {55.0, 60.0};
+    unit.ErpLimit2016 = 1440.0;
+    unit.ErpLimit2018 = 1160.0;
+    unit.m_sfp.sfpInt = 922.0;
+    unit.m_dErpRecoveryEfficiency = 80.0;
+    unit.RunAroundCoilCount = 2;
+    unit.ResetUnit(false);
+    EXPECT_EQ(unit.m_erpPartner.partnerSectionId, -1);
+    EXPECT_DOUBLE_EQ(unit.m_erpPartner.MinTgIn, 9999.0);
+    EXPECT_DOUBLE_EQ(unit.FanErpFigures.minEfficiency, 0.0);
+    EXPECT_DOUBLE_EQ(unit.FanErpFigures.systemEfficiency, 0.0);
+    EXPECT_DOUBLE_EQ(unit.ErpLimit2016, 0.0);
+    EXPECT_DOUBLE_EQ(unit.ErpLimit2018, 0.0);
+    // Kept until the next computation.
+    EXPECT_DOUBLE_EQ(unit.m_sfp.sfpInt, 922.0);
+    EXPECT_DOUBLE_EQ(unit.m_dErpRecoveryEfficiency, 80.0);
+    EXPECT_EQ(unit.RunAroundCoilCount, 2);
+}

@@ -252,8 +252,9 @@ void OfferPersistenceTest::checkRoundTrip(int &offer)
     const std::vector<std::pair<const char *, double>> written = {
         {"Moltiplicatore", 1.24}, {"maxvelair", 4.5},        {"Velgas", 3.46},        {"WBATT", 555},
         {"altAssolutiZero", 0},   {"baseAssolutiZero", 0},   {"REGOLAZIONEPRZSEP", 1}, {"PresStatTotMac", 812.34},
-        {"PresStatAgg", 150},     {"PresStatVent", 350.5},   {"PotAssInv", 5.56},     {"DPM5", 55.5},
-        {"DPF7", 66.25},          {"EFFERP", 73.46},         {"MAXQUI", 2018},        {"PotAss", 4.32},
+        {"PresStatAgg", 150},     {"PresStatVent", 350.5},   {"PotAssInv", 5.56},
+        // The reference filter drops as the save computes them from the sections.
+        {"DPM5", a->CalcReferenceFilterDpM5()}, {"DPF7", a->CalcReferenceFilterDpF7()}, {"EFFERP", 73.46},         {"MAXQUI", 2018},        {"PotAss", 4.32},
         {"PresStaticaMacchina", 420}, {"MinTgIn", 26.25},    {"GetTempIn", -999},     {"MixFactor", 0.4},
         {"BaseInterna", a->GetWidthAt(99)}, {"AltInterna", a->GetHeightAt(99)}, {"IsBrushless", 1},
         {"Sconto", 0.93},         {"COMFORT", 1},            {"HYGIENE", 1},          {"Costruzione", 1},

@@ -21,6 +21,7 @@
 #include "PricedUnit.h"
 #include "support/QtPrinters.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -486,4 +487,36 @@ TEST_F(PriceSheet, BaseFrameRoofAndCabinet)
     EXPECT_EQ(roof.value(23), QStringLiteral("Mq 4.87  -  Cover supplied in kit"));
     EXPECT_FALSE(line(QStringLiteral("Coil conn. cabinet")).isEmpty());
     EXPECT_EQ(line(QStringLiteral("Eyes bolts N°8")).value(17), QStringLiteral("€ 144.00"));
+}
+
+// Every run of the sheet, with or without detail, computes SFPint and the
+// tier limits again; the 2016 tier only before the 2018 one is in force.
+namespace {
+QDateTime g_sheetClock;
+QDateTime SheetClock() { return g_sheetClock; }
+} // namespace
+
+TEST_F(PriceSheet, EveryRunRefreshesTheEcodesignFigures)
+{
+    COffer &unit = Open();
+    struct Case {
+        QDate date;
+        bool detail, tier2016;
+    } cases[] = {{QDate(2017, 1, 1), false, true}, {QDate(2020, 1, 1), false, false}, {QDate(2020, 1, 1), true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.year() << " detail " << c.detail);
+        g_sheetClock = QDateTime(c.date, QTime(12, 0));
+        SetEcodesignClock(&SheetClock);
+        unit.ErpLimit2016 = unit.ErpLimit2018 = -1.0;
+        unit.m_sfp = infoSfpFigures();
+        unit.m_sfp.sfpInt = 12345.0;
+        unit.m_dErpRecoveryEfficiency = 55.0;
+        EXPECT_EQ(unit.CalcPriceSheet(c.detail, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+        // No heat recovery: the fixed limits of both tiers.
+        EXPECT_DOUBLE_EQ(unit.ErpLimit2018, 230.0);
+        EXPECT_DOUBLE_EQ(unit.ErpLimit2016, c.tier2016 ? 250.0 : -1.0);
+        EXPECT_NE(unit.m_sfp.sfpInt, 12345.0);
+        EXPECT_DOUBLE_EQ(unit.m_dErpRecoveryEfficiency, 0.0);
+    }
+    SetEcodesignClock(nullptr);
 }

@@ -294,8 +294,6 @@ void BuildPersistenceUnit(COffer &unit)
     unit.RIFERIMENTO = text(QStringLiteral("Rif."));
     unit.NOTETEC = text(QStringLiteral("Note tecniche")).repeated(60); // well beyond 999 characters
     unit.m_dErpRecoveryEfficiency = 73.456;
-    unit.m_dRefFilterDpM5 = 55.5;
-    unit.m_dRefFilterDpF7 = 66.25;
     unit.Velgas = 3.456;
 
     auto *cooling = AddTestSection<PersistingCoil>(unit, SECT_COOLING_COIL, -1, 650);

@@ -137,6 +137,26 @@ public:
     {
         return CBaseSect::Save(offerRowId, sectionId, third, db);
     }
+    // Its sheets, texts and pictures are the base's too.
+    void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
+    bool LoadDataSheetTemplate(int a, int b) override { return CBaseSect::LoadDataSheetTemplate(a, b); }
+    void FillDataSheet(CCoreGrid *grid) override { CBaseSect::FillDataSheet(grid); }
+    void AppendToReport(CPrnGridView &view) override { CBaseSect::AppendToReport(view); }
+    int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetDescriptionText(pos, text, out);
+    }
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override
+    {
+        return CBaseSect::GetReportVariable(pos, text, out);
+    }
+    void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { CBaseSect::FormatDataLines(grid, row, upper); }
+    void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool draw) override
+    {
+        return CBaseSect::DrawPicture(dc, left, base, right, top, draw);
+    }
 
     std::array<double, 8> inletPower{};  // dB, 63 Hz to 8 kHz
     std::array<double, 8> outletPower{};
@@ -249,6 +269,12 @@ public:
     explicit TestPlenum(int type);
     // The stated weight, not [PESI PLENUM]'s.
     double GetWeight() override { return CBaseSect::GetWeight(); }
+    // Drawn as any section of its stated length, wherever it stands (the
+    // plenum's own picture rules are tested on the program's plenum).
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override
+    {
+        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    }
 };
 
 class TestJoint : public TestSectionOf<CGiunzioneSect> {

@@ -11,6 +11,7 @@
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
 #include "ui/DAOCombo.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -186,6 +187,44 @@ TEST_F(MainFrameCommands, NationChoice)
     EXPECT_EQ(theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 0), 1000);
     EXPECT_TRUE(offer.BILLINGCURR.isEmpty());
     EXPECT_EQ(offer.m_bPriceCalc, 0);
+}
+
+TEST_F(MainFrameCommands, OfferOpenedByMessageAndTheSchematicLayout)
+{
+    struct CountingDialogs : IFrameDialogs {
+        bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
+        int RunUnitSizeWizard(CZolvaDoc &) override
+        {
+            ++sizeRuns;
+            return -1;
+        }
+        int ChooseOffer(CZolvaDoc &, int) override
+        {
+            ++chooserRuns;
+            return -1;
+        }
+        int sizeRuns = 0;
+        int chooserRuns = 0;
+    } dialogs;
+    SetFrameDialogs(&dialogs);
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    // The preset offer skips the chooser, and lives for this one call.
+    EXPECT_EQ(frame.send(Window::MainFrame, UM_OPEN_OFFER, 77, 0), 1);
+    EXPECT_EQ(dialogs.chooserRuns, 0);
+    EXPECT_EQ(frame.m_nPresetOfferId, -1);
+    EXPECT_EQ(frame.send(Window::MainFrame, UM_SET_SCHEMATIC_LAYOUT, 80, 0), -1);
+    // The palette's size request: only once the unit has a section view.
+    EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 0);
+    EXPECT_EQ(dialogs.sizeRuns, 0);
+    zolva::test::ScopedTestSections sections;
+    section_forms::RegisterMainWindowForms();
+    doc.GetOffer()->ESECUZIONE = 1;
+    frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_JOINT)), 65000);
+    ASSERT_EQ(frame.SectionViewCount(), 1);
+    EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 1);
+    EXPECT_EQ(dialogs.sizeRuns, 1);
+    SetFrameDialogs(nullptr);
 }
 
 namespace {

@@ -132,11 +132,13 @@ TEST_F(SectionMovesTest, MovesOntoAPlenumAndTheSplitPosition)
         // Onto a plenum: behind it; a junction goes before it.
         {{F, P, B, S}, 1, 3, {F, P, S, B}, -1},
         {{F, P, B, J}, 1, 3, {F, J, P, B}, -1},
-        // Before the split to after it; the split section itself.
-        {{F, M, S, C}, 2, 0, {M, S, F, C}, 0},
-        {{F, M, S, C}, 3, 1, {F, S, C, M}, 3},
-        {{F, S, M, C}, 0, 3, {C, F, S, M}, 3},
-        {{F, S, M, C}, 2, 0, {S, M, F, C}, 1},
+        // Before the split to after it; the split section itself. The
+        // re-layout that ends the move puts junctions after the split
+        // section and after the section before it.
+        {{F, M, S, C}, 2, 0, {M, J, S, F, C}, 0},
+        {{F, M, S, C}, 3, 1, {F, S, C, J, M}, 4},
+        {{F, S, M, C}, 0, 3, {C, F, S, J, M}, 4},
+        {{F, S, M, C}, 2, 0, {S, J, M, J, F, C}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "move " << c.oldIndex << " to " << c.newIndex);

@@ -22,6 +22,9 @@
 #include "ui/DocView.h"
 #include "ui/EditControls.h"
 #include "ui/FrameDialogs.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "support/TestSections.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QApplication>
@@ -713,4 +716,78 @@ TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)
         }
         EXPECT_GT(shown, 5) << tab;
     }
+}
+
+// The program's road on the demo catalogue: the frame's unit-size command
+// opens the wizard, the user lists the sizes for 10000 m³/h, ticks the
+// first and confirms; the frame then works on the chosen size.
+TEST(SelAHUDlgWalk, TheFramesUnitSizeCommandSizesTheUnit)
+{
+    zolva::test::TempDir dir;
+    const QByteArray registry = qgetenv("ZOLVA_REGISTRY");
+    qputenv("ZOLVA_REGISTRY", dir.file(QStringLiteral("registry.ini")).toLocal8Bit());
+    PricingCatalogue demo;
+    ASSERT_TRUE(demo.open());
+    ASSERT_TRUE(demo.openLanguages());
+    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    MessageRecorder boxes;
+    dialog_forms::InstallDialogs();
+    theApp.m_nBrand = 1;
+    {
+        section_forms::Clear();
+        section_forms::RegisterMainWindowForms();
+        zolva::test::ScopedTestSections sections;
+        CZolvaDoc doc;
+        COffer &u = *doc.GetOffer();
+        u.ESECUZIONE = 3;
+        CMainFrame frame(&doc);
+        frame.resize(1200, 800);
+        frame.show();
+        QApplication::processEvents();
+        // A filter and a fan (its plenum follows), from the menu.
+        for (int add : {31010, 31015}) {
+            QAction *action = frame.Action(add);
+            ASSERT_NE(action, nullptr) << add;
+            action->trigger();
+        }
+        ASSERT_EQ(u.GetSectionCount(), 3);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *s = dynamic_cast<CSelAHUDlgSheet *>(w);
+                if (!s || !s->isVisible())
+                    continue;
+                shown = true;
+                CSelAHUDlgPage1 &p = *s->Page1();
+                auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+                flow->clear();
+                QTest::keyClicks(flow, "10000");
+                static_cast<QPushButton *>(p.Control(1080))->click();
+                p.Grid()->OnCheckClicked(1, CSelAHUDlgPage1::ColTick);
+                QApplication::processEvents();
+                s->grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-wizard-walk.png"));
+                s->OkButton()->click();
+            }
+        });
+        QAction *command = frame.Action(32774);
+        ASSERT_NE(command, nullptr);
+        frame.UpdateCommandUI();
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
+        EXPECT_TRUE(shown);
+        // The compact execution's first size for 10000 m³/h: size 3 (203).
+        EXPECT_EQ(u.IDMacchina, 3);
+        EXPECT_EQ(u.IDMacchinaReale, 203);
+        EXPECT_EQ(u.Portata, 10000);
+        EXPECT_EQ(u.sigla, QStringLiteral("Compact execution ZV 30"));
+        EXPECT_NEAR(u.Velgas, 10000 / (0.9 * 1.35) / 3600, 0.005);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
+        frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-wizard-frame.png"));
+    }
+    SetFrameDialogs(nullptr);
+    SetTextLookup({});
+    if (registry.isNull())
+        qunsetenv("ZOLVA_REGISTRY");
+    else
+        qputenv("ZOLVA_REGISTRY", registry);
 }

@@ -2086,6 +2086,46 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 25140, 'Delete section');
 
+-- Loading units, the offer and unit commands and the walk that prices every
+-- unit again.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 12700, 'Caricamento in corso'),
+  (1, 25020, 'Stampa offerta completa'),
+  (1, 25040, 'Caricamento macchina'),
+  (1, 25120, 'Caricare la macchina'),
+  (1, 132780, 'Liste di trasporto'),
+  (1, 132790, 'Disegni di produzione'),
+  (1, 132795, 'Esportazione PDF'),
+  (1, 135170, 'Ricalcolo delle macchine non riuscito: i prezzi salvati non sono cambiati'),
+  (1, 135180, 'Ricalcolo delle macchine'),
+  (1, 135320, 'Offerta salvata con la versione (V1); la versione attuale è (V2). Tutte le macchine saranno ricalcolate.'),
+  (1, 135330, 'Offerta salvata con il listino (V1); il listino attuale è (V2). Tutte le macchine saranno ricalcolate.'),
+  (1, 135340, 'nessuna'),
+  (1, 135350, 'Prezzo non calcolabile per la macchina (V1)'),
+  (1, 135351, 'Impossibile caricare la macchina (V1)'),
+  (1, 168600, 'Offerte aggiornate'),
+  (1, 168610, 'Aggiornamento delle offerte non riuscito'),
+  (1, 168620, 'Nessuna offerta da aggiornare');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 12700, 'Loading'),
+  (1, 25020, 'Printing the complete offer'),
+  (1, 25040, 'Loading unit'),
+  (1, 25120, 'Load the unit'),
+  (1, 132780, 'Transport lists'),
+  (1, 132790, 'Production drawings'),
+  (1, 132795, 'PDF export'),
+  (1, 135170, 'The units could not be recalculated: the stored prices are unchanged'),
+  (1, 135180, 'Recalculating the units'),
+  (1, 135320, 'The offer was saved with version (V1); the current version is (V2). Every unit will be recalculated.'),
+  (1, 135330, 'The offer was saved with price list (V1); the current price list is (V2). Every unit will be recalculated.'),
+  (1, 135340, 'none'),
+  (1, 135350, 'No price can be calculated for unit (V1)'),
+  (1, 135351, 'Unit (V1) could not be loaded'),
+  (1, 168600, 'Offers updated'),
+  (1, 168610, 'The offers could not be updated'),
+  (1, 168620, 'No offer to update');
+
 -- The water coil form and its command.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 47000, 'Aria ingresso'),
@@ -2804,6 +2844,38 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 53370, 'Two-fan correction'),
   (2, 53290, 'Radiated noise, inlet'),
   (2, 53300, 'Radiated noise, outlet');
+
+-- The fan section's option values.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 966001, 'Motore standard'),
+  (2, 966002, 'Motore Siemens'),
+  (2, 966003, 'Motore ABB'),
+  (2, 966004, 'Motore ad alta efficienza'),
+  (2, 966005, 'Motore ATEX'),
+  (2, 966006, 'Trasmissione montata'),
+  (2, 966007, 'Senza inverter'),
+  (2, 966008, 'Inverter, solo materiale'),
+  (2, 966009, 'Inverter cablato'),
+  (2, 966010, 'Senza sezionatore'),
+  (2, 966011, 'Senza quadro di potenza'),
+  (2, 966012, 'Senza motore di riserva'),
+  (2, 966013, 'Senza giunto antivibrante');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 966001, 'Standard motor'),
+  (2, 966002, 'Siemens motor'),
+  (2, 966003, 'ABB motor'),
+  (2, 966004, 'High-efficiency motor'),
+  (2, 966005, 'ATEX motor'),
+  (2, 966006, 'Drive mounted'),
+  (2, 966007, 'Without inverter'),
+  (2, 966008, 'Inverter, material only'),
+  (2, 966009, 'Inverter with cabling'),
+  (2, 966010, 'Without disconnecting switch'),
+  (2, 966011, 'Without power box'),
+  (2, 966012, 'Without spare motor'),
+  (2, 966013, 'Without flexible connection');
+
 -- The options of the rotary heat recovery and of its dampers.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 963001, 'Filtri recuperatore: G4'),
@@ -3057,3 +3129,38 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 965022, 'No drain'),
   (28, 965023, 'Condensate drain');
 
+
+-- The rotary heat recovery's data sheet.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 131060, 'Recuperatore di calore rotativo'), (13, 103100, 'Classe 2'), (13, 98175, 'Esecuzione epossidica'),
+  (13, 13790, 'Con inverter'), (13, 13780, 'Senza inverter'), (13, 98420, 'Serranda di ricircolo (V2) (V3)'),
+  (13, 132385, 'Predisposizione serranda di ricircolo (V3)'), (13, 102430, 'Sensore di rotazione'),
+  (13, 100005, 'Filtri G4'), (13, 102490, 'Filtri F7'), (13, 102500, 'Filtri G4 + F7'), (13, 102501, 'Filtri M5'),
+  (13, 102502, 'Filtri F9'), (13, 102465, 'Settore di lavaggio'), (13, 102464, 'Senza settore di lavaggio'),
+  (13, 132380, 'Apertura aria esterna (V3)'), (13, 102530, 'Serranda aria esterna (V1) (V2) (V3)'),
+  (13, 103110, 'Classe 3'), (13, 103120, 'Classe 4'), (13, 11540, 'Giunto antivibrante'),
+  (13, 132370, 'Apertura espulsione (V3)'), (13, 102520, 'Serranda di espulsione (V1) (V2) (V3)'),
+  (13, 11690, 'Griglia antipioggia'), (13, 132250, 'Sezione in due pezzi'),
+  (13, 148132, 'Perdite serrande lato esterno (V1) Pa'), (13, 148133, 'Perdita serranda lato espulsione (V1) Pa'),
+  (13, 148136, 'Perdita a densità standard lato esterno (V1) Pa'),
+  (13, 148137, 'Perdita a densità standard lato esterno (V1) Pa, estate (V2) Pa'),
+  (13, 148138, 'Perdita a densità standard lato espulsione (V1) Pa'),
+  (13, 148139, 'Perdita a densità standard lato espulsione (V1) Pa, estate (V2) Pa'),
+  (13, 131015, 'Recupero di calore'), (13, 133430, 'Verificare la disposizione dei ventilatori');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 131060, 'Rotary heat recovery'), (13, 103100, 'Class 2'), (13, 98175, 'Epoxy coated'),
+  (13, 13790, 'With variable frequency drive'), (13, 13780, 'Without variable frequency drive'),
+  (13, 98420, 'Recirculation damper (V2) (V3)'), (13, 132385, 'Recirculation damper prepared (V3)'),
+  (13, 102430, 'Rotation sensor'), (13, 100005, 'G4 filters'), (13, 102490, 'F7 filters'),
+  (13, 102500, 'G4 + F7 filters'), (13, 102501, 'M5 filters'), (13, 102502, 'F9 filters'),
+  (13, 102465, 'Purge sector'), (13, 102464, 'No purge sector'), (13, 132380, 'Outdoor-air opening (V3)'),
+  (13, 102530, 'Outdoor-air damper (V1) (V2) (V3)'), (13, 103110, 'Class 3'), (13, 103120, 'Class 4'),
+  (13, 11540, 'Flexible connection'), (13, 132370, 'Exhaust opening (V3)'),
+  (13, 102520, 'Exhaust damper (V1) (V2) (V3)'), (13, 11690, 'Weather louvre'), (13, 132250, 'Section in two pieces'),
+  (13, 148132, 'Outdoor-side damper drops (V1) Pa'), (13, 148133, 'Exhaust-side damper drop (V1) Pa'),
+  (13, 148136, 'Outdoor-side drop at standard density (V1) Pa'),
+  (13, 148137, 'Outdoor-side drop at standard density (V1) Pa, summer (V2) Pa'),
+  (13, 148138, 'Exhaust-side drop at standard density (V1) Pa'),
+  (13, 148139, 'Exhaust-side drop at standard density (V1) Pa, summer (V2) Pa'),
+  (13, 131015, 'Heat recovery'), (13, 133430, 'Check the arrangement of the fans');

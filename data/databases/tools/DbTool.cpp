@@ -8,12 +8,16 @@
 //       The offer tables of the offers database as a script for that
 //       server (the demo build runs the SQLite one; an office runs the
 //       PostgreSQL one on its shared server).
+//   zolva_dbtool motori-sql <out.sql>
+//       The Motori rows of the catalogue rule (suppliers/IecMotors.h), as
+//       the machines database's demo script holds them.
 //   zolva_dbtool fullscale <folder> <data/databases folder> [seed]
 //       The full-scale catalogue for the benchmarks: the demo databases plus
 //       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
 //       30 000 texts per language, and proportionate catalogue tables).
 #include "db/SqlScript.h"
 #include "model/OfferteSchema.h"
+#include "suppliers/IecMotors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +42,34 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "zolva_dbtool: %s\n", qPrintable(message));
     return 1;
+}
+
+QString MotoriScript()
+{
+    QString sql = QStringLiteral("INSERT INTO Motori VALUES\n");
+    const auto g = [](double v) { return QString::number(v, 'g', 15); };
+    for (int kind = 1; kind <= zolva::iec::kKinds; ++kind)
+        for (int p = 0; p < 3; ++p)
+            for (int k = 0; k < 21; ++k) {
+                const zolva::iec::MotorRow r = zolva::iec::Row(kind, p, k);
+                sql += QStringLiteral("  (%1, '%2', %3, '%4', %5, %6, %7, %8, '%9', ")
+                           .arg(r.id)
+                           .arg(QString::fromStdString(r.text), g(r.kW), QString::fromStdString(r.poles), g(r.kW2))
+                           .arg(r.speed)
+                           .arg(r.speedLimit)
+                           .arg(r.value8)
+                           .arg(QString::fromStdString(r.frame));
+                sql += QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8, %9, ")
+                           .arg(r.poleIndex)
+                           .arg(g(r.weight))
+                           .arg(r.slideLength)
+                           .arg(g(r.current), g(r.value14), g(r.value15), g(r.inertia), g(r.shaft))
+                           .arg(r.width);
+                sql += QStringLiteral("%1, %2, %3, %4, %5)").arg(g(r.slideWeight), g(r.value20), g(r.efficiency)).arg(r.kind).arg(r.motorTypeId);
+                const bool last = kind == zolva::iec::kKinds && p == 2 && k == 20;
+                sql += last ? QStringLiteral(";\n") : QStringLiteral(",\n");
+            }
+    return sql;
 }
 
 // Creates `target` from the scripts, then lets `extra` add rows, all in one
@@ -126,12 +158,13 @@ QString machines(QSqlDatabase &db, std::mt19937 &rng)
     std::uniform_int_distribution<int> size(0, 100);
     std::uniform_int_distribution<int> pct(0, 99);
     {
+        // WBATT: the largest air flow of the size, m³/h.
         Inserter in(db, QStringLiteral("INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, ALT1, BASE1, "
-                                       "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+                                       "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT, WBATT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         for (int i = 6; i <= 100; ++i) {
             const int h = 600 + 30 * i, w = 700 + 40 * i;
             in.row({100 + i, i, QStringLiteral("ZV %1").arg(i * 10), h, w, h - 140, w - 120, 1 + i / 25, i,
-                    QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10)});
+                    QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10), 1000 * i});
         }
         if (!in.error().isEmpty())
             return in.error();
@@ -168,7 +201,8 @@ QString machines(QSqlDatabase &db, std::mt19937 &rng)
                                         "DefaultPelva, ESCLUSO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         Inserter per(db, QStringLiteral("INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], "
                                         "VISIBILE, [Order]) VALUES (?,?,?,?,?,?,?)"));
-        for (int a = 100; a < 600; ++a) {
+        // Groups clear of the demo catalogue's own, which the full-scale one also holds.
+        for (int a = 1000; a < 1500; ++a) {
             for (int v = 0; v < 4; ++v)
                 acc.row({a, a * 10 + v, v == 0 ? -1 : 0, 0, 0, QString(), v, QString(), QString(),
                          QStringLiteral("ACC-%1-%2").arg(a).arg(v), QString(), 0, 0.0, 0.0, QString(), QString(), 0});
@@ -447,7 +481,13 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot write %1").arg(args[2]));
         return 0;
     }
+    if (args.size() == 2 && args[0] == QLatin1String("motori-sql")) {
+        QFile out(args[1]);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(MotoriScript().toUtf8()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(args[1]));
+        return 0;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | fullscale <folder> <data dir> [seed]"));
 }

@@ -4,6 +4,7 @@
 // through the coil command with a test library and catalogue.
 
 #include "model/Offer.h"
+#include "pricing/PricingCatalogue.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
@@ -348,8 +349,9 @@ TEST_F(CoilCatalogueEngine, NoCoilEndsQuietlyAndACatalogueErrorIsShown)
         EXPECT_DOUBLE_EQ(coil->m_dDesignValue, 13.0);
         EXPECT_DOUBLE_EQ(coil->PassoAlette, 10.0);
         EXPECT_EQ(boxes.texts().size(), c.fails ? 1u : 0u);
-        if (c.fails)
+        if (c.fails) {
             EXPECT_EQ(boxes.texts().front(), QStringLiteral("Error reading coils data.\nOperation aborted"));
+        }
     }
 }
 
@@ -367,5 +369,93 @@ TEST_F(CoilCatalogueEngine, HeatingSolutionFinPitch)
         EXPECT_NEAR(r.Number(2), 30.0, 1e-4);
         EXPECT_DOUBLE_EQ(r.Number(22), 1.0);
         EXPECT_TRUE(r.Text(29).startsWith(QStringLiteral("HW-1/2-CU0-AL-"))) << r.Text(29).toStdString();
+    }
+}
+
+// The suppliers' libraries of the demo over the demo catalogue of size 250:
+// a cooling coil 27 degC / 50 % to 13 degC with water 7/12 degC and a
+// heating coil 5 to 30 degC with water 80/60 degC, each the cheapest
+// catalogue coil that meets its duty; a folder without the sizes file or
+// without the libraries gives no coil.
+TEST_F(CoilCatalogueEngine, TheSuppliersLibrariesRateTheDemoCatalogue)
+{
+    zolva::test::PricingCatalogue demo;
+    ASSERT_TRUE(demo.open());
+    const auto sources = [](const QString &libraries, const QString &folder) {
+        CatalogueSources s;
+        s.rows = &ReadCatalogueRows;
+        s.price = &ReadCataloguePrice;
+        s.library = [libraries](bool heating, CatalogueLibrary &lib, QString &missing) {
+            return LoadCatalogueLibrary(libraries, heating, lib, missing);
+        };
+        s.folder = folder;
+        return s;
+    };
+    const QString demoDir = QStringLiteral(ZOLVA_DEMO_DIR);
+    const QString coilData = QStringLiteral(ZOLVA_DEMO_DIR "/INDIACOILS");
+    {
+        CCoilRating rating(*coil, {});
+        rating.SetCatalogueSources(sources(demoDir, coilData));
+        CoilFormState state;
+        state.geometry = 2;
+        ASSERT_TRUE(rating.Run(state)) << rating.Messages().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_GT(coil->Ranghi, 0);
+    EXPECT_LE(coil->Tgout, 13.0);
+    EXPECT_EQ(coil->Sigla, QStringLiteral("CW-1/2-CU14-AL-GI-%1-40T-1650-10-40-RH").arg(coil->Ranghi));
+    EXPECT_DOUBLE_EQ(coil->m_dSelectedPrice, 900.0 + coil->Ranghi * 260.0); // the demo's price of that row
+    EXPECT_EQ(coil->Collin, QStringLiteral("2\""));
+    EXPECT_NEAR(coil->TLOUT1, 12.0, 0.2);
+    EXPECT_GT(coil->PortataLiq, 0.0);
+    EXPECT_GT(coil->DpLiq, 0.0);
+    EXPECT_GT(coil->DpAir, 0.0);
+    // One row fewer does not meet the duty: the walk took the cheapest that does.
+    const int chosen = coil->Ranghi;
+    if (chosen > 4) {
+        coil->TipoPotenza = 4;
+        coil->m_dDesignValue = chosen - 2;
+        CCoilRating fewer(*coil, {});
+        fewer.SetCatalogueSources(sources(demoDir, coilData));
+        CoilFormState state;
+        state.geometry = 2;
+        ASSERT_TRUE(fewer.Run(state));
+        EXPECT_GT(coil->Tgout, 13.0);
+        coil->TipoPotenza = 3;
+        coil->m_dDesignValue = 13.0;
+    }
+
+    CBatteriaSect *heating = dynamic_cast<CBatteriaSect *>(unit->AddSection(SECT_HEATING_COIL, -1));
+    unit->UpdateSectionLayout(false);
+    heating->Calculate(unit->IDMacchina);
+    heating->Tgin = 5.0;
+    heating->TipoPotenza = 3;
+    heating->m_dDesignValue = 30.0;
+    heating->Tlin = 80.0;
+    heating->Tlout = 60.0;
+    heating->TIPOSELEZIONE = 10;
+    heating->PassoAlette = 10.0;
+    heating->TEL = 11;
+    {
+        CCoilRating warm(*heating, {});
+        warm.SetCatalogueSources(sources(demoDir, coilData));
+        CoilFormState state;
+        state.geometry = 2;
+        ASSERT_TRUE(warm.Run(state)) << warm.Messages().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_GE(heating->Tgout, 30.0);
+    EXPECT_NEAR(heating->TLOUT1, 60.0, 0.2);
+    EXPECT_TRUE(heating->Sigla.startsWith(QStringLiteral("HW-1/2-CU14-AL-GI-")));
+
+    for (const auto &[libraries, folder, message] :
+         {std::tuple{demoDir, demoDir, QString()}, // no sizes file: the library is not ready
+          std::tuple{coilData, coilData, QStringLiteral("Could not load libCold32.so")}}) {
+        boxes.clear();
+        CCoilRating none(*coil, {});
+        none.SetCatalogueSources(sources(libraries, folder));
+        CoilFormState state;
+        state.geometry = 2;
+        EXPECT_FALSE(none.Run(state));
+        EXPECT_EQ(coil->Ranghi, 0);
+        EXPECT_EQ(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 }

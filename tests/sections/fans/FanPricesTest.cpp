@@ -141,6 +141,7 @@ TEST_F(FanPrices, AWallOfEbmFansAndItsSwitches)
     std::strcpy(fan->m_fan.supplierTag, "EBM");
     std::strcpy(fan->m_fan.productCode, "K3G400");
     fan->m_nWallFans = 6;
+    SetOption(*fan, 58, 161); // coated: the "-VERN" row
     g_dSconti[3] = 0.25;
     EXPECT_DOUBLE_EQ(Money(fan->GetFanResultPrice(fan->m_fan)), 900.0 * 6 * 0.75);
     EXPECT_EQ(fan->m_curFanListPrice, COleCurrency(900, 0)) << "one fan's row price";

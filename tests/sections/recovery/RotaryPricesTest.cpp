@@ -4,6 +4,7 @@
 #include "../other/DemoSections.h"
 
 #include "db/CachedTables.h"
+#include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/CoreGrid.h"
 #include "platform/Helpers.h"
@@ -243,4 +244,87 @@ TEST_F(RotaryPrices, TheDampersFrontAccessoriesExtendTheUnit)
     EXPECT_EQ(section.m_dPercentages[0], 0.0);
     EXPECT_EQ(section.m_dPercentages[1], depth + 100);
     EXPECT_DOUBLE_EQ(section.m_dPercentages[5], 5.5);
+}
+
+namespace {
+QString Code(CRecupRotativoSect &s, int n)
+{
+    QString out;
+    const QString cell = QStringLiteral("/v%1").arg(n);
+    return s.GetReportVariable(0, cell, out);
+}
+} // namespace
+
+TEST_F(RotaryPrices, DataSheetCodesTemplateAndTechnicalRows)
+{
+    section.m_dPortEsterna = 5000;
+    section.m_dTempEsterna = -5;
+    section.m_dUrEsterna = 80;
+    section.m_nWheelCount = 1;
+    sRecup &c = section.m_chosen;
+    c.secondSize = 1500;
+    section.m_dExtra3 = 1180.6;
+    c.supplyOutletTemp = 13.96;
+    c.supplyOutletRh = 32.34;
+    c.efficiency = 70.4;
+    c.temperatureRatio = 69.6;
+    c.exhaustPressureDrop = 153.4;
+    c.supplyPressureDrop = 144.6;
+    c.motorText = QStringLiteral("0.25 kW");
+    struct Case {
+        int code;
+        QString text;
+    };
+    for (const Case &k : {Case{2, QStringLiteral("5000")}, Case{4, QStringLiteral("1500*1180")},
+                          Case{5, QStringLiteral("N\u00b01 RI AL 1200")}, Case{6, QStringLiteral("-5.0/80.0(14.0/32.3)")},
+                          Case{9, QStringLiteral("0")}, Case{10, QStringLiteral(" ")}, Case{13, QStringLiteral("70 / 70")},
+                          Case{330, QStringLiteral("153 - 145")}})
+        EXPECT_EQ(Code(section, k.code), k.text) << k.code;
+
+    // The drive: Tervalo and Hoval give the motor power, the others the motor text from its comma.
+    section.SetAccessoryValue(197, 571);
+    c.extra34 = 0.37;
+    EXPECT_EQ(Code(section, 51), QStringLiteral("3 x 230V  kW 0.37"));
+    section.m_nMarca = RECOVERY_KLINGENBURG;
+    section.SetAccessoryValue(197, 570);
+    EXPECT_EQ(Code(section, 51), QStringLiteral("3 x 400V0.25 kW"));
+    c.motorText = QStringLiteral("KL-63, 0.25 kW");
+    EXPECT_EQ(Code(section, 51), QStringLiteral("3 x 400V, 0.25 kW"));
+
+    // The summer figures only with the summer check printed.
+    c.extra23 = 0;
+    section.m_summer.extra23 = 118;
+    section.m_nStampaVerifica = 0;
+    EXPECT_EQ(Code(section, 58), QStringLiteral(" "));
+    EXPECT_EQ(Code(section, 6027), QStringLiteral("Outdoor-side drop at standard density 0 Pa"));
+    section.m_nStampaVerifica = 1;
+    EXPECT_EQ(Code(section, 6027), QStringLiteral("Outdoor-side drop at standard density 0 Pa, summer 118 Pa"));
+    c.extra23 = -1;
+    EXPECT_EQ(Code(section, 6027), QString());
+
+    // Two wheels: the limit is the width per wheel.
+    section.m_nWheelCount = 2;
+    const int W = unit().GetWidthAt(99), H = unit().GetHeightAt(99);
+    c.wheelSize = std::min(W / 2, 2 * H);
+    EXPECT_EQ(Code(section, 432), QStringLiteral(" "));
+    c.wheelSize += 1;
+    EXPECT_EQ(Code(section, 432), g_PrintLanguage.GetText(14545));
+
+    // The template follows the summer-check print.
+    section.m_nStampaVerifica = 1;
+    section.LoadDataSheetTemplate(0, 0);
+    EXPECT_EQ(section.m_strTemplate, QStringLiteral("RecRotativoVer.ogl"));
+    section.m_nStampaVerifica = 0;
+    section.LoadDataSheetTemplate(0, 0);
+    EXPECT_EQ(section.m_strTemplate, QStringLiteral("RecRotativo.ogl"));
+
+    zolva::platform::CCoreGrid grid;
+    grid.SetColCount(30);
+    section.FillTechnicalSheet(grid);
+    const int last = grid.GetRowCount();
+    ASSERT_GE(last, 2);
+    EXPECT_EQ(grid.GetValueRowCol(last - 1, 3), QStringLiteral("Outside air pressure drop "));
+    EXPECT_EQ(grid.GetValueRowCol(last - 1, 18), QStringLiteral("144"));
+    EXPECT_EQ(grid.GetValueRowCol(last, 3), QStringLiteral("Exhaust air pressure drop"));
+    EXPECT_EQ(grid.GetValueRowCol(last, 18), QStringLiteral("153"));
 }

@@ -1,0 +1,59 @@
+// The unit's Ecodesign check on a unit of test sections.
+// Target (median): CheckErpCompliance with both tier checks, the temporary
+// reference filter sections included, < 3 ms.
+#include "model/Offer.h"
+#include "support/TestCatalogue.h"
+#include "support/TestSections.h"
+
+#include <QDateTime>
+
+#include <benchmark/benchmark.h>
+
+using namespace zolva::test;
+
+namespace {
+
+QDateTime Before2018() { return QDateTime(QDate(2017, 1, 1), QTime(12, 0)); }
+
+// Return cell filter and fan, plate recovery (split), supply bag filter,
+// coil and fan; both tiers are met, so both checks run to their end.
+void BM_CheckErpComplianceBothTiers(benchmark::State &state)
+{
+    ScopedTestSections sections;
+    TestCatalogue catalogue;
+    COffer unit;
+    unit.Base = unit.Baserip = 1000;
+    unit.Portata = unit.Portatarip = 3600;
+    unit.Velgas = unit.VelgasRip = 2.0;
+    unit.IDMacchina = unit.IDAhuRip = 5;
+    unit.ECO = 1;
+    const auto add = [&](int type, bool returnLine) {
+        CBaseSect *s = AddTestSection(unit, type);
+        s->m_bCalculated = 1;
+        s->m_bLineFlag = returnLine ? 1 : 0;
+        return s;
+    };
+    const auto fan = [&](bool exhaust) {
+        auto *f = static_cast<TestFan *>(add(SECT_FAN, exhaust));
+        f->m_bReturnFan = exhaust ? 1 : 0;
+        f->m_dPotAss = 1.0;
+        f->m_dTotalPressure = 500.0;
+        f->m_nMaxQui = 2016;
+    };
+    add(SECT_CELL_FILTER, true)->SetAccessoryValue(1, 959);
+    fan(true);
+    static_cast<TestPlateRecovery *>(add(SECT_PLATE_RECOVERY, false))->erpEfficiency = 80.0;
+    unit.PosRipresa = 2;
+    add(SECT_BAG_FILTER, false)->SetAccessoryValue(6, 15);
+    add(SECT_COOLING_COIL, false);
+    fan(false);
+    SetEcodesignClock(&Before2018);
+    if (unit.CheckErpCompliance() != 2)
+        state.SkipWithError("the unit does not meet the 2018 tier");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(unit.CheckErpCompliance());
+    SetEcodesignClock(nullptr);
+}
+BENCHMARK(BM_CheckErpComplianceBothTiers)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
