@@ -1,6 +1,6 @@
 // The frame's own commands and messages: the CAD switch, the toolbar reset,
-// the nation combo, the offer opened by message, the report forwarding,
-// the brand icons and the controls tree's components.
+// the nation combo, the report forwarding, the brand icons and the controls
+// tree's components.
 
 #include "FrameFixture.h"
 
