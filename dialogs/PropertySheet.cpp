@@ -103,9 +103,29 @@ QPushButton *CPropertySheet::CancelButton() const
     return m_pButtons->button(QDialogButtonBox::Cancel);
 }
 
+CPropertyPage::~CPropertyPage()
+{
+    if (m_pSheet)
+        m_pSheet->ForgetPage(this);
+}
+
+CPropertySheet::~CPropertySheet()
+{
+    // Pages that are children rather than members go after this part of the sheet.
+    for (CPropertyPage *page : m_pages)
+        page->m_pSheet = nullptr;
+}
+
+void CPropertySheet::ForgetPage(CPropertyPage *page)
+{
+    m_pTabs->blockSignals(true);
+    std::erase(m_pages, page);
+}
+
 void CPropertySheet::AddPage(CPropertyPage *page, const QString &title)
 {
     m_pages.push_back(page);
+    page->m_pSheet = this;
     const bool blocked = m_pTabs->blockSignals(true);
     m_pTabs->addTab(page, title);
     m_pTabs->blockSignals(blocked);

@@ -16,9 +16,12 @@ class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
+class CPropertySheet;
+
 class CPropertyPage : public QWidget {
 public:
     explicit CPropertyPage(QWidget *parent = nullptr);
+    ~CPropertyPage() override;
 
     // Builds the page's controls; runs once, when the page is first shown.
     virtual void OnInitDialog() {}
@@ -33,12 +36,15 @@ public:
     void Create();
 
 private:
+    friend class CPropertySheet;
     bool m_bCreated = false;
+    CPropertySheet *m_pSheet = nullptr;
 };
 
 class CPropertySheet : public QDialog {
 public:
     explicit CPropertySheet(const QString &caption, QWidget *parent = nullptr, int selectPage = 0);
+    ~CPropertySheet() override;
 
     void AddPage(CPropertyPage *page, const QString &title = QString());
     int GetPageCount() const { return int(m_pages.size()); }
@@ -69,6 +75,11 @@ protected:
 
 private:
     void OnTabChanged(int index);
+
+    friend class CPropertyPage;
+    // A page going away (pages are members of the derived sheets): no tab
+    // change reaches it or a page destroyed before it.
+    void ForgetPage(CPropertyPage *page);
 
     QTabWidget *m_pTabs;
     QDialogButtonBox *m_pButtons;
