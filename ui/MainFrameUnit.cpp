@@ -727,19 +727,7 @@ bool CMainFrame::OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, q
 {
     switch (int(msg)) {
     case UM_OPTION_CHANGED: result = OnOptionChanged(int(std::uint16_t(wParam)), int(lParam)); return true;
-    case UM_SELECT_UNIT_SIZE:
-        if (m_nSectionViews > 0) {
-            OnUnitSizeSelect();
-            result = 1;
-        } else {
-            result = 0;
-        }
-        return true;
     case UM_REPROCESS_UNITS: result = OnReprocessUnits(int(wParam), int(lParam)) ? 1 : 0; return true;
-    case UM_RECALC_UNIT:
-        RecalcUnit(false);
-        result = -1;
-        return true;
     default: return false;
     }
 }
