@@ -12,8 +12,14 @@
 
 namespace {
 
-const QString kSelect = QStringLiteral(
-    "SELECT IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA FROM OFFERTE WHERE OPER = ? AND InputGuid = ?");
+// A user without a name saves his offers with an empty (or NULL) OPER.
+const QString kSelect = QStringLiteral("SELECT IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA FROM OFFERTE "
+                                       "WHERE COALESCE(OPER, '') = ? AND InputGuid = ?");
+
+QString UserName()
+{
+    return g_strUserName.isNull() ? QStringLiteral("") : g_strUserName;
+}
 const QString kOrder = QStringLiteral(" ORDER BY IDOFFER DESC");
 
 // A LIKE pattern that matches texts starting with `text`: its own % and _
@@ -55,7 +61,7 @@ CGXOfferWnd::CGXOfferWnd(QWidget *parent) : CGenGridWnd(parent)
 bool CGXOfferWnd::OpenFirst(CDBCmdBase &db, int companyCode)
 {
     m_pDb = &db;
-    return Load(QStringLiteral(" AND IDAGENZIA = 1"), {g_strUserName, companyCode}, true);
+    return Load(QStringLiteral(" AND IDAGENZIA = 1"), {UserName(), companyCode}, true);
 }
 
 void CGXOfferWnd::Initialize()
@@ -147,10 +153,10 @@ void CGXOfferWnd::LoadByClient(const QString &client, int companyCode)
     if (m_bNoOffers)
         return;
     if (client.isEmpty())
-        Load(QString(), {g_strUserName, companyCode}, true);
+        Load(QString(), {UserName(), companyCode}, true);
     else
         Load(QStringLiteral(" AND UPPER(CLIENTE) LIKE UPPER(?) ESCAPE '!'"),
-             {g_strUserName, companyCode, StartsWithPattern(client)}, true);
+             {UserName(), companyCode, StartsWithPattern(client)}, true);
     Fill();
 }
 
@@ -159,9 +165,9 @@ void CGXOfferWnd::LoadByYearAndNumber(int year, int number, int companyCode)
     if (m_bNoOffers)
         return;
     if (number != 0)
-        Load(QStringLiteral(" AND ANNO = ? AND PROGR = ?"), {g_strUserName, companyCode, year, number}, true);
+        Load(QStringLiteral(" AND ANNO = ? AND PROGR = ?"), {UserName(), companyCode, year, number}, true);
     else
-        Load(QStringLiteral(" AND ANNO = ?"), {g_strUserName, companyCode, year}, true);
+        Load(QStringLiteral(" AND ANNO = ?"), {UserName(), companyCode, year}, true);
     Fill();
 }
 
@@ -169,7 +175,7 @@ void CGXOfferWnd::LoadByYear(int year, int companyCode)
 {
     if (m_bNoOffers)
         return;
-    Load(QStringLiteral(" AND ANNO = ?"), {g_strUserName, companyCode, int(std::int16_t(year))}, true);
+    Load(QStringLiteral(" AND ANNO = ?"), {UserName(), companyCode, int(std::int16_t(year))}, true);
     Fill();
 }
 

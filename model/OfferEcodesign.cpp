@@ -665,6 +665,10 @@ public:
     double CalcSfpInt(COffer &offer, double dpF7, double dpM5) override { return offer.CalcSfpInt(dpF7, dpM5); }
     double CalcReferenceFilterDpF7(COffer &offer) override { return offer.CalcReferenceFilterDpF7(); }
     double CalcReferenceFilterDpM5(COffer &offer) override { return offer.CalcReferenceFilterDpM5(); }
+    double CalcFanSpecificPower(COffer &offer, int lineSelector, int fan) override
+    {
+        return offer.CalcFanSpecificPower(std::int16_t(lineSelector), std::int16_t(fan));
+    }
     ErpFigures Figures(COffer &offer) override
     {
         const infoSfpFigures &f = offer.m_sfp;

@@ -1115,28 +1115,12 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
     case UM_DELETE_SECTION: return OnDeleteSection(int(wParam));
     case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
-    case UM_RECALC_UNIT: RecalcUnit(false); return -1;
-    case UM_SELECT_UNIT_SIZE:
-        if (m_nSectionViews < 1)
-            return 0;
-        OnCommand(ID_UNIT_SIZE_SELECT);
-        return 1;
     case UM_GRID_VALUE_CHANGED: return 1;
     case UM_REDRAW_SCHEMATIC:
         if (m_pDoc)
             m_pSchematic->viewport()->update();
         return 1;
     case UM_RESET_SCHEMATIC: m_pSchematic->OnResetSchematic(); return 1;
-    case UM_SET_SCHEMATIC_LAYOUT:
-        m_pSchematic->SetLayoutValues(int(wParam), int(lParam));
-        m_pSchematic->viewport()->update();
-        return -1;
-    case UM_OPEN_OFFER:
-        // The open command skips its chooser for the preset offer.
-        m_nPresetOfferId = int(wParam);
-        OnCommand(ID_OFFER_OPEN);
-        m_nPresetOfferId = -1;
-        return 1;
     case UM_PREPARE_PRINT: m_pSchematic->SaveDrawingBitmap(); return 1;
     case UM_REFRESH_VIEWS: RefreshViews(int(wParam), int(lParam)); return 1;
     case UM_REFRESH_OPTIONS_BAR: OnRefreshOptionsBar(int(lParam)); return 1;

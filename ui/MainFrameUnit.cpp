@@ -727,6 +727,26 @@ bool CMainFrame::OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, q
 {
     switch (int(msg)) {
     case UM_OPTION_CHANGED: result = OnOptionChanged(int(std::uint16_t(wParam)), int(lParam)); return true;
+    case UM_OPEN_OFFER:
+        // The preset id lives for this one call.
+        m_nPresetOfferId = int(wParam);
+        OnOfferOpen();
+        m_nPresetOfferId = -1;
+        result = 1;
+        return true;
+    case UM_SET_SCHEMATIC_LAYOUT:
+        m_pSchematic->SetLayoutValues(int(wParam), int(lParam));
+        m_pSchematic->viewport()->update();
+        result = -1;
+        return true;
+    case UM_SELECT_UNIT_SIZE:
+        if (m_nSectionViews > 0) {
+            OnUnitSizeSelect();
+            result = 1;
+        } else {
+            result = 0;
+        }
+        return true;
     case UM_REPROCESS_UNITS: result = OnReprocessUnits(int(wParam), int(lParam)) ? 1 : 0; return true;
     default: return false;
     }

@@ -43,6 +43,10 @@ public:
     int GetDrainPanKind() override { return 3; }
     int GetWidthAllowance(bool panels) override;
     void LoadAttenuation(double id, bool add) override;
+    // The stacked variant places no door of its own; the single-level one
+    // turns the panel of the supply level's size on faces 1 and 3 into a door.
+    void AssignDoorPanels(infoPannelliSezione &module) override;
+    void AssignDoorPanelsSingleLevel(infoPannelliSezione &module) override;
     // The data sheet, the technical sheet and the dampers' price lines.
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;

@@ -230,3 +230,41 @@ double CRecupRotativoSect::GetWeight()
     m_nWeight = int(w);
     return w;
 }
+
+// ---- door panels --------------------------------------------------------------------
+
+void CRecupRotativoSect::AssignDoorPanels(infoPannelliSezione &module)
+{
+    if (!IsCalculated() || !m_pOffer)
+        return;
+    if (m_pOffer->Verticale)
+        AssignDoorPanelsStacked(module);
+    else
+        AssignDoorPanelsSingleLevel(module);
+    for (CBaseSect *damper : m_pDampers)
+        damper->AssignDoorPanels(module);
+}
+
+void CRecupRotativoSect::AssignDoorPanelsSingleLevel(infoPannelliSezione &module)
+{
+    if (!m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    if (GetHeight() > u.GetOnePieceHeightLimit() || u.Verticale)
+        return;
+    const double h = u.GetHeightAt(99) + 0.5 * u.GetProfileAllowance();
+    const double w = u.GetInnerWidthAt(m_nPosition, 0);
+    const auto sameSize = [](double a, double b) { return std::fabs(a - b) < 0.5; };
+    const auto door = [&](infoPareteSezione &face) {
+        for (svilPann &panel : face.m_arrPanels)
+            if (panel.m_nDoor == 0
+                && ((sameSize(panel.m_dW, w) && sameSize(panel.m_dH, h)) || (sameSize(panel.m_dW, h) && sameSize(panel.m_dH, w)))) {
+                panel.m_nDoor = 1;
+                return;
+            }
+    };
+    if (u.GetFirstUpperPos() == -1)
+        door(module.m_arrFaces[0]);
+    if (u.GetFirstUpperPosAfterSplit() == -1)
+        door(module.m_arrFaces[2]);
+}

@@ -80,7 +80,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
 
     // The accessory rows, with the reserved-name columns read.
     ASSERT_TRUE(c.cache.m_Accessori.SetFilter(QStringLiteral("IDSEZIONE = 21")));
-    EXPECT_EQ(c.cache.m_Accessori.GetRecordCount(), 7); // 998's two values, then the fan's options 607 and 608
+    EXPECT_EQ(c.cache.m_Accessori.GetRecordCount(), 37); // 998's two values, the options 607 and 608, the fan's accessories
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 998);
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 

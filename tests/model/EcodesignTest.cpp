@@ -603,6 +603,8 @@ TEST_F(Ecodesign, InstalledHookAnswersWithTheUnitsFigures)
     EXPECT_DOUBLE_EQ(f.sfpFirst + f.sfpSecond, sfp);
     EXPECT_DOUBLE_EQ(f.powerFirst, 1.0);
     EXPECT_DOUBLE_EQ(eco.CalcReferenceFilterDpF7(unit), 88.0);
+    EXPECT_DOUBLE_EQ(eco.CalcFanSpecificPower(unit, 3, -1), unit.CalcFanSpecificPower(3, -1));
+    EXPECT_GT(eco.CalcFanSpecificPower(unit, 3, -1), 0.0);
     SetEcodesignHooks(nullptr);
 }
 

@@ -11,10 +11,22 @@
 #include "model/UnitLoader.h"
 #include "platform/Messages.h"
 #include "support/OfferteFixture.h"
+#include "support/TempDir.h"
 #include "support/TestUnits.h"
 #include "ui/EditControls.h"
+#include "app/forms/MainWnd.h"
+#include "db/TextLookup.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/GXOfferWnd.h"
+#include "dialogs/SelOfferDlg.h"
+#include "ui/FrameDialogs.h"
+#include "ui/FrameIds.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -312,3 +324,94 @@ TEST_P(InfoOfferSaveDb, ASaveThroughTheSheetAndTheNumberDialog)
 }
 
 ZOLVA_OFFERTE_ENGINES(InfoOfferSaveDb);
+
+namespace {
+
+class OfferRoadDb : public zolva::test::OfferteTest {};
+
+} // namespace
+
+// The main window's road with the program's own dialogs: save a new offer
+// through the sheet and the proposed number, start a new offer, then open
+// the first one again from the chooser by typing the customer's first
+// letters and double-clicking its row.
+TEST_P(OfferRoadDb, SaveThenReopenFromTheChooser)
+{
+    SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
+    // An internal user: the save command is on before the unit is priced.
+    zolva::test::TempDir home;
+    const QByteArray previousRegistry = qgetenv("ZOLVA_REGISTRY");
+    qputenv("ZOLVA_REGISTRY", home.file(QStringLiteral("registry.ini")).toLocal8Bit());
+    {
+        QFile f(home.file(QStringLiteral("registry.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Software\\375116\\Options]\n\"KEY001\"=dword:0000000a\n");
+    }
+    section_forms::Clear();
+    section_forms::RegisterMainWindowForms();
+    CZolvaDoc doc;
+    COffer &offer = *doc.GetOffer();
+    zolva::test::BuildTestUnit(offer, {{SECT_FAN}});
+    offer.ESECUZIONE = 1;
+    CMainFrame frame(&doc);
+    frame.resize(1200, 800);
+    frame.show();
+    AfxSetMainWnd(&frame);
+    dialog_forms::InstallDialogs();
+    int sheets = 0, numbers = 0, choosers = 0;
+    std::function<void()> drive = [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal)) {
+            ++sheets;
+            sheet->findChild<CEditH *>(QStringLiteral("id1010"))->setText(QStringLiteral("Rossi Impianti"));
+            QTimer::singleShot(0, drive);
+            sheet->OkButton()->click();
+        } else if (auto *number = dynamic_cast<CDlgNumeroOfferta *>(modal)) {
+            ++numbers;
+            number->findChild<QPushButton *>(QStringLiteral("id1"))->click();
+        } else if (auto *chooser = dynamic_cast<CSelOfferDlg *>(modal)) {
+            ++choosers;
+            QTest::keyClicks(chooser->ClientEdit(), QStringLiteral("ros"));
+            EXPECT_EQ(chooser->Grid()->GetRowCount(), 1);
+            if (chooser->Grid()->GetRowCount() != 1) {
+                chooser->reject();
+                return;
+            }
+            const QRect cell = chooser->Grid()->visualRect(chooser->Grid()->model()->index(0, 3));
+            QTest::mouseDClick(chooser->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            QTimer::singleShot(10, drive);
+        }
+    };
+    QTimer::singleShot(0, drive);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.Action(frame_ids::ID_OFFER_SAVE)->isEnabled());
+    frame.Action(frame_ids::ID_OFFER_SAVE)->trigger();
+    const int saved = offer.IDOffer;
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(numbers, 1);
+    ASSERT_GT(saved, 0) << qPrintable(boxes());
+
+    frame.Action(frame_ids::ID_OFFER_NEW)->trigger();
+    EXPECT_EQ(offer.IDOffer, -1);
+    EXPECT_TRUE(offer.OfferHeaderTexts[COffer::HDR_CLIENTE].isEmpty());
+
+    QTimer::singleShot(0, drive);
+    frame.Action(frame_ids::ID_OFFER_OPEN)->trigger();
+    QTest::qWait(50);
+    EXPECT_EQ(choosers, 1);
+    EXPECT_EQ(offer.IDOffer, saved);
+    EXPECT_EQ(offer.OfferHeaderTexts[COffer::HDR_CLIENTE], QStringLiteral("Rossi Impianti"));
+    EXPECT_EQ(offer.m_arrRigheOfferta.size(), 1u);
+
+    AfxSetMainWnd(nullptr);
+    if (previousRegistry.isNull())
+        qunsetenv("ZOLVA_REGISTRY");
+    else
+        qputenv("ZOLVA_REGISTRY", previousRegistry);
+    SetFrameDialogs(nullptr);
+    zolva::platform::setOfferDialogs(&m_dialogs);
+    SetTextLookup({});
+}
+
+ZOLVA_OFFERTE_ENGINES(OfferRoadDb);

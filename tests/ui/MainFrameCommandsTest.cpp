@@ -1,6 +1,6 @@
 // The frame's own commands and messages: the CAD switch, the toolbar reset,
-// the nation combo, the offer opened by message, the report forwarding,
-// the brand icons and the controls tree's components.
+// the nation combo, the report forwarding, the brand icons and the controls
+// tree's components.
 
 #include "FrameFixture.h"
 
@@ -11,6 +11,7 @@
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
 #include "ui/DAOCombo.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -190,27 +191,40 @@ TEST_F(MainFrameCommands, NationChoice)
 
 TEST_F(MainFrameCommands, OfferOpenedByMessageAndTheSchematicLayout)
 {
+    struct CountingDialogs : IFrameDialogs {
+        bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
+        int RunUnitSizeWizard(CZolvaDoc &) override
+        {
+            ++sizeRuns;
+            return -1;
+        }
+        int ChooseOffer(CZolvaDoc &, int) override
+        {
+            ++chooserRuns;
+            return -1;
+        }
+        int sizeRuns = 0;
+        int chooserRuns = 0;
+    } dialogs;
+    SetFrameDialogs(&dialogs);
     CZolvaDoc doc;
     CMainFrame frame(&doc);
-    std::vector<int> presets;
-    section_forms::RegisterCommand(frame_ids::ID_OFFER_OPEN,
-                                   [&presets](CMainFrame &f) { presets.push_back(f.m_nPresetOfferId); });
+    // The preset offer skips the chooser, and lives for this one call.
     EXPECT_EQ(frame.send(Window::MainFrame, UM_OPEN_OFFER, 77, 0), 1);
-    EXPECT_EQ(presets, std::vector<int>{77});
+    EXPECT_EQ(dialogs.chooserRuns, 0);
     EXPECT_EQ(frame.m_nPresetOfferId, -1);
     EXPECT_EQ(frame.send(Window::MainFrame, UM_SET_SCHEMATIC_LAYOUT, 80, 0), -1);
     // The palette's size request: only once the unit has a section view.
-    int sizeRuns = 0;
-    section_forms::RegisterCommand(frame_ids::ID_UNIT_SIZE_SELECT, [&sizeRuns](CMainFrame &) { ++sizeRuns; });
     EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 0);
-    EXPECT_EQ(sizeRuns, 0);
+    EXPECT_EQ(dialogs.sizeRuns, 0);
     zolva::test::ScopedTestSections sections;
     section_forms::RegisterMainWindowForms();
     doc.GetOffer()->ESECUZIONE = 1;
     frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_JOINT)), 65000);
     ASSERT_EQ(frame.SectionViewCount(), 1);
     EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 1);
-    EXPECT_EQ(sizeRuns, 1);
+    EXPECT_EQ(dialogs.sizeRuns, 1);
+    SetFrameDialogs(nullptr);
 }
 
 namespace {

@@ -504,3 +504,38 @@ TEST_F(RecoveryForms, WalkAddsARotaryRecoveryCalculatesAndPricesIt)
     SetSectionCreator(SECT_ROTARY_RECOVERY, previous);
     section_forms::Clear();
 }
+
+TEST_F(RecoveryForms, ARebuiltViewKeepsTheTypedMinimumEfficiency)
+{
+    section.m_dMinRend = 76;
+    Host();
+    EXPECT_EQ(section.m_dMinRend, 76);
+    EXPECT_EQ(Form().Shown(1032), QStringLiteral("76"));
+    Host(); // the frame rebuilds the views after a change of the section list
+    EXPECT_EQ(section.m_dMinRend, 76);
+    EXPECT_EQ(section.m_pDamperForm, &Dampers());
+}
+
+TEST_F(RecoveryForms, TheDamperModeMovesTheActuators)
+{
+    Host();
+    section.Damper(1).SetAccessoryValue(121, 315);
+    struct Case {
+        bool automatic;
+        int code;
+        int want172, want157, want120, want158;
+    };
+    // Automatic mode, code 1: actuators on; manual mode, code 4: back off; other pairs change nothing.
+    for (const Case &k : {Case{true, 1, 499, 406, 313, 408}, Case{true, 4, 499, 406, 313, 408},
+                          Case{false, 4, 498, 494, 507, 504}, Case{false, 1, 498, 494, 507, 504}}) {
+        unit().m_bDamperAutoMode = k.automatic ? 1 : 0;
+        CHintObj hint(std::int16_t(k.code));
+        doc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED, &hint);
+        for (int d : {0, 2}) {
+            EXPECT_EQ(section.Damper(d).GetAccessoryValue(172), k.want172) << k.code << " damper " << d;
+            EXPECT_EQ(section.Damper(d).GetAccessoryValue(157), k.want157) << k.code << " damper " << d;
+        }
+        EXPECT_EQ(section.Damper(1).GetAccessoryValue(120), k.want120) << k.code;
+        EXPECT_EQ(section.Damper(1).GetAccessoryValue(158), k.want158) << k.code;
+    }
+}

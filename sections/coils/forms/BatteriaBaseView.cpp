@@ -288,7 +288,6 @@ void CBatteriaBaseView::OnInitialUpdate()
     m_pTube->setVisible(tubes);
     Control(1025)->setVisible(tubes);
     UpdateData(false);
-    ShowResults();
 }
 
 void CBatteriaBaseView::FillLists()

@@ -330,7 +330,8 @@ void CRecupRotativoView::OnInitialUpdate()
     m_pFinPitch->setCurrentIndex(1);
     SetExecutionFilter();
 
-    s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDROTATIVO"));
+    // The section took the brand's MINRENDROTATIVO when it was made; a view
+    // rebuilt over it keeps what the user typed since.
     if (u && u->IsErpCheckOn()) {
         s->m_dMinRend = 73;
         s->m_nTipoRend = 5;

@@ -328,3 +328,34 @@ TEST_F(RotaryPrices, DataSheetCodesTemplateAndTechnicalRows)
     EXPECT_EQ(grid.GetValueRowCol(last, 3), QStringLiteral("Exhaust air pressure drop"));
     EXPECT_EQ(grid.GetValueRowCol(last, 18), QStringLiteral("153"));
 }
+
+TEST_F(RotaryPrices, ASingleLevelUnitGetsTheDoorOfTheSupplyLevelOnFacesOneAndThree)
+{
+    unit().Verticale = 0;
+    ASSERT_EQ(unit().GetFirstUpperPos(), -1);
+    const double h = unit().GetHeightAt(99) + 0.5 * unit().GetProfileAllowance();
+    const double w = unit().GetInnerWidthAt(section.m_nPosition, 0);
+    infoPannelliSezione module;
+    const auto panel = [](double a, double b, int door = 0) {
+        svilPann p;
+        p.m_dW = a;
+        p.m_dH = b;
+        p.m_nDoor = std::int16_t(door);
+        return p;
+    };
+    // Face 1: an odd panel, a door already, then the panel of that size (turned).
+    module.m_arrFaces[0].m_arrPanels = {panel(300, 200), panel(w, h, 1), panel(h, w), panel(w, h)};
+    module.m_arrFaces[2].m_arrPanels = {panel(w, h)};
+    section.AssignDoorPanelsSingleLevel(module);
+    EXPECT_EQ(module.m_arrFaces[0].m_arrPanels[0].m_nDoor, 0);
+    EXPECT_EQ(module.m_arrFaces[0].m_arrPanels[2].m_nDoor, 1);
+    EXPECT_EQ(module.m_arrFaces[0].m_arrPanels[3].m_nDoor, 0); // the first one only
+    EXPECT_EQ(module.m_arrFaces[2].m_arrPanels[0].m_nDoor, 1);
+
+    // A stacked unit: no door from the section.
+    unit().Verticale = 1;
+    infoPannelliSezione stacked;
+    stacked.m_arrFaces[0].m_arrPanels = {panel(w, h)};
+    section.AssignDoorPanelsSingleLevel(stacked);
+    EXPECT_EQ(stacked.m_arrFaces[0].m_arrPanels[0].m_nDoor, 0);
+}
