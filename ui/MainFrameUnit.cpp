@@ -747,11 +747,11 @@ bool CMainFrame::OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, q
             result = 0;
         }
         return true;
-    case UM_REPROCESS_UNITS: result = OnReprocessUnits(int(wParam), int(lParam)) ? 1 : 0; return true;
     case UM_RECALC_UNIT:
         RecalcUnit(false);
         result = -1;
         return true;
+    case UM_REPROCESS_UNITS: result = OnReprocessUnits(int(wParam), int(lParam)) ? 1 : 0; return true;
     default: return false;
     }
 }
