@@ -26,6 +26,9 @@ bool withDatabase(const QString &path, F &&body)
         if (!db.open()) {
             ADD_FAILURE() << "cannot open " << qPrintable(path) << ": " << qPrintable(db.lastError().text());
         } else {
+            // A fixture is built fresh and thrown away: no waiting on the disk per statement.
+            db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
             ok = body(db);
             db.close();
         }
