@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,9 @@ bool withDatabase(const QString &path, F &&body)
             ADD_FAILURE() << "cannot open " << qPrintable(path) << ": " << qPrintable(db.lastError().text());
         } else {
             // A fixture is built fresh and thrown away: no waiting on the disk per statement.
-            db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
             ok = body(db);
             db.close();
         }
