@@ -996,6 +996,7 @@ void CMainFrame::OnSectionListCommand(int command)
 
 void CMainFrame::OnCommand(int command)
 {
+    RequestCommandUI();
     switch (command) {
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
@@ -1105,8 +1106,21 @@ bool CMainFrame::event(QEvent *e)
     return QMainWindow::event(e);
 }
 
+void CMainFrame::RequestCommandUI()
+{
+    if (m_bCommandUIPending)
+        return;
+    m_bCommandUIPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bCommandUIPending = false;
+        UpdateCommandUI();
+    });
+}
+
 qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
 {
+    // The toolbar follows what a message changed, as it follows a command.
+    RequestCommandUI();
     if (qintptr result = 1; OnOfferMessage(msg, wParam, lParam, result))
         return result;
     switch (int(msg)) {

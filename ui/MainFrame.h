@@ -107,6 +107,9 @@ public:
     QWidget *ProductionDrawingPane() const { return m_pProductionDwg; }
     // Runs every enabling rule.
     void UpdateCommandUI();
+    // Runs them once the event loop is idle again, however many messages and
+    // commands asked for it in between.
+    void RequestCommandUI();
     // The screen's logical dpi / 96, settable by tests.
     static double DpiScale();
     static void SetDpiOverride(double dpi);
@@ -246,6 +249,7 @@ private:
     QPointer<QWidget> m_pProductionDwg;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
+    bool m_bCommandUIPending = false;
     QPointer<QWidget> m_pControlsSheet;
 };
 

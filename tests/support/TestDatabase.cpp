@@ -28,9 +28,12 @@ bool withDatabase(const QString &path, F &&body)
             ADD_FAILURE() << "cannot open " << qPrintable(path) << ": " << qPrintable(db.lastError().text());
         } else {
             // A fixture is built fresh and thrown away: no waiting on the disk per statement.
-            QSqlQuery pragma(db);
-            pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+            {
+                QSqlQuery pragma(db);
+                pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+                pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+                pragma.finish(); // an open statement would lock the tables a script drops
+            }
             ok = body(db);
             db.close();
         }

@@ -220,8 +220,13 @@ TEST_F(MainFrameCommands, OfferOpenedByMessageAndTheSchematicLayout)
     zolva::test::ScopedTestSections sections;
     section_forms::RegisterMainWindowForms();
     doc.GetOffer()->ESECUZIONE = 1;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.Action(frame_ids::ID_UNIT_SIZE_SELECT)->isEnabled());
     frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_JOINT)), 65000);
     ASSERT_EQ(frame.SectionViewCount(), 1);
+    // The size command's button follows the new section once the loop is idle.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.Action(frame_ids::ID_UNIT_SIZE_SELECT)->isEnabled());
     EXPECT_EQ(frame.send(Window::MainFrame, UM_SELECT_UNIT_SIZE, 0, 0), 1);
     EXPECT_EQ(dialogs.sizeRuns, 1);
     SetFrameDialogs(nullptr);
