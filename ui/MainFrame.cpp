@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -270,14 +271,23 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
     QFont regular = font();
     QFont bold = font();
     bold.setWeight(QFont::Bold);
-    for (const infoDlgBar &item : m_items) {
-        if (item.m_strText.isEmpty())
-            continue;
-        p.setFont(item.m_nBarValue ? bold : regular);
-        p.setPen(QColor(QRgb(item.m_nValue3)));
-        const QRect r(QPoint(item.m_nValue1, item.m_nValue2), QPoint(width() - 1, height() - 1));
-        const QString shown = p.fontMetrics().elidedText(item.m_strText, Qt::ElideRight, r.width());
+    // Left to right from each item's place, but never over the text before
+    // it: a long unit code pushes the flow and the dimensions along.
+    std::vector<const infoDlgBar *> order;
+    for (const infoDlgBar &item : m_items)
+        if (!item.m_strText.isEmpty())
+            order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const infoDlgBar *a, const infoDlgBar *b) { return a->m_nValue1 < b->m_nValue1; });
+    int end = 0;
+    for (const infoDlgBar *item : order) {
+        p.setFont(item->m_nBarValue ? bold : regular);
+        p.setPen(QColor(QRgb(item->m_nValue3)));
+        const int x = std::max(item->m_nValue1, end > 0 ? end + 12 : 0);
+        const QRect r(QPoint(x, item->m_nValue2), QPoint(width() - 1, height() - 1));
+        const QString shown = p.fontMetrics().elidedText(item->m_strText, Qt::ElideRight, r.width());
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        end = x + p.fontMetrics().horizontalAdvance(shown);
     }
 }
 

@@ -702,3 +702,38 @@ TEST_F(MainFrameTest, ControlsTreeItemsOnAFixtureOffer)
     tree.FillControlsTree(&offer, false);
     EXPECT_EQ(tree.topLevelItemCount(), 2);
 }
+
+TEST(OptionsBar, ALongTextPushesTheNextOneAlongInsteadOfUnderIt)
+{
+    // Ink columns of one colour in the painted bar.
+    const auto inkColumns = [](const QImage &image, bool red) {
+        std::pair<int, int> span{image.width(), -1};
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                const bool hit = red ? c.red() > 180 && c.green() < 90 && c.blue() < 90
+                                     : c.green() > 180 && c.red() < 90 && c.blue() < 90;
+                if (hit) {
+                    span.first = std::min(span.first, x);
+                    span.second = std::max(span.second, x);
+                }
+            }
+        return span;
+    };
+    const QString code = QStringLiteral("Esecuzione compatta ZV 30 FC");
+    CMyDialogBar alone;
+    alone.resize(1200, 30);
+    alone.AddItem(code, 10, 8, Qt::red, true);
+    const auto codeInk = inkColumns(alone.grab().toImage(), true);
+    ASSERT_GT(codeInk.second, 110); // longer than the room before the next item
+
+    CMyDialogBar bar;
+    bar.resize(1200, 30);
+    bar.AddItem(code, 10, 8, Qt::red, true);
+    bar.AddItem(QStringLiteral("Portata 10000 m³/h"), 110, 8, Qt::green, true);
+    const QImage painted = bar.grab().toImage();
+    EXPECT_EQ(inkColumns(painted, true), codeInk); // the code is whole
+    const auto flowInk = inkColumns(painted, false);
+    ASSERT_GE(flowInk.second, 0);
+    EXPECT_GT(flowInk.first, codeInk.second);
+}
