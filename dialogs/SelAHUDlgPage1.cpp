@@ -651,8 +651,29 @@ void CSelAHUDlgPage1::InitSizeGrid()
     c.SetValueRange(CGridRange::Cell(0, ColTick), QStringLiteral("X"));
     for (const auto &h : headers)
         c.SetValueRange(CGridRange::Cell(0, h.col), LookupText(h.textId));
+    FitColumnsToTexts(0);
     g.LockUpdate(false);
     g.SyncLayout();
+}
+
+void CSelAHUDlgPage1::FitColumnsToTexts(int rows)
+{
+    // Codes and headers show whole: a shown column is never narrower than its texts.
+    CGrid1 &g = *m_pGrid;
+    CCoreGrid &c = g.Grid();
+    QAbstractItemModel *model = g.model();
+    for (int col : {ColCode, ColVelocity, ColInnerHeight, ColInnerWidth, ColFaceHeight, ColFaceWidth}) {
+        int width = c.GetColWidth(col);
+        if (width <= 0)
+            continue;
+        const QFontMetrics header(model->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        width = std::max(width, header.horizontalAdvance(c.GetValueRowCol(0, col)) + 12);
+        for (int r = 1; r <= rows; ++r) {
+            const QFontMetrics cell(model->data(model->index(r - 1, col - 1), Qt::FontRole).value<QFont>());
+            width = std::max(width, cell.horizontalAdvance(c.GetValueRowCol(r, col)) + 12);
+        }
+        c.SetColWidth(col, col, width);
+    }
 }
 
 void CSelAHUDlgPage1::ListUnitSizes()
@@ -725,18 +746,7 @@ void CSelAHUDlgPage1::ListUnitSizes()
         cmd.MoveNext();
     }
     cmd.Close();
-    // Codes and headers show whole: a column is never narrower than its texts.
-    QAbstractItemModel *model = g.model();
-    for (int col : {ColCode, ColVelocity, ColInnerHeight, ColInnerWidth, ColFaceHeight, ColFaceWidth}) {
-        int width = c.GetColWidth(col);
-        const QFontMetrics header(model->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
-        width = std::max(width, header.horizontalAdvance(c.GetValueRowCol(0, col)) + 12);
-        for (int r = 1; r <= rows; ++r) {
-            const QFontMetrics cell(model->data(model->index(r - 1, col - 1), Qt::FontRole).value<QFont>());
-            width = std::max(width, cell.horizontalAdvance(c.GetValueRowCol(r, col)) + 12);
-        }
-        c.SetColWidth(col, col, width);
-    }
+    FitColumnsToTexts(rows);
     int total = 0;
     for (int col = 0; col <= ColWidth; ++col)
         total += c.GetEffectiveColWidth(col);

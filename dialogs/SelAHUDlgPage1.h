@@ -52,6 +52,7 @@ public:
     bool UpdateData(bool save);
 
     void InitSizeGrid();
+    void FitColumnsToTexts(int rows);
     void ListUnitSizes();
     void OnSelect();
     void OnSizeRowChecked(int row);

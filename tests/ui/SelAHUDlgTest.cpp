@@ -172,6 +172,23 @@ TEST_F(SelAHUDlgTest, SizesBySeriesOfTheExecutionTypeAndTheirAirFlowLimit)
     }
 }
 
+TEST_F(SelAHUDlgTest, TheEmptySizeGridShowsItsHeadersWhole)
+{
+    ASSERT_TRUE(cat.openLanguages());
+    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    Unit(0, 0);
+    CSelAHUDlgPage1 &p = Open();
+    CCoreGrid &c = p.Grid()->Grid();
+    QAbstractItemModel *model = p.Grid()->model();
+    for (int col : {CSelAHUDlgPage1::ColCode, CSelAHUDlgPage1::ColVelocity, CSelAHUDlgPage1::ColFaceHeight,
+                    CSelAHUDlgPage1::ColFaceWidth}) {
+        const QString text = c.GetValueRowCol(0, col);
+        ASSERT_FALSE(text.isEmpty()) << col;
+        const QFontMetrics metrics(model->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        EXPECT_GE(c.GetColWidth(col), metrics.horizontalAdvance(text)) << qPrintable(text);
+    }
+}
+
 TEST_F(SelAHUDlgTest, ZeroFlowListsNothingAndTheOptionSetsTheRowLimit)
 {
     Unit(0, 0);
