@@ -8,6 +8,7 @@
 #include "sections/other/AccessoriModuloSect.h"
 #include "ui/Buttons.h"
 #include "ui/DAOCombo.h"
+#include "ui/MainFrame.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -133,7 +134,7 @@ void CDlgPrezziModuleTab::OnInitDialog()
     zolva::platform::CGridParam param = m_pGrid->Grid().GetParam();
     param.standardStyle.SetInterior(QColor(255, 251, 240));
     m_pGrid->Grid().SetParam(param);
-    const double scale = logicalDpiX() == 96 ? 1.0 : logicalDpiX() / 96.0;
+    const double scale = CMainFrame::DpiScale();
     const int widths[] = {300, 0, 0, 0, 0, 55, 70};
     for (int c = 0; c < 7; ++c)
         m_pGrid->Grid().SetColWidth(c + 1, c + 1, int(widths[c] * scale));

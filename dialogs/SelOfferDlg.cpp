@@ -8,6 +8,7 @@
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "platform/GridStyle.h"
+#include "ui/MainFrame.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -98,7 +99,7 @@ void CSelOfferDlg::SetColumnWidths()
 {
     // Widths at 96 dpi, scaled to the screen; client and reference share
     // what the others leave.
-    const double scale = logicalDpiX() == 96 ? 1.0 : logicalDpiX() / 96.0;
+    const double scale = CMainFrame::DpiScale();
     const int half = std::max(40, (m_pGrid->viewport()->width() - int(182 * scale)) / 2);
     const int widths[] = {0, int(40 * scale), int(60 * scale), half, half, int(80 * scale)};
     for (int c = 0; c < 6; ++c)

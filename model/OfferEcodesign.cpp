@@ -28,8 +28,6 @@ bool IsPlateOrRotary(const CBaseSect *s)
     return s && (s->m_nType == SECT_PLATE_RECOVERY || s->m_nType == SECT_ROTARY_RECOVERY);
 }
 
-bool IsFilter(const CBaseSect *s) { return s && s->m_nType >= SECT_CARBON_FILTER && s->m_nType <= SECT_ROTARY_FILTER; }
-
 double RecoveryEfficiency(CBaseSect &s)
 {
     auto *r = dynamic_cast<CRecuperatoreSect *>(&s);
@@ -337,7 +335,7 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
                 f.extPressureExhaust = ext;
             }
         }
-        if (IsFilter(s) && dpF7 > 0.0)
+        if (IsFilterSectionType(s) && dpF7 > 0.0)
             filtered = true;
     }
     f.sfpInt = f.powerSupply > 0.0 && !filtered && f.powerExhaust <= 0.0 ? -1.0 : f.sfpSupply + f.sfpExhaust;
@@ -387,7 +385,7 @@ double COffer::CalcSfpIntOfCoilPair(std::int16_t category, std::int16_t heatReco
             f.powerExhaust = p.PotAssInv;
             f.extPressureExhaust = p.PresStatVent + p.PresStatAgg;
         }
-        if (IsFilter(s) && dpF7 > 0.0)
+        if (IsFilterSectionType(s) && dpF7 > 0.0)
             filtered = true;
     }
     f.sfpInt = f.powerSupply > 0.0 && !filtered && f.powerExhaust <= 0.0 ? -1.0 : f.sfpSupply + f.sfpExhaust;
@@ -597,7 +595,7 @@ std::int16_t COffer::CheckErpCompliance()
     const int n = GetSectionCount();
     const auto anyFilterFails = [&] {
         for (int i = 0; i < n; ++i)
-            if (CBaseSect *s = GetSection(i); IsFilter(s) && FailsErpFilterRule(*s))
+            if (CBaseSect *s = GetSection(i); IsFilterSectionType(s) && FailsErpFilterRule(*s))
                 return true;
         return false;
     };
@@ -622,7 +620,7 @@ std::int16_t COffer::CheckErpCompliance()
             if (!s)
                 continue;
             if ((IsPlateOrRotary(s) && RecoveryEfficiency(*s) < 73.0)
-                || (s->IsErpRecovery() && CoilEfficiencyPercent(*s) < 68.0) || (IsFilter(s) && FailsErpFilterRule(*s)))
+                || (s->IsErpRecovery() && CoilEfficiencyPercent(*s) < 68.0) || (IsFilterSectionType(s) && FailsErpFilterRule(*s)))
                 return answer2016;
         }
         if (c == 1) {

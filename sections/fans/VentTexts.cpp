@@ -66,9 +66,8 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
         lines.Text(row, 35, Percent(discount));
     };
     const auto kg = [](double v) { return QString::asprintf("%.2f Kg", v); };
-    static const char *const poleNames[5] = {"2 poli", "4 poli", "6 poli", "4/6 poli", "4/8 poli"};
-    const int poleIndex = m_motor.poleIndex;
-    const QString poles = poleIndex >= 0 && poleIndex <= 4 ? QString::fromLatin1(poleNames[poleIndex]) : QString();
+    const QString poleText = PoleText(m_motor.poleIndex);
+    const QString poles = poleText.isEmpty() ? QString() : poleText + QStringLiteral(" poli");
 
     lines.Add();
     const int heading = lines.Add(QStringLiteral("Silent block and pulleys"));
