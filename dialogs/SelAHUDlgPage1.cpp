@@ -288,15 +288,7 @@ void CSelAHUDlgPage1::OnInitDialog()
     List(1040)->setEnabled(false);
     const bool type3 = u.IsExecutionType3(false);
     if (type3) {
-        Select(1136, 1);
-        List(1136)->setEnabled(false);
-        Select(1024, 0);
-        List(1024)->setEnabled(false);
-        for (int id : {1239, 1241, 1240}) {
-            Check(id)->setChecked(false);
-            Check(id)->setEnabled(false);
-        }
-        u.TAGLIOTERMICO = u.Anodizzato = 0;
+        LockProfilesForType3();
         u.profilatointerno = 1;
         if (u.chiusure == 3)
             u.chiusure = 1;
@@ -1107,6 +1099,21 @@ void CSelAHUDlgPage1::ApplyComfortHygiene()
     }
 }
 
+// Execution type 3 has one profile and panel, and no thermal break or anodising.
+void CSelAHUDlgPage1::LockProfilesForType3()
+{
+    Select(1136, 1);
+    List(1136)->setEnabled(false);
+    Select(1024, 0);
+    List(1024)->setEnabled(false);
+    for (int id : {1239, 1241, 1240}) {
+        Check(id)->setChecked(false);
+        Check(id)->setEnabled(false);
+    }
+    COffer &u = U();
+    u.TAGLIOTERMICO = u.Anodizzato = 0;
+}
+
 void CSelAHUDlgPage1::HideMaxVelocity()
 {
     for (int id : {1008, 1011, 1308})
@@ -1149,15 +1156,7 @@ void CSelAHUDlgPage1::OnExecutionTypeChanged()
         List(1015)->setEnabled(false);
         List(1014)->setEnabled(false);
         Select(1029, 2);
-        Select(1136, 1);
-        List(1136)->setEnabled(false);
-        Select(1024, 0);
-        List(1024)->setEnabled(false);
-        for (int id : {1239, 1241, 1240}) {
-            Check(id)->setChecked(false);
-            Check(id)->setEnabled(false);
-        }
-        u.TAGLIOTERMICO = u.Anodizzato = 0;
+        LockProfilesForType3();
         List(1210)->setEnabled(true);
         if (previous != 3) {
             if (u.IMBALLO != 6)

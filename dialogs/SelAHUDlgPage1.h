@@ -107,6 +107,7 @@ private:
     void ApplyComfortHygiene();
     void CopyMaterialSelections();
     void HideMaxVelocity();
+    void LockProfilesForType3();
     void SetFlowText(CEditHNum *edit, double value, bool integer);
     QLabel *AddLabel(int id, int textId);
 
