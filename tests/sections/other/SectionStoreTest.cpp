@@ -6,6 +6,8 @@
 #include "DemoSections.h"
 
 #include "model/UnitLoader.h"
+#include "model/UnitRelayout.h"
+#include "platform/Helpers.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
 #include "support/OfferteFixture.h"
@@ -227,3 +229,4 @@ TEST_P(SectionStore, OffersOfTheOlderLayoutLoad)
 }
 
 ZOLVA_OFFERTE_ENGINES(SectionStore);
+
