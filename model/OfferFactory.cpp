@@ -32,6 +32,8 @@ std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
     coil->SetCoilType(type);
     return coil;
 }
+std::unique_ptr<CBaseSect> CreateElectricHeater(int) { return std::make_unique<CBatteriaElettricaSect>(); }
+std::unique_ptr<CBaseSect> CreateDxCoil(int) { return std::make_unique<CBatteriaEvapSect>(); }
 std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
 std::unique_ptr<CBaseSect> CreateRotaryRecovery(int) { return std::make_unique<CRecupRotativoSect>(); }
 std::unique_ptr<CBaseSect> CreatePlenum(int type)
@@ -99,6 +101,8 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
         table[size_t(type)] = &CreateHumidifier;
     table[SECT_FAN] = &CreateFan;
+    table[SECT_ELECTRIC_HEATER] = &CreateElectricHeater;
+    table[SECT_DX_COIL] = &CreateDxCoil;
     return table;
 }
 

@@ -2254,3 +2254,13 @@ VALUES
   (18, 40, 4, 0, 1, 0, 10, 2, 40, 0, 1200, 1650, 'HW-1/2-CU14-AL-GI-2-40T-1650-10-40-LH', 1420, 68, 0, 54, 2, '2"', 40, 95, 'LH', 11, 120),
   (19, 40, 4, 0, 1, 0, 12, 1, 40, 0, 1200, 1650, 'HW-1/2-CU14-AL-GI-1-40T-1650-12-40-LH', 1240, 54, 0, 54, 2, '2"', 40, 67, 'LH', 11, 120),
   (20, 40, 4, 0, 1, 0, 12, 2, 40, 0, 1200, 1650, 'HW-1/2-CU14-AL-GI-2-40T-1650-12-40-LH', 1500, 68, 0, 54, 2, '2"', 40, 95, 'LH', 11, 120);
+
+-- Electric heater weights of the demo sizes (kg): a casing share by size,
+-- 3 kg more for each 5 K of rise, stainless elements 15 % heavier.
+WITH RECURSIVE size(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM size WHERE n < 5),
+  series(base) AS (VALUES (100), (200), (300))
+INSERT INTO [PESI BATTERIE ELETTRICHE] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9,
+  VALORE10, VALORE11, VALORE12, VALORE13)
+SELECT base + n, 20 + 6 * n, 23 + 6 * n, 26 + 6 * n, 29 + 6 * n, 32 + 6 * n, 35 + 6 * n,
+  1.15 * (20 + 6 * n), 1.15 * (23 + 6 * n), 1.15 * (26 + 6 * n), 1.15 * (29 + 6 * n), 1.15 * (32 + 6 * n), 1.15 * (35 + 6 * n)
+FROM size, series;

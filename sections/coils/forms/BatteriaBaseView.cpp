@@ -10,6 +10,8 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/forms/BatteriaElettricaView.h"
+#include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -895,4 +897,10 @@ void RegisterCoilForms()
         section_forms::RegisterFirstTab(type, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
             return new CBatteriaBaseView(doc, parent);
         });
+    section_forms::RegisterFirstTab(SECT_DX_COIL, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CBatteriaEvapView(doc, parent);
+    });
+    section_forms::RegisterFirstTab(SECT_ELECTRIC_HEATER, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CBatteriaElettricaView(doc, parent);
+    });
 }
