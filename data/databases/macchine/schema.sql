@@ -1200,3 +1200,16 @@ CREATE TABLE [SEZIONE BATTERIA] (
   TIPOTEL INTEGER DEFAULT 11,
   QUOTAD DOUBLE DEFAULT 0
 );
+
+-- Plate heat recoveries: the size limits of a unit size (columns 2-7, the
+-- exchanger space in 4 and 5), the section's base weight (8), the longest
+-- section and the unit width from which that applies (9, 10), and the space
+-- of the diagonal models (11, 12). Read by position.
+CREATE TABLE RECUPERATORE_STATICO (
+  IDMacchina INTEGER PRIMARY KEY,
+  LIM1 SMALLINT DEFAULT 0, LIM2 SMALLINT DEFAULT 0, LARGHEZZA SMALLINT DEFAULT 0, ALTEZZA SMALLINT DEFAULT 0,
+  LIM5 SMALLINT DEFAULT 0, LIM6 SMALLINT DEFAULT 0,
+  PESOBASE DOUBLE DEFAULT 0,
+  LUNGHEZZAMAX DOUBLE DEFAULT 0, LARGHEZZAMIN DOUBLE DEFAULT 0,
+  LARGHEZZADIAG SMALLINT DEFAULT 0, ALTEZZADIAG SMALLINT DEFAULT 0
+);
