@@ -7,6 +7,7 @@
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
 #include "platform/Ansi.h"
+#include "platform/Helpers.h"
 #include "support/OfferteFixture.h"
 #include "support/TempDir.h"
 
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace ex = zolva::exchange;
 
@@ -148,3 +150,11 @@ TEST_P(QuadrelWayBack, ReturnedProjectImportedWithItsQuantities)
 ZOLVA_OFFERTE_ENGINES(QuadrelWayBack);
 
 } // namespace
+
+TEST(QuadrelProjectRows, RowUuidsAreLowerCase)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    const QString a = CreateGuidString();
+    EXPECT_TRUE(form.match(a).hasMatch()) << qPrintable(a);
+    EXPECT_NE(a, CreateGuidString());
+}
