@@ -21,9 +21,9 @@ INSERT INTO [VALORI STANDARD] (IDVALORE, NOME, VALORE) VALUES (1, 'MOLT_LUNGHEZZ
 INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
   SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
 VALUES
-  (101, 1, 'ZV 10', 740, 870, 0, 0, 600, 750, 0, 1, 0, 1, 'Size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'A10'),
+  (101, 1, 'ZV 10', 740, 880, 0, 0, 600, 750, 0, 1, 0, 1, 'Size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'A10'),
   (102, 2, 'ZV 20', 890, 1170, 0, 0, 750, 1050, 0, 1, 0, 2, 'Size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'A20'),
-  (103, 3, 'ZV 30', 1040, 1470, 0, 0, 900, 1350, 0, 1, 0, 3, 'Size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'A30'),
+  (103, 3, 'ZV 30', 1040, 1480, 0, 0, 900, 1350, 0, 1, 0, 3, 'Size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'A30'),
   (104, 4, 'ZV 40', 1340, 1770, 0, 0, 1200, 1650, 0, 1, 0, 4, 'Size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'A40'),
   (105, 5, 'ZV 50', 1640, 2070, 0, 0, 1500, 1950, 0, 1, 0, 5, 'Size 50', 0, 0, 50, 0, 0, 0, 0, 0, 'A50');
 
@@ -1983,14 +1983,14 @@ UPDATE MACCHINE SET WBATT = 26000 WHERE IDMACCHINAREALE = 105;
 INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
   SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
 VALUES
-  (201, 1, 'CMP ZV 10', 740, 870, 0, 0, 600, 750, 0, 2, 5000, 1, 'Compact size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'CMP A10'),
+  (201, 1, 'CMP ZV 10', 740, 880, 0, 0, 600, 750, 0, 2, 5000, 1, 'Compact size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'CMP A10'),
   (202, 2, 'CMP ZV 20', 890, 1170, 0, 0, 750, 1050, 0, 2, 8000, 2, 'Compact size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'CMP A20'),
-  (203, 3, 'CMP ZV 30', 1040, 1470, 0, 0, 900, 1350, 0, 2, 12000, 3, 'Compact size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'CMP A30'),
+  (203, 3, 'CMP ZV 30', 1040, 1480, 0, 0, 900, 1350, 0, 2, 12000, 3, 'Compact size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'CMP A30'),
   (204, 4, 'CMP ZV 40', 1340, 1770, 0, 0, 1200, 1650, 0, 2, 18000, 4, 'Compact size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'CMP A40'),
   (205, 5, 'CMP ZV 50 FC', 1640, 2070, 0, 0, 1500, 1950, 0, 2, 26000, 5, 'Compact size 50, size option', 0, 0, 50, 0, 0, 0, 0, 0, 'CMP A50 LW'),
-  (301, 1, 'ZVE 10', 740, 870, 0, 0, 600, 750, 0, 3, 5000, 1, 'Outdoor size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'E10'),
+  (301, 1, 'ZVE 10', 740, 880, 0, 0, 600, 750, 0, 3, 5000, 1, 'Outdoor size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'E10'),
   (302, 2, 'ZVE 20', 890, 1170, 0, 0, 750, 1050, 0, 3, 8000, 2, 'Outdoor size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'E20'),
-  (303, 3, 'ZVE 30', 1040, 1470, 0, 0, 900, 1350, 0, 3, 12000, 3, 'Outdoor size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'E30'),
+  (303, 3, 'ZVE 30', 1040, 1480, 0, 0, 900, 1350, 0, 3, 12000, 3, 'Outdoor size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'E30'),
   (304, 4, 'ZVE 40', 1340, 1770, 0, 0, 1200, 1650, 0, 3, 18000, 4, 'Outdoor size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'E40'),
   (305, 5, 'ZVE 50', 1640, 2070, 0, 0, 1500, 1950, 0, 3, 26000, 5, 'Outdoor size 50', 0, 0, 50, 0, 0, 0, 0, 0, 'E50');
 -- The fan section reads its fan limits from the row of its size and series
