@@ -332,7 +332,9 @@ std::vector<Table> buildTables()
                   lng("DIMCOLLRIP"),       lng("OFFSECONDBATT"), dbl("DPAIR"),          dbl("EFFRECUPERO"),
                   dbl("DPOUTRIS"),         dbl("TGOUTRIS"),      dbl("DPESTERNAERP"),   dbl("DPESPULSAERP"),
                   dbl("EFFRECUPEROERP"),   lng("VALORE62"),      lng("VERIFICAESTIVA"), dbl("TGINSUMMER"),
-                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER")},
+                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER"),
+                  // The coil's section id in the offer it was imported from.
+                  lng("IDOLDRECUPERO")},
                  {{"SEZIONE_BATTERIERECUPERO_UNITA", {QStringLiteral("IDOffer")}},
                   {"SEZIONE_BATTERIERECUPERO_SEZIONE", {QStringLiteral("IDSezOfferta")}}}});
 

@@ -4111,3 +4111,29 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 134248, 'Yes'),
   (33, 134249, 'No'),
   (33, 135200, 'At most three decimals');
+-- Offer transfer files.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 60000, 'Esportazione dell''offerta non riuscita'),
+  (1, 60020, 'Offerta esportata nel file %s'),
+  (1, 60060, 'Impossibile importare il file: file mancante, non valido o di un''altra edizione'),
+  (1, 60070, 'Importazione macchina %d'),
+  (1, 60080, 'Importazione offerta'),
+  (1, 60090, 'Importazione completata'),
+  (1, 978000, 'Note oltre 999 caratteri troncate nel file (tabella e riga): %s'),
+  (1, 60340, 'Servizio del configuratore ordini non trovato'),
+  (1, 60350, 'Progetto consegnato al configuratore ordini'),
+  (1, 60360, 'Il configuratore ordini ha rifiutato il progetto'),
+  (1, 60370, 'Il configuratore ordini non è pronto');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 60000, 'The offer could not be exported'),
+  (1, 60020, 'Offer exported to the file %s'),
+  (1, 60060, 'The file cannot be imported: missing, not valid or of another edition'),
+  (1, 60070, 'Importing unit %d'),
+  (1, 60080, 'Offer import'),
+  (1, 60090, 'Import completed'),
+  (1, 978000, 'Notes over 999 characters were cut in the file (table and row): %s'),
+  (1, 60340, 'The order configuration service cannot be found'),
+  (1, 60350, 'Project handed to the order configuration service'),
+  (1, 60360, 'The order configuration service refused the project'),
+  (1, 60370, 'The order configuration service is not ready');
