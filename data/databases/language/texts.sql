@@ -4137,3 +4137,18 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 60350, 'Project handed to the order configuration service'),
   (1, 60360, 'The order configuration service refused the project'),
   (1, 60370, 'The order configuration service is not ready');
+
+-- The water coils' option values.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979001, 'Alette in alluminio'),
+  (13, 979002, 'Alette preverniciate'),
+  (13, 979003, 'Telaio in acciaio zincato'),
+  (13, 979004, 'Telaio verniciato'),
+  (13, 979005, 'Senza separatore di gocce');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979001, 'Aluminium fins'),
+  (13, 979002, 'Pre-painted fins'),
+  (13, 979003, 'Galvanised steel frame'),
+  (13, 979004, 'Painted frame'),
+  (13, 979005, 'No drop separator');
