@@ -3515,3 +3515,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 1150020, 'Tervalo installation error 20'),
   (13, 1159997, 'Hoval model not available with this choice'),
   (13, 1159998, 'Hoval option not available with this choice');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Perdita di carico'), (12, 973102, 'Temperatura'), (12, 973103, 'Uscita :'), (12, 973104, 'Ditta');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Pressure drop'), (12, 973102, 'Temperature'), (12, 973103, 'Outlet :'), (12, 973104, 'Supplier');
