@@ -4152,3 +4152,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 979003, 'Galvanised steel frame'),
   (13, 979004, 'Painted frame'),
   (13, 979005, 'No drop separator');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Perdita di carico'), (12, 973102, 'Temperatura'), (12, 973103, 'Uscita :'), (12, 973104, 'Ditta');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Pressure drop'), (12, 973102, 'Temperature'), (12, 973103, 'Outlet :'), (12, 973104, 'Supplier');
