@@ -3256,3 +3256,14 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 1140660, 'No coil reaches the required capacity'),
   (13, 1140920, 'Face velocity above 2.5 m/s while condensing'),
   (13, 1141160, 'Coil kind not rated by the library');
+
+-- The condensing coil's offer line.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Batteria a condensazione'),
+  (13, 98140, 'ranghi'),
+  (13, 102160, 'rango');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Condensing coil'),
+  (13, 98140, 'rows'),
+  (13, 102160, 'row');
