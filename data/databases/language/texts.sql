@@ -4156,3 +4156,14 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 973101, 'Perdita di carico'), (12, 973102, 'Temperatura'), (12, 973103, 'Uscita :'), (12, 973104, 'Ditta');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 973101, 'Pressure drop'), (12, 973102, 'Temperature'), (12, 973103, 'Outlet :'), (12, 973104, 'Supplier');
+
+-- The condensing coil's offer line.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Batteria a condensazione'),
+  (13, 98140, 'ranghi'),
+  (13, 102160, 'rango');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Condensing coil'),
+  (13, 98140, 'rows'),
+  (13, 102160, 'row');
