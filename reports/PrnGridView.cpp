@@ -798,11 +798,8 @@ bool CPrnGridView::RowsEmpty(int first, int last) const
 {
     for (int r = first; r <= last; ++r)
         for (int c = 1; c <= m_grid.GetColCount(); ++c) {
+            // A chart without curves or a picture cell without a name draws nothing either.
             if (!m_grid.GetValueRowCol(r, c).trimmed().isEmpty())
-                return false;
-            const int control = m_grid.ComposeStyleRowCol(r, c).GetControl();
-            if (control == GridControlId::Bitmap || control == GridControlId::Drawing ||
-                control == GridControlId::FanGraph || control == GridControlId::Cad)
                 return false;
         }
     return true;
