@@ -822,6 +822,14 @@ public:
     // The floors, bonus, filter corrections and limits of one tier.
     struct ErpTier;
 
+    // The option groups the new-unit wizard copies to every unit of the
+    // offer; not stored, cleared whenever its page is built.
+    struct ApplyToAllFlags {
+        std::int32_t esecuzione = 0, pannelli = 0, profili = 0, taglioTermico = 0, anodizzato = 0, lamierati = 0,
+                     bacinelle = 0, vano = 0, latoInterno = 0, isolante = 0, latoEsterno = 0, basamento = 0,
+                     statoFiltri = 0;
+    } m_applyToAll;
+
 private:
     bool MeetsErpTier(const ErpTier &tier);
 

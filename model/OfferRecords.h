@@ -52,6 +52,8 @@ struct RigheOffertaS {
     QString m_strSigla;              // SIGLA (255)
     QString m_strSpare;
     std::int32_t m_nSpare1 = 0, m_nSpare2 = 0;
+    // Ticked for an order transfer (the job request); not stored.
+    std::uint8_t m_bSelected = 0;
 };
 
 // One machining of a panel (production drawings).

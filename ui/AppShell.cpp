@@ -6,6 +6,7 @@
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
 #include "reports/forms/ReportForms.h"
+#include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
@@ -47,6 +48,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
     RegisterReportForms();
+    exchange_forms::RegisterExchangeCommands();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
