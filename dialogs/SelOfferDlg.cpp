@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -99,9 +100,16 @@ void CSelOfferDlg::SetColumnWidths()
 {
     // Widths at 96 dpi, scaled to the screen; client and reference share
     // what the others leave.
+    // A fixed column is never narrower than its header.
     const double scale = CMainFrame::DpiScale();
-    const int half = std::max(40, (m_pGrid->viewport()->width() - int(182 * scale)) / 2);
-    const int widths[] = {0, int(40 * scale), int(60 * scale), half, half, int(80 * scale)};
+    QAbstractItemModel *model = m_pGrid->model();
+    const auto fixed = [&](int col, int width) {
+        const QFontMetrics header(model->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        return std::max(int(width * scale), header.horizontalAdvance(m_pGrid->GetValueRowCol(0, col)) + 12);
+    };
+    const int year = fixed(2, 40), number = fixed(3, 60), date = fixed(6, 80);
+    const int half = std::max(40, (m_pGrid->viewport()->width() - (year + number + date + int(2 * scale))) / 2);
+    const int widths[] = {0, year, number, half, half, date};
     for (int c = 0; c < 6; ++c)
         m_pGrid->Grid().SetColWidth(c + 1, c + 1, widths[c]);
     m_pGrid->SyncLayout();

@@ -814,6 +814,33 @@ public:
     // A filter section (9-14) whose ErP rule applies and is not met.
     bool FailsErpFilterRule(CBaseSect &filter) const;
 
+    // ---- energy-efficiency class: model/OfferEnergyClass.cpp ---------------
+    // Pass 0 winter, 1 summer. Inputs and results rounded to two decimals.
+    struct infoEnergyClassInput {
+        enum {
+            pIntSupply, pIntReturn, dpRecoverySupply, dpRecoveryExhaust, pTotSupply, pTotReturn, powerSupply,
+            powerReturn, effRecovery, vSupply, vReturn, qSupply, qReturn, tWinter, mixShare, heaterSupply,
+            heaterExhaust, mixShareRaw, effRecoveryHumidity, dpBypass, Count
+        };
+        std::array<double, Count> v{};
+    };
+    struct infoEnergyClassResult {
+        enum {
+            refPowerTotal, energyCase, classIndex, heatingFactor, velocityCorrSupply, velocityCorrReturn,
+            recoveryCorrReturn, recoveryCorrSupply, efficiencyCorrSupply, efficiencyCorrReturn, refPowerSupply,
+            refPowerReturn, ratio, Count
+        };
+        std::array<double, Count> v{};
+    };
+    // 0 A+ .. 5 E, 6 not classified (no fan), -1 not computed.
+    std::array<std::int32_t, 2> classIndex{-1, -1};
+    std::array<double, 2> refPowerTotal{};
+    std::array<std::int32_t, 2> energyCase{}; // 1, 2, 3; -1 for a pair unit of category 2 or 3
+    std::array<infoEnergyClassInput, 2> m_energyInput{};
+    std::array<infoEnergyClassResult, 2> m_energyResult{};
+    void ComputeEnergyClass();
+    void FillEnergyClassGrid(zolva::platform::CCoreGrid &grid, bool summer);
+
     std::int16_t RunAroundCoilCount = 0;
     double ErpLimit2016 = 0.0, ErpLimit2018 = 0.0; // W per m³/s; 0 when a check stopped early
     struct CFanErpFigures {

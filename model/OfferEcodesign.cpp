@@ -667,6 +667,16 @@ public:
     {
         return offer.CalcFanSpecificPower(std::int16_t(lineSelector), std::int16_t(fan));
     }
+    EnergyClasses GetEnergyClasses(COffer &offer) override
+    {
+        // Case 2 reads "(N)", case 3 "(H)"; a pass without a class none.
+        EnergyClasses out;
+        out.winterIndex = offer.classIndex[0] >= 0 && offer.classIndex[0] <= 5 ? offer.classIndex[0] : -1;
+        out.winterVariant = offer.energyCase[0];
+        out.summerIndex = offer.classIndex[1] >= 0 && offer.classIndex[1] <= 5 ? offer.classIndex[1] : -1;
+        out.summerVariant = offer.energyCase[1];
+        return out;
+    }
     ErpFigures Figures(COffer &offer) override
     {
         const infoSfpFigures &f = offer.m_sfp;

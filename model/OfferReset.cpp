@@ -200,6 +200,10 @@ void COffer::ResetEcodesignRecords()
     m_erpPartner = infoErpPartner();
     FanErpFigures = CFanErpFigures();
     ErpLimit2016 = ErpLimit2018 = 0.0;
+    m_energyInput = {};
+    m_energyResult = {};
+    refPowerTotal = {};
+    classIndex = {5, -1};
 }
 
 void COffer::ClearControls()

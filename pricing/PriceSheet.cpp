@@ -267,7 +267,10 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
             m_curControlsPrice = COleCurrency(-1, 0);
             return kNoEnclosure;
         }
-        // 19. Each summary on a page of its own.
+        // 19. Each block on a page of its own.
+        ComputeEnergyClass();
+        grid->AddRowBreak(grid->GetRowCount() + 1);
+        FillEnergyClassGrid(*grid, TEMPDRYSUM != -99.0);
         grid->AddRowBreak(grid->GetRowCount() + 1);
         FillSoundSummary(*grid, grid->GetRowCount());
         grid->AddRowBreak(grid->GetRowCount() + 1);
@@ -277,6 +280,7 @@ COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow
     }
     // 21. The Ecodesign figures, in every run: SFPint, then the tiers,
     // which store their limits and the recovery efficiency in the unit.
+    ComputeEnergyClass();
     m_dErpRecoveryEfficiency = 0.0;
     CalcSfpInt(0.0, 0.0);
     if (!IsErp2018TierInForce())
