@@ -5,6 +5,7 @@
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
+#include "drawings/forms/ProduzioneDwgView.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
@@ -45,6 +46,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterOtherSectionForms();
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
+    RegisterDrawingPanes();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
