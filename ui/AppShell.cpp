@@ -6,6 +6,8 @@
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
 #include "drawings/forms/ProduzioneDwgView.h"
+#include "reports/forms/ReportForms.h"
+#include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
@@ -47,6 +49,8 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
     RegisterDrawingPanes();
+    RegisterReportForms();
+    exchange_forms::RegisterExchangeCommands();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
