@@ -505,6 +505,19 @@ bool CProduzioneDwgView::OpenDrawing(const QString &path)
     return true;
 }
 
+bool CProduzioneDwgView::RenderDrawingFile(QPainter &painter, const QString &path, const QRectF &rect)
+{
+    if (!OpenDrawing(path))
+        return false;
+    struct Restore {
+        CadDrawingRef kept = g_pCadDrawing;
+        ~Restore() { g_pCadDrawing = kept; }
+    } restore;
+    g_pCadDrawing = m_pDrawing;
+    PrintToDC(painter, rect);
+    return true;
+}
+
 // ---- the controls drawing ---------------------------------------------------
 
 bool CProduzioneDwgView::ControlsDrawingEnabled() const
@@ -525,6 +538,8 @@ QPointer<CProduzioneDwgView> &thePane()
     return pane;
 }
 } // namespace
+
+CProduzioneDwgView *ProductionDrawingPane() { return thePane(); }
 
 void RegisterDrawingPanes()
 {

@@ -75,6 +75,10 @@ public:
     // drawing of report cells and shows it; false when it cannot be opened.
     bool OpenDrawing(const QString &path = QString());
     zolva::cad::CadDrawingRef m_pDrawing;
+    // A report cell's drawing file: opened, made the active drawing for the
+    // rendering into `rect` only, and the active drawing put back on every
+    // way out. False when the file does not open (nothing is drawn).
+    bool RenderDrawingFile(QPainter &painter, const QString &path, const QRectF &rect);
 
     // The screen view's camera set by the scroll bars (OnScrollBy).
     bool OnScrollBy(QSize amount, bool scroll);
@@ -106,3 +110,5 @@ private:
 
 // Registers the production panes (59655 and 59654) and their commands.
 void RegisterDrawingPanes();
+// The production drawing pane the registration created (null before).
+CProduzioneDwgView *ProductionDrawingPane();

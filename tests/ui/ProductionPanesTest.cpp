@@ -192,6 +192,17 @@ TEST_F(ProductionPanes, OpenDrawingAndPrintIntoACell)
     }
     EXPECT_EQ(countPixels(page, isInk, QRect(0, 0, 200, 300)), 0);
     EXPECT_GT(countPixels(page, isInk, QRect(200, 150, 200, 150)), 20);
+    // Through a report cell: the active drawing is put back afterwards.
+    const CadDrawingRef active = g_pCadDrawing;
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        EXPECT_TRUE(pane->RenderDrawingFile(p, m_dir.file(QStringLiteral("TEMP/dwg42.tcw")), QRectF(0, 0, 200, 150)));
+        EXPECT_FALSE(pane->RenderDrawingFile(p, m_dir.file(QStringLiteral("none.tcw")), QRectF(0, 150, 200, 150)));
+    }
+    EXPECT_EQ(g_pCadDrawing, active);
+    EXPECT_GT(countPixels(page, isInk, QRect(0, 0, 200, 150)), 20);
+    EXPECT_EQ(countPixels(page, isInk, QRect(0, 150, 200, 150)), 0);
 }
 
 TEST_F(ProductionPanes, SavesThroughTheModeMessage)
