@@ -244,7 +244,7 @@ void CProduzioneDwg::ApplyDimensionStyle(CCadProperties &p)
         DimTextHeight() = m_dTextHeight;
         h = m_dTextHeight;
     }
-    set("$DIMTXT", 1.2 * h);
+    set("$DIMTXT", 1.2 * h * m_dDimensionScale);
     set("$DIMLFAC", i32(m_pOffer && m_pOffer->m_bDrawToScale ? 1 : 100));
     set("$DIMTIH", i32(0));
     set("$DIMBLK1", i32(12));
@@ -252,8 +252,8 @@ void CProduzioneDwg::ApplyDimensionStyle(CCadProperties &p)
     set("$DIMASO", i16(0));
     set("$DIMTOH", i32(0));
     set("TextFont", QStringLiteral("Arial"));
-    set("$DIMASZ", 10.0);
-    set("$DIMGAP", 0.25 * m_dTextHeight);
+    set("$DIMASZ", 10.0 * m_dDimensionScale);
+    set("$DIMGAP", 0.25 * m_dTextHeight * m_dDimensionScale);
     set("$DIMTAD", i16(1));
     set("$DIMZIN", i16(12));
     set("$DIMAUN", i16(0));

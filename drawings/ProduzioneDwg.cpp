@@ -189,27 +189,43 @@ int CProduzioneDwg::PrepareDrawing(int, int)
 
 // ---- the composition ---------------------------------------------------------
 
-bool CProduzioneDwg::DrawAll()
+bool CProduzioneDwg::DrawAll(bool withSheet)
 {
     if (!m_pOffer)
         return false;
     COffer &u = *m_pOffer;
     if (!g_pCadDrawing)
         PrepareDrawing(0, 0);
+    const bool restart = NeedsEngineRestart();
     if (!StartCadEngine()) {
         MessageBox(g_Language.GetText(911501), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,
                    QStringLiteral("DWG ERROR"));
         m_bControlsDrawing = 0;
         return false;
     }
+    if (restart) {
+        m_bStructureFlag = u.m_dDrawingMode != 0.0;
+        u.m_nDrawingRestart = 0;
+    }
     if (u.m_arrModules.empty())
         u.LayoutModules(false);
     std::vector<std::pair<double, double>> kept;
     const double t = u.GetPanelThickness(true);
+    bool failed = false;
     try {
         m_dZoom = 1.0;
-        if (!m_bKeepContent)
+        if (!m_bKeepContent && m_nDrawOffsetY == 0)
             g_pCadGraphics->Clear();
+        if (!m_bStructureToScale) {
+            DrawLayout();
+            if (withSheet) {
+                ComposeSheet();
+                ShowLayoutLayers();
+            }
+            return true;
+        }
+        // The structure draws a module shorter and wider by its panels; the
+        // loop below puts every module back, however the drawing ended.
         u.m_dUpperLevelLength = u.Verticale ? double(u.CalcLineLength(true)) : 0.0;
         m_dOriginX = m_dLevelLength = m_dLevelShift = 0.0;
         if (u.Verticale)
@@ -239,6 +255,7 @@ bool CProduzioneDwg::DrawAll()
         }
     } catch (const CadError &e) {
         ReportCadError(e);
+        failed = true;
     } catch (const std::out_of_range &) {
         // A list read past its end: the drawing stops where it is.
     }
@@ -246,6 +263,8 @@ bool CProduzioneDwg::DrawAll()
         u.m_arrModules[i].m_dLength = kept[i].first;
         u.m_arrModules[i].m_dWidth = kept[i].second;
     }
+    if (!withSheet || failed)
+        return !failed;
     try {
         ComposeSheet();
     } catch (const CadError &e) {

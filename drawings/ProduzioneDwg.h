@@ -30,6 +30,7 @@ class CBaseSect;
 struct infoPannelliSezione;
 struct infoDwg;
 struct infoOggettiCad;
+struct CQuotaLamiera;
 
 // ---- the process-wide CAD references ----------------------------------
 extern zolva::cad::CadRef<zolva::cad::CCadApplication> g_pCadApp;
@@ -64,7 +65,10 @@ public:
     // its dimensions, arrows (view 1), structure blocks and CAD objects,
     // then the sheet. False, after the message, when the engine cannot start
     // or a CAD failure ended the drawing.
-    bool DrawAll();
+    // `withSheet` false leaves the sheet to the caller (the two passes of
+    // the pane's redraw). Without m_bStructureToScale it draws the unit
+    // layout drawing; a pass with m_nDrawOffsetY set adds to the drawing.
+    bool DrawAll(bool withSheet = true);
     // The six views one under the other with their captions (the layout).
     void DrawSixViews();
 
@@ -169,6 +173,59 @@ public:
         AddSectionExtent(graphic, position);
     }
 
+    // ---- the pane's composition (DwgCompose.cpp) ------------------------
+    // The unit layout drawing: the layout blocks and the layout dimensions.
+    void DrawLayout();
+    void ShowLayoutLayers();
+    void DrawLayoutDimensions();
+    // The horizontal offsets of the two levels (callers clear both first).
+    void ComputeLevelOffsets();
+    // The six faces one above the other (the panels view).
+    void DrawAllViews();
+    bool NeedsEngineRestart() const;
+    // The pane's redraw: the drawing (both views in structure mode, view 4
+    // below view 1), then the sheet. False when nothing could be drawn.
+    bool Redraw();
+    // The vertical offset of view 4 under view 1 in a structure redraw.
+    int StructureViewOffset() const;
+    void SetColourMode(int mode) { m_crDrawColour = (mode == 0 || mode == 241) ? 0xFFFFFF : 0; }
+
+    // ---- files (DwgFiles.cpp) ------------------------------------------
+    // Saves the open drawing for a save mode (0, 1, 2, 888); the path
+    // written, empty after the message when it failed.
+    QString OnSaveDrawing(int mode);
+    // Writes the open drawing to `file` (".dwg" as its ".dxf"); the path
+    // written, empty after the message (its path named) when it failed.
+    QString WriteDrawing(const QString &file);
+    QString SaveDrawingPath(int mode) const;
+    // The unit's temporary drawing "<drawing folder>/TEMP/dwg<id>.tcw".
+    QString TemporaryDrawingPath(bool controls = false) const;
+    // The drawing folder as an absolute path (relative to the installation).
+    QString DrawingFolder() const;
+    // The proposed name of the save-as command ("Off%d-%d-%s.dxf", made safe).
+    QString ProposedSaveName() const;
+
+    // ---- sheet-metal parts (DwgSheetMetal.cpp) ----------------------------
+    // The profile of edge text `edge` after its first ";" from (x, y), which
+    // move to its end; false without a ";". `graphics` null, or `checkOnly`,
+    // draws nothing.
+    bool StrokeEdgeProfile(const QStringList &edges, int edge, zolva::cad::CCadGraphics *graphics, double &x,
+                           double &y, bool checkOnly);
+    // Draws one part into the active drawing, which it empties: its flat
+    // outline and its holes. The code's low half picks the part, its high
+    // half the section (or the panel).
+    void DrawSheetMetal(std::uint32_t partCode, bool keepView);
+    void AddSheetMetalHoles(CBaseSect *section, CQuotaLamiera part, std::uint32_t partCode,
+                            zolva::cad::CCadGraphics &graphics);
+
+    double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
+    // The dimension style's sizes are scaled by it: the layout drawing's
+    // units are 20 mm of the unit, its dimension rows 3 units apart.
+    double m_dDimensionScale = 1.0;
+    bool m_bStructureFlag = false;
+    int m_crDrawColour = 0;
+    int m_nPrintMark = 0;
+
     // ---- the view's members (their meaning in drawings/README.md) --------
     double m_dTextHeight = 40.0;
     int m_nDrawView = 1;
@@ -210,3 +267,7 @@ private:
     double m_dOwnDimTextHeight = 0.0;
     double *m_pDimTextHeight;
 };
+
+// The letters of a unit's ordinal in the regression run's file names: 1
+// "A", 26 "Z", 27 "AA", 52 "AZ", 53 "AAA".
+QString DrawingUnitLetters(int n);

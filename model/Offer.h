@@ -849,6 +849,18 @@ public:
     // The floors, bonus, filter corrections and limits of one tier.
     struct ErpTier;
 
+    // ---- production drawing: its files and switches (drawings/) ---------
+    // The drawing goes to m_strDrawingPath as a full file path when set.
+    std::uint8_t m_bExplicitDrawingFile = 0;
+    QString m_strDrawingPath = QStringLiteral("dwg"); // the drawing folder, relative to the installation
+    std::uint8_t m_bSaveControlsDrawing = 0;
+    QString m_strOfferFolder; // empty: "Off" with Anno and Progr
+    QString m_strTestFolder;  // the regression run's output folder of the offer
+    std::int32_t m_nUnitOrdinal = 1; // 1-based within the offer
+    // The next production drawing restarts the CAD engine (after the controls drawing).
+    std::int32_t m_nDrawingRestart = 0;
+    double m_dDrawingMode = 0.0; // the controls drawing sets it while it runs
+    std::uint8_t m_bSwapSidePlan = 0; // the structure drawing swaps views 1 and 3 with 4
     // The option groups the new-unit wizard copies to every unit of the
     // offer; not stored, cleared whenever its page is built.
     struct ApplyToAllFlags {

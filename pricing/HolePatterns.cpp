@@ -98,19 +98,7 @@ double ApplyHolePatterns(COffer &unit, int id, const QString &token, CBaseSect *
     if (pitch != 0.0) {
         const double endX = eval(9), endY = eval(10);
         const QPointF end = GetDevelopedPosition(endX, endY, endX <= 0 ? 1 : 0, endY <= 0 ? 1 : 0, allowance, part);
-        const bool alongX = direction == 0;
-        const double d = alongX ? end.x() - start.x() : end.y() - start.y();
-        if (pitch < 0.0) {
-            // A largest pitch: n gaps at most |pitch| apart need n + 1 holes.
-            const double n = std::max(1.0 - std::trunc(d / pitch), 1.0);
-            count = n + 1;
-            const double span = alongX ? end.x() - start.x() : std::abs(end.y() - start.y());
-            pitch = span / (count - 1);
-        } else {
-            count = std::trunc(d / pitch + 1e-9) + 1;
-            if (direction == 10)
-                count = std::trunc((part.m_arrValues.empty() ? 0.0 : part.m_arrValues[0]) * 0.5 / pitch);
-        }
+        count = HoleRowCount(start, end, direction, pitch, part);
     }
 
     if (token == QLatin1String("@STEP@"))
@@ -126,6 +114,23 @@ double ApplyHolePatterns(COffer &unit, int id, const QString &token, CBaseSect *
     if (token == QLatin1String("@DIAM1@"))
         return diam1;
     return -998.0;
+}
+
+double HoleRowCount(const QPointF &start, const QPointF &end, int direction, double &pitch, const CQuotaLamiera &part)
+{
+    const bool alongX = direction == 0;
+    const double d = alongX ? end.x() - start.x() : end.y() - start.y();
+    if (pitch < 0.0) {
+        // A largest pitch: n gaps at most |pitch| apart need n + 1 holes.
+        const double n = std::max(1.0 - std::trunc(d / pitch), 1.0);
+        const double count = n + 1;
+        const double span = alongX ? end.x() - start.x() : std::abs(end.y() - start.y());
+        pitch = span / (count - 1);
+        return count;
+    }
+    if (direction == 10)
+        return std::trunc((part.m_arrValues.empty() ? 0.0 : part.m_arrValues[0]) * 0.5 / pitch);
+    return std::trunc(d / pitch + 1e-9) + 1;
 }
 
 void InstallHolePatterns()

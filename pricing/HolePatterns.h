@@ -29,6 +29,12 @@ QPointF GetDevelopedPosition(double x, double y, int xKind, int yKind, double al
 // no row (a message names the id).
 double ApplyHolePatterns(COffer &unit, int id, const QString &token, CBaseSect *section, CQuotaLamiera &part);
 
+// The number of holes of a row with a pitch between its first and last
+// hole (both developed): a positive pitch counts the pitches that fit, plus
+// one (direction 10: half the base over the pitch); a negative one is the
+// largest pitch allowed, and `pitch` becomes the even spacing of the holes.
+double HoleRowCount(const QPointF &first, const QPointF &last, int direction, double &pitch, const CQuotaLamiera &part);
+
 // Makes ApplyHolePatterns the evaluator of the coded parameters of parts.
 void InstallHolePatterns();
 

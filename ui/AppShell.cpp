@@ -5,6 +5,7 @@
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
+#include "drawings/forms/ProduzioneDwgView.h"
 #include "reports/forms/ReportForms.h"
 #include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -47,6 +48,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterOtherSectionForms();
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
+    RegisterDrawingPanes();
     RegisterReportForms();
     exchange_forms::RegisterExchangeCommands();
     m_pDoc = std::make_unique<CZolvaDoc>();

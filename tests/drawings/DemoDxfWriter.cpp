@@ -78,5 +78,25 @@ int main(int argc, char **argv)
             image.save(QStringLiteral("%1/demo-view1.png").arg(folder));
         }
     }
+    // The pane's redraws: the layout drawing, then both structure views with
+    // the section table shown, each saved as the save command writes it.
+    {
+        zolva::test::DemoDrawing pane;
+        pane.dwg->m_bStructureToScale = 0;
+        if (!pane.dwg->Redraw() || pane.dwg->WriteDrawing(QStringLiteral("%1/demo-layout.dxf").arg(folder)).isEmpty()) {
+            std::fprintf(stderr, "layout: %s\n", qPrintable(pane.messages.texts().join(QLatin1String(" | "))));
+            return 1;
+        }
+        pane.dwg->m_bStructureToScale = 1;
+        if (!pane.dwg->Redraw()) {
+            std::fprintf(stderr, "structure: %s\n", qPrintable(pane.messages.texts().join(QLatin1String(" | "))));
+            return 1;
+        }
+        g_pCadDrawing->Layers().Item(QStringLiteral("TABELLA"))->SetVisible(1);
+        std::printf("offset %d\n", pane.dwg->StructureViewOffset());
+        std::fflush(stdout);
+        if (pane.dwg->WriteDrawing(QStringLiteral("%1/demo-structure.dwg").arg(folder)).isEmpty())
+            return 1;
+    }
     return 0;
 }

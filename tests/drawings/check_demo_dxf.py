@@ -127,12 +127,32 @@ def check_probe(folder):
           ('L10', 90.0, 1.0, -1.0))
 
 
+def check_production(folder, offset):
+    """The pane's two redraws as the save command writes them."""
+    layout = ezdxf.readfile(os.path.join(folder, 'demo-layout.dxf'))
+    for name in ('PIEDINI', 'BASAMENTO'):
+        check('layout layer %s on' % name, layout.layers.get(name).is_on(), True)
+    check('layout table off', layout.layers.get('TABELLA').is_on(), False)
+    dims = [e for e in layout.modelspace() if e.dxftype() == 'DIMENSION']
+    check('layout has dimensions', len(dims) >= 3, True)
+    check('layout has its title block', any(e.dxftype() == 'INSERT' for e in layout.modelspace()), True)
+    structure = ezdxf.readfile(os.path.join(folder, 'demo-structure.dxf'))
+    check('structure table on', structure.layers.get('TABELLA').is_on(), True)
+    frames = [e.dxf.insert.y for e in structure.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == 'ANG45']
+    # View 4's frames lie below view 1's by the redraw offset.
+    check('view 4 below view 1', min(frames) <= offset + 1 and max(frames) > 0, True)
+    rows = [e for e in structure.modelspace() if e.dxftype() == 'TEXT' and e.dxf.layer == 'TABELLA']
+    check('one table row per section (number and name)', len(rows), 16)
+
+
 def main():
     writer, folder = sys.argv[1], sys.argv[2]
-    subprocess.run([writer, folder] + [str(v) for v in VIEWS], check=True)
+    run = subprocess.run([writer, folder] + [str(v) for v in VIEWS], check=True, capture_output=True, text=True)
+    offset = int(run.stdout.split('offset')[-1].split()[0])
     for view, want in VIEWS.items():
         check_view(folder, view, want)
     check_probe(folder)
+    check_production(folder, offset)
     for f in FAILURES:
         print(f)
     print('%d failure(s)' % len(FAILURES))

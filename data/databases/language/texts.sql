@@ -3165,6 +3165,41 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 148139, 'Exhaust-side drop at standard density (V1) Pa, summer (V2) Pa'),
   (13, 131015, 'Heat recovery'), (13, 133430, 'Check the arrangement of the fans');
 
+-- The production information pane, the drawing files and the sheet-metal export.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 43000, 'Sezione'),
+  (12, 43010, 'Lunghezza'),
+  (12, 43030, 'Ricalcolo struttura'),
+  (12, 43090, 'Omega standard'),
+  (12, 43100, 'Lunghezze standard'),
+  (12, 43120, 'Elimina omega'),
+  (12, 103121, 'Mostra struttura in scala'),
+  (12, 103122, 'Dimensione testo quote'),
+  (12, 103123, 'Applica'),
+  (12, 103124, 'Export Distinta Lamiere'),
+  (12, 135670, 'File DXF delle lamiere creati nella cartella (V1)'),
+  (12, 135680, 'Nessuna lamiera da esportare'),
+  (12, 135690, 'File DXF non copiati: (V1)'),
+  (12, 976001, 'Impossibile salvare il disegno (V1)'),
+  (12, 976010, 'Mostra tabella lunghezze - spessori');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 43000, 'Section'),
+  (12, 43010, 'Length'),
+  (12, 43030, 'Recalculate structure'),
+  (12, 43090, 'Standard omega'),
+  (12, 43100, 'Standard lengths'),
+  (12, 43120, 'Delete omega'),
+  (12, 103121, 'Show structure to scale'),
+  (12, 103122, 'Dimension text size'),
+  (12, 103123, 'Apply'),
+  (12, 103124, 'Export sheet-metal list'),
+  (12, 135670, 'Sheet-metal DXF files written to the folder (V1)'),
+  (12, 135680, 'No sheet-metal part to export'),
+  (12, 135690, 'DXF files not copied: (V1)'),
+  (12, 976001, 'Unable to save the drawing (V1)'),
+  (12, 976010, 'Show length/thickness table');
+
 -- The electric heater: its form, data sheet and offer texts.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 29030, 'Numero di stadi'),

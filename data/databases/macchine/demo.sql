@@ -255,14 +255,16 @@ VALUES (101, 4, 6, 1.5, 2, 0.5), (102, 5, 7, 1.75, 2.5, 0.5), (103, 6, 8, 2, 3, 
 -- Hole patterns: 1 screws along x at a 100 mm pitch from 50 mm to 50 mm off
 -- the far end of the unit's width; 2 rivets along y at most 150 mm apart
 -- over the unit's height; 3 four fixing holes; 4 along y counted on half
--- the base; 5 only from the second position of the unit on.
-INSERT INTO [FORI PER LAMIERE] (IDFORO, DESCR, POSX, POSY, PASSO, DIAMETRO, DIREZIONE, NFORI, FINEX, FINEY, VALORE11,
+-- the base; 5 only from the second position of the unit on. Their part
+-- codes: the casing sheet "LAM-MZ", the fan base "BASE-VT" and the inner
+-- panels' fallback "PANN-I".
+INSERT INTO [FORI PER LAMIERE] (IDFORO, CODICELAM, POSX, POSY, PASSO, DIAMETRO, DIREZIONE, NFORI, FINEX, FINEY, VALORE11,
   DIAMETRO1, CONDIZIONE, RIFX, RIFY)
-VALUES (1, 'Viti passo 100', '50', '20', '100', '6.5', 0, '0', '@BASE@-50', '20', 0, '12', '', 2, 9),
-       (2, 'Rivetti passo max 150', '30', '30', '-150', '4.2', 1, '0', '30', '@ALT@-30', 0, '8', NULL, 2, 9),
-       (3, 'Fori fissaggio', '25', '25', '0', '9', 0, '4', '0', '0', 0, '0', '', 4, 0),
-       (4, 'Fori metà base', '40', '0', '100', '5', 10, '0', '0', '0', 0, '0', '', 2, 1),
-       (5, 'Fori seconda sezione', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@SECPOS@>1', 0, 1);
+VALUES (1, 'LAM-MZ', '50', '20', '100', '6.5', 0, '0', '@BASE@-50', '20', 0, '12', '', 2, 9),
+       (2, 'PANN-I', '30', '30', '-150', '4.2', 1, '0', '30', '@ALT@-30', 0, '8', NULL, 2, 9),
+       (3, 'BASE-VT', '25', '25', '0', '9', 0, '4', '0', '0', 0, '0', '', 4, 0),
+       (4, 'BASE-VT', '40', '0', '100', '5', 10, '0', '0', '0', 0, '0', '', 2, 1),
+       (5, 'LAM-MZ', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@SECPOS@>1', 0, 1);
 
 -- The multizone section (15): its casing sheet by weight with a row of
 -- screws (pattern 1), screws and a panel listed without price, the fan base

@@ -1,0 +1,425 @@
+// The production pane's composition: the unit layout drawing with its
+// dimensions, the level offsets, the panels view and the redraw of both
+// structure views.
+
+#include "drawings/ProduzioneDwg.h"
+
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zolva::cad;
+
+namespace {
+
+// The layout drawing's dimension texts: a tenth of the structure's, so that
+// the rows 3 units apart keep clear of one another.
+constexpr double kLayoutDimensionScale = 0.1;
+
+// The end protrusion of a section as the layout drawing left it.
+double protrusionOut(CBaseSect *s)
+{
+    if (!s)
+        return 0.0;
+    s->ResetPercentages(0.0);
+    return s->m_dDrawExtentOut;
+}
+
+double protrusionIn(CBaseSect *s)
+{
+    if (!s)
+        return 0.0;
+    s->ResetPercentages(0.0);
+    return s->m_dDrawExtentIn;
+}
+
+double left(const CBaseSect *s) { return s->m_rcDrawing.x1; }
+double right(const CBaseSect *s) { return s->m_rcDrawing.x2; }
+double top(const CBaseSect *s) { return s->m_rcDrawing.y2; }
+double bottom(const CBaseSect *s) { return s->m_rcDrawing.y1; }
+
+// A joint record: where it stands in the layout and the module length it closes.
+struct Joint {
+    int index;
+    double x;
+    double length;
+    bool upper;
+};
+
+std::vector<Joint> joints(const COffer &u)
+{
+    std::vector<Joint> out;
+    for (const infoQuota &q : u.m_arrJoints) {
+        const CBaseSect *s = u.GetSection(q.m_nSectionIndex);
+        const double x = s ? (s->m_rcDrawing.x1 + s->m_rcDrawing.x2) / 2.0 : 0.0;
+        const double length = q.m_nModuleLength > 0 ? q.m_nModuleLength : q.m_dLength;
+        out.push_back({q.m_nSectionIndex, x, length, q.m_bUpper != 0});
+    }
+    return out;
+}
+
+} // namespace
+
+bool CProduzioneDwg::NeedsEngineRestart() const { return m_pOffer && m_pOffer->m_nDrawingRestart != 0; }
+
+// The layout drawing shows the feet and the base frame whatever the sheet
+// set for the structure.
+void CProduzioneDwg::ShowLayoutLayers()
+{
+    for (const char *name : {"PIEDINI", "BASAMENTO"}) {
+        CadLayerRef layer = g_pCadLayers->Item(QString::fromLatin1(name));
+        if (!layer)
+            throw CadError::Pointer(QStringLiteral("The drawing has no layer %1").arg(QLatin1String(name)));
+        layer->SetVisible(1);
+    }
+}
+
+void CProduzioneDwg::DrawLayout()
+{
+    if (!g_pCadApp || !g_pCadDrawing || !g_pCadLayers)
+        throw CadError::Pointer(QStringLiteral("No drawing is open"));
+    COffer &u = *m_pOffer;
+    m_nDrawingKind = 2;
+    ShowLayoutLayers();
+    u.LocateLineEndMarker();
+    const int bottomY = (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum) ? -27 : 0;
+    std::array<int, 2> extent{};
+    u.DrawUnitLayout(extent, nullptr, 0, 0, 0, bottomY, false, false, false, 0, 0, 0, true);
+    struct Scale {
+        double &s;
+        ~Scale() { s = 1.0; }
+    } keep{m_dDimensionScale};
+    m_dDimensionScale = kLayoutDimensionScale;
+    DrawLayoutDimensions();
+}
+
+void CProduzioneDwg::DrawLayoutDimensions()
+{
+    COffer &u = *m_pOffer;
+    const int N = u.GetSectionCount();
+    const QString none;
+    const auto dimX = [&](double x1, double y1, double x2, double y2, int kind, double value) {
+        AddDimensionX(x1, y1, x2, y2, kind, value, none, none);
+    };
+    const auto dimY = [&](double x1, double y1, double x2, double y2, int kind, double value) {
+        AddDimensionY(x1, y1, x2, y2, kind, value, none, none);
+    };
+    const int marker = u.m_nLineEndIndex;
+    const bool plenumBend = u.m_bLineEndAtPlenum != 0;
+    const bool markerSet = marker != -1;
+    const int FU = u.m_nLevelIndex[0], LU = u.m_nLevelIndex[1], FA = u.m_nLevelIndex[2], LA = u.m_nLevelIndex[3];
+    const std::vector<Joint> records = joints(u);
+    const int unitLength = u.CalcUnitLength();
+    u.CalcUnitHeight();
+
+    // 1. The start section and the opening end panel.
+    CBaseSect *S0 = nullptr;
+    for (int i = 0; i < N && !S0; ++i)
+        if (CBaseSect *s = u.GetSection(i); s && !s->IsUpperLevel())
+            S0 = s;
+    CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
+    if (!S0)
+        S0 = u.GetSection(0);
+    if (!S0)
+        return;
+    double xPrev = u.Verticale ? right(S0) : left(S0);
+    if (!u.Verticale)
+        S0->DrawStartPanel(nullptr, left(S0), right(S0), bottom(S0), top(S0), false, true);
+    else if (split)
+        S0 = split;
+    double acc = 0.0;
+    bool first = true;
+
+    // 2. The lower line's chain of modules.
+    double lastX = -1.0;
+    for (const Joint &q : records) {
+        if (q.upper || (markerSet && !plenumBend && q.index > marker) || (markerSet && plenumBend && q.index > marker + 2))
+            continue;
+        if (q.index < u.PosRipresa && u.Verticale) {
+            dimX(q.x, top(S0) + 3, xPrev, top(S0) + 3, 4, q.length);
+        } else {
+            if (first && u.Verticale && split) {
+                xPrev = left(split);
+                acc = 0.0;
+            }
+            first = false;
+            dimX(xPrev, -3, q.x, -3, 3, q.length);
+        }
+        acc += q.length;
+        xPrev = q.x;
+        lastX = q.x;
+    }
+
+    // 3-4. The end section and its protrusion.
+    CBaseSect *E = (markerSet && plenumBend) ? u.GetSection(marker) : u.GetSection(-1);
+    const double firstProtrusion = protrusionIn(u.GetSection(0));
+    int e = E ? E->GetPosition() - 1 : -1;
+    while (E && (top(E) <= 0.0 || E->IsUpperLevel())) {
+        --e;
+        E = e >= 0 ? u.GetSection(e) : nullptr;
+    }
+    double endExt = 0.0;
+    if (E) {
+        CBaseSect *P = E;
+        if (E->GetLength() == 0 && E->m_nType != 6)
+            P = u.GetPrevSectionOnLine(E->GetPosition(), 1);
+        if (P && P != u.GetSection(0))
+            endExt = protrusionOut(P);
+    }
+    if (markerSet && !plenumBend)
+        E = u.GetSection(marker);
+
+    // 5. The chain's closing dimension and the overall length without joints.
+    if (E && xPrev != right(E)) {
+        if (!plenumBend)
+            dimX(xPrev, -3, right(E), -3, 3, unitLength - acc);
+        if (records.empty() && (firstProtrusion != 0.0 || (!plenumBend && endExt != 0.0)))
+            dimX(xPrev - firstProtrusion, -6, right(E) + endExt, -6, 3, unitLength + firstProtrusion + endExt);
+    }
+
+    // 6. The upper line's chain.
+    if (u.m_bUpperLevelPresent) {
+        CBaseSect *U = u.GetSection(FU);
+        if (FU == -1 || !U)
+            U = u.GetSection(FA);
+        if (U) {
+            xPrev = left(U);
+            int n = 0;
+            for (const Joint &q : records) {
+                if (!q.upper)
+                    continue;
+                if (q.index > LU && FU != -1 && U->GetPosition() != FA + 1)
+                    if (CBaseSect *L = u.GetSection(LU))
+                        dimX(right(L), top(L) + 3, xPrev, top(L) + 3, 4, u.GetNthModuleMeasure(n++));
+                if (CBaseSect *A = u.GetSection(FA)) {
+                    U = A;
+                    xPrev = left(U);
+                    dimX(q.x, top(U) + 3, xPrev, top(U) + 3, 4, u.GetNthModuleMeasure(n++));
+                }
+                xPrev = q.x;
+            }
+            CBaseSect *R = (FU != -1 && n <= 1) ? u.GetSection(LU) : u.GetSection(LA);
+            if (LU != -1 && R)
+                dimX(right(R), top(R) + 3, xPrev, top(R) + 3, 4, u.GetNthModuleMeasure(n++));
+            CBaseSect *T = LA != -1 ? u.GetSection(LA) : nullptr;
+            if (T && T->GetPosition() == LA + 1 && n <= 2 && FA != -1)
+                dimX(right(T), top(T) + 3, lastX, top(T) + 3, 4, u.GetNthModuleMeasure(n));
+        }
+    }
+
+    // 7. The overall length.
+    if (!records.empty() || (split && split->m_nType == 22)) {
+        const double xA = left(S0);
+        CBaseSect *end = E ? E : S0;
+        const double xB = plenumBend ? xPrev : right(end);
+        dimX(xA, -6, xB, -6, 3, unitLength);
+        const double p0 = protrusionIn(S0);
+        if (p0 != 0.0 || (!plenumBend && endExt != 0.0))
+            dimX(xA - p0, -9, xB + endExt, -9, 3, unitLength + p0 + endExt);
+    }
+
+    // 8. Heights and the width.
+    if (E) {
+        double H1 = top(E);
+        if (E == split)
+            H1 = S0 == split ? top(S0) / 2.0 : top(S0);
+        CBaseSect *last = u.GetSection(-1);
+        const double hEnd = (markerSet && !plenumBend && last) ? top(last) : 0.0;
+        const int m = int(std::max(0.0, E->m_dDamperExtent) + 7);
+        double xEnd = right(E);
+        if (plenumBend) {
+            xEnd = xPrev;
+            H1 = top(E) - bottom(E);
+        }
+        const double xR = xEnd + m;
+        const int baseFrame = u.GetBaseFrameHeight();
+        const double base3 = baseFrame == 0 ? 3.0 : 0.0;
+        const bool exec3 = u.IsExecutionType3(false);
+        const int bf = exec3 ? baseFrame : 0;
+        const bool exec3Upper = exec3 && (u.m_bUpperLevelPresent || u.Verticale);
+        const double t = exec3Upper ? 3.0 : 0.0;
+        const double heightAt = u.GetHeightAt(99) + u.GetProfileAllowance(-1.0);
+        dimY(xR, 3, xR, H1, 2, u.m_nLowerHeight);
+        if (baseFrame > 0)
+            dimY(xR, 0, xR, 3, 2, baseFrame);
+        if (!split) {
+            if (!plenumBend || u.m_bLineEndAtFan || !markerSet)
+                dimY(right(E) + m + 6, base3, right(E) + m + 6, H1, 2, heightAt + baseFrame);
+            if (markerSet && !plenumBend)
+                dimY(right(E) + m + 10, base3, right(E) + m + 10, hEnd, 2, u.AltezzaMacchina);
+        } else if (E != split && (u.Verticale || split->m_nType != 8)) {
+            if (u.Verticale) {
+                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, u.AltezzaMacchina - heightAt);
+                if (exec3Upper)
+                    dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
+                const double xl = left(split) - m - 7;
+                dimY(xl, 3, xl, top(split), 1, u.AltezzaMacchina + bf);
+                if (baseFrame > 0)
+                    dimY(xl, 0, xl, 3, 1, baseFrame);
+            } else {
+                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, u.m_nUpperHeight);
+                if (exec3Upper)
+                    dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
+            }
+            dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2,
+                 u.AltezzaMacchina + baseFrame + (exec3Upper ? bf : 0));
+        }
+        const int m2 = int(std::max(0.0, E->m_dDamperExtent) + 7);
+        dimY(xEnd + m2, E->m_dPlanBaseY, xEnd + m2, E->m_dPlanTopY, 2, u.GetWidthAt(99) + u.GetProfileAllowance(-1.0));
+    }
+
+    // 9. The sections' own objects of the two side views.
+    for (int i = 0; i < N; ++i) {
+        CBaseSect *s = u.GetSection(i);
+        if (!s)
+            continue;
+        m_nDrawView = 0;
+        DrawSectionCadObjects(*s);
+        m_nDrawView = 2;
+        DrawSectionCadObjects(*s);
+    }
+    m_nDrawView = 2;
+}
+
+void CProduzioneDwg::ComputeLevelOffsets()
+{
+    COffer &u = *m_pOffer;
+    CBaseSect *S = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
+    const int marker = u.m_nLineEndIndex;
+    const bool plenum = u.m_bLineEndAtPlenum != 0 && marker != -1;
+    double upperSum = 0.0, lowerSum = 0.0, Ls = 0.0;
+    if (!u.Verticale && S) {
+        for (int i = 0; i <= u.PosRipresa; ++i)
+            if (CBaseSect *s = u.GetSection(i))
+                (s->IsUpperLevel() ? upperSum : lowerSum) += s->GetLength();
+        Ls = S->GetLength();
+        if (u.m_nLevelIndex[2] == -1 && u.m_nLevelIndex[1] == -1)
+            for (const infoPannelliSezione &m : u.m_arrModules)
+                if (m.m_bUpper) {
+                    Ls = m.m_dLength - (m.m_dLength - Ls) * 0.5;
+                    break;
+                }
+    }
+    // The modules: a lower line and an upper line.
+    for (const infoPannelliSezione &m : u.m_arrModules) {
+        if (m.m_bUpper) {
+            m_dUpperLevelOffset += m.m_dLength;
+            continue;
+        }
+        if (m.m_arrSections.empty())
+            throw std::invalid_argument("a casing module without sections");
+        if (plenum && m.m_arrSections.front()->GetPosition() == marker + 1)
+            continue;
+        m_dLowerLevelOffset += m.m_dLength;
+    }
+    const double lo = m_dLowerLevelOffset, up = m_dUpperLevelOffset;
+    if (S) {
+        if (u.Verticale) {
+            m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+        } else if (up == 0.0 && (S->m_nType == 22 || S->m_nType == 23)) {
+            const double d = lo > 0 ? lo : lowerSum - Ls;
+            m_dLowerLevelOffset = 0.0;
+            m_dUpperLevelOffset = d - upperSum;
+        } else if (up == 0.0 && S->m_nType == 8) {
+            m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+        }
+        return;
+    }
+    if (up == 0.0) {
+        m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+    } else if (lo == 0.0) {
+        m_dLowerLevelOffset = 0.0;
+        m_dUpperLevelOffset = -up;
+    } else if (plenum) {
+        m_dLowerLevelOffset = 0.0;
+        m_dUpperLevelOffset = lo - up;
+    } else {
+        m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+    }
+}
+
+void CProduzioneDwg::DrawAllViews()
+{
+    m_dZoom = 1.0;
+    if (!g_pCadDrawing || !m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    g_pCadGraphics->Clear();
+    m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+    ComputeLevelOffsets();
+    const int keep = m_nDrawView;
+    const double H = u.AltezzaMacchina;
+    const double W = u.GetWidthAt(99);
+    const bool upperSections = u.m_nLevelIndex[0] != -1 || u.m_nLevelIndex[2] != -1;
+    double y = 0.0;
+    const auto face = [&](int kind) {
+        m_nDrawView = kind;
+        m_nDrawOffsetY = int(y);
+        DrawViewWithCaption(kind, 0.0);
+    };
+    try {
+        face(0);
+        y = H + 300;
+        face(2);
+        y += H + 300;
+        face(1);
+        const bool side3 = !u.m_bSwapSidePlan;
+        if (side3) {
+            y += H + 300;
+            face(3);
+        }
+        y += side3 ? H + 300 : 2 * H + 1250;
+        face(4);
+        y += W + 300 + ((u.Verticale || upperSections) ? W + 1050 : 0.0);
+        face(5);
+    } catch (...) {
+        m_nDrawOffsetY = 0;
+        m_nDrawView = keep;
+        throw;
+    }
+    m_nDrawOffsetY = 0;
+    m_nDrawView = keep;
+}
+
+int CProduzioneDwg::StructureViewOffset() const
+{
+    const COffer &u = *m_pOffer;
+    int offset = -1600 - std::int16_t(u.GetWidthAt(99));
+    CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
+    const bool extra = u.Verticale || (split && (split->m_nType == 22 || split->m_nType == 23)) ||
+                       (u.m_nLineEndIndex != -1 && u.m_bLineEndAtPlenum);
+    if (extra)
+        offset -= int(2 * u.GetPanelThickness(true) + 750) + std::int16_t(u.GetInnerWidthAt(99, 0));
+    return offset;
+}
+
+bool CProduzioneDwg::Redraw()
+{
+    if (!m_pOffer)
+        return false;
+    if (m_bStructureToScale)
+        m_nDrawView = 1;
+    if (!DrawAll(false))
+        return false;
+    bool ok = true;
+    if (m_bStructureToScale) {
+        m_nDrawOffsetY = StructureViewOffset();
+        m_nDrawView = 4;
+        ok = DrawAll(false);
+        m_nDrawOffsetY = 0;
+    }
+    try {
+        ComposeSheet();
+        if (!m_bStructureToScale)
+            ShowLayoutLayers();
+    } catch (const CadError &e) {
+        ReportCadError(e);
+        return false;
+    }
+    return ok;
+}

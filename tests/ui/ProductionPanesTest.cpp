@@ -1,0 +1,343 @@
+// The production drawing and information panes over the two-line demo unit:
+// hints, zoom and scroll, printing, the information pane's switches.
+
+#include "FrameFixture.h"
+
+#include "drawings/cad/CadDrawing.h"
+#include "drawings/forms/ProduzioneDwgView.h"
+#include "drawings/forms/ProduzioneInfoView.h"
+#include "model/WindowMessages.h"
+#include "platform/Messages.h"
+#include "platform/Notifier.h"
+#include "support/ImageProbe.h"
+#include "support/PdfProbe.h"
+#include "support/ScopedDrawings.h"
+#include "support/TestCatalogue.h"
+#include "support/TestSections.h"
+#include "support/TestUnits.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/WorkspaceBars.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zolva::test;
+using namespace zolva::cad;
+
+namespace {
+
+class ProductionPanes : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        COffer &u = *doc.GetOffer();
+        BuildTwoLineDemoUnit(u);
+        u.IDOfferRighe = 7;
+        u.CalcUnitLength();
+        u.CalcUnitHeight();
+        u.LayoutModules(false);
+        pane = std::make_unique<CProduzioneDwgView>(&doc);
+        pane->resize(900, 600);
+        pane->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));
+    }
+    void TearDown() override
+    {
+        pane.reset();
+        ResetCadReferences();
+        FrameFixture::TearDown();
+    }
+    QImage Grab()
+    {
+        pane->viewport()->repaint();
+        return pane->viewport()->grab().toImage();
+    }
+
+    ScopedTestSections sections;
+    ScopedDrawings drawings;
+    TestCatalogue catalogue;
+    zolva::platform::MessageRecorder messages;
+    CZolvaDoc doc;
+    std::unique_ptr<CProduzioneDwgView> pane;
+};
+
+} // namespace
+
+TEST_F(ProductionPanes, HintsStartTheEngineAndDraw)
+{
+    // 1053 before the engine runs does nothing.
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_REDRAW);
+    EXPECT_FALSE(g_pCadDrawing);
+    EXPECT_EQ(countPixels(Grab(), isInk), 0);
+    // 1052 starts it and draws the layout drawing.
+    CProductionHint options(0xFFFFu);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
+    ASSERT_TRUE(g_pCadDrawing);
+    EXPECT_EQ(pane->Drawing().m_nDrawingKind, 2);
+    EXPECT_GT(countPixels(Grab(), isInk), 500);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1String(" | ")).toStdString();
+}
+
+TEST_F(ProductionPanes, TableAndStructureHints)
+{
+    CProductionHint on(1u << 16);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TABLE, &on);
+    ASSERT_TRUE(g_pCadLayers);
+    EXPECT_NE(g_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+    CProductionHint two(2u << 16);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TABLE, &two); // only 1 means on
+    EXPECT_EQ(g_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+    // 1059 with the value 1: structure mode, both views.
+    CProductionHint scale((1u << 16) | 1u);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TWO_VIEWS, &scale);
+    EXPECT_TRUE(pane->Drawing().m_bStructureToScale);
+    EXPECT_TRUE(doc.GetOffer()->m_bDrawToScale);
+    EXPECT_EQ(pane->Drawing().m_nDrawView, 4);
+    // Without an object it switches back to the layout.
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TWO_VIEWS);
+    EXPECT_FALSE(pane->Drawing().m_bStructureToScale);
+    EXPECT_EQ(pane->Drawing().m_nDrawingKind, 2);
+}
+
+TEST_F(ProductionPanes, ZoomStepsAndScrolls)
+{
+    CProductionHint options(0xFFFFu);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
+    ASSERT_TRUE(g_pCadView);
+    const double steps[] = {0.5625, 0.31640625, 0.177978515625, 1.0};
+    for (const double z : steps) {
+        pane->OnZoom();
+        EXPECT_DOUBLE_EQ(pane->Zoom(), z);
+    }
+    // Above 1.0 is limited before the step.
+    pane->SetZoom(3.0);
+    pane->OnZoom();
+    EXPECT_DOUBLE_EQ(pane->Zoom(), 0.5625);
+    // A horizontal scroll pans along x only, a diagonal one along y only.
+    const QPointF c0 = g_pCadView->Centre();
+    pane->horizontalScrollBar()->setValue(pane->horizontalScrollBar()->maximum());
+    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+    const QPointF c1 = g_pCadView->Centre();
+    EXPECT_NE(c0, c1);
+    pane->horizontalScrollBar()->setValue(0);
+    pane->verticalScrollBar()->setValue(0);
+    const QPointF before = g_pCadView->Centre();
+    ASSERT_TRUE(pane->OnScrollBy(QSize(20, 0), true));
+    EXPECT_DOUBLE_EQ(g_pCadView->Centre().y(), before.y());
+    EXPECT_NEAR(g_pCadView->Centre().x() - before.x(), 20 / g_pCadView->Scale(), 1e-9);
+    const QPointF mid = g_pCadView->Centre();
+    ASSERT_TRUE(pane->OnScrollBy(QSize(10, 10), true));
+    EXPECT_DOUBLE_EQ(g_pCadView->Centre().x(), mid.x());
+    EXPECT_NEAR(g_pCadView->Centre().y() - mid.y(), -10 / g_pCadView->Scale(), 1e-9);
+}
+
+TEST_F(ProductionPanes, RefitOnlyOnAWidthChange)
+{
+    CProductionHint options(0xFFFFu);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
+    ASSERT_TRUE(g_pCadView);
+    Grab();
+    const double scale = g_pCadView->Scale();
+    pane->resize(900, 700); // the height alone
+    Grab();
+    EXPECT_DOUBLE_EQ(g_pCadView->Scale(), scale);
+    pane->resize(600, 700);
+    Grab();
+    EXPECT_LT(g_pCadView->Scale(), scale);
+}
+
+TEST_F(ProductionPanes, PrintsOneLandscapePage)
+{
+    CProductionHint options(0xFFFFu);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_dir.file(QStringLiteral("dwg.pdf"));
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(pane->Print(printer));
+    const std::vector<QImage> pages = pdfPageImages(pdf, 24);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].width(), pages[0].height());
+    EXPECT_GT(countPixels(pages[0], isInk), 50);
+}
+
+TEST_F(ProductionPanes, OpenDrawingAndPrintIntoACell)
+{
+    CProductionHint options(0xFFFFu);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
+    doc.GetOffer()->m_strDrawingPath = m_dir.path();
+    doc.GetOffer()->IDOfferRighe = 42;
+    ASSERT_FALSE(pane->Drawing().OnSaveDrawing(0).isEmpty());
+    ASSERT_TRUE(pane->OpenDrawing());
+    EXPECT_EQ(pane->m_pDrawing->FullName(), m_dir.file(QStringLiteral("TEMP/dwg42.tcw")));
+    EXPECT_FALSE(pane->OpenDrawing(m_dir.file(QStringLiteral("missing.tcw"))));
+    EXPECT_FALSE(pane->m_pDrawing);
+    // A report cell gets only its own rectangle.
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        pane->PrintToDC(p, QRectF(200, 150, 200, 150));
+    }
+    EXPECT_EQ(countPixels(page, isInk, QRect(0, 0, 200, 300)), 0);
+    EXPECT_GT(countPixels(page, isInk, QRect(200, 150, 200, 150)), 20);
+    // Through a report cell: the active drawing is put back afterwards.
+    const CadDrawingRef active = g_pCadDrawing;
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        EXPECT_TRUE(pane->RenderDrawingFile(p, m_dir.file(QStringLiteral("TEMP/dwg42.tcw")), QRectF(0, 0, 200, 150)));
+        EXPECT_FALSE(pane->RenderDrawingFile(p, m_dir.file(QStringLiteral("none.tcw")), QRectF(0, 150, 200, 150)));
+    }
+    EXPECT_EQ(g_pCadDrawing, active);
+    EXPECT_GT(countPixels(page, isInk, QRect(0, 0, 200, 150)), 20);
+    EXPECT_EQ(countPixels(page, isInk, QRect(0, 150, 200, 150)), 0);
+}
+
+TEST_F(ProductionPanes, SavesThroughTheModeMessage)
+{
+    CProductionHint options(0xFFFFu);
+    doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
+    COffer &u = *doc.GetOffer();
+    u.m_strDrawingPath = m_dir.path();
+    u.Anno = 2024;
+    u.Progr = 15;
+    EXPECT_TRUE(SendViewMessage(pane.get(), UM_PRODUCTION_MODE, 0, 2));
+    EXPECT_TRUE(QFileInfo::exists(m_dir.file(QStringLiteral("Off202415/Off202415--7.dxf"))));
+    ASSERT_TRUE(pane->SaveDrawingAs(m_dir.file(QStringLiteral("saved.dxf"))));
+    EXPECT_TRUE(QFileInfo::exists(m_dir.file(QStringLiteral("saved.dxf"))));
+}
+
+// ---- the information pane ---------------------------------------------------------
+
+namespace {
+
+struct HintSpy : IDocView {
+    std::vector<std::pair<int, std::uint32_t>> seen;
+    void OnUpdate(IDocView *, int hint, CHintObj *object) override
+    {
+        const auto *h = dynamic_cast<CProductionHint *>(object);
+        seen.emplace_back(hint, h ? h->m_nValue : 0xDEADu);
+    }
+};
+
+} // namespace
+
+TEST_F(ProductionPanes, InformationPaneVisibilityByLevel)
+{
+    for (const unsigned level : {9u, 10u}) {
+        SetLevels(level, 0);
+        CProduzioneInfoView info(&doc);
+        info.show();
+        const bool shown = level >= 10;
+        for (const char *id : {"id1", "id1144", "id1241", "id1064", "id3"})
+            EXPECT_EQ(info.findChild<QWidget *>(QLatin1String(id))->isVisible(), shown) << id << " " << level;
+        EXPECT_TRUE(info.findChild<QWidget *>(QStringLiteral("id1242"))->isVisible());
+        EXPECT_FALSE(info.findChild<QWidget *>(QStringLiteral("id1233"))->isVisible());
+        EXPECT_EQ(info.findChild<QPushButton *>(QStringLiteral("id1"))->text(), QStringLiteral("T43030"));
+    }
+}
+
+TEST_F(ProductionPanes, InformationPaneHintsAndLengths)
+{
+    SetLevels(10, 0);
+    CProduzioneInfoView info(&doc);
+    HintSpy spy;
+    doc.AddView(&spy);
+    doc.m_dDimTextHeight = 55.0;
+    SendViewMessage(&info, UM_VIEW_ACTIVATED, 0, 1001);
+    EXPECT_DOUBLE_EQ(doc.m_dDimTextHeight, 20.0);
+    EXPECT_TRUE(doc.GetOffer()->m_bManualDims);
+    ASSERT_FALSE(spy.seen.empty());
+    EXPECT_EQ(spy.seen.back(), (std::pair{HINT_PRODUCTION_OPTIONS, 0xFFFFu})); // nothing in the combo
+    EXPECT_EQ(info.LengthGrid()->GetRowCount(), doc.GetOffer()->GetSectionCount());
+    // The standard lengths became the manual ones.
+    CBaseSect *first = doc.GetOffer()->GetSection(0);
+    EXPECT_EQ(first->m_dManualLength, info.LengthGrid()->GetValueRowCol(1, 4).toDouble());
+    // An edited length: "Applica" does not apply it, "Ricalcolo struttura" does.
+    info.LengthGrid()->SetValueRowCol(1, 4, QStringLiteral("1234abc"));
+    info.LengthGrid()->m_bModified = true;
+    info.findChild<QPushButton *>(QStringLiteral("id1145"))->click();
+    EXPECT_NE(first->m_dManualLength, 1234.0);
+    info.findChild<QPushButton *>(QStringLiteral("id1"))->click();
+    EXPECT_EQ(first->m_dManualLength, 1234.0);
+    // The switches.
+    spy.seen.clear();
+    info.findChild<QCheckBox *>(QStringLiteral("id1241"))->click();
+    info.findChild<QCheckBox *>(QStringLiteral("id1242"))->click();
+    ASSERT_GE(spy.seen.size(), 2u);
+    EXPECT_EQ(spy.seen[0], (std::pair{HINT_PRODUCTION_TABLE, 1u << 16}));
+    EXPECT_EQ(spy.seen[1].first, HINT_PRODUCTION_TWO_VIEWS);
+    EXPECT_EQ(spy.seen[1].second, (1u << 16) | 1u);
+    // After a deactivation both hidden views are on: 1001 in the high word.
+    SendViewMessage(&info, UM_VIEW_DEACTIVATED, 0, 1000);
+    EXPECT_FALSE(doc.GetOffer()->m_bManualDims);
+    spy.seen.clear();
+    info.RequestRedraw();
+    ASSERT_EQ(spy.seen.size(), 1u);
+    EXPECT_EQ(spy.seen[0].second, (1001u << 16) | 0xFFFFu);
+    doc.RemoveView(&spy);
+}
+
+// ---- in the main window -------------------------------------------------------------
+
+TEST_F(ProductionPanes, TheMainWindowShowsTheLayoutDrawing)
+{
+    pane.reset();
+    ResetCadReferences();
+    SetLevels(10, 0);
+    section_forms::Clear();
+    RegisterDrawingPanes();
+    {
+        CMainFrame frame(&doc);
+        frame.resize(1600, 1000);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.OnViewCad();
+        ASSERT_TRUE(frame.m_bCadMode);
+        auto *dwg = dynamic_cast<CProduzioneDwgView *>(frame.centralWidget());
+        ASSERT_NE(dwg, nullptr);
+        QApplication::processEvents();
+        const auto shot = [&](const char *name) {
+            dwg->viewport()->repaint();
+            const QImage image = frame.grab().toImage();
+            image.save(QStringLiteral(ZOLVA_BINARY_DIR "/production-%1.png").arg(QLatin1String(name)));
+            return dwg->viewport()->grab().toImage();
+        };
+        // The information pane's activation drew the layout drawing.
+        EXPECT_EQ(dwg->Drawing().m_nDrawingKind, 2);
+        const QImage layout = shot("layout");
+        EXPECT_GT(countPixels(layout, isInk), 2000);
+        CProduzioneInfoView *info = nullptr;
+        for (QWidget *w : frame.findChildren<QWidget *>())
+            if (!info)
+                info = dynamic_cast<CProduzioneInfoView *>(w);
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->isVisible());
+        // The table shows; structure to scale draws views 1 and 4.
+        info->findChild<QCheckBox *>(QStringLiteral("id1241"))->click();
+        EXPECT_NE(g_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+        info->findChild<QCheckBox *>(QStringLiteral("id1242"))->click();
+        EXPECT_TRUE(dwg->Drawing().m_bStructureToScale);
+        const QImage structure = shot("structure");
+        EXPECT_GT(countPixels(structure, isInk), 2000);
+        EXPECT_NE(structure, layout);
+        // Zoom three times and back to the fit through the CAD bar's command.
+        for (int i = 0; i < 4; ++i)
+            section_forms::RunCommand(32857, frame);
+        EXPECT_DOUBLE_EQ(dwg->Zoom(), 1.0);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1String(" | ")).toStdString();
+    }
+    section_forms::Clear();
+}
