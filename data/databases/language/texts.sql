@@ -4163,3 +4163,33 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 79180, 'No.'),
   (33, 79190, 'Unit sheet-metal parts'),
   (33, 502196, '01 Structure components');
+
+-- The water coils' option values.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979001, 'Alette in alluminio'),
+  (13, 979002, 'Alette preverniciate'),
+  (13, 979003, 'Telaio in acciaio zincato'),
+  (13, 979004, 'Telaio verniciato'),
+  (13, 979005, 'Senza separatore di gocce');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979001, 'Aluminium fins'),
+  (13, 979002, 'Pre-painted fins'),
+  (13, 979003, 'Galvanised steel frame'),
+  (13, 979004, 'Painted frame'),
+  (13, 979005, 'No drop separator');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Perdita di carico'), (12, 973102, 'Temperatura'), (12, 973103, 'Uscita :'), (12, 973104, 'Ditta');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Pressure drop'), (12, 973102, 'Temperature'), (12, 973103, 'Outlet :'), (12, 973104, 'Supplier');
+
+-- The condensing coil's offer line.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Batteria a condensazione'),
+  (13, 98140, 'ranghi'),
+  (13, 102160, 'rango');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Condensing coil'),
+  (13, 98140, 'rows'),
+  (13, 102160, 'row');
