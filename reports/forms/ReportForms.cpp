@@ -10,7 +10,11 @@
 #include "platform/Helpers.h"
 #include "pricing/SheetTexts.h"
 #include "pricing/UnitPrices.h"
+#include "model/WindowMessages.h"
+#include "platform/Notifier.h"
+#include "reports/BomGrid.h"
 #include "reports/PrnGridView.h"
+#include "ui/GenGridWnd.h"
 #include "ui/DAOCombo.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
@@ -232,6 +236,31 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
         load(original);
     restore();
 }
+
+// The bill of materials of the unit, rebuilt each time the pane is shown.
+class CDistBaseView : public CGenGridWnd {
+public:
+    CDistBaseView(QWidget *parent, CZolvaDoc *doc) : CGenGridWnd(parent), m_pDoc(doc) { Initialize(); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (auto *m = dynamic_cast<zolva::platform::WindowMessageEvent *>(e); m && m->message() == unsigned(UM_VIEW_ACTIVATED)) {
+            if (m_pDoc && m_pDoc->GetOffer()) {
+                LockUpdate(true);
+                FillBillOfMaterials(*m_pDoc->GetOffer(), Grid(), logicalDpiX() / 96.0);
+                LockUpdate(false);
+                SyncLayout();
+            }
+            e->accept();
+            return true;
+        }
+        return CGenGridWnd::event(e);
+    }
+
+private:
+    CZolvaDoc *m_pDoc;
+};
 
 } // namespace
 
@@ -489,6 +518,9 @@ void RegisterReportForms()
 {
     static CReportOutput output;
     SetReportOutput(&output);
+    section_forms::RegisterPane(1002, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CDistBaseView(parent, doc);
+    });
     const auto hasUnit = [](CMainFrame &frame) {
         return frame.GetDocument() && frame.GetDocument()->GetOffer() &&
                frame.GetDocument()->GetOffer()->GetSectionCount() > 0;

@@ -6,6 +6,7 @@
 #include "platform/Options.h"
 #include "platform/Paths.h"
 #include "pricing/SheetTexts.h"
+#include "reports/BomGrid.h"
 #include "reports/PriceDetail.h"
 #include "reports/PrintAllGrid.h"
 #include "reports/PrnGridView.h"
@@ -674,4 +675,44 @@ TEST(PriceDetail, PdfNamesAndAMissingDetail)
     }
     g_strUserName = savedUser;
     theApp.Profile().setRegistryKey(QStringLiteral("PriceDetailTest2"));
+}
+
+TEST(BillOfMaterials, GroupsPartsAndLineTexts)
+{
+    COffer offer;
+    infoCompStrut profile;
+    profile.m_strDescr = QStringLiteral("Profile");
+    profile.m_strCode = QStringLiteral("P1");
+    profile.m_dValue = 0.004; // shown, rounded to 0
+    offer.StructureComponents.push_back(profile);
+    CQuotaLamiera free;
+    free.m_dAmount = 2;
+    free.m_bIncluded = 1; // total price 0: not shown
+    offer.m_arrUnitParts.push_back(free);
+    const auto line = [](int position, const char *text, int kind = 3) {
+        elemdistbase l;
+        l.m_nPosition = std::int16_t(position);
+        l.m_strDescription = QString::fromUtf8(text);
+        l.m_dQuantity = 1;
+        l.m_nKindCode = kind;
+        l.m_strSectionTypeText = QStringLiteral("S%1").arg(position);
+        return l;
+    };
+    offer.m_arrBomLines = {line(1, "a;b;c;d"), line(1, "plain"), line(2, "x;y", 40), line(1, "again")};
+    CCoreGrid grid;
+    FillBillOfMaterials(offer, grid);
+    ASSERT_EQ(grid.GetRowCount(), 5);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), zolva::pricing::UiLanguage::GetText(502196));
+    EXPECT_EQ(grid.GetValueRowCol(1, 6), QStringLiteral("0"));
+    EXPECT_EQ(grid.ComposeStyleRowCol(1, 1).GetFontWeight(), 700);
+    // Sections A, B, A: three groups, numbered from 02 (no parts shown).
+    EXPECT_EQ(Column(grid, 1).mid(1), QStringList({QStringLiteral("02 S1"), QString(), QStringLiteral("03 S2"),
+                                                   QStringLiteral("04 S1")}));
+    EXPECT_EQ(grid.GetValueRowCol(2, 2), QStringLiteral("a"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 3), QStringLiteral("b"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 4), QStringLiteral("c;d"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 2), QStringLiteral("x"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 4), QStringLiteral("x;y")); // one ";": the whole text
+    EXPECT_EQ(grid.ComposeStyleRowCol(4, 2).GetInterior(), QColor(220, 247, 247));
+    EXPECT_TRUE(grid.IsColHidden(3));
 }

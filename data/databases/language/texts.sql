@@ -4173,6 +4173,32 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 60360, 'The order configuration service refused the project'),
   (1, 60370, 'The order configuration service is not ready');
 
+-- The bill of materials.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 79090, 'Gruppo'),
+  (33, 79110, 'Descrizione'),
+  (33, 79120, 'Codice'),
+  (33, 79130, 'Quantità'),
+  (33, 79140, 'Prezzo unitario'),
+  (33, 79150, 'Totale'),
+  (33, 79160, 'Codice prezzo'),
+  (33, 79170, 'Note'),
+  (33, 79180, 'N.'),
+  (33, 79190, 'Lamiere dell''unità'),
+  (33, 502196, '01 Componenti della struttura');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 79090, 'Group'),
+  (33, 79110, 'Description'),
+  (33, 79120, 'Code'),
+  (33, 79130, 'Quantity'),
+  (33, 79140, 'Unit price'),
+  (33, 79150, 'Total'),
+  (33, 79160, 'Price code'),
+  (33, 79170, 'Notes'),
+  (33, 79180, 'No.'),
+  (33, 79190, 'Unit sheet-metal parts'),
+  (33, 502196, '01 Structure components');
+
 -- The water coils' option values.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 979001, 'Alette in alluminio'),
