@@ -91,6 +91,13 @@ void CAdvRegolazioneView::InitGrid()
     if (!HolderInRange())
         return;
     m_pGrid->FillRows(false);
+    // The rows the catalogue filled, no empty ones below them.
+    int last = 0;
+    for (int r = 1; r <= m_pGrid->GetRowCount(); ++r)
+        if (!m_pGrid->GetValueRowCol(r, 2).trimmed().isEmpty())
+            last = r;
+    if (last < m_pGrid->GetRowCount())
+        m_pGrid->SetRowCount(last);
     m_bInitialised = true;
 }
 
@@ -287,7 +294,7 @@ bool CAdvancedOptionView::UpdateData(bool saveAndValidate)
         const bool fixed = m_pSection->m_nFixedLength != -1;
         m_pUseLength->setChecked(fixed);
         m_pCustomLength->setEnabled(fixed);
-        m_pCustomLength->setText(QString::number(m_pSection->m_nFixedLength));
+        m_pCustomLength->setText(fixed ? QString::number(m_pSection->m_nFixedLength) : QString());
         m_bUpdating = false;
     }
     return true;
