@@ -2,15 +2,19 @@
 // full-scale catalogue. Targets (median): the steam selection of kind 306
 // over the 50 tube rows and 50 producers < 1 ms; the lengths, weights and
 // pressure drops of a 12-section unit of these kinds, per-size rows read
-// once, < 2 ms.
+// once, < 2 ms; the prices of six modules' accessories (sensors, grille,
+// lining, outlets, drain and an extra line each) < 3 ms.
 #include "BenchCatalogue.h"
 #include "model/Offer.h"
 #include "pricing/PricingEngine.h"
+#include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/Umidificatore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -99,5 +103,40 @@ void BM_TwelveOtherSections(benchmark::State &state)
     u.DeleteAllSections();
 }
 BENCHMARK(BM_TwelveOtherSections)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SixModulesAccessoriesPrice(benchmark::State &state)
+{
+    SizeFifty &full = Fifty();
+    if (!full.ok) {
+        state.SkipWithError("full-scale catalogue missing");
+        return;
+    }
+    COffer &u = *full.unit;
+    u.m_nUnitLength = 9000;
+    for (int i = 0; i < 6; ++i) {
+        auto *m = dynamic_cast<CAccessoriModuloSect *>(u.AddSection(SECT_MODULE_ACCESSORIES, -1));
+        if (!m)
+            continue;
+        for (const auto &[accessory, value] : std::initializer_list<std::pair<int, int>>{
+                 {180, 540}, {181, 543}, {182, 551}, {183, 556}, {208, 615}, {236, 713}, {234, 707}, {235, 709}}) {
+            CAccessorioInfo a;
+            a.m_nIdValAccessorio = value;
+            m->m_mapAccessori.insert(accessory, a);
+        }
+        m->m_adQuantities.fill(1.0);
+        przextra line;
+        line.m_strDescr = QStringLiteral("Extra");
+        line.m_curPrezzo = COleCurrency(12, 0);
+        line.m_nQta = 2;
+        m->m_arrExtraPrices.push_back(line);
+    }
+    COleCurrency total, difference;
+    double minutes = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(u.CalcModuleAccessoriesPrice(total, minutes, false, nullptr, difference));
+    }
+    u.DeleteAllSections();
+}
+BENCHMARK(BM_SixModulesAccessoriesPrice)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

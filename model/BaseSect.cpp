@@ -113,7 +113,15 @@ double CBaseSect::GetUnitIntValue() { return m_pOffer ? double(m_pOffer->m_nLeng
 bool CBaseSect::HasInspectionDoor(int) { return false; }
 double CBaseSect::GetExtraDepth() { return 0.0; }
 int CBaseSect::GetDoorHandleType(int) { return 0; }
-bool CBaseSect::HasLinkedBox(CBaseSect **) { return false; }
+// The controls holder is calculated with its owner.
+bool CBaseSect::HasLinkedBox(CBaseSect **box)
+{
+    if (!HasValidLinkedSection())
+        return false;
+    if (box)
+        *box = m_pControlsOptions.get();
+    return true;
+}
 bool CBaseSect::HasExtraOutline() { return false; }
 QString CBaseSect::GetCadFileName() { return QStringLiteral("%1.tcw").arg(m_nType); }
 double CBaseSect::GetOptionalLimit(int) { return -1.0; }

@@ -15,6 +15,7 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/other/GiunzioneSect.h"
+#include "sections/other/CustomSect.h"
 #include "sections/other/MultizonaSect.h"
 #include "sections/other/Plenum.h"
 #include "sections/other/Silenziatore.h"
@@ -47,6 +48,8 @@ std::unique_ptr<CBaseSect> CreatePlenum(int type)
     return plenum;
 }
 std::unique_ptr<CBaseSect> CreateInspection(int) { return std::make_unique<CIspezione>(); }
+std::unique_ptr<CBaseSect> CreateJoint(int) { return std::make_unique<CGiunzioneSect>(); }
+std::unique_ptr<CBaseSect> CreateCustom(int) { return std::make_unique<CCustomSect>(); }
 std::unique_ptr<CBaseSect> CreateSilencer(int) { return std::make_unique<CSilenziatore>(); }
 std::unique_ptr<CBaseSect> CreateMultizone(int) { return std::make_unique<CMultizonaSect>(); }
 std::unique_ptr<CBaseSect> CreateHumidifier(int type)
@@ -83,10 +86,10 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 // CBatteriaSect + SetCoilType, 15 CMultizonaSect (its zone coils by the
 // creators of 4, 3, 1, 2), 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
 // 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
-// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum, 26 CIspezione. The classes of the other
-// codes come with their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect,
-// 5 CBatteriaElettricaSect, 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
-// 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
+// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum, 25 CGiunzioneSect,
+// 26 CIspezione, 35 CCustomSect. The classes of the other codes come with
+// their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect,
+// 5 CBatteriaElettricaSect, 29 CBatteriaRecuperoSect. 27, 28, 30 and 32-34 create nothing.
 std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
     std::array<SectionCreator, kMaxType + 1> table{};
@@ -100,6 +103,8 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     table[SECT_PLATE_RECOVERY] = &CreatePlateRecovery;
     table[SECT_PLENUM] = table[SECT_PLENUM_2] = &CreatePlenum;
     table[SECT_INSPECTION] = &CreateInspection;
+    table[SECT_JOINT] = &CreateJoint;
+    table[SECT_CUSTOM] = &CreateCustom;
     table[SECT_SILENCER] = &CreateSilencer;
     table[SECT_MULTIZONE] = &CreateMultizone;
     for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)

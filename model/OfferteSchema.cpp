@@ -351,8 +351,20 @@ std::vector<Table> buildTables()
                  {{"SEZIONE_BATTERIERECUPERO_UNITA", {QStringLiteral("IDOffer")}},
                   {"SEZIONE_BATTERIERECUPERO_SEZIONE", {QStringLiteral("IDSezOfferta")}}}});
 
-    t.push_back(sectionTable("SEZIONE_CUSTOM", "IDOFFER", "SEZIONE_CUSTOM_UNITA"));
-    t.push_back(sectionTable("SEZIONE_ACCMODULO", "IDOFFER", "SEZIONE_ACCMODULO_UNITA"));
+    {
+        // The custom section and the module accessories are read back by position.
+        Table custom = sectionTable("SEZIONE_CUSTOM", "IDOFFER", "SEZIONE_CUSTOM_UNITA");
+        for (const Column &c : {dbl("PREZZO"), dbl("PESO"), dbl("LUNGHEZZA"), txt("DESCR", 255), dbl("DP")})
+            custom.columns.push_back(c);
+        for (const char *acc : {"ACC1", "ACC2", "ACC3", "ACC4", "ACC5", "ACC6", "ACC7", "ACC8", "ACC9", "ACC10", "ACC11",
+                                "ACC12", "TFN"})
+            custom.columns.push_back(txt(acc, 255));
+        t.push_back(custom);
+        Table module = sectionTable("SEZIONE_ACCMODULO", "IDOFFER", "SEZIONE_ACCMODULO_UNITA");
+        for (const char *qta : {"QTA1", "QTA2", "QTA3", "QTA4", "QTA5", "QTA6", "QTA7", "QTA8", "QTA9", "QTA10", "QTA11"})
+            module.columns.push_back(dbl(qta));
+        t.push_back(module);
+    }
     return t;
 }
 

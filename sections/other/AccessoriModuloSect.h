@@ -26,9 +26,26 @@ public:
 
     double GetAccessoryQuantity(const QString &code) override;
     double GetFormulaVariable(const QString &name, double argument) override;
+    void CalcPrice() override;
     int GetSectionId() override { return 11; }
     void Calculate(int machineId) override;
+    bool LoadDataSheetTemplate(int a, int b) override;
+    void FillDataSheet(CCoreGrid *grid) override;
+    COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
+    void AppendToReport(CPrnGridView &view) override;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    void FillTechnicalSheet(CCoreGrid &grid) override;
+    void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override { return 0; }
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;
+
+    // The module's face area (unit width × module length) and its lining
+    // (two faces, one side and the fans' cross-sections), m².
+    void ComputeModuleAreas(double &faceArea, double &liningArea) const;
+    // The price codes of the eight slots as the last price calculation chose them.
+    const QStringList &PriceCodes() const { return m_arrSlotCodes; }
 
     void SetModuleLength(double length) { m_dModuleLength = length; }
     void SetModuleStart(int start) { m_nModuleStart = start; }
@@ -47,4 +64,7 @@ public:
     CCoreGrid m_gridEnd;
     COleCurrency m_curExtraTotal;
     std::int32_t m_nDimensionLimit = 0; // the unit's dimension limit at the last calculation
+
+private:
+    QStringList m_arrSlotCodes;
 };

@@ -14,6 +14,20 @@ public:
     // Leaves the unit's list of user-added joints.
     ~CGiunzioneSect() override;
 
+    double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;
+    // The module boundary is the joint itself.
+    bool CanEndModuleAfter(double, int) override { return false; }
+    double GetWeight() override;
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
+    void Calculate(int machineId) override;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
+    int GetLength() override;
+    // Panels as the section before the joint has them.
+    bool HasOwnPanels() override;
+    int GetPartitionKind(int) override { return 2; }
+    // The picture the strip shows for the joint where it stands (".emf" name).
+    QString ChoosePictureName() const;
+
     std::int16_t m_nModuleLength = 0; // mm, the module ending here (COffer::CalcLineLength)
     std::uint8_t m_bExtraFlag = 0;
     std::int16_t m_nWeight = 0;

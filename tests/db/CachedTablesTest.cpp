@@ -85,7 +85,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 
     EXPECT_EQ(c.cache.m_arrPulegge.size(), 202u); // ABILITATA 0 left out
-    EXPECT_EQ(g_arrSectionConfig.size(), 26u);
+    EXPECT_EQ(g_arrSectionConfig.size(), 35u); // up to the custom section
     EXPECT_EQ(g_arrSectionConfig[20].IDSEZIONE, 21);
     EXPECT_EQ(g_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));
     EXPECT_EQ(g_arrSectionConfig[0].IDSEZIONE, 0); // a reset entry

@@ -5,6 +5,8 @@
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Notifier.h"
+#include "sections/other/CustomSect.h"
+#include "sections/other/GiunzioneSect.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -162,4 +164,22 @@ TEST(OfferFactory, DestroyingTheOfferReleasesEverythingOnce)
     }
     EXPECT_EQ(g_deaths, 4);
     ResetSectionCreators();
+}
+
+TEST(OfferFactory, TheProgramMakesJointsAndCustomSections)
+{
+    COffer unit;
+    auto *joint = dynamic_cast<CGiunzioneSect *>(unit.AddSection(SECT_JOINT, -1));
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->m_nType, SECT_JOINT);
+    EXPECT_EQ(joint->m_nTypeTextId, 10420);
+    auto *custom = dynamic_cast<CCustomSect *>(unit.AddSection(SECT_CUSTOM, -1));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->m_nType, SECT_CUSTOM);
+    EXPECT_EQ(custom->m_nTypeTextId, 10445);
+    EXPECT_TRUE(custom->m_strTypeText.isEmpty()); // the user's description, none yet
+    EXPECT_EQ(custom->m_strTemplate, QStringLiteral("Custom.ogl"));
+    EXPECT_EQ(custom->m_nPictureWidthShare, 40);
+    EXPECT_EQ(unit.GetSectionCount(), 2);
+    EXPECT_EQ(custom->GetPosition(), 2);
 }

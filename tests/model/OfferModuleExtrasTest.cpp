@@ -239,12 +239,18 @@ TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
     EXPECT_EQ(total, result);
     EXPECT_EQ(difference, COleCurrency(300 - 60, 0));
     EXPECT_DOUBLE_EQ(minutes, 1.0 + 15.0);
-    // Each accessory's technical sheet, then its own (not embedded) cost report, into the caller's grid.
+    // Each accessory's technical line (its own), then its own (not embedded) cost report, into the caller's grid.
     QStringList expected;
     for (int i = 0; i < 3; ++i)
-        expected << QStringLiteral("sheet") << QStringLiteral("report");
+        expected << QStringLiteral("report");
     EXPECT_EQ(hooks.calls, expected);
     EXPECT_EQ(hooks.grids, QSet<const zolva::platform::CCoreGrid *>({&grid}));
+    QStringList technical;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        if (grid.GetValueRowCol(r, 3).startsWith(QLatin1String("Number of accessors")))
+            technical << grid.GetValueRowCol(r, 3);
+    EXPECT_EQ(technical, (QStringList{QStringLiteral("Number of accessors N°1"), QStringLiteral("Number of accessors N°2"),
+                                      QStringLiteral("Number of accessors N°3")}));
     const auto &acc = unit.ModuleAccessories();
     EXPECT_EQ(acc[0]->m_nModuleIndex, 0);
     EXPECT_EQ(acc[0]->m_nModuleSections, 2);

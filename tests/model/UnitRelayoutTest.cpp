@@ -229,3 +229,21 @@ TEST(Relayout, AnEmptyUnitHasNothingToLayOut)
 }
 
 } // namespace
+
+// The program's own joint class goes into a calculated unit whose modules
+// are too long (its creator was once missing, and the re-layout failed).
+TEST_F(ModuleSplit, TheProgramsJointIsInserted)
+{
+    ResetSectionCreators();
+    SetSectionCreator(C, TestSectionCreator(C));
+    COffer unit;
+    Build(unit, {{C, 0, false, 1200}, {C, 0, false, 1400}, {C, 0, false, 900}});
+    RelayoutOfferHost host(unit);
+    EXPECT_EQ(RelayoutUnit(unit, host), RelayoutEnd::Done);
+    EXPECT_EQ(Types(unit), (std::vector<int>{C, J, C, C}));
+    CBaseSect *joint = unit.GetSection(1);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_NE(dynamic_cast<CGiunzioneSect *>(joint), nullptr);
+    EXPECT_EQ(AnswersOf(*joint), nullptr); // not a test section
+    EXPECT_TRUE(joint->IsCalculated());
+}

@@ -3164,6 +3164,37 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 148138, 'Exhaust-side drop at standard density (V1) Pa'),
   (13, 148139, 'Exhaust-side drop at standard density (V1) Pa, summer (V2) Pa'),
   (13, 131015, 'Heat recovery'), (13, 133430, 'Check the arrangement of the fans');
+-- The controls holder's accessories and the custom section's drain pan.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 974001, 'Senza sonda di mandata'), (12, 974002, 'Sonda di mandata NTC'),
+  (12, 974003, 'Ventilatore senza controllo'), (12, 974004, 'Ventilatore a pressione costante'),
+  (12, 974005, 'Senza pressostato filtro'), (12, 974006, 'Pressostato differenziale filtro'),
+  (12, 974007, 'Pompa recupero senza controllo'), (12, 974008, 'Pompa recupero comandata'),
+  (12, 974009, 'Senza servomotore valvola'), (12, 974010, 'Servomotore valvola modulante'),
+  (12, 974011, 'Senza bacinella'), (12, 974012, 'Con bacinella di raccolta condensa');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 974001, 'No supply air probe'), (12, 974002, 'Supply air probe NTC'),
+  (12, 974003, 'Fan without control'), (12, 974004, 'Fan at constant pressure'),
+  (12, 974005, 'No filter pressure switch'), (12, 974006, 'Filter differential pressure switch'),
+  (12, 974007, 'Run-around pump without control'), (12, 974008, 'Run-around pump controlled'),
+  (12, 974009, 'No valve actuator'), (12, 974010, 'Modulating valve actuator'),
+  (12, 974011, 'No drain pan'), (12, 974012, 'With condensate drain pan');
+-- The custom section's form and the option holders.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 132720, 'Prezzo Sezione'), (13, 132730, 'Descrizione'), (13, 132740, 'Perdita di Carico'),
+  (13, 132750, 'Lunghezza Sezione'), (13, 132760, 'Peso Sezione'), (13, 132770, 'Accessori'),
+  (13, 133550, 'Lunghezza sezione superiore al massimo consentito'),
+  (13, 60200, 'Opzioni avanzate');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 132720, 'Section price'), (13, 132730, 'Description'), (13, 132740, 'Pressure drop'),
+  (13, 132750, 'Section length'), (13, 132760, 'Section weight'), (13, 132770, 'Accessories'),
+  (13, 133550, 'The section is longer than the maximum allowed'),
+  (13, 60200, 'Advanced options');
+-- The module accessories' offer lines and the controls save.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 20290, 'Griglia'), (13, 13840, 'Sifoni'), (1, 29909, 'Unità non salvata: impossibile salvare la regolazione');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 20290, 'Grille'), (13, 13840, 'Siphons'), (1, 29909, 'Unit not saved: the controls cannot be saved');
 
 -- The production information pane, the drawing files and the sheet-metal export.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

@@ -2257,6 +2257,41 @@ VALUES
   (19, 40, 4, 0, 1, 0, 12, 1, 40, 0, 1200, 1650, 'HW-1/2-CU14-AL-GI-1-40T-1650-12-40-LH', 1240, 54, 0, 54, 2, '2"', 40, 67, 'LH', 11, 120),
   (20, 40, 4, 0, 1, 0, 12, 2, 40, 0, 1200, 1650, 'HW-1/2-CU14-AL-GI-2-40T-1650-12-40-LH', 1500, 68, 0, 54, 2, '2"', 40, 95, 'LH', 11, 120);
 
+-- The controls holder's accessories (listed under its type code 200, apart from the multizone's 15): supply probe, fan control, filter pressure switch,
+-- run-around pump control and water-valve actuator.
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (318, 1030, -1, 974001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (318, 1031, 0, 974002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (321, 1035, -1, 974003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (321, 1036, 0, 974004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (322, 1037, -1, 974005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (322, 1038, 0, 974006, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (324, 1041, -1, 974007, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (324, 1042, 0, 974008, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (326, 1046, -1, 974009, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (326, 1047, 0, 974010, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  -- The custom section's drain pan (section id 3 lists the custom section's options).
+  (304, 957, -1, 974011, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (304, 958, 0, 974012, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES (318, 200, 0, 0, 0, '', 1), (321, 200, 0, 0, 0, '', 2), (322, 200, 0, 0, 0, '', 3), (324, 200, 0, 0, 0, '', 4),
+       (326, 200, 0, 0, 0, '', 5), (304, 35, 0, 0, 0, '', 1);
+
+-- A cell filter's controls: the filter pressure switch always and locked, the supply probe free and set.
+INSERT INTO [ACCESSORI_PER_SEZIONE_REGOLAZIONE] (IDREG_ACCOPT, IDSEZIONE, VALACCESSORIO, SETACCESSORIO, ORDERACC, ENABLEACC, CONDACC, DESCR)
+VALUES (1, 10, 322, 1038, 1, -1, '', 'Filter pressure switch'),
+       (2, 10, 318, 1031, 2, 0, '', 'Supply air probe'),
+       (3, 10, 321, 1036, 3, 0, '=0', 'Never: its condition is 0'),
+       (4, 10, -1, 1030, 4, 0, '', 'No accessory: skipped'),
+       (5, 11, 322, 1038, 1, -1, '', 'Filter pressure switch');
+
+-- Kinds that offer the custom length; the custom section, the module accessories and the holders.
+UPDATE [SEZIONI] SET IDSEZLENCUSTADVOPTION = 0 WHERE IDSEZIONE IN (10, 11, 20);
+INSERT INTO [SEZIONI] (IDSEZIONE, DESCR, IDDESCR, NOMEBASE, VALORE9, VALORE10, VALORE11, IDSEZLENCUSTADVOPTION)
+VALUES (35, 'Custom section', 10445, 'custom', 0, 0, 0, -1);
 -- Electric heater weights of the demo sizes (kg): a casing share by size,
 -- 3 kg more for each 5 K of rise, stainless elements 15 % heavier.
 WITH RECURSIVE size(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM size WHERE n < 5),

@@ -1,11 +1,14 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/other/forms/MultizonaTabView.h"
+#include "sections/other/forms/CustomView.h"
+#include "sections/other/forms/OptionHolderViews.h"
 #include "sections/other/forms/UmidifVaporeView.h"
 
 #include "app/forms/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"
+#include "sections/other/ControlsStore.h"
 #include "sections/other/Silenziatore.h"
 #include "sections/other/Umidificatore.h"
 #include "ui/EditControls.h"
@@ -307,4 +310,8 @@ void RegisterOtherSectionForms()
         section_forms::RegisterFirstTab(type, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
             return new CUmidificatoriView(doc, parent);
         });
+    RegisterOptionHolderTabs();
+    RegisterCustomSectionForm();
+    // The controls choices are saved and read with the unit.
+    zolva::sections::InstallControlsStore();
 }
