@@ -1201,6 +1201,15 @@ CREATE TABLE [SEZIONE BATTERIA] (
   QUOTAD DOUBLE DEFAULT 0
 );
 
+-- Electric heater weights by size (kg): columns 2-7 carbon-steel elements by
+-- the rise step (5 K steps), 8-13 the same with stainless elements.
+CREATE TABLE [PESI BATTERIE ELETTRICHE] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  VALORE2 DOUBLE DEFAULT 0, VALORE3 DOUBLE DEFAULT 0, VALORE4 DOUBLE DEFAULT 0, VALORE5 DOUBLE DEFAULT 0,
+  VALORE6 DOUBLE DEFAULT 0, VALORE7 DOUBLE DEFAULT 0, VALORE8 DOUBLE DEFAULT 0, VALORE9 DOUBLE DEFAULT 0,
+  VALORE10 DOUBLE DEFAULT 0, VALORE11 DOUBLE DEFAULT 0, VALORE12 DOUBLE DEFAULT 0, VALORE13 DOUBLE DEFAULT 0
+);
+
 -- Plate heat recoveries: the size limits of a unit size (columns 2-7, the
 -- exchanger space in 4 and 5), the section's base weight (8), the longest
 -- section and the unit width from which that applies (9, 10), and the space
