@@ -6,6 +6,7 @@
 #include "app/SupplierLibraries.h"
 #include "pricing/PricingEngine.h"
 #include "model/Offer.h"
+#include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RotarySelection.h"
 
 #include <benchmark/benchmark.h>
@@ -120,3 +121,37 @@ void BM_RotarySectionOnTheDemoCatalogue(benchmark::State &state)
 BENCHMARK(BM_RotarySectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
+
+// The plate heat recovery's Tervalo selection for the 5000 m3/h unit through
+// the installed library and Norbato (one search, two ratings per record), as
+// its form's "Calcola" runs it, the whole list converted. Targets: search
+// under 300 ms and each record's two ratings under 10 ms.
+void BM_PlateSelection5000(benchmark::State &state)
+{
+    const zolva::suppliers::SireLibrary library = LoadSirelib();
+    COffer unit;
+    unit.Base = unit.Baserip = 1770;
+    unit.Altezza = unit.AltezzaRip = 1340;
+    unit.Base1 = unit.Base1Rip = 1650;
+    unit.Alt1 = unit.Alt1Rip = 1200;
+    unit.Portata = unit.Portatarip = 5000;
+    unit.m_bQuiet = 1;
+    CRecupStaticoSect section;
+    section.SetOffer(&unit);
+    section.m_bCalculated = 1;
+    section.m_anLimiti = {0, 0, 1670, 1400, 0, 0, 3200, 1000, 1640, 1750};
+    section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
+    section.m_dTempEspulsa = 22;
+    section.m_dUrelEspulsa = 40;
+    section.m_dMinRend = 50;
+    section.m_nTipoRend = 1;
+    CPlateSelection selection(section, library);
+    for (auto _ : state) {
+        selection.SelectPlateRecovery();
+        benchmark::DoNotOptimize(section.m_risultato.prezzo);
+    }
+    if (selection.Rows().empty())
+        state.SkipWithError("no exchanger was selected");
+    state.counters["records"] = double(selection.Results().size());
+}
+BENCHMARK(BM_PlateSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

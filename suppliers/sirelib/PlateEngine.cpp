@@ -445,16 +445,22 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
         Put(o, 0x78, w.power());
         Put(o, 0x98, rec.weight);
         Put(o, 0xa8, price / units);
-        Put(o, 0x150, summer.ok ? summer.dpFresh : rec.dpFresh);
-        Put(o, 0x158, summer.ok ? summer.dpExhaust : rec.dpExhaust);
+        // The summer drops: the search's, as the two ratings of the pack scale
+        // from the winter to the summer air.
+        const auto scaled = [](double searchDrop, double winterDrop, double summerDrop) {
+            return winterDrop > 0 && summerDrop > 0 ? searchDrop * summerDrop / winterDrop : searchDrop;
+        };
+        const bool both = winter.ok && summer.ok;
+        Put(o, 0x150, both ? scaled(rec.dpFresh, winter.dpFresh, summer.dpFresh) : rec.dpFresh);
+        Put(o, 0x158, both ? scaled(rec.dpExhaust, winter.dpExhaust, summer.dpExhaust) : rec.dpExhaust);
         Put(o, 0x160, su.tOut1);
         Put(o, 0x170, su.tOut2);
         Put(o, 0x1d0, 0);
         Put(o, 0x1d8, ecodesign);
         Put(o, 0x1f0, rec.dpFreshStd);
         Put(o, 0x1f8, rec.dpExhaustStd);
-        Put(o, 0x230, summer.ok ? summer.dpFreshStd : rec.dpFreshStd);
-        Put(o, 0x238, summer.ok ? summer.dpExhaustStd : rec.dpExhaustStd);
+        Put(o, 0x230, both ? scaled(rec.dpFreshStd, winter.dpFreshStd, summer.dpFreshStd) : rec.dpFreshStd);
+        Put(o, 0x238, both ? scaled(rec.dpExhaustStd, winter.dpExhaustStd, summer.dpExhaustStd) : rec.dpExhaustStd);
         Put(o, 0x290, winter.ok ? winter.frostStart : -99.9);
         Put(o, 0x2b0, std::min(96.5, su.ratio()));
         if (r.bypass) {

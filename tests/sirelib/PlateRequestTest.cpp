@@ -120,7 +120,8 @@ TEST(PlateRequest, TervaloRecordsKeepTheirLimitsAndBalance)
         // The winter fresh air keeps its moisture; the summer inlet ratios are the inlets'.
         EXPECT_NEAR(At(r, 0x20), gas.GetHumidityRatio(-5, 80, kBar), 1e-9);
         EXPECT_NEAR(At(r, 0x168), gas.GetHumidityRatio(32, 50, kBar), 1e-9);
-        // Summer: the warm outdoor air is cooled.
+        // Summer: the same pack, so nearly the same drops; the warm outdoor air is cooled.
+        EXPECT_NEAR(At(r, 0x150), At(r, 0x10), 0.25 * At(r, 0x10));
         EXPECT_LT(At(r, 0x160), 32);
         EXPECT_GT(At(r, 0x160), 26);
         EXPECT_TRUE(At(r, 0x290) == -99.9 || At(r, 0x290) < 22);

@@ -1,0 +1,200 @@
+// The plate heat recovery's form offscreen: the tab view of type 22, a whole
+// "Calcola" through the installed library and Norbato, ticking another row,
+// Enter, bad input, the column widths kept at 96 dpi, and the stored choice
+// ticked again after a load.
+
+#include "FrameFixture.h"
+
+#include "../sections/other/DemoSections.h"
+
+#include "db/Language.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
+#include "platform/Notifier.h"
+#include "sections/recovery/RecupStaticoSect.h"
+#include "sections/recovery/SerrandeSect.h"
+#include "sections/recovery/forms/RecupStaticoView.h"
+#include "ui/DAOCombo.h"
+#include "ui/DocView.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionGrid.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <dlfcn.h>
+
+#include <string>
+
+using namespace zolva::platform;
+using zolva::test::DemoSections;
+using zolva::test::FrameFixture;
+
+namespace {
+
+template <class F>
+void Bind(void *h, const char *name, F &f)
+{
+    f = reinterpret_cast<F>(dlsym(h, name));
+}
+
+struct InstalledLibrary {
+    InstalledLibrary()
+    {
+        l.handle = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!l.handle)
+            return;
+        Bind(l.handle, "SetCustomerCodeHoval", l.SetCustomerCodeHoval);
+        Bind(l.handle, "SetCustomerCodeHE", l.SetCustomerCodeHE);
+        Bind(l.handle, "SetPricePathERI", l.SetPricePathERI);
+        Bind(l.handle, "SelectRec", l.SelectRec);
+        Bind(l.handle, "GetRecResults", l.GetRecResults);
+        Bind(l.handle, "RecModelInfo", l.RecModelInfo);
+        Bind(l.handle, "RecWarningInfo", l.RecWarningInfo);
+        l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
+    }
+    ~InstalledLibrary()
+    {
+        if (l.handle)
+            dlclose(l.handle);
+    }
+    InstalledLibrary(const InstalledLibrary &) = delete;
+    InstalledLibrary &operator=(const InstalledLibrary &) = delete;
+    zolva::suppliers::SireLibrary l;
+};
+
+class PlateForm : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        ASSERT_TRUE(demo.open());
+        demo.SetSize(4, 5000);
+        unit().Portatarip = 5000;
+        doc = std::make_unique<CZolvaDoc>();
+        CRecupStaticoView::SetDpi(96);
+        ASSERT_TRUE(library.l.ready);
+        CRecupStaticoView::SetLibrary(&library.l);
+        section.SetOffer(&unit());
+        demo.Recalculate();
+        section.Calculate(unit().IDMacchina);
+        section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
+        section.m_dTempEspulsa = 22;
+        section.m_dUrelEspulsa = 40;
+        section.m_dMinRend = 50;
+    }
+    void TearDown() override
+    {
+        host.reset();
+        CRecupStaticoView::SetLibrary(nullptr);
+        CRecupStaticoView::SetDpi(0);
+        doc.reset();
+        FrameFixture::TearDown();
+    }
+    COffer &unit() { return *demo.unit; }
+    CRecupTabView &Host()
+    {
+        host = std::make_unique<CRecupTabView>(doc.get());
+        host->SetSection(&section, section.m_nType);
+        WindowMessageEvent initial(CTabFormView::kInitialUpdate, 0, 0);
+        QCoreApplication::sendEvent(host.get(), &initial);
+        host->resize(1200, 800);
+        return *host;
+    }
+    CRecupStaticoView &Form() { return *dynamic_cast<CRecupStaticoView *>(host->GetTabView(0)); }
+    QLineEdit *EditOf(int id) { return Form().findChild<QLineEdit *>(QStringLiteral("id%1").arg(id)); }
+
+    DemoSections demo;
+    InstalledLibrary library;
+    std::unique_ptr<CZolvaDoc> doc;
+    CRecupStaticoSect section;
+    std::unique_ptr<CRecupTabView> host;
+};
+
+} // namespace
+
+TEST_F(PlateForm, CalcolaListsByPriceAndAppliesTheWidest)
+{
+    CRecupTabView &view = Host();
+    ASSERT_EQ(view.count(), 2);
+    EXPECT_EQ(view.tabText(0), QStringLiteral("T10410"));
+    EXPECT_EQ(section.m_pDamperForm, dynamic_cast<CRecupSerrandeTab *>(view.GetTabView(1)));
+    CRecupStaticoView &form = Form();
+    EXPECT_EQ(form.m_pSupplier->count(), 3);
+    EXPECT_EQ(form.m_pSupplier->GetSelectedData(), PLATE_TERVALO);
+    EXPECT_EQ(form.m_pKind->count(), 5);
+    EditOf(1032)->setText(QStringLiteral("50"));
+    form.m_pCalcola->click();
+    CPlateResultsGrid *grid = form.ResultsGrid();
+    const auto &rows = form.Selection()->Rows();
+    ASSERT_GT(rows.size(), 1u) << demo.boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(grid->GetRowCount(), int(rows.size()));
+    EXPECT_EQ(grid->GetColCount(), 14);
+    const auto &results = form.Selection()->Results();
+    int ticked = -1, widest = 0;
+    for (int r = 1; r <= grid->GetRowCount(); ++r) {
+        if (grid->GetValueRowCol(r, 1) == QStringLiteral("1"))
+            ticked = r;
+        widest = std::max(widest, results[size_t(grid->GetValueRowCol(r, 8).toInt())].larghezza);
+        if (r > 1)
+            EXPECT_LE(results[size_t(grid->GetValueRowCol(r - 1, 8).toInt())].TotalPrice(),
+                      results[size_t(grid->GetValueRowCol(r, 8).toInt())].TotalPrice());
+    }
+    ASSERT_GT(ticked, 0);
+    EXPECT_EQ(section.m_risultato.larghezza, widest);
+    EXPECT_EQ(grid->GetValueRowCol(ticked, 2), section.m_risultato.Code());
+    EXPECT_NE(form.Shown(1015), QStringLiteral("0.00")); // the summer check
+    // Ticking another row applies it.
+    const int other = ticked == 1 ? 2 : 1;
+    const QString before = form.Shown(1015);
+    grid->OnCheckClicked(other, 1);
+    EXPECT_EQ(grid->GetValueRowCol(other, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid->GetValueRowCol(ticked, 1), QStringLiteral("0"));
+    EXPECT_EQ(section.m_nPos, grid->GetValueRowCol(other, 8).toInt());
+    EXPECT_EQ(section.m_risultato.Code(), grid->GetValueRowCol(other, 2));
+    (void)before;
+
+    // Hint 5 then 4: the stored choice is ticked again.
+    const int stored = section.m_nPos;
+    doc->UpdateAllViews(nullptr, HINT_UNIT_LOADED);
+    doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+    EXPECT_EQ(section.m_nPos, stored);
+    int again = -1;
+    for (int r = 1; r <= grid->GetRowCount(); ++r)
+        if (grid->GetValueRowCol(r, 1) == QStringLiteral("1"))
+            again = grid->GetValueRowCol(r, 8).toInt();
+    EXPECT_EQ(again, stored);
+}
+
+TEST_F(PlateForm, BadInputGivesItsMessageAndNoChoice)
+{
+    Host();
+    CRecupStaticoView &form = Form();
+    EditOf(1032)->setText(QStringLiteral("50"));
+    EditOf(1011)->setText(QStringLiteral("22"));
+    EditOf(1012)->setText(QStringLiteral("22"));
+    demo.boxes.clear();
+    form.m_pCalcola->click();
+    ASSERT_FALSE(demo.boxes.texts().isEmpty());
+    EXPECT_EQ(demo.boxes.texts().front(), g_Language.GetText(30070));
+    EXPECT_EQ(section.m_nPos, -1);
+    EXPECT_EQ(form.ResultsGrid()->GetRowCount(), 0);
+
+    // Enter is taken by the form (the focus moves on), nothing closes.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&form, &enter));
+    EXPECT_TRUE(enter.isAccepted());
+}
+
+TEST_F(PlateForm, ColumnWidthsAreScaledFrom96Dpi)
+{
+    CRecupStaticoView::SetDpi(120);
+    Host();
+    CPlateResultsGrid *grid = Form().ResultsGrid();
+    EXPECT_EQ(grid->Grid().GetColWidth(0), 62); // 50 at 96 dpi
+    EXPECT_EQ(grid->Grid().GetColWidth(9), 0);  // the total price stays hidden
+}
