@@ -201,8 +201,11 @@ void CSelAHUDlgPage3::OnApplyToAllUnits()
             ok = ok && previous;
         }
     }
+    // After a failed statement nothing will be kept: the units are not
+    // re-processed (on a server an aborted transaction would fail the
+    // frame's walk and its reload of the unit being edited).
     const qintptr reprocessed =
-        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REPROCESS_UNITS, 3, 1);
+        ok ? zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REPROCESS_UNITS, 3, 1) : 0;
     if (ok && reprocessed != 0 && transaction->commit()) {
         transaction.reset();
         MessageBox(LookupText(132990));

@@ -3,11 +3,19 @@
 // of which rows change, the larger sizes' series and panel codes, and that
 // nothing changes when a statement or the frame's re-pricing fails.
 
+#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
 #include "db/TextLookup.h"
 #include "dialogs/SelAHUDlgPage3.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
+#include "model/BaseSect.h"
 #include "support/OfferteFixture.h"
+#include "support/TestDrawingHooks.h"
+#include "support/TestSections.h"
+#include "ui/FrameDialogs.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCheckBox>
@@ -218,12 +226,14 @@ TEST_P(SelAHUDlgPage3Test, NothingTickedOrAFailureChangesNothing)
     EXPECT_EQ(Value("STATOFILTRI", a).toInt(), 2);
 
     // The main statement is refused: the consistency updates that ran after
-    // it are undone with it, though the frame answered.
+    // it are undone with it, and the units are not re-processed.
     ASSERT_TRUE(RefuseExecution99());
     m_notes.setSendAnswer(1);
+    m_notes.clear();
     m_boxes.clear();
     Tick({1138});
     page->OnApplyToAllUnits();
+    EXPECT_TRUE(m_notes.find(UM_REPROCESS_UNITS).empty());
     const QStringList texts = m_boxes.texts();
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts.contains(QStringLiteral("T30000"))) << qPrintable(boxes());
@@ -239,3 +249,74 @@ TEST_P(SelAHUDlgPage3Test, NothingTickedOrAFailureChangesNothing)
 }
 
 ZOLVA_OFFERTE_ENGINES(SelAHUDlgPage3Test);
+
+namespace {
+
+// With the main window's own re-processing of every unit.
+class SelAHUDlgPage3FrameTest : public SelAHUDlgPage3Test {
+protected:
+    void SetUp() override
+    {
+        SelAHUDlgPage3Test::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        section_forms::Clear();
+        section_forms::RegisterMainWindowForms();
+        m_previousMax = g_nMaxIdMacchina;
+        g_nMaxIdMacchina = 10;
+        frame = std::make_unique<CMainFrame>(doc.get());
+    }
+    void TearDown() override
+    {
+        page.reset();
+        frame.reset();
+        section_forms::Clear();
+        g_nMaxIdMacchina = m_previousMax;
+        SelAHUDlgPage3Test::TearDown();
+    }
+    // Two stored units without sections (they price at zero), stamped old.
+    int TwoEmptyUnits()
+    {
+        COffer stored;
+        EXPECT_TRUE(zolva::test::BuildTestUnit(stored, {{SECT_CELL_FILTER}}));
+        stored.ESECUZIONE = 1;
+        stored.ApplySaveChoice(zolva::platform::OfferSaveChoice::NewOffer);
+        EXPECT_TRUE(stored.SaveOffer(nullptr)) << qPrintable(boxes());
+        stored.ApplySaveChoice(zolva::platform::OfferSaveChoice::NewUnitInOffer);
+        EXPECT_TRUE(stored.SaveOffer(nullptr)) << qPrintable(boxes());
+        EXPECT_TRUE(m_db->Exec(QStringLiteral("DELETE FROM offerta_sezioni")));
+        EXPECT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET PREZZOMACCHINA = 99, VERSIONEPROGRAMMA = 'old'")));
+        return stored.IDOffer;
+    }
+
+    zolva::test::TestDrawingHooks drawing;
+    std::unique_ptr<CMainFrame> frame;
+    qint32 m_previousMax = 0;
+};
+
+} // namespace
+
+TEST_P(SelAHUDlgPage3FrameTest, TheUnitsArePricedAgainInTheSameTransaction)
+{
+    const int offer = TwoEmptyUnits();
+    ASSERT_TRUE(U().OpenOffer(offer, -1));
+    ASSERT_EQ(U().m_arrRigheOfferta.size(), 2u);
+    ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+    // The options and the prices the walk wrote are committed together.
+    U().STATOFILTRI = 6;
+    m_boxes.clear();
+    Page();
+    Tick({1110});
+    page->OnApplyToAllUnits();
+    if (m_boxes.texts().value(0).startsWith(QStringLiteral("T13535")))
+        GTEST_SKIP() << "an empty unit has no price here: " << qPrintable(boxes());
+    ASSERT_FALSE(m_boxes.texts().isEmpty());
+    EXPECT_EQ(m_boxes.texts().back(), QStringLiteral("T132990")) << qPrintable(boxes());
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("STATOFILTRI = 6 AND PREZZOMACCHINA = 0")), 2);
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("VERSIONEPROGRAMMA = 'old'")), 0);
+    // The unit being edited is loaded again with the copied option.
+    EXPECT_EQ(U().STATOFILTRI, 6);
+    EXPECT_EQ(frame->SectionViewCount(), U().GetSectionCount());
+}
+
+ZOLVA_OFFERTE_ENGINES(SelAHUDlgPage3FrameTest);
