@@ -297,7 +297,22 @@ std::vector<Table> buildTables()
             rotary.columns.push_back(c);
         t.push_back(rotary);
     }
-    t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
+    {
+        // The plate recovery: inputs and the chosen exchanger, read by position;
+        // VALORE21, 28, 29 and 36 are read and never written.
+        Table plate = sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA");
+        for (const Column &c :
+             {dbl("PORTESTERNA"), dbl("PORTESPULSA"), dbl("TEMPESTERNA"), dbl("TEMPESPULSA"), dbl("MINREND"),
+              dbl("URELESTERNA"), dbl("URELESPULSA"), sht("LARGHBYPASS"), lng("rSINGDOPP"), dbl("rTESPULSA"),
+              lng("rURESPULSA"), dbl("rTESTERNA"), lng("rURESTERNA"), dbl("rVESPULSA"), lng("rDPESPULSA"),
+              dbl("rVESTERNA"), lng("rDPESTERNA"), dbl("VALORE21"), lng("rPESO"), lng("rLUNGHEZZA"), lng("rALTEZZA"),
+              lng("rLUNGHALETTATA"), lng("rLUNGHBYPASS"), dbl("rPOTENZA"), dbl("VALORE28"), dbl("VALORE29"),
+              dbl("rPREZZO"), txt("rCODICE", 30), dbl("rRENDIMENTO"), dbl("rRAPPTEMP"), dbl("DPMAX"), lng("POS"),
+              dbl("VALORE36"), dbl("TEMPESTE"), dbl("UMESTE"), dbl("TEMPESTR"), dbl("UMESTR"), lng("STAMPAVERIFICA"),
+              lng("MARCA"), sht("TIPOREND")})
+            plate.columns.push_back(c);
+        t.push_back(plate);
+    }
     // The steam humidifier's inputs, read by position after the key columns.
     t.push_back({"SEZIONE_UMIDVAPORE",
                  {counter("IDRIGA"), lng("IDOFFER"), lng("IDSEZOFFERTA"), lng("IdProduttore"), dbl("portataVapore"),
@@ -330,7 +345,9 @@ std::vector<Table> buildTables()
                   lng("DIMCOLLRIP"),       lng("OFFSECONDBATT"), dbl("DPAIR"),          dbl("EFFRECUPERO"),
                   dbl("DPOUTRIS"),         dbl("TGOUTRIS"),      dbl("DPESTERNAERP"),   dbl("DPESPULSAERP"),
                   dbl("EFFRECUPEROERP"),   lng("VALORE62"),      lng("VERIFICAESTIVA"), dbl("TGINSUMMER"),
-                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER")},
+                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER"),
+                  // The coil's section id in the offer it was imported from.
+                  lng("IDOLDRECUPERO")},
                  {{"SEZIONE_BATTERIERECUPERO_UNITA", {QStringLiteral("IDOffer")}},
                   {"SEZIONE_BATTERIERECUPERO_SEZIONE", {QStringLiteral("IDSezOfferta")}}}});
 

@@ -151,7 +151,13 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.m_bUnitLoaded = 1;
     g_bViewsReady = false;
     m_bViewsHints = true;
+    // The views' first reload is still part of the load: the coil forms rate
+    // their loaded coils again (what a rating gives is not all stored).
+    offer.m_bLoading = 1;
+    offer.m_bCreatingViews = 1;
     RefreshViews(0, 0);
+    offer.m_bCreatingViews = 0;
+    offer.m_bLoading = 0;
     offer.m_bRebuilding = 0;
     if (wait) {
         wait->SetProgress(-1, 97);
