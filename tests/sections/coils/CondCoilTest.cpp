@@ -3,6 +3,8 @@
 // its report variables.
 
 #include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "pricing/PricingEngine.h"
 #include "db/DynamicCommand.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"
@@ -297,4 +299,29 @@ TEST(CondRatingTexts, ByCode)
     EXPECT_EQ(CondRatingTextId(10150), 1015000);
     EXPECT_EQ(CondRatingTextId(-99), 1019990);
     EXPECT_EQ(CondRatingTextId(5001), 47420);
+}
+
+// The data sheets of the heater, the DX and the condensing coil: every
+// code of their templates is answered.
+TEST(CoilKindTemplates, EveryCodeIsAnswered)
+{
+    ScopedPricingEngine engine;
+    const QString previous = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    CBatteriaElettricaSect heater;
+    CBatteriaEvapSect dx;
+    CBatteriaCondSect cond;
+    for (CBatteriaSect *s : {static_cast<CBatteriaSect *>(&heater), static_cast<CBatteriaSect *>(&dx),
+                             static_cast<CBatteriaSect *>(&cond)}) {
+        SCOPED_TRACE(qPrintable(s->m_strTemplate));
+        s->Ranghi = 3;
+        ASSERT_TRUE(s->LoadDataSheetTemplate(0, 0));
+        s->FillDataSheet(nullptr);
+        const CCoreGrid &grid = s->m_grid;
+        ASSERT_GT(grid.GetRowCount(), 3);
+        for (int row = 1; row <= grid.GetRowCount(); ++row)
+            for (int col = 1; col <= grid.GetColCount(); ++col)
+                EXPECT_FALSE(grid.GetValueRowCol(row, col).contains(QStringLiteral("/v"))) << row << "," << col;
+    }
+    theApp.m_strReportPath = previous;
 }
