@@ -13,6 +13,7 @@
 #include "pricing/PricingCatalogue.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaElettricaView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "support/TestSections.h"
@@ -32,6 +33,7 @@ namespace {
 
 std::unique_ptr<CBaseSect> CreateHeater(int) { return std::make_unique<CBatteriaElettricaSect>(); }
 std::unique_ptr<CBaseSect> CreateDx(int) { return std::make_unique<CBatteriaEvapSect>(); }
+std::unique_ptr<CBaseSect> CreateCond(int) { return std::make_unique<CBatteriaCondSect>(); }
 
 QString Shown(QWidget *w)
 {
@@ -61,6 +63,7 @@ protected:
         ASSERT_TRUE(catalogue.open());
         SetSectionCreator(SECT_ELECTRIC_HEATER, &CreateHeater);
         SetSectionCreator(SECT_DX_COIL, &CreateDx);
+        SetSectionCreator(SECT_CONDENSER_COIL, &CreateCond);
         unit.ESECUZIONE = 0;
         unit.IDMacchina = 4;
         unit.IDMacchinaReale = 104;
@@ -76,6 +79,7 @@ protected:
     {
         heaterViews.clear();
         dxViews.clear();
+        condViews.clear();
         CMainFrame::SetDpiOverride(0);
         FrameFixture::TearDown();
     }
@@ -111,6 +115,7 @@ protected:
     COffer unit;
     std::vector<std::unique_ptr<CBatteriaElettricaView>> heaterViews;
     std::vector<std::unique_ptr<CBatteriaEvapView>> dxViews;
+    std::vector<std::unique_ptr<CBatteriaCondView>> condViews;
 };
 
 } // namespace
@@ -196,11 +201,39 @@ TEST_F(CoilFormsTwo, DxFormRatesWithTheLibrary)
     EXPECT_DOUBLE_EQ(c->Tlout, 5.0);
 }
 
+TEST_F(CoilFormsTwo, SteamCoilTemperatureThenPressure)
+{
+    unit.Portata = unit.Portatarip = 10000;
+    auto *c = Add<CBatteriaCondSect>(SECT_CONDENSER_COIL);
+    c->Umgin = 80.0;
+    c->m_dDesignValue = 30.0;
+    c->TIPOSELEZIONE = 10;
+    condViews.push_back(std::make_unique<CBatteriaCondView>(nullptr));
+    CBatteriaCondView &view = *condViews.back();
+    view.SetSection(c, c->m_nType);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.m_pFluid->currentData().toInt(), 9);
+    EXPECT_EQ(view.m_pFluid->count(), 13);
+    EXPECT_FALSE(view.m_pTube->isEnabled()); // steam takes its tube
+    // The temperature typed first clears the pressure; the pressure then wins.
+    Type(view.m_pPressure, QStringLiteral("2"));
+    Type(view.m_pTlin, QStringLiteral("130"));
+    EXPECT_EQ(Shown(view.m_pPressure), QStringLiteral("0"));
+    Type(view.m_pPressure, QStringLiteral("3"));
+    QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
+    ASSERT_GT(c->Ranghi, 0) << (view.LastMessageIds().isEmpty() ? 0 : view.LastMessageIds().back());
+    EXPECT_NEAR(c->Tlin, 133.5, 0.05);
+    EXPECT_EQ(Shown(view.m_pTlin), QString::number(c->Tlin, 'g', 10));
+    EXPECT_FALSE(Shown(view.Control(1108)).isEmpty());
+    EXPECT_GT(c->PortataLiq, 0.0);
+}
+
 TEST_F(CoilFormsTwo, RegisteredAsFirstTabs)
 {
     section_forms::Clear();
     RegisterCoilForms();
     EXPECT_NE(section_forms::FirstTab(SECT_ELECTRIC_HEATER), nullptr);
     EXPECT_NE(section_forms::FirstTab(SECT_DX_COIL), nullptr);
+    EXPECT_NE(section_forms::FirstTab(SECT_CONDENSER_COIL), nullptr);
     section_forms::Clear();
 }

@@ -4348,3 +4348,23 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (4, 180360, 'Reference power, supply [kW]'),
   (4, 180370, 'Reference power, exhaust [kW]'),
   (4, 180380, 'Absorbed to reference power ratio');
+-- The condensing coil form and its checks.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 47290, 'Vapore'),
+  (13, 972014, 'Portata fluido kg/h'),
+  (13, 47510, 'Indicare la temperatura o la pressione del fluido'),
+  (13, 47515, 'L''aria in uscita non può superare la temperatura del fluido'),
+  (13, 972010, 'Circuiti imposti'),
+  (13, 972011, 'Fluido'),
+  (13, 972012, 'Temperatura °C'),
+  (13, 972013, 'Pressione bar');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 47290, 'Steam'),
+  (13, 972014, 'Fluid flow kg/h'),
+  (13, 47510, 'Give the fluid temperature or pressure'),
+  (13, 47515, 'The outlet air cannot be warmer than the fluid'),
+  (13, 972010, 'Imposed circuits'),
+  (13, 972011, 'Fluid'),
+  (13, 972012, 'Temperature °C'),
+  (13, 972013, 'Pressure bar');

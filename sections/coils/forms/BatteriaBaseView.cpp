@@ -11,6 +11,7 @@
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaElettricaView.h"
+#include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
@@ -897,6 +898,9 @@ void RegisterCoilForms()
         section_forms::RegisterFirstTab(type, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
             return new CBatteriaBaseView(doc, parent);
         });
+    section_forms::RegisterFirstTab(SECT_CONDENSER_COIL, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CBatteriaCondView(doc, parent);
+    });
     section_forms::RegisterFirstTab(SECT_DX_COIL, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CBatteriaEvapView(doc, parent);
     });

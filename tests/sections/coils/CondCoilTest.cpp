@@ -2,7 +2,14 @@
 // written column back, the load rules, old rows), its code-suffix line and
 // its report variables.
 
+#include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "pricing/PricingEngine.h"
 #include "db/DynamicCommand.h"
+#include "model/SectionFactory.h"
+#include "platform/Messages.h"
+#include "sections/coils/CondRating.h"
+#include "support/TestSections.h"
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "sections/coils/BatteriaSect.h"
@@ -153,4 +160,168 @@ TEST(CondSection, DefaultsSuffixAndReportVariables)
         ASSERT_EQ(lines.size(), 1);
         EXPECT_EQ(lines[0], g_PrintLanguage.GetText(102190) + QStringLiteral(" %1 ").arg(rows) + g_PrintLanguage.GetText(text));
     }
+}
+
+namespace {
+
+std::unique_ptr<CBaseSect> CreateCond(int) { return std::make_unique<CBatteriaCondSect>(); }
+
+// A unit of 1650 x 1200 face and 10000 m3/h with one steam coil: -5 degC
+// air to 30 degC, steam at 3 bar.
+class CondCommand : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)); }
+    void SetUp() override
+    {
+        unit = std::make_unique<COffer>();
+        unit->ESECUZIONE = 0;
+        unit->IDMacchina = 4;
+        unit->IDMacchinaReale = 104;
+        unit->Base = unit->Baserip = 1770;
+        unit->Altezza = unit->AltezzaRip = 1340;
+        unit->Alt1 = unit->Alt1Rip = 1200;
+        unit->Base1 = unit->Base1Rip = 1650;
+        unit->Portata = unit->Portatarip = 10000;
+        unit->Velgas = unit->VelgasRip = 10000 / 3600.0 / (1.65 * 1.2);
+        unit->m_bTestRunning = 1;
+        SetSectionCreator(SECT_CONDENSER_COIL, &CreateCond);
+        coil = dynamic_cast<CBatteriaCondSect *>(unit->AddSection(SECT_CONDENSER_COIL, -1));
+        unit->UpdateSectionLayout(false);
+        coil->Calculate(unit->IDMacchina);
+        coil->Tgin = -5.0;
+        coil->Umgin = 80.0;
+        coil->TipoPotenza = 3;
+        coil->m_dDesignValue = 30.0;
+        coil->Tlin = 130.0;
+        coil->m_dFluidPressure = 3.0;
+    }
+    static zolva::coils::CondFormState Manual()
+    {
+        zolva::coils::CondFormState s;
+        s.selectionMode = 10;
+        return s;
+    }
+    zolva::test::ScopedTestSections sections;
+    zolva::platform::MessageRecorder boxes;
+    std::unique_ptr<COffer> unit;
+    CBatteriaCondSect *coil = nullptr;
+};
+
+} // namespace
+
+TEST_F(CondCommand, SteamTubesAndValidation)
+{
+    struct Case {
+        double pressure;
+        int tube, wantTube;
+        bool accepted;
+    };
+    const Case cases[] = {{5.0, 1, 3, true}, {50.0, 5, 4, true}, {90.0, 1, 4, false}, {3.0, 1, 2, true}};
+    for (const Case &c : cases) {
+        coil->m_dFluidPressure = c.pressure;
+        coil->TipoTubo = std::int16_t(c.tube);
+        auto s = Manual();
+        zolva::coils::CCondRating rating(*coil, zolva::coils::LoadedCoilLibrary());
+        EXPECT_EQ(rating.Validate(s), c.accepted) << c.pressure;
+        EXPECT_EQ(coil->TipoTubo, c.wantTube) << c.pressure;
+        if (!c.accepted)
+            EXPECT_EQ(rating.MessageIds().back(), 47490);
+    }
+    // A refrigerant above 80 degC; air below -20 degC with tube 4.
+    coil->TipoLiq = 16;
+    coil->m_dFluidPressure = 0.0;
+    coil->Tlin = 85.0;
+    coil->m_dDesignValue = 30.0;
+    auto s = Manual();
+    zolva::coils::CCondRating r1(*coil, zolva::coils::LoadedCoilLibrary());
+    EXPECT_FALSE(r1.Validate(s));
+    EXPECT_EQ(r1.MessageIds().back(), 47490);
+    coil->Tlin = 45.0;
+    coil->Tgin = -25.0;
+    coil->TipoTubo = 4;
+    zolva::coils::CCondRating r2(*coil, zolva::coils::LoadedCoilLibrary());
+    EXPECT_FALSE(r2.Validate(s));
+    // Neither temperature nor pressure.
+    coil->Tgin = -5.0;
+    coil->Tlin = 0.0;
+    zolva::coils::CCondRating r3(*coil, zolva::coils::LoadedCoilLibrary());
+    EXPECT_FALSE(r3.Validate(s));
+    EXPECT_EQ(r3.MessageIds().back(), 47510);
+}
+
+TEST_F(CondCommand, InputsAndARatingWrittenBack)
+{
+    auto s = Manual();
+    zolva::coils::CCondRating rating(*coil, zolva::coils::LoadedCoilLibrary());
+    ASSERT_TRUE(rating.Run(s)) << (rating.MessageIds().isEmpty() ? 0 : rating.MessageIds().back());
+    const auto &in = rating.Input();
+    EXPECT_DOUBLE_EQ(in[53], 3.0);
+    EXPECT_DOUBLE_EQ(in[54], 0.0);
+    EXPECT_DOUBLE_EQ(in[59], 3.0);
+    EXPECT_DOUBLE_EQ(in[45], 9.0);
+    EXPECT_NEAR(coil->Tlin, 133.52, 0.02);
+    EXPECT_NEAR(coil->TempCond, coil->Tlin, 0.01);
+    EXPECT_DOUBLE_EQ(coil->m_dFluidPressure, 3.0);
+    EXPECT_GT(coil->PortataLiq, 0.0);
+    EXPECT_GE(coil->Tgout, 30.0 - 1e-6);
+    EXPECT_TRUE(coil->COLLOUT.endsWith(QLatin1Char('"')));
+    EXPECT_TRUE(coil->IsCalculated());
+
+    // With the pressure cleared the temperature goes instead.
+    coil->m_dFluidPressure = 0.0;
+    coil->Tlin = 130.0;
+    auto s2 = Manual();
+    zolva::coils::CCondRating byTemperature(*coil, zolva::coils::LoadedCoilLibrary());
+    ASSERT_TRUE(byTemperature.Run(s2));
+    EXPECT_DOUBLE_EQ(byTemperature.Input()[53], 0.0);
+    EXPECT_DOUBLE_EQ(byTemperature.Input()[54], 130.0);
+    EXPECT_NEAR(coil->Tlin, 130.0, 1e-6);
+
+    // Rows: 1200 x 6 / 40 / 2 circuits.
+    coil->TipoPotenza = 4;
+    coil->m_dDesignValue = 6.0;
+    auto s3 = Manual();
+    s3.designEntry = 3;
+    zolva::coils::CCondRating rows(*coil, zolva::coils::LoadedCoilLibrary());
+    rows.Run(s3);
+    EXPECT_DOUBLE_EQ(rows.Input()[17], 90.0);
+    EXPECT_DOUBLE_EQ(rows.Input()[14], 6.0);
+}
+
+TEST(CondRatingTexts, ByCode)
+{
+    using zolva::coils::CondRatingTextId;
+    EXPECT_EQ(CondRatingTextId(8001), 0);
+    EXPECT_EQ(CondRatingTextId(200), 0);
+    EXPECT_EQ(CondRatingTextId(150), 1140660);
+    EXPECT_EQ(CondRatingTextId(15000), 47415);
+    EXPECT_EQ(CondRatingTextId(101), 47400);
+    EXPECT_EQ(CondRatingTextId(10150), 1015000);
+    EXPECT_EQ(CondRatingTextId(-99), 1019990);
+    EXPECT_EQ(CondRatingTextId(5001), 47420);
+}
+
+// The data sheets of the heater, the DX and the condensing coil: every
+// code of their templates is answered.
+TEST(CoilKindTemplates, EveryCodeIsAnswered)
+{
+    ScopedPricingEngine engine;
+    const QString previous = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    CBatteriaElettricaSect heater;
+    CBatteriaEvapSect dx;
+    CBatteriaCondSect cond;
+    for (CBatteriaSect *s : {static_cast<CBatteriaSect *>(&heater), static_cast<CBatteriaSect *>(&dx),
+                             static_cast<CBatteriaSect *>(&cond)}) {
+        SCOPED_TRACE(qPrintable(s->m_strTemplate));
+        s->Ranghi = 3;
+        ASSERT_TRUE(s->LoadDataSheetTemplate(0, 0));
+        s->FillDataSheet(nullptr);
+        const CCoreGrid &grid = s->m_grid;
+        ASSERT_GT(grid.GetRowCount(), 3);
+        for (int row = 1; row <= grid.GetRowCount(); ++row)
+            for (int col = 1; col <= grid.GetColCount(); ++col)
+                EXPECT_FALSE(grid.GetValueRowCol(row, col).contains(QStringLiteral("/v"))) << row << "," << col;
+    }
+    theApp.m_strReportPath = previous;
 }

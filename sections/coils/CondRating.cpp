@@ -1,0 +1,375 @@
+#include "sections/coils/CondRating.h"
+
+#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "db/Language.h"
+#include "db/PriceLists.h"
+#include "db/Prezzi.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "platform/Options.h"
+#include "platform/UserLevels.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/DxRating.h"
+
+#include <cmath>
+
+namespace zolva::coils {
+
+namespace {
+
+constexpr double kFailedPrice = 9999999.0;
+
+double EditionFactor(int n)
+{
+    const double v = g_dMoltPelva[size_t(n - 1)];
+    return v > 0.0 ? v : 1.0;
+}
+
+} // namespace
+
+int CondRatingTextId(int code)
+{
+    if ((code >= 8000 && code <= 8999) || code == 200)
+        return 0;
+    if (const int id = DxMessageTextId(code))
+        return id;
+    if (code == 101)
+        return 47400;
+    if (code >= 10100 && code <= 11300)
+        return code * 100;
+    switch (code / 1000) {
+    case 1: return 47410;
+    case 2: return 47430;
+    case 3: return 47440;
+    case 4: return 47450;
+    case 5: return 47420;
+    case 6: return 47460;
+    case 7: return 47440;
+    case 11: return 133890;
+    case 15: return 47415;
+    default: return 47400;
+    }
+}
+
+CCondRating::CCondRating(CBatteriaCondSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))
+{
+    m_result.SetFreeText(m_library.freeText);
+}
+
+bool CCondRating::Quiet() const { return m_coil.GetOffer() && m_coil.GetOffer()->IsSilent(); }
+
+void CCondRating::Show(int textId)
+{
+    m_messageIds << textId;
+    if (!Quiet())
+        zolva::platform::MessageBox(g_Language.GetText(textId));
+}
+
+bool CCondRating::Error(int textId)
+{
+    Show(textId);
+    return false;
+}
+
+void CCondRating::ShowRatingError(int code)
+{
+    int id = CondRatingTextId(code);
+    if (id == 0)
+        return;
+    // A code whose own text is missing: the text of its group.
+    const bool own = id == DxMessageTextId(code) || (code >= 10100 && code <= 11300);
+    if (own && g_Language.GetText(id).isEmpty())
+        id = code < 10000 ? CondRatingTextId((code / 1000) * 1000) : 47400;
+    m_messageIds << id;
+    if (Quiet())
+        return;
+    QString text = g_Language.GetText(id);
+    if (code / 1000 == 7 && DxMessageTextId(code) == 0)
+        text = QString::asprintf("%s. \n MIN=0.2 m/s MAX=3.0 m/s", qUtf8Printable(text));
+    zolva::platform::MessageBox(text);
+}
+
+bool CCondRating::Validate(CondFormState &state)
+{
+    CBatteriaCondSect &c = m_coil;
+    COffer *u = c.GetOffer();
+    if (!state.geometrySelected)
+        return Error(1100000);
+    if (state.geometry == 13)
+        return Error(1000001);
+    if (c.GetAccessoryValue(222) != 658 && (state.frame == 16 || state.frame == 25))
+        return Error(1000002);
+    if (!c.m_bCalculated)
+        return Error(47480);
+    if (u && u->ARI && (c.Tgin < -29.0 || c.Tgin > 38.0) && GetOptionValue(QStringLiteral("DISABILITALIMITEAHRI")) != 1.0)
+        return Error(1000010);
+    const bool outlet = c.TipoPotenza == 3;
+    if (outlet && c.Tgin >= c.m_dDesignValue)
+        return Error(47470);
+    if (c.m_dFluidPressure == 0.0 && c.Tlin == 0.0)
+        return Error(47510);
+    if (outlet && c.m_dDesignValue > c.Tlin && c.m_dFluidPressure == 0.0)
+        return Error(47515);
+    if (c.m_dCalcAirflow <= 0.0)
+        return Error(47620);
+    if (outlet) {
+        if (c.m_dDesignValue >= 85.0) {
+            Show(130760);
+            if (zolva::platform::ReadUserLevels().key001 < 10)
+                return false;
+        } else if (c.m_dDesignValue >= 50.0 && c.HasNoFanUpstream()) {
+            Show(30120);
+        }
+    }
+    const double p = c.m_dFluidPressure;
+    if (c.TipoLiq != 9) {
+        if ((c.Tgin < -20.0 && c.TipoTubo <= 4) || c.Tlin > 80.0)
+            return Error(47490);
+        return true;
+    }
+    // Steam: the tube the steam state needs.
+    const auto raise = [&](int least) {
+        if (c.TipoTubo < least) {
+            c.TipoTubo = std::int16_t(least);
+            state.refreshed = true;
+        }
+    };
+    raise(2);
+    if (p > 3.62 || c.Tlin > 140.0)
+        raise(3);
+    if (p > 6.2 || c.Tlin > 160.0)
+        raise(4);
+    if ((p > 46.92 || c.Tlin > 260.0) && c.TipoTubo != 4) {
+        c.TipoTubo = 4;
+        state.refreshed = true;
+    }
+    if ((c.Tgin < -20.0 && c.TipoTubo <= 4) || p > 85.88 || c.Tlin > 300.0)
+        return Error(47490);
+    return true;
+}
+
+void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
+{
+    CBatteriaCondSect &c = m_coil;
+    COffer *u = c.GetOffer();
+    in.fill(0.0);
+    const int g = c.TipoBatt;
+    in[0] = g;
+    in[1] = c.Tgin;
+    in[size_t(2 + std::clamp(state.humidityEntry, 0, 2))] = c.Umgin;
+    c.TipoUmgin = std::int16_t(std::clamp(state.humidityEntry, 0, 2) + 1);
+    if (u) {
+        c.m_nFinnedHeight = std::int16_t(u->GetFaceHeightAt(c.GetPosition()));
+        c.m_nFinnedLength = std::int16_t(u->GetFaceWidthAt(c.GetPosition()));
+    }
+    in[5] = c.m_dCalcAirflow;
+    // The unit has no overall-size mode yet: the coil always takes the face.
+    constexpr bool overall = false;
+    if (overall && u) {
+        in[69] = u->GetUnitWidthAt(c.GetPosition()) - 20;
+        in[74] = u->GetUnitHeightAt(c.GetPosition());
+    } else {
+        in[18] = c.m_nFinnedLength;
+        in[19] = g == 94 ? RoundValue(c.m_nFinnedHeight / 40.0, 0) * 40.0 : c.m_nFinnedHeight;
+        c.NBatt = 1;
+    }
+    if (state.designEntry == 3)
+        in[14] = c.m_dDesignValue;
+    else
+        in[size_t(20 + std::clamp(state.designEntry, 0, 2))] = c.m_dDesignValue;
+    const bool automatic = c.GetAccessoryValue(221) == 655 && state.designEntry != 3 && g != 13;
+    in[16] = automatic ? -c.PassoAlette : c.PassoAlette;
+    if (c.NCimp < 0)
+        c.NCimp = 0;
+    in[17] = c.NCimp;
+    in[31] = c.Tlout; // the fluid mass flow, kg/h
+    in[44] = g_dMoltPelva[18];
+    in[45] = c.TipoLiq;
+    in[50] = c.TEL;
+    const int t = c.TipoTubo;
+    in[51] = t == 2 ? g_dMoltVari[18] : g_dMoltVari[1];
+    if (c.m_dFluidPressure != 0.0)
+        in[53] = c.m_dFluidPressure;
+    else
+        in[54] = c.Tlin;
+    in[57] = c.Sottoraff;
+    in[58] = c.Surrisc;
+    in[59] = 3.0;
+    const int a = c.TipoAletta;
+    in[60] = a < 4 ? a + 1 : a - 3;
+    const int fin = int(in[60]) - 1;
+    const bool second = a >= 4;
+    double thickness = 0.1;
+    if (g == 1 || g == 2) {
+        if (fin == 0 || fin == 1)
+            thickness = 0.11;
+        if (second)
+            thickness = 0.2;
+    } else if (g == 94) {
+        if (fin == 0)
+            thickness = second ? (c.PassoAlette > 7.0 ? 0.25 : 0.2) : 0.11;
+        else if (fin == 1)
+            thickness = second ? 0.25 : 0.11;
+        else if (second)
+            thickness = 0.2;
+    } else if (g == 113 && a == 1) {
+        thickness = 0.2;
+    }
+    in[61] = thickness;
+    if (t == 1)
+        in[62] = g == 2 ? 0.4 : 0.75;
+    else if (t == 2)
+        in[62] = g == 2 ? 0.6 : 1.0;
+    if (g == 113) {
+        in[62] = t == 1 ? 0.5 : 0.3;
+        in[60] = a == 1 || a == 2 ? 1.0 : a == 3 ? 2.0 : a == 4 ? 3.0 : in[60];
+    } else if (g == 2 && t > 2) {
+        in[64] = 1.0;
+        in[62] = t == 5 ? 0.6 : t == 4 ? 0.4 : 0.35;
+    } else {
+        if (t == 3) {
+            in[62] = 1.5;
+            in[64] = 4.0;
+        } else if (t == 4) {
+            in[64] = 2.0;
+            in[62] = 1.0;
+            if (c.TEL != 16 && c.TEL != 25 && c.TEL != 15) {
+                c.TEL = 16;
+                in[50] = 16;
+                state.refreshed = true;
+            }
+        }
+        in[8] = t < 3 ? 1.0 : t == 3 ? 6.0 : 3.0;
+    }
+    in[77] = 1.0;
+    if (c.TipoLiq == 9) {
+        const double execution = GetOptionValue(QStringLiteral("TIPOESECBATTVAPOREDBM"));
+        in[75] = execution > 0.0 && execution <= 6.0 ? execution : 0.0;
+    }
+}
+
+bool CCondRating::Run(CondFormState &state)
+{
+    CBatteriaCondSect &c = m_coil;
+    c.Ranghi = 0;
+    c.SetStatusMessage(0);
+    m_messageIds.clear();
+    if (state.selectionMode == 11) {
+        c.SetAccessoryValue(221, 655);
+        c.TipoBatt = 94;
+        c.PassoAlette = 2.0;
+        state.geometry = 94;
+        state.refreshed = true;
+    }
+    m_result.Reset(CALC_VT_ERROR, 0.0);
+    if (!Validate(state))
+        return false;
+    FillInputs(state, m_input);
+    if (state.designEntry == 3 && c.TipoCircuiti == 0) {
+        const double m = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
+        m_input[32] = 0.0;
+        m_input[17] = std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / m / (c.m_dDesignValue >= 8.0 ? 4.0 : 2.0));
+    }
+    if (!m_library.rate) {
+        ShowRatingError(1000);
+        return false;
+    }
+    char scratch[8] = {};
+    const bool ok = m_library.rate(m_input.data(), m_result.data(), scratch) != 0;
+    int kept = 0;
+    if (!ok) {
+        const int code = int(m_result.Number(24));
+        if (state.selectionMode != 11) {
+            ShowRatingError(code == 150 ? 15000 : code);
+            return false;
+        }
+        kept = code;
+        m_result.Reset(CALC_VT_ERROR, 0.0);
+        m_result.SetNumber(27, kFailedPrice);
+    }
+    if (state.selectionMode == 11 && m_result.Number(27) == kFailedPrice) {
+        ShowRatingError(kept);
+        return false;
+    }
+    WriteBack();
+    if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
+        Show(30120);
+    const int warning = int(m_result.Number(70));
+    if (warning > 0 && DxMessageTextId(warning) > 0)
+        c.m_nWarningTextId = DxMessageTextId(warning);
+    int tube = c.TipoTubo - 1, fin = c.TipoAletta;
+    c.SyncTubeAndFinTypes(1, &tube, &fin, c.m_dTubeWall, c.m_dFinThickness);
+    state.refreshed = true;
+    if (c.Tgout >= 70.0 && c.HasNoFanUpstream()) {
+        Show(30120);
+        c.Ranghi = 0;
+    }
+    c.SetStatusMessage(c.m_nWarningTextId);
+    c.SelectControlValve();
+    return c.Ranghi > 0;
+}
+
+void CCondRating::WriteBack()
+{
+    CBatteriaCondSect &c = m_coil;
+    const CoilRatingResult &r = m_result;
+    COffer *u = c.GetOffer();
+    c.Ranghi = std::int16_t(r.Number(25));
+    c.Superficie = c.Ranghi * r.Number(49);
+    c.NCircuiti = std::int16_t(r.Number(26));
+    c.DpAir = r.Number(10);
+    c.m_dDpAirAlt = r.Number(73);
+    c.Tgout = r.Number(2);
+    c.Umgout = r.Number(3);
+    c.PortataLiq = c.PORTATALIQKG = r.Number(8);
+    c.DpLiq = r.Number(11) * EditionFactor(21);
+    c.Velliq = r.Number(17);
+    c.Velgas = u ? u->GetAirVelocityAt(c.GetPosition()) : 0.0;
+    c.Potenza = int(r.Number(1));
+    c.Sigla = r.Text(29);
+    c.TempCond = r.Number(45);
+    c.Tlin = RoundValue(r.Number(45), 2);
+    c.m_dFluidPressure = RoundValue(r.Number(46), 2);
+    c.Surrisc = r.Number(31);
+    c.Sottoraff = r.Number(30);
+    c.m_dResult52 = r.Number(52);
+    c.Collin = r.Text(33);
+    c.COLLOUT = r.Text(34);
+    c.UMGIN1 = r.Number(51);
+    c.m_dCoilWeight = r.Number(28);
+    c.m_dSelectedPrice = r.Number(27);
+    c.Spessore = std::int16_t(r.Number(14));
+    c.m_dFinPitch = r.Number(53);
+    c.m_dQuotaD = r.Number(15);
+    c.m_nQuotaD = std::int16_t(r.Number(15));
+    c.m_dRowDepth = r.Number(65) == 0.0 ? (c.Ranghi - 1) * (c.TipoBatt == 2 ? 26.0 : 30.0) : r.Number(65);
+    c.m_dResult66 = r.Number(66);
+    c.m_dResult12 = r.Number(12);
+    c.m_nCoilOverallLength = int(r.Number(58));
+    c.m_dDrawHeight = r.Number(13);
+    c.m_dDrawLength = r.Number(55);
+    c.m_dFrameThickness = r.Number(69);
+    c.m_dFinThickness = r.Number(71);
+    c.m_dTubeWall = r.Number(57);
+}
+
+double CCondRating::DisplayPrice()
+{
+    CBatteriaCondSect &c = m_coil;
+    c.m_dSupplierFactor = 1.0;
+    double coating = 1.0;
+    CPrezzi q;
+    if (q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
+               {theApp.m_nBrand, 1}, true)) {
+        c.m_dSupplierFactor = q.GetDouble(1);
+        const int v = c.GetAccessoryValue(222);
+        coating = v == 658 ? 1.0 : v == 657 ? q.GetDouble(2) : q.GetDouble(3);
+    }
+    const double price =
+        std::max(0.0, c.m_dSelectedPrice * coating * c.m_dSupplierFactor * g_dMoltVari[0] * g_dScontiSecondo[21]) * 5.34;
+    return RoundValue(price, 2);
+}
+
+} // namespace zolva::coils
