@@ -19,6 +19,7 @@
 #include <QDir>
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
+#include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -38,6 +39,27 @@ OfferImportDialog &ImportDialog()
 {
     static OfferImportDialog dialog;
     return dialog;
+}
+
+// The installed dialog, else the main window's own.
+bool AskImport(CZolvaDoc &document, OfferImportChoice &choice)
+{
+    if (ImportDialog())
+        return ImportDialog()(document, choice);
+    return RunOfferImport(choice.agencyId, choice.path, choice.offerNumber);
+}
+
+bool AskJob(CZolvaDoc &document, JobRequest &request)
+{
+    if (JobDialog())
+        return JobDialog()(document, request);
+    COffer &offer = *document.GetOffer();
+    if (!RunJobRequest(offer, request.year, request.number))
+        return false;
+    request.units.clear();
+    for (const RigheOffertaS &unit : offer.m_arrRigheOfferta)
+        request.units.push_back(unit.m_bSelected != 0);
+    return true;
 }
 
 // The wait window of an export or import.
@@ -84,10 +106,10 @@ void RunImport(CMainFrame &frame)
 {
     CZolvaDoc *document = frame.GetDocument();
     CDBCmdBase *db = OffersDb();
-    if (!document || !db || !ImportDialog())
+    if (!document || !db)
         return;
     OfferImportChoice choice;
-    if (!ImportDialog()(*document, choice))
+    if (!AskImport(*document, choice))
         return;
     zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
     int id = -1;
@@ -125,7 +147,7 @@ zolva::exchange::OrderRecord UnitOrderRecord(COffer &offer, double price, int po
 void RunOrderTransfer(CMainFrame &frame)
 {
     CZolvaDoc *document = frame.GetDocument();
-    if (!CanTransferOrder(frame) || !JobDialog())
+    if (!CanTransferOrder(frame))
         return;
     COffer &offer = *document->GetOffer();
     const int offerId = offer.IDOffer;
@@ -146,7 +168,7 @@ void RunOrderTransfer(CMainFrame &frame)
     request.year = today.year();
     request.number = next;
     request.units.assign(offer.m_arrRigheOfferta.size(), false);
-    if (!JobDialog()(*document, request))
+    if (!AskJob(*document, request))
         return;
     const int existing = order.CheckExistingOrder(request.number, request.year);
     if (existing == 0)

@@ -20,7 +20,7 @@ struct OfferImportChoice {
     int agencyId = 1;
 };
 // The dialog that asks for the file, the number and the agency; false on
-// Cancel. Until one is installed the command does nothing (Cancel).
+// Cancel. Without one installed the main window's offer import dialog asks.
 using OfferImportDialog = std::function<bool(CZolvaDoc &, OfferImportChoice &)>;
 void SetOfferImportDialog(OfferImportDialog dialog);
 
@@ -31,8 +31,8 @@ struct JobRequest {
     int number = 0;         // preset with the next number
     std::vector<bool> units; // one per entry of the unit list, all false at first
 };
-// The order request dialog; false on Cancel. Until one is installed the
-// command does nothing.
+// The order request dialog; false on Cancel. Without one installed the
+// main window's job request dialog asks.
 using JobRequestDialog = std::function<bool(CZolvaDoc &, JobRequest &)>;
 void SetJobRequestDialog(JobRequestDialog dialog);
 
