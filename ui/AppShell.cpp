@@ -6,6 +6,7 @@
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
@@ -45,6 +46,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterOtherSectionForms();
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
+    section_forms::RegisterFanForms();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.
