@@ -2258,7 +2258,7 @@ VALUES
 -- The largest housed and plug fan of each size (the fan selection's size test).
 UPDATE MACCHINE SET IdVentilatore = 400, VentilatoreMaxPEAF = 355 WHERE IDMACCHINA = 1;
 UPDATE MACCHINE SET IdVentilatore = 500, VentilatoreMaxPEAF = 450 WHERE IDMACCHINA = 2;
-UPDATE MACCHINE SET IdVentilatore = 560, VentilatoreMaxPEAF = 560 WHERE IDMACCHINA = 3;
+UPDATE MACCHINE SET IdVentilatore = 630, VentilatoreMaxPEAF = 560 WHERE IDMACCHINA = 3;
 UPDATE MACCHINE SET IdVentilatore = 800, VentilatoreMaxPEAF = 710 WHERE IDMACCHINA = 4;
 UPDATE MACCHINE SET IdVentilatore = 1000, VentilatoreMaxPEAF = 900 WHERE IDMACCHINA = 5;
 

@@ -272,7 +272,8 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
     m_pZaMotor = Combo(this, 1018);
     box->addWidget(m_pZaMotor, r, 3);
     ++r;
-    box->addWidget(Static(this, 1133), r, 0);
+    m_pPolesTitle = Static(this, 1133);
+    box->addWidget(m_pPolesTitle, r, 0);
     m_pPoles = Combo(this, 1016);
     box->addWidget(m_pPoles, r, 1);
     m_pMotorPower = Static(this, 1140);
@@ -429,6 +430,8 @@ void CVentilView::OnInitialUpdate()
     m_pZaMotor->setVisible(Data(m_pSupplier) == FAN_ZIEHL_ABEGG);
     m_pWallTitle->setVisible(FanWallState());
     m_pFanWall->setVisible(FanWallState());
+    m_pPoles->setVisible(!FanWallState());
+    m_pPolesTitle->setVisible(!FanWallState());
     m_pSel->m_grid.SetColWidth(0, 0, 0);
     const QFontMetrics metrics(m_pResults->font());
     for (int c = 1; c <= CVentilSelection::kColumns; ++c) {
@@ -526,6 +529,7 @@ void CVentilView::OnSupplierChanged()
         return;
     IVentilForm &f = *m_pForm;
     m_pPoles->show();
+    m_pPolesTitle->show();
     const int s = Data(m_pSupplier);
     if (f.Accessory(51) == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
         f.SetAccessory(51, 146);
@@ -534,6 +538,7 @@ void CVentilView::OnSupplierChanged()
     }
     if (s == FAN_ZIEHL_ABEGG || s == FAN_EBM_PAPST) {
         m_pPoles->hide();
+        m_pPolesTitle->hide();
         f.SetAccessory(51, kPlugFan);
         f.SetAccessory(54, 517);
         FillPoleCombo(true);

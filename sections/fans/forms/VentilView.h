@@ -50,6 +50,7 @@ public:
     CEditHNum *m_pUseful = nullptr, *m_pExtra = nullptr, *m_pMargin = nullptr;
     QLineEdit *m_pFlow = nullptr;
     QLabel *m_pInternal = nullptr, *m_pMotorPower = nullptr, *m_pMotorMargin = nullptr;
+    QLabel *m_pPolesTitle = nullptr;
     QLabel *m_pMarginTitle = nullptr, *m_pMarginUnit = nullptr, *m_pWallTitle = nullptr;
     QComboBox *m_pSupplier = nullptr, *m_pZaMotor = nullptr, *m_pPoles = nullptr, *m_pFanWall = nullptr;
     QPushButton *m_pSelect = nullptr, *m_pChart = nullptr;

@@ -64,7 +64,7 @@ TEST_F(FanSelection, ComefriListsSortedByEfficiencyAndAppliesRowOne)
     EXPECT_GT(fan->m_dPotAss, fan->m_fan.power);
     EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
     EXPECT_EQ(form.Text(1277), QStringLiteral("%1 %2").arg(LookupText(135400)).arg(fan->m_dSpecificFanPower, 0, 'f', 1));
-    EXPECT_EQ(fan->m_nMachineFanId, 560); // IdVentilatore of size 3
+    EXPECT_EQ(fan->m_nMachineFanId, 630); // IdVentilatore of size 3
     EXPECT_EQ(form.Text(1140), QString::asprintf("%.2f kW", fan->m_motor.powerKw));
     // Every listed row fits the size and runs below its highest speed.
     for (int r = 1; r <= Rows(); ++r) {
