@@ -3,6 +3,7 @@
 
 #include "drawings/DrawingEngine.h"
 #include "exchange/OrderSystemFiles.h"
+#include "exchange/QuadrelProject.h"
 #include "model/Ecodesign.h"
 #include "pricing/PricingEngine.h"
 #include "reports/ReportSheets.h"
@@ -129,6 +130,7 @@ void CZolvaApp::RegisterServices()
     InstallReportSheets();
     // A new offer and an imported unit clear the order system's set files.
     InstallOrderSystemFiles();
+    zolva::exchange::InstallQuadrelImporter();
 }
 
 QString CZolvaApp::InstallationFolder() const

@@ -1,9 +1,16 @@
 #include "dialogs/DialogForms.h"
 
 #include "app/ZolvaApp.h"
+#include "dialogs/ArchiviSheet.h"
 #include "dialogs/ConfigDlg.h"
+#include "dialogs/DlgCommessa.h"
+#include "dialogs/DlgImportOfferta.h"
+#include "dialogs/DlgParam.h"
+#include "dialogs/DlgRegolazioneSheet.h"
+#include "dialogs/DlgSelGlossario.h"
 #include "dialogs/OfferDialogsUi.h"
 #include "dialogs/DlgPrezziSheet.h"
+#include "dialogs/SelAHUDlgPage3.h"
 #include "dialogs/SelAHUDlgSheet.h"
 #include "dialogs/SelOfferDlg.h"
 #include "dialogs/SelSectionView.h"
@@ -22,8 +29,51 @@ namespace {
 
 class CDialogsUi : public IFrameDialogs {
 public:
-    // Not this subsystem's dialog.
-    bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
+    bool RunCalcParameters(CZolvaDoc *document, bool pelva) override
+    {
+        COffer *offer = document ? document->GetOffer() : nullptr;
+        if (pelva) {
+            CDlgParamPelva dialog(offer, AfxGetMainWnd());
+            return dialog.DoModal() == zolva::platform::IDOK;
+        }
+        CDlgParam dialog(offer, AfxGetMainWnd());
+        return dialog.DoModal() == zolva::platform::IDOK;
+    }
+    QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document) override
+    {
+        return new CDlgRegolazioneSheet(document, parent);
+    }
+    void RunArchives(QWidget *parent) override
+    {
+        CArchiviSheet sheet(QStringLiteral("Gestione archivi"), parent);
+        sheet.Run();
+    }
+    void RunGlossary(CZolvaDoc &) override
+    {
+        CDlgSelGlossario dialog(AfxGetMainWnd());
+        dialog.m_nEditMode = 1;
+        dialog.DoModal();
+    }
+    bool RunJobRequest(COffer &offer, int &year, int &jobNumber) override
+    {
+        CDlgCommessa dialog(offer, AfxGetMainWnd());
+        dialog.m_nJobNumber = jobNumber;
+        if (dialog.DoModal() != zolva::platform::IDOK)
+            return false;
+        year = dialog.m_nYear;
+        jobNumber = dialog.m_nJobNumber;
+        return true;
+    }
+    bool RunOfferImport(int &agencyId, QString &path, int &offerNumber) override
+    {
+        CDlgImportOfferta dialog(AfxGetMainWnd());
+        if (dialog.DoModal() != zolva::platform::IDOK)
+            return false;
+        agencyId = dialog.m_nAgencyId;
+        path = dialog.m_strPath;
+        offerNumber = dialog.m_nNumber;
+        return true;
+    }
     bool RunConfigDialog(CZolvaDoc &document) override
     {
         CConfigDlg dialog(&document);
@@ -47,6 +97,7 @@ public:
 
 void RegisterDialogForms()
 {
+    CSelAHUDlgPage3::Register();
     section_forms::RegisterPalette(
         [](QWidget *parent, CZolvaDoc *document) -> QWidget * { return CSelSectionView::CreatePane(parent, document); });
     section_forms::RegisterCommand(frame_ids::ID_OPTIONS, [](CMainFrame &frame) {

@@ -738,6 +738,44 @@ public:
     void BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait);
     void PrintPriceDetail(int mode);
 
+    // ---- report state and print options (reports/) -------------------
+    // The text of the "/v" code at `pos` of a report cell; `rowFlag`, when
+    // given, is set when the row of the value must be fitted in height.
+    void GetReportValue(int pos, const QString &text, QString &value, bool *rowFlag = nullptr);
+    // The report of the current unit: the return line then the supply line
+    // (selector 0 both, 1 supply, 2 return).
+    void AppendSectionPages(std::int16_t selector, bool rebuild, CWaitDialog *wait, CPrnGridView *view);
+    std::int32_t m_bPrintPrices = 0, m_bPrintSummary = 0, m_bPrintSummaryOnly = 0;
+    std::int32_t m_bPrintCadSheet = 0, m_bSaveCadFile = 0, m_bPrintFanGraph = 0, m_bPrintControlsDiagram = 0;
+    std::int32_t m_nCoilPrintOption = 2, m_bPrintCoilResidual = 0;
+    std::int32_t m_nOutputMode = 0; // 0 one unit, 1 the whole offer, 4 PDF files under a prepared name
+    QString m_strOutputFileName;    // the name the command prepared for output mode 4
+    std::uint8_t m_bOfferPrint = 0; // the whole offer is being printed
+    std::uint8_t m_bAutoTest = 0;   // the regression test prints into its own folder
+    QString m_strAutoTestFolder;
+    std::uint8_t m_bReportData = 1; // set for a new offer object
+    std::uint8_t m_bPanelCodeFlag = 0; // set while the whole-offer print walks the units
+    std::int32_t m_nCurrentReportUnit = -1;
+    std::int32_t m_nModuleCursor = 0;
+    std::int32_t m_nReportCounter = 0;
+    std::int16_t m_nCurrentPrintModule = 0;
+    std::int16_t m_nCurrentControlsLine = -1;
+    std::int32_t m_nCurrentGlossaryLine = 0;
+    std::int32_t m_nReportPage = 0;
+    std::uint8_t m_bReportDrawing = 0;
+    std::uint8_t m_bPrintingReturnLine = 0;
+    std::int32_t m_nCurrentModuleNumber = 0;
+    double m_dCurrentModuleLength = 0.0, m_dCurrentModuleWeight = 0.0, m_dCurrentModuleHeight = 0.0,
+           m_dCurrentModuleWidth = 0.0;
+    std::vector<OffXls> m_arrOffXls; // the unit rows of the print-all dialog
+    // The print order (reports/PrintOrder.cpp): module copies of the return
+    // then the supply line in print order, the same with the technical
+    // compartment, each line's modules in unit order, and their directions;
+    // m_arrPrintReturn and m_arrPrintSupply are the lines' sections in print order.
+    std::vector<infoPannelliSezione> m_arrPrintOrder, m_arrPrintModules, m_arrReturnLineModules,
+        m_arrSupplyLineModules;
+    std::uint8_t m_bReturnLineReversed = 0, m_bSupplyLineReversed = 0;
+
     // ---- re-layout and unit loading -----------------------------------
     // The unit is not cut into casing modules by the re-layout.
     std::uint8_t m_bNoModuleSplit = 0;
@@ -783,6 +821,14 @@ public:
     } FanErpFigures;
     // The floors, bonus, filter corrections and limits of one tier.
     struct ErpTier;
+
+    // The option groups the new-unit wizard copies to every unit of the
+    // offer; not stored, cleared whenever its page is built.
+    struct ApplyToAllFlags {
+        std::int32_t esecuzione = 0, pannelli = 0, profili = 0, taglioTermico = 0, anodizzato = 0, lamierati = 0,
+                     bacinelle = 0, vano = 0, latoInterno = 0, isolante = 0, latoEsterno = 0, basamento = 0,
+                     statoFiltri = 0;
+    } m_applyToAll;
 
 private:
     bool MeetsErpTier(const ErpTier &tier);

@@ -13,6 +13,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/other/FiltriKinds.h"
 #include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "sections/other/GiunzioneSect.h"
 #include "sections/other/MultizonaSect.h"
 #include "sections/other/Plenum.h"
@@ -32,8 +33,11 @@ std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
     coil->SetCoilType(type);
     return coil;
 }
+std::unique_ptr<CBaseSect> CreateElectricHeater(int) { return std::make_unique<CBatteriaElettricaSect>(); }
+std::unique_ptr<CBaseSect> CreateDxCoil(int) { return std::make_unique<CBatteriaEvapSect>(); }
 std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
 std::unique_ptr<CBaseSect> CreateRotaryRecovery(int) { return std::make_unique<CRecupRotativoSect>(); }
+std::unique_ptr<CBaseSect> CreatePlateRecovery(int) { return std::make_unique<CRecupStaticoSect>(); }
 std::unique_ptr<CBaseSect> CreatePlenum(int type)
 {
     auto plenum = std::make_unique<CPlenum>();
@@ -78,9 +82,9 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 // CBatteriaSect + SetCoilType, 15 CMultizonaSect (its zone coils by the
 // creators of 4, 3, 1, 2), 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
 // 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
-// 23 CRecupRotativoSect, 24 CPlenum, 26 CIspezione. The classes of the other
+// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum, 26 CIspezione. The classes of the other
 // codes come with their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect,
-// 5 CBatteriaElettricaSect, 22 CRecupStaticoSect, 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
+// 5 CBatteriaElettricaSect, 25 CGiunzioneSect, 29 CBatteriaRecuperoSect,
 // 35 CCustomSect. 27, 28, 30 and 32-34 create nothing.
 std::array<SectionCreator, kMaxType + 1> DefaultCreators()
 {
@@ -92,6 +96,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
         table[size_t(type)] = &CreateFilter;
     table[SECT_ROTARY_RECOVERY] = &CreateRotaryRecovery;
+    table[SECT_PLATE_RECOVERY] = &CreatePlateRecovery;
     table[SECT_PLENUM] = table[SECT_PLENUM_2] = &CreatePlenum;
     table[SECT_INSPECTION] = &CreateInspection;
     table[SECT_SILENCER] = &CreateSilencer;
@@ -99,6 +104,8 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
         table[size_t(type)] = &CreateHumidifier;
     table[SECT_FAN] = &CreateFan;
+    table[SECT_ELECTRIC_HEATER] = &CreateElectricHeater;
+    table[SECT_DX_COIL] = &CreateDxCoil;
     return table;
 }
 

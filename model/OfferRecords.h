@@ -52,6 +52,8 @@ struct RigheOffertaS {
     QString m_strSigla;              // SIGLA (255)
     QString m_strSpare;
     std::int32_t m_nSpare1 = 0, m_nSpare2 = 0;
+    // Ticked for an order transfer (the job request); not stored.
+    std::uint8_t m_bSelected = 0;
 };
 
 // One machining of a panel (production drawings).
@@ -171,6 +173,8 @@ struct infoPannelliSezione {
     double m_dFrameExtra = 0.0;     // frame, margin and corners, rounded to 1 decimal
     double m_dPanelExtra = 0.0;     // panel surface and insulation, rounded to 1 decimal
     double m_dExtrasTotal = 0.0;    // added to by every build-up
+    // 1: the module travels joined to the one before it.
+    std::int32_t m_nJoin = 0;
 };
 
 // Panel and profile records of the casing build-up.
@@ -243,6 +247,20 @@ struct infoQuota1 {
     std::int32_t m_nValue8 = 11;
     QString m_strText3;
     COleCurrency m_curValue;
+    // What the unit report records of the unit for the price summary.
+    std::vector<elemdistbase> m_arrBom;
+    std::int32_t m_nSplitPos = -1, m_nUpperLength = 0, m_nLength = 0, m_nHeight = 0;
+    std::int32_t m_nLineHeight = 0, m_nLineHeightRip = 0;
+    std::uint8_t m_bVertical = 0;
+    std::int32_t m_nUnitRow = 0;
+    QString m_strReference, m_strCode;
+    std::int32_t m_nPosition = 1;
+    COleCurrency m_curPrice;
+    double m_dTransferPrice = 0.0, m_dTransferNeighbour = 0.0, m_dExtraPrice = 0.0, m_dFlow = 0.0;
+    std::int32_t m_nMachines = 1;
+    std::int32_t m_nCurrency = 0;
+    std::uint8_t m_bHasControls = 0, m_bSeparateControls = 0;
+    double m_dControlsPrice = 0.0;
 };
 
 // One order line.
@@ -295,4 +313,18 @@ struct TempiStrut {
 struct CAirLineGroup {
     std::uint8_t m_bExcluded = 0;
     std::vector<CBaseSect *> m_arrSections;
+};
+
+// One unit row of the print-all dialog, kept for the offer-input workbook.
+struct OffXls {
+    std::int16_t Pos = 0;
+    QString Riferimento;
+    std::int16_t NMacchine = 0;
+    QString Sigla;
+    double Portata = 0.0, PortataRip = 0.0;
+    double TotPrice = 0.0;
+    QString TotPriceTitle;
+    std::uint8_t Regolazione = 0, RegolazionePrzSep = 0;
+    double TotReg = 0.0;
+    QString TotRegTitle;
 };

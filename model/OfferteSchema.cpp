@@ -228,7 +228,11 @@ std::vector<Table> buildTables()
                   lng("PUNTIAO"), lng("PUNTIDI"), lng("PUNTIDO")},
                  {{"EXTRA_PREZZI_REGOLAZIONE_UNITA", {QStringLiteral("IDOFFERTA")}}}});
 
-    t.push_back(sectionTable("SEZIONE_BATTELETTRICA", "IDOFFER", "SEZIONE_BATTELETTRICA_UNITA"));
+    // The electric heater: read back by position.
+    t.push_back({"SEZIONE_BATTELETTRICA",
+                 {counter("IDRIGA"), lng("IDOffer"), lng("IDSezOfferta"), sht("nstadi"), dbl("potenza"), dbl("DELTA"),
+                  lng("IdBatteria"), lng("Materiale"), lng("Materialetel"), lng("termostato")},
+                 {{"SEZIONE_BATTELETTRICA_UNITA", {QStringLiteral("IDOffer")}}}});
     // The water coil: read back by position, so the order is the format;
     // 45-47 are kept for the row layout and never written.
     t.push_back({"SEZIONE_BATTERIE",
@@ -246,7 +250,21 @@ std::vector<Table> buildTables()
                   lng("VALORE45"),       lng("VALORE46"),      lng("VALORE47"),     sht("TEL")},
                  {{"SEZIONE_BATTERIE_UNITA", {QStringLiteral("IDOffer")}}}});
     t.push_back(sectionTable("SEZIONE_BATTERIECOND", "IDOFFER", "SEZIONE_BATTERIECOND_UNITA"));
-    t.push_back(sectionTable("SEZIONE_BATTERIEEVAP", "IDOFFER", "SEZIONE_BATTERIEEVAP_UNITA"));
+    // The direct-expansion coil: read back by position.
+    t.push_back({"SEZIONE_BATTERIEEVAP",
+                 {counter("IDRIGA"),    lng("IDOffer"),       lng("IDSezOfferta"), sht("Ranghi"),
+                  dbl("DpAir"),         dbl("DpLiq"),         dbl("PortataLiq"),   sht("TipoLiq"),
+                  dbl("Tgin"),          dbl("Umgin"),         sht("TipoUmgin"),    sht("TipoPortLiq"),
+                  lng("Potenza"),       txt("Sigla", 50),     dbl("Tlin"),         dbl("Tlout"),
+                  dbl("Tgout"),         dbl("Umgout"),        sht("TipoBatt"),     dbl("PassoAlette"),
+                  sht("TipoTubo"),      sht("TipoAletta"),    sht("TipoPotenza"),  dbl("Velliq"),
+                  dbl("Velgas"),        dbl("PresCond"),      dbl("PresEvap"),     dbl("Condensa"),
+                  dbl("RappST"),        lng("NBatt"),         lng("Separatore"),   dbl("Superficie"),
+                  sht("Ncircuiti"),     lng("VALORE34"),      dbl("Surrisc"),      dbl("Sottoraff"),
+                  dbl("DiametroDistr"), dbl("DPLIQC"),        dbl("SAFETY"),       txt("COLLOUT", 15),
+                  lng("MATBAC"),        lng("TIPOSELEZIONE"), lng("VALORE43"),     lng("VALORE44"),
+                  sht("NCGAS"),         sht("TEL")},
+                 {{"SEZIONE_BATTERIEEVAP_UNITA", {QStringLiteral("IDOffer")}}}});
     // Portata is read as the fourth column: the key columns stay first.
     t.push_back({"SEZIONE_CAMEREMISCELA",
                  {counter("IDRIGA"), lng("IDOFFERRIGHE"), lng("IDSEZOFFERTA"), dbl("Portata")},
@@ -266,7 +284,22 @@ std::vector<Table> buildTables()
             rotary.columns.push_back(c);
         t.push_back(rotary);
     }
-    t.push_back(sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA"));
+    {
+        // The plate recovery: inputs and the chosen exchanger, read by position;
+        // VALORE21, 28, 29 and 36 are read and never written.
+        Table plate = sectionTable("SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", "SEZIONE_RECUP_STATICO_UNITA");
+        for (const Column &c :
+             {dbl("PORTESTERNA"), dbl("PORTESPULSA"), dbl("TEMPESTERNA"), dbl("TEMPESPULSA"), dbl("MINREND"),
+              dbl("URELESTERNA"), dbl("URELESPULSA"), sht("LARGHBYPASS"), lng("rSINGDOPP"), dbl("rTESPULSA"),
+              lng("rURESPULSA"), dbl("rTESTERNA"), lng("rURESTERNA"), dbl("rVESPULSA"), lng("rDPESPULSA"),
+              dbl("rVESTERNA"), lng("rDPESTERNA"), dbl("VALORE21"), lng("rPESO"), lng("rLUNGHEZZA"), lng("rALTEZZA"),
+              lng("rLUNGHALETTATA"), lng("rLUNGHBYPASS"), dbl("rPOTENZA"), dbl("VALORE28"), dbl("VALORE29"),
+              dbl("rPREZZO"), txt("rCODICE", 30), dbl("rRENDIMENTO"), dbl("rRAPPTEMP"), dbl("DPMAX"), lng("POS"),
+              dbl("VALORE36"), dbl("TEMPESTE"), dbl("UMESTE"), dbl("TEMPESTR"), dbl("UMESTR"), lng("STAMPAVERIFICA"),
+              lng("MARCA"), sht("TIPOREND")})
+            plate.columns.push_back(c);
+        t.push_back(plate);
+    }
     // The steam humidifier's inputs, read by position after the key columns.
     t.push_back({"SEZIONE_UMIDVAPORE",
                  {counter("IDRIGA"), lng("IDOFFER"), lng("IDSEZOFFERTA"), lng("IdProduttore"), dbl("portataVapore"),
@@ -299,7 +332,9 @@ std::vector<Table> buildTables()
                   lng("DIMCOLLRIP"),       lng("OFFSECONDBATT"), dbl("DPAIR"),          dbl("EFFRECUPERO"),
                   dbl("DPOUTRIS"),         dbl("TGOUTRIS"),      dbl("DPESTERNAERP"),   dbl("DPESPULSAERP"),
                   dbl("EFFRECUPEROERP"),   lng("VALORE62"),      lng("VERIFICAESTIVA"), dbl("TGINSUMMER"),
-                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER")},
+                  dbl("UMINSUMMER"),       dbl("TGINRECSUMMER"), dbl("UMINRECSUMMER"),
+                  // The coil's section id in the offer it was imported from.
+                  lng("IDOLDRECUPERO")},
                  {{"SEZIONE_BATTERIERECUPERO_UNITA", {QStringLiteral("IDOffer")}},
                   {"SEZIONE_BATTERIERECUPERO_SEZIONE", {QStringLiteral("IDSezOfferta")}}}});
 

@@ -57,6 +57,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
         return false;
     }
 
+    // The machine ids as they were when the load started: the sections are
+    // sized before their rows are read, so that a stored selection (a rated
+    // coil, say) is what the unit keeps.
+    const int supplyMachine = offer.IDMacchina, returnMachine = offer.IDAhuRip, split = offer.PosRipresa;
     bool ok = true;
     offer.m_bLoading = 1;
     offer.m_arrUnloadedSectionTypes.clear();
@@ -82,6 +86,12 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
         if (row.noEurovent)
             section->m_nNoEurovent = *row.noEurovent;
         section->m_nIdSezOfferta = row.sectionId;
+        if (section->GetPosition() - 1 < split) {
+            if (returnMachine >= 1)
+                section->Calculate(returnMachine);
+        } else if (supplyMachine >= 1) {
+            section->Calculate(supplyMachine);
+        }
         bool loaded = section->Load(accessories, offer.IDOfferRighe, row.sectionId);
         if (loaded && section->HasValidLinkedSection())
             loaded = section->m_pControlsOptions->Load(accessories, offer.IDOfferRighe, row.sectionId);

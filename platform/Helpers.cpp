@@ -383,7 +383,8 @@ const QString g_strFanSearchRequest = QStringLiteral(
     "\"spec_products\" : \"%s\",\"fan_type\" : \"%s\",\"insert_nominal_values\" : \"%s\","
     "\"full_octave_band\" : \"%s\",\"insert_motor_data\" : \"%s\"}");
 
-QString CreateGuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+// 8-4-4-4-12 lower-case hexadecimal digits, without braces.
+QString CreateGuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 QString &EscapeSqlQuotes(QString &text)
 {

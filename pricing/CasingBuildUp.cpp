@@ -349,6 +349,10 @@ void COffer::SyncModuleAccessorySections()
             a = std::make_unique<CAccessoriModuloSect>();
             a->SetOffer(this);
             a->SetPosition(m_nSectionCount);
+            // Sized at once, as a loaded one is: its labour times count
+            // in the price from the first sheet on.
+            if (IDMacchina > 0)
+                a->Calculate(IDMacchina);
         }
 }
 

@@ -71,15 +71,6 @@ const double *AttenuationRow(int code)
 
 } // namespace
 
-void COffer::BuildPrintOrder()
-{
-    m_arrPrintSupply.clear();
-    m_arrPrintReturn.clear();
-    for (int i = 0; i < GetSectionCount(); ++i)
-        if (CBaseSect *s = GetSection(i))
-            (s->m_nLine == 0 ? m_arrPrintSupply : m_arrPrintReturn).push_back(s);
-}
-
 void COffer::FillSoundSummary(CCoreGrid &grid, int row)
 {
     CSheetLines lines(grid);

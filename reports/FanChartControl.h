@@ -26,6 +26,10 @@ public:
     void ClearCurves() { m_curves.clear(); }
     void AddCurve(Curve curve) { m_curves.push_back(std::move(curve)); }
     const std::vector<Curve> &Curves() const { return m_curves; }
+    // The curves as the text a chart cell carries into another grid.
+    QString GetCurvesText() const;
+    void SetCurvesText(const QString &text);
+    static std::vector<Curve> ParseCurvesText(const QString &text);
 
     void Draw(QPainter &painter, const QRectF &rect, int row, int col, const zolva::platform::CGridStyle &style,
               const zolva::platform::CGridDrawContext &ctx) override;

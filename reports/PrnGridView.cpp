@@ -1,47 +1,839 @@
 #include "reports/PrnGridView.h"
 
+#include "app/AppState.h"
+#include "app/EditionStrings.h"
+#include "app/PdfPrinter.h"
+#include "db/Language.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/GridStyle.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "platform/Options.h"
+#include "platform/Paths.h"
+#include "pricing/SheetTexts.h"
+#include "reports/FanChartControl.h"
+#include "reports/ReportCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
 #include <algorithm>
+#include <cmath>
 
+using zolva::Error;
+using zolva::Status;
 using zolva::platform::CCoreGrid;
+using zolva::platform::CGridPageInfo;
 using zolva::platform::CGridRange;
+using zolva::platform::CGridStyle;
 using zolva::platform::GridStyleMode;
+namespace GridControlId = zolva::platform::GridControlId;
 
-void CPrnGridView::AppendReportPage(const CCoreGrid &grid, bool allowBreak, int at)
+namespace {
+
+IReportOutput *g_output = nullptr;
+
+QString Profile(const char *section, const char *entry, const QString &def = QString())
 {
-    const int rows = grid.GetRowCount();
-    if (rows <= 0)
-        return;
-    const int first = at >= 1 ? std::min(at, m_grid.GetRowCount() + 1) : m_grid.GetRowCount() + 1;
-    if (grid.GetColCount() > m_grid.GetColCount())
-        m_grid.SetColCount(grid.GetColCount());
-    m_grid.InsertRows(first, rows);
+    return AppState().GetProfileString(QString::fromLatin1(section), QString::fromLatin1(entry), def);
+}
 
-    const auto &source = grid.GetParam().rows;
-    for (int r = 1; r <= rows; ++r) {
-        const auto &info = source[size_t(r)];
-        const int target = first + r - 1;
-        if (info.height >= 0)
-            m_grid.SetRowHeight(target, target, info.height);
-        if (info.hidden)
-            m_grid.HideRows(target, target);
-        if (!info.style.IsEmpty())
-            m_grid.SetStyleRange(CGridRange::Rows(target, target), info.style, GridStyleMode::Copy);
-        for (const auto &[col, style] : info.cells)
-            m_grid.SetStyleRange(CGridRange::Cell(target, col), style, GridStyleMode::Copy);
-    }
-    for (const CGridRange &range : grid.GetCoveredRanges())
-        m_grid.SetCoveredCellsRowCol(first + range.top - 1, range.left, first + range.bottom - 1, range.right);
+using zolva::pricing::PrintLanguage;
 
-    if (allowBreak && m_nPageRows > 0 && m_nPageRows + rows >= kRowsPerPage) {
-        m_grid.AddRowBreak(first);
-        m_nPageRows = 0;
+// The unit-drawing cell: the offer's picture of the unit drawn into the cell.
+class CUnitDrawingCell : public zolva::platform::CGXControl {
+public:
+    CUnitDrawingCell(CCoreGrid *grid, CPrnGridView &view) : CGXControl(grid), m_view(view) {}
+    void Draw(QPainter &painter, const QRectF &rect, int row, int col, const CGridStyle &style,
+              const zolva::platform::CGridDrawContext &ctx) override
+    {
+        DrawBackground(painter, rect, style, ctx);
+        if (rect.width() < 2.0 || rect.height() < 2.0 || IsTooSmall(rect, ctx))
+            return;
+        m_view.DrawUnitDrawingCell(painter, rect.adjusted(2, 2, -2, -2).toRect(), row, col);
     }
-    m_nPageRows += rows;
+
+private:
+    CPrnGridView &m_view;
+};
+
+} // namespace
+
+IReportOutput *ReportOutput() { return g_output; }
+void SetReportOutput(IReportOutput *output) { g_output = output; }
+
+// ---------------------------------------------------------------- print grid
+
+void CReportPrintGrid::PreparePage(CGridPageInfo &info) { m_view.SetPageOrientation(info); }
+
+void CReportPrintGrid::DrawPageDecoration(QPainter &painter, const CGridPageInfo &info)
+{
+    m_view.DrawPageDecoration(painter, info);
+}
+
+// ---------------------------------------------------------------- view
+
+CPrnGridView::CPrnGridView()
+{
+    g_bBusy = true;
+    const bool india = Profile("Options", "PROJECTNATION") == QLatin1String("INDIA");
+    m_strOfferHeader = india ? QStringLiteral("RepheadIndia.ogl") : QStringLiteral("Rephead.ogl");
+    QFile::remove(QStringLiteral("Disegno.emf"));
+}
+
+CPrnGridView::~CPrnGridView()
+{
+    for (const QString &file : std::as_const(m_arrTempPictures))
+        QFile::remove(zolva::platform::toNativePath(file));
+    for (const QString &file : std::as_const(m_arrTempDrawings))
+        QFile::remove(zolva::platform::toNativePath(file));
+    g_bBusy = false;
+}
+
+QString CPrnGridView::TemplatePath(const QString &name) { return AppState().m_strReportPath + name; }
+
+bool CPrnGridView::LoadTemplate(CCoreGrid &grid, const QString &name) const
+{
+    grid.Clear();
+    return grid.LoadLayout(TemplatePath(name)).ok();
+}
+
+void CPrnGridView::OnInitialUpdate()
+{
+    // Without the empty page the print grid starts as one empty row.
+    if (!m_grid.LoadLayout(TemplatePath(QStringLiteral("empty.ogl"))).ok()) {
+        m_grid.SetRowCount(1);
+        m_grid.SetColCount(1);
+    }
+    m_grid.SetRowBreaks({});
+    m_grid.RegisterControl(GridControlId::Drawing, std::make_unique<CUnitDrawingCell>(&m_grid, *this));
+    m_grid.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&m_grid));
+    m_grid.SetMargins(AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("TopMargin"), 40),
+                      AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LeftMargin"), 30),
+                      AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("BottomMargin"), 40),
+                      AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("RightMargin"), 0));
+    const auto joined = [](std::initializer_list<const char *> keys) {
+        QStringList parts;
+        for (const char *key : keys)
+            parts << Profile("Settings", key);
+        return parts.join(QLatin1Char(' '));
+    };
+    m_grid.SetFooterText(2, 3, joined({"ag", "ag2", "ag3"}));
+    m_grid.SetFooterText(3, 3, joined({"ag4", "ag5", "ag6"}));
+    m_grid.SetFooterText(1, 3, QStringLiteral("$p/$n"));
 }
 
 void CPrnGridView::ClearPages()
 {
-    m_grid.Clear();
-    m_grid.SetRowBreaks({});
+    if (m_grid.GetRowCount() > 1) {
+        m_grid.ClearCells(CGridRange::Table());
+        m_grid.SetRowCount(1);
+    }
+}
+
+void CPrnGridView::AddPageBreak(bool documentStart)
+{
+    const int row = m_grid.GetRowCount() + 1;
+    m_grid.AddRowBreak(row);
     m_nPageRows = 0;
+    if (documentStart)
+        m_arrDocumentStarts.push_back(row);
+}
+
+void CPrnGridView::AppendReportPage(const CCoreGrid &grid, bool allowBreak, int at)
+{
+    const int rows = grid.GetRowCount();
+    const int cols = grid.GetColCount();
+    if (rows <= 0 || cols <= 0)
+        return;
+    if (allowBreak && m_nPageRows + rows >= kRowsPerPage)
+        AddPageBreak(false);
+    const int base = at < 1 ? m_grid.GetRowCount() : std::min(at - 1, m_grid.GetRowCount());
+    m_nPageRows += rows;
+    if (cols > m_grid.GetColCount())
+        m_grid.SetColCount(cols);
+    m_grid.InsertRows(base + 1, rows);
+
+    const auto &source = grid.GetParam().rows;
+    for (int r = 1; r <= rows; ++r) {
+        const auto &info = source[size_t(r)];
+        const int target = base + r;
+        m_grid.SetRowHeight(target, target, grid.GetRowHeight(r));
+        if (info.hidden)
+            m_grid.HideRows(target, target);
+        if (!info.style.IsEmpty())
+            m_grid.SetStyleRange(CGridRange::Rows(target, target), info.style, GridStyleMode::Copy);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        const int target = base + r;
+        for (int c = 1; c <= cols; ++c) {
+            CGridStyle style = grid.GetStyleRowCol(r, c);
+            const CGridStyle composed = grid.ComposeStyleRowCol(r, c);
+            if (composed.GetControl() == GridControlId::FanGraph) {
+                style.SetControl(GridControlId::FanGraph);
+                const auto *chart = dynamic_cast<const CFanChartControl *>(
+                    grid.GetRegisteredControl(GridControlId::FanGraph));
+                style.SetValue(chart ? chart->GetCurvesText() : composed.GetValue());
+            }
+            const QString text = composed.GetValue();
+            if (text.size() > 100)
+                style.SetMaxLength(3500);
+            if (text.contains(QLatin1String("{\\"))) {
+                style.SetControl(GridControlId::RichText).SetInterior(Qt::white);
+                m_arrFitRows.push_back(target);
+            }
+            if (!style.IsEmpty())
+                m_grid.SetStyleRange(CGridRange::Cell(target, c), style, GridStyleMode::Copy);
+            if (const CGridRange *range = grid.CoveredRangeStartingAt(r, c)) {
+                m_grid.SetCoveredCellsRowCol(base + range->top, range->left, base + range->bottom, range->right);
+                const bool fullWidth = range->left == 1 && range->right == cols;
+                c = range->right;
+                if (fullWidth && range->bottom > r) {
+                    // The rows below belong to the range: only their heights were copied.
+                    r = range->bottom;
+                    break;
+                }
+            }
+        }
+    }
+    for (int row : std::as_const(m_arrTemplateFitRows))
+        m_arrFitRows.push_back(base + row);
+}
+
+void CPrnGridView::InsertTemplateAt(const QString &path, int atRow)
+{
+    m_work.Clear();
+    if (!m_work.LoadLayout(path).ok())
+        return;
+    FillTemplateVariables(m_work);
+    AppendReportPage(m_work, false, atRow);
+}
+
+bool CPrnGridView::AppendTemplateFile(const QString &path, bool newPage, bool landscape, bool breakIfFull)
+{
+    CCoreGrid grid;
+    if (!grid.LoadLayout(path).ok())
+        return false;
+    if (newPage)
+        AddPageBreak(true);
+    if (landscape)
+        m_arrLandscapeRows.push_back(m_grid.GetRowCount());
+    FillTemplateVariables(grid);
+    AppendReportPage(grid, breakIfFull, 0);
+    return true;
+}
+
+void CPrnGridView::FillCharts(CFanChartControl *, int) {}
+
+QString CPrnGridView::GetPdfFileName() { return QString(); }
+
+void CPrnGridView::GetVariableValue(int pos, const QString &text, QString &value)
+{
+    m_bVariableFlag = false;
+    value.clear();
+    if (m_pOffer)
+        m_pOffer->GetReportValue(pos, text, value, &m_bVariableFlag);
+}
+
+QString CPrnGridView::GetDescriptionValue(int pos, const QString &text) const
+{
+    int end = pos + 2;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    const int id = end > pos + 2 ? text.mid(pos + 2, end - pos - 2).toInt() : 0;
+    return GetSecondLanguageText(id);
+}
+
+// ---------------------------------------------------------------- template codes
+
+namespace {
+
+// Cuts the first occurrence of a two-letter code out of the working text.
+void Cut(QString &working, QLatin1String code)
+{
+    const int at = int(working.indexOf(code));
+    if (at >= 0)
+        working.remove(at, 2);
+}
+
+} // namespace
+
+void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
+{
+    m_bVariableFlag = false;
+    m_arrTemplateFitRows.clear();
+    const int cols = grid.GetColCount();
+    int rowCount = grid.GetRowCount();
+    bool listActive = false;
+    int listRow = 0, listCol = 0;
+    const int brand = AppState().m_nBrand;
+
+    for (int r = 1; r <= rowCount; ++r) {
+        bool allEmpty = true, rowHasN = false;
+        bool rowRemovedByW = false;
+        for (int c = 1; c <= cols; ++c) {
+            const CGridRange *coveredPtr = grid.CoveredRangeStartingAt(r, c);
+            const CGridRange covered = coveredPtr ? *coveredPtr : CGridRange();
+            const QString text = grid.GetValueRowCol(r, c);
+            const CGridRange cell = CGridRange::Cell(r, c);
+            if (!text.isEmpty()) {
+                QString working = text;
+                bool cellN = false;
+                auto codeAt = [&](const char *code) { return int(working.indexOf(QLatin1String(code))); };
+                if (int p = codeAt("/i"); p >= 0) {
+                    listRow = r;
+                    listCol = c;
+                    listActive = true;
+                    Cut(working, QLatin1String("/i"));
+                }
+                const auto drawingCell = [&](const QString &pattern) {
+                    const QString folder = Profile("Path", "Installation");
+                    const QString name = pattern.arg(folder).arg(m_pOffer ? m_pOffer->IDOfferRighe : 0);
+                    m_arrTempDrawings << name;
+                    CGridStyle style;
+                    style.SetControl(GridControlId::Cad).SetValue(name);
+                    grid.SetStyleRange(cell, style);
+                };
+                if (codeAt("/Z") >= 0)
+                    drawingCell(QStringLiteral("%1\\TEMP\\dwg%2.tcw"));
+                if (codeAt("/S") >= 0)
+                    drawingCell(QStringLiteral("%1\\TEMP\\dwgREG%2.tcw"));
+                if (codeAt("/Y") >= 0) {
+                    auto *chart = static_cast<CFanChartControl *>(grid.RegisterControl(
+                        GridControlId::FanGraph, std::make_unique<CFanChartControl>(&grid)));
+                    chart->ClearCurves();
+                    FillCharts(chart, 0);
+                    CGridStyle style;
+                    if (!chart->m_strPicture.isEmpty() && QFileInfo::exists(chart->m_strPicture))
+                        style.SetControl(GridControlId::Drawing).SetValue(chart->m_strPicture);
+                    else
+                        style.SetControl(GridControlId::FanGraph);
+                    grid.SetStyleRange(cell, style);
+                }
+                if (codeAt("/w") >= 0) {
+                    if (m_pOffer && m_pOffer->m_bPrintDrawing) {
+                        const QString name = QStringLiteral("disegno%1.bmp").arg(m_pOffer->IDOfferRighe);
+                        m_arrTempPictures << name;
+                        CGridStyle style;
+                        style.SetControl(GridControlId::Drawing).SetValue(name);
+                        grid.SetStyleRange(cell, style);
+                    } else {
+                        grid.SetValueRange(cell, QString());
+                        if (coveredPtr) {
+                            grid.SetCoveredCellsRowCol(r, c, r, c);
+                            bool keep = false;
+                            if (m_pOffer) {
+                                const int k = m_pOffer->m_nLineEndIndex;
+                                const int n = m_pOffer->GetSectionCount();
+                                keep = k != -1 && k <= n - k - 1 && !m_pOffer->m_bLineEndAtPlenum &&
+                                       (brand == 1 || brand == 5 || brand == 7);
+                            }
+                            if (!keep && covered.bottom > r) {
+                                grid.RemoveRows(r + 1, covered.bottom);
+                                rowCount = grid.GetRowCount();
+                            }
+                            rowRemovedByW = true;
+                        }
+                    }
+                }
+                if (codeAt("/e") >= 0) {
+                    listActive = false;
+                    Cut(working, QLatin1String("/e"));
+                }
+                if (codeAt("/n") >= 0) {
+                    cellN = true;
+                    rowHasN = true;
+                    Cut(working, QLatin1String("/n"));
+                }
+                const auto markValue = [&](const QString &value) {
+                    if (!cellN)
+                        allEmpty = false;
+                    else if (!value.isEmpty())
+                        allEmpty = false;
+                };
+                if (int p = codeAt("/d"); p >= 0) {
+                    const QString value = GetDescriptionValue(p, working);
+                    grid.SetValueRange(cell, value);
+                    markValue(grid.GetValueRowCol(r, c));
+                    Cut(working, QLatin1String("/d"));
+                }
+                if (int p = codeAt("/v"); p >= 0) {
+                    QString value;
+                    GetVariableValue(p, working, value);
+                    grid.SetValueRange(cell, value);
+                    markValue(grid.GetValueRowCol(r, c));
+                    Cut(working, QLatin1String("/v"));
+                    if (m_bVariableFlag)
+                        m_arrTemplateFitRows.push_back(r);
+                }
+                if (int p = codeAt("/b"); p >= 0) {
+                    QString name = working.mid(p + 2);
+                    QString prefix;
+                    if (m_pOffer && m_pOffer->IsExecutionType3(false)) {
+                        prefix = QStringLiteral("Pelva\\");
+                        if ((brand == 2 || brand == 3) && !name.contains(QLatin1String("logoPrnAHRI")))
+                            prefix = QStringLiteral("\\Kvell\\");
+                        if (brand == 5)
+                            prefix = QStringLiteral("\\Trosk\\");
+                        if (brand == 7 && !name.contains(QLatin1String("logoPrnHY")))
+                            prefix = QStringLiteral("\\Pimbral\\");
+                    }
+                    const int panelCode = m_pOffer ? m_pOffer->SpessorePannelli : 0;
+                    if (name.contains(QLatin1String("infogen"))) {
+                        QString language = g_PrintLanguage.TableName();
+                        if (language != QLatin1String("Italiano") && language != QLatin1String("English") &&
+                            language != QLatin1String("Francais"))
+                            language = QStringLiteral("English");
+                        name.insert(std::max<qsizetype>(0, name.size() - 4), language);
+                    }
+                    if (name.contains(QLatin1String("logoprnt1"))) {
+                        name = prefix + name;
+                        if (m_pOffer && (m_pOffer->CheckErpCompliance() == -99 || panelCode == 1))
+                            name.clear();
+                    }
+                    if (name.contains(QLatin1String("logoPrnRiepilogo")) &&
+                        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") ||
+                         (m_pOffer && m_pOffer->m_bPanelCodeFlag)))
+                        name.clear();
+                    static const char *const kClass[6] = {"A+", "A", "B", "C", "D", "E"};
+                    const EnergyClasses classes =
+                        m_pOffer ? EcodesignHooks().GetEnergyClasses(*m_pOffer) : EnergyClasses{};
+                    if (name.contains(QLatin1String("classe"))) {
+                        const int index = classes.winterIndex;
+                        const int kind = classes.winterVariant;
+                        QString cls = QString::fromLatin1(kClass[index >= 0 && index <= 5 ? index : 0]);
+                        if (kind == 2)
+                            cls += QLatin1Char('N');
+                        else if (kind == 3)
+                            cls += QLatin1Char('H');
+                        name = prefix + name.left(std::max<qsizetype>(0, name.size() - 4)) + cls +
+                               QStringLiteral(".bmp");
+                        if (panelCode == 1)
+                            name.clear();
+                    } else if (name.contains(QLatin1String("Summer"))) {
+                        name.clear();
+                        if (m_pOffer && m_pOffer->TEMPDRYSUM != -99.0) {
+                            const int index = classes.summerIndex;
+                            if (index >= 0 && index <= 5) {
+                                name = QStringLiteral("Classe") + QString::fromLatin1(kClass[index]);
+                                const int kind = classes.summerVariant;
+                                if (kind == 2)
+                                    name += QLatin1Char('N');
+                                else if (kind == 3)
+                                    name += QLatin1Char('H');
+                                name = prefix + name + QStringLiteral("Sum.bmp");
+                            }
+                        }
+                        if (panelCode == 1)
+                            name.clear();
+                    }
+                    if (name.contains(QLatin1String("logoERP")) && m_pOffer) {
+                        const int e = m_pOffer->CheckErpCompliance();
+                        if (!m_pOffer->IsErp2018TierInForce() ? e < 2 : (e == 0 || e == -99))
+                            name.clear();
+                    }
+                    CGridStyle style;
+                    style.SetControl(GridControlId::Bitmap).SetValue(AppState().m_strBmpPath + name);
+                    grid.SetStyleRange(cell, style);
+                }
+            }
+            if (rowRemovedByW && r > rowCount)
+                break;
+            // Column list: non-empty values close up under the list's first row.
+            if (listActive && c == listCol && !text.isEmpty()) {
+                const QString value = grid.GetValueRowCol(r, c).trimmed();
+                if (!value.isEmpty()) {
+                    grid.SetValueRange(CGridRange::Cell(listRow, c), value);
+                    if (r != listRow)
+                        grid.SetValueRange(cell, QStringLiteral(" "));
+                    ++listRow;
+                }
+            }
+            if (coveredPtr && !rowRemovedByW) {
+                c = covered.right;
+                if (covered.left == 1 && covered.right == cols && covered.bottom > r) {
+                    r = covered.bottom;
+                    break;
+                }
+            }
+        }
+        if (rowHasN && allEmpty && r <= rowCount) {
+            grid.RemoveRows(r, r);
+            rowCount = grid.GetRowCount();
+            --r;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- header and closing pages
+
+void CPrnGridView::AppendHeaderPages(COffer *offer)
+{
+    m_nPageRows = 0;
+    m_pOffer = offer;
+    if (!m_strOfferHeader.isEmpty() && LoadTemplate(m_work, m_strOfferHeader)) {
+        m_work.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&m_work));
+        FillTemplateVariables(m_work);
+        AppendReportPage(m_work, false);
+    }
+    if (!m_strUnitHeader.isEmpty() && offer) {
+        const int k = offer->m_nLineEndIndex;
+        const int n = offer->GetSectionCount();
+        const bool verticalFirst = k != -1 && k <= n - k - 1 && !offer->m_bLineEndAtPlenum;
+        if (verticalFirst)
+            m_strUnitHeader = QStringLiteral("rephead1VERT.ogl");
+        if (offer->IsExecutionType3(false))
+            m_strUnitHeader = verticalFirst || m_strUnitHeader == QLatin1String("rephead1VERT.ogl")
+                                  ? QStringLiteral("Rephead1VERTCZolva0.ogl")
+                                  : QStringLiteral("Rephead1CZolva0.ogl");
+        // A variant that is not installed falls back to the plain header.
+        if (!LoadTemplate(m_work, m_strUnitHeader))
+            LoadTemplate(m_work, QStringLiteral("Rephead1.ogl"));
+        FillTemplateVariables(m_work);
+        AppendReportPage(m_work, false);
+    }
+    if (!m_strFurtherHeader.isEmpty() && LoadTemplate(m_work, m_strFurtherHeader)) {
+        FillTemplateVariables(m_work);
+        AppendReportPage(m_work, false);
+    }
+}
+
+void CPrnGridView::AppendClosingPages()
+{
+    COffer *offer = m_pOffer;
+    const int brand = AppState().m_nBrand;
+    if (!m_strClosing.isEmpty()) {
+        if (brand == 2 || brand == 3)
+            AddPageBreak(true);
+        if (LoadTemplate(m_work, m_strClosing)) {
+            FillTemplateVariables(m_work);
+            AppendReportPage(m_work, true);
+        }
+    }
+    if (!offer)
+        return;
+    for (size_t i = 0; i < offer->m_arrGlossary.size(); ++i) {
+        if (!LoadTemplate(m_work, QStringLiteral("glossario.ogl")))
+            break;
+        offer->m_nCurrentGlossaryLine = int(i);
+        FillTemplateVariables(m_work);
+        AppendReportPage(m_work, false);
+    }
+    if (offer->TEMPDRYSUM != -99.0 && offer->m_bReportData)
+        AppendEuroventPage();
+    if (offer->ECO != 0 || offer->m_bReportData)
+        AppendEcodesignPage();
+    AppendFanPages();
+    if (offer->m_bPrintCadSheet) {
+        AddPageBreak(true);
+        if (LoadTemplate(m_work, QStringLiteral("DisegnoCad.ogl"))) {
+            m_arrLandscapeRows.push_back(m_grid.GetRowCount());
+            FillTemplateVariables(m_work);
+            AppendReportPage(m_work, false);
+        }
+    }
+}
+
+void CPrnGridView::AppendEcodesignPage()
+{
+    if (!m_pOffer)
+        return;
+    const auto e = std::int16_t(m_pOffer->CheckErpCompliance());
+    QString name = QStringLiteral("EcoNo.ogl");
+    if (e != 0 || m_pOffer->m_bReportData)
+        name = e == -99 ? QStringLiteral("EcoBattRec.ogl") : QStringLiteral("Eco.ogl");
+    if (!LoadTemplate(m_work, name)) {
+        zolva::platform::MessageBox(QStringLiteral("Unable to open report Ecodesign"));
+        return;
+    }
+    FillTemplateVariables(m_work);
+    AppendReportPage(m_work, false);
+}
+
+void CPrnGridView::AppendFanPages()
+{
+    if (!m_pOffer || !m_pOffer->m_bPrintFanGraph)
+        return;
+    std::vector<CBaseSect *> fans;
+    for (const infoPannelliSezione &module : m_pOffer->m_arrPrintOrder)
+        for (CBaseSect *s : module.m_arrSections)
+            if (s && s->m_nType == 21)
+                fans.push_back(s);
+    for (CBaseSect *fan : fans) {
+        AddPageBreak(true);
+        if (!LoadTemplate(m_work, QStringLiteral("VentilatoreG1.ogl"))) {
+            zolva::platform::MessageBox(QStringLiteral("Unable to open report footer"));
+            return;
+        }
+        FillTemplateVariables(m_work);
+        AppendReportPage(m_work, false);
+        if (!LoadTemplate(m_work, QStringLiteral("VentilatoreG2.ogl"))) {
+            zolva::platform::MessageBox(QStringLiteral("Unable to open report footer"));
+            return;
+        }
+        m_work.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&m_work));
+        fan->FillDataSheet(&m_work);
+        AppendReportPage(m_work, false);
+    }
+}
+
+void CPrnGridView::AppendPriceSummaryPages()
+{
+    if (!m_pOffer)
+        return;
+    const int brand = AppState().m_nBrand;
+    const auto shift = [&](int rowsBefore, size_t fitBefore) {
+        const int d = m_grid.GetRowCount() - rowsBefore;
+        std::vector<int> breaks = m_grid.GetRowBreaks();
+        for (int &b : breaks)
+            b += d;
+        breaks.insert(breaks.begin(), d + 1);
+        m_grid.SetRowBreaks(std::move(breaks));
+        for (int &row : m_arrLandscapeRows)
+            row += d;
+        for (size_t i = 0; i < fitBefore && i < m_arrFitRows.size(); ++i)
+            m_arrFitRows[i] += d;
+        for (infoQuota1 &unit : m_pOffer->m_arrQuote1)
+            unit.m_nRow += d;
+    };
+    const auto insert = [&](const char *name) { InsertTemplateAt(TemplatePath(QString::fromLatin1(name)), m_nPageRows + 1); };
+    int rows = m_grid.GetRowCount();
+    size_t fits = m_arrFitRows.size();
+    m_nPageRows = 0;
+    const bool layoutB = brand == 2 || brand == 3 || brand == 7;
+    insert(layoutB ? "RiepPrezziHeadPelva.ogl" : "RiepPrezziHeadPelvaPage2.ogl");
+    for (size_t i = 0; i < m_pOffer->m_arrQuote1.size(); ++i) {
+        m_pOffer->m_nCurrentReportUnit = int(i);
+        insert("riepprezzi.ogl");
+    }
+    insert("RiepPrezziFoot.ogl");
+    insert("RiepPrezziFoot1.ogl");
+    if (layoutB)
+        insert("RiepPrezziHeadPelvaPage2.ogl");
+    shift(rows, fits);
+    if (!layoutB) {
+        rows = m_grid.GetRowCount();
+        fits = m_arrFitRows.size();
+        m_nPageRows = 0;
+        insert("RiepPrezziHeadPelva.ogl");
+        shift(rows, fits);
+    }
+}
+
+// ---------------------------------------------------------------- pages and footer
+
+void CPrnGridView::SetPageOrientation(CGridPageInfo &info)
+{
+    m_bPageLandscape = false;
+    if (!m_pOffer || !(m_pOffer->m_bPrintCadSheet || m_pOffer->m_bPrintControlsDiagram))
+        return;
+    const int first = info.firstRow;
+    const int next = info.lastRow + 1;
+    for (int m : m_arrLandscapeRows)
+        if (first <= m + 1 && m + 1 < next) {
+            m_bPageLandscape = true;
+            break;
+        }
+    info.landscape = m_bPageLandscape;
+}
+
+QString CPrnGridView::UnitLetters(int n)
+{
+    if (n <= 26)
+        return QString(QChar(64 + n));
+    const int k = (n - 27) / 26 + 1;
+    return QString(k, QLatin1Char('A')) + QChar(64 + n - 26 * k);
+}
+
+void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
+{
+    COffer *offer = m_pOffer;
+    if (!offer)
+        return;
+    offer->m_nReportPage = page;
+    const int brand = AppState().m_nBrand;
+    const bool wholeOffer = offer->m_bOfferPrint != 0;
+
+    double price = 0.0;
+    bool found = false;
+    for (const infoQuota1 &unit : offer->m_arrQuote1)
+        if (unit.m_nPage >= page) {
+            m_nCurrentUnitPos = unit.m_nPosition;
+            price = unit.m_dTransferPrice;
+            found = true;
+            break;
+        }
+    if (!found)
+        price = 0.0;
+    double total = 0.0;
+    for (const infoQuota1 &unit : offer->m_arrQuote1)
+        total += unit.m_nMachines * unit.m_dTransferPrice;
+
+    const QString version = Profile("Settings", "Version");
+    const int c = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100) * 10;
+    const int r = int(offer->Sconto * 1000.0);
+    if (page >= 1) {
+        QString program = QStringLiteral("PelvaWin ") + version;
+        if (brand == 2 || brand == 3 || brand == 5 || brand == 7)
+            program = PrintLanguage::GetText(12639) + QLatin1Char(' ') + version;
+        const double p = PriceCodeValue(wholeOffer && page <= 2 ? total : price);
+        QString code = QString::asprintf("AHU%04d/%04d/%.3f", c, r, p);
+        if (brand == 2 || brand == 3 || brand == 7)
+            code = QString::asprintf("%.3f/%04d", PriceCodeValue(wholeOffer && page == 1 ? total : price), r);
+        m_grid.SetFooterText(1, 1, program);
+        m_grid.SetFooterText(2, 1, code);
+    }
+
+    // The price summary pages in front of a whole-offer print carry no offer number.
+    const double maxRows = GetOptionValue(QStringLiteral("MAXROWRIEPB%1").arg(brand));
+    const double headRows = GetOptionValue(QStringLiteral("MAXROWINTESTRIEPB%1").arg(brand));
+    int t = 0;
+    if (maxRows != 0.0)
+        t = int(std::ceil((double(offer->m_arrQuote1.size()) + headRows) / maxRows) + 1);
+    else
+        t = offer->m_arrQuote1.empty() ? 0 : offer->m_arrQuote1.front().m_nPage - 1;
+    QString pageText;
+    const QString number = QString::asprintf("%02d-%04d", offer->Anno - 2000, offer->Progr);
+    if (page == 0 || (wholeOffer && page <= t))
+        pageText.clear();
+    else if (page == pageCount && offer->m_bPrintSummary)
+        pageText = PrintLanguage::GetText(28010) + number;
+    else
+        pageText = PrintLanguage::GetText(28010) + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
+    QString date = offer->DataOfferta.toString(QStringLiteral("d-MM-yyyy"));
+    const QString fixed = Profile("Settings", "DataVersFix").trimmed();
+    if (!fixed.isEmpty())
+        date = fixed;
+    m_grid.SetFooterText(3, 1, pageText.isEmpty() ? date : date + QLatin1Char('-') + pageText);
+}
+
+void CPrnGridView::DrawPageDecoration(QPainter &painter, const CGridPageInfo &info)
+{
+    if (m_bPageLandscape)
+        return; // a landscape page carries no decoration at all
+    UpdateFooterForPage(info.page, m_nLastPage > 0 ? m_nLastPage : info.pageCount);
+    // The cells end above the footer texts: the rule goes between them.
+    const double y = info.drawRect.bottom() + 1.0 * info.scale;
+    painter.save();
+    painter.setPen(QPen(Qt::black, std::max(1.0, info.scale)));
+    painter.drawLine(QPointF(info.drawRect.left(), y), QPointF(info.drawRect.right(), y));
+    painter.restore();
+    m_grid.BaseDecoration(painter, info);
+}
+
+// ---------------------------------------------------------------- output
+
+void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int row, int col)
+{
+    if (!m_pOffer)
+        return;
+    m_pOffer->m_bReportDrawing = 1;
+    const QString name = m_grid.GetValueRowCol(row, col);
+    // Painting a page shows no message box; a missing picture is drawn anew.
+    const auto quiet = m_pOffer->m_bQuiet;
+    m_pOffer->m_bQuiet = 1;
+    std::array<int, 2> extent{};
+    m_pOffer->DrawUnitToMetafile(extent, painter, rect, name);
+    m_pOffer->m_bQuiet = quiet;
+}
+
+void CPrnGridView::PreparePrinting()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    if (std::lround(dpi) != 96 && m_grid.GetColCount() >= 2) {
+        const int reference = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("ValResGrid"), 105);
+        if (reference > 0) {
+            const int width = int(m_grid.GetColWidth(2) * (dpi / reference));
+            m_grid.SetColWidth(1, m_grid.GetColCount(), width);
+        }
+    }
+    for (int row : std::as_const(m_arrFitRows))
+        if (row >= 1 && row <= m_grid.GetRowCount())
+            m_grid.FitRowHeight(row);
+    m_pages = m_grid.Paginate();
+    m_nLastPage = int(m_pages.size());
+    if (m_pOffer) {
+        std::vector<int> firstRows;
+        for (const auto &page : m_pages)
+            firstRows.push_back(page.firstRow);
+        m_pOffer->AssignQuotePages(firstRows);
+    }
+}
+
+QString CPrnGridView::PdfFolder() const
+{
+    const QString installation = Profile("Path", "Installation");
+    QString folder = Profile("Path", "PdfPath", installation + QStringLiteral("\\PDF"));
+    if (folder.compare(QLatin1String(".\\PDF\\"), Qt::CaseInsensitive) == 0 ||
+        folder.compare(QLatin1String("./PDF/"), Qt::CaseInsensitive) == 0)
+        folder = installation + QStringLiteral("\\PDF");
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+QString CPrnGridView::PdfFilePath()
+{
+    const QString folder = PdfFolder();
+    QString name = GetPdfFileName();
+    if (!m_pOffer)
+        return name;
+    const COffer &offer = *m_pOffer;
+    if (offer.m_bAutoTest) {
+        return QStringLiteral("%1\\PDF\\%2OFFER%3-%4-%5.PDF")
+            .arg(offer.m_strAutoTestFolder, g_strUserName)
+            .arg(offer.IDOffer)
+            .arg(offer.IDOfferRighe)
+            .arg(offer.GetAirflowAt(99));
+    }
+    if (name.isEmpty()) {
+        const QString base = QStringLiteral("\\%1%2-%3").arg(g_strUserName).arg(offer.Anno).arg(offer.Progr);
+        if (offer.m_nOutputMode == 4)
+            name = QLatin1Char('\\') + offer.m_strOutputFileName;
+        else if (offer.m_bPrintPrices)
+            name = base + QStringLiteral("PRZ.PDF");
+        else if (offer.m_nOutputMode == 0)
+            name = base + UnitLetters(offer.POSMACCHINA) + QStringLiteral(".PDF");
+        else
+            name = base + QStringLiteral(".PDF");
+    }
+    return folder + name;
+}
+
+Status CPrnGridView::WritePdf(const QString &path)
+{
+    g_bBusy = true;
+    PreparePrinting();
+    return m_grid.PrintToPdf(path, m_strTitle1);
+}
+
+Status CPrnGridView::Print()
+{
+    g_bBusy = true;
+    if (m_strPrinterName == g_szPdfPrinterName) {
+        const QString path = zolva::platform::toNativePath(PdfFilePath());
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir())
+            return Error::literal(QStringLiteral("The PDF folder %1 does not exist"), {folder});
+        return WritePdf(path);
+    }
+    PreparePrinting();
+    if (!g_output || !g_output->PrintOnPrinter(m_grid, m_strPrinterName))
+        return Error::literal(QStringLiteral("Unable to print. Check for existence of default printer"));
+    return {};
+}
+
+bool CPrnGridView::PrintPreview()
+{
+    g_bBusy = true;
+    PreparePrinting();
+    return g_output && g_output->Preview(m_grid, m_strTitle1);
 }

@@ -1,34 +1,167 @@
 #pragma once
 
-// The print grid of a report: the pages that the offer and its sections
-// append one after the other, with the count of rows on the current page
-// that decides where a page break goes. The windows' print view shows,
-// previews and prints this grid; building the offer's report pages is the
-// reports' own work.
+// The report print view: every printed document of an offer is assembled
+// here by appending page templates and the sections' data-sheet grids to
+// one print grid, whose codes are resolved on the way; the grid is then
+// previewed, printed or written as a PDF, each page carrying its footer.
+// A view serves one report: it is made, filled, printed and dropped, and
+// the temporary files it names go with it.
 
 #include "platform/CoreGrid.h"
+#include "platform/Result.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class COffer;
+class CFanChartControl;
+class CPrnGridView;
+
+// The print grid: the grid whose pages turn landscape and carry the
+// report's footer through the view.
+class CReportPrintGrid : public zolva::platform::CCoreGrid {
+public:
+    explicit CReportPrintGrid(CPrnGridView &view) : m_view(view) {}
+
+protected:
+    void PreparePage(zolva::platform::CGridPageInfo &info) override;
+    void DrawPageDecoration(QPainter &painter, const zolva::platform::CGridPageInfo &info) override;
+
+private:
+    friend class CPrnGridView;
+    void BaseDecoration(QPainter &painter, const zolva::platform::CGridPageInfo &info)
+    {
+        CCoreGrid::DrawPageDecoration(painter, info);
+    }
+    CPrnGridView &m_view;
+};
+
+// Where a report goes once it is assembled: the windows install theirs
+// (a preview dialog, the printers); tests record the calls.
+class IReportOutput {
+public:
+    virtual ~IReportOutput() = default;
+    // Shows the pages; false when no preview could be shown.
+    virtual bool Preview(zolva::platform::CCoreGrid &grid, const QString &title) = 0;
+    // Prints on the printer of that exact name (empty: the default one);
+    // false when it is not found or printing failed.
+    virtual bool PrintOnPrinter(zolva::platform::CCoreGrid &grid, const QString &printerName) = 0;
+};
+IReportOutput *ReportOutput();
+void SetReportOutput(IReportOutput *output); // not owned; nullptr: none
 
 class CPrnGridView {
 public:
     // A page holds this many rows before an appended block starts a new one.
     static constexpr int kRowsPerPage = 60;
 
+    CPrnGridView();
+    virtual ~CPrnGridView();
+    CPrnGridView(const CPrnGridView &) = delete;
+    CPrnGridView &operator=(const CPrnGridView &) = delete;
+
     zolva::platform::CCoreGrid &Grid() { return m_grid; }
     const zolva::platform::CCoreGrid &Grid() const { return m_grid; }
+    zolva::platform::CCoreGrid &WorkGrid() { return m_work; }
 
-    // Appends the rows of `grid` (values, styles, heights, covered cells)
-    // after the print grid's last row, or before row `at` when it is 1 or
-    // more. With allowBreak, when the rows on the current page plus the
-    // block's reach kRowsPerPage, the block starts a new page. The block's
-    // rows then count on the current page.
-    void AppendReportPage(const zolva::platform::CCoreGrid &grid, bool allowBreak, int at = -1);
-    // Empties the print grid and its page breaks.
+    void SetOffer(COffer *offer) { m_pOffer = offer; }
+    COffer *GetOffer() const { return m_pOffer; }
+    // The empty page, the report cells, margins and the fixed footer texts.
+    void OnInitialUpdate();
+
+    // ---- assembly ----
+    // Empties the print grid (a grid of one row stays as it is).
     void ClearPages();
+    // Copies the rows of `grid` into the print grid, at the end (`at` < 1)
+    // or before row `at`; with `allowBreak` a block that would fill the
+    // page to kRowsPerPage rows starts a new one.
+    void AppendReportPage(const zolva::platform::CCoreGrid &grid, bool allowBreak, int at = -1);
+    // A page break before the next row; `documentStart` also records it
+    // as the start of a document of the report.
+    void AddPageBreak(bool documentStart);
+    // Loads, resolves and inserts a template before row `atRow`.
+    void InsertTemplateAt(const QString &path, int atRow);
+    // Loads, resolves and appends a template; false (nothing changed) when
+    // it cannot be loaded.
+    virtual bool AppendTemplateFile(const QString &path, bool newPage, bool landscape, bool breakIfFull);
+    // Resolves the codes of a template grid in place.
+    void FillTemplateVariables(zolva::platform::CCoreGrid &grid);
 
-    // Rows on the current page; the sections' data sheets add their extra
-    // report rows before they are appended.
+    // ---- page builders ----
+    void AppendHeaderPages(COffer *offer);
+    void AppendClosingPages();
+    void AppendEcodesignPage();
+    void AppendFanPages();
+    void AppendPriceSummaryPages();
+    // The airflow page of a line (supply or return) and the Eurovent page.
+    void AppendAirflowPage(bool supply);
+    void AppendEuroventPage();
+
+    // ---- resolvers a derived report overrides ----
+    virtual void FillCharts(CFanChartControl *chart, int kind);
+    virtual QString GetPdfFileName();
+    virtual void GetVariableValue(int pos, const QString &text, QString &value);
+    QString GetDescriptionValue(int pos, const QString &text) const;
+
+    // ---- output ----
+    // Column widths, fitted rows and the units' first pages: what is done
+    // once before the first page is painted.
+    void PreparePrinting();
+    // The PDF folder and file name of this report (the folder may not exist).
+    QString PdfFolder() const;
+    QString PdfFilePath();
+    // Writes the report as a PDF at `path`.
+    zolva::Status WritePdf(const QString &path);
+    // Prints on m_strPrinterName: the PDF printer's name writes the PDF
+    // under PdfFilePath(); any other name goes to that printer. Errors
+    // carry the message to show.
+    zolva::Status Print();
+    bool PrintPreview();
+
+    // Draws the unit drawing a unit-drawing cell names into `rect`.
+    void DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int row, int col);
+    // Letters of a unit position: 1-26 A-Z, 27 AA, 53 AAA.
+    static QString UnitLetters(int position);
+    // The footer texts of column 1 for a page (1-based) of `pageCount`.
+    void UpdateFooterForPage(int page, int pageCount);
+
+    // ---- members ----
+    QString m_strPrinterName;
+    QString m_strOfferHeader;
+    QString m_strUnitHeader = QStringLiteral("Rephead1.ogl");
+    QString m_strFurtherHeader;
+    QString m_strFootT = QStringLiteral("repFootT.ogl"), m_strHead0 = QStringLiteral("rephead0.ogl");
+    QString m_strClosing = QStringLiteral("repFoot.ogl");
     int m_nPageRows = 0;
+    QStringList m_arrTempPictures;
+    QStringList m_arrTempDrawings;
+    std::vector<int> m_arrLandscapeRows;
+    bool m_bPageLandscape = false;
+    std::vector<int> m_arrFitRows;
+    std::vector<int> m_arrTemplateFitRows;
+    std::vector<int> m_arrDocumentStarts;
+    int m_nCurrentUnitPos = 0;
+    bool m_bVariableFlag = false;
+    QString m_strPageHeader = QStringLiteral("paghead.ogl");
+    // The two title texts the unit report clears for a unit without sections.
+    QString m_strTitle1, m_strTitle2;
+    // The last page of the print job (the decoration's "last page").
+    int m_nLastPage = 0;
 
-private:
-    zolva::platform::CCoreGrid m_grid;
+protected:
+    friend class CReportPrintGrid;
+    virtual void SetPageOrientation(zolva::platform::CGridPageInfo &info);
+    virtual void DrawPageDecoration(QPainter &painter, const zolva::platform::CGridPageInfo &info);
+    // The template folder followed by the name.
+    static QString TemplatePath(const QString &name);
+    bool LoadTemplate(zolva::platform::CCoreGrid &grid, const QString &name) const;
+
+    COffer *m_pOffer = nullptr;
+    CReportPrintGrid m_grid{*this};
+    zolva::platform::CCoreGrid m_work;
+    std::vector<zolva::platform::CGridPage> m_pages;
 };

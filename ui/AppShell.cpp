@@ -5,6 +5,8 @@
 #include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
 #include "dialogs/DialogForms.h"
+#include "reports/forms/ReportForms.h"
+#include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/other/forms/FiltriView.h"
@@ -47,6 +49,8 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
     section_forms::RegisterFanForms();
+    RegisterReportForms();
+    exchange_forms::RegisterExchangeCommands();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

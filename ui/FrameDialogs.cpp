@@ -50,3 +50,13 @@ void RunGlossary(CZolvaDoc &document)
     if (g_dialogs)
         g_dialogs->RunGlossary(document);
 }
+
+bool RunJobRequest(COffer &offer, int &year, int &jobNumber)
+{
+    return g_dialogs && g_dialogs->RunJobRequest(offer, year, jobNumber);
+}
+
+bool RunOfferImport(int &agencyId, QString &path, int &offerNumber)
+{
+    return g_dialogs && g_dialogs->RunOfferImport(agencyId, path, offerNumber);
+}

@@ -4,7 +4,9 @@
 // dialogs subsystem installs the real ones, tests install fakes. Without
 // dialogs installed every one answers Cancel.
 
+class COffer;
 class CZolvaDoc;
+class QString;
 class QWidget;
 
 class IFrameDialogs {
@@ -49,6 +51,23 @@ public:
     }
     virtual void RunArchives(QWidget *parent) { (void)parent; }
     virtual void RunGlossary(CZolvaDoc &document) { (void)document; }
+    // The job request of an order transfer over the offer's units: year and
+    // job number (shown as preset) and the units' selection flags; true on OK.
+    virtual bool RunJobRequest(COffer &offer, int &year, int &jobNumber)
+    {
+        (void)offer;
+        (void)year;
+        (void)jobNumber;
+        return false;
+    }
+    // The offer import: agency, transfer file and offer number; true on OK.
+    virtual bool RunOfferImport(int &agencyId, QString &path, int &offerNumber)
+    {
+        (void)agencyId;
+        (void)path;
+        (void)offerNumber;
+        return false;
+    }
 };
 
 // Not owned; null: none.
@@ -61,3 +80,5 @@ int ChooseOffer(CZolvaDoc &document, int companyCode);
 QWidget *OpenControlsSheet(QWidget *parent, CZolvaDoc &document);
 void RunArchives(QWidget *parent);
 void RunGlossary(CZolvaDoc &document);
+bool RunJobRequest(COffer &offer, int &year, int &jobNumber);
+bool RunOfferImport(int &agencyId, QString &path, int &offerNumber);

@@ -151,7 +151,13 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.m_bUnitLoaded = 1;
     g_bViewsReady = false;
     m_bViewsHints = true;
+    // The views' first reload is still part of the load: the coil forms rate
+    // their loaded coils again (what a rating gives is not all stored).
+    offer.m_bLoading = 1;
+    offer.m_bCreatingViews = 1;
     RefreshViews(0, 0);
+    offer.m_bCreatingViews = 0;
+    offer.m_bLoading = 0;
     offer.m_bRebuilding = 0;
     if (wait) {
         wait->SetProgress(-1, 97);
@@ -600,6 +606,21 @@ void CMainFrame::OnPriceCalc()
     COffer &offer = *m_pDoc->GetOffer();
     RecalcUnit(false);
     offer.SyncModuleAccessorySections();
+    // A section that fails its availability check (a filter bank that cannot
+    // take the air flow, say) leaves nothing to price: the sheet would show an
+    // empty unit price, so name the sections instead.
+    if (!offer.ValidateSections() || !offer.IsUnitCalculated()) {
+        QStringList names;
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            if (CBaseSect *s = offer.GetSection(i); s && !s->IsCalculated())
+                names << QStringLiteral("%1 (%2)").arg(s->m_strTypeText.isEmpty() ? LookupText(130655) : s->m_strTypeText)
+                             .arg(i + 1);
+        m_pSchematic->viewport()->update();
+        UpdateCommandUI();
+        MessageBox(names.isEmpty() ? LookupText(130655)
+                                   : LookupText(130655) + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+        return;
+    }
     g_bViewsReady = false;
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
     const bool ok = RunPriceSheet(*m_pDoc);

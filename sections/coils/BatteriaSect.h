@@ -208,9 +208,27 @@ public:
     InfoValveTypeElement m_valve;
 };
 
+// The direct-expansion (evaporator) coil (type 1): the refrigerant side
+// (evaporating Tlin and condensing Tlout temperatures, superheat,
+// subcooling, pressures, distributor) over the coil base.
 class CBatteriaEvapSect : public CBatteriaSect {
 public:
-    CBatteriaEvapSect() { m_nType = SECT_DX_COIL; }
+    CBatteriaEvapSect();
+    ~CBatteriaEvapSect() override;
+
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
+
+    double PresCond = 0.0;  // bar abs, from the rating
+    double PresEvap = 0.0;  // bar abs, from the rating
+    double Surrisc = 5.0;   // superheat, K
+    double Sottoraff = 5.0; // subcooling, K
+    double DiametroDistr = 0.0; // distributor, mm
+    double DPLIQC = 0.0;
+    std::int16_t NCGAS = 0; // the form's gas connection choice: 0, 1, 2 or 4
+    QString RefrigerantText;
 };
 
 class CBatteriaCondSect : public CBatteriaSect {
@@ -218,10 +236,52 @@ public:
     CBatteriaCondSect() { m_nType = SECT_CONDENSER_COIL; }
 };
 
+// The electric heater (type 5): a heating power, the air temperature rise
+// it gives, stages, element and frame materials and the thermostat; no
+// rating, no valve and no accessory rows of its own.
 class CBatteriaElettricaSect : public CBatteriaSect {
 public:
-    CBatteriaElettricaSect() { m_nType = SECT_ELECTRIC_HEATER; }
+    CBatteriaElettricaSect();
+    ~CBatteriaElettricaSect() override;
+
+    double GetFormulaVariable(const QString &name, double argument) override;
+    void CalcPrice() override;
+    double GetWeight() override;
+    void Calculate(int machineId) override;
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    void FillPriceBreakdown(CCoreGrid *grid) override;
+    int GetLength() override;
+    bool IsCalculated() override;
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
+    double GetPartValue() override;
+    int GetPartitionKind(int side) override;
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
+    bool PrepareControls(int context) override;
+
     double GetInletAirTemp() const { return -999.0; }
+    // The price code of the heater: "BATTEL-k-machine-stages" ("-INOX").
+    QString PriceCode() const;
+    // The price step: the temperature rise in 5 K steps, 1 to 6.
+    int PriceStep() const;
+    // The weight column of [PESI BATTERIE ELETTRICHE] for the rise and element.
+    int WeightColumn() const;
+    // The air flow the form sizes with, m³/h.
+    double AirFlow() const;
+
+    std::int16_t nstadi = 1;
+    double potenza = 0.0;   // kW
+    double DELTA = 0.0;     // K
+    std::int32_t IdBatteria = 0;
+    std::int32_t Materiale = 9;    // 9 carbon steel, 3 stainless
+    std::int32_t Materialetel = 9; // 9 carbon steel, 3 AISI 304, 8 AISI 316
+    std::int32_t termostato = 1;
+    bool HeaterCalculated = false;
+    std::int32_t HeaterModelIndex = 0;
+    // Report variables 1, 3, 4 and 6: nothing fills them.
+    QString m_strReportText1, m_strReportText2;
+    double m_dReportValue1 = 0.0, m_dReportValue2 = 0.0;
 };
 
 // The run-around recovery coil (type 29).

@@ -509,6 +509,111 @@ void CVentilSelection::FetchComefriErp()
     v.m_fan.erpYear = (withInverter ? flags[1] : flags[0]) ? 2015 : erp.erpYear;
 }
 
+int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
+{
+    CVentMandata &v = *m_pVent;
+    if (kind < 0 || kind > 3)
+        return 1;
+    m_dRefPrice = -2.0;
+    const double transmission = Option("RENDTRASM", 0.92);
+    const int t = FanType();
+    COffer *unit = v.GetOffer();
+    const int twin = unit ? unit->TIPOVENT : 1;
+    const infoVentResult chosenFan = v.m_fan;
+    const infoVentMotor chosenMotor = v.m_motor;
+    double keep[3] = {0.0, 0.0, 0.0};
+    bool kept = false;
+    const int rows = m_grid.GetRowCount();
+    for (int r = 1; r <= rows; ++r) {
+        double total = m_grid.GetValueRowCol(r, ColTotalPrice).toDouble();
+        if (!(total > 0.0))
+            continue;
+        const int index = m_grid.GetValueRowCol(r, ColIndex).toInt();
+        if (index < 0 || index >= int(m_arrResults.size()))
+            continue;
+        const infoVentResult &f = *m_arrResults[size_t(index)];
+        double power = m_grid.GetValueRowCol(r, ColMotorPower).toDouble();
+        const int column = ColInverterPrice + kind;
+        total -= m_grid.GetValueRowCol(r, column).toDouble();
+        QString article, description;
+        COleCurrency material;
+        double count = 0.0;
+        double price = 0.0;
+        v.m_fan = f;
+        if (kind == 0)
+            price = v.GetAccessoryValue(174) == 520 ? 0.0 : Money(v.GetInverterPrice(power, description, article, material));
+        else if (kind == 1)
+            price = Money(v.GetEmptyPrice());
+        else if (kind == 2)
+            price = Money(v.GetMotorPrice(article, m_grid.GetValueRowCol(r, ColMotorId).toInt()));
+        else
+            price = Money(v.GetDisconnectorPrice(power, article, material, count));
+        if (kind == 0) {
+            double p = 0.0;
+            if (v.IsEcMotor(0, 0))
+                p = RoundValue(f.power, 2);
+            else if (v.m_nSupplier == FAN_ZIEHL_ABEGG)
+                p = f.supplierInputPower;
+            else if (v.m_motor.efficiency > 0.0)
+                p = f.power / v.m_motor.efficiency / (t == kPlugFan ? 1.0 : transmission);
+            const double inverter = InverterEfficiency(v.m_motor);
+            double second = p / inverter;
+            if (v.GetAccessoryValue(174) != 520 || t == kPlugFan)
+                p /= inverter;
+            if (twin == 2) {
+                p *= 2.0;
+                second *= 2.0;
+            }
+            v.m_dPotAss = v.m_dPotAssSelected = p;
+            v.m_dPowerInverter = second;
+            double sfp = p > 0.0 && unit ? unit->CalcFanSpecificPower(3, std::int16_t(v.GetPosition())) : 0.0;
+            if (!std::isfinite(sfp))
+                sfp = 0.0;
+            sfp = std::max(0.0, std::trunc(sfp * 10.0) / 10.0);
+            m_grid.SetValueRange(CGridRange::Cell(r, ColSfp), QString::number(sfp, 'f', 1));
+            if (v.m_nResultIndex == index) {
+                keep[0] = p;
+                keep[1] = second;
+                keep[2] = sfp;
+                kept = true;
+            }
+        }
+        if (price >= 0.0) {
+            total += price;
+        } else {
+            price = -1.0;
+            total = -1.0;
+        }
+        m_grid.SetValueRange(CGridRange::Cell(r, column), RoundValue(price, 2));
+        m_grid.SetValueRange(CGridRange::Cell(r, ColTotalPrice), RoundValue(total, 2));
+        QString relative = QString::number(RoundValue(total, 2));
+        if (total > 0.0 && m_dRefPrice == -2.0) {
+            m_dRefPrice = total;
+            relative = QStringLiteral("100");
+        } else if (total > 0.0) {
+            relative = QString::number(RoundValue(total / m_dRefPrice, 2) * 100.0);
+        }
+        m_grid.SetValueRange(CGridRange::Cell(r, ColRelativePrice), relative);
+    }
+    v.m_fan = chosenFan;
+    v.m_motor = chosenMotor;
+    if (kind == 0) {
+        v.m_dPotAss = v.m_dPotAssSelected = kept ? keep[0] : 0.0;
+        v.m_dPowerInverter = kept ? keep[1] : 0.0;
+        v.m_dSpecificFanPower = kept ? keep[2] : 0.0;
+    }
+    if (v.m_nSortColumn != -1)
+        OnSortResults(1000, v.m_nSortColumn);
+    if (v.m_nResultIndex != -1)
+        for (int r = 1; r <= m_grid.GetRowCount(); ++r)
+            if (m_grid.GetValueRowCol(r, ColIndex).toInt() == v.m_nResultIndex) {
+                // The chosen row, counted from 1 as the stored position is everywhere else.
+                v.m_nSelPos = r;
+                break;
+            }
+    return 1;
+}
+
 // Not in this build: the other suppliers leave the list empty.
 bool CVentilSelection::SelectNicotraFans() { return true; }
 bool CVentilSelection::SelectZiehlFans() { return true; }

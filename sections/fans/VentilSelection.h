@@ -98,6 +98,10 @@ public:
     double ApplyPartLoadFactor(double eta, double power) const;
     double CalcOverallEfficiency(double etaFan, double power, double etaMotor, double factor, bool withSection);
     void FetchComefriErp();
+    // WM_USER+45: accessory 174 (kind 0), 58 (1), 278 (2) or 175 (3)
+    // changed; re-prices that column of every row, and for the inverter the
+    // electric power and specific fan power of each.
+    int OnPriceColumnChanged(quintptr wParam, int kind);
     void UpdateSfpLabel();
     // The label 1277 text: "SFP x.x" and the ERP tier when the unit checks it.
     QString SfpText(bool *alert = nullptr) const;

@@ -83,6 +83,8 @@ bool CCamereMiscela::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
     // load keeps it. A box without one is calculated as a new box.
     if (m_pOffer && m_dPortata > 0.0)
         m_nLastMachineId = m_pOffer->IDMacchina;
+    else
+        m_nLastMachineId = -1;
 
     const std::vector<CCamereMiscela *> linked = LinkedBoxes();
     if (!linked.empty() && !IsLinkedBox()) {

@@ -1,7 +1,7 @@
 // The coil rating library: reads the 100 input slots, rates the given coil
 // or selects one that meets the duty with the finned-coil model, and writes
-// the result elements. Only water coils (slot 59 = 1) are rated; the other
-// kinds and the run-around pair answer failure.
+// the result elements. Water (slot 59 = 1) and direct-expansion (2) coils
+// are rated; the other kinds and the run-around pair answer failure.
 
 #include "suppliers/calcdll/calcdll.h"
 #include "suppliers/StandInSupport.h"
@@ -413,6 +413,203 @@ int Fail(CalcVariant *out, int status)
     return 0;
 }
 
+// ---- direct expansion (slot 59 = 2) -------------------------------------------
+// The tubes are a uniform surface at the evaporating (dew) temperature with
+// a stated evaporation coefficient; the refrigerant flow closes the energy
+// balance between the liquid before the valve (condensing temperature less
+// the subcooling, bubble line) and the superheated suction vapour.
+
+constexpr double kEvaporationCoefficient = 2500.0; // W/(m2 K), inside area
+constexpr double kRefrigerantMassVelocity = 150.0; // kg/(m2 s) a circuit, when slot 17 is 0
+constexpr double kDistributorMassVelocity = 2500.0; // kg/(m2 s) in the distributor nozzle
+constexpr double kLiquidViscosity = 1.8e-4, kVapourViscosity = 1.2e-5; // Pa s
+constexpr double kLiquidLineVelocity = 1.0, kSuctionVelocity = 12.0;  // m/s
+constexpr double kCopperOd[] = {18, 22, 28, 35, 42, 48, 54, 80, 90, 108, 128}; // the copper pipe rows, mm
+
+// The copper row for a flow of `volume` m3/s at `velocity`, "22 mm".
+void CopperSize(double volume, double velocity, char *text, size_t n)
+{
+    double od = kCopperOd[std::size(kCopperOd) - 1];
+    for (double d : kCopperOd) {
+        const double di = (d - 2.0) / 1000.0;
+        if (volume / (3.14159265358979 * di * di / 4.0) <= velocity) {
+            od = d;
+            break;
+        }
+    }
+    std::snprintf(text, n, "%.0f mm", od);
+}
+
+struct DxRequest {
+    Request base;
+    cm::Refrigerant refrigerant;
+    double evaporating = 5.0, condensing = 45.0, subcooling = 5.0, superheat = 5.0;
+    int gasConnections = 0; // slot 73, 0: by the capacity
+};
+
+int ReadDxRequest(const double *in, DxRequest &d)
+{
+    // The water reader takes the air, face, fins and tubes; the liquid
+    // slots it wants are filled in for it.
+    double copy[CALC_INPUT_SLOTS];
+    std::copy(in, in + CALC_INPUT_SLOTS, copy);
+    copy[26] = in[56];
+    copy[30] = 1.0; // a quantity: the refrigerant's flow is solved
+    // A liquid that cannot freeze: the water reader checks the surface against it.
+    copy[40] = 1.0;
+    copy[41] = 0.0;
+    copy[42] = 60.0;
+    if (!cm::FindRefrigerant(wholeSlot(in[45]), d.refrigerant))
+        return kNoLiquidQuantity;
+    d.evaporating = in[56];
+    d.condensing = in[54];
+    d.subcooling = std::max(in[57], 0.0);
+    d.superheat = std::max(in[58], 0.0);
+    d.gasConnections = wholeSlot(in[73]);
+    if (d.evaporating < -40.0 || d.evaporating > 20.0 || d.condensing <= d.evaporating
+        || d.condensing - d.subcooling <= d.evaporating || d.condensing >= d.refrigerant.criticalTemperature - 2.0)
+        return kTemperatures;
+    if (in[1] <= d.evaporating + 0.5)
+        return kTemperatures;
+    const int status = ReadRequest(copy, d.base);
+    if (status != kOk)
+        return status;
+    d.base.cooling = true;
+    d.base.quantity = 1;
+    d.base.air.liquidTemperature = d.evaporating;
+    d.base.air.uniformInsideCoefficient = kEvaporationCoefficient;
+    return kOk;
+}
+
+struct DxResult {
+    Candidate c;
+    double refrigerantFlow = 0.0; // kg/s
+    double enthalpyDifference = 0.0; // J/kg
+    double pressureDrop = 0.0;    // Pa
+    double vapourVelocity = 0.0;  // m/s
+};
+
+double DxEnthalpyDifference(const DxRequest &d)
+{
+    const cm::Refrigerant &f = d.refrigerant;
+    return cm::VapourEnthalpy(f, d.evaporating, d.superheat) - cm::LiquidEnthalpy(f, d.condensing - d.subcooling);
+}
+
+// Rates the coil; the circuits from slot 17 or the stated mass velocity.
+bool RateDx(const DxRequest &d, cm::CoilSpec coil, DxResult &res)
+{
+    coil.circuits = 1;
+    cm::Conditions in = d.base.air;
+    res.c.rating = cm::Rate(coil, in);
+    if (!res.c.rating.ok || res.c.rating.capacity <= 0.0)
+        return false;
+    const double q = res.c.rating.capacity;
+    const cm::Refrigerant &f = d.refrigerant;
+    res.enthalpyDifference = DxEnthalpyDifference(d);
+    res.refrigerantFlow = q / res.enthalpyDifference;
+    const double di = (coil.geometry.tubeOd - 2.0 * coil.tubeWall) / 1000.0;
+    const double area = 3.14159265358979 * di * di / 4.0;
+    int circuits = d.base.givenCircuits;
+    if (circuits <= 0)
+        circuits = std::clamp(int(std::ceil(res.refrigerantFlow / (kRefrigerantMassVelocity * area))), 1,
+                              coil.tubesPerRow);
+    coil.circuits = circuits;
+    res.c.coil = coil;
+    res.c.liquidMassFlow = res.refrigerantFlow;
+    // Homogeneous two-phase flow at the mean quality of the evaporation.
+    const double latent = cm::LatentHeat(f, d.evaporating);
+    const double xIn = std::clamp(
+        (cm::LiquidEnthalpy(f, d.condensing - d.subcooling) - cm::LiquidEnthalpy(f, d.evaporating)) / latent, 0.0, 1.0);
+    const double x = 0.5 * (xIn + 1.0);
+    const double rhoV = cm::VapourDensity(f, d.evaporating);
+    const double rho = 1.0 / (x / rhoV + (1.0 - x) / f.liquidDensity);
+    const double mu = 1.0 / (x / kVapourViscosity + (1.0 - x) / kLiquidViscosity);
+    const double g = res.refrigerantFlow / circuits / area;
+    const double re = g * di / mu;
+    const double friction = re < 2300.0 ? 64.0 / std::max(re, 1.0) : 0.316 * std::pow(re, -0.25);
+    const double tubes = double(coil.rows) * coil.tubesPerRow / circuits;
+    const double length = tubes * coil.finnedLength;
+    res.pressureDrop = (friction * length / di + std::max(tubes - 1.0, 0.0) + 1.5) * g * g / (2.0 * rho);
+    res.vapourVelocity = g / rhoV;
+    const double share = [&] {
+        switch (d.base.duty) {
+        case 20: return d.base.dutyValue > 0.0 ? q / (d.base.dutyValue * kKcal) : 1.0;
+        case 21: return d.base.dutyValue > 0.0 ? q / (d.base.dutyValue * 1000.0) : 1.0;
+        case 22: return (d.base.air.airTemperature - res.c.rating.airOutTemperature)
+                        / (d.base.air.airTemperature - d.base.dutyValue);
+        default: return 1.0;
+        }
+    }();
+    res.c.dutyShare = share;
+    res.c.valid = true;
+    return true;
+}
+
+void WriteDx(const DxRequest &d, const DxResult &res, CalcVariant *out)
+{
+    Write(d.base, res.c, out);
+    const cm::Refrigerant &f = d.refrigerant;
+    const double q = res.c.rating.capacity;
+    const double m = res.refrigerantFlow;
+    Number(out, 5, d.evaporating);
+    Number(out, 6, m / f.liquidDensity * 3.6e6);
+    Number(out, 8, m * 3600.0);
+    Number(out, 11, res.pressureDrop / 1000.0);
+    Number(out, 17, res.vapourVelocity);
+    Number(out, 30, d.subcooling);
+    Number(out, 31, d.superheat);
+    Number(out, 44, std::round(1000.0 * std::sqrt(4.0 * m / (3.14159265358979 * kDistributorMassVelocity))));
+    Number(out, 46, cm::DewPressure(f, d.condensing));
+    Number(out, 48, cm::DewPressure(f, d.evaporating));
+    const int connections = d.gasConnections > 0 ? d.gasConnections : q < 100000.0 ? 1 : 2;
+    Number(out, 67, connections);
+    char liquid[16], suction[16];
+    CopperSize(m / connections / f.liquidDensity, kLiquidLineVelocity, liquid, sizeof liquid);
+    CopperSize(m / connections / cm::VapourDensity(f, d.evaporating), kSuctionVelocity, suction, sizeof suction);
+    String(out, 33, liquid);
+    String(out, 34, suction);
+}
+
+int RateDirectExpansion(const double *in, CalcVariant *out)
+{
+    DxRequest d;
+    if (const int status = ReadDxRequest(in, d); status != kOk)
+        return Fail(out, status);
+    const auto rate = [&](int rows, double pitch, DxResult &res) {
+        cm::CoilSpec coil = d.base.coil;
+        coil.rows = rows;
+        coil.finPitch = pitch;
+        return RateDx(d, coil, res);
+    };
+    if (d.base.duty == 14) {
+        DxResult res;
+        if (!rate(wholeSlot(d.base.dutyValue), d.base.pitches.front(), res))
+            return Fail(out, kTemperatures);
+        WriteDx(d, res, out);
+        return 1;
+    }
+    DxResult largest;
+    for (int rows = 1; rows <= kMaxRows; ++rows)
+        for (double pitch : d.base.pitches) {
+            DxResult res;
+            if (!rate(rows, pitch, res))
+                continue;
+            if (res.c.dutyShare >= 1.0 - 1e-9) {
+                WriteDx(d, res, out);
+                return 1;
+            }
+            if (!largest.c.valid || res.c.dutyShare > largest.c.dutyShare)
+                largest = res;
+        }
+    if (!largest.c.valid)
+        return Fail(out, kNoSelection);
+    const int status = largest.c.dutyShare >= 0.97 ? kNearMiss97 : largest.c.dutyShare >= 0.90 ? kNearMiss90 : kNoSelection;
+    if (status == kNoSelection || d.base.ahri)
+        return Fail(out, kNoSelection);
+    WriteDx(d, largest, out);
+    return Fail(out, status);
+}
+
 } // namespace
 
 ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVariant out[CALC_RESULT_SLOTS], void *)
@@ -422,6 +619,8 @@ ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVaria
     for (int k = 0; k < CALC_INPUT_SLOTS; ++k)
         if (!std::isfinite(in[k]))
             return Fail(out, kTemperatures);
+    if (wholeSlot(in[59]) == 2)
+        return RateDirectExpansion(in, out);
     if (wholeSlot(in[59]) != 1)
         return Fail(out, kNotThisKind);
     Request r;

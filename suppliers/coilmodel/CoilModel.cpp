@@ -176,8 +176,9 @@ bool FindGeometry(int code, Geometry &g)
 Rating Rate(const CoilSpec &c, const Conditions &in)
 {
     Rating r;
+    const bool uniform = in.uniformInsideCoefficient > 0.0;
     if (c.rows < 1 || c.tubesPerRow < 1 || c.circuits < 1 || c.finnedLength <= 0.0 || c.finPitch <= c.finThickness
-        || c.geometry.tubeOd <= 2.0 * c.tubeWall || in.airVolumeFlow <= 0.0 || in.liquidMassFlow <= 0.0
+        || c.geometry.tubeOd <= 2.0 * c.tubeWall || in.airVolumeFlow <= 0.0 || (!uniform && in.liquidMassFlow <= 0.0)
         || !std::isfinite(in.airTemperature) || !std::isfinite(in.liquidTemperature) || in.airHumidity < 0.0)
         return r;
     const Surface s = MakeSurface(c);
@@ -219,7 +220,16 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
     double tMean = in.liquidTemperature;
     LiquidProperties liq;
     double hi = 0.0, fi = 0.0, velocity = 0.0;
+    // A fluid changing phase keeps its temperature: an endless capacity rate.
+    const double liquidFlow = uniform ? 1.0e9 : in.liquidMassFlow;
     const auto liquidSide = [&] {
+        if (uniform) {
+            liq = Liquid(0, 0.0, 20.0);
+            hi = in.uniformInsideCoefficient;
+            fi = 0.0;
+            velocity = 0.0;
+            return;
+        }
         liq = Liquid(in.liquidKind, in.glycolMassFraction, tMean);
         velocity = in.liquidMassFlow / c.circuits / (liq.density * flowArea);
         const double reL = liq.density * velocity * s.di / liq.viscosity;
@@ -234,7 +244,7 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
     for (int pass = 0; pass < 3; ++pass) {
         liquidSide();
         const double ua = 1.0 / (1.0 / (etaoDry * ho * s.outsideArea) + wallResistance + 1.0 / (hi * s.insideArea));
-        const double cLiq = in.liquidMassFlow * liq.cp;
+        const double cLiq = liquidFlow * liq.cp;
         const double cMin = std::min(cAir, cLiq), cMax = std::max(cAir, cLiq);
         const double eps = Effectiveness(c.rows, ua / cMin, cMin, cMax, cAir <= cLiq);
         qDry = eps * cMin * (in.airTemperature - in.liquidTemperature);
@@ -265,11 +275,11 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
             etaoWet = 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
             const double uaStar =
                 1.0 / (cpMoist / (etaoWet * ho * s.outsideArea) + cs * (wallResistance + 1.0 / (hi * s.insideArea)));
-            const double cAirStar = mDa, cLiqStar = in.liquidMassFlow * liq.cp / cs;
+            const double cAirStar = mDa, cLiqStar = liquidFlow * liq.cp / cs;
             const double cMin = std::min(cAirStar, cLiqStar), cMax = std::max(cAirStar, cLiqStar);
             const double eps = Effectiveness(c.rows, uaStar / cMin, cMin, cMax, cAirStar <= cLiqStar);
             qWet = eps * cMin * (hIn - hsIn);
-            tl2 = in.liquidTemperature + qWet / (in.liquidMassFlow * liq.cp);
+            tl2 = in.liquidTemperature + qWet / (liquidFlow * liq.cp);
         }
         if (qWet > q) {
             wet = true;
@@ -318,8 +328,10 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
     r.dryAirPressureDrop = std::max(dpDry, 0.0);
     r.airPressureDrop = r.dryAirPressureDrop * (wet ? kWetFriction : 1.0);
     r.liquidVelocity = velocity;
-    r.liquidPressureDrop = (fi * circuitLength / s.di + 1.0 * bends + 1.5) * liq.density * velocity * velocity / 2.0;
-    r.liquidCp = liq.cp;
+    r.liquidPressureDrop = uniform ? 0.0 : (fi * circuitLength / s.di + 1.0 * bends + 1.5) * liq.density * velocity * velocity / 2.0;
+    r.liquidCp = uniform ? 0.0 : liq.cp;
+    if (uniform)
+        r.liquidOutTemperature = in.liquidTemperature;
     return r;
 }
 

@@ -65,6 +65,11 @@ struct Conditions {
     double liquidMassFlow = 0.0;  // kg/s
     int liquidKind = 0;
     double glycolMassFraction = 0.0;
+    // Above 0: the tubes hold a fluid changing phase at liquidTemperature
+    // (an evaporating or condensing refrigerant, steam): a uniform surface
+    // with this inside coefficient, W/(m2 K); liquidMassFlow is not read and
+    // the liquid figures of the rating stay 0.
+    double uniformInsideCoefficient = 0.0;
 };
 
 struct Rating {
@@ -100,5 +105,39 @@ struct Build {
 // frameCode 11 galvanised, 15 aluminium, 16 AISI 304, 25 316L; header
 // outer diameter in mm (both headers).
 Build BuildFigures(const CoilSpec &coil, int frameCode, double headerOd, double frameThickness);
+
+// Refrigerants of the direct-expansion and condensing coils, by the codes
+// of the coil forms' refrigerant list (Refrigerants.cpp has the sources).
+struct Refrigerant {
+    int code = 0;
+    const char *name = "";
+    double criticalTemperature = 0.0; // degC
+    double molarMass = 0.0;           // g/mol
+    // ln(p / bar) = a - b / T on the bubble and the dew line, T in K.
+    double bubbleA = 0.0, bubbleB = 0.0, dewA = 0.0, dewB = 0.0;
+    double latentAt0 = 0.0;           // J/kg at 0 degC
+    double cpLiquid = 0.0, cpVapour = 0.0; // J/(kg K)
+    double liquidDensity = 0.0;       // kg/m3
+};
+bool FindRefrigerant(int code, Refrigerant &out);
+double BubblePressure(const Refrigerant &r, double t); // bar abs
+double DewPressure(const Refrigerant &r, double t);    // bar abs
+double MeanSaturationPressure(const Refrigerant &r, double t); // bar abs, the mean of both lines
+// The dew (or, for the mean, the mean-line) temperature at p bar abs.
+double DewTemperature(const Refrigerant &r, double p);
+double MeanSaturationTemperature(const Refrigerant &r, double p);
+// Latent heat by Watson's relation from its value at 0 degC, J/kg.
+double LatentHeat(const Refrigerant &r, double t);
+// Saturated vapour density at the dew line, kg/m3 (compressibility 0.88).
+double VapourDensity(const Refrigerant &r, double t);
+// Enthalpies, J/kg, from saturated liquid at 0 degC.
+double LiquidEnthalpy(const Refrigerant &r, double t);
+double VapourEnthalpy(const Refrigerant &r, double tSaturation, double superheat);
+
+// Water steam on the IAPWS-IF97 saturation line (region 4).
+double SteamSaturationPressure(double t);    // MPa
+double SteamSaturationTemperature(double p); // degC from MPa
+// Watson's relation r = 2257 ((374.15 - t) / 274.15)^0.38 kJ/kg, in J/kg.
+double SteamLatentHeat(double t);
 
 } // namespace zolva::coilmodel

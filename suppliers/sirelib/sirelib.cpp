@@ -1,6 +1,7 @@
 #include "suppliers/sirelib/sirelib.h"
 
 #include "suppliers/StandInSupport.h"
+#include "suppliers/sirelib/PlateEngine.h"
 #include "suppliers/sirelib/RotaryEngine.h"
 
 #include <dlfcn.h>
@@ -77,6 +78,49 @@ const sirelib::TurbeloEntryPoints &turbelo()
 {
     static const sirelib::TurbeloEntryPoints t = LoadTurbelo();
     return t;
+}
+
+// Norbato in its own folder under this library's, by full path; looked for once.
+sirelib::NorbatoEntryPoints LoadNorbato()
+{
+    sirelib::NorbatoEntryPoints n;
+    if (g_ownFolder[0] != '/')
+        return n;
+    const std::string path = std::string(g_ownFolder) + "/Files.dll/libNorbato.so";
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return n;
+    n.DllGetClassObject = reinterpret_cast<decltype(n.DllGetClassObject)>(dlsym(handle, "DllGetClassObject"));
+    n.SysFreeString = reinterpret_cast<decltype(n.SysFreeString)>(dlsym(handle, "NorbatoSysFreeString"));
+    return n;
+}
+
+const sirelib::NorbatoEntryPoints &norbatoLibrary()
+{
+    static const sirelib::NorbatoEntryPoints n = LoadNorbato();
+    return n;
+}
+
+// The ERI price file as a path: UTF-8, a relative one inside this library's folder.
+std::string PriceFilePath(const std::u16string &file)
+{
+    std::string path;
+    for (char16_t c : file) {
+        if (c < 0x80) {
+            path += char(c);
+        } else if (c < 0x800) {
+            path += char(0xC0 | (c >> 6));
+            path += char(0x80 | (c & 0x3F));
+        } else {
+            path += char(0xE0 | (c >> 12));
+            path += char(0x80 | ((c >> 6) & 0x3F));
+            path += char(0x80 | (c & 0x3F));
+        }
+    }
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (!path.empty() && path[0] != '/' && g_ownFolder[0] == '/')
+        path = std::string(g_ownFolder) + "/" + path;
+    return path;
 }
 
 const sirelib::Selected *resultAt(const State &s, int index)
@@ -163,6 +207,9 @@ ZOLVA_SUPPLIER_API int SelectRec(const SRecuInput *request)
     try {
         State &s = state();
         std::lock_guard lock(s.mutex);
+        if (sirelib::IsPlateKind(request->field[0]))
+            return sirelib::SelectPlate(*request, norbatoLibrary(), s.priceFolder.empty() ? std::string() : PriceFilePath(s.priceFolder),
+                                        s.results);
         return sirelib::Select(*request, turbelo(), s.results);
     } catch (...) {
         state().results.clear();

@@ -578,3 +578,43 @@ TEST_F(CoilForm, RealLibraryRatesThroughTheForm)
     EXPECT_GE(Shown(warm, 1052).toDouble(), 30.0);
     EXPECT_NEAR(Shown(warm, 1112).toDouble(), 60.0, 0.1);
 }
+
+// A reopened unit's coil is rated again from its request as read back: the
+// rounded outlet temperature of the last rating. The coil found must be the
+// one that was saved, also when it missed that rounded figure by a hair.
+TEST_F(CoilForm, AReloadedCoilIsSelectedAgainAsSaved)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    unit.IDMacchina = 3;
+    unit.IDMacchinaReale = 103;
+    unit.Alt1 = unit.Alt1Rip = 900;
+    unit.Base1 = unit.Base1Rip = 1350;
+    unit.Velgas = unit.VelgasRip = 10000 / 3600.0 / (1.35 * 0.9);
+    for (const double asked : {25.0, 27.0, 30.0, 33.0}) {
+        SCOPED_TRACE(asked);
+        auto *heating = AddCoil(SECT_HEATING_COIL);
+        heating->Tgin = -5.0;
+        heating->TipoPotenza = 3;
+        heating->m_dDesignValue = asked;
+        heating->Tlin = 80.0;
+        heating->Tlout = 70.0;
+        heating->TIPOSELEZIONE = 11;
+        CBatteriaBaseView &view = Form(heating);
+        view.SetRatingLibrary(LoadedCoilLibrary());
+        QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
+        ASSERT_GT(heating->Ranghi, 0) << Ids(view);
+        const QString saved = heating->Sigla;
+        const double price = heating->m_dSelectedPrice, outlet = heating->Tgout;
+
+        // What a load leaves: the request from the stored outlet temperature.
+        heating->m_dDesignValue = heating->Tgout;
+        heating->Sigla.clear();
+        unit.m_bLoading = unit.m_bCreatingViews = 1;
+        view.OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+        unit.m_bLoading = unit.m_bCreatingViews = 0;
+        EXPECT_EQ(heating->Sigla.toStdString(), saved.toStdString());
+        EXPECT_DOUBLE_EQ(heating->m_dSelectedPrice, price);
+        EXPECT_DOUBLE_EQ(heating->Tgout, outlet);
+        EXPECT_DOUBLE_EQ(heating->m_dDesignValue, outlet); // the request shown is what was read back
+    }
+}

@@ -796,7 +796,7 @@ TEST(SelAHUDlgWalk, TheFramesUnitSizeCommandSizesTheUnit)
         EXPECT_EQ(u.IDMacchina, 3);
         EXPECT_EQ(u.IDMacchinaReale, 203);
         EXPECT_EQ(u.Portata, 10000);
-        EXPECT_EQ(u.sigla, QStringLiteral("Compact execution ZV 30"));
+        EXPECT_EQ(u.sigla, QStringLiteral("Compact ZV 30"));
         EXPECT_NEAR(u.Velgas, 10000 / (0.9 * 1.35) / 3600, 0.005);
         EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
         frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-wizard-frame.png"));

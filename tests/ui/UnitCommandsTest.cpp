@@ -49,13 +49,18 @@ public:
         ++sheetsMade;
         return new QWidget(parent, Qt::Window);
     }
+    bool RunPriceSheet(CZolvaDoc &) override
+    {
+        ++priceSheets;
+        return false;
+    }
     int ChooseOffer(CZolvaDoc &, int company) override
     {
         ++chooserRuns;
         lastCompany = company;
         return -1;
     }
-    int sheetsMade = 0, chooserRuns = 0, lastCompany = 0;
+    int sheetsMade = 0, chooserRuns = 0, lastCompany = 0, priceSheets = 0;
 };
 
 class ScopedMultipliers {
@@ -87,8 +92,8 @@ protected:
         COffer &u = Unit();
         u.ESECUZIONE = 1;
         u.IDMacchina = u.IDMacchinaReale = 5;
-        u.Base = u.Baserip = 1600;
-        u.Altezza = u.AltezzaRip = 1000;
+        u.Base = u.Baserip = u.basebkp = 1600;
+        u.Altezza = u.AltezzaRip = u.altbkp = 1000;
         u.Base1 = u.Base1Rip = 1500;
         u.Alt1 = u.Alt1Rip = 900;
         u.Basamento = 1;
@@ -350,4 +355,30 @@ TEST_F(UnitCommandsTest, TheStripLaysItselfOutWhenTheUnitIsPriced)
     }
     EXPECT_GT(zolva::test::countPixels(after, zolva::test::near(drawing.fill, 10)),
               zolva::test::countPixels(before, zolva::test::near(drawing.fill, 10)));
+}
+
+TEST_F(UnitCommandsTest, APriceCommandOverASectionThatFailsItsCheckNamesItAndShowsNoSheet)
+{
+    Add(C);
+    CBaseSect *filter = Add(F);
+    ASSERT_TRUE(Unit().IsUnitCalculated());
+    frame->OnOfferCommand(frame_ids::ID_PRICE_CALC);
+    EXPECT_EQ(dialogs.priceSheets, 1);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QStringLiteral("|")).toStdString();
+
+    // A bank that cannot take the air flow: the check leaves the filter not calculated.
+    auto *test = dynamic_cast<zolva::test::ITestSection *>(filter);
+    ASSERT_NE(test, nullptr);
+    test->Answers().available = false;
+    filter->m_strTypeText = QStringLiteral("Filtro a celle");
+    filter->m_bCalculated = 0;
+    test->Answers().calculateSetsFlag = false;
+    frame->OnOfferCommand(frame_ids::ID_PRICE_CALC);
+    EXPECT_EQ(dialogs.priceSheets, 1);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    int index = 0;
+    while (Unit().GetSection(index) != filter)
+        ++index;
+    EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Filtro a celle (%1)").arg(index + 1)))
+        << boxes.texts().front().toStdString();
 }

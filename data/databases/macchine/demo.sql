@@ -21,9 +21,9 @@ INSERT INTO [VALORI STANDARD] (IDVALORE, NOME, VALORE) VALUES (1, 'MOLT_LUNGHEZZ
 INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
   SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
 VALUES
-  (101, 1, 'ZV 10', 740, 870, 0, 0, 600, 750, 0, 1, 0, 1, 'Size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'A10'),
+  (101, 1, 'ZV 10', 740, 880, 0, 0, 600, 750, 0, 1, 0, 1, 'Size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'A10'),
   (102, 2, 'ZV 20', 890, 1170, 0, 0, 750, 1050, 0, 1, 0, 2, 'Size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'A20'),
-  (103, 3, 'ZV 30', 1040, 1470, 0, 0, 900, 1350, 0, 1, 0, 3, 'Size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'A30'),
+  (103, 3, 'ZV 30', 1040, 1480, 0, 0, 900, 1350, 0, 1, 0, 3, 'Size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'A30'),
   (104, 4, 'ZV 40', 1340, 1770, 0, 0, 1200, 1650, 0, 1, 0, 4, 'Size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'A40'),
   (105, 5, 'ZV 50', 1640, 2070, 0, 0, 1500, 1950, 0, 1, 0, 5, 'Size 50', 0, 0, 50, 0, 0, 0, 0, 0, 'A50');
 
@@ -58,7 +58,7 @@ VALUES (1, 21, 0, 'BASE-VENT', 1, '@BASE@', '1', '1', 2.0, 'LAMZN-20', 0);
 INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, ORDINE, DESCR, CONDACCANTONA)
 VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Section handling', ''),
        (2001, 10, 1, '12', '', 1, 'Filter frame', ''), (2002, 10, 2, '=4*@NCELLE@', '', 2, 'Filter cells', ''),
-       (2003, 31, 3, '=8*@CABLAGGIO@', '', 1, 'Module cabling', ''), (2004, 25, 1, '20', '', 1, 'Joint', '');
+       (2004, 25, 1, '20', '', 1, 'Joint', '');
 
 INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
 VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
@@ -1983,14 +1983,14 @@ UPDATE MACCHINE SET WBATT = 26000 WHERE IDMACCHINAREALE = 105;
 INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
   SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
 VALUES
-  (201, 1, 'CMP ZV 10', 740, 870, 0, 0, 600, 750, 0, 2, 5000, 1, 'Compact size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'CMP A10'),
+  (201, 1, 'CMP ZV 10', 740, 880, 0, 0, 600, 750, 0, 2, 5000, 1, 'Compact size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'CMP A10'),
   (202, 2, 'CMP ZV 20', 890, 1170, 0, 0, 750, 1050, 0, 2, 8000, 2, 'Compact size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'CMP A20'),
-  (203, 3, 'CMP ZV 30', 1040, 1470, 0, 0, 900, 1350, 0, 2, 12000, 3, 'Compact size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'CMP A30'),
+  (203, 3, 'CMP ZV 30', 1040, 1480, 0, 0, 900, 1350, 0, 2, 12000, 3, 'Compact size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'CMP A30'),
   (204, 4, 'CMP ZV 40', 1340, 1770, 0, 0, 1200, 1650, 0, 2, 18000, 4, 'Compact size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'CMP A40'),
   (205, 5, 'CMP ZV 50 FC', 1640, 2070, 0, 0, 1500, 1950, 0, 2, 26000, 5, 'Compact size 50, size option', 0, 0, 50, 0, 0, 0, 0, 0, 'CMP A50 LW'),
-  (301, 1, 'ZVE 10', 740, 870, 0, 0, 600, 750, 0, 3, 5000, 1, 'Outdoor size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'E10'),
+  (301, 1, 'ZVE 10', 740, 880, 0, 0, 600, 750, 0, 3, 5000, 1, 'Outdoor size 10', 0, 0, 30, 0, 0, 0, 0, 0, 'E10'),
   (302, 2, 'ZVE 20', 890, 1170, 0, 0, 750, 1050, 0, 3, 8000, 2, 'Outdoor size 20', 0, 0, 35, 0, 0, 0, 0, 0, 'E20'),
-  (303, 3, 'ZVE 30', 1040, 1470, 0, 0, 900, 1350, 0, 3, 12000, 3, 'Outdoor size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'E30'),
+  (303, 3, 'ZVE 30', 1040, 1480, 0, 0, 900, 1350, 0, 3, 12000, 3, 'Outdoor size 30', 0, 0, 40, 0, 0, 0, 0, 0, 'E30'),
   (304, 4, 'ZVE 40', 1340, 1770, 0, 0, 1200, 1650, 0, 3, 18000, 4, 'Outdoor size 40', 0, 0, 45, 0, 0, 0, 0, 0, 'E40'),
   (305, 5, 'ZVE 50', 1640, 2070, 0, 0, 1500, 1950, 0, 3, 26000, 5, 'Outdoor size 50', 0, 0, 50, 0, 0, 0, 0, 0, 'E50');
 -- The fan section reads its fan limits from the row of its size and series
@@ -2286,3 +2286,80 @@ VALUES
   (971105, 3, 2, '300500', 'K3G500', 0),
   (971106, 3, 2, '300560', 'K3G560', 0),
   (971107, 3, 2, '300999', 'K3GA63', 0);
+-- Electric heater weights of the demo sizes (kg): a casing share by size,
+-- 3 kg more for each 5 K of rise, stainless elements 15 % heavier.
+WITH RECURSIVE size(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM size WHERE n < 5),
+  series(base) AS (VALUES (100), (200), (300))
+INSERT INTO [PESI BATTERIE ELETTRICHE] (IDMACCHINA, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9,
+  VALORE10, VALORE11, VALORE12, VALORE13)
+SELECT base + n, 20 + 6 * n, 23 + 6 * n, 26 + 6 * n, 29 + 6 * n, 32 + 6 * n, 35 + 6 * n,
+  1.15 * (20 + 6 * n), 1.15 * (23 + 6 * n), 1.15 * (26 + 6 * n), 1.15 * (29 + 6 * n), 1.15 * (32 + 6 * n), 1.15 * (35 + 6 * n)
+FROM size, series;
+-- The plate heat recovery (22): the space of each demo size, its options and
+-- the three sizes of every series.
+INSERT INTO RECUPERATORE_STATICO (IDMacchina, LIM1, LIM2, LARGHEZZA, ALTEZZA, LIM5, LIM6, PESOBASE, LUNGHEZZAMAX,
+  LARGHEZZAMIN, LARGHEZZADIAG, ALTEZZADIAG) VALUES
+  (101, 0, 0, 770, 950, 0, 0, 40, 2800, 1000, 740, 900),
+  (102, 0, 0, 1070, 1200, 0, 0, 55, 3000, 1000, 1040, 1150),
+  (103, 0, 0, 1370, 1400, 0, 0, 70, 3000, 1000, 1340, 1350),
+  (104, 0, 0, 1670, 1800, 0, 0, 90, 3200, 1000, 1640, 1750),
+  (105, 0, 0, 1970, 2200, 0, 0, 110, 3400, 1000, 1940, 2150);
+CREATE TEMP TABLE size_copy AS SELECT * FROM RECUPERATORE_STATICO WHERE IDMACCHINA BETWEEN 101 AND 105;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO RECUPERATORE_STATICO SELECT * FROM size_copy;
+UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
+INSERT INTO RECUPERATORE_STATICO SELECT * FROM size_copy;
+DROP TABLE size_copy;
+
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (86, 230, -1, 973001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (86, 231, 0, 973002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (87, 232, -1, 973003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (87, 233, 0, 973004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (87, 1061, 0, 973005, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (88, 234, -1, 973006, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (88, 235, 0, 973007, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (89, 236, -1, 973008, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (89, 237, 0, 973009, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (89, 563, 0, 973010, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (89, 893, 0, 973011, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (89, 894, 0, 973012, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (152, 392, -1, 973013, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (152, 393, 0, 973014, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (152, 394, 0, 973015, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (152, 965, 0, 973016, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (152, 966, 0, 973017, 0, '', 5, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (152, 699, 0, 973018, 0, '', 6, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (194, 437, -1, 973019, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (194, 438, 0, 973020, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (255, 785, -1, 973021, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (255, 784, 0, 973022, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (256, 790, -1, 973023, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (256, 788, 0, 973024, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (256, 794, 0, 973025, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (315, 999, -1, 973026, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (315, 1000, 0, 973027, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (315, 1001, 0, 973028, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (316, 1002, -1, 973029, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (316, 1010, 0, 973030, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (316, 1014, 0, 973031, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (317, 1019, -1, 973032, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (317, 1025, 0, 973033, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (317, 1026, 0, 973034, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (317, 1027, 0, 973035, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (86, 22, 0, 0, 0, '', 1),
+  (87, 22, 0, 0, 0, '', 2),
+  (88, 22, 0, 0, 0, '', 3),
+  (89, 22, 0, 0, 0, '', 4),
+  (152, 22, 0, 0, 0, '', 5),
+  (194, 22, 0, 0, 0, '', 6),
+  (255, 22, 0, 0, 0, '', 7),
+  (256, 22, 0, 0, 0, '', 8),
+  (315, 22, 0, 0, 0, '', 9),
+  (316, 22, 0, 0, 0, '', 10),
+  (317, 22, 0, 0, 0, '', 11);

@@ -2400,3 +2400,18 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
 -- The fan and motor discounts are fractions (1 - d prices them): the schema's default
 -- of 1 would give every fan and motor away. Fans 25 % (Nicotra/Gebhardt 30 %), motors none.
 UPDATE [SCONTI] SET S1 = 0, S2 = 0, S3 = 0, S20 = 0, S21 = 0, S25 = 0, S26 = 0, S4 = 0.25, S19 = 0.30;
+-- Electric heater prices "BATTEL-k-size-stages" (k the rise in 5 K steps,
+-- 1-6; stages 1-4), with "-INOX" for stainless elements, for the real
+-- machine ids of the demo sizes.
+WITH RECURSIVE step(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM step WHERE k < 6),
+  stage(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM stage WHERE n < 4),
+  size(s) AS (SELECT 1 UNION ALL SELECT s + 1 FROM size WHERE s < 5),
+  series(base) AS (VALUES (100), (200), (300)),
+  element(inox) AS (VALUES (0), (1))
+INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR)
+SELECT 972000 + inox * 1000 + (base / 100) * 200 + s * 30 + k * 5 + n,
+  printf('BE%d%d%d%s', k, base + s, n, CASE inox WHEN 1 THEN 'X' ELSE '' END),
+  printf('BATTEL-%d-%d-%d%s', k, base + s, n, CASE inox WHEN 1 THEN '-INOX' ELSE '' END),
+  CAST(round((900 + 120 * s) * (1 + 0.45 * k) * (1 + 0.08 * (n - 1)) * (1 + 0.35 * inox)) AS INTEGER) * 10000,
+  'PZ', 0, NULL, NULL, printf('BE%d%d%d%s', k, base + s, n, CASE inox WHEN 1 THEN 'X' ELSE '' END), 0
+FROM step, stage, size, series, element;

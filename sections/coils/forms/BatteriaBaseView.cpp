@@ -10,6 +10,8 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/forms/BatteriaElettricaView.h"
+#include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -30,6 +32,18 @@ using namespace zolva::coils;
 using namespace zolva::coils::forms;
 
 namespace {
+
+// A request read back from a stored, rounded result, eased by half its
+// rounding step towards the coil's inlet side (kW are kept to two decimals,
+// an outlet temperature to one; kcal/h are cut, so the coil meets them).
+double StoredRequestWithSlack(const CBatteriaSect &coil)
+{
+    switch (coil.TipoPotenza) {
+    case 2: return coil.m_dDesignValue - 0.005;
+    case 3: return coil.m_dDesignValue + (coil.IsCoolingDuty() ? 0.05 : -0.05);
+    default: return coil.m_dDesignValue;
+    }
+}
 
 void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
 
@@ -803,11 +817,18 @@ void CBatteriaBaseView::OnUpdate(IDocView *, int hint, CHintObj *)
             CheckFinChoice();
         }
         if (unit && unit->m_bLoading && unit->m_bCreatingViews) {
-            // The loaded unit's coil is selected again.
+            // The loaded unit's coil is selected again. Its request was read
+            // back from the rounded result of the last rating, which that coil
+            // may miss by a hair: ask half a rounding step less, so that the
+            // coil found is the one that was saved.
+            const double asked = coil->m_dDesignValue;
+            coil->m_dDesignValue = StoredRequestWithSlack(*coil);
             SelectData(m_pGeometry, coil->TipoBatt);
             FillTypeLists();
             UpdateData(false);
             OnCalcola();
+            coil->m_dDesignValue = asked;
+            UpdateData(false);
         } else if (!g_nIndiaProject && unit && unit->GetFaceHeightAt(coil->GetPosition()) != coil->m_nFinnedHeight
                    && coil->IsCalculated()) {
             InvalidateSelection();
@@ -876,4 +897,10 @@ void RegisterCoilForms()
         section_forms::RegisterFirstTab(type, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
             return new CBatteriaBaseView(doc, parent);
         });
+    section_forms::RegisterFirstTab(SECT_DX_COIL, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CBatteriaEvapView(doc, parent);
+    });
+    section_forms::RegisterFirstTab(SECT_ELECTRIC_HEATER, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CBatteriaElettricaView(doc, parent);
+    });
 }

@@ -648,6 +648,12 @@ qintptr CVentilView::OnGridValueChanged(quintptr row, qintptr column)
         if (a == 51)
             FillPoleCombo(m_pForm->Accessory(51) == kPlugFan);
         OnSeleziona();
+    } else if (a == 174 || a == 58 || a == 278 || a == 175) {
+        // The accessories that carry a price re-price their column of the list.
+        m_pSel->OnPriceColumnChanged(0, a == 174 ? 0 : a == 58 ? 1 : a == 278 ? 2 : 3);
+        if (a == 174)
+            m_pSel->UpdateSfpLabel();
+        ShowResults();
     }
     return r;
 }

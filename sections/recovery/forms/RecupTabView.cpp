@@ -2,6 +2,7 @@
 // form, wired to the section and to each other.
 
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "sections/recovery/forms/RecupStaticoView.h"
 
 #include "db/TextLookup.h"
 #include "model/Offer.h"
@@ -48,8 +49,11 @@ void CRecupTabView::OnInitialUpdate()
     if (!section)
         return;
     CZolvaDoc *doc = m_pDoc;
-    const QString first = LookupText(10415);
-    QWidget *form = AddView(first, [doc](QWidget *parent, QObject *) -> QWidget * {
+    const bool plate = section->m_nType == SECT_PLATE_RECOVERY;
+    const QString first = LookupText(plate ? 10410 : 10415);
+    QWidget *form = AddView(first, [doc, plate](QWidget *parent, QObject *) -> QWidget * {
+        if (plate)
+            return new CRecupStaticoView(doc, parent);
         return new CRecupRotativoView(doc, parent);
     }, doc, first, false);
     if (!form) {
@@ -123,5 +127,6 @@ void RegisterRecoveryForms()
     RegisterHost(SECT_ROTARY_RECOVERY, [](QWidget *parent, CZolvaDoc *doc) -> CTabFormView * {
         return new CRecupTabView(doc, parent);
     });
+    RegisterPlateRecoveryForm();
 }
 } // namespace section_forms

@@ -158,7 +158,7 @@ TEST_F(Calcdll, StatusesOfImpossibleRequests)
     };
     for (const Case &c : {Case{"no air flow", 5, 0.0, 1001}, Case{"no face", 18, 0.0, 1002},
                           Case{"unknown geometry", 0, 7.0, 1003}, Case{"water warmer than the outlet air", 22, 5.0, 5001},
-                          Case{"direct-expansion kind", 59, 2.0, 19000}, Case{"circuits above the tubes", 17, 31.0, 1007},
+                          Case{"a kind it does not rate", 59, 5.0, 19000}, Case{"circuits above the tubes", 17, 31.0, 1007},
                           Case{"far too much duty", 21, 2000.0, 150}, Case{"no liquid quantity", 27, 0.0, 1004}}) {
         auto in = CoolingRequest();
         in[size_t(c.slot)] = c.value;

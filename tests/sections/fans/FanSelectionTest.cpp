@@ -254,3 +254,22 @@ TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
         warned = warned || std::strcmp(c->productCode, "300500") == 0;
     EXPECT_TRUE(warned);
 }
+
+TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
+{
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 2);
+    const int chosen = fan->m_nResultIndex;
+    const double before = fan->m_dPotAss;
+    SetOption(*fan, 174, 520);
+    EXPECT_EQ(sel->OnPriceColumnChanged(0, 0), 1);
+    EXPECT_EQ(fan->m_nResultIndex, chosen);
+    EXPECT_EQ(Cell(fan->m_nSelPos, Sel::ColIndex).toInt(), chosen); // stored from 1, as in the list
+    EXPECT_GT(fan->m_dPotAss, 0.0);
+    EXPECT_NEAR(fan->m_dPowerInverter, fan->m_dPotAss / 0.95, 0.05 * fan->m_dPotAss + 1e-9); // no inverter in the first figure
+    EXPECT_LE(fan->m_dPotAss, before + 1e-9);
+    for (int r = 1; r <= Rows(); ++r)
+        if (Cell(r, Sel::ColTotalPrice).toDouble() > 0.0)
+            EXPECT_EQ(Cell(r, Sel::ColInverterPrice).toDouble(), 0.0);
+    EXPECT_EQ(sel->OnPriceColumnChanged(0, 7), 1); // no such column: nothing changes
+}

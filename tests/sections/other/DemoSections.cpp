@@ -42,7 +42,7 @@ QStringList OfferLines(CBaseSect &section)
 
 DemoSize DemoSizeOf(int n)
 {
-    static const DemoSize sizes[] = {{740, 870, 600, 750}, {890, 1170, 750, 1050}, {1040, 1470, 900, 1350},
+    static const DemoSize sizes[] = {{740, 880, 600, 750}, {890, 1170, 750, 1050}, {1040, 1480, 900, 1350},
                                      {1340, 1770, 1200, 1650}, {1640, 2070, 1500, 1950}};
     return sizes[std::clamp(n, 1, 5) - 1];
 }

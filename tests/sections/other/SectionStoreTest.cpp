@@ -6,6 +6,8 @@
 #include "DemoSections.h"
 
 #include "model/UnitLoader.h"
+#include "model/UnitRelayout.h"
+#include "platform/Helpers.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
 #include "support/OfferteFixture.h"
@@ -227,3 +229,57 @@ TEST_P(SectionStore, OffersOfTheOlderLayoutLoad)
 }
 
 ZOLVA_OFFERTE_ENGINES(SectionStore);
+
+// The walk of a new user: a mixing box and a cell filter on size 30 at
+// 10000 m3/h, priced, saved and reopened: every section and the unit keep
+// their price, weight and length.
+TEST_P(SectionStore, AReopenedUnitKeepsItsPrices)
+{
+    auto a = std::make_unique<COffer>();
+    a->OfferHeaderTexts = {QStringLiteral("Rossi Impianti"), QString(), QString(), QString(), QString()};
+    a->ESECUZIONE = 3;
+    a->Serie = a->m_nBaseSerie = 1; // as the new-unit wizard leaves them
+    a->SpessorePannelli = a->m_nBasePanelCode = 1;
+    a->Basamento = 3; // execution type 3 stands on its base frame
+    a->PosRipresa = -1;
+    SetDemoSize(*a, 3, 10000);
+    PricingHooks().LoadStructurePrices(*a); // as applying the size does
+    a->AddSection(SECT_MIXING_BOX_1, -1);
+    a->AddSection(SECT_CELL_FILTER, -1);
+    a->UpdateSectionLayout(false);
+    a->RecalculateAllSections();
+    ASSERT_TRUE(a->ValidateSections());
+    // The price command's way: the unit laid out, its module accessories matched.
+    const auto price = [](COffer &o) {
+        RelayoutOfferHost host(o);
+        RelayoutUnit(o, host, false);
+        o.SyncModuleAccessorySections();
+        o.CalcPriceSheet(false, nullptr);
+    };
+    price(*a);
+    ASSERT_GT(a->PrezzoMacchina, 0.0);
+    struct Figures {
+        double price;
+        int length;
+    };
+    const auto figures = [](COffer &o) {
+        std::vector<Figures> f;
+        for (int i = 0; i < o.GetSectionCount(); ++i)
+            f.push_back({CurrencyToDouble(o.GetSection(i)->GetTotalPrice()), o.GetSection(i)->GetLength()});
+        return f;
+    };
+    const std::vector<Figures> before = figures(*a);
+    const double unitPrice = a->PrezzoMacchina;
+    a->ApplySaveChoice(OfferSaveChoice::NewOffer);
+    ASSERT_TRUE(a->SaveOffer(nullptr)) << qPrintable(boxes());
+
+    auto b = Reopened(a->IDOffer, a->IDOfferRighe);
+    ASSERT_EQ(b->GetSectionCount(), 2);
+    price(*b);
+    const std::vector<Figures> after = figures(*b);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_DOUBLE_EQ(after[i].price, before[i].price) << i;
+        EXPECT_EQ(after[i].length, before[i].length) << i;
+    }
+    EXPECT_DOUBLE_EQ(b->PrezzoMacchina, unitPrice);
+}

@@ -1,0 +1,321 @@
+#include "exchange/QuadrelProject.h"
+
+#include "app/AppState.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "exchange/TransferFile.h"
+#include "model/Offer.h"
+#include "model/OrderSystemHooks.h"
+#include "model/WindowMessages.h"
+#include "platform/Ansi.h"
+#include "platform/Notifier.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QFile>
+
+namespace zolva::exchange {
+
+namespace {
+
+constexpr char kClassId[] = "{24253486-DE24-459D-8823-F9359947AB7D}";
+constexpr char kInterfaceId[] = "{62F555A5-1540-41F7-BA73-38523EA737AF}";
+
+// Builds the document as the streaming writer lays it out: every element on
+// a new line, one tab per open element, attributes in reverse order.
+class Writer {
+public:
+    Writer() { m_out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"); }
+    void Attribute(const QString &name, const QString &value) { m_attributes.prepend({name, value}); }
+    void Open(const QString &name)
+    {
+        m_out += Line() + QLatin1Char('<') + name + TakeAttributes() + QLatin1Char('>');
+        m_stack << name;
+    }
+    void Element(const QString &name, const QString &value)
+    {
+        m_out += Line() + QLatin1Char('<') + name + TakeAttributes() + QLatin1Char('>') + XmlEscape(value) + QStringLiteral("</")
+                 + name + QLatin1Char('>');
+    }
+    void Close()
+    {
+        const QString name = m_stack.takeLast();
+        m_out += Line() + QStringLiteral("</") + name + QLatin1Char('>');
+    }
+    QByteArray Bytes() const { return m_out.toUtf8(); }
+
+private:
+    QString Line() const { return QStringLiteral("\r\n") + QString(m_stack.size(), QLatin1Char('\t')); }
+    QString TakeAttributes()
+    {
+        QString s;
+        for (const auto &[name, value] : m_attributes)
+            s += QLatin1Char(' ') + name + QStringLiteral("=\"") + XmlEscape(value) + QLatin1Char('"');
+        m_attributes.clear();
+        return s;
+    }
+    QString m_out;
+    QStringList m_stack;
+    QList<std::pair<QString, QString>> m_attributes;
+};
+
+QStringList ReadTextLines(const QString &path, bool *ok)
+{
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return {};
+    QStringList lines = zolva::platform::fromAnsi(f.readAll()).split(QLatin1Char('\n'));
+    for (QString &l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    return lines;
+}
+
+QString ChildText(const QDomElement &e) { return e.text(); }
+
+} // namespace
+
+QString XmlEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<ProjectRow> ReadProjectRows(CDBCmdBase &db, int offerId)
+{
+    std::vector<ProjectRow> rows;
+    for (const char *condition : {"ESECUZIONE = 3", "ESECUZIONE <> 3"}) {
+        CDynamicCommand cmd;
+        if (!db.QueryQuietly(cmd,
+                             QStringLiteral("SELECT SIGLA, RIFERIMENTO, PREZZOMACCHINA, NMACCHINE, TRANSFERPRICE, UUID, ESECUZIONE "
+                                            "FROM OFFERTE_RIGHE WHERE IDOFFER = ? AND %1 ORDER BY POSMACCHINA")
+                                 .arg(QLatin1String(condition)),
+                             {offerId}))
+            continue;
+        for (; !cmd.IsEOF(); cmd.MoveNext()) {
+            ProjectRow r;
+            r.sigla = cmd.GetString(1);
+            r.riferimento = cmd.GetString(2);
+            r.listPrice = cmd.GetDouble(3);
+            r.quantity = cmd.GetShort(4);
+            r.transferPrice = cmd.GetDouble(5);
+            r.uuid = cmd.GetString(6);
+            r.esecuzione = cmd.GetShort(7);
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+QByteArray BuildQuadrelProject(const std::vector<ProjectRow> &rows, const ProjectSource &source)
+{
+    if (rows.empty())
+        return {};
+    Writer w;
+    w.Attribute(QStringLiteral("Version"), QStringLiteral("0.10"));
+    w.Attribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    w.Attribute(QStringLiteral("xsi:noNamespaceSchemaLocation"), QStringLiteral("Vyx2Quadrel.xsd"));
+    w.Open(QStringLiteral("VyxProject"));
+    w.Open(QStringLiteral("SourceApplication"));
+    w.Element(QStringLiteral("Name"), QStringLiteral("PELVAWIN"));
+    w.Element(QStringLiteral("BinaryVersion"), source.binaryVersion);
+    w.Element(QStringLiteral("DataVersion"), source.dataVersion);
+    w.Element(QStringLiteral("CLSID"), QLatin1String(kClassId));
+    w.Element(QStringLiteral("IID"), QLatin1String(kInterfaceId));
+    w.Close();
+    for (const bool classA : {true, false}) {
+        std::vector<const ProjectRow *> package;
+        for (const ProjectRow &r : rows)
+            if ((r.esecuzione == 3) == classA)
+                package.push_back(&r);
+        if (package.empty())
+            continue;
+        w.Attribute(QStringLiteral("ID"), classA ? QStringLiteral("900") : QStringLiteral("901"));
+        w.Open(QStringLiteral("POSourcePackage"));
+        w.Element(QStringLiteral("ManufacturingSource"), QStringLiteral("Pradune"));
+        w.Element(QStringLiteral("ManufacturingSourceId"), classA ? QStringLiteral("455") : QStringLiteral("458"));
+        for (const ProjectRow *r : package) {
+            w.Open(QStringLiteral("POLineItem"));
+            w.Element(QStringLiteral("UUID"), r->uuid);
+            w.Element(QStringLiteral("ProductReference"), r->sigla);
+            w.Element(QStringLiteral("Quantity"), QString::number(r->quantity));
+            for (const auto &[name, value] : {std::pair{QStringLiteral("TransferPrice"), r->transferPrice},
+                                              std::pair{QStringLiteral("ListPrice"), r->listPrice}}) {
+                w.Attribute(QStringLiteral("Currency"), QStringLiteral("EUR"));
+                w.Open(name);
+                w.Element(QStringLiteral("Value"), QString::asprintf("%.2f", value));
+                w.Close();
+            }
+            w.Element(QStringLiteral("ProductCode"), r->esecuzione == 3 ? QStringLiteral("B072") : QStringLiteral("B496"));
+            w.Element(QStringLiteral("Description"), source.customerReference);
+            w.Element(QStringLiteral("Tag"), r->riferimento);
+            w.Close();
+        }
+        w.Close();
+    }
+    w.Attribute(QStringLiteral("UDFApplicationId"), QStringLiteral("2"));
+    w.Open(QStringLiteral("UDFSET"));
+    w.Element(QStringLiteral("Name"), QStringLiteral("PelvaWinUDF"));
+    w.Open(QStringLiteral("UDFItem"));
+    w.Element(QStringLiteral("Name"), source.transferPath);
+    w.Element(QStringLiteral("Value"), QString::fromLatin1(source.transferFile.toBase64()));
+    w.Close();
+    w.Close();
+    // The sets the last returned project left behind.
+    const QDir folder(source.udfFolder);
+    if (!source.udfFolder.isEmpty()) {
+        for (const QString &name : folder.entryList({QStringLiteral("*.set")}, QDir::Files, QDir::Name)) {
+            bool ok = false;
+            const QStringList lines = ReadTextLines(folder.filePath(name), &ok);
+            if (!ok)
+                continue;
+            w.Attribute(QStringLiteral("UDFApplicationId"), lines.value(0));
+            w.Open(QStringLiteral("UDFSET"));
+            w.Element(QStringLiteral("Name"), lines.value(1));
+            for (qsizetype i = 2; i < lines.size() && !lines[i].isEmpty(); i += 4) {
+                w.Open(QStringLiteral("UDFItem"));
+                w.Element(QStringLiteral("Name"), lines[i]);
+                w.Element(QStringLiteral("Value"), lines.value(i + 1));
+                w.Close();
+            }
+            w.Close();
+        }
+    }
+    w.Close();
+    return w.Bytes();
+}
+
+std::optional<ParsedProject> ParseQuadrelProject(const QByteArray &document)
+{
+    QDomDocument dom;
+    if (!dom.setContent(document))
+        return std::nullopt;
+    ParsedProject parsed;
+    int setNumber = 0;
+    QString uuid, quantity;
+    for (QDomElement child = dom.documentElement().firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("POSourcePackage")) {
+            for (QDomElement item = child.firstChildElement(QStringLiteral("POLineItem")); !item.isNull();
+                 item = item.nextSiblingElement(QStringLiteral("POLineItem"))) {
+                // A value the item lacks keeps the previous item's.
+                for (QDomElement e = item.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                    if (e.tagName() == QLatin1String("UUID"))
+                        uuid = ChildText(e);
+                    if (e.tagName() == QLatin1String("Quantity")) {
+                        quantity = ChildText(e);
+                        break;
+                    }
+                }
+                parsed.lines.emplace_back(uuid, quantity);
+            }
+        } else if (child.tagName() == QLatin1String("UDFSET")) {
+            ++setNumber;
+            const QDomNamedNodeMap attributes = child.attributes();
+            const QString id = attributes.count() > 0 ? attributes.item(0).nodeValue() : QString();
+            if (id.isEmpty())
+                continue;
+            UdfSet set;
+            set.number = setNumber;
+            set.id = id;
+            for (QDomElement e = child.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                if (e.tagName() == QLatin1String("Name")) {
+                    set.name = ChildText(e);
+                } else if (e.tagName() == QLatin1String("UDFItem")) {
+                    const QDomElement first = e.firstChildElement();
+                    const QDomElement second = first.nextSiblingElement();
+                    if (id == QLatin1String("2")) {
+                        parsed.transferFile = QByteArray::fromBase64(ChildText(second).toLatin1());
+                        continue;
+                    }
+                    // Items as they come, under the set name known so far.
+                    UdfSet one = set;
+                    one.items = {{ChildText(first), ChildText(second)}};
+                    parsed.sets.push_back(one);
+                }
+            }
+        }
+    }
+    return parsed;
+}
+
+void WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets)
+{
+    QDir().mkpath(folder);
+    for (const UdfSet &set : sets) {
+        QFile f(QDir(folder).filePath(QStringLiteral("UDFSET%1.set").arg(set.number)));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            continue;
+        for (const auto &[name, value] : set.items)
+            f.write(zolva::platform::toAnsi(QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n").arg(set.id, set.name, name, value)));
+    }
+}
+
+bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projectFile, CDBCmdBase &db,
+                              const TransferContext &context, const QString &udfFolder,
+                              const std::function<void(int)> &openOffer)
+{
+    QFile::remove(transferFile);
+    ClearQuadrelUdfSets();
+    QFile project(projectFile);
+    if (!project.open(QIODevice::ReadOnly))
+        return false;
+    const auto parsed = ParseQuadrelProject(project.readAll());
+    project.close();
+    if (!parsed)
+        return false;
+    WriteUdfSets(udfFolder, parsed->sets);
+    if (!parsed->transferFile)
+        return true;
+    {
+        QDir().mkpath(QFileInfo(transferFile).absolutePath());
+        QFile out(transferFile);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(*parsed->transferFile) != parsed->transferFile->size())
+            return true;
+    }
+    const int id = ImportOffer(transferFile, -999, -1, db, context);
+    if (id == -1)
+        return false;
+    // The returned quantities go to the rows of the offer just imported.
+    for (const auto &[uuid, quantity] : parsed->lines) {
+        bool ok = false;
+        const int n = quantity.trimmed().toInt(&ok);
+        if (ok && !uuid.isEmpty())
+            db.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET NMACCHINE = ? WHERE UUID = ? AND IDOffer = ?"), {n, uuid, id});
+    }
+    QFile::remove(transferFile);
+    if (openOffer)
+        openOffer(id);
+    return true;
+}
+
+void InstallQuadrelImporter()
+{
+    SetQuadrelImporter([](COffer &, const QString &transferFile, const QString &projectFile) {
+        CDatabaseHolders *holders = ActiveDatabases();
+        if (!holders)
+            return false;
+        const QString installation = AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"));
+        TransferContext context = ProgramTransferContext();
+        context.silent = true;
+        return ImportQuadrelProjectFile(transferFile, projectFile, holders->m_dbOfferte, context,
+                                        QDir(installation).filePath(QStringLiteral("QUADREL")), [](int id) {
+                                            zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_OPEN_OFFER,
+                                                                         quintptr(id), 0);
+                                        });
+    });
+}
+
+} // namespace zolva::exchange

@@ -1,0 +1,85 @@
+// The report of the current unit: header pages, the section pages along
+// the return line then the supply line, each after its airflow page, and
+// the closing pages; then the unit's record for the price summary.
+
+#include "app/AppState.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "reports/PrnGridView.h"
+#include "reports/ReportSheets.h"
+
+void CPrnGridView::AppendAirflowPage(bool supply)
+{
+    QString name = supply ? QStringLiteral("StampaFlussoMan.ogl") : QStringLiteral("StampaFlussoRip.ogl");
+    if (m_pOffer && m_pOffer->GetErpUnitCategory() == 2)
+        name = QStringLiteral("StampaFlussoRip.ogl");
+    if (!LoadTemplate(m_work, name))
+        return;
+    FillTemplateVariables(m_work);
+    AppendReportPage(m_work, true);
+}
+
+void CPrnGridView::AppendEuroventPage()
+{
+    if (!m_pOffer || m_pOffer->SpessorePannelli == 1)
+        return;
+    if (!LoadTemplate(m_work, QStringLiteral("EuroventSummerData.ogl")))
+        return;
+    FillTemplateVariables(m_work);
+    AppendReportPage(m_work, false);
+}
+
+void CReportSheets::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode, CWaitDialog *wait)
+{
+    if (!view)
+        return;
+    if (mode != 2)
+        view->ClearPages();
+    offer.m_nModuleCursor = 0;
+    offer.m_nCurrentReportUnit = -1;
+    offer.m_nReportCounter = 0;
+    offer.m_nReportMode = 1;
+    offer.UpdateSectionLayout(true);
+    if (offer.GetSectionCount() == 0) {
+        view->m_strTitle1.clear();
+        view->m_strTitle2.clear();
+    }
+    if (!offer.m_bPrintPrices) {
+        view->AppendHeaderPages(&offer);
+        offer.BuildPrintOrder();
+        // A unit of one return-line module prints it on the supply line too.
+        if (offer.m_arrReturnLineModules.size() == 1 && offer.m_arrSupplyLineModules.empty())
+            offer.m_arrSupplyLineModules.push_back(offer.m_arrReturnLineModules.front());
+        offer.AppendSectionPages(0, false, wait, view);
+        view->AppendClosingPages();
+    }
+    offer.m_nReportMode = 0;
+
+    infoQuota1 unit;
+    unit.m_nRow = view->Grid().GetRowCount();
+    unit.m_arrBom = offer.m_arrBomLines;
+    unit.m_nSplitPos = offer.PosRipresa;
+    if (offer.Verticale && offer.PosRipresa >= 0)
+        unit.m_nUpperLength = offer.CalcLineLength(true);
+    unit.m_nLength = offer.m_nUnitLength;
+    unit.m_nHeight = offer.AltezzaMacchina;
+    unit.m_nLineHeight = offer.Altezza;
+    unit.m_nLineHeightRip = offer.AltezzaRip;
+    unit.m_bVertical = offer.Verticale;
+    unit.m_nUnitRow = offer.POSMACCHINA;
+    unit.m_strReference = offer.RIFERIMENTO;
+    unit.m_nPosition = offer.POSMACCHINA;
+    unit.m_curPrice = offer.m_curUnitPrice;
+    unit.m_dTransferPrice = offer.TRANSFERPRICE;
+    unit.m_dTransferNeighbour = offer.m_dTransferNeighbour;
+    unit.m_dExtraPrice = offer.EXTRAPREZZOECUSTOM;
+    unit.m_dFlow = offer.GetAirflowAt(99);
+    unit.m_nMachines = offer.NMACCHINE;
+    unit.m_strCode = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
+    unit.m_nCurrency = offer.IDValuta;
+    unit.m_bHasControls = offer.REGOLAZIONE != 0 ? 1 : 0;
+    unit.m_bSeparateControls = offer.REGOLAZIONEPRZSEP != 0 ? 1 : 0;
+    unit.m_dControlsPrice = CurrencyToDouble(offer.m_curControlsPrice);
+    offer.m_arrQuote1.push_back(std::move(unit));
+}

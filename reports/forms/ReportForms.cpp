@@ -1,0 +1,504 @@
+#include "reports/forms/ReportForms.h"
+
+#include "app/AppState.h"
+#include "app/PdfPrinter.h"
+#include "db/DBCmdBase.h"
+#include "db/Language.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Helpers.h"
+#include "pricing/SheetTexts.h"
+#include "pricing/UnitPrices.h"
+#include "reports/PrnGridView.h"
+#include "ui/DAOCombo.h"
+#include "ui/FrameIds.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
+#include "ui/ZolvaView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using zolva::pricing::UiLanguage;
+
+// A caption: its language text, or the template's own while the text is missing.
+QString Caption(const QString &text, const char *fallback)
+{
+    return text.trimmed().isEmpty() ? QString::fromUtf8(fallback) : text;
+}
+
+// Paints the report's pages on a printer, each in its own orientation.
+void PaintReport(zolva::platform::CCoreGrid &grid, QPrinter &printer)
+{
+    const auto pages = grid.Paginate();
+    QPainter painter;
+    for (int i = 0; i < int(pages.size()); ++i) {
+        const QImage image = grid.RenderPage(i, 150);
+        const bool landscape = image.width() > image.height();
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (i == 0) {
+            if (!painter.begin(&printer))
+                return;
+        } else {
+            printer.newPage();
+        }
+        const QRect target = painter.viewport();
+        const QSize size = image.size().scaled(target.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(target.topLeft(), size), image);
+    }
+    painter.end();
+}
+
+class CReportOutput : public IReportOutput {
+public:
+    bool Preview(zolva::platform::CCoreGrid &grid, const QString &) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("%1 Report").arg(QApplication::applicationName()));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&grid](QPrinter *p) { PaintReport(grid, *p); });
+        dialog.resize(1100, 900);
+        dialog.exec();
+        return true;
+    }
+
+    bool PrintOnPrinter(zolva::platform::CCoreGrid &grid, const QString &name) override
+    {
+        const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+        if (info.isNull() || (!name.isEmpty() && info.printerName() != name))
+            return false;
+        QPrinter printer(info, QPrinter::HighResolution);
+        PaintReport(grid, printer);
+        return true;
+    }
+};
+
+// Report of the current unit: preview, the printer, or the PDF printer.
+void PrintReport(CMainFrame &frame, bool preview, const QString &printer)
+{
+    CZolvaDoc *doc = frame.GetDocument();
+    COffer *offer = doc ? doc->GetOffer() : nullptr;
+    if (!offer)
+        return;
+    CPrnGridView view;
+    view.SetOffer(offer);
+    view.OnInitialUpdate();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    offer->m_arrQuote1.clear();
+    doc->BuildUnitReport(&view, 0, nullptr);
+    QApplication::restoreOverrideCursor();
+    if (preview) {
+        if (!view.PrintPreview())
+            zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+        return;
+    }
+    view.m_strPrinterName = printer;
+    const zolva::Status done = view.Print();
+    if (!done.ok())
+        zolva::platform::MessageBox(done.error().message(), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+}
+
+void RunUnitPrint(CMainFrame &frame, bool preview)
+{
+    CZolvaDoc *doc = frame.GetDocument();
+    COffer *offer = doc ? doc->GetOffer() : nullptr;
+    if (!offer)
+        return;
+    offer->m_nOutputMode = 0;
+    CDlgStampaTutti dialog(true, preview, offer, &frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.ApplyToOffer(*offer);
+    PrintReport(frame, preview, dialog.m_bExportPdf ? g_szPdfPrinterName : QString());
+}
+
+// The complete offer: every unit's report one after the other (each priced
+// on the way), the price summary in front when asked; preview, printer or PDF.
+void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
+{
+    CZolvaDoc *doc = frame.GetDocument();
+    COffer *offer = doc ? doc->GetOffer() : nullptr;
+    if (!offer || offer->m_arrRigheOfferta.empty())
+        return;
+    const auto savedPrices = offer->m_bPrintPrices;
+    offer->m_nOutputMode = outputMode;
+    CDlgStampaTutti dialog(false, preview, offer, &frame);
+    if (dialog.exec() != QDialog::Accepted) {
+        offer->m_bPrintPrices = savedPrices;
+        return;
+    }
+    dialog.ApplyToOffer(*offer);
+    // Loading a unit resets its print choices: they hold for the whole job.
+    struct Choices {
+        std::int32_t prices, summary, summaryOnly, cad, fans, diagram, coil, residual;
+        std::uint8_t drawing;
+    } const choices{offer->m_bPrintPrices,  offer->m_bPrintSummary, offer->m_bPrintSummaryOnly,
+                    offer->m_bPrintCadSheet, offer->m_bPrintFanGraph, offer->m_bPrintControlsDiagram,
+                    offer->m_nCoilPrintOption, offer->m_bPrintCoilResidual, offer->m_bPrintDrawing};
+    const auto restore = [&] {
+        offer->m_bPrintPrices = choices.prices;
+        offer->m_bPrintSummary = choices.summary;
+        offer->m_bPrintSummaryOnly = choices.summaryOnly;
+        offer->m_bPrintCadSheet = choices.cad;
+        offer->m_bPrintFanGraph = choices.fans;
+        offer->m_bPrintControlsDiagram = choices.diagram;
+        offer->m_nCoilPrintOption = choices.coil;
+        offer->m_bPrintCoilResidual = choices.residual;
+        offer->m_bPrintDrawing = choices.drawing;
+        offer->m_nOutputMode = outputMode;
+    };
+    const double discount = offer->Sconto;
+    const QDateTime date = offer->DataOfferta;
+    const int original = offer->IDOfferRighe;
+    if (outputMode == 4) {
+        // The offer's attention text names the file when it has one.
+        QString name = offer->OfferHeaderTexts[COffer::HDR_ATTENZIONE].trimmed();
+        offer->MakeFileNameSafe(name);
+        if (name.isEmpty())
+            name = QStringLiteral("%1%2-%3").arg(g_strUserName).arg(offer->Anno).arg(offer->Progr);
+        offer->m_strOutputFileName = name + QStringLiteral(".PDF");
+    }
+
+    CPrnGridView view;
+    view.SetOffer(offer);
+    view.OnInitialUpdate();
+    view.ClearPages();
+    offer->m_arrQuote1.clear();
+    offer->m_bOfferPrint = 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto load = [&](int row) {
+        if (offer->IDOfferRighe == row)
+            return true;
+        frame.SchematicView()->OnResetSchematic();
+        offer->ResetUnit(false);
+        offer->Sconto = discount;
+        offer->DataOfferta = date;
+        if (!offer->LoadUnit(row))
+            return false;
+        offer->IDOfferRighe = row;
+        return frame.LoadCurrentUnit(nullptr);
+    };
+    bool ok = true;
+    const auto rows = offer->m_arrRigheOfferta;
+    for (const RigheOffertaS &unit : rows) {
+        if (!load(unit.m_nIdOfferRighe)) {
+            ok = false;
+            break;
+        }
+        restore();
+        offer->CalcPriceSheet(false, nullptr);
+        offer->m_bPanelCodeFlag = 1;
+        doc->BuildUnitReport(&view, 2, nullptr);
+        offer->m_bPanelCodeFlag = 0;
+        if (!offer->m_bPrintPrices)
+            view.AddPageBreak(true);
+    }
+    if (ok && (offer->m_bPrintSummary || offer->m_bPrintSummaryOnly))
+        view.AppendPriceSummaryPages();
+    QApplication::restoreOverrideCursor();
+    if (ok) {
+        if (preview) {
+            if (!view.PrintPreview())
+                zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+        } else {
+            view.m_strPrinterName = dialog.m_bExportPdf || outputMode == 4 ? g_szPdfPrinterName : QString();
+            const zolva::Status done = view.Print();
+            if (!done.ok())
+                zolva::platform::MessageBox(done.error().message(), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+        }
+    }
+    offer->m_bOfferPrint = 0;
+    // The unit the user had open comes back.
+    if (original >= 0 && offer->IDOfferRighe != original)
+        load(original);
+    restore();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- print-all dialog
+
+CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent)
+    : QDialog(parent), m_bCurrentUnit(currentUnit), m_bNoPdf(noPdf), m_pOffer(offer)
+{
+    setObjectName(QStringLiteral("dialog267"));
+    setWindowTitle(Caption(UiLanguage::GetText(102730), "Stampa"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    const auto check = [&](int id, const QString &text, const char *caption, int row, int col) {
+        auto *box = new QCheckBox(Caption(text, caption), this);
+        box->setObjectName(QStringLiteral("check%1").arg(id));
+        grid->addWidget(box, row, col);
+        return box;
+    };
+    m_pDrawing = check(1168, UiLanguage::GetText(27250), "Stampa disegno", 0, 0);
+    m_pPdf = check(1169, UiLanguage::GetText(27280), "Export to PDF", 0, 1);
+    m_pPrices = check(1170, UiLanguage::GetText(27260), "Stampa prezzi", 0, 2);
+    m_pResidual = check(1173, UiLanguage::GetText(133680), "Residuo Batteria", 1, 0);
+    m_pCad = check(1174, UiLanguage::GetText(135230), "Stampa tavola Cad", 1, 1);
+    m_pFanGraph = check(1346, UiLanguage::GetText(135225), "Stampa grafico vent", 1, 2);
+    m_pDiagram = check(1176, UiLanguage::GetText(135235), "Stampa schema funzionale regolazione", 2, 0);
+    grid->addWidget(new QLabel(Caption(UiLanguage::GetText(29520), "Linguaggio stampa"), this), 3, 0);
+    m_pLanguage = new CDAOCombo(this);
+    m_pLanguage->setObjectName(QStringLiteral("combo1023"));
+    grid->addWidget(m_pLanguage, 3, 1);
+    grid->addWidget(new QLabel(Caption(UiLanguage::GetText(27310), "Selling level"), this), 4, 0);
+    m_pSellingLevel = new QLineEdit(this);
+    m_pSellingLevel->setObjectName(QStringLiteral("edit1009"));
+    m_pSellingLevel->setMaxLength(50);
+    grid->addWidget(m_pSellingLevel, 4, 1);
+    m_pCalcola = new QPushButton(Caption(UiLanguage::GetText(47090), "&Calcola"), this);
+    m_pCalcola->setObjectName(QStringLiteral("button1045"));
+    grid->addWidget(m_pCalcola, 4, 2);
+
+    m_pTable = new QTableWidget(this);
+    m_pTable->setObjectName(QStringLiteral("grid1047"));
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->setMinimumSize(900, 160);
+    layout->addWidget(m_pTable);
+
+    auto *totals = new QGridLayout;
+    layout->addLayout(totals);
+    totals->addWidget(new QLabel(Caption(UiLanguage::GetText(134160), "Calculation Detail:"), this), 0, 0);
+    m_pTotalCaption = new QLabel(this);
+    m_pTotal = new QLabel(this);
+    m_pTotal->setObjectName(QStringLiteral("static1237"));
+    m_pControlsCaption = new QLabel(this);
+    m_pControlsTotal = new QLabel(this);
+    m_pControlsTotal->setObjectName(QStringLiteral("static1239"));
+    for (QLabel *label : {m_pTotal, m_pControlsTotal})
+        label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    totals->addWidget(m_pTotalCaption, 0, 1);
+    totals->addWidget(m_pTotal, 0, 2);
+    totals->addWidget(m_pControlsCaption, 0, 3);
+    totals->addWidget(m_pControlsTotal, 0, 4);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(Caption(UiLanguage::GetText(40000), "Annulla"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgStampaTutti::OnIdOk);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pCalcola, &QPushButton::clicked, this, &CDlgStampaTutti::OnCalcola);
+    connect(m_pSellingLevel, &QLineEdit::textEdited, this, &CDlgStampaTutti::OnChangeSellingLevel);
+    connect(m_pSellingLevel, &QLineEdit::editingFinished, this, &CDlgStampaTutti::OnKillFocusSellingLevel);
+    OnInitDialog();
+}
+
+void CDlgStampaTutti::OnInitDialog()
+{
+    if (!m_pOffer)
+        return;
+    COffer &offer = *m_pOffer;
+    m_grid.m_dMultiplier = zolva::pricing::GetUnitMultiplier(offer);
+    m_grid.m_nPriceLevel = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 0);
+    m_grid.m_bValid = true;
+    m_grid.m_bHeaderMode = m_bCurrentUnit;
+    m_grid.m_strOffendingRow.clear();
+    m_grid.m_strCurrency = offer.PRICECURR.trimmed().isEmpty() || offer.IDValuta == 11 ? QStringLiteral("€")
+                                                                                       : offer.PRICECURR.trimmed();
+    // An offer not yet saved has no rows to list.
+    m_bLoaded = offer.IDOffer < 0 || m_grid.Load(offer);
+    m_grid.m_dRate = m_dSellingLevel;
+    ShowRows();
+    m_totals = m_grid.RowPass(offer, m_dSellingLevel);
+    ShowTotals();
+
+    m_pLanguage->AttachSession(&g_dsLanguage, 1, 2);
+    if (m_pLanguage->OpenQuery(QStringLiteral("SELECT * FROM LINGUAGGI")))
+        m_pLanguage->FillFromQuery();
+    if (m_pLanguage->count() == 0)
+        m_pLanguage->addItems({QStringLiteral("Italiano"), QStringLiteral("English")});
+    m_pLanguage->SelectByText(
+        AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano")));
+
+    LoadFromOffer(offer);
+    offer.m_bPrintSummary = 1;
+    offer.m_bPrintSummaryOnly = 0;
+    const int level = m_grid.m_nPriceLevel;
+    if (level < 2) {
+        m_dSellingLevel = 0.0;
+        offer.m_bPrintPrices = 0;
+        m_pPrices->setChecked(false);
+        m_pPrices->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{m_pSellingLevel, m_pCalcola})
+            w->setEnabled(false);
+    } else {
+        m_pPrices->show();
+        m_pSellingLevel->setEnabled(!m_bCurrentUnit);
+        m_pPrices->setEnabled(!m_bCurrentUnit);
+        m_pCalcola->setEnabled(!m_bCurrentUnit);
+        m_pPdf->setEnabled(!m_bNoPdf);
+    }
+    if (offer.m_nOutputMode == 4)
+        for (QWidget *w : std::initializer_list<QWidget *>{m_pCad, m_pPdf, m_pDiagram})
+            w->hide();
+    m_pPdf->setEnabled(!m_bNoPdf);
+    OnKillFocusSellingLevel();
+}
+
+QString CDlgStampaTutti::NetTotalText() const { return m_pTotal->text(); }
+QString CDlgStampaTutti::NetControlsTotalText() const { return m_pControlsTotal->text(); }
+
+void CDlgStampaTutti::ShowRows()
+{
+    const int rows = m_grid.RowCount();
+    m_pTable->clear();
+    m_pTable->setColumnCount(CPrintAllGrid::kColumns);
+    m_pTable->setRowCount(rows);
+    QStringList titles;
+    for (int c = 1; c <= CPrintAllGrid::kColumns; ++c)
+        titles << m_grid.CellText(0, c);
+    m_pTable->setHorizontalHeaderLabels(titles);
+    const int widths[CPrintAllGrid::kColumns] = {65, 200, 80, 35, 100, 100, 0, 0, 50, 0, 80, 100, 100};
+    for (int c = 1; c <= CPrintAllGrid::kColumns; ++c) {
+        m_pTable->setColumnHidden(c - 1, !CPrintAllGrid::IsColumnShown(c));
+        if (widths[c - 1] > 0)
+            m_pTable->setColumnWidth(c - 1, widths[c - 1] * logicalDpiX() / 96);
+    }
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= CPrintAllGrid::kColumns; ++c) {
+            auto *item = new QTableWidgetItem(m_grid.CellText(r, c));
+            item->setTextAlignment((c == 9 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+            m_pTable->setItem(r - 1, c - 1, item);
+        }
+}
+
+void CDlgStampaTutti::ShowTotals()
+{
+    const bool net = m_dSellingLevel != 1.0;
+    m_pTotalCaption->setText(Caption(net ? UiLanguage::GetText(90775) : UiLanguage::GetText(90770), "Total List"));
+    m_pControlsCaption->setText(
+        Caption(net ? UiLanguage::GetText(90777) : UiLanguage::GetText(90776), "Total List Ulvo"));
+    if (m_grid.m_dMultiplier > 0.0) {
+        m_pTotal->setText(QString::asprintf("€ %.0f", RoundValue(m_totals.net, 0)));
+        m_pControlsTotal->setText(QString::asprintf("€ %.0f", RoundValue(m_totals.netControls, 0)));
+    } else {
+        m_pTotal->clear();
+        m_pControlsTotal->clear();
+    }
+}
+
+void CDlgStampaTutti::OnCalcola()
+{
+    if (!m_pOffer)
+        return;
+    m_dSellingLevel = m_pSellingLevel->text().toDouble();
+    m_grid.m_bHeaderMode = false;
+    m_grid.m_dRate = m_dSellingLevel;
+    m_grid.m_dMultiplier = zolva::pricing::GetUnitMultiplier(*m_pOffer);
+    ShowRows();
+    m_totals = m_grid.RowPass(*m_pOffer, m_dSellingLevel);
+    ShowTotals();
+    OnKillFocusSellingLevel();
+}
+
+void CDlgStampaTutti::OnChangeSellingLevel()
+{
+    QString text = m_pSellingLevel->text();
+    if (text == QLatin1String("."))
+        return;
+    const int dot = int(text.indexOf(QLatin1Char('.')));
+    const QString decimals = dot >= 0 ? text.mid(dot + 1) : text;
+    if (decimals.size() > 3) {
+        zolva::platform::MessageBox(UiLanguage::GetText(135200));
+        text.chop(1);
+        m_pSellingLevel->setText(text);
+    }
+    if (!text.isEmpty())
+        m_dSellingLevel = text.toDouble();
+}
+
+void CDlgStampaTutti::OnKillFocusSellingLevel()
+{
+    m_pSellingLevel->setText(QString::asprintf("%.3f", m_dSellingLevel));
+}
+
+void CDlgStampaTutti::LoadFromOffer(const COffer &offer)
+{
+    m_pDrawing->setChecked(offer.m_bPrintDrawing != 0);
+    m_pResidual->setChecked(offer.m_bPrintCoilResidual != 0);
+    m_pPrices->setChecked(offer.m_bPrintPrices != 0);
+    m_pCad->setChecked(offer.m_bPrintCadSheet != 0);
+    m_pFanGraph->setChecked(offer.m_bPrintFanGraph != 0);
+    m_pDiagram->setChecked(offer.m_bPrintControlsDiagram != 0);
+}
+
+void CDlgStampaTutti::OnIdOk()
+{
+    m_strPrintLanguage = m_pLanguage->currentText();
+    m_bExportPdf = m_pPdf->isChecked() && m_pPdf->isEnabled() && m_pPdf->isVisible();
+    if (m_pOffer)
+        m_pOffer->m_bPrintPrices = m_pPrices->isChecked() ? 1 : 0;
+    if (m_bCurrentUnit || m_grid.m_nPriceLevel < 2 || m_grid.m_bValid) {
+        accept();
+        return;
+    }
+    QString text = UiLanguage::GetText(135350);
+    ReplaceInString(QStringLiteral("(V1)"), text, m_grid.m_strOffendingRow);
+    zolva::platform::MessageBox(text);
+}
+
+void CDlgStampaTutti::ApplyToOffer(COffer &offer) const
+{
+    if (!m_strPrintLanguage.isEmpty())
+        g_PrintLanguage.Open(m_strPrintLanguage, -1);
+    offer.m_bPrintDrawing = m_pDrawing->isChecked() ? 1 : 0;
+    offer.m_bPrintCoilResidual = m_pResidual->isChecked() ? 1 : 0;
+    offer.m_bPrintCadSheet = m_pCad->isChecked() ? 1 : 0;
+    offer.m_bPrintFanGraph = m_pFanGraph->isChecked() ? 1 : 0;
+    offer.m_bPrintControlsDiagram = m_pDiagram->isChecked() ? 1 : 0;
+}
+
+int CDlgStampaTutti::exec()
+{
+    if (!m_bLoaded)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void RegisterReportForms()
+{
+    static CReportOutput output;
+    SetReportOutput(&output);
+    const auto hasUnit = [](CMainFrame &frame) {
+        return frame.GetDocument() && frame.GetDocument()->GetOffer() &&
+               frame.GetDocument()->GetOffer()->GetSectionCount() > 0;
+    };
+    section_forms::RegisterCommand(
+        frame_ids::ID_UNIT_PRINT_PREVIEW, [](CMainFrame &frame) { RunUnitPrint(frame, true); }, hasUnit);
+    section_forms::RegisterCommand(
+        frame_ids::ID_UNIT_PRINT, [](CMainFrame &frame) { RunUnitPrint(frame, false); }, hasUnit);
+    const auto hasUnits = [](CMainFrame &frame) {
+        return frame.GetDocument() && frame.GetDocument()->GetOffer() &&
+               !frame.GetDocument()->GetOffer()->m_arrRigheOfferta.empty();
+    };
+    section_forms::RegisterCommand(
+        frame_ids::ID_OFFER_PRINT, [](CMainFrame &frame) { PrintCompleteOffer(frame, false, 1); }, hasUnits);
+    section_forms::RegisterCommand(
+        frame_ids::ID_OFFER_PDF, [](CMainFrame &frame) { PrintCompleteOffer(frame, true, 1); }, hasUnits);
+    section_forms::RegisterCommand(
+        frame_ids::ID_PRICE_DETAIL_PRINT, [](CMainFrame &frame) { frame.GetDocument()->PrintPriceDetail(1); }, hasUnit);
+    section_forms::RegisterCommand(
+        frame_ids::ID_EXPORT_PDF, [](CMainFrame &frame) { PrintCompleteOffer(frame, false, 4); }, hasUnits);
+}

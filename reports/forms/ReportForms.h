@@ -1,0 +1,65 @@
+#pragma once
+
+// The windows of the reports: the print-all dialog that the print commands
+// show first, the preview and the printers the report print view prints
+// through, and the print commands of the main window.
+
+#include <QDialog>
+#include <QString>
+
+#include "reports/PrintAllGrid.h"
+
+class CDAOCombo;
+class COffer;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class CDlgStampaTutti : public QDialog {
+public:
+    // `currentUnit`: the report of the current unit; `noPdf`: the PDF
+    // choice is disabled (the previews).
+    CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent = nullptr);
+    // False when the offer's unit rows could not be read (the dialog then
+    // ends as cancelled).
+    bool IsLoaded() const { return m_bLoaded; }
+    int exec() override;
+    // The print language opened and the choices copied into the offer.
+    void ApplyToOffer(COffer &offer) const;
+    void LoadFromOffer(const COffer &offer);
+
+    QString m_strPrintLanguage;
+    bool m_bExportPdf = false;
+    double m_dSellingLevel = 0.0;
+    CPrintAllGrid::Totals m_totals;
+    // The recalculation of the button "&Calcola".
+    void OnCalcola();
+    CPrintAllGrid &Grid() { return m_grid; }
+    QString NetTotalText() const;
+    QString NetControlsTotalText() const;
+
+private:
+    void OnInitDialog();
+    void OnIdOk();
+    void OnChangeSellingLevel();
+    void OnKillFocusSellingLevel();
+    void ShowRows();
+    void ShowTotals();
+
+    bool m_bCurrentUnit;
+    bool m_bNoPdf;
+    QCheckBox *m_pDrawing, *m_pPdf, *m_pPrices, *m_pResidual, *m_pCad, *m_pFanGraph, *m_pDiagram;
+    CDAOCombo *m_pLanguage;
+    QLineEdit *m_pSellingLevel;
+    QPushButton *m_pCalcola;
+    QLabel *m_pTotalCaption, *m_pTotal, *m_pControlsCaption, *m_pControlsTotal;
+    QTableWidget *m_pTable;
+    CPrintAllGrid m_grid;
+    COffer *m_pOffer = nullptr;
+    bool m_bLoaded = false;
+};
+
+// Installs the preview and printers and registers the print commands.
+void RegisterReportForms();

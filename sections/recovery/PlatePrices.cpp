@@ -1,0 +1,275 @@
+// The plate section's prices: the exchanger from the supplier's price and
+// the brand multipliers, the section and its dampers, the offer's price
+// breakdown, the formula variables and the unit-layout accessory.
+
+#include "sections/recovery/RecupStaticoSect.h"
+
+#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "db/Language.h"
+#include "db/Prezzi.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "pricing/SectionPriceItems.h"
+#include "pricing/SheetLines.h"
+#include "sections/other/Filtri.h"
+#include "sections/recovery/SerrandeSect.h"
+
+#include <cmath>
+
+using zolva::pricing::CSheetLines;
+
+void CRecupStaticoSect::CalcPrice()
+{
+    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
+    SizeDampers(1);
+    m_arrBomLines.clear();
+    CRecuperatoreSect::CalcPrice();
+    CPrezzi q;
+    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERFI FROM MOLTIPLICATORIADD where IDBRAND = ? and "
+                                           "tipo = ?"),
+                            {theApp.m_nBrand, tipo}, tipo == 1)
+                     && !q.IsEOF();
+    if (!row) {
+        // No multipliers: the exchanger is its own missing price; the sheet metal keeps its price.
+        m_arrPriceItems.emplace_back(MissingPriceMarker());
+        return;
+    }
+    const double price = q.GetDouble(1) * q.GetDouble(2) * m_risultato.prezzo;
+    m_arrPriceItems.emplace_back(DoubleToCurrency(price));
+    priceInfo supplier(DoubleToCurrency(m_risultato.prezzo));
+    AddBomLine(m_risultato.Code(), &supplier, nullptr, nullptr, 1.0);
+    m_arrBomLines.back().m_nKindCode = 57;
+    m_arrBomLines.back().m_dQuantity = m_pOffer ? m_pOffer->NMACCHINE : 1;
+}
+
+COleCurrency CRecupStaticoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int)
+{
+    COleCurrency total = CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+    for (CBaseSect *damper : m_pDampers)
+        total += damper->CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+    return total;
+}
+
+bool CRecupStaticoSect::HasPriceLines()
+{
+    if (CBaseSect::HasPriceLines())
+        return true;
+    if (!m_pDamperForm)
+        return false;
+    for (CBaseSect *damper : m_pDampers)
+        if (damper->CBaseSect::HasPriceLines())
+            return true;
+    return false;
+}
+
+double CRecupStaticoSect::GetPartValue()
+{
+    m_dSectionValue = 0.0;
+    return CBaseSect::GetPartValue();
+}
+
+void CRecupStaticoSect::FillPriceBreakdown(CCoreGrid *grid)
+{
+    ResetChangedFlag();
+    if (!grid)
+        return;
+    m_nBreakdownRow = 1;
+    CSheetLines lines(*grid);
+    using zolva::pricing::SheetCol::Label;
+    using zolva::pricing::SheetCol::Value;
+    const auto row = [&](const QString &label) {
+        const int r = lines.Add();
+        lines.Text(r, Label, label);
+        return r;
+    };
+    auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
+    if (!HasFilter()) {
+        row(QStringLiteral("No filters"));
+    } else {
+        bank.GetTotalPrice();
+        int cells = 0;
+        for (const CellaFiltro &c : bank.m_aCelle)
+            cells += c.nCelle;
+        if (cells <= 0) {
+            row(QStringLiteral("FILTERS NOT SELECTED"));
+        } else {
+            for (std::size_t i = 0; i < bank.m_aCelle.size(); ++i) {
+                const CellaFiltro &c = bank.m_aCelle[i];
+                if (c.nCelle == 0)
+                    continue;
+                const int r = row(QString::asprintf("N\u00b0 %d filter %s (R%dC%d)", c.nCelle,
+                                                    qUtf8Printable(c.strDimensioni), c.nRighe, c.nColonne));
+                const std::size_t item = i + 2;
+                const COleCurrency price = item < bank.m_arrPriceItems.size() ? bank.m_arrPriceItems[item].m_curPrice
+                                                                             : COleCurrency();
+                lines.Text(r, Value, zolva::pricing::EuroAmount(price));
+                lines.Style(r, Value, zolva::pricing::BoldStyle(8));
+            }
+            if (bank.m_dBankWidth > 0 && bank.m_dBankHeight > 0)
+                row(QString::asprintf("Dim. Bank filters %.0f x %.0f mm", RoundValue(bank.m_dBankWidth * 1000, 0),
+                                      RoundValue(bank.m_dBankHeight * 1000, 0)));
+            row(QString::asprintf("Air speed %.2f m/s", bank.FaceVelocity(m_dPortEsterna, m_nPosition)));
+        }
+    }
+    if (HasBypass()) {
+        switch (GetAccessoryValue(89)) {
+        case 237: row(QStringLiteral("Bypass damper on exhaust air")); break;
+        case 563: row(QStringLiteral("Bypass damper on external air")); break;
+        case 893: row(QStringLiteral("Bypass damper on HE+outside air ")); break;
+        case 894: row(QStringLiteral("Bypass damper on HE+exhaust air")); break;
+        default: lines.Add(); break;
+        }
+    }
+    lines.Add();
+    if (!HasFilter())
+        lines.Add();
+    row(QStringLiteral("PAE Damper ") + Damper(0).m_infoSection.m_strSize);
+    Damper(0).FillPriceBreakdown(grid);
+    lines.Add();
+    row(QStringLiteral("Exhaust Damper ") + Damper(2).m_infoSection.m_strSize);
+    Damper(2).FillPriceBreakdown(grid);
+    if (Damper(1).GetAccessoryValue(121) == 315) {
+        lines.Add();
+        row(QStringLiteral("Recirculation Damper ") + Damper(1).m_infoSection.m_strSize);
+        Damper(1).FillPriceBreakdown(grid);
+    }
+    lines.Add();
+    const COleCurrency exchanger = m_arrPriceItems.empty() ? COleCurrency() : m_arrPriceItems.back().m_curPrice;
+    const COleCurrency metal =
+        m_arrPriceItems.size() >= 2 ? m_arrPriceItems[m_arrPriceItems.size() - 2].m_curPrice : COleCurrency();
+    const int model = row(m_risultato.Code());
+    lines.Text(model, Value, zolva::pricing::EuroAmount(exchanger));
+    lines.Text(model, 24, zolva::pricing::EuroAmount(DoubleToCurrency(m_risultato.prezzo)));
+    lines.Text(row(QStringLiteral("Number of pieces")), Value, QString::asprintf("Qta. N. %.2f", double(m_risultato.numPezzi)));
+    const int parts = row(QString::asprintf("Internal metal parts mq %.2f", GetPartValue()));
+    lines.Text(parts, Value, zolva::pricing::EuroAmount(metal));
+    zolva::pricing::FillAccessoryPriceGrid(*this, grid);
+}
+
+int CRecupStaticoSect::GetCodeSuffix(QStringList &lines)
+{
+    int id = 0;
+    switch (GetAccessoryValue(152)) {
+    case 392: id = 102290; break;
+    case 393: id = 102470; break;
+    case 394: id = 102480; break;
+    case 965: id = 102481; break;
+    case 966: id = 102482; break;
+    default: break;
+    }
+    lines.append(id ? g_PrintLanguage.GetText(id) : QString());
+    return int(lines.size());
+}
+
+double CRecupStaticoSect::GetFormulaVariable(const QString &name, double argument)
+{
+    return VariableFor(name, this, argument);
+}
+
+double CRecupStaticoSect::VariableFor(const QString &name, const CBaseSect *asking, double argument)
+{
+    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto has = [&name](const char *text) { return name.contains(QLatin1String(text)); };
+    int damper = -1;
+    for (int i = 0; i < 3; ++i)
+        if (asking == m_pDampers[std::size_t(i)])
+            damper = i;
+    if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0 && damper >= 0)
+        return m_pDampers[std::size_t(damper)]->GetAccessoryValue(name.mid(3).toInt());
+    const COffer *u = m_pOffer;
+    const SRecuResult &r = m_risultato;
+    const bool diagonal = UsesPlateDiagonal();
+    const double h = r.altezza, d = r.diagonale, w = r.larghezza;
+    if (has("TIPOSER")) {
+        if (damper == 0 && u && u->GetAirflowAt(99) > 0)
+            return m_dPortEsterna / u->GetAirflowAt(99) <= 0.5 ? 1.0 : 2.0;
+        if (damper == 2 && u && u->GetAirflowAt(-1) > 0)
+            return m_dPortEspulsa / u->GetAirflowAt(-1) <= 0.5 ? 1.0 : 2.0;
+        return -1.0;
+    }
+    const auto sized = [&](int k) {
+        return (k == 0 || k == 2) ? Damper(k).GetAccessoryValue(262) == 826 : k == 1 && Damper(1).GetAccessoryValue(263) == 828;
+    };
+    if (is("NPALE")) {
+        if (damper >= 0 && sized(damper))
+            return std::trunc(Damper(damper).m_infoSection.m_dHeight / 100.0);
+        if (asking == this) {
+            const double p = RoundValue((diagonal ? d : h) / 100.0 - 0.1, 2);
+            return p == std::trunc(p) ? p : std::trunc(p + 1);
+        }
+    }
+    const double lserv = RoundValue(w / 1000.0 + 0.0449, 2);
+    if (has("LSERR")) {
+        if (damper >= 0 && sized(damper))
+            return Damper(damper).m_infoSection.m_dWidth;
+        if (asking == this)
+            return lserv;
+    }
+    if (is("NSERV")) {
+        const int n = int(std::trunc((diagonal ? d : h) / 100.0 + 1));
+        const double L = 1000.0 * lserv;
+        if (L > 1400 && L < 2001 && n > 12)
+            return 2;
+        if (L > 2000 && L < 2601 && n > 10)
+            return 2;
+        if (L > 2600)
+            return n < 13 ? 2 : 4;
+        return 1;
+    }
+    if (is("LSERV"))
+        return lserv;
+    if (is("TYPESERV")) {
+        if (!HasBypass())
+            return 0;
+        switch (GetAccessoryValue(256)) {
+        case 787: case 789: case 792: case 794: case 795: return 1;
+        case 786: case 788: case 793: case 796: case 798: return 2;
+        default: return 0;
+        }
+    }
+    if (has("DIAG")) {
+        if (diagonal)
+            return d;
+        if (m_nMarca == PLATE_TERVALO || m_nMarca == PLATE_HOVAL)
+            return h * 1.414;
+    }
+    if (has("RECLEN"))
+        return w;
+    if (has("DITTA"))
+        return m_nMarca == PLATE_HOVAL ? 2.0 : m_nMarca == PLATE_ERI ? 3.0 : m_nMarca == PLATE_KLINGENBURG ? 4.0 : 1.0;
+    if (has("ISCTRFLOW"))
+        return diagonal ? 1.0 : 0.0;
+    return CRecuperatoreSect::GetFormulaVariable(name, argument);
+}
+
+void CRecupStaticoSect::OnAccessoryChanged(long accessoryId, long valueId)
+{
+    if (accessoryId != 86 || !m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    m_nLayoutValue = int(valueId);
+    if (valueId == 230) {
+        u.Verticale = 0;
+    } else {
+        u.ClearUpperLevelFlags();
+        u.Verticale = 1;
+    }
+    if (u.GetFirstUpperPos() != -1 || u.GetFirstUpperPosAfterSplit() != -1)
+        u.UpdateSectionLayout(false);
+    m_bOptionsChanged = 1;
+}
+
+void CRecupStaticoSect::LoadAttenuation(double id, bool)
+{
+    CBaseSect::LoadAttenuation(id, false);
+    for (int d : {1, 0, 2})
+        if (Damper(d).GetAccessoryValue(227) != 743) {
+            CBaseSect::LoadAttenuation(98, true);
+            break;
+        }
+    if (Damper(0).GetAccessoryValue(91) == 242)
+        CBaseSect::LoadAttenuation(99, true);
+    if (HasFilter())
+        CBaseSect::LoadAttenuation(10, true);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The selection behind the plate form's "Calcola": it checks the section's
+// air data, fills the heat-recovery library's request for the chosen
+// supplier, turns every result into an SRecuResult, corrects the list,
+// lists the fitting ones by total price, picks the widest and copies it,
+// with its summer figures, into the section. It runs without a window: the
+// form hands it its combo selections and shows what it reports through the
+// view interface.
+
+#include "app/SupplierLibraries.h"
+#include "sections/recovery/PlateResult.h"
+#include "sections/recovery/RecupStaticoSect.h"
+
+#include <QString>
+
+#include <vector>
+
+class IPlateSelectionView {
+public:
+    virtual ~IPlateSelectionView() = default;
+    virtual void TakeValues() {}      // the controls' values into the section
+    virtual void ShowValues() {}      // the section's values into the controls
+    virtual void RedrawUnitStrip() {} // WM_USER+12 to the main window
+    virtual void UpdateTitle() {}
+    virtual void FlashTitle(bool) {}
+    virtual void SetWaitCursor(bool) {}
+    virtual void GridChanged() {}     // the rows or their ticks changed
+};
+
+// One row of the results grid.
+struct PlateGridRow {
+    int index = -1;       // into the result list
+    bool ticked = false;
+    bool yellow = false;  // Ecodesign efficiency below the threshold
+};
+
+class CPlateSelection {
+public:
+    CPlateSelection(CRecupStaticoSect &section, const zolva::suppliers::SireLibrary &library,
+                    IPlateSelectionView *view = nullptr);
+
+    // The form's combos: supplier (-1 none) and efficiency kind (-1 none).
+    int m_nSupplier = PLATE_TERVALO;
+    int m_nKind = 1;
+    bool m_bReselect = false; // a unit was loaded: the stored choice waits for hint 4
+
+    void SelectPlateRecovery();
+    bool ValidateInputs();
+    bool SetPlateSupplierCodes(SRecuInput &request);
+    int GetSupplierOptionCode(int accessory) const;
+    void AddPlateResult(const SRecuRawResult &raw, int index);
+    void ApplyEuroventCoefficients();
+    void ReportPlateSupplierError(int code);
+    void FillResultGrid();
+    int ChooseResultRow(int mode);
+    void ApplyResult(int index);
+    void ClearSelection();
+    void CopySummerCheck();
+    // The row the user ticked (grid order): applies its result.
+    void TickRow(int row);
+    // Hint 4 after a load: runs the selection again and re-ticks the stored choice.
+    void RestoreStoredChoice();
+
+    // 73, or 67 while the 2018 tier is not in force.
+    int ErpThreshold() const;
+
+    const std::vector<SRecuResult> &Results() const { return m_results; }
+    std::vector<SRecuResult> &Results() { return m_results; }
+    const std::vector<PlateGridRow> &Rows() const { return m_rows; }
+    int Applied() const { return m_nApplied; }
+    int TickedRow() const;
+    const QString &WarningText() const { return m_strWarning; }
+
+private:
+    bool Silent() const;
+    void Box(int textId, const QString &caption = QString()) const;
+    double Pressure() const; // bar
+    void FailureTail(bool changed);
+    int AttemptCount() const;
+
+    CRecupStaticoSect &m_section;
+    const zolva::suppliers::SireLibrary &m_library;
+    IPlateSelectionView m_noView;
+    IPlateSelectionView *m_view;
+    std::vector<SRecuResult> m_results;
+    std::vector<PlateGridRow> m_rows;
+    int m_nApplied = -1;
+    QString m_strWarning;
+};
+
+// The language text of a plate supplier's error code, 0 without one.
+int PlateTervaloErrorText(int code);
+int PlateEriErrorText(int code);

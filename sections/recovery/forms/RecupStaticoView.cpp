@@ -1,0 +1,799 @@
+// The plate heat recovery's selection form: it edits the section's air
+// data and options and shows what the selection (CPlateSelection) found.
+
+#include "sections/recovery/forms/RecupStaticoView.h"
+
+#include "app/AppState.h"
+#include "app/forms/Label.h"
+#include "db/TextLookup.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
+#include "platform/Helpers.h"
+#include "platform/Notifier.h"
+#include "platform/Options.h"
+#include "sections/recovery/RecupStaticoSect.h"
+#include "sections/recovery/SerrandeSect.h"
+#include "ui/DAOCombo.h"
+#include "ui/EditControls.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/SectionGrid.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+using namespace zolva::platform;
+
+namespace {
+
+const zolva::suppliers::SireLibrary *g_pLibrary = nullptr;
+double g_dDpiOverride = 0.0;
+
+const zolva::suppliers::SireLibrary &Library() { return g_pLibrary ? *g_pLibrary : zolva::suppliers::sirelib(); }
+
+double Dpi() { return g_dDpiOverride > 0 ? g_dDpiOverride : CMainFrame::LogicalDpi(); }
+
+QString Number(double v, int decimals) { return QString::number(RoundValue(v, decimals), 'f', decimals); }
+
+struct EditBinding {
+    int id;
+    double CRecupStaticoSect::*member;
+    bool decimals;
+};
+const EditBinding kEdits[] = {
+    {1009, &CRecupStaticoSect::m_dPortEsterna, false}, {1010, &CRecupStaticoSect::m_dPortEspulsa, false},
+    {1011, &CRecupStaticoSect::m_dTempEsterna, true},  {1012, &CRecupStaticoSect::m_dTempEspulsa, true},
+    {1019, &CRecupStaticoSect::m_dUrelEsterna, false}, {1020, &CRecupStaticoSect::m_dUrelEspulsa, false},
+    {1017, &CRecupStaticoSect::m_dDpImpostata, false}, {1032, &CRecupStaticoSect::m_dMinRend, true},
+    {1277, &CRecupStaticoSect::m_dTempEste, false},    {1027, &CRecupStaticoSect::m_dUmEste, false},
+    {1278, &CRecupStaticoSect::m_dTempEstr, false},    {1028, &CRecupStaticoSect::m_dUmEstr, false},
+};
+
+const std::pair<int, int> kCaptions[] = {
+    {1069, 14580},  {1071, 14500},  {1070, 14510},  {1072, 14590},  {1073, 14600},  {1159, 14620},
+    {1077, 14610},  {1045, 10450},  {1075, 14630},  {1076, 14600},  {1078, 132490}, {1279, 14560},
+    {1079, 14550},  {1080, 14552},  {1085, 14600},  {1086, 132490}, {1083, 132500}, {1087, 132510},
+    {1084, 132520}, {1457, 132530}, {1281, 132560}, {1351, 135835}};
+
+constexpr int kResultColumns = 14;
+constexpr int kHeaderTexts[kResultColumns + 1] = {0,     0,     14628, 14900, 14632, 14635, 14638, 14642,
+                                                  0,     0,     14647, 14652, 14654, 14656, 14659};
+
+} // namespace
+
+// ---- results grid ---------------------------------------------------------------
+
+CPlateResultsGrid::CPlateResultsGrid(CRecupStaticoView *form, QWidget *parent) : CGenGridWnd(parent), m_pForm(form) {}
+
+void CPlateResultsGrid::Initialize()
+{
+    CGenGridWnd::Initialize();
+    SetRowCount(0);
+    SetColCount(kResultColumns);
+    CGridStyle tick;
+    tick.SetControl(GridControlId::CheckBox3d)
+        .SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"))
+        .SetUserAttribute(GridAttribute::UncheckedValue, QStringLiteral("0"));
+    Grid().SetStyleRange(CGridRange::Cols(1, 1), tick);
+    CGridStyle bold;
+    bold.SetBold(true).SetReadOnly(true);
+    Grid().SetStyleRange(CGridRange::Cols(2, 2), bold);
+    CGridStyle readOnly;
+    readOnly.SetReadOnly(true);
+    Grid().SetStyleRange(CGridRange::Cols(3, kResultColumns), readOnly);
+    SetValueRowCol(0, 1, QStringLiteral("X"));
+    for (int c = 2; c <= kResultColumns; ++c)
+        if (kHeaderTexts[c] != 0)
+            SetValueRowCol(0, c, LookupText(kHeaderTexts[c]));
+    Grid().HideCols(8, 9, true);
+    Grid().SetRowHeight(0, 0, 2 * Grid().GetRowHeight(0));
+    setFrameShape(QFrame::NoFrame);
+}
+
+void CPlateResultsGrid::SetUpResultGrid(double dpi)
+{
+    for (int c = 0; c <= kResultColumns; ++c) {
+        const int stored = AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), 50);
+        Grid().SetColWidth(c, c, int(stored * (dpi / 96.0)));
+    }
+    Grid().SetColWidth(9, 9, 0);
+    SyncLayout();
+}
+
+void CPlateResultsGrid::StoreWidths(double dpi) const
+{
+    for (int c = 0; c <= kResultColumns; ++c)
+        AppState().WriteProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c),
+                                   int(Grid().GetColWidth(c) * 96.0 / dpi));
+}
+
+void CPlateResultsGrid::OnCheckClicked(int row, int col)
+{
+    if (col == 1 && row >= 1 && m_pForm)
+        m_pForm->OnResultChosen(row);
+}
+
+void CPlateResultsGrid::OnComposeStyle(int row, int col, CGridStyle &style) const
+{
+    if (row < 1 || col != 2 || !m_pForm || !m_pForm->Selection())
+        return;
+    const auto &rows = m_pForm->Selection()->Rows();
+    if (row - 1 < int(rows.size()) && rows[std::size_t(row - 1)].yellow)
+        style.SetInterior(QColor(255, 255, 0));
+}
+
+// ---- the form -------------------------------------------------------------------
+
+void CRecupStaticoView::SetLibrary(const zolva::suppliers::SireLibrary *library) { g_pLibrary = library; }
+void CRecupStaticoView::SetDpi(double dpi) { g_dDpiOverride = dpi; }
+
+CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWidget(parent), m_pDoc(document)
+{
+    auto *grid = new QGridLayout(this);
+    const auto named = [](QWidget *w, int id) {
+        w->setObjectName(QStringLiteral("id%1").arg(id));
+        return w;
+    };
+    const auto caption = [&](int id, const QString &text) {
+        auto *l = new CLabel(this);
+        l->SetText(text);
+        named(l, id);
+        return l;
+    };
+    const auto value = [&](int id) {
+        auto *l = new CLabel(this);
+        l->SetText(QStringLiteral("0"));
+        l->setMinimumWidth(50);
+        named(l, id);
+        return l;
+    };
+    const auto edit = [&](int id, bool decimals) {
+        auto *e = new CEditHNum(this);
+        e->m_bAllowDecimal = decimals;
+        e->setMaximumWidth(80);
+        named(e, id);
+        return e;
+    };
+    auto *title = new CLabel(this);
+    named(title, 1062);
+    SetTitleLabel(title);
+    grid->addWidget(title, 0, 0, 1, 6);
+    for (const EditBinding &b : kEdits)
+        edit(b.id, b.decimals);
+
+    grid->addWidget(caption(1069, QStringLiteral("Aria")), 1, 0);
+    grid->addWidget(caption(1072, QStringLiteral("Portata")), 1, 1);
+    grid->addWidget(caption(1073, QStringLiteral("Temperatura")), 1, 2);
+    grid->addWidget(caption(1077, QStringLiteral("Umidità relativa")), 1, 3);
+    grid->addWidget(caption(1071, QStringLiteral("Esterna")), 2, 0);
+    grid->addWidget(Edit(1009), 2, 1), grid->addWidget(Edit(1011), 2, 2), grid->addWidget(Edit(1019), 2, 3);
+    grid->addWidget(caption(1070, QStringLiteral("Espulsa")), 3, 0);
+    grid->addWidget(Edit(1010), 3, 1), grid->addWidget(Edit(1012), 3, 2), grid->addWidget(Edit(1020), 3, 3);
+    grid->addWidget(caption(1159, QStringLiteral("Perdita di carico max")), 4, 0), grid->addWidget(Edit(1017), 4, 1);
+    auto *minRend = caption(1074, QStringLiteral("Rendimento minimo richiesto"));
+    minRend->hide();
+    m_pKind = new CDAOCombo(this);
+    named(m_pKind, 1352);
+    grid->addWidget(m_pKind, 4, 2), grid->addWidget(Edit(1032), 4, 3);
+    m_pSupplier = new CDAOCombo(this);
+    named(m_pSupplier, 1350);
+    m_pCalcola = new QPushButton(QStringLiteral("&Calcola"), this);
+    named(m_pCalcola, 1045);
+    grid->addWidget(caption(1351, QStringLiteral("Ditta")), 5, 0), grid->addWidget(m_pSupplier, 5, 1, 1, 2);
+    grid->addWidget(m_pCalcola, 5, 3);
+
+    // The summer check.
+    grid->addWidget(caption(1457, QStringLiteral("Verifica Estiva")), 6, 0, 1, 2);
+    grid->addWidget(caption(1085, QStringLiteral("Temperatura")), 7, 1);
+    grid->addWidget(caption(1086, QStringLiteral("Umidità")), 7, 2);
+    grid->addWidget(caption(1083, QStringLiteral("Esterna :")), 8, 0);
+    grid->addWidget(Edit(1277), 8, 1), grid->addWidget(Edit(1027), 8, 2);
+    grid->addWidget(caption(1087, QStringLiteral("Ricircolo :")), 9, 0);
+    grid->addWidget(Edit(1278), 9, 1), grid->addWidget(Edit(1028), 9, 2);
+    grid->addWidget(caption(1084, QStringLiteral("Uscita :")), 10, 0);
+    grid->addWidget(value(1015), 10, 1), grid->addWidget(value(1026), 10, 2);
+    grid->addWidget(caption(1075, QStringLiteral("Perdita di Carico")), 11, 0), grid->addWidget(value(1018), 11, 1);
+    grid->addWidget(caption(1279, QStringLiteral("Potenza")), 12, 0), grid->addWidget(value(1021), 12, 1);
+    grid->addWidget(caption(1079, QStringLiteral("Rendimento")), 13, 0), grid->addWidget(value(1022), 13, 1);
+    grid->addWidget(caption(1080, QStringLiteral("Rapp. Temp.")), 14, 0), grid->addWidget(value(1023), 14, 1);
+    auto *model = value(1296);
+    model->hide();
+    grid->addWidget(model, 14, 2);
+    m_pPrintCheck = new QCheckBox(QStringLiteral("Casella di controllo1"), this);
+    named(m_pPrintCheck, 1281);
+    grid->addWidget(m_pPrintCheck, 15, 0, 1, 3);
+    m_pBottomLine = new CLabel(this);
+    named(m_pBottomLine, 1231);
+    m_pBottomLine->setWordWrap(true);
+    grid->addWidget(m_pBottomLine, 16, 0, 1, 6);
+
+    m_pResults = new CPlateResultsGrid(this, this);
+    named(m_pResults, 1065);
+    m_pResults->setMinimumHeight(160);
+    grid->addWidget(m_pResults, 17, 0, 1, 6);
+    m_pGrid = new CSectionGrid(this);
+    named(m_pGrid, 1064);
+    grid->addWidget(m_pGrid, 1, 4, 16, 2);
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(17, 1);
+
+    connect(m_pCalcola, &QPushButton::clicked, this, [this] { SelectPlateRecovery(); });
+    connect(m_pPrintCheck, &QCheckBox::clicked, this, [this](bool on) {
+        if (CRecupStaticoSect *s = Plate())
+            s->m_nStampaVerifica = on ? 1 : 0;
+    });
+    connect(m_pSupplier, QOverload<int>::of(&QComboBox::activated), this, [this](int) { OnSupplierChanged(); });
+    connect(m_pKind, QOverload<int>::of(&QComboBox::activated), this, [this](int) { SyncEfficiencyKind(true); });
+    if (m_pDoc)
+        m_pDoc->AddView(this);
+}
+
+CRecupStaticoView::~CRecupStaticoView()
+{
+    if (!m_bWidthsStored)
+        m_pResults->StoreWidths(Dpi());
+    if (m_pDoc)
+        m_pDoc->RemoveView(this);
+}
+
+void CRecupStaticoView::closeEvent(QCloseEvent *e)
+{
+    m_pResults->StoreWidths(Dpi());
+    m_bWidthsStored = true;
+    QWidget::closeEvent(e);
+}
+
+CRecupStaticoSect *CRecupStaticoView::Plate() const { return dynamic_cast<CRecupStaticoSect *>(m_pSection); }
+QWidget *CRecupStaticoView::Control(int id) const { return findChild<QWidget *>(QStringLiteral("id%1").arg(id)); }
+CEditHNum *CRecupStaticoView::Edit(int id) const { return findChild<CEditHNum *>(QStringLiteral("id%1").arg(id)); }
+
+QString CRecupStaticoView::Shown(int id) const
+{
+    QWidget *w = Control(id);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    return QString();
+}
+
+void CRecupStaticoView::SetValue(int id, const QString &text)
+{
+    if (auto *l = qobject_cast<QLabel *>(Control(id)))
+        l->setText(text);
+}
+
+CRecupSerrandeTab *CRecupStaticoView::DamperForm() const
+{
+    CRecupStaticoSect *s = Plate();
+    return s ? s->m_pDamperForm : nullptr;
+}
+
+void CRecupStaticoView::SetDamper(int grid, int accessory, int value)
+{
+    if (CRecupSerrandeTab *dampers = DamperForm())
+        dampers->Grid(grid)->SetAccessoryValue(accessory, value);
+}
+
+void CRecupStaticoView::RedrawUnitStrip() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
+
+void CRecupStaticoView::SetWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+void CRecupStaticoView::GridChanged()
+{
+    if (!m_pSelection)
+        return;
+    const auto &rows = m_pSelection->Rows();
+    const auto &results = m_pSelection->Results();
+    m_pResults->LockUpdate(true);
+    m_pResults->SetRowCount(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = int(i) + 1;
+        const SRecuResult &x = results[std::size_t(rows[i].index)];
+        m_pResults->SetValueRowCol(r, 1, rows[i].ticked ? QStringLiteral("1") : QStringLiteral("0"));
+        m_pResults->SetValueRowCol(r, 2, x.Code());
+        m_pResults->SetValueRowCol(r, 3, Number(x.potenza, 1));
+        m_pResults->SetValueRowCol(r, 4, QString::number(x.dpEsterna));
+        m_pResults->SetValueRowCol(r, 5, QString::number(x.dpEspulsa));
+        m_pResults->SetValueRowCol(r, 6, QString::number(x.numPezzi));
+        m_pResults->SetValueRowCol(r, 7, Number(x.rendimento, 0));
+        m_pResults->SetValueRowCol(r, 8, QString::number(rows[i].index));
+        m_pResults->SetValueRowCol(r, 9, QLocale().toString(x.TotalPrice(), 'f', 2));
+        m_pResults->SetValueRowCol(r, 10, Number(x.rappTemp, 1));
+        m_pResults->SetValueRowCol(r, 11, Number(x.tEsterna, 1));
+        m_pResults->SetValueRowCol(r, 12, Number(x.tEspulsa, 1));
+        m_pResults->SetValueRowCol(r, 13, Number(x.valoreAggiuntivo, 0));
+        m_pResults->SetValueRowCol(r, 14, Number(x.ErpEfficiency(), 1));
+    }
+    m_pResults->LockUpdate(false);
+    m_pResults->SyncLayout();
+    m_pResults->viewport()->update();
+}
+
+void CRecupStaticoView::OnInitialUpdate()
+{
+    CRecupStaticoSect *s = Plate();
+    if (!s)
+        return;
+    m_bFilling = true;
+    COffer *u = s->m_pOffer;
+    m_pSelection = std::make_unique<CPlateSelection>(*s, Library(), this);
+    m_pResults->Initialize();
+    m_pResults->SetUpResultGrid(Dpi());
+    m_pGrid->m_pSection = s;
+    m_pGrid->Initialize();
+    m_pGrid->Setup(260);
+
+    for (int id : {1069, 1072, 1073, 1077, 1159})
+        if (auto *l = dynamic_cast<CLabel *>(Control(id)))
+            l->SetBkColor(QColor(160, 160, 160))
+                .SetTextColor(id == 1069 ? QColor(255, 255, 0) : QColor(255, 255, 255))
+                .SetFontBold(id == 1069);
+    if (auto *l = dynamic_cast<CLabel *>(Control(1457)))
+        l->SetFontBold(true);
+    m_pTitle->SetTextColor(QColor(0, 0, 0)).SetFontBold(true);
+    static_cast<CLabel *>(m_pBottomLine)->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);
+    if (u && !u->m_bLoading)
+        m_pGrid->SetAccessoryValue(152, u->IsExecutionType3(false) ? 393 : 392);
+
+    // Captions and lists.
+    for (const auto &[id, text] : kCaptions) {
+        if (auto *l = qobject_cast<QLabel *>(Control(id)))
+            l->setText(LookupText(text));
+        else if (auto *b = qobject_cast<QAbstractButton *>(Control(id)))
+            b->setText(LookupText(text));
+    }
+    m_pSupplier->clear();
+    m_pSupplier->addItem(LookupText(135840), PLATE_TERVALO);
+    m_pSupplier->addItem(LookupText(135856), PLATE_ERI);
+    m_pSupplier->addItem(LookupText(135857), PLATE_HOVAL);
+    m_pSupplier->SelectByData(PLATE_TERVALO);
+    m_pKind->clear();
+    for (int k = 1; k <= 5; ++k)
+        m_pKind->addItem(LookupText(136140 + 10 * k), k);
+    m_pKind->SelectByData(1);
+    SyncEfficiencyKind(false);
+    ApplySupplierRows();
+
+    s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
+    if (u && u->IsErpCheckOn()) {
+        s->m_dMinRend = 73.0;
+        s->m_nTipoRend = 5;
+        m_pKind->SelectByData(5);
+        Edit(1032)->setEnabled(m_pKind->GetSelectedData() != 5);
+        m_pGrid->SetAccessoryValue(89, 563);
+    }
+    m_bFilling = false;
+    UpdateData(false);
+}
+
+bool CRecupStaticoView::UpdateData(bool saveAndValidate)
+{
+    CRecupStaticoSect *s = Plate();
+    if (!s)
+        return true;
+    if (saveAndValidate) {
+        for (const EditBinding &b : kEdits)
+            if (CEditHNum *e = Edit(b.id))
+                s->*b.member = StringToDouble(e->text());
+        m_pGrid->ApplyAllRows();
+        if (CRecupSerrandeTab *dampers = DamperForm())
+            for (int i = 0; i < 3; ++i)
+                dampers->Grid(i)->ApplyAllRows();
+        s->m_nMarca = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+        if (m_pKind->currentIndex() >= 0)
+            s->m_nTipoRend = std::int16_t(m_pKind->GetSelectedData());
+        s->m_nStampaVerifica = m_pPrintCheck->isChecked() ? 1 : 0;
+        if (m_pSelection) {
+            m_pSelection->m_nSupplier = s->m_nMarca;
+            m_pSelection->m_nKind = m_pKind->currentIndex() >= 0 ? m_pKind->GetSelectedData() : -1;
+        }
+        return true;
+    }
+    m_bFilling = true;
+    for (const EditBinding &b : kEdits)
+        if (CEditHNum *e = Edit(b.id))
+            e->setText(QString::number(s->*b.member, 'g', 10));
+    const SRecuResult &w = s->m_risultatoEstivo;
+    SetValue(1018, QString::number(w.dpEsterna));
+    SetValue(1015, Number(w.tEsterna, 2));
+    SetValue(1026, Number(w.urEsterna, 2));
+    SetValue(1021, Number(w.potenza, 2));
+    SetValue(1022, Number(w.rendimento, 2));
+    SetValue(1023, Number(w.rappTemp, 2));
+    SetValue(1296, w.Code());
+    m_pPrintCheck->setChecked(s->m_nStampaVerifica != 0);
+    m_pBottomLine->setText(s->m_strBottomLine);
+    m_pGrid->LoadValuesFromSection();
+    {
+        const QSignalBlocker b1(m_pSupplier), b2(m_pKind);
+        if (m_pSupplier->SelectByData(s->m_nMarca) < 0)
+            m_pSupplier->setCurrentIndex(-1);
+        m_pKind->SelectByData(s->m_nTipoRend);
+    }
+    if (m_pSelection) {
+        m_pSelection->m_nSupplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+        m_pSelection->m_nKind = m_pKind->currentIndex() >= 0 ? m_pKind->GetSelectedData() : -1;
+    }
+    m_bFilling = false;
+    return true;
+}
+
+void CRecupStaticoView::SelectPlateRecovery()
+{
+    if (!m_pSelection)
+        return;
+    m_pSelection->SelectPlateRecovery();
+    if (CRecupStaticoSect *s = Plate()) {
+        const QString warning = m_pSelection->WarningText();
+        m_pTitle->setVisible(true);
+        if (!warning.isEmpty())
+            m_pTitle->SetText(warning);
+        else
+            CBaseView::UpdateTitle(0, false);
+        (void)s;
+    }
+    UpdateData(false);
+}
+
+qintptr CRecupStaticoView::OnResultChosen(int gridRow)
+{
+    if (!m_pSelection)
+        return 1;
+    m_pSelection->TickRow(gridRow - 1);
+    return 1;
+}
+
+void CRecupStaticoView::SyncEfficiencyKind(bool reselect)
+{
+    CRecupStaticoSect *s = Plate();
+    if (!s)
+        return;
+    m_pKind->setEnabled(true);
+    const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+    if (m_pKind->currentIndex() >= 0) {
+        const int kind = m_pKind->GetSelectedData();
+        if (supplier == PLATE_HOVAL && kind != 2 && kind != 5) {
+            s->m_nTipoRend = 2;
+            m_pKind->SelectByData(2);
+        } else if (supplier == PLATE_ERI && kind != 3 && kind != 4 && kind != 5) {
+            s->m_nTipoRend = 4;
+            m_pKind->SelectByData(4);
+        } else {
+            s->m_nTipoRend = std::int16_t(kind);
+        }
+    }
+    const bool standard = m_pKind->currentIndex() >= 0 && m_pKind->GetSelectedData() == 5;
+    Edit(1032)->setEnabled(!standard);
+    if (standard && s->m_dMinRend != 73.0) {
+        s->m_dMinRend = 73.0;
+        Edit(1032)->setText(QString::asprintf("%.0f", s->m_dMinRend));
+    }
+    if (m_pSelection)
+        m_pSelection->m_nKind = m_pKind->currentIndex() >= 0 ? m_pKind->GetSelectedData() : -1;
+    if (reselect)
+        SelectPlateRecovery();
+}
+
+void CRecupStaticoView::ApplySupplierRows()
+{
+    CRecupStaticoSect *s = Plate();
+    if (!s)
+        return;
+    const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+    if (supplier == PLATE_HOVAL) {
+        m_pGrid->EnableAccessory(315);
+        m_pGrid->EnableAccessory(316);
+        m_pGrid->SetAccessoryValue(317, 1019);
+        m_pGrid->DisableAccessory(317);
+        if (s->GetAccessoryValue(87) == 1061)
+            m_pGrid->SetAccessoryValue(87, 232);
+        return;
+    }
+    m_pGrid->SetAccessoryValue(315, 999);
+    m_pGrid->DisableAccessory(315);
+    m_pGrid->SetAccessoryValue(316, 1002);
+    m_pGrid->DisableAccessory(316);
+    if (supplier == PLATE_TERVALO) {
+        m_pGrid->EnableAccessory(317);
+    } else {
+        m_pGrid->SetAccessoryValue(317, 1019);
+        m_pGrid->DisableAccessory(317);
+        if (s->GetAccessoryValue(87) == 1061)
+            m_pGrid->SetAccessoryValue(87, 232);
+    }
+}
+
+void CRecupStaticoView::OnSupplierChanged()
+{
+    if (!Plate())
+        return;
+    UpdateData(true);
+    ApplySupplierRows();
+    SyncEfficiencyKind(false);
+    SelectPlateRecovery();
+}
+
+qintptr CRecupStaticoView::OnGridValueChanged(int row)
+{
+    CRecupStaticoSect *s = Plate();
+    if (!s)
+        return 0;
+    COffer *u = s->m_pOffer;
+    const int value = StringToInt(m_pGrid->GetValueRowCol(row, 1));
+    const int accessory = StringToInt(m_pGrid->GetValueRowCol(row, 2));
+    focusNextChild();
+    s->OnAccessoryChanged(accessory, value);
+    const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+    if (accessory == 87 && value == 1061 && supplier != PLATE_TERVALO)
+        m_pGrid->SetAccessoryValue(87, 232);
+    switch (accessory) {
+    case 87: case 88: case 89: case 123: case 315: case 316: case 317: SelectPlateRecovery(); break;
+    default: break;
+    }
+    if (accessory == 86) {
+        s->m_nLayoutValue = value;
+        if (value == 231) {
+            for (int g : {0, 2}) {
+                SetDamper(g, 227, 683);
+                SetDamper(g, 226, 681);
+            }
+        } else {
+            SetDamper(2, 226, 680);
+            SetDamper(0, 226, 680);
+        }
+        if (u) {
+            u->CalculateAllSections(u->IDMacchina, u->IDAhuRip, u->PosRipresa);
+            const bool ready = g_bViewsReady;
+            g_bViewsReady = false;
+            if (m_pDoc) {
+                CVentHint on(true, false, false), off(false, false, false);
+                m_pDoc->UpdateAllViews(this, HINT_VIEWS_RELOAD, &on);
+                m_pDoc->UpdateAllViews(this, HINT_VIEWS_RELOAD, &off);
+            }
+            g_bViewsReady = ready;
+            u->PostFanUpdate(1, 0, 1);
+            u->PostFanUpdate(0, 1, 1);
+        }
+    }
+    const int v152 = s->GetAccessoryValue(152);
+    if (v152 == 393 || v152 == 965)
+        m_pGrid->SetAccessoryValue(194, 437);
+    const int v255 = s->GetAccessoryValue(255);
+    if (v255 != 784 && v255 != -1)
+        m_pGrid->SetAccessoryValue(256, 790);
+    if (s->GetAccessoryValue(256) == 790 && s->GetAccessoryValue(255) == 784) {
+        m_pGrid->SetAccessoryValue(256, 788);
+        if (u && u->IsDamperAutoMode())
+            m_pGrid->SetAccessoryValue(256, 794);
+    }
+    bool skip = false;
+    if (accessory == 89) {
+        if (value != 236) {
+            skip = true;
+        } else {
+            m_pGrid->SetAccessoryValue(256, 790);
+            m_pGrid->SetAccessoryValue(255, 785);
+        }
+    }
+    if (!skip) {
+        if ((accessory == 255 || accessory == 256) && s->GetAccessoryValue(89) == 236) {
+            m_pGrid->SetAccessoryValue(256, 790);
+            m_pGrid->SetAccessoryValue(255, 785);
+        }
+        if ((accessory == 152 || accessory == 194) && u)
+            u->PostFanUpdate(0, 0, 1);
+    }
+    if (s->HasBypass() && u && u->IsExecutionType3(false)) {
+        m_pGrid->EnableAccessory(264);
+        m_pGrid->SetAccessoryValue(264, 839);
+    }
+    if (u && u->IsDamperAutoMode()) {
+        const bool bypass = s->HasBypass();
+        if ((accessory == 89 && value != 236 && s->GetAccessoryValue(256) == 790)
+            || (accessory == 256 && value == 790 && bypass) || (accessory == 255 && value != 784 && bypass)) {
+            m_pGrid->SetAccessoryValue(256, 794);
+            m_pGrid->SetAccessoryValue(255, 784);
+        }
+    }
+    RedrawUnitStrip();
+    if (u)
+        u->ResetPrices();
+    return 0;
+}
+
+void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
+{
+    CRecupStaticoSect *s = Plate();
+    if (!s || sender == this || !m_pSelection)
+        return;
+    COffer *u = s->m_pOffer;
+    const bool type3 = u && u->IsExecutionType3(false);
+    if (hint == HINT_UNIT_LOADED) {
+        m_pSelection->m_bReselect = true;
+        if (u && u->Verticale && type3) {
+            SetDamper(0, 226, 681);
+            SetDamper(2, 226, 681);
+        }
+        m_pKind->setEnabled(true);
+        const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+        const int kind = m_pKind->currentIndex() >= 0 ? m_pKind->GetSelectedData() : -1;
+        if (supplier == PLATE_HOVAL && kind != 2 && kind != 5)
+            s->m_nTipoRend = 2;
+        else if (supplier == PLATE_ERI && kind != 3 && kind != 4 && kind != 5)
+            s->m_nTipoRend = 4;
+        Edit(1032)->setEnabled(s->m_nTipoRend != 5);
+    }
+    if (hint == 1068 || ((hint == HINT_UPPER_MOVED_BEFORE_SPLIT || hint == HINT_UPPER_MOVED_AFTER_SPLIT) && type3
+                         && DamperForm() && DamperForm()->Damper(1)->GetAccessoryValue(121) != 316))
+        SelectPlateRecovery();
+    switch (hint) {
+    case HINT_VIEWS_RELOAD:
+        s->SetStatusMessage(u && u->IsSelectionLocked() ? 134922 : 0);
+        CBaseView::UpdateTitle(0, true);
+        m_pCalcola->setEnabled(true);
+        UpdateData(false);
+        SyncEfficiencyKind(false);
+        ApplySupplierRows();
+        if (m_pSelection->m_bReselect) {
+            m_pSelection->RestoreStoredChoice();
+            UpdateData(false);
+        } else if (object && object->m_nId == 2) {
+            SelectPlateRecovery();
+        } else {
+            GridChanged();
+        }
+        break;
+    case HINT_APPLY_GRIDS:
+        if (!m_pSelection->m_bReselect) {
+            m_pGrid->ApplyAllRows();
+            if (CRecupSerrandeTab *dampers = DamperForm())
+                for (int i = 0; i < 3; ++i)
+                    dampers->Grid(i)->ApplyAllRows();
+        }
+        break;
+    case HINT_PRICE_CALC:
+    case HINT_REPORT_PREPARE: UpdateData(true); break;
+    case HINT_UPPER_MOVED_BEFORE_SPLIT:
+    case HINT_UPPER_MOVED_AFTER_SPLIT: {
+        const bool before = hint == HINT_UPPER_MOVED_BEFORE_SPLIT;
+        const int g = before ? 0 : 2;
+        if (u && !u->Verticale) {
+            const bool upper = before ? u->GetFirstUpperPos() != -1 : u->GetFirstUpperPosAfterSplit() != -1;
+            if (upper) {
+                for (const auto &[a, v] : {std::pair{227, 743}, std::pair{262, 827}, std::pair{226, 681},
+                                           std::pair{94, 253}, std::pair{93, 247}, std::pair{92, 245},
+                                           std::pair{91, 243}, std::pair{90, 241}})
+                    SetDamper(g, a, v);
+                if (before)
+                    m_pGrid->SetAccessoryValue(152, 699);
+            } else {
+                SetDamper(g, 227, 683);
+                SetDamper(g, 226, 680);
+                if (before) {
+                    m_pGrid->SetAccessoryValue(152, type3 ? 393 : 392);
+                    if (s->GetAccessoryValue(152) == 393)
+                        m_pGrid->SetAccessoryValue(194, 437);
+                }
+            }
+        }
+        if (u) {
+            u->PostFanUpdate(1, 0, 1);
+            u->PostFanUpdate(0, 0, 1);
+        }
+        break;
+    }
+    case HINT_REFILL_GRIDS:
+        m_pGrid->FillRows(true);
+        m_pGrid->ApplyAllRows();
+        OnGridValueChanged(1);
+        if (m_pDoc) {
+            m_pDoc->UpdateAllViews(this, HINT_UPPER_MOVED_AFTER_SPLIT);
+            m_pDoc->UpdateAllViews(this, HINT_UPPER_MOVED_BEFORE_SPLIT);
+        }
+        RedrawUnitStrip();
+        break;
+    case HINT_ECODESIGN_RECOVERY:
+        if (u && u->IsErpCheckOn()) {
+            s->m_nTipoRend = 5;
+        } else {
+            s->m_nTipoRend = std::int16_t(GetOptionValue(QStringLiteral("TIPORENDSTATICO")));
+            s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
+            Edit(1032)->setText(QString::asprintf("%.0f", s->m_dMinRend));
+        }
+        m_pKind->SelectByData(s->m_nTipoRend);
+        SyncEfficiencyKind(false);
+        m_pSelection->ClearSelection();
+        m_pSelection->Results().clear();
+        m_pResults->SetRowCount(0);
+        UpdateData(false);
+        RedrawUnitStrip();
+        break;
+    case HINT_OPTION_CHANGED:
+        if (object && u && !u->m_bLoading) {
+            CRecupSerrandeTab *dampers = DamperForm();
+            const bool automatic = u->IsDamperAutoMode();
+            const auto value = [&](int d, int a) { return dampers ? dampers->Damper(d)->GetAccessoryValue(a) : -1; };
+            if (object->m_nId == 1 && automatic && dampers) {
+                for (int d : {0, 2})
+                    if (value(d, 227) != 743 && value(d, 172) == 498) {
+                        SetDamper(d, 172, 499);
+                        SetDamper(d, 157, 406);
+                    }
+                if (value(1, 121) != 316 && value(1, 120) == 507) {
+                    SetDamper(1, 120, 313);
+                    SetDamper(1, 158, 408);
+                }
+                if (s->HasBypass() && s->GetAccessoryValue(256) == 790) {
+                    m_pGrid->SetAccessoryValue(256, 794);
+                    m_pGrid->SetAccessoryValue(255, 784);
+                }
+            } else if (object->m_nId == 4 && !automatic && dampers) {
+                for (int d : {0, 2})
+                    if (value(d, 227) != 743 && value(d, 172) != 498) {
+                        SetDamper(d, 172, 498);
+                        SetDamper(d, 157, 494);
+                    }
+                if (value(1, 121) != 316 && value(1, 120) != 507) {
+                    SetDamper(1, 120, 507);
+                    SetDamper(1, 158, 504);
+                }
+                if (s->HasBypass() && s->GetAccessoryValue(256) != 790) {
+                    m_pGrid->SetAccessoryValue(256, 790);
+                    m_pGrid->SetAccessoryValue(255, 785);
+                }
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+bool CRecupStaticoView::event(QEvent *e)
+{
+    if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
+        switch (int(m->message())) {
+        case UM_GRID_VALUE_CHANGED: OnGridValueChanged(int(m->wParam())); return true;
+        case UM_UPDATE_DESCRIPTION: CBaseView::UpdateTitle(short(m->wParam()), m->lParam() != 0); return true;
+        case zolva::messages::kUser + 18: return true;
+        case zolva::messages::kUser + 44: SelectPlateRecovery(); return true;
+        case int(CTabFormView::kInitialUpdate): OnInitialUpdate(); return true;
+        default: break;
+        }
+    }
+    if (e->type() == QEvent::KeyPress) {
+        // Enter moves on to the next control.
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+namespace section_forms {
+void RegisterPlateRecoveryForm()
+{
+    RegisterHost(SECT_PLATE_RECOVERY, [](QWidget *parent, CZolvaDoc *doc) -> CTabFormView * {
+        return new CRecupTabView(doc, parent);
+    });
+}
+} // namespace section_forms

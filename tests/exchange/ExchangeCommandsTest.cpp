@@ -1,0 +1,102 @@
+// The main window's exchange commands: "Esporta offerta" enabled once the
+// offer is saved and writing its file, "Importa offerta" through its
+// dialog importing the file as a new offer.
+
+#include "../ui/FrameFixture.h"
+
+#include "app/ZolvaApp.h"
+#include "exchange/forms/ExchangeCommands.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
+#include "platform/Messages.h"
+#include "support/OfferteDatabase.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+
+using zolva::test::Engine;
+using zolva::test::OfferteDatabase;
+
+namespace {
+
+class ExchangeCommands : public zolva::test::FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        zolva::test::UseTestProfile();
+        section_forms::Clear();
+        exchange_forms::RegisterExchangeCommands();
+        m_cwd = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        m_passphrase = g_strTxpPassphrase;
+        m_user = g_strUserName;
+        g_strTxpPassphrase = QStringLiteral("chiave di prova");
+        g_strUserName = QStringLiteral("Anna");
+        theApp.m_nBrand = 1;
+    }
+    void TearDown() override
+    {
+        exchange_forms::SetOfferImportDialog({});
+        section_forms::Clear();
+        QDir::setCurrent(m_cwd);
+        g_strTxpPassphrase = m_passphrase;
+        g_strUserName = m_user;
+        FrameFixture::TearDown();
+    }
+    QString m_cwd, m_passphrase, m_user;
+    zolva::platform::MessageRecorder m_boxes;
+};
+
+TEST_F(ExchangeCommands, ExportOfTheSavedOfferAndItsImportAsANewOne)
+{
+    OfferteDatabase db(Engine::Sqlite);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO OFFERTE (CLIENTE, Anno, Progr, NOTE) VALUES ('Bianchi', 2025, 3, 'a''b')")));
+    const int offer = db.Value(QStringLiteral("SELECT MAX(IDOffer) FROM OFFERTE")).toInt();
+    ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOffer, RIFERIMENTO, POSMACCHINA) VALUES (?, 'AHU', 0)"), {offer}));
+
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    QAction *exportAction = frame.Action(32838);
+    ASSERT_NE(exportAction, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(exportAction->isEnabled());
+
+    COffer &current = *doc.GetOffer();
+    current.IDOffer = offer;
+    current.Anno = 2025;
+    current.Progr = 3;
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(exportAction->isEnabled());
+    exportAction->trigger();
+    const QString file = QDir(m_dir.path()).filePath(QStringLiteral("EXPORT/Anna2025-3.txp"));
+    ASSERT_TRUE(QFile::exists(file)) << qPrintable(m_boxes.texts().join('\n'));
+    EXPECT_TRUE(m_boxes.texts().value(0).startsWith(QStringLiteral("T60020"))) << qPrintable(m_boxes.texts().join('\n'));
+
+    int asked = 0;
+    exchange_forms::SetOfferImportDialog([&](CZolvaDoc &, exchange_forms::OfferImportChoice &choice) {
+        ++asked;
+        choice.path = file;
+        choice.offerNumber = 9;
+        choice.agencyId = 1;
+        return true;
+    });
+    m_boxes.clear();
+    frame.Action(32839)->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 2) << qPrintable(m_boxes.texts().join('\n'));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT NOTE FROM OFFERTE WHERE Progr = 9")).toString(), QStringLiteral("a'b"));
+    EXPECT_TRUE(m_boxes.texts().contains(QStringLiteral("T60090")));
+
+    // Cancel in the dialog: nothing imported.
+    exchange_forms::SetOfferImportDialog([](CZolvaDoc &, exchange_forms::OfferImportChoice &) { return false; });
+    frame.Action(32839)->trigger();
+    EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 2);
+}
+
+} // namespace

@@ -1,0 +1,647 @@
+#include "app/AppState.h"
+#include "app/PdfPrinter.h"
+#include "app/ZolvaApp.h"
+#include "model/Offer.h"
+#include "platform/GridStyle.h"
+#include "platform/Options.h"
+#include "platform/Paths.h"
+#include "pricing/SheetTexts.h"
+#include "reports/PriceDetail.h"
+#include "reports/PrintAllGrid.h"
+#include "reports/PrnGridView.h"
+#include "reports/ReportSheets.h"
+#include "support/PdfProbe.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/TestSections.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using zolva::platform::CCoreGrid;
+using zolva::platform::CGridRange;
+using zolva::platform::CGridStyle;
+namespace GridControlId = zolva::platform::GridControlId;
+
+namespace {
+
+void Fill(CCoreGrid &grid, const std::vector<std::vector<QString>> &rows)
+{
+    grid.Clear();
+    grid.SetRowCount(int(rows.size()));
+    int cols = 1;
+    for (const auto &r : rows)
+        cols = std::max(cols, int(r.size()));
+    grid.SetColCount(cols);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isEmpty())
+                grid.SetValueRange(CGridRange::Cell(int(r) + 1, int(c) + 1), rows[r][c]);
+}
+
+QStringList Column(const CCoreGrid &grid, int col)
+{
+    QStringList out;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        out << grid.GetValueRowCol(r, col);
+    return out;
+}
+
+} // namespace
+
+TEST(ReportView, AppendBreaksBeforeABlockThatWouldFillThePage)
+{
+    struct Case {
+        int onPage, rows;
+        bool allow, breaks;
+    };
+    for (const Case c : {Case{40, 25, true, true}, Case{34, 25, true, false}, Case{40, 25, false, false},
+                         Case{0, 60, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.onPage << "+" << c.rows);
+        CPrnGridView view;
+        CCoreGrid block;
+        Fill(block, std::vector<std::vector<QString>>(size_t(c.rows), {QStringLiteral("x")}));
+        view.m_nPageRows = c.onPage;
+        view.AppendReportPage(block, c.allow);
+        EXPECT_EQ(!view.Grid().GetRowBreaks().empty(), c.breaks);
+        EXPECT_EQ(view.m_nPageRows, c.breaks ? c.rows : c.onPage + c.rows);
+    }
+}
+
+TEST(ReportView, AppendedCellsKeepTextsRichTextAndCoveredRanges)
+{
+    CPrnGridView view;
+    CCoreGrid first;
+    Fill(first, {{QStringLiteral("head")}});
+    view.AppendReportPage(first, false);
+
+    CCoreGrid block;
+    Fill(block, {{QString(100, QLatin1Char('a')), QString(101, QLatin1Char('b')), QStringLiteral("x{\\rtf1 y}")},
+                 {QStringLiteral("under")},
+                 {QStringLiteral("last")}});
+    block.SetCoveredCellsRowCol(2, 1, 3, 3); // full width: rows 2-3 copied once
+    block.SetRowHeight(3, 3, 40);
+    view.AppendReportPage(block, false);
+
+    const CCoreGrid &grid = view.Grid();
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    EXPECT_FALSE(grid.GetStyleRowCol(2, 1).HasMaxLength());
+    EXPECT_EQ(grid.GetStyleRowCol(2, 2).GetMaxLength(), 3500);
+    EXPECT_EQ(grid.GetStyleRowCol(2, 3).GetControl(), GridControlId::RichText);
+    EXPECT_EQ(view.m_arrFitRows, std::vector<int>({2}));
+    CGridRange covered;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(4, 2, covered));
+    EXPECT_EQ(covered.top, 3);
+    EXPECT_EQ(covered.bottom, 4);
+    EXPECT_EQ(grid.GetRowHeight(4), 40);
+    EXPECT_EQ(grid.GetValueRowCol(3, 1), QStringLiteral("under"));
+
+    // Inserting in front moves the rest down.
+    CCoreGrid front;
+    Fill(front, {{QStringLiteral("front")}});
+    view.AppendReportPage(front, false, 1);
+    EXPECT_EQ(view.Grid().GetValueRowCol(1, 1), QStringLiteral("front"));
+    EXPECT_EQ(view.Grid().GetValueRowCol(2, 1), QStringLiteral("head"));
+}
+
+TEST(ReportView, PageBreaksDocumentStartsAndClearing)
+{
+    CPrnGridView view;
+    CCoreGrid block;
+    Fill(block, {{QStringLiteral("a")}, {QStringLiteral("b")}});
+    view.AppendReportPage(block, false);
+    view.AddPageBreak(true);
+    view.AppendReportPage(block, false);
+    view.AddPageBreak(false);
+    EXPECT_EQ(view.Grid().GetRowBreaks(), std::vector<int>({3, 5}));
+    EXPECT_EQ(view.m_arrDocumentStarts, std::vector<int>({3}));
+    EXPECT_EQ(view.m_nPageRows, 0);
+    view.ClearPages();
+    EXPECT_EQ(view.Grid().GetRowCount(), 1);
+    EXPECT_EQ(view.Grid().GetValueRowCol(1, 1), QString());
+    view.ClearPages(); // one row: unchanged
+    EXPECT_EQ(view.Grid().GetRowCount(), 1);
+}
+
+class TemplateCodes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        offer.ESECUZIONE = 0;
+        offer.Anno = 2021;
+        offer.Progr = 7;
+        view.SetOffer(&offer);
+    }
+    COffer offer;
+    CPrnGridView view;
+    CCoreGrid grid;
+};
+
+TEST_F(TemplateCodes, OptionalRowsGoWhenAllTheirValuesAreEmpty)
+{
+    offer.RIFERIMENTO.clear();
+    Fill(grid, {{QStringLiteral("keep"), QStringLiteral("/n/v5")},            // empty, /n: removed
+                {QStringLiteral("ref"), QStringLiteral("/n/v5"), QStringLiteral("/v1")}, // a second value: stays
+                {QStringLiteral("plain"), QStringLiteral("/v5")},             // no /n: stays
+                {QStringLiteral("/d"), QStringLiteral("/d7/v1")}});           // /d without digits; /v replaces /d
+    view.FillTemplateVariables(grid);
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("ref"), QStringLiteral("plain"), GetSecondLanguageText(0)}));
+    EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("21-0007"));
+    EXPECT_EQ(grid.GetValueRowCol(3, 2), QStringLiteral("21-0007"));
+}
+
+TEST_F(TemplateCodes, ColumnListClosesUpAndOtherSlashesStay)
+{
+    Fill(grid, {{QStringLiteral("x")}, {}, {}, {}, {QStringLiteral("/ifirst")}, {QStringLiteral("second")}, {},
+                {QStringLiteral("third")}, {QStringLiteral("/e")}, {QStringLiteral("a/q b")}});
+    view.FillTemplateVariables(grid);
+    // Values change only where a code sets one: "/i" and "/e" are cut from the working text alone.
+    EXPECT_EQ(Column(grid, 1).mid(4), QStringList({QStringLiteral("/ifirst"), QStringLiteral("second"),
+                                                    QStringLiteral("third"), QStringLiteral(" "),
+                                                    QStringLiteral("/e"), QStringLiteral("a/q b")}));
+}
+
+TEST_F(TemplateCodes, UnitDrawingCellOrItsRoomRemoved)
+{
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print);
+        offer.m_bPrintDrawing = print ? 1 : 0;
+        offer.IDOfferRighe = 12;
+        Fill(grid, std::vector<std::vector<QString>>(22, {QStringLiteral("r")}));
+        grid.SetValueRange(CGridRange::Cell(10, 1), QStringLiteral("/w"));
+        grid.SetCoveredCellsRowCol(10, 1, 20, 1);
+        view.FillTemplateVariables(grid);
+        if (print) {
+            EXPECT_EQ(grid.GetRowCount(), 22);
+            EXPECT_EQ(grid.GetStyleRowCol(10, 1).GetControl(), GridControlId::Drawing);
+            EXPECT_EQ(grid.GetValueRowCol(10, 1), QStringLiteral("disegno12.bmp"));
+            EXPECT_TRUE(view.m_arrTempPictures.contains(QStringLiteral("disegno12.bmp")));
+        } else {
+            EXPECT_EQ(grid.GetRowCount(), 12); // rows 11-20 removed, row 10 left empty
+            EXPECT_EQ(grid.GetValueRowCol(10, 1), QString());
+            EXPECT_EQ(grid.GetValueRowCol(11, 1), QStringLiteral("r"));
+        }
+    }
+}
+
+TEST(ReportValues, OfferAndUnitCodes)
+{
+    COffer offer;
+    offer.ESECUZIONE = 0;
+    offer.Anno = 2005;
+    offer.Progr = 7;
+    offer.AltezzaMacchina = 1830;
+    offer.Basamento = 1;
+    offer.Serie = 1;
+    struct Case {
+        const char *text;
+        QString value;
+    };
+    const auto value = [&](const QString &text) {
+        QString v = QStringLiteral("stale");
+        offer.GetReportValue(int(text.indexOf(QLatin1String("/v"))), text, v);
+        return v;
+    };
+    for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v15", QStringLiteral("1830 ")},
+                          Case{"/v17", QStringLiteral("45 ")}, Case{"/v0", QString()}, Case{"/v", QString()},
+                          Case{"/vx", QString()}, Case{"/v9111", QString()}, Case{"/v12 kg", QStringLiteral("//")},
+                          Case{"/v171", QStringLiteral("mm:")}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(value(QString::fromLatin1(c.text)), c.value);
+    }
+    offer.ESECUZIONE = 3;
+    EXPECT_EQ(value(QStringLiteral("/v17")), QStringLiteral("-"));
+    EXPECT_EQ(value(QStringLiteral("/v171")), QString());
+    offer.Basamento = 2;
+    offer.ESECUZIONE = 0;
+    EXPECT_EQ(value(QStringLiteral("/v15")), QStringLiteral("1830 + %1").arg(offer.GetBaseFrameHeight()));
+}
+
+TEST(ReportValues, TransportPiecesFollowTheModuleCursor)
+{
+    COffer offer;
+    const auto value = [&](int code) {
+        QString v;
+        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        return v;
+    };
+    // Without joints: one piece with every module's weight.
+    EXPECT_EQ(value(201), QString());
+    EXPECT_EQ(value(210), QString()); // no modules
+    offer.m_arrModules.resize(4);
+    const double weights[4] = {300, 200, 250, 100};
+    for (int i = 0; i < 4; ++i)
+        offer.m_arrModules[size_t(i)].m_dWeight = weights[i];
+    EXPECT_EQ(value(210), QStringLiteral("850 kg"));
+    EXPECT_TRUE(value(200).endsWith(QLatin1String(" 1")));
+
+    offer.m_arrModules[1].m_nJoin = 1;
+    offer.m_arrJoints.resize(2);
+    offer.m_nModuleCursor = 0;
+    EXPECT_EQ(value(210), QStringLiteral("500 kg"));
+    EXPECT_EQ(value(211), QStringLiteral("250 kg"));
+    EXPECT_EQ(value(212), QStringLiteral("100 kg"));
+    EXPECT_EQ(value(213), QString()); // beyond the joints
+}
+
+TEST(ReportView, UnitLettersAndPdfNames)
+{
+    for (const auto &[n, letters] : std::vector<std::pair<int, QString>>{
+             {1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "AAA"}, {0, QString(QChar(64))}})
+        EXPECT_EQ(CPrnGridView::UnitLetters(n), letters) << n;
+
+    zolva::test::TempDir dir;
+    zolva::test::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    theApp.Profile().setRegistryKey(QStringLiteral("ReportViewTest"));
+    const QString savedUser = g_strUserName;
+    g_strUserName = QStringLiteral("User");
+    theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), QStringLiteral("/opt/zolva"));
+    COffer offer;
+    offer.Anno = 2018;
+    offer.Progr = 123;
+    offer.POSMACCHINA = 1;
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    struct Case {
+        QString pdfPath;
+        int kind;
+        bool prices;
+        QString expected;
+    };
+    for (const Case &c : {Case{QStringLiteral("C:\\Out\\"), 0, false, QStringLiteral("C:\\Out\\User2018-123A.PDF")},
+                          Case{QStringLiteral(".\\pdf\\"), 0, false, QStringLiteral("/opt/zolva\\PDF\\User2018-123A.PDF")},
+                          Case{QStringLiteral("C:\\Out"), 1, false, QStringLiteral("C:\\Out\\User2018-123.PDF")},
+                          Case{QStringLiteral("C:\\Out"), 1, true, QStringLiteral("C:\\Out\\User2018-123PRZ.PDF")},
+                          Case{QStringLiteral("C:\\Out"), 4, false, QStringLiteral("C:\\Out\\Prepared.PDF")}}) {
+        SCOPED_TRACE(qPrintable(c.expected));
+        theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), c.pdfPath);
+        offer.m_nOutputMode = c.kind;
+        offer.m_bPrintPrices = c.prices;
+        offer.m_strOutputFileName = QStringLiteral("Prepared.PDF");
+        EXPECT_EQ(view.PdfFilePath(), c.expected);
+    }
+    offer.m_bAutoTest = 1;
+    offer.m_strAutoTestFolder = QStringLiteral("/t");
+    offer.IDOffer = 4;
+    offer.IDOfferRighe = 9;
+    EXPECT_TRUE(view.PdfFilePath().startsWith(QLatin1String("/t\\PDF\\UserOFFER4-9-")));
+    g_strUserName = savedUser;
+    theApp.Profile().setRegistryKey(QString());
+}
+
+TEST(ReportView, FooterCodeAndPageTexts)
+{
+    COffer offer;
+    offer.Anno = 2021;
+    offer.Progr = 42;
+    offer.Sconto = 0.35;
+    offer.DataOfferta = QDateTime(QDate(2021, 3, 4), QTime(0, 0));
+    for (int pos : {1, 2, 3}) {
+        infoQuota1 unit;
+        unit.m_nPosition = pos;
+        unit.m_nPage = pos; // one page per unit
+        unit.m_dTransferPrice = 1000.0 * pos;
+        offer.m_arrQuote1.push_back(unit);
+    }
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    const int brand = theApp.m_nBrand;
+    for (int page : {1, 2, 3}) {
+        SCOPED_TRACE(page);
+        view.UpdateFooterForPage(page, 3);
+        EXPECT_TRUE(view.Grid().GetFooterText(2, 1).startsWith(QLatin1String("AHU1000/0350/")));
+        EXPECT_TRUE(view.Grid().GetFooterText(3, 1).startsWith(QLatin1String("4-03-2021-")));
+        EXPECT_TRUE(view.Grid().GetFooterText(3, 1).endsWith(QStringLiteral("21-0042/") +
+                                                             CPrnGridView::UnitLetters(page)));
+        EXPECT_EQ(offer.m_nReportPage, page);
+    }
+    // The price summary pages in front of a whole-offer print show no offer
+    // number: with 20 rows a page and 5 heading rows, T = ceil(8 / 20) + 1 = 2.
+    const QString maxRows = QStringLiteral("MAXROWRIEPB%1").arg(brand);
+    const QString headRows = QStringLiteral("MAXROWINTESTRIEPB%1").arg(brand);
+    const double savedMax = GetOptionValue(maxRows), savedHead = GetOptionValue(headRows);
+    SetOptionValue(maxRows, 20);
+    SetOptionValue(headRows, 5);
+    offer.m_bOfferPrint = 1;
+    for (int page : {1, 2, 3}) {
+        view.UpdateFooterForPage(page, 3);
+        EXPECT_EQ(view.Grid().GetFooterText(3, 1).contains(QLatin1String("21-0042")), page == 3) << page;
+    }
+    // A zero page size: T is the page before the first unit's.
+    SetOptionValue(maxRows, 0);
+    view.UpdateFooterForPage(1, 3);
+    EXPECT_TRUE(view.Grid().GetFooterText(3, 1).contains(QLatin1String("21-0042")));
+    SetOptionValue(maxRows, savedMax);
+    SetOptionValue(headRows, savedHead);
+    theApp.m_nBrand = 3;
+    offer.m_bOfferPrint = 0;
+    view.UpdateFooterForPage(2, 3);
+    EXPECT_TRUE(view.Grid().GetFooterText(2, 1).endsWith(QLatin1String("/0350")));
+    theApp.m_nBrand = brand;
+}
+
+class UnitReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = theApp.m_strReportPath;
+        theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+        InstallReportSheets();
+        offer.ESECUZIONE = 0;
+        offer.Anno = 2021;
+        offer.Progr = 9;
+        offer.RIFERIMENTO = QStringLiteral("Hall 3");
+        for (int type : {SECT_CELL_FILTER, SECT_FAN}) {
+            CBaseSect *s = zolva::test::AddTestSection(offer, type);
+            ASSERT_NE(s, nullptr);
+            s->m_strTemplate = QStringLiteral("Sample.ogl");
+        }
+        offer.UpdateSectionLayout(false);
+    }
+    void TearDown() override { theApp.m_strReportPath = previous; }
+    zolva::test::ScopedTestSections sections;
+    COffer offer;
+    QString previous;
+};
+
+TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
+{
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.OnInitialUpdate();
+    offer.BuildUnitReport(&view, 0, nullptr);
+    const CCoreGrid &grid = view.Grid();
+    QStringList texts;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        for (int c = 1; c <= grid.GetColCount(); ++c)
+            texts << grid.GetValueRowCol(r, c);
+    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QLatin1String("21-0009"))) << qPrintable(all.left(400));
+    EXPECT_TRUE(all.contains(QLatin1String("Hall 3")));
+    EXPECT_EQ(all.count(QLatin1String("Zolva data sheet sample")), 2); // one sheet per section
+    EXPECT_FALSE(all.contains(QLatin1String("/v")));
+    EXPECT_FALSE(all.contains(QLatin1String("/d9")));
+    ASSERT_EQ(offer.m_arrQuote1.size(), 1u);
+    EXPECT_EQ(offer.m_arrQuote1[0].m_nRow, grid.GetRowCount());
+
+    // Mode 2 appends behind the pages; another mode starts again.
+    const int rows = grid.GetRowCount();
+    offer.BuildUnitReport(&view, 2, nullptr);
+    EXPECT_GT(view.Grid().GetRowCount(), rows + 10);
+    offer.BuildUnitReport(&view, 0, nullptr);
+    EXPECT_EQ(view.Grid().GetRowCount(), rows);
+    EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
+}
+
+TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
+{
+    zolva::test::TempDir dir;
+    offer.m_bPrintCadSheet = 1;
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.OnInitialUpdate();
+    offer.BuildUnitReport(&view, 0, nullptr);
+    const QString pdf = dir.file(QStringLiteral("unit.pdf"));
+    ASSERT_TRUE(view.WritePdf(pdf).ok());
+    const auto pages = zolva::test::pdfPageImages(pdf, 24);
+    ASSERT_GE(pages.size(), 2u);
+    const QImage &last = pages.back();
+    EXPECT_GT(last.width(), last.height()); // the CAD page
+    for (size_t i = 0; i + 1 < pages.size(); ++i)
+        EXPECT_LT(pages[i].width(), pages[i].height());
+    const QString first = zolva::test::pdfText(pdf, 1, 1);
+    EXPECT_TRUE(first.contains(QLatin1String("AHU1000/"))) << qPrintable(first);
+    EXPECT_TRUE(first.contains(QStringLiteral("1/%1").arg(pages.size())));
+    const QString cad = zolva::test::pdfText(pdf, int(pages.size()), int(pages.size()));
+    EXPECT_FALSE(cad.contains(QLatin1String("AHU1000/")));
+}
+
+TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)
+{
+    zolva::test::TempDir dir;
+    zolva::test::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    theApp.Profile().setRegistryKey(QStringLiteral("ReportPrintTest"));
+    const QString out = dir.file(QStringLiteral("out"));
+    theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), out);
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.OnInitialUpdate();
+    offer.BuildUnitReport(&view, 0, nullptr);
+    view.m_strPrinterName = g_szPdfPrinterName;
+    const zolva::Status missing = view.Print();
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().message().contains(out));
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(view.Print().ok());
+    EXPECT_TRUE(QFileInfo::exists(zolva::platform::toNativePath(view.PdfFilePath())));
+    // Any other name is a printer that this machine does not have.
+    view.m_strPrinterName = g_szPdfPrinterName.toLower();
+    EXPECT_FALSE(view.Print().ok());
+    theApp.Profile().setRegistryKey(QString());
+}
+
+TEST(PrintAllGrid, NetPricesControlsColumnsAndTheRowPass)
+{
+    using Record = CPrintAllGrid::Record;
+    const auto record = [](const char *code, const char *ref, double price, int qty, int controls, int separate,
+                           double controlsPrice) {
+        Record r;
+        r[0] = QString::fromLatin1(code);
+        r[1] = QString::fromLatin1(ref);
+        r[2] = price;
+        r[3] = qty;
+        r[4] = price * qty;
+        r[5] = 0;
+        r[6] = 5000;
+        r[7] = 4000;
+        r[8] = controls;
+        r[9] = separate;
+        r[10] = controlsPrice;
+        r[11] = controlsPrice * qty;
+        r[12] = 0;
+        return r;
+    };
+    CPrintAllGrid grid;
+    grid.SetRecords({record("A1", "Hall", 1000.3, 2, 1, 1, 300), record("B2", "Office", 800, 1, 1, 0, 200),
+                     record("C3", "Roof", -10, 1, 0, 0, 0)});
+    grid.m_dRate = 0.5;
+    EXPECT_EQ(grid.CellText(1, 5), QStringLiteral("2000.6"));
+    EXPECT_EQ(grid.CellText(1, 6), QStringLiteral("1000")); // 2000.6 x 0.5, rounded
+    EXPECT_EQ(grid.CellText(2, 12), QStringLiteral("0"));   // controls not priced apart
+    EXPECT_EQ(grid.CellText(1, 13), QStringLiteral("300"));
+    EXPECT_EQ(grid.CellText(1, 9), zolva::pricing::UiLanguage::GetText(134248));
+    EXPECT_TRUE(grid.m_bValid);
+    grid.CellText(3, 6);
+    EXPECT_FALSE(grid.m_bValid);
+    EXPECT_EQ(grid.m_strOffendingRow, QStringLiteral("Roof"));
+
+    COffer offer;
+    const auto totals = grid.RowPass(offer, 0.5);
+    EXPECT_DOUBLE_EQ(totals.net, 0.5 * (2000 + 800 - 10)); // the shown totals' whole part
+    EXPECT_DOUBLE_EQ(totals.netControls, 0.5 * 600);
+    ASSERT_EQ(offer.m_arrOffXls.size(), 3u);
+    EXPECT_EQ(offer.m_arrOffXls[0].Pos, 1);
+    EXPECT_EQ(offer.m_arrOffXls[0].NMacchine, 2);
+    EXPECT_EQ(offer.m_arrOffXls[0].Portata, 5000.0);
+    EXPECT_EQ(offer.m_arrOffXls[1].RegolazionePrzSep, 0);
+
+    // Without prices every data cell is empty.
+    grid.m_nPriceLevel = 1;
+    EXPECT_EQ(grid.CellText(1, 5), QString());
+    EXPECT_FALSE(grid.CellText(0, 5).isEmpty());
+}
+
+class PrintOrder : public ::testing::Test {
+protected:
+    CBaseSect *Add(int type, int line = 0)
+    {
+        CBaseSect *s = zolva::test::AddTestSection(offer, type);
+        s->m_nLine = std::uint8_t(line);
+        return s;
+    }
+    void Modules(std::initializer_list<std::pair<std::vector<CBaseSect *>, int>> list)
+    {
+        offer.m_arrModules.clear();
+        double weight = 100;
+        for (const auto &[sections, join] : list) {
+            infoPannelliSezione m;
+            m.m_arrSections = sections;
+            m.m_nJoin = join;
+            m.m_dWeight = weight;
+            weight += 100;
+            offer.m_arrModules.push_back(std::move(m));
+        }
+    }
+    zolva::test::ScopedTestSections sections;
+    COffer offer;
+};
+
+TEST_F(PrintOrder, OneLevelUnitTechnicalCompartmentAndJoinedModules)
+{
+    CBaseSect *filter = Add(SECT_CELL_FILTER), *coil = Add(SECT_COOLING_COIL), *fan = Add(SECT_FAN);
+    CBaseSect *box = Add(SECT_CELL_FILTER);
+    Modules({{{filter}, 0}, {{coil}, 0}, {{fan}, 0}, {{box}, 0}});
+    offer.BuildPrintOrder();
+    EXPECT_EQ(offer.m_arrPrintOrder.size(), 4u);
+    EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, coil, fan, box}));
+    EXPECT_TRUE(offer.m_arrPrintReturn.empty());
+
+    offer.VanoTecnico = 1; // the last module: in the modules list only
+    offer.BuildPrintOrder();
+    EXPECT_EQ(offer.m_arrPrintOrder.size(), 3u);
+    EXPECT_EQ(offer.m_arrPrintModules.size(), 4u);
+    EXPECT_EQ(offer.m_arrPrintSupply.size(), 3u);
+
+    // Return-line modules print first, their sections only on their line.
+    offer.VanoTecnico = 0;
+    box->m_nLine = 1;
+    offer.BuildPrintOrder();
+    EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({box}));
+    ASSERT_EQ(offer.m_arrPrintOrder.size(), 4u);
+    EXPECT_EQ(offer.m_arrPrintOrder[0].m_arrSections.front(), box);
+}
+
+TEST_F(PrintOrder, JoinedModuleAfterASplitAddsItsWeight)
+{
+    CBaseSect *filter = Add(SECT_CELL_FILTER), *split = Add(SECT_ROTARY_RECOVERY), *fan = Add(SECT_FAN);
+    Modules({{{filter}, 0}, {{split}, 0}, {{fan}, 1}});
+    offer.BuildPrintOrder();
+    ASSERT_EQ(offer.m_arrPrintOrder.size(), 2u); // the joined module travels with the split
+    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 300);
+    EXPECT_DOUBLE_EQ(offer.m_arrModules[1].m_dWeight, 200); // copies: the unit's list is unchanged
+    // The split section prints on both lines; the joined fan only on its own.
+    EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, split, fan}));
+    EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({split}));
+}
+
+TEST(PriceSummary, PagesGoInFrontAndTheBookkeepingMoves)
+{
+    zolva::test::TempDir dir;
+    const QString previous = theApp.m_strReportPath;
+    theApp.m_strReportPath = dir.path() + QLatin1Char('/');
+    const auto save = [&](const char *name, int rows, const QString &text) {
+        CCoreGrid grid;
+        Fill(grid, std::vector<std::vector<QString>>(size_t(rows), {text}));
+        ASSERT_TRUE(grid.SaveLayout(dir.file(QString::fromLatin1(name))).ok());
+    };
+    save("RiepPrezziHeadPelva.ogl", 5, QStringLiteral("head"));
+    save("RiepPrezziHeadPelvaPage2.ogl", 2, QStringLiteral("head2"));
+    save("riepprezzi.ogl", 1, QStringLiteral("/v513"));
+    save("RiepPrezziFoot.ogl", 2, QStringLiteral("foot"));
+    save("RiepPrezziFoot1.ogl", 1, QStringLiteral("foot1"));
+
+    const int brand = theApp.m_nBrand;
+    for (const int b : {1, 3}) {
+        SCOPED_TRACE(b);
+        theApp.m_nBrand = b;
+        COffer offer;
+        for (const char *code : {"U1", "U2", "U3"}) {
+            infoQuota1 unit;
+            unit.m_strCode = QString::fromLatin1(code);
+            unit.m_nRow = 40;
+            offer.m_arrQuote1.push_back(unit);
+        }
+        CPrnGridView view;
+        view.SetOffer(&offer);
+        CCoreGrid report;
+        Fill(report, std::vector<std::vector<QString>>(50, {QStringLiteral("r")}));
+        view.AppendReportPage(report, false);
+        view.Grid().SetRowBreaks({30});
+        view.m_arrLandscapeRows = {1};
+        view.m_arrFitRows = {40};
+        view.AppendPriceSummaryPages();
+
+        const CCoreGrid &grid = view.Grid();
+        const int inserted = 5 + 2 + 3 + 2 + 1;
+        ASSERT_EQ(grid.GetRowCount(), 50 + inserted);
+        EXPECT_EQ(offer.m_nCurrentReportUnit, 2);
+        EXPECT_EQ(offer.m_arrQuote1[0].m_nRow, 40 + inserted);
+        EXPECT_EQ(view.m_arrLandscapeRows, std::vector<int>({1 + inserted}));
+        EXPECT_EQ(view.m_arrFitRows.front(), 40 + inserted);
+        const QStringList column = Column(grid, 1);
+        if (b == 1) {
+            // Layout A: the header on its own page, then the blocks.
+            EXPECT_EQ(column.mid(0, 10), QStringList({"head", "head", "head", "head", "head", "head2", "head2", "U1",
+                                                      "U2", "U3"}));
+            EXPECT_EQ(grid.GetRowBreaks(), std::vector<int>({6, 6 + 8, 30 + inserted}));
+        } else {
+            // Layout B: one block, the second header last.
+            EXPECT_EQ(column.mid(0, 8), QStringList({"head", "head", "head", "head", "head", "U1", "U2", "U3"}));
+            EXPECT_EQ(column.at(inserted - 1), QStringLiteral("head2"));
+            EXPECT_EQ(grid.GetRowBreaks(), std::vector<int>({inserted + 1, 30 + inserted}));
+        }
+    }
+    theApp.m_nBrand = brand;
+    theApp.m_strReportPath = previous;
+}
+
+TEST(PriceDetail, PdfNamesAndAMissingDetail)
+{
+    zolva::test::TempDir dir;
+    zolva::test::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    theApp.Profile().setRegistryKey(QStringLiteral("PriceDetailTest"));
+    theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), QStringLiteral("/opt/z"));
+    const QString savedUser = g_strUserName;
+    COffer offer;
+    offer.POSMACCHINA = 3;
+    CCustGridView view;
+    view.SetOffer(&offer);
+    struct Case {
+        QString pdfPath, user, expected;
+    };
+    for (const Case &c : {Case{QString(), QStringLiteral("User"), QStringLiteral("/opt/z\\PDF\\UserCDettaglioPrezzi.PDF")},
+                          Case{QStringLiteral(".\\RTF\\"), QStringLiteral("User"), QStringLiteral("/opt/z\\RTF\\UserCDettaglioPrezzi.PDF")},
+                          Case{QStringLiteral(".\\pdf\\"), QStringLiteral("User"), QStringLiteral(".\\pdf\\UserCDettaglioPrezzi.PDF")},
+                          Case{QStringLiteral("D:\\P\\"), QStringLiteral("Us/er"), QStringLiteral("D:\\P\\UserCDettaglioPrezzi.PDF")}}) {
+        SCOPED_TRACE(qPrintable(c.expected));
+        if (!c.pdfPath.isEmpty())
+            theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), c.pdfPath);
+        g_strUserName = c.user;
+        EXPECT_EQ(view.PdfFilePath(), c.expected);
+    }
+    g_strUserName = savedUser;
+    theApp.Profile().setRegistryKey(QStringLiteral("PriceDetailTest2"));
+}
