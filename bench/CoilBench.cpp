@@ -124,3 +124,19 @@ static void BM_IndiaCatalogueWalk(benchmark::State &state)
         state.SkipWithError("no catalogue coil found");
 }
 BENCHMARK(BM_IndiaCatalogueWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Median target: under 30 ms. A direct-expansion selection: outlet air
+// 14 degC, R410A evaporating at 5 and condensing at 45 degC, automatic fins.
+static void BM_DxCoilSelection(benchmark::State &state)
+{
+    auto in = Request();
+    in[22] = 14.0;
+    in[26] = in[27] = in[32] = 0.0;
+    in[45] = 16.0;
+    in[54] = 45.0;
+    in[56] = 5.0;
+    in[57] = in[58] = 5.0;
+    in[59] = 2.0;
+    Run(state, in);
+}
+BENCHMARK(BM_DxCoilSelection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -156,6 +156,7 @@ void CArLinguaggi::OnInitDialog()
             }
     }
     SizeColumns();
+    OnResize(m_pGrid, [this] { SizeColumns(); });
     if (m_nLanguageColumns == 3)
         m_pGrid->SetValueRowCol(0, 5, m_strLanguage);
     connect(m_pLanguage, &QComboBox::currentIndexChanged, this, [this] { OnSelchangeLanguage(); });

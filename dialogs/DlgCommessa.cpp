@@ -1,5 +1,6 @@
 #include "dialogs/DlgCommessa.h"
 
+#include "dialogs/PropertySheet.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 
@@ -109,13 +110,18 @@ void CDlgCommessa::InitGrid()
     m_pGrid->SetRowCount(0);
     m_pGrid->SetColCount(14);
     m_pGrid->setFrameShape(QFrame::NoFrame);
-    const double scale = ScreenScale();
-    const int width = (m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 600) - 40;
     auto &grid = m_pGrid->Grid();
-    grid.SetColWidth(1, 1, int(40 * scale));
-    grid.SetColWidth(2, 2, int(width / 4 * scale));
-    grid.SetColWidth(3, 3, int(width / 2 * scale));
-    grid.SetColWidth(4, 4, int(width / 4 * scale));
+    auto size = [this] {
+        const double scale = ScreenScale();
+        const int width = (m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 600) - 40;
+        m_pGrid->Grid().SetColWidth(1, 1, int(40 * scale));
+        m_pGrid->Grid().SetColWidth(2, 2, int(width / 4 * scale));
+        m_pGrid->Grid().SetColWidth(3, 3, int(width / 2 * scale));
+        m_pGrid->Grid().SetColWidth(4, 4, int(width / 4 * scale));
+        m_pGrid->SyncLayout();
+    };
+    size();
+    OnResize(m_pGrid, size);
     grid.HideCols(0, 0, true);
     grid.HideCols(5, 14, true);
     grid.SetStyleRange(CGridRange::Cols(1, 1), CGridStyle()

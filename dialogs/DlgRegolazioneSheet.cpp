@@ -1,6 +1,7 @@
 #include "dialogs/DlgRegolazioneSheet.h"
 
 #include "app/forms/Label.h"
+#include "dialogs/PropertySheet.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
@@ -11,6 +12,7 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -404,10 +406,6 @@ void CDlgRegolazioneExtraPrezzi::InitGrid()
     auto &grid = m_pGrid->Grid();
     grid.SetStyleRange(CGridRange::Table(), CGridStyle().SetInterior(Qt::white));
     grid.HideCols(0, 0, true);
-    const int width = m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 760;
-    const double shares[] = {0.67, 0.095, 0.055, 0.045, 0.045, 0.045, 0.045};
-    for (int c = 0; c < 7; ++c)
-        grid.SetColWidth(c + 1, c + 1, int(width * shares[c]));
     // 17115 and 17116 are the price sheet's messages: the last two counts have ids of their own.
     const int headers[] = {17100, 17110, 17112, 17113, 17114, 975010, 975011};
     for (int c = 0; c < 7; ++c)
@@ -432,6 +430,24 @@ void CDlgRegolazioneExtraPrezzi::InitGrid()
         }
     }
     grid.SetStyleRange(CGridRange::Cols(3, 3), CGridStyle().SetReadOnly(true));
+    SizeColumns();
+    OnResize(m_pGrid, [this] { SizeColumns(); });
+}
+
+void CDlgRegolazioneExtraPrezzi::SizeColumns()
+{
+    // Shares of the client width; a column never narrower than its header,
+    // the description taking what is left.
+    const int width = m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 760;
+    const double shares[] = {0.67, 0.095, 0.055, 0.045, 0.045, 0.045, 0.045};
+    const QFontMetrics metrics(m_pGrid->font());
+    int used = 0;
+    for (int c = 1; c < 7; ++c) {
+        const int w = std::max(int(width * shares[c]), metrics.horizontalAdvance(m_pGrid->GetValueRowCol(0, c + 1)) + 14);
+        m_pGrid->Grid().SetColWidth(c + 1, c + 1, w);
+        used += w;
+    }
+    m_pGrid->Grid().SetColWidth(1, 1, std::max(120, width - used - 2));
     m_pGrid->SyncLayout();
 }
 

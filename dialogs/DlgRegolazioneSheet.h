@@ -68,6 +68,7 @@ public:
     void OnInitDialog();
     bool IsCreated() const { return m_bCreated; }
     void InitGrid();
+    void SizeColumns();
     void AppendRow(bool withQuantity);
     void OnAddRow();
     void OnDeleteRow();

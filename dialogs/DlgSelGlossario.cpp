@@ -3,6 +3,7 @@
 #include "app/ZolvaApp.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
+#include "dialogs/PropertySheet.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "ui/Buttons.h"
@@ -116,11 +117,15 @@ bool CDlgSelGlossario::OnInitDialog()
     m_pAdd->setVisible(false);
     m_pAdd->setText(LookupText(17007));
     m_pDelete->setText(LookupText(17005));
-    const int width = m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 680;
-    m_pGrid->Grid().SetColWidth(2, 2, int(width * 0.80));
-    m_pGrid->Grid().SetColWidth(3, 4, int(width * 0.15));
+    auto size = [this] {
+        const int width = m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 680;
+        m_pGrid->Grid().SetColWidth(2, 2, int(width * 0.80));
+        m_pGrid->Grid().SetColWidth(3, 4, int(width * 0.15));
+        m_pGrid->SyncLayout();
+    };
     m_pGrid->Grid().HideCols(4, 4, true);
-    m_pGrid->SyncLayout();
+    size();
+    OnResize(m_pGrid, size);
     setWindowTitle(LookupText(17170));
     m_p1171->setText(LookupText(17190));
     return true;

@@ -147,6 +147,12 @@ void CSelAHUDlgPage3::OnApplyToAllUnits()
         MessageBox(LookupText(132950));
         return;
     }
+    // An offer not stored yet has no units to copy to, and the frame's
+    // re-processing would reload (and so drop) the unit being edited.
+    if (offer.IDOffer < 0 || offer.m_arrRigheOfferta.empty()) {
+        MessageBox(LookupText(132980));
+        return;
+    }
     CDBCmdBase *db = offer.OffersDatabase();
     std::optional<CDBCmdBase::Transaction> transaction;
     if (db && db->IsOpen())

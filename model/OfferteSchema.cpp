@@ -249,7 +249,20 @@ std::vector<Table> buildTables()
                   dbl("UMGIN1"),         dbl("TLOUT1"),        lng("MATBAC"),       lng("TIPOSELEZIONE"),
                   lng("VALORE45"),       lng("VALORE46"),      lng("VALORE47"),     sht("TEL")},
                  {{"SEZIONE_BATTERIE_UNITA", {QStringLiteral("IDOffer")}}}});
-    t.push_back(sectionTable("SEZIONE_BATTERIECOND", "IDOFFER", "SEZIONE_BATTERIECOND_UNITA"));
+    // The condensing coil: read back by position.
+    t.push_back({"SEZIONE_BATTERIECOND",
+                 {counter("IDRIGA"),   lng("IDOffer"),     lng("IDSezOfferta"),  sht("Ranghi"),
+                  dbl("DpAir"),        dbl("DpLiq"),       dbl("PortataLiq"),    sht("TipoLiq"),
+                  dbl("Tgin"),         dbl("Umgin"),       sht("TipoUmgin"),     sht("TipoPortLiq"),
+                  lng("Potenza"),      txt("Sigla", 50),   dbl("Tlin"),          dbl("Tlout"),
+                  dbl("Tgout"),        dbl("Umgout"),      sht("TipoBatt"),      dbl("PassoAlette"),
+                  sht("TipoTubo"),     sht("TipoAletta"),  sht("TipoPotenza"),   dbl("Velliq"),
+                  dbl("Velgas"),       lng("NBatt"),       dbl("TempCond"),      dbl("Superficie"),
+                  sht("NCircuiti"),    dbl("Surrisc"),     dbl("Sottoraff"),     dbl("Dpliqc"),
+                  dbl("Safety"),       sht("NCimp"),       txt("CollIn", 15),    txt("CollOut", 15),
+                  lng("TIPOSELEZIONE"), lng("VALORE38"),   lng("VALORE39"),      lng("VALORE40"),
+                  sht("tel")},
+                 {{"SEZIONE_BATTERIECOND_UNITA", {QStringLiteral("IDOffer")}}}});
     // The direct-expansion coil: read back by position.
     t.push_back({"SEZIONE_BATTERIEEVAP",
                  {counter("IDRIGA"),    lng("IDOffer"),       lng("IDSezOfferta"), sht("Ranghi"),

@@ -759,13 +759,50 @@ void CPrnGridView::PreparePrinting()
         if (row >= 1 && row <= m_grid.GetRowCount())
             m_grid.FitRowHeight(row);
     m_pages = m_grid.Paginate();
+    // A block that overflowed its page by empty rows alone and is followed by
+    // a forced break would leave a blank page: the next block fills it.
+    for (int guard = 0; guard < 1000; ++guard) {
+        const std::vector<int> &breaks = m_grid.GetRowBreaks();
+        bool changed = false;
+        for (size_t i = 1; i + 1 < m_pages.size() && !changed; ++i) {
+            const auto &page = m_pages[i];
+            const int next = m_pages[i + 1].firstRow;
+            if (std::find(breaks.begin(), breaks.end(), page.firstRow) != breaks.end() ||
+                std::find(breaks.begin(), breaks.end(), next) == breaks.end() || !RowsEmpty(page.firstRow, page.lastRow))
+                continue;
+            std::vector<int> kept;
+            for (int b : breaks)
+                if (b != next)
+                    kept.push_back(b);
+            m_grid.SetRowBreaks(std::move(kept));
+            changed = true;
+        }
+        if (!changed)
+            break;
+        m_pages = m_grid.Paginate();
+    }
     m_nLastPage = int(m_pages.size());
     if (m_pOffer) {
         std::vector<int> firstRows;
         for (const auto &page : m_pages)
             firstRows.push_back(page.firstRow);
         m_pOffer->AssignQuotePages(firstRows);
+        // No page starts after the last unit's rows: it ends on the last page.
+        for (infoQuota1 &unit : m_pOffer->m_arrQuote1)
+            if (unit.m_nPage < 0)
+                unit.m_nPage = m_nLastPage;
     }
+}
+
+bool CPrnGridView::RowsEmpty(int first, int last) const
+{
+    for (int r = first; r <= last; ++r)
+        for (int c = 1; c <= m_grid.GetColCount(); ++c) {
+            // A chart without curves or a picture cell without a name draws nothing either.
+            if (!m_grid.GetValueRowCol(r, c).trimmed().isEmpty())
+                return false;
+        }
+    return true;
 }
 
 QString CPrnGridView::PdfFolder() const

@@ -159,6 +159,8 @@ protected:
     // The template folder followed by the name.
     static QString TemplatePath(const QString &name);
     bool LoadTemplate(zolva::platform::CCoreGrid &grid, const QString &name) const;
+    // No value and no picture in rows first..last of the print grid.
+    bool RowsEmpty(int first, int last) const;
 
     COffer *m_pOffer = nullptr;
     CReportPrintGrid m_grid{*this};

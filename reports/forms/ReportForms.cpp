@@ -275,7 +275,7 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     m_pTable->setObjectName(QStringLiteral("grid1047"));
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
-    m_pTable->setMinimumSize(900, 160);
+    m_pTable->setMinimumSize(1150, 160);
     layout->addWidget(m_pTable);
 
     auto *totals = new QGridLayout;
@@ -382,6 +382,14 @@ void CDlgStampaTutti::ShowRows()
             item->setTextAlignment((c == 9 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
             m_pTable->setItem(r - 1, c - 1, item);
         }
+    // A title longer than its column widens the column: no title is cut.
+    for (int c = 1; c <= CPrintAllGrid::kColumns; ++c) {
+        if (!CPrintAllGrid::IsColumnShown(c))
+            continue;
+        const int title = m_pTable->horizontalHeader()->sectionSizeHint(c - 1);
+        if (m_pTable->columnWidth(c - 1) < title)
+            m_pTable->setColumnWidth(c - 1, title);
+    }
 }
 
 void CDlgStampaTutti::ShowTotals()

@@ -231,9 +231,28 @@ public:
     QString RefrigerantText;
 };
 
+// The condensing coil (type 2): a heating coil fed by steam or by a
+// condensing refrigerant. The column Tlout holds the fluid pressure (bar,
+// m_dFluidPressure); the base's Tlout is the form's mass flow input and is
+// not stored.
 class CBatteriaCondSect : public CBatteriaSect {
 public:
-    CBatteriaCondSect() { m_nType = SECT_CONDENSER_COIL; }
+    CBatteriaCondSect();
+    ~CBatteriaCondSect() override;
+
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
+
+    std::int16_t NCimp = 0;  // circuits imposed by the user; 0: the rating's
+    QString m_strFluidName;
+    std::array<std::int32_t, 3> m_anCondLoadNull{}; // TIPOSELEZIONE, column 38, tel
+    double TempCond = 0.0;   // condensing temperature from the rating
+    double m_dFluidPressure = 0.0; // bar; 0: the fluid temperature Tlin stands
+    double Surrisc = 0.0;
+    double Sottoraff = 0.0;
+    double Dpliqc = 0.0;
 };
 
 // The electric heater (type 5): a heating power, the air temperature rise

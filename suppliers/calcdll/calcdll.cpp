@@ -1,7 +1,7 @@
 // The coil rating library: reads the 100 input slots, rates the given coil
 // or selects one that meets the duty with the finned-coil model, and writes
-// the result elements. Water (slot 59 = 1) and direct-expansion (2) coils
-// are rated; the other kinds and the run-around pair answer failure.
+// the result elements. Water (slot 59 = 1), direct-expansion (2) and
+// condensing (3) coils are rated; the run-around pair answers failure.
 
 #include "suppliers/calcdll/calcdll.h"
 #include "suppliers/StandInSupport.h"
@@ -610,6 +610,230 @@ int RateDirectExpansion(const double *in, CalcVariant *out)
     return Fail(out, status);
 }
 
+// ---- condensing (slot 59 = 3) ---------------------------------------------------
+// Steam (fluid 9) or a refrigerant condensing in the tubes: a uniform surface
+// at the saturation temperature (pressure slot 53, bar abs, else the
+// temperature slot 54); the fluid flow closes the balance on the latent heat
+// (plus superheat and subcooling for a refrigerant). A flow in slot 31
+// (kg/h) caps the capacity.
+
+constexpr double kSteamCoefficient = 8000.0, kCondensingCoefficient = 2000.0; // W/(m2 K), inside area
+constexpr double kSteamVelocity = 25.0, kCondensateVelocity = 1.0;            // m/s in the connections
+
+struct CondRequest {
+    Request base;
+    bool steam = true;
+    cm::Refrigerant refrigerant;
+    double saturation = 0.0, pressure = 0.0; // degC, bar abs
+    double subcooling = 0.0, superheat = 0.0;
+    double flowCap = 0.0; // kg/s, 0: none
+    int execution = 0;    // slot 75, steam coils 1-6
+};
+
+int ReadCondRequest(const double *in, CondRequest &d)
+{
+    double copy[CALC_INPUT_SLOTS];
+    std::copy(in, in + CALC_INPUT_SLOTS, copy);
+    d.steam = wholeSlot(in[45]) == 9;
+    if (!d.steam && !cm::FindRefrigerant(wholeSlot(in[45]), d.refrigerant))
+        return kNoLiquidQuantity;
+    if (in[53] > 0.0) {
+        d.pressure = in[53];
+        if (d.steam ? d.pressure > 100.0 : d.pressure > 60.0)
+            return kTemperatures;
+        d.saturation = d.steam ? cm::SteamSaturationTemperature(d.pressure / 10.0)
+                               : cm::MeanSaturationTemperature(d.refrigerant, d.pressure);
+    } else {
+        d.saturation = in[54];
+        if (d.steam ? d.saturation < 1.0 || d.saturation > 300.0 : d.saturation < -30.0)
+            return kTemperatures;
+        d.pressure = d.steam ? cm::SteamSaturationPressure(d.saturation) * 10.0
+                             : cm::MeanSaturationPressure(d.refrigerant, d.saturation);
+    }
+    if (!d.steam && d.saturation >= d.refrigerant.criticalTemperature - 2.0)
+        return kTemperatures;
+    d.subcooling = d.steam ? 0.0 : std::max(in[57], 0.0);
+    d.superheat = d.steam ? 0.0 : std::max(in[58], 0.0);
+    d.flowCap = in[31] > 0.0 ? in[31] / 3600.0 : 0.0;
+    d.execution = d.steam && wholeSlot(in[75]) >= 1 && wholeSlot(in[75]) <= 6 ? wholeSlot(in[75]) : 0;
+    // The overall size: the largest finned face of whole tube pitches inside it.
+    if (in[69] > 0.0 && in[74] > 0.0) {
+        cm::Geometry g;
+        if (!cm::FindGeometry(wholeSlot(in[0]), g))
+            return kNoGeometry;
+        copy[18] = in[69] - 80.0;
+        copy[19] = std::floor((in[74] - 150.0) / g.tubePitch) * g.tubePitch;
+    }
+    copy[26] = d.saturation;
+    copy[30] = 1.0;
+    copy[40] = 1.0;
+    copy[41] = 0.0;
+    copy[42] = 60.0;
+    const int status = ReadRequest(copy, d.base);
+    if (status != kOk)
+        return status;
+    d.base.cooling = false;
+    d.base.quantity = 1;
+    d.base.air.liquidTemperature = d.saturation;
+    d.base.air.uniformInsideCoefficient = d.steam ? kSteamCoefficient : kCondensingCoefficient;
+    return kOk;
+}
+
+double CondEnthalpy(const CondRequest &d)
+{
+    if (d.steam)
+        return cm::SteamLatentHeat(d.saturation);
+    const cm::Refrigerant &f = d.refrigerant;
+    return f.cpVapour * d.superheat + cm::LatentHeat(f, d.saturation) + f.cpLiquid * d.subcooling;
+}
+
+struct CondResult {
+    Candidate c;
+    double flow = 0.0, pressureDrop = 0.0, vapourVelocity = 0.0;
+    double vapourDensity = 0.0, liquidDensity = 0.0;
+};
+
+bool RateCond(const CondRequest &d, cm::CoilSpec coil, CondResult &res)
+{
+    coil.circuits = 1;
+    res.c.rating = cm::Rate(coil, d.base.air);
+    if (!res.c.rating.ok || res.c.rating.capacity >= 0.0)
+        return false;
+    double q = -res.c.rating.capacity;
+    const double dh = CondEnthalpy(d);
+    double m = q / dh;
+    if (d.flowCap > 0.0 && m > d.flowCap) {
+        // The fluid given heats no more: the air leaves cooler.
+        m = d.flowCap;
+        q = m * dh;
+        cm::Rating &r = res.c.rating;
+        const double cAir = r.dryAirMassFlow * (1006.0 + 1860.0 * d.base.air.airHumidity);
+        r.capacity = -q;
+        r.sensible = -q;
+        r.airOutTemperature = d.base.air.airTemperature + q / cAir;
+        r.airOutRelative = std::min(
+            cm::RelativeHumidity(r.airOutTemperature, d.base.air.airHumidity, d.base.air.pressure), 1.0);
+    }
+    res.flow = m;
+    const double di = (coil.geometry.tubeOd - 2.0 * coil.tubeWall) / 1000.0;
+    const double area = 3.14159265358979 * di * di / 4.0;
+    int circuits = d.base.givenCircuits;
+    if (circuits <= 0)
+        circuits = std::clamp(int(std::ceil(m / ((d.steam ? 20.0 : kRefrigerantMassVelocity) * area))), 1,
+                              coil.tubesPerRow);
+    coil.circuits = circuits;
+    res.c.coil = coil;
+    res.c.liquidMassFlow = m;
+    const double tK = d.saturation + 273.15;
+    const double molar = d.steam ? 18.015 : d.refrigerant.molarMass;
+    res.vapourDensity = d.pressure * 1.0e5 * molar / 1000.0 / (0.95 * 8.314462618 * tK);
+    res.liquidDensity = d.steam ? std::max(1000.0 - 0.5 * d.saturation, 800.0) : d.refrigerant.liquidDensity;
+    const double x = 0.5;
+    const double rho = 1.0 / (x / res.vapourDensity + (1.0 - x) / res.liquidDensity);
+    const double mu = 1.0 / (x / kVapourViscosity + (1.0 - x) / kLiquidViscosity);
+    const double g = m / circuits / area;
+    const double re = g * di / mu;
+    const double friction = re < 2300.0 ? 64.0 / std::max(re, 1.0) : 0.316 * std::pow(re, -0.25);
+    const double tubes = double(coil.rows) * coil.tubesPerRow / circuits;
+    res.pressureDrop = (friction * tubes * coil.finnedLength / di + std::max(tubes - 1.0, 0.0) + 1.5) * g * g / (2.0 * rho);
+    res.vapourVelocity = g / res.vapourDensity;
+    const double airIn = d.base.air.airTemperature;
+    switch (d.base.duty) {
+    case 20: res.c.dutyShare = d.base.dutyValue > 0.0 ? q / (d.base.dutyValue * kKcal) : 1.0; break;
+    case 21: res.c.dutyShare = d.base.dutyValue > 0.0 ? q / (d.base.dutyValue * 1000.0) : 1.0; break;
+    case 22: res.c.dutyShare = (res.c.rating.airOutTemperature - airIn) / (d.base.dutyValue - airIn); break;
+    default: res.c.dutyShare = 1.0; break;
+    }
+    res.c.valid = true;
+    return true;
+}
+
+// The steel row of the pipe table, with the inch mark, for `volume` m3/s.
+void SteelSize(double volume, double velocity, char *text, size_t n)
+{
+    const Header *pick = &kHeaders[std::size(kHeaders) - 1];
+    for (const Header &h : kHeaders) {
+        const double wall = std::clamp(0.05 * h.od, 2.3, 4.0);
+        const double di = (h.od - 2.0 * wall) / 1000.0;
+        if (volume / (3.14159265358979 * di * di / 4.0) <= velocity) {
+            pick = &h;
+            break;
+        }
+    }
+    std::snprintf(text, n, "%s\"", pick->size);
+}
+
+void WriteCond(const CondRequest &d, const CondResult &res, CalcVariant *out)
+{
+    Write(d.base, res.c, out);
+    const double m = res.flow;
+    Number(out, 5, d.saturation);
+    Number(out, 6, m / res.liquidDensity * 3.6e6);
+    Number(out, 8, m * 3600.0);
+    Number(out, 11, res.pressureDrop / 1000.0);
+    Number(out, 17, res.vapourVelocity);
+    Number(out, 30, d.subcooling);
+    Number(out, 31, d.superheat);
+    Number(out, 45, d.saturation);
+    Number(out, 46, d.pressure);
+    char inlet[16], outlet[16];
+    if (d.steam) {
+        SteelSize(m / res.vapourDensity, kSteamVelocity, inlet, sizeof inlet);
+        SteelSize(m / res.liquidDensity, kCondensateVelocity, outlet, sizeof outlet);
+    } else {
+        CopperSize(m / res.vapourDensity, kSuctionVelocity, inlet, sizeof inlet);
+        CopperSize(m / res.liquidDensity, kLiquidLineVelocity, outlet, sizeof outlet);
+    }
+    String(out, 33, inlet);
+    String(out, 34, outlet);
+    if (d.execution > 0 && out[29].vt == CALC_VT_BSTR && out[29].text) {
+        char designation[80];
+        std::snprintf(designation, sizeof designation, "%s-E%d", out[29].text, d.execution);
+        std::free(out[29].text);
+        out[29].text = Text(designation);
+    }
+}
+
+int RateCondensing(const double *in, CalcVariant *out)
+{
+    CondRequest d;
+    if (const int status = ReadCondRequest(in, d); status != kOk)
+        return Fail(out, status);
+    const auto rate = [&](int rows, double pitch, CondResult &res) {
+        cm::CoilSpec coil = d.base.coil;
+        coil.rows = rows;
+        coil.finPitch = pitch;
+        return RateCond(d, coil, res);
+    };
+    if (d.base.duty == 14) {
+        CondResult res;
+        if (!rate(wholeSlot(d.base.dutyValue), d.base.pitches.front(), res))
+            return Fail(out, kTemperatures);
+        WriteCond(d, res, out);
+        return 1;
+    }
+    CondResult largest;
+    for (int rows = 1; rows <= kMaxRows; ++rows)
+        for (double pitch : d.base.pitches) {
+            CondResult res;
+            if (!rate(rows, pitch, res))
+                continue;
+            if (res.c.dutyShare >= 1.0 - 1e-9) {
+                WriteCond(d, res, out);
+                return 1;
+            }
+            if (!largest.c.valid || res.c.dutyShare > largest.c.dutyShare)
+                largest = res;
+        }
+    if (!largest.c.valid)
+        return Fail(out, kNoSelection);
+    const int status = largest.c.dutyShare >= 0.97 ? kNearMiss97 : largest.c.dutyShare >= 0.90 ? kNearMiss90 : kNoSelection;
+    if (status == kNoSelection || d.base.ahri)
+        return Fail(out, kNoSelection);
+    WriteCond(d, largest, out);
+    return Fail(out, status);
+}
+
 } // namespace
 
 ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVariant out[CALC_RESULT_SLOTS], void *)
@@ -621,6 +845,8 @@ ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVaria
             return Fail(out, kTemperatures);
     if (wholeSlot(in[59]) == 2)
         return RateDirectExpansion(in, out);
+    if (wholeSlot(in[59]) == 3)
+        return RateCondensing(in, out);
     if (wholeSlot(in[59]) != 1)
         return Fail(out, kNotThisKind);
     Request r;

@@ -230,19 +230,23 @@ SearchRecord Copy(IPiastre &p, short i)
 
 // The chosen pack rated again in mode 2 (a dry rating with the frost start)
 // at the given inlets.
-Rating Rate(IPiastre &p, const PlateRequest &r, const SearchRecord &s, const Air &fresh, const Air &exhaust)
+Rating Rate(IPiastre &p, const PlateRequest &r, const SearchRecord &s, Air fresh, Air exhaust)
 {
     Rating out;
+    // One exchanger of the record, with its share of each stream.
+    const int units = std::max<short>(1, s.units);
+    fresh.flow /= units;
+    exhaust.flow /= units;
     PutAir(p, r, fresh, exhaust, false);
     p.put_SelezioneVerifica(2);
     p.put_ModoCalcolo(2);
     p.put_SerieScelta(s.series);
     p.put_ModelloScelto(s.model);
     p.put_CodiceDelPassoScelto(s.pitch);
-    p.put_LunghezzaScelta(s.finned * std::max<short>(1, s.units));
+    p.put_LunghezzaScelta(s.finned);
     p.put_TipoLunghezzaScelta(0);
     p.put_NumeroApparecchiInSerie(1);
-    p.put_NrApp_AHU(s.units);
+    p.put_NrApp_AHU(1);
     short n = 0;
     if (p.Selezione(&n) != S_OK || n < 1 || n >= 900)
         return out;

@@ -88,6 +88,17 @@ protected:
                                                "WHEN (new.esecuzione = 99) EXECUTE FUNCTION refuse99()"));
     }
     COffer &U() { return *doc->GetOffer(); }
+    // The offer open in the document, with its unit rows.
+    void Use(int offer, std::initializer_list<int> rows)
+    {
+        U().IDOffer = offer;
+        U().m_arrRigheOfferta.clear();
+        for (int row : rows) {
+            RigheOffertaS r;
+            r.m_nIdOfferRighe = row;
+            U().m_arrRigheOfferta.push_back(r);
+        }
+    }
 
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CSelAHUDlgPage3> page;
@@ -100,7 +111,7 @@ TEST_P(SelAHUDlgPage3Test, OnlyTheTickedGroupsOfTheOffersRowsChange)
     const int offer = AddOffer(), other = AddOffer();
     const int a = AddRow(offer, {12, 1, 1, 0}), b = AddRow(offer, {20, 2, 3, 2});
     const int foreign = AddRow(other, {20, 1, 1, 0});
-    U().IDOffer = offer;
+    Use(offer, {a, b});
     U().STATOFILTRI = 7;
     U().Basamento = 3;
     U().MatEsterno = 9;
@@ -157,7 +168,7 @@ TEST_P(SelAHUDlgPage3Test, PanelsTurnTheLargerSizesIntoTheirThickCounterparts)
         const int offer = AddOffer(), other = AddOffer();
         const int small = AddRow(offer, {12, 1, 3, 0}), large = AddRow(offer, {20, 8, 1, 2});
         const int foreign = AddRow(other, {20, 1, 1, 0});
-        U().IDOffer = offer;
+        Use(offer, {small, large});
         U().Serie = std::int16_t(c.unit.serie);
         U().SpessorePannelli = std::int16_t(c.unit.panel);
         U().ESECUZIONE = std::int16_t(c.unit.execution);
@@ -181,10 +192,18 @@ TEST_P(SelAHUDlgPage3Test, NothingTickedOrAFailureChangesNothing)
 {
     const int offer = AddOffer();
     const int a = AddRow(offer, {20, 1, 1, 0}), b = AddRow(offer, {12, 1, 1, 0});
-    U().IDOffer = offer;
     U().STATOFILTRI = 7;
     U().ESECUZIONE = 99;
 
+    // An offer not stored yet: nothing to copy to, nothing re-processed.
+    Page();
+    Tick({1110});
+    page->OnApplyToAllUnits();
+    EXPECT_EQ(boxes(), QStringLiteral("T132980"));
+    EXPECT_TRUE(m_notes.find(UM_REPROCESS_UNITS).empty());
+
+    Use(offer, {a, b});
+    m_boxes.clear();
     Page();
     page->OnApplyToAllUnits();
     EXPECT_EQ(boxes(), QStringLiteral("T132950"));

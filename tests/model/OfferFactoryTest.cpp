@@ -14,9 +14,9 @@ using namespace zolva::test;
 TEST(OfferFactory, ATypeWithoutItsClassChangesNothing)
 {
     COffer unit;
-    // The program's own creators: the plate recovery class is not built; the
-    // linked box (28) and the dampers (27, 30) are no sections of a list.
-    for (int type : {22, 28, 27, 30, 32, 0, 36}) {
+    // The program's own creators: the linked box (28) and the dampers (27,
+    // 30) are no sections of a list.
+    for (int type : {28, 27, 30, 32, 0, 36}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(unit.AddSection(type, -1), nullptr);
         EXPECT_EQ(unit.GetSectionCount(), 0);
@@ -126,7 +126,7 @@ TEST(OfferFactory, ProgramCreatorsComeBack)
         ScopedTestSections sections;
         EXPECT_NE(GetSectionCreator(21), nullptr);
     }
-    EXPECT_EQ(GetSectionCreator(22), nullptr);
+    EXPECT_EQ(GetSectionCreator(28), nullptr);
     EXPECT_NE(GetSectionCreator(31), nullptr);
     EXPECT_EQ(SetSectionCreator(40, GetSectionCreator(31)), nullptr); // outside 1-35: refused
     EXPECT_EQ(GetSectionCreator(40), nullptr);

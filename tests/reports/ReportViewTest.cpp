@@ -412,11 +412,41 @@ TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
     EXPECT_GT(last.width(), last.height()); // the CAD page
     for (size_t i = 0; i + 1 < pages.size(); ++i)
         EXPECT_LT(pages[i].width(), pages[i].height());
+    // Every page holds something above its footer.
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const QImage &page = pages[i];
+        int ink = 0;
+        for (int y = 0; y < page.height() * 8 / 10; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+        EXPECT_GT(ink, 20) << "page " << i + 1;
+    }
     const QString first = zolva::test::pdfText(pdf, 1, 1);
     EXPECT_TRUE(first.contains(QLatin1String("AHU1000/"))) << qPrintable(first);
     EXPECT_TRUE(first.contains(QStringLiteral("1/%1").arg(pages.size())));
     const QString cad = zolva::test::pdfText(pdf, int(pages.size()), int(pages.size()));
     EXPECT_FALSE(cad.contains(QLatin1String("AHU1000/")));
+}
+
+TEST(ReportView, EmptyOverflowBeforeABreakLeavesNoBlankPage)
+{
+    CPrnGridView view;
+    CCoreGrid block;
+    Fill(block, std::vector<std::vector<QString>>(30, {QStringLiteral("x")}));
+    for (int r = 31; r <= 40; ++r) {
+        block.InsertRows(r, 1);
+        block.SetRowHeight(r, r, 60); // empty rows that spill onto a page of their own
+    }
+    view.AppendReportPage(block, false);
+    view.AddPageBreak(true);
+    CCoreGrid next;
+    Fill(next, {{QStringLiteral("next block")}});
+    view.AppendReportPage(next, false);
+    ASSERT_EQ(view.Grid().Paginate().size(), 3u);
+    view.PreparePrinting();
+    const auto pages = view.Grid().Paginate();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].lastRow, view.Grid().GetRowCount());
 }
 
 TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)

@@ -233,6 +233,12 @@ public:
             this->m_chosen.designation = QStringLiteral("TEST WHEEL");
             this->m_chosen.price = 1;
         }
+        // A plate section counts as calculated only with a chosen exchanger
+        // within its size's length limit.
+        if constexpr (std::is_base_of_v<CRecupStaticoSect, Base>) {
+            this->m_nPos = 0;
+            this->m_anLimiti[6] = 1 << 30;
+        }
     }
     // The stated length and height, not the kind's own rules.
     int GetLength() override { return CBaseSect::GetLength(); }

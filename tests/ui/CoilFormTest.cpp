@@ -92,10 +92,12 @@ std::int32_t Rate(const double *in, CalcVariant *out, void *)
 
 CoilRatingLibrary TestLibrary() { return {&Rate, [](char *t) { std::free(t); }}; }
 
-// The coil accessories of both option tables (the demo has none): cooling
-// 212 coated fins, 213 frame (625 painted, 626 plain), 215 separator (629
-// none); heating 209 coated fins, 210 frame.
+// The coil accessories of both option tables, in place of the demo's:
+// cooling 212 coated fins, 213 frame (625 painted, 626 plain), 215 separator
+// (629 none, 630); heating 209 coated fins, 210 frame.
 const char *const kCoilAccessories = R"(
+DELETE FROM ACCESSORI WHERE IDAccessorio IN (209, 210, 212, 213, 215);
+DELETE FROM ACCESSORI_PER_SEZIONE WHERE IDAccessorio IN (209, 210, 212, 213, 215);
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, DefaultPelva) VALUES
   (212, 623, 0, 900623, '0'), (212, 624, -1, 900624, '1'), (213, 625, 0, 900625, '0'), (213, 626, -1, 900626, '1'),
   (215, 629, -1, 900629, '1'), (215, 630, 0, 900630, '0'), (209, 617, 0, 900617, '0'), (209, 618, -1, 900618, '1'),

@@ -98,8 +98,8 @@ TEST_F(SelSectionViewTest, Refusals)
 
     // A unit with a split section takes no second one, of any split kind.
     boxes.clear();
-    sent.clear();
     doc->GetOffer()->AddSection(22, -1);
+    sent.clear(); // the plate section asks the frame for its schematic layout
     for (int button : {1159, 1097, 1090})
         Click(button);
     EXPECT_EQ(boxes.texts(), QStringList(3, QStringLiteral("T30200")));

@@ -4240,3 +4240,33 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 60350, 'Project handed to the order configuration service'),
   (1, 60360, 'The order configuration service refused the project'),
   (1, 60370, 'The order configuration service is not ready');
+
+-- The water coils' option values.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979001, 'Alette in alluminio'),
+  (13, 979002, 'Alette preverniciate'),
+  (13, 979003, 'Telaio in acciaio zincato'),
+  (13, 979004, 'Telaio verniciato'),
+  (13, 979005, 'Senza separatore di gocce');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979001, 'Aluminium fins'),
+  (13, 979002, 'Pre-painted fins'),
+  (13, 979003, 'Galvanised steel frame'),
+  (13, 979004, 'Painted frame'),
+  (13, 979005, 'No drop separator');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Perdita di carico'), (12, 973102, 'Temperatura'), (12, 973103, 'Uscita :'), (12, 973104, 'Ditta');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973101, 'Pressure drop'), (12, 973102, 'Temperature'), (12, 973103, 'Outlet :'), (12, 973104, 'Supplier');
+
+-- The condensing coil's offer line.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Batteria a condensazione'),
+  (13, 98140, 'ranghi'),
+  (13, 102160, 'rango');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 102190, 'Condensing coil'),
+  (13, 98140, 'rows'),
+  (13, 102160, 'row');

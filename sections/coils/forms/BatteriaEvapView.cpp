@@ -164,7 +164,7 @@ CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent) : QWi
         const char *unit;
     };
     static const Result kResults[] = {{1067, "kcal/h"}, {1068, "kW"},  {1052, "\u00b0C"}, {1144, "%"},
-                                      {1069, ""},       {1070, "m\u00b2"}, {1075, "Pa"},  {1108, "kg/h"},
+                                      {1069, "%"},      {1070, "m\u00b2"}, {1075, "Pa"},  {1108, "kg/h"},
                                       {1109, "kPa"},    {1162, "kPa"}, {1110, "m/s"},     {1111, "m\u00b3/h"},
                                       {1147, ""}};
     int k = 0;

@@ -57,11 +57,13 @@ const EditBinding kEdits[] = {
     {1278, &CRecupStaticoSect::m_dTempEstr, false},    {1028, &CRecupStaticoSect::m_dUmEstr, false},
 };
 
+// The shared texts 14500-14630 name the rotary form's headings: the plate
+// form puts each where its text belongs, and takes its own texts for the rest.
 const std::pair<int, int> kCaptions[] = {
     {1069, 14580},  {1071, 14500},  {1070, 14510},  {1072, 14590},  {1073, 14600},  {1159, 14620},
-    {1077, 14610},  {1045, 10450},  {1075, 14630},  {1076, 14600},  {1078, 132490}, {1279, 14560},
-    {1079, 14550},  {1080, 14552},  {1085, 14600},  {1086, 132490}, {1083, 132500}, {1087, 132510},
-    {1084, 132520}, {1457, 132530}, {1281, 132560}, {1351, 135835}};
+    {1077, 14610},  {1045, 47090},  {1075, 973101}, {1076, 973102}, {1078, 132490}, {1279, 14560},
+    {1079, 14550},  {1080, 14552},  {1085, 973102}, {1086, 132490}, {1083, 132500}, {1087, 132510},
+    {1084, 973103}, {1457, 132530}, {1281, 132560}, {1351, 973104}};
 
 constexpr int kResultColumns = 14;
 constexpr int kHeaderTexts[kResultColumns + 1] = {0,     0,     14628, 14900, 14632, 14635, 14638, 14642,
@@ -100,8 +102,13 @@ void CPlateResultsGrid::Initialize()
 
 void CPlateResultsGrid::SetUpResultGrid(double dpi)
 {
+    const QFontMetrics metrics(font());
     for (int c = 0; c <= kResultColumns; ++c) {
-        const int stored = AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), 50);
+        // Without a stored width a column is wide enough for its heading (50 at least).
+        const int wide = std::max(50, metrics.horizontalAdvance(GetValueRowCol(0, c)) + 10);
+        const int fallback = c == 2 ? std::max(wide, 130) : wide;
+        const int stored =
+            AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback);
         Grid().SetColWidth(c, c, int(stored * (dpi / 96.0)));
     }
     Grid().SetColWidth(9, 9, 0);
@@ -169,29 +176,29 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
     for (const EditBinding &b : kEdits)
         edit(b.id, b.decimals);
 
-    grid->addWidget(caption(1069, QStringLiteral("Aria")), 1, 0);
     grid->addWidget(caption(1072, QStringLiteral("Portata")), 1, 1);
-    grid->addWidget(caption(1073, QStringLiteral("Temperatura")), 1, 2);
-    grid->addWidget(caption(1077, QStringLiteral("Umidità relativa")), 1, 3);
-    grid->addWidget(caption(1071, QStringLiteral("Esterna")), 2, 0);
+    grid->addWidget(caption(1071, QStringLiteral("Temperatura")), 1, 2);
+    grid->addWidget(caption(1070, QStringLiteral("Umidità relativa")), 1, 3);
+    grid->addWidget(caption(1069, QStringLiteral("Esterna")), 2, 0);
     grid->addWidget(Edit(1009), 2, 1), grid->addWidget(Edit(1011), 2, 2), grid->addWidget(Edit(1019), 2, 3);
-    grid->addWidget(caption(1070, QStringLiteral("Espulsa")), 3, 0);
+    grid->addWidget(caption(1073, QStringLiteral("Espulsa")), 3, 0);
     grid->addWidget(Edit(1010), 3, 1), grid->addWidget(Edit(1012), 3, 2), grid->addWidget(Edit(1020), 3, 3);
-    grid->addWidget(caption(1159, QStringLiteral("Perdita di carico max")), 4, 0), grid->addWidget(Edit(1017), 4, 1);
+    grid->addWidget(caption(1077, QStringLiteral("Perdita di carico max")), 4, 0), grid->addWidget(Edit(1017), 4, 1);
     auto *minRend = caption(1074, QStringLiteral("Rendimento minimo richiesto"));
     minRend->hide();
     m_pKind = new CDAOCombo(this);
     named(m_pKind, 1352);
-    grid->addWidget(m_pKind, 4, 2), grid->addWidget(Edit(1032), 4, 3);
+    grid->addWidget(caption(1159, QStringLiteral("Rendimento minimo")), 5, 0);
+    grid->addWidget(m_pKind, 5, 1, 1, 2), grid->addWidget(Edit(1032), 5, 3);
     m_pSupplier = new CDAOCombo(this);
     named(m_pSupplier, 1350);
     m_pCalcola = new QPushButton(QStringLiteral("&Calcola"), this);
     named(m_pCalcola, 1045);
-    grid->addWidget(caption(1351, QStringLiteral("Ditta")), 5, 0), grid->addWidget(m_pSupplier, 5, 1, 1, 2);
-    grid->addWidget(m_pCalcola, 5, 3);
+    grid->addWidget(caption(1351, QStringLiteral("Ditta")), 6, 0), grid->addWidget(m_pSupplier, 6, 1, 1, 2);
+    grid->addWidget(m_pCalcola, 6, 3);
 
     // The summer check.
-    grid->addWidget(caption(1457, QStringLiteral("Verifica Estiva")), 6, 0, 1, 2);
+    grid->addWidget(caption(1457, QStringLiteral("Verifica Estiva")), 7, 0);
     grid->addWidget(caption(1085, QStringLiteral("Temperatura")), 7, 1);
     grid->addWidget(caption(1086, QStringLiteral("Umidità")), 7, 2);
     grid->addWidget(caption(1083, QStringLiteral("Esterna :")), 8, 0);
@@ -341,11 +348,11 @@ void CRecupStaticoView::OnInitialUpdate()
     m_pGrid->Initialize();
     m_pGrid->Setup(260);
 
-    for (int id : {1069, 1072, 1073, 1077, 1159})
+    for (int id : {1069, 1072, 1073, 1077, 1159, 1071, 1070})
         if (auto *l = dynamic_cast<CLabel *>(Control(id)))
             l->SetBkColor(QColor(160, 160, 160))
-                .SetTextColor(id == 1069 ? QColor(255, 255, 0) : QColor(255, 255, 255))
-                .SetFontBold(id == 1069);
+                .SetTextColor(id == 1069 || id == 1073 ? QColor(255, 255, 0) : QColor(255, 255, 255))
+                .SetFontBold(id == 1069 || id == 1073);
     if (auto *l = dynamic_cast<CLabel *>(Control(1457)))
         l->SetFontBold(true);
     m_pTitle->SetTextColor(QColor(0, 0, 0)).SetFontBold(true);

@@ -190,3 +190,101 @@ TEST_F(DxRating, Statuses)
         EXPECT_EQ(int(r[24]), c.status) << c.what;
     }
 }
+
+namespace {
+
+// A steam heating coil of the same face: 10000 m3/h at -5 degC, 3 bar abs,
+// outlet air 30 degC.
+std::array<double, CALC_INPUT_SLOTS> SteamRequest()
+{
+    std::array<double, CALC_INPUT_SLOTS> in{};
+    in[0] = 94;
+    in[1] = -5.0;
+    in[2] = 80.0;
+    in[5] = 10000.0;
+    in[8] = 1.0;
+    in[16] = -2.0;
+    in[18] = 1650.0;
+    in[19] = 1200.0;
+    in[22] = 30.0;
+    in[45] = 9;
+    in[50] = 11.0;
+    in[53] = 3.0;
+    in[59] = 3.0;
+    in[60] = 1.0;
+    in[61] = 0.11;
+    in[77] = 1.0;
+    return in;
+}
+
+} // namespace
+
+TEST_F(DxRating, SteamCondensesAtItsSaturationAndClosesTheBalance)
+{
+    auto in = SteamRequest();
+    Result r;
+    ASSERT_EQ(Rate(in, r), 1) << r[24];
+    EXPECT_NEAR(r[45], 133.5, 0.05);
+    EXPECT_NEAR(r[46], 3.0, 1e-9);
+    const double q = r[0] * 1000.0;
+    EXPECT_NEAR(r[8] / 3600.0 * cm::SteamLatentHeat(r[45]), q, 0.01 * q);
+    EXPECT_GE(r[2], 30.0 - 1e-6);
+    EXPECT_LT(r[2], r[45]);
+    EXPECT_TRUE(r.Text(33).endsWith(QLatin1Char('"'))) << qPrintable(r.Text(33));
+    EXPECT_TRUE(r.Text(34).endsWith(QLatin1Char('"'))) << qPrintable(r.Text(34));
+
+    // The temperature instead of the pressure gives the same coil.
+    in[53] = 0.0;
+    in[54] = r[45];
+    Result byTemperature;
+    ASSERT_EQ(Rate(in, byTemperature), 1);
+    EXPECT_NEAR(byTemperature[0], r[0], 1e-6 * r[0]);
+
+    // A mass flow below what the coil would condense caps the capacity.
+    in = SteamRequest();
+    in[22] = 0.0;
+    in[14] = 2.0;
+    in[16] = 2.5;
+    in[31] = 50.0;
+    in[75] = 2.0;
+    Result capped;
+    ASSERT_EQ(Rate(in, capped), 1) << capped[24];
+    EXPECT_NEAR(capped[8], 50.0, 1e-9);
+    EXPECT_NEAR(capped[0] * 1000.0, 50.0 / 3600.0 * cm::SteamLatentHeat(capped[45]), 1.0);
+    EXPECT_TRUE(capped.Text(29).endsWith(QStringLiteral("-E2"))) << qPrintable(capped.Text(29));
+}
+
+TEST_F(DxRating, RefrigerantCondenserAndStatuses)
+{
+    auto in = SteamRequest();
+    in[45] = 16;
+    in[53] = 0.0;
+    in[54] = 45.0;
+    in[57] = 3.0;
+    in[58] = 20.0;
+    in[1] = 20.0;
+    in[22] = 35.0;
+    Result r;
+    ASSERT_EQ(Rate(in, r), 1) << r[24];
+    cm::Refrigerant f;
+    ASSERT_TRUE(cm::FindRefrigerant(16, f));
+    const double dh = f.cpVapour * 20.0 + cm::LatentHeat(f, 45.0) + f.cpLiquid * 3.0;
+    const double q = r[0] * 1000.0;
+    EXPECT_NEAR(r[8] / 3600.0 * dh, q, 0.01 * q);
+    EXPECT_NEAR(r[46], cm::MeanSaturationPressure(f, 45.0), 1e-9);
+
+    struct Case {
+        const char *what;
+        int slot;
+        double value;
+        int status;
+    };
+    for (const Case &c : {Case{"unknown fluid", 45, 3.0, 1004}, Case{"air warmer than the steam", 1, 140.0, 5001},
+                          Case{"outlet air above the steam", 22, 140.0, 5001}}) {
+        auto bad = SteamRequest();
+        bad[size_t(c.slot)] = c.value;
+        Result b;
+        EXPECT_EQ(Rate(bad, b), 0) << c.what;
+        EXPECT_EQ(int(b[24]), c.status) << c.what;
+    }
+}
