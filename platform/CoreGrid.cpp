@@ -627,4 +627,25 @@ void CCoreGrid::FitRowHeight(int row)
         SetRowHeight(row, row, height);
 }
 
+void CCoreGrid::SortRowsNumeric(int from, int to, int col, bool descending)
+{
+    from = std::max(from, 1);
+    to = std::min(to, GetRowCount());
+    if (from >= to)
+        return;
+    std::vector<std::pair<double, CGridRowInfo>> rows;
+    rows.reserve(size_t(to - from + 1));
+    for (int r = from; r <= to; ++r)
+        rows.emplace_back(GetValueRowCol(r, col).toDouble(), m_param.rows[size_t(r)]);
+    std::stable_sort(rows.begin(), rows.end(), [descending](const auto &a, const auto &b) {
+        return descending ? a.first > b.first : a.first < b.first;
+    });
+    if (m_observer)
+        m_observer->LayoutAboutToBeReset();
+    for (int r = from; r <= to; ++r)
+        m_param.rows[size_t(r)] = std::move(rows[size_t(r - from)].second);
+    if (m_observer)
+        m_observer->LayoutReset();
+}
+
 } // namespace zolva::platform

@@ -199,6 +199,10 @@ public:
     Status CopyTextToFile(const QString &path, const CGridRange &range) const;
 
     // Told of every change; not owned; null for none.
+    // Sorts rows from..to by the numeric value of column `col` (a text that
+    // is no number counts as 0); equal values keep their order.
+    void SortRowsNumeric(int from, int to, int col, bool descending);
+
     void SetObserver(CGridObserver *observer) { m_observer = observer; }
 
 protected:

@@ -9,6 +9,7 @@
 #include "reports/forms/ReportForms.h"
 #include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
@@ -49,6 +50,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     RegisterCoilForms();
     section_forms::RegisterRecoveryForms();
     RegisterDrawingPanes();
+    section_forms::RegisterFanForms();
     RegisterReportForms();
     exchange_forms::RegisterExchangeCommands();
     m_pDoc = std::make_unique<CZolvaDoc>();

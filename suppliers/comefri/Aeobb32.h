@@ -19,9 +19,15 @@
 //   COMEFRI_TOO_LONG     SETDLLPATH: the text does not end inside its 261 bytes
 //   COMEFRI_NOT_OPEN     InitODBC before SETDLLPATH; any other call before
 //                        InitODBC or after CloseODBC
-//   COMEFRI_NOT_AVAILABLE every selection and data call while the database is
-//                        open: this stand-in has no fan catalogue yet. Outputs
-//                        are left as the caller passed them.
+//   COMEFRI_BAD_DUTY     calc_fan: a flow or pressure <= 0 (or not a number)
+//   COMEFRI_NO_CANDIDATE get_working_data*: no such candidate of the last
+//                        calc_fan; get_drawing, GET_GRAPH_*: no such article
+//   COMEFRI_NOT_AVAILABLE the calls a fan form never makes (motors,
+//                        catalogue, transmissions): outputs untouched.
+//
+// The catalogue (comefri/ComefriCatalogue.h) is selected with the fan model
+// of fanmodel/; calc_fan keeps the candidates of one series, in catalogue
+// order, until the next call.
 
 #include "suppliers/StandInExport.h"
 
@@ -31,6 +37,8 @@ enum {
     COMEFRI_NULL = -2,
     COMEFRI_TOO_LONG = -3,
     COMEFRI_NOT_OPEN = -10,
+    COMEFRI_BAD_DUTY = -1,
+    COMEFRI_NO_CANDIDATE = -20,
     COMEFRI_NOT_AVAILABLE = -100,
 };
 
@@ -40,7 +48,10 @@ enum {
     COMEFRI_CANDIDATE_SIZE = 1148,      // get_working_data record; also get_erp's output record
     COMEFRI_ESTIMATE_SIZE = 24,         // get_working_data_est record
     COMEFRI_DRAWING_REQUEST_SIZE = 117, // get_drawing request
-    COMEFRI_DRAWING_RESULT_SIZE = 10300,
+    COMEFRI_DRAWING_RESULT_SIZE = 10300,  // int32 count, then 99 entries
+    COMEFRI_DRAWING_ENTRY_SIZE = 104,     // from byte 4
+    COMEFRI_DRAWING_NAME_AT = 62,         // the entry's dimension name
+    COMEFRI_DRAWING_VALUE_AT = 76,        // its value, double
     COMEFRI_GRAPH_VALUES = 290,         // doubles of a GET_GRAPH_* buffer
     COMEFRI_ERP_AREA_SIZE = 120,        // get_erp's first three output areas
     COMEFRI_ERP_LAST_AREA_SIZE = 60,

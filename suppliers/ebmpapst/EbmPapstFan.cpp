@@ -2,8 +2,17 @@
 
 #include "suppliers/StandInSupport.h"
 
+#include "suppliers/IecMotors.h"
+#include "suppliers/ebmpapst/EbmCatalogue.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 static_assert(EBM_NOT_FOUND == zolva::standin::FolderNotFound);
 static_assert(EBM_NULL == zolva::standin::FolderNullArgument);
@@ -38,6 +47,118 @@ int answer(const char *request, char **reply)
     return notAvailable(reply);
 }
 
+using namespace zolva::ebm;
+namespace fanmodel = zolva::fanmodel;
+
+// ";"-separated fields of a request; a missing field reads as empty.
+struct Fields {
+    std::vector<std::string> items;
+    explicit Fields(const char *text)
+    {
+        std::string cur;
+        for (const char *c = text; *c; ++c) {
+            if (*c == ';') {
+                items.push_back(cur);
+                cur.clear();
+            } else {
+                cur += *c;
+            }
+        }
+        items.push_back(cur);
+    }
+    std::string at(size_t i) const { return i < items.size() ? items[i] : std::string(); }
+    // A number with "." or "," as its decimal sign; 0 when there is none.
+    double number(size_t i) const
+    {
+        std::string t = at(i);
+        for (char &c : t)
+            if (c == ',')
+                c = '.';
+        char *end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        return end != t.c_str() && std::isfinite(v) ? v : 0.0;
+    }
+};
+
+// Appends to a reply, never past its buffer (the text stays terminated).
+class Reply {
+public:
+    Reply(char *buffer, size_t size) : m_buffer(buffer), m_size(size) { m_buffer[0] = '\0'; }
+    void add(const std::string &text)
+    {
+        if (m_full)
+            return;
+        if (m_used + text.size() + 1 > m_size) {
+            m_full = true;
+            return;
+        }
+        std::memcpy(m_buffer + m_used, text.data(), text.size());
+        m_used += text.size();
+        m_buffer[m_used] = '\0';
+    }
+    void field(const std::string &text) { add(text + ";"); }
+    // A number with a decimal comma, as the library's replies write them.
+    void comma(double v, int decimals = 2)
+    {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.*f", decimals, std::isfinite(v) ? v : 0.0);
+        for (char *c = t; *c; ++c)
+            if (*c == '.')
+                *c = ',';
+        field(t);
+    }
+    void plain(double v, int decimals = 2)
+    {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.*f", decimals, std::isfinite(v) ? v : 0.0);
+        field(t);
+    }
+    bool full() const { return m_full; }
+
+private:
+    char *m_buffer;
+    size_t m_size;
+    size_t m_used = 0;
+    bool m_full = false;
+};
+
+bool ready()
+{
+    State &s = state();
+    std::lock_guard lock(s.mutex);
+    return !s.dataFolder.empty();
+}
+
+std::string key(const Product &p) { return "K" + std::to_string(p.number); }
+
+fanmodel::Duty solve(const Product &p, double flowM3s, double staticPa)
+{
+    fanmodel::Request r;
+    r.flow = flowM3s;
+    r.pressure = staticPa;
+    r.staticPressure = true;
+    return fanmodel::Solve(fanmodel::Family::Plug, 1, p.wheel / 1000.0, r);
+}
+
+const Product *productOf(const std::string &code)
+{
+    char *end = nullptr;
+    const long n = std::strtol(code.c_str(), &end, 10);
+    return end != code.c_str() ? FindProduct(int(n)) : nullptr;
+}
+
+int layoutOf(int n, int &rows, int &cols)
+{
+    static constexpr int layout[][3] = {{2, 1, 2}, {3, 1, 3}, {4, 2, 2}, {6, 2, 3}, {9, 3, 3}, {12, 3, 4}, {16, 4, 4}};
+    for (const auto &l : layout)
+        if (l[0] == n) {
+            rows = l[1];
+            cols = l[2];
+            return 1;
+        }
+    return 0;
+}
+
 } // namespace
 
 ZOLVA_SUPPLIER_API const char *ZolvaLibraryVersion(void)
@@ -66,26 +187,268 @@ ZOLVA_SUPPLIER_API int GET_PRODUCTS_PC(char **reply)
 {
     if (!reply || !*reply)
         return EBM_NULL;
-    return notAvailable(reply);
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    Reply out(*reply, EBM_REPLY_BUFFER);
+    for (const Product &p : Products())
+        out.field(std::to_string(p.number));
+    return int(Products().size());
 }
 
-ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_TECHNICAL_DATA_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_GRAPH_PFA_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_GRAPH_N_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_GRAPH_ETA_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_GRAPH_POWER_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_GRAPH_SOUND_PC(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int GET_FAN_CURVE(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply) { return answer(request, reply); }
-ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply) { return answer(request, reply); }
+ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    const Fields f(request);
+    const double q = f.number(0) / 3600.0, p = f.number(1);
+    const double w = f.number(4), h = f.number(5);
+    Reply out(*reply, EBM_LIST_BUFFER);
+    int n = 0;
+    if (!(q > 0.0) || !(p > 0.0))
+        return 0;
+    for (const Product &prod : Products()) {
+        if (prod.wallOnly || (w > 0 && Frame(prod) > w) || (h > 0 && Frame(prod) > h))
+            continue;
+        const fanmodel::Duty d = solve(prod, q, p);
+        if (d.x <= 0.0)
+            continue;
+        // code; key; efficiency; speed; pressure; power; x; valid (-1: outside the fan's range)
+        out.field(std::to_string(prod.number));
+        out.field(key(prod));
+        out.plain(d.staticEfficiency * 100.0, 1);
+        out.plain(d.speed, 0);
+        out.plain(d.totalPressure, 0);
+        out.plain(d.shaftPower * 1000.0, 0);
+        out.plain(d.x, 3);
+        out.field(d.offered ? "1" : "-1");
+        ++n;
+    }
+    return out.full() ? EBM_NULL : n;
+}
+
+ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    const Fields f(request);
+    const double total = f.number(0) / 3600.0, p = f.number(1);
+    const double w = f.number(16), h = f.number(17);
+    const int fans = int(f.number(19));
+    int rows = 0, cols = 0;
+    Reply out(*reply, EBM_LIST_BUFFER);
+    if (!(total > 0.0) || !(p > 0.0) || !layoutOf(fans, rows, cols))
+        return 0;
+    int n = 0;
+    for (const Product &prod : Products()) {
+        const fanmodel::Duty d = solve(prod, total / fans, p);
+        if (d.x <= 0.0)
+            continue;
+        const bool fits = (w <= 0 || cols * Frame(prod) <= w) && (h <= 0 || rows * Frame(prod) <= h);
+        out.field(std::to_string(prod.number));
+        out.field(key(prod));
+        // Eighteen fields: the wall's figures, the 13th-15th its layout, the 18th "T" when it works.
+        out.plain(d.staticEfficiency * 100.0, 1);
+        out.plain(d.speed, 0);
+        out.plain(d.totalPressure, 0);
+        out.plain(d.shaftPower * 1000.0 * fans, 0);
+        out.plain(d.x, 3);
+        out.plain(total * 3600.0, 0);
+        for (int k = 7; k <= 12; ++k)
+            out.field("0");
+        out.field(std::to_string(fans));
+        out.field(std::to_string(rows));
+        out.field(std::to_string(cols));
+        out.field("0");
+        out.field("0");
+        out.field(d.offered && fits ? "T" : "F");
+        for (int k = 0; k < 40; ++k)
+            out.field("0");
+        out.add("|");
+        ++n;
+    }
+    return out.full() ? EBM_NULL : n;
+}
+
+ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **reply)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    const Fields f(request);
+    const Product *prod = productOf(f.at(0));
+    Reply out(*reply, EBM_REPLY_BUFFER);
+    if (!prod)
+        return EBM_UNKNOWN_PRODUCT;
+    double rho = f.number(3);
+    if (!(rho > 0.5 && rho < 2.0))
+        rho = 1.204;
+    const double p = f.number(6), q = f.number(7);
+    fanmodel::Request r;
+    r.flow = q;
+    r.pressure = p;
+    r.density = rho;
+    r.staticPressure = true;
+    const fanmodel::Duty d = fanmodel::Solve(fanmodel::Family::Plug, 1, prod->wheel / 1000.0, r);
+    if (!d.offered)
+        return EBM_OUT_OF_RANGE;
+    const double lw = fanmodel::SoundPower(fanmodel::Family::Plug, q, d.totalPressure, d.totalEfficiency);
+    const std::array<double, 8> bands = fanmodel::Bands(lw);
+    const double lwa = fanmodel::AWeighted(bands);
+    out.comma(d.speed, 0);                 // 1 rpm
+    out.comma(d.shaftPower * 1000.0, 1);   // 2 W
+    out.comma(ListPrice(*prod), 2);        // 3
+    out.comma(d.staticEfficiency * 100.0); // 4 %
+    out.comma(d.tipSpeed);                 // 5 m/s
+    out.comma(d.totalEfficiency * 100.0);  // 6
+    out.comma(d.x, 4);                     // 7
+    out.comma(lwa, 1);                     // 8 outlet dB(A)
+    out.comma(lwa, 1);                     // 9 inlet
+    out.comma(lwa, 1);                     // 10 outlet
+    for (double b : bands)                 // 11-18 inlet
+        out.comma(b, 1);
+    for (double b : bands)                 // 19-26 outlet
+        out.comma(b, 1);
+    out.comma(d.totalPressure, 1);         // 27 Pa
+    for (int k = 28; k <= 34; ++k)
+        out.comma(0.0, 0);
+    out.comma(d.dynamicPressure * 1.1, 1); // 35 inlet nozzle, Pa
+    out.comma(0.0, 0);
+    out.comma(0.0, 0);
+    if (out.full())
+        return EBM_NULL;
+    return prod->number == kWarningProduct ? EBM_WARNING : EBM_OK;
+}
+
+ZOLVA_SUPPLIER_API int GET_TECHNICAL_DATA_PC(const char *request, char **reply)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    const Fields f(request);
+    const Product *prod = productOf(f.at(0));
+    Reply out(*reply, EBM_REPLY_BUFFER);
+    if (!prod)
+        return EBM_UNKNOWN_PRODUCT;
+    const double kw = MotorPower(*prod);
+    const double eta = zolva::iec::Efficiency(kw, 4);
+    const fanmodel::FamilyData &fd = fanmodel::Data(fanmodel::Family::Plug);
+    const double nMax = 60.0 * fd.tipLimits[0] / (3.14159265358979 * prod->wheel / 1000.0);
+    out.field("380-480");                                // 1 voltage
+    out.comma(kw * 1000.0, 0);                           // 2 W
+    out.comma(zolva::iec::RatedCurrent(kw, eta), 2);     // 3 A
+    out.comma(nMax, 0);                                  // 4 rpm
+    out.field(prod->type);                               // 5 designation
+    out.field("0");                                      // 6
+    out.comma(60.0, 0);                                  // 7 Hz
+    out.field("0");                                      // 8
+    out.field("IP54");                                   // 9
+    out.field("IP 54");
+    out.field("ERP2015");
+    return out.full() ? EBM_NULL : EBM_OK;
+}
 
 ZOLVA_SUPPLIER_API int GET_STANDARDS_FANMOTOR(const char *productCode, char *text1, char *text2, char *text3,
                                               char *text4, void *standards)
 {
-    if (!productCode || !text1 || !text2 || !text3 || !text4 || !standards)
+    if (!productCode || !standards)
         return EBM_NULL;
+    if (!ready())
+        return EBM_NO_DATA_PATH;
     for (char *t : {text1, text2, text3, text4})
-        t[0] = '\0';
-    return notAvailable(nullptr);
+        if (t)
+            t[0] = '\0';
+    const Product *prod = productOf(productCode);
+    if (!prod)
+        return EBM_UNKNOWN_PRODUCT;
+    auto *rec = static_cast<unsigned char *>(standards);
+    std::memset(rec, 0, EBM_STANDARDS_SIZE);
+    const double kw = MotorPower(*prod);
+    const double values[][2] = {{16, fanmodel::Data(fanmodel::Family::Plug).etaMax * 100.0},
+                                {32, zolva::iec::Efficiency(kw, 4) * 100.0},
+                                {48, 400.0},
+                                {56, 3.0},
+                                {120, Weight(*prod)}};
+    for (const auto &v : values)
+        std::memcpy(rec + size_t(v[0]), &v[1], sizeof(double));
+    if (text1)
+        std::snprintf(text1, EBM_TEXT_BUFFER, "%s", "IE4");
+    return EBM_OK;
 }
+
+namespace {
+
+// The curve of one figure over the flow at the product's highest speed:
+// eight coefficients, the highest power first.
+int curve(const char *request, char **reply, int kind)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    const Fields f(request);
+    const Product *prod = productOf(f.at(0));
+    Reply out(*reply, EBM_REPLY_BUFFER);
+    if (!prod)
+        return EBM_UNKNOWN_PRODUCT;
+    const double d = prod->wheel / 1000.0;
+    const fanmodel::FamilyData &fd = fanmodel::Data(fanmodel::Family::Plug);
+    const double nMax = 60.0 * fd.tipLimits[0] / (3.14159265358979 * d);
+    std::array<double, 8> a{};
+    if (kind == 0) {
+        const auto c = fanmodel::SpeedCurves(fanmodel::Family::Plug, d, 1.204, nMax, true).back();
+        a[7] = c.a0;
+        a[5] = c.a2;
+    } else if (kind == 1) {
+        a[7] = nMax;
+    } else {
+        std::vector<fanmodel::Sample> samples;
+        const double u = fd.tipLimits[0], area = 3.14159265358979 * d * d / 4.0;
+        for (int i = 0; i < 24; ++i) {
+            const double x = fanmodel::kMinX + (fanmodel::kMaxX - fanmodel::kMinX) * i / 23.0;
+            const double q = area * fd.phiMax * x * u;
+            const double pt = fd.psi0 * (1 - x * x) * 1.204 * u * u / 2.0;
+            const double eta = fanmodel::TotalEfficiencyAt(fanmodel::Family::Plug, x);
+            const double y = kind == 2 ? eta * 100.0 : kind == 3 ? q * pt / eta / 1000.0
+                                                                 : fanmodel::SoundPower(fanmodel::Family::Plug, q, pt, eta);
+            samples.push_back({q * 3600.0, y});
+        }
+        std::vector<double> c;
+        if (!fanmodel::FitPolynomial(samples, 6, false, c))
+            return EBM_OUT_OF_RANGE;
+        for (size_t k = 0; k < c.size(); ++k)
+            a[7 - k] = c[k];
+    }
+    for (double v : a) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.10e", v);
+        out.field(t);
+    }
+    return out.full() ? EBM_NULL : EBM_OK;
+}
+
+} // namespace
+
+ZOLVA_SUPPLIER_API int GET_GRAPH_PFA_PC(const char *request, char **reply) { return curve(request, reply, 0); }
+ZOLVA_SUPPLIER_API int GET_GRAPH_N_PC(const char *request, char **reply) { return curve(request, reply, 1); }
+ZOLVA_SUPPLIER_API int GET_GRAPH_ETA_PC(const char *request, char **reply) { return curve(request, reply, 2); }
+ZOLVA_SUPPLIER_API int GET_GRAPH_POWER_PC(const char *request, char **reply) { return curve(request, reply, 3); }
+ZOLVA_SUPPLIER_API int GET_GRAPH_SOUND_PC(const char *request, char **reply) { return curve(request, reply, 4); }
+ZOLVA_SUPPLIER_API int GET_FAN_CURVE(const char *request, char **reply) { return answer(request, reply); }

@@ -17,10 +17,26 @@
 //   EBM_NULL           a required pointer is null
 //   EBM_TOO_LONG       SET_XML_PATH: the text does not end inside its 261 bytes
 //   EBM_NO_DATA_PATH   any call before SET_XML_PATH succeeded
-//   EBM_NOT_AVAILABLE  every selection and data call once the data folder is
-//                      set: this stand-in has no fan catalogue yet. The reply
-//                      is the empty text; other outputs are left as passed.
-// (-8, which callers also read as success, is never returned.)
+//   EBM_WARNING        the working point of one product (-8): the reply is
+//                      complete, callers read it as success
+//   EBM_UNKNOWN_PRODUCT no such product number
+//   EBM_OUT_OF_RANGE   the product does not reach the working point
+//   EBM_NOT_AVAILABLE  GET_FAN_CURVE: no pictures in this build
+//
+// The catalogue (ebmpapst/EbmCatalogue.h) is selected with the fan model of
+// fanmodel/. Replies:
+//   SEARCH_PRODUCTS   per product: code;key;eff;rpm;Pa;W;x;valid; (valid -1:
+//                     outside its range)
+//   CALCULATE_FANGRID per product: code;key; then 18 fields, the 13th-15th
+//                     fans, rows, columns, the 18th "T" when the wall works,
+//                     then 40 fields and "|"
+//   GET_CALCULATION_FAN_ALONE_PC 37 fields with decimal commas: rpm, W,
+//                     price, static efficiency %, tip speed, total
+//                     efficiency %, x, dB(A) outlet, inlet, outlet, 8 inlet
+//                     and 8 outlet bands, total pressure, 7 zeros, nozzle
+//                     pressure, 2 zeros
+//   GET_TECHNICAL_DATA_PC voltage text, rated W, A, highest rpm,
+//                     designation, 0, Hz, 0, "IP54", then "IP 54;ERP2015;"
 
 #include "suppliers/StandInExport.h"
 
@@ -29,7 +45,10 @@ enum {
     EBM_NOT_FOUND = -1,
     EBM_NULL = -2,
     EBM_TOO_LONG = -3,
+    EBM_WARNING = -8,
     EBM_NO_DATA_PATH = -10,
+    EBM_UNKNOWN_PRODUCT = -20,
+    EBM_OUT_OF_RANGE = -21,
     EBM_NOT_AVAILABLE = -100,
 };
 

@@ -153,24 +153,25 @@ TEST_F(SupplierLibrariesTest, DemoInstallationLoadsEveryLibraryWithItsEntryPoint
         EXPECT_TRUE(version.match(versionOf(h)).hasMatch()) << versionOf(h).toStdString();
 }
 
-TEST_F(SupplierLibrariesTest, SelectionCallsAnswerNotAvailableUntilTheCatalogueComes)
+TEST_F(SupplierLibrariesTest, SelectionCallsAnswerThroughTheLoadedEntryPoints)
 {
     ASSERT_TRUE(LoadComefriLibrary(QString(), kDemo));
     ASSERT_TRUE(LoadEbmLibrary(QString(), kDemo));
 
+    // An empty request asks for no air: refused, and no curve for a fan it does not know.
     std::array<char, COMEFRI_REQUEST_SIZE> request{};
-    EXPECT_EQ(comefri().calc_fan(request.data()), COMEFRI_NOT_AVAILABLE);
+    EXPECT_EQ(comefri().calc_fan(request.data()), COMEFRI_BAD_DUTY);
+    std::array<double, 1148 / sizeof(double) + 1> unknown{};
     std::array<double, COMEFRI_GRAPH_VALUES> curves{};
     int a = 0, b = 0;
-    EXPECT_EQ(comefri().GET_GRAPH_RPM(request.data(), &a, &b, curves.data()), COMEFRI_NOT_AVAILABLE);
+    EXPECT_EQ(comefri().GET_GRAPH_RPM(unknown.data(), &a, &b, curves.data()), COMEFRI_NO_CANDIDATE);
     EXPECT_EQ(curves[0], 0.0);
 
     std::vector<char> reply(EBM_LIST_BUFFER, 'x');
     char *replyText = reply.data();
-    EXPECT_EQ(ebmPapst().SEARCH_PRODUCTS("1000;200;20;1.204;10000;10000;20;;ebmpapst;0;F;40000;F;", &replyText),
-              EBM_NOT_AVAILABLE);
+    EXPECT_GT(ebmPapst().SEARCH_PRODUCTS("1000;200;20;1.204;10000;10000;20;;ebmpapst;0;F;40000;F;", &replyText), 0);
     EXPECT_EQ(replyText, reply.data()) << "the reply pointer is never replaced";
-    EXPECT_EQ(reply[0], '\0');
+    EXPECT_NE(std::memchr(reply.data(), '\0', reply.size()), nullptr);
 }
 
 TEST_F(SupplierLibrariesTest, StandInsRefuseBadArguments)
@@ -300,7 +301,7 @@ TEST_F(SupplierLibrariesTest, ExitClosesTheComefriDatabaseThenUnloadsEveryLibrar
     s.installationFolder = kDemo;
     ASSERT_TRUE(InitSupplierLibraries(s));
     std::array<char, COMEFRI_REQUEST_SIZE> request{};
-    ASSERT_EQ(comefri().calc_fan(request.data()), COMEFRI_NOT_AVAILABLE);
+    ASSERT_EQ(comefri().calc_fan(request.data()), COMEFRI_BAD_DUTY);
 
     CloseComefriDatabase();
     EXPECT_EQ(comefri().calc_fan(request.data()), COMEFRI_NOT_OPEN);
@@ -316,7 +317,7 @@ TEST_F(SupplierLibrariesTest, ExitClosesTheComefriDatabaseThenUnloadsEveryLibrar
 
     // A fresh load starts from a fresh library state.
     ASSERT_TRUE(InitSupplierLibraries(s));
-    EXPECT_EQ(comefri().calc_fan(request.data()), COMEFRI_NOT_AVAILABLE);
+    EXPECT_EQ(comefri().calc_fan(request.data()), COMEFRI_BAD_DUTY);
 }
 
 TEST_F(SupplierLibrariesTest, LibraryLackingAnEntryPointIsStillUnloadedAtExit)

@@ -98,7 +98,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
     EXPECT_EQ(c.cache.m_arrRptStampa, std::vector<qint32>{1});
     EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
-    EXPECT_EQ(g_arrExcludedFans.size(), 1u);
+    EXPECT_EQ(g_arrExcludedFans.size(), 9u); // one of the test rows, eight admitted ebm-papst fans
     EXPECT_TRUE(c.cache.m_InfoLen.IsOpen());
     EXPECT_EQ(c.cache.m_Ziehl.GetRecordCount(), 1); // ATTIVO <> 0 only
 

@@ -11,6 +11,10 @@
 //   zolva_dbtool motori-sql <out.sql>
 //       The Motori rows of the catalogue rule (suppliers/IecMotors.h), as
 //       the machines database's demo script holds them.
+//   zolva_dbtool comefri-prices-sql <out.sql>
+//       The price rows of the Comefri stand-in's housed fans (their model
+//       text is the price-list code), as the prices database's demo script
+//       holds them.
 //   zolva_dbtool fullscale <folder> <data/databases folder> [seed]
 //       The full-scale catalogue for the benchmarks: the demo databases plus
 //       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
@@ -18,6 +22,7 @@
 #include "db/SqlScript.h"
 #include "model/OfferteSchema.h"
 #include "suppliers/IecMotors.h"
+#include "suppliers/comefri/ComefriCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +35,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -42,6 +48,27 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "zolva_dbtool: %s\n", qPrintable(message));
     return 1;
+}
+
+QString ComefriPricesScript()
+{
+    QStringList rows;
+    int id = 971001;
+    for (const zolva::comefri::Article &a : zolva::comefri::Articles()) {
+        if (a.series->fanType == 855)
+            continue;
+        const QString model = QString::fromStdString(a.model);
+        QString article = QStringLiteral("CF") + QString::fromStdString(a.code);
+        article.replace(QLatin1Char('-'), QLatin1Char('X'));
+        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 971001)")
+                    .arg(id++)
+                    .arg(model)
+                    .arg(qint64(std::llround(zolva::comefri::ListPrice(a) * 10000.0)))
+                    .arg(QString::number(zolva::comefri::Weight(a), 'f', 2), article);
+    }
+    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
+                          "CODARTICOLO, IDDESCR) VALUES\n")
+           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
 }
 
 QString MotoriScript()
@@ -487,7 +514,13 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot write %1").arg(args[1]));
         return 0;
     }
+    if (args.size() == 2 && args[0] == QLatin1String("comefri-prices-sql")) {
+        QFile out(args[1]);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(ComefriPricesScript().toUtf8()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(args[1]));
+        return 0;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | fullscale <folder> <data dir> [seed]"));
 }

@@ -31,7 +31,7 @@ protected:
 TEST_F(FanLayout, CalculateReadsTheSizeAndKeepsTheChoiceForTheSameSize)
 {
     EXPECT_TRUE(fan->m_bCalculated);
-    EXPECT_EQ(fan->m_nMachineFanId, 1);
+    EXPECT_EQ(fan->m_nMachineFanId, 630); // IdVentilatore of size 3
     EXPECT_EQ(fan->m_anPerSizeTable[0][0], 1300); // L1 of CAMERE_MISCELA 103
     fan->m_nSelPos = 2;
     fan->Calculate(3);

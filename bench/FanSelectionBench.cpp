@@ -1,0 +1,116 @@
+// The fan form's selection headless over the full-scale catalogue. Targets
+// (median): Comefri calc_fan of one series < 200 us; OnSeleziona of a
+// 10000 m3/h, 600 Pa unit through Comefri < 60 ms.
+#include "BenchCatalogue.h"
+#include "app/SupplierLibraries.h"
+#include "model/Offer.h"
+#include "model/SectionFactory.h"
+#include "pricing/PricingEngine.h"
+#include "sections/fans/VentilSelection.h"
+#include "support/TestSections.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct SelectionUnit {
+    BenchCatalogue catalogue{QStringLiteral(ZOLVA_FULLSCALE_DIR "/")};
+    ScopedPricingEngine engine;
+    zolva::test::ScopedTestSections sections;
+    std::unique_ptr<COffer> unit;
+    CVentMandata *fan = nullptr;
+    IVentilForm form;
+    std::unique_ptr<CVentilSelection> sel;
+    SectionCreator previous = nullptr;
+    bool ok = catalogue.ok;
+
+    SelectionUnit()
+    {
+        if (!ok || !zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR))) {
+            ok = false;
+            return;
+        }
+        previous = SetSectionCreator(SECT_FAN, [](int) -> std::unique_ptr<CBaseSect> {
+            auto f = std::make_unique<CVentMandata>();
+            f->LoadCatalogueAccessories(SECT_FAN);
+            return f;
+        });
+        unit = std::make_unique<COffer>();
+        COffer &u = *unit;
+        u.Serie = 1;
+        u.SpessorePannelli = 1;
+        u.IDMacchina = u.IDAhuRip = u.NumeroMacchina = u.NumeroMacchinaRip = 3;
+        u.IDMacchinaReale = 103;
+        u.Base = u.Baserip = u.basebkp = 1470;
+        u.Altezza = u.AltezzaRip = u.altbkp = 1040;
+        u.Base1 = u.Base1Rip = 1350;
+        u.Alt1 = u.Alt1Rip = 900;
+        u.Portata = u.Portatarip = 10000;
+        u.AddSection(SECT_JOINT, -1);
+        fan = dynamic_cast<CVentMandata *>(u.AddSection(SECT_FAN, -1));
+        u.UpdateSectionLayout(false);
+        u.RecalculateAllSections();
+        ok = fan != nullptr;
+        if (!ok)
+            return;
+        fan->m_nSupplier = FAN_COMEFRI;
+        fan->m_dStaticPressure = 600.0;
+        sel = std::make_unique<CVentilSelection>(fan, &form);
+    }
+    ~SelectionUnit()
+    {
+        sel.reset();
+        unit.reset();
+        if (previous)
+            SetSectionCreator(SECT_FAN, previous);
+    }
+};
+
+SelectionUnit &Unit()
+{
+    static SelectionUnit unit;
+    return unit;
+}
+
+void BM_ComefriCalcFan(benchmark::State &state)
+{
+    const auto &lib = zolva::suppliers::comefri();
+    if (!Unit().ok || !lib.ready) {
+        state.SkipWithError("Comefri library or catalogue missing");
+        return;
+    }
+    unsigned char request[COMEFRI_REQUEST_SIZE]{};
+    const double flow = 10000.0, pressure = 600.0, rho = 1.204;
+    std::memcpy(request, &flow, 8);
+    std::memcpy(request + 8, &pressure, 8);
+    std::memcpy(request + 16, &rho, 8);
+    std::memcpy(request + 79, "TPF", 3);
+    int n = 0;
+    for (auto _ : state) {
+        n = lib.calc_fan(request);
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["candidates"] = n;
+}
+BENCHMARK(BM_ComefriCalcFan)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FanSelectionComefri(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok) {
+        state.SkipWithError("Comefri library or catalogue missing");
+        return;
+    }
+    for (auto _ : state) {
+        u.fan->m_nInternalPressure = 0;
+        u.sel->OnSeleziona();
+        benchmark::DoNotOptimize(u.sel->m_grid.GetRowCount());
+    }
+    state.counters["rows"] = u.sel->m_grid.GetRowCount();
+}
+BENCHMARK(BM_FanSelectionComefri)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

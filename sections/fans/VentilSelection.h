@@ -1,0 +1,140 @@
+#pragma once
+
+// The fan form's selection: the candidates a supplier's library gives for
+// the section's flow and pressures, their evaluation in the section (motor,
+// prices, specific fan power, Ecodesign), the candidate grid and the choice
+// that is applied to the section. The form (sections/fans/forms) shows it;
+// tests and benchmarks run it headless through the form interface below.
+
+#include "platform/CoreGrid.h"
+#include "sections/fans/VentMandata.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace zolva::suppliers {
+struct ComefriLibrary;
+struct EbmLibrary;
+}
+
+// What the selection asks of its form: the accessory grid, the pole and
+// fan-wall combos, the labels, and the boxes. The headless form answers
+// from the section alone.
+class IVentilForm {
+public:
+    virtual ~IVentilForm() = default;
+    // The accessory's value as the grid shows it, else the section's (-1 none).
+    virtual int Accessory(int accessoryId);
+    // Sets a value through the grid (a missing row does nothing).
+    virtual void SetAccessory(int accessoryId, int valueId);
+    virtual void EnableAccessory(int accessoryId, int valueId) { SetAccessory(accessoryId, valueId); }
+    virtual void DisableAccessory(int) {}
+    // Item data of the pole-kind combo (1016), of the fan-wall combo (1026)
+    // and of the Ziehl-Abegg motor-kind combo (1018).
+    virtual int PoleKind() { return m_nPoleKind; }
+    virtual void SelectPoleKind(int kind) { m_nPoleKind = kind; }
+    virtual int FanWallCount() { return m_pVent ? m_pVent->m_nWallFans : 1; }
+    virtual int ZaMotorKind() { return m_pVent ? m_pVent->m_nSeries : 0; }
+    // A label or static text of the form by control id (1140, 1141, 1169,
+    // 1272, 1274, 1277); `alert` shows it in red.
+    virtual void SetText(int controlId, const QString &text, bool alert = false);
+    virtual void ShowControl(int, bool) {}
+    // The form's data exchange: true reads the controls into the section.
+    virtual void RefreshFromData(bool) {}
+    // Re-applies the accessory rules of a grid row (OnParamChanged).
+    virtual void ReapplyAccessoryRow(int) {}
+    // The title and warning of the section changed.
+    virtual void UpdateTitle(int, int) {}
+    QString Text(int controlId) const;
+
+    CVentMandata *m_pVent = nullptr;
+    int m_nPoleKind = 1;
+    std::vector<std::pair<int, QString>> m_texts;
+    std::vector<int> m_alerts; // controls last shown in red
+};
+
+class CVentilSelection {
+public:
+    // Candidate grid columns.
+    enum Column {
+        ColChosen = 1, ColModel = 2, ColPower = 3, ColSpeed = 4, ColPressure = 5, ColSound = 6, ColEfficiency = 7,
+        ColIndex = 8, ColMotorPower = 16, ColRelativePrice = 17, ColInverterPrice = 18, ColZeroPrice = 19,
+        ColMotorPrice = 20, ColIsolatorPrice = 21, ColTotalPrice = 22, ColSfp = 23, ColErpFailed = 24,
+        ColMotorId = 25, kColumns = 25
+    };
+    static constexpr int kNoGridRow = 1000;
+
+    CVentilSelection(CVentMandata *section, IVentilForm *form);
+    ~CVentilSelection();
+
+    // ---- the run (button "Seleziona") ------------------------------------
+    void OnSeleziona();
+    bool FillResultGrid();
+    void UpdateRelativePrices();
+    // UM_SORT_FAN_RESULTS: wParam 1000 re-sorts by the stored column.
+    int OnSortResults(quintptr wParam, qintptr lParam);
+    void SetupResultGrid();
+    void ResetResults();
+    bool CheckFanSize(int index) const;
+    bool CheckFanFit(int index) const;
+
+    // ---- suppliers -------------------------------------------------------
+    bool SelectComefriFans();
+    bool SelectNicotraFans();
+    bool SelectZiehlFans();
+    bool SelectEbmFans();
+    // True: drop the candidate (plug fans: unless the excluded-fans table admits it).
+    bool IsFanExcluded(const infoVentResult *candidate, int id) const;
+    // The chosen Ziehl-Abegg or ebm-papst fan's dimensions from the cached tables.
+    bool LookupFanDimensions();
+
+    // ---- applying a candidate, its motor and Ecodesign figures -----------
+    bool ApplyChosenFan(int index, int row);
+    void SelectMotor();
+    void OnMotorPolesChanged();
+    double GetFanEfficiencyTarget(double power) const;
+    double ApplyPartLoadFactor(double eta, double power) const;
+    double CalcOverallEfficiency(double etaFan, double power, double etaMotor, double factor, bool withSection);
+    void FetchComefriErp();
+    // WM_USER+45: accessory 174 (kind 0), 58 (1), 278 (2) or 175 (3)
+    // changed; re-prices that column of every row, and for the inverter the
+    // electric power and specific fan power of each.
+    int OnPriceColumnChanged(quintptr wParam, int kind);
+    void UpdateSfpLabel();
+    // The label 1277 text: "SFP x.x" and the ERP tier when the unit checks it.
+    QString SfpText(bool *alert = nullptr) const;
+
+    // ---- state -----------------------------------------------------------
+    CVentMandata *m_pVent;
+    IVentilForm *m_pForm;
+    std::vector<std::unique_ptr<infoVentResult>> m_arrResults;
+    std::vector<infoVentMotor> m_arrMotors;
+    zolva::platform::CCoreGrid m_grid;
+    double m_dRefPrice = -2.0;
+    double m_dFanEfficiency = 0.0; // percent: the efficiency of the Ecodesign check
+    bool m_bListed = true, m_bLoading = false, m_bRecalc = false, m_bApplied = false;
+    bool m_bEfficiencyFromTable = false;
+    bool m_bFanApplied = false;      // the last application was a grid row's
+    int m_nDrawingDiameter = 0;      // mm, the Comefri drawing's "Dd"
+    // The Comefri library; null: the process-wide one.
+    const zolva::suppliers::ComefriLibrary *m_pComefri = nullptr;
+
+private:
+    int FanType() const;
+    bool AutoTest() const;
+    void Notify();
+    void ShowBox(const QString &text) const;
+    const zolva::suppliers::ComefriLibrary &Comefri() const;
+    double MotorPowerOf(const infoVentMotor &m) const { return m.powerKwAlt != 0.0 ? m.powerKwAlt : m.powerKw; }
+    double InverterEfficiency(const infoVentMotor &m) const;
+    void ReadComefriDrawingDiameter();
+    const zolva::suppliers::EbmLibrary &Ebm() const;
+
+public:
+    // The ebm-papst library; null: the process-wide one.
+    const zolva::suppliers::EbmLibrary *m_pEbm = nullptr;
+    double m_dFanDepth = 0.0;               // mm, the plug fan's third dimension
+    double m_dLengthParts[3] = {0, 0, 0};    // mm, the plug fan's length parts A, B, C
+};

@@ -1,0 +1,670 @@
+#include "sections/fans/forms/VentilView.h"
+
+#include "app/AppState.h"
+#include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "db/TextLookup.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
+#include "platform/Notifier.h"
+#include "sections/fans/VentMandata.h"
+#include "ui/EditControls.h"
+#include "ui/GenGridWnd.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+using namespace zolva::platform;
+
+namespace {
+
+constexpr int kPlugFan = 855;
+
+QComboBox *Combo(QWidget *parent, int id)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QStringLiteral("id%1").arg(id));
+    return c;
+}
+
+QLabel *Static(QWidget *parent, int id, const QString &text = QString())
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("id%1").arg(id));
+    return l;
+}
+
+void SelectData(QComboBox *combo, int data)
+{
+    const int i = combo->findData(data);
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+int Data(const QComboBox *combo) { return combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1; }
+
+// The fan's curves with its working point: the supplier library's speed
+// and efficiency curves inside their window.
+class CFanCurveWidget : public QWidget {
+public:
+    CFanCurveWidget(const CVentMandata &fan, QWidget *parent) : QWidget(parent), m_fan(fan)
+    {
+        setMinimumSize(640, 420);
+        const auto &lib = zolva::suppliers::comefri();
+        if (fan.m_nSupplier != FAN_COMEFRI || !lib.ready)
+            return;
+        std::vector<double> buffer(COMEFRI_GRAPH_VALUES, 0.0);
+        int a = 0, b = 0;
+        const auto read = [&](auto fn, std::vector<Curve> &out) {
+            std::fill(buffer.begin(), buffer.end(), 0.0);
+            const int n = fn ? fn(&fan.m_fan, &a, &b, buffer.data()) : -1;
+            for (int k = 0; k < n && 1 + (k + 1) * 9 <= COMEFRI_GRAPH_VALUES; ++k) {
+                const double *r = &buffer[size_t(1 + k * 9)];
+                out.push_back({r[0], {r[1], r[2], r[3], r[4], r[5], r[6]}, r[7], r[8]});
+            }
+        };
+        read(lib.GET_GRAPH_RPM, m_speed);
+        read(lib.GET_GRAPH_ETA, m_eta);
+        read(lib.GET_GRAPH_AREA, m_limits);
+    }
+    bool HasCurves() const { return !m_speed.empty(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF plot = QRectF(rect()).adjusted(70, 20, -20, -50);
+        double qMax = 0.0, pMax = 0.0;
+        for (const Curve &c : m_speed) {
+            qMax = std::max(qMax, c.to);
+            pMax = std::max(pMax, c.c[0]);
+        }
+        const COffer *unit = m_fan.GetOffer();
+        const double q0 = m_fan.m_dAirFlow / std::max(1, unit ? unit->TIPOVENT : 1);
+        const double p0 = m_fan.m_fan.totalPressure;
+        qMax = std::max(qMax, q0) * 1.1;
+        pMax = std::max(pMax, p0) * 1.1;
+        if (!(qMax > 0.0) || !(pMax > 0.0)) {
+            p.drawText(rect(), Qt::AlignCenter, QStringLiteral("-"));
+            return;
+        }
+        const auto at = [&](double q, double pr) {
+            return QPointF(plot.left() + plot.width() * q / qMax, plot.bottom() - plot.height() * pr / pMax);
+        };
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(plot);
+        for (int i = 0; i <= 5; ++i) {
+            const double q = qMax * i / 5.0, pr = pMax * i / 5.0;
+            p.drawText(QRectF(at(q, 0).x() - 40, plot.bottom() + 4, 80, 16), Qt::AlignCenter, QString::number(std::lround(q)));
+            p.drawText(QRectF(0, at(0, pr).y() - 8, 64, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(std::lround(pr)));
+        }
+        p.drawText(QRectF(plot.left(), plot.bottom() + 24, plot.width(), 18), Qt::AlignCenter, QStringLiteral("m³/h"));
+        p.drawText(QRectF(4, plot.top() - 18, 64, 16), Qt::AlignRight, QStringLiteral("Pa"));
+        const auto poly = [](const Curve &c, double q) {
+            double v = 0.0;
+            for (int k = 5; k >= 0; --k)
+                v = v * q + c.c[size_t(k)];
+            return v;
+        };
+        const auto draw = [&](const Curve &c, const QColor &colour, const QString &label) {
+            QPainterPath path;
+            const double from = std::max(0.0, c.from), to = std::min(qMax, c.to);
+            for (int i = 0; i <= 40; ++i) {
+                const double q = from + (to - from) * i / 40.0;
+                const double pr = poly(c, q);
+                const QPointF pt = at(q, std::clamp(pr, 0.0, pMax));
+                i == 0 ? path.moveTo(pt) : path.lineTo(pt);
+            }
+            p.setPen(QPen(colour, 1.2));
+            p.drawPath(path);
+            if (!label.isEmpty()) {
+                const QPointF end = path.currentPosition();
+                p.drawText(end + QPointF(3, -2), label);
+            }
+        };
+        for (const Curve &c : m_limits)
+            draw(c, QColor(128, 128, 128), QString());
+        for (const Curve &c : m_eta)
+            draw(c, QColor(0, 128, 0), QString::asprintf("%.0f%%", c.value));
+        for (size_t k = 0; k < m_speed.size(); k += 2)
+            draw(m_speed[k], QColor(0, 0, 200), QString::asprintf("%.0f", m_speed[k].value));
+        p.setPen(QPen(Qt::red, 2));
+        p.setBrush(Qt::red);
+        const QPointF wp = at(q0, p0);
+        p.drawEllipse(wp, 4, 4);
+        p.drawText(wp + QPointF(8, -6), QString::asprintf("%.0f m³/h  %.0f Pa  %d rpm", q0, p0, m_fan.m_fan.speed));
+    }
+
+private:
+    struct Curve {
+        double value;
+        std::array<double, 6> c;
+        double from, to;
+    };
+    const CVentMandata &m_fan;
+    std::vector<Curve> m_speed, m_eta, m_limits;
+};
+
+// The candidate list: a click on a row chooses it, a click on a header sorts.
+class CResultGrid : public CGenGridWnd {
+public:
+    explicit CResultGrid(QWidget *parent) : CGenGridWnd(parent)
+    {
+        setObjectName(QStringLiteral("id1129"));
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+};
+
+} // namespace
+
+// ---- the selection's form interface ----------------------------------------------------------
+
+class CVentilView::Form : public IVentilForm {
+public:
+    explicit Form(CVentilView &view) : m_view(view) {}
+
+    int Accessory(int id) override
+    {
+        const int row = m_view.Grid().RowOfAccessory(id);
+        if (row > 0)
+            return m_view.Grid().GetValueRowCol(row, 1).toInt();
+        return IVentilForm::Accessory(id);
+    }
+    void SetAccessory(int id, int value) override
+    {
+        if (m_view.Grid().RowOfAccessory(id) > 0)
+            m_view.Grid().SetAccessoryValue(id, value);
+        else
+            IVentilForm::SetAccessory(id, value);
+    }
+    void EnableAccessory(int id, int value) override
+    {
+        m_view.Grid().EnableAccessory(id);
+        SetAccessory(id, value);
+    }
+    void DisableAccessory(int id) override { m_view.Grid().DisableAccessory(id); }
+    int PoleKind() override { return Data(m_view.m_pPoles); }
+    void SelectPoleKind(int kind) override
+    {
+        SelectData(m_view.m_pPoles, kind);
+        if (m_pVent)
+            m_pVent->m_motor.poleIndex = kind;
+    }
+    int FanWallCount() override { return std::max(1, Data(m_view.m_pFanWall)); }
+    int ZaMotorKind() override { return Data(m_view.m_pZaMotor); }
+    void SetText(int id, const QString &text, bool alert) override
+    {
+        IVentilForm::SetText(id, text, alert);
+        QLabel *label = id == 1140 ? m_view.m_pMotorPower : id == 1141 ? m_view.m_pMotorMargin
+                      : id == 1169 ? m_view.m_pInternal : id == 1272 ? m_view.m_pVelocity
+                      : id == 1274 ? m_view.m_pFace : id == 1277 ? static_cast<QLabel *>(m_view.m_pInfo) : nullptr;
+        if (!label)
+            return;
+        label->setText(text);
+        if (id == 1277)
+            m_view.m_pInfo->SetTextColor(alert ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    }
+    void ShowControl(int id, bool show) override
+    {
+        QWidget *w = id == 1272 ? m_view.m_pVelocity : id == 1274 ? m_view.m_pFace : nullptr;
+        if (w)
+            w->setVisible(show);
+    }
+    void RefreshFromData(bool save) override { m_view.UpdateData(save); }
+    void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
+
+private:
+    CVentilView &m_view;
+};
+
+// ---- the view ----------------------------------------------------------------------------------------
+
+CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
+    : CBaseGrid(document, parent, 173), m_pForm(std::make_unique<Form>(*this))
+{
+    auto *box = new QGridLayout();
+    int r = 0;
+    box->addWidget(Static(this, 1058), r, 0);
+    box->addWidget(Static(this, 1062), r, 1);
+    box->addWidget(Static(this, 1063), r, 2);
+    box->addWidget(Static(this, 1065), r, 3);
+    ++r;
+    m_pUseful = new CEditHNum(this);
+    m_pUseful->setObjectName(QStringLiteral("id1119"));
+    m_pInternal = Static(this, 1169, QStringLiteral("0"));
+    m_pExtra = new CEditHNum(this);
+    m_pExtra->setObjectName(QStringLiteral("id1120"));
+    box->addWidget(m_pUseful, r, 1);
+    box->addWidget(m_pInternal, r, 2);
+    box->addWidget(m_pExtra, r, 3);
+    box->addWidget(Static(this, 1066, QStringLiteral("Pa")), r, 4);
+    ++r;
+    box->addWidget(Static(this, 1188), r, 0);
+    m_pFlow = new QLineEdit(this);
+    m_pFlow->setObjectName(QStringLiteral("id1010"));
+    m_pFlow->setReadOnly(true);
+    box->addWidget(m_pFlow, r, 1);
+    m_pSupplier = Combo(this, 1025);
+    box->addWidget(m_pSupplier, r, 2);
+    m_pZaMotor = Combo(this, 1018);
+    box->addWidget(m_pZaMotor, r, 3);
+    ++r;
+    m_pPolesTitle = Static(this, 1133);
+    box->addWidget(m_pPolesTitle, r, 0);
+    m_pPoles = Combo(this, 1016);
+    box->addWidget(m_pPoles, r, 1);
+    m_pMotorPower = Static(this, 1140);
+    box->addWidget(m_pMotorPower, r, 2);
+    m_pMotorMargin = Static(this, 1141);
+    box->addWidget(m_pMotorMargin, r, 3);
+    ++r;
+    m_pMarginTitle = Static(this, 1131);
+    m_pMargin = new CEditHNum(this);
+    m_pMargin->setObjectName(QStringLiteral("id1009"));
+    m_pMarginUnit = Static(this, 1255, QStringLiteral("%"));
+    box->addWidget(m_pMarginTitle, r, 0);
+    box->addWidget(m_pMargin, r, 1);
+    box->addWidget(m_pMarginUnit, r, 2);
+    ++r;
+    m_pWallTitle = Static(this, 1134);
+    m_pFanWall = Combo(this, 1026);
+    box->addWidget(m_pWallTitle, r, 0);
+    box->addWidget(m_pFanWall, r, 1);
+    m_pInvert = new QCheckBox(this);
+    m_pInvert->setObjectName(QStringLiteral("id1244"));
+    box->addWidget(m_pInvert, r, 2, 1, 2);
+    m_pEcoDesign = new QCheckBox(this);
+    m_pEcoDesign->setObjectName(QStringLiteral("id1245"));
+    m_pEcoDesign->hide();
+    ++r;
+    m_pSelect = new QPushButton(this);
+    m_pSelect->setObjectName(QStringLiteral("id3"));
+    m_pChart = new QPushButton(this);
+    m_pChart->setObjectName(QStringLiteral("id1223"));
+    box->addWidget(m_pSelect, r, 1);
+    box->addWidget(m_pChart, r, 2);
+    ++r;
+    m_pResults = new CResultGrid(this);
+    m_pResults->setMinimumHeight(160);
+    box->addWidget(m_pResults, r, 0, 1, 6);
+    ++r;
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("id1273"));
+    auto *fl = new QVBoxLayout(frame);
+    m_pVelocity = Static(frame, 1272);
+    m_pFace = Static(frame, 1274);
+    m_pInfo = new CLabel(frame);
+    m_pInfo->setObjectName(QStringLiteral("id1277"));
+    fl->addWidget(m_pVelocity);
+    fl->addWidget(m_pFace);
+    fl->addWidget(m_pInfo);
+    m_pStatic3 = Static(this, 1273);
+    m_pStatic3->hide();
+    box->addWidget(frame, r, 0, 1, 6);
+    box->setColumnStretch(5, 1);
+    box->setRowStretch(r - 1, 1);
+    // The selection beside the accessory grid: both keep their height.
+    if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+        grid->addLayout(box, 1, 3, 2, 1);
+        grid->setColumnStretch(2, 0);
+        grid->setColumnStretch(3, 3);
+    }
+
+    connect(m_pSelect, &QPushButton::clicked, this, [this] { OnSeleziona(); });
+    connect(m_pChart, &QPushButton::clicked, this, [this] { OnGrafico(); });
+    connect(m_pInvert, &QCheckBox::clicked, this, [this] { OnInvertFan(); });
+    connect(m_pSupplier, &QComboBox::activated, this, [this] { OnSupplierChanged(); });
+    connect(m_pZaMotor, &QComboBox::activated, this, [this] { OnZaMotorChanged(); });
+    connect(m_pFanWall, &QComboBox::activated, this, [this] { OnFanWallChanged(); });
+    connect(m_pPoles, &QComboBox::activated, this, [this] {
+        if (m_pSel)
+            m_pSel->OnMotorPolesChanged();
+    });
+    connect(m_pUseful, &QLineEdit::textEdited, this, [this] {
+        if (Vent())
+            Vent()->m_nInternalPressure = 0;
+    });
+    connect(m_pExtra, &QLineEdit::textEdited, this, [this] {
+        if (Vent())
+            Vent()->m_nInternalPressure = 0;
+    });
+    connect(m_pMargin, &QLineEdit::textEdited, this, [this] {
+        if (Vent())
+            Vent()->m_motor.motorId = -1;
+        SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 1, 0);
+    });
+    connect(m_pResults, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { OnResultClicked(i.row() + 1); });
+    connect(m_pResults->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { OnResultHeaderClicked(section + 1); });
+}
+
+CVentilView::~CVentilView()
+{
+    if (m_pResults)
+        for (int c = 0; c <= m_pResults->GetColCount(); ++c)
+            if (!m_pResults->Grid().IsColHidden(c) && c > 0)
+                AppState().WriteProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C%1").arg(c),
+                                           m_pResults->Grid().GetColWidth(c));
+}
+
+CVentMandata *CVentilView::Vent() const { return dynamic_cast<CVentMandata *>(m_pSection); }
+
+bool CVentilView::FanWallState() const
+{
+    const int s = Data(m_pSupplier);
+    return (s == FAN_ZIEHL_ABEGG && Data(m_pZaMotor) == 2) || s == FAN_EBM_PAPST;
+}
+
+void CVentilView::FillPoleCombo(bool ec)
+{
+    m_pPoles->clear();
+    m_pPoles->addItem(LookupText(14055), 0);
+    m_pPoles->addItem(LookupText(14050), 1);
+    if (ec)
+        m_pPoles->addItem(LookupText(14065), 2);
+    SelectData(m_pPoles, ec ? 0 : 1);
+}
+
+void CVentilView::OnInitialUpdate()
+{
+    CBaseGrid::OnInitialUpdate();
+    CVentMandata *v = Vent();
+    if (!v)
+        return;
+    m_pSel = std::make_unique<CVentilSelection>(v, m_pForm.get());
+    const double scale = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
+    m_pSel->SetupResultGrid();
+    static const std::pair<int, int> labels[] = {{1058, 14000}, {1062, 14670}, {1063, 14680}, {1065, 14690},
+                                                 {1188, 15030}, {1133, 14655}, {1131, 14020}, {1134, 135700}};
+    for (const auto &l : labels)
+        if (auto *w = findChild<QLabel *>(QStringLiteral("id%1").arg(l.first)))
+            w->setText(LookupText(l.second));
+    m_pSelect->setText(LookupText(26020));
+    m_pChart->setText(LookupText(26021));
+    m_pInvert->setText(LookupText(130740));
+    m_pEcoDesign->setText(LookupText(135470));
+    if (auto *frame = findChild<QGroupBox *>(QStringLiteral("id1273")))
+        frame->setTitle(LookupText(132220));
+    m_pFlow->setStyleSheet(QStringLiteral("QLineEdit { color: red; background: palette(window); }"));
+    const bool margin = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 0) >= 3;
+    m_pMarginTitle->setVisible(margin);
+    m_pMargin->setVisible(margin);
+    m_pMarginUnit->setVisible(margin);
+    m_bFilling = true;
+    m_pZaMotor->addItem(LookupText(135930), 0);
+    m_pZaMotor->addItem(LookupText(135920), 2);
+    m_pSupplier->addItem(QStringLiteral("NICOTRA"), 0);
+    m_pSupplier->addItem(QStringLiteral("COMEFRI"), 1);
+    m_pSupplier->addItem(QStringLiteral("ZIEHL"), 2);
+    m_pSupplier->addItem(QStringLiteral("EBM PAPST"), 3);
+    static const std::pair<int, int> walls[] = {{135710, 1}, {135720, 2}, {135725, 3}, {135730, 4},
+                                                {135740, 6}, {135750, 9}, {135760, 12}, {135770, 16}};
+    for (const auto &w : walls)
+        m_pFanWall->addItem(LookupText(w.first), w.second);
+    FillPoleCombo(v->GetAccessoryValue(51) == kPlugFan);
+    m_bFilling = false;
+    UpdateData(false);
+    m_pZaMotor->setVisible(Data(m_pSupplier) == FAN_ZIEHL_ABEGG);
+    m_pWallTitle->setVisible(FanWallState());
+    m_pFanWall->setVisible(FanWallState());
+    m_pPoles->setVisible(!FanWallState());
+    m_pPolesTitle->setVisible(!FanWallState());
+    m_pSel->m_grid.SetColWidth(0, 0, 0);
+    const QFontMetrics metrics(m_pResults->font());
+    for (int c = 1; c <= CVentilSelection::kColumns; ++c) {
+        const int def = c == 2 ? 105 : c == 16 ? 52 : c == 17 ? 66 : 46;
+        const int w = AppState().GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C%1").arg(c), def);
+        // A header never shows clipped.
+        const int header = metrics.horizontalAdvance(m_pSel->m_grid.GetValueRowCol(0, c)) + 12;
+        m_pSel->m_grid.SetColWidth(c, c, std::max(int((w > 0 ? w : def) * scale), header));
+    }
+    Grid().Grid().SetColWidth(1, 1, int(260 * scale));
+    Grid().SyncLayout();
+    ShowResults();
+}
+
+bool CVentilView::UpdateData(bool save)
+{
+    CBaseGrid::UpdateData(save);
+    CVentMandata *v = Vent();
+    if (!v || m_bFilling)
+        return true;
+    if (save) {
+        v->m_dStaticPressure = m_pUseful->text().toDouble();
+        v->m_nExtraPressure = m_pExtra->text().toInt();
+        v->m_dMotorMargin = m_pMargin->text().toDouble();
+        v->m_bInverted = m_pInvert->isChecked() ? 1 : 0;
+        v->m_bEcoDesign = m_pEcoDesign->isChecked() ? 1 : 0;
+        if (Data(m_pSupplier) >= 0)
+            v->m_nSupplier = FanSupplier(Data(m_pSupplier));
+        if (Data(m_pZaMotor) >= 0)
+            v->m_nSeries = Data(m_pZaMotor);
+        if (Data(m_pFanWall) > 0)
+            v->m_nWallFans = std::int16_t(Data(m_pFanWall));
+        if (Data(m_pPoles) >= 0)
+            v->m_motor.poleIndex = Data(m_pPoles);
+    } else {
+        m_pUseful->setText(QString::number(v->m_dStaticPressure));
+        m_pExtra->setText(QString::number(v->m_nExtraPressure));
+        m_pMargin->setText(QString::number(v->m_dMotorMargin));
+        m_pFlow->setText(QString::number(v->m_dAirFlow, 'f', 0));
+        m_pInvert->setChecked(v->m_bInverted != 0);
+        m_pEcoDesign->setChecked(v->m_bEcoDesign != 0);
+        SelectData(m_pSupplier, v->m_nSupplier);
+        SelectData(m_pZaMotor, v->m_nSeries);
+        SelectData(m_pFanWall, v->m_nWallFans);
+    }
+    return true;
+}
+
+void CVentilView::ShowResults()
+{
+    if (!m_pSel)
+        return;
+    m_pResults->Grid().SetParam(m_pSel->m_grid.GetParam());
+    m_pResults->SyncLayout();
+    m_pResults->viewport()->update();
+}
+
+void CVentilView::OnSeleziona()
+{
+    if (!m_pSel)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_pSel->OnSeleziona();
+    QApplication::restoreOverrideCursor();
+    ShowResults();
+    UpdateTitle(1, Vent() && Vent()->GetWarningTextId() != 0);
+}
+
+void CVentilView::OnResultClicked(int row)
+{
+    if (!m_pSel || row < 1 || row > m_pSel->m_grid.GetRowCount())
+        return;
+    for (int r = 1; r <= m_pSel->m_grid.GetRowCount(); ++r)
+        m_pSel->m_grid.SetValueRange(CGridRange::Cell(r, CVentilSelection::ColChosen), r == row ? QStringLiteral("1") : QString());
+    m_pSel->ApplyChosenFan(m_pSel->m_grid.GetValueRowCol(row, CVentilSelection::ColIndex).toInt(), row);
+    ShowResults();
+}
+
+void CVentilView::OnResultHeaderClicked(int column)
+{
+    if (!m_pSel || column < 3)
+        return;
+    m_pSel->OnSortResults(0, column);
+    // The chosen row moved with its candidate.
+    for (int r = 1; r <= m_pSel->m_grid.GetRowCount(); ++r)
+        if (m_pSel->m_grid.GetValueRowCol(r, CVentilSelection::ColChosen) == QLatin1String("1") && Vent())
+            Vent()->m_nSelPos = r;
+    ShowResults();
+}
+
+void CVentilView::OnSupplierChanged()
+{
+    CVentMandata *v = Vent();
+    if (!v || !m_pSel)
+        return;
+    IVentilForm &f = *m_pForm;
+    m_pPoles->show();
+    m_pPolesTitle->show();
+    const int s = Data(m_pSupplier);
+    if (f.Accessory(51) == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
+        f.SetAccessory(51, 146);
+        FillPoleCombo(false);
+        m_pPoles->setEnabled(true);
+    }
+    if (s == FAN_ZIEHL_ABEGG || s == FAN_EBM_PAPST) {
+        m_pPoles->hide();
+        m_pPolesTitle->hide();
+        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(54, 517);
+        FillPoleCombo(true);
+        for (const auto &[a, val] : {std::pair{289, 907}, {291, 911}, {174, 520}, {254, 781}, {290, 909}, {252, 749}, {53, 152}})
+            f.EnableAccessory(a, val);
+        m_pWallTitle->show();
+        m_pFanWall->show();
+        m_pEcoDesign->setChecked(false);
+        v->m_bEcoDesign = 0;
+        m_pZaMotor->setVisible(s == FAN_ZIEHL_ABEGG);
+        SelectData(m_pZaMotor, 2);
+    } else {
+        m_pWallTitle->hide();
+        m_pFanWall->hide();
+        SelectData(m_pFanWall, 1);
+        for (int a : {53, 254, 174, 291, 290, 252})
+            f.DisableAccessory(a);
+        SelectData(m_pZaMotor, 0);
+        m_pZaMotor->hide();
+    }
+    UpdateData(true);
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
+    OnSeleziona();
+}
+
+void CVentilView::OnZaMotorChanged()
+{
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
+    UpdateData(true);
+    OnSeleziona();
+}
+
+void CVentilView::OnFanWallChanged()
+{
+    const COffer *unit = Vent() ? Vent()->GetOffer() : nullptr;
+    if (unit && unit->TIPOVENT == 2 && Data(m_pFanWall) != 1)
+        SelectData(m_pFanWall, 1);
+    UpdateData(true);
+    OnSeleziona();
+}
+
+void CVentilView::OnInvertFan()
+{
+    UpdateData(true);
+    CVentMandata *v = Vent();
+    if (v && v->GetOffer() && v->GetOffer()->OPZIONEGRANDEZZA) {
+        v->m_bInverted = 0;
+        m_pInvert->setChecked(false);
+    }
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 1, 0);
+    if (v && v->GetOffer())
+        v->GetOffer()->ResetPrices();
+}
+
+void CVentilView::OnGrafico()
+{
+    CVentMandata *v = Vent();
+    if (!v || !v->IsCalculated())
+        return;
+    v->m_bChartOpen = 1;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("CDlgVentGraph"));
+    dialog.setWindowTitle(LookupText(26021));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *chart = new CFanCurveWidget(*v, &dialog);
+    chart->setObjectName(QStringLiteral("fanCurves"));
+    layout->addWidget(chart);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+    v->m_bChartOpen = 0;
+}
+
+void CVentilView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
+{
+    CBaseGrid::OnUpdate(sender, hint, object);
+    CVentMandata *v = Vent();
+    if (!v || !m_pSel)
+        return;
+    if (hint == HINT_UNIT_LOADED) {
+        UpdateData(false);
+        m_pSel->m_bLoading = true;
+        return;
+    }
+    if (hint == HINT_VIEWS_RELOAD || hint == HINT_FAN_AIR_CHANGED || hint == HINT_SECTIONS_MOVED) {
+        if (!g_bViewsReady)
+            return;
+        UpdateData(false);
+        v->m_nInternalPressure = 0;
+        m_pInternal->setText(QStringLiteral("0"));
+        m_pSel->m_bRecalc = true;
+        OnSeleziona();
+        m_pSel->m_bRecalc = false;
+        if (hint == HINT_VIEWS_RELOAD)
+            m_pSel->m_bLoading = false;
+    }
+}
+
+qintptr CVentilView::OnGridValueChanged(quintptr row, qintptr column)
+{
+    const qintptr r = CBaseGrid::OnGridValueChanged(row, column);
+    if (!m_pSel)
+        return r;
+    const int a = Grid().GetValueRowCol(int(row), 2).toInt();
+    if (a == 51 || a == 54 || a == 291) {
+        if (a == 51)
+            FillPoleCombo(m_pForm->Accessory(51) == kPlugFan);
+        OnSeleziona();
+    } else if (a == 174 || a == 58 || a == 278 || a == 175) {
+        // The accessories that carry a price re-price their column of the list.
+        m_pSel->OnPriceColumnChanged(0, a == 174 ? 0 : a == 58 ? 1 : a == 278 ? 2 : 3);
+        if (a == 174)
+            m_pSel->UpdateSfpLabel();
+        ShowResults();
+    }
+    return r;
+}
+
+namespace section_forms {
+
+void RegisterFanForms()
+{
+    RegisterFirstTab(SECT_FAN, [](QWidget *parent, CZolvaDoc *document) -> QWidget * {
+        return new CVentilView(document, parent);
+    });
+}
+
+} // namespace section_forms

@@ -1,0 +1,275 @@
+// The fan form's selection run headless: Comefri candidates for the demo
+// unit, their evaluation, the grid, the sort, the stored choice, and the
+// Ecodesign and motor rules.
+#include "FanFixture.h"
+
+#include "app/SupplierLibraries.h"
+#include "db/TextLookup.h"
+#include "platform/Helpers.h"
+#include "sections/fans/VentilSelection.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+using namespace zolva::test;
+using zolva::platform::CCoreGrid;
+using zolva::platform::CGridRange;
+using Sel = CVentilSelection;
+
+namespace {
+
+class FanSelection : public DemoFanUnit {
+protected:
+    void SetUp() override
+    {
+        DemoFanUnit::SetUp();
+        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+        fan->m_nSupplier = FAN_COMEFRI;
+        fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+        fan->m_nInternalPressure = 0;
+        fan->m_dStaticPressure = 400.0;
+        sel = std::make_unique<CVentilSelection>(fan, &form);
+    }
+    void TearDown() override
+    {
+        sel.reset();
+        zolva::suppliers::UnloadSupplierLibraries();
+        DemoFanUnit::TearDown(); // ::testing::Test
+    }
+    int Rows() const { return sel->m_grid.GetRowCount(); }
+    QString Cell(int r, int c) const { return sel->m_grid.GetValueRowCol(r, c); }
+
+    IVentilForm form;
+    std::unique_ptr<CVentilSelection> sel;
+};
+
+} // namespace
+
+TEST_F(FanSelection, ComefriListsSortedByEfficiencyAndAppliesRowOne)
+{
+    ASSERT_GT(fan->m_dAirFlow, 0.0);
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 2);
+    for (int r = 2; r <= Rows(); ++r)
+        EXPECT_GE(Cell(r - 1, Sel::ColEfficiency).toDouble(), Cell(r, Sel::ColEfficiency).toDouble());
+    EXPECT_EQ(Cell(1, Sel::ColChosen), QStringLiteral("1"));
+    EXPECT_TRUE(Cell(2, Sel::ColChosen).isEmpty());
+    EXPECT_EQ(fan->m_nSelPos, 1);
+    EXPECT_EQ(fan->m_nResultIndex, Cell(1, Sel::ColIndex).toInt());
+    const infoVentResult &chosen = *sel->m_arrResults[size_t(fan->m_nResultIndex)];
+    EXPECT_EQ(std::memcmp(&fan->m_fan, &chosen, offsetof(infoVentResult, erpYear)), 0);
+    EXPECT_TRUE(fan->IsCalculated());
+    EXPECT_GE(fan->m_motor.powerKw, fan->m_fan.power);
+    EXPECT_GT(fan->m_dPotAss, fan->m_fan.power);
+    EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
+    EXPECT_EQ(form.Text(1277), QStringLiteral("%1 %2").arg(LookupText(135400)).arg(fan->m_dSpecificFanPower, 0, 'f', 1));
+    EXPECT_EQ(fan->m_nMachineFanId, 630); // IdVentilatore of size 3
+    EXPECT_EQ(form.Text(1140), QString::asprintf("%.2f kW", fan->m_motor.powerKw));
+    // Every listed row fits the size and runs below its highest speed.
+    for (int r = 1; r <= Rows(); ++r) {
+        const infoVentResult &c = *sel->m_arrResults[size_t(Cell(r, Sel::ColIndex).toInt())];
+        EXPECT_LE(c.fanSize, fan->m_nMachineFanId);
+        EXPECT_LT(c.speed, c.maxSpeed);
+        const QString model = Cell(r, Sel::ColModel);
+        EXPECT_FALSE(model.endsWith(QStringLiteral(" -")) || model.endsWith(QStringLiteral(" B")) || model.contains(QStringLiteral("GAL"))
+                     || model.endsWith(QStringLiteral("T7D")))
+            << model.toStdString();
+    }
+    // The cheapest complete row shows 100, the others their ratio.
+    bool hundred = false;
+    for (int r = 1; r <= Rows(); ++r)
+        if (Cell(r, Sel::ColRelativePrice) == QStringLiteral("100"))
+            hundred = true;
+    EXPECT_TRUE(hundred);
+}
+
+TEST_F(FanSelection, NoFlowOrPressureEmptiesTheList)
+{
+    fan->m_dStaticPressure = 0.0;
+    sel->OnSeleziona();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(fan->IsCalculated());
+    fan->m_dStaticPressure = 400.0;
+    sel->OnSeleziona();
+    EXPECT_GT(Rows(), 0);
+}
+
+TEST_F(FanSelection, AMissingLibraryLeavesTheListEmptyAndTheInputs)
+{
+    zolva::suppliers::ComefriLibrary none;
+    sel->m_pComefri = &none;
+    sel->OnSeleziona();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(sel->m_arrResults.empty());
+    EXPECT_FALSE(fan->IsCalculated());
+    EXPECT_EQ(fan->m_dStaticPressure, 400.0);
+}
+
+TEST_F(FanSelection, SortingByAColumnIsStoredAndRowsFollowTheStoredChoice)
+{
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 3);
+    sel->OnSortResults(0, Sel::ColPressure);
+    EXPECT_EQ(fan->m_nSortColumn, Sel::ColPressure);
+    for (int r = 2; r <= Rows(); ++r)
+        EXPECT_LE(Cell(r - 1, Sel::ColPressure).toDouble(), Cell(r, Sel::ColPressure).toDouble());
+    sel->OnSortResults(0, Sel::ColEfficiency);
+    sel->OnSortResults(0, Sel::ColEfficiency);
+    EXPECT_EQ(fan->m_nSortColumn, -1);
+    for (int r = 2; r <= Rows(); ++r)
+        EXPECT_GE(Cell(r - 1, Sel::ColEfficiency).toDouble(), Cell(r, Sel::ColEfficiency).toDouble());
+
+    // Choose row 3 and reopen: the loading run takes the same candidate again.
+    const int index = Cell(3, Sel::ColIndex).toInt();
+    ASSERT_TRUE(sel->ApplyChosenFan(index, 3));
+    EXPECT_EQ(fan->m_nSelPos, 3);
+    EXPECT_EQ(fan->m_nResultIndex, index);
+    const QString code = QString::fromLatin1(fan->m_fan.productCode);
+    CVentilSelection reopened(fan, &form);
+    reopened.m_bLoading = true;
+    fan->m_nInternalPressure = 0;
+    reopened.OnSeleziona();
+    EXPECT_EQ(fan->m_nResultIndex, index);
+    EXPECT_EQ(QString::fromLatin1(fan->m_fan.productCode), code);
+    EXPECT_EQ(reopened.m_grid.GetValueRowCol(fan->m_nSelPos, Sel::ColIndex).toInt(), index);
+}
+
+TEST_F(FanSelection, TwinFansNeedTheirWidth)
+{
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 0);
+    demo.unit->TIPOVENT = 2;
+    const int width = demo.unit->GetUnitWidthAt(fan->GetPosition());
+    for (int i = 0; i < int(sel->m_arrResults.size()); ++i) {
+        const double size = sel->m_arrResults[size_t(i)]->fanSize;
+        EXPECT_EQ(sel->CheckFanFit(i), width >= 4.5 * size) << size;
+    }
+    demo.unit->TIPOVENT = 1;
+}
+
+TEST_F(FanSelection, RelativePricesAndEqualLowestTotals)
+{
+    CCoreGrid &g = sel->m_grid;
+    g.SetRowCount(4);
+    const double totals[4] = {1200.0, 1000.0, 1000.0, -1.0};
+    for (int r = 1; r <= 4; ++r)
+        g.SetValueRange(CGridRange::Cell(r, Sel::ColTotalPrice), totals[r - 1]);
+    sel->UpdateRelativePrices();
+    EXPECT_EQ(Cell(1, Sel::ColRelativePrice), QStringLiteral("120"));
+    EXPECT_EQ(Cell(2, Sel::ColRelativePrice), QStringLiteral("100"));
+    EXPECT_EQ(Cell(3, Sel::ColRelativePrice), QStringLiteral("100"));
+    EXPECT_EQ(Cell(4, Sel::ColRelativePrice), QStringLiteral("N/A"));
+    EXPECT_EQ(sel->m_dRefPrice, 1000.0);
+}
+
+TEST_F(FanSelection, EcodesignFigures)
+{
+    struct Case {
+        int type;
+        double p, target;
+    } cases[] = {{855, 10.0, 57.9998}, {855, 10.0001, 57.933}, {147, 10.0, 60.9998}, {146, 10.0, 41.9788}, {816, 5.0, 0.0}};
+    for (const Case &c : cases) {
+        SetOption(*fan, 51, c.type);
+        EXPECT_NEAR(sel->GetFanEfficiencyTarget(c.p), c.target, 1e-3) << c.type << " " << c.p;
+    }
+    SetOption(*fan, 51, 146);
+    // The part-load factor caps at 0.962 from about 5.04 kW.
+    EXPECT_NEAR(sel->ApplyPartLoadFactor(1.0, 6.0), 0.962, 1e-12);
+    EXPECT_LT(sel->ApplyPartLoadFactor(1.0, 4.9), 0.962);
+    // Without an inverter (174 = 520) a belt fan's figure is fan x motor x belt.
+    SetOption(*fan, 174, 520);
+    EXPECT_NEAR(sel->CalcOverallEfficiency(70.0, 0.5, 0.85, 1.0, false), 70.0 * 0.85 * 0.89, 1e-9);
+    EXPECT_NEAR(sel->CalcOverallEfficiency(70.0, 5.0, 0.85, 1.0, false), 70.0 * 0.85 * 0.94, 1e-9);
+    // A motor efficiency of exactly 1.0 means the default formula.
+    EXPECT_NE(sel->CalcOverallEfficiency(70.0, 5.0, 1.0, 1.0, false), 70.0 * 0.94);
+}
+
+TEST_F(FanSelection, MotorsComeFromTheCatalogueOnePerPoleCountWithTheInverterRule)
+{
+    sel->OnSeleziona();
+    ASSERT_FALSE(sel->m_arrMotors.empty());
+    for (size_t i = 1; i < sel->m_arrMotors.size(); ++i)
+        EXPECT_NE(sel->m_arrMotors[i].polesText, sel->m_arrMotors[i - 1].polesText);
+    const double need = fan->m_fan.power * (fan->m_dMotorMargin / 100.0 + (fan->m_fan.power <= 10.0 ? 1.17 : 1.12));
+    for (const infoVentMotor &m : sel->m_arrMotors) {
+        EXPECT_GE(m.powerKw, need);
+        EXPECT_DOUBLE_EQ(m.inverterEfficiency, m.powerKw <= 7.5 ? 0.95 : 0.9625);
+        EXPECT_DOUBLE_EQ(m.transmissionEfficiency, 0.92);
+    }
+}
+
+TEST(CoreGridSort, NumericSortKeepsTheOrderOfEqualValues)
+{
+    CCoreGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(5);
+    const char *keys[5] = {"2", "10", "2", "x", "1.5"};
+    for (int r = 1; r <= 5; ++r) {
+        g.SetValueRange(CGridRange::Cell(r, 1), QString::fromLatin1(keys[r - 1]));
+        g.SetValueRange(CGridRange::Cell(r, 2), QString::number(r));
+    }
+    g.SortRowsNumeric(1, 5, 1, false);
+    QStringList order;
+    for (int r = 1; r <= 5; ++r)
+        order << g.GetValueRowCol(r, 2);
+    EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("4,5,1,3,2"));
+    g.SortRowsNumeric(1, 5, 1, true);
+    order.clear();
+    for (int r = 1; r <= 5; ++r)
+        order << g.GetValueRowCol(r, 2);
+    EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("2,1,3,5,4"));
+}
+
+TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+    fan->m_nSupplier = FAN_EBM_PAPST;
+    fan->m_nSeries = 2;
+    SetOption(*fan, 51, 855);
+    SetOption(*fan, 58, 161);
+    fan->m_nMaxPeaf = 900;
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 0);
+    for (int r = 1; r <= Rows(); ++r) {
+        const infoVentResult &c = *sel->m_arrResults[size_t(Cell(r, Sel::ColIndex).toInt())];
+        EXPECT_STREQ(c.supplierTag, "EBM");
+        EXPECT_STRNE(c.productCode, "300280"); // not admitted
+        EXPECT_NEAR(c.staticPressure, fan->m_dTotalPressure, 1e-9);
+        EXPECT_GT(c.totalPressure, c.staticPressure);
+        EXPECT_EQ(QString::fromLatin1(c.itemCode).endsWith(QStringLiteral("-V")), true); // coated: column 20
+        EXPECT_EQ(c.ipClass, 54.0);
+        EXPECT_EQ(c.nominalVoltage, 400.0);
+        EXPECT_EQ(c.minVoltage, 380.0);
+        EXPECT_EQ(c.maxVoltage, 480.0);
+    }
+    EXPECT_TRUE(fan->IsCalculated());
+    EXPECT_EQ(fan->m_motor.motorId, 1111);
+    EXPECT_GT(fan->m_motor.powerKw, 0.0);
+    EXPECT_NEAR(fan->m_dPotAss, RoundValue(fan->m_fan.power, 2), 1e-9);
+    EXPECT_TRUE(form.Text(1140).startsWith(QStringLiteral("K3G")));
+    // The -8 product is read like any other.
+    bool warned = false;
+    for (const auto &c : sel->m_arrResults)
+        warned = warned || std::strcmp(c->productCode, "300500") == 0;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
+{
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 2);
+    const int chosen = fan->m_nResultIndex;
+    const double before = fan->m_dPotAss;
+    SetOption(*fan, 174, 520);
+    EXPECT_EQ(sel->OnPriceColumnChanged(0, 0), 1);
+    EXPECT_EQ(fan->m_nResultIndex, chosen);
+    EXPECT_EQ(Cell(fan->m_nSelPos, Sel::ColIndex).toInt(), chosen); // stored from 1, as in the list
+    EXPECT_GT(fan->m_dPotAss, 0.0);
+    EXPECT_NEAR(fan->m_dPowerInverter, fan->m_dPotAss / 0.95, 0.05 * fan->m_dPotAss + 1e-9); // no inverter in the first figure
+    EXPECT_LE(fan->m_dPotAss, before + 1e-9);
+    for (int r = 1; r <= Rows(); ++r)
+        if (Cell(r, Sel::ColTotalPrice).toDouble() > 0.0)
+            EXPECT_EQ(Cell(r, Sel::ColInverterPrice).toDouble(), 0.0);
+    EXPECT_EQ(sel->OnPriceColumnChanged(0, 7), 1); // no such column: nothing changes
+}

@@ -1,0 +1,137 @@
+// The road of a user through the fan form on the demo catalogue: a fan
+// added from the section list, "Seleziona" with Comefri, the list with row 1
+// chosen and the SFP label, another row chosen, the curves of "Grafico".
+// Pictures are kept beside the build (fan-form.png, fan-chart.png).
+
+#include "FrameFixture.h"
+
+#include "../sections/other/DemoSections.h"
+#include "app/SupplierLibraries.h"
+#include "app/forms/TabFormView.h"
+#include "db/Language.h"
+#include "model/SectionFactory.h"
+#include "model/WindowMessages.h"
+#include "platform/Helpers.h"
+#include "sections/fans/VentMandata.h"
+#include "sections/fans/forms/VentilView.h"
+#include "support/ImageProbe.h"
+#include "ui/EditControls.h"
+#include "ui/GenGridWnd.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zolva::platform;
+using zolva::test::DemoSections;
+using zolva::test::FrameFixture;
+
+namespace {
+
+class FanFormTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        ASSERT_TRUE(demo.open());
+        SetSectionCreator(SECT_FAN, [](int) -> std::unique_ptr<CBaseSect> {
+            auto fan = std::make_unique<CVentMandata>();
+            fan->LoadCatalogueAccessories(SECT_FAN);
+            return fan;
+        });
+        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+        doc = std::make_unique<CZolvaDoc>();
+        SetTextLookup([](int id) { return g_Language.GetText(id); });
+        section_forms::Clear();
+        section_forms::RegisterMainWindowForms();
+        section_forms::RegisterFanForms();
+    }
+    void TearDown() override
+    {
+        zolva::suppliers::UnloadSupplierLibraries();
+        section_forms::Clear();
+        doc.reset();
+        FrameFixture::TearDown();
+    }
+
+    DemoSections demo;
+    std::unique_ptr<CZolvaDoc> doc;
+};
+
+} // namespace
+
+TEST_F(FanFormTest, SelezionaListsAppliesAndChartsTheChosenFan)
+{
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 3, 10000);
+    offer.ECO = 1;
+    CMainFrame frame(doc.get());
+    frame.resize(1500, 950);
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
+    CVentMandata *fan = nullptr;
+    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
+        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
+    ASSERT_TRUE(fan);
+    offer.RecalculateAllSections();
+    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
+    QApplication::processEvents();
+    CVentilView *page = nullptr;
+    for (CTabFormView *tabs : frame.SectionViews())
+        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
+            page = p;
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_pSel);
+    EXPECT_EQ(page->m_pSupplier->currentData().toInt(), int(FAN_COMEFRI));
+    page->UpdateData(false);
+    EXPECT_EQ(page->m_pUseful->text(), QStringLiteral("150"));
+    page->m_pUseful->setText(QStringLiteral("400"));
+
+    QTest::mouseClick(page->m_pSelect, Qt::LeftButton);
+    QApplication::processEvents();
+    const int rows = page->m_pSel->m_grid.GetRowCount();
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(page->m_pResults->model()->rowCount(), rows);
+    EXPECT_EQ(page->m_pResults->GetValueRowCol(1, CVentilSelection::ColChosen), QStringLiteral("1"));
+    EXPECT_TRUE(fan->IsCalculated());
+    EXPECT_TRUE(page->m_pInfo->text().startsWith(QStringLiteral("SFP "))) << page->m_pInfo->text().toStdString();
+    EXPECT_TRUE(page->m_pInfo->text().contains(QStringLiteral(" - ERP 2015")));
+    EXPECT_TRUE(page->m_pMotorPower->text().endsWith(QStringLiteral(" kW")));
+    fan->CalcPrice();
+    EXPECT_GT(CurrencyToDouble(fan->GetTotalPrice()), 0.0);
+    EXPECT_GT(CurrencyToDouble(fan->m_curFanListPrice), 0.0);
+
+    // Another row.
+    const int second = page->m_pSel->m_grid.GetValueRowCol(2, CVentilSelection::ColIndex).toInt();
+    page->OnResultClicked(2);
+    EXPECT_EQ(fan->m_nSelPos, 2);
+    EXPECT_EQ(fan->m_nResultIndex, second);
+    EXPECT_EQ(page->m_pResults->GetValueRowCol(2, CVentilSelection::ColChosen), QStringLiteral("1"));
+    QApplication::processEvents();
+    const QImage shot = frame.grab().toImage();
+    shot.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form.png"));
+    const QRect list(page->m_pResults->mapTo(&frame, QPoint(0, 0)), page->m_pResults->size());
+    EXPECT_GT(zolva::test::countPixels(shot, zolva::test::isInk, list), 200);
+
+    // The chart: curves and the working point in red.
+    QImage chart;
+    QTimer::singleShot(200, [&chart] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            chart = d->grab().toImage();
+            d->reject();
+        }
+    });
+    QTest::mouseClick(page->m_pChart, Qt::LeftButton);
+    ASSERT_FALSE(chart.isNull());
+    chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart.png"));
+    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
+    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
+    section_forms::Clear();
+}
