@@ -100,9 +100,10 @@ TEST_F(OptionTabs, CellFilterTakesTheRulesOfItsKindAndACustomLength)
     // The pressure switch set and locked, the probe set and free, the fan
     // control untouched (its condition is 0).
     EXPECT_EQ(Cell(*controls, 322, 1), QStringLiteral("1038"));
-    EXPECT_EQ(Cell(*controls, 322, 4), QStringLiteral("0"));
+    EXPECT_EQ(Cell(*controls, 322, 4), QStringLiteral("1")); // the grid's locked flag
     EXPECT_EQ(holder.GetAccessoryValue(322), 1038);
     EXPECT_EQ(Cell(*controls, 318, 1), QStringLiteral("1031"));
+    EXPECT_EQ(Cell(*controls, 318, 4), QStringLiteral("0"));
     EXPECT_EQ(holder.GetAccessoryValue(318), 1031);
     EXPECT_EQ(Cell(*controls, 321, 1), QStringLiteral("1035"));
     EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCREG322"), 0.0), 1038.0);
@@ -168,10 +169,10 @@ TEST_F(OptionTabs, AFanOnTheReturnLineHasItsControlLocked)
     fan->m_bReturnFan = 1;
     CHintObj three(3);
     controls->OnHintObject(&three);
-    EXPECT_EQ(Cell(*controls, 321, 4), QStringLiteral("0"));
+    EXPECT_EQ(Cell(*controls, 321, 4), QStringLiteral("1")); // locked
     fan->m_bReturnFan = 0;
     controls->OnHintObject(&three);
-    EXPECT_EQ(Cell(*controls, 321, 4), QStringLiteral("1"));
+    EXPECT_EQ(Cell(*controls, 321, 4), QStringLiteral("0")); // free
     EXPECT_EQ(Cell(*controls, 321, 1), QStringLiteral("1036"));
     EXPECT_EQ(fan->m_pControlsOptions->GetAccessoryValue(321), 1036);
 }

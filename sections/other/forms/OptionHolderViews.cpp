@@ -117,11 +117,13 @@ void CAdvRegolazioneView::ApplySectionRules()
     if (!m_pSection || !HolderInRange())
         return;
     const auto rules = zolva::sections::LoadControlsRules(m_pSection->m_nType);
+    // The grid's EnableAccessory locks a row at its default and
+    // DisableAccessory unlocks it: a locking rule takes the first.
     for (const infoCfgRegolazioneAccElement &r : zolva::sections::ApplicableControlsRules(*m_pSection, rules)) {
         if (r.m_bLock)
-            m_pGrid->DisableAccessory(r.m_nAccessory);
-        else
             m_pGrid->EnableAccessory(r.m_nAccessory);
+        else
+            m_pGrid->DisableAccessory(r.m_nAccessory);
         m_pGrid->SetAccessoryValue(r.m_nAccessory, r.m_nValue);
     }
 }
@@ -135,9 +137,9 @@ void CAdvRegolazioneView::ApplyOwnerRules(int hintId)
     if (auto *fan = dynamic_cast<CVentMandata *>(m_pSection)) {
         // The return fan of a two-level unit has no controls of its own here.
         if (fan->m_bReturnFan || fan->IsUpperLevel()) {
-            m_pGrid->DisableAccessory(321);
-        } else {
             m_pGrid->EnableAccessory(321);
+        } else {
+            m_pGrid->DisableAccessory(321);
             m_pGrid->SetAccessoryValue(321, 1036);
         }
     }
