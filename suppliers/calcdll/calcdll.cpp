@@ -344,6 +344,15 @@ void String(CalcVariant *out, int k, const char *s)
     out[k].text = Text(s);
 }
 
+// A text this call wrote already (the common writer's connections), given
+// another value: the first copy is ours to free.
+void ReplaceString(CalcVariant *out, int k, const char *s)
+{
+    if (out[k].vt == CALC_VT_BSTR)
+        std::free(out[k].text);
+    String(out, k, s);
+}
+
 void Write(const Request &r, const Candidate &c, CalcVariant *out)
 {
     const cm::Rating &g = c.rating;
@@ -566,8 +575,8 @@ void WriteDx(const DxRequest &d, const DxResult &res, CalcVariant *out)
     char liquid[16], suction[16];
     CopperSize(m / connections / f.liquidDensity, kLiquidLineVelocity, liquid, sizeof liquid);
     CopperSize(m / connections / cm::VapourDensity(f, d.evaporating), kSuctionVelocity, suction, sizeof suction);
-    String(out, 33, liquid);
-    String(out, 34, suction);
+    ReplaceString(out, 33, liquid);
+    ReplaceString(out, 34, suction);
 }
 
 int RateDirectExpansion(const double *in, CalcVariant *out)
@@ -784,8 +793,8 @@ void WriteCond(const CondRequest &d, const CondResult &res, CalcVariant *out)
         CopperSize(m / res.vapourDensity, kSuctionVelocity, inlet, sizeof inlet);
         CopperSize(m / res.liquidDensity, kLiquidLineVelocity, outlet, sizeof outlet);
     }
-    String(out, 33, inlet);
-    String(out, 34, outlet);
+    ReplaceString(out, 33, inlet);
+    ReplaceString(out, 34, outlet);
     if (d.execution > 0 && out[29].vt == CALC_VT_BSTR && out[29].text) {
         char designation[80];
         std::snprintf(designation, sizeof designation, "%s-E%d", out[29].text, d.execution);
