@@ -39,18 +39,7 @@ int CondRatingTextId(int code)
         return 47400;
     if (code >= 10100 && code <= 11300)
         return code * 100;
-    switch (code / 1000) {
-    case 1: return 47410;
-    case 2: return 47430;
-    case 3: return 47440;
-    case 4: return 47450;
-    case 5: return 47420;
-    case 6: return 47460;
-    case 7: return 47440;
-    case 11: return 133890;
-    case 15: return 47415;
-    default: return 47400;
-    }
+    return RatingStatusTextId(code / 1000, 47400);
 }
 
 CCondRating::CCondRating(CBatteriaCondSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))

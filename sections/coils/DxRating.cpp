@@ -50,6 +50,11 @@ int DxReportTextId(int status, int code)
         return 0;
     if (const int id = DxMessageTextId(code))
         return id;
+    return RatingStatusTextId(status, 47410);
+}
+
+int RatingStatusTextId(int status, int fallback)
+{
     switch (status) {
     case 1: return 47410;
     case 2: return 47430;
@@ -60,7 +65,7 @@ int DxReportTextId(int status, int code)
     case 7: return 47440;
     case 11: return 133890;
     case 15: return 47415;
-    default: return 47410;
+    default: return fallback;
     }
 }
 

@@ -50,25 +50,6 @@ void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 
 
 int Entry(const QComboBox *list) { return list->currentIndex(); }
 
-void SelectEntry(QComboBox *list, int entry)
-{
-    if (entry >= 0 && entry < list->count())
-        list->setCurrentIndex(entry);
-}
-
-void SelectData(QComboBox *list, int data)
-{
-    const int i = list->findData(data);
-    if (i >= 0)
-        list->setCurrentIndex(i);
-}
-
-int Data(const QComboBox *list, int fallback)
-{
-    const QVariant v = list->currentData();
-    return v.isValid() ? v.toInt() : fallback;
-}
-
 void AddTexts(QComboBox *list, std::initializer_list<int> ids)
 {
     for (int id : ids)
@@ -80,8 +61,6 @@ void AddTextsWithData(QComboBox *list, std::initializer_list<std::pair<int, int>
     for (const auto &[id, data] : entries)
         list->addItem(LookupText(id), data);
 }
-
-QString Number(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
 
@@ -635,7 +614,7 @@ bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
     const bool filling = m_bFilling;
     m_bFilling = true;
     for (const Field &f : fields)
-        f.edit->setText(Number(*f.value));
+        f.edit->setText(EditNumber(*f.value));
     SelectEntry(m_pHumidityKind, coil->TipoUmgin - 1);
     SelectData(m_pGeometry, coil->TipoBatt);
     const int pitch = FindEntryByNumber(*m_pFinPitch, coil->PassoAlette);

@@ -29,13 +29,6 @@ namespace {
 
 void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
 
-void SelectData(QComboBox *list, int data)
-{
-    const int i = list->findData(data);
-    if (i >= 0)
-        list->setCurrentIndex(i);
-}
-
 QString Number(double v) { return QString::number(v, 'f', 2); }
 
 } // namespace

@@ -31,27 +31,6 @@ namespace {
 
 void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
 
-void SelectEntry(QComboBox *list, int entry)
-{
-    if (entry >= 0 && entry < list->count())
-        list->setCurrentIndex(entry);
-}
-
-void SelectData(QComboBox *list, int data)
-{
-    const int i = list->findData(data);
-    if (i >= 0)
-        list->setCurrentIndex(i);
-}
-
-int Data(const QComboBox *list, int fallback)
-{
-    const QVariant v = list->currentData();
-    return v.isValid() ? v.toInt() : fallback;
-}
-
-QString Number(double v) { return QString::number(v, 'g', 10); }
-
 } // namespace
 
 CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent) : QWidget(parent), m_pDoc(document)
@@ -412,7 +391,7 @@ bool CBatteriaEvapView::UpdateData(bool saveAndValidate)
     const bool filling = m_bFilling;
     m_bFilling = true;
     for (const Field &f : fields)
-        f.edit->setText(Number(*f.value));
+        f.edit->setText(EditNumber(*f.value));
     SelectEntry(m_pHumidityKind, c->TipoUmgin - 1);
     SelectEntry(m_pDesignKind, c->TipoPotenza - 1);
     SelectData(m_pRefrigerant, c->TipoLiq);

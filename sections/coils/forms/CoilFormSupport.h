@@ -51,6 +51,30 @@ inline int FindEntryByNumber(const QComboBox &list, double value)
     return -1;
 }
 
+// The entry at a position, and the entry holding an item data, when there.
+inline void SelectEntry(QComboBox *list, int entry)
+{
+    if (entry >= 0 && entry < list->count())
+        list->setCurrentIndex(entry);
+}
+
+inline void SelectData(QComboBox *list, int data)
+{
+    const int i = list->findData(data);
+    if (i >= 0)
+        list->setCurrentIndex(i);
+}
+
+// The current entry's item data, `fallback` without one.
+inline int Data(const QComboBox *list, int fallback)
+{
+    const QVariant v = list->currentData();
+    return v.isValid() ? v.toInt() : fallback;
+}
+
+// A field's number in its edit: whole, up to ten significant digits.
+inline QString EditNumber(double v) { return QString::number(v, 'g', 10); }
+
 // The hourglass while a coil is rated.
 class WaitCursor {
 public:
