@@ -182,6 +182,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.UpdateSectionLayout(true);
     m_pDoc->SetModifiedFlag(false);
     UpdateStatusBar(false);
+    // The section pane shows the first section's form, not an empty pane.
+    if (m_nSectionViews > 0)
+        OnShowSectionView(0, 0);
     return true;
 }
 
