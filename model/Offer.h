@@ -591,7 +591,7 @@ public:
     bool DeleteUnitRows(int unitRowId);
     bool DeleteUnit();
     // The holder this offer reads and deletes through: the test offers
-    // database while the test flag is set, else the offers database.
+    // database while m_bUseTestDb is set, else the offers database.
     CDBCmdBase *OffersDatabase() const;
     // The information sheet's choice as the two save flags.
     void ApplySaveChoice(zolva::platform::OfferSaveChoice choice);
@@ -868,6 +868,12 @@ public:
                      bacinelle = 0, vano = 0, latoInterno = 0, isolante = 0, latoEsterno = 0, basamento = 0,
                      statoFiltri = 0;
     } m_applyToAll;
+
+    // ---- regression run ------------------------------------------------
+    // m_bTestRunning is the run's unattended flag (no boxes); this one makes
+    // the unit load read the test set's offers (OffersDatabase) and is set
+    // only around the load.
+    std::uint8_t m_bUseTestDb = 0;
 
 private:
     bool MeetsErpTier(const ErpTier &tier);

@@ -38,7 +38,7 @@ CDBCmdBase *COffer::OffersDatabase() const
     CDatabaseHolders *h = ActiveDatabases();
     if (!h)
         return nullptr;
-    return m_bTestRunning ? static_cast<CDBCmdBase *>(&h->m_dbOfferteTest) : &h->m_dbOfferte;
+    return m_bUseTestDb ? static_cast<CDBCmdBase *>(&h->m_dbOfferteTest) : &h->m_dbOfferte;
 }
 
 bool COffer::LoadOffer(int offerId)

@@ -1,4 +1,5 @@
 #include "ui/AppShell.h"
+#include "autotest/forms/DlgAutoTestCommon.h"
 
 #include "app/CommandLineInfo.h"
 #include "app/ZolvaApp.h"
@@ -53,6 +54,7 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     section_forms::RegisterFanForms();
     RegisterReportForms();
     exchange_forms::RegisterExchangeCommands();
+    RegisterAutoTestCommands();
     m_pDoc = std::make_unique<CZolvaDoc>();
     m_pDoc->OnNewDocument();
     // A start by automation creates the document only; clients drive it.

@@ -495,7 +495,8 @@ void CMainFrame::CreateMenus()
             {{ID_OPTIONS, 12670, "&Configurazione..."},
              {ID_CALC_PARAMETERS, 130770, "&Parametri di calcolo..."},
              {ID_CALC_PARAMETERS_PELVA, 130775, "Parametri di calcolo &listino 2..."},
-             {ID_COMMAND_32907, 130776, "&Traduzioni..."}});
+             {ID_COMMAND_32907, 130776, "&Traduzioni..."},
+             {ID_AUTOTEST, 983000, "Calcolo &automatico progetti..."}});
     QMenu *view = addMenu(QStringLiteral("menuView"), QStringLiteral("&Visualizza"),
                           {{32902, 135130, "Manuale"}, {32868, 135140, "Manuale"}, {32866, 135150, "Manuale"},
                            {32867, 135160, "Manuale"}});
@@ -544,7 +545,7 @@ void CMainFrame::TranslateMenus()
         {ID_OFFER_PRINT, 12555},      {32834, 12655},               {32838, 12750},
         {32839, 12760},               {ID_OPTIONS, 12670},          {ID_CALC_PARAMETERS, 130770},
         {ID_CALC_PARAMETERS_PELVA, 130775}, {ID_COMMAND_32907, 130776}, {ID_VIEW_TOOLBAR, 12620},
-        {ID_VIEW_STATUS_BAR, 12630},  {ID_APP_ABOUT, 12640},
+        {ID_VIEW_STATUS_BAR, 12630},  {ID_APP_ABOUT, 12640},        {ID_AUTOTEST, 983000},
     };
     for (const auto &[command, id] : items)
         setText(Action(command), id);
@@ -576,7 +577,10 @@ void CMainFrame::OnShowPopupMenu(QMenu *popup)
         const int command = action->data().toInt();
         const bool remove = (command == ID_CALC_PARAMETERS && levels.key001 < 10) || command == ID_ROTARY_FILTERS
                             || (command == ID_CALC_PARAMETERS_PELVA && levels.kyioPelva < 5) || command == 32902
-                            || command == 32868 || command == 32866 || command == 32867;
+                            || command == 32868 || command == 32866 || command == 32867
+                            // The regression tests are for the testers alone.
+                            || (command == ID_AUTOTEST
+                                && theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) == 0);
         if (remove && !action->isSeparator() && !action->menu())
             popup->removeAction(action);
     }

@@ -1,3 +1,4 @@
+#include "autotest/StartupAutoTest.h"
 #include "ui/ZolvaMain.h"
 
 #include "app/ZolvaApp.h"
@@ -142,11 +143,15 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // Qt has taken its own options out of argc/argv by now.
     theApp.SetArguments(QCoreApplication::arguments().mid(1));
 
+    // "/F9": the unattended regression run, on a host without windows.
+    zolva::autotest::InstallStartupAutoTest();
     const bool started = theApp.InitInstance();
     int rc = started ? app.exec() : 0;
     theApp.ExitInstance();
     if (!started && !theApp.StartupError().isEmpty())
         rc = 1;
+    else if (!started && g_bAutoTest)
+        rc = zolva::autotest::LastStartupAutoTestExitStatus();
     theApp.SetShell(nullptr);
     zolva::platform::setMessageSink(nullptr);
     return rc;

@@ -4471,3 +4471,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 972011, 'Fluid'),
   (13, 972012, 'Temperature °C'),
   (13, 972013, 'Pressure bar');
+-- The regression tests' command.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 983000, 'Calcolo &automatico progetti...');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 983000, '&Automatic project calculation...');

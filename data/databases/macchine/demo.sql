@@ -2424,3 +2424,9 @@ VALUES
   (215, 3, 0, 0, 0, '', 3),
   (209, 4, 0, 0, 0, '', 1),
   (210, 4, 0, 0, 0, '', 2);
+
+-- The demo panel type (34 mm inner / 45 mm outer sheet build-up, 50 mm
+-- casing allowance) and the profile of series 1, which adds nothing.
+INSERT INTO PANNELLI (IDPANNELLO, DESCR, SPESSOREINT, SPESSOREEST, SPESSORE, MAGGALTEZZA, MAGGBASE)
+  VALUES (1, 'Pannello 50 mm', 34, 45, 50, 50, 50);
+INSERT INTO PROFILI (IDProfilo, IDSerie, DESCR, MAGGALTEZZA, MAGGBASE) VALUES (1, 1, 'Profilo serie 1', 0, 0);

@@ -1,0 +1,175 @@
+// The tester's dialog offscreen on a test set of two units: a run on the
+// set with its duration and verdict, making a test valid, a run against it,
+// and an altered unit whose changed figure is coloured in the valid-test
+// grid. Screenshots go to the test's output folder.
+
+#include "AutoTestFixture.h"
+
+#include "autotest/forms/DlgAutoTestCommon.h"
+#include "model/Offer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+namespace {
+
+class AutoTestDialogTest : public zolva::test::AutoTestFixture {
+protected:
+    void SetUp() override
+    {
+        AutoTestFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        unitA = SaveUnit({{SECT_CELL_FILTER, 600}, {SECT_COOLING_COIL, 700}, {SECT_FAN, 900}}, QStringLiteral("A10"));
+        unitB = SaveUnit({{SECT_FAN, 900}}, QStringLiteral("B12"), false);
+        TestExec(QStringLiteral("INSERT INTO [ELENCO CLIENTI PER TEST] (IDCLPROG, [DESC], PATHTESTMDB, PATHTESTRESULT) "
+                                "VALUES (421, 'Set di prova', ?, 'TEST')"),
+                 {m_setFolder});
+        dialog = std::make_unique<CDlgAutoTestCommon>(
+            &unit, [this](AutoTestRequest &r) { return zolva::autotest::RunAutoTest(host, r, Env()); }, Env());
+        ASSERT_TRUE(dialog->OnInitDialog()) << qPrintable(boxes());
+        dialog->show();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        AutoTestFixture::TearDown();
+    }
+    QString Status() const { return dialog->Label(10204)->text(); }
+    void Shot(const char *name)
+    {
+        const QString folder = QStringLiteral(ZOLVA_BINARY_DIR "/test-output/autotest");
+        QDir().mkpath(folder);
+        dialog->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+    void SelectTest(int row) { dialog->TestsGrid()->setCurrentIndex(dialog->TestsGrid()->model()->index(row, 0)); }
+
+    COffer unit;
+    zolva::test::RecordingAutoTestHost host{unit};
+    std::unique_ptr<CDlgAutoTestCommon> dialog;
+    int unitA = 0, unitB = 0;
+};
+
+TEST_P(AutoTestDialogTest, RunsTheSetComparesWithTheValidTestAndColoursAChangedFigure)
+{
+    EXPECT_EQ(dialog->TestSets()->currentText(), QStringLiteral("Set di prova"));
+    EXPECT_EQ(dialog->Edit(1009)->text(), m_setFolder);
+    EXPECT_TRUE(dialog->Box(10199)->isChecked());
+    EXPECT_EQ(dialog->ValidTestId(), -1);
+
+    // The first run: no valid test yet, so positive.
+    dialog->Box(10198)->setChecked(true);
+    dialog->Box(10195)->setChecked(true);
+    dialog->OnRunTest();
+    EXPECT_EQ(Status(), QStringLiteral("Non sono state riscontrate differenze. Risultato test: POSITIVO"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d sec$")).match(dialog->Label(10219)->text()).hasMatch())
+        << qPrintable(dialog->Label(10219)->text());
+    const int first = dialog->NewTestId();
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(dialog->TestsGrid()->model()->rowCount(), 1);
+
+    // Made valid by a tester, with the name bound as it is typed.
+    dialog->Edit(10211)->setText(QStringLiteral("Anna D'Amico"));
+    SelectTest(0);
+    m_boxes.queueAnswer(zolva::platform::IDYES);
+    dialog->OnSetValidTest();
+    EXPECT_EQ(dialog->ValidTestId(), first);
+    EXPECT_EQ(TestValue(QStringLiteral("SELECT USERNAME FROM [TEST MAIN] WHERE IDTEST = ?"), {first}).toString(),
+              QStringLiteral("Anna D'Amico"));
+    EXPECT_EQ(TestValue(QStringLiteral("SELECT STATUS FROM [TEST MAIN] WHERE IDTEST = ?"), {first}).toInt(), 1);
+    // The tester opens the dialog again: the valid test's rows are listed.
+    dialog = std::make_unique<CDlgAutoTestCommon>(
+        &unit, [this](AutoTestRequest &r) { return zolva::autotest::RunAutoTest(host, r, Env()); }, Env());
+    ASSERT_TRUE(dialog->OnInitDialog());
+    dialog->show();
+    EXPECT_EQ(dialog->ValidTestId(), first);
+    dialog->Box(10198)->setChecked(true);
+    dialog->Box(10195)->setChecked(true);
+
+    // The same set again: positive; the run's own test is compared, and the
+    // question to delete its rows is answered No.
+    m_boxes.queueAnswer(zolva::platform::IDNO);
+    dialog->OnRunTest();
+    EXPECT_EQ(Status(), QStringLiteral("Non sono state riscontrate differenze. Risultato test: POSITIVO"));
+    const int second = dialog->NewTestId();
+    EXPECT_GT(second, first);
+    EXPECT_EQ(TestValue(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = ?"), {second}).toInt(), 1);
+    EXPECT_EQ(TestCount(QStringLiteral("[LOG F9]"), QStringLiteral("IDCORRENTE = ? AND IDVALIDO = ?"), {second, first}), 1);
+    EXPECT_EQ(TestValue(QStringLiteral("SELECT IDTEST FROM [TEST MAIN] ORDER BY DATA DESC, IDTEST DESC")).toInt(),
+              dialog->TestsGrid()->model()->data(dialog->TestsGrid()->model()->index(0, 4)).toInt())
+        << "the list shows the newest test first";
+    // The valid-test grid holds the valid test's two units.
+    const QAbstractItemModel *valid = dialog->ValidGrid()->model();
+    ASSERT_EQ(valid->rowCount(), 2);
+    EXPECT_TRUE(dialog->Differences().isEmpty());
+    Shot("positive");
+
+    // The first unit without its filter: shorter and cheaper.
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("DELETE FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? AND IDSezione = ?"),
+                           {unitA, SECT_CELL_FILTER}));
+    dialog->OnRunTest();
+    EXPECT_EQ(Status(), QStringLiteral("Sono state riscontrate differenze. Risultato test: NEGATIVO"));
+    int gridRow = 0;
+    for (int g = 0; g < valid->rowCount(); ++g)
+        if (valid->data(valid->index(g, 9)).toInt() == unitA)
+            gridRow = g + 1;
+    ASSERT_GT(gridRow, 0);
+    // LUNGHEZZA is grid column 6: the valid length is the longer one.
+    const QString key = QStringLiteral("R%1C6").arg(gridRow);
+    ASSERT_TRUE(dialog->Differences().contains(key)) << qPrintable(QStringList(dialog->Differences().keys()).join(QLatin1Char(' ')));
+    EXPECT_GT(dialog->Differences().value(key), 0);
+    for (const QString &k : dialog->Differences().keys())
+        EXPECT_TRUE(k.startsWith(QStringLiteral("R%1C").arg(gridRow))) << qPrintable(k) << ": only the altered unit differs";
+    EXPECT_EQ(TestValue(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = ?"), {dialog->NewTestId()}).toInt(), 0);
+    Shot("negative");
+
+    // The valid test cannot be deleted; another one can, all its rows with it.
+    SelectTest(dialog->TestsGrid()->model()->rowCount() - 1);
+    dialog->OnDeleteTest();
+    EXPECT_TRUE(boxes().contains(QStringLiteral("Non è possibile eliminare il test valido."))) << qPrintable(boxes());
+    SelectTest(0);
+    const int last = dialog->NewTestId();
+    m_boxes.queueAnswer(zolva::platform::IDYES);
+    dialog->OnDeleteTest();
+    EXPECT_EQ(TestCount(QStringLiteral("[TEST MAIN]"), QStringLiteral("IDTEST = ?"), {last}), 0);
+    EXPECT_EQ(TestCount(QStringLiteral("[TEST ROWS]"), QStringLiteral("IDTEST = ?"), {last}), 0);
+    EXPECT_EQ(TestCount(QStringLiteral("[TEST TEMPI]"), QStringLiteral("IDTEST = ?"), {last}), 0);
+    EXPECT_GT(TestCount(QStringLiteral("[TEST ROWS]"), QStringLiteral("IDTEST = ?"), {first}), 0);
+}
+
+TEST_P(AutoTestDialogTest, TheModeBoxesAreOneChoice)
+{
+    struct Case {
+        int click;
+        std::vector<int> ticked, unticked;
+    };
+    const std::vector<Case> cases{
+        {10196, {10196, 10185, 10186, 10200, 10187}, {10197, 10199, 10184}},
+        {10197, {10197, 10185, 10186, 10200}, {10196, 10199, 10184}},
+        {10199, {10199}, {10196, 10197, 10185, 10186, 10184, 10193, 10187, 10200}},
+    };
+    dialog->Box(10193)->setChecked(true);
+    dialog->Box(10197)->setEnabled(true); // as for a saved offer
+    for (const Case &c : cases) {
+        dialog->Box(c.click)->click();
+        for (int id : c.ticked)
+            EXPECT_TRUE(dialog->Box(id)->isChecked()) << c.click << " ticks " << id;
+        for (int id : c.unticked)
+            EXPECT_FALSE(dialog->Box(id)->isChecked()) << c.click << " unticks " << id;
+    }
+    // The documents of the open offer are its own: their options are fixed.
+    dialog->Box(10197)->click();
+    EXPECT_FALSE(dialog->Box(10184)->isEnabled());
+    dialog->Box(10199)->click();
+    EXPECT_TRUE(dialog->Box(10184)->isEnabled());
+}
+
+ZOLVA_AUTOTEST_SQLITE(AutoTestDialogTest);
+
+} // namespace
