@@ -133,11 +133,13 @@ int RunStartupAutoTest(IAutoTestHost &host, const AutoTestEnvironment &environme
     return 0;
 }
 
-void InstallStartupAutoTest()
+void InstallStartupAutoTest(std::function<std::unique_ptr<IAutoTestHost>()> makeHost)
 {
-    theApp.SetStartupAutoTestHook([](CZolvaApp &) {
-        HeadlessAutoTestHost host;
-        g_exitStatus = StartupAutoTestExitStatus(RunStartupAutoTest(host, ApplicationEnvironment()));
+    theApp.SetStartupAutoTestHook([makeHost](CZolvaApp &) {
+        std::unique_ptr<IAutoTestHost> host = makeHost ? makeHost() : nullptr;
+        if (!host)
+            host = std::make_unique<HeadlessAutoTestHost>();
+        g_exitStatus = StartupAutoTestExitStatus(RunStartupAutoTest(*host, ApplicationEnvironment()));
     });
 }
 

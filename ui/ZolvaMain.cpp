@@ -1,4 +1,6 @@
 #include "autotest/StartupAutoTest.h"
+#include "autotest/forms/FrameAutoTestHost.h"
+#include "ui/MainFrame.h"
 #include "ui/ZolvaMain.h"
 
 #include "app/ZolvaApp.h"
@@ -143,8 +145,13 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // Qt has taken its own options out of argc/argv by now.
     theApp.SetArguments(QCoreApplication::arguments().mid(1));
 
-    // "/F9": the unattended regression run, on a host without windows.
-    zolva::autotest::InstallStartupAutoTest();
+    // "/F9": the unattended regression run, on the main window's document
+    // and views as the tester's dialog runs it.
+    zolva::autotest::InstallStartupAutoTest([&shell]() -> std::unique_ptr<IAutoTestHost> {
+        if (CMainFrame *frame = shell.MainFrame(); frame && frame->GetDocument())
+            return std::make_unique<FrameAutoTestHost>(*frame);
+        return nullptr;
+    });
     const bool started = theApp.InitInstance();
     int rc = started ? app.exec() : 0;
     theApp.ExitInstance();
