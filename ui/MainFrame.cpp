@@ -47,7 +47,6 @@ static void InitMainFrameResources()
 }
 
 bool g_bFrameCreated = false;
-bool g_bIndiaProject = false;
 bool g_bPropPaneRefresh = true;
 bool g_bHighColorDisplay = true;
 
@@ -238,8 +237,8 @@ void CMyDialogBar::OnNationChanged(COffer *offer)
         offer->UpdateOfferVersions(nation);
         offer->m_bPriceCalc = 0;
     }
-    g_bIndiaProject =
-        nation == QLatin1String("INDIA") && offer && zolva::pricing::GetUnitMultiplier(*offer) >= 0;
+    g_nIndiaProject =
+        nation == QLatin1String("INDIA") && offer && zolva::pricing::GetUnitMultiplier(*offer) >= 0 ? 1 : 0;
 }
 
 QString CMyDialogBar::GetNationCurrency(const QString &nationIn)
@@ -355,7 +354,7 @@ CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
     m_pOptionsHolder->show();
 
     const double multiplier = m_pDoc ? zolva::pricing::GetUnitMultiplier(*m_pDoc->GetOffer()) : -1.0;
-    g_bIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0;
+    g_nIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0 ? 1 : 0;
 
     m_pPreviousNotifier = notifier();
     setNotifier(this);
@@ -1202,8 +1201,10 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
         UpdateStatusBar(true);
         g_bPropPaneRefresh = refresh;
     }
-    g_bIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
-                      && zolva::pricing::GetUnitMultiplier(offer) >= 0;
+    g_nIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
+                              && zolva::pricing::GetUnitMultiplier(offer) >= 0
+                          ? 1
+                          : 0;
     if (!section)
         return 1;
     CreateSectionView(type, section, p);

@@ -255,6 +255,5 @@ private:
 
 // Set when the main frame object exists; earlier code shows no messages.
 extern bool g_bFrameCreated;
-extern bool g_bIndiaProject;
 extern bool g_bPropPaneRefresh;
 extern bool g_bHighColorDisplay;
