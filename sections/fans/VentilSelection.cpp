@@ -198,6 +198,14 @@ void CVentilSelection::SetupResultGrid()
 
 void CVentilSelection::OnSeleziona()
 {
+    // A rule that re-selects while the chosen row is applied would start over without end.
+    if (m_bSelecting)
+        return;
+    struct Running {
+        bool &flag;
+        explicit Running(bool &f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(m_bSelecting);
     CVentMandata &v = *m_pVent;
     m_pForm->RefreshFromData(true);
     m_dRefPrice = -2.0;
@@ -664,6 +672,9 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
         v.m_dPowerInverter = kept ? keep[1] : 0.0;
         v.m_dSpecificFanPower = kept ? keep[2] : 0.0;
     }
+    // Relative to the cheapest row, as the list shows it everywhere else
+    // (relative to the first priced row, a cheaper one would show below 100).
+    UpdateRelativePrices();
     if (v.m_nSortColumn != -1)
         OnSortResults(1000, v.m_nSortColumn);
     if (v.m_nResultIndex != -1)

@@ -161,6 +161,7 @@ public:
     double m_dFanEfficiency = 0.0; // percent: the efficiency of the Ecodesign check
     bool m_bListed = true, m_bLoading = false, m_bRecalc = false, m_bApplied = false;
     bool m_bEfficiencyFromTable = false;
+    bool m_bSelecting = false;       // OnSeleziona is running
     bool m_bFanApplied = false;      // the last application was a grid row's
     int m_nDrawingDiameter = 0;      // mm, the Comefri drawing's "Dd"
     // The Comefri library; null: the process-wide one.
