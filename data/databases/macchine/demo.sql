@@ -2233,6 +2233,11 @@ VALUES
   (608, 21, 0, 1, 0, '', 3),
   (609, 16, 0, 0, 0, '', 5),
   (610, 16, 0, 1, 0, '', 6);
+-- The India size 250 (real machine 40): the face of ZV 40, in a series of its own that the demo
+-- editions' wizard does not list (an India project is set by the nation of the price settings).
+INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
+VALUES (40, 4, 'ZV 250', 1340, 1770, 0, 0, 1200, 1650, 0, 9, 18000, 4, 'India size 250', 0, 0, 45, 0, 0, 0, 0, 0, 'IN250');
 -- The India catalogue coils of size 250 (real machine 40): cooling 4, 6 and 8 rows, heating 1 and 2 rows,
 -- 10 and 12 fins per inch, both hands; each row prices its own designation.
 INSERT INTO [SEZIONE BATTERIA] (ID, IDMACCHINA, SECTTYPE, GEOMETRIA, MATTUBI, MATALETTA, PASSOALETTE, RANGHI, CIRCUITI,
