@@ -809,6 +809,8 @@ QString CPrnGridView::PdfFolder() const
 {
     const QString installation = Profile("Path", "Installation");
     QString folder = Profile("Path", "PdfPath", installation + QStringLiteral("\\PDF"));
+    if (folder.trimmed().isEmpty()) // an empty setting is the default
+        folder = installation + QStringLiteral("\\PDF");
     if (folder.compare(QLatin1String(".\\PDF\\"), Qt::CaseInsensitive) == 0 ||
         folder.compare(QLatin1String("./PDF/"), Qt::CaseInsensitive) == 0)
         folder = installation + QStringLiteral("\\PDF");

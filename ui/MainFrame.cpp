@@ -1025,6 +1025,7 @@ void CMainFrame::UpdateCommandUI()
     for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
         enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
+    UpdateOutputCommandUI();
 }
 
 int CMainFrame::SectionTypeOfCommand(int command)
@@ -1087,6 +1088,8 @@ void CMainFrame::OnCommand(int command)
     case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
+    if (OnOutputCommand(command))
+        return;
     // A registered command stands in for the frame's own.
     if (section_forms::RunCommand(command, *this))
         return;
@@ -1103,6 +1106,8 @@ void SendToDescendants(QWidget *root, unsigned msg, qintptr hint)
 
 void CMainFrame::OnViewCad()
 {
+    // The production drawing reads the unit's transport length.
+    BuildTransportList(-1, true, nullptr, false);
     QWidget *schematic = m_pSchematic;
     QWidget *drawing = m_pProductionDwg;
     QWidget *hide = m_bCadMode ? drawing : schematic;
