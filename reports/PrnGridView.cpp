@@ -294,7 +294,8 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     Cut(working, QLatin1String("/i"));
                 }
                 const auto drawingCell = [&](const QString &pattern) {
-                    const QString folder = Profile("Path", "Installation");
+                    // The production pane writes the unit's drawings under the drawing folder.
+                    const QString folder = m_pOffer ? m_pOffer->m_strDrawingPath : QStringLiteral("dwg");
                     const QString name = pattern.arg(folder).arg(m_pOffer ? m_pOffer->IDOfferRighe : 0);
                     m_arrTempDrawings << name;
                     CGridStyle style;

@@ -1074,6 +1074,12 @@ void CMainFrame::OnSectionListCommand(int command)
 void CMainFrame::OnCommand(int command)
 {
     RequestCommandUI();
+    // A modal dialog lets the idle update run before the command has ended
+    // (a save, a price): the rules run once more after it.
+    struct Refresh {
+        CMainFrame *frame;
+        ~Refresh() { frame->RequestCommandUI(); }
+    } refresh{this};
     switch (command) {
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;

@@ -21,6 +21,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
+#include "platform/Paths.h"
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
 #include "ui/FrameDialogs.h"
@@ -392,8 +393,8 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
         const QString folder = offer.m_bExplicitDrawingFile
                                    ? QStringLiteral("export\\") + offer_outputs::OfferName(offer)
                                    : offer.m_strDrawingPath + QLatin1Char('\\') + offer_outputs::OfferName(offer);
-        MessageBox(QStringLiteral("%1 %2%3").arg(offer_outputs::PrintText(132800), offer_outputs::InstallationPrefix(),
-                                                  folder));
+        MessageBox(QStringLiteral("%1 %2").arg(offer_outputs::PrintText(132800),
+                                               toNativePath(offer_outputs::InstallationPrefix() + folder)));
     }
     if (mode == 0 || mode == 4)
         RenameSingleCopies(mode);

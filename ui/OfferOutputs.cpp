@@ -193,7 +193,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
             offer.MakeFileNameSafe(name);
             const QString path =
                 QStringLiteral("%1%2\\%3").arg(offer_outputs::InstallationPrefix(), offer.m_strDrawingPath, name);
-            MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800), path));
+            MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800), toNativePath(path)));
         }
         if (offer.m_bPrintControlsDiagram)
             DrawControlsDiagram();
@@ -284,7 +284,8 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
                 MessageBox(done.error().message(), MB_OK | MB_ICONERROR);
         }
     } else if (mode == 4) {
-        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132805), offer_outputs::PdfFolder() + offer.m_strPdfSubPath));
+        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132805),
+                                               toNativePath(offer_outputs::PdfFolder() + offer.m_strPdfSubPath)));
     }
     offer.m_bPrintSummary = 0;
     offer.m_bPrintSummaryOnly = 0;
@@ -673,7 +674,8 @@ void CMainFrame::OnExportCsv()
     const bool done = ProduceOfferOutputs(1);
     m_listFiles = {};
     if (done)
-        MessageBox(QStringLiteral("%1 %2%3").arg(PrintText(132806), offer_outputs::InstallationPrefix(), names[0]));
+        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132806),
+                                               toNativePath(offer_outputs::InstallationPrefix() + names[0])));
     else
         MessageBox(PrintText(132980));
 }
@@ -686,8 +688,8 @@ void CMainFrame::OnExportDwg()
     MakeFolders(offer.m_strDrawingPath);
     const bool done = ProduceOfferOutputs(0);
     if (done)
-        MessageBox(QStringLiteral("%1 %2%3").arg(PrintText(132800), offer_outputs::InstallationPrefix(),
-                                                  offer.m_strDrawingPath));
+        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800),
+                                               toNativePath(offer_outputs::InstallationPrefix() + offer.m_strDrawingPath)));
     else
         MessageBox(PrintText(132980));
     offer.m_strDrawingPath = QStringLiteral("dwg");

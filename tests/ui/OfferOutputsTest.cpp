@@ -231,7 +231,7 @@ TEST_P(OfferOutputsTest, DrawingFilesAreNumberedPerMachineAndSingleCopiesRenamed
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("drawing of R3"));
     ASSERT_FALSE(m_boxes.texts().isEmpty());
-    EXPECT_EQ(m_boxes.texts().back(), QStringLiteral("T132800 %1\\export\\Off202315").arg(m_install.path()));
+    EXPECT_EQ(m_boxes.texts().back(), QStringLiteral("T132800 %1/export/Off202315").arg(m_install.path()));
     EXPECT_EQ(Unit().m_strDrawingPath, QStringLiteral("dwg"));
     EXPECT_FALSE(Unit().m_bExplicitDrawingFile);
 }
@@ -289,7 +289,7 @@ TEST_P(OfferOutputsTest, PdfFilesPerCopyWithSafeNamesAndPages)
         EXPECT_GT(ink, 50);
     }
     ASSERT_FALSE(m_boxes.texts().isEmpty());
-    EXPECT_EQ(m_boxes.texts().back(), QStringLiteral("T132805 %1\\PDF\\Off202315").arg(m_install.path()));
+    EXPECT_EQ(m_boxes.texts().back(), QStringLiteral("T132805 %1/PDF/Off202315").arg(m_install.path()));
     EXPECT_TRUE(Unit().m_strPdfSubPath.isEmpty());
     EXPECT_FALSE(g_bBusy);
 }
@@ -336,7 +336,7 @@ TEST_P(OfferOutputsTest, ListFilesOfEveryUnitAndAFileThatCannotBeMade)
     EXPECT_TRUE(lines.back().contains(QStringLiteral(";2;")));
     EXPECT_TRUE(QFileInfo::exists(m_install.file(QStringLiteral("EXPORT/Controlloan-na2023-15.csv"))));
     EXPECT_EQ(m_boxes.texts().back(),
-              QStringLiteral("T132806 %1\\EXPORT\\Traspan-na2023-15.csv").arg(m_install.path()));
+              QStringLiteral("T132806 %1/EXPORT/Traspan-na2023-15.csv").arg(m_install.path()));
 
     // A file where the list folder should be: nothing is walked.
     QDir(m_install.file(QStringLiteral("EXPORT"))).removeRecursively();
@@ -582,11 +582,11 @@ TEST_F(FrameOutputs, UnitReportPreviewPrintAndTheCadFileMessage)
     o.m_bSaveCadFile = 1;
     frame->PrintReport(0, 100, QStringLiteral("Office"));
     EXPECT_EQ(output.jobs, QStringList{QStringLiteral("Office")});
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T132800 /opt/z\\dwg\\Off202315")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T132800 /opt/z/dwg/Off202315")});
     o.OfferHeaderTexts[COffer::HDR_ATTENZIONE] = QStringLiteral("Mr. A/B");
     boxes.clear();
     frame->PrintReport(2, 100, QString());
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T132800 /opt/z\\dwg\\Mr. A-B")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T132800 /opt/z/dwg/Mr. A-B")});
     theApp.WriteProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QString());
     SetReportOutput(nullptr);
 }
