@@ -605,7 +605,9 @@ TEST_F(FrameOutputs, PriceDetailLeavesAnUnpricedUnitUnmodified)
     EXPECT_EQ(frame->m_nLastPrintKind, 0);
 }
 
-TEST_F(FrameOutputs, PriceChangedByEitherPrice)
+// The price-detail command marks the price changed when either price moved
+// since the last save.
+TEST_F(FrameOutputs, PriceDetailCommandMarksEitherPriceChanged)
 {
     struct Case {
         double unit, controls;
@@ -619,7 +621,8 @@ TEST_F(FrameOutputs, PriceChangedByEitherPrice)
         o.PrezzoMacchina = c.unit;
         o.PREZZOREGOLAZIONE = c.controls;
         o.m_bPriceChanged = c.changed ? 0 : 1;
-        o.UpdatePriceChangedFlag();
+        ASSERT_TRUE(frame->OnOutputCommand(ID_PRICE_DETAIL_PRINT));
+        EXPECT_TRUE(g_bViewsReady);
         EXPECT_EQ(o.m_bPriceChanged != 0, c.changed) << c.unit << " " << c.controls;
     }
 }
