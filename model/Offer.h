@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -545,7 +546,7 @@ public:
     std::vector<infoCompStrut> StructureComponents;
     std::vector<infoQuota1> m_arrQuote1;
     std::vector<ord> m_arrOrd;
-    std::vector<riepilogoPdf> m_arrRiepilogoPdf;
+    std::map<int, riepilogoPdf> m_arrRiepilogoPdf; // the copies of the output walk, by real machine id
     std::vector<InfoScopeTypeElement> m_arrScope;
     std::vector<infoDlgBar> m_arrDlgBar;
     std::vector<UdfItemRecord> m_arrUdfItems;
@@ -871,6 +872,12 @@ public:
                      bacinelle = 0, vano = 0, latoInterno = 0, isolante = 0, latoEsterno = 0, basamento = 0,
                      statoFiltri = 0;
     } m_applyToAll;
+
+    // ---- offer outputs (ui/OfferOutputs.cpp) ----------------------------
+    QString m_strPdfSubPath;          // below the PDF folder: "\\<offer>" during a PDF export
+    QString m_strListText;            // the short rows of the current list export
+    double m_dTransportLength = 0.0;  // mm, of the transport list, read by the production drawing
+    double m_dDrawingScale = 0.0;     // the controls drawing's scale while it is drawn (0: the drawing's own)
 
 private:
     bool MeetsErpTier(const ErpTier &tier);

@@ -4471,6 +4471,18 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 972011, 'Fluid'),
   (13, 972012, 'Temperature °C'),
   (13, 972013, 'Pressure bar');
+-- The print drivers and the offer's outputs.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 25050, 'Preparazione della stampa in corso...'),
+  (1, 132800, 'File di disegno salvati in'),
+  (1, 132805, 'File PDF salvati in'),
+  (1, 132806, 'Liste salvate in');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 25050, 'Preparing the print...'),
+  (1, 132800, 'Drawing files saved in'),
+  (1, 132805, 'PDF files saved in'),
+  (1, 132806, 'Lists saved in');
 
 -- The controls pages and codes and the excluded-accessories pages of the reports.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
