@@ -106,6 +106,9 @@ public:
     double m_dPartValue = 0.0;
     // The 23 catalogue codes of the last price calculation ("-1" for an empty slot).
     QStringList m_arrCatalogueCodes;
+    // The kind the mixing-box tab view gives a linked box (8, or 7 for the
+    // first linked box of a three-damper box); 0 until its tab is built.
+    std::int32_t m_nLinkedKind = 0;
 
 private:
     // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).

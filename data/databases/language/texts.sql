@@ -4484,6 +4484,48 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 132805, 'PDF files saved in'),
   (1, 132806, 'Lists saved in');
 
+-- The mixing-box tabs, the custom section's buttons and the forms' warnings;
+-- the demo's plenum and custom-section options.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 15010, 'Serranda di ripresa'),
+  (13, 15025, 'Serranda di mandata'),
+  (13, 15040, 'Seconda serranda'),
+  (13, 14875, 'Esecuzione verticale'),
+  (13, 134934, 'Copia'),
+  (13, 134944, 'Incolla'),
+  (13, 135954, 'Codice TFN'),
+  (13, 911158, 'Ecodesign: la camera a tre serrande richiede un recuperatore di calore'),
+  (13, 134923, 'Camera a tre serrande non disponibile con l''opzione di grandezza'),
+  (13, 132470, 'Sezione più lunga del modulo massimo'),
+  (13, 982001, 'Bocca libera'),
+  (13, 982002, 'Bocca verticale con ventilatore'),
+  (13, 982003, 'Portina standard'),
+  (13, 982004, 'Portina con oblò'),
+  (13, 982005, 'Fondo standard'),
+  (13, 982006, 'Fondo rinforzato'),
+  (13, 982007, 'Pannelli standard'),
+  (13, 982008, 'Pannelli a isolamento maggiorato');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 15010, 'Return-air damper'),
+  (13, 15025, 'Supply-air damper'),
+  (13, 15040, 'Second damper'),
+  (13, 14875, 'Stacked execution'),
+  (13, 134934, 'Copy'),
+  (13, 134944, 'Paste'),
+  (13, 135954, 'TFN code'),
+  (13, 911158, 'Ecodesign: the three-damper box needs a heat recovery'),
+  (13, 134923, 'Three-damper box not available with the size option'),
+  (13, 132470, 'Section longer than the largest module'),
+  (13, 982001, 'Free outlet'),
+  (13, 982002, 'Vertical outlet with fan'),
+  (13, 982003, 'Standard door'),
+  (13, 982004, 'Door with window'),
+  (13, 982005, 'Standard floor'),
+  (13, 982006, 'Reinforced floor'),
+  (13, 982007, 'Standard panels'),
+  (13, 982008, 'Extra-insulated panels');
+
 -- The controls pages and codes and the excluded-accessories pages of the reports.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 987000, 'Regolazione'),
