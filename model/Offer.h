@@ -673,6 +673,12 @@ public:
         std::int32_t n1 = 1, n2 = 1;
     } m_runAround;
     infoErpPartner m_erpPartner;
+    // The run-around pair: the air pressure its coils are rated at (Pa),
+    // the coils take the unit's outer face size, and a supply-side coil
+    // was rated without its other coil (another unit of the offer).
+    double m_dAmbientPressure = 101325.0;
+    std::uint8_t m_bOverallCoilSize = 0;
+    std::uint8_t m_bRecoveryCoilUnpaired = 0;
     infoSfpFigures m_sfp;
     CControlsOptionSet m_controls;
     std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol

@@ -2450,3 +2450,24 @@ VALUES
 
 INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
 VALUES (161, 16, 0, 0, 0, '', 7), (298, 35, 0, 0, 0, '', 2), (299, 35, 0, 0, 0, '', 3);
+-- The finned face (B1, H1) and the outer size (BMacchina, HMacchina) the
+-- run-around coil form's unit-model list offers.
+UPDATE MACCHINE SET B1 = BASE1, H1 = ALT1, HMacchina = ALTEZZA, BMacchina = BASE, Profbase = 0;
+
+-- The run-around coil's options (29): fins (307), frame (308: the plain
+-- frame is the default) and the drop separator (310, none by default).
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (307, 976, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (307, 975, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (308, 978, -1, 979003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (308, 977, 0, 979004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (310, 987, -1, 979005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (310, 988, 0, 984001, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (307, 29, 0, 0, 0, '', 1),
+  (308, 29, 0, 0, 0, '', 2),
+  (310, 29, 0, 0, 0, '', 3);
