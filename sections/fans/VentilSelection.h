@@ -143,6 +143,9 @@ public:
     double ApplyPartLoadFactor(double eta, double power) const;
     double CalcOverallEfficiency(double etaFan, double power, double etaMotor, double factor, bool withSection);
     void FetchComefriErp();
+    // [DIMENSIONI VENTILATORI]: the Comefri plug fan's weight with its motor;
+    // without a row the motor is refused (`tell`: with a box).
+    void ReadComefriPlugFanWeight(bool tell);
     // WM_USER+45: accessory 174 (kind 0), 58 (1), 278 (2) or 175 (3)
     // changed; re-prices that column of every row, and for the inverter the
     // electric power and specific fan power of each.

@@ -279,3 +279,23 @@ TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
     EXPECT_EQ(lowest, 100.0);
     EXPECT_EQ(sel->OnPriceColumnChanged(0, 7), 1); // no such column: nothing changes
 }
+
+TEST_F(FanSelection, HighPressureInTheSmallSizesAsksForTheThermalBreakCasing)
+{
+    struct Case {
+        int machine;
+        double useful;
+        bool flag;
+    } cases[] = {{15, 1300.0, true}, {13, 1200.0, true}, {19, 1250.0, true}, {12, 1300.0, false}, {20, 1300.0, false},
+                 {15, 200.0, false}};
+    const int machine = demo.unit->IDMacchina;
+    for (const Case &c : cases) {
+        demo.unit->IDMacchina = c.machine;
+        fan->m_dStaticPressure = c.useful;
+        fan->m_nInternalPressure = 0;
+        fan->m_bConnection = c.flag ? 0 : 1;
+        sel->OnSeleziona();
+        EXPECT_EQ(fan->m_bConnection != 0, c.flag) << c.machine << " " << c.useful;
+    }
+    demo.unit->IDMacchina = machine;
+}
