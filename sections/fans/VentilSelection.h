@@ -78,6 +78,12 @@ public:
     bool m_bEcPoles = false;     // the pole combo holds the EC list
 };
 
+// The ebm-papst library's replies: a working point (decimal commas; P the
+// static pressure asked for) and a product's technical data (answers the
+// voltage text). Tokens that are missing or not numbers read as 0.
+void ReadEbmWorkingPoint(QString reply, double staticPressure, infoVentResult &result);
+QString ReadEbmTechnicalData(QString reply, const QString &code, infoVentResult &result);
+
 class CVentilSelection {
 public:
     // Candidate grid columns.
