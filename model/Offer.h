@@ -63,6 +63,9 @@ extern int g_nSchemaZoom;       // schematic print zoom, percent
 extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
 extern bool g_bSchemaScaledWidth;
+// 1 in an India project (project nation "INDIA", unit multiplier not negative): coils come
+// from the catalogue. Set by the main frame and its options bar.
+extern std::int16_t g_nIndiaProject;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
 class CUnitEngineState {

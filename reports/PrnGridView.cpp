@@ -530,6 +530,7 @@ void CPrnGridView::AppendClosingPages()
         AppendEuroventPage();
     if (offer->ECO != 0 || offer->m_bReportData)
         AppendEcodesignPage();
+    AppendExcludedAccessoriesPage();
     AppendFanPages();
     if (offer->m_bPrintCadSheet) {
         AddPageBreak(true);
@@ -539,6 +540,7 @@ void CPrnGridView::AppendClosingPages()
             AppendReportPage(m_work, false);
         }
     }
+    AppendControlsPages();
 }
 
 void CPrnGridView::AppendEcodesignPage()
@@ -701,7 +703,9 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
         t = offer->m_arrQuote1.empty() ? 0 : offer->m_arrQuote1.front().m_nPage - 1;
     QString pageText;
     const QString number = QString::asprintf("%02d-%04d", offer->Anno - 2000, offer->Progr);
-    if (page == 0 || (wholeOffer && page <= t))
+    // An offer not saved yet has no number to print (its year and number read -1).
+    const bool numbered = offer->Anno >= 0 && offer->Progr > 0;
+    if (page == 0 || (wholeOffer && page <= t) || !numbered)
         pageText.clear();
     else if (page == pageCount && offer->m_bPrintSummary)
         pageText = PrintLanguage::GetText(28010) + number;

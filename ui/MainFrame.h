@@ -73,6 +73,10 @@ public:
     // The window icon of the edition: 0 (none) for brands without one.
     static int BrandIconId(int brand);
     static QIcon BrandIcon(int brand);
+    // Image n of the frame's 16-pixel image strips: the full-colour strip, or
+    // the 16-colour one (the status panes', and the controls tree's on a
+    // low-colour display).
+    static QIcon StripImage(int image, bool sixteenColours);
     // Maximised at the first call.
     void ActivateFrame();
 
@@ -255,6 +259,5 @@ private:
 
 // Set when the main frame object exists; earlier code shows no messages.
 extern bool g_bFrameCreated;
-extern bool g_bIndiaProject;
 extern bool g_bPropPaneRefresh;
 extern bool g_bHighColorDisplay;

@@ -14,8 +14,6 @@
 
 #include <cmath>
 
-std::int16_t g_nIndiaProject = 0;
-
 namespace {
 
 constexpr std::array<std::int32_t, 34> kCoolingOptions{

@@ -15,10 +15,6 @@
 #include <array>
 #include <cstdint>
 
-// Set for an India project: coils come from the catalogue (16-bit, as the
-// main window keeps it).
-extern std::int16_t g_nIndiaProject;
-
 // Roles of the coil option-id table (entries 0-7 accessories, 8-33 values).
 namespace coil_option {
 constexpr int kFrame = 1;          // frame / coating accessory

@@ -72,6 +72,68 @@ alerts:
         m_alerts.push_back(controlId);
 }
 
+void IVentilForm::EnableAccessory(int accessoryId, int valueId)
+{
+    m_disabled.erase(std::remove(m_disabled.begin(), m_disabled.end(), accessoryId), m_disabled.end());
+    if (valueId != -1)
+        SetAccessory(accessoryId, valueId);
+}
+
+void IVentilForm::DisableAccessory(int accessoryId)
+{
+    if (!IsAccessoryDisabled(accessoryId))
+        m_disabled.push_back(accessoryId);
+}
+
+bool IVentilForm::IsAccessoryDisabled(int accessoryId) const
+{
+    return std::find(m_disabled.begin(), m_disabled.end(), accessoryId) != m_disabled.end();
+}
+
+void IVentilForm::SelectCombo(int controlId, int data)
+{
+    if (controlId == 1016)
+        m_nPoleKind = data;
+    if (!m_pVent)
+        return;
+    if (controlId == 1018)
+        m_pVent->m_nSeries = data;
+    else if (controlId == 1025 && data >= FAN_NICOTRA_GEBHARDT && data <= FAN_EBM_PAPST)
+        m_pVent->m_nSupplier = FanSupplier(data);
+    else if (controlId == 1026 && data > 0)
+        m_pVent->m_nWallFans = std::int16_t(data);
+}
+
+void IVentilForm::RefillPoles(bool ec)
+{
+    m_bEcPoles = ec;
+    SelectPoleKind(ec ? 0 : 1);
+}
+
+namespace {
+void Remember(std::vector<std::pair<int, bool>> &list, int id, bool on)
+{
+    for (auto &e : list)
+        if (e.first == id) {
+            e.second = on;
+            return;
+        }
+    list.emplace_back(id, on);
+}
+int Recalled(const std::vector<std::pair<int, bool>> &list, int id)
+{
+    for (const auto &e : list)
+        if (e.first == id)
+            return e.second ? 1 : 0;
+    return -1;
+}
+} // namespace
+
+void IVentilForm::ShowControl(int controlId, bool show) { Remember(m_shown, controlId, show); }
+void IVentilForm::EnableControl(int controlId, bool enable) { Remember(m_enabled, controlId, enable); }
+int IVentilForm::Shown(int controlId) const { return Recalled(m_shown, controlId); }
+int IVentilForm::Enabled(int controlId) const { return Recalled(m_enabled, controlId); }
+
 QString IVentilForm::Text(int controlId) const
 {
     for (const auto &t : m_texts)
@@ -136,6 +198,14 @@ void CVentilSelection::SetupResultGrid()
 
 void CVentilSelection::OnSeleziona()
 {
+    // A rule that re-selects while the chosen row is applied would start over without end.
+    if (m_bSelecting)
+        return;
+    struct Running {
+        bool &flag;
+        explicit Running(bool &f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(m_bSelecting);
     CVentMandata &v = *m_pVent;
     m_pForm->RefreshFromData(true);
     m_dRefPrice = -2.0;
@@ -602,6 +672,9 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
         v.m_dPowerInverter = kept ? keep[1] : 0.0;
         v.m_dSpecificFanPower = kept ? keep[2] : 0.0;
     }
+    // Relative to the cheapest row, as the list shows it everywhere else
+    // (relative to the first priced row, a cheaper one would show below 100).
+    UpdateRelativePrices();
     if (v.m_nSortColumn != -1)
         OnSortResults(1000, v.m_nSortColumn);
     if (v.m_nResultIndex != -1)

@@ -96,7 +96,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(g_dSconti, g_dScontiPrimo);
     EXPECT_EQ(g_PrezziLamiera[0].code, QStringLiteral("LZN06"));
     EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
-    EXPECT_EQ(c.cache.m_arrRptStampa, std::vector<qint32>{1});
+    EXPECT_EQ(c.cache.m_arrRptStampa, (std::vector<qint32>{1, 2, 99}));
     EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
     EXPECT_EQ(g_arrExcludedFans.size(), 9u); // one of the test rows, eight admitted ebm-papst fans
     EXPECT_TRUE(c.cache.m_InfoLen.IsOpen());

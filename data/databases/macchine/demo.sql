@@ -180,7 +180,9 @@ INSERT INTO [PESI sezione baTTERIE] (IDMACCHINA, VALORE2, VALORE3) VALUES
   (105, 58.0, 44.0);
 
 INSERT INTO [REGOLAZIONE_STAMPA_SELECT] (IDREGSTAMPA, ORDERSTAMPA, IDDESCR, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
-VALUES (1, 1, 0, '', 'Controller', 0, 1, 1), (2, 2, 0, '', 'Supply air probe', 21, 1, 0);
+VALUES (1, 1, 987030, '', 'Controller', 0, 1, 1), (2, 2, 987031, '', 'Supply fan with inverter', 21, 1, 0),
+  (3, 3, 987032, '', 'Dirty filter alarm', 99, 1, 0), (4, 4, 987033, '', 'Controls components', 0, 2, 1),
+  (5, 5, 0, '', 'Selected controls options', -100, 2, 0), (6, 6, 987035, '@ISREG@', 'Supervision', 0, 99, 0);
 
 INSERT INTO [REGOLAZIONE_STAMPA_SUMMARY] (IDREGSTAMPASUMM, ORDERSTAMPA, INTESTAZIONE, VALORE, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
 VALUES (1, 1, 'Controller', '1', '', 'Controller', 0, 1, 1);
@@ -2227,10 +2229,15 @@ VALUES
   (604, 26, 0, 1, 0, '=@IDMAC@>2', 5),
   (605, 26, 0, 0, 0, '', 6),
   (606, 26, 0, 0, 1, '', 7),
-  (607, 21, 0, 0, 0, '', 2),
-  (608, 21, 0, 1, 0, '', 3),
+  (607, 21, 0, 0, 0, '', 12),
+  (608, 21, 0, 1, 0, '', 13),
   (609, 16, 0, 0, 0, '', 5),
   (610, 16, 0, 1, 0, '', 6);
+-- The India size 250 (real machine 40): the face of ZV 40, in a series of its own that the demo
+-- editions' wizard does not list (an India project is set by the nation of the price settings).
+INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
+VALUES (40, 4, 'ZV 250', 1340, 1770, 0, 0, 1200, 1650, 0, 9, 18000, 4, 'India size 250', 0, 0, 45, 0, 0, 0, 0, 0, 'IN250');
 -- The India catalogue coils of size 250 (real machine 40): cooling 4, 6 and 8 rows, heating 1 and 2 rows,
 -- 10 and 12 fins per inch, both hands; each row prices its own designation.
 INSERT INTO [SEZIONE BATTERIA] (ID, IDMACCHINA, SECTTYPE, GEOMETRIA, MATTUBI, MATALETTA, PASSOALETTE, RANGHI, CIRCUITI,

@@ -202,10 +202,16 @@ public:
     }
     void EnableAccessory(int id, int value) override
     {
+        IVentilForm::EnableAccessory(id, -1);
         m_view.Grid().EnableAccessory(id);
-        SetAccessory(id, value);
+        if (value != -1)
+            SetAccessory(id, value);
     }
-    void DisableAccessory(int id) override { m_view.Grid().DisableAccessory(id); }
+    void DisableAccessory(int id) override
+    {
+        IVentilForm::DisableAccessory(id);
+        m_view.Grid().DisableAccessory(id);
+    }
     int PoleKind() override { return Data(m_view.m_pPoles); }
     void SelectPoleKind(int kind) override
     {
@@ -215,6 +221,33 @@ public:
     }
     int FanWallCount() override { return std::max(1, Data(m_view.m_pFanWall)); }
     int ZaMotorKind() override { return Data(m_view.m_pZaMotor); }
+    int SupplierChoice() override { return Data(m_view.m_pSupplier); }
+    void SelectCombo(int id, int data) override
+    {
+        IVentilForm::SelectCombo(id, data);
+        QComboBox *c = id == 1016 ? m_view.m_pPoles : id == 1018 ? m_view.m_pZaMotor
+                     : id == 1025 ? m_view.m_pSupplier : id == 1026 ? m_view.m_pFanWall : nullptr;
+        if (c)
+            SelectData(c, data);
+    }
+    void RefillPoles(bool ec) override
+    {
+        m_bEcPoles = ec;
+        m_view.FillPoleCombo(ec);
+    }
+    void SetCheck(int id, bool on) override
+    {
+        if (id == 1244)
+            m_view.m_pInvert->setChecked(on);
+        else if (id == 1245)
+            m_view.m_pEcoDesign->setChecked(on);
+    }
+    void EnableControl(int id, bool on) override
+    {
+        IVentilForm::EnableControl(id, on);
+        if (QWidget *w = Control(id))
+            w->setEnabled(on);
+    }
     void SetText(int id, const QString &text, bool alert) override
     {
         IVentilForm::SetText(id, text, alert);
@@ -229,14 +262,44 @@ public:
     }
     void ShowControl(int id, bool show) override
     {
-        QWidget *w = id == 1272 ? m_view.m_pVelocity : id == 1274 ? m_view.m_pFace : nullptr;
-        if (w)
+        IVentilForm::ShowControl(id, show);
+        if (QWidget *w = Control(id))
             w->setVisible(show);
+        // A combo's title goes with it.
+        if (id == 1016)
+            m_view.m_pPolesTitle->setVisible(show);
+    }
+    void ApplyAllRows() override { m_view.Grid().ApplyAllRows(); }
+    void UpdateAllViews(int hint) override
+    {
+        IVentilForm::UpdateAllViews(hint);
+        if (m_view.GetDocument())
+            m_view.GetDocument()->UpdateAllViews(&m_view, hint);
+    }
+    void ReapplyAccessoryRow(int row) override
+    {
+        if (row >= 1 && row <= m_view.Grid().GetRowCount())
+            m_view.ApplyRowRules(row);
     }
     void RefreshFromData(bool save) override { m_view.UpdateData(save); }
     void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
 
 private:
+    QWidget *Control(int id) const
+    {
+        switch (id) {
+        case 3: return m_view.m_pSelect;
+        case 1016: return m_view.m_pPoles;
+        case 1018: return m_view.m_pZaMotor;
+        case 1026: return m_view.m_pFanWall;
+        case 1134: return m_view.m_pWallTitle;
+        case 1223: return m_view.m_pChart;
+        case 1245: return m_view.m_pEcoDesign;
+        case 1272: return m_view.m_pVelocity;
+        case 1274: return m_view.m_pFace;
+        default: return nullptr;
+        }
+    }
     CVentilView &m_view;
 };
 
@@ -336,6 +399,7 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
     connect(m_pSelect, &QPushButton::clicked, this, [this] { OnSeleziona(); });
     connect(m_pChart, &QPushButton::clicked, this, [this] { OnGrafico(); });
     connect(m_pInvert, &QCheckBox::clicked, this, [this] { OnInvertFan(); });
+    connect(m_pEcoDesign, &QCheckBox::clicked, this, [this] { OnEcoDesign(); });
     connect(m_pSupplier, &QComboBox::activated, this, [this] { OnSupplierChanged(); });
     connect(m_pZaMotor, &QComboBox::activated, this, [this] { OnZaMotorChanged(); });
     connect(m_pFanWall, &QComboBox::activated, this, [this] { OnFanWallChanged(); });
@@ -524,60 +588,35 @@ void CVentilView::OnResultHeaderClicked(int column)
 
 void CVentilView::OnSupplierChanged()
 {
-    CVentMandata *v = Vent();
-    if (!v || !m_pSel)
+    if (!Vent() || !m_pSel)
         return;
-    IVentilForm &f = *m_pForm;
-    m_pPoles->show();
-    m_pPolesTitle->show();
-    const int s = Data(m_pSupplier);
-    if (f.Accessory(51) == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
-        f.SetAccessory(51, 146);
-        FillPoleCombo(false);
-        m_pPoles->setEnabled(true);
-    }
-    if (s == FAN_ZIEHL_ABEGG || s == FAN_EBM_PAPST) {
-        m_pPoles->hide();
-        m_pPolesTitle->hide();
-        f.SetAccessory(51, kPlugFan);
-        f.SetAccessory(54, 517);
-        FillPoleCombo(true);
-        for (const auto &[a, val] : {std::pair{289, 907}, {291, 911}, {174, 520}, {254, 781}, {290, 909}, {252, 749}, {53, 152}})
-            f.EnableAccessory(a, val);
-        m_pWallTitle->show();
-        m_pFanWall->show();
-        m_pEcoDesign->setChecked(false);
-        v->m_bEcoDesign = 0;
-        m_pZaMotor->setVisible(s == FAN_ZIEHL_ABEGG);
-        SelectData(m_pZaMotor, 2);
-    } else {
-        m_pWallTitle->hide();
-        m_pFanWall->hide();
-        SelectData(m_pFanWall, 1);
-        for (int a : {53, 254, 174, 291, 290, 252})
-            f.DisableAccessory(a);
-        SelectData(m_pZaMotor, 0);
-        m_pZaMotor->hide();
-    }
-    UpdateData(true);
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    OnSeleziona();
+    m_pSel->OnSupplierChanged();
+    ShowResults();
 }
 
 void CVentilView::OnZaMotorChanged()
 {
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    UpdateData(true);
-    OnSeleziona();
+    if (!Vent() || !m_pSel)
+        return;
+    m_pSel->OnZaMotorChanged();
+    ShowResults();
 }
 
 void CVentilView::OnFanWallChanged()
 {
-    const COffer *unit = Vent() ? Vent()->GetOffer() : nullptr;
-    if (unit && unit->TIPOVENT == 2 && Data(m_pFanWall) != 1)
-        SelectData(m_pFanWall, 1);
+    if (!Vent() || !m_pSel)
+        return;
     UpdateData(true);
-    OnSeleziona();
+    m_pSel->OnFanWallChanged();
+    ShowResults();
+}
+
+void CVentilView::OnEcoDesign()
+{
+    if (!Vent() || !m_pSel)
+        return;
+    m_pSel->OnEcoDesign();
+    ShowResults();
 }
 
 void CVentilView::OnInvertFan()
@@ -589,6 +628,11 @@ void CVentilView::OnInvertFan()
         m_pInvert->setChecked(false);
     }
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 1, 0);
+    if (v) {
+        v->UpdatePictureMirror();
+        v->ComputeInternalPressure();
+    }
+    UpdateData(false);
     if (v && v->GetOffer())
         v->GetOffer()->ResetPrices();
 }
@@ -615,27 +659,35 @@ void CVentilView::OnGrafico()
 
 void CVentilView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
 {
-    CBaseGrid::OnUpdate(sender, hint, object);
     CVentMandata *v = Vent();
+    // The fan form applies its grid itself: not while a unit loads.
+    if (hint == HINT_APPLY_GRIDS && m_pSel && m_pSel->m_bLoading)
+        return;
+    CBaseGrid::OnUpdate(sender, hint, object);
     if (!v || !m_pSel)
         return;
-    if (hint == HINT_UNIT_LOADED) {
-        UpdateData(false);
-        m_pSel->m_bLoading = true;
+    switch (hint) {
+    case HINT_UNIT_LOADED: m_pSel->OnUnitLoaded(); break;
+    case HINT_VIEWS_RELOAD: m_pSel->OnUnitRecalculated(); break;
+    case HINT_FAN_AIR_CHANGED:
+    case HINT_SECTIONS_MOVED: {
+        const auto *air = dynamic_cast<const CVentHint *>(object);
+        m_pSel->OnFanAirChanged(hint, air ? int(air->m_bAirLine) : -1);
+        break;
+    }
+    case HINT_SIZE_OPTION_OFF: m_pSel->OnUnitOptionsChanged(); break;
+    default: return;
+    }
+    ShowResults();
+}
+
+void CVentilView::ApplyRowRules(int row)
+{
+    if (!m_pSel)
         return;
-    }
-    if (hint == HINT_VIEWS_RELOAD || hint == HINT_FAN_AIR_CHANGED || hint == HINT_SECTIONS_MOVED) {
-        if (!g_bViewsReady)
-            return;
-        UpdateData(false);
-        v->m_nInternalPressure = 0;
-        m_pInternal->setText(QStringLiteral("0"));
-        m_pSel->m_bRecalc = true;
-        OnSeleziona();
-        m_pSel->m_bRecalc = false;
-        if (hint == HINT_VIEWS_RELOAD)
-            m_pSel->m_bLoading = false;
-    }
+    const int v = Grid().GetValueRowCol(row, 1).toInt();
+    const int a = Grid().GetValueRowCol(row, 2).toInt();
+    m_pSel->OnParamChanged(a, v);
 }
 
 qintptr CVentilView::OnGridValueChanged(quintptr row, qintptr column)
@@ -643,18 +695,11 @@ qintptr CVentilView::OnGridValueChanged(quintptr row, qintptr column)
     const qintptr r = CBaseGrid::OnGridValueChanged(row, column);
     if (!m_pSel)
         return r;
-    const int a = Grid().GetValueRowCol(int(row), 2).toInt();
-    if (a == 51 || a == 54 || a == 291) {
-        if (a == 51)
-            FillPoleCombo(m_pForm->Accessory(51) == kPlugFan);
-        OnSeleziona();
-    } else if (a == 174 || a == 58 || a == 278 || a == 175) {
-        // The accessories that carry a price re-price their column of the list.
-        m_pSel->OnPriceColumnChanged(0, a == 174 ? 0 : a == 58 ? 1 : a == 278 ? 2 : 3);
-        if (a == 174)
-            m_pSel->UpdateSfpLabel();
-        ShowResults();
-    }
+    ApplyRowRules(int(row));
+    // The inverter is priced in its own column of every row.
+    if (Grid().GetValueRowCol(int(row), 2).toInt() == 174)
+        m_pSel->OnPriceColumnChanged(0, 0);
+    ShowResults();
     return r;
 }
 

@@ -268,8 +268,14 @@ TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
     EXPECT_GT(fan->m_dPotAss, 0.0);
     EXPECT_NEAR(fan->m_dPowerInverter, fan->m_dPotAss / 0.95, 0.05 * fan->m_dPotAss + 1e-9); // no inverter in the first figure
     EXPECT_LE(fan->m_dPotAss, before + 1e-9);
+    double lowest = 1e9;
     for (int r = 1; r <= Rows(); ++r)
-        if (Cell(r, Sel::ColTotalPrice).toDouble() > 0.0)
+        if (Cell(r, Sel::ColTotalPrice).toDouble() > 0.0) {
             EXPECT_EQ(Cell(r, Sel::ColInverterPrice).toDouble(), 0.0);
+            // Still relative to the cheapest row, whichever row comes first.
+            EXPECT_GE(Cell(r, Sel::ColRelativePrice).toDouble(), 100.0) << r;
+            lowest = std::min(lowest, Cell(r, Sel::ColRelativePrice).toDouble());
+        }
+    EXPECT_EQ(lowest, 100.0);
     EXPECT_EQ(sel->OnPriceColumnChanged(0, 7), 1); // no such column: nothing changes
 }
