@@ -164,6 +164,16 @@ struct CControlsOptionSet {
     std::int16_t m_nPointsAI = 0, m_nPointsAO = 0, m_nPointsDI = 0, m_nPointsDO = 0, m_nPointsBus = 0;
     std::int16_t m_nExpansionPanel = 0;
     std::vector<std::unique_ptr<przextraReg>> m_arrExtraPrices;
+    std::vector<infoControlItem> m_arrBlocks; // the controls wiring drawing's blocks, in drawing order
+    std::uint8_t m_bRuleFaultShown = 0;       // a rule that cannot be evaluated was told in this update
+};
+// One row of the controls selection print page: -98 a module heading, -99 a
+// section heading, -1 an extra price line, else the component's group or
+// section type code.
+struct infoControlSelectionRow {
+    std::int32_t m_nCode = -1;
+    QString m_strText1, m_strText2;
+    std::int32_t m_nQuantity = 0;
 };
 
 class COffer {
@@ -360,11 +370,30 @@ public:
     void ResetUnit(bool full);
     void ResetRunAroundCoilDefaults();
     void ResetControls();
-    // Every section prepares its controls and the set is marked valid, when
-    // the option "REGOLAZIONE" is on and the unit has controls. Deriving the
-    // set from the sections and its rule check are not built yet, so nothing
-    // is reported even with `notify`.
-    void UpdateControls(bool notify, int preparation);
+    // The controls option set (sections/other/ControlsOptionSet.cpp):
+    // derived from the sections, checked against the validity rules, its
+    // I/O points counted and its expansion panel chosen. Nothing changes
+    // while the option "REGOLAZIONE" is off. `fullCheck` also counts the
+    // points and runs the unit's rules.
+    void UpdateControls(bool notify, int fullCheck);
+    void DeriveControlsFromSections();
+    void SetIndependentPanelByMachine();
+    // True when a blocking rule matched; the warning of the last matching
+    // rule stays in the set.
+    bool CheckValidityRules(int sectionType, CBaseSect *section);
+    void CountControlsPoints(std::int16_t counts[5]);
+    void SelectExpansionPanel(bool enable, const std::int16_t counts[5]);
+    void CheckUnitControls(bool fullCheck);
+    bool CheckControlsAvailable(QString &message);
+    // The controls lists of the documents.
+    bool BuildControlsDrawingList();
+    void AppendControlsBlockTexts(int position);
+    bool FindControlsBlock(infoControlItem &block, short code, CBaseSect *section);
+    bool CopyPrintModules(std::vector<infoPannelliSezione> &modules, double mode);
+    void AddModuleControlsBlocks(std::vector<infoPannelliSezione> &modules);
+    bool BuildControlsSelectionList(std::vector<infoControlSelectionRow> &list);
+    void GetVariableText(QString &text, const QString &formula, int position);
+    void GetUnitVariableText(QString &text, const QString &formula, CBaseSect *section);
     void LoadAshraeDesignData();
     QString GetAshraeLocationText(std::int16_t kind) const;
     QString GetPriceDbVersion() const;

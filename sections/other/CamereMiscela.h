@@ -63,6 +63,9 @@ public:
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     double CalcOperationTimes() override;
     void SetUpperLevel(bool upper) override;
+    // The body picture of the unit strip (sections/other/CamereMiscelaPicture.cpp).
+    QString LoadPicture(int kind) override;
+    bool MapFlag(bool flag) override;
 
     // ---- the box's own operations -------------------------------------
     bool IsLinkedBox() const { return m_pOwnerBox != nullptr; }
@@ -92,6 +95,11 @@ public:
         double LD = 0.0, LS = 0.0, WD = 0.0, WS = 0.0, H = 0.0, end = 0.0;
     };
     void AddLinkedDamperAllowances(CCamereMiscela *box, Allowances &a, double secondSide);
+
+    // The box is the unit's last section or the last of its line.
+    bool IsLastInUnit();
+    // A fan stands before the box on its side of the split.
+    bool FanAhead() const;
 
     // The box objects in the order they are priced and stored.
     std::vector<CCamereMiscela *> LinkedBoxes() const;

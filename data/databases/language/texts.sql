@@ -5064,3 +5064,19 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 13250, 'Fan curves');
+-- The controls lists: a print text with the section's flow items.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986001, 'Sonda (V1) sull''aria (V2)');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986001, 'Probe (V1) on the (V2) air');
+-- The demo's controls validity rules.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986002, 'Il controllore scelto non gestisce l''umidificatore a vapore'),
+  (13, 986003, 'Motore di mandata oltre 15 kW: verificare il quadro'),
+  (13, 986004, 'Uscite digitali oltre il quadro di espansione');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986002, 'The chosen controller does not drive the steam humidifier'),
+  (13, 986003, 'Supply motor above 15 kW: check the panel'),
+  (13, 986004, 'Digital outputs beyond the expansion panel');

@@ -2471,3 +2471,9 @@ VALUES
   (307, 29, 0, 0, 0, '', 1),
   (308, 29, 0, 0, 0, '', 2),
   (310, 29, 0, 0, 0, '', 3);
+-- Controls validity rules: a blocking one, a warning and a unit rule.
+INSERT INTO [REGOLAZIONE_VALIDITY_RULES] (IDREGVALIDITY, ORDERRULES, CONTROLLORE, COND, COND1, IDDESCRWARNING, TYPEWARNING, DESCR, IDSEZIONE)
+VALUES
+  (11, 2, 2, '@SECTTYPE@=17', '', 986002, 1, 'Steam humidifier needs controller 1', 17),
+  (12, 3, -1, '@REGARRAY25@>15', '', 986003, 0, 'Supply motor above 15 kW', 21),
+  (13, 4, -1, '@PUNTI_DO@>15', '', 986004, 0, 'Digital outputs beyond the expansion panel', 100);
