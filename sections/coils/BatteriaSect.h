@@ -66,7 +66,7 @@ public:
     QString GetBlockFileName(int view) override;
     bool PrepareControls(int context) override;
     QString GetFormulaText(const QString &formula) override;
-    void AddFlowItem(int id, int n, const QString &replacement) override;
+    void AddFlowItem(int id, int n, QString &replacement) override;
 
     // ---- the coil's own virtual operations, in order --------------------
     /*  1 */ virtual double GetDefaultLimit() { return 80.0; }
@@ -202,6 +202,9 @@ public:
     QString m_strDesignation;
     QString m_strCatalogueHeader;
     InfoValveTypeElement m_valve;
+    // What the unit's controls read of the coil's duty: two flags of a
+    // heating coil or heater, two of a cooling water coil.
+    std::array<std::uint8_t, 2> m_abHeatingDuty{}, m_abCoolingDuty{};
 };
 
 // The direct-expansion (evaporator) coil (type 1): the refrigerant side

@@ -250,6 +250,8 @@ void CVentilSelection::OnSeleziona()
         m_pForm->SetText(1169, QString::asprintf("%d", v.m_nInternalPressure));
     }
     v.m_dTotalPressure = v.m_nInternalPressure + v.m_dStaticPressure + v.m_nExtraPressure;
+    // High pressures in the small sizes take the thermal-break casing.
+    v.m_bConnection = v.m_dTotalPressure >= 1200.0 && unit->IDMacchina >= 13 && unit->IDMacchina <= 19 ? 1 : 0;
     m_grid.SetRowCount(0);
     v.m_nFanType = t;
 
@@ -555,6 +557,27 @@ void CVentilSelection::ReadComefriDrawingDiameter()
             return;
         }
     }
+}
+
+void CVentilSelection::ReadComefriPlugFanWeight(bool tell)
+{
+    CVentMandata &v = *m_pVent;
+    // The key: the fan's item code and the motor's frame number ("100L ..." gives 100).
+    const QString frame = v.m_motor.code.trimmed().left(4);
+    const QString key = QStringLiteral("%1 %2").arg(FieldText(v.m_fan.itemCode, sizeof v.m_fan.itemCode).trimmed())
+                            .arg(StringToLong(frame));
+    QVariantList row;
+    CDatabaseHolders *db = ActiveDatabases();
+    if (db && zolva::pricing::FirstRowSilently(db->m_dbMacchine,
+                                               QStringLiteral("SELECT PESOVENT FROM [DIMENSIONI VENTILATORI] WHERE CODICE LIKE ?"),
+                                               {key}, row)) {
+        v.m_dFanWeight = zolva::pricing::ColumnAsDouble(row, 1);
+        return;
+    }
+    v.m_motor.motorId = -1;
+    // Said for the row the user chose, not for every row the list weighs.
+    if (tell)
+        ShowBox(QStringLiteral("COMEFRI fan info not found %1").arg(key));
 }
 
 void CVentilSelection::FetchComefriErp()
@@ -1066,13 +1089,28 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
                 RedrawSchematic(1);
                 return true;
             }
+        } else if (!v.FindPlugFanRow()) {
+            v.m_nFanDim6 = v.m_nFanDim4 = 0;
+            m_dFanDepth = 0.0;
+            v.m_motor.motorId = -1;
+            v.SetStatusMessage(135360);
+            Notify();
+            return true;
+        } else {
+            v.m_nFanDim6 = int(v.m_dPlugHeight);
+            v.m_nFanDim4 = int(v.m_dPlugWidth);
+            m_dFanDepth = v.m_dPlugLength;
         }
         const COleCurrency price = v.GetFanResultPrice(v.m_fan);
         if (price < COleCurrency::fromRaw(-10000) || price == COleCurrency::fromRaw(-10000)) {
             v.m_bCalculated = 0;
+            v.m_curFanListPrice = COleCurrency::fromRaw(-10000);
             v.m_strFanArticleCode.clear();
             v.m_strFanDescription.clear();
         } else {
+            if (v.m_nSupplier == FAN_COMEFRI && v.m_motor.motorId != -1
+                && !FieldText(v.m_fan.itemCode, sizeof v.m_fan.itemCode).trimmed().isEmpty())
+                ReadComefriPlugFanWeight(gridRow);
             v.CalcWeightsAndMounts();
         }
         if (gridRow && m_grid.GetValueRowCol(row, ColRelativePrice) == QLatin1String("N/A")) {

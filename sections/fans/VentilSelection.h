@@ -78,6 +78,12 @@ public:
     bool m_bEcPoles = false;     // the pole combo holds the EC list
 };
 
+// The ebm-papst library's replies: a working point (decimal commas; P the
+// static pressure asked for) and a product's technical data (answers the
+// voltage text). Tokens that are missing or not numbers read as 0.
+void ReadEbmWorkingPoint(QString reply, double staticPressure, infoVentResult &result);
+QString ReadEbmTechnicalData(QString reply, const QString &code, infoVentResult &result);
+
 class CVentilSelection {
 public:
     // Candidate grid columns.
@@ -143,6 +149,9 @@ public:
     double ApplyPartLoadFactor(double eta, double power) const;
     double CalcOverallEfficiency(double etaFan, double power, double etaMotor, double factor, bool withSection);
     void FetchComefriErp();
+    // [DIMENSIONI VENTILATORI]: the Comefri plug fan's weight with its motor;
+    // without a row the motor is refused (`tell`: with a box).
+    void ReadComefriPlugFanWeight(bool tell);
     // WM_USER+45: accessory 174 (kind 0), 58 (1), 278 (2) or 175 (3)
     // changed; re-prices that column of every row, and for the inverter the
     // electric power and specific fan power of each.

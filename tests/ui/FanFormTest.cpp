@@ -183,5 +183,19 @@ TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
     EXPECT_TRUE(fan->IsCalculated());
     EXPECT_TRUE(page->m_pMotorPower->text().startsWith(QStringLiteral("K3G")));
     frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form-ebm.png"));
+
+    // The chart: the highest-speed and the working-speed curves in blue, the working point in red.
+    QImage chart;
+    QTimer::singleShot(200, [&chart] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            chart = d->grab().toImage();
+            d->reject();
+        }
+    });
+    QTest::mouseClick(page->m_pChart, Qt::LeftButton);
+    ASSERT_FALSE(chart.isNull());
+    chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ebm.png"));
+    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
+    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
     section_forms::Clear();
 }

@@ -4471,6 +4471,60 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 972011, 'Fluid'),
   (13, 972012, 'Temperature °C'),
   (13, 972013, 'Pressure bar');
+-- The print drivers and the offer's outputs.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 25050, 'Preparazione della stampa in corso...'),
+  (1, 132800, 'File di disegno salvati in'),
+  (1, 132805, 'File PDF salvati in'),
+  (1, 132806, 'Liste salvate in');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 25050, 'Preparing the print...'),
+  (1, 132800, 'Drawing files saved in'),
+  (1, 132805, 'PDF files saved in'),
+  (1, 132806, 'Lists saved in');
+
+-- The mixing-box tabs, the custom section's buttons and the forms' warnings;
+-- the demo's plenum and custom-section options.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 15010, 'Serranda di ripresa'),
+  (13, 15025, 'Serranda di mandata'),
+  (13, 15040, 'Seconda serranda'),
+  (13, 14875, 'Esecuzione verticale'),
+  (13, 134934, 'Copia'),
+  (13, 134944, 'Incolla'),
+  (13, 135954, 'Codice TFN'),
+  (13, 911158, 'Ecodesign: la camera a tre serrande richiede un recuperatore di calore'),
+  (13, 134923, 'Camera a tre serrande non disponibile con l''opzione di grandezza'),
+  (13, 132470, 'Sezione più lunga del modulo massimo'),
+  (13, 982001, 'Bocca libera'),
+  (13, 982002, 'Bocca verticale con ventilatore'),
+  (13, 982003, 'Portina standard'),
+  (13, 982004, 'Portina con oblò'),
+  (13, 982005, 'Fondo standard'),
+  (13, 982006, 'Fondo rinforzato'),
+  (13, 982007, 'Pannelli standard'),
+  (13, 982008, 'Pannelli a isolamento maggiorato');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 15010, 'Return-air damper'),
+  (13, 15025, 'Supply-air damper'),
+  (13, 15040, 'Second damper'),
+  (13, 14875, 'Stacked execution'),
+  (13, 134934, 'Copy'),
+  (13, 134944, 'Paste'),
+  (13, 135954, 'TFN code'),
+  (13, 911158, 'Ecodesign: the three-damper box needs a heat recovery'),
+  (13, 134923, 'Three-damper box not available with the size option'),
+  (13, 132470, 'Section longer than the largest module'),
+  (13, 982001, 'Free outlet'),
+  (13, 982002, 'Vertical outlet with fan'),
+  (13, 982003, 'Standard door'),
+  (13, 982004, 'Door with window'),
+  (13, 982005, 'Standard floor'),
+  (13, 982006, 'Reinforced floor'),
+  (13, 982007, 'Standard panels'),
+  (13, 982008, 'Extra-insulated panels');
 
 -- The run-around recovery coil pair: its form, its rating messages, its
 -- data-sheet lines.
@@ -5010,3 +5064,19 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 13250, 'Fan curves');
+-- The controls lists: a print text with the section's flow items.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986001, 'Sonda (V1) sull''aria (V2)');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986001, 'Probe (V1) on the (V2) air');
+-- The demo's controls validity rules.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986002, 'Il controllore scelto non gestisce l''umidificatore a vapore'),
+  (13, 986003, 'Motore di mandata oltre 15 kW: verificare il quadro'),
+  (13, 986004, 'Uscite digitali oltre il quadro di espansione');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 986002, 'The chosen controller does not drive the steam humidifier'),
+  (13, 986003, 'Supply motor above 15 kW: check the panel'),
+  (13, 986004, 'Digital outputs beyond the expansion panel');

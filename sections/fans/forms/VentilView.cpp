@@ -69,6 +69,10 @@ public:
     CFanCurveWidget(const CVentMandata &fan, QWidget *parent) : QWidget(parent), m_fan(fan)
     {
         setMinimumSize(640, 420);
+        if (fan.m_nSupplier == FAN_EBM_PAPST) {
+            ReadEbmCurves();
+            return;
+        }
         const auto &lib = zolva::suppliers::comefri();
         if (fan.m_nSupplier != FAN_COMEFRI || !lib.ready)
             return;
@@ -79,7 +83,7 @@ public:
             const int n = fn ? fn(&fan.m_fan, &a, &b, buffer.data()) : -1;
             for (int k = 0; k < n && 1 + (k + 1) * 9 <= COMEFRI_GRAPH_VALUES; ++k) {
                 const double *r = &buffer[size_t(1 + k * 9)];
-                out.push_back({r[0], {r[1], r[2], r[3], r[4], r[5], r[6]}, r[7], r[8]});
+                out.push_back({r[0], {r[1], r[2], r[3], r[4], r[5], r[6], 0.0, 0.0}, r[7], r[8]});
             }
         };
         read(lib.GET_GRAPH_RPM, m_speed);
@@ -101,8 +105,11 @@ protected:
             pMax = std::max(pMax, c.c[0]);
         }
         const COffer *unit = m_fan.GetOffer();
-        const double q0 = m_fan.m_dAirFlow / std::max(1, unit ? unit->TIPOVENT : 1);
-        const double p0 = m_fan.m_fan.totalPressure;
+        const int fans = m_fan.m_nSupplier == FAN_EBM_PAPST && m_fan.m_fan.fanCount > 1 ? int(m_fan.m_fan.fanCount)
+                                                                                           : std::max(1, unit ? unit->TIPOVENT : 1);
+        const double q0 = m_fan.m_dAirFlow / fans;
+        // ebm-papst draws its curves in static pressure.
+        const double p0 = m_fan.m_nSupplier == FAN_EBM_PAPST ? m_fan.m_fan.staticPressure : m_fan.m_fan.totalPressure;
         qMax = std::max(qMax, q0) * 1.1;
         pMax = std::max(pMax, p0) * 1.1;
         if (!(qMax > 0.0) || !(pMax > 0.0)) {
@@ -123,7 +130,7 @@ protected:
         p.drawText(QRectF(4, plot.top() - 18, 64, 16), Qt::AlignRight, QStringLiteral("Pa"));
         const auto poly = [](const Curve &c, double q) {
             double v = 0.0;
-            for (int k = 5; k >= 0; --k)
+            for (int k = 7; k >= 0; --k)
                 v = v * q + c.c[size_t(k)];
             return v;
         };
@@ -147,7 +154,9 @@ protected:
             draw(c, QColor(128, 128, 128), QString());
         for (const Curve &c : m_eta)
             draw(c, QColor(0, 128, 0), QString::asprintf("%.0f%%", c.value));
-        for (size_t k = 0; k < m_speed.size(); k += 2)
+        // Comefri gives fifteen speeds: every second one is drawn.
+        const size_t step = m_fan.m_nSupplier == FAN_EBM_PAPST ? 1 : 2;
+        for (size_t k = 0; k < m_speed.size(); k += step)
             draw(m_speed[k], QColor(0, 0, 200), QString::asprintf("%.0f", m_speed[k].value));
         p.setPen(QPen(Qt::red, 2));
         p.setBrush(Qt::red);
@@ -157,9 +166,65 @@ protected:
     }
 
 private:
+    // GET_GRAPH_PFA_PC: the static-pressure curve at the highest speed, eight
+    // coefficients from q^7 down to the constant; the fan laws give the
+    // curve at the working speed (pressure with the square of the speed).
+    void ReadEbmCurves()
+    {
+        const auto &lib = zolva::suppliers::ebmPapst();
+        if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
+            return;
+        std::vector<char> buffer(EBM_REPLY_BUFFER, '\0');
+        char *reply = buffer.data();
+        const QByteArray request = QStringLiteral("%1;7;1,20;")
+                                       .arg(QString::fromLatin1(m_fan.m_fan.productCode,
+                                                                int(qstrnlen(m_fan.m_fan.productCode, sizeof m_fan.m_fan.productCode))))
+                                       .toLatin1();
+        if (lib.GET_GRAPH_PFA_PC(request.constData(), &reply) < 0)
+            return;
+        buffer.back() = '\0';
+        const QStringList fields = QString::fromLatin1(buffer.data()).split(QLatin1Char(';'));
+        if (fields.size() < 8)
+            return;
+        Curve top{double(m_fan.m_fan.maxSpeed), {}, 0.0, 0.0};
+        for (int k = 0; k < 8; ++k) {
+            bool ok = false;
+            const double a = QString(fields[7 - k]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            top.c[size_t(k)] = ok && std::isfinite(a) ? a : 0.0;
+        }
+        if (!(top.c[0] > 0.0))
+            return;
+        const auto at = [](const Curve &c, double q) {
+            double v = 0.0;
+            for (int k = 7; k >= 0; --k)
+                v = v * q + c.c[size_t(k)];
+            return v;
+        };
+        // Each curve runs to the flow where it meets no pressure.
+        const auto close = [&](Curve &c) {
+            double q = 0.0;
+            while (q < 1e6 && at(c, q) > 0.0)
+                q += 10.0;
+            c.to = q;
+        };
+        close(top);
+        m_speed.push_back(top);
+        const double n = m_fan.m_fan.speed, nMax = top.value;
+        if (n > 0.0 && nMax > 0.0 && n < nMax) {
+            Curve working = top;
+            working.value = n;
+            const double r = n / nMax;
+            // Fan laws on a polynomial in q: c_k scales with r^(2-k).
+            for (int k = 0; k < 8; ++k)
+                working.c[size_t(k)] = top.c[size_t(k)] * std::pow(r, 2 - k);
+            close(working);
+            m_speed.push_back(working);
+        }
+    }
+
     struct Curve {
         double value;
-        std::array<double, 6> c;
+        std::array<double, 8> c; // c0 + c1 q + ... (q in m³/h)
         double from, to;
     };
     const CVentMandata &m_fan;
