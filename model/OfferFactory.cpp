@@ -37,6 +37,7 @@ std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
 std::unique_ptr<CBaseSect> CreateElectricHeater(int) { return std::make_unique<CBatteriaElettricaSect>(); }
 std::unique_ptr<CBaseSect> CreateDxCoil(int) { return std::make_unique<CBatteriaEvapSect>(); }
 std::unique_ptr<CBaseSect> CreateCondensingCoil(int) { return std::make_unique<CBatteriaCondSect>(); }
+std::unique_ptr<CBaseSect> CreateRecoveryCoil(int) { return std::make_unique<CBatteriaRecuperoSect>(); }
 std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
 std::unique_ptr<CBaseSect> CreateRotaryRecovery(int) { return std::make_unique<CRecupRotativoSect>(); }
 std::unique_ptr<CBaseSect> CreatePlateRecovery(int) { return std::make_unique<CRecupStaticoSect>(); }
@@ -113,6 +114,7 @@ std::array<SectionCreator, kMaxType + 1> DefaultCreators()
     table[SECT_ELECTRIC_HEATER] = &CreateElectricHeater;
     table[SECT_DX_COIL] = &CreateDxCoil;
     table[SECT_CONDENSER_COIL] = &CreateCondensingCoil;
+    table[SECT_RECOVERY_COIL] = &CreateRecoveryCoil;
     return table;
 }
 

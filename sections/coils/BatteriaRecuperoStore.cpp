@@ -155,6 +155,7 @@ bool CBatteriaRecuperoSect::Load(CDynamicCommand &rows, int offerRowId, int sect
     NCRIPRESA = null(37) ? 0 : r.Short(37);
     PORTATA = null(38) ? 0.0 : r.Num(38);
     telaio = null(14) ? 1 : r.Int(14);
+    TEL = std::int16_t(telaio);
 
     if (r.SecondCoilMissing()) {
         TipoCircuiti = 1;

@@ -812,6 +812,10 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
         c.m_strPairCollin = c.m_strPairCollout = r.Text(58);
         c.NCRIPRESA = std::int16_t(R(22));
     }
+    // The coil base's breakdown reads the frame code from TEL.
+    c.TEL = std::int16_t(c.telaio);
+    if (partner)
+        partner->TEL = std::int16_t(partner->telaio);
     c.m_bPairCalculated = true;
     if (u)
         u->m_bRecoveryCoilUnpaired = !partner && state.kind == 0 && c.OFFSECONDBATT == -1 ? 1 : 0;

@@ -128,8 +128,8 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
     layout->addWidget(caption(11930), r, 0);
     layout->addWidget(m_pKind, r, 1, 1, 2);
     layout->addWidget(caption(11940), r, 3);
-    layout->addWidget(m_pPair, r, 4, 1, 2);
-    layout->addWidget(m_pCalculate, r++, 6, 1, 2);
+    layout->addWidget(m_pPair, r, 4);
+    layout->addWidget(m_pCalculate, r++, 5);
     layout->addWidget(caption(10641), r, 0);
     layout->addWidget(m_pEffMin, r, 1);
     layout->addWidget(caption(10642), r, 2);
@@ -423,6 +423,14 @@ void CBatteriaRecuperoView::SetupControls()
         FillCoilLists(row, 2.5);
     }
     m_pSeparator->clear();
+    // A new coil takes the unit's summer design air.
+    if (c && c->m_pOffer && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
+        && c->UMINRECSUMMER == 0.0) {
+        c->TGINSUMMER = c->m_pOffer->m_runAround.d1;
+        c->UMINSUMMER = c->m_pOffer->m_runAround.d2;
+        c->TGINRECSUMMER = c->m_pOffer->m_runAround.d4;
+        c->UMINRECSUMMER = c->m_pOffer->m_runAround.d5;
+    }
     const bool erp = c && c->IsErpCheckActive();
     for (int id : {10641, 10572, 10642})
         if (QWidget *w = Control(id))
@@ -534,16 +542,24 @@ void CBatteriaRecuperoView::FillPairList()
     COffer *u = c ? c->m_pOffer : nullptr;
     CDBCmdBase *db = u ? u->OffersDatabase() : nullptr;
     if (db) {
+        // A return-side coil chooses among the offer's supply-side coils; a
+        // supply-side coil shows the return-side coil that chose it.
+        const bool chosenBy = c->TipoRecupero == 0 && c->OFFSECONDBATT >= 0;
         CDynamicCommand cmd;
         QSqlError error;
         const QString sql = QStringLiteral(
             "SELECT SEZIONE_BATTERIERECUPERO.IDSEZOFFERTA, OFFERTE_RIGHE.Riferimento, OFFERTE_RIGHE.IDOffer, "
             "OFFERTE_RIGHE.IDOfferRighe FROM OFFERTE_RIGHE LEFT JOIN SEZIONE_BATTERIERECUPERO ON "
             "OFFERTE_RIGHE.IDOfferRighe = SEZIONE_BATTERIERECUPERO.IDOffer WHERE OFFERTE_RIGHE.IDOffer = ? AND "
-            "SEZIONE_BATTERIERECUPERO.TIPORECUPERO = 0 AND OFFERTE_RIGHE.IDOfferRighe <> ? "
-            "ORDER BY OFFERTE_RIGHE.POSMACCHINA");
-        if (cmd.Prepare(db->SessionName(), db->Translate(sql), &error) && cmd.Execute({u->IDOffer, u->IDOfferRighe}, &error))
+            "SEZIONE_BATTERIERECUPERO.TIPORECUPERO = ? %1ORDER BY OFFERTE_RIGHE.POSMACCHINA")
+            .arg(chosenBy ? QStringLiteral("AND SEZIONE_BATTERIERECUPERO.IDSEZOFFERTA = ? ") : QString());
+        QVariantList params{u->IDOffer, chosenBy ? 1 : 0};
+        if (chosenBy)
+            params << c->OFFSECONDBATT;
+        if (cmd.Prepare(db->SessionName(), db->Translate(sql), &error) && cmd.Execute(params, &error))
             for (; !cmd.IsEOF(); cmd.MoveNext()) {
+                if (cmd.GetLong(4) == u->IDOfferRighe)
+                    continue; // the coils of this unit are its own sections
                 m_pPair->addItem(cmd.GetString(2), cmd.GetLong(1));
                 m_pPair->setItemData(m_pPair->count() - 1, cmd.GetLong(3), kRoleOffer);
                 m_pPair->setItemData(m_pPair->count() - 1, cmd.GetLong(4), kRoleRow);
@@ -1027,6 +1043,10 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
             UpdateOtherUnitSize();
             m_pSeparator->setEnabled(c->TipoRecupero == 1);
             m_pPair->setEnabled(c->TipoRecupero == 1 || c->TipoRecupero == 0);
+            // A reopened pair is rated again, as the other coils are: the rated
+            // figures are not stored.
+            if (c->m_pOffer->m_bCreatingViews && c->TipoRecupero != 2)
+                OnCalculate();
         } else {
             UpdatePairControls();
             UpdateData(false);
