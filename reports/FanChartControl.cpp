@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+bool g_bChartStaticPressure = false;
+
 using zolva::platform::CGridDrawContext;
 using zolva::platform::CGridStyle;
 

@@ -9,7 +9,12 @@
 #include <QPointF>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
+
+// The pressure axis of fan charts is static pressure ("P. Stat. [Pa]")
+// rather than total; the fan section sets it as it loads its curves.
+extern bool g_bChartStaticPressure;
 
 class CFanChartControl : public zolva::platform::CGXControl {
 public:
@@ -19,6 +24,14 @@ public:
         std::vector<QPointF> points;
         double value = 0.0;
         int kind = 1; // 0 pressure, 1 speed, 2 plain, 3 power, 4 sound
+        // As the fan section hands them over: flow range, colour (0x00BBGGRR),
+        // curve type, the value label (on, placement, text).
+        double from = 0.0, to = 0.0;
+        unsigned colour = 0;
+        int type = 0;
+        bool label = true;
+        int labelPlace = 1;
+        QString labelText;
     };
 
     using CGXControl::CGXControl;
@@ -35,6 +48,9 @@ public:
               const zolva::platform::CGridDrawContext &ctx) override;
 
     int m_nChartKind = 1;
+    // 1 the fan's own curves, 2 Nicotra/Gebhardt's, 3 ebm-papst's.
+    std::int16_t m_nCurveMode = 1;
+    bool m_bPicture = false; // the supplier's picture stands for the curves
     // A supplier's chart picture shown in place of the curves; empty for none.
     QString m_strPicture;
 
