@@ -1,11 +1,13 @@
 // The fan form's selection headless over the full-scale catalogue. Targets
 // (median): Comefri calc_fan of one series < 200 us; OnSeleziona of a
-// 10000 m3/h, 600 Pa unit through Comefri < 60 ms, through ebm-papst < 60 ms.
+// 10000 m3/h, 600 Pa unit through Comefri < 60 ms, through ebm-papst < 60 ms;
+// the chosen Comefri fan's curves for a chart cell < 2 ms.
 #include "BenchCatalogue.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "pricing/PricingEngine.h"
+#include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
 #include "support/TestSections.h"
 
@@ -112,6 +114,29 @@ void BM_FanSelectionComefri(benchmark::State &state)
     state.counters["rows"] = u.sel->m_grid.GetRowCount();
 }
 BENCHMARK(BM_FanSelectionComefri)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ComefriPerformanceCurves(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok) {
+        state.SkipWithError("Comefri library or catalogue missing");
+        return;
+    }
+    u.fan->m_nInternalPressure = 0;
+    u.sel->OnSeleziona();
+    if (!u.fan->IsCalculated()) {
+        state.SkipWithError("no Comefri fan chosen");
+        return;
+    }
+    CFanChartControl chart(nullptr);
+    for (auto _ : state) {
+        chart.ClearCurves();
+        u.fan->LoadPerformanceCurves(&chart, 0);
+        benchmark::DoNotOptimize(chart.Curves().size());
+    }
+    state.counters["curves"] = double(chart.Curves().size());
+}
+BENCHMARK(BM_ComefriPerformanceCurves)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_FanSelectionEbm(benchmark::State &state)
 {

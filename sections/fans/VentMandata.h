@@ -86,6 +86,8 @@ public:
     void OnAccessoryChanged(long accessoryId, long valueId) override;
     // The fan with its outlet damper and joint; the width it takes.
     int DrawPicture(QPainter *dc, int left, int bottom, int right, int top, bool draw) override;
+    // The chosen fan's curves and working point for a chart cell.
+    void LoadPerformanceCurves(CFanChartControl *chart, int kind) override;
 
     // Added after the base operations; nothing calls it on a fan section.
     virtual void FanHook(std::int32_t) {}
@@ -109,6 +111,7 @@ public:
     {
         return m_nSupplier == FAN_EBM_PAPST || (m_nSupplier == FAN_ZIEHL_ABEGG && m_nSeries == 2);
     }
+    bool IsEbmPapst() const;
     int IsEcFan() const { return m_nSupplier == FAN_EBM_PAPST ? 1 : (IsEcMotor(0, 0) ? 1 : 0); }
     double NeedsInverter();
     // The formula variable NVENT.

@@ -231,7 +231,7 @@ int graph(const void *result, double *curves, GraphKind kind)
                      flowAt(x, uMax));
         break;
     }
-    curves[0] = n;
+    curves[0] = 0.0; // status: the curves are there
     return n;
 }
 

@@ -167,7 +167,7 @@ TEST_F(ComefriStandIn, DrawingGivesTheDiameterEntryAndCurvesFillTheirRecords)
     std::vector<double> curves(COMEFRI_GRAPH_VALUES, 0.0);
     int a = 0, b = 0;
     ASSERT_EQ(lib.rpm(&r, &a, &b, curves.data()), 15);
-    EXPECT_EQ(curves[0], 15.0);
+    EXPECT_EQ(curves[0], 0.0); // the status the program reads: 0, curves present
     EXPECT_DOUBLE_EQ(curves[1 + 14 * 9], double(r.maxSpeed)); // the last speed curve is the highest speed
     // The working point lies between the curves of the speeds around it.
     const double q = 10000.0;

@@ -6,6 +6,8 @@
 #include "app/SupplierLibraries.h"
 #include "db/TextLookup.h"
 #include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
 
 #include <cstring>
@@ -336,4 +338,77 @@ TEST(EbmReplies, DecimalCommasAndMalformedRepliesReadSafely)
     ReadEbmTechnicalData(QStringLiteral(";;"), QStringLiteral("300400"), r);
     EXPECT_EQ(r.fanSize, 0);
     EXPECT_EQ(r.maxSpeed, 0);
+}
+
+TEST_F(FanSelection, TheChosenComefriFanDrawsItsCurvesWithTheWorkingPointLast)
+{
+    sel->OnSeleziona();
+    ASSERT_TRUE(fan->IsCalculated());
+    CFanChartControl chart(nullptr);
+    fan->LoadPerformanceCurves(&chart, 0);
+    const auto &curves = chart.Curves();
+    ASSERT_GT(curves.size(), 2u);
+    EXPECT_FALSE(g_bStaticPressureCurves); // a housed fan: total pressure
+    int speed = 0, efficiency = 0;
+    for (size_t i = 0; i + 1 < curves.size(); ++i) {
+        const auto &c = curves[i];
+        ASSERT_FALSE(c.points.empty());
+        if (c.kind == 0) {
+            ++speed;
+            EXPECT_EQ(c.points.size(), 15u);
+            for (const QPointF &pt : c.points)
+                EXPECT_GE(pt.y(), 100.0);
+        }
+        efficiency += c.kind == 2 ? 1 : 0;
+        EXPECT_TRUE(c.kind == 0 || c.kind == 2 || c.kind == 3 || c.kind == 4) << c.kind;
+    }
+    EXPECT_GT(speed, 3);
+    EXPECT_GT(efficiency, 0);
+    const auto &point = curves.back();
+    ASSERT_EQ(point.points.size(), 1u);
+    EXPECT_EQ(point.color, 0xFFu);
+    EXPECT_FALSE(point.showLabel);
+    const int twin = std::max(1, demo.unit->TIPOVENT);
+    EXPECT_EQ(point.points[0].x(), std::trunc(double(demo.unit->GetAirflowAt(fan->GetPosition())) / twin));
+    EXPECT_EQ(point.points[0].y(), std::trunc(fan->m_fan.staticPressure + fan->m_fan.dynamicPressure));
+    // The working point lies within the highest-speed curve.
+    const auto &top = curves[size_t(speed - 1)];
+    EXPECT_LE(point.points[0].x(), top.points.back().x());
+}
+
+TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOfTheFlow)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+    fan->m_nSupplier = FAN_EBM_PAPST;
+    fan->m_nSeries = 2;
+    SetOption(*fan, 51, 855);
+    SetOption(*fan, 58, 161);
+    fan->m_nMaxPeaf = 900;
+    sel->OnSeleziona();
+    ASSERT_TRUE(fan->IsCalculated());
+    fan->m_fan.standardsA = 12345.0;
+    CFanChartControl chart(nullptr);
+    fan->LoadPerformanceCurves(&chart, 0);
+    ASSERT_EQ(chart.Curves().size(), 2u);
+    EXPECT_EQ(chart.m_nCurveMode, 3);
+    const auto &c = chart.Curves()[0];
+    ASSERT_EQ(c.points.size(), 200u);
+    EXPECT_EQ(c.minX, 100.0);
+    EXPECT_EQ(c.maxX, 12300.0);
+    EXPECT_EQ(c.points.front().x(), 100.0);
+    EXPECT_GT(c.points.front().y(), c.points.back().y()); // pressure falls with the flow
+    // A wall of four fans: a quarter of the flow each, whatever TIPOVENT is.
+    fan->m_nWallFans = 4;
+    chart.ClearCurves();
+    fan->LoadPerformanceCurves(&chart, 0);
+    ASSERT_FALSE(chart.Curves().empty());
+    EXPECT_EQ(chart.Curves().back().points[0].x(), std::trunc(demo.unit->GetAirflowAt(fan->GetPosition()) / 4.0));
+    // An uncalculated fan: nothing drawn, and the user is told.
+    zolva::platform::MessageRecorder boxes;
+    fan->m_nWallFans = 1;
+    fan->m_bCalculated = 0;
+    chart.ClearCurves();
+    fan->LoadPerformanceCurves(&chart, 0);
+    EXPECT_TRUE(chart.Curves().empty());
+    EXPECT_EQ(boxes.texts(), QStringList{LookupText(136400)});
 }

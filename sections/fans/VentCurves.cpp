@@ -1,0 +1,325 @@
+// The chosen fan's characteristic curves for a chart cell: the supplier's
+// curve polynomials turned into points, trimmed to the fan's usable area,
+// with the working point last.
+
+#include "sections/fans/VentMandata.h"
+
+#include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "db/TextLookup.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "reports/FanChartControl.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kPlugFan = 855;
+constexpr unsigned kBlack = 0, kGreen = 0x8000, kLightGreen = 0xFF00, kDarkBlue = 0x800000, kRed = 0xFF;
+
+// One curve record of the Comefri library: value, c0..c5, x from, x to.
+struct Record {
+    double value = 0.0;
+    std::array<double, 6> c{};
+    double from = 0.0, to = 0.0;
+    bool valid = false;
+    double operator()(double x) const
+    {
+        double v = 0.0;
+        for (int k = 5; k >= 0; --k)
+            v = v * x + c[size_t(k)];
+        return v;
+    }
+    bool Holds(double x) const { return valid && x >= from && x <= to; }
+};
+
+// The buffer of 290 doubles: status 0 at value 0, then records of 9 values.
+template <typename Call>
+bool Fetch(Call call, std::vector<Record> &out, int count)
+{
+    std::vector<double> buffer(COMEFRI_GRAPH_VALUES, 0.0);
+    if (call(buffer.data()) < 0 || buffer[0] != 0.0)
+        return false;
+    for (int k = 0; k < count && 1 + (k + 1) * 9 <= COMEFRI_GRAPH_VALUES; ++k) {
+        const double *r = &buffer[size_t(1 + k * 9)];
+        Record rec;
+        rec.value = r[0];
+        for (int i = 0; i < 6; ++i)
+            rec.c[size_t(i)] = std::isfinite(r[1 + i]) ? r[1 + i] : 0.0;
+        rec.from = r[7];
+        rec.to = r[8];
+        rec.valid = std::isfinite(rec.from) && std::isfinite(rec.to);
+        out.push_back(rec);
+    }
+    return true;
+}
+
+CFanChartControl::Curve Start(const Record &r, int type, unsigned colour, int place)
+{
+    CFanChartControl::Curve c;
+    c.value = r.value;
+    c.minX = r.from;
+    c.maxX = r.to;
+    c.kind = type;
+    c.color = colour;
+    c.labelPos = place;
+    return c;
+}
+
+void Add(CFanChartControl &chart, const CFanChartControl::Curve &c)
+{
+    if (!c.points.empty())
+        chart.AddCurve(c);
+}
+
+} // namespace
+
+bool CVentMandata::IsEbmPapst() const { return m_nSupplier == FAN_EBM_PAPST; }
+
+void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
+{
+    if (!chart || !m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    const int flow = u.GetAirflowAt(m_nPosition);
+    if (flow <= 0 || !IsCalculated()) {
+        if (!g_bAutoTest)
+            zolva::platform::MessageBox(LookupText(136400));
+        return;
+    }
+    chart->m_nCurveMode = 1;
+    const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
+    const double q = std::trunc(double(flow) / fans);
+    const int type = GetAccessoryValue(51);
+    double p = m_fan.staticPressure + m_fan.dynamicPressure;
+    if (m_nSupplier == FAN_NICOTRA_GEBHARDT)
+        p = m_fan.totalPressure;
+    else if (m_nSupplier == FAN_COMEFRI && type == kPlugFan)
+        p = m_fan.staticPressure;
+    p = std::trunc(p);
+
+    if (m_nSupplier == FAN_ZIEHL_ABEGG) {
+        // The supplier's own chart picture; no picture of it in this build.
+        chart->m_strPicture.clear();
+        return;
+    }
+    if (m_nSupplier == FAN_NICOTRA_GEBHARDT)
+        return; // no curves without the Nicotra/Gebhardt service
+
+    if (m_nSupplier == FAN_COMEFRI) {
+        g_bStaticPressureCurves = type == kPlugFan;
+        const auto &lib = zolva::suppliers::comefri();
+        if (!lib.ready || !lib.GET_GRAPH_RPM || !lib.GET_GRAPH_ETA || !lib.GET_GRAPH_POWER || !lib.GET_GRAPH_SOUND)
+            return;
+        int o1 = 0, o2 = 0, o3 = 0, o4 = 0;
+        const infoVentResult *fan = &m_fan;
+
+        // Speed curves: only complete ones (every sample at 100 Pa or more).
+        std::vector<Record> speed;
+        if (!Fetch([&](double *b) { return lib.GET_GRAPH_RPM(fan, &o1, &o2, b); }, speed, 15) || speed.size() < 15)
+            return;
+        Record R;
+        const Record A = speed[14];
+        const double xEnd = A.to;
+        double yLast = 0.0;
+        for (const Record &rec : speed) {
+            CFanChartControl::Curve c = Start(rec, 0, kBlack, 1);
+            bool whole = rec.valid;
+            for (int j = 0; j < 15 && whole; ++j) {
+                const double x = rec.from + j * (rec.to - rec.from) / 15.0;
+                const double y = rec(x);
+                if (y >= 100.0) {
+                    c.points.emplace_back(x, y);
+                    yLast = y;
+                } else {
+                    whole = false;
+                }
+            }
+            if (!whole)
+                continue;
+            Add(*chart, c);
+            if (!R.valid)
+                R = rec;
+        }
+        const auto RAt = [&](double x) { return R.Holds(x) ? R(x) : 0.0; };
+        const auto keep = [&](double x, double y, int j) {
+            return y >= 100.0 && (y <= yLast || j != 14) && (RAt(x) != 0.0 || x >= R.to);
+        };
+
+        // Efficiency curves, begun where they meet the first speed curve.
+        std::vector<Record> eta;
+        if (!Fetch([&](double *b) { return lib.GET_GRAPH_ETA(fan, &o1, &o2, b); }, eta, 9))
+            return;
+        Record E;
+        for (const Record &rec : eta) {
+            if (!rec.valid)
+                continue;
+            CFanChartControl::Curve c = Start(rec, 2, kLightGreen, 1);
+            bool crossed = false;
+            for (int j = 0; j <= 44; ++j) {
+                double x = rec.from + j * (rec.to - rec.from) / 45.0;
+                if (crossed && x < c.minX)
+                    continue;
+                double y = rec(x);
+                if (y >= RAt(x) && c.points.empty() && y > 100.0)
+                    c.minX = x;
+                if (y < RAt(x)) {
+                    // Steps of 100 m³/h, bounded by the record's own range.
+                    while (y < RAt(x) && x <= rec.to) {
+                        x += 100.0;
+                        y = rec(x);
+                    }
+                    crossed = true;
+                    c.minX = x;
+                }
+                if (keep(x, y, j)) {
+                    c.points.emplace_back(x, y);
+                    E = rec;
+                }
+            }
+            c.maxX = rec.to;
+            Add(*chart, c);
+        }
+        const auto EAt = [&](double x) { return E.Holds(x) ? E(x) : 0.0; };
+
+        // Power curves up to the fan's highest power, cut at the last efficiency curve.
+        std::vector<Record> power;
+        if (!Fetch([&](double *b) { return lib.GET_GRAPH_POWER(fan, &o1, &o2, b); }, power, 26))
+            return;
+        for (const Record &rec : power) {
+            if (rec.value > m_fan.maxPower)
+                break;
+            if (!rec.valid)
+                continue;
+            CFanChartControl::Curve c = Start(rec, 3, kRed, 0);
+            bool cut = false;
+            for (int j = 0; j <= 59 && !cut; ++j) {
+                double x = rec.from + j * (rec.to - rec.from) / 60.0;
+                if (x > xEnd)
+                    continue;
+                double y = rec(x);
+                if (y > A(x))
+                    continue;
+                if (y < EAt(x)) {
+                    while (y < EAt(x) && x >= rec.from) {
+                        x -= 100.0;
+                        y = rec(x);
+                    }
+                    c.maxX = x;
+                    cut = true;
+                }
+                if (y >= RAt(x)) {
+                    if (c.points.empty() && y > 100.0)
+                        c.minX = x;
+                    if (keep(x, y, j))
+                        c.points.emplace_back(x, y);
+                }
+            }
+            if (c.points.size() > 1)
+                chart->AddCurve(c);
+        }
+
+        // Sound curves, in pieces inside the highest-speed curve.
+        std::vector<Record> sound;
+        const bool afe = std::strncmp(m_fan.supplierTag, "AFE", sizeof m_fan.supplierTag) == 0;
+        if (!Fetch([&](double *b) { return lib.GET_GRAPH_SOUND(fan, afe ? 1 : 0, &o1, &o2, &o3, &o4, b); }, sound, 32))
+            return;
+        const auto AAt = [&](double x) { return A.Holds(x) ? A(x) : 0.0; };
+        for (const Record &rec : sound) {
+            if (!rec.valid)
+                continue;
+            CFanChartControl::Curve c = Start(rec, 4, kDarkBlue, 1);
+            c.label = QStringLiteral("[dB]");
+            bool split = false;
+            for (int j = 0; j <= 29; ++j) {
+                const double x = rec.from + j * (rec.to - rec.from) / 30.0;
+                if (x > xEnd)
+                    continue;
+                const double y = rec(x), a = AAt(x);
+                if (y <= a || (a <= 0.0 && (y != 0.0 || x > A.from))) {
+                    if (split || (j > 0 && c.points.empty() && y >= RAt(x))) {
+                        c.minX = x;
+                        split = false;
+                    }
+                    if (y >= RAt(x)) {
+                        if (c.points.empty() && y > 100.0)
+                            c.minX = x;
+                        if (keep(x, y, j))
+                            c.points.emplace_back(x, y);
+                    }
+                } else if (!split && !c.points.empty()) {
+                    split = true;
+                    c.maxX = c.points.back().x();
+                    if (c.points.size() > 1) {
+                        CFanChartControl::Curve piece = c;
+                        piece.showLabel = false;
+                        chart->AddCurve(piece);
+                    }
+                    c.points.clear();
+                    c.showLabel = true;
+                }
+            }
+            if (c.points.size() > 1)
+                chart->AddCurve(c);
+        }
+    } else if (m_nSupplier == FAN_EBM_PAPST) {
+        chart->m_strPicture.clear();
+        chart->m_nCurveMode = 3;
+        const auto &lib = zolva::suppliers::ebmPapst();
+        if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
+            return;
+        const QByteArray request =
+            QStringLiteral("%1;%2;%3;")
+                .arg(QString::fromLatin1(m_fan.productCode, int(qstrnlen(m_fan.productCode, sizeof m_fan.productCode))))
+                .arg(7)
+                .arg(QStringLiteral("1,20"))
+                .toLatin1()
+                .left(4000);
+        std::vector<char> in(EBM_REPLY_BUFFER, '\0'), out(EBM_REPLY_BUFFER, '\0');
+        std::memcpy(in.data(), request.constData(), size_t(request.size()));
+        char *reply = out.data();
+        if (lib.GET_GRAPH_PFA_PC(in.data(), &reply) != 0)
+            return;
+        out.back() = '\0';
+        const QStringList fields = QString::fromLatin1(out.data()).split(QLatin1Char(';'));
+        std::array<double, 8> a{};
+        for (int i = 0; i < 8 && i < fields.size(); ++i) {
+            bool ok = false;
+            const double v = QString(fields[i]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            a[size_t(i)] = ok && std::isfinite(v) ? v : 0.0;
+        }
+        const double X = 100.0 * RoundValue(m_fan.standardsA / 100.0, 0);
+        CFanChartControl::Curve c;
+        c.value = 1.0;
+        c.minX = 100.0;
+        c.maxX = X;
+        c.kind = 1;
+        c.color = kGreen;
+        c.labelPos = 1;
+        for (int n = 0; n < 200; ++n) {
+            const double x = 100.0 + n * (X - 100.0) / 200.0;
+            double y = 0.0;
+            for (double coefficient : a)
+                y = y * x + coefficient;
+            c.points.emplace_back(x, y);
+        }
+        chart->AddCurve(c);
+    } else {
+        return;
+    }
+
+    CFanChartControl::Curve point;
+    point.points.emplace_back(q, p);
+    point.kind = 3;
+    point.color = kRed;
+    point.labelPos = 1;
+    point.showLabel = false;
+    chart->AddCurve(point);
+}
