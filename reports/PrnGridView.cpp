@@ -294,7 +294,8 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     Cut(working, QLatin1String("/i"));
                 }
                 const auto drawingCell = [&](const QString &pattern) {
-                    const QString folder = Profile("Path", "Installation");
+                    // The production pane writes the unit's drawings under the drawing folder.
+                    const QString folder = m_pOffer ? m_pOffer->m_strDrawingPath : QStringLiteral("dwg");
                     const QString name = pattern.arg(folder).arg(m_pOffer ? m_pOffer->IDOfferRighe : 0);
                     m_arrTempDrawings << name;
                     CGridStyle style;
@@ -815,6 +816,8 @@ QString CPrnGridView::PdfFolder() const
 {
     const QString installation = Profile("Path", "Installation");
     QString folder = Profile("Path", "PdfPath", installation + QStringLiteral("\\PDF"));
+    if (folder.trimmed().isEmpty()) // an empty setting is the default
+        folder = installation + QStringLiteral("\\PDF");
     if (folder.compare(QLatin1String(".\\PDF\\"), Qt::CaseInsensitive) == 0 ||
         folder.compare(QLatin1String("./PDF/"), Qt::CaseInsensitive) == 0)
         folder = installation + QStringLiteral("\\PDF");

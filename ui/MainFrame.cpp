@@ -1025,6 +1025,7 @@ void CMainFrame::UpdateCommandUI()
     for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
         enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
+    UpdateOutputCommandUI();
 }
 
 int CMainFrame::SectionTypeOfCommand(int command)
@@ -1073,6 +1074,12 @@ void CMainFrame::OnSectionListCommand(int command)
 void CMainFrame::OnCommand(int command)
 {
     RequestCommandUI();
+    // A modal dialog lets the idle update run before the command has ended
+    // (a save, a price): the rules run once more after it.
+    struct Refresh {
+        CMainFrame *frame;
+        ~Refresh() { frame->RequestCommandUI(); }
+    } refresh{this};
     switch (command) {
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
@@ -1087,6 +1094,8 @@ void CMainFrame::OnCommand(int command)
     case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
+    if (OnOutputCommand(command))
+        return;
     // A registered command stands in for the frame's own.
     if (section_forms::RunCommand(command, *this))
         return;
@@ -1103,6 +1112,8 @@ void SendToDescendants(QWidget *root, unsigned msg, qintptr hint)
 
 void CMainFrame::OnViewCad()
 {
+    // The production drawing reads the unit's transport length.
+    BuildTransportList(-1, true, nullptr, false);
     QWidget *schematic = m_pSchematic;
     QWidget *drawing = m_pProductionDwg;
     QWidget *hide = m_bCadMode ? drawing : schematic;

@@ -299,4 +299,4 @@ bool CBatteriaSect::PrepareControls(int)
 }
 
 QString CBatteriaSect::GetFormulaText(const QString &formula) { return CBaseSect::GetFormulaText(formula); }
-void CBatteriaSect::AddFlowItem(int, int, const QString &) {}
+void CBatteriaSect::AddFlowItem(int, int, QString &) {}
