@@ -814,6 +814,20 @@ public:
     std::vector<infoPannelliSezione> m_arrPrintOrder, m_arrPrintModules, m_arrReturnLineModules,
         m_arrSupplyLineModules;
     std::uint8_t m_bReturnLineReversed = 0, m_bSupplyLineReversed = 0;
+    // The controls variables over the print-order lines (reports/OfferUtilities.cpp):
+    // the position of the section at a line end (kinds 1-4; 0 for an empty
+    // unit) or of the first or last coil, humidifier or split section (kinds
+    // 1-8), -1 for none; probe counts (kinds 1-6).
+    int GetAirOpeningInfo(int kind);
+    int GetBypassInfo(int kind);
+    int CountProbes(int kind);
+    // Small operations other parts call (reports/OfferUtilities.cpp).
+    std::int16_t GetCostingVariant() const { return 1; }
+    int GetOuterWidthRounded() const; // truncated, not rounded
+    void ClearCalculatedFlags();
+    QString GetExportFolder() const { return QString(); } // callers use "EXPORT\"
+    QString GetAirflowUnitInfo(int unit, double &factor, int &decimals) const;
+    QString ConvertAirflowUnits(int source, int target, double value, double &converted, int &decimals) const;
 
     // ---- re-layout and unit loading -----------------------------------
     // The unit is not cut into casing modules by the re-layout.

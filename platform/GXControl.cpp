@@ -1,4 +1,5 @@
 #include "platform/GXControl.h"
+#include "platform/GridTextLines.h"
 #include "platform/Ansi.h"
 
 #include <QPainter>
@@ -104,9 +105,16 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
         return;
     painter.setFont(MakeFont(style, ctx));
     painter.setPen(style.GetTextColor());
+    const int flags = AlignmentFlags(style);
+    if (flags & Qt::TextWordWrap) {
+        if (GridTextLinesDrawer drawer = GetGridTextLinesDrawer()) {
+            drawer(painter, text, textRect, flags, &textRect);
+            return;
+        }
+    }
     // Clipped to the rectangle; the grid widens it for a text that runs on
     // into empty neighbours.
-    painter.drawText(textRect, AlignmentFlags(style), text);
+    painter.drawText(textRect, flags, text);
 }
 
 void CGXStatic::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
@@ -237,4 +245,12 @@ QString CGXRichText::PlainText(const QString &rtf)
     return out;
 }
 
+} // namespace zolva::platform
+
+namespace zolva::platform {
+namespace {
+GridTextLinesDrawer g_textLinesDrawer = nullptr;
+}
+void SetGridTextLinesDrawer(GridTextLinesDrawer drawer) { g_textLinesDrawer = drawer; }
+GridTextLinesDrawer GetGridTextLinesDrawer() { return g_textLinesDrawer; }
 } // namespace zolva::platform

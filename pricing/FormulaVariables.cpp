@@ -364,12 +364,31 @@ double UnitFormulaVariable(COffer &unit, const QString &name)
         return c.m_nExpansionPanel;
     if (suffixFamily(name, {"PUNTI_AI", "PUNTI_AO", "PUNTI_DI", "PUNTI_DO", "PUNTI_BUS"}))
         return controlsPoints(unit, name);
-    // The air openings, bypasses and probes of the controls: the model does
-    // not locate them yet, so every opening reads "none" and no probe counts.
-    if (suffixFamily(name, {"AIRSEZ_IFA", "AIRSEZ_IEA", "AIRSEZ_OFA", "AIRSEZ_OEA", "AIRSEZ_IsBHOF", "AIRSEZ_IsBHOE"}))
-        return -1.0;
-    if (suffixFamily(name, {"NSONDA_TM", "NSONDA_HM", "NSONDA_TR", "NSONDA_HR", "NSONDA_TCM", "NSONDA_TCR"}))
-        return 0.0;
+    // The air openings, bypasses and probes of the controls, over the print-order lines.
+    if (is(name, "AIRSEZ_IFA"))
+        return unit.GetAirOpeningInfo(1);
+    if (is(name, "AIRSEZ_IEA"))
+        return unit.GetAirOpeningInfo(2);
+    if (is(name, "AIRSEZ_OFA"))
+        return unit.GetAirOpeningInfo(3);
+    if (is(name, "AIRSEZ_OEA"))
+        return unit.GetAirOpeningInfo(4);
+    if (is(name, "AIRSEZ_IsBHOF"))
+        return unit.GetBypassInfo(7);
+    if (is(name, "AIRSEZ_IsBHOE"))
+        return unit.GetBypassInfo(8);
+    if (is(name, "NSONDA_TM"))
+        return unit.CountProbes(1);
+    if (is(name, "NSONDA_TCM"))
+        return unit.CountProbes(2);
+    if (is(name, "NSONDA_HM"))
+        return unit.CountProbes(3);
+    if (is(name, "NSONDA_TR"))
+        return unit.CountProbes(4);
+    if (is(name, "NSONDA_TCR"))
+        return unit.CountProbes(5);
+    if (is(name, "NSONDA_HR"))
+        return unit.CountProbes(6);
     if (is(name, "TOTKWMOT"))
         return installedMotorPower(unit, false);
     if (is(name, "TOTKWMACC"))

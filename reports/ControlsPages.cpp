@@ -63,8 +63,9 @@ void StyleSelectionRows(CCoreGrid &grid, int first, int last, bool bold)
     style.SetFaceName(QStringLiteral("Arial")).SetFontSize(SelectionFontSize()).SetBold(bold).SetInterior(Qt::white);
     grid.SetStyleRange(CGridRange::Cells(first, 1, last, grid.GetColCount()), style);
     grid.SetStyleRange(CGridRange::Cells(first, 1, last, 1), CGridStyle().SetBorder(GridSide::Left, kThinBlack));
-    if (grid.GetColCount() >= 43)
-        grid.SetStyleRange(CGridRange::Cells(first, 43, last, 43), CGridStyle().SetBorder(GridSide::Right, kThinBlack));
+    // Column 43 closes the page; a narrower template closes at its last column.
+    const int right = std::min(43, grid.GetColCount());
+    grid.SetStyleRange(CGridRange::Cells(first, right, last, right), CGridStyle().SetBorder(GridSide::Right, kThinBlack));
 }
 
 CBaseSect *SectionAtPosition(const COffer &unit, int position)

@@ -582,7 +582,9 @@ void CPrnGridView::AppendFanPages()
             return;
         }
         m_work.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&m_work));
-        fan->FillDataSheet(&m_work);
+        // The fan's own FillDataSheet fills its data-sheet grids whatever it is
+        // given; the base fills this page with the fan's codes and chart.
+        fan->CBaseSect::FillDataSheet(&m_work);
         AppendReportPage(m_work, false);
     }
 }

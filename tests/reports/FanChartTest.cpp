@@ -4,6 +4,8 @@
 #include "reports/FanChartControl.h"
 #include "reports/FanCurveReport.h"
 #include "sections/fans/VentMandata.h"
+#include "../pricing/PricingCatalogue.h"
+#include "support/PdfProbe.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
@@ -169,4 +171,32 @@ TEST(FanCurveReport, CodesFromTheFanAndPdfNamesByEdition)
     theApp.m_nBrand = brand;
     g_strUserName = user;
     theApp.Profile().setRegistryKey(QString());
+}
+
+TEST(FanCurveReport, OnePagePdfWithTheChart)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    const QString previous = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    zolva::test::ScopedTestSections sections;
+    COffer offer;
+    offer.Anno = 2024;
+    offer.Progr = 15;
+    offer.RIFERIMENTO = QStringLiteral("Hall 3");
+    auto *fan = zolva::test::AddTestSection<CVentMandata>(offer, SECT_FAN);
+    ASSERT_NE(fan, nullptr);
+    CStampaVentGraphRpt report(fan);
+    report.OnInitialUpdate();
+    report.AppendHeaderPages(report.GetOffer());
+    zolva::test::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("fan.pdf"));
+    ASSERT_TRUE(report.WritePdf(pdf).ok());
+    EXPECT_EQ(zolva::test::pdfPageImages(pdf).size(), 1u);
+    const QString text = zolva::test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QLatin1String("Fan characteristic curves"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLatin1String("Hall 3")));
+    EXPECT_TRUE(text.contains(QLatin1String("24-0015")));
+    EXPECT_FALSE(text.contains(QLatin1String("/v")));
+    theApp.m_strReportPath = previous;
 }
