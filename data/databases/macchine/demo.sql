@@ -2424,3 +2424,6 @@ VALUES
   (215, 3, 0, 0, 0, '', 3),
   (209, 4, 0, 0, 0, '', 1),
   (210, 4, 0, 0, 0, '', 2);
+
+-- The heat recoveries' own cell-filter face-velocity limit (m/s).
+UPDATE [MOLTIPLICATORI VARI] SET M43 = 2.5;
