@@ -1,6 +1,6 @@
 // The fan form's selection headless over the full-scale catalogue. Targets
 // (median): Comefri calc_fan of one series < 200 us; OnSeleziona of a
-// 10000 m3/h, 600 Pa unit through Comefri < 60 ms.
+// 10000 m3/h, 600 Pa unit through Comefri < 60 ms, through ebm-papst < 60 ms.
 #include "BenchCatalogue.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
@@ -112,5 +112,29 @@ void BM_FanSelectionComefri(benchmark::State &state)
     state.counters["rows"] = u.sel->m_grid.GetRowCount();
 }
 BENCHMARK(BM_FanSelectionComefri)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FanSelectionEbm(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok || !zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR))) {
+        state.SkipWithError("ebm-papst library or catalogue missing");
+        return;
+    }
+    CVentMandata &fan = *u.fan;
+    const int type = fan.GetAccessoryValue(51);
+    fan.m_nSupplier = FAN_EBM_PAPST;
+    fan.m_nSeries = 2;
+    fan.SetAccessoryValue(51, 855);
+    fan.m_nMaxPeaf = 900;
+    for (auto _ : state) {
+        fan.m_nInternalPressure = 0;
+        u.sel->OnSeleziona();
+        benchmark::DoNotOptimize(u.sel->m_grid.GetRowCount());
+    }
+    state.counters["rows"] = u.sel->m_grid.GetRowCount();
+    fan.m_nSupplier = FAN_COMEFRI;
+    fan.SetAccessoryValue(51, type);
+}
+BENCHMARK(BM_FanSelectionEbm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

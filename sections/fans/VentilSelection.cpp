@@ -72,6 +72,68 @@ alerts:
         m_alerts.push_back(controlId);
 }
 
+void IVentilForm::EnableAccessory(int accessoryId, int valueId)
+{
+    m_disabled.erase(std::remove(m_disabled.begin(), m_disabled.end(), accessoryId), m_disabled.end());
+    if (valueId != -1)
+        SetAccessory(accessoryId, valueId);
+}
+
+void IVentilForm::DisableAccessory(int accessoryId)
+{
+    if (!IsAccessoryDisabled(accessoryId))
+        m_disabled.push_back(accessoryId);
+}
+
+bool IVentilForm::IsAccessoryDisabled(int accessoryId) const
+{
+    return std::find(m_disabled.begin(), m_disabled.end(), accessoryId) != m_disabled.end();
+}
+
+void IVentilForm::SelectCombo(int controlId, int data)
+{
+    if (controlId == 1016)
+        m_nPoleKind = data;
+    if (!m_pVent)
+        return;
+    if (controlId == 1018)
+        m_pVent->m_nSeries = data;
+    else if (controlId == 1025 && data >= FAN_NICOTRA_GEBHARDT && data <= FAN_EBM_PAPST)
+        m_pVent->m_nSupplier = FanSupplier(data);
+    else if (controlId == 1026 && data > 0)
+        m_pVent->m_nWallFans = std::int16_t(data);
+}
+
+void IVentilForm::RefillPoles(bool ec)
+{
+    m_bEcPoles = ec;
+    SelectPoleKind(ec ? 0 : 1);
+}
+
+namespace {
+void Remember(std::vector<std::pair<int, bool>> &list, int id, bool on)
+{
+    for (auto &e : list)
+        if (e.first == id) {
+            e.second = on;
+            return;
+        }
+    list.emplace_back(id, on);
+}
+int Recalled(const std::vector<std::pair<int, bool>> &list, int id)
+{
+    for (const auto &e : list)
+        if (e.first == id)
+            return e.second ? 1 : 0;
+    return -1;
+}
+} // namespace
+
+void IVentilForm::ShowControl(int controlId, bool show) { Remember(m_shown, controlId, show); }
+void IVentilForm::EnableControl(int controlId, bool enable) { Remember(m_enabled, controlId, enable); }
+int IVentilForm::Shown(int controlId) const { return Recalled(m_shown, controlId); }
+int IVentilForm::Enabled(int controlId) const { return Recalled(m_enabled, controlId); }
+
 QString IVentilForm::Text(int controlId) const
 {
     for (const auto &t : m_texts)
@@ -136,6 +198,14 @@ void CVentilSelection::SetupResultGrid()
 
 void CVentilSelection::OnSeleziona()
 {
+    // A rule that re-selects while the chosen row is applied would start over without end.
+    if (m_bSelecting)
+        return;
+    struct Running {
+        bool &flag;
+        explicit Running(bool &f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(m_bSelecting);
     CVentMandata &v = *m_pVent;
     m_pForm->RefreshFromData(true);
     m_dRefPrice = -2.0;
@@ -180,6 +250,8 @@ void CVentilSelection::OnSeleziona()
         m_pForm->SetText(1169, QString::asprintf("%d", v.m_nInternalPressure));
     }
     v.m_dTotalPressure = v.m_nInternalPressure + v.m_dStaticPressure + v.m_nExtraPressure;
+    // High pressures in the small sizes take the thermal-break casing.
+    v.m_bConnection = v.m_dTotalPressure >= 1200.0 && unit->IDMacchina >= 13 && unit->IDMacchina <= 19 ? 1 : 0;
     m_grid.SetRowCount(0);
     v.m_nFanType = t;
 
@@ -487,6 +559,27 @@ void CVentilSelection::ReadComefriDrawingDiameter()
     }
 }
 
+void CVentilSelection::ReadComefriPlugFanWeight(bool tell)
+{
+    CVentMandata &v = *m_pVent;
+    // The key: the fan's item code and the motor's frame number ("100L ..." gives 100).
+    const QString frame = v.m_motor.code.trimmed().left(4);
+    const QString key = QStringLiteral("%1 %2").arg(FieldText(v.m_fan.itemCode, sizeof v.m_fan.itemCode).trimmed())
+                            .arg(StringToLong(frame));
+    QVariantList row;
+    CDatabaseHolders *db = ActiveDatabases();
+    if (db && zolva::pricing::FirstRowSilently(db->m_dbMacchine,
+                                               QStringLiteral("SELECT PESOVENT FROM [DIMENSIONI VENTILATORI] WHERE CODICE LIKE ?"),
+                                               {key}, row)) {
+        v.m_dFanWeight = zolva::pricing::ColumnAsDouble(row, 1);
+        return;
+    }
+    v.m_motor.motorId = -1;
+    // Said for the row the user chose, not for every row the list weighs.
+    if (tell)
+        ShowBox(QStringLiteral("COMEFRI fan info not found %1").arg(key));
+}
+
 void CVentilSelection::FetchComefriErp()
 {
     const auto &lib = Comefri();
@@ -602,6 +695,9 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
         v.m_dPowerInverter = kept ? keep[1] : 0.0;
         v.m_dSpecificFanPower = kept ? keep[2] : 0.0;
     }
+    // Relative to the cheapest row, as the list shows it everywhere else
+    // (relative to the first priced row, a cheaper one would show below 100).
+    UpdateRelativePrices();
     if (v.m_nSortColumn != -1)
         OnSortResults(1000, v.m_nSortColumn);
     if (v.m_nResultIndex != -1)
@@ -993,13 +1089,28 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
                 RedrawSchematic(1);
                 return true;
             }
+        } else if (!v.FindPlugFanRow()) {
+            v.m_nFanDim6 = v.m_nFanDim4 = 0;
+            m_dFanDepth = 0.0;
+            v.m_motor.motorId = -1;
+            v.SetStatusMessage(135360);
+            Notify();
+            return true;
+        } else {
+            v.m_nFanDim6 = int(v.m_dPlugHeight);
+            v.m_nFanDim4 = int(v.m_dPlugWidth);
+            m_dFanDepth = v.m_dPlugLength;
         }
         const COleCurrency price = v.GetFanResultPrice(v.m_fan);
         if (price < COleCurrency::fromRaw(-10000) || price == COleCurrency::fromRaw(-10000)) {
             v.m_bCalculated = 0;
+            v.m_curFanListPrice = COleCurrency::fromRaw(-10000);
             v.m_strFanArticleCode.clear();
             v.m_strFanDescription.clear();
         } else {
+            if (v.m_nSupplier == FAN_COMEFRI && v.m_motor.motorId != -1
+                && !FieldText(v.m_fan.itemCode, sizeof v.m_fan.itemCode).trimmed().isEmpty())
+                ReadComefriPlugFanWeight(gridRow);
             v.CalcWeightsAndMounts();
         }
         if (gridRow && m_grid.GetValueRowCol(row, ColRelativePrice) == QLatin1String("N/A")) {

@@ -29,18 +29,37 @@ public:
     virtual int Accessory(int accessoryId);
     // Sets a value through the grid (a missing row does nothing).
     virtual void SetAccessory(int accessoryId, int valueId);
-    virtual void EnableAccessory(int accessoryId, int valueId) { SetAccessory(accessoryId, valueId); }
-    virtual void DisableAccessory(int) {}
+    // Enables the accessory's row and, unless valueId is -1, sets the value.
+    virtual void EnableAccessory(int accessoryId, int valueId = -1);
+    virtual void DisableAccessory(int accessoryId);
+    bool IsAccessoryDisabled(int accessoryId) const;
     // Item data of the pole-kind combo (1016), of the fan-wall combo (1026)
     // and of the Ziehl-Abegg motor-kind combo (1018).
     virtual int PoleKind() { return m_nPoleKind; }
     virtual void SelectPoleKind(int kind) { m_nPoleKind = kind; }
     virtual int FanWallCount() { return m_pVent ? m_pVent->m_nWallFans : 1; }
     virtual int ZaMotorKind() { return m_pVent ? m_pVent->m_nSeries : 0; }
+    // Item data of the supplier combo (1025).
+    virtual int SupplierChoice() { return m_pVent ? int(m_pVent->m_nSupplier) : 1; }
+    // Selects the item with this data in combo 1016, 1018, 1025 or 1026;
+    // the headless form keeps it in the section's field.
+    virtual void SelectCombo(int controlId, int data);
+    // Empties the pole-kind combo and fills it for EC (three kinds) or AC
+    // (two), selecting the list's default (0 for EC, 1 for AC).
+    virtual void RefillPoles(bool ec);
+    // Check boxes 1244 (inverted fan) and 1245 (Eco-Design).
+    virtual void SetCheck(int, bool) {}
+    virtual void EnableControl(int controlId, bool enable);
+    // The accessory grid: every row applied again.
+    virtual void ApplyAllRows() {}
+    virtual void UpdateAllViews(int hint) { m_hints.push_back(hint); }
     // A label or static text of the form by control id (1140, 1141, 1169,
     // 1272, 1274, 1277); `alert` shows it in red.
     virtual void SetText(int controlId, const QString &text, bool alert = false);
-    virtual void ShowControl(int, bool) {}
+    virtual void ShowControl(int controlId, bool show);
+    // -1 unknown, else whether the control was last shown (enabled).
+    int Shown(int controlId) const;
+    int Enabled(int controlId) const;
     // The form's data exchange: true reads the controls into the section.
     virtual void RefreshFromData(bool) {}
     // Re-applies the accessory rules of a grid row (OnParamChanged).
@@ -53,7 +72,17 @@ public:
     int m_nPoleKind = 1;
     std::vector<std::pair<int, QString>> m_texts;
     std::vector<int> m_alerts; // controls last shown in red
+    std::vector<int> m_disabled; // accessories whose rows are disabled
+    std::vector<std::pair<int, bool>> m_shown, m_enabled;
+    std::vector<int> m_hints;    // UpdateAllViews hints, in order
+    bool m_bEcPoles = false;     // the pole combo holds the EC list
 };
+
+// The ebm-papst library's replies: a working point (decimal commas; P the
+// static pressure asked for) and a product's technical data (answers the
+// voltage text). Tokens that are missing or not numbers read as 0.
+void ReadEbmWorkingPoint(QString reply, double staticPressure, infoVentResult &result);
+QString ReadEbmTechnicalData(QString reply, const QString &code, infoVentResult &result);
 
 class CVentilSelection {
 public:
@@ -80,6 +109,28 @@ public:
     bool CheckFanSize(int index) const;
     bool CheckFanFit(int index) const;
 
+    // ---- the form's rules: accessories, combos, hints ------------------------
+    // Ziehl-Abegg with EC motors, or ebm-papst: fan walls, no pole choice.
+    bool FanWallState();
+    // The EC plug-fan configuration steps E1 to E6, as a mask (bit 0 = E1).
+    enum EcStep { E1 = 1, E2 = 2, E3 = 4, E4 = 8, E5 = 16, E6 = 32 };
+    void ConfigureEcPlugFan(unsigned steps);
+    // UM_GRID_VALUE_CHANGED: the accessory and its new value.
+    void OnParamChanged(int accessoryId, int valueId);
+    void OnSupplierChanged();
+    void OnZaMotorChanged();
+    void OnFanWallChanged();
+    void OnUnitLoaded();                        // hint 5
+    void OnUnitRecalculated();                  // hint 4
+    // Hints 1044 (with the hint's air line, -1 without one) and 8.
+    void OnFanAirChanged(int hint, int airLine);
+    void OnUnitOptionsChanged();                // hint 1092
+    // The Eco-Design check box (1245): not for EC fan walls.
+    void OnEcoDesign();
+    // Accessory 52 at 149 ("from position"): the line the fan serves.
+    void ApplyAirLineRule();
+    int m_nLastHygiene = 0;
+
     // ---- suppliers -------------------------------------------------------
     bool SelectComefriFans();
     bool SelectNicotraFans();
@@ -98,6 +149,9 @@ public:
     double ApplyPartLoadFactor(double eta, double power) const;
     double CalcOverallEfficiency(double etaFan, double power, double etaMotor, double factor, bool withSection);
     void FetchComefriErp();
+    // [DIMENSIONI VENTILATORI]: the Comefri plug fan's weight with its motor;
+    // without a row the motor is refused (`tell`: with a box).
+    void ReadComefriPlugFanWeight(bool tell);
     // WM_USER+45: accessory 174 (kind 0), 58 (1), 278 (2) or 175 (3)
     // changed; re-prices that column of every row, and for the inverter the
     // electric power and specific fan power of each.
@@ -116,6 +170,7 @@ public:
     double m_dFanEfficiency = 0.0; // percent: the efficiency of the Ecodesign check
     bool m_bListed = true, m_bLoading = false, m_bRecalc = false, m_bApplied = false;
     bool m_bEfficiencyFromTable = false;
+    bool m_bSelecting = false;       // OnSeleziona is running
     bool m_bFanApplied = false;      // the last application was a grid row's
     int m_nDrawingDiameter = 0;      // mm, the Comefri drawing's "Dd"
     // The Comefri library; null: the process-wide one.
@@ -123,6 +178,10 @@ public:
 
 private:
     int FanType() const;
+    bool ControlsOn() const;
+    bool UnitLoading() const;
+    // The rules of OnParamChanged before its final step; false: stop at once.
+    bool RunParamRules(int a, int v);
     bool AutoTest() const;
     void Notify();
     void ShowBox(const QString &text) const;

@@ -45,6 +45,9 @@ double Number(const QString &token)
 
 QString Next(const QString &text, int &pos) { return GetNextTokenBy(text, pos, QStringLiteral(";"), QString()); }
 
+// A whole number of a reply, kept within an int (a reply may hold any figure).
+int Whole(double v) { return int(std::clamp(v, -1e9, 1e9)); }
+
 } // namespace
 
 const zolva::suppliers::EbmLibrary &CVentilSelection::Ebm() const
@@ -117,6 +120,68 @@ bool CVentilSelection::LookupFanDimensions()
         return true;
     }
     return false;
+}
+
+void ReadEbmWorkingPoint(QString A, double P, infoVentResult &f)
+{
+    A.replace(QLatin1Char(','), QLatin1Char('.'));
+    int p = 0;
+    f.speed = Whole(Number(Next(A, p)));
+    f.power = Number(Next(A, p)) / 1000.0;
+    f.listPrice = Number(Next(A, p));
+    f.fanEfficiency = Number(Next(A, p));
+    f.pointValueU = Number(Next(A, p));
+    Next(A, p);
+    f.pointValueS = Number(Next(A, p));
+    f.outletSoundPower = Number(Next(A, p));
+    f.inletSoundPower = f.soundPowerInlet = Number(Next(A, p));
+    f.outletSoundPowerPair[0] = f.outletSoundPowerPair[1] = Number(Next(A, p));
+    for (double &band : f.inletOctaves)
+        band = Number(Next(A, p));
+    for (double &band : f.outletOctaves)
+        band = Number(Next(A, p));
+    f.totalPressure = Number(Next(A, p));
+    f.staticPressure = P;
+    f.dynamicPressure = f.totalPressure - P;
+    for (int j = 28; j <= 34; ++j)
+        Next(A, p);
+    f.nozzlePressure = Number(Next(A, p));
+}
+
+QString ReadEbmTechnicalData(QString B, const QString &code, infoVentResult &f)
+{
+    B.replace(QLatin1Char(','), QLatin1Char('.'));
+    int p2 = 0;
+    const QString volts = Next(B, p2);
+    f.maxPower = float(Number(Next(B, p2)) / 1000.0);
+    f.nominalCurrent = f.nominalCurrentCopy = Number(Next(B, p2));
+    f.speedLimit = Number(Next(B, p2));
+    f.maxSpeed = Whole(f.speedLimit);
+    const int ip = int(B.indexOf(QStringLiteral(";IP "), 9));
+    if (ip >= 0) {
+        const int end = int(B.indexOf(QStringLiteral(";ERP"), ip + 1));
+        const QString ipText = B.mid(ip + 1, end < 0 ? -1 : end - ip - 1);
+        f.ipClass = ipText.contains(QStringLiteral("54")) ? 54 : 55;
+    }
+    const QString raw = Next(B, p2);
+    const QString d = raw.left(6) + QLatin1Char('-') + raw.mid(6, 4) + QLatin1Char('-') + raw.mid(10, 10);
+    Put(f.productCode, 32, code.left(31).trimmed());
+    Put(f.motorKind, sizeof f.motorKind, QStringLiteral("EC"));
+    Put(f.supplierTag, sizeof f.supplierTag, QStringLiteral("EBM"));
+    f.pointValueUCopy = 0.0;
+    if (d.startsWith(QLatin1String("K3GZ")))
+        f.fanSize = 1200 + d.mid(4, 4).toInt();
+    else if (d.startsWith(QLatin1String("K3GA")))
+        f.fanSize = 1000;
+    else
+        f.fanSize = d.mid(3, 3).toInt();
+    Next(B, p2);
+    f.maxFrequency = Number(Next(B, p2));
+    Next(B, p2);
+    const QString ipToken = Next(B, p2);
+    if (ipToken.size() > 2)
+        f.ipClass = Number(ipToken.mid(2));
+    return volts;
 }
 
 bool CVentilSelection::SelectEbmFans()
@@ -193,7 +258,7 @@ bool CVentilSelection::SelectEbmFans()
             QString last;
             for (int j = 0; j < 6; ++j)
                 last = Next(reply, pos);
-            valid = std::int16_t(int(Number(last))) >= 0;
+            valid = std::int16_t(Whole(Number(last))) >= 0;
         } else {
             QString last;
             for (int j = 0; j < 18; ++j)
@@ -219,28 +284,7 @@ bool CVentilSelection::SelectEbmFans()
         std::memset(rec.get(), 0, sizeof(infoVentResult));
         ClearVentResult(*rec);
         infoVentResult &f = *rec;
-        A.replace(QLatin1Char(','), QLatin1Char('.'));
-        int p = 0;
-        f.speed = int(Number(Next(A, p)));
-        f.power = Number(Next(A, p)) / 1000.0;
-        f.listPrice = Number(Next(A, p));
-        f.fanEfficiency = Number(Next(A, p));
-        f.pointValueU = Number(Next(A, p));
-        Next(A, p);
-        f.pointValueS = Number(Next(A, p));
-        f.outletSoundPower = Number(Next(A, p));
-        f.inletSoundPower = f.soundPowerInlet = Number(Next(A, p));
-        f.outletSoundPowerPair[0] = f.outletSoundPowerPair[1] = Number(Next(A, p));
-        for (double &band : f.inletOctaves)
-            band = Number(Next(A, p));
-        for (double &band : f.outletOctaves)
-            band = Number(Next(A, p));
-        f.totalPressure = Number(Next(A, p));
-        f.staticPressure = P;
-        f.dynamicPressure = f.totalPressure - P;
-        for (int j = 28; j <= 34; ++j)
-            Next(A, p);
-        f.nozzlePressure = Number(Next(A, p));
+        ReadEbmWorkingPoint(A, P, f);
 
         std::fill(b.begin(), b.end(), '\0');
         char *bPtr = b.data();
@@ -249,37 +293,7 @@ bool CVentilSelection::SelectEbmFans()
         b.back() = '\0';
         QString B = QString::fromLatin1(b.data());
         if ((r2 >= 0 || r2 == EBM_WARNING) && !B.isEmpty()) {
-            B.replace(QLatin1Char(','), QLatin1Char('.'));
-            int p2 = 0;
-            const QString volts = Next(B, p2);
-            f.maxPower = float(Number(Next(B, p2)) / 1000.0);
-            f.nominalCurrent = f.nominalCurrentCopy = Number(Next(B, p2));
-            f.speedLimit = Number(Next(B, p2));
-            f.maxSpeed = int(f.speedLimit);
-            const int ip = int(B.indexOf(QStringLiteral(";IP "), 9));
-            if (ip >= 0) {
-                const int end = int(B.indexOf(QStringLiteral(";ERP"), ip + 1));
-                const QString ipText = B.mid(ip + 1, end < 0 ? -1 : end - ip - 1);
-                f.ipClass = ipText.contains(QStringLiteral("54")) ? 54 : 55;
-            }
-            const QString raw = Next(B, p2);
-            const QString d = raw.left(6) + QLatin1Char('-') + raw.mid(6, 4) + QLatin1Char('-') + raw.mid(10, 10);
-            Put(f.productCode, 32, code.left(31).trimmed());
-            Put(f.motorKind, sizeof f.motorKind, QStringLiteral("EC"));
-            Put(f.supplierTag, sizeof f.supplierTag, QStringLiteral("EBM"));
-            f.pointValueUCopy = 0.0;
-            if (d.startsWith(QLatin1String("K3GZ")))
-                f.fanSize = 1200 + d.mid(4, 4).toInt();
-            else if (d.startsWith(QLatin1String("K3GA")))
-                f.fanSize = 1000;
-            else
-                f.fanSize = d.mid(3, 3).toInt();
-            Next(B, p2);
-            f.maxFrequency = Number(Next(B, p2));
-            Next(B, p2);
-            const QString ipToken = Next(B, p2);
-            if (ipToken.size() > 2)
-                f.ipClass = Number(ipToken.mid(2));
+            const QString volts = ReadEbmTechnicalData(B, code, f);
             std::vector<char> texts(4 * EBM_TEXT_BUFFER, '\0');
             unsigned char standards[EBM_STANDARDS_SIZE]{};
             const QByteArray product = code.toLatin1().left(2000);

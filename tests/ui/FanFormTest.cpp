@@ -31,6 +31,7 @@
 using namespace zolva::platform;
 using zolva::test::DemoSections;
 using zolva::test::FrameFixture;
+using zolva::platform::CCoreGrid;
 
 namespace {
 
@@ -131,6 +132,69 @@ TEST_F(FanFormTest, SelezionaListsAppliesAndChartsTheChosenFan)
     QTest::mouseClick(page->m_pChart, Qt::LeftButton);
     ASSERT_FALSE(chart.isNull());
     chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart.png"));
+    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
+    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
+    section_forms::Clear();
+}
+
+TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
+{
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 3, 10000);
+    offer.ECO = 1;
+    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+    CMainFrame frame(doc.get());
+    frame.resize(1500, 950);
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
+    CVentMandata *fan = nullptr;
+    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
+        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
+    ASSERT_TRUE(fan);
+    offer.RecalculateAllSections();
+    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
+    QApplication::processEvents();
+    CVentilView *page = nullptr;
+    for (CTabFormView *tabs : frame.SectionViews())
+        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
+            page = p;
+    ASSERT_NE(page, nullptr);
+    page->m_pUseful->setText(QStringLiteral("400"));
+    page->m_pSupplier->setCurrentIndex(page->m_pSupplier->findData(int(FAN_EBM_PAPST)));
+    page->OnSupplierChanged();
+    QApplication::processEvents();
+    EXPECT_EQ(fan->GetAccessoryValue(51), 855);
+    EXPECT_FALSE(page->m_pPoles->isVisible());
+    EXPECT_TRUE(page->m_pFanWall->isVisible());
+    // One row per accessory: an option sharing the fan type's place in the
+    // list once split its values over three rows, and the type fell back.
+    int typeRows = 0;
+    for (int r = 1; r <= page->Grid().GetRowCount(); ++r)
+        typeRows += page->Grid().GetValueRowCol(r, 2).toInt() == 51 ? 1 : 0;
+    EXPECT_EQ(typeRows, 1);
+    const CCoreGrid &g = page->m_pSel->m_grid;
+    ASSERT_GT(g.GetRowCount(), 0);
+    for (int r = 1; r <= g.GetRowCount(); ++r) {
+        bool number = false;
+        EXPECT_GE(g.GetValueRowCol(r, CVentilSelection::ColRelativePrice).toDouble(&number), 100.0) << r;
+        EXPECT_TRUE(number) << g.GetValueRowCol(r, CVentilSelection::ColRelativePrice).toStdString();
+    }
+    EXPECT_TRUE(fan->IsCalculated());
+    EXPECT_TRUE(page->m_pMotorPower->text().startsWith(QStringLiteral("K3G")));
+    frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form-ebm.png"));
+
+    // The chart: the highest-speed and the working-speed curves in blue, the working point in red.
+    QImage chart;
+    QTimer::singleShot(200, [&chart] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            chart = d->grab().toImage();
+            d->reject();
+        }
+    });
+    QTest::mouseClick(page->m_pChart, Qt::LeftButton);
+    ASSERT_FALSE(chart.isNull());
+    chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ebm.png"));
     EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
     EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
     section_forms::Clear();

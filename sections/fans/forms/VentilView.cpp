@@ -69,6 +69,10 @@ public:
     CFanCurveWidget(const CVentMandata &fan, QWidget *parent) : QWidget(parent), m_fan(fan)
     {
         setMinimumSize(640, 420);
+        if (fan.m_nSupplier == FAN_EBM_PAPST) {
+            ReadEbmCurves();
+            return;
+        }
         const auto &lib = zolva::suppliers::comefri();
         if (fan.m_nSupplier != FAN_COMEFRI || !lib.ready)
             return;
@@ -79,7 +83,7 @@ public:
             const int n = fn ? fn(&fan.m_fan, &a, &b, buffer.data()) : -1;
             for (int k = 0; k < n && 1 + (k + 1) * 9 <= COMEFRI_GRAPH_VALUES; ++k) {
                 const double *r = &buffer[size_t(1 + k * 9)];
-                out.push_back({r[0], {r[1], r[2], r[3], r[4], r[5], r[6]}, r[7], r[8]});
+                out.push_back({r[0], {r[1], r[2], r[3], r[4], r[5], r[6], 0.0, 0.0}, r[7], r[8]});
             }
         };
         read(lib.GET_GRAPH_RPM, m_speed);
@@ -101,8 +105,11 @@ protected:
             pMax = std::max(pMax, c.c[0]);
         }
         const COffer *unit = m_fan.GetOffer();
-        const double q0 = m_fan.m_dAirFlow / std::max(1, unit ? unit->TIPOVENT : 1);
-        const double p0 = m_fan.m_fan.totalPressure;
+        const int fans = m_fan.m_nSupplier == FAN_EBM_PAPST && m_fan.m_fan.fanCount > 1 ? int(m_fan.m_fan.fanCount)
+                                                                                           : std::max(1, unit ? unit->TIPOVENT : 1);
+        const double q0 = m_fan.m_dAirFlow / fans;
+        // ebm-papst draws its curves in static pressure.
+        const double p0 = m_fan.m_nSupplier == FAN_EBM_PAPST ? m_fan.m_fan.staticPressure : m_fan.m_fan.totalPressure;
         qMax = std::max(qMax, q0) * 1.1;
         pMax = std::max(pMax, p0) * 1.1;
         if (!(qMax > 0.0) || !(pMax > 0.0)) {
@@ -123,7 +130,7 @@ protected:
         p.drawText(QRectF(4, plot.top() - 18, 64, 16), Qt::AlignRight, QStringLiteral("Pa"));
         const auto poly = [](const Curve &c, double q) {
             double v = 0.0;
-            for (int k = 5; k >= 0; --k)
+            for (int k = 7; k >= 0; --k)
                 v = v * q + c.c[size_t(k)];
             return v;
         };
@@ -147,7 +154,9 @@ protected:
             draw(c, QColor(128, 128, 128), QString());
         for (const Curve &c : m_eta)
             draw(c, QColor(0, 128, 0), QString::asprintf("%.0f%%", c.value));
-        for (size_t k = 0; k < m_speed.size(); k += 2)
+        // Comefri gives fifteen speeds: every second one is drawn.
+        const size_t step = m_fan.m_nSupplier == FAN_EBM_PAPST ? 1 : 2;
+        for (size_t k = 0; k < m_speed.size(); k += step)
             draw(m_speed[k], QColor(0, 0, 200), QString::asprintf("%.0f", m_speed[k].value));
         p.setPen(QPen(Qt::red, 2));
         p.setBrush(Qt::red);
@@ -157,9 +166,65 @@ protected:
     }
 
 private:
+    // GET_GRAPH_PFA_PC: the static-pressure curve at the highest speed, eight
+    // coefficients from q^7 down to the constant; the fan laws give the
+    // curve at the working speed (pressure with the square of the speed).
+    void ReadEbmCurves()
+    {
+        const auto &lib = zolva::suppliers::ebmPapst();
+        if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
+            return;
+        std::vector<char> buffer(EBM_REPLY_BUFFER, '\0');
+        char *reply = buffer.data();
+        const QByteArray request = QStringLiteral("%1;7;1,20;")
+                                       .arg(QString::fromLatin1(m_fan.m_fan.productCode,
+                                                                int(qstrnlen(m_fan.m_fan.productCode, sizeof m_fan.m_fan.productCode))))
+                                       .toLatin1();
+        if (lib.GET_GRAPH_PFA_PC(request.constData(), &reply) < 0)
+            return;
+        buffer.back() = '\0';
+        const QStringList fields = QString::fromLatin1(buffer.data()).split(QLatin1Char(';'));
+        if (fields.size() < 8)
+            return;
+        Curve top{double(m_fan.m_fan.maxSpeed), {}, 0.0, 0.0};
+        for (int k = 0; k < 8; ++k) {
+            bool ok = false;
+            const double a = QString(fields[7 - k]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            top.c[size_t(k)] = ok && std::isfinite(a) ? a : 0.0;
+        }
+        if (!(top.c[0] > 0.0))
+            return;
+        const auto at = [](const Curve &c, double q) {
+            double v = 0.0;
+            for (int k = 7; k >= 0; --k)
+                v = v * q + c.c[size_t(k)];
+            return v;
+        };
+        // Each curve runs to the flow where it meets no pressure.
+        const auto close = [&](Curve &c) {
+            double q = 0.0;
+            while (q < 1e6 && at(c, q) > 0.0)
+                q += 10.0;
+            c.to = q;
+        };
+        close(top);
+        m_speed.push_back(top);
+        const double n = m_fan.m_fan.speed, nMax = top.value;
+        if (n > 0.0 && nMax > 0.0 && n < nMax) {
+            Curve working = top;
+            working.value = n;
+            const double r = n / nMax;
+            // Fan laws on a polynomial in q: c_k scales with r^(2-k).
+            for (int k = 0; k < 8; ++k)
+                working.c[size_t(k)] = top.c[size_t(k)] * std::pow(r, 2 - k);
+            close(working);
+            m_speed.push_back(working);
+        }
+    }
+
     struct Curve {
         double value;
-        std::array<double, 6> c;
+        std::array<double, 8> c; // c0 + c1 q + ... (q in m³/h)
         double from, to;
     };
     const CVentMandata &m_fan;
@@ -202,10 +267,16 @@ public:
     }
     void EnableAccessory(int id, int value) override
     {
+        IVentilForm::EnableAccessory(id, -1);
         m_view.Grid().EnableAccessory(id);
-        SetAccessory(id, value);
+        if (value != -1)
+            SetAccessory(id, value);
     }
-    void DisableAccessory(int id) override { m_view.Grid().DisableAccessory(id); }
+    void DisableAccessory(int id) override
+    {
+        IVentilForm::DisableAccessory(id);
+        m_view.Grid().DisableAccessory(id);
+    }
     int PoleKind() override { return Data(m_view.m_pPoles); }
     void SelectPoleKind(int kind) override
     {
@@ -215,6 +286,33 @@ public:
     }
     int FanWallCount() override { return std::max(1, Data(m_view.m_pFanWall)); }
     int ZaMotorKind() override { return Data(m_view.m_pZaMotor); }
+    int SupplierChoice() override { return Data(m_view.m_pSupplier); }
+    void SelectCombo(int id, int data) override
+    {
+        IVentilForm::SelectCombo(id, data);
+        QComboBox *c = id == 1016 ? m_view.m_pPoles : id == 1018 ? m_view.m_pZaMotor
+                     : id == 1025 ? m_view.m_pSupplier : id == 1026 ? m_view.m_pFanWall : nullptr;
+        if (c)
+            SelectData(c, data);
+    }
+    void RefillPoles(bool ec) override
+    {
+        m_bEcPoles = ec;
+        m_view.FillPoleCombo(ec);
+    }
+    void SetCheck(int id, bool on) override
+    {
+        if (id == 1244)
+            m_view.m_pInvert->setChecked(on);
+        else if (id == 1245)
+            m_view.m_pEcoDesign->setChecked(on);
+    }
+    void EnableControl(int id, bool on) override
+    {
+        IVentilForm::EnableControl(id, on);
+        if (QWidget *w = Control(id))
+            w->setEnabled(on);
+    }
     void SetText(int id, const QString &text, bool alert) override
     {
         IVentilForm::SetText(id, text, alert);
@@ -229,14 +327,44 @@ public:
     }
     void ShowControl(int id, bool show) override
     {
-        QWidget *w = id == 1272 ? m_view.m_pVelocity : id == 1274 ? m_view.m_pFace : nullptr;
-        if (w)
+        IVentilForm::ShowControl(id, show);
+        if (QWidget *w = Control(id))
             w->setVisible(show);
+        // A combo's title goes with it.
+        if (id == 1016)
+            m_view.m_pPolesTitle->setVisible(show);
+    }
+    void ApplyAllRows() override { m_view.Grid().ApplyAllRows(); }
+    void UpdateAllViews(int hint) override
+    {
+        IVentilForm::UpdateAllViews(hint);
+        if (m_view.GetDocument())
+            m_view.GetDocument()->UpdateAllViews(&m_view, hint);
+    }
+    void ReapplyAccessoryRow(int row) override
+    {
+        if (row >= 1 && row <= m_view.Grid().GetRowCount())
+            m_view.ApplyRowRules(row);
     }
     void RefreshFromData(bool save) override { m_view.UpdateData(save); }
     void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
 
 private:
+    QWidget *Control(int id) const
+    {
+        switch (id) {
+        case 3: return m_view.m_pSelect;
+        case 1016: return m_view.m_pPoles;
+        case 1018: return m_view.m_pZaMotor;
+        case 1026: return m_view.m_pFanWall;
+        case 1134: return m_view.m_pWallTitle;
+        case 1223: return m_view.m_pChart;
+        case 1245: return m_view.m_pEcoDesign;
+        case 1272: return m_view.m_pVelocity;
+        case 1274: return m_view.m_pFace;
+        default: return nullptr;
+        }
+    }
     CVentilView &m_view;
 };
 
@@ -336,6 +464,7 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
     connect(m_pSelect, &QPushButton::clicked, this, [this] { OnSeleziona(); });
     connect(m_pChart, &QPushButton::clicked, this, [this] { OnGrafico(); });
     connect(m_pInvert, &QCheckBox::clicked, this, [this] { OnInvertFan(); });
+    connect(m_pEcoDesign, &QCheckBox::clicked, this, [this] { OnEcoDesign(); });
     connect(m_pSupplier, &QComboBox::activated, this, [this] { OnSupplierChanged(); });
     connect(m_pZaMotor, &QComboBox::activated, this, [this] { OnZaMotorChanged(); });
     connect(m_pFanWall, &QComboBox::activated, this, [this] { OnFanWallChanged(); });
@@ -524,60 +653,35 @@ void CVentilView::OnResultHeaderClicked(int column)
 
 void CVentilView::OnSupplierChanged()
 {
-    CVentMandata *v = Vent();
-    if (!v || !m_pSel)
+    if (!Vent() || !m_pSel)
         return;
-    IVentilForm &f = *m_pForm;
-    m_pPoles->show();
-    m_pPolesTitle->show();
-    const int s = Data(m_pSupplier);
-    if (f.Accessory(51) == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
-        f.SetAccessory(51, 146);
-        FillPoleCombo(false);
-        m_pPoles->setEnabled(true);
-    }
-    if (s == FAN_ZIEHL_ABEGG || s == FAN_EBM_PAPST) {
-        m_pPoles->hide();
-        m_pPolesTitle->hide();
-        f.SetAccessory(51, kPlugFan);
-        f.SetAccessory(54, 517);
-        FillPoleCombo(true);
-        for (const auto &[a, val] : {std::pair{289, 907}, {291, 911}, {174, 520}, {254, 781}, {290, 909}, {252, 749}, {53, 152}})
-            f.EnableAccessory(a, val);
-        m_pWallTitle->show();
-        m_pFanWall->show();
-        m_pEcoDesign->setChecked(false);
-        v->m_bEcoDesign = 0;
-        m_pZaMotor->setVisible(s == FAN_ZIEHL_ABEGG);
-        SelectData(m_pZaMotor, 2);
-    } else {
-        m_pWallTitle->hide();
-        m_pFanWall->hide();
-        SelectData(m_pFanWall, 1);
-        for (int a : {53, 254, 174, 291, 290, 252})
-            f.DisableAccessory(a);
-        SelectData(m_pZaMotor, 0);
-        m_pZaMotor->hide();
-    }
-    UpdateData(true);
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    OnSeleziona();
+    m_pSel->OnSupplierChanged();
+    ShowResults();
 }
 
 void CVentilView::OnZaMotorChanged()
 {
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    UpdateData(true);
-    OnSeleziona();
+    if (!Vent() || !m_pSel)
+        return;
+    m_pSel->OnZaMotorChanged();
+    ShowResults();
 }
 
 void CVentilView::OnFanWallChanged()
 {
-    const COffer *unit = Vent() ? Vent()->GetOffer() : nullptr;
-    if (unit && unit->TIPOVENT == 2 && Data(m_pFanWall) != 1)
-        SelectData(m_pFanWall, 1);
+    if (!Vent() || !m_pSel)
+        return;
     UpdateData(true);
-    OnSeleziona();
+    m_pSel->OnFanWallChanged();
+    ShowResults();
+}
+
+void CVentilView::OnEcoDesign()
+{
+    if (!Vent() || !m_pSel)
+        return;
+    m_pSel->OnEcoDesign();
+    ShowResults();
 }
 
 void CVentilView::OnInvertFan()
@@ -589,6 +693,11 @@ void CVentilView::OnInvertFan()
         m_pInvert->setChecked(false);
     }
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 1, 0);
+    if (v) {
+        v->UpdatePictureMirror();
+        v->ComputeInternalPressure();
+    }
+    UpdateData(false);
     if (v && v->GetOffer())
         v->GetOffer()->ResetPrices();
 }
@@ -615,27 +724,35 @@ void CVentilView::OnGrafico()
 
 void CVentilView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
 {
-    CBaseGrid::OnUpdate(sender, hint, object);
     CVentMandata *v = Vent();
+    // The fan form applies its grid itself: not while a unit loads.
+    if (hint == HINT_APPLY_GRIDS && m_pSel && m_pSel->m_bLoading)
+        return;
+    CBaseGrid::OnUpdate(sender, hint, object);
     if (!v || !m_pSel)
         return;
-    if (hint == HINT_UNIT_LOADED) {
-        UpdateData(false);
-        m_pSel->m_bLoading = true;
+    switch (hint) {
+    case HINT_UNIT_LOADED: m_pSel->OnUnitLoaded(); break;
+    case HINT_VIEWS_RELOAD: m_pSel->OnUnitRecalculated(); break;
+    case HINT_FAN_AIR_CHANGED:
+    case HINT_SECTIONS_MOVED: {
+        const auto *air = dynamic_cast<const CVentHint *>(object);
+        m_pSel->OnFanAirChanged(hint, air ? int(air->m_bAirLine) : -1);
+        break;
+    }
+    case HINT_SIZE_OPTION_OFF: m_pSel->OnUnitOptionsChanged(); break;
+    default: return;
+    }
+    ShowResults();
+}
+
+void CVentilView::ApplyRowRules(int row)
+{
+    if (!m_pSel)
         return;
-    }
-    if (hint == HINT_VIEWS_RELOAD || hint == HINT_FAN_AIR_CHANGED || hint == HINT_SECTIONS_MOVED) {
-        if (!g_bViewsReady)
-            return;
-        UpdateData(false);
-        v->m_nInternalPressure = 0;
-        m_pInternal->setText(QStringLiteral("0"));
-        m_pSel->m_bRecalc = true;
-        OnSeleziona();
-        m_pSel->m_bRecalc = false;
-        if (hint == HINT_VIEWS_RELOAD)
-            m_pSel->m_bLoading = false;
-    }
+    const int v = Grid().GetValueRowCol(row, 1).toInt();
+    const int a = Grid().GetValueRowCol(row, 2).toInt();
+    m_pSel->OnParamChanged(a, v);
 }
 
 qintptr CVentilView::OnGridValueChanged(quintptr row, qintptr column)
@@ -643,18 +760,11 @@ qintptr CVentilView::OnGridValueChanged(quintptr row, qintptr column)
     const qintptr r = CBaseGrid::OnGridValueChanged(row, column);
     if (!m_pSel)
         return r;
-    const int a = Grid().GetValueRowCol(int(row), 2).toInt();
-    if (a == 51 || a == 54 || a == 291) {
-        if (a == 51)
-            FillPoleCombo(m_pForm->Accessory(51) == kPlugFan);
-        OnSeleziona();
-    } else if (a == 174 || a == 58 || a == 278 || a == 175) {
-        // The accessories that carry a price re-price their column of the list.
-        m_pSel->OnPriceColumnChanged(0, a == 174 ? 0 : a == 58 ? 1 : a == 278 ? 2 : 3);
-        if (a == 174)
-            m_pSel->UpdateSfpLabel();
-        ShowResults();
-    }
+    ApplyRowRules(int(row));
+    // The inverter is priced in its own column of every row.
+    if (Grid().GetValueRowCol(int(row), 2).toInt() == 174)
+        m_pSel->OnPriceColumnChanged(0, 0);
+    ShowResults();
     return r;
 }
 

@@ -36,6 +36,9 @@ public:
     void OnFanWallChanged();
     void OnGrafico();
     void OnInvertFan();
+    void OnEcoDesign();
+    // The accessory rules of a grid row (as if its value had just changed).
+    void ApplyRowRules(int row);
     // A click in the candidate list: row r chosen (from 1).
     void OnResultClicked(int row);
     void OnResultHeaderClicked(int column);
@@ -58,7 +61,6 @@ public:
     CGenGridWnd *m_pResults = nullptr;
     QLabel *m_pVelocity = nullptr, *m_pFace = nullptr, *m_pStatic3 = nullptr;
     CLabel *m_pInfo = nullptr;
-    int m_nLastHygiene = 0;
 
 private:
     class Form;

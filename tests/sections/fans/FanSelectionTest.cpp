@@ -268,8 +268,72 @@ TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
     EXPECT_GT(fan->m_dPotAss, 0.0);
     EXPECT_NEAR(fan->m_dPowerInverter, fan->m_dPotAss / 0.95, 0.05 * fan->m_dPotAss + 1e-9); // no inverter in the first figure
     EXPECT_LE(fan->m_dPotAss, before + 1e-9);
+    double lowest = 1e9;
     for (int r = 1; r <= Rows(); ++r)
-        if (Cell(r, Sel::ColTotalPrice).toDouble() > 0.0)
+        if (Cell(r, Sel::ColTotalPrice).toDouble() > 0.0) {
             EXPECT_EQ(Cell(r, Sel::ColInverterPrice).toDouble(), 0.0);
+            // Still relative to the cheapest row, whichever row comes first.
+            EXPECT_GE(Cell(r, Sel::ColRelativePrice).toDouble(), 100.0) << r;
+            lowest = std::min(lowest, Cell(r, Sel::ColRelativePrice).toDouble());
+        }
+    EXPECT_EQ(lowest, 100.0);
     EXPECT_EQ(sel->OnPriceColumnChanged(0, 7), 1); // no such column: nothing changes
+}
+
+TEST_F(FanSelection, HighPressureInTheSmallSizesAsksForTheThermalBreakCasing)
+{
+    struct Case {
+        int machine;
+        double useful;
+        bool flag;
+    } cases[] = {{15, 1300.0, true}, {13, 1200.0, true}, {19, 1250.0, true}, {12, 1300.0, false}, {20, 1300.0, false},
+                 {15, 200.0, false}};
+    const int machine = demo.unit->IDMacchina;
+    for (const Case &c : cases) {
+        demo.unit->IDMacchina = c.machine;
+        fan->m_dStaticPressure = c.useful;
+        fan->m_nInternalPressure = 0;
+        fan->m_bConnection = c.flag ? 0 : 1;
+        sel->OnSeleziona();
+        EXPECT_EQ(fan->m_bConnection != 0, c.flag) << c.machine << " " << c.useful;
+    }
+    demo.unit->IDMacchina = machine;
+}
+
+TEST(EbmReplies, DecimalCommasAndMalformedRepliesReadSafely)
+{
+    infoVentResult r;
+    std::memset(&r, 0, sizeof r);
+    ReadEbmWorkingPoint(QStringLiteral("1450;2200,5;880,3;62,1;38,2;0;55,4;81,2;80,1;81,2;70;72;75;77;76;74;70;65;71;73;"
+                                       "76;78;77;75;71;66;512,7;0;0;0;0;0;0;0;3,2;0;0;"),
+                        400.0, r);
+    EXPECT_EQ(r.speed, 1450);
+    EXPECT_DOUBLE_EQ(r.power, 2.2005);
+    EXPECT_DOUBLE_EQ(r.fanEfficiency, 62.1);
+    EXPECT_DOUBLE_EQ(r.inletOctaves[0], 70.0);
+    EXPECT_DOUBLE_EQ(r.outletOctaves[7], 66.0);
+    EXPECT_DOUBLE_EQ(r.totalPressure, 512.7);
+    EXPECT_NEAR(r.dynamicPressure, 112.7, 1e-9);
+    EXPECT_DOUBLE_EQ(r.nozzlePressure, 3.2);
+    // Cut short, with words and an absurd speed: what is missing or no number reads 0.
+    std::memset(&r, 0, sizeof r);
+    ReadEbmWorkingPoint(QStringLiteral("9e300;abc;;1e999"), 400.0, r);
+    EXPECT_EQ(r.speed, 1000000000);
+    EXPECT_EQ(r.power, 0.0);
+    EXPECT_EQ(r.fanEfficiency, 0.0);
+    EXPECT_EQ(r.totalPressure, 0.0);
+    EXPECT_EQ(r.dynamicPressure, -400.0);
+    const QString volts = ReadEbmTechnicalData(QStringLiteral("380-480;2500;4,1;2350;K3G400AB2307RA;0;50;0;IP54;IP 54;ERP2015;"),
+                                               QStringLiteral("300400"), r);
+    EXPECT_EQ(volts, QStringLiteral("380-480"));
+    EXPECT_EQ(r.fanSize, 400);
+    EXPECT_EQ(r.maxSpeed, 2350);
+    EXPECT_DOUBLE_EQ(r.nominalCurrent, 4.1);
+    EXPECT_EQ(r.ipClass, 54.0);
+    EXPECT_STREQ(r.productCode, "300400");
+    EXPECT_STREQ(r.supplierTag, "EBM");
+    std::memset(&r, 0, sizeof r);
+    ReadEbmTechnicalData(QStringLiteral(";;"), QStringLiteral("300400"), r);
+    EXPECT_EQ(r.fanSize, 0);
+    EXPECT_EQ(r.maxSpeed, 0);
 }
