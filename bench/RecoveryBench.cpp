@@ -155,3 +155,83 @@ void BM_PlateSelection5000(benchmark::State &state)
     state.counters["records"] = double(selection.Results().size());
 }
 BENCHMARK(BM_PlateSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ERI's attempts (one family of Norbato series each) for the same unit.
+// Target: median under 400 ms.
+void BM_PlateEriSelection5000(benchmark::State &state)
+{
+    const zolva::suppliers::SireLibrary library = LoadSirelib();
+    COffer unit;
+    unit.Base = unit.Baserip = 1770;
+    unit.Altezza = unit.AltezzaRip = 1340;
+    unit.Base1 = unit.Base1Rip = 1650;
+    unit.Alt1 = unit.Alt1Rip = 1200;
+    unit.Portata = unit.Portatarip = 5000;
+    unit.m_bQuiet = 1;
+    CRecupStaticoSect section;
+    section.SetOffer(&unit);
+    section.m_bCalculated = 1;
+    section.m_anLimiti = {0, 0, 1670, 1400, 0, 0, 3200, 1000, 1640, 1750};
+    section.m_nMarca = PLATE_ERI;
+    section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
+    section.m_dTempEspulsa = 22;
+    section.m_dUrelEspulsa = 40;
+    section.m_dMinRend = 50;
+    section.m_nTipoRend = 1;
+    CPlateSelection selection(section, library);
+    for (auto _ : state) {
+        selection.SelectPlateRecovery();
+        benchmark::DoNotOptimize(section.m_risultato.prezzo);
+    }
+    state.counters["records"] = double(selection.Results().size());
+}
+BENCHMARK(BM_PlateEriSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A plate section of the demo catalogue with its exchanger chosen: the
+// unit's recalculation, availability, length, weight and price of it.
+// Target: median under 2 ms.
+void BM_PlateSectionOnTheDemoCatalogue(benchmark::State &state)
+{
+    BenchCatalogue catalogue(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/"));
+    ScopedPricingEngine engine;
+    if (!catalogue.ok) {
+        state.SkipWithError("the demo catalogue did not open");
+        return;
+    }
+    const zolva::suppliers::SireLibrary library = LoadSirelib();
+    COffer unit;
+    unit.IDMacchina = 4;
+    unit.IDMacchinaReale = 104;
+    unit.IDAhuRip = 4;
+    unit.Base = unit.Baserip = 1770;
+    unit.Altezza = unit.AltezzaRip = 1340;
+    unit.Base1 = unit.Base1Rip = 1650;
+    unit.Alt1 = unit.Alt1Rip = 1200;
+    unit.Portata = unit.Portatarip = 5000;
+    unit.m_bQuiet = 1;
+    CRecupStaticoSect section;
+    section.SetOffer(&unit);
+    section.SetPosition(1);
+    section.Calculate(unit.IDMacchina);
+    section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
+    section.m_dTempEspulsa = 22;
+    section.m_dUrelEspulsa = 40;
+    section.m_dMinRend = 50;
+    section.m_nTipoRend = 1;
+    CPlateSelection selection(section, library);
+    selection.SelectPlateRecovery();
+    if (!section.IsCalculated()) {
+        state.SkipWithError("no exchanger was selected");
+        return;
+    }
+    for (auto _ : state) {
+        section.m_bCalculated = 0; // the unit's recalculation runs it in full
+        section.Calculate(unit.IDMacchina);
+        section.m_bCalculated = 1;
+        benchmark::DoNotOptimize(section.IsAvailable(true));
+        benchmark::DoNotOptimize(section.GetLength());
+        benchmark::DoNotOptimize(section.GetWeight());
+        benchmark::DoNotOptimize(section.GetTotalPrice());
+    }
+}
+BENCHMARK(BM_PlateSectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

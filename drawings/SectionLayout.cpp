@@ -42,7 +42,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const bool noBase = !exec3 && (upper || (u.Verticale && pos <= u.PosRipresa) || (plenumMarker && pos - 1 > M));
     const bool vertAfterFan = M != -1 && !u.m_bLineEndAtPlenum && pos - 1 > M;
     // 3.
-    const QString bare = GetBlockFileName(s, 1);
+    const QString bare = s.GetBlockFileName(1);
     if (bare == QLatin1String(".dwg") || bare == QLatin1String("FL.dwg") || bare == QLatin1String("Kling.dwg"))
         return 0.0;
     const QString front = FcLwVariant(&u, bare);
@@ -108,7 +108,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     if (!insert)
         return a + (upper && s.IsLastBeforeSplit() ? 1.5 : 0.0);
     // 13-14.
-    const QString planBare = GetBlockFileName(s, 2);
+    const QString planBare = s.GetBlockFileName(2);
     const double depth = u.GetWidthAt(pos);
     x2 = x1 + a;
     if (planBare != QLatin1String("PT.dwg") && planBare != QLatin1String("FLPT.dwg") &&

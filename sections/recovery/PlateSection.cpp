@@ -10,6 +10,7 @@
 #include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/OfferRecords.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
@@ -535,4 +536,130 @@ double CRecupStaticoSect::GetWeight()
     }
     m_dPesoTotale = w;
     return w;
+}
+
+// ---- casing modules -----------------------------------------------------------------
+
+bool CRecupStaticoSect::CanEndModuleAfter(double runningLength, int level)
+{
+    const CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(m_nPosition, 1) : nullptr;
+    if (next && next->m_nType != SECT_JOINT)
+        return true;
+    return CBaseSect::CanEndModuleAfter(runningLength, level);
+}
+
+infoPannelliSezione &CRecupStaticoSect::AdjustModuleLayout(infoPannelliSezione &module)
+{
+    // Only the first piece, and the second of a section in two pieces, are modules.
+    module.m_bActive = module.m_nPart == 0 ? 1 : 0;
+    if (!IsCalculated() || !m_pOffer || Damper(0).m_infoSection.m_strSize.isEmpty())
+        return module;
+    COffer &u = *m_pOffer;
+    const bool stacked = u.Verticale != 0;
+    const bool type3 = u.IsExecutionType3(false);
+    CSerrandeSect &d1 = Damper(0), &d3 = Damper(2);
+    const auto setFirst = [](CBaseSect &d, double v) {
+        auto &list = d.m_infoSection.m_arrOffsetY;
+        if (list.empty())
+            list.push_back(0.0);
+        list.front() = v;
+    };
+    const auto first = [](const CBaseSect &d) {
+        const auto &list = d.m_infoSection.m_arrOffsetY;
+        return list.empty() ? 0.0 : list.front();
+    };
+    if (stacked && !type3) {
+        if (d1.GetAccessoryValue(226) == 681 && d3.GetAccessoryValue(226) == 681) {
+            const double W = u.GetInnerWidthAt(m_nPosition, 0);
+            const double T = u.GetPanelThickness(true);
+            setFirst(d3, W == d3.m_infoSection.m_dWidth ? T : T + 150);
+            const double V = GetHeight() - u.GetHeightAt(99) - u.GetProfileAllowance(-1.0);
+            const double H1 = d1.m_infoSection.m_dHeight;
+            setFirst(d1, W == d1.m_infoSection.m_dWidth ? V - H1 - T : V - T - H1 - 150);
+        }
+        m_dDamper1Height = first(d1);
+        m_dDamper3Height = first(d3);
+    }
+    const int height = GetHeight();
+    const int limit = u.GetOnePieceHeightLimit();
+    const int part = module.m_nPart;
+    if (part > 1 || (part == 1 && height < limit)) {
+        module.m_bHasSplit = 0;
+        return module;
+    }
+    const bool above = height > limit;
+    if (above) {
+        module.m_bActive = 1;
+        const double Au = u.GetUnitProfileAllowance();
+        module.m_dHeight = part == 0 ? u.GetHeightAt(99) + Au : height - u.GetHeightAt(99) - Au;
+        module.m_dLength = GetLength();
+        module.m_bHasSplit = 1;
+    } else {
+        module.m_dHeight = height;
+    }
+    if (!type3)
+        return module;
+    const int p1 = d1.GetAccessoryValue(226), p3 = d3.GetAccessoryValue(226);
+    std::int16_t face1 = 0, face3 = 0;
+    if (!above || stacked || part == 1) {
+        SelectDamperFace(p1, module, d1, face1, 1);
+        SelectDamperFace(p3, module, d3, face3, 3);
+    }
+    const bool both = !above || (!stacked && part == 1);
+    if (both || (above && stacked && part == 1))
+        AddDamperOpening(p1, module, d1, face1, 1);
+    if (both || (above && stacked && part == 0))
+        AddDamperOpening(p3, module, d3, face3, 3);
+    AddSplitLayoutEntries(module);
+    return module;
+}
+
+namespace {
+
+// The panel of the split on a face of a single-level unit: w by g in either order.
+void TakeSplitPanel(infoPareteSezione &face, double w, double g)
+{
+    for (svilPann &p : face.m_arrPanels) {
+        const bool same = (p.m_dW == w && p.m_dH == g) || (p.m_dW == g && p.m_dH == w);
+        if (same && !p.m_bFixed) {
+            p.m_bFixed = 1;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void CRecupStaticoSect::AssignDoorPanelsSingleLevel(infoPannelliSezione &module)
+{
+    if (!m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    if (GetHeight() > u.GetOnePieceHeightLimit() || u.Verticale)
+        return;
+    const double w = u.GetInnerWidthAt(m_nPosition, 0);
+    const double g = u.GetHeightAt(99) + 0.5 * u.GetProfileAllowance(-1.0);
+    if (u.GetFirstUpperPos() == -1)
+        TakeSplitPanel(module.m_arrFaces[0], w, g);
+    if (u.GetFirstUpperPosAfterSplit() == -1)
+        TakeSplitPanel(module.m_arrFaces[2], w, g);
+}
+
+void CRecupStaticoSect::AddSplitLayoutEntries(infoPannelliSezione &module)
+{
+    if (!m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    if (GetHeight() > u.GetOnePieceHeightLimit() || u.Verticale)
+        return;
+    infoOmega edge;
+    edge.m_dPos = 0.0;
+    edge.m_dStart = u.GetHeightAt(99) + 0.5 * u.GetProfileAllowance(-1.0);
+    edge.m_dLen = u.GetInnerWidthAt(m_nPosition, 0);
+    edge.m_bHorizontal = 1;
+    edge.m_bNoWidth = 1;
+    if (u.GetFirstUpperPos() == -1)
+        module.m_arrFaces[0].m_arrOmegas.push_back(edge);
+    if (u.GetFirstUpperPosAfterSplit() == -1)
+        module.m_arrFaces[2].m_arrOmegas.push_back(edge);
 }

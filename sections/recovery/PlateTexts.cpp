@@ -10,6 +10,7 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
+#include "reports/PrnGridView.h"
 #include "sections/recovery/SerrandeSect.h"
 
 #include <cmath>
@@ -46,6 +47,14 @@ void CRecupStaticoSect::FillDataSheet(CCoreGrid *)
     CBaseSect::FillDataSheet(nullptr);
     if (HasFilter())
         m_pFilterBank->FillDataSheet(nullptr);
+}
+
+void CRecupStaticoSect::AppendToReport(CPrnGridView &view)
+{
+    OnReportEvent();
+    view.AppendReportPage(m_grid, true, 0);
+    if (HasFilter())
+        view.AppendReportPage(m_pFilterBank->m_grid, true, 0);
 }
 
 void CRecupStaticoSect::FillTechnicalSheet(CCoreGrid &grid)
@@ -179,9 +188,9 @@ QString &CRecupStaticoSect::GetReportVariable(int pos, const QString &text, QStr
         if (HasFilter())
             out = dText(*this, 194);
         break;
-    case 30: out = damperLine(d1, 132370, 102520); break;
+    case 30: out = damperLine(d1, 132380, 102530); break;
     case 32: out = d1.GetAccessoryValue(92) == 244 ? T(11540) : QStringLiteral(" "); break;
-    case 39: out = damperLine(d3, 132380, 102530); break;
+    case 39: out = damperLine(d3, 132370, 102520); break;
     case 41: out = d3.GetAccessoryValue(92) == 244 ? T(11540) : QStringLiteral(" "); break;
     case 43: out = u && GetHeight() > u->GetOnePieceHeightLimit() ? T(132250) : QStringLiteral(" "); break;
     case 44: {
@@ -235,6 +244,11 @@ QString &CRecupStaticoSect::GetReportVariable(int pos, const QString &text, QStr
         if (d2.GetAccessoryValue(121) == 315)
             out = classPair(d2.GetAccessoryValue(263) == 828);
         break;
+    case 172: out = ActuatorLine(d1, 172, 498, false); break;
+    case 173: out = ActuatorLine(d3, 172, 498, false); break;
+    case 174: out = ActuatorLine(d2, 120, 507, false); break;
+    case 256: out = HasBypass() ? ActuatorLine(*this, 256, 790, true) : QStringLiteral(" "); break;
+    case 430: out = FanArrangementWarning(); break;
     case 200: out = QString::asprintf("%.0f", R(c.numPezzi, 0)); break;
     case 330: out = FormatNumber(c.dpEspulsa, 0) + QStringLiteral(" - ") + FormatNumber(c.dpEsterna, 0); break;
     case 331: case 332: case 333: case 334: case 335: case 336: case 337: out = faceAccessories(d1, n - 330); break;

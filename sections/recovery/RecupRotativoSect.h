@@ -47,6 +47,27 @@ public:
     // turns the panel of the supply level's size on faces 1 and 3 into a door.
     void AssignDoorPanels(infoPannelliSezione &module) override;
     void AssignDoorPanelsSingleLevel(infoPannelliSezione &module) override;
+    // The split between the levels: an opening edge on faces 1 and 3 of a
+    // single-level unit.
+    void AddSplitLayoutEntries(infoPannelliSezione &module) override;
+    // Damper layout heights, the module's pieces and, in execution type 3,
+    // the dampers' faces and openings.
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
+    double GetLevelOffset(double a, double b, int face) override;
+    // The section's data sheet, then the filter bank's when it is fitted.
+    void AppendToReport(CPrnGridView &view) override;
+    // The schematic: rot1SM/rot2SM (stacked or not), "serr" with a
+    // recirculation damper, the front dampers and the filter bank.
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
+    QString GetBlockFileName(int view) override;
+    // The filter block and the damper openings of the layout drawing.
+    double AddDwgBlocks(int view, bool insert) override;
+    // Stacked: the dimensions of both front dampers, once, with damper 1.
+    void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag) override;
+    QString PictureStemFor() const;
+    // Damper 1's and damper 3's heights in the module, written to their
+    // offset lists.
+    void ComputeDamperLayoutHeights(double &d1, double &d3);
     // The data sheet, the technical sheet and the dampers' price lines.
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;

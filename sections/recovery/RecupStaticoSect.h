@@ -58,6 +58,24 @@ public:
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillTechnicalSheet(CCoreGrid &grid) override;
 
+    // A module may end after the section unless a junction follows it.
+    bool CanEndModuleAfter(double runningLength, int level) override;
+    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
+    void AssignDoorPanelsSingleLevel(infoPannelliSezione &module) override;
+    void AddSplitLayoutEntries(infoPannelliSezione &module) override;
+    // The section's data sheet, then the filter bank's unless it has no filter.
+    void AppendToReport(CPrnGridView &view) override;
+    // The schematic picture (stat1/2/3 by arrangement, recirculation and
+    // return fan; the bypass kind) and its end dampers.
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
+    // Every plate block is of the "stat2" family.
+    QString GetBlockFileName(int view) override;
+    double AddDwgBlocks(int view, bool insert) override;
+    void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag) override;
+    CRectD GetOpeningRect(int face) override;
+    // The picture file of the schematic before the feet and diagonal variants.
+    QString PictureFileFor() const;
+
     double GetErpEfficiency() override;
     double GetErpPressureDrop(std::int16_t which, std::int16_t set) override;
 

@@ -35,6 +35,39 @@ public:
         return GetFormulaVariable(name, argument);
     }
     bool HasFilterBankFitted() const; // the section's filter-bank accessory does not say "none"
+    // ACE/ACR/ACX accessories, the dampers' sizes, the filter bank and the
+    // actuator kinds; the rest from the base.
+    double GetFormulaVariable(const QString &name, double argument) override;
+    // The production drawing's end dampers: their faces, frames, outlines
+    // and dimension records in the module that starts the section.
+    void ResetDrawRect(infoPannelliSezione *module) override;
+    // The section's own doors (stacked or single level), then the panel each
+    // damper takes.
+    void AssignDoorPanels(infoPannelliSezione &module) override;
+    // The first free panel of a damper's size on its face (680 top, 681 end)
+    // becomes taken.
+    void MarkDamperPanel(infoPannelliSezione &module, int placement, CBaseSect &damper, int number);
+    // Damper 1 or 3: the face (0 start, 2 end, 4 top) and the module's damper flags.
+    void SelectDamperFace(int placement, infoPannelliSezione &module, CBaseSect &damper, std::int16_t &face, int number);
+    // The two edges of a damper's opening on its face.
+    void AddDamperOpening(int placement, infoPannelliSezione &module, CBaseSect &damper, std::int16_t face, int number);
+    // The unit's Ecodesign figures ask it for every heat recovery; it changes nothing.
+    static bool CorrectErpData(CRecuperatoreSect &section, double *lowestOutdoorTemperature);
+
+    // The data-sheet line of an object's actuators (text 135940: count and
+    // size class); empty when `accessory` is excluded or holds `none`.
+    QString ActuatorLine(CBaseSect &object, int accessory, int none, bool kindOne);
+    // Text 133430 when the unit's return and supply fans are arranged
+    // against each other, else a blank.
+    QString FanArrangementWarning() const;
+
+    // The plate schematic's end dampers (damper 1 at the start, damper 3 at
+    // the end) on the top or an end face, with the filter bank, joints and
+    // louvres; they widen the section's picture rectangle.
+    void DrawTopDamperAtStart(QPainter *dc, QRect rect, CBaseSect &damper, bool stacked);
+    void DrawTopDamperAtEnd(QPainter *dc, QRect rect, CBaseSect &damper, bool stacked);
+    void DrawFrontDamperAtStart(QPainter *dc, QRect rect, CBaseSect &damper, bool stacked);
+    void DrawFrontDamperAtEnd(QPainter *dc, QRect rect, CBaseSect &damper, bool stacked);
 
     // Added after the base operations, in this order.
     virtual void AssignDoorPanelsSingleLevel(infoPannelliSezione &) {}

@@ -7,10 +7,12 @@
 #include "db/DatabaseHolders.h"
 #include "pricing/RowQuery.h"
 #include "model/Offer.h"
+#include "model/OfferRecords.h"
 #include "sections/other/Filtri.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -146,12 +148,17 @@ bool CRecupRotativoSect::IsAvailable(bool)
         bank.m_nAvailableWidth = w;
         bank.m_nAirflow = int(m_dPortEsterna);
         bank.m_bInRecovery = true;
+        // The recovery's own face-velocity limit holds for this check only.
+        double &limit = g_dMoltVari[10];
+        const double before = limit;
+        limit = std::min(limit, g_dMoltVari[41]);
         bank.IsAvailable(true);
         if (!bank.IsCalculated() && h > 0) {
             // One more row of cells: the face rounded up to the next 305 mm.
             bank.m_nAvailableHeight = (h / 305 + 1) * 305;
             bank.IsAvailable(true);
         }
+        limit = before;
     }
     return IsCalculated() && m_pFilterBank->IsCalculated();
 }
@@ -235,14 +242,8 @@ double CRecupRotativoSect::GetWeight()
 
 void CRecupRotativoSect::AssignDoorPanels(infoPannelliSezione &module)
 {
-    if (!IsCalculated() || !m_pOffer)
-        return;
-    if (m_pOffer->Verticale)
-        AssignDoorPanelsStacked(module);
-    else
-        AssignDoorPanelsSingleLevel(module);
-    for (CBaseSect *damper : m_pDampers)
-        damper->AssignDoorPanels(module);
+    if (IsCalculated())
+        CRecuperatoreSect::AssignDoorPanels(module);
 }
 
 void CRecupRotativoSect::AssignDoorPanelsSingleLevel(infoPannelliSezione &module)
@@ -267,4 +268,119 @@ void CRecupRotativoSect::AssignDoorPanelsSingleLevel(infoPannelliSezione &module
         door(module.m_arrFaces[0]);
     if (u.GetFirstUpperPosAfterSplit() == -1)
         door(module.m_arrFaces[2]);
+}
+
+// ---- casing modules --------------------------------------------------------------
+
+void CRecupRotativoSect::AddSplitLayoutEntries(infoPannelliSezione &module)
+{
+    if (!m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    if (u.Verticale || GetHeight() > u.GetOnePieceHeightLimit())
+        return;
+    const double A = u.GetProfileAllowance();
+    infoOmega edge;
+    edge.m_dPos = 0.0;
+    edge.m_dStart = u.GetHeightAt(99) + A - 0.5 * A;
+    edge.m_dLen = u.GetInnerWidthAt(m_nPosition, 0);
+    edge.m_bHorizontal = 1;
+    edge.m_bNoWidth = 1;
+    if (u.GetFirstUpperPos() == -1)
+        module.m_arrFaces[0].m_arrOmegas.push_back(edge);
+    if (u.GetFirstUpperPosAfterSplit() == -1)
+        module.m_arrFaces[2].m_arrOmegas.push_back(edge);
+}
+
+void CRecupRotativoSect::ComputeDamperLayoutHeights(double &d1, double &d3)
+{
+    if (!m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    const double A = u.GetProfileAllowance(), T = u.GetPanelThickness(true);
+    const double H99 = u.GetHeightAt(99), Wi = u.GetInnerWidthAt(m_nPosition, 0);
+    int h1 = 0, w1 = 0, h3 = 0, w3 = 0;
+    DamperSides(Damper(0), h1, w1);
+    DamperSides(Damper(2), h3, w3);
+    d1 = Wi == w1 ? H99 + A - h1 - 2 * T : H99 - T - 150 + A - h1;
+    const double V = GetHeight() - H99 - A;
+    d3 = Wi == w3 ? V - h3 - T : V - T - h3 - 150.0;
+    // A damper taller than its room lies at the panel thickness.
+    if (d1 < 0)
+        d1 = T;
+    if (d3 < 0)
+        d3 = T;
+    for (auto [damper, value] : {std::pair{&Damper(0), d1}, std::pair{&Damper(2), d3}}) {
+        auto &list = damper->m_infoSection.m_arrOffsetY;
+        if (list.empty())
+            list.push_back(0.0);
+        list.front() = value;
+    }
+}
+
+infoPannelliSezione &CRecupRotativoSect::AdjustModuleLayout(infoPannelliSezione &module)
+{
+    // Only the first piece, and the second of a section in two pieces, are modules.
+    module.m_bActive = module.m_nPart == 0 ? 1 : 0;
+    if (!m_pOffer)
+        return module;
+    COffer &u = *m_pOffer;
+    const bool type3 = u.IsExecutionType3(false);
+    const bool stacked = u.Verticale != 0;
+    const double H99 = u.GetHeightAt(99);
+    if (!type3)
+        ComputeDamperLayoutHeights(m_dDamper1Height, m_dDamper3Height);
+    const int L = GetLength();
+    const int height = GetHeight();
+    const int limit = u.GetOnePieceHeightLimit();
+    const double Au = u.GetUnitProfileAllowance();
+    if (L < 2400) {
+        if (module.m_nPart > 1) {
+            module.m_bHasSplit = 0;
+            return module;
+        }
+        if (module.m_nPart == 1 && height < limit) {
+            module.m_bHasSplit = 0;
+            return module;
+        }
+        if (height > limit) {
+            module.m_bActive = module.m_nPart <= 1 ? 1 : 0;
+            module.m_dHeight = module.m_nPart == 0 ? H99 + Au : height - H99 - Au;
+            module.m_dLength = L;
+            module.m_bHasSplit = 1;
+        } else if (stacked) {
+            module.m_dHeight = height;
+        }
+    }
+    if (!type3)
+        return module;
+    const bool X = height > limit && L >= 2400;
+    const int part = module.m_nPart;
+    std::int16_t face1 = 0, face3 = 0;
+    const int p1 = Damper(0).GetAccessoryValue(226), p3 = Damper(2).GetAccessoryValue(226);
+    if (!(X && !stacked && part != 1)) {
+        SelectDamperFace(p1, module, Damper(0), face1, 1);
+        SelectDamperFace(p3, module, Damper(2), face3, 3);
+    }
+    bool first = true, third = true;
+    if (X && stacked) {
+        first = part == 1;
+        third = part == 0;
+    } else if (X) {
+        first = third = part == 1;
+    }
+    if (first)
+        AddDamperOpening(p1, module, Damper(0), face1, 1);
+    if (third)
+        AddDamperOpening(p3, module, Damper(2), face3, 3);
+    AddSplitLayoutEntries(module);
+    return module;
+}
+
+double CRecupRotativoSect::GetLevelOffset(double a, double b, int face)
+{
+    const double base = CBaseSect::GetLevelOffset(a, b, face);
+    if (m_pOffer && !m_pOffer->Verticale && Damper(2).GetAccessoryValue(227) == 743)
+        return m_dLevels[2] + std::fabs(m_dLevels[3] - m_dLevels[2]) / 2.0;
+    return base;
 }

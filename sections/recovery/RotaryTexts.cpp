@@ -10,6 +10,7 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
+#include "reports/PrnGridView.h"
 #include "sections/recovery/SerrandeSect.h"
 
 #include <cmath>
@@ -54,6 +55,14 @@ COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, in
     for (CBaseSect *d : m_pDampers)
         d->CalcSectionPrice(grid, fill, 1, -1, -1, 0);
     return COleCurrency();
+}
+
+void CRecupRotativoSect::AppendToReport(CPrnGridView &view)
+{
+    OnReportEvent();
+    view.AppendReportPage(m_grid, true, 0);
+    if (HasFilterBank())
+        view.AppendReportPage(m_pFilterBank->m_grid, true, 0);
 }
 
 bool CRecupRotativoSect::HasPriceLines()
@@ -133,6 +142,10 @@ QString &CRecupRotativoSect::GetReportVariable(int pos, const QString &text, QSt
     case 8: out = QString::asprintf("%.0f", m_dPortEspulsa); break;
     case 9: out = QStringLiteral("0"); break;
     case 10: case 12: case 20: case 31: case 33: case 36: case 37: case 40: case 42: case 43: case 256: break;
+    case 172: out = ActuatorLine(d1, 172, 498, false); break;
+    case 173: out = ActuatorLine(d3, 172, 498, false); break;
+    case 174: out = ActuatorLine(d2, 120, 507, false); break;
+    case 430: out = FanArrangementWarning(); break;
     case 11: out = FormatNumber(c.supplyOutletTemp, 2); break;
     case 13: out = QString::asprintf("%.0f / %.0f", R(c.efficiency, 0), R(c.temperatureRatio, 0)); break;
     case 14:

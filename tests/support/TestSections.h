@@ -245,6 +245,8 @@ public:
     int GetHeight() override { return CBaseSect::GetHeight(); }
     double GetWeight() override { return CBaseSect::GetWeight(); } // the stated weight
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
+    // The module rules of the base, as a section of stated size has them.
+    bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
     double GetErpEfficiency() override { return erpEfficiency; }
     double GetErpPressureDrop(std::int16_t which, std::int16_t) override
     {

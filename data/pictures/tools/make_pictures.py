@@ -138,6 +138,66 @@ def main():
     for stem, w, h in (('salorizzontalerota', 12, 100), ('salorizzontalerota1', 12, 36), ('salorizzontalerota2', 12, 100)):
         write(stem, plain(w, h, '#ff8000'))
         write(stem + 'sovr', plain(w, h, '#ff4000'))
+    heat_recovery()
+
+
+def heat_recovery():
+    """The heat recoveries' own pictures: the rotary stems (1 stacked, 2 side
+    by side; "serr" with a recirculation damper), the plate families (stat1
+    side by side, stat2 stacked, stat3 with the return fan above; "ByPass"
+    and "ByPass...Est" the inner and outer bypass, "R" the recirculation
+    damper), each with its "p" variant on feet and the plate's "Kling"
+    variants of the diagonal exchanger, and the part pictures of the dampers,
+    the filter bank and the joints."""
+    line = '<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#000" stroke-width="%g"/>\n'
+
+    def levels(w, h, kind, extra):
+        body = ['<rect x="1" y="1" width="%g" height="%g" fill="%s" stroke="#000" stroke-width="2"/>\n'
+                % (w - 2, h - 2, TINT[kind])]
+        body.append(line % (0, h / 2, w, h / 2, 1))
+        body.append(symbol(kind, w, h))
+        body.append(extra)
+        body.append('<rect x="2" y="2" width="%g" height="%g" fill="#ff00ff"/>\n' % (h * 0.18, h * 0.18))
+        return body
+
+    def feet(body, w, h):
+        return body + ['<rect x="4" y="%g" width="8" height="6" fill="#000"/>\n' % (h - 6),
+                       '<rect x="%g" y="%g" width="8" height="6" fill="#000"/>\n' % (w - 12, h - 6)]
+
+    def recirculation(w, h):
+        return '<rect x="%g" y="%g" width="%g" height="8" fill="#a0f0f0" stroke="#000"/>\n' % (w * 0.35, h / 2 - 4, w * 0.3)
+
+    for stem in ('rot1SM', 'rot1SMserr', 'rot2SM', 'rot2SMserr'):
+        w, h = 80, 100
+        extra = recirculation(w, h) if stem.endswith('serr') else ''
+        body = levels(w, h, 'rotary', extra)
+        write(stem, svg(w, h, ''.join(body)))
+        write(stem + 'p', svg(w, h, ''.join(feet(body, w, h))))
+    stems = ['stat1ByPassSM', 'stat1ByPassSMest', 'stat1SM', 'stat2ByPassSM', 'stat2ByPassSMEst', 'stat2SM',
+             'stat1ByPassRSM', 'stat1ByPassRSMEst', 'stat1RSM', 'stat3ByPassRSM', 'stat3ByPassRSMEst', 'stat3RSM',
+             'stat2ByPassRSM', 'stat2ByPassRSMEst', 'stat2RSM']
+    for stem in stems:
+        w, h = 130, 100
+        extra = ''
+        if 'ByPass' in stem:
+            y = h * 0.08 if stem.lower().endswith('est') else h * 0.3
+            extra += '<rect x="%g" y="%g" width="%g" height="6" fill="#ffffff" stroke="#000"/>\n' % (w * 0.2, y, w * 0.6)
+        if 'RSM' in stem:
+            extra += recirculation(w, h)
+        if stem.startswith('stat3'):
+            extra += '<circle cx="%g" cy="%g" r="5" fill="#b0f0b0" stroke="#000"/>\n' % (w - 12, 12)
+        for diagonal in ('', 'Kling'):
+            body = levels(w, h, 'recovery', extra)
+            if diagonal:
+                body.append('<rect x="%g" y="%g" width="%g" height="%g" fill="none" stroke="#000" '
+                            'transform="rotate(45 %g %g)"/>\n' % (w / 2 - 20, h / 2 - 20, 40, 40, w / 2, h / 2))
+            write(stem + diagonal, svg(w, h, ''.join(body)))
+            write(stem + 'p' + diagonal, svg(w, h, ''.join(feet(body, w, h))))
+    # The parts: front and top dampers, the filter bank beside and above, the joint.
+    write('serrFrontRec', plain(12, 40, '#a0f0f0', ''.join(line % (2, 8 * k, 10, 8 * k - 4, 1) for k in range(1, 5))))
+    write('serrsupRec', plain(40, 12, '#a0f0f0', ''.join(line % (8 * k, 2, 8 * k - 4, 10, 1) for k in range(1, 5))))
+    write('filtrilatRec', plain(8, 40, '#ffe0a0', ''.join(line % (1, 8 * k, 7, 8 * k + 4, 1) for k in range(0, 5))))
+    write('filtrisupRec', plain(40, 8, '#ffe0a0', ''.join(line % (8 * k, 1, 8 * k + 4, 7, 1) for k in range(0, 5))))
 
 
 if __name__ == '__main__':

@@ -26,6 +26,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+// After a selection changed the section, the unit's weight is summed again
+// and the main window's header told, as after a new unit size.
+void RefreshUnitWeight(CRecuperatoreSect *section);
+
 // The damper form: one parameter grid per damper of the section. The
 // dampers belong to the section; the form edits them and keeps their
 // options consistent with each other and with the unit.

@@ -239,7 +239,11 @@ bool CRecupRotativoView::Batch() const
     return s && s->m_pOffer && s->m_pOffer->IsBatchUpdate();
 }
 
-void CRecupRotativoView::RedrawUnitStrip() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
+void CRecupRotativoView::RedrawUnitStrip()
+{
+    RefreshUnitWeight(Rotary());
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
+}
 
 void CRecupRotativoView::SetWaitCursor(bool on)
 {

@@ -292,7 +292,11 @@ void CRecupStaticoView::SetDamper(int grid, int accessory, int value)
         dampers->Grid(grid)->SetAccessoryValue(accessory, value);
 }
 
-void CRecupStaticoView::RedrawUnitStrip() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
+void CRecupStaticoView::RedrawUnitStrip()
+{
+    RefreshUnitWeight(Plate());
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
+}
 
 void CRecupStaticoView::SetWaitCursor(bool on)
 {

@@ -18,6 +18,15 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+void RefreshUnitWeight(CRecuperatoreSect *section)
+{
+    COffer *u = section ? section->m_pOffer : nullptr;
+    if (!u || u->IDMacchina <= 0 || u->IsBatchUpdate() || u->IsViewRebuild() || u->GetSectionCount() == 0)
+        return;
+    u->CalcUnitWeight(true, true);
+    zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_UPDATE_STATUS, 0, 0);
+}
+
 using namespace zolva::platform;
 
 CRecupTabView::CRecupTabView(CZolvaDoc *document, QWidget *parent) : CTabFormView(parent), m_pDoc(document) {}
