@@ -15,6 +15,7 @@
 #include "pricing/SheetTexts.h"
 #include "reports/ControlsPrint.h"
 #include "reports/PrnGridView.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +33,8 @@ const QString kSelection = QStringLiteral("RiepRegolazioneSelection.ogl");
 const QString kPrices = QStringLiteral("RiepRegolazionePrezzi.ogl");
 const QString kPricesExtra = QStringLiteral("RiepRegolazionePrezziExtra.ogl");
 
-// The two print texts of a controls part (its formula texts 16 and 17).
+// The print text of a controls price line (its formula text 16).
 constexpr int kPrintText = 15;
-constexpr int kPrintText2 = 16;
 
 const CGridBorder kThinBlack{zolva::platform::GridPenStyle::Solid, 1, QColor(0, 0, 0)};
 
@@ -68,14 +68,6 @@ void StyleSelectionRows(CCoreGrid &grid, int first, int last, bool bold)
     grid.SetStyleRange(CGridRange::Cells(first, right, last, right), CGridStyle().SetBorder(GridSide::Right, kThinBlack));
 }
 
-CBaseSect *SectionAtPosition(const COffer &unit, int position)
-{
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (CBaseSect *s = unit.GetSection(i); s && s->GetPosition() == position)
-            return s;
-    return nullptr;
-}
-
 // Restores a cursor of the offer on every way out.
 template <typename T>
 class CursorGuard {
@@ -95,25 +87,7 @@ namespace zolva::reports {
 
 int ControlsPrintLimit(int column, int defaultWidth, const QString &name)
 {
-    int limit = defaultWidth;
-    const auto apply = [&](const char *option) {
-        if (const int v = OptionLimit(option); v > 0)
-            limit = v;
-    };
-    if (name.contains(QLatin1String("RiepRegolazionePrezzi.ogl")) ||
-        name.contains(QLatin1String("RiepRegolazioneExtraPrezzi.ogl"))) {
-        if (column == 1)
-            apply("REGSTAMPAMAXDESCR");
-        if (column == 32)
-            apply("REGSTAMPAMAXCODICE");
-        if (column == 40)
-            apply("REGSTAMPAMAXQTA");
-    }
-    if (name.contains(QLatin1String("RiepRegolazioneSelection.ogl")) && column == 1)
-        apply("REGSTAMPAMAXROWSELECT");
-    if (name.contains(QLatin1String("RiepRegolazioneSummary.ogl")) && (column == 1 || column == 15))
-        apply("REGSTAMPAMAXDESCR");
-    return limit;
+    return GetControlsPrintLimit(column, defaultWidth, name);
 }
 
 QStringList WrapControlsPiece(const QString &piece, int width)
@@ -173,12 +147,8 @@ QString ControlsVariableText(COffer &unit, const QString &formula, int position)
 {
     if (formula.trimmed().isEmpty())
         return QString();
-    CBaseSect *section = position > 0 ? SectionAtPosition(unit, position) : nullptr;
-    const double id = std::trunc(zolva::pricing::EvaluateUnitFormula(unit, formula, section));
-    QString text = id > 0.0 && std::isfinite(id) ? PrintLanguage::GetText(int(id)) : QString();
-    // No section gives the replacements of the "(Vn)" tags here: they go.
-    for (int n = 1; text.contains(QStringLiteral("(V%1)").arg(n)); ++n)
-        text.remove(QStringLiteral("(V%1)").arg(n));
+    QString text;
+    unit.GetVariableText(text, formula, position);
     return text;
 }
 
@@ -191,7 +161,7 @@ bool BuildControlsSelection(COffer &unit, std::vector<InfoScopeTypeElement> &lis
     std::vector<CQuotaLamiera> &parts = unit.m_arrControlParts;
     SortQuotaLamieraArray(parts);
     for (const CQuotaLamiera &part : parts)
-        if (part.m_arrFormulas.size() <= kPrintText2) {
+        if (part.m_arrFormulas.size() <= kPrintText + 1) {
             zolva::platform::MessageBox(QStringLiteral("Controls component without its print texts: list not complete"));
             return false;
         }
@@ -204,7 +174,7 @@ bool BuildControlsSelection(COffer &unit, std::vector<InfoScopeTypeElement> &lis
         e.m_nValue = int(part.m_dAmount);
         if (!part.m_arrFormulas.at(kPrintText).isEmpty()) {
             e.m_strText1 = ControlsVariableText(unit, part.m_arrFormulas.at(kPrintText), part.m_nOwnerId);
-            e.m_strText2 = ControlsVariableText(unit, part.m_arrFormulas.at(kPrintText2), part.m_nOwnerId);
+            e.m_strText2 = ControlsVariableText(unit, part.m_arrFormulas.at(kPrintText + 1), part.m_nOwnerId);
         }
         list.push_back(e);
     };

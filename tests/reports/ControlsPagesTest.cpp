@@ -305,7 +305,10 @@ TEST_F(ControlsPages, SelectedOptionsGoToTheirColumns)
     const QString typeName = zolva::pricing::GetTypeName(*filter).trimmed();
     if (!typeName.isEmpty())
         expected.push_back({2, typeName + QLatin1Char('\n')});
-    expected.push_back({3, QStringLiteral("%1 %2 1\n").arg(Text(987032), pieces)}); // the filter's item
+    // The filter's item, with the text its section gives for the formula (none: no row).
+    const QString itemText = zolva::reports::ControlsVariableText(offer, QStringLiteral("987032"), filter->GetPosition());
+    if (!itemText.trimmed().isEmpty())
+        expected.push_back({3, QStringLiteral("%1 %2 1\n").arg(itemText.trimmed(), pieces)});
     QStringList rows;
     for (int r = 1; r <= work.GetRowCount(); ++r)
         rows << work.GetValueRowCol(r, 1) + QLatin1Char('|') + work.GetValueRowCol(r, 2) + QLatin1Char('|') +
