@@ -2434,6 +2434,7 @@ VALUES
 
 -- The heat recoveries' own cell-filter face-velocity limit (m/s).
 UPDATE [MOLTIPLICATORI VARI] SET M43 = 2.5;
+
 -- The plenum's door (161) and the fan-side outlets of accessory 228 (684
 -- free, 685 vertical with the fan before it) its form's rules set; the
 -- custom section's floor (298) and panels (299), locked on sections of
