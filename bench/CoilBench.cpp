@@ -140,3 +140,53 @@ static void BM_DxCoilSelection(benchmark::State &state)
     Run(state, in);
 }
 BENCHMARK(BM_DxCoilSelection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A run-around pair with its rows (from 4 to the minimum efficiency) and
+// its loop flow (the best within the drop limit) chosen by the library,
+// rated and rated again at the summer inlets: ordinals 6, 7 and 11.
+static void BM_RunAroundPairRating(benchmark::State &state)
+{
+    std::array<double, CALC_PAIR_SLOTS> in{};
+    in[3] = in[5] = 1.0;
+    in[4] = 20.0;
+    in[7] = 1.0;
+    in[8] = 50.0;
+    for (int base : {9, 19}) {
+        in[size_t(base)] = 10000.0;
+        in[size_t(base + 3)] = 1650.0;
+        in[size_t(base + 4)] = 1200.0;
+        in[size_t(base + 5)] = 4.0;
+        in[size_t(base + 7)] = 2.5;
+    }
+    in[10] = -5.0;
+    in[11] = 80.0;
+    in[20] = 20.0;
+    in[21] = 50.0;
+    for (int g : {29, 39}) {
+        in[size_t(g)] = 94.0;
+        in[size_t(g + 1)] = 1.0;
+        in[size_t(g + 2)] = 0.11;
+        in[size_t(g + 4)] = 0.4;
+        in[size_t(g + 6)] = 11.0;
+    }
+    in[60] = 1.0;
+    in[61] = 63.0;
+    in[71] = 32.0;
+    in[72] = 50.0;
+    in[73] = 26.0;
+    in[74] = 50.0;
+    in[77] = 3.0;
+    std::array<CalcVariant, CALC_RESULT_SLOTS> out{};
+    for (auto _ : state) {
+        double id = 0.0;
+        benchmark::DoNotOptimize(CheckCoilPair(in.data()));
+        benchmark::DoNotOptimize(RateCoilPair(&id, out.data()));
+        benchmark::DoNotOptimize(RateCoilPairSummer(&id, out.data()));
+        for (CalcVariant &v : out)
+            if (v.vt == CALC_VT_BSTR) {
+                CalcFreeString(v.text);
+                v.vt = CALC_VT_EMPTY;
+            }
+    }
+}
+BENCHMARK(BM_RunAroundPairRating)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -105,12 +105,15 @@ void RegisterDialogForms()
         if (!document)
             return;
         const QString language = g_strLanguage;
+        const bool busy = g_bBusy;
         g_bBusy = true;
         RunConfigDialog(*document);
-        g_bBusy = false;
-        // A new working language: every view takes its texts again.
-        if (g_strLanguage != language)
+        g_bBusy = busy;
+        // A new working language: every view and the menus take their texts again.
+        if (g_strLanguage != language) {
             document->UpdateAllViews(nullptr, 6);
+            frame.TranslateMenus();
+        }
     });
 }
 

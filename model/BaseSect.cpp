@@ -562,7 +562,7 @@ void CBaseSect::GetPrices(COleCurrency &first, COleCurrency &second)
 }
 
 QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
-void CBaseSect::AddFlowItem(int, int, const QString &) {}
+void CBaseSect::AddFlowItem(int, int, QString &) {}
 void CBaseSect::OnFlowEvent(int) {}
 
 void CBaseSect::FillPriceDetail(CCoreGrid &grid, bool embedded)

@@ -249,7 +249,7 @@ public:
     /* 175 */ virtual double GetFactor(int kind);
     /* 176 */ virtual void GetPrices(COleCurrency &first, COleCurrency &second);
     /* 177 */ virtual QString GetFormulaText(const QString &formula);
-    /* 178 */ virtual void AddFlowItem(int id, int n, const QString &replacement);
+    /* 178 */ virtual void AddFlowItem(int id, int n, QString &replacement);
     /* 179 */ virtual void OnFlowEvent(int value);
     /* 180 */ virtual void FillPriceDetail(CCoreGrid &grid, bool embedded);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);

@@ -20,6 +20,7 @@
 bool g_bViewsReady = false;
 bool g_bMainFrameReady = false;
 bool g_bBusy = false;
+std::int16_t g_nIndiaProject = 0;
 int g_nSchemaZoom = 100;
 double g_dSchemaAspect = 1.0;
 bool g_bSchemaScaledPrint = true;

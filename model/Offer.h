@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ extern int g_nSchemaZoom;       // schematic print zoom, percent
 extern double g_dSchemaAspect;  // schematic print aspect ratio
 extern bool g_bSchemaScaledPrint;
 extern bool g_bSchemaScaledWidth;
+// 1 in an India project (project nation "INDIA", unit multiplier not negative): coils come
+// from the catalogue. Set by the main frame and its options bar.
+extern std::int16_t g_nIndiaProject;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
 class CUnitEngineState {
@@ -160,6 +164,16 @@ struct CControlsOptionSet {
     std::int16_t m_nPointsAI = 0, m_nPointsAO = 0, m_nPointsDI = 0, m_nPointsDO = 0, m_nPointsBus = 0;
     std::int16_t m_nExpansionPanel = 0;
     std::vector<std::unique_ptr<przextraReg>> m_arrExtraPrices;
+    std::vector<infoControlItem> m_arrBlocks; // the controls wiring drawing's blocks, in drawing order
+    std::uint8_t m_bRuleFaultShown = 0;       // a rule that cannot be evaluated was told in this update
+};
+// One row of the controls selection print page: -98 a module heading, -99 a
+// section heading, -1 an extra price line, else the component's group or
+// section type code.
+struct infoControlSelectionRow {
+    std::int32_t m_nCode = -1;
+    QString m_strText1, m_strText2;
+    std::int32_t m_nQuantity = 0;
 };
 
 class COffer {
@@ -356,11 +370,30 @@ public:
     void ResetUnit(bool full);
     void ResetRunAroundCoilDefaults();
     void ResetControls();
-    // Every section prepares its controls and the set is marked valid, when
-    // the option "REGOLAZIONE" is on and the unit has controls. Deriving the
-    // set from the sections and its rule check are not built yet, so nothing
-    // is reported even with `notify`.
-    void UpdateControls(bool notify, int preparation);
+    // The controls option set (sections/other/ControlsOptionSet.cpp):
+    // derived from the sections, checked against the validity rules, its
+    // I/O points counted and its expansion panel chosen. Nothing changes
+    // while the option "REGOLAZIONE" is off. `fullCheck` also counts the
+    // points and runs the unit's rules.
+    void UpdateControls(bool notify, int fullCheck);
+    void DeriveControlsFromSections();
+    void SetIndependentPanelByMachine();
+    // True when a blocking rule matched; the warning of the last matching
+    // rule stays in the set.
+    bool CheckValidityRules(int sectionType, CBaseSect *section);
+    void CountControlsPoints(std::int16_t counts[5]);
+    void SelectExpansionPanel(bool enable, const std::int16_t counts[5]);
+    void CheckUnitControls(bool fullCheck);
+    bool CheckControlsAvailable(QString &message);
+    // The controls lists of the documents.
+    bool BuildControlsDrawingList();
+    void AppendControlsBlockTexts(int position);
+    bool FindControlsBlock(infoControlItem &block, short code, CBaseSect *section);
+    bool CopyPrintModules(std::vector<infoPannelliSezione> &modules, double mode);
+    void AddModuleControlsBlocks(std::vector<infoPannelliSezione> &modules);
+    bool BuildControlsSelectionList(std::vector<infoControlSelectionRow> &list);
+    void GetVariableText(QString &text, const QString &formula, int position);
+    void GetUnitVariableText(QString &text, const QString &formula, CBaseSect *section);
     void LoadAshraeDesignData();
     QString GetAshraeLocationText(std::int16_t kind) const;
     QString GetPriceDbVersion() const;
@@ -542,7 +575,7 @@ public:
     std::vector<infoCompStrut> StructureComponents;
     std::vector<infoQuota1> m_arrQuote1;
     std::vector<ord> m_arrOrd;
-    std::vector<riepilogoPdf> m_arrRiepilogoPdf;
+    std::map<int, riepilogoPdf> m_arrRiepilogoPdf; // the copies of the output walk, by real machine id
     std::vector<InfoScopeTypeElement> m_arrScope;
     std::vector<infoDlgBar> m_arrDlgBar;
     std::vector<UdfItemRecord> m_arrUdfItems;
@@ -669,6 +702,12 @@ public:
         std::int32_t n1 = 1, n2 = 1;
     } m_runAround;
     infoErpPartner m_erpPartner;
+    // The run-around pair: the air pressure its coils are rated at (Pa),
+    // the coils take the unit's outer face size, and a supply-side coil
+    // was rated without its other coil (another unit of the offer).
+    double m_dAmbientPressure = 101325.0;
+    std::uint8_t m_bOverallCoilSize = 0;
+    std::uint8_t m_bRecoveryCoilUnpaired = 0;
     infoSfpFigures m_sfp;
     CControlsOptionSet m_controls;
     std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol
@@ -868,6 +907,12 @@ public:
                      bacinelle = 0, vano = 0, latoInterno = 0, isolante = 0, latoEsterno = 0, basamento = 0,
                      statoFiltri = 0;
     } m_applyToAll;
+
+    // ---- offer outputs (ui/OfferOutputs.cpp) ----------------------------
+    QString m_strPdfSubPath;          // below the PDF folder: "\\<offer>" during a PDF export
+    QString m_strListText;            // the short rows of the current list export
+    double m_dTransportLength = 0.0;  // mm, of the transport list, read by the production drawing
+    double m_dDrawingScale = 0.0;     // the controls drawing's scale while it is drawn (0: the drawing's own)
 
 private:
     bool MeetsErpTier(const ErpTier &tier);

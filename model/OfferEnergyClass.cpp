@@ -173,16 +173,15 @@ void COffer::ComputeEnergyClass()
                 break;
             case SECT_RECOVERY_COIL:
                 if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && coils > 0) {
-                    // The coil's stored figures: the pair rating keeps its
-                    // efficiency (a fraction) and the partner's air drop.
-                    const double eff = coil->m_dEfficiency <= 1.0 ? coil->m_dEfficiency * 100.0 : coil->m_dEfficiency;
+                    // The pair rating's efficiency (percent) and the coil's air flow.
+                    const double eff = coil->GetRecoveryEfficiencyPercent();
                     if (coil->TipoRecupero == 1) {
                         if (coils == 1)
                             w[In::effRecovery] = eff;
                     } else {
                         w[In::effRecovery] = w[In::effRecoveryHumidity] = eff;
-                        if (supplyFlow > 0.0 && coil->PORTATA > 0.0)
-                            w[In::mixShare] = std::min((supplyFlow - coil->PORTATA) / supplyFlow, 0.85);
+                        if (supplyFlow > 0.0 && coil->m_dCalcAirflow > 0.0)
+                            w[In::mixShare] = std::min((supplyFlow - coil->m_dCalcAirflow) / supplyFlow, 0.85);
                         if (coils != 1 && category == 1)
                             w[In::dpRecoveryExhaust] = m_erpPartner.DPAIR;
                     }

@@ -289,13 +289,3 @@ void COffer::LoadLabourRate()
     if (query.Open(QStringLiteral("SELECT * FROM [PREZZI] WHERE CODINTERNO = ?"), {QStringLiteral("MANODOP")}, false))
         m_curLabourRate = query.GetCurrency(4);
 }
-
-void COffer::UpdateControls(bool /*notify*/, int preparation)
-{
-    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) <= 0.0 || REGOLAZIONE == 0)
-        return;
-    for (int i = 0; i < m_nSectionCount; ++i)
-        if (CBaseSect *s = m_arrSections[size_t(i)].get())
-            s->PrepareControls(preparation);
-    m_controls.m_bValid = 1;
-}

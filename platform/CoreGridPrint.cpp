@@ -91,6 +91,8 @@ CCoreGrid::PageMetrics CCoreGrid::Metrics(bool landscape) const
         width += GetEffectiveColWidth(c);
     if (width > m.cells.width())
         m.fit = m.cells.width() / width;
+    else if (ps.centerHorizontally && width > 0.0)
+        m.cells.adjust((m.cells.width() - width) / 2.0, 0.0, -(m.cells.width() - width) / 2.0, 0.0);
     return m;
 }
 

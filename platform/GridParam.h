@@ -36,6 +36,8 @@ struct CGridPrintSettings {
     int marginLeft = 30;
     int marginBottom = 40;
     int marginRight = 30;
+    // The cells centred between the side margins when narrower than the page.
+    bool centerHorizontally = false;
     int headerDistance = 15; // from the top edge of the paper to the header texts
     int footerDistance = 15; // from the bottom edge of the paper to the footer texts
     bool landscape = false;

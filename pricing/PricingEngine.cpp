@@ -114,8 +114,9 @@ QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formul
     COffer *unit = section.GetOffer();
     if (!unit)
         return QString();
-    const double id = EvaluateUnitFormula(*unit, formula, nullptr);
-    return id > 0.0 ? LanguageText(g_PrintLanguage, int(id)) : QString();
+    QString text;
+    unit->GetUnitVariableText(text, formula, &section);
+    return text;
 }
 
 QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)

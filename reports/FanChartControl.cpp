@@ -1,96 +1,394 @@
 #include "reports/FanChartControl.h"
 
+#include "platform/CoreGrid.h"
+#include "platform/Helpers.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 
-#include <QStringList>
-
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-bool g_bChartStaticPressure = false;
 
 using zolva::platform::CGridDrawContext;
 using zolva::platform::CGridStyle;
 
-void CFanChartControl::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
-                            const CGridDrawContext &ctx)
+bool g_bStaticPressureCurves = false;
+
+namespace {
+
+QColor FromColorRef(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+double Round0(double v) { return RoundValue(v, 0); }
+
+// One ";"-ended field after another.
+class FieldReader {
+public:
+    explicit FieldReader(const QString &text) : m_text(text) {}
+    QString Next()
+    {
+        if (m_pos >= m_text.size())
+            return QString();
+        const int end = int(m_text.indexOf(QLatin1Char(';'), m_pos));
+        const QString field = end < 0 ? m_text.mid(m_pos) : m_text.mid(m_pos, end - m_pos);
+        m_pos = end < 0 ? int(m_text.size()) : end + 1;
+        return field;
+    }
+    long Long() { return StringToLong(Next()); }
+    double Double()
+    {
+        const double v = StringToDouble(Next());
+        return std::isfinite(v) ? v : 0.0;
+    }
+
+private:
+    const QString &m_text;
+    int m_pos = 0;
+};
+
+// No text form holds more points than this per curve.
+constexpr long kMaxPoints = 100000;
+
+} // namespace
+
+CFanChartControl::CFanChartControl(zolva::platform::CCoreGrid *grid) : CGXControl(grid)
 {
-    DrawBackground(painter, rect, style, ctx);
-    if (IsTooSmall(rect, ctx))
+    if (!grid)
+        m_nMarginRight = 10;
+}
+
+void CFanChartControl::AddCurve(Curve curve)
+{
+    if (curve.points.empty())
         return;
-    // A chart copied into another grid travels as its text form.
-    std::vector<Curve> parsed;
-    const std::vector<Curve> *curves = &m_curves;
-    if (m_curves.empty() && !style.GetValue().isEmpty()) {
-        parsed = ParseCurvesText(style.GetValue());
-        curves = &parsed;
-    }
-    double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
-    double minY = minX, maxY = maxX;
-    for (const Curve &c : *curves)
-        for (const QPointF &p : c.points) {
-            minX = std::min(minX, p.x());
-            maxX = std::max(maxX, p.x());
-            minY = std::min(minY, p.y());
-            maxY = std::max(maxY, p.y());
+    // A curve given without its flow range spans its points.
+    if (curve.minX == 0.0 && curve.maxX == 0.0) {
+        curve.minX = curve.maxX = curve.points.front().x();
+        for (const QPointF &p : curve.points) {
+            curve.minX = std::min(curve.minX, p.x());
+            curve.maxX = std::max(curve.maxX, p.x());
         }
-    if (!(maxX > minX) || !(maxY > minY))
-        return;
-    // Every curve on one pair of axes spanning all points.
-    const QRectF frame = TextRect(rect, ctx);
-    painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(frame);
-    for (const Curve &c : *curves) {
-        QPolygonF line;
-        for (const QPointF &p : c.points)
-            line << QPointF(frame.left() + (p.x() - minX) / (maxX - minX) * frame.width(),
-                            frame.bottom() - (p.y() - minY) / (maxY - minY) * frame.height());
-        painter.setPen(QPen(QColor(0, 0, 128), c.kind == 0 ? 2 * ctx.scale : 0));
-        painter.drawPolyline(line);
     }
-    painter.restore();
+    m_curves.push_back(std::move(curve));
 }
 
 QString CFanChartControl::GetCurvesText() const
 {
-    // "kind;value;x,y;x,y..." per curve, curves joined by "|".
-    QStringList out;
+    QString out = QString::asprintf("%d;", int(m_curves.size()));
     for (const Curve &c : m_curves) {
-        QStringList parts{QString::number(c.kind), QString::number(c.value, 'g', 10)};
+        out += QString::asprintf("%.2f;%2f;%.2f;%d;%d;%d;%d;%d;", c.value, c.minX, c.maxX, int(c.color), c.kind,
+                                 c.reserved ? 1 : 0, c.showLabel ? 1 : 0, c.labelPos);
+        out += c.label + QLatin1Char(';');
+        out += QString::asprintf("%d;", int(c.points.size()));
         for (const QPointF &p : c.points)
-            parts << QString::number(p.x(), 'g', 10) + QLatin1Char(',') + QString::number(p.y(), 'g', 10);
-        out << parts.join(QLatin1Char(';'));
+            out += QString::asprintf("%.2f;%.2f;", p.x(), p.y());
     }
-    return out.join(QLatin1Char('|'));
+    out += m_bLogScale ? QStringLiteral("1;") : QStringLiteral("0;");
+    return out;
 }
 
-std::vector<CFanChartControl::Curve> CFanChartControl::ParseCurvesText(const QString &text)
+std::vector<CFanChartControl::Curve> CFanChartControl::ParseCurvesText(const QString &text, bool *logScale)
 {
+    FieldReader in(text);
     std::vector<Curve> curves;
-    for (const QString &item : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const QStringList parts = item.split(QLatin1Char(';'));
-        if (parts.size() < 2)
-            continue;
+    const long count = in.Long();
+    for (long i = 0; i < count && i < 1000; ++i) {
         Curve c;
-        bool ok = false;
-        c.kind = parts[0].toInt(&ok);
-        if (!ok)
-            continue;
-        c.value = parts[1].toDouble();
-        for (int i = 2; i < parts.size(); ++i) {
-            const QStringList xy = parts[i].split(QLatin1Char(','));
-            bool okX = false, okY = false;
-            const double x = xy.size() == 2 ? xy[0].toDouble(&okX) : 0.0;
-            const double y = xy.size() == 2 ? xy[1].toDouble(&okY) : 0.0;
-            if (okX && okY && std::isfinite(x) && std::isfinite(y))
-                c.points.emplace_back(x, y);
+        c.value = in.Double();
+        c.minX = in.Double();
+        c.maxX = in.Double();
+        c.color = std::uint32_t(in.Long());
+        c.kind = int(in.Long());
+        c.reserved = in.Long() != 0;
+        c.showLabel = in.Long() != 0;
+        c.labelPos = int(in.Long());
+        c.label = in.Next();
+        const long points = std::clamp(in.Long(), 0L, kMaxPoints);
+        c.points.resize(size_t(points));
+        for (QPointF &p : c.points) {
+            const double x = in.Double();
+            p = QPointF(x, in.Double());
         }
         curves.push_back(std::move(c));
     }
+    if (logScale)
+        *logScale = in.Double() != 0.0;
     return curves;
 }
 
-void CFanChartControl::SetCurvesText(const QString &text) { m_curves = ParseCurvesText(text); }
+bool CFanChartControl::SetCurvesText(const QString &text)
+{
+    if (text.isEmpty() || StringToLong(text.left(int(text.indexOf(QLatin1Char(';'))))) <= 0)
+        return false;
+    bool log = false;
+    m_curves = ParseCurvesText(text, &log);
+    m_bLogScale = log;
+    return true;
+}
+
+void CFanChartControl::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
+                            const CGridDrawContext &ctx)
+{
+    // The chart's own white, whatever the cell's colours.
+    CGridStyle white = style;
+    white.SetInterior(Qt::white);
+    DrawBackground(painter, rect, white, ctx);
+    const QString value = style.GetValue();
+    // A chart copied into a report travels as its text; the data sheet's own
+    // cell draws the curves the section gave.
+    if (!value.isEmpty() && !SetCurvesText(value))
+        return;
+    if (m_curves.empty())
+        return;
+    const double scale = ctx.scale > 0.0 ? ctx.scale : 1.0;
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
+    DrawChart(painter, QRectF(0, 0, rect.width() / scale, rect.height() / scale));
+    painter.restore();
+}
+
+CFanChartControl::Axes CFanChartControl::ComputeAxes(const std::vector<Curve> &curves, bool log)
+{
+    // 1. Data ranges.
+    double xmax = 0.0, xmin = 1e9, ymin = 1e9, ymax = 0.0;
+    for (const Curve &c : curves) {
+        xmax = std::max(xmax, c.maxX);
+        if (c.minX > 0.0)
+            xmin = std::min(xmin, c.minX);
+        for (const QPointF &p : c.points) {
+            ymin = std::min(ymin, p.y());
+            ymax = std::max(ymax, p.y());
+        }
+    }
+    // 2. Axis ranges.
+    Axes a;
+    if (!log) {
+        a.x0 = std::max(0.0, Round0((xmin - 1000.0) / 100.0) * 100.0);
+        a.x1 = Round0(xmax * 1.11 / 100.0) * 100.0;
+        a.y0 = -100.0;
+        a.y1 = Round0((ymax + 100.0) / 100.0) * 100.0;
+    } else {
+        a.x0 = std::log(xmin);
+        a.xtop = xmax < 1000.0 ? (Round0(xmax / 1000.0) + 1.0) * 1000.0 : (Round0(xmax / 10000.0) + 1.0) * 10000.0;
+        a.x1 = std::log(Round0(a.xtop / 100.0) * 100.0);
+        a.y0 = std::log(Round0((ymin - 10.0) / 10.0) * 10.0);
+        a.y1 = std::log(Round0((ymax + 500.0) / 100.0) * 100.0);
+    }
+    return a;
+}
+
+void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
+{
+    const int left = int(rect.left()), top = int(rect.top()), right = int(rect.right()), bottom = int(rect.bottom());
+    const int L = m_nMarginLeft, B = m_nMarginBottom, T = m_nMarginTop, R = m_nMarginRight;
+    const int W = right - R - L - left - 20;
+    const int H = bottom - B - T - top;
+    if (W <= 0 || H <= 0)
+        return;
+
+    const bool log = m_bLogScale;
+    const Axes axes = ComputeAxes(m_curves, log);
+    const double x0 = axes.x0, x1 = axes.x1, y0 = axes.y0, y1 = axes.y1, xtop = axes.xtop;
+    // 3. Scales; a degenerate axis draws nothing.
+    const double sx = (x1 - x0) / W, sy = (y1 - y0) / H;
+    if (!(std::isfinite(sx) && std::isfinite(sy)) || sx == 0.0 || sy == 0.0)
+        return;
+    const auto px = [&](double x) { return int((x - x0) / sx + left + L + 20); };
+    const auto py = [&](double y) { return int(H - (y - y0) / sy + top + T); };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // 5. Frame.
+    QPen black(Qt::black, 0);
+    painter.setPen(black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(left + L, top + T), QPointF(left + L, bottom - B),
+                                    QPointF(right - R, bottom - B), QPointF(right - R, top + T),
+                                    QPointF(left + L, top + T)}));
+    // 6. Grid lines.
+    QPen grid(QColor(0xC0, 0xC0, 0xC0), 0, Qt::DotLine);
+    painter.setPen(grid);
+    if (!log) {
+        for (int k = 0;; ++k) {
+            const int x = left + L + 20 + k * W / m_nDivisionsX;
+            if (x >= right - R)
+                break;
+            painter.drawLine(x, top + T, x, bottom - B);
+        }
+        for (int k = 1;; ++k) {
+            const int y = top + T + k * H / m_nDivisionsY;
+            if (y >= bottom - B)
+                break;
+            painter.drawLine(left + L - 6, y, right - R, y);
+        }
+    }
+    // 7. Font and text colour.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11); // 8 points at 96 dpi
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    painter.setFont(font);
+    const QFontMetricsF fm(font);
+    const double h = fm.height();
+    // Alignment: the point is the text's top centre, top right or top left.
+    enum class Align { Left, Center, Right };
+    const auto text = [&](double x, double y, const QString &s, Align a) {
+        const double w = fm.horizontalAdvance(s);
+        const double tx = a == Align::Left ? x : a == Align::Right ? x - w : x - w / 2.0;
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(tx, y + fm.ascent()), s);
+    };
+    // 8. X labels.
+    if (!log) {
+        for (int k = 0;; ++k) {
+            const int x = left + L + 20 + k * W / m_nDivisionsX;
+            if (x > right - R + 1)
+                break;
+            const double v = RoundValue((k * (x1 - x0) / m_nDivisionsX + x0) / 1000.0, 1);
+            text(x, bottom - B + 5, FormatNumber(v, 1), Align::Center);
+        }
+    } else if (std::log10(xtop) > 3.0) {
+        for (int e = 3; e < std::log10(xtop); ++e) {
+            for (int k = 1; k <= 9; ++k) {
+                const double v = k * std::pow(10.0, e);
+                if (std::log(v) > x1)
+                    break;
+                if (std::log(v) < x0)
+                    continue;
+                const int x = px(std::log(v));
+                text(x, bottom - B + 5, FormatNumber(v / 1000.0, 1), Align::Center);
+                painter.setPen(grid);
+                painter.drawLine(x, top + T, x, bottom - B);
+            }
+        }
+    }
+    // 9. Y labels, 15 pixels apart at least.
+    int lastLabelY = 0;
+    const auto yLabel = [&](int y, const QString &s) {
+        if (std::abs(y - lastLabelY) < 15)
+            return;
+        text(left + L - 10, y - h / 2.0, s, Align::Right);
+        lastLabelY = y;
+    };
+    if (!log) {
+        double y = (bottom - B) - double(H) / m_nDivisionsY;
+        for (int i = 1; y > top + T; ++i, y -= double(H) / m_nDivisionsY)
+            yLabel(int(y), QString::asprintf("%.0f", y0 + i * (y1 - y0) / m_nDivisionsY));
+    } else {
+        for (int e = 2; e <= 3; ++e) {
+            for (int k = 1; k <= 9; ++k) {
+                const double v = k * std::pow(10.0, e);
+                if (std::log(v) > y1)
+                    break;
+                const int y = py(std::log(v));
+                yLabel(y, QString::asprintf("%.0f", v));
+                if (y < bottom - B) {
+                    painter.setPen(grid);
+                    painter.drawLine(left + L - 6, y, right - R, y);
+                }
+            }
+        }
+    }
+    // 11. Curves.
+    static const char *const kQuantity[5] = {"[n(1/min)]", "[psf(Pa)]", "[ne(%)]", "[Pe(W)]", "[LwA(dBA)]"};
+    QPointF lastLabel(0, 0);
+    int previousKind = m_curves.empty() ? 0 : m_curves.front().kind;
+    QPointF leaderEnd(0, 0), firstPowerLabel(0, 0), lastSoundLabel(0, 0);
+    bool haveLeader = false, havePower = false, haveSound = false;
+    for (const Curve &c : m_curves) {
+        if (c.kind != previousKind)
+            lastLabel = QPointF(0, 0);
+        previousKind = c.kind;
+        const QColor colour = FromColorRef(c.color);
+        QPolygonF drawn;
+        if (c.points.size() >= 2) {
+            for (const QPointF &p : c.points) {
+                if (!(p.x() > 0.0 && p.y() > 0.0))
+                    continue;
+                double x = p.x(), y = p.y();
+                if (log) {
+                    x = std::log(x);
+                    y = std::log(y);
+                }
+                y = std::max(y, y0);
+                drawn << QPointF(px(x), py(y));
+            }
+            painter.setPen(QPen(colour, c.kind == 0 ? 2 : 0));
+            painter.setBrush(Qt::NoBrush);
+            if (drawn.size() >= 2)
+                painter.drawPolyline(drawn);
+        } else if (c.points.size() == 1) {
+            double x = c.points[0].x(), y = c.points[0].y();
+            if (log) {
+                x = std::log(x);
+                y = std::log(y);
+            }
+            const QPointF p(px(x), py(y));
+            drawn << p;
+            painter.setBrush(colour);
+            painter.drawEllipse(QRectF(p.x() - 5, p.y() - 5, 10, 10));
+            painter.setBrush(Qt::NoBrush);
+        }
+        if (!c.showLabel || drawn.isEmpty())
+            continue;
+        QString label = c.kind == 2 ? FormatNumber(Round0(c.value), 0) : FormatNumber(c.value, 1);
+        if (m_nChartKind == 3) {
+            const int q = int(c.value);
+            label = q >= 0 && q <= 4 ? QString::fromLatin1(kQuantity[q]) : QString();
+        }
+        const QPointF first = drawn.front(), last = drawn.back(), middle = drawn.at(drawn.size() / 2);
+        QPointF at;
+        Align align = Align::Center;
+        if (c.labelPos == 0) {
+            align = Align::Right;
+            at = QPointF(first.x() - 5, first.y() - h / 2 - 4);
+        } else if (c.labelPos == 1) {
+            align = Align::Left;
+            at = QPointF(last.x(), last.y() - h / 2);
+            if (c.kind == 1 || m_nChartKind == 3) {
+                const double d = log ? 0.05 : (m_nChartKind == 3 ? -40.0 : 200.0);
+                const int xe = int((x1 - d - x0) / sx + left + L + 20);
+                painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+                painter.drawLine(QPointF(last.x(), last.y()), QPointF(xe, last.y()));
+                align = Align::Right;
+                at = QPointF(xe, last.y() - h / 2);
+                if (!haveLeader) {
+                    leaderEnd = QPointF(xe, last.y());
+                    haveLeader = true;
+                }
+            }
+        } else {
+            at = QPointF((first.x() + last.x()) / 2, middle.y() - h / 2);
+        }
+        if (at.y() < top + T)
+            at.setY(top + T / 2.0 - h / 2);
+        if (std::abs(at.y() - lastLabel.y()) >= 15 || std::abs(at.x() - lastLabel.x()) >= 30) {
+            text(at.x(), at.y(), label, align);
+            lastLabel = at;
+            if (c.kind == 3 && !havePower) {
+                firstPowerLabel = at;
+                havePower = true;
+            }
+            if (c.kind == 4) {
+                lastSoundLabel = at;
+                haveSound = true;
+            }
+        }
+    }
+    // 12. Titles; a family without a drawn label or leader gets none.
+    if (m_nChartKind == 3) {
+        text(left + 5, top + T / 2.0 - h / 2, QStringLiteral("Psf [Pa]"), Align::Left);
+        text(right - R, bottom - 25, QStringLiteral("qvx1000 [m3/h]"), Align::Right);
+    } else {
+        text(left + 5, top + T / 2.0 - h / 2,
+             g_bStaticPressureCurves ? QStringLiteral("P. Stat. [Pa]") : QStringLiteral("P. Tot. [Pa]"), Align::Left);
+        if (haveLeader)
+            text(leaderEnd.x() - 25, leaderEnd.y() + 10, QStringLiteral("[RPM]"), Align::Left);
+        if (havePower)
+            text(firstPowerLabel.x() - 10, firstPowerLabel.y() + h / 2 + 5, QStringLiteral("[kW]"), Align::Right);
+        text(right - R, bottom - 25, QStringLiteral("Qx1000 [m3/h]"), Align::Right);
+        if (haveSound)
+            text(lastSoundLabel.x(), lastSoundLabel.y() + 10, QStringLiteral("[dB]"), Align::Left);
+    }
+    painter.restore();
+}

@@ -1,8 +1,11 @@
 #pragma once
 
-// The fan-curve chart cell of a data sheet: the curves a fan section hands
-// it (or the supplier's ready chart picture), painted into the cell. Only
-// fan sections fill it (CBaseSect::LoadPerformanceCurves).
+// The fan-curve chart: the characteristic curves of a fan (pressure, speed,
+// power, sound against volume flow) drawn with fixed margins, automatic
+// axes, grid lines, labels and titles. As a grid cell control (id 59148)
+// the chart travels in the cell value as its text form; the fan section
+// fills the curves (CBaseSect::LoadPerformanceCurves) or names a ready
+// chart picture instead.
 
 #include "platform/GXControl.h"
 
@@ -12,10 +15,6 @@
 #include <cstdint>
 #include <vector>
 
-// The pressure axis of fan charts is static pressure ("P. Stat. [Pa]")
-// rather than total; the fan section sets it as it loads its curves.
-extern bool g_bChartStaticPressure;
-
 class CFanChartControl : public zolva::platform::CGXControl {
 public:
     // One curve: its points (x the air flow in m³/h) and the parameter it
@@ -24,36 +23,53 @@ public:
         std::vector<QPointF> points;
         double value = 0.0;
         int kind = 1; // 0 pressure, 1 speed, 2 plain, 3 power, 4 sound
-        // As the fan section hands them over: flow range, colour (0x00BBGGRR),
-        // curve type, the value label (on, placement, text).
-        double from = 0.0, to = 0.0;
-        unsigned colour = 0;
-        int type = 0;
-        bool label = true;
-        int labelPlace = 1;
-        QString labelText;
+        double minX = 0.0, maxX = 0.0; // the curve's flow range
+        std::uint32_t color = 0x800000; // 0x00BBGGRR
+        bool reserved = true;
+        bool showLabel = true;
+        int labelPos = 0; // 0 before the first point, 1 after the last, else centred
+        QString label;    // carried, not printed
     };
 
-    using CGXControl::CGXControl;
+    // As a cell control of `grid` (right margin 100) or, without a grid, as
+    // the chart of a window (right margin 10).
+    explicit CFanChartControl(zolva::platform::CCoreGrid *grid);
 
     void ClearCurves() { m_curves.clear(); }
-    void AddCurve(Curve curve) { m_curves.push_back(std::move(curve)); }
+    // A curve without points is ignored.
+    void AddCurve(Curve curve);
     const std::vector<Curve> &Curves() const { return m_curves; }
-    // The curves as the text a chart cell carries into another grid.
+    // The text form of the curves and the logarithmic flag.
     QString GetCurvesText() const;
-    void SetCurvesText(const QString &text);
-    static std::vector<Curve> ParseCurvesText(const QString &text);
+    // Reads a text form; false (nothing changed) for an empty one or a count of 0 or less.
+    bool SetCurvesText(const QString &text);
+    static std::vector<Curve> ParseCurvesText(const QString &text, bool *logScale = nullptr);
+
+    // The axis ends of the curves (logarithms in log scale); xtop is the
+    // log scale's rounded top flow.
+    struct Axes {
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0, xtop = 0;
+    };
+    static Axes ComputeAxes(const std::vector<Curve> &curves, bool logScale);
+
+    // Draws the chart into `rect` (logical pixels of the painter).
+    void DrawChart(QPainter &painter, const QRectF &rect);
 
     void Draw(QPainter &painter, const QRectF &rect, int row, int col, const zolva::platform::CGridStyle &style,
               const zolva::platform::CGridDrawContext &ctx) override;
 
-    int m_nChartKind = 1;
-    // 1 the fan's own curves, 2 Nicotra/Gebhardt's, 3 ebm-papst's.
-    std::int16_t m_nCurveMode = 1;
-    bool m_bPicture = false; // the supplier's picture stands for the curves
+    int m_nMarginLeft = 50, m_nMarginBottom = 50, m_nMarginTop = 30, m_nMarginRight = 100;
+    int m_nDivisionsX = 6, m_nDivisionsY = 6;
+    int m_nChartKind = 1; // 3 the quantity chart
+    bool m_bLogScale = false;
+    bool m_bLargePicture = false;
     // A supplier's chart picture shown in place of the curves; empty for none.
     QString m_strPicture;
 
 private:
     std::vector<Curve> m_curves;
 };
+
+// Set by the fan section when it loads curves of static pressure: the
+// standard chart's y title reads "P. Stat. [Pa]", else "P. Tot. [Pa]".
+extern bool g_bStaticPressureCurves;

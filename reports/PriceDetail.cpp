@@ -15,6 +15,12 @@
 using zolva::Error;
 using zolva::Status;
 
+void CCustGridView::InitReportGrid()
+{
+    m_grid.SetMargins(0, 0, 0, 0);
+    m_grid.PrintSettings().centerHorizontally = true;
+}
+
 QString CCustGridView::PdfFilePath() const
 {
     if (!m_pOffer)
@@ -81,6 +87,7 @@ void CReportSheets::PrintPriceDetail(COffer &offer, int mode)
         zolva::platform::MessageBox(QStringLiteral("Dettaglio non creato. Operazione annullata"));
         return;
     }
+    view.InitReportGrid(); // over the margins the loaded layout brought
     if (mode == 1) {
         view.Preview();
     } else {

@@ -11,8 +11,12 @@
 
 class COffer;
 
+// The grid paints straight onto the printer, the preview or the PDF, so it
+// needs no report window of its own.
 class CCustGridView {
 public:
+    // No page margins, the cells centred across the page.
+    void InitReportGrid();
     zolva::platform::CCoreGrid &Grid() { return m_grid; }
     void SetOffer(COffer *offer) { m_pOffer = offer; }
     // The PDF of the price detail: the PDF folder, the user name, the unit

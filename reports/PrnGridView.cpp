@@ -294,7 +294,8 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     Cut(working, QLatin1String("/i"));
                 }
                 const auto drawingCell = [&](const QString &pattern) {
-                    const QString folder = Profile("Path", "Installation");
+                    // The production pane writes the unit's drawings under the drawing folder.
+                    const QString folder = m_pOffer ? m_pOffer->m_strDrawingPath : QStringLiteral("dwg");
                     const QString name = pattern.arg(folder).arg(m_pOffer ? m_pOffer->IDOfferRighe : 0);
                     m_arrTempDrawings << name;
                     CGridStyle style;
@@ -530,6 +531,7 @@ void CPrnGridView::AppendClosingPages()
         AppendEuroventPage();
     if (offer->ECO != 0 || offer->m_bReportData)
         AppendEcodesignPage();
+    AppendExcludedAccessoriesPage();
     AppendFanPages();
     if (offer->m_bPrintCadSheet) {
         AddPageBreak(true);
@@ -539,6 +541,7 @@ void CPrnGridView::AppendClosingPages()
             AppendReportPage(m_work, false);
         }
     }
+    AppendControlsPages();
 }
 
 void CPrnGridView::AppendEcodesignPage()
@@ -701,7 +704,9 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
         t = offer->m_arrQuote1.empty() ? 0 : offer->m_arrQuote1.front().m_nPage - 1;
     QString pageText;
     const QString number = QString::asprintf("%02d-%04d", offer->Anno - 2000, offer->Progr);
-    if (page == 0 || (wholeOffer && page <= t))
+    // An offer not saved yet has no number to print (its year and number read -1).
+    const bool numbered = offer->Anno >= 0 && offer->Progr > 0;
+    if (page == 0 || (wholeOffer && page <= t) || !numbered)
         pageText.clear();
     else if (page == pageCount && offer->m_bPrintSummary)
         pageText = PrintLanguage::GetText(28010) + number;
@@ -809,6 +814,8 @@ QString CPrnGridView::PdfFolder() const
 {
     const QString installation = Profile("Path", "Installation");
     QString folder = Profile("Path", "PdfPath", installation + QStringLiteral("\\PDF"));
+    if (folder.trimmed().isEmpty()) // an empty setting is the default
+        folder = installation + QStringLiteral("\\PDF");
     if (folder.compare(QLatin1String(".\\PDF\\"), Qt::CaseInsensitive) == 0 ||
         folder.compare(QLatin1String("./PDF/"), Qt::CaseInsensitive) == 0)
         folder = installation + QStringLiteral("\\PDF");

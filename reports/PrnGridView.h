@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,23 @@ public:
     // The airflow page of a line (supply or return) and the Eurovent page.
     void AppendAirflowPage(bool supply);
     void AppendEuroventPage();
+    // The sections' separately listed price items, one page per casing module.
+    void AppendExcludedAccessoriesPage();
+
+    // ---- controls pages (the last closing pages of a unit with controls) ----
+    void AppendControlsPages();
+    // 0 when the controls pages print (option and unit's controls on, set derived), else -1.
+    int CheckControlsPrint() const;
+    void AppendControlsSelectionPage(std::int16_t printNumber, bool flag);
+    void AppendSelectedControlsOptions(std::int16_t printNumber, bool flag, const QString &templateName);
+    void AppendControlsOptionsPage();
+    void AppendControlsPricePages(bool withFooter);
+    // Turns the model row of `grid` into as many rows as its texts need, below it
+    // (modelRow -1: row 1); with `remove` deletes the model row instead.
+    // The print numbers of the controls selection lines, in table order.
+    std::vector<int> ControlsPrintNumbers() const;
+    void ExpandModelRow(zolva::platform::CCoreGrid &grid, int rowHeight, int defaultWidth, bool remove, bool border,
+                        const QString &templateName, int modelRow, bool boldFirst);
 
     // ---- resolvers a derived report overrides ----
     virtual void FillCharts(CFanChartControl *chart, int kind);

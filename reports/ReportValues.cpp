@@ -13,7 +13,11 @@
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "reports/ReportCodes.h"
+#include "pricing/FormulaVariables.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
+#include "pricing/UnitPrices.h"
+#include "reports/ControlsPrint.h"
 #include "sections/fans/VentMandata.h"
 
 #include <cmath>
@@ -76,10 +80,289 @@ const infoQuota1 *CurrentUnit(const COffer &offer)
     return i >= 0 && i < int(offer.m_arrQuote1.size()) ? &offer.m_arrQuote1[size_t(i)] : nullptr;
 }
 
+// Amounts print only when the unit's price list has a multiplier row; the
+// multiplier itself is not applied here.
+bool HasUnitMultiplier(const COffer &offer) { return zolva::pricing::GetUnitMultiplier(offer) >= 0.0; }
+
 // The record's price times its quantity, rounded to whole units.
 double RoundedTotal(const infoQuota1 &unit)
 {
     return RoundValue(CurrencyToDouble(CurrencyTimesFactor(unit.m_nMachines, unit.m_curPrice)), 0);
+}
+
+// The controls codes 900-950: of the current controls line, its extra line
+// or the unit's controls option set.
+QString ControlsValue(COffer &offer, int code)
+{
+    const COffer &o = offer;
+    if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
+        return QString();
+    const bool on = o.REGOLAZIONE != 0;
+    const bool derived = on && o.m_controls.m_bValid;
+    const int index = o.m_nCurrentControlsLine;
+    const CQuotaLamiera *line =
+        index >= 0 && index < int(o.m_arrControlParts.size()) ? &o.m_arrControlParts[size_t(index)] : nullptr;
+    const przextraReg *extra = index >= 0 && index < int(o.m_controls.m_arrExtraPrices.size())
+                                   ? o.m_controls.m_arrExtraPrices[size_t(index)].get()
+                                   : nullptr;
+    // A line short of its texts or values prints nothing for them.
+    const auto text = [&](int n) { return line && int(line->m_arrFormulas.size()) >= n ? line->m_arrFormulas.at(n - 1) : QString(); };
+    const auto number = [&](int n) { return line && int(line->m_arrValues.size()) >= n ? line->m_arrValues[size_t(n - 1)] : 0.0; };
+    const QString text16 = text(16).trimmed();
+    const auto positive = [](double v) { return v > 0.0 && std::isfinite(v) ? QString::asprintf("%.0f", v) : QString(); };
+    const auto count = [](int v) { return v > 0 ? QString::number(v) : QString(); };
+    const auto choice = [&](int value, std::initializer_list<std::pair<int, int>> ids) {
+        if (!on)
+            return QString();
+        for (const auto &[v, id] : ids)
+            if (v == value)
+                return PrintLanguage::GetText(id);
+        return QString();
+    };
+    const CControlsOptionSet &c = o.m_controls;
+    switch (code) {
+    case 900:
+        return line && !text16.isEmpty() ? zolva::reports::ControlsVariableText(offer, text(17).trimmed(), line->m_nOwnerId)
+                                         : QString();
+    case 901:
+        return line && !text16.isEmpty() ? zolva::reports::ControlsVariableText(offer, text16, line->m_nOwnerId) : QString();
+    case 902: return line && !text16.isEmpty() ? positive(line->m_dAmount) : QString();
+    case 904: return extra && extra->m_dQta > 0.0 ? extra->m_strDescr : QString();
+    case 905: return extra ? positive(extra->m_dQta) : QString();
+    case 911:
+        return line && !line->m_strText1.trimmed().isEmpty()
+                   ? zolva::reports::ControlsVariableText(offer, line->m_strText1.trimmed(), line->m_nOwnerId)
+                   : QString();
+    case 913: return on && o.m_bPrintPrices ? PrintLanguage::GetText(220330) : QString();
+    case 925: case 926: case 927: case 928: case 929: {
+        static constexpr int kValue[5] = {2, 7, 8, 9, 10};
+        return derived && line && !text16.isEmpty() ? positive(number(kValue[code - 925])) : QString();
+    }
+    case 930: case 931: case 932: case 933: {
+        if (!derived || !extra || !(extra->m_dQta > 0.0))
+            return QString();
+        const int points[4] = {extra->m_nPuntiAI, extra->m_nPuntiAO, extra->m_nPuntiDI, extra->m_nPuntiDO};
+        return count(points[code - 930]);
+    }
+    case 935: return derived ? count(c.m_nPointsAI) : QString();
+    case 936: return derived ? count(c.m_nPointsAO) : QString();
+    case 937: return derived ? count(c.m_nPointsDI) : QString();
+    case 938: return derived ? count(c.m_nPointsDO) : QString();
+    case 940: return choice(c.CONTROLLER, {{1, 11000079}, {2, 11000080}});
+    case 941:
+        return choice(c.IDCOMBOINTERFACCIA,
+                      {{0, 11000082}, {1, 11000083}, {3, 11000084}, {4, 11000085}, {5, 11000086}, {8, 11000117}});
+    case 942: return choice(c.IDCOMBODISPLAYREMOTO, {{0, 11000088}, {1, 11000089}, {2, 11000090}, {3, 11000091}});
+    case 943: return on ? PrintLanguage::GetText(c.QE_SEZIONEINDIPENDENTE ? 11000094 : 11000093) : QString();
+    case 944: return choice(c.COOLINGFAN, {{0, 11000097}, {1, 11000096}});
+    case 945: return choice(c.CONECTIONBOX, {{0, 11000100}, {1, 11000099}});
+    case 946: return choice(c.IDCOMBOSETPOINT, {{1, 11000102}, {2, 11000104}, {4, 11000103}, {5, 11000105}});
+    case 947: return choice(c.IDCOMBOFREECOOLING, {{0, 11000107}, {2, 11000108}});
+    case 948: return choice(c.IDCOMBOTIPOPORTATA, {{0, 11000111}, {1, 11000110}, {2, 11000112}, {3, 11000113}});
+    case 949: return on ? PrintLanguage::GetText(c.QE_TROPICAL ? 11000116 : 11000115) : QString();
+    case 950: return on ? PrintLanguage::GetText(o.TETTOINCLINATO == 0 ? 11000119 : 11000120) : QString();
+    default: return QString(); // 909, 912, 934, 939 and the numbers between
+    }
+}
+
+// The Ecodesign, certification and design-condition codes; false for a
+// code of another family.
+bool ErpValue(COffer &o, int code, QString &value)
+{
+    const auto in = [code](int a, int b) { return code >= a && code <= b; };
+    if (!(in(528, 533) || in(3330, 3336) || in(9103, 9129) || code == 17080 || code == 91040 || code == 91110 ||
+          in(91180, 91190) || in(99200, 99230) || in(149000, 149008) || in(911111, 911116)))
+        return false;
+    const auto text = [](int id) { return PrintLanguage::GetText(id); };
+    const auto ui = [](int id) { return UiLanguage::GetText(id); };
+    const bool split = o.PosRipresa != -1;
+    const int category = o.GetErpUnitCategory();
+    // The exhaust side prints for a unit with a return line or a run-around pair of kind 1.
+    const bool gated = split || category == 1;
+    const bool rules2016 = !o.IsErp2018TierInForce();
+    const CVentMandata *supplyFan = FirstFan(o, false);
+    const CVentMandata *returnFan = FirstFan(o, true);
+    const infoSfpFigures &f = o.m_sfp;
+    const bool noLocation = o.TEMPDRYSUM == -99.0;
+    const auto fixed = [](const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); };
+    const auto flow = [](double m3h) { return QString::asprintf("%.2f", RoundValue(m3h / 3600.0, 2)); };
+    const auto motor = [&](bool ec) { return ec ? text(911106) : text(911107); };
+    switch (code) {
+    case 9103:
+        value = QStringLiteral("%1;%2").arg(text(911101), o.HasHeatRecovery() == 1 ? text(911103) : text(911102));
+        return true;
+    case 9104:
+        if (rules2016)
+            return true;
+        value = QStringLiteral("/");
+        o.MeetsErp2016();
+        if (f.sfpInt > 0.0)
+            value = QString::asprintf("%.0f / %.0f", f.sfpInt, o.ErpLimit2016);
+        return true;
+    case 9105:
+        o.MeetsErp2018();
+        value = QStringLiteral("-");
+        if (o.m_sfp.sfpInt > 0.0)
+            value = QString::asprintf("%.0f / %.0f", o.m_sfp.sfpInt, o.ErpLimit2018);
+        return true;
+    case 9106: {
+        value = QStringLiteral("-");
+        if (o.HasHeatRecovery() == 1) {
+            const CBaseSect *s = o.PosRipresa >= 0 ? o.GetSection(o.PosRipresa) : nullptr;
+            value = s && (s->m_nType == 22 || s->m_nType == 23) ? zolva::pricing::GetTypeName(*s) : text(911108);
+        }
+        return true;
+    }
+    case 9107:
+        value = o.HasHeatRecovery() == 1 ? fixed("%.1f", o.m_dErpRecoveryEfficiency) : QStringLiteral("-");
+        return true;
+    case 9110: value = flow(o.GetAirflowAt(99)); return true;
+    case 91110:
+        if (split)
+            value = flow(o.GetAirflowAt(-1));
+        else if (category == 1)
+            value = flow(o.m_erpPartner.Portata);
+        return true;
+    case 9112:
+        if (supplyFan)
+            value = motor(supplyFan->IsEcMotor(0, 0));
+        return true;
+    case 9113:
+        if (split) {
+            if (returnFan)
+                value = motor(returnFan->IsEcMotor(0, 0));
+        } else if (category == 1 && supplyFan) {
+            value = motor(o.m_erpPartner.IsBrushless);
+        }
+        return true;
+    case 9114: value = fixed("%.1f", f.powerSupply); return true;
+    case 9115: if (gated) value = fixed("%.1f", f.powerExhaust); return true;
+    case 9116: value = fixed("%.2f", o.m_energyInput[0].v[COffer::infoEnergyClassInput::dpRecoverySupply]); return true;
+    case 9117:
+        if (gated)
+            value = fixed("%.2f", o.m_energyInput[0].v[COffer::infoEnergyClassInput::dpRecoveryExhaust]);
+        return true;
+    case 9118: value = fixed("%.0f", f.extPressureSupply); return true;
+    case 9119: if (gated) value = fixed("%.0f", f.extPressureExhaust); return true;
+    case 9120: value = fixed("%.0f", f.dpInternalSupply); return true;
+    case 9121: if (gated) value = fixed("%.0f", f.dpInternalExhaust); return true;
+    case 9122: value = fixed("%.1f", f.effSystemSupply * 100.0); return true;
+    case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;
+    case 9124: value = fixed("%.0f", f.effSystemSupply); return true;
+    case 9125: if (gated) value = fixed("%.0f", f.effSystemExhaust); return true;
+    case 9128: value = o.CalcReferenceFilterDpF7() != 0.0 ? QStringLiteral("/D") : QStringLiteral("/"); return true;
+    case 9129:
+        if (split)
+            value = o.CalcReferenceFilterDpM5() != 0.0 ? QStringLiteral("/E") : QStringLiteral("/");
+        else if (category == 1)
+            value = o.m_erpPartner.DPM5 != 0.0 ? QStringLiteral("/E") : QStringLiteral("/");
+        return true;
+    case 17080: if (gated) value = text(911142); return true;
+    case 91040: if (!rules2016) value = text(911088); return true;
+    case 91180: value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("MANVENT5")), 0)); return true;
+    case 91190:
+        if (split)
+            value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("RIPVENT5")), 0));
+        return true;
+    // An exhaust-only unit swaps the pairs, so that one template serves both kinds.
+    case 99200: value = text(category == 2 ? 99220 : 99200); return true;
+    case 99210: value = text(category == 2 ? 99230 : 99210); return true;
+    case 99220: value = text(category == 2 ? 99200 : 99220); return true;
+    case 99230: value = text(category == 2 ? 99210 : 99230); return true;
+    case 911111:
+        if (o.ECO != 0 && o.CheckErpCompliance() > 0 && !rules2016)
+            value = text(911111);
+        return true;
+    case 911112: if (o.CheckErpCompliance() == 2) value = text(911112); return true;
+    case 911113: {
+        if (o.ECO == 0) {
+            value = text(911160);
+            return true;
+        }
+        const int c = o.CheckErpCompliance();
+        if (c <= 0)
+            value = text(911113);
+        else if (!rules2016)
+            value = text(911111);
+        else if (c == 1)
+            value = text(911113);
+        return true;
+    }
+    case 911116: if (o.CheckErpCompliance() == 2) value = text(911159); return true;
+    // ---- certification, panel classes and the fan power line
+    case 3330:
+    case 9108: {
+        const int e = o.ESECUZIONE, sp = o.SpessorePannelli;
+        const bool i2 = o.Isolante == 2;
+        int first = 0, second = 0;
+        if ((e == 0 || e == 4) && sp == 1) {
+            second = 135471;
+        } else if (e == 0) {
+            first = i2 ? 135457 : 135456;
+            second = i2 ? 135473 : 135474;
+        } else if (e == 4) {
+            first = i2 ? 135467 : 135468;
+            second = i2 ? 135488 : 135489;
+        } else if (e == 3) {
+            first = i2 ? 135461 : 135447;
+            second = i2 ? 135476 : 135475;
+        } else if (sp == 3) {
+            first = i2 ? 135465 : 135464;
+            second = i2 ? 135478 : 135477;
+        } else {
+            first = i2 ? 135463 : 135462;
+            second = i2 ? 135481 : 135479;
+        }
+        if (code == 3330)
+            value = first > 0 && sp != 1 ? ui(first) : QString();
+        else
+            value = ui(second);
+        return true;
+    }
+    case 9109: value = ui(135482); return true;
+    case 3331: {
+        QString line = text(135449);
+        int a = 135451, b = 135454;
+        if (o.STATOFILTRI == 1) {
+            a = 135450;
+            b = 135453;
+        } else if (o.STATOFILTRI == 3) {
+            a = 135452;
+        }
+        double p = o.CalcFanSpecificPower(3, -1);
+        p = std::isfinite(p) ? std::trunc(p * 10.0) / 10.0 : 0.0;
+        const QString power = QString::asprintf("%.1f", p < 0.0 ? 0.0 : p);
+        ReplaceInString(QStringLiteral("(V1)"), line, power);
+        ReplaceInString(QStringLiteral("(V4)"), line, power);
+        ReplaceInString(QStringLiteral("(V2)"), line, text(a));
+        ReplaceInString(QStringLiteral("(V3)"), line, text(b));
+        value = line;
+        return true;
+    }
+    case 3335: {
+        if (!o.m_bReportData)
+            return true;
+        using R = COffer::infoEnergyClassResult;
+        value = QStringLiteral("%1 %2").arg(text(149005), fixed("%.2f", o.m_energyResult[0].v[R::ratio]));
+        value += noLocation ? QStringLiteral("/N.C.") : QLatin1Char('/') + fixed("%.2f", o.m_energyResult[1].v[R::ratio]);
+        return true;
+    }
+    case 3336:
+        if (o.m_bReportData && o.classIndex[0] >= 6 && o.SpessorePannelli != 1)
+            value = text(149007);
+        return true;
+    // ---- design conditions of the location
+    case 528: if (!noLocation) value = fixed("%.1f", o.TEMPDRYSUM); return true;
+    case 529: if (!noLocation) value = fixed("%.1f", o.TEMPDEWSUM); return true;
+    case 530: if (!noLocation) value = fixed("%.1f", o.TEMPWETSUM); return true;
+    case 531: if (!noLocation) value = o.GetAshraeLocationText(0); return true;
+    case 533: if (o.TEMPWDRYSUM != -99.0) value = fixed("%.1f", o.TEMPWDRYSUM); return true;
+    case 149000: case 149001: case 149002: case 149003: case 149004: case 149008:
+        if (!noLocation)
+            value = text(code);
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -116,7 +399,11 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
 
     switch (code) {
     // ---- identity and header texts
-    case 1: value = QString::asprintf("%02d-%04d", Anno - 2000, Progr); return;
+    case 1:
+        // An offer not saved yet has no number ("-2001--001" otherwise).
+        if (Anno >= 0 && Progr > 0)
+            value = QString::asprintf("%02d-%04d", Anno - 2000, Progr);
+        return;
     case 2: value = DataOfferta.isValid() ? DataOfferta.toString(QStringLiteral("d-MM-yyyy")) : QString(); return;
     case 3: value = g_strUserName; return;
     case 4: value = OfferHeaderTexts[HDR_INDIRIZZO]; return;
@@ -367,9 +654,9 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
         else if (code == 515)
             value = QStringLiteral("€ ") + FormatCurrency(CurrencyTimesFactor(Sconto, unit->m_curPrice));
         else if (code == 516)
-            value = Amount(*this, RoundedTotal(*unit));
+            value = Amount(*this, HasUnitMultiplier(*this) ? RoundedTotal(*unit) : 0.0);
         else
-            value = Amount(*this, RoundValue(CurrencyToDouble(unit->m_curPrice), 0));
+            value = Amount(*this, HasUnitMultiplier(*this) ? RoundValue(CurrencyToDouble(unit->m_curPrice), 0) : 0.0);
         return;
     }
     case 517: {
@@ -385,7 +672,7 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
         double total = 0.0;
         for (const infoQuota1 &unit : m_arrQuote1)
             total += RoundedTotal(unit);
-        value = Amount(*this, total);
+        value = Amount(*this, HasUnitMultiplier(*this) ? total : 0.0);
         return;
     }
     case 496: {
@@ -404,7 +691,7 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
             value = PrintLanguage::GetText(90785);
             return;
         }
-        const double price = RoundValue(unit->m_dControlsPrice, 0);
+        const double price = HasUnitMultiplier(*this) ? RoundValue(unit->m_dControlsPrice, 0) : 0.0;
         value = Amount(*this, code == 497 ? price : price * unit->m_nMachines);
         return;
     }
@@ -415,9 +702,18 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
         for (const infoQuota1 &unit : m_arrQuote1)
             if (unit.m_bHasControls && unit.m_bSeparateControls)
                 total += RoundValue(unit.m_dControlsPrice, 0) * unit.m_nMachines;
+        if (!HasUnitMultiplier(*this))
+            total = 0.0;
         value = total == 0.0 ? QStringLiteral("-") : Amount(*this, total);
         return;
     }
+    // ---- controls package
+    case 532:
+        value = m_nCurrentControlsLine == 99    ? PrintLanguage::GetText(165002)
+                : m_nCurrentControlsLine == 100 ? PrintLanguage::GetText(165004)
+                                                : PrintLanguage::GetText(165000);
+        return;
+    case 903: value = PrintLanguage::GetText(165003); return;
     // ---- extra price lines
     case 300: value = m_arrExtraPrices.empty() ? QString() : PrintLanguage::GetText(102370); return;
     case 400: value = CountPrintedExtraPrices() != 0 ? PrintLanguage::GetText(102371) : QString(); return;
@@ -484,6 +780,12 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
     }
     if (code >= 4501 && code <= 4517) {
         value = GetPrintedExtraPriceText(code - 4501, true);
+        return;
+    }
+    if (ErpValue(*this, code, value))
+        return;
+    if (code >= 900 && code <= 950) {
+        value = ControlsValue(*this, code);
         return;
     }
     // The sound table: five rows of eight bands, then the rows' overall values.

@@ -70,7 +70,7 @@ void CBaseGrid::OnInitialUpdate()
     m_pGrid->SetRowCount(m_pSection ? std::max(0, m_pSection->GetSectionId()) : 0);
     m_pGrid->SetColCount(5);
     m_pGrid->m_pSection = m_pSection;
-    m_pGrid->Setup(400);
+    m_pGrid->Setup(m_nGridWidth);
     if (m_pGrid->GetRowCount() > 0 && m_pGrid->GetColCount() > 0) {
         if (IsFilter()) {
             m_pFilters->setText(LookupText(110568));

@@ -56,4 +56,6 @@ protected:
     QLineEdit *m_pLength;
     QCheckBox *m_pFilters;
     QPushButton *m_pViewButton;
+    // The design width the grid is set up with (a form may narrow it).
+    int m_nGridWidth = 400;
 };

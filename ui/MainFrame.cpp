@@ -35,6 +35,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -47,7 +48,6 @@ static void InitMainFrameResources()
 }
 
 bool g_bFrameCreated = false;
-bool g_bIndiaProject = false;
 bool g_bPropPaneRefresh = true;
 bool g_bHighColorDisplay = true;
 
@@ -238,8 +238,8 @@ void CMyDialogBar::OnNationChanged(COffer *offer)
         offer->UpdateOfferVersions(nation);
         offer->m_bPriceCalc = 0;
     }
-    g_bIndiaProject =
-        nation == QLatin1String("INDIA") && offer && zolva::pricing::GetUnitMultiplier(*offer) >= 0;
+    g_nIndiaProject =
+        nation == QLatin1String("INDIA") && offer && zolva::pricing::GetUnitMultiplier(*offer) >= 0 ? 1 : 0;
 }
 
 QString CMyDialogBar::GetNationCurrency(const QString &nationIn)
@@ -312,6 +312,70 @@ QIcon CMainFrame::BrandIcon(int brand)
     return id == 0 ? QIcon() : QIcon(QStringLiteral(":/mainframe/bitmaps/icon%1.svg").arg(id));
 }
 
+namespace {
+// The 16 colours of a 4-bit image: the nearest one for every opaque pixel,
+// the rest transparent (the strip's mask).
+QImage ToSixteenColours(QImage image)
+{
+    static const QRgb palette[16] = {0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                                     0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                                     0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 128) {
+                line[x] = 0;
+                continue;
+            }
+            int best = 0, bestDistance = INT_MAX;
+            for (int i = 0; i < 16; ++i) {
+                const int dr = qRed(line[x]) - qRed(palette[i]), dg = qGreen(line[x]) - qGreen(palette[i]),
+                          db = qBlue(line[x]) - qBlue(palette[i]);
+                if (const int d = dr * dr + dg * dg + db * db; d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+            }
+            line[x] = palette[best];
+        }
+    }
+    return image;
+}
+
+// A status pane with its icon left of the text.
+class CStatusPane : public QLabel {
+public:
+    CStatusPane(QWidget *parent, const QIcon &icon) : QLabel(parent), m_icon(icon.pixmap(16, 16))
+    {
+        if (!m_icon.isNull())
+            setContentsMargins(18, 0, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QLabel::paintEvent(e);
+        if (m_icon.isNull())
+            return;
+        QPainter p(this);
+        p.drawPixmap(frameWidth() + 1, (height() - 16) / 2, m_icon);
+    }
+
+private:
+    QPixmap m_icon;
+};
+} // namespace
+
+QIcon CMainFrame::StripImage(int image, bool sixteenColours)
+{
+    InitMainFrameResources();
+    const QIcon icon(QStringLiteral(":/mainframe/bitmaps/strip%1.svg").arg(image));
+    if (!sixteenColours || icon.isNull())
+        return icon;
+    return QIcon(QPixmap::fromImage(ToSixteenColours(icon.pixmap(16, 16).toImage())));
+}
+
 CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
 {
     g_bFrameCreated = true;
@@ -355,7 +419,7 @@ CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
     m_pOptionsHolder->show();
 
     const double multiplier = m_pDoc ? zolva::pricing::GetUnitMultiplier(*m_pDoc->GetOffer()) : -1.0;
-    g_bIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0;
+    g_nIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0 ? 1 : 0;
 
     m_pPreviousNotifier = notifier();
     setNotifier(this);
@@ -782,8 +846,10 @@ void CMainFrame::CreateStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(WindowName(kStatusBar));
     const int ids[] = {0, 129, 59147, 59142, 59143};
+    // Panes 0, 2, 3 and 4 show images 16, 13, 14 and 3 of the 16-colour strip.
+    const int images[] = {16, 0, 13, 14, 3};
     for (std::size_t i = 0; i < 5; ++i) {
-        auto *label = new QLabel(bar);
+        auto *label = new CStatusPane(bar, images[i] ? StripImage(images[i], true) : QIcon());
         label->setObjectName(WindowName(ids[i]));
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
@@ -959,6 +1025,7 @@ void CMainFrame::UpdateCommandUI()
     for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
         enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
+    UpdateOutputCommandUI();
 }
 
 int CMainFrame::SectionTypeOfCommand(int command)
@@ -1007,6 +1074,12 @@ void CMainFrame::OnSectionListCommand(int command)
 void CMainFrame::OnCommand(int command)
 {
     RequestCommandUI();
+    // A modal dialog lets the idle update run before the command has ended
+    // (a save, a price): the rules run once more after it.
+    struct Refresh {
+        CMainFrame *frame;
+        ~Refresh() { frame->RequestCommandUI(); }
+    } refresh{this};
     switch (command) {
     case ID_APP_ABOUT: theApp.OnAppAbout(); return;
     case ID_APP_EXIT: close(); return;
@@ -1021,6 +1094,8 @@ void CMainFrame::OnCommand(int command)
     case 32847: m_pSchematic->OnMoveSectionBottom(); return;
     default: break;
     }
+    if (OnOutputCommand(command))
+        return;
     // A registered command stands in for the frame's own.
     if (section_forms::RunCommand(command, *this))
         return;
@@ -1037,6 +1112,8 @@ void SendToDescendants(QWidget *root, unsigned msg, qintptr hint)
 
 void CMainFrame::OnViewCad()
 {
+    // The production drawing reads the unit's transport length.
+    BuildTransportList(-1, true, nullptr, false);
     QWidget *schematic = m_pSchematic;
     QWidget *drawing = m_pProductionDwg;
     QWidget *hide = m_bCadMode ? drawing : schematic;
@@ -1202,8 +1279,10 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
         UpdateStatusBar(true);
         g_bPropPaneRefresh = refresh;
     }
-    g_bIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
-                      && zolva::pricing::GetUnitMultiplier(offer) >= 0;
+    g_nIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
+                              && zolva::pricing::GetUnitMultiplier(offer) >= 0
+                          ? 1
+                          : 0;
     if (!section)
         return 1;
     CreateSectionView(type, section, p);

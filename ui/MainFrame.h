@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CBaseSect;
@@ -32,8 +33,12 @@ class CWorkspaceBar;
 class CWorkspaceBar1;
 class CWorkspaceTabPropBar;
 class CZolvaDoc;
+class CPrnGridView;
 class QAction;
+class QFile;
 class QLabel;
+class QPainter;
+class QRectF;
 class QMenu;
 class QToolBar;
 
@@ -73,6 +78,10 @@ public:
     // The window icon of the edition: 0 (none) for brands without one.
     static int BrandIconId(int brand);
     static QIcon BrandIcon(int brand);
+    // Image n of the frame's 16-pixel image strips: the full-colour strip, or
+    // the 16-colour one (the status panes', and the controls tree's on a
+    // low-colour display).
+    static QIcon StripImage(int image, bool sixteenColours);
     // Maximised at the first call.
     void ActivateFrame();
 
@@ -206,6 +215,42 @@ public:
     static void SetFileOpener(std::function<bool(const QString &path)> opener);
     QWidget *ControlsSheet() const { return m_pControlsSheet; }
 
+    // ---- printing and the offer's outputs (ui/OfferOutputs.cpp) ---------
+    // The current unit's report: mode 1 preview, 0 print (other modes build
+    // it and show nothing); printer empty for the default one.
+    void PrintReport(int mode, int unused, const QString &printer);
+    // The price detail: 1 preview, 4 the PDF printer, otherwise print.
+    void PrintPriceDetail(int mode);
+    // The complete offer after the print-all dialog: mode 2 its pages
+    // (printed, previewed or to the PDF printer), 4 a PDF file per copy.
+    void PrintCompleteOffer(bool preview, int mode);
+    void ShowSchematicView();
+    void DrawControlsDiagram();
+    // The unit's transport length and, with writeLists, its rows in both
+    // list files (unit index 0 writes the headers first).
+    void BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bool writeLists);
+    void AppendUnitToOfferReport(int unit, bool goOn, CWaitDialog *dialog);
+    // A report cell's drawing file painted into `rect`; false when it does
+    // not open (nothing is drawn).
+    bool RenderProductionDrawing(QPainter &dc, const QString &file, const QRectF &rect, int flag);
+    // The CAD drawing cells of a print view draw through RenderProductionDrawing.
+    void AttachCadCells(CPrnGridView &view);
+    // The print and export commands; false for another command.
+    bool OnOutputCommand(int command);
+    bool OutputCommandEnabled(int command) const;
+    void UpdateOutputCommandUI();
+    // The complete-offer print view (null outside a complete print).
+    CPrnGridView *OfferReportView() const { return m_pOfferReport.get(); }
+    // Where the list export writes (null outside it).
+    QFile *ListFile(int n) const { return m_listFiles[std::size_t(n & 1)].get(); }
+    void SetListFilesForTest(std::shared_ptr<QFile> transport, std::shared_ptr<QFile> control)
+    {
+        m_listFiles = {std::move(transport), std::move(control)};
+    }
+    // The unit price of the walk (tests give their own); an empty function
+    // puts COffer::CalcPriceSheet back.
+    static void SetUnitPricer(std::function<double(COffer &)> pricer);
+
     bool m_bAutoRefresh = true;
     bool m_bViewsHints = true;
     bool m_bActivatedOnce = false;
@@ -251,10 +296,22 @@ private:
     bool m_bFillingUnits = false;
     bool m_bCommandUIPending = false;
     QPointer<QWidget> m_pControlsSheet;
+    // The walk's work of modes 0 and 4 for one unit and the renames of
+    // single copies after it (ui/OfferOutputs.cpp).
+    void ProduceDrawingCopies(int unit, bool goOn);
+    void ProducePdfCopies(int unit, bool goOn);
+    void RenameSingleCopies(int mode);
+    void RunUnitPrint(bool preview);
+    void OnExportCsv();
+    void OnExportDwg();
+    void OnExportPdf();
+    void OnPriceDetailPrint();
+    std::shared_ptr<CPrnGridView> m_pOfferReport;
+    std::array<std::shared_ptr<QFile>, 2> m_listFiles;
+    QString m_strReportPrinter; // the report view's printer before the PDF copies
 };
 
 // Set when the main frame object exists; earlier code shows no messages.
 extern bool g_bFrameCreated;
-extern bool g_bIndiaProject;
 extern bool g_bPropPaneRefresh;
 extern bool g_bHighColorDisplay;

@@ -21,10 +21,12 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
+#include "platform/Paths.h"
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
+#include "ui/OfferOutputs.h"
 #include "ui/ProgressBar.h"
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
@@ -271,6 +273,16 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     COffer &offer = *m_pDoc->GetOffer();
     const double discount = offer.Sconto;
     const QDateTime date = offer.DataOfferta;
+    // Loading a unit resets its print options: they hold for the whole walk.
+    const auto cadSheet = offer.m_bPrintCadSheet, saveCad = offer.m_bSaveCadFile,
+               diagram = offer.m_bPrintControlsDiagram, fanGraph = offer.m_bPrintFanGraph;
+    const auto restoreOptions = [&] {
+        offer.m_bPrintCadSheet = cadSheet;
+        offer.m_bSaveCadFile = saveCad;
+        offer.m_bPrintControlsDiagram = diagram;
+        offer.m_bPrintFanGraph = fanGraph;
+    };
+    offer.m_bPanelCodeFlag = 1;
     QString title;
     switch (mode) {
     case 0: title = LookupText(132790); break;
@@ -283,7 +295,9 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     }
     if (g_nMaxIdMacchina <= 0)
         return false;
-    offer.m_arrRiepilogoPdf.assign(size_t(g_nMaxIdMacchina) + 1, riepilogoPdf());
+    // Keyed by the real machine id: an id beyond the highest one read at
+    // start-up still counts its copies.
+    offer.m_arrRiepilogoPdf.clear();
     bool go = true;
     CWaitDialog wait(&go, title);
     const bool writes = mode == 3 || mode == 5;
@@ -298,7 +312,9 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
         if (!transaction->isActive())
             return false;
     }
+    offer.m_arrQuote1.clear();
     const int f9 = F9Setting() == 1 ? 1 : 0;
+    bool priceFailed = false;
     auto earlyEnd = [&](bool loadFailure, int index) {
         if (writes) {
             transaction->rollback();
@@ -315,6 +331,7 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     for (int i = 0; i < int(offer.m_arrRigheOfferta.size()); ++i) {
         const int row = offer.m_arrRigheOfferta[size_t(i)].m_nIdOfferRighe;
         if (offer.IDOfferRighe != row) {
+            restoreOptions();
             offer.ResetUnit(false);
             offer.Sconto = discount;
             offer.DataOfferta = date;
@@ -328,12 +345,25 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
         if (!go)
             return earlyEnd(false, i);
         ApplyMaxSectionLength(offer);
-        const double price = CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+        if (offer.SpessorePannelli != 1)
+            offer.m_bPanelCodeFlag = 0;
+        const double price = offer_outputs::UnitPrice(offer);
         if (price < 0) {
             go = false;
+            priceFailed = true;
             QString text = LookupText(135350);
             ReplaceInString(QStringLiteral("(V1)"), text, UnitLabel(offer, i));
             MessageBox(text);
+        }
+        // A unit without a price produces nothing.
+        if (go) {
+            switch (mode) {
+            case 0: ProduceDrawingCopies(i, go); break;
+            case 1: BuildTransportList(i, go, &wait, true); break;
+            case 2: AppendUnitToOfferReport(i, go, &wait); break;
+            case 4: ProducePdfCopies(i, go); break;
+            default: break;
+            }
         }
         if (writes && go) {
             // Whole amounts rounded here, so every database stores the same.
@@ -354,6 +384,20 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
             }
         }
     }
+    // A unit without a price fails the walk, the last one too.
+    if (!writes && priceFailed) {
+        wait.Close();
+        return false;
+    }
+    if (mode == 2 && offer.m_bSaveCadFile) {
+        const QString folder = offer.m_bExplicitDrawingFile
+                                   ? QStringLiteral("export\\") + offer_outputs::OfferName(offer)
+                                   : offer.m_strDrawingPath + QLatin1Char('\\') + offer_outputs::OfferName(offer);
+        MessageBox(QStringLiteral("%1 %2").arg(offer_outputs::PrintText(132800),
+                                               toNativePath(offer_outputs::InstallationPrefix() + folder)));
+    }
+    if (mode == 0 || mode == 4)
+        RenameSingleCopies(mode);
     if (writes) {
         if (!go) {
             transaction->rollback();

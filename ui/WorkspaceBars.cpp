@@ -351,16 +351,16 @@ CFoldersTreeRegolazione::CFoldersTreeRegolazione(QWidget *parent) : QTreeWidget(
 namespace {
 enum TreeImage { ImgHeader = 19, ImgGroup = 20, ImgSection = 21, ImgLine = 22 };
 
+// The full-colour strip on a display of 16 bits or more, else the 16-colour one.
 QIcon TreeIcon(int image)
 {
-    static const std::array<QIcon, 4> icons = [] {
-        std::array<QIcon, 4> made;
-        (void)CMainFrame::BrandIcon(0); // the frame's resources
-        for (int i = 0; i < 4; ++i)
-            made[std::size_t(i)] = QIcon(QStringLiteral(":/mainframe/bitmaps/tree%1.svg").arg(ImgHeader + i));
-        return made;
-    }();
-    return image >= ImgHeader && image <= ImgLine ? icons[std::size_t(image - ImgHeader)] : QIcon();
+    if (image < ImgHeader || image > ImgLine)
+        return QIcon();
+    static std::array<QIcon, 4> icons[2];
+    QIcon &icon = icons[g_bHighColorDisplay ? 0 : 1][std::size_t(image - ImgHeader)];
+    if (icon.isNull())
+        icon = CMainFrame::StripImage(image, !g_bHighColorDisplay);
+    return icon;
 }
 
 QTreeWidgetItem *AddItem(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text, int image, int data)

@@ -14,8 +14,6 @@
 
 #include <cmath>
 
-std::int16_t g_nIndiaProject = 0;
-
 namespace {
 
 constexpr std::array<std::int32_t, 34> kCoolingOptions{
@@ -301,4 +299,4 @@ bool CBatteriaSect::PrepareControls(int)
 }
 
 QString CBatteriaSect::GetFormulaText(const QString &formula) { return CBaseSect::GetFormulaText(formula); }
-void CBatteriaSect::AddFlowItem(int, int, const QString &) {}
+void CBatteriaSect::AddFlowItem(int, int, QString &) {}

@@ -15,10 +15,6 @@
 #include <array>
 #include <cstdint>
 
-// Set for an India project: coils come from the catalogue (16-bit, as the
-// main window keeps it).
-extern std::int16_t g_nIndiaProject;
-
 // Roles of the coil option-id table (entries 0-7 accessories, 8-33 values).
 namespace coil_option {
 constexpr int kFrame = 1;          // frame / coating accessory
@@ -70,7 +66,7 @@ public:
     QString GetBlockFileName(int view) override;
     bool PrepareControls(int context) override;
     QString GetFormulaText(const QString &formula) override;
-    void AddFlowItem(int id, int n, const QString &replacement) override;
+    void AddFlowItem(int id, int n, QString &replacement) override;
 
     // ---- the coil's own virtual operations, in order --------------------
     /*  1 */ virtual double GetDefaultLimit() { return 80.0; }
@@ -206,6 +202,9 @@ public:
     QString m_strDesignation;
     QString m_strCatalogueHeader;
     InfoValveTypeElement m_valve;
+    // What the unit's controls read of the coil's duty: two flags of a
+    // heating coil or heater, two of a cooling water coil.
+    std::array<std::uint8_t, 2> m_abHeatingDuty{}, m_abCoolingDuty{};
 };
 
 // The direct-expansion (evaporator) coil (type 1): the refrigerant side
@@ -303,12 +302,109 @@ public:
     double m_dReportValue1 = 0.0, m_dReportValue2 = 0.0;
 };
 
-// The run-around recovery coil (type 29).
+// The run-around recovery coil (type 29): one coil of a pumped liquid
+// loop between the supply and the return air. Its form rates the pair
+// (zolva::coils::CPairRating) and writes both coils' results; the other
+// coil is a type 29 section of the same unit, or a coil of another unit
+// row whose inputs this section carries in its second-coil fields.
 class CBatteriaRecuperoSect : public CBatteriaSect {
 public:
-    CBatteriaRecuperoSect() { m_nType = SECT_RECOVERY_COIL; }
+    CBatteriaRecuperoSect();
+    ~CBatteriaRecuperoSect() override;
 
-    std::int32_t TipoRecupero = -1; // 0 or 1 for a coil of a pair
-    double m_dEfficiency = 0.0;     // stored recovery efficiency, fraction
-    double PORTATA = -1.0;          // the coil's stored air flow, m³/h
+    void Calculate(int machineId) override;
+    int GetCodeSuffix(QStringList &lines) override;
+    QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    bool IsCalculated() override;
+    bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
+    bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
+    double GetErpRecoveryValue(int line) override;
+    bool IsErpRecovery() override { return TipoRecupero == 0 || TipoRecupero == 1; }
+    double GetRecoveryEfficiencyPercent() override;
+
+    // The Ecodesign drop of an air line (0 outdoor-air, 1 exhaust) for a
+    // rating library of the version text given ("a.b.c.d").
+    double ErpRecoveryValue(int line, const QString &libraryVersion) const;
+    // Copies the coil of another unit row (by its IDSezOfferta) into the
+    // second-coil fields; kind 1 also takes its loop data. Always 1.
+    int LoadSecondCoil(int offerRowId, int otherId, int kind);
+    // Rounds the finned height of the pair's input block (mode 1 or 3: this
+    // coil's into slot 13; 2: the second coil's into slot 23).
+    bool RoundCoilHeight(double *block, std::int16_t mode) const;
+    static double RoundHeightFor(double height, int geometry);
+    double GetStdDensityPressureDrop() const { return m_dStdDensityDpAir; }
+    double GetPairStdDensityPressureDrop() const;
+    double GetRecoveryEfficiency(int summer, int kind) const;
+    bool PairFitsUnit();
+    QString GetPairSigla() const { return m_strPairSigla; }
+    bool IsErpCheckActive() const;
+    // The first other type 29 section of the unit, and its 0-based index.
+    CBatteriaRecuperoSect *FindPartner(int *index = nullptr) const;
+    // The fin choice through the make's thickness rule (geometry: this coil's).
+    std::int32_t FinThicknessRule(std::int32_t choice) const;
+    // Tube types 4, 5, 6 of coils saved before the tube choice existed.
+    static void LegacyTubeRule(std::int32_t tubeChoice, std::int32_t finChoice, std::int16_t &tubeType);
+    // Brings a fin pitch of make 1 into the geometry's range.
+    static double FinPitchInRange(double pitch, int geometry);
+
+    // ---- fields, in declaration order (column names where stored) --------
+    std::int16_t TIPOBATT1 = 94;
+    double PASSOALETTE1 = 2.5;
+    std::int16_t TIPOTUBO1 = 1;
+    std::int16_t TIPOALETTA1 = 0;
+    std::int16_t RANGHI1 = 8;
+    double TGIN1 = -5.0;
+    double UMGIN1 = 80.0; // the other coil's, apart from the base's copy
+    double PORTATA1 = 0.0;
+    double BASE1 = 0.0;
+    double ALTEZZA1 = 0.0;
+    std::int16_t NCMANDATA = 0;
+    std::int16_t NCRIPRESA = 0;
+    double m_dPairTgout = 0.0;
+    double m_dPotenzaKcal = 0.0;
+    std::int32_t CONVASCA = 1;
+    double EFFMIN = 67.0;
+    QString m_strPairSigla;
+    std::int32_t SELALETTAREC = -1;
+    std::int32_t SELTUBOREC = -1;
+    double m_dPairDpAir = 0.0, m_dPairDepth = -99.0, m_dPairConnHeight = -99.0, m_dPairSpessore = -99.0,
+           m_dPairResult52 = -99.0, m_dPairPortataLiq = -99.0, m_dPairVelliq = -99.0;
+    QString m_strPairCollin, m_strPairCollout;
+    double m_dStdDensityDpAir = 0.0;
+    std::array<double, 100> m_aSummerResults{}; // entries of ordinal 11; NaN = missing
+    double TGINRECSUMMER = 0.0, UMINRECSUMMER = 0.0;
+    double TGINSUMMER = 0.0, UMINSUMMER = 0.0;
+    double m_dSummerPairTgout = 0.0, m_dSummerPairUmgout = 0.0, m_dSummerTgout = 0.0, m_dSummerUmgout = 0.0;
+    double m_dSummerEfficiency = 0.0;
+    double EFFRECUPERO = 0.0;    // fraction
+    double EFFRECUPEROERP = 0.0; // fraction, 0: not given
+    double DPESTERNAERP = 0.0, DPESPULSAERP = 0.0; // Pa
+    double m_dEffRecuperoRip = 0.0;
+    std::int32_t telaioRec = 0;
+    QString APPSPEC, APPSPEC1;
+    std::int32_t DIMCOLLMAN = 0, DIMCOLLRIP = 0;
+    std::int32_t OFFSECONDBATT = -1;
+    std::int32_t SELAHU = -1;
+    double m_dMaxAirVelocity = 1000.0;
+    double m_dDefaultDpMax = 50.0;
+    std::int32_t m_nDefaultRows = 12;
+    std::int32_t m_nDefaultGlycolPercent = 20;
+    QString m_strVelocityWarning;
+    bool m_bIgnoreVelocityLimit = false;
+    double TGOUTRIS = -99.0, m_dUmgoutRis = -99.0, DPOUTRIS = -99.0, m_dDpLiqRis = -99.0;
+    std::int32_t TipoRecupero = 2;
+    bool m_bPairCalculated = false;
+    std::int16_t m_nDefaultTolerance = 0;
+    // The run-around group: loop flow (dm3/h), summer check, frames, frost
+    // thermostat, tolerance, this coil's tube and fin choices.
+    double PORTATA = 0.0;
+    std::int32_t VERIFICAESTIVA = 0;
+    std::int32_t telaio = 0;
+    std::int32_t TermostatoRec = 0;
+    std::int32_t TOLLERANZA = 0;
+    std::int32_t SELALETTA = -1;
+    std::int32_t SELTUBO = -1;
+    double m_dPairVelgas = 0.0;
+    double m_dCoilOverallWidth = 0.0, m_dCoilOverallHeight = 0.0;
+    double m_dSiglaNumber = 0.0;
 };

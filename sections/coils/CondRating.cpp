@@ -154,9 +154,9 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
         c.m_nFinnedLength = std::int16_t(u->GetFaceWidthAt(c.GetPosition()));
     }
     in[5] = c.m_dCalcAirflow;
-    // The unit has no overall-size mode yet: the coil always takes the face.
-    constexpr bool overall = false;
-    if (overall && u) {
+    // Overall-size mode: the library fits the largest face inside the casing.
+    const bool overall = u && (c.FUORITUTTO || u->m_bOverallCoilSize);
+    if (overall) {
         in[69] = u->GetUnitWidthAt(c.GetPosition()) - 20;
         in[74] = u->GetUnitHeightAt(c.GetPosition());
     } else {

@@ -65,11 +65,11 @@ CFanChartControl::Curve Start(const Record &r, int type, unsigned colour, int pl
 {
     CFanChartControl::Curve c;
     c.value = r.value;
-    c.from = r.from;
-    c.to = r.to;
-    c.kind = c.type = type;
-    c.colour = colour;
-    c.labelPlace = place;
+    c.minX = r.from;
+    c.maxX = r.to;
+    c.kind = type;
+    c.color = colour;
+    c.labelPos = place;
     return c;
 }
 
@@ -94,8 +94,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
             zolva::platform::MessageBox(LookupText(136400));
         return;
     }
-    chart->m_nCurveMode = 1;
-    chart->m_bPicture = false;
+    chart->m_nChartKind = 1;
     const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
     const double q = std::trunc(double(flow) / fans);
     const int type = GetAccessoryValue(51);
@@ -108,7 +107,6 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
 
     if (m_nSupplier == FAN_ZIEHL_ABEGG) {
         // The supplier's own chart picture; no picture of it in this build.
-        chart->m_bPicture = true;
         chart->m_strPicture.clear();
         return;
     }
@@ -116,7 +114,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         return; // no curves without the Nicotra/Gebhardt service
 
     if (m_nSupplier == FAN_COMEFRI) {
-        g_bChartStaticPressure = type == kPlugFan;
+        g_bStaticPressureCurves = type == kPlugFan;
         const auto &lib = zolva::suppliers::comefri();
         if (!lib.ready || !lib.GET_GRAPH_RPM || !lib.GET_GRAPH_ETA || !lib.GET_GRAPH_POWER || !lib.GET_GRAPH_SOUND)
             return;
@@ -167,11 +165,11 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
             bool crossed = false;
             for (int j = 0; j <= 44; ++j) {
                 double x = rec.from + j * (rec.to - rec.from) / 45.0;
-                if (crossed && x < c.from)
+                if (crossed && x < c.minX)
                     continue;
                 double y = rec(x);
                 if (y >= RAt(x) && c.points.empty() && y > 100.0)
-                    c.from = x;
+                    c.minX = x;
                 if (y < RAt(x)) {
                     // Steps of 100 m³/h, bounded by the record's own range.
                     while (y < RAt(x) && x <= rec.to) {
@@ -179,14 +177,14 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
                         y = rec(x);
                     }
                     crossed = true;
-                    c.from = x;
+                    c.minX = x;
                 }
                 if (keep(x, y, j)) {
                     c.points.emplace_back(x, y);
                     E = rec;
                 }
             }
-            c.to = rec.to;
+            c.maxX = rec.to;
             Add(*chart, c);
         }
         const auto EAt = [&](double x) { return E.Holds(x) ? E(x) : 0.0; };
@@ -214,12 +212,12 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
                         x -= 100.0;
                         y = rec(x);
                     }
-                    c.to = x;
+                    c.maxX = x;
                     cut = true;
                 }
                 if (y >= RAt(x)) {
                     if (c.points.empty() && y > 100.0)
-                        c.from = x;
+                        c.minX = x;
                     if (keep(x, y, j))
                         c.points.emplace_back(x, y);
                 }
@@ -238,7 +236,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
             if (!rec.valid)
                 continue;
             CFanChartControl::Curve c = Start(rec, 4, kDarkBlue, 1);
-            c.labelText = QStringLiteral("[dB]");
+            c.label = QStringLiteral("[dB]");
             bool split = false;
             for (int j = 0; j <= 29; ++j) {
                 const double x = rec.from + j * (rec.to - rec.from) / 30.0;
@@ -247,25 +245,25 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
                 const double y = rec(x), a = AAt(x);
                 if (y <= a || (a <= 0.0 && (y != 0.0 || x > A.from))) {
                     if (split || (j > 0 && c.points.empty() && y >= RAt(x))) {
-                        c.from = x;
+                        c.minX = x;
                         split = false;
                     }
                     if (y >= RAt(x)) {
                         if (c.points.empty() && y > 100.0)
-                            c.from = x;
+                            c.minX = x;
                         if (keep(x, y, j))
                             c.points.emplace_back(x, y);
                     }
                 } else if (!split && !c.points.empty()) {
                     split = true;
-                    c.to = c.points.back().x();
+                    c.maxX = c.points.back().x();
                     if (c.points.size() > 1) {
                         CFanChartControl::Curve piece = c;
-                        piece.label = false;
+                        piece.showLabel = false;
                         chart->AddCurve(piece);
                     }
                     c.points.clear();
-                    c.label = true;
+                    c.showLabel = true;
                 }
             }
             if (c.points.size() > 1)
@@ -273,7 +271,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         }
     } else if (m_nSupplier == FAN_EBM_PAPST) {
         chart->m_strPicture.clear();
-        chart->m_nCurveMode = 3;
+        chart->m_nChartKind = 3;
         const auto &lib = zolva::suppliers::ebmPapst();
         if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
             return;
@@ -300,11 +298,11 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         const double X = 100.0 * RoundValue(m_fan.standardsA / 100.0, 0);
         CFanChartControl::Curve c;
         c.value = 1.0;
-        c.from = 100.0;
-        c.to = X;
-        c.kind = c.type = 1;
-        c.colour = kGreen;
-        c.labelPlace = 1;
+        c.minX = 100.0;
+        c.maxX = X;
+        c.kind = 1;
+        c.color = kGreen;
+        c.labelPos = 1;
         for (int n = 0; n < 200; ++n) {
             const double x = 100.0 + n * (X - 100.0) / 200.0;
             double y = 0.0;
@@ -319,9 +317,9 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
 
     CFanChartControl::Curve point;
     point.points.emplace_back(q, p);
-    point.kind = point.type = 3;
-    point.colour = kRed;
-    point.labelPlace = 1;
-    point.label = false;
+    point.kind = 3;
+    point.color = kRed;
+    point.labelPos = 1;
+    point.showLabel = false;
     chart->AddCurve(point);
 }

@@ -71,7 +71,7 @@ public:
     void SetUpperLevel(bool upper) override;
     bool MapFlag(bool flag) override { return m_bInverted ? !flag : flag; }
     QString GetFormulaText(const QString &formula) override { return CBaseSect::GetFormulaText(formula); }
-    void AddFlowItem(int, int, const QString &) override {}
+    void AddFlowItem(int, int, QString &) override {}
     void FillPriceBreakdown(CCoreGrid *grid) override;
     // Both sheets: the fan's and the motor's, their templates by motor kind.
     bool LoadDataSheetTemplate(int a, int b) override;

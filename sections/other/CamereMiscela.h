@@ -63,6 +63,9 @@ public:
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     double CalcOperationTimes() override;
     void SetUpperLevel(bool upper) override;
+    // The body picture of the unit strip (sections/other/CamereMiscelaPicture.cpp).
+    QString LoadPicture(int kind) override;
+    bool MapFlag(bool flag) override;
 
     // ---- the box's own operations -------------------------------------
     bool IsLinkedBox() const { return m_pOwnerBox != nullptr; }
@@ -93,6 +96,11 @@ public:
     };
     void AddLinkedDamperAllowances(CCamereMiscela *box, Allowances &a, double secondSide);
 
+    // The box is the unit's last section or the last of its line.
+    bool IsLastInUnit();
+    // A fan stands before the box on its side of the split.
+    bool FanAhead() const;
+
     // The box objects in the order they are priced and stored.
     std::vector<CCamereMiscela *> LinkedBoxes() const;
 
@@ -106,6 +114,9 @@ public:
     double m_dPartValue = 0.0;
     // The 23 catalogue codes of the last price calculation ("-1" for an empty slot).
     QStringList m_arrCatalogueCodes;
+    // The kind the mixing-box tab view gives a linked box (8, or 7 for the
+    // first linked box of a three-damper box); 0 until its tab is built.
+    std::int32_t m_nLinkedKind = 0;
 
 private:
     // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).

@@ -1,7 +1,7 @@
 // The coil rating library: reads the 100 input slots, rates the given coil
 // or selects one that meets the duty with the finned-coil model, and writes
 // the result elements. Water (slot 59 = 1), direct-expansion (2) and
-// condensing (3) coils are rated; the run-around pair answers failure.
+// condensing (3) coils are rated, and the run-around pair (ordinals 6, 7, 11).
 
 #include "suppliers/calcdll/calcdll.h"
 #include "suppliers/StandInSupport.h"
@@ -9,6 +9,7 @@
 #include "suppliers/coilmodel/CoilModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -843,6 +844,461 @@ int RateCondensing(const double *in, CalcVariant *out)
     return Fail(out, status);
 }
 
+// ---- the run-around pair (ordinals 6, 7, 11) ---------------------------------
+// Coil A (slots 9-17, 29-35) sits in the supply air, coil B (19-27, 39-45)
+// in the return air, both on one pumped loop of the mixture of slots 4-7.
+// The liquid leaving B enters A and the liquid leaving A enters B: the loop
+// temperature at B's inlet is solved so that A hands the liquid back at the
+// temperature B took it in, so both coils move the same heat. Ordinal 6
+// checks and rates, 7 writes what 6 rated, 11 rates the same coils and loop
+// at the summer inlets (slots 71-74).
+
+constexpr int kPairMalformed = -1;
+constexpr int kPairRowsOutside = 150;
+constexpr int kPairFlowOff = 41100;     // loop flow outside 0.8-1.25 of the balanced flow
+constexpr int kPairEffMinMissed = 41110; // EFFMIN not reached at 16 rows
+constexpr int kPairSlowLoop = 41120;    // loop velocity below 0.2 m/s
+constexpr int kPairFreeze = 2008;       // the mixture freezes above coil A's inlet air
+constexpr int kPairMinRows = 4, kPairMaxRows = 16, kPairDefaultRows = 8;
+constexpr double kPairMaxVelocity = 3.0;
+constexpr double kErpOutdoor = 5.0, kErpExtract = 25.0; // Regulation (EU) 1253/2014
+constexpr double kStdDensity = 1.2;
+
+struct PairCoil {
+    cm::CoilSpec coil;
+    double flow = 0.0;          // m3/h
+    double t = 0.0, rh = 0.0;   // degC, %
+    double width = 0.0, height = 0.0; // finned, mm
+    int frame = 11;
+    int givenRows = 0, givenCircuits = 0;
+};
+
+struct PairRequest {
+    PairCoil a, b;
+    int liquidKind = 0;
+    double glycolFraction = 0.0;
+    double dpLimit = 0.0;       // kPa, 0: none
+    double loopFlow = 0.0;      // dm3/h, 0: the best
+    double effMin = 0.0;        // %
+    double priceFactor = 1.0;
+    bool overall = false;
+    std::array<double, 4> summer{}; // tA, rhA, tB, rhB
+    double pressure = 101325.0;
+};
+
+struct PairSide {
+    cm::Rating r;
+    double liquidIn = 0.0, liquidOut = 0.0;
+};
+
+struct PairRun {
+    bool ok = false;
+    PairSide a, b;
+    double massFlow = 0.0; // kg/s
+    double efficiencyA = 0.0, efficiencyB = 0.0;
+};
+
+// What ordinal 6 left for 7 and 11.
+struct PairState {
+    int id = 0;
+    int code = kPairMalformed;
+    PairRequest request;
+    double massFlow = 0.0;
+    PairRun winter;
+    double erpEfficiency = 0.0;
+};
+PairState g_pair;
+
+bool PairCoilFrom(const double *in, int flowSlot, int geometrySlot, PairCoil &c, bool overall)
+{
+    cm::Geometry g;
+    if (!cm::FindGeometry(wholeSlot(in[geometrySlot]), g))
+        return false;
+    c.coil.geometry = g;
+    c.flow = in[flowSlot];
+    c.t = in[flowSlot + 1];
+    c.rh = in[flowSlot + 2];
+    c.width = in[flowSlot + 3];
+    c.height = in[flowSlot + 4];
+    if (overall) {
+        // The largest finned face of whole tube pitches inside the casing.
+        c.width -= 150.0;
+        c.height = std::floor((c.height - 80.0) / g.tubePitch) * g.tubePitch;
+    }
+    if (!(c.flow > 0.0) || !(c.width > 0.0) || !(c.height > 0.0) || c.width > 10000.0 || c.height > 10000.0)
+        return false;
+    c.givenRows = wholeSlot(in[flowSlot + 5]);
+    c.givenCircuits = wholeSlot(in[flowSlot + 6]);
+    c.coil.finPitch = std::abs(in[flowSlot + 7]);
+    c.coil.finMaterial = std::clamp(wholeSlot(in[geometrySlot + 1]), 1, 4);
+    c.coil.finThickness = in[geometrySlot + 2] > 0.0 ? in[geometrySlot + 2] : 0.11;
+    c.coil.tubeMaterial = std::clamp(wholeSlot(in[geometrySlot + 3]), 0, 4);
+    c.coil.tubeWall = in[geometrySlot + 4] > 0.0 ? in[geometrySlot + 4] : g.standardWall;
+    c.frame = wholeSlot(in[geometrySlot + 6]) > 0 ? wholeSlot(in[geometrySlot + 6]) : 11;
+    c.coil.tubesPerRow = int(c.height / g.tubePitch);
+    c.coil.finnedLength = c.width / 1000.0;
+    c.coil.rows = kPairDefaultRows;
+    c.coil.circuits = 1;
+    return c.coil.tubesPerRow >= 1 && c.coil.finPitch > c.coil.finThickness && c.coil.finPitch <= 30.0
+           && c.rh >= 0.0 && c.rh <= 100.0 && c.t > -60.0 && c.t < 100.0;
+}
+
+cm::Conditions PairAir(const PairRequest &q, double t, double rh, double volumeFlow)
+{
+    cm::Conditions in;
+    in.pressure = q.pressure;
+    in.airVolumeFlow = volumeFlow / 3600.0;
+    in.airTemperature = t;
+    in.airHumidity = rh > 0.0 ? cm::HumidityFromRelative(t, rh / 100.0, q.pressure) : 0.0;
+    in.liquidKind = q.liquidKind;
+    in.glycolMassFraction = q.glycolFraction;
+    return in;
+}
+
+cm::LiquidProperties PairLiquid(const PairRequest &q, double t) { return cm::Liquid(q.liquidKind, q.glycolFraction, t); }
+
+// The loop on its balance: B's liquid inlet x such that A returns x.
+PairRun SolveLoop(const PairRequest &, const cm::CoilSpec &a, const cm::CoilSpec &b, cm::Conditions airA,
+                  cm::Conditions airB, double massFlow)
+{
+    PairRun run;
+    run.massFlow = massFlow;
+    airA.liquidMassFlow = airB.liquidMassFlow = massFlow;
+    const auto pass = [&](double x, PairSide &sa, PairSide &sb) {
+        airB.liquidTemperature = x;
+        sb.r = cm::Rate(b, airB);
+        sb.liquidIn = x;
+        sb.liquidOut = sb.r.liquidOutTemperature;
+        airA.liquidTemperature = sb.liquidOut;
+        sa.r = cm::Rate(a, airA);
+        sa.liquidIn = sb.liquidOut;
+        sa.liquidOut = sa.r.liquidOutTemperature;
+        return sa.r.ok && sb.r.ok ? sa.liquidOut - x : std::nan("");
+    };
+    double lo = std::min(airA.airTemperature, airB.airTemperature);
+    double hi = std::max(airA.airTemperature, airB.airTemperature);
+    PairSide sa, sb;
+    double flo = pass(lo, sa, sb), fhi = pass(hi, sa, sb);
+    if (!std::isfinite(flo) || !std::isfinite(fhi))
+        return run;
+    // Regula falsi, Illinois variant: the residual is nearly linear in x.
+    int side = 0;
+    double x = lo;
+    for (int i = 0; i < 60; ++i) {
+        x = (lo * fhi - hi * flo) / (fhi - flo);
+        if (!std::isfinite(x))
+            x = 0.5 * (lo + hi);
+        const double fx = pass(x, sa, sb);
+        if (!std::isfinite(fx))
+            return run;
+        if (std::abs(fx) < 1e-7 || hi - lo < 1e-9)
+            break;
+        if ((fx > 0.0) == (flo > 0.0)) {
+            lo = x;
+            flo = fx;
+            if (side == -1)
+                fhi /= 2.0;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side == 1)
+                flo /= 2.0;
+            side = 1;
+        }
+    }
+    pass(x, sa, sb);
+    run.a = sa;
+    run.b = sb;
+    const double span = airB.airTemperature - airA.airTemperature;
+    run.efficiencyA = (sa.r.airOutTemperature - airA.airTemperature) / span;
+    run.efficiencyB = (airB.airTemperature - sb.r.airOutTemperature) / span;
+    run.ok = std::isfinite(run.efficiencyA) && std::isfinite(run.efficiencyB);
+    return run;
+}
+
+// Liquid mass flow whose capacity rate equals coil A's air, kg/s.
+double BalancedFlow(const PairRequest &q, const cm::Conditions &airA, const cm::Conditions &airB)
+{
+    const double rho = cm::DryAirDensity(airA.airTemperature, airA.airHumidity, q.pressure);
+    const double cAir = airA.airVolumeFlow * rho * (1006.0 + 1860.0 * airA.airHumidity);
+    return cAir / PairLiquid(q, 0.5 * (airA.airTemperature + airB.airTemperature)).cp;
+}
+
+// The fewest circuits whose liquid stays within the drop limit and 3 m/s at
+// the mean loop temperature.
+int PairCircuits(const PairRequest &q, cm::CoilSpec coil, cm::Conditions air, double massFlow, double tLiquid)
+{
+    air.liquidMassFlow = massFlow;
+    air.liquidTemperature = tLiquid;
+    const auto fits = [&](int n) {
+        coil.circuits = n;
+        const cm::Rating r = cm::Rate(coil, air);
+        return r.ok && r.liquidVelocity <= kPairMaxVelocity
+               && (q.dpLimit <= 0.0 || r.liquidPressureDrop <= q.dpLimit * 1000.0);
+    };
+    int lo = 1, hi = coil.tubesPerRow;
+    if (!fits(hi))
+        return hi;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (fits(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+struct PairConfig {
+    cm::CoilSpec a, b;
+    double massFlow = 0.0;
+};
+
+// Circuits of both coils at a loop flow (the given ones stand).
+void SetCircuits(const PairRequest &q, PairConfig &c, const cm::Conditions &airA, const cm::Conditions &airB)
+{
+    const double tMean = 0.5 * (airA.airTemperature + airB.airTemperature);
+    c.a.circuits = q.a.givenCircuits > 0 ? std::min(q.a.givenCircuits, c.a.tubesPerRow)
+                                         : PairCircuits(q, c.a, airA, c.massFlow, tMean);
+    c.b.circuits = q.b.givenCircuits > 0 ? std::min(q.b.givenCircuits, c.b.tubesPerRow)
+                                         : PairCircuits(q, c.b, airB, c.massFlow, tMean);
+}
+
+// The dry efficiency at the Ecodesign conditions, both coils at coil A's mass flow.
+double ErpEfficiency(const PairRequest &q, const PairConfig &c)
+{
+    cm::Conditions airA = PairAir(q, kErpOutdoor, 0.0, q.a.flow);
+    cm::Conditions airB = PairAir(q, kErpExtract, 0.0, q.a.flow);
+    const double mA = airA.airVolumeFlow * cm::DryAirDensity(kErpOutdoor, 0.0, q.pressure);
+    airB.airVolumeFlow = mA / cm::DryAirDensity(kErpExtract, 0.0, q.pressure);
+    const PairRun run = SolveLoop(q, c.a, c.b, airA, airB, c.massFlow);
+    return run.ok ? run.efficiencyA : 0.0;
+}
+
+bool ReadPair(const double *in, PairRequest &q)
+{
+    if (wholeSlot(in[77]) != 3)
+        return false;
+    q.overall = in[65] > 0.0;
+    if (!PairCoilFrom(in, 9, 29, q.a, q.overall) || !PairCoilFrom(in, 19, 39, q.b, q.overall))
+        return false;
+    const double percent = std::max(in[4], in[6]);
+    if (percent > 0.0) {
+        q.liquidKind = wholeSlot(in[7]) >= 2 ? 2 : 1;
+        q.glycolFraction = std::clamp(cm::GlycolMassFraction(q.liquidKind, percent), 0.0, 0.6);
+    }
+    q.dpLimit = std::max(in[8], 0.0);
+    q.loopFlow = std::max(in[17], 0.0);
+    q.effMin = in[61] > 0.0 ? in[61] : 0.0;
+    q.priceFactor = in[51] > 0.0 ? in[51] : 1.0;
+    for (int k = 0; k < 4; ++k)
+        q.summer[size_t(k)] = in[71 + k];
+    return true;
+}
+
+int CheckPair(const double *in)
+{
+    const int id = g_pair.id + 1;
+    g_pair = PairState();
+    g_pair.id = id;
+    if (!in)
+        return kPairMalformed;
+    for (int k = 0; k < CALC_PAIR_SLOTS; ++k)
+        if (!std::isfinite(in[k]))
+            return kPairMalformed;
+    PairRequest q;
+    if (!ReadPair(in, q))
+        return kPairMalformed;
+    g_pair.request = q;
+    const auto outside = [](int rows) { return rows != 0 && (rows < kPairMinRows || rows > kPairMaxRows); };
+    if (outside(q.a.givenRows) || outside(q.b.givenRows))
+        return g_pair.code = kPairRowsOutside;
+
+    const cm::Conditions airA = PairAir(q, q.a.t, q.a.rh, q.a.flow);
+    const cm::Conditions airB = PairAir(q, q.b.t, q.b.rh, q.b.flow);
+    const double balanced = BalancedFlow(q, airA, airB);
+    const cm::LiquidProperties liquid = PairLiquid(q, 0.5 * (q.a.t + q.b.t));
+    PairConfig c;
+    c.a = q.a.coil;
+    c.b = q.b.coil;
+    c.massFlow = q.loopFlow > 0.0 ? q.loopFlow / 1000.0 / 3600.0 * liquid.density : balanced;
+
+    int code = 0;
+    const bool searchRows = q.effMin > 0.0 && (q.a.givenRows == 0 || q.a.givenRows == kPairMinRows);
+    if (searchRows) {
+        bool reached = false;
+        for (int rows = kPairMinRows; rows <= kPairMaxRows && !reached; ++rows) {
+            c.a.rows = c.b.rows = rows;
+            SetCircuits(q, c, airA, airB);
+            reached = ErpEfficiency(q, c) * 100.0 >= q.effMin;
+        }
+        if (!reached)
+            code = kPairEffMinMissed;
+    } else {
+        c.a.rows = q.a.givenRows > 0 ? q.a.givenRows : kPairDefaultRows;
+        c.b.rows = q.b.givenRows > 0 ? q.b.givenRows : kPairDefaultRows;
+    }
+
+    if (q.loopFlow <= 0.0) {
+        // The flow of the best efficiency within the drop limit (golden section).
+        const auto score = [&](double m) {
+            PairConfig t = c;
+            t.massFlow = m;
+            SetCircuits(q, t, airA, airB);
+            const PairRun run = SolveLoop(q, t.a, t.b, airA, airB, m);
+            if (!run.ok)
+                return -1.0;
+            if (q.dpLimit > 0.0
+                && std::max(run.a.r.liquidPressureDrop, run.b.r.liquidPressureDrop) > q.dpLimit * 1000.0 * 1.0001)
+                return -1.0 + run.efficiencyA * 1e-3;
+            return run.efficiencyA;
+        };
+        double lo = 0.6 * balanced, hi = 1.6 * balanced;
+        constexpr double kGold = 0.6180339887498949;
+        double x1 = hi - kGold * (hi - lo), x2 = lo + kGold * (hi - lo);
+        double f1 = score(x1), f2 = score(x2);
+        for (int i = 0; i < 14; ++i) {
+            if (f1 >= f2) {
+                hi = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = hi - kGold * (hi - lo);
+                f1 = score(x1);
+            } else {
+                lo = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = lo + kGold * (hi - lo);
+                f2 = score(x2);
+            }
+        }
+        c.massFlow = f1 >= f2 ? x1 : x2;
+    } else if (c.massFlow < 0.8 * balanced || c.massFlow > 1.25 * balanced) {
+        code = code ? code : kPairFlowOff;
+    }
+    SetCircuits(q, c, airA, airB);
+    PairRun run = SolveLoop(q, c.a, c.b, airA, airB, c.massFlow);
+    if (!run.ok)
+        return g_pair.code = kPairMalformed;
+    if (!code && std::min(run.a.r.liquidVelocity, run.b.r.liquidVelocity) < kMinVelocity)
+        code = kPairSlowLoop;
+    if (!code && liquid.freezing > q.a.t)
+        code = kPairFreeze;
+    g_pair.request.a.coil = c.a;
+    g_pair.request.b.coil = c.b;
+    g_pair.massFlow = c.massFlow;
+    g_pair.winter = run;
+    g_pair.erpEfficiency = ErpEfficiency(q, c);
+    return g_pair.code = code;
+}
+
+bool PairAccepted(int code)
+{
+    return code == 0 || code == kPairFlowOff || code == kPairEffMinMissed || code == kPairSlowLoop
+           || code == kPairFreeze || code == kNearMiss97;
+}
+
+// Air pressure drop at 1.2 kg/m3 from the drop at the coil's mean air state.
+double StdDensityDrop(const PairRequest &q, const PairSide &s, double tIn, double w)
+{
+    const double rho = cm::DryAirDensity(0.5 * (tIn + s.r.airOutTemperature), w, q.pressure) * (1.0 + w);
+    return rho > 0.0 ? s.r.airPressureDrop * kStdDensity / rho : s.r.airPressureDrop;
+}
+
+// One coil's entries: `base` 0 for coil A (0-18, 39-48), 19 for coil B (19-38, 49-58).
+void WritePairCoil(const PairRequest &q, const PairCoil &pc, const cm::CoilSpec &coil, const PairSide &s,
+                   double efficiency, double massFlow, int base, CalcVariant *out)
+{
+    const int hi = base == 0 ? 39 : 49;
+    const cm::LiquidProperties mean = PairLiquid(q, 0.5 * (s.liquidIn + s.liquidOut));
+    const double volume = massFlow / mean.density; // m3/s
+    const Header &header = HeaderFor(volume);
+    const double frameThickness = pc.height > 1500.0 ? 2.0 : 1.5;
+    const cm::Build b = cm::BuildFigures(coil, pc.frame, header.od, frameThickness);
+    const double q0 = std::abs(s.r.capacity);
+    const double depth = coil.rows * coil.geometry.rowPitch;
+    Number(out, base + 0, efficiency);
+    Number(out, base + 1, q0 / 1000.0);
+    Number(out, base + 2, coil.rows);
+    Number(out, base + 3, coil.circuits);
+    Number(out, base + 4, s.r.liquidVelocity);
+    Number(out, base + 5, s.r.liquidPressureDrop / 1000.0);
+    Number(out, base + 6, volume * 3.6e6);
+    Number(out, base + 7, s.liquidIn);
+    Number(out, base + 8, s.liquidOut);
+    Number(out, base + 9, s.r.airOutTemperature);
+    Number(out, base + 10, s.r.airOutRelative * 100.0);
+    Number(out, base + 11, s.r.airPressureDrop);
+    Number(out, base + 12, b.price * q.priceFactor);
+    Number(out, base + 13, s.r.condensate * 3600.0);
+    Number(out, base + 14, s.r.outsideArea);
+    Number(out, base + 15, q0 > 0.0 ? std::abs(s.r.sensible) / q0 : 1.0);
+    char designation[64];
+    std::snprintf(designation, sizeof designation, "%d-%dR-%dT-%.0f-%.1f", coil.geometry.code, coil.rows,
+                  coil.tubesPerRow, pc.width, coil.finPitch);
+    String(out, base + 16, designation);
+    const int w = base == 0 ? 17 : 37;
+    Number(out, w, pc.width + 150.0);
+    Number(out, w + 1, coil.tubesPerRow * coil.geometry.tubePitch + 80.0);
+    Number(out, hi + 0, 50.0);
+    Number(out, hi + 1, depth);
+    Number(out, hi + 2, std::max(coil.tubesPerRow * coil.geometry.tubePitch - coil.geometry.tubePitch, 0.0));
+    Number(out, hi + 3, depth + 40.0);
+    Number(out, hi + 4, coil.tubeWall);
+    Number(out, hi + 5, coil.finThickness);
+    Number(out, hi + 6, frameThickness);
+    Number(out, hi + 7, b.weight);
+    Number(out, hi + 8, s.r.internalVolume);
+    char size[16];
+    std::snprintf(size, sizeof size, "%s\"", header.size);
+    String(out, hi + 9, size);
+    Number(out, base == 0 ? 66 : 67, s.r.dryAirPressureDrop);
+}
+
+void WritePair(const PairState &st, const PairRun &run, CalcVariant *out, bool summer)
+{
+    const PairRequest &q = st.request;
+    WritePairCoil(q, q.a, q.a.coil, run.a, run.efficiencyA, run.massFlow, 0, out);
+    WritePairCoil(q, q.b, q.b.coil, run.b, run.efficiencyB, run.massFlow, 19, out);
+    Number(out, 62, q.b.coil.tubesPerRow * q.b.coil.geometry.tubePitch);
+    Number(out, 63, q.a.coil.tubesPerRow * q.a.coil.geometry.tubePitch);
+    Number(out, 64, q.b.width);
+    Number(out, 65, q.a.width);
+    Number(out, 69, st.erpEfficiency);
+    const double tA = summer ? q.summer[0] : q.a.t, tB = summer ? q.summer[2] : q.b.t;
+    Number(out, 70, StdDensityDrop(q, run.a, tA, 0.0));
+    Number(out, 71, StdDensityDrop(q, run.b, tB, 0.0));
+}
+
+int RatePair(double &state, CalcVariant *out)
+{
+    if (g_pair.code == kPairMalformed)
+        return 0;
+    state = g_pair.id;
+    if (!PairAccepted(g_pair.code))
+        return 1; // the block stays as the caller set it
+    WritePair(g_pair, g_pair.winter, out, false);
+    return 1;
+}
+
+int RatePairSummer(double &state, CalcVariant *out)
+{
+    if (g_pair.code == kPairMalformed || !PairAccepted(g_pair.code) || wholeSlot(state) != g_pair.id)
+        return 0;
+    const PairRequest &q = g_pair.request;
+    if (q.summer[0] == q.summer[2])
+        return 0;
+    const cm::Conditions airA = PairAir(q, q.summer[0], q.summer[1], q.a.flow);
+    const cm::Conditions airB = PairAir(q, q.summer[2], q.summer[3], q.b.flow);
+    const PairRun run = SolveLoop(q, q.a.coil, q.b.coil, airA, airB, g_pair.massFlow);
+    if (!run.ok)
+        return 0;
+    WritePair(g_pair, run, out, true);
+    Number(out, 0, -run.efficiencyA);
+    return 1;
+}
+
 } // namespace
 
 ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVariant out[CALC_RESULT_SLOTS], void *)
@@ -927,20 +1383,20 @@ ZOLVA_SUPPLIER_API int32_t RateCoil(const double in[CALC_INPUT_SLOTS], CalcVaria
     return Fail(out, status);
 }
 
-ZOLVA_SUPPLIER_API int32_t CheckCoilPair(const double *) { return -1; }
+ZOLVA_SUPPLIER_API int32_t CheckCoilPair(const double in[CALC_PAIR_SLOTS]) { return CheckPair(in); }
 
-ZOLVA_SUPPLIER_API int32_t RateCoilPair(double *, CalcVariant out[CALC_PAIR_SLOTS])
+ZOLVA_SUPPLIER_API int32_t RateCoilPair(double *state, CalcVariant out[CALC_PAIR_SLOTS])
 {
-    if (out)
-        Number(out, 24, kNotThisKind);
-    return 0;
+    if (!state || !out)
+        return 0;
+    return RatePair(*state, out);
 }
 
-ZOLVA_SUPPLIER_API int32_t RateCoilPairSummer(double *, CalcVariant out[CALC_RESULT_SLOTS])
+ZOLVA_SUPPLIER_API int32_t RateCoilPairSummer(double *state, CalcVariant out[CALC_RESULT_SLOTS])
 {
-    if (out)
-        Number(out, 24, kNotThisKind);
-    return 0;
+    if (!state || !out)
+        return 0;
+    return RatePairSummer(*state, out);
 }
 
 ZOLVA_SUPPLIER_API void CalcFreeString(char *text) { std::free(text); }

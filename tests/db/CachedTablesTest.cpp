@@ -96,7 +96,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(g_dSconti, g_dScontiPrimo);
     EXPECT_EQ(g_PrezziLamiera[0].code, QStringLiteral("LZN06"));
     EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
-    EXPECT_EQ(c.cache.m_arrRptStampa, std::vector<qint32>{1});
+    EXPECT_EQ(c.cache.m_arrRptStampa, (std::vector<qint32>{1, 2, 99}));
     EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
     EXPECT_EQ(g_arrExcludedFans.size(), 9u); // one of the test rows, eight admitted ebm-papst fans
     EXPECT_TRUE(c.cache.m_InfoLen.IsOpen());
@@ -122,6 +122,7 @@ TEST(CachedTables, LoadedCopiesFollowTheirRules)
         "DELETE FROM [REGOLAZIONE_STAMPA_SELECT];"
         "INSERT INTO [REGOLAZIONE_STAMPA_SELECT] (IDREGSTAMPA, ORDERSTAMPA, RPTSTAMPA, IDSEZIONE) VALUES (1, 1, 4, NULL), (2, 2, 4, 3),"
         " (3, 3, NULL, 3), (4, 4, 0, 3), (5, 5, 2, 3);"
+        "DELETE FROM [REGOLAZIONE_VALIDITY_RULES] WHERE IDREGVALIDITY <> 1;"
         "INSERT INTO [REGOLAZIONE_VALIDITY_RULES] (IDREGVALIDITY, ORDERRULES, CONTROLLORE, TYPEWARNING) VALUES (2, NULL, 1, 1);"
         "DELETE FROM [COEFFICIENTI_EUROVENT];"
         "INSERT INTO [COEFFICIENTI_EUROVENT] (IDCOEFFEURO, ANNO, PORTATAMIN, PORTATAMAX, POT_VENT) VALUES (1, 2024, 1, 5000, 1.1),"

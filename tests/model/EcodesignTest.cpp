@@ -70,7 +70,7 @@ public: // the case tables' builders use the helpers
     {
         auto *coil = static_cast<TestErpRecoveryCoil *>(Add(SECT_RECOVERY_COIL));
         coil->TipoRecupero = kind;
-        coil->efficiencyPercent = efficiency;
+        coil->EFFRECUPEROERP = efficiency / 100.0;
         return coil;
     }
     // A bag filter of the fine reference class on the supply line, a cell
@@ -272,8 +272,8 @@ TEST_F(Ecodesign, SfpIntOfAPairUnitTakesThePartnersExhaust)
     // 188 / (500 × 1 / 2000) = 752; exhaust (90 + 120) / (1 × 600 / 1500) = 525.
     FineStage();
     TestErpRecoveryCoil *coil = Coil(0);
-    coil->dpSupply = 100.0;
-    coil->dpExhaust = 120.0;
+    coil->DPESTERNAERP = 100.0;
+    coil->DPESPULSAERP = 120.0;
     infoErpPartner &p = unit.m_erpPartner;
     p.partnerSectionId = 7;
     p.Portata = 3600;

@@ -130,6 +130,29 @@ TEST(CoreGrid, AGridWiderThanThePaperIsScaledToFit)
     EXPECT_EQ(pages[0], (CGridPage{1, 22}));
 }
 
+// A narrow grid centred between the side margins; one wider than the page
+// still starts at the margin, scaled.
+TEST(CoreGrid, CentredCellsShareTheSlackBetweenTheMargins)
+{
+    CCoreGrid g;
+    g.SetRowCount(5);
+    g.SetColCount(2);
+    g.SetDefaultColWidth(100);
+    g.SetMargins(0, 0, 0, 0);
+    const CGridPageInfo plain = g.PreparePageInfo(g.Paginate(), 0);
+    const double page = plain.pageRect.width();
+    EXPECT_NEAR(plain.drawRect.left(), 0.0, 1e-9);
+    g.PrintSettings().centerHorizontally = true;
+    CGridPageInfo info = g.PreparePageInfo(g.Paginate(), 0);
+    EXPECT_NEAR(info.drawRect.left(), (page - 200.0) / 2.0, 1e-6);
+    EXPECT_NEAR(info.drawRect.width(), 200.0, 1e-6);
+    EXPECT_DOUBLE_EQ(info.scale, 1.0);
+    g.SetColCount(20);
+    info = g.PreparePageInfo(g.Paginate(), 0);
+    EXPECT_NEAR(info.drawRect.left(), 0.0, 1e-9);
+    EXPECT_NEAR(info.scale, page / 2000.0, 0.001);
+}
+
 TEST(CoreGrid, RenderedSampleCarriesItsTextsColoursAndPicture)
 {
     CCoreGrid g;

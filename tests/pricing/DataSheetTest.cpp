@@ -230,8 +230,8 @@ TEST_F(DataSheet, FanChartCellFilledByTheSection)
     EXPECT_EQ(chart->Curves()[0].value, 1450.0);
     // The curve is painted into the page; without curves the cell stays empty.
     const auto isCurve = zolva::test::near(QColor(0, 0, 128), 50);
-    grid.SetRowHeight(1, 1, 200);
-    grid.SetColWidth(1, 1, 300);
+    grid.SetRowHeight(1, 1, 300);
+    grid.SetColWidth(1, 1, 500);
     EXPECT_GT(zolva::test::countPixels(grid.RenderPage(0, 96), isCurve), 100);
     const_cast<CFanChartControl *>(chart)->ClearCurves();
     EXPECT_EQ(zolva::test::countPixels(grid.RenderPage(0, 96), isCurve), 0);

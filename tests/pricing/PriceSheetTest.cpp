@@ -412,8 +412,19 @@ TEST_P(PriceSheetControls, ModuleAfterTheControlsCheck)
     unit.REGOLAZIONE = 1;
     unit.m_controls.m_bValid = 0; // as an earlier refusal left it
     unit.m_controls.m_bShowErrors = c.showMessages ? 1 : 0;
-    unit.m_controls.m_nWarningTextId = c.severity >= 0 ? 911184 : 0;
-    unit.m_controls.m_nWarningType = std::max<std::int16_t>(c.severity, 0);
+    // A unit rule of the case's severity that always holds.
+    CCachedTables *cache = ActiveCachedTables();
+    ASSERT_NE(cache, nullptr);
+    const auto savedRules = cache->m_arrRegValidityRules;
+    cache->m_arrRegValidityRules.clear();
+    if (c.severity >= 0) {
+        InfoRegolazioneValidityRulesElement rule;
+        rule.IDREGVALIDITY = 90;
+        rule.IDSEZIONE = 100;
+        rule.TYPEWARNING = c.severity;
+        rule.IDDESCRWARNING = 911184;
+        cache->m_arrRegValidityRules.push_back(rule);
+    }
     auto extra = std::make_unique<przextraReg>();
     extra->m_curPrezzo = COleCurrency(100, 0);
     extra->m_dQta = 1.0;
@@ -426,6 +437,7 @@ TEST_P(PriceSheetControls, ModuleAfterTheControlsCheck)
     EXPECT_EQ(unit.m_curControlsPrice.m_cur, COleCurrency(c.priced ? 60 : 0, 0).m_cur);
     EXPECT_EQ(unit.m_controls.m_nPointsAI, c.priced ? 3 : 0);
     EXPECT_EQ(!boxes.texts().isEmpty(), c.box) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    cache->m_arrRegValidityRules = savedRules;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriceSheetControls,

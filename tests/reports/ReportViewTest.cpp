@@ -675,6 +675,12 @@ TEST(PriceDetail, PdfNamesAndAMissingDetail)
     }
     g_strUserName = savedUser;
     theApp.Profile().setRegistryKey(QStringLiteral("PriceDetailTest2"));
+    // The report grid prints without margins, centred.
+    view.InitReportGrid();
+    const auto &print = view.Grid().GetPrintSettings();
+    EXPECT_EQ(std::tuple(print.marginTop, print.marginLeft, print.marginBottom, print.marginRight),
+              std::tuple(0, 0, 0, 0));
+    EXPECT_TRUE(print.centerHorizontally);
 }
 
 TEST(BillOfMaterials, GroupsPartsAndLineTexts)

@@ -7,6 +7,7 @@
 #include "db/CachedTables.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <tuple>
 #include <utility>
@@ -53,6 +54,27 @@ public:
 
     // FILEDWG rows: name and the two offsets.
     void SetDwgFiles(const std::vector<std::tuple<QString, double, double>> &rows);
+
+    // One value row of the accessory catalogue (the cached ACCESSORI joined
+    // with ACCESSORI_PER_SEZIONE); consecutive rows of one accessory and
+    // section type form one grid row. descr 0 takes the value id as text id.
+    struct AccessoryRow {
+        int accessory = 0, value = 0, section = 0;
+        bool isDefault = false;
+        int descr = 0, kind = 0;
+        QVariant check = QVariant();
+        int select = 0;
+        QString enable = {}, disable = {}, rowVisible = {}, valueVisible = {};
+        int escluso = 0;
+        QString defaultPelva = {}; // empty: "1" for the default, else "0"
+    };
+    void SetAccessories(const std::vector<AccessoryRow> &rows);
+    // The rows the plenum, custom-section and mixing-box forms' rules read:
+    // plenum (16) 233, 228, 162, 161, 248; filters 266-269 (11, 12, 13, 9);
+    // fan (21) 52; custom section (35) 298, 299; mixing boxes 6 and 7: 26,
+    // 21, 20, 22, 23, 24, 27, 166, 167, 259; 8: 41, 205, 38, 39, 40, 42,
+    // 36, 125, 170, 260; 28: 225, 126, 171, 261.
+    static std::vector<AccessoryRow> FormRuleAccessories();
 
     CCachedTables cache;
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Stand-ins of the Ecodesign tests for a section kind whose own figures are
-// not built yet: a run-around recovery coil (type 29) with stated ErP
-// answers. Re-check the tests that use it once the coil kind answers
-// IsErpRecovery, GetErpRecoveryValue and GetRecoveryEfficiencyPercent.
+// A run-around recovery coil (type 29) for the Ecodesign tests: its
+// Ecodesign figures are the section's own members (EFFRECUPEROERP,
+// DPESTERNAERP, DPESPULSAERP) as a pair rating stores them; it counts as
+// calculated by the base's flag alone (no pair rating runs) and reads its
+// drops by the rule of the current rating library.
 
 #include "support/TestSections.h"
 
@@ -13,12 +14,7 @@ class TestErpRecoveryCoil : public TestSectionOf<CBatteriaRecuperoSect> {
 public:
     TestErpRecoveryCoil() : TestSectionOf<CBatteriaRecuperoSect>(SECT_RECOVERY_COIL) { TipoRecupero = 0; }
     bool IsCalculated() override { return CBaseSect::IsCalculated(); }
-    bool IsErpRecovery() override { return TipoRecupero == 0 || TipoRecupero == 1; }
-    double GetErpRecoveryValue(int which) override { return which == 0 ? dpSupply : dpExhaust; }
-    double GetRecoveryEfficiencyPercent() override { return efficiencyPercent; }
-
-    double dpSupply = 0.0, dpExhaust = 0.0; // Pa
-    double efficiencyPercent = 0.0;
+    double GetErpRecoveryValue(int which) override { return ErpRecoveryValue(which, QStringLiteral("2.0.0.2")); }
 };
 
 } // namespace zolva::test

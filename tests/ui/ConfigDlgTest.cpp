@@ -3,6 +3,7 @@
 #include "app/ZolvaApp.h"
 #include "db/Language.h"
 #include "dialogs/ConfigDlg.h"
+#include "dialogs/DialogForms.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
@@ -10,6 +11,10 @@
 #include "support/TestDatabase.h"
 #include "ui/DAOCombo.h"
 #include "ui/DocView.h"
+#include "ui/FrameDialogs.h"
+#include "ui/FrameIds.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCheckBox>
@@ -17,6 +22,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 
 using namespace zolva::platform;
@@ -294,4 +301,57 @@ TEST_F(ConfigDlgTest, PictureHasNoEmptyOrClippedLabel)
         EXPECT_GE(label->width(), label->sizeHint().width()) << qPrintable(label->objectName());
     }
     EXPECT_GT(labels, 20);
+}
+
+namespace {
+// An options dialog that switches the working language, as OK in the real one does.
+class LanguageSwitch : public IFrameDialogs {
+public:
+    bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
+    bool RunConfigDialog(CZolvaDoc &) override
+    {
+        busyDuring = g_bBusy;
+        g_strLanguage = language;
+        SetTextLookup([](int id) { return QStringLiteral("E%1").arg(id); });
+        return true;
+    }
+    QString language;
+    bool busyDuring = false;
+};
+} // namespace
+
+// The configuration command: busy while the dialog runs and as it was after;
+// a new language gives hint 6 to the views and the menus their new texts.
+TEST_F(ConfigDlgTest, TheConfigurationCommandRetranslatesTheMenusWhenTheLanguageChanged)
+{
+    LanguageSwitch dialogs;
+    SetFrameDialogs(&dialogs);
+    section_forms::Clear();
+    dialog_forms::RegisterDialogForms();
+    {
+        CMainFrame frame(doc.get());
+        QMenu *file = frame.menuBar()->findChild<QMenu *>(QStringLiteral("menuFile"));
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->title(), QStringLiteral("T12501"));
+        // The same language: nothing to reload.
+        dialogs.language = g_strLanguage;
+        g_bBusy = true;
+        frame.Action(frame_ids::ID_OPTIONS)->trigger();
+        EXPECT_TRUE(dialogs.busyDuring);
+        EXPECT_TRUE(g_bBusy);
+        EXPECT_TRUE(std::find(views.hints.begin(), views.hints.end(), 6) == views.hints.end());
+        EXPECT_EQ(frame.Action(frame_ids::ID_OFFER_NEW)->text(), QStringLiteral("T12500"));
+        g_bBusy = false;
+        SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
+
+        dialogs.language = QStringLiteral("English");
+        frame.Action(frame_ids::ID_OPTIONS)->trigger();
+        EXPECT_TRUE(dialogs.busyDuring);
+        EXPECT_FALSE(g_bBusy);
+        EXPECT_TRUE(std::find(views.hints.begin(), views.hints.end(), 6) != views.hints.end());
+        EXPECT_EQ(file->title(), QStringLiteral("E12501"));
+        EXPECT_EQ(frame.Action(frame_ids::ID_OFFER_NEW)->text(), QStringLiteral("E12500"));
+    }
+    section_forms::Clear();
+    SetFrameDialogs(nullptr);
 }

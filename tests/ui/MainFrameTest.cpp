@@ -4,6 +4,7 @@
 #include "model/EngineHooks.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
+#include "support/ImageProbe.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
 #include "ui/FrameDialogs.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -736,4 +738,55 @@ TEST(OptionsBar, ALongTextPushesTheNextOneAlongInsteadOfUnderIt)
     const auto flowInk = inkColumns(painted, false);
     ASSERT_GE(flowInk.second, 0);
     EXPECT_GT(flowInk.first, codeInk.second);
+}
+
+// The status panes and, on a low-colour display, the controls tree take the
+// 16-colour strip: every pixel one of the 16 colours or transparent.
+TEST_F(MainFrameTest, StatusPanesAndALowColourTreeUseTheSixteenColourStrip)
+{
+    static const QList<QRgb> sixteen = {0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                                        0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                                        0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+    const auto colours = [](const QIcon &icon) {
+        QSet<QRgb> found;
+        const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    found.insert(image.pixel(x, y));
+        return found;
+    };
+    for (int image : {3, 13, 14, 16, 19, 20, 21, 22}) {
+        const QSet<QRgb> low = colours(CMainFrame::StripImage(image, true));
+        EXPECT_FALSE(low.isEmpty()) << image;
+        for (QRgb c : low)
+            EXPECT_TRUE(sixteen.contains(c)) << image << " " << std::hex << c;
+    }
+    // The full-colour folder is not one of them: the conversion took place.
+    bool outside = false;
+    for (QRgb c : colours(CMainFrame::StripImage(19, false)))
+        outside = outside || !sixteen.contains(c | 0xff000000);
+    EXPECT_TRUE(outside);
+
+    const bool high = g_bHighColorDisplay;
+    g_bHighColorDisplay = false;
+    CFoldersTreeRegolazione tree;
+    COffer offer;
+    tree.FillControlsTree(&offer, true);
+    ASSERT_GT(tree.topLevelItemCount(), 0);
+    for (QRgb c : colours(tree.topLevelItem(0)->icon(0)))
+        EXPECT_TRUE(sixteen.contains(c)) << std::hex << c;
+    g_bHighColorDisplay = high;
+
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    frame.resize(1000, 700);
+    frame.show();
+    QApplication::processEvents();
+    for (int pane : {0, 2, 3, 4}) {
+        const QImage shot = frame.StatusPane(pane)->grab().toImage();
+        EXPECT_GT(zolva::test::countPixels(shot, zolva::test::isInk, QRect(0, 0, 18, shot.height())), 10) << pane;
+    }
+    const QImage plain = frame.StatusPane(1)->grab().toImage();
+    EXPECT_LT(zolva::test::countPixels(plain, zolva::test::isInk, QRect(2, 2, 14, plain.height() - 4)), 3);
 }

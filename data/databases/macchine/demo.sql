@@ -180,7 +180,9 @@ INSERT INTO [PESI sezione baTTERIE] (IDMACCHINA, VALORE2, VALORE3) VALUES
   (105, 58.0, 44.0);
 
 INSERT INTO [REGOLAZIONE_STAMPA_SELECT] (IDREGSTAMPA, ORDERSTAMPA, IDDESCR, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
-VALUES (1, 1, 0, '', 'Controller', 0, 1, 1), (2, 2, 0, '', 'Supply air probe', 21, 1, 0);
+VALUES (1, 1, 987030, '', 'Controller', 0, 1, 1), (2, 2, 987031, '', 'Supply fan with inverter', 21, 1, 0),
+  (3, 3, 987032, '', 'Dirty filter alarm', 99, 1, 0), (4, 4, 987033, '', 'Controls components', 0, 2, 1),
+  (5, 5, 0, '', 'Selected controls options', -100, 2, 0), (6, 6, 987035, '@ISREG@', 'Supervision', 0, 99, 0);
 
 INSERT INTO [REGOLAZIONE_STAMPA_SUMMARY] (IDREGSTAMPASUMM, ORDERSTAMPA, INTESTAZIONE, VALORE, COND, DESCR, IDSEZIONE, RPTSTAMPA, GRASSETTO)
 VALUES (1, 1, 'Controller', '1', '', 'Controller', 0, 1, 1);
@@ -2231,6 +2233,11 @@ VALUES
   (608, 21, 0, 1, 0, '', 13),
   (609, 16, 0, 0, 0, '', 5),
   (610, 16, 0, 1, 0, '', 6);
+-- The India size 250 (real machine 40): the face of ZV 40, in a series of its own that the demo
+-- editions' wizard does not list (an India project is set by the nation of the price settings).
+INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, VALORE6, VALORE7, ALT1, BASE1, DEDUZIONEBASE1,
+  SERIE, WBATT, NUMEROMACCHINA, DESCR, VALORE15, VALORE16, TEMPOIMBALLO, VALORE18, WCZOLVA0, VALORE20, VALORE21, VALORE22, SIGLAALT)
+VALUES (40, 4, 'ZV 250', 1340, 1770, 0, 0, 1200, 1650, 0, 9, 18000, 4, 'India size 250', 0, 0, 45, 0, 0, 0, 0, 0, 'IN250');
 -- The India catalogue coils of size 250 (real machine 40): cooling 4, 6 and 8 rows, heating 1 and 2 rows,
 -- 10 and 12 fins per inch, both hands; each row prices its own designation.
 INSERT INTO [SEZIONE BATTERIA] (ID, IDMACCHINA, SECTTYPE, GEOMETRIA, MATTUBI, MATALETTA, PASSOALETTE, RANGHI, CIRCUITI,
@@ -2424,3 +2431,49 @@ VALUES
   (215, 3, 0, 0, 0, '', 3),
   (209, 4, 0, 0, 0, '', 1),
   (210, 4, 0, 0, 0, '', 2);
+
+-- The plenum's door (161) and the fan-side outlets of accessory 228 (684
+-- free, 685 vertical with the fan before it) its form's rules set; the
+-- custom section's floor (298) and panels (299), locked on sections of
+-- 200 mm or less.
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (228, 684, 0, 982001, 0, '', 3, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (228, 685, 0, 982002, 0, '', 4, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (161, 415, -1, 982003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (161, 416, 0, 982004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (298, 941, -1, 982005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (298, 942, 0, 982006, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (299, 943, -1, 982007, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (299, 944, 0, 982008, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES (161, 16, 0, 0, 0, '', 7), (298, 35, 0, 0, 0, '', 2), (299, 35, 0, 0, 0, '', 3);
+-- The finned face (B1, H1) and the outer size (BMacchina, HMacchina) the
+-- run-around coil form's unit-model list offers.
+UPDATE MACCHINE SET B1 = BASE1, H1 = ALT1, HMacchina = ALTEZZA, BMacchina = BASE, Profbase = 0;
+
+-- The run-around coil's options (29): fins (307), frame (308: the plain
+-- frame is the default) and the drop separator (310, none by default).
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (307, 976, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (307, 975, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (308, 978, -1, 979003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (308, 977, 0, 979004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (310, 987, -1, 979005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (310, 988, 0, 984001, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (307, 29, 0, 0, 0, '', 1),
+  (308, 29, 0, 0, 0, '', 2),
+  (310, 29, 0, 0, 0, '', 3);
+-- Controls validity rules: a blocking one, a warning and a unit rule.
+INSERT INTO [REGOLAZIONE_VALIDITY_RULES] (IDREGVALIDITY, ORDERRULES, CONTROLLORE, COND, COND1, IDDESCRWARNING, TYPEWARNING, DESCR, IDSEZIONE)
+VALUES
+  (11, 2, 2, '@SECTTYPE@=17', '', 986002, 1, 'Steam humidifier needs controller 1', 17),
+  (12, 3, -1, '@REGARRAY25@>15', '', 986003, 0, 'Supply motor above 15 kW', 21),
+  (13, 4, -1, '@PUNTI_DO@>15', '', 986004, 0, 'Digital outputs beyond the expansion panel', 100);

@@ -452,8 +452,8 @@ QString prices(QSqlDatabase &db, std::mt19937 &rng)
 QString texts(QSqlDatabase &db, std::mt19937 &)
 {
     for (const char *lang : {"Italiano", "English"}) {
-        Inserter in(db, QStringLiteral("INSERT INTO %1 (IDGRUPPO, IDDESCR, DESCR) VALUES (?,?,?)").arg(QLatin1String(lang)));
-        // 30 000 ids per language, ids kept clear of the real texts above 1 000 000.
+        // 30 000 ids per language above 1 000 000; a real text of the same id stays.
+        Inserter in(db, QStringLiteral("INSERT OR IGNORE INTO %1 (IDGRUPPO, IDDESCR, DESCR) VALUES (?,?,?)").arg(QLatin1String(lang)));
         for (int i = 0; i < 30000; ++i)
             in.row({i % 50, 1000000 + i * 3, QStringLiteral("%1 text %2 of the generated catalogue").arg(QLatin1String(lang)).arg(i)});
         if (!in.error().isEmpty())

@@ -13,6 +13,7 @@
 #include "sections/coils/forms/BatteriaElettricaView.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
+#include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -885,5 +886,8 @@ void RegisterCoilForms()
     });
     section_forms::RegisterFirstTab(SECT_ELECTRIC_HEATER, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CBatteriaElettricaView(doc, parent);
+    });
+    section_forms::RegisterFirstTab(SECT_RECOVERY_COIL, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+        return new CBatteriaRecuperoView(doc, parent);
     });
 }

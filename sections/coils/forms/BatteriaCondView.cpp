@@ -550,6 +550,22 @@ void CBatteriaCondView::OnUpdate(IDocView *, int hint, CHintObj *)
             InvalidateResult();
         }
         break;
+    case HINT_UNIT_LOADED:
+        UpdateData(false);
+        if (c->TipoLiq == 9) {
+            // Steam has no P3012/P30 coil: the loaded coil takes P40, as a fluid change does.
+            if (c->TipoBatt == 2 || c->TipoBatt == 13) {
+                c->TipoBatt = 94;
+                SelectData(m_pGeometry, 94);
+                FillGeometryLists();
+            }
+            SelectEntry(m_pTube, 3);
+            c->TipoTubo = 4;
+            m_pTube->setEnabled(false);
+        } else if (c->TIPOSELEZIONE != 11) {
+            m_pTube->setEnabled(true);
+        }
+        break;
     case HINT_PRICE_CALC: UpdateData(true); break;
     case HINT_REFILL_GRIDS:
         RebuildFrameList();
@@ -571,12 +587,42 @@ void CBatteriaCondView::OnUpdate(IDocView *, int hint, CHintObj *)
     }
 }
 
+qintptr CBatteriaCondView::OnGridValueChanged(int row)
+{
+    CBatteriaCondSect *c = Coil();
+    if (!c)
+        return 1;
+    const int value = m_pGrid->GetValueRowCol(row, 1).toInt();
+    const int accessory = m_pGrid->GetValueRowCol(row, 2).toInt();
+    if (c->m_pOffer)
+        c->m_pOffer->ResetPrices();
+    if (accessory == 237) {
+        m_pTitle->FlashText(false);
+        ShowResults();
+        if (m_pDoc)
+            m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
+    } else if (accessory == 222 && value != 658) {
+        // A coated frame: coated fins, and no stainless frame.
+        SelectEntry(m_pFin, c->TipoBatt == 113 ? 2 : 1);
+        c->TipoAletta = std::int16_t(m_pFin->currentIndex());
+        if (c->TEL == 16 || c->TEL == 25) {
+            c->TEL = 11;
+            SelectData(m_pFrame, 11);
+        }
+        InvalidateResult();
+    } else if (accessory == 221) {
+        c->Ranghi = 0;
+    }
+    return 1;
+}
+
 bool CBatteriaCondView::event(QEvent *e)
 {
     if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
         switch (int(m->message())) {
         case UM_UPDATE_DESCRIPTION: UpdateTitle(short(m->wParam()), m->lParam() != 0); return true;
         case UM_VIEW_ACTIVATED: UpdateData(false); return true;
+        case UM_GRID_VALUE_CHANGED: return OnGridValueChanged(int(m->wParam())) != 0;
         case UM_TAB_ENTERED:
             if (m_pGeometry->count() == 0)
                 InitControls();

@@ -38,6 +38,8 @@ public:
     void FillGeometryLists();
     void RebuildFrameList();
     void InvalidateResult();
+    // A row of the accessory grid changed (its value id in column 1, accessory id in 2).
+    qintptr OnGridValueChanged(int row);
     void OnFluidChanged();
     void OnTemperatureChanged();
     void OnCalcola();

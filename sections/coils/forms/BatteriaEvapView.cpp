@@ -540,12 +540,42 @@ void CBatteriaEvapView::OnUpdate(IDocView *, int hint, CHintObj *)
     }
 }
 
+qintptr CBatteriaEvapView::OnGridValueChanged(int row)
+{
+    CBatteriaEvapSect *c = Coil();
+    if (!c)
+        return 1;
+    const int value = m_pGrid->GetValueRowCol(row, 1).toInt();
+    const int accessory = m_pGrid->GetValueRowCol(row, 2).toInt();
+    if (c->m_pOffer)
+        c->m_pOffer->ResetPrices();
+    if (accessory == 219) {
+        m_pTitle->FlashText(false);
+        ShowResults();
+        if (m_pDoc)
+            m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
+    } else if (accessory == 218 && value != 646) {
+        // A coated frame: coated fins, and no stainless frame.
+        SelectEntry(m_pFin, c->TipoBatt == 113 ? 2 : 1);
+        c->TipoAletta = std::int16_t(m_pFin->currentIndex());
+        if (c->TEL == 16 || c->TEL == 25) {
+            c->TEL = 11;
+            SelectData(m_pFrame, 11);
+        }
+        InvalidateResult();
+    } else if (accessory == 217) {
+        c->Ranghi = 0;
+    }
+    return 1;
+}
+
 bool CBatteriaEvapView::event(QEvent *e)
 {
     if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
         switch (int(m->message())) {
         case UM_UPDATE_DESCRIPTION: UpdateTitle(short(m->wParam()), m->lParam() != 0); return true;
         case UM_VIEW_ACTIVATED: UpdateData(false); return true;
+        case UM_GRID_VALUE_CHANGED: return OnGridValueChanged(int(m->wParam())) != 0;
         case UM_TAB_ENTERED:
             if (m_pGeometry->count() == 0)
                 InitControls();

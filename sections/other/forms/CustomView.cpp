@@ -7,6 +7,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "platform/UserLevels.h"
 #include "sections/other/CustomSect.h"
 #include "ui/DocView.h"
 #include "ui/EditControls.h"
@@ -14,10 +15,13 @@
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 using namespace zolva::platform;
@@ -30,6 +34,7 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
     : CBaseGrid(document, parent, 260)
 {
     setObjectName(QStringLiteral("CCustomView"));
+    m_nGridWidth = 300;
     m_pLengthLabel->hide();
     m_pLength->hide();
     auto *grid = dynamic_cast<QGridLayout *>(layout());
@@ -73,12 +78,22 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
     m_pLines->setMinimumWidth(401);
     m_pReset = new QPushButton(QStringLiteral("RESET"), this);
     m_pReset->setObjectName(QStringLiteral("id1283"));
+    m_pCopy = new QPushButton(QStringLiteral("Copia"), this);
+    m_pCopy->setObjectName(QStringLiteral("id1080"));
+    m_pPaste = new QPushButton(QStringLiteral("Incolla"), this);
+    m_pPaste->setObjectName(QStringLiteral("id1081"));
+    m_pTfnLabel = new CLabel(this);
+    m_pTfnLabel->setObjectName(QStringLiteral("id1076"));
+    m_pTfnLabel->SetText(QStringLiteral("Codice TFN"));
+    m_pTfnLabel->hide();
     if (grid) {
         // The parameter grid beside the fields, the lines below them.
         grid->removeWidget(m_pGrid);
         grid->addWidget(m_pGrid, 3, 3, 6, 1);
         grid->addWidget(m_pLines, 8, 0, 1, 3);
         grid->addWidget(m_pReset, 9, 0);
+        grid->addWidget(m_pCopy, 9, 1);
+        grid->addWidget(m_pPaste, 9, 2);
         grid->setRowStretch(2, 0);
         grid->setRowStretch(8, 1);
         grid->setColumnStretch(3, 1);
@@ -93,16 +108,34 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
         UpdateData(false);
     });
     connect(m_pReset, &QPushButton::clicked, this, [this] { OnReset(); });
+    connect(m_pCopy, &QPushButton::clicked, this, [this] { OnCopy(); });
+    connect(m_pPaste, &QPushButton::clicked, this, [this] { OnPaste(); });
     connect(m_pLines, &QTableWidget::cellChanged, this, [this] {
-        if (!m_bUpdating)
-            OnLinesEdited();
+        if (m_bUpdating)
+            return;
+        OnLinesEdited();
+        OnFieldChanged();
     });
+    // Enter moves to the next field instead of ending the form.
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *next = new QShortcut(QKeySequence(key), this);
+        next->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(next, &QShortcut::activated, this, [this] { focusNextChild(); });
+    }
 }
 
 void CCustomView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     m_pGrid->SetColumnTitle(LookupText(132770));
+    m_pCopy->setText(LookupText(134934));
+    m_pPaste->setText(LookupText(134944));
+    m_pTfnLabel->SetText(LookupText(135954));
+    const bool copyPaste = ReadUserLevels().key001 >= 10;
+    m_pCopy->setVisible(copyPaste);
+    m_pPaste->setVisible(copyPaste);
+    m_pTfnLabel->hide();
+    m_pTfn->hide();
 }
 
 bool CCustomView::UpdateData(bool saveAndValidate)
@@ -163,8 +196,11 @@ void CCustomView::OnPressureDropChanged()
     if (!s || m_bUpdating)
         return;
     UpdateData(true);
-    if (COffer *unit = s->GetOffer())
+    if (COffer *unit = s->GetOffer()) {
         unit->ResetPrices();
+        // The fans of the section's air line recalculate.
+        unit->PostFanUpdateAt(std::int16_t(s->GetPosition()));
+    }
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
 }
 
@@ -192,6 +228,9 @@ void CCustomView::OnReset()
     s->SetCustomLength(0);
     s->SetDescription(QString());
     s->m_strTfnCode.clear();
+    // The lines go with the grid: kept, they would be saved again.
+    for (int r = 1; r <= 12; ++r)
+        s->m_strAccessories[size_t(r)].clear();
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
     UpdateData(false);
     m_bUpdating = true;
@@ -210,6 +249,34 @@ void CCustomView::OnLinesEdited()
         const QTableWidgetItem *item = m_pLines->item(r, 0);
         s->m_strAccessories[size_t(r + 1)] = item ? item->text().left(254) : QString();
     }
+}
+
+void CCustomView::OnCopy()
+{
+    QStringList lines;
+    for (int r = 0; r < m_pLines->rowCount(); ++r) {
+        const QTableWidgetItem *item = m_pLines->item(r, 0);
+        lines << (item ? item->text() : QString());
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void CCustomView::OnPaste()
+{
+    QString text = QGuiApplication::clipboard()->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    m_bUpdating = true;
+    for (int r = 0; r < m_pLines->rowCount() && r < lines.size(); ++r) {
+        QTableWidgetItem *item = m_pLines->item(r, 0);
+        if (!item)
+            m_pLines->setItem(r, 0, item = new QTableWidgetItem());
+        // A copied grid of several columns keeps its first.
+        item->setText(lines.at(r).section(QLatin1Char('\t'), 0, 0));
+    }
+    m_bUpdating = false;
+    OnLinesEdited();
+    OnFieldChanged();
 }
 
 void CCustomView::OnUpdate(IDocView *sender, int hint, CHintObj *object)

@@ -26,6 +26,9 @@ public:
     void OnReset();
     // The text grid edited: the section's accessory lines from its rows.
     void OnLinesEdited();
+    // The whole text grid to and from the clipboard, one line a row.
+    void OnCopy();
+    void OnPaste();
 
     CEditHNum *m_pPrice = nullptr;       // 1097
     CEditH *m_pDescription = nullptr;    // 1285
@@ -35,6 +38,9 @@ public:
     CEditH *m_pTfn = nullptr;            // 1098, hidden
     QTableWidget *m_pLines = nullptr;    // 1292
     QPushButton *m_pReset = nullptr;     // 1283
+    QPushButton *m_pCopy = nullptr;      // 1080, shown from KEY001 10 on
+    QPushButton *m_pPaste = nullptr;     // 1081
+    CLabel *m_pTfnLabel = nullptr;       // 1076, hidden
 
 private:
     bool m_bUpdating = false;

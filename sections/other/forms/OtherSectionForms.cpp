@@ -1,6 +1,8 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/other/forms/MultizonaTabView.h"
 #include "sections/other/forms/CustomView.h"
+#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/other/forms/PlenumView.h"
 #include "sections/other/forms/OptionHolderViews.h"
 #include "sections/other/forms/UmidifVaporeView.h"
 
@@ -312,6 +314,8 @@ void RegisterOtherSectionForms()
         });
     RegisterOptionHolderTabs();
     RegisterCustomSectionForm();
+    RegisterPlenumForms();
+    RegisterMixingBoxForms();
     // The controls choices are saved and read with the unit.
     zolva::sections::InstallControlsStore();
 }

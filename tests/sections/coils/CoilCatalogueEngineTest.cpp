@@ -381,6 +381,19 @@ TEST_F(CoilCatalogueEngine, TheSuppliersLibrariesRateTheDemoCatalogue)
 {
     zolva::test::PricingCatalogue demo;
     ASSERT_TRUE(demo.open());
+    {
+        // The unit takes the demo's India size: its catalogue coils must fit its face.
+        CDynamicCommand size;
+        ASSERT_TRUE(demo.db.m_dbMacchine.QueryQuietly(
+            size, QStringLiteral("SELECT ALTEZZA, BASE, ALT1, BASE1 FROM MACCHINE WHERE IDMACCHINAREALE = ?"), {40}));
+        ASSERT_FALSE(size.IsEOF());
+        unit->Altezza = unit->AltezzaRip = size.GetLong(1);
+        unit->Base = unit->Baserip = size.GetLong(2);
+        unit->Alt1 = unit->Alt1Rip = size.GetLong(3);
+        unit->Base1 = unit->Base1Rip = size.GetLong(4);
+        unit->UpdateSectionLayout(false);
+        coil->Calculate(unit->IDMacchina);
+    }
     const auto sources = [](const QString &libraries, const QString &folder) {
         CatalogueSources s;
         s.rows = &ReadCatalogueRows;

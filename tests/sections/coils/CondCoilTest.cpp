@@ -301,7 +301,7 @@ TEST(CondRatingTexts, ByCode)
     EXPECT_EQ(CondRatingTextId(5001), 47420);
 }
 
-// The data sheets of the heater, the DX and the condensing coil: every
+// The data sheets of the heater, the DX, the condensing and the run-around coil: every
 // code of their templates is answered.
 TEST(CoilKindTemplates, EveryCodeIsAnswered)
 {
@@ -311,8 +311,13 @@ TEST(CoilKindTemplates, EveryCodeIsAnswered)
     CBatteriaElettricaSect heater;
     CBatteriaEvapSect dx;
     CBatteriaCondSect cond;
+    CBatteriaRecuperoSect pair, pairVertical;
+    pair.TipoRecupero = 0;
+    pairVertical.TipoRecupero = 1;
+    pairVertical.m_strTemplate = QStringLiteral("BRecuperoVer.ogl");
     for (CBatteriaSect *s : {static_cast<CBatteriaSect *>(&heater), static_cast<CBatteriaSect *>(&dx),
-                             static_cast<CBatteriaSect *>(&cond)}) {
+                             static_cast<CBatteriaSect *>(&cond), static_cast<CBatteriaSect *>(&pair),
+                             static_cast<CBatteriaSect *>(&pairVertical)}) {
         SCOPED_TRACE(qPrintable(s->m_strTemplate));
         s->Ranghi = 3;
         ASSERT_TRUE(s->LoadDataSheetTemplate(0, 0));
@@ -324,4 +329,24 @@ TEST(CoilKindTemplates, EveryCodeIsAnswered)
                 EXPECT_FALSE(grid.GetValueRowCol(row, col).contains(QStringLiteral("/v"))) << row << "," << col;
     }
     theApp.m_strReportPath = previous;
+}
+
+TEST_F(CondCommand, OverallSizeModeSendsTheCasingAndRatesTheLargestFace)
+{
+    unit->m_bOverallCoilSize = 1;
+    auto s = Manual();
+    zolva::coils::CCondRating rating(*coil, zolva::coils::LoadedCoilLibrary());
+    ASSERT_TRUE(rating.Run(s)) << (rating.MessageIds().isEmpty() ? 0 : rating.MessageIds().back());
+    const auto &in = rating.Input();
+    EXPECT_DOUBLE_EQ(in[69], unit->GetUnitWidthAt(coil->GetPosition()) - 20);
+    EXPECT_DOUBLE_EQ(in[74], unit->GetUnitHeightAt(coil->GetPosition()));
+    EXPECT_DOUBLE_EQ(in[18], 0.0);
+    EXPECT_DOUBLE_EQ(in[19], 0.0);
+    EXPECT_GT(coil->PortataLiq, 0.0);
+    // The unit's own flag off: the face again.
+    unit->m_bOverallCoilSize = 0;
+    zolva::coils::CCondRating face(*coil, zolva::coils::LoadedCoilLibrary());
+    ASSERT_TRUE(face.Run(s));
+    EXPECT_DOUBLE_EQ(face.Input()[69], 0.0);
+    EXPECT_DOUBLE_EQ(face.Input()[18], 1650.0);
 }

@@ -348,26 +348,26 @@ TEST_F(FanSelection, TheChosenComefriFanDrawsItsCurvesWithTheWorkingPointLast)
     fan->LoadPerformanceCurves(&chart, 0);
     const auto &curves = chart.Curves();
     ASSERT_GT(curves.size(), 2u);
-    EXPECT_FALSE(g_bChartStaticPressure); // a housed fan: total pressure
+    EXPECT_FALSE(g_bStaticPressureCurves); // a housed fan: total pressure
     int speed = 0, efficiency = 0;
     for (size_t i = 0; i + 1 < curves.size(); ++i) {
         const auto &c = curves[i];
         ASSERT_FALSE(c.points.empty());
-        if (c.type == 0) {
+        if (c.kind == 0) {
             ++speed;
             EXPECT_EQ(c.points.size(), 15u);
             for (const QPointF &pt : c.points)
                 EXPECT_GE(pt.y(), 100.0);
         }
-        efficiency += c.type == 2 ? 1 : 0;
-        EXPECT_TRUE(c.type == 0 || c.type == 2 || c.type == 3 || c.type == 4) << c.type;
+        efficiency += c.kind == 2 ? 1 : 0;
+        EXPECT_TRUE(c.kind == 0 || c.kind == 2 || c.kind == 3 || c.kind == 4) << c.kind;
     }
     EXPECT_GT(speed, 3);
     EXPECT_GT(efficiency, 0);
     const auto &point = curves.back();
     ASSERT_EQ(point.points.size(), 1u);
-    EXPECT_EQ(point.colour, 0xFFu);
-    EXPECT_FALSE(point.label);
+    EXPECT_EQ(point.color, 0xFFu);
+    EXPECT_FALSE(point.showLabel);
     const int twin = std::max(1, demo.unit->TIPOVENT);
     EXPECT_EQ(point.points[0].x(), std::trunc(double(demo.unit->GetAirflowAt(fan->GetPosition())) / twin));
     EXPECT_EQ(point.points[0].y(), std::trunc(fan->m_fan.staticPressure + fan->m_fan.dynamicPressure));
@@ -390,11 +390,11 @@ TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOf
     CFanChartControl chart(nullptr);
     fan->LoadPerformanceCurves(&chart, 0);
     ASSERT_EQ(chart.Curves().size(), 2u);
-    EXPECT_EQ(chart.m_nCurveMode, 3);
+    EXPECT_EQ(chart.m_nChartKind, 3);
     const auto &c = chart.Curves()[0];
     ASSERT_EQ(c.points.size(), 200u);
-    EXPECT_EQ(c.from, 100.0);
-    EXPECT_EQ(c.to, 12300.0);
+    EXPECT_EQ(c.minX, 100.0);
+    EXPECT_EQ(c.maxX, 12300.0);
     EXPECT_EQ(c.points.front().x(), 100.0);
     EXPECT_GT(c.points.front().y(), c.points.back().y()); // pressure falls with the flow
     // A wall of four fans: a quarter of the flow each, whatever TIPOVENT is.

@@ -1,0 +1,130 @@
+#include "reports/forms/DlgVentGraph.h"
+
+#include "app/AppState.h"
+#include "app/PdfPrinter.h"
+#include "db/DBCmdBase.h"
+#include "db/Language.h"
+#include "model/Offer.h"
+#include "platform/Messages.h"
+#include "pricing/SheetTexts.h"
+#include "reports/FanChartControl.h"
+#include "reports/FanCurveReport.h"
+#include "sections/fans/VentMandata.h"
+#include "ui/DAOCombo.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using zolva::pricing::UiLanguage;
+
+CFanChartWidget::CFanChartWidget(QWidget *parent) : QWidget(parent), m_pChart(new CFanChartControl(nullptr))
+{
+    setMinimumSize(560, 380);
+    setAutoFillBackground(false);
+}
+
+CFanChartWidget::~CFanChartWidget() { delete m_pChart; }
+
+void CFanChartWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect().adjusted(3, 3, -3, -3), Qt::white);
+    m_pChart->DrawChart(painter, QRectF(rect()));
+}
+
+CDlgVentGraph::CDlgVentGraph(CVentMandata *fan, QWidget *parent) : QDialog(parent), m_pSection(fan)
+{
+    auto *layout = new QGridLayout(this);
+    m_pChart = new CFanChartWidget(this);
+    m_pChart->setObjectName(QStringLiteral("chart1198"));
+    layout->addWidget(m_pChart, 0, 0, 1, 5);
+    m_pNote = new QLabel(this);
+    m_pNote->setObjectName(QStringLiteral("static1228"));
+    layout->addWidget(m_pNote, 1, 0, 1, 5);
+    auto *caption = new QLabel(UiLanguage::GetText(29520), this);
+    caption->setObjectName(QStringLiteral("static1225"));
+    layout->addWidget(caption, 2, 0);
+    m_pLanguage = new CDAOCombo(this);
+    m_pLanguage->setObjectName(QStringLiteral("combo1014"));
+    layout->addWidget(m_pLanguage, 2, 1);
+    const auto button = [&](int id, int textId, int mode, int col) {
+        auto *b = new QPushButton(UiLanguage::GetText(textId), this);
+        b->setObjectName(QStringLiteral("button%1").arg(id));
+        connect(b, &QPushButton::clicked, this, [this, mode] { PrintReport(mode); });
+        layout->addWidget(b, 3, col);
+    };
+    button(1224, 27280, 1, 0);
+    button(1226, 12550, 3, 1);
+    button(1227, 12540, 2, 2);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("button1"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 3, 4);
+    OnInitDialog();
+}
+
+void CDlgVentGraph::OnInitDialog()
+{
+    setWindowTitle(UiLanguage::GetText(13250));
+    m_pLanguage->AttachSession(&g_dsLanguage, 1, 2);
+    if (m_pLanguage->OpenQuery(QStringLiteral("SELECT * FROM LINGUAGGI")))
+        m_pLanguage->FillFromQuery();
+    if (m_pLanguage->count() == 0)
+        m_pLanguage->addItems({QStringLiteral("Italiano"), QStringLiteral("English")});
+    m_pLanguage->SelectByText(
+        AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano")));
+    CFanChartControl &chart = m_pChart->Chart();
+    chart.m_strPicture.clear(); // the dialog always draws the curves
+    if (m_pSection) {
+        COffer *offer = m_pSection->GetOffer();
+        // With the print option cleared the loader reports a failure to the user.
+        const auto saved = offer ? offer->m_bPrintFanGraph : 0;
+        if (offer)
+            offer->m_bPrintFanGraph = 0;
+        m_pSection->LoadPerformanceCurves(&chart, 0);
+        if (offer)
+            offer->m_bPrintFanGraph = saved;
+    }
+    QPalette palette = m_pNote->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    m_pNote->setPalette(palette);
+    QFont bold = m_pNote->font();
+    bold.setBold(true);
+    m_pNote->setFont(bold);
+    m_pNote->clear();
+    if (m_pSection && m_pSection->m_nSupplier == 1 && m_pSection->m_fan.estFlag == 1.0)
+        m_pNote->setText(UiLanguage::GetText(135950));
+    m_pNote->setVisible(!m_pNote->text().isEmpty());
+}
+
+QString CDlgVentGraph::Note() const { return m_pNote->text(); }
+
+void CDlgVentGraph::PrintReport(int mode)
+{
+    if (!m_pSection)
+        return;
+    // The report keeps the section and offer itself: a preview outlives the dialog.
+    auto report = std::make_unique<CStampaVentGraphRpt>(m_pSection);
+    report->OnInitialUpdate();
+    const QString language = m_pLanguage->currentText();
+    if (!language.isEmpty())
+        g_PrintLanguage.Open(language, -1);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    report->AppendHeaderPages(report->GetOffer());
+    QApplication::restoreOverrideCursor();
+    if (mode == 3) {
+        accept();
+        if (!report->PrintPreview())
+            zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+        return;
+    }
+    if (mode == 1)
+        report->m_strPrinterName = g_szPdfPrinterName;
+    const zolva::Status done = report->Print();
+    if (!done.ok())
+        zolva::platform::MessageBox(done.error().message(), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+}

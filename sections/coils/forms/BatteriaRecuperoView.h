@@ -1,0 +1,120 @@
+#pragma once
+
+// The run-around coil pair's form (type 29, dialog 13110): both coils of
+// the loop side by side (row 1 this section's coil, row 2 the other one:
+// the partner section of the same unit, or another unit's coil carried in
+// the second-coil fields), the loop, the summer check, the pair list of the
+// offer's supply-side coils and the results. "Calcola" hands the lists'
+// states to zolva::coils::CPairRating; a return-side coil with a partner
+// hands the rating to the partner's view (hint 1086).
+
+#include "sections/coils/PairRating.h"
+#include "ui/BaseView.h"
+#include "ui/DocView.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <map>
+
+class CBatteriaRecuperoSect;
+class CEditHNum;
+class CSectionGrid;
+class CZolvaDoc;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The document hints between the two views of a pair.
+namespace pair_hint {
+constexpr int kResultsWritten = 1083; // the partner's results are in its section
+constexpr int kOverallSize = 1085;    // CBattRecHint: the sender's overall-size flag
+constexpr int kRateForMe = 1086;      // the kind 0 view rates the pair
+constexpr int kGeometry = 1087;       // CBattRecHint: the sender's geometry for the partner
+constexpr int kOptionBroadcast = 1095; // CHintObj: an option id
+} // namespace pair_hint
+
+class CBattRecHint : public CHintObj {
+public:
+    CBattRecHint(std::int16_t position, std::int16_t geometry, std::uint8_t row2, std::uint8_t overall)
+        : m_nPosition(position), m_nGeometry(geometry), m_bRow2(row2), m_bOverall(overall)
+    {
+    }
+    std::int16_t m_nPosition; // 1-based position of the section meant
+    std::int16_t m_nGeometry;
+    std::uint8_t m_bRow2;     // set: the geometry is for row 2
+    std::uint8_t m_bOverall;  // the sender's FUORITUTTO
+};
+
+class CBatteriaRecuperoView : public QWidget, public CBaseView, public IDocView, public IDialogData {
+public:
+    explicit CBatteriaRecuperoView(CZolvaDoc *document, QWidget *parent = nullptr);
+    ~CBatteriaRecuperoView() override;
+
+    virtual void OnInitialUpdate();
+    bool UpdateData(bool saveAndValidate) override;
+    void OnUpdate(IDocView *sender, int hint, CHintObj *object) override;
+
+    void FillLists();
+    void SetupControls();
+    void FillUnitModels();
+    void FillPairList();
+    void FillCoilLists(int row, double pitch);
+    void RefreshCoilLists(int row);
+    void ApplyFinRules(int row);
+    void UpdatePairControls();
+    bool SelectOtherUnitModel();
+    void UpdateOtherUnitSize();
+    void OnKindChanged();
+    void OnInputChanged();
+    void OnCalculate();
+    void ShowPairResults();
+    void OnMinimumEfficiencyEdited();
+    void OnGridValueChanged();
+
+    void SetPairLibrary(zolva::coils::PairLibrary library)
+    {
+        m_library = std::move(library);
+        m_bLibraryGiven = true;
+    }
+    QWidget *Control(int id) const;
+    const QList<int> &LastMessageIds() const { return m_lastMessages; }
+    QString StatusText() const;
+    double SecondCoilPrice() const { return m_dSecondPrice; }
+
+    QComboBox *m_pKind, *m_pCalcKind, *m_pPair, *m_pModel, *m_pLiquid, *m_pGlycol, *m_pCircuiting, *m_pMake,
+        *m_pTolerance, *m_pSeparator;
+    QComboBox *m_pGeometry[2], *m_pPitch[2], *m_pTube[2], *m_pFin[2], *m_pFrame[2], *m_pRows[2];
+    CEditHNum *m_pCircuits[2], *m_pWidth[2], *m_pHeight[2], *m_pTgin[2], *m_pUmgin[2], *m_pFlow[2];
+    CEditHNum *m_pEffMin, *m_pGlycolPercent, *m_pLoopFlow, *m_pDpMax, *m_pTlin;
+    CEditHNum *m_pSummerT[2], *m_pSummerH[2]; // kind 0 coil, kind 1 coil
+    QCheckBox *m_pSummer, *m_pOverall;
+    QPushButton *m_pCalculate;
+    QLabel *m_pStatus, *m_pWarning, *m_pNote;
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    CBatteriaRecuperoSect *Coil() const;
+    CBatteriaRecuperoSect *Partner() const;
+    bool Loading() const;
+    void SetResult(int id, const QString &text);
+    void RelabelRows();
+    void SetConstructionShown();
+    void InvalidatePair();
+    zolva::coils::PairFormState FormState() const;
+
+    CZolvaDoc *m_pDoc;
+    CSectionGrid *m_pGrid;
+    std::map<int, QWidget *> m_controls;
+    zolva::coils::PairLibrary m_library;
+    bool m_bLibraryGiven = false;
+    bool m_bFilling = false;
+    bool m_bPartial = false;
+    double m_dSecondPrice = 0.0;
+    double m_dOtherUnitWidth = 0.0, m_dOtherUnitHeight = 0.0;
+    QList<int> m_lastMessages;
+    QString m_strStatus;
+};

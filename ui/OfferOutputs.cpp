@@ -1,0 +1,743 @@
+// The main frame's print drivers (unit report, price detail, complete
+// offer), the walk's per-unit work of the drawing, list, page and PDF modes
+// with the names of their files, the transport list, and the print and
+// export commands with their enabling rules.
+
+#include "ui/OfferOutputs.h"
+
+#include "app/AppState.h"
+#include "app/PdfPrinter.h"
+#include "app/forms/WaitDialog.h"
+#include "db/Language.h"
+#include "db/TextLookup.h"
+#include "drawings/forms/ProduzioneDwgView.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
+#include "platform/GXCadControl.h"
+#include "platform/GridStyle.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/UserLevels.h"
+#include "pricing/UnitPrices.h"
+#include "reports/PrnGridView.h"
+#include "reports/forms/ReportForms.h"
+#include "ui/FrameIds.h"
+#include "ui/MainFrame.h"
+#include "ui/WorkspaceBars.h"
+#include "ui/ZolvaDoc.h"
+#include "ui/ZolvaView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zolva::platform;
+using namespace frame_ids;
+
+namespace offer_outputs {
+namespace {
+PrintDialogRunner &dialogRunner()
+{
+    static PrintDialogRunner runner;
+    return runner;
+}
+std::function<double(COffer &)> &unitPricer()
+{
+    static std::function<double(COffer &)> pricer;
+    return pricer;
+}
+} // namespace
+
+QString OfferName(COffer &offer)
+{
+    QString name = offer.m_strOfferFolder.trimmed();
+    if (name.isEmpty())
+        name = QString::asprintf("Off%d%d", int(offer.Anno), int(offer.Progr));
+    offer.MakeFileNameSafe(name);
+    return name;
+}
+
+QString DesignationPart(const COffer &offer, int brand)
+{
+    const QString &designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
+    int cut = offer.ESECUZIONE == 3 ? 5 : 4;
+    if (brand == 2 || brand == 3)
+        cut = offer.ESECUZIONE == 0 ? 3 : 4;
+    else if (brand == 7)
+        cut = 5;
+    return designation.mid(cut).trimmed();
+}
+
+QString InstallationPrefix()
+{
+    return AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION")) + QLatin1Char('\\');
+}
+
+QString PdfFolder()
+{
+    const QString installation = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation"));
+    QString folder = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"),
+                                                 installation + QStringLiteral("\\PDF"));
+    // An empty setting (the options dialog writes one) is the default.
+    if (folder.trimmed().isEmpty())
+        folder = installation + QStringLiteral("\\PDF");
+    if (folder.compare(QLatin1String(".\\PDF\\"), Qt::CaseInsensitive) == 0 ||
+        folder.compare(QLatin1String("./PDF/"), Qt::CaseInsensitive) == 0)
+        folder = installation + QStringLiteral("\\PDF");
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+QString PrintText(int id)
+{
+    const QString text = g_PrintLanguage.GetText(id);
+    return text.trimmed().isEmpty() ? LookupText(id) : text;
+}
+
+void SetPrintDialog(PrintDialogRunner runner) { dialogRunner() = std::move(runner); }
+
+bool RunPrintDialog(CMainFrame &frame, bool currentUnit, bool preview, PrintChoice &choice)
+{
+    if (dialogRunner())
+        return dialogRunner()(frame, currentUnit, preview, choice);
+    COffer *offer = frame.GetDocument() ? frame.GetDocument()->GetOffer() : nullptr;
+    if (!offer)
+        return false;
+    CDlgStampaTutti dialog(currentUnit, preview, offer, &frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.ApplyToOffer(*offer);
+    choice.exportPdf = dialog.m_bExportPdf;
+    // The selling level is the dialog's only for users who may set it.
+    choice.discount = dialog.m_dSellingLevel > 0.0 ? dialog.m_dSellingLevel : -1.0;
+    return true;
+}
+
+double UnitPrice(COffer &offer)
+{
+    if (unitPricer())
+        return unitPricer()(offer);
+    return CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+}
+
+} // namespace offer_outputs
+
+using offer_outputs::PrintText;
+
+void CMainFrame::SetUnitPricer(std::function<double(COffer &)> pricer) { offer_outputs::unitPricer() = std::move(pricer); }
+
+namespace {
+
+// A folder of the Part's spelling, made when missing, one level at a time.
+bool MakeFolders(const QString &folder)
+{
+    const QString path = resolveNoCase(toNativePath(folder));
+    return QFileInfo(path).isDir() || QDir().mkpath(path);
+}
+
+// Copies a file over another (replacing it); a missing source copies nothing.
+bool CopyReplacing(const QString &from, const QString &to)
+{
+    const QString source = resolveNoCase(toNativePath(from));
+    const QString target = resolveNoCase(toNativePath(to));
+    if (!QFileInfo::exists(source))
+        return false;
+    if (QFileInfo::exists(target))
+        QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
+// The file a ".DWG" name stands for: the production drawing writes DXF.
+QString DrawingFile(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive))
+        return path.left(path.size() - 4) + QStringLiteral(".dxf");
+    return path;
+}
+
+bool IsPriced(const COffer &offer) { return offer.IsPriced(); }
+
+} // namespace
+
+// ---- the print drivers ----------------------------------------------------------
+
+void CMainFrame::PrintReport(int mode, int, const QString &printer)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const bool keepBusy = g_bBusy && m_pOfferReport;
+    g_bBusy = true;
+    {
+        CPrnGridView view;
+        view.SetOffer(&offer);
+        offer.m_arrQuote1.clear();
+        const bool cadMode = m_bCadMode;
+        m_bCadMode = false;
+        if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile) {
+            BuildTransportList(-1, true, nullptr, false);
+            ShowSchematicView();
+        }
+        if (offer.m_bSaveCadFile) {
+            QString name = offer.OfferHeaderTexts[COffer::HDR_ATTENZIONE];
+            if (name.isEmpty())
+                name = QString::asprintf("Off%d%d", int(offer.Anno), int(offer.Progr));
+            offer.MakeFileNameSafe(name);
+            const QString path =
+                QStringLiteral("%1%2\\%3").arg(offer_outputs::InstallationPrefix(), offer.m_strDrawingPath, name);
+            MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800), toNativePath(path)));
+        }
+        if (offer.m_bPrintControlsDiagram)
+            DrawControlsDiagram();
+        m_bCadMode = cadMode;
+
+        view.OnInitialUpdate();
+        AttachCadCells(view);
+        bool go = true;
+        CWaitDialog wait(&go, LookupText(25050));
+        CWaitDialog::PumpMessages();
+        m_pDoc->BuildUnitReport(&view, mode, &wait);
+        wait.Close();
+        view.m_strPrinterName = printer;
+        if (mode == 1) {
+            if (!view.PrintPreview())
+                MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+            else
+                m_nLastPrintKind = 2;
+        } else if (mode == 0) {
+            const zolva::Status done = view.Print();
+            if (!done.ok())
+                MessageBox(done.error().message(), MB_OK | MB_ICONERROR);
+        }
+    }
+    // The view has closed; a complete print in progress stays busy.
+    g_bBusy = keepBusy;
+}
+
+void CMainFrame::PrintPriceDetail(int mode)
+{
+    if (!m_pDoc)
+        return;
+    if (mode == 1)
+        m_nLastPrintKind = 1;
+    m_pDoc->PrintPriceDetail(mode);
+    const COffer &offer = *m_pDoc->GetOffer();
+    m_pDoc->SetModifiedFlag(IsPriced(offer) || !offer.m_arrGlossary.empty());
+}
+
+void CMainFrame::PrintCompleteOffer(bool preview, int mode)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    const auto keptPrices = offer.m_bPrintPrices;
+    offer_outputs::PrintChoice choice;
+    g_bBusy = true;
+    if (!offer_outputs::RunPrintDialog(*this, false, preview, choice)) {
+        offer.m_bPrintPrices = keptPrices;
+        g_bBusy = false;
+        return;
+    }
+    m_pOfferReport = std::make_shared<CPrnGridView>();
+    m_pOfferReport->SetOffer(&offer);
+    m_pOfferReport->OnInitialUpdate();
+    AttachCadCells(*m_pOfferReport);
+    m_pOfferReport->ClearPages();
+    m_pOfferReport->m_strTitle1.clear();
+    offer.m_bOfferPrint = 1;
+    if (choice.discount >= 0.0)
+        offer.Sconto = choice.discount;
+
+    if (!ProduceOfferOutputs(short(mode))) {
+        offer.m_bPrintPrices = keptPrices;
+        m_pOfferReport.reset();
+        g_bBusy = false;
+        if (mode == 4)
+            MessageBox(PrintText(132980));
+        return;
+    }
+    if (mode == 2) {
+        if (offer.m_bPrintSummary || offer.m_bPrintSummaryOnly)
+            m_pOfferReport->AppendPriceSummaryPages();
+        if (choice.exportPdf) {
+            m_pOfferReport->m_strPrinterName = g_szPdfPrinterName;
+            // The PDF printer writes into the PDF folder: made when missing.
+            MakeFolders(offer_outputs::PdfFolder());
+        }
+        if (preview) {
+            g_bBusy = true;
+            if (m_pOfferReport->PrintPreview())
+                m_nLastPrintKind = 3;
+            else
+                MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+        } else {
+            const zolva::Status done = m_pOfferReport->Print();
+            if (!done.ok())
+                MessageBox(done.error().message(), MB_OK | MB_ICONERROR);
+        }
+    } else if (mode == 4) {
+        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132805),
+                                               toNativePath(offer_outputs::PdfFolder() + offer.m_strPdfSubPath)));
+    }
+    offer.m_bPrintSummary = 0;
+    offer.m_bPrintSummaryOnly = 0;
+    offer.m_bPrintPrices = keptPrices;
+    // The preview is modal: it has closed by now.
+    g_bBusy = false;
+}
+
+// ---- the frame services of the walk ---------------------------------------------
+
+void CMainFrame::ShowSchematicView()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    QWidget *info = findChild<QWidget *>(WindowName(kProductionInfo));
+    SendViewMessage(m_pProductionDwg, UM_VIEW_ACTIVATED, 0, 0);
+    SendViewMessage(info, UM_VIEW_ACTIVATED, 0, 1001);
+    if (offer.m_bExplicitDrawingFile) {
+        SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 1);
+    } else {
+        if (offer.m_bPrintCadSheet)
+            SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 0);
+        if (offer.m_bSaveCadFile || offer.m_bTestRunning)
+            SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 2);
+    }
+    // The pane the user put in the client area stays there.
+    if (m_pProductionDwg && centralWidget() != m_pProductionDwg)
+        m_pProductionDwg->hide();
+    SendViewMessage(m_pProductionDwg, UM_VIEW_DEACTIVATED, 0, 1000);
+    if (info && centralWidget() != m_pProductionDwg)
+        info->hide();
+    SendViewMessage(info, UM_VIEW_DEACTIVATED, 0, 1000);
+    if (centralWidget() == m_pSchematic)
+        m_pSchematic->show();
+    SendViewMessage(m_pSchematic, UM_VIEW_ACTIVATED, 0, 1000);
+}
+
+void CMainFrame::DrawControlsDiagram()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto *pane = dynamic_cast<CProduzioneDwgView *>(m_pProductionDwg.data());
+    offer.m_dDrawingMode = 1.0;
+    if (pane)
+        pane->Drawing().m_bControlsDrawing = 1;
+    const double keptScale = offer.m_dDrawingScale;
+    if (offer.m_nUnitLength > 7000 || offer.AltezzaMacchina > 3000)
+        offer.m_dDrawingScale = 220.0;
+    if (pane)
+        pane->OnControlsDrawing();
+    if (pane)
+        pane->Drawing().m_bControlsDrawing = 0;
+    offer.m_dDrawingMode = 0.0;
+    if (offer.m_bPrintControlsDiagram)
+        SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 888);
+    if (m_pProductionDwg) {
+        if (centralWidget() != m_pProductionDwg)
+            m_pProductionDwg->hide();
+        for (QWidget *child : m_pProductionDwg->findChildren<QWidget *>())
+            SendViewMessage(child, UM_VIEW_DEACTIVATED, 0, 0);
+        SendViewMessage(m_pProductionDwg, UM_VIEW_DEACTIVATED, 0, 1000);
+    }
+    if (centralWidget() == m_pSchematic)
+        m_pSchematic->show();
+    SendViewMessage(m_pSchematic, UM_VIEW_ACTIVATED, 0, 1000);
+    offer.m_bProductionMode = 0;
+    offer.m_dDrawingScale = keptScale;
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bool writeLists)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    offer.m_dTransportLength = 0.0;
+    if (dialog && offer.GetSectionCount() > 0)
+        dialog->SetProgress(-1, int(std::trunc(double(unit + 1) / offer.GetSectionCount() * 100.0)));
+    if (!goOn)
+        return;
+    QFile *shortList = writeLists ? m_listFiles[0].get() : nullptr;
+    QFile *longList = writeLists ? m_listFiles[1].get() : nullptr;
+    const auto write = [](QFile *file, const QString &text) {
+        if (file)
+            file->write(text.toUtf8());
+    };
+    if (writeLists && unit == 0) {
+        const QString header = QStringLiteral("Section;Q.ty;L (cm);W (cm);H (cm);Kg \n");
+        write(shortList, header);
+        write(longList, QStringLiteral("Section;Q.ty;L (cm);W (cm);H (cm);Kg;Dimensioni Originali;Dimensioni Ingombri\n"));
+        offer.m_strListText += header;
+    }
+    const auto cm = [](double mm) { return RoundValue(mm / 10.0, 0); };
+    const double allowance = offer.GetProfileAllowance();
+    const bool baseCode = offer.Basamento == 2 || offer.Basamento == 3 || offer.Basamento == 5;
+    const QString reference =
+        unit >= 0 && unit < int(offer.m_arrRigheOfferta.size()) ? offer.m_arrRigheOfferta[std::size_t(unit)].m_strRiferimento
+                                                                : offer.RIFERIMENTO;
+    int number = 0;
+    for (const infoPannelliSezione &module : offer.m_arrModules) {
+        ++number;
+        double ld = 0, ls = 0, wd = 0, ws = 0, h = 0;
+        bool split = false;
+        int splitPosition = 0;
+        for (CBaseSect *section : module.m_arrSections) {
+            if (!section)
+                continue;
+            if (section->m_nType == 22 || section->m_nType == 23) {
+                split = true;
+                splitPosition = section->GetPosition();
+                // The module holds no recovery value of its own here.
+                section->ResetPercentages(0.0);
+            } else {
+                section->ResetPercentages(0.0);
+            }
+            const auto &p = section->m_dPercentages; // LD, LS, WD, H, WS
+            ld = std::max(ld, p[0]);
+            ls = std::max(ls, p[1]);
+            wd = std::max(wd, p[2]);
+            h = std::max(h, p[3]);
+            ws = std::max(ws, p[4]);
+        }
+        const bool belowSplit = offer.Verticale && module.m_nFirstSection >= 0 && module.m_nFirstSection < offer.PosRipresa;
+        const bool counted = !belowSplit && !module.m_bExcluded;
+        if (counted) {
+            if (split && splitPosition == 1 && !offer.Verticale)
+                offer.m_dTransportLength += module.m_dLength + ls;
+            else if (split && splitPosition != 1)
+                offer.m_dTransportLength += module.m_dLength;
+            else
+                offer.m_dTransportLength += module.m_dLength + ls + ld;
+        }
+        if (baseCode)
+            h -= 100.0;
+        const QString moduleText = QString::asprintf("L = %.0f - W = %.0f - H = %.0f", cm(module.m_dLength),
+                                                     cm(module.m_dWidth + allowance), cm(module.m_dHeight));
+        ls = std::max(ls, 80.0);
+        ld = std::max(ld, 80.0);
+        ws = std::max(ws, 80.0);
+        wd = std::max(wd, 80.0);
+        h = std::max(h, 80.0);
+        QString overhangText = QString::asprintf("LS = %.0f - LD = %.0f - WS = %.0f - WD = %.0f - H = %.0f", cm(ls), cm(ld),
+                                                 cm(ws), cm(wd), cm(h));
+        if (counted && baseCode) {
+            overhangText += offer.Basamento == 3   ? QStringLiteral(" + BAS = 10")
+                            : offer.Basamento == 2 ? QStringLiteral(" + PIED = 10")
+                                                   : QStringLiteral(" + BAS E PIED = 10");
+            h += 100.0;
+        }
+        const double length = cm(module.m_dLength + ls + ld);
+        const double width = cm(module.m_dWidth + allowance + ws + wd);
+        const double height = cm(module.m_dHeight + h + (offer.ESECUZIONE == 3 ? 100.0 : 0.0));
+        if (writeLists) {
+            const QString head = QStringLiteral("Off :%1%2 Mac :%3 Sez :%4;%5;")
+                                     .arg(int(offer.Anno))
+                                     .arg(int(offer.Progr))
+                                     .arg(reference)
+                                     .arg(number)
+                                     .arg(int(offer.NMACCHINE));
+            const QString sizes = QString::asprintf("%.0f;%.0f;%.0f;%.0f", length, width, height, module.m_dWeight);
+            const QString shortRow = head + sizes + QStringLiteral(" \n");
+            write(shortList, shortRow);
+            offer.m_strListText += shortRow;
+            write(longList, head + sizes + QLatin1Char(';') + moduleText + QLatin1Char(';') + overhangText +
+                                QStringLiteral(" \n"));
+        }
+    }
+}
+
+void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *dialog)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    send(Window::MainFrame, UM_PREPARE_PRINT, 0, 0);
+    if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile) {
+        BuildTransportList(-1, true, nullptr, false);
+        ShowSchematicView();
+    }
+    if (offer.m_bPrintControlsDiagram && offer.REGOLAZIONE) {
+        offer.UpdateControls(false, 0);
+        DrawControlsDiagram();
+    }
+    if (m_pOfferReport)
+        m_pDoc->BuildUnitReport(m_pOfferReport.get(), 2, dialog);
+    CWaitDialog::PumpMessages();
+    if (goOn && !offer.m_bPrintSummaryOnly && m_pOfferReport)
+        m_pOfferReport->AddPageBreak(true);
+}
+
+bool CMainFrame::RenderProductionDrawing(QPainter &dc, const QString &file, const QRectF &rect, int)
+{
+    auto *pane = dynamic_cast<CProduzioneDwgView *>(m_pProductionDwg.data());
+    if (!pane || file.trimmed().isEmpty())
+        return false;
+    return pane->RenderDrawingFile(dc, resolveNoCase(toNativePath(file)), rect);
+}
+
+void CMainFrame::AttachCadCells(CPrnGridView &view)
+{
+    CCoreGrid &grid = view.Grid();
+    grid.RegisterControl(GridControlId::Cad,
+                         std::make_unique<CGXCadControl>(&grid, [this](QPainter &p, const QString &file, const QRectF &r) {
+                             RenderProductionDrawing(p, file, r, 0);
+                         }));
+}
+
+// ---- the walk's copies of modes 0 and 4 -------------------------------------------
+
+void CMainFrame::ProduceDrawingCopies(int unit, bool goOn)
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    const QString name = offer_outputs::OfferName(offer);
+    const QString folder = QStringLiteral("export\\") + name;
+    const QString design = offer_outputs::DesignationPart(offer, AppState().m_nBrand);
+    QString reference = offer.RIFERIMENTO;
+    reference.remove(QLatin1Char('/'));
+    offer.MakeFileNameSafe(reference);
+    riepilogoPdf &entry = offer.m_arrRiepilogoPdf[offer.IDMacchinaReale];
+    const QString keptPath = offer.m_strDrawingPath;
+    offer.m_bExplicitDrawingFile = 1;
+    for (int copy = 1; copy <= offer.NMACCHINE; ++copy) {
+        const int n = ++entry.m_nNumber;
+        const QString numbered = QStringLiteral("\\%1-%2-%3 %4.DWG")
+                                     .arg(name, design, QString::asprintf("%02d", n), reference);
+        const QString plain = QStringLiteral("\\%1-%2 %3.DWG").arg(name, design, reference);
+        entry.m_strText1 = numbered;
+        entry.m_strText2 = plain;
+        if (copy == 1) {
+            // The pane writes the file the path names.
+            offer.m_strDrawingPath = toNativePath(folder + numbered);
+            BuildTransportList(unit, goOn, nullptr, false);
+            ShowSchematicView();
+        } else {
+            CopyReplacing(DrawingFile(offer.m_strDrawingPath), DrawingFile(folder + numbered));
+        }
+    }
+    offer.m_strDrawingPath = keptPath;
+    offer.m_bExplicitDrawingFile = 0;
+}
+
+void CMainFrame::ProducePdfCopies(int, bool)
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    const QString folder = offer_outputs::PdfFolder();
+    const QString keptSubPath = offer.m_strPdfSubPath;
+    const QString name = offer_outputs::OfferName(offer);
+    const QString design = offer_outputs::DesignationPart(offer, AppState().m_nBrand);
+    riepilogoPdf &entry = offer.m_arrRiepilogoPdf[offer.IDMacchinaReale];
+    for (int copy = 1; copy <= offer.NMACCHINE; ++copy) {
+        const int n = ++entry.m_nNumber;
+        QString file = QStringLiteral("%1-%2-%3 %4").arg(name, design, QString::asprintf("%02d", n), offer.RIFERIMENTO).trimmed();
+        offer.MakeFileNameSafe(file);
+        // The plain name is made safe as the numbered one is.
+        QString plainFile = QStringLiteral("%1-%2 %3").arg(name, design, offer.RIFERIMENTO).trimmed();
+        offer.MakeFileNameSafe(plainFile);
+        const QString numbered = QLatin1Char('\\') + file + QStringLiteral(".PDF");
+        entry.m_strText1 = numbered;
+        entry.m_strText2 = QLatin1Char('\\') + plainFile + QStringLiteral(".PDF");
+        if (copy == 1) {
+            offer.m_nOutputMode = 4;
+            send(Window::MainFrame, UM_PREPARE_PRINT, 0, 0);
+            offer.m_strPdfSubPath += numbered;
+            // The report view names its file below the PDF folder.
+            QString below = offer.m_strPdfSubPath;
+            if (below.startsWith(QLatin1Char('\\')))
+                below.remove(0, 1);
+            offer.m_strOutputFileName = below;
+            PrintReport(0, 100, g_szPdfPrinterName);
+            if (m_pOfferReport)
+                m_pOfferReport->m_strPrinterName = m_strReportPrinter;
+        } else {
+            CopyReplacing(folder + offer.m_strPdfSubPath, folder + keptSubPath + numbered);
+        }
+    }
+    offer.m_strPdfSubPath = keptSubPath;
+}
+
+void CMainFrame::RenameSingleCopies(int mode)
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    const QString folder = mode == 0 ? QStringLiteral("export\\") + offer_outputs::OfferName(offer)
+                                     : offer_outputs::PdfFolder() + offer.m_strPdfSubPath;
+    for (const auto &[machine, entry] : offer.m_arrRiepilogoPdf) {
+        (void)machine;
+        if (entry.m_nNumber != 1)
+            continue;
+        QString from = folder + entry.m_strText1;
+        QString to = folder + entry.m_strText2;
+        if (mode == 0) {
+            from = DrawingFile(from);
+            to = DrawingFile(to);
+        }
+        if (CopyReplacing(from, to))
+            QFile::remove(resolveNoCase(toNativePath(from)));
+    }
+}
+
+// ---- commands ------------------------------------------------------------------------
+
+bool CMainFrame::OutputCommandEnabled(int command) const
+{
+    const COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
+    if (!offer)
+        return false;
+    const bool production = offer->m_bProductionMode;
+    const bool printable = IsPriced(*offer) && !production && !offer->m_bPriceChanged && !offer->m_bRunAround;
+    const bool stored = !offer->m_arrRigheOfferta.empty() && !offer->m_bNewOffer;
+    switch (command) {
+    case ID_UNIT_PRINT: return printable;
+    case ID_UNIT_PRINT_PREVIEW:
+        return m_pDoc->CanPrintPreview() && !offer->m_bPriceChanged;
+    case ID_PRICE_DETAIL_PRINT:
+        return offer->IsUnitCalculated() && !production && zolva::pricing::HasInternalAccess(*offer);
+    case ID_OFFER_PRINT:
+    case ID_OFFER_PDF: return stored && printable;
+    case ID_EXPORT_CSV:
+    case ID_EXPORT_DWG:
+    case ID_EXPORT_PDF: return stored && IsPriced(*offer) && !production;
+    default: return false;
+    }
+}
+
+void CMainFrame::UpdateOutputCommandUI()
+{
+    for (int command : {ID_UNIT_PRINT, ID_UNIT_PRINT_PREVIEW, ID_PRICE_DETAIL_PRINT, ID_OFFER_PRINT, ID_OFFER_PDF,
+                        ID_EXPORT_CSV, ID_EXPORT_DWG, ID_EXPORT_PDF})
+        if (QAction *action = Action(command))
+            action->setEnabled(OutputCommandEnabled(command));
+}
+
+void CMainFrame::RunUnitPrint(bool preview)
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    offer.m_bOfferPrint = 0;
+    offer.m_nOutputMode = 0;
+    g_bBusy = true;
+    offer_outputs::PrintChoice choice;
+    if (offer_outputs::RunPrintDialog(*this, true, preview, choice)) {
+        send(Window::MainFrame, UM_PREPARE_PRINT, 0, 0);
+        if (preview)
+            PrintReport(1, 100, QString());
+        else
+            PrintReport(0, 100, choice.exportPdf ? g_szPdfPrinterName : QString());
+    }
+    g_bBusy = false;
+}
+
+void CMainFrame::OnPriceDetailPrint()
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    RecalcUnit(false);
+    offer.SyncModuleAccessorySections();
+    g_bViewsReady = false;
+    m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
+    m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);
+    PrintPriceDetail(1);
+    g_bViewsReady = true;
+    UpdateStatusBar(false);
+    offer.UpdatePriceChangedFlag();
+}
+
+void CMainFrame::OnExportCsv()
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    offer.m_strListText.clear();
+    offer.m_dTransportLength = 0.0;
+    QString user = AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"));
+    // The user name is part of a file name.
+    offer.MakeFileNameSafe(user);
+    const QString names[2] = {QStringLiteral("EXPORT\\Trasp%1%2-%3.csv").arg(user).arg(offer.Anno).arg(offer.Progr),
+                              QStringLiteral("EXPORT\\Controllo%1%2-%3.csv").arg(user).arg(offer.Anno).arg(offer.Progr)};
+    MakeFolders(QStringLiteral("EXPORT"));
+    for (int i = 0; i < 2; ++i) {
+        auto file = std::make_shared<QFile>(resolveNoCase(toNativePath(names[i])));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            m_listFiles = {};
+            MessageBox(LookupText(60000));
+            return;
+        }
+        m_listFiles[std::size_t(i)] = file;
+    }
+    const bool done = ProduceOfferOutputs(1);
+    m_listFiles = {};
+    if (done)
+        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132806),
+                                               toNativePath(offer_outputs::InstallationPrefix() + names[0])));
+    else
+        MessageBox(PrintText(132980));
+}
+
+void CMainFrame::OnExportDwg()
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    const QString name = offer_outputs::OfferName(offer);
+    offer.m_strDrawingPath = QStringLiteral("export\\") + name;
+    MakeFolders(offer.m_strDrawingPath);
+    const bool done = ProduceOfferOutputs(0);
+    if (done)
+        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800),
+                                               toNativePath(offer_outputs::InstallationPrefix() + offer.m_strDrawingPath)));
+    else
+        MessageBox(PrintText(132980));
+    offer.m_strDrawingPath = QStringLiteral("dwg");
+}
+
+void CMainFrame::OnExportPdf()
+{
+    COffer &offer = *m_pDoc->GetOffer();
+    const QString name = offer_outputs::OfferName(offer);
+    // The folder the PDF copies go to: the PDF folder and the offer's name.
+    MakeFolders(offer_outputs::PdfFolder() + QLatin1Char('\\') + name);
+    offer.m_strPdfSubPath = QLatin1Char('\\') + name;
+    offer.m_nOutputMode = 4;
+    PrintCompleteOffer(false, 4);
+    offer.m_strPdfSubPath.clear();
+}
+
+bool CMainFrame::OnOutputCommand(int command)
+{
+    if (!m_pDoc || !m_pDoc->GetOffer())
+        return false;
+    COffer &offer = *m_pDoc->GetOffer();
+    switch (command) {
+    case ID_UNIT_PRINT: RunUnitPrint(false); return true;
+    case ID_UNIT_PRINT_PREVIEW: RunUnitPrint(true); return true;
+    case ID_PRICE_DETAIL_PRINT: OnPriceDetailPrint(); return true;
+    case ID_FILE_PRINT:
+        switch (m_nLastPrintKind) {
+        case 1: PrintPriceDetail(0); break;
+        case 2: RunUnitPrint(false); break;
+        case 3:
+            offer.m_nOutputMode = 1;
+            PrintCompleteOffer(false, 2);
+            break;
+        default: break;
+        }
+        return true;
+    case ID_OFFER_PRINT:
+        offer.m_nOutputMode = 1;
+        PrintCompleteOffer(false, 2);
+        return true;
+    case ID_OFFER_PDF:
+        offer.m_nOutputMode = 1;
+        PrintCompleteOffer(true, 2);
+        return true;
+    case ID_EXPORT_PDF: OnExportPdf(); return true;
+    case ID_EXPORT_DWG: OnExportDwg(); return true;
+    case ID_EXPORT_CSV: OnExportCsv(); return true;
+    default: return false;
+    }
+}
