@@ -5080,3 +5080,9 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 986002, 'The chosen controller does not drive the steam humidifier'),
   (13, 986003, 'Supply motor above 15 kW: check the panel'),
   (13, 986004, 'Digital outputs beyond the expansion panel');
+
+-- The fan chart without a calculated fan.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 136400, 'Ventilatore non calcolato: nessuna curva da mostrare');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 136400, 'The fan is not calculated: no curves to show');
