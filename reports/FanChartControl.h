@@ -63,8 +63,6 @@ public:
     int m_nChartKind = 1; // 3 the quantity chart
     bool m_bLogScale = false;
     bool m_bLargePicture = false;
-    // 1 the fan's own curves, 2 Nicotra/Gebhardt's, 3 ebm-papst's.
-    std::int16_t m_nCurveMode = 1;
     // A supplier's chart picture shown in place of the curves; empty for none.
     QString m_strPicture;
 

@@ -94,7 +94,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
             zolva::platform::MessageBox(LookupText(136400));
         return;
     }
-    chart->m_nCurveMode = 1;
+    chart->m_nChartKind = 1;
     const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
     const double q = std::trunc(double(flow) / fans);
     const int type = GetAccessoryValue(51);
@@ -271,7 +271,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         }
     } else if (m_nSupplier == FAN_EBM_PAPST) {
         chart->m_strPicture.clear();
-        chart->m_nCurveMode = 3;
+        chart->m_nChartKind = 3;
         const auto &lib = zolva::suppliers::ebmPapst();
         if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
             return;

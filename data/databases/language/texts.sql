@@ -5086,3 +5086,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 983000, 'Calcolo &automatico progetti...');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 983000, '&Automatic project calculation...');
+-- The fan chart without a calculated fan.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 136400, 'Ventilatore non calcolato: nessuna curva da mostrare');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 136400, 'The fan is not calculated: no curves to show');

@@ -390,7 +390,7 @@ TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOf
     CFanChartControl chart(nullptr);
     fan->LoadPerformanceCurves(&chart, 0);
     ASSERT_EQ(chart.Curves().size(), 2u);
-    EXPECT_EQ(chart.m_nCurveMode, 3);
+    EXPECT_EQ(chart.m_nChartKind, 3);
     const auto &c = chart.Curves()[0];
     ASSERT_EQ(c.points.size(), 200u);
     EXPECT_EQ(c.minX, 100.0);
