@@ -659,7 +659,7 @@ void CMainFrame::OnPriceCalc()
     if (!offer.ValidateSections() || !offer.IsUnitCalculated()) {
         QStringList names;
         for (int i = 0; i < offer.GetSectionCount(); ++i)
-            if (CBaseSect *s = offer.GetSection(i); s && !s->IsCalculated())
+            if (CBaseSect *s = offer.GetSection(i); s && (!s->IsCalculated() || !s->IsAvailable(false)))
                 names << QStringLiteral("%1 (%2)").arg(s->m_strTypeText.isEmpty() ? LookupText(130655) : s->m_strTypeText)
                              .arg(i + 1);
         m_pSchematic->viewport()->update();
