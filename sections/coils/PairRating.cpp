@@ -584,6 +584,8 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
             for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
                 firstTexts.push_back(m_result.Text(k));
             firstPassStored = true;
+            // The second pass writes into a fresh block (its texts are the library's new copies).
+            m_result.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
             SetGeometry(94, partner);
             if (!ValidatePairInputs(state))
                 return false;
