@@ -153,7 +153,8 @@ QString ReadEbmTechnicalData(QString B, const QString &code, infoVentResult &f)
     B.replace(QLatin1Char(','), QLatin1Char('.'));
     int p2 = 0;
     const QString volts = Next(B, p2);
-    f.maxPower = float(Number(Next(B, p2)) / 1000.0);
+    // A float field: a figure beyond its range would read as infinite.
+    f.maxPower = float(std::clamp(Number(Next(B, p2)) / 1000.0, -1e30, 1e30));
     f.nominalCurrent = f.nominalCurrentCopy = Number(Next(B, p2));
     f.speedLimit = Number(Next(B, p2));
     f.maxSpeed = Whole(f.speedLimit);
