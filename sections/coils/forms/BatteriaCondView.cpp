@@ -602,13 +602,7 @@ qintptr CBatteriaCondView::OnGridValueChanged(int row)
         if (m_pDoc)
             m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
     } else if (accessory == 222 && value != 658) {
-        // A coated frame: coated fins, and no stainless frame.
-        SelectEntry(m_pFin, c->TipoBatt == 113 ? 2 : 1);
-        c->TipoAletta = std::int16_t(m_pFin->currentIndex());
-        if (c->TEL == 16 || c->TEL == 25) {
-            c->TEL = 11;
-            SelectData(m_pFrame, 11);
-        }
+        ApplyCoatedFrame(*c, m_pFin, m_pFrame);
         InvalidateResult();
     } else if (accessory == 221) {
         c->Ranghi = 0;

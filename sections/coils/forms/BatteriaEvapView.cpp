@@ -555,13 +555,7 @@ qintptr CBatteriaEvapView::OnGridValueChanged(int row)
         if (m_pDoc)
             m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
     } else if (accessory == 218 && value != 646) {
-        // A coated frame: coated fins, and no stainless frame.
-        SelectEntry(m_pFin, c->TipoBatt == 113 ? 2 : 1);
-        c->TipoAletta = std::int16_t(m_pFin->currentIndex());
-        if (c->TEL == 16 || c->TEL == 25) {
-            c->TEL = 11;
-            SelectData(m_pFrame, 11);
-        }
+        ApplyCoatedFrame(*c, m_pFin, m_pFrame);
         InvalidateResult();
     } else if (accessory == 217) {
         c->Ranghi = 0;

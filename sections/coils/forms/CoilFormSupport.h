@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace zolva::coils::forms {
 
 template <typename T>
@@ -63,6 +65,19 @@ inline void SelectData(QComboBox *list, int data)
     const int i = list->findData(data);
     if (i >= 0)
         list->setCurrentIndex(i);
+}
+
+// A coated frame chosen in a coil's grid: coated fins, and no stainless
+// frame (16 and 25 become the plain 11).
+template <typename Coil>
+void ApplyCoatedFrame(Coil &c, QComboBox *fin, QComboBox *frame)
+{
+    SelectEntry(fin, c.TipoBatt == 113 ? 2 : 1);
+    c.TipoAletta = std::int16_t(fin->currentIndex());
+    if (c.TEL == 16 || c.TEL == 25) {
+        c.TEL = 11;
+        SelectData(frame, 11);
+    }
 }
 
 // The current entry's item data, `fallback` without one.
