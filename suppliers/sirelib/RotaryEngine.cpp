@@ -210,7 +210,13 @@ struct Point {
     double exhaustRatio() const { return Ratio(in2.t - tOut2, in2.t - in1.t); }
     double supplyHumidityRatio() const { return Ratio(xOut1() - xIn1(), xIn2() - xIn1()); }
     double exhaustHumidityRatio() const { return Ratio(xIn2() - xOut2(), xIn2() - xIn1()); }
-    static double Ratio(double part, double whole) { return whole != 0 ? part / whole * 100 : 0; }
+    // Inlets a hair apart (a denormal difference) have no meaningful ratio: a
+    // quotient that overflows reads as none.
+    static double Ratio(double part, double whole)
+    {
+        const double r = std::fabs(whole) > 1e-9 ? part / whole * 100 : 0;
+        return std::isfinite(r) ? r : 0;
+    }
 };
 
 // Temperature (degC) at which air of humidity ratio x(t) has enthalpy h: the

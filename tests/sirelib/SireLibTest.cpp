@@ -309,6 +309,23 @@ TEST(SireLib, HovalAndKlingenburgWriteTheirOwnColumns)
     EXPECT_LT(rh, 100);
 }
 
+// Summer inlets a denormal apart: the ratios over their difference are none, not infinite.
+TEST(SireLib, SummerInletsAtOneTemperatureGiveFiniteRatios)
+{
+    const SireApi &api = Installed();
+    SRecuInput hoval = Hoval(-5);
+    hoval.field[80] = 0, hoval.field[81] = 0, hoval.field[83] = 0;
+    hoval.field[82] = 1.22528e-321;
+    const int n = api.SelectRec(&hoval);
+    ASSERT_GT(n, 0);
+    for (const SRecuRawResult &r : Results(api, n)) {
+        for (double v : r.value)
+            ASSERT_TRUE(std::isfinite(v));
+        EXPECT_EQ(At(r, 696), 0);
+        EXPECT_EQ(At(r, 712), 0);
+    }
+}
+
 TEST(SireLib, KlingenburgRatesAGivenWheelForTheSummerCheck)
 {
     const SireApi &api = Installed();
