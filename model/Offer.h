@@ -530,7 +530,7 @@ public:
     std::uint8_t m_bLoading = 0;
     std::uint8_t m_bDeleting = 0;      // a section is being deleted from the schematic
     std::uint8_t m_bLayoutChange = 0;  // the frame rebuilds or moves sections
-    std::uint8_t m_bPrintDrawing = 0;  // a report page draws the unit: the schematic neither paints nor erases
+    std::uint8_t m_bPrintDrawing = 1;  // print option "Stampa disegno": the report pages show the unit's drawing
     std::uint8_t m_bExportDrawing = 0; // the strip bitmap is being drawn
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
@@ -802,7 +802,7 @@ public:
     std::int16_t m_nCurrentControlsLine = -1;
     std::int32_t m_nCurrentGlossaryLine = 0;
     std::int32_t m_nReportPage = 0;
-    std::uint8_t m_bReportDrawing = 0;
+    std::uint8_t m_bReportDrawing = 0; // a report page draws the unit: the schematic neither paints nor erases
     std::uint8_t m_bPrintingReturnLine = 0;
     std::int32_t m_nCurrentModuleNumber = 0;
     double m_dCurrentModuleLength = 0.0, m_dCurrentModuleWeight = 0.0, m_dCurrentModuleHeight = 0.0,
