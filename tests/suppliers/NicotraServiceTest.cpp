@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -100,6 +101,13 @@ TEST(NicotraAnswer, RecordsCloseTheirPowerBalanceAndKeepToTheRequest)
         EXPECT_NE(r.at("NENNSTROM").find('/'), std::string::npos);
     }
     EXPECT_EQ(bearings, 1);
+
+    // One fan of one size and variant still answers more than 1000 characters.
+    Request one = Selection("RDH 00", "E4", flow, pressure);
+    one.texts[size_t(18 - 3)] = "500";
+    const auto single = Records(Answer(one));
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_GT(Answer(one).size(), 1000u);
 }
 
 TEST(NicotraAnswer, BadRequestsAnswerShortFailures)
@@ -128,8 +136,9 @@ TEST(NicotraAnswer, TwinInletFansAnswerToTheirSizeText)
     const auto records = Records(Answer(r));
     ASSERT_GE(records.size(), 2u);
     for (const auto &rec : records)
-        if (rec.at("AUSFUEHRUNG") != "L")
+        if (rec.at("AUSFUEHRUNG") != "L") {
             EXPECT_EQ(rec.at("BEZEICHNUNG").rfind("AT 12-12 ", 0), 0u) << rec.at("BEZEICHNUNG");
+        }
 }
 
 TEST(NicotraAnswer, RequestWireFormRoundTripsAndRefusesMalformedBytes)
@@ -161,8 +170,9 @@ protected:
     }
     void TearDown() override
     {
-        if (pid > 0)
+        if (pid > 0) {
             EXPECT_EQ(StopWebservice(pid), 0);
+        }
     }
     int Send(const Request &r, std::vector<char16_t> &buffer)
     {
@@ -210,4 +220,22 @@ TEST_F(NicotraService, ARequestAnswersTheServicesTextIntoAnyBufferTerminated)
     EXPECT_EQ(Send(r, buffer), -1);
     GetWebserviceLastResult(all.data(), int(all.size()));
     EXPECT_STREQ(all.data(), "");
+}
+
+TEST(NicotraCatalogue, EveryArticleHasAPriceRowInTheDemoPrices)
+{
+    FILE *f = std::fopen(ZOLVA_SOURCE_DIR "/data/databases/prezzi/demo.sql", "rb");
+    ASSERT_TRUE(f);
+    std::string sql;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        sql.append(buf, n);
+    std::fclose(f);
+    const auto articles = Articles();
+    EXPECT_EQ(articles.size(), 3u * kSizes.size() * kVariants.size());
+    for (const Article &a : articles) {
+        // The program prices a fan by the first 15 characters of its code.
+        EXPECT_LE(a.code.size(), 15u) << a.code;
+        EXPECT_NE(sql.find("'" + a.code + "', '" + a.code + "'"), std::string::npos) << a.code;
+    }
 }

@@ -139,8 +139,9 @@ protected:
     void TearDown() override
     {
         sel.reset();
-        if (pid > 0)
+        if (pid > 0) {
             EXPECT_EQ(StopWebservice(pid), 0);
+        }
         DemoFanUnit::TearDown();
     }
     void StartService()
@@ -177,8 +178,9 @@ TEST_F(NicotraSelection, ListsOneFanASizeSortedByEfficiencyWithMotorAndPrices)
         EXPECT_TRUE(fan->IsCalculated());
         std::vector<int> sizes;
         for (int r = 1; r <= Rows(); ++r) {
-            if (r > 1)
+            if (r > 1) {
                 EXPECT_GE(Cell(r - 1, Sel::ColEfficiency).toDouble(), Cell(r, Sel::ColEfficiency).toDouble());
+            }
             const infoVentResult &c = *sel->m_arrResults[size_t(Cell(r, Sel::ColIndex).toInt())];
             EXPECT_LE(c.fanSize, fan->m_nMachineFanId);
             EXPECT_EQ(std::count(sizes.begin(), sizes.end(), c.fanSize), 0);
@@ -190,8 +192,7 @@ TEST_F(NicotraSelection, ListsOneFanASizeSortedByEfficiencyWithMotorAndPrices)
         }
         EXPECT_GE(fan->m_motor.powerKw, fan->m_fan.power);
         EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
-        if (type == 146)
-            EXPECT_STREQ(fan->m_fan.supplierTag, "ADH");
+        EXPECT_STREQ(fan->m_fan.supplierTag, type == 146 ? "ADH" : "RDH");
     }
 }
 
