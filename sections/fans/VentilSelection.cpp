@@ -350,6 +350,7 @@ bool CVentilSelection::FillResultGrid()
         v.m_nSelPos = selPos;
         v.m_nResultIndex = resIndex;
         v.m_bSuspendCalc = 0;
+        RecalcChosenNicotraFan();
 
         const double shaft = v.m_fan.power;
         const double eta = t == kPlugFan ? ApplyPartLoadFactor(m_dFanEfficiency, shaft)
@@ -710,8 +711,7 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
     return 1;
 }
 
-// Not in this build: the other suppliers leave the list empty.
-bool CVentilSelection::SelectNicotraFans() { return true; }
+// Not in this build: Ziehl-Abegg leaves the list empty.
 bool CVentilSelection::SelectZiehlFans() { return true; }
 
 // ---- Ecodesign ---------------------------------------------------------------------------------------

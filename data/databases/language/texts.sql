@@ -5091,3 +5091,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 136400, 'Ventilatore non calcolato: nessuna curva da mostrare');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 136400, 'The fan is not calculated: no curves to show');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 989001, 'Ventilatore centrifugo NICOTRA GEBHARDT');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 989001, 'NICOTRA GEBHARDT centrifugal fan');
