@@ -656,6 +656,11 @@ public:
     // 80 with fixed damper sizes, mm) and the unit's fixed-size switch.
     std::int32_t m_nOpeningAccessoryDepth = 130;
     std::uint8_t m_bFixedDamperSizes = 0;
+    // The module drawing: 1.0 while the controls wiring drawing is drawn for
+    // a report or the output files (no outlet dimensions then); the height a
+    // flexible joint adds above an outlet on the top, mm.
+    double m_dControlsDrawing = 0.0;
+    double m_dJointHeightAllowance = 120.0;
     // The size number of the air line of a 1-based position: the return
     // line's before the split, the supply line's from it on.
     int GetMachineNumberAt(int position) const;

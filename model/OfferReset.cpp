@@ -34,6 +34,7 @@ void COffer::ResetUnit(bool full)
     m_dDimensionSpacing = 120.0;
     m_dExtraLength = 700.0;
     m_nFaceDamperDepth = 130;
+    m_dJointHeightAllowance = 120.0;
 
     // 2. The unit row.
     NMACCHINE = 1;

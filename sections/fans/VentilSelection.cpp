@@ -7,6 +7,7 @@
 #include "db/DatabaseHolders.h"
 #include "db/Recordset.h"
 #include "db/DynamicCommand.h"
+#include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
@@ -241,6 +242,10 @@ void CVentilSelection::OnSeleziona()
         if (!m_bLoading) {
             v.m_nSelPos = v.m_nSortColumn = v.m_nResultIndex = -1;
             v.m_motor.motorId = -1;
+        }
+        if (const int text = v.CheckPlateBalance()) {
+            ShowBox(g_Language.GetText(text));
+            v.m_nInternalPressure = -1;
         }
         if (v.m_nInternalPressure < 0) {
             m_grid.SetRowCount(0);

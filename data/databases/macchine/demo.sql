@@ -63,9 +63,12 @@ VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Sec
 INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
 VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
 
-INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, IDBRAND)
-VALUES (1, 21, 500, 400, 100, 120, 400, 120, 1), (2, 21, 500, 400, 100, 120, 400, 120, 2),
-       (3, 21, 500, 400, 100, 120, 400, 120, 5), (4, 21, 500, 400, 100, 120, 400, 120, 7);
+-- The fan's outlet edges in the layout drawing's units (1 for 20 mm): the
+-- elevation levels of arrangement 148 (3, 4) and of the others (5, 6), the
+-- plan offsets from the plan's bottom edge for 148 (7, 8) and the others (9, 10).
+INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, IDBRAND)
+VALUES (1, 21, 26, 40, 8, 22, 9, 25, 11, 23, 1), (2, 21, 26, 40, 8, 22, 9, 25, 11, 23, 2),
+       (3, 21, 26, 40, 8, 22, 9, 25, 11, 23, 5), (4, 21, 26, 40, 8, 22, 9, 25, 11, 23, 7);
 
 -- Opening placements of the one-damper box (6) and of the end openings of
 -- a section (101), a plate (102) and a rotary recovery (103).
