@@ -2489,3 +2489,15 @@ VALUES
 INSERT INTO PANNELLI (IDPANNELLO, DESCR, SPESSOREINT, SPESSOREEST, SPESSORE, MAGGALTEZZA, MAGGBASE)
   VALUES (1, 'Pannello 50 mm', 34, 45, 50, 50, 50);
 INSERT INTO PROFILI (IDProfilo, IDSerie, DESCR, MAGGALTEZZA, MAGGBASE) VALUES (1, 1, 'Profilo serie 1', 0, 0);
+
+-- Two flat parts of the fan section for the workshop's part list (kind 4,
+-- read while the profile's LAMTIPO4 is 1): sizes, flanges and corner steps,
+-- material from the unit's screws (-1) or the tray's (-2) selector.
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA2, FORMULA3, FORMULA4,
+  FORMULA5, FORMULA10, FORMULA11, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDDESCR, UM, CONDIZIONE, TESTOA, TESTOB,
+  IDMACCHINA, REGOLAZIONE, TESTOC)
+VALUES
+  (99201, 21, 4, 'PF-FRONT', 10, '@BASE@-40', '@ALT@-40', '25', '10', '25', '10', '15', '15', '2', '-1', -1, NULL, 0,
+   'PZ', '', 'Pannello frontale', 'Lato motore', 0, 0, 'Piegare a 90'),
+  (99202, 21, 4, 'PF-BASE', 11, '@BASE@', '@GETLEN@', '30', '0', '30', '0', '0', '0', '1', '-2', 1.5, NULL, 0,
+   'PZ', '', 'Fondo vasca', 'Inox', 0, 0, '');
