@@ -1,5 +1,6 @@
 #include "exchange/ProductionOrder.h"
 
+#include "app/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DataSource.h"
 #include "db/OleDbErrors.h"
@@ -81,6 +82,29 @@ QString OrderModel(const QString &sigla, const QString &siglaRip, int posRipresa
     return (posRipresa > 99 ? siglaRip : sigla) + QString::asprintf("/%02d", position);
 }
 
+int OrderTraceLevel() { return AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEY002"), 0); }
+
+void TraceOrderStep(const QString &step)
+{
+    if (OrderTraceLevel() >= 1)
+        MessageBox(step, MB_OK);
+}
+
+QString HeaderStatementText(int year, int number, const QString &customer, const QString &reference, const QString &user,
+                            const QDate &today)
+{
+    auto quoted = [](QString t) { return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); };
+    return QStringLiteral("INSERT INTO dbo_COMTESTA ( Anno, Commessa, Cliente, Compilatoil, Compilatoda, RIFCLIENTE, IDAGENZIA, LAVORA) "
+                          "Values (%1, %2, %3, #%4-%5-%6#, %7, %8, 0, -1)")
+        .arg(year)
+        .arg(number)
+        .arg(quoted(customer))
+        .arg(today.month())
+        .arg(today.day())
+        .arg(today.year())
+        .arg(quoted(user), quoted(reference));
+}
+
 QString ManagementLinkPath(const QString &folder) { return QDir(folder).filePath(QStringLiteral("gestionezolva.udl")); }
 
 int CManagementOrder::NextOrderNumber(int year)
@@ -98,6 +122,7 @@ int CManagementOrder::CheckExistingOrder(int number, int year)
     CDynamicCommand cmd;
     if (!Query(m_db, cmd, QStringLiteral("select idcommessa from dbo_comtesta where anno = ? and commessa = ?"), {year, number}))
         return 0;
+    TraceOrderStep(QStringLiteral("query1"));
     if (cmd.IsEOF())
         return -1;
     const int id = cmd.GetLong(1);
@@ -107,6 +132,7 @@ int CManagementOrder::CheckExistingOrder(int number, int year)
                               "dbo_comrighe.idcommessa where dbo_comtesta.idcommessa = ?"),
                {id}))
         return 0;
+    TraceOrderStep(QStringLiteral("query1"));
     if (cmd.IsEOF())
         return 0;
     // An order without rows gives no value, which counts as 0.
@@ -306,10 +332,16 @@ OrderOutcome WriteProductionOrder(CDBCmdBase &db, const QString &linkPath, int e
             MessageBox(QStringLiteral("Errore nell'inserimento"), MB_OK | MB_ICONERROR);
             return OrderOutcome::Failed;
         }
+        if (existingId != -1)
+            TraceOrderStep(QStringLiteral("elim"));
+        TraceOrderStep(HeaderStatementText(year, number, customer, reference, user, today));
         orderId = order.ExportOrderHeader(year, number, customer, reference, user, today);
         if (orderId < 0)
             return OrderOutcome::Failed;
-        if (!order.ExportOrderRows(orderId, records, today) || !tx.commit()) {
+        TraceOrderStep(QStringLiteral("testa"));
+        const bool rows = order.ExportOrderRows(orderId, records, today);
+        TraceOrderStep(QStringLiteral("riga"));
+        if (!rows || !tx.commit()) {
             tx.rollback();
             MessageBox(QStringLiteral("Errore nell'inserimento"), MB_OK | MB_ICONERROR);
             return OrderOutcome::Failed;
@@ -318,6 +350,7 @@ OrderOutcome WriteProductionOrder(CDBCmdBase &db, const QString &linkPath, int e
     if (counters)
         *counters = order.m_counters;
     const bool procedures = RunOrderProcedures(linkPath, orderId);
+    TraceOrderStep(QStringLiteral("udl"));
     MessageBox(procedures ? QStringLiteral("Inserimento completato")
                           : QStringLiteral("Ordine inserito; procedure del gestionale non eseguite"),
                MB_OK);

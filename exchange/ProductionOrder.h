@@ -60,6 +60,14 @@ QString OrderModel(const QString &sigla, const QString &siglaRip, int posRipresa
 // The data link of the management database in the installation folder.
 QString ManagementLinkPath(const QString &folder);
 
+// The transfer's trace level: the profile value Options/KEY002 (default 0),
+// read anew at every step. At 1 or more every step shows a box naming it.
+int OrderTraceLevel();
+void TraceOrderStep(const QString &step);
+// The header statement as the trace shows it (the insert itself binds its values).
+QString HeaderStatementText(int year, int number, const QString &customer, const QString &reference, const QString &user,
+                            const QDate &today);
+
 class CManagementOrder {
 public:
     explicit CManagementOrder(CDBCmdBase &db) : m_db(db) {}

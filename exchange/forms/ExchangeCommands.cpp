@@ -17,6 +17,7 @@
 #include <QDBusConnection>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "ui/FrameDialogs.h"
@@ -195,6 +196,7 @@ void RunOrderTransfer(CMainFrame &frame)
             if (!CWaitDialog::PumpMessages() || !carryOn)
                 return;
             const double price = CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+            zolva::exchange::TraceOrderStep(QStringLiteral("prezzo"));
             if (price < 0) {
                 offer.DataOfferta = offerDate;
                 zolva::platform::MessageBox(QString::asprintf("Errore nel calcolo del prezzo macchina n. %d", int(i) + 1),
@@ -237,7 +239,32 @@ void RunOrderSystemExport(CMainFrame &frame)
     zolva::exchange::RunQuadrelExport(*frame.GetDocument()->GetOffer(), *db, context, QDBusConnection::sessionBus());
 }
 
+// The developer's import aid: a returned project document kept in the
+// installation's QUADREL folder, imported as the order system's call back would.
+void RunQuadrelImportTest(CMainFrame &frame)
+{
+    CZolvaDoc *document = frame.GetDocument();
+    if (!document || !document->GetOffer())
+        return;
+    const QDir quadrel(QDir(QDir::currentPath()).filePath(QStringLiteral("QUADREL")));
+    const QString project = DeveloperProjectFile(QDir::currentPath());
+    QFile file(project);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    file.close();
+    const bool previous = g_bBusy;
+    g_bBusy = true;
+    document->GetOffer()->ImportQuadrelProject(quadrel.filePath(QStringLiteral("QUADRELTEST.TXP")), project);
+    // The status answers "IDLE" again once the import is over.
+    g_bBusy = previous;
+}
+
 } // namespace
+
+QString DeveloperProjectFile(const QString &installation)
+{
+    return QDir(installation).filePath(QStringLiteral("QUADREL/VyxProjectTest.xml"));
+}
 
 void SetJobRequestDialog(JobRequestDialog dialog) { JobDialog() = std::move(dialog); }
 
@@ -249,6 +276,7 @@ void RegisterExchangeCommands()
     section_forms::RegisterCommand(UM_EXPORT_OFFER, RunExport, CanExport);
     section_forms::RegisterCommand(32903, RunOrderSystemExport, CanExportToOrderSystem);
     section_forms::RegisterCommand(32890, RunOrderTransfer, CanTransferOrder);
+    section_forms::RegisterCommand(32905, RunQuadrelImportTest, [](CMainFrame &frame) { return frame.GetDocument() != nullptr; });
     section_forms::RegisterCommand(32839, RunImport, [](CMainFrame &frame) { return frame.GetDocument() != nullptr; });
 }
 

@@ -36,6 +36,10 @@ struct JobRequest {
 using JobRequestDialog = std::function<bool(CZolvaDoc &, JobRequest &)>;
 void SetJobRequestDialog(JobRequestDialog dialog);
 
+// The project document command 32905 imports (a developer aid): QUADREL/VyxProjectTest.xml
+// of the installation, its transfer file decoded into QUADREL/QUADRELTEST.TXP.
+QString DeveloperProjectFile(const QString &installation);
+
 void RegisterExchangeCommands();
 
 } // namespace exchange_forms

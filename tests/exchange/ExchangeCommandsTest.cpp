@@ -5,6 +5,8 @@
 #include "../ui/FrameFixture.h"
 
 #include "app/ZolvaApp.h"
+#include "exchange/QuadrelProject.h"
+#include "exchange/TransferFile.h"
 #include "exchange/forms/ExchangeCommands.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using zolva::test::Engine;
 using zolva::test::OfferteDatabase;
@@ -97,6 +101,61 @@ TEST_F(ExchangeCommands, ExportOfTheSavedOfferAndItsImportAsANewOne)
     exchange_forms::SetOfferImportDialog([](CZolvaDoc &, exchange_forms::OfferImportChoice &) { return false; });
     frame.Action(32839)->trigger();
     EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 2);
+}
+
+TEST_F(ExchangeCommands, DeveloperImportOfAKeptProjectDocument)
+{
+    OfferteDatabase db(Engine::Sqlite);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO OFFERTE (CLIENTE, Anno, Progr) VALUES ('Verdi', 2025, 5)")));
+    const int offer = db.Value(QStringLiteral("SELECT MAX(IDOffer) FROM OFFERTE")).toInt();
+    ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOffer, sigla, RIFERIMENTO, POSMACCHINA, NMACCHINE, ESECUZIONE, UUID) "
+                                       "VALUES (?, 'ZV', 'AHU', 0, 1, 1, 'uuid-1')"),
+                        {offer}));
+    zolva::exchange::InstallQuadrelImporter();
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    QAction *action = frame.Action(32905);
+    ASSERT_NE(action, nullptr);
+    frame.UpdateCommandUI();
+    ASSERT_TRUE(action->isEnabled());
+
+    // Without the developer's document: nothing happens.
+    action->trigger();
+    EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 1);
+    EXPECT_FALSE(g_bBusy);
+
+    COffer source;
+    source.IDOffer = offer;
+    source.Anno = 2025;
+    source.Progr = 5;
+    zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
+    context.silent = true;
+    const QString transfer = zolva::exchange::ExportOffer(source, db.Db(), context);
+    ASSERT_FALSE(transfer.isEmpty());
+    zolva::exchange::ProjectSource project;
+    project.transferPath = transfer;
+    QFile file(transfer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    project.transferFile = file.readAll();
+    QByteArray document = zolva::exchange::BuildQuadrelProject(zolva::exchange::ReadProjectRows(db.Db(), offer), project);
+    ASSERT_TRUE(document.contains("<Quantity>1</Quantity>"));
+    document.replace("<Quantity>1</Quantity>", "<Quantity>6</Quantity>");
+    const QString kept = exchange_forms::DeveloperProjectFile(m_dir.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).path()));
+    QFile out(kept);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(document);
+    out.close();
+
+    action->trigger();
+    EXPECT_FALSE(g_bBusy);
+    EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 2) << qPrintable(m_boxes.texts().join('\n'));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT NMACCHINE FROM OFFERTE_RIGHE r JOIN OFFERTE o ON o.IDOffer = r.IDOffer "
+                                      "WHERE o.Progr = -999"))
+                  .toInt(),
+              6);
+    EXPECT_FALSE(QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("QUADREL/QUADRELTEST.TXP"))));
 }
 
 } // namespace

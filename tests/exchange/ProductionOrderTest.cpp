@@ -5,9 +5,12 @@
 
 #include "exchange/ProductionOrder.h"
 
+#include "app/AppState.h"
+
 #include "db/DBCmdBase.h"
 #include "db/DataSource.h"
 #include "platform/Messages.h"
+#include "support/OfferteDatabase.h"
 #include "support/PgServer.h"
 #include "support/TempDir.h"
 
@@ -23,6 +26,7 @@
 
 namespace ex = zolva::exchange;
 using zolva::platform::IDNO;
+using zolva::platform::IDOK;
 using zolva::platform::IDYES;
 
 namespace {
@@ -248,6 +252,40 @@ TEST_F(ProductionOrderTest, ProceduresThatCannotRunLeaveTheOrderCommitted)
     EXPECT_FALSE(m_boxes.texts().contains(QStringLiteral("Inserimento completato")));
     EXPECT_EQ(Count(QStringLiteral("dbo_comrighe")), 2);
     EXPECT_EQ(Value(QStringLiteral("SELECT MAX(aggiornata) FROM dbo_dbase")).toInt(), 0);
+}
+
+TEST_F(ProductionOrderTest, TraceLevelShowsEveryStep)
+{
+    zolva::test::UseTestProfile();
+    struct Level {
+        explicit Level(int v) { EXPECT_TRUE(AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEY002"), v)); }
+        ~Level() { AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEY002"), 0); }
+    };
+    ASSERT_EQ(ex::WriteProductionOrder(m_db, m_link, -1, 2024, 7, QStringLiteral("C"), QString(), QStringLiteral("U"), TwoUnits(),
+                                       m_today),
+              ex::OrderOutcome::Written);
+    EXPECT_FALSE(m_boxes.texts().contains(QStringLiteral("testa")));
+    const Level level(1);
+    ex::CManagementOrder order(m_db);
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDOK);
+    m_boxes.queueAnswer(IDOK);
+    m_boxes.queueAnswer(IDYES);
+    const int existing = order.CheckExistingOrder(7, 2024);
+    ASSERT_GT(existing, 0);
+    ASSERT_EQ(ex::WriteProductionOrder(m_db, m_link, existing, 2024, 7, QStringLiteral("Dell'Orto"), QStringLiteral("R 1"),
+                                       QStringLiteral("U"), {TwoUnits()[1]}, m_today),
+              ex::OrderOutcome::Written);
+    const QStringList texts = m_boxes.texts();
+    ASSERT_GE(texts.size(), 9) << qPrintable(texts.join(QLatin1Char('|')));
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{QStringLiteral("query1"), QStringLiteral("query1")}));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Commessa già presente")));
+    EXPECT_EQ(texts[3], QStringLiteral("elim"));
+    EXPECT_EQ(texts[4], QStringLiteral("INSERT INTO dbo_COMTESTA ( Anno, Commessa, Cliente, Compilatoil, Compilatoda, RIFCLIENTE, "
+                                       "IDAGENZIA, LAVORA) Values (2024, 7, 'Dell''Orto', #12-20-2024#, 'U', 'R 1', 0, -1)"));
+    EXPECT_EQ(texts.mid(5, 4), (QStringList{QStringLiteral("testa"), QStringLiteral("riga"), QStringLiteral("udl"),
+                                         QStringLiteral("Inserimento completato")}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT cliente FROM dbo_comtesta")).toString(), QStringLiteral("Dell'Orto"));
 }
 
 } // namespace
