@@ -2486,3 +2486,12 @@ VALUES
 INSERT INTO PANNELLI (IDPANNELLO, DESCR, SPESSOREINT, SPESSOREEST, SPESSORE, MAGGALTEZZA, MAGGBASE)
   VALUES (1, 'Pannello 50 mm', 34, 45, 50, 50, 50);
 INSERT INTO PROFILI (IDProfilo, IDSerie, DESCR, MAGGALTEZZA, MAGGBASE) VALUES (1, 1, 'Profilo serie 1', 0, 0);
+
+-- The controls wiring drawing's panel, connector and end blocks, and the
+-- wiring layers of the inverter and of the first section's probe.
+INSERT INTO [FILEDWGREGOLAZIONE] (IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, ORDERBLOCK, COND1)
+VALUES (4, -1, '', 'QUADRO-REG', 'REGQUADRO.DWG', 'REG', 'Control panel', '', 0, ''),
+       (5, -2, '', 'CONN-REG', 'REGQUADRO.DWG', 'REG', 'Connector', '', 0, ''),
+       (6, -3, '', 'FINE-REG', 'REGQUADRO.DWG', 'REG', 'End of the line', '', 0, '');
+UPDATE [FILEDWGREGOLAZIONE] SET CONDLAYER = 'REG_INVERTER;' WHERE IDBLOCCOREG = 1;
+UPDATE [FILEDWGREGOLAZIONE] SET CONDLAYER = '(@SECPOS@=1:REG_SONDE);' WHERE IDBLOCCOREG = 2;
