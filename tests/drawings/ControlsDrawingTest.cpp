@@ -12,15 +12,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace zolva::test;
 using namespace zolva::cad;
 
 namespace {
 
+// An option value for a scope; the value before it comes back after.
 struct ScopedOption {
-    ScopedOption(const char *key, double value) : name(QString::fromLatin1(key)) { SetOptionValue(name, value); }
-    ~ScopedOption() { g_mapOptionValues.remove(name); }
+    ScopedOption(const char *key, double value) : name(QString::fromLatin1(key))
+    {
+        if (g_mapOptionValues.contains(name))
+            kept = g_mapOptionValues.value(name);
+        SetOptionValue(name, value);
+    }
+    ~ScopedOption()
+    {
+        if (kept)
+            g_mapOptionValues.insert(name, *kept);
+        else
+            g_mapOptionValues.remove(name);
+    }
     QString name;
+    std::optional<double> kept;
 };
 
 InfoDwgBloccoRegElement Row(int section, const char *name, const char *file, const char *layers = "",
