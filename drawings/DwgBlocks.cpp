@@ -172,9 +172,10 @@ bool CProduzioneDwg::ResolveBlockFile(const QString &blockName, QString &file, Q
 {
     const QString name = blockName.trimmed();
     if (m_bControlsDrawing) {
-        for (const infoControlItem &item : controlsBlocks)
-            if (item.m_strBlockName.trimmed().compare(name, Qt::CaseInsensitive) == 0)
-                return true;
+        if (m_pOffer)
+            for (const infoControlItem &item : m_pOffer->m_controls.m_arrBlocks)
+                if (item.m_strBlockName.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
         file.clear();
         layer.clear();
         return false;

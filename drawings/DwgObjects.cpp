@@ -241,15 +241,3 @@ void CProduzioneDwg::AddSectionExtent(const CadGraphicRef &graphic, int position
     const bool empty = e.isNull() || (e.left() == 0 && e.top() == 0 && e.right() == 0 && e.bottom() == 0);
     s->m_rcDraw = empty ? box : e.united(box);
 }
-
-void CProduzioneDwg::SelectControlsLayers()
-{
-    if (!m_bControlsDrawing || !g_pCadLayers)
-        return;
-    for (const auto &l : g_pCadLayers->Items())
-        if (l->Name().startsWith(QLatin1String("REG_"), Qt::CaseInsensitive))
-            l->SetVisible(0);
-    for (const infoControlItem &item : controlsBlocks)
-        if (const CadLayerRef l = g_pCadLayers->Item(item.m_strLayer))
-            l->SetVisible(1);
-}

@@ -164,7 +164,7 @@ void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphi
     const double top = b.first.y, bottom = b.second.y;
     ExplodeBlockTexts(titleBlock, nullptr, group, 0, QString(), 0);
     double x = GetSectionTableX(), y = GetSectionTableY();
-    SelectControlsLayers();
+    ApplyControlsLayers();
     if (m_bControlsDrawing)
         return;
     for (int i = 0; i < m_pOffer->GetSectionCount(); ++i)

@@ -159,9 +159,25 @@ public:
                             double top, double bottom);
     void InsertSectionTableRow(const zolva::cad::CadGraphicRef &group, CBaseSect &section, const QString &rowBlock,
                                double &x, double &y, double top, double bottom);
-    // The controls drawing's layers (hides "REG_*" and shows the unit's); the
-    // production drawing's are left as they are.
-    void SelectControlsLayers();
+    // The controls drawing's layers: every "REG_*" layer off, then those the
+    // unit's controls list names (plain, or "(condition:layer)" for the
+    // entry's section) on. Nothing outside the controls drawing.
+    void ApplyControlsLayers();
+
+    // ---- the controls wiring drawing (DwgControls.cpp) --------------------
+    // The enabling rule of the command: the option "REGOLAZIONE", the unit's
+    // controls, calculated (or empty) and priced (or manual dimensions).
+    bool ControlsCommandEnabled() const;
+    // The whole command: the controls template, the unit's blocks side by
+    // side, the option texts' layers and the title block. False after its
+    // message box. `screenView` runs once the drawing is open (the pane
+    // makes its screen view there).
+    bool DrawControlsDrawing(const std::function<void()> &screenView = {});
+    // Inserts one block at (x, y) and records its extent in the entry; false
+    // when it could not be inserted (the entry keeps its extent -1).
+    bool PlaceControlsBlock(infoControlItem &entry, const QString &name, double x, double y);
+    // Each block starts where the nearest earlier placed block ends.
+    void PlaceControlsBlocks();
 
     // ---- selection, mirroring, section extents ---------------------------
     void SelectGraphicsInRect(double x0, double y0, double x1, double y1, bool mark, std::int16_t section);
@@ -246,8 +262,6 @@ public:
     std::uint8_t m_bControlsDrawing = 0;
     int m_nOpenUnitId = -1;
     std::uint8_t m_bKeepContent = 0; // the draw-all command leaves the drawing's content
-    // The controls drawing's blocks (the unit's controls block list).
-    std::vector<infoControlItem> controlsBlocks;
     zolva::cad::CadRef<zolva::cad::CCadBlocks> m_pCadBlocks;
     zolva::cad::CadBlockRef m_pTitleBlock;
     double m_dTitleOffsetX = 900.0, m_dTitleOffsetY = 350.0;

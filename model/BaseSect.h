@@ -338,6 +338,7 @@ public:
     std::int32_t m_nLastMachineId = -1, m_nLastRealMachineId = -1; // of the last calculation
     std::uint8_t m_nLine = 0;        // second line flag: 0 first air line, 1 second
     double m_dManualLength = 0.0, m_dManualHeight = 0.0;
+    std::uint8_t m_bLengthEditable = 1; // the production information view may edit its length
     std::int32_t m_nCount1 = 0;
     std::uint8_t m_bMovable = 1, m_bRemovable = 1;
     double m_dCadDepth = 0.0;

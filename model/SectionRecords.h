@@ -327,6 +327,9 @@ struct infoControlItem {
     double m_dValue1 = -1.0, m_dValue2 = -1.0, m_dValue3 = -1.0;
     QString m_strBlockName, m_strDwgFile, m_strLayer, m_strLayerCondition;
     std::int32_t m_nBlockOrder = 0, m_nValueA = 0, m_nValueB = 0;
+    // Written by the wiring drawing: m_dValue1 the block's start x, m_dValue3
+    // its end x, and its width (mm).
+    std::int32_t m_nBlockWidth = 0;
 };
 
 // One extra price line (EXTRA_PREZZI).

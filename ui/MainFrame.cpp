@@ -1027,7 +1027,7 @@ void CMainFrame::UpdateCommandUI()
     enable(ID_VIEW_DISTBASE, offer && offer->IsPriced() && section_forms::Pane(1002));
     // Commands of other subsystems: enabled by their own rules once they
     // are registered.
-    for (int command : {32908, 32838, 32839, 32890, 32903, 32905})
+    for (int command : {32908, 32838, 32839, 32890, 32903, 32905, 32912})
         enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
     UpdateOutputCommandUI();

@@ -57,7 +57,8 @@ CProduzioneDwgView::CProduzioneDwgView(CZolvaDoc *document, QWidget *parent)
     command(32856, [this] { SaveAsDwg(); });
     command(32857, [this] { Guarded([this] { OnZoom(); }); });
     command(32859, [this] { PrintPreview(); });
-    command(32912, [this] { OnControlsDrawing(); })->setEnabled(false);
+    QAction *controls = command(32912, [this] { OnControlsDrawing(); });
+    controls->setEnabled(false);
     command(57607, [this] {
         QPrinter printer(QPrinter::HighResolution);
         Print(printer);
@@ -314,6 +315,7 @@ bool CProduzioneDwgView::StartCadEngine()
 
 void CProduzioneDwgView::OnViewActivated()
 {
+    UpdateControlsCommand();
     m_pDwg->PrepareDrawing(0, 0);
     EnsureScreenView();
 }
@@ -328,8 +330,15 @@ void CProduzioneDwgView::RedrawSequence()
     });
 }
 
+void CProduzioneDwgView::UpdateControlsCommand()
+{
+    if (auto *a = findChild<QAction *>(QStringLiteral("command32912")))
+        a->setEnabled(ControlsDrawingEnabled());
+}
+
 void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
 {
+    UpdateControlsCommand();
     auto *production = dynamic_cast<CProductionHint *>(object);
     const int value = production ? production->Value() : 0;
     const int id = production ? production->Id() : (object ? object->m_nId : 0);
@@ -520,14 +529,24 @@ bool CProduzioneDwgView::RenderDrawingFile(QPainter &painter, const QString &pat
 
 // ---- the controls drawing ---------------------------------------------------
 
-bool CProduzioneDwgView::ControlsDrawingEnabled() const
-{
-    // The controls drawing list of the unit is not built yet: the command
-    // stays off until the controls option set can give its blocks.
-    return false;
-}
+bool CProduzioneDwgView::ControlsDrawingEnabled() const { return m_pDoc && m_pDwg->ControlsCommandEnabled(); }
 
-void CProduzioneDwgView::OnControlsDrawing() {}
+void CProduzioneDwgView::OnControlsDrawing()
+{
+    Guarded([this] {
+        WaitCursor wait;
+        const bool drawn = m_pDwg->DrawControlsDrawing([this] {
+            if (!g_pCadView) {
+                EnsureScreenView();
+                FitPlanView();
+            }
+        });
+        EnsureScreenView();
+        if (drawn)
+            FitPlanView();
+        viewport()->update();
+    });
+}
 
 // ---- registration ------------------------------------------------------------
 
@@ -559,6 +578,14 @@ void RegisterDrawingPanes()
             },
             [](CMainFrame &) { return thePane() && thePane()->isVisible(); });
     }
+    // The controls drawing: reached from the CAD bar, enabled by its rule.
+    section_forms::RegisterCommand(
+        32912,
+        [](CMainFrame &) {
+            if (CProduzioneDwgView *pane = thePane())
+                pane->OnControlsDrawing();
+        },
+        [](CMainFrame &) { return thePane() && thePane()->ControlsDrawingEnabled(); });
     section_forms::RegisterPane(frame_ids::kProductionInfo, [](QWidget *parent, CZolvaDoc *document) -> QWidget * {
         return new CProduzioneInfoView(document, parent);
     });

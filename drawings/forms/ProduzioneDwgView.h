@@ -95,6 +95,8 @@ protected:
 
 private:
     void EnsureScreenView();
+    // Command 32912 follows its enabling rule.
+    void UpdateControlsCommand();
     void RecreateScreenView(const zolva::cad::CadDrawingRef &drawing);
     void RedrawSequence();
     void SetScrollSizes(int width, int height);

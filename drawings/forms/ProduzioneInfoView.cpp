@@ -261,7 +261,9 @@ void CProduzioneInfoView::FillLengthGrid()
             continue;
         g.SetValueRange(CGridRange::Cell(i + 1, 3), section_forms::SectionTypeName(s));
         g.SetValueRange(CGridRange::Cell(i + 1, 4), QString::number(std::max(0, s->GetLength())));
-        g.SetStyleRange(CGridRange::Cell(i + 1, 4), CGridStyle().SetEnabled(true).SetInterior(Qt::white));
+        const bool editable = s->m_bLengthEditable != 0;
+        g.SetStyleRange(CGridRange::Cell(i + 1, 4), CGridStyle().SetEnabled(editable).SetInterior(
+                                                        editable ? QColor(Qt::white) : QColor(255, 255, 0)));
     }
     m_pGrid->SyncLayout();
     if (n > 0)

@@ -9,6 +9,9 @@
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "platform/Options.h"
+#include "pricing/PricingEngine.h"
+#include "model/BaseSect.h"
 #include "support/ImageProbe.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedDrawings.h"
@@ -256,7 +259,13 @@ TEST_F(ProductionPanes, InformationPaneHintsAndLengths)
     HintSpy spy;
     doc.AddView(&spy);
     doc.m_dDimTextHeight = 55.0;
+    doc.GetOffer()->GetSection(1)->m_bLengthEditable = 0;
     SendViewMessage(&info, UM_VIEW_ACTIVATED, 0, 1001);
+    // A length the section does not let edit: disabled, yellow.
+    EXPECT_TRUE(info.LengthGrid()->ComposeStyleRowCol(1, 4).GetEnabled());
+    EXPECT_EQ(info.LengthGrid()->ComposeStyleRowCol(1, 4).GetInterior(), QColor(Qt::white));
+    EXPECT_FALSE(info.LengthGrid()->ComposeStyleRowCol(2, 4).GetEnabled());
+    EXPECT_EQ(info.LengthGrid()->ComposeStyleRowCol(2, 4).GetInterior(), QColor(255, 255, 0));
     EXPECT_DOUBLE_EQ(doc.m_dDimTextHeight, 20.0);
     EXPECT_TRUE(doc.GetOffer()->m_bManualDims);
     ASSERT_FALSE(spy.seen.empty());
@@ -340,4 +349,46 @@ TEST_F(ProductionPanes, TheMainWindowShowsTheLayoutDrawing)
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1String(" | ")).toStdString();
     }
     section_forms::Clear();
+}
+
+TEST_F(ProductionPanes, DrawsTheControlsWiringDrawing)
+{
+    ScopedPricingEngine engine;
+    struct Option {
+        Option() { SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0); }
+        ~Option() { g_mapOptionValues.remove(QStringLiteral("REGOLAZIONE")); }
+    } option;
+    COffer &u = *doc.GetOffer();
+    const auto row = [](int section, const char *name, const char *file, const char *layers) {
+        InfoDwgBloccoRegElement b;
+        b.IDSEZIONE = section;
+        b.NOMEBLOCCO = QString::fromLatin1(name);
+        b.FILEDWG = QString::fromLatin1(file);
+        b.LAYER = QStringLiteral("REG");
+        b.CONDLAYER = QString::fromLatin1(layers);
+        return b;
+    };
+    catalogue.cache.m_arrDwgBlocchiReg = {row(-1, "QUADRO-REG", "REGQUADRO.DWG", "REG_INVERTER;"),
+                                          row(-3, "FINE-REG", "REGQUADRO.DWG", ""),
+                                          row(99, "SONDA-T", "REG99.DWG", "")};
+    QAction *command = pane->findChild<QAction *>(QStringLiteral("command32912"));
+    ASSERT_NE(command, nullptr);
+    // Without the unit's controls the command stays off.
+    pane->OnUpdate(nullptr, HINT_PRODUCTION_REDRAW, nullptr);
+    EXPECT_FALSE(command->isEnabled());
+    u.REGOLAZIONE = 1;
+    u.m_controls.m_bValid = 1;
+    u.m_bManualDims = 1;
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        u.GetSection(i)->m_bCalculated = 1;
+    pane->OnUpdate(nullptr, HINT_PRODUCTION_REDRAW, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(g_pCadDrawing);
+    EXPECT_TRUE(g_pCadDrawing->FullName().endsWith(QLatin1String("EsecutivoReg.dwg")));
+    EXPECT_EQ(u.m_nDrawingRestart, 1);
+    const QImage image = Grab();
+    image.save(QStringLiteral(ZOLVA_BINARY_DIR "/production-controls.png"));
+    EXPECT_GT(countPixels(image, isInk), 1000);
 }

@@ -505,7 +505,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 43059, 'Sigla'),
   (12, 43060, 'Data'),
   (12, 90097, 'Peso'),
-  (12, 911501, 'Impossibile comporre il disegno: il motore CAD non si avvia o il modello di disegno manca');
+  (12, 911501, 'Impossibile comporre il disegno: il motore CAD non si avvia, il modello di disegno manca o le opzioni di regolazione non sono valide');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 43051, 'Inlet end view'),
@@ -519,7 +519,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 43059, 'Designation'),
   (12, 43060, 'Date'),
   (12, 90097, 'Weight'),
-  (12, 911501, 'The drawing cannot be composed: the CAD engine does not start or the drawing template is missing');
+  (12, 911501, 'The drawing cannot be composed: the CAD engine does not start, the drawing template is missing or the controls options are not valid');
 
 -- Mixing boxes and filters: type names, data-sheet and offer texts, code
 -- suffixes and the filter form's warnings.
@@ -5268,3 +5268,11 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 135600, 'Return airflow (m³/h)'),
   (13, 135610, 'Offer workbook written:'),
   (13, 135620, '&Create offer Xls');
+
+-- The controls wiring drawing's failures.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 43185, 'Impossibile aprire il modello dello schema di regolazione'),
+  (12, 1143030, 'Impossibile comporre l''elenco dei blocchi dello schema di regolazione');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 43185, 'The controls wiring template cannot be opened'),
+  (12, 1143030, 'The block list of the controls wiring drawing cannot be built');

@@ -2501,3 +2501,11 @@ VALUES
    'PZ', '', 'Pannello frontale', 'Lato motore', 0, 0, 'Piegare a 90'),
   (99202, 21, 4, 'PF-BASE', 11, '@BASE@', '@GETLEN@', '30', '0', '30', '0', '0', '0', '1', '-2', 1.5, NULL, 0,
    'PZ', '', 'Fondo vasca', 'Inox', 0, 0, '');
+-- The controls wiring drawing's panel, connector and end blocks, and the
+-- wiring layers of the inverter and of the first section's probe.
+INSERT INTO [FILEDWGREGOLAZIONE] (IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, ORDERBLOCK, COND1)
+VALUES (4, -1, '', 'QUADRO-REG', 'REGQUADRO.DWG', 'REG', 'Control panel', '', 0, ''),
+       (5, -2, '', 'CONN-REG', 'REGQUADRO.DWG', 'REG', 'Connector', '', 0, ''),
+       (6, -3, '', 'FINE-REG', 'REGQUADRO.DWG', 'REG', 'End of the line', '', 0, '');
+UPDATE [FILEDWGREGOLAZIONE] SET CONDLAYER = 'REG_INVERTER;' WHERE IDBLOCCOREG = 1;
+UPDATE [FILEDWGREGOLAZIONE] SET CONDLAYER = '(@SECPOS@=1:REG_SONDE);' WHERE IDBLOCCOREG = 2;
