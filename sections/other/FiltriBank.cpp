@@ -238,7 +238,16 @@ void CFiltri::CalcFilterBank()
     FindFilterCell(false, list);
     FindFilterCell(true, list);
 
+    // A heat recovery's bank fills the room its outdoor-air damper leaves, which
+    // is narrower than the unit's face: no layout of whole cells could come
+    // within 50 mm of that face, so there a layout is judged by its face
+    // velocity alone (the list also holds side-column layouts that failed it).
     const int FW = u.GetFaceWidthAt(m_nPosition), FH = u.GetFaceHeightAt(m_nPosition);
+    const auto fills = [&](const ResultFiltro &c, bool height) {
+        if (m_bInRecovery)
+            return CheckFaceVelocity(c);
+        return c.Width() * 1000.0 >= FW - 50 && (!height || c.Height() * 1000.0 >= FH - 40);
+    };
     int best = -1, bestCount = 99;
     double bestArea = 9999999.0;
     const auto take = [&](int i, const ResultFiltro &c) {
@@ -254,15 +263,14 @@ void CFiltri::CalcFilterBank()
     for (int i = 0; i < int(list.size()); ++i) {
         const ResultFiltro &c = list[size_t(i)];
         const int T = c.nIntere + c.nMezze;
-        const bool both = c.nColonneMezze > 0 && c.nRigheMezze > 0;
-        if ((c.Width() * 1000.0 >= FW - 50 && T <= bestCount) || both)
+        const bool both = c.nColonneMezze > 0 && c.nRigheMezze > 0 && (!m_bInRecovery || CheckFaceVelocity(c));
+        if ((fills(c, false) && T <= bestCount) || both)
             take(i, c);
     }
     for (int i = 0; i < int(list.size()); ++i) {
         const ResultFiltro &c = list[size_t(i)];
         const int T = c.nIntere + c.nMezze;
-        if (c.Height() * 1000.0 >= FH - 40 && c.Width() * 1000.0 >= FW - 50 && c.Width() * c.Height() > bestArea
-            && T <= bestCount)
+        if (fills(c, true) && c.Width() * c.Height() > bestArea && T <= bestCount)
             take(i, c);
     }
     if (best == -1) {

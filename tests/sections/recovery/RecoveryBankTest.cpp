@@ -1,0 +1,66 @@
+// The filter bank a heat recovery carries fills the outdoor-air damper's
+// face, not the unit's: it is laid out for every demo size and flow the
+// dampers pass, within the recovery's face-velocity limit.
+
+#include "../other/DemoSections.h"
+
+#include "model/Offer.h"
+#include "sections/other/Filtri.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
+#include "sections/recovery/SerrandeSect.h"
+
+#include <gtest/gtest.h>
+
+using namespace zolva::test;
+
+TEST(RecoveryBank, TheRotarysBankIsLaidOutInItsDamperFaceAndTheSectionIsAvailable)
+{
+    struct Case {
+        int size, flow;
+    };
+    for (const Case c : {Case{3, 5000}, Case{3, 3000}, Case{2, 4000}, Case{4, 10000}}) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", " << c.flow << " m3/h");
+        DemoSections demo;
+        ASSERT_TRUE(demo.open());
+        demo.SetSize(c.size, c.flow);
+        CRecupRotativoSect rotary;
+        rotary.SetOffer(demo.unit.get());
+        rotary.SetPosition(1);
+        rotary.Calculate(demo.unit->IDMacchina);
+        rotary.m_chosen.valid = 1;
+        rotary.m_chosen.designation = QStringLiteral("RT 0900");
+        rotary.m_chosen.price = 1000;
+        ASSERT_NE(rotary.GetAccessoryValue(184), 742) << "the demo's rotary carries a bank";
+        const double before = g_dMoltVari[10];
+
+        EXPECT_TRUE(rotary.IsAvailable(true));
+        auto &bank = static_cast<CFiltri &>(*rotary.m_pFilterBank);
+        ASSERT_TRUE(bank.IsCalculated());
+        EXPECT_GT(bank.m_dFaceArea, 0);
+        EXPECT_LE(c.flow / bank.m_dFaceArea / 3600, std::min(before, g_dMoltVari[41]) + 1e-9);
+        EXPECT_GT(bank.m_aCelle[0].nCelle + bank.m_aCelle[1].nCelle, 0);
+        EXPECT_EQ(g_dMoltVari[10], before) << "the cell-filter limit is restored";
+    }
+}
+
+// The plate gives the bank its damper's height as the width (a narrow room).
+TEST(RecoveryBank, ThePlatesBankIsLaidOutInItsDamperFace)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    demo.SetSize(3, 3000);
+    CRecupStaticoSect plate;
+    plate.SetOffer(demo.unit.get());
+    plate.SetPosition(1);
+    plate.Calculate(demo.unit->IDMacchina);
+    plate.m_bCalculated = 1;
+    plate.m_nPos = 0;
+    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
+    plate.m_dPortEsterna = 3000;
+    plate.SetAccessoryValue(152, 392);
+    ASSERT_TRUE(plate.IsAvailable(true));
+    auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
+    ASSERT_TRUE(bank.IsCalculated());
+    EXPECT_LE(3000 / bank.m_dFaceArea / 3600, g_dMoltVari[41] + 1e-9);
+}
