@@ -108,6 +108,9 @@ void CRegToolTipCtrl::ShowTip(QWidget *tool, const QPoint &globalPos)
     m_pPicture->setVisible(IsInfoButton(m_nShownId));
     const int width = int(300 * tool->logicalDpiX() / 96.0);
     m_pDescription->setFixedWidth(width);
+    // A wrapped label's own hint is taller than its lines: its height for
+    // this width, so the tip fits its text.
+    m_pDescription->setFixedHeight(std::max(0, m_pDescription->heightForWidth(width)));
     m_pTip->adjustSize();
     QPoint at = globalPos + QPoint(2, 16);
     if (const QScreen *screen = tool->screen()) {

@@ -237,6 +237,8 @@ TEST_F(RecordGridDialogsTest, TranslationsAreEditedInPlaceForTwoOrThreeLanguages
     page.LanguageList()->setCurrentIndex(page.LanguageList()->findText(QStringLiteral("Deutsch")));
     EXPECT_EQ(page.LanguageColumns(), 3);
     EXPECT_EQ(grid.GetValueRowCol(0, 5), QStringLiteral("Deutsch"));
+    EXPECT_EQ(grid.GetValueRowCol(0, 3), QStringLiteral("Italiano"));
+    EXPECT_EQ(grid.GetValueRowCol(0, 4), QStringLiteral("English"));
     EXPECT_EQ(grid.GetValueRowCol(RowOf(grid, 10), 5), QStringLiteral("Eins"));
     EXPECT_TRUE(grid.EditCell(RowOf(grid, 20), 5, QStringLiteral("Zwei")));
     EXPECT_EQ(Read(path, QStringLiteral("SELECT DESCR FROM Deutsch WHERE IDDESCR = 20")).toString(), QStringLiteral("Zwei"));
