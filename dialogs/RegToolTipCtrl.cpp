@@ -88,7 +88,7 @@ void CRegToolTipCtrl::Build()
     m_pDescription->setWordWrap(true);
     texts->addWidget(m_pTitle);
     texts->addWidget(m_pDescription);
-    texts->addStretch(1);
+    texts->setAlignment(Qt::AlignTop);
     row->addLayout(texts, 1);
     m_pTip = tip;
 }
@@ -111,7 +111,9 @@ void CRegToolTipCtrl::ShowTip(QWidget *tool, const QPoint &globalPos)
     // A wrapped label's own hint is taller than its lines: its height for
     // this width, so the tip fits its text.
     m_pDescription->setFixedHeight(std::max(0, m_pDescription->heightForWidth(width)));
-    m_pTip->adjustSize();
+    // Its hint, not adjustSize(): a window's adjusted size is at least
+    // 200 x 100 when its layout may grow.
+    m_pTip->resize(m_pTip->sizeHint());
     QPoint at = globalPos + QPoint(2, 16);
     if (const QScreen *screen = tool->screen()) {
         const QRect area = screen->availableGeometry();

@@ -269,6 +269,9 @@ TEST_F(DlgRegolazioneSheetTest, InfoButtonTipsShowTitleDescriptionAndPicture)
         EXPECT_TRUE(tips->TipWindow()->isVisible());
         // The description is 300 px wide at 96 dpi, the picture beside it.
         EXPECT_GE(tips->TipWindow()->width(), int(300 * button->logicalDpiX() / 96.0) + 54);
+        // As tall as its picture or its text, not a window's 100-pixel minimum.
+        EXPECT_EQ(tips->TipWindow()->size(), tips->TipWindow()->sizeHint());
+        EXPECT_LT(tips->TipWindow()->height(), 100);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
         EXPECT_FALSE(tips->TipWindow()->isVisible());
