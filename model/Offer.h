@@ -355,14 +355,15 @@ public:
     std::uint8_t m_bDrawToScale = 0;
     double m_dDrainTrayStart = 9000000.0, m_dDrainTrayEnd = 0.0;
     std::uint8_t m_bDrainTrayPresent = 0;
-    std::uint8_t m_bRightToLeft = 0;    // a stretch of the unit is laid out right to left
+    // Set while the layout draws a section of a stacked unit's upper row, which
+    // runs right to left; it also starts each picture's mirror flag.
+    std::uint8_t m_bRightToLeft = 0;
     std::uint8_t m_bFcLwModel = 0;      // the size is an FC or LW model
     std::uint8_t m_bBitmapRendering = 0;
     double m_dDrawingX = 0.0;           // the running x, then the last drawing's width
     std::array<std::int32_t, 4> m_nMarkerX{};
     std::int32_t m_nTallestPicture = 0;
     std::int32_t m_nRowOffset = 0;
-    std::uint8_t m_bUpperRow = 0;
     std::vector<CText> m_arrDrawingTexts;
     std::int32_t m_nDamperFrameDepth = 130;
 
