@@ -157,8 +157,7 @@ void CArLinguaggi::OnInitDialog()
     }
     SizeColumns();
     OnResize(m_pGrid, [this] { SizeColumns(); });
-    if (m_nLanguageColumns == 3)
-        m_pGrid->SetValueRowCol(0, 5, m_strLanguage);
+    HeadColumns();
     connect(m_pLanguage, &QComboBox::currentIndexChanged, this, [this] { OnSelchangeLanguage(); });
     connect(m_pFind, &QPushButton::clicked, this, [this] { OnFind(); });
 }
@@ -175,9 +174,18 @@ void CArLinguaggi::OnSelchangeLanguage()
         return;
     }
     SizeColumns();
+    HeadColumns();
+    m_pGrid->viewport()->update();
+}
+
+void CArLinguaggi::HeadColumns()
+{
+    // Every text column is headed with its language: the fields are all
+    // named DESCR.
+    m_pGrid->SetValueRowCol(0, 3, QStringLiteral("Italiano"));
+    m_pGrid->SetValueRowCol(0, 4, QStringLiteral("English"));
     if (m_nLanguageColumns == 3)
         m_pGrid->SetValueRowCol(0, 5, m_strLanguage);
-    m_pGrid->viewport()->update();
 }
 
 void CArLinguaggi::OnFind()

@@ -41,6 +41,7 @@ public:
     CDAOCombo *LanguageList() const { return m_pLanguage; }
     // Column widths: (client width / n) - 15 for the language columns.
     void SizeColumns();
+    void HeadColumns();
 
 private:
     bool OpenDatabase();

@@ -2,6 +2,7 @@
 
 #include "app/forms/Label.h"
 #include "dialogs/PropertySheet.h"
+#include "dialogs/RegToolTipCtrl.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,22 +37,22 @@ struct Choice {
     int textId, value;
 };
 struct ListRow {
-    int combo, label, captionId, first, info, tipTitle, tipText, group;
+    int combo, label, captionId, first, info, tipTitle, group;
     std::vector<Choice> choices;
 };
 const std::vector<ListRow> &Lists()
 {
     static const std::vector<ListRow> lists = {
-        {1839, 1840, 220070, 1, 1900, 221005, 221630, 0, {{220071, 1}, {220072, 2}}},
-        {1832, 1833, 220080, 1, 1896, 221002, 221570, 0,
+        {1839, 1840, 220070, 1, 1900, 221005, 0, {{220071, 1}, {220072, 2}}},
+        {1832, 1833, 220080, 1, 1896, 221002, 0,
          {{220081, 0}, {220082, 1}, {220083, 3}, {220084, 4}, {220085, 5}, {220086, 8}}},
-        {1836, 1837, 220090, 0, 1898, 221003, 221610, 0, {{220091, 0}, {220092, 1}, {220093, 2}, {220094, 3}}},
-        {1841, 1849, 220130, 1, 1901, 221006, 221631, 1, {{220131, 1}, {220132, 2}}},
-        {1848, 1852, 220140, 0, 1903, 221008, 221631, 1, {{220141, 0}, {220142, 1}}},
-        {1846, 1851, 220150, 0, 1902, 221007, 221631, 1, {{220151, 0}, {220152, 1}}},
-        {1828, 1829, 220100, 1, 1893, 221000, 221510, 2, {{220101, 1}, {220102, 4}, {220103, 2}, {220104, 5}}},
-        {1842, 1843, 220110, 2, 1899, 221004, 221620, 2, {{220111, 2}, {220112, 0}}},
-        {1830, 1831, 220120, 2, 1894, 221001, 221530, 2, {{220121, 2}, {220122, 1}, {220123, 0}, {220124, 3}}},
+        {1836, 1837, 220090, 0, 1898, 221003, 0, {{220091, 0}, {220092, 1}, {220093, 2}, {220094, 3}}},
+        {1841, 1849, 220130, 1, 1901, 221006, 1, {{220131, 1}, {220132, 2}}},
+        {1848, 1852, 220140, 0, 1903, 221008, 1, {{220141, 0}, {220142, 1}}},
+        {1846, 1851, 220150, 0, 1902, 221007, 1, {{220151, 0}, {220152, 1}}},
+        {1828, 1829, 220100, 1, 1893, 221000, 2, {{220101, 1}, {220102, 4}, {220103, 2}, {220104, 5}}},
+        {1842, 1843, 220110, 2, 1899, 221004, 2, {{220111, 2}, {220112, 0}}},
+        {1830, 1831, 220120, 2, 1894, 221001, 2, {{220121, 2}, {220122, 1}, {220123, 0}, {220124, 3}}},
     };
     return lists;
 }
@@ -105,6 +107,9 @@ void CDlgRegolazione::OnInitDialog()
         groups[size_t(g)] = new QGridLayout(box);
         top->addWidget(box);
     }
+    InitStripResources();
+    const QIcon infoIcon(QStringLiteral(":/mainframe/bitmaps/icon366.svg"));
+    const int smallIcon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     for (const ListRow &r : Lists()) {
         QGridLayout *grid = groups[size_t(r.group)];
         const int row = grid->rowCount();
@@ -117,7 +122,8 @@ void CDlgRegolazione::OnInitDialog()
         m_controls[r.combo] = list;
         auto *info = new QToolButton(this);
         info->setObjectName(QStringLiteral("id%1").arg(r.info));
-        info->setText(QStringLiteral("i"));
+        info->setIcon(infoIcon);
+        info->setIconSize(QSize(smallIcon, smallIcon));
         info->setAutoRaise(true);
         m_controls[r.info] = info;
         grid->addWidget(label, row, 0);
@@ -146,13 +152,11 @@ void CDlgRegolazione::OnInitDialog()
                   c.CONECTIONBOX};
     FillControls();
     DoDataExchange(false);
-    for (const ListRow &r : Lists()) {
-        // The tip: its title and its description, 300 px wide at 96 dpi.
-        const int width = int(300 * logicalDpiX() / 96.0);
-        Control(r.info)->setToolTip(QStringLiteral("<div style='width:%1px'><b>%2</b><br>%3</div>")
-                                        .arg(width)
-                                        .arg(LookupText(r.tipTitle).toHtmlEscaped(), LookupText(r.tipText).toHtmlEscaped()));
-    }
+    m_pTips = new CRegToolTipCtrl(this);
+    for (int id : {1893, 1894, 1896, 1898, 1899, 1900, 1901, 1902, 1903})
+        for (const ListRow &r : Lists())
+            if (r.info == id)
+                m_pTips->AddTool(Control(id), LookupText(r.tipTitle));
     offer->UpdateControls(true, 0);
 
     connect(Check(1827), &QCheckBox::clicked, this, [this] { OnApplyControls(); });
@@ -525,8 +529,8 @@ CDlgRegolazioneSheet::CDlgRegolazioneSheet(CZolvaDoc &document, QWidget *parent)
     m_pTabs = new QTabWidget(this);
     m_pOptions = new CDlgRegolazione(document);
     m_pPrices = new CDlgRegolazioneExtraPrezzi(document);
-    m_pTabs->addTab(m_pOptions, LookupText(220010));
-    m_pTabs->addTab(m_pPrices, LookupText(220020));
+    m_pTabs->addTab(m_pOptions, CPropertySheet::TabImage(17), LookupText(220010));
+    m_pTabs->addTab(m_pPrices, CPropertySheet::TabImage(9), LookupText(220020));
     top->addWidget(m_pTabs, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -15,6 +15,7 @@
 #include <map>
 
 class CDAOCombo;
+class CRegToolTipCtrl;
 class CZolvaDoc;
 class COffer;
 class QCheckBox;
@@ -41,6 +42,7 @@ public:
     CDAOCombo *List(int id) const;
     QCheckBox *Check(int id) const;
     QWidget *Control(int id) const;
+    CRegToolTipCtrl *ToolTips() const { return m_pTips; }
     // The machines whose electrical panel must lie in an independent section.
     static bool NeedsIndependentSection(int realMachineId);
 
@@ -58,6 +60,7 @@ private:
     CZolvaDoc &m_doc;
     std::map<int, QWidget *> m_controls;
     Snapshot m_snapshot;
+    CRegToolTipCtrl *m_pTips = nullptr;
     bool m_bCreated = false;
     bool m_bShowing = false;
 };

@@ -3,6 +3,7 @@
 #include "app/ZolvaApp.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
+#include "dialogs/DlgPrezzi.h"
 #include "dialogs/PropertySheet.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -117,6 +118,11 @@ bool CDlgSelGlossario::OnInitDialog()
     m_pAdd->setVisible(false);
     m_pAdd->setText(LookupText(17007));
     m_pDelete->setText(LookupText(17005));
+    InitDialogPictures();
+    m_pAdd->SetBitmaps(QStringLiteral(":/dialogs/pictures/174.svg"));
+    m_pDelete->SetBitmaps(QStringLiteral(":/dialogs/pictures/175.svg"));
+    m_pAdd->SetAlignment(1);
+    m_pDelete->SetAlignment(1);
     auto size = [this] {
         const int width = m_pGrid->viewport()->width() > 100 ? m_pGrid->viewport()->width() : 680;
         m_pGrid->Grid().SetColWidth(2, 2, int(width * 0.80));

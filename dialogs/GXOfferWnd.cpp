@@ -35,17 +35,25 @@ QString StartsWithPattern(const QString &text)
     return pattern + QLatin1Char('%');
 }
 
-QDateTime ReadDate(const QVariant &value)
+// The day of an offer's date. A stored text is read by its leading
+// yyyy-MM-dd, as a date alone: a date-time parse per row (with its time
+// zone) was most of a reload over a long list.
+QDate ReadDate(const QVariant &value)
 {
-    if (value.metaType().id() == QMetaType::QDateTime || value.metaType().id() == QMetaType::QDate)
-        return value.toDateTime();
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
     const QString text = value.toString();
+    if (text.size() >= 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+        if (day.isValid())
+            return day;
+    }
     QDateTime date = QDateTime::fromString(text, Qt::ISODate);
     if (!date.isValid())
         date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!date.isValid())
-        date = QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    return date;
+    return date.date();
 }
 
 } // namespace
@@ -128,6 +136,9 @@ void CGXOfferWnd::Fill()
     LockUpdate(true);
     SetRowCount(int(m_rows.size()));
     const QLocale locale;
+    // The locale's short format once: asking the locale for it per row
+    // costs as much as the rest of the fill.
+    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Row &r = m_rows[i];
         const int row = int(i) + 1;
@@ -136,7 +147,7 @@ void CGXOfferWnd::Fill()
         SetValueRowCol(row, 3, QString::number(r.number));
         SetValueRowCol(row, 4, r.client);
         SetValueRowCol(row, 5, r.reference);
-        SetValueRowCol(row, 6, r.date.isValid() ? locale.toString(r.date.date(), QLocale::ShortFormat) : QString());
+        SetValueRowCol(row, 6, r.date.isValid() ? locale.toString(r.date, dateFormat) : QString());
     }
     if (observer) {
         Grid().SetObserver(observer);

@@ -24,7 +24,7 @@ public:
         int year = 0;
         int number = 0;
         QString client, reference;
-        QDateTime date;
+        QDate date; // the list shows the day only
     };
 
     explicit CGXOfferWnd(QWidget *parent = nullptr);

@@ -3,9 +3,10 @@
 #include "platform/Messages.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -163,28 +164,27 @@ void CPropertySheet::SetTabImage(int index, int image)
     m_pTabs->setTabIcon(index, TabImage(image));
 }
 
+static void InitStripResourcesOnce()
+{
+    Q_INIT_RESOURCE(MainFrame);
+}
+
+void InitStripResources()
+{
+    static const bool done = [] {
+        InitStripResourcesOnce();
+        return true;
+    }();
+    (void)done;
+}
+
 QIcon CPropertySheet::TabImage(int image)
 {
-    // Small pictures of our own: a coloured mark per image number.
-    static const QColor colours[] = {QColor(0, 0, 128),  QColor(0, 128, 0),   QColor(128, 0, 0),   QColor(0, 128, 128),
-                                     QColor(128, 0, 128), QColor(128, 128, 0), QColor(64, 64, 64),  QColor(0, 96, 192),
-                                     QColor(192, 96, 0),  QColor(0, 144, 72),  QColor(160, 32, 32), QColor(96, 0, 160),
-                                     QColor(32, 96, 32),  QColor(0, 80, 160)};
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = colours[size_t(std::abs(image)) % std::size(colours)];
-    painter.setPen(colour.darker(140));
-    painter.setBrush(colour);
-    switch (std::abs(image) % 3) {
-    case 0: painter.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 2, 2); break;
-    case 1: painter.drawEllipse(QRectF(2.5, 2.5, 11, 11)); break;
-    default: painter.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(14, 14), QPointF(2, 14)})); break;
-    }
-    painter.setPen(Qt::white);
-    painter.drawLine(QPointF(5, 8), QPointF(11, 8));
-    return QIcon(picture);
+    // Image n of the 16-pixel strip is its own picture; a number the strip
+    // lacks gives no icon.
+    InitStripResources();
+    const QString file = QStringLiteral(":/mainframe/bitmaps/strip%1.svg").arg(image);
+    return QFile::exists(file) ? QIcon(file) : QIcon();
 }
 
 int CPropertySheet::DoModal()

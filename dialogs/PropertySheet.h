@@ -66,7 +66,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // The 16-pixel tab pictures, by image number.
+    // The 16-pixel tab pictures, by image number (the program's image
+    // strip, ui/bitmaps/strip<n>.svg).
     static QIcon TabImage(int image);
 
 protected:
@@ -98,3 +99,7 @@ void MoveToNextFieldOnEnter(QWidget *page);
 // Runs `act` whenever `widget` changes size (grids that share out their
 // width among their columns).
 void OnResize(QWidget *widget, std::function<void()> act);
+
+// Registers the program's pictures (ui/bitmaps) for windows that are built
+// without the main frame.
+void InitStripResources();

@@ -5,13 +5,12 @@
 #include "dialogs/SelAHUDlgPage1.h"
 #include "dialogs/SelAHUDlgPage2.h"
 #include "dialogs/SelAHUDlgPage4.h"
+#include "dialogs/PropertySheet.h"
 #include "platform/Messages.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,42 +21,6 @@ CSelAHUDlgSheet::PageFactory &optionsPageFactory()
 {
     static CSelAHUDlgSheet::PageFactory factory;
     return factory;
-}
-
-// The 16-pixel tab pictures: a fan (size), a panel (casing), a stack
-// (all units), a sun (climate).
-QIcon TabIcon(int image)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (image) {
-    case 10:
-        p.setPen(QPen(QColor(0, 0, 128), 1.5));
-        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        p.drawLine(QPointF(8, 2), QPointF(8, 14));
-        p.drawLine(QPointF(2, 8), QPointF(14, 8));
-        break;
-    case 9:
-        p.setPen(QColor(80, 80, 80));
-        p.setBrush(QColor(190, 200, 210));
-        p.drawRect(QRectF(2.5, 2.5, 11, 11));
-        p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
-        break;
-    case 8:
-        p.setPen(QColor(80, 80, 80));
-        p.setBrush(QColor(220, 220, 160));
-        for (int i = 0; i < 3; ++i)
-            p.drawRect(QRectF(1.5 + 2 * i, 1.5 + 4 * i, 9, 5));
-        break;
-    default:
-        p.setPen(QColor(200, 120, 0));
-        p.setBrush(QColor(255, 200, 0));
-        p.drawEllipse(QRectF(4, 4, 8, 8));
-        break;
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -77,16 +40,16 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog
     m_pPage1 = new CSelAHUDlgPage1(document);
     m_pPage2 = new CSelAHUDlgPage2(document);
     m_pPage4 = new CSelAHUDlgPage4(document);
-    m_pTabs->addTab(m_pPage1, TabIcon(10), LookupText(26200));
-    m_pTabs->addTab(m_pPage2, TabIcon(9), LookupText(26210));
+    m_pTabs->addTab(m_pPage1, CPropertySheet::TabImage(10), LookupText(26200));
+    m_pTabs->addTab(m_pPage2, CPropertySheet::TabImage(9), LookupText(26210));
     m_pages = {m_pPage1, m_pPage2};
     if (optionsPageFactory()) {
         if (CSheetPage *page = optionsPageFactory()(document, nullptr)) {
-            m_pTabs->addTab(page, TabIcon(8), LookupText(132940));
+            m_pTabs->addTab(page, CPropertySheet::TabImage(8), LookupText(132940));
             m_pages.push_back(page);
         }
     }
-    m_pTabs->addTab(m_pPage4, TabIcon(5), LookupText(26215));
+    m_pTabs->addTab(m_pPage4, CPropertySheet::TabImage(5), LookupText(26215));
     m_pages.push_back(m_pPage4);
 
     auto *buttons = new QHBoxLayout;

@@ -33,6 +33,7 @@ public:
     bool SetBitmaps(const QString &normal, const QString &hover = QString(), const QString &disabled = QString());
     void SetAlignment(int alignment);
     int Alignment() const { return m_nAlign; }
+    bool HasBitmap() const { return !m_normal.isNull(); }
     bool IsHover() const { return m_bHover; }
     int FrameState() const { return m_nFrame; }
 

@@ -392,13 +392,30 @@ void CGenGridWnd::SyncLayout()
     if (g.GetRowCount() >= 0)
         horizontalHeader()->setFixedHeight(std::max(1, g.GetRowHeight(0)));
     verticalHeader()->setFixedWidth(std::max(1, g.GetColWidth(0)));
-    for (int r = 1; r <= g.GetRowCount(); ++r) {
-        setRowHidden(r - 1, g.IsRowHidden(r));
-        setRowHeight(r - 1, g.GetRowHeight(r));
+    // Rows of one height take it as the header's default, in one pass; each
+    // single resize walks the header's sections again, so a row at a time
+    // grows with the square of the rows. Only what differs is touched.
+    const int rows = g.GetRowCount();
+    int common = rows > 0 ? g.GetRowHeight(1) : 0;
+    for (int r = 2; r <= rows && common > 0; ++r)
+        if (g.GetRowHeight(r) != common)
+            common = 0;
+    QHeaderView *vertical = verticalHeader();
+    if (common > 0 && common >= vertical->minimumSectionSize() && vertical->defaultSectionSize() != common)
+        vertical->setDefaultSectionSize(common);
+    for (int r = 1; r <= rows; ++r) {
+        const bool hidden = g.IsRowHidden(r);
+        if (isRowHidden(r - 1) != hidden)
+            setRowHidden(r - 1, hidden);
+        if (!hidden && rowHeight(r - 1) != g.GetRowHeight(r))
+            setRowHeight(r - 1, g.GetRowHeight(r));
     }
     for (int c = 1; c <= g.GetColCount(); ++c) {
-        setColumnHidden(c - 1, g.IsColHidden(c));
-        setColumnWidth(c - 1, g.GetColWidth(c));
+        const bool hidden = g.IsColHidden(c);
+        if (isColumnHidden(c - 1) != hidden)
+            setColumnHidden(c - 1, hidden);
+        if (!hidden && columnWidth(c - 1) != g.GetColWidth(c))
+            setColumnWidth(c - 1, g.GetColWidth(c));
     }
 }
 

@@ -560,8 +560,11 @@ void CMainFrame::CreateMenus()
             {{ID_OPTIONS, 12670, "&Configurazione..."},
              {ID_CALC_PARAMETERS, 130770, "&Parametri di calcolo..."},
              {ID_CALC_PARAMETERS_PELVA, 130775, "Parametri di calcolo &listino 2..."},
-             {ID_COMMAND_32907, 130776, "&Traduzioni..."},
-             {ID_AUTOTEST, 983000, "Calcolo &automatico progetti..."}});
+             {ID_COMMAND_32907, 130776, "Aggiorna offerte del &marchio"},
+             {ID_AUTOTEST, 983000, "Calcolo &automatico progetti..."},
+             {0, 0, nullptr},
+             {ID_ARCHIVES, 996000, "&Gestione archivi..."},
+             {ID_GLOSSARY_SELECT, 996001, "G&lossario..."}});
     QMenu *view = addMenu(QStringLiteral("menuView"), QStringLiteral("&Visualizza"),
                           {{32902, 135130, "Manuale"}, {32868, 135140, "Manuale"}, {32866, 135150, "Manuale"},
                            {32867, 135160, "Manuale"}});
@@ -611,6 +614,7 @@ void CMainFrame::TranslateMenus()
         {32839, 12760},               {ID_OPTIONS, 12670},          {ID_CALC_PARAMETERS, 130770},
         {ID_CALC_PARAMETERS_PELVA, 130775}, {ID_COMMAND_32907, 130776}, {ID_VIEW_TOOLBAR, 12620},
         {ID_VIEW_STATUS_BAR, 12630},  {ID_APP_ABOUT, 12640},        {ID_AUTOTEST, 983000},
+        {ID_ARCHIVES, 996000},        {ID_GLOSSARY_SELECT, 996001},
     };
     for (const auto &[command, id] : items)
         setText(Action(command), id);

@@ -52,8 +52,6 @@ using namespace zolva::platform;
 namespace {
 
 constexpr int ID_UNIT_DELETE = 32834;
-constexpr int ID_ARCHIVES = 32828;
-constexpr int ID_GLOSSARY_SELECT = 32835;
 constexpr int ID_REFRESH_TOGGLE = 32780;
 constexpr int ID_UPDATE_BRAND_OFFERS = 32907;
 

@@ -5,6 +5,7 @@
 #include "../ui/FrameFixture.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/DlgRegolazioneSheet.h"
+#include "dialogs/RegToolTipCtrl.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Helpers.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolButton>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -234,4 +237,53 @@ TEST_F(DlgRegolazioneSheetTest, TheFrameKeepsOneSheetAtATime)
     }
     SetFrameDialogs(nullptr);
     section_forms::Clear();
+}
+
+TEST_F(DlgRegolazioneSheetTest, InfoButtonTipsShowTitleDescriptionAndPicture)
+{
+    CDlgRegolazione &p = Open();
+    // The two tabs carry their own, different pictures.
+    const QImage options = sheet->Tabs()->tabIcon(0).pixmap(16, 16).toImage();
+    const QImage prices = sheet->Tabs()->tabIcon(1).pixmap(16, 16).toImage();
+    ASSERT_FALSE(options.isNull());
+    ASSERT_FALSE(prices.isNull());
+    EXPECT_NE(options, prices);
+    CRegToolTipCtrl *tips = p.ToolTips();
+    ASSERT_NE(tips, nullptr);
+    struct Case {
+        int button, title, description;
+    };
+    for (const Case &c : {Case{1893, 221000, 221510}, Case{1900, 221005, 221630}, Case{1902, 221007, 221631},
+                          Case{1903, 221008, 221631}}) {
+        auto *button = qobject_cast<QToolButton *>(p.Control(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_FALSE(button->icon().isNull()) << c.button;
+        EXPECT_TRUE(button->text().isEmpty()) << c.button;
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &help);
+        EXPECT_EQ(tips->ShownId(), c.button);
+        EXPECT_EQ(tips->ShownTitle(), QStringLiteral("T%1").arg(c.title));
+        EXPECT_EQ(tips->ShownDescription(), QStringLiteral("T%1").arg(c.description));
+        EXPECT_TRUE(tips->ShowsPicture()) << c.button;
+        ASSERT_NE(tips->TipWindow(), nullptr);
+        EXPECT_TRUE(tips->TipWindow()->isVisible());
+        // The description is 300 px wide at 96 dpi, the picture beside it.
+        EXPECT_GE(tips->TipWindow()->width(), int(300 * button->logicalDpiX() / 96.0) + 54);
+        // As tall as its picture or its text, not a window's 100-pixel minimum.
+        EXPECT_EQ(tips->TipWindow()->size(), tips->TipWindow()->sizeHint());
+        EXPECT_LT(tips->TipWindow()->height(), 100);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_FALSE(tips->TipWindow()->isVisible());
+    }
+    // Any other tool: no description and no picture.
+    EXPECT_EQ(CRegToolTipCtrl::DescriptionTextId(1895), 0);
+    EXPECT_EQ(CRegToolTipCtrl::DescriptionTextId(1839), 0);
+    QWidget other(sheet);
+    other.setObjectName(QStringLiteral("id1839"));
+    tips->AddTool(&other, QStringLiteral("Controller"));
+    tips->ShowTip(&other, QPoint(10, 10));
+    EXPECT_EQ(tips->ShownId(), 1839);
+    EXPECT_TRUE(tips->ShownDescription().isEmpty());
+    EXPECT_FALSE(tips->ShowsPicture());
 }

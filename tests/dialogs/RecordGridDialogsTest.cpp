@@ -7,6 +7,7 @@
 #include "db/TextLookup.h"
 #include "dialogs/ArchiviSheet.h"
 #include "dialogs/DlgSelGlossario.h"
+#include "ui/Buttons.h"
 #include "platform/Messages.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -122,6 +123,13 @@ TEST_F(RecordGridDialogsTest, GlossaryEditsGoStraightToTheDatabase)
     EXPECT_TRUE(grid.Grid().IsColHidden(4));
     EXPECT_FALSE(dialog.Button(1397)->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("T17170"));
+    // The add and delete pictures, the text right of them.
+    for (int id : {1397, 1398}) {
+        auto *button = qobject_cast<CTrackLookButton *>(dialog.Button(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->HasBitmap()) << id;
+        EXPECT_EQ(button->Alignment(), 1) << id;
+    }
 
     const int alfa = grid.GetValueRowCol(1, 1).toInt();
     EXPECT_TRUE(grid.EditCell(1, 2, QStringLiteral("Alfa due")));
@@ -229,6 +237,8 @@ TEST_F(RecordGridDialogsTest, TranslationsAreEditedInPlaceForTwoOrThreeLanguages
     page.LanguageList()->setCurrentIndex(page.LanguageList()->findText(QStringLiteral("Deutsch")));
     EXPECT_EQ(page.LanguageColumns(), 3);
     EXPECT_EQ(grid.GetValueRowCol(0, 5), QStringLiteral("Deutsch"));
+    EXPECT_EQ(grid.GetValueRowCol(0, 3), QStringLiteral("Italiano"));
+    EXPECT_EQ(grid.GetValueRowCol(0, 4), QStringLiteral("English"));
     EXPECT_EQ(grid.GetValueRowCol(RowOf(grid, 10), 5), QStringLiteral("Eins"));
     EXPECT_TRUE(grid.EditCell(RowOf(grid, 20), 5, QStringLiteral("Zwei")));
     EXPECT_EQ(Read(path, QStringLiteral("SELECT DESCR FROM Deutsch WHERE IDDESCR = 20")).toString(), QStringLiteral("Zwei"));

@@ -249,8 +249,10 @@ TEST_F(MainFrameTest, MenuTextsAndPopupPruning)
         unsigned key001, kyio;
         std::vector<int> options;
     };
-    for (const Case &c : {Case{0, 0, {32773, 32907}}, Case{10, 0, {32773, 32842, 32907}},
-                          Case{9, 5, {32773, 32901, 32907}}, Case{10, 5, {32773, 32842, 32901, 32907}}}) {
+    // The archives and the glossary are for every user.
+    for (const Case &c : {Case{0, 0, {32773, 32907, 32828, 32835}}, Case{10, 0, {32773, 32842, 32907, 32828, 32835}},
+                          Case{9, 5, {32773, 32901, 32907, 32828, 32835}},
+                          Case{10, 5, {32773, 32842, 32901, 32907, 32828, 32835}}}) {
         SetLevels(c.key001, c.kyio);
         CMainFrame levels(nullptr);
         QMenu *options = levels.menuBar()->findChild<QMenu *>(QStringLiteral("menuOptions"));
@@ -623,11 +625,14 @@ TEST_F(MainFrameTest, ProgressBarFindsTheStatusBar)
 namespace {
 struct FakeFrameDialogs : IFrameDialogs {
     std::vector<bool> runs;
+    std::vector<QString> editors;
     bool RunCalcParameters(CZolvaDoc *, bool pelva) override
     {
         runs.push_back(pelva);
         return false;
     }
+    void RunArchives(QWidget *parent) override { editors.push_back(parent ? parent->objectName() : QString()); }
+    void RunGlossary(CZolvaDoc &) override { editors.push_back(QStringLiteral("glossary")); }
 };
 } // namespace
 
@@ -656,6 +661,27 @@ TEST_F(MainFrameTest, PriceMultiplierCommandsCheckTheLevels)
     SetFrameDialogs(nullptr);
     // Without dialogs: Cancel.
     EXPECT_FALSE(RunCalcParameters(&doc, false));
+}
+
+TEST_F(MainFrameTest, TheOptionsMenuReachesTheArchivesAndTheGlossary)
+{
+    FakeFrameDialogs dialogs;
+    SetFrameDialogs(&dialogs);
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    frame.setObjectName(QStringLiteral("frame"));
+    SetLevels(0, 0);
+    QMenu *options = frame.menuBar()->findChild<QMenu *>(QStringLiteral("menuOptions"));
+    frame.OnShowPopupMenu(options);
+    for (int command : {32828, 32835}) {
+        QAction *action = frame.Action(command);
+        ASSERT_NE(action, nullptr) << command;
+        EXPECT_TRUE(options->actions().contains(action)) << command;
+        EXPECT_EQ(action->text(), QStringLiteral("T%1").arg(command == 32828 ? 996000 : 996001));
+        action->trigger();
+    }
+    EXPECT_EQ(dialogs.editors, (std::vector<QString>{QStringLiteral("frame"), QStringLiteral("glossary")}));
+    SetFrameDialogs(nullptr);
 }
 
 TEST_F(MainFrameTest, ControlsTreeItemsOnAFixtureOffer)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -104,7 +105,8 @@ TEST_P(SelOfferDlgDb, ListsTheUsersOffersOfTheCodeAndAgencyOne)
     EXPECT_EQ(d->Grid()->GetValueRowCol(0, 6), QStringLiteral("T27160"));
     EXPECT_EQ(d->Grid()->GetValueRowCol(6, 4), QStringLiteral("Abete srl"));
     EXPECT_EQ(d->Grid()->GetValueRowCol(6, 5), QStringLiteral("R1"));
-    EXPECT_FALSE(d->Grid()->GetValueRowCol(6, 6).isEmpty());
+    // The stored day, in the user's short format, whatever the engine keeps.
+    EXPECT_EQ(d->Grid()->GetValueRowCol(6, 6), QLocale().toString(QDate(2023, 3, 4), QLocale::ShortFormat));
     EXPECT_TRUE(d->Grid()->isColumnHidden(0));
     EXPECT_EQ(d->YearEdit()->text(), QString::number(QDate::currentDate().year()));
     auto *agency = d->findChild<CDAOCombo *>(QStringLiteral("id1014"));

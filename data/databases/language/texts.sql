@@ -97,7 +97,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 130680, 'La macchina è stata modificata. Salvare le modifiche?'),
   (13, 130770, 'Parametri di calcolo...'),
   (13, 130775, 'Parametri di calcolo secondo listino...'),
-  (13, 130776, 'Traduzioni...'),
+  (13, 130776, 'Aggiorna offerte del &marchio'),
   (13, 130830, 'Sezione frontale'),
   (13, 130840, 'velocità'),
   (13, 130860, 'Dimensioni'),
@@ -220,7 +220,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 130680, 'The unit was changed. Save the changes?'),
   (13, 130770, 'Calculation parameters...'),
   (13, 130775, 'Second price list parameters...'),
-  (13, 130776, 'Translations...'),
+  (13, 130776, 'Update &brand offers'),
   (13, 130830, 'Face area'),
   (13, 130840, 'velocity'),
   (13, 130860, 'Dimensions'),
@@ -5276,3 +5276,10 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 43185, 'The controls wiring template cannot be opened'),
   (12, 1143030, 'The block list of the controls wiring drawing cannot be built');
+-- The Options menu's archives (language texts) and glossary editors.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 996000, '&Gestione archivi...'),
+  (13, 996001, 'G&lossario...');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 996000, '&Archives (language texts)...'),
+  (13, 996001, '&Glossary...');
