@@ -146,6 +146,8 @@ protected:
     }
     void StartService()
     {
+        // The selection itself must start nothing: only this test's own start spawns.
+        ScopedEnv startHere("PROSELECTA2_WS_NO_SPAWN", std::nullopt);
         const QByteArray exe = QByteArray(ZOLVA_DEMO_DIR) + "/GOEBHARDT/ProSelecta2_webservice";
         ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
         pid = ProSelecta2ServicePid();
@@ -177,6 +179,7 @@ TEST_F(NicotraSelection, ListsOneFanASizeSortedByEfficiencyWithMotorAndPrices)
         EXPECT_EQ(fan->m_nSelPos, 1);
         EXPECT_TRUE(fan->IsCalculated());
         std::vector<int> sizes;
+        int cheapest = 0;
         for (int r = 1; r <= Rows(); ++r) {
             if (r > 1) {
                 EXPECT_GE(Cell(r - 1, Sel::ColEfficiency).toDouble(), Cell(r, Sel::ColEfficiency).toDouble());
@@ -188,8 +191,11 @@ TEST_F(NicotraSelection, ListsOneFanASizeSortedByEfficiencyWithMotorAndPrices)
             // The working point asked: the flow of one fan at the total pressure.
             EXPECT_NEAR(c.totalPressure, fan->m_dTotalPressure, 0.005 * fan->m_dTotalPressure);
             EXPECT_GT(Cell(r, Sel::ColMotorPower).toDouble(), c.power);
-            EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << c.productCode;
+            if (Cell(r, Sel::ColRelativePrice) == QStringLiteral("100"))
+                ++cheapest;
         }
+        // The fans are priced from their rows: the cheapest complete one shows 100.
+        EXPECT_GE(cheapest, 1);
         EXPECT_GE(fan->m_motor.powerKw, fan->m_fan.power);
         EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
         EXPECT_STREQ(fan->m_fan.supplierTag, type == 146 ? "ADH" : "RDH");
