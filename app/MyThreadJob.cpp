@@ -45,6 +45,18 @@ int CMyThreadJob::Run()
     return 0;
 }
 
+int CMyThreadJob::StartServiceNow()
+{
+    Wait();
+    if (m_api.isRunning() == 1)
+        return 0;
+    const QByteArray path = QFile::encodeName(ServiceProgramPath());
+    const int rc = m_api.start(path.constData(), kServiceName, 1);
+    if (rc == 0 && m_api.servicePid && m_startedPid.load() == 0)
+        m_startedPid = m_api.servicePid();
+    return rc;
+}
+
 void CMyThreadJob::EndStartedService()
 {
     Wait();

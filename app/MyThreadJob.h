@@ -37,6 +37,10 @@ public:
     // Waits for the job, then ends the service when this job started it
     // (a service found running is left alone). At exit.
     void EndStartedService();
+    // Starts the service now unless it runs (the fan selection, after the
+    // start-up job's service was ended); a service started here is ended at
+    // exit too. 0 running, else the start's failure code.
+    int StartServiceNow();
     // The pid of the service this job started, 0 when it started none.
     int StartedServicePid() const { return m_startedPid.load(); }
     void SetService(FanWebServiceApi api) { m_api = api; }

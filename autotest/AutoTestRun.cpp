@@ -1,5 +1,6 @@
 #include "autotest/AutoTestRun.h"
 
+#include "autotest/SectionTestDetails.h"
 #include "autotest/TestDatabase.h"
 #include "app/ZolvaApp.h"
 #include "db/DatabaseHolders.h"
@@ -638,12 +639,8 @@ void DatabaseRun::SaveResults()
                         Rounded(inner, 2), Rounded(outer, 2), Rounded(thickness, 2)},
                        QStringLiteral("[TEST ROWS - PANNELLI]"), QStringLiteral("IDTESTPANNELLO"));
         for (CBaseSect *s : module.m_arrSections) {
-            if (!s)
-                continue;
-            Insert(QStringLiteral("INSERT INTO [TEST ROWS - SECTDETAILS] (IDTEST, IDTESTROW, IDMOD, IDSEZ, IDNUM) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                   {testId, rowId, int(m), s->m_nType, s->GetPosition()}, QStringLiteral("[TEST ROWS - SECTDETAILS]"),
-                   QStringLiteral("IDTESTROWSEZDET"));
+            if (s && !SaveTestDetails(m_test, testId, rowId, int(m), *s))
+                throw RunCancelled{QStringLiteral("[TEST ROWS - SECTDETAILS]")};
         }
     }
 }

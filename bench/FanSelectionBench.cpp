@@ -1,7 +1,8 @@
 // The fan form's selection headless over the full-scale catalogue. Targets
 // (median): Comefri calc_fan of one series < 200 us; OnSeleziona of a
 // 10000 m3/h, 600 Pa unit through Comefri < 60 ms, through ebm-papst < 60 ms;
-// the chosen Comefri fan's curves for a chart cell < 2 ms.
+// the chosen Comefri fan's curves for a chart cell < 2 ms; through the
+// running Nicotra/Gebhardt service < 100 ms.
 #include "BenchCatalogue.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
@@ -9,9 +10,13 @@
 #include "pricing/PricingEngine.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
+#include "support/ScopedEnv.h"
 #include "support/TestSections.h"
 
 #include <benchmark/benchmark.h>
+#include <proselecta2_ws.h>
+
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <memory>
@@ -161,5 +166,35 @@ void BM_FanSelectionEbm(benchmark::State &state)
     fan.SetAccessoryValue(51, type);
 }
 BENCHMARK(BM_FanSelectionEbm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Through a running service of the benchmark's own (its runtime folder),
+// ended by its pid afterwards. Target: median < 100 ms.
+void BM_FanSelectionNicotra(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    QTemporaryDir runtime;
+    if (!u.ok || !runtime.isValid()) {
+        state.SkipWithError("catalogue missing");
+        return;
+    }
+    zolva::test::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QByteArray exe = QByteArray(ZOLVA_DEMO_DIR) + "/GOEBHARDT/ProSelecta2_webservice";
+    const int pid = StartWebservice(exe.constData(), "PRO-Selecta2", 1) == 0 ? ProSelecta2ServicePid() : 0;
+    if (pid <= 0) {
+        state.SkipWithError("the Nicotra/Gebhardt service did not start");
+        return;
+    }
+    CVentMandata &fan = *u.fan;
+    fan.m_nSupplier = FAN_NICOTRA_GEBHARDT;
+    for (auto _ : state) {
+        fan.m_nInternalPressure = 0;
+        u.sel->OnSeleziona();
+        benchmark::DoNotOptimize(u.sel->m_grid.GetRowCount());
+    }
+    state.counters["rows"] = u.sel->m_grid.GetRowCount();
+    fan.m_nSupplier = FAN_COMEFRI;
+    StopWebservice(pid);
+}
+BENCHMARK(BM_FanSelectionNicotra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

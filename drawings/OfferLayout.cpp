@@ -168,7 +168,7 @@ void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX
         }
         if (dc)
             s.m_nUpperRow = upperRow ? 1 : 0;
-        m_bUpperRow = upperRow ? 1 : 0;
+        m_bRightToLeft = upperRow ? 1 : 0;
         const bool oriented = !(upperLevel && i <= UE) && !(cadMode && flatBlocks);
         const double w = draw(s, left, base, right, top, oriented);
         // 7.
@@ -241,6 +241,7 @@ void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX
                 checkPicture(s, left + w / 2, top + 3, top + 16, 20);
         }
     }
+    m_bRightToLeft = 0;
     // 10. The upper-level sections up to UE once more, oriented.
     if (A > 0 && UE >= 0) {
         double start = smallestLeft;

@@ -355,14 +355,15 @@ public:
     std::uint8_t m_bDrawToScale = 0;
     double m_dDrainTrayStart = 9000000.0, m_dDrainTrayEnd = 0.0;
     std::uint8_t m_bDrainTrayPresent = 0;
-    std::uint8_t m_bRightToLeft = 0;    // a stretch of the unit is laid out right to left
+    // Set while the layout draws a section of a stacked unit's upper row, which
+    // runs right to left; it also starts each picture's mirror flag.
+    std::uint8_t m_bRightToLeft = 0;
     std::uint8_t m_bFcLwModel = 0;      // the size is an FC or LW model
     std::uint8_t m_bBitmapRendering = 0;
     double m_dDrawingX = 0.0;           // the running x, then the last drawing's width
     std::array<std::int32_t, 4> m_nMarkerX{};
     std::int32_t m_nTallestPicture = 0;
     std::int32_t m_nRowOffset = 0;
-    std::uint8_t m_bUpperRow = 0;
     std::vector<CText> m_arrDrawingTexts;
     std::int32_t m_nDamperFrameDepth = 130;
 
@@ -529,7 +530,7 @@ public:
     std::uint8_t m_bLoading = 0;
     std::uint8_t m_bDeleting = 0;      // a section is being deleted from the schematic
     std::uint8_t m_bLayoutChange = 0;  // the frame rebuilds or moves sections
-    std::uint8_t m_bPrintDrawing = 0;  // a report page draws the unit: the schematic neither paints nor erases
+    std::uint8_t m_bPrintDrawing = 1;  // print option "Stampa disegno": the report pages show the unit's drawing
     std::uint8_t m_bExportDrawing = 0; // the strip bitmap is being drawn
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
@@ -659,6 +660,11 @@ public:
     // 80 with fixed damper sizes, mm) and the unit's fixed-size switch.
     std::int32_t m_nOpeningAccessoryDepth = 130;
     std::uint8_t m_bFixedDamperSizes = 0;
+    // The module drawing: 1.0 while the controls wiring drawing is drawn for
+    // a report or the output files (no outlet dimensions then); the height a
+    // flexible joint adds above an outlet on the top, mm.
+    double m_dControlsDrawing = 0.0;
+    double m_dJointHeightAllowance = 120.0;
     // The size number of the air line of a 1-based position: the return
     // line's before the split, the supply line's from it on.
     int GetMachineNumberAt(int position) const;
@@ -805,7 +811,7 @@ public:
     std::int16_t m_nCurrentControlsLine = -1;
     std::int32_t m_nCurrentGlossaryLine = 0;
     std::int32_t m_nReportPage = 0;
-    std::uint8_t m_bReportDrawing = 0;
+    std::uint8_t m_bReportDrawing = 0; // a report page draws the unit: the schematic neither paints nor erases
     std::uint8_t m_bPrintingReturnLine = 0;
     std::int32_t m_nCurrentModuleNumber = 0;
     double m_dCurrentModuleLength = 0.0, m_dCurrentModuleWeight = 0.0, m_dCurrentModuleHeight = 0.0,

@@ -216,6 +216,7 @@ void COffer::DeleteAllSections()
 
 void COffer::ClearUnit()
 {
-    DeleteAllSections();
+    // The views go first: a closing form still reads its section.
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_CLOSE_SECTION_VIEWS);
+    DeleteAllSections();
 }

@@ -46,11 +46,14 @@ bool InsertSectionRow(CDBCmdBase &db, const QString &table, const std::vector<Co
                       params);
 }
 
-bool LoadSectionRow(const CBaseSect &section, const QString &table, int sectionId, CADORecordBinding &binding)
+bool LoadSectionRow(const CBaseSect &section, const QString &table, int sectionId, CADORecordBinding &binding,
+                    bool *failed)
 {
     const Table *t = FindTable(table);
     const COffer *offer = section.GetOffer();
     CDBCmdBase *db = offer ? offer->OffersDatabase() : (ActiveDatabases() ? &ActiveDatabases()->m_dbOfferte : nullptr);
+    if (failed)
+        *failed = true;
     if (!t || !db)
         return false;
     CDynamicCommand cmd;
@@ -61,6 +64,8 @@ bool LoadSectionRow(const CBaseSect &section, const QString &table, int sectionI
         ShowOleDbErrors(error);
         return false;
     }
+    if (failed)
+        *failed = false;
     if (cmd.IsEOF())
         return false;
     ReadBoundRow(cmd, binding);

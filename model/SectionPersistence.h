@@ -59,7 +59,9 @@ struct ColumnValue {
 bool InsertSectionRow(CDBCmdBase &db, const QString &table, const std::vector<ColumnValue> &row);
 // Reads the section's row by IDSEZOFFERTA from the section's offers
 // database (the test database while its unit's test flag is set) into the
-// binding; false when the query fails or finds no row.
-bool LoadSectionRow(const CBaseSect &section, const QString &table, int sectionId, CADORecordBinding &binding);
+// binding; false when the query fails or finds no row (failed, when given,
+// tells the two apart).
+bool LoadSectionRow(const CBaseSect &section, const QString &table, int sectionId, CADORecordBinding &binding,
+                    bool *failed = nullptr);
 
 } // namespace zolva::offerte

@@ -154,74 +154,20 @@ QString ControlsVariableText(COffer &unit, const QString &formula, int position)
 
 bool BuildControlsSelection(COffer &unit, std::vector<InfoScopeTypeElement> &list)
 {
+    // One walk over the controls parts: the unit's own list, in the page's records.
     list.clear();
-    if (!unit.IsUnitCalculated() || unit.m_arrModules.empty() || !ControlsOptionOn() || unit.REGOLAZIONE == 0 ||
-        !unit.m_controls.m_bValid)
-        return true;
-    std::vector<CQuotaLamiera> &parts = unit.m_arrControlParts;
-    SortQuotaLamieraArray(parts);
-    for (const CQuotaLamiera &part : parts)
-        if (part.m_arrFormulas.size() <= kPrintText + 1) {
-            zolva::platform::MessageBox(QStringLiteral("Controls component without its print texts: list not complete"));
-            return false;
-        }
-    const auto qualifies = [](const CQuotaLamiera &part) {
-        return part.m_dAmount > 0.0 && part.m_arrFormulas.at(kPrintText).trimmed() != QLatin1String("-1");
-    };
-    const auto row = [&](const CQuotaLamiera &part) {
+    std::vector<infoControlSelectionRow> rows;
+    const bool complete = unit.BuildControlsSelectionList(rows);
+    list.reserve(rows.size());
+    for (const infoControlSelectionRow &r : rows) {
         InfoScopeTypeElement e;
-        e.m_nIndex = part.m_nSectionId;
-        e.m_nValue = int(part.m_dAmount);
-        if (!part.m_arrFormulas.at(kPrintText).isEmpty()) {
-            e.m_strText1 = ControlsVariableText(unit, part.m_arrFormulas.at(kPrintText), part.m_nOwnerId);
-            e.m_strText2 = ControlsVariableText(unit, part.m_arrFormulas.at(kPrintText + 1), part.m_nOwnerId);
-        }
-        list.push_back(e);
-    };
-    for (const CQuotaLamiera &part : parts)
-        if (part.m_nSectionId == 11000 && qualifies(part))
-            row(part);
-    for (const auto &extra : unit.m_controls.m_arrExtraPrices) {
-        if (!extra || !(extra->m_dQta > 0.0) || extra->m_strDescr == QLatin1String("-1"))
-            continue;
-        InfoScopeTypeElement e;
-        e.m_nIndex = -1;
-        e.m_nValue = int(extra->m_dQta);
-        e.m_strText1 = extra->m_strDescr;
-        list.push_back(e);
+        e.m_nIndex = r.m_nCode;
+        e.m_nValue = r.m_nQuantity;
+        e.m_strText1 = r.m_strText1;
+        e.m_strText2 = r.m_strText2;
+        list.push_back(std::move(e));
     }
-    for (size_t m = 0; m < unit.m_arrPrintOrder.size(); ++m) {
-        const infoPannelliSezione &module = unit.m_arrPrintOrder[m];
-        if (module.m_bExcluded == 1)
-            continue;
-        InfoScopeTypeElement heading;
-        heading.m_nIndex = -98;
-        heading.m_strText1 = QStringLiteral("%1 %2").arg(PrintLanguage::GetText(911169)).arg(m + 1);
-        list.push_back(heading);
-        for (const CQuotaLamiera &part : parts)
-            if (part.m_nSectionId == 13000 && qualifies(part))
-                row(part);
-        for (CBaseSect *section : module.m_arrSections) {
-            if (!section)
-                continue;
-            bool headed = false;
-            for (const CQuotaLamiera &part : parts) {
-                const int code = part.m_nSectionId;
-                if (code == 11000 || code == 13000 || part.m_nOwnerId != section->GetPosition() ||
-                    (code != section->m_nType && code != 99) || !qualifies(part))
-                    continue;
-                if (!headed) {
-                    InfoScopeTypeElement e;
-                    e.m_nIndex = -99;
-                    e.m_strText1 = zolva::pricing::GetTypeName(*section);
-                    list.push_back(e);
-                    headed = true;
-                }
-                row(part);
-            }
-        }
-    }
-    return true;
+    return complete;
 }
 
 } // namespace zolva::reports

@@ -30,8 +30,9 @@ QString ControlsVariableText(COffer &unit, const QString &formula, int position)
 // The selected controls options of a calculated unit with controls, in
 // print order: unit items, extra price lines, then per casing module a
 // heading (-98), the module's items and the sections' items under their
-// heading (-99). Sorts the unit's controls parts. False when a part lacks
-// its print texts (the list stops there).
+// heading (-99): COffer::BuildControlsSelectionList's rows. Sorts the
+// unit's controls parts. False (an empty list) when the unit has nothing to
+// list or a part lacks its print texts.
 bool BuildControlsSelection(COffer &unit, std::vector<InfoScopeTypeElement> &list);
 
 } // namespace zolva::reports

@@ -741,6 +741,7 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
 {
     if (!m_pOffer)
         return;
+    // While the page draws the unit the schematic neither paints nor erases.
     m_pOffer->m_bReportDrawing = 1;
     const QString name = m_grid.GetValueRowCol(row, col);
     // Painting a page shows no message box; a missing picture is drawn anew.
@@ -749,6 +750,7 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
     std::array<int, 2> extent{};
     m_pOffer->DrawUnitToMetafile(extent, painter, rect, name);
     m_pOffer->m_bQuiet = quiet;
+    m_pOffer->m_bReportDrawing = 0;
 }
 
 void CPrnGridView::PreparePrinting()

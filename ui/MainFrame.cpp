@@ -11,6 +11,7 @@
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/other/OptionHolders.h"
 #include "sections/other/forms/MyTabFormView.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
@@ -1413,7 +1414,16 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
         SendInitialUpdate(tab);
         return true;
     };
-    if (levels.key001 >= 10 && !addOptionTab(100, 133100))
+    // The advanced tab only where it has something to offer: the kind's
+    // custom length, an active holder, or the edition showing it always.
+    bool advancedTab = false;
+    if (levels.key001 >= 10) {
+        zolva::sections::EnsureOptionHolders(*section, levels.key001);
+        if (const auto *adv = dynamic_cast<const COptionHolderSect *>(section->m_pAdvOptions.get()))
+            advancedTab = adv->m_bLengthOption || adv->m_bReady ||
+                          GetOptionValue(QStringLiteral("SHOWADVOPTION")) == 1.0;
+    }
+    if (advancedTab && !addOptionTab(100, 133100))
         return false;
     const bool controls = GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0;
     if (controls && !addOptionTab(200, 133200))

@@ -205,6 +205,9 @@ public:
     void OnRefreshToggle();
     qintptr OnOptionChanged(int id, int mode);
     bool OpenTemplateOffer(int offerId, int unitRowId);
+    // UM_OPEN_TEST_DATABASE: the unit of the record's test set (its folder,
+    // offer and unit row) loaded, recalculated and priced; always -1.
+    qintptr OnOpenTestDatabase(const struct AutoTestRequest *record);
     int ReloadUnitWithProgress(int mode);
     // The unit label of the walk's messages: "1:23-0012/A - ref/ sigla".
     static QString UnitLabel(const COffer &offer, int index);

@@ -4,12 +4,15 @@
 
 #include "ui/MainFrame.h"
 
+#include "autotest/AutoTestRequest.h"
+
 #include "app/ZolvaApp.h"
 #include "app/forms/TabFormView.h"
 #include "app/forms/WaitDialog.h"
 #include "db/CachedTables.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
+#include "db/DataSource.h"
 #include "db/DatabaseVersion.h"
 #include "db/TextLookup.h"
 #include "model/BaseSect.h"
@@ -820,6 +823,7 @@ bool CMainFrame::OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, q
         result = -1;
         return true;
     case UM_REPROCESS_UNITS: result = OnReprocessUnits(int(wParam), int(lParam)) ? 1 : 0; return true;
+    case UM_OPEN_TEST_DATABASE: result = OnOpenTestDatabase(reinterpret_cast<const AutoTestRequest *>(lParam)); return true;
     default: return false;
     }
 }
@@ -844,4 +848,49 @@ void CMainFrame::UpdateOfferCommandUI()
     enable(ID_UNIT_SIZE_SELECT, m_nSectionViews > 0 && !production);
     enable(ID_UNIT_DELETE, offer && !offer->m_arrRigheOfferta.empty());
     enable(ID_CONTROLS_SHEET, offer && (offer->IsUnitCalculated() || offer->GetSectionCount() > 0));
+}
+
+qintptr CMainFrame::OnOpenTestDatabase(const AutoTestRequest *record)
+{
+    if (!m_pDoc || !record)
+        return -1;
+    CDatabaseHolders *holders = ActiveDatabases();
+    if (!holders)
+        return -1;
+    QString folder = QDir::fromNativeSeparators(record->strTestDbPath.trimmed());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString path = zolva::platform::resolveNoCase(folder + QStringLiteral("offertetest.mdb"));
+    const QString provider = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
+                                                     QStringLiteral("Microsoft.JET.OLEDB.4.0"));
+    CDataSource source;
+    if (!QFileInfo(path).isFile() || !OpenDataSource(path, source, provider, QString())) {
+        MessageBox(QStringLiteral("Unable to open OFFERTE TEST MDB"));
+        return -1;
+    }
+    // The test-offers session serves this load only; the one it had comes back.
+    CDBOfferte &testOffers = holders->m_dbOfferteTest;
+    const bool wasOpen = testOffers.IsOpen();
+    testOffers.ReleaseSession();
+    const auto restore = [&] {
+        testOffers.ReleaseSession();
+        if (wasOpen && g_dsOfferteTest.IsOpen())
+            testOffers.Open(g_dsOfferteTest);
+    };
+    if (!testOffers.Open(source)) { // it shows its errors
+        restore();
+        return -1;
+    }
+    COffer &offer = *m_pDoc->GetOffer();
+    offer.m_bUseTestDb = 1;
+    if (OpenTemplateOffer(record->nOfferFrom, record->nUnitId)) {
+        m_pDoc->UpdateAllViews(nullptr, 1046);
+        RecalcUnit(false);
+        m_pDoc->UpdateAllViews(nullptr, 1045);
+        offer.CalcPriceSheet(false, nullptr);
+        m_pDoc->UpdateAllViews(nullptr, 13);
+    }
+    offer.m_bUseTestDb = 0;
+    restore();
+    return -1;
 }

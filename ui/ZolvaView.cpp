@@ -145,7 +145,7 @@ CBaseSect *CZolvaView::HitTestSection(const QPoint &point, int &index) const
 void CZolvaView::OnDraw(QPainter &painter)
 {
     COffer *offer = Offer();
-    if (!offer || offer->m_bPrintDrawing)
+    if (!offer || offer->m_bReportDrawing)
         return;
     // 1-5.
     offer->LocateLineEndMarker();
@@ -224,7 +224,7 @@ void CZolvaView::paintEvent(QPaintEvent *)
     COffer *offer = Offer();
     QPainter painter(viewport());
     // White background, except while a drag or a report page draws.
-    if (!m_bDragging && !(offer && offer->m_bPrintDrawing))
+    if (!m_bDragging && !(offer && offer->m_bReportDrawing))
         painter.fillRect(viewport()->rect(), Qt::white);
     if (m_bFitToWindow) {
         const double s = FitScale();

@@ -3,10 +3,15 @@
 #include "autotest/HeadlessAutoTestHost.h"
 #include "autotest/TestComparison.h"
 #include "autotest/TestDatabase.h"
+#include "autotest/forms/DlgTestDetails.h"
 #include "autotest/forms/FrameAutoTestHost.h"
 #include "app/ZolvaApp.h"
+#include "db/DataSource.h"
+#include "db/DatabaseHolders.h"
+#include "exchange/TransferFile.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
+#include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "ui/MainFrame.h"
@@ -16,6 +21,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusInterface>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -87,6 +95,11 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(COffer *offer, Runner runner, zolva::auto
                                        QWidget *parent)
     : QDialog(parent), m_pOffer(offer), m_run(std::move(runner)), m_env(std::move(env)), m_shutdown(&PowerOff)
 {
+    m_exportOffer = [](COffer &o) {
+        CDatabaseHolders *h = ActiveDatabases();
+        return h ? zolva::exchange::ExportOffer(o, h->m_dbOfferte, zolva::exchange::ProgramTransferContext()) : QString();
+    };
+    m_openFile = [](const QString &file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     setWindowTitle(QStringLiteral("Calcolo automatico progetti"));
     BuildControls();
 }
@@ -189,6 +202,16 @@ void CDlgAutoTestCommon::BuildControls()
     runButton->setObjectName(QStringLiteral("b1"));
     runButton->setDefault(true);
     connect(runButton, &QPushButton::clicked, this, &CDlgAutoTestCommon::OnRunTest);
+    auto *addOffer = new QPushButton(QStringLiteral("Aggiungi offerta a TEST"), this);
+    addOffer->setObjectName(QStringLiteral("b10202"));
+    connect(addOffer, &QPushButton::clicked, this, &CDlgAutoTestCommon::OnAddOfferToTest);
+    auto *frames = new QPushButton(QStringLiteral("Test Telaio Filtri"), this);
+    frames->setObjectName(QStringLiteral("b6"));
+    connect(frames, &QPushButton::clicked, this, &CDlgAutoTestCommon::OnCheckFilterFrames);
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(addOffer);
+    tools->addWidget(frames);
+    left->addLayout(tools);
     auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("b2"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -257,6 +280,10 @@ void CDlgAutoTestCommon::BuildControls()
     m_gridValidTest->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gridValidTest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gridValidTest->setItemDelegate(new DifferenceDelegate(m_mapDiff, m_gridValidTest));
+    connect(m_gridValidTest, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            OnShowTestDetails();
+    });
     right->addWidget(m_gridValidTest, 1);
     right->addWidget(label(kStatus, QString()));
     resize(1230, 740);
@@ -298,6 +325,8 @@ bool CDlgAutoTestCommon::OnInitDialog()
 
     const bool savedOffer = m_pOffer && m_pOffer->IDOffer != -1;
     Box(kPrintOffer)->setEnabled(savedOffer);
+    if (auto *add = findChild<QPushButton *>(QStringLiteral("b10202")))
+        add->setEnabled(savedOffer);
     Box(kTestOffers)->setChecked(true);
 
     m_testsModel = new QSqlQueryModel(this);
@@ -664,6 +693,124 @@ void CDlgAutoTestCommon::OnSetValidTest()
     ReloadTests();
 }
 
+void CDlgAutoTestCommon::OnShowTestDetails()
+{
+    const QModelIndex current = m_gridValidTest->currentIndex();
+    if (!current.isValid() || !m_validModel)
+        return;
+    const int offerId = m_validModel->data(m_validModel->index(current.row(), 8)).toInt();
+    const int unitRowId = m_validModel->data(m_validModel->index(current.row(), 9)).toInt();
+    Edit(kOfferFrom)->setText(QString::number(offerId));
+    Edit(kUnitId)->setText(QString::number(unitRowId));
+    m_loadRecord = RequestFromControls();
+    CDlgTestDetails details(m_dbTestResults, this);
+    details.m_nOfferId = offerId;
+    details.m_nOfferRowId = unitRowId;
+    details.m_pOffer = m_pOffer;
+    details.m_nCompany = int(m_env.company);
+    details.m_nValidTestId = m_nValidTestId;
+    details.m_strResultPath = Edit(kResultPath)->text();
+    details.m_pLoadRecord = &m_loadRecord;
+    details.m_sendLoad = m_openTestUnit;
+    details.OnInitDialog();
+    if (m_showDetails)
+        m_showDetails(details);
+    else
+        details.exec();
+}
+
+void CDlgAutoTestCommon::OnAddOfferToTest()
+{
+    if (!m_pOffer)
+        return;
+    if (m_pOffer->IDOffer == -1 || m_pOffer->IDOfferRighe == -1) {
+        MessageBox(QStringLiteral("Salvare l'offerta corrente prima di esportarla"));
+        return;
+    }
+    if (MessageBox(QStringLiteral("Confermare inserimento offerta corrente in database di TEST ?"),
+                   zolva::platform::MB_YESNO | zolva::platform::MB_ICONQUESTION)
+        != zolva::platform::IDYES)
+        return;
+    QString file;
+    {
+        // Quiet: the export's own completion boxes are not the tester's.
+        const auto unattended = m_pOffer->m_bTestRunning;
+        m_pOffer->m_bTestRunning = 1;
+        file = m_exportOffer ? m_exportOffer(*m_pOffer) : QString();
+        m_pOffer->m_bTestRunning = unattended;
+    }
+    QFile check(file);
+    if (file.isEmpty() || !check.open(QIODevice::ReadOnly)) {
+        MessageBox(QStringLiteral("Errore in importazione offerta"));
+        return;
+    }
+    check.close();
+    QString folder = QDir::fromNativeSeparators(Edit(kTestPath)->text().trimmed());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString setPath = zolva::platform::resolveNoCase(folder + QStringLiteral("offertetest.mdb"));
+    CDataSource setSource;
+    CDBOfferte set;
+    if (!QFileInfo(setPath).isFile() || !OpenDataSource(setPath, setSource, m_env.provider, QString())
+        || !set.Open(setSource)) {
+        MessageBox(QStringLiteral("Unable to open OFFERTE TEST MDB"));
+        return;
+    }
+    int progr = 1;
+    CDynamicCommand last;
+    if (set.QueryQuietly(last, QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {int(m_pOffer->Anno)})
+        && !last.IsEOF())
+        progr = std::max(0, last.GetLong(1)) + 1;
+    zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
+    context.silent = true;
+    if (zolva::exchange::ImportOffer(file, progr, -1, set, context) < 0)
+        MessageBox(QStringLiteral("Errore in importazione offerta"));
+    set.ReleaseSession();
+    setSource.Release();
+}
+
+void CDlgAutoTestCommon::OnCheckFilterFrames()
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h || !h->m_dbMacchine.IsOpen())
+        return;
+    // The frame's LARGHEZZA and ALTEZZA are its B and A sides.
+    CDynamicCommand rows;
+    if (!h->m_dbMacchine.QueryQuietly(
+            rows, QStringLiteral("SELECT f.IDFILTRO, f.TIPO, f.EFFICIENZA, f.DIMB, f.DIMA, f.DIMC, f.IDDIMTELAIO, "
+                                 "f.CODFILTRO FROM INFOFILTRI f INNER JOIN [TELAI PER FILTRI] t ON f.IDDIMTELAIO = "
+                                 "t.IDTELAIO WHERE (t.LARGHEZZA - f.DIMB < 15 OR t.LARGHEZZA - f.DIMB > 50 OR t.ALTEZZA "
+                                 "- f.DIMA < 15 OR t.ALTEZZA - f.DIMA > 50) ORDER BY f.IDFILTRO")))
+        return;
+    QString report;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        report += QString::asprintf("IDFILTRO: %d - TIPO: %d - EFFICIENZA: %d - DIMAxDIMBxDIMC: %dx%dx%d - CODICE: ",
+                                    rows.GetLong(1), rows.GetLong(2), rows.GetLong(3), rows.GetLong(5), rows.GetLong(4),
+                                    rows.GetLong(6))
+                  + rows.GetString(8) + QLatin1Char('\n');
+    const QString title = QStringLiteral("Test telai filtri");
+    if (report.isEmpty()) {
+        MessageBox(QStringLiteral("Nessun errore rilevato!"), zolva::platform::MB_ICONINFORMATION, title);
+        return;
+    }
+    QString installation =
+        theApp.GetProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), QString()).trimmed();
+    if (installation.isEmpty())
+        installation = m_env.workingFolder;
+    const QString file = zolva::platform::joinPath(QDir::fromNativeSeparators(installation), QStringLiteral("testTelaiFiltri.txt"));
+    MessageBox(QStringLiteral("Ci sono discrepanze nelle dimensioni dei filtri rispetto ai telai associati.\nVerificare i "
+                              "telai dei filtri indicati in %1.")
+                   .arg(QDir::toNativeSeparators(file)),
+               zolva::platform::MB_ICONWARNING, title);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    out.write(report.toUtf8());
+    out.close();
+    if (m_openFile)
+        m_openFile(file);
+}
+
 void RegisterAutoTestCommands()
 {
     section_forms::RegisterCommand(
@@ -679,6 +826,8 @@ void RegisterAutoTestCommands()
                     return offer ? zolva::autotest::RunAutoTest(host, r, zolva::autotest::ApplicationEnvironment()) : 0;
                 },
                 zolva::autotest::ApplicationEnvironment());
+            dialog.SetOpenTestUnit(
+                [&frame](AutoTestRequest *record) { frame.OnMessage(UM_OPEN_TEST_DATABASE, 0, qintptr(record)); });
             dialog.OnInitDialog();
             dialog.exec();
         },

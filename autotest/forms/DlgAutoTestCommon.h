@@ -49,6 +49,18 @@ public:
     void OnSetValidTest();
     void OnModeClicked(int id);
     void OnVerifyResultsClicked();
+    // The detail dialog of the valid-test grid's current row.
+    void OnShowTestDetails();
+    // The open offer copied into the test set's offers.
+    void OnAddOfferToTest();
+    // Active filter cells whose frame is not 15 to 50 mm larger on both
+    // sides, listed in "testTelaiFiltri.txt".
+    void OnCheckFilterFrames();
+    // The export of the open offer for OnAddOfferToTest: the transfer file
+    // written, empty after a failure (tests replace it).
+    std::function<QString(COffer &)> m_exportOffer;
+    // Opens a written report with the desktop's viewer (tests record it).
+    std::function<void(const QString &)> m_openFile;
 
     // The controls by their ids, for the windows and the tests.
     QCheckBox *Box(int id) const;
@@ -66,6 +78,11 @@ public:
     const AutoTestRequest &LastRequest() const { return m_lastRequest; }
     // The system shutdown of "Spegni il PC al termine del test" (tests record it).
     void SetShutdown(std::function<void(bool force)> shutdown) { m_shutdown = std::move(shutdown); }
+    // The main window's UM_OPEN_TEST_DATABASE: loads the record's unit of the
+    // test set (its folder, offer and unit row).
+    void SetOpenTestUnit(std::function<void(AutoTestRequest *)> open) { m_openTestUnit = std::move(open); }
+    // Runs the detail dialog once it is filled (tests answer it).
+    std::function<void(class CDlgTestDetails &)> m_showDetails;
 
 private:
     void BuildControls();
@@ -90,6 +107,8 @@ private:
     int m_nValidTestId = -1, m_nNewTestId = -1;
     AutoTestRequest m_lastRequest;
     std::function<void(bool)> m_shutdown;
+    std::function<void(AutoTestRequest *)> m_openTestUnit;
+    AutoTestRequest m_loadRecord;
 };
 
 // Command 32908 of the main window, for a tester (Options/KEYTEST not 0).

@@ -13,6 +13,8 @@
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
 #include "reports/BomGrid.h"
+#include "reports/OfferWorkbooks.h"
+#include "drawings/forms/ProduzioneInfoView.h"
 #include "reports/PrnGridView.h"
 #include "ui/GenGridWnd.h"
 #include "ui/DAOCombo.h"
@@ -299,6 +301,13 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     m_pCalcola = new QPushButton(Caption(UiLanguage::GetText(47090), "&Calcola"), this);
     m_pCalcola->setObjectName(QStringLiteral("button1045"));
     grid->addWidget(m_pCalcola, 4, 2);
+    auto *createXls = new QPushButton(Caption(UiLanguage::GetText(135620), "&Crea Xls Offer"), this);
+    createXls->setObjectName(QStringLiteral("button1048"));
+    grid->addWidget(createXls, 4, 3);
+    connect(createXls, &QPushButton::clicked, this, [this] {
+        if (m_pOffer)
+            zolva::reports::CreateOfferWorkbook(*m_pOffer, 1);
+    });
 
     m_pTable = new QTableWidget(this);
     m_pTable->setObjectName(QStringLiteral("grid1047"));
@@ -518,6 +527,8 @@ void RegisterReportForms()
 {
     static CReportOutput output;
     SetReportOutput(&output);
+    // The sheet-metal export of the production information view writes the part list first.
+    SetSheetMetalListExporter([](COffer &unit) { zolva::reports::ExportSheetMetalList(unit); });
     section_forms::RegisterPane(1002, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CDistBaseView(parent, doc);
     });

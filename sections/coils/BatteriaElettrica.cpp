@@ -301,8 +301,11 @@ bool CBatteriaElettricaSect::Save(int offerRowId, int sectionId, int, CDBCmdBase
 bool CBatteriaElettricaSect::Load(CDynamicCommand &, int, int sectionId)
 {
     CBattElettricaAccessor row;
-    if (!zolva::offerte::LoadSectionRow(*this, kTable, sectionId, row))
-        return false;
+    // A heater saved before it was sized has no row: it loads as it is (not
+    // sized), so that the unit is not taken for one that lost a section.
+    bool failed = false;
+    if (!zolva::offerte::LoadSectionRow(*this, kTable, sectionId, row, &failed))
+        return !failed;
     m_nIdSezOfferta = row.IsNull(3) ? sectionId : row.idSezOfferta;
     nstadi = row.IsNull(4) ? std::int16_t(1) : row.nstadi;
     potenza = row.IsNull(5) ? 0.0 : row.potenza;

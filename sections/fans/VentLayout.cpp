@@ -13,6 +13,7 @@
 #include "model/OfferRecords.h"
 #include "pricing/RowQuery.h"
 #include "sections/other/LengthFactor.h"
+#include "sections/recovery/RecupStaticoSect.h"
 
 #include <cmath>
 
@@ -614,4 +615,55 @@ int CVentMandata::ComputeInternalPressure()
             split->m_nLine = R;
     m_nInternalPressure = int(sum);
     return m_nInternalPressure;
+}
+
+bool CVentMandata::CheckSplitPressure(double pressure, bool returnLine)
+{
+    if (!m_pOffer)
+        return true;
+    COffer &u = *m_pOffer;
+    const int split = u.PosRipresa;
+    double total = 0.0;
+    bool upperFan = false;
+    CRecupStaticoSect *plate = nullptr;
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        if (!s)
+            continue;
+        if (!plate && s->m_nType == SECT_PLATE_RECOVERY)
+            plate = dynamic_cast<CRecupStaticoSect *>(s);
+        const bool fan = s->m_nType == SECT_FAN;
+        if (s == this || !(s->IsUpperLevel() || fan))
+            continue;
+        // A section not yet calculated cannot be judged: no objection.
+        if (!s->IsCalculated())
+            return true;
+        const int pos = s->GetPosition();
+        if (!fan && (returnLine ? pos > split : pos <= split))
+            continue;
+        total += s->GetPressureDrop(0);
+        if (auto *v = dynamic_cast<CVentMandata *>(s)) {
+            total += (v->m_nExtraPressure + v->m_dStaticPressure) * 0.25;
+            upperFan = v->IsUpperLevel();
+        }
+    }
+    if (!plate)
+        return true;
+    total += returnLine ? plate->m_risultato.dpEspulsa : plate->m_risultato.dpEsterna;
+    if (upperFan)
+        total = -total;
+    const double difference = std::trunc(std::fabs((IsUpperLevel() ? pressure : -pressure) - total));
+    return plate->GetMaxPressureDifference(0) > difference;
+}
+
+int CVentMandata::CheckPlateBalance()
+{
+    if (!m_pOffer || !m_bReturnFan || m_pOffer->PosRipresa == -1 || IsUpperLevel() || m_bInverted)
+        return 0;
+    auto *plate = dynamic_cast<CRecupStaticoSect *>(m_pOffer->GetSection(m_pOffer->PosRipresa));
+    if (!plate || plate->m_nType != SECT_PLATE_RECOVERY)
+        return 0;
+    const double x =
+        (m_nExtraPressure + m_dStaticPressure) * 0.25 + plate->m_risultato.dpEsterna + m_dUpperLevelPressure;
+    return CheckSplitPressure(x, m_bReturnFan != 0) ? 0 : 132210;
 }

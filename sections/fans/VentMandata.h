@@ -88,6 +88,14 @@ public:
     int DrawPicture(QPainter *dc, int left, int bottom, int right, int top, bool draw) override;
     // The chosen fan's curves and working point for a chart cell.
     void LoadPerformanceCurves(CFanChartControl *chart, int kind) override;
+    // The fan's blocks of the unit layout drawing: view 1 the elevation,
+    // any other the plan; AddDwgBlocks places the part blocks (damper,
+    // joint, switch, panel) and appends the outlet dimensions.
+    QString GetBlockFileName(int view) override;
+    double AddDwgBlocks(int view, bool insert) override;
+    // The module drawing: the outlet marks where it crosses the panels,
+    // then the outlet dimensions of both views. The drawing rectangle stays.
+    void ResetDrawRect(infoPannelliSezione *module) override;
 
     // Added after the base operations; nothing calls it on a fan section.
     virtual void FanHook(std::int32_t) {}
@@ -123,6 +131,22 @@ public:
     double GetBaseFrameHeight(int = 0, int = 0);
     bool UpdatePictureMirror();
     int ComputeInternalPressure();
+    // The split-pressure test of a return fan beside a plate heat recovery:
+    // false when the pressure difference across the plates is too large.
+    bool CheckSplitPressure(double pressure, bool returnLine);
+    // The selection's balance test: a return fan, neither upper nor
+    // inverted, of a unit whose split is a plate heat recovery; true when it
+    // does not apply. Returns the language text to show when it fails (0 none).
+    int CheckPlateBalance();
+
+    // ---- module drawing ---------------------------------------------------
+    // Side view (view code 1) or top view (4): the outlet chains, the twin
+    // outlets' dimensions and the joint's opening outlines.
+    void AddOutletDimensions(bool sideView, infoPannelliSezione &module);
+    // False while the controls wiring drawing is drawn.
+    bool CanAddDimensions(int = 0, int = 0) const;
+    // 0.9 x D of twin fans, set by the module drawing.
+    std::int32_t m_nTwinOutletGap = 0;
     // Rows and columns of a wall of `count` fans of diameter d with their
     // gaps; unchanged for a count the layout table does not hold, 0 when the
     // fans do not fit.

@@ -7,6 +7,7 @@
 #include "db/DatabaseHolders.h"
 #include "db/Recordset.h"
 #include "db/DynamicCommand.h"
+#include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
@@ -242,6 +243,10 @@ void CVentilSelection::OnSeleziona()
             v.m_nSelPos = v.m_nSortColumn = v.m_nResultIndex = -1;
             v.m_motor.motorId = -1;
         }
+        if (const int text = v.CheckPlateBalance()) {
+            ShowBox(g_Language.GetText(text));
+            v.m_nInternalPressure = -1;
+        }
         if (v.m_nInternalPressure < 0) {
             m_grid.SetRowCount(0);
             v.m_nInternalPressure = 0;
@@ -350,6 +355,7 @@ bool CVentilSelection::FillResultGrid()
         v.m_nSelPos = selPos;
         v.m_nResultIndex = resIndex;
         v.m_bSuspendCalc = 0;
+        RecalcChosenNicotraFan();
 
         const double shaft = v.m_fan.power;
         const double eta = t == kPlugFan ? ApplyPartLoadFactor(m_dFanEfficiency, shaft)
@@ -710,8 +716,7 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
     return 1;
 }
 
-// Not in this build: the other suppliers leave the list empty.
-bool CVentilSelection::SelectNicotraFans() { return true; }
+// Not in this build: Ziehl-Abegg leaves the list empty.
 bool CVentilSelection::SelectZiehlFans() { return true; }
 
 // ---- Ecodesign ---------------------------------------------------------------------------------------

@@ -84,6 +84,12 @@ public:
 void ReadEbmWorkingPoint(QString reply, double staticPressure, infoVentResult &result);
 QString ReadEbmTechnicalData(QString reply, const QString &code, infoVentResult &result);
 
+// The Nicotra/Gebhardt service's answer text, its tabs already " = " and
+// its ";;" two line ends: appends the fans it lists to `list`, at most 30,
+// none of a size already listed. `erpKept` false (accessory 54 at 172)
+// leaves every tier 0. Answers how many were appended.
+int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<infoVentResult>> &list);
+
 class CVentilSelection {
 public:
     // Candidate grid columns.
@@ -134,6 +140,14 @@ public:
     // ---- suppliers -------------------------------------------------------
     bool SelectComefriFans();
     bool SelectNicotraFans();
+    void ParseNicotraResult(QString text);
+    // The chosen fan once more with the curves on, before its curves are read.
+    void RecalcChosenNicotraFan();
+    // Before the fan-curve dialog: false when the curves cannot be had.
+    bool PrepareFanGraph();
+    // Starts the Nicotra/Gebhardt service when it does not run; 0 running.
+    // Null: the start-up job's start (the program ends the service at exit).
+    int (*m_pStartNicotraService)() = nullptr;
     bool SelectZiehlFans();
     bool SelectEbmFans();
     // True: drop the candidate (plug fans: unless the excluded-fans table admits it).

@@ -66,8 +66,25 @@ public:
     // The body picture of the unit strip (sections/other/CamereMiscelaPicture.cpp).
     QString LoadPicture(int kind) override;
     bool MapFlag(bool flag) override;
+    int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
+    // The dampers' places in a casing module (sections/other/CamereMiscelaDamperCad.cpp).
+    void ResetDrawRect(infoPannelliSezione *module) override;
+    // The layout drawing's blocks (sections/other/CamereMiscelaDwg.cpp).
+    QString GetBlockFileName(int view) override;
+    double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;
+    double AddDwgBlocks(int view, bool insert) override;
+    CRectD GetOpeningRect(int view) override;
+    void AddSideDamperCad(double x, double y, int view, double length, double depth, CBaseSect *damper, bool first,
+                          bool upper) override;
+    void AddFrontDamperCad(double x, double x2, double y, int view, CBaseSect *damper, bool flag) override;
 
     // ---- the box's own operations -------------------------------------
+    // The damper of accessory 26 of a one- or two-damper box (the listed box).
+    void AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione &module);
+    // The damper of accessory 41 of a type-8 box object, shifted by `shift`
+    // along the module, `offset` from the top or the bottom.
+    void AddBoxDamperCad(CCamereMiscela &box, infoPannelliSezione &module, double shift, double offset);
+    double GetHalfDepthOffset() const;
     bool IsLinkedBox() const { return m_pOwnerBox != nullptr; }
     // Writes the unit's stacked flag (the levels one above the other).
     void SetUnitStacked(bool stacked);
@@ -117,8 +134,20 @@ public:
     // The kind the mixing-box tab view gives a linked box (8, or 7 for the
     // first linked box of a three-damper box); 0 until its tab is built.
     std::int32_t m_nLinkedKind = 0;
+    // What the module layout leaves for the drawings: where the box's
+    // dimension chain stands before it and after it, mm.
+    double m_dDrawStartOffset = 0.0, m_dDrawEndOffset = 0.0;
+    // The damper stands where the layout put it (a linked box on another face).
+    bool m_bDamperPosGiven = false;
+    std::int32_t m_nFrameMeasure = 80; // the damper frame's depth, mm
 
 private:
+    // The parts of the composed picture (sections/other/CamereMiscelaPicture.cpp).
+    void DrawParts(QPainter *dc, double L, double T, double Rt, double B, double W);
+    void DrawThreeDamperParts(QPainter *dc, double L, double T, double Rt, double B, double W);
+    void DrawVerticalOutlet(QPainter *dc, CCamereMiscela &box, const CRectD &r, bool secondForm);
+    void DrawHorizontalOutlet(QPainter *dc, CCamereMiscela &box, const CRectD &r, bool inside, bool bare);
+    void DrawSidePart(QPainter *dc, const QString &name, double left, double right, double bottom, double top);
     // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).
     void ShareUnit();
     // A face of the casing: 1 or 3 for the two sides by the inspection side.

@@ -158,6 +158,16 @@ CAdvRegolazioneSect::CAdvRegolazioneSect()
 
 bool CAdvRegolazioneSect::GateOpen() const { return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0; }
 
+void CAdvRegolazioneSect::AddFlowData(int accessoryId, int valueId, int)
+{
+    if (!m_pOwnerSect || !GateOpen() || !IsAccessoryEnabled(accessoryId) || !GetAccessoryValueFlag(valueId))
+        return;
+    const auto value = m_mapValAccessori.constFind(valueId);
+    if (value == m_mapValAccessori.cend() || value->m_dVal1 <= 0.0)
+        return;
+    m_pOwnerSect->FormatReportGrid(int(value->m_dVal1), 1, QString());
+}
+
 void CAdvRegolazioneSect::Attach(CBaseSect &owner)
 {
     COptionHolderSect::Attach(owner);

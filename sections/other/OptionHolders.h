@@ -61,6 +61,10 @@ public:
     QString Prefix() const override { return QStringLiteral("ACCREG"); }
     int GetSectionId() override { return 15; }
     void Attach(CBaseSect &owner) override;
+    // One counted line on the owner's data sheet for a chosen controls value:
+    // the value's text (its first number) when the accessory is enabled and
+    // the value checked; the third argument is unused.
+    void AddFlowData(int accessoryId, int valueId, int reserved) override;
 };
 
 // One rule of [ACCESSORI_PER_SEZIONE_REGOLAZIONE]: on the controls tab of a

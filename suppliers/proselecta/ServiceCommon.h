@@ -8,4 +8,10 @@ namespace proselecta {
 std::string pidFolder();
 std::string pidFilePath();
 
+// One length-prefixed frame (4 bytes little-endian, then the bytes) on a
+// socket, each read or write within `timeoutMs`. 0 done, -1 failed or
+// malformed, -2 timed out.
+int writeFrame(int fd, const std::string &bytes, int timeoutMs);
+int readFrame(int fd, std::string &bytes, unsigned maxBytes, int timeoutMs);
+
 } // namespace proselecta

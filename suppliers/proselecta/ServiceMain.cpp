@@ -1,7 +1,9 @@
 // The stand-in of the fan selection web service: a background program that
-// holds its pid file's lock while it runs and ends on SIGTERM or SIGINT.
+// holds its pid file's lock while it runs, answers one selection request a
+// connection on its Unix socket and ends on SIGTERM or SIGINT.
 // Usage: ProSelecta2_webservice <service name> [--background|--foreground]
 
+#include "NicotraAnswer.h"
 #include "ServiceCommon.h"
 
 #include <csignal>
@@ -9,7 +11,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +25,48 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int)
 {
     g_stop = 1;
+}
+
+// A listening socket at `path` (0600); -1 on failure.
+int listenAt(const std::string &path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof addr.sun_path)
+        return -1;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    ::unlink(path.c_str());
+    const mode_t old = ::umask(0177);
+    const int bound = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+    ::umask(old);
+    if (bound != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+void serve(int listener)
+{
+    while (!g_stop) {
+        // A short wait so that a signal between the test and the wait still ends the loop.
+        pollfd p{listener, POLLIN, 0};
+        if (::poll(&p, 1, 200) <= 0)
+            continue;
+        const int c = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0)
+            continue; // a signal, or a peer that went away
+        std::string payload;
+        zolva::nicotra::Request request;
+        if (proselecta::readFrame(c, payload, zolva::nicotra::kMaxFrame, 5000) == 0
+            && zolva::nicotra::DecodeRequest(payload, request))
+            proselecta::writeFrame(c, zolva::nicotra::Answer(request), 5000);
+        ::close(c);
+    }
 }
 
 // 0 when the lock is ours, 1 when another service holds it, 2 on failure.
@@ -64,8 +112,18 @@ int main(int argc, char **argv)
         ::close(ready[0]);
         ::setsid();
     }
+    // Listen first: whoever sees the lock taken may send at once.
+    const std::string socketPath = zolva::nicotra::SocketPath();
+    const std::string pendingPath = socketPath + "." + std::to_string(::getpid());
+    const int listener = socketPath.empty() ? -1 : listenAt(pendingPath);
     int fd = -1;
-    const int outcome = lockPidFile(fd);
+    int outcome = listener < 0 ? 2 : lockPidFile(fd);
+    if (outcome == 0 && ::rename(pendingPath.c_str(), socketPath.c_str()) != 0)
+        outcome = 2;
+    if (outcome != 0 && listener >= 0) {
+        ::close(listener);
+        ::unlink(pendingPath.c_str());
+    }
     if (background) {
         const char code = char(outcome == 1 ? 0 : outcome);
         if (::write(ready[1], &code, 1) != 1) {
@@ -81,10 +139,16 @@ int main(int argc, char **argv)
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
     }
-    std::signal(SIGTERM, onSignal);
-    std::signal(SIGINT, onSignal);
-    while (!g_stop)
-        ::pause();
+    // No restart: a signal must end the wait in accept().
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    serve(listener);
+    ::close(listener);
+    ::unlink(socketPath.c_str());
     ::close(fd);
     return 0;
 }

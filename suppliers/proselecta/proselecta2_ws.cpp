@@ -1,13 +1,19 @@
 #include "proselecta2_ws.h"
 
+#include "NicotraAnswer.h"
 #include "ServiceCommon.h"
 
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -103,4 +109,123 @@ extern "C" int StopWebservice(int pid)
         ::usleep(10000);
     }
     return -2;
+}
+
+namespace {
+
+struct Client {
+    std::mutex mutex;
+    bool polynomials = false;
+    std::string lastAnswer;
+    std::u16string status;
+};
+
+Client &client()
+{
+    static Client c;
+    return c;
+}
+
+void putStatus(char16_t *buffer, int size, const std::u16string &text)
+{
+    if (!buffer || size <= 0)
+        return;
+    const size_t n = std::min(text.size(), size_t(size - 1));
+    std::copy(text.begin(), text.begin() + std::ptrdiff_t(n), buffer);
+    buffer[n] = u'\0';
+}
+
+// A connected socket to the service, -1 when none can be had. The service
+// renames its socket into place right after it takes its lock: a moment's
+// retry covers a request sent in between.
+int connectService()
+{
+    const std::string path = zolva::nicotra::SocketPath();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof addr.sun_path)
+        return -1;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return -1;
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0)
+            return fd;
+        const int e = errno;
+        ::close(fd);
+        if ((e != ENOENT && e != ECONNREFUSED) || !IsWebserviceRunning())
+            return -1;
+        ::usleep(20000);
+    }
+    return -1;
+}
+
+} // namespace
+
+extern "C" void SetWebserviceCalculatePolynomials(int on)
+{
+    Client &c = client();
+    std::lock_guard lock(c.mutex);
+    c.polynomials = on != 0;
+}
+
+extern "C" int Blackbox(char16_t *buffer, int size, const char *a3, const char *a4, const char *a5, const char *a6,
+                        const char *a7, const char *a8, const char *a9, const char *a10, const char *a11,
+                        const char *a12, const char *a13, const char *a14, const char *a15, const char *a16,
+                        const char *a17, const char *a18, const char *a19, const char *a20, const char *a21,
+                        const char *a22, const char *a23, const char *a24, const char *a25, const char *a26,
+                        const char *a27, const char *a28, const char *a29, const char *a30, const char *a31,
+                        const char *a32, const char *a33, const char *a34)
+{
+    Client &c = client();
+    std::lock_guard lock(c.mutex);
+    c.lastAnswer.clear();
+    if (!buffer || size <= 0) {
+        c.status = u"Ungueltige Argumente";
+        return -3;
+    }
+    const char *texts[zolva::nicotra::kRequestTexts] = {a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13,
+                                                        a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24,
+                                                        a25, a26, a27, a28, a29, a30, a31, a32, a33, a34};
+    zolva::nicotra::Request request;
+    request.polynomials = c.polynomials;
+    for (const char *t : texts)
+        request.texts.emplace_back(t ? t : "");
+    int result = -1;
+    const int fd = IsWebserviceRunning() ? connectService() : -1;
+    if (fd >= 0) {
+        std::string answer;
+        int io = proselecta::writeFrame(fd, zolva::nicotra::EncodeRequest(request), 5000);
+        if (io == 0)
+            io = proselecta::readFrame(fd, answer, zolva::nicotra::kMaxFrame, 5000);
+        ::close(fd);
+        if (io == 0) {
+            c.lastAnswer = answer;
+            result = int(answer.size());
+        } else {
+            result = io == -2 ? -2 : -1;
+        }
+    }
+    c.status = result >= 0 ? u"OK" : result == -2 ? u"Zeitueberschreitung" : u"Dienst nicht erreichbar";
+    putStatus(buffer, size, c.status);
+    return result;
+}
+
+extern "C" void GetWebserviceStatus(char16_t *buffer, int size)
+{
+    Client &c = client();
+    std::lock_guard lock(c.mutex);
+    putStatus(buffer, size, c.status);
+}
+
+extern "C" void GetWebserviceLastResult(char *buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return;
+    Client &c = client();
+    std::lock_guard lock(c.mutex);
+    const size_t n = std::min(c.lastAnswer.size(), size_t(size - 1));
+    std::memcpy(buffer, c.lastAnswer.data(), n);
+    buffer[n] = '\0';
 }

@@ -46,6 +46,33 @@ PROSELECTA2_WS_EXPORT int ProSelecta2ServicePid(void);
  * runs; -1 bad pid; -2 it is still running. */
 PROSELECTA2_WS_EXPORT int StopWebservice(int pid);
 
+/* The selection requests. The client keeps the answer of the last request
+ * and the polynomial switch; the service runs the selection. */
+
+/* 1: the next requests also compute the chosen fan's curves; 0: they do not. */
+PROSELECTA2_WS_EXPORT void SetWebserviceCalculatePolynomials(int on);
+
+/* One request: `buffer` (`size` two-byte characters) receives the request's
+ * status text, terminated; then the 32 request texts (narrow, zero-
+ * terminated; a null text is sent empty). Returns the length of the answer
+ * now waiting (GetWebserviceLastResult), -1 when the service does not run or
+ * cannot be reached, -2 when it did not answer within 5 s, -3 bad arguments. */
+PROSELECTA2_WS_EXPORT int Blackbox(char16_t *buffer, int size,
+    const char *a3, const char *a4, const char *a5, const char *a6, const char *a7, const char *a8,
+    const char *a9, const char *a10, const char *a11, const char *a12, const char *a13, const char *a14,
+    const char *a15, const char *a16, const char *a17, const char *a18, const char *a19, const char *a20,
+    const char *a21, const char *a22, const char *a23, const char *a24, const char *a25, const char *a26,
+    const char *a27, const char *a28, const char *a29, const char *a30, const char *a31, const char *a32,
+    const char *a33, const char *a34);
+
+/* The status text of the last request into `buffer` (`size` two-byte
+ * characters), terminated. */
+PROSELECTA2_WS_EXPORT void GetWebserviceStatus(char16_t *buffer, int size);
+
+/* The answer text of the last request into `buffer` (`size` bytes): at most
+ * size - 1 bytes, always terminated. */
+PROSELECTA2_WS_EXPORT void GetWebserviceLastResult(char *buffer, int size);
+
 #ifdef __cplusplus
 }
 #endif

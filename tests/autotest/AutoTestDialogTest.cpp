@@ -6,11 +6,18 @@
 #include "AutoTestFixture.h"
 
 #include "autotest/forms/DlgAutoTestCommon.h"
+#include "autotest/forms/DlgTestDetails.h"
+#include "app/ZolvaApp.h"
+#include "db/DataSource.h"
+#include "db/DatabaseHolders.h"
 #include "model/Offer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -129,6 +136,22 @@ TEST_P(AutoTestDialogTest, RunsTheSetComparesWithTheValidTestAndColoursAChangedF
     EXPECT_EQ(TestValue(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = ?"), {dialog->NewTestId()}).toInt(), 0);
     Shot("negative");
 
+    // A double click on the altered unit: its newest test against the valid one.
+    dialog->ValidGrid()->setCurrentIndex(valid->index(gridRow - 1, 0));
+    int details = 0;
+    dialog->m_showDetails = [&](CDlgTestDetails &d) {
+        ++details;
+        EXPECT_EQ(d.m_nOfferRowId, unitA);
+        EXPECT_EQ(d.ComparedTestId(), dialog->NewTestId());
+        EXPECT_NE(d.Reference(2), d.Tested(2)) << "the length differs";
+        EXPECT_TRUE(d.StatusText(2).endsWith(QLatin1Char('%'))) << qPrintable(d.StatusText(2));
+        EXPECT_GT(d.Grid(1)->GetRowCount(), 0);
+        d.grab().save(QStringLiteral(ZOLVA_BINARY_DIR "/test-output/autotest/details.png"));
+    };
+    dialog->OnShowTestDetails();
+    EXPECT_EQ(details, 1);
+    EXPECT_EQ(dialog->Edit(10192)->text(), QString::number(unitA));
+
     // The valid test cannot be deleted; another one can, all its rows with it.
     SelectTest(dialog->TestsGrid()->model()->rowCount() - 1);
     dialog->OnDeleteTest();
@@ -168,6 +191,51 @@ TEST_P(AutoTestDialogTest, TheModeBoxesAreOneChoice)
     EXPECT_FALSE(dialog->Box(10184)->isEnabled());
     dialog->Box(10199)->click();
     EXPECT_TRUE(dialog->Box(10184)->isEnabled());
+}
+
+TEST_P(AutoTestDialogTest, TheFilterFrameCheckListsFramesOutsideFifteenToFifty)
+{
+    // A machines database of four cells: frames 15 and 50 larger are fine,
+    // 14 wider or 51 higher are not.
+    const QString path = m_work.file(QStringLiteral("macchine.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("frames"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *sql :
+             {"CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, LARGHEZZA INTEGER, ALTEZZA INTEGER)",
+              "CREATE TABLE INFOFILTRI (IDFILTRO INTEGER PRIMARY KEY, IDDIMTELAIO INTEGER, TIPO INTEGER, EFFICIENZA "
+              "INTEGER, DIMA INTEGER, DIMB INTEGER, DIMC INTEGER, CODFILTRO VARCHAR(50))",
+              "INSERT INTO [TELAI PER FILTRI] VALUES (1, 607, 642), (2, 606, 642), (3, 607, 643)",
+              "INSERT INTO INFOFILTRI VALUES (10, 1, 1, 7, 592, 592, 48, 'G4-592'), (11, 2, 1, 7, 592, 592, 48, 'G4-B'), "
+              "(12, 3, 3, 2, 592, 592, 600, 'F7-A')"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("frames"));
+    CDatabaseHolders *holders = ActiveDatabases();
+    ASSERT_NE(holders, nullptr);
+    CDataSource source;
+    ASSERT_TRUE(OpenDataSource(path, source, QString(), QString()));
+    const bool wasOpen = holders->m_dbMacchine.IsOpen();
+    ASSERT_FALSE(wasOpen) << "the fixture has no machines database of its own";
+    ASSERT_TRUE(holders->m_dbMacchine.Open(source));
+    theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), m_work.path());
+    QStringList opened;
+    dialog->m_openFile = [&](const QString &f) { opened << f; };
+    dialog->OnCheckFilterFrames();
+    holders->m_dbMacchine.ReleaseSession();
+    theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), QString());
+
+    const QString report = m_work.file(QStringLiteral("testTelaiFiltri.txt"));
+    ASSERT_EQ(opened, QStringList{report});
+    EXPECT_TRUE(boxes().contains(QStringLiteral("Ci sono discrepanze nelle dimensioni dei filtri"))) << qPrintable(boxes());
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("IDFILTRO: 11 - TIPO: 1 - EFFICIENZA: 7 - DIMAxDIMBxDIMC: 592x592x48 - CODICE: G4-B\n"
+                             "IDFILTRO: 12 - TIPO: 3 - EFFICIENZA: 2 - DIMAxDIMBxDIMC: 592x592x600 - CODICE: F7-A\n"));
 }
 
 ZOLVA_AUTOTEST_SQLITE(AutoTestDialogTest);

@@ -142,3 +142,36 @@ TEST(UnitPicture, LayoutDrawingInsertsEachSectionsBlocks)
     image.save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-layout.png"));
     EXPECT_GT(countPixels(image, isInk), 1000);
 }
+
+// A stacked unit's return line runs right to left in the row below the
+// supply: its sections stand right of the split section, mirrored, and none
+// is drawn before the strip's left edge.
+TEST(UnitPicture, AStackedUnitsReturnRowRunsRightToLeft)
+{
+    DemoDrawing demo;
+    COffer &unit = demo.unit;
+    unit.DeleteAllSections();
+    for (int type : {SECT_CELL_FILTER, SECT_CELL_FILTER, SECT_ROTARY_RECOVERY, SECT_COOLING_COIL, SECT_COOLING_COIL})
+        AddTestSection(unit, type, -1, 600);
+    unit.UpdateSectionLayout(false);
+    ASSERT_EQ(unit.PosRipresa, 2);
+    unit.GetSection(2)->SetAccessoryValue(257, 801); // the wheel's stacked arrangement
+    std::array<int, 2> extent{};
+    paintStrip(unit, extent); // the wheel's picture makes the unit stacked
+    ASSERT_TRUE(unit.Verticale);
+    const QImage image = paintStrip(unit, extent);
+    image.save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-strip-stacked.png"));
+    const QRect split = unit.GetSection(unit.PosRipresa)->m_rcPicture.normalized();
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect &s = *unit.GetSection(i);
+        SCOPED_TRACE(s.GetPosition());
+        const QRect r = s.m_rcPicture.normalized();
+        EXPECT_GE(r.left(), 20);
+        EXPECT_GT(countPixels(image, near(tintOf(s.m_nType), 12), r.adjusted(2, 2, -2, -2)), 0);
+        if (i < unit.PosRipresa) {
+            EXPECT_GE(r.left(), split.right() - 1);
+            EXPECT_TRUE(s.m_bReversed);
+        }
+    }
+    EXPECT_FALSE(unit.m_bRightToLeft) << "the state lasts while the row is drawn";
+}

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <set>
+
 using zolva::test::DemoSections;
 using zolva::test::FrameFixture;
 
@@ -175,4 +177,37 @@ TEST_F(OptionTabs, AFanOnTheReturnLineHasItsControlLocked)
     EXPECT_EQ(Cell(*controls, 321, 4), QStringLiteral("0")); // free
     EXPECT_EQ(Cell(*controls, 321, 1), QStringLiteral("1036"));
     EXPECT_EQ(fan->m_pControlsOptions->GetAccessoryValue(321), 1036);
+}
+
+TEST_F(OptionTabs, TheAdvancedTabOnlyWhereTheKindHasTheCustomLengthOrTheEditionShowsIt)
+{
+    SetOptionValue(QStringLiteral("SHOWADVOPTION"), 2.0);
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 2, 5000);
+    offer.ESECUZIONE = 1;
+    CMainFrame frame(doc.get());
+    frame.resize(1400, 900);
+    frame.show();
+    QApplication::processEvents();
+    std::set<CBaseSect *> known;
+    // The section a command adds.
+    const auto added = [&](int command) -> CBaseSect * {
+        frame.Action(command)->trigger();
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            if (CBaseSect *s = offer.GetSection(i); s && known.insert(s).second)
+                return s;
+        return nullptr;
+    };
+    CBaseSect *box = added(31019);   // a two-damper box: no custom length of its kind
+    CBaseSect *cells = added(31010);  // its kind has one
+    ASSERT_TRUE(box && cells) << offer.GetSectionCount();
+    ASSERT_EQ(box->m_nType, SECT_MIXING_BOX_2);
+    EXPECT_EQ(Page<CAdvancedOptionView>(frame, box), nullptr);
+    EXPECT_NE(Page<CAdvRegolazioneView>(frame, box), nullptr);
+    EXPECT_NE(Page<CAdvancedOptionView>(frame, cells), nullptr);
+    // An edition that shows it always gives it to every kind.
+    SetOptionValue(QStringLiteral("SHOWADVOPTION"), 1.0);
+    CBaseSect *second = added(31019);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(Page<CAdvancedOptionView>(frame, second), nullptr);
 }

@@ -499,7 +499,11 @@ TEST_F(RecoveryForms, WalkAddsARotaryRecoveryCalculatesAndPricesIt)
             wheelLine = wheelLine || (line.m_nKindCode == 50 && line.m_strDescription == rotary->m_chosen.designation);
         EXPECT_TRUE(wheelLine);
         frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/rotary-walk.png"));
-        frame.CloseSectionViews();
+        // Another unit loads over this one with its form open: the views close
+        // while their sections still exist (the damper tab reads its section).
+        offer.ClearUnit();
+        EXPECT_TRUE(frame.SectionViews().empty());
+        EXPECT_EQ(offer.GetSectionCount(), 0);
     }
     SetSectionCreator(SECT_ROTARY_RECOVERY, previous);
     section_forms::Clear();

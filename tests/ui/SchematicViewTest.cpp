@@ -452,3 +452,19 @@ TEST_F(SchematicViewTest, ResetPutsTheStateBack)
     EXPECT_EQ(view->TopMargin(), 0);
     EXPECT_EQ(view->LeftMargin(), 30);
 }
+
+// The print option "Stampa disegno" is not the flag that keeps the strip
+// from painting while a report page draws the unit.
+TEST_F(SchematicViewTest, ThePrintDrawingOptionLeavesTheStripPaintedAReportDrawingDoesNot)
+{
+    Add(SECT_CELL_FILTER, 400);
+    Unit().m_bPrintDrawing = 1;
+    EXPECT_FALSE(zolva::test::boundingBox(Paint(), zolva::test::isInk).isNull());
+    Unit().m_bReportDrawing = 1;
+    view->viewport()->update();
+    QImage blank(view->viewport()->size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    view->viewport()->render(&blank);
+    EXPECT_TRUE(zolva::test::boundingBox(blank, zolva::test::isInk).isNull());
+    Unit().m_bReportDrawing = 0;
+}

@@ -63,9 +63,12 @@ VALUES (1, 21, 1, '30', '', 1, 'Fan assembly', ''), (2, 99, 2, '10', '', 1, 'Sec
 INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND)
 VALUES ('MOTORE', 1, 0.5, 10, 5, 20, 50, 40, 'Motor mounting', ''), ('VALVOLA', 2, 15, 15, 40, 25, 100, 40, 'Valve mounting', '');
 
-INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, IDBRAND)
-VALUES (1, 21, 500, 400, 100, 120, 400, 120, 1), (2, 21, 500, 400, 100, 120, 400, 120, 2),
-       (3, 21, 500, 400, 100, 120, 400, 120, 5), (4, 21, 500, 400, 100, 120, 400, 120, 7);
+-- The fan's outlet edges in the layout drawing's units (1 for 20 mm): the
+-- elevation levels of arrangement 148 (3, 4) and of the others (5, 6), the
+-- plan offsets from the plan's bottom edge for 148 (7, 8) and the others (9, 10).
+INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, IDBRAND)
+VALUES (1, 21, 26, 40, 8, 22, 9, 25, 11, 23, 1), (2, 21, 26, 40, 8, 22, 9, 25, 11, 23, 2),
+       (3, 21, 26, 40, 8, 22, 9, 25, 11, 23, 5), (4, 21, 26, 40, 8, 22, 9, 25, 11, 23, 7);
 
 -- Opening placements of the one-damper box (6) and of the end openings of
 -- a section (101), a plate (102) and a rotary recovery (103).
@@ -2486,3 +2489,15 @@ VALUES
 INSERT INTO PANNELLI (IDPANNELLO, DESCR, SPESSOREINT, SPESSOREEST, SPESSORE, MAGGALTEZZA, MAGGBASE)
   VALUES (1, 'Pannello 50 mm', 34, 45, 50, 50, 50);
 INSERT INTO PROFILI (IDProfilo, IDSerie, DESCR, MAGGALTEZZA, MAGGBASE) VALUES (1, 1, 'Profilo serie 1', 0, 0);
+
+-- Two flat parts of the fan section for the workshop's part list (kind 4,
+-- read while the profile's LAMTIPO4 is 1): sizes, flanges and corner steps,
+-- material from the unit's screws (-1) or the tray's (-2) selector.
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA2, FORMULA3, FORMULA4,
+  FORMULA5, FORMULA10, FORMULA11, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDDESCR, UM, CONDIZIONE, TESTOA, TESTOB,
+  IDMACCHINA, REGOLAZIONE, TESTOC)
+VALUES
+  (99201, 21, 4, 'PF-FRONT', 10, '@BASE@-40', '@ALT@-40', '25', '10', '25', '10', '15', '15', '2', '-1', -1, NULL, 0,
+   'PZ', '', 'Pannello frontale', 'Lato motore', 0, 0, 'Piegare a 90'),
+  (99202, 21, 4, 'PF-BASE', 11, '@BASE@', '@GETLEN@', '30', '0', '30', '0', '0', '0', '1', '-2', 1.5, NULL, 0,
+   'PZ', '', 'Fondo vasca', 'Inox', 0, 0, '');

@@ -11,6 +11,8 @@
 //   zolva_dbtool motori-sql <out.sql>
 //       The Motori rows of the catalogue rule (suppliers/IecMotors.h), as
 //       the machines database's demo script holds them.
+//   zolva_dbtool nicotra-prices-sql <out.sql>
+//       The price rows of the Nicotra/Gebhardt service stand-in's fans.
 //   zolva_dbtool comefri-prices-sql <out.sql>
 //       The price rows of the Comefri stand-in's housed fans (their model
 //       text is the price-list code), as the prices database's demo script
@@ -23,6 +25,7 @@
 #include "model/OfferteSchema.h"
 #include "suppliers/IecMotors.h"
 #include "suppliers/comefri/ComefriCatalogue.h"
+#include "suppliers/proselecta/NicotraCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +68,26 @@ QString ComefriPricesScript()
                     .arg(model)
                     .arg(qint64(std::llround(zolva::comefri::ListPrice(a) * 10000.0)))
                     .arg(QString::number(zolva::comefri::Weight(a), 'f', 2), article);
+    }
+    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
+                          "CODARTICOLO, IDDESCR) VALUES\n")
+           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+}
+
+QString NicotraPricesScript()
+{
+    QStringList rows;
+    int id = 989001;
+    for (const zolva::nicotra::Article &a : zolva::nicotra::Articles()) {
+        const QString code = QString::fromStdString(a.code);
+        QString article = QStringLiteral("NG") + code;
+        article.remove(QLatin1Char(' '));
+        article.replace(QLatin1Char('-'), QLatin1Char('X'));
+        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 989001)")
+                    .arg(id++)
+                    .arg(code)
+                    .arg(qint64(std::llround(zolva::nicotra::ListPrice(a) * 10000.0)))
+                    .arg(QString::number(zolva::nicotra::Weight(a), 'f', 2), article);
     }
     return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
                           "CODARTICOLO, IDDESCR) VALUES\n")
@@ -514,6 +537,12 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot write %1").arg(args[1]));
         return 0;
     }
+    if (args.size() == 2 && args[0] == QLatin1String("nicotra-prices-sql")) {
+        QFile out(args[1]);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(NicotraPricesScript().toUtf8()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(args[1]));
+        return 0;
+    }
     if (args.size() == 2 && args[0] == QLatin1String("comefri-prices-sql")) {
         QFile out(args[1]);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(ComefriPricesScript().toUtf8()) < 0)
@@ -522,5 +551,5 @@ int main(int argc, char **argv)
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | fullscale <folder> <data dir> [seed]"));
 }

@@ -139,6 +139,31 @@ def main():
         write(stem, plain(w, h, '#ff8000'))
         write(stem + 'sovr', plain(w, h, '#ff4000'))
     heat_recovery()
+    mixing_boxes()
+
+
+def mixing_boxes():
+    """The mixing boxes' bodies by kind and place (one damper: the opening
+    end "apreSPAZIOsm"/"apresm", the closing end "chiudesm"/"chiudesmint",
+    the middle "frontalecentro"/"frontalecentro1"; two: "2serrande" first,
+    "2serrandeA" in the middle, "2serrandedx" last; three: "3serrande",
+    "3serrande1" split, "3serrandev" stacked), each with its "p" variant on
+    feet and its upright "vert" variant, and the side outlets."""
+    def feet(w, h):
+        return ('<rect x="4" y="%g" width="8" height="6" fill="#000"/>\n' % (h - 6) +
+                '<rect x="%g" y="%g" width="8" height="6" fill="#000"/>\n' % (w - 12, h - 6))
+
+    bodies = [('apreSPAZIOsm', 70), ('apresm', 70), ('chiudesm', 70), ('chiudesmint', 70),
+              ('frontalecentro', 70), ('frontalecentro1', 70), ('2serrande', 80), ('2serrandeA', 80),
+              ('2serrandedx', 80), ('3serrande', 90), ('3serrande1', 90), ('3serrandev', 90)]
+    for stem, w in bodies:
+        body = section(w, 100, 'damper')
+        write(stem, body)
+        write(stem + 'p', body.replace('</svg>', feet(w, 100) + '</svg>'))
+        write(stem + 'vert', section(100, w, 'damper', vertical=True))
+    line = '<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#000" stroke-width="1"/>\n'
+    write('sallaterale', plain(40, 40, '#ff8000', line % (4, 4, 36, 36) + line % (4, 36, 36, 4)))
+    write('sallaterale1', plain(40, 40, '#ffb060', line % (4, 4, 36, 36)))
 
 
 def heat_recovery():

@@ -707,6 +707,9 @@ void CVentilView::OnGrafico()
     CVentMandata *v = Vent();
     if (!v || !v->IsCalculated())
         return;
+    // The Nicotra/Gebhardt curves are the service's: none without it.
+    if (m_pSel && !m_pSel->PrepareFanGraph())
+        return;
     v->m_bChartOpen = 1;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("CDlgVentGraph"));

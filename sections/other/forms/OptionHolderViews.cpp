@@ -79,9 +79,10 @@ void CAdvRegolazioneView::OnInitialUpdate()
     ApplySectionRules();
     if (auto *coil = dynamic_cast<CBatteriaSect *>(m_pSection); coil && IsCoilType(coil->m_nType) && coil->HasWaterValve()) {
         m_pValveButton->show();
-        m_pValveLabel->show();
         m_pValveLabel->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);
         m_pValveLabel->SetText(QString());
+        // The valve's status label is shown once there is a status to show.
+        m_pValveLabel->setVisible(!m_pValveLabel->text().isEmpty());
     }
     UpdateData(false);
 }

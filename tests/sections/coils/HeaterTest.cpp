@@ -363,9 +363,13 @@ TEST_P(HeaterStore, RowRoundTripAndNotSizedLeavesNoRow)
     h.HeaterCalculated = false;
     EXPECT_TRUE(h.Save(1, 602, 0, m_db->Db()));
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTELETTRICA")).toInt(), 0);
+    // It loads back as it was stored: not sized, and nothing reads as lost.
     CBatteriaElettricaSect missing;
-    EXPECT_FALSE(missing.Load(none, 1, 602));
+    missing.SetOffer(&unit);
+    EXPECT_TRUE(missing.Load(none, 1, 602));
     EXPECT_EQ(missing.nstadi, 1);
+    EXPECT_FALSE(missing.HeaterCalculated);
+    missing.SetOffer(nullptr);
     h.SetOffer(nullptr);
     back.SetOffer(nullptr);
 }

@@ -117,3 +117,36 @@ TEST(OptionHolders, TheControlsHolderIsCalculatedWithItsOwner)
     EXPECT_TRUE(box->IsCalculated());
     EXPECT_EQ(box->m_nLastMachineId, 7);
 }
+
+TEST(OptionHolders, AChosenControlsValueAddsOneCountedLineToItsOwnersDataSheet)
+{
+    ScopedPricingEngine engine;
+    ScopedTestSections sections;
+    ScopedOption controls("REGOLAZIONE", 1.0);
+    COffer unit;
+    CBaseSect *filter = AddTestSection(unit, SECT_CELL_FILTER);
+    ASSERT_NE(filter, nullptr);
+    zolva::sections::EnsureOptionHolders(*filter, 0);
+    CBaseSect &holder = *filter->m_pControlsOptions;
+    holder.m_mapAccessori[318].m_nIdValAccessorio = 1031;
+    CValAccessorioInfo &value = holder.m_mapValAccessori[1031];
+    value.m_nIdAccessorio = 318;
+    value.m_nCheck = 1;
+    value.m_dVal1 = 90097.0;
+    const int rows = filter->m_grid.GetRowCount();
+    holder.AddFlowData(318, 1031, 0);
+    EXPECT_EQ(filter->m_grid.GetRowCount(), rows + 1);
+    // Not checked, not enabled, no text, or the gate shut: nothing.
+    value.m_nCheck = 0;
+    holder.AddFlowData(318, 1031, 0);
+    value.m_nCheck = 1;
+    holder.m_mapAccessori[318].m_bEnabled = 0;
+    holder.AddFlowData(318, 1031, 0);
+    holder.m_mapAccessori[318].m_bEnabled = 1;
+    value.m_dVal1 = 0.0;
+    holder.AddFlowData(318, 1031, 0);
+    value.m_dVal1 = 90097.0;
+    controls.Set(0.0);
+    holder.AddFlowData(318, 1031, 0);
+    EXPECT_EQ(filter->m_grid.GetRowCount(), rows + 1);
+}

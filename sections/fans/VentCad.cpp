@@ -1,0 +1,333 @@
+// The fan in the drawings: its blocks in the unit layout drawing with the
+// outlet damper, joint, switch and panel blocks and the outlet dimensions,
+// and the outlet marks and dimensions of the casing module drawing.
+
+#include "sections/fans/VentMandata.h"
+
+#include "db/CachedTables.h"
+#include "model/Offer.h"
+#include "model/OfferRecords.h"
+#include "model/SectionTypes.h"
+#include "platform/Helpers.h"
+#include "platform/Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kPlugFan = 855;
+
+QString PictureStem(const QString &name)
+{
+    const qsizetype dot = name.indexOf(QLatin1String(".emf"), 0, Qt::CaseInsensitive);
+    return dot >= 0 ? name.left(dot) : name;
+}
+
+// A CAD object template as the rules start it: every coordinate unset.
+infoOggettiCad CadTemplate()
+{
+    infoOggettiCad t;
+    t.kind = 1;
+    t.x1 = t.x2 = t.y1 = t.y2 = -1.0;
+    t.style = 0.0;
+    t.group = 0;
+    return t;
+}
+
+struct Discharge {
+    bool plug, vertical, side, top;
+};
+
+Discharge DischargeOf(const CBaseSect &s)
+{
+    const bool plug = s.GetAccessoryValue(51) == kPlugFan;
+    const int a52 = s.GetAccessoryValue(52), a282 = s.GetAccessoryValue(282);
+    Discharge d;
+    d.plug = plug;
+    d.top = plug && a282 == 889;
+    d.side = plug && a282 == 888;
+    d.vertical = ((a52 == 149 || a52 == 150) && !plug) || d.top;
+    return d;
+}
+
+} // namespace
+
+// ---- the unit layout drawing ---------------------------------------------
+
+QString CVentMandata::GetBlockFileName(int view)
+{
+    const COffer *u = m_pOffer;
+    const int twin = u ? u->TIPOVENT : 1;
+    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const int a52 = GetAccessoryValue(52);
+    QString stem = PictureStem(m_strPictureName);
+    if (stem.isEmpty()) // the layout drawing before any strip
+        stem = FanPictureStem(m_bReturnFan && a52 == 149 ? 148 : a52);
+    const QString side = u && u->latoispezione == 1 ? QStringLiteral("PT1.dwg") : QStringLiteral("PT2.dwg");
+    const QString wall = m_nWallFans == 1 ? QStringLiteral("ECBLUE") : QStringLiteral("WALL%1").arg(m_nWallFans);
+    if (view == 1) {
+        if (IsEcFan())
+            return (twin == 2 ? QStringLiteral("WALL2") : wall) + QStringLiteral(".dwg");
+        return stem + QStringLiteral(".dwg");
+    }
+    QString name;
+    if (plug) {
+        if (twin == 2)
+            name = QStringLiteral("PlugfanDPASMPT1.DWG");
+        else
+            name = (IsEcFan() ? wall : QStringLiteral("Plugfan")) + side;
+    } else if (twin == 2) {
+        const bool spare = GetAccessoryValue(278) == 880;
+        name = (a52 == 148 || a52 == 176) ? (spare ? QStringLiteral("VENT1DPASMRISPT1.DWG") : QStringLiteral("VENT1DPASMPT1.DWG"))
+                                          : (spare ? QStringLiteral("VENT2DPSMRISPT1.DWG") : QStringLiteral("VENT2DPSMPT1.DWG"));
+    } else {
+        name = stem + side;
+    }
+    // A supply fan of a unit with controls draws its electrical panel too,
+    // unless the panel stands in a section of its own.
+    if (u && GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && u->REGOLAZIONE != 0 &&
+        u->m_controls.m_bValid && !m_bReturnFan && !u->m_controls.QE_SEZIONEINDIPENDENTE) {
+        if (name.endsWith(QLatin1String(".DWG")))
+            name = name.chopped(4) + QStringLiteral("_QE.DWG");
+        else if (name.endsWith(QLatin1String(".dwg")))
+            name = name.chopped(4) + QStringLiteral("_QE.dwg");
+    }
+    return name;
+}
+
+double CVentMandata::AddDwgBlocks(int view, bool insert)
+{
+    if (!m_pOffer)
+        return 0.0;
+    COffer &u = *m_pOffer;
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_Quote.IsOpen())
+        return 0.0;
+    // 1. The fan's dimension row; the filter stays set.
+    auto &quote = cache->m_Quote;
+    quote.SetFilter(QString());
+    if (!quote.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(m_nType)) || quote.IsEOF())
+        return 0.0;
+    const auto Q = [&quote](int c) { return quote.m_rec.Column(c); };
+    double Q7 = Q(7), Q8 = Q(8);
+
+    // 2.
+    const bool elevation = view == 1;
+    const CRectD plan{m_dPlanStartX, m_dPlanBaseY, m_dPlanEndX, m_dPlanTopY};
+    const CRectD &E = m_rcDrawing;
+    const CRectD R = elevation ? E : plan;
+    const double X2 = R.x2;
+    double Y1 = R.y1, Y2 = R.y2;
+    const int a52 = GetAccessoryValue(52), a57 = GetAccessoryValue(57), a56 = GetAccessoryValue(56),
+              a175 = GetAccessoryValue(175), a252 = GetAccessoryValue(252);
+    const Discharge dis = DischargeOf(*this);
+    const bool mirror = m_bReversed != 0;
+    const int pos = m_nPosition;
+
+    // 3. Block names.
+    const QString PT = elevation ? QString() : QStringLiteral("PT");
+    QString damperBlock, jointBlock;
+    if (a57 != 160) {
+        if (a57 == 514)
+            damperBlock = dis.vertical ? QStringLiteral("VENTSERRSOVRVERT") : QStringLiteral("VENTSERRSOVR");
+        else
+            damperBlock = dis.vertical ? QStringLiteral("Ventserraltovent") : QStringLiteral("VENTSERRFRONTREC");
+        damperBlock += PT + QStringLiteral(".DWG");
+        if (dis.side)
+            damperBlock = elevation ? QString()
+                                    : (a57 == 514 ? QStringLiteral("VentserrlateralesvPT.DWG")
+                                                  : QStringLiteral("VentserrlateralePT.DWG"));
+    }
+    if (a56 != 158)
+        jointBlock = (dis.vertical ? QStringLiteral("GIUNTOventVert") : QStringLiteral("GIUNTOvent")) + PT +
+                     QStringLiteral(".DWG");
+
+    const std::int16_t viewCode = elevation ? 0 : 2;
+    const bool endCondition = (pos > u.PosRipresa || m_bInverted) && (IsLastOfLine() || (IsFirstOfLine() && mirror));
+    infoOggettiCad t = CadTemplate();
+    const auto append = [&] { m_arrCad.push_back(t); };
+
+    // 4. Separator lines before a following section that is not a junction.
+    if (const CBaseSect *next = u.GetNextSectionOnLine(pos, 2); next && next->m_nType != SECT_JOINT) {
+        t.group = std::int16_t(pos);
+        t.kind = 1;
+        t.view = viewCode;
+        t.x1 = t.x2 = X2 + 0.2;
+        t.y1 = Y1 + 0.75 + (elevation ? 3.75 : 0.0);
+        t.y2 = Y2 - 0.75;
+        append();
+        t.x1 = t.x2 = X2 + 0.9;
+        append();
+    }
+
+    // 5. The outlet chain.
+    const double D = m_fan.fanSize;
+    const double G = GetBaseFrameHeight();
+    const double lbocca = m_nFanDim4, abocca = m_nFanDim6;
+    const double levelHeight = GetLevelBaseDimension();
+    t.style = 2.0;
+    t.kind = 5;
+    t.x1 = X2 + 4.0;
+    t.x2 = Y1 + 3.0;
+    t.value4 = Y2;
+    if (a52 == 148 && !dis.plug) {
+        if (elevation) {
+            const bool raised = m_bReturnFan && u.Verticale;
+            t.y1 = Q(3) + (raised ? 24.0 : 0.0);
+            t.y2 = Q(4) + (raised ? 24.0 : 0.0);
+            if (raised)
+                t.x2 = Y1;
+            t.value1 = abocca;
+            t.value2 = G + m_nFanDim3 - abocca;
+            t.value3 = levelHeight - t.value1 - t.value2;
+            m_dDamperExtent = 4.0;
+        }
+    } else if ((a52 == 176 && !dis.plug) || (dis.plug && (dis.side || GetAccessoryValue(282) == 887))) {
+        t.y1 = Q(5);
+        t.y2 = Q(6);
+        t.value1 = abocca;
+        t.value2 = dis.plug ? double(int(levelHeight - abocca) / 2) : G;
+        t.value3 = levelHeight - t.value1 - t.value2;
+        m_dDamperExtent = 4.0;
+    } else if (!elevation) {
+        Q7 = Q(9);
+        Q8 = Q(10);
+    } else {
+        // The outlet on the top: its distance from the section's end, then its width.
+        t.kind = 7;
+        t.y1 = t.y2 = Y2 + 4.0;
+        t.x2 = X2 + 1.5;
+        t.x1 = X2 - (dis.vertical ? 2.0 : 6.5);
+        t.value1 = (a52 == 149 || a52 == 150) ? 225.0
+                                              : u.GetPanelThickness(true) + (u.IsExecutionType3(false) ? 135.0 : 100.0);
+        if (endCondition)
+            append();
+        t.x2 = t.x1;
+        t.x1 = t.x2 - (dis.vertical ? 8.75 : 25.0);
+        t.value1 = abocca;
+    }
+
+    // 6.
+    t.view = viewCode;
+    if (!elevation) {
+        const double W = u.GetWidthAt(pos), A = u.GetProfileAllowance();
+        if (u.TIPOVENT == 2) {
+            const double gap = (W - 2 * lbocca + A - 0.9 * D) / 2.0;
+            t.x2 = Y1;
+            t.y1 = Y1 + 4.95;
+            t.y2 = t.y1 + 9.75;
+            t.value4 = t.y2 + 4.47;
+            t.value1 = lbocca;
+            t.value2 = std::max(0.65 * D, gap);
+            t.value3 = 0.9 * D;
+            append();
+            t.kind = 6;
+            t.style = 2.0;
+            t.x2 = t.x1;
+            t.y1 = t.value4;
+            t.y2 = t.value4 + 9.88;
+            append();
+            t.y1 = t.value4 + 9.88;
+            t.y2 = t.y1 + 4.95;
+            t.value1 = std::max(0.65 * D, gap);
+        } else if (dis.side) {
+            const double L = GetLength();
+            t.kind = 7;
+            t.y1 = t.y2 = Y2 + 4.0;
+            t.x1 = X2 - 5.0;
+            t.x2 = X2 + 1.5;
+            t.value1 = u.GetPanelThickness(true) + 100.0;
+            if (endCondition)
+                append();
+            t.x1 = X2 - 16.75;
+            t.x2 = X2 - 5.0;
+            const double h = int(L - lbocca) / 2 + int(A) / 2;
+            t.value1 = lbocca;
+            t.value2 = L - h - lbocca + A;
+            t.value3 = h;
+        } else {
+            t.x2 = Y1;
+            t.y1 = Y1 + Q7;
+            t.y2 = Y1 + Q8;
+            const double h = int(W - lbocca) / 2 + int(A) / 2;
+            t.value1 = lbocca;
+            t.value2 = W - h - lbocca + A;
+            t.value3 = h;
+        }
+    }
+
+    // 7. The final object, at the left end of a mirrored section.
+    if (mirror) {
+        t.x1 = E.x1 - 9.0;
+        t.style = 1.0;
+    }
+    if (endCondition && !(dis.plug && IsLastInModule()))
+        append();
+
+    // 8. Part blocks.
+    const bool mirrored = u.m_bRightToLeft != 0 || mirror;
+    const auto place = [&](const QString &name, double x, double xEnd, double y, int v) {
+        return InsertDwgBlock(name, x, y, std::fabs(xEnd - x), 0.0, insert, mirrored, false, v, 1.0, 1.0, false);
+    };
+    const bool topOf149 = (dis.vertical && a52 == 149) || dis.top;
+    CRectD damperExt{-1.0, -1.0, -1.0, -1.0};
+    bool damperPlaced = false;
+    double damperEnd = X2;
+    if (a57 != 160) {
+        if (elevation && IsUpperLevel())
+            m_dLayoutRaise = E.y2 - E.y1;
+        double x = X2, xEnd = X2, level = t.y1;
+        if (elevation && topOf149) {
+            x = X2 - 10.25;
+            xEnd = X2 - 1.5;
+            level = Y2;
+        }
+        if (mirror)
+            x = E.x1 - 2.8;
+        if (dis.side && !elevation) {
+            x = X2 - 17.55;
+            xEnd = X2;
+            level = Y2 - (a57 == 514 ? 34.55 : 36.55);
+        }
+        damperEnd = xEnd;
+        const bool skip = (!elevation && ((dis.vertical && (a52 == 149 || a52 == 150)) || dis.top)) ||
+                          (elevation && dis.side) || damperBlock.isEmpty();
+        if (!skip) {
+            damperExt = place(damperBlock, x, xEnd, m_dLayoutRaise + level, view);
+            damperPlaced = true;
+        }
+        if (topOf149) {
+            const double h = damperPlaced ? damperExt.y2 - damperExt.y1 : 0.0;
+            Y1 = Y2 = level + h;
+        }
+    }
+    if (a56 != 158) {
+        // Without a placed damper the joint starts where the damper would (mended: not at -1).
+        double x = damperPlaced ? damperExt.x2 : X2 + 0.8;
+        double xEnd = damperEnd, level = t.y1;
+        if (topOf149) {
+            x = X2 - 10.25;
+            xEnd = X2 - 1.5;
+            level = Y2;
+        }
+        if ((dis.vertical && a52 == 150) || dis.top) {
+            x = X2 - 15.75;
+            xEnd = X2 - 4.25;
+            level = Y1;
+        }
+        if (mirror)
+            x = E.x1 - 3.2 - (a57 != 160 ? 2.8 : 0.0);
+        if (!(!elevation && dis.plug && dis.top && (a52 == 149 || a52 == 150)))
+            place(jointBlock, x, xEnd, m_dLayoutRaise + level, view);
+    }
+    if (!elevation) {
+        if (a175 != 523)
+            InsertDwgBlock(QStringLiteral("Sezionatore.DWG"), X2 - 5.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false, 2,
+                           1.0, 1.0, false);
+        if (a252 != 749)
+            InsertDwgBlock(QStringLiteral("QuadroEle.DWG"), X2 - 8.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false, 2,
+                           1.0, 1.0, false);
+    }
+    return 0.0;
+}

@@ -1,0 +1,216 @@
+// The Nicotra/Gebhardt selection: the answer text read into candidates (its
+// filters and odd values), and the run through a running service of the
+// test's own on the demo unit.
+#include "FanFixture.h"
+
+#include "platform/Messages.h"
+#include "sections/fans/VentilSelection.h"
+#include "../../support/ScopedEnv.h"
+
+#include <proselecta2_ws.h>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zolva::test;
+using Sel = CVentilSelection;
+
+namespace {
+
+// One record as the selection hands it to the reader (tabs already " = ").
+QString Rec(int size, int speed, int maxSpeed, const QString &extra = QString(), const QString &variant = QStringLiteral("E4"))
+{
+    return QStringLiteral("KENNUNG = NG;VERSION = 4.15;GEWICHT = 42.5;%5MOTOR_PN = 5.50;FAKTOR = 0,930;"
+                          "AUSFUEHRUNG = %4;BEZEICHNUNG = RDH %1 %4;TYP = RDH;BAUGROESSE = %1;ERP = ErP 2015;"
+                          "PREIS = 812.5;DPFA_X = 520.0;DPT_X = 600.0;ETA_FA = 65.00;ETA_T = 75.00;SFP = 1.250;"
+                          "DREHZAHL = %2;PW = 2.222;LWA_DRUCK = 80.1;LWA_SAUG = 77.1;U2 = 30.5;C2 = 9.1;"
+                          "MAX_PM = 3.5;T_MIN = -20;T_MAX = 60;P1S = 2.8;NV_MAX = %3;B_MAX = 620;H_MAX = 560;"
+                          "BAUGROESSE_POLZAHL = 112M-4;NENNDREHZAHL = 1450;NENNSTROM = 12,5/7,2;"
+                          "EFF_M = 89.0;MAX_FREQUENZ = 60.0;TEMPERATURBEREICH = 80;\r\n\r\n")
+        .arg(size)
+        .arg(speed)
+        .arg(maxSpeed)
+        .arg(variant, extra);
+}
+
+std::vector<std::unique_ptr<infoVentResult>> Read(const QString &text, bool erp = true)
+{
+    std::vector<std::unique_ptr<infoVentResult>> list;
+    ReadNicotraAnswer(text, erp, list);
+    return list;
+}
+
+} // namespace
+
+TEST(NicotraAnswerReading, FieldsPositionalItemsAndOddValues)
+{
+    auto list = Read(Rec(400, 1500, 2000));
+    ASSERT_EQ(list.size(), 1u);
+    const infoVentResult &r = *list[0];
+    EXPECT_STREQ(r.productCode, "RDH 400 E4");
+    EXPECT_STREQ(r.motorKind, "E4");
+    EXPECT_STREQ(r.supplierTag, "RDH");
+    EXPECT_EQ(r.fanSize, 400);
+    EXPECT_EQ(r.erpYear, 2015);
+    EXPECT_DOUBLE_EQ(r.dynamicPressure, 80.0);
+    EXPECT_DOUBLE_EQ(r.fanEfficiency, 65.0);
+    EXPECT_DOUBLE_EQ(r.totalEfficiency, 75.0);
+    // "DREHZAHL" reads its own value, not "NENNDREHZAHL"'s; "PW" not "MAX_PM".
+    EXPECT_EQ(r.speed, 1500);
+    EXPECT_DOUBLE_EQ(r.nominalSpeed, 1450.0);
+    EXPECT_DOUBLE_EQ(r.power, 2.222);
+    EXPECT_DOUBLE_EQ(r.motorFrameSize, 112.0);
+    EXPECT_DOUBLE_EQ(r.fanWeight, 42.5);         // item 3
+    EXPECT_DOUBLE_EQ(r.motorInputPower, 5.5);    // the item after the first three
+    EXPECT_DOUBLE_EQ(r.extraFigure, 0.93);       // the next, decimal comma read
+    EXPECT_DOUBLE_EQ(r.nominalCurrent, 7.2);     // after the slash
+    EXPECT_DOUBLE_EQ(r.outletTotal, 80.1);
+
+    // A warning shifts the positional items by one.
+    list = Read(Rec(400, 1500, 2000, QStringLiteral("WARNUNG = nahe Grenze;")));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_DOUBLE_EQ(list[0]->motorInputPower, 5.5);
+    // Without a slash a decimal comma ends the current; with accessory 54 at 172 no tier.
+    QString text = Rec(400, 1500, 2000);
+    text.replace(QStringLiteral("12,5/7,2"), QStringLiteral("12,5"));
+    list = Read(text, false);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_DOUBLE_EQ(list[0]->nominalCurrent, 12.0);
+    EXPECT_EQ(list[0]->erpYear, 0);
+    // Numbers that are no numbers read as 0, never as infinite.
+    text = Rec(400, 1500, 2000);
+    text.replace(QStringLiteral("PW = 2.222"), QStringLiteral("PW = inf")).replace(QStringLiteral("DPT_X = 600.0"), QStringLiteral("DPT_X = 1e999"));
+    list = Read(text);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->power, 0.0);
+    EXPECT_EQ(list[0]->totalPressure, 0.0);
+}
+
+TEST(NicotraAnswerReading, FiltersSizesAndCounts)
+{
+    const struct {
+        QString text;
+        std::vector<int> sizes;
+        const char *what;
+    } cases[] = {
+        {Rec(400, 2001, 2000) + Rec(450, 2000, 2000), {450}, "speed above its maximum dropped, equal kept"},
+        {Rec(400, 1500, 2000, QString(), QStringLiteral("L")) + Rec(450, 1, 9, QString(), QStringLiteral("E0"))
+             + Rec(500, 1, 9, QString(), QStringLiteral("11")) + Rec(560, 1, 9),
+         {560}, "variants L, E0 and 11 dropped"},
+        {Rec(400, 1, 9, QString(), QStringLiteral("E2")) + Rec(400, 1, 9, QString(), QStringLiteral("R")) + Rec(450, 1, 9),
+         {400, 450}, "a size already listed is discarded"},
+        {Rec(400, 1, 9).remove(QLatin1Char('\n')), {400}, "no line feed: one record"},
+        {QString(), {}, "empty"},
+        {QStringLiteral("\n") + Rec(400, 1, 9), {}, "an empty line ends the answer"},
+    };
+    for (const auto &c : cases) {
+        std::vector<int> got;
+        for (const auto &r : Read(c.text))
+            got.push_back(r->fanSize);
+        EXPECT_EQ(got, c.sizes) << c.what;
+    }
+    // At most 30 a call; the dropped and discarded do not count.
+    QString many = Rec(200, 5, 4) + Rec(200, 1, 9);
+    for (int s = 201; s < 240; ++s)
+        many += Rec(s, 1, 9);
+    std::vector<std::unique_ptr<infoVentResult>> list;
+    EXPECT_EQ(ReadNicotraAnswer(many, true, list), 30);
+    ASSERT_EQ(list.size(), 30u);
+    EXPECT_EQ(list.back()->fanSize, 229);
+    // A second answer adds only sizes not yet listed.
+    EXPECT_EQ(ReadNicotraAnswer(Rec(229, 1, 9) + Rec(300, 1, 9), true, list), 1);
+}
+
+namespace {
+
+class NicotraSelection : public DemoFanUnit {
+protected:
+    void SetUp() override
+    {
+        DemoFanUnit::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        fan->m_nSupplier = FAN_NICOTRA_GEBHARDT;
+        fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+        fan->m_nInternalPressure = 0;
+        fan->m_dStaticPressure = 400.0;
+        sel = std::make_unique<CVentilSelection>(fan, &form);
+    }
+    void TearDown() override
+    {
+        sel.reset();
+        if (pid > 0) {
+            EXPECT_EQ(StopWebservice(pid), 0);
+        }
+        DemoFanUnit::TearDown();
+    }
+    void StartService()
+    {
+        const QByteArray exe = QByteArray(ZOLVA_DEMO_DIR) + "/GOEBHARDT/ProSelecta2_webservice";
+        ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
+        pid = ProSelecta2ServicePid();
+        ASSERT_GT(pid, 0);
+    }
+    int Rows() const { return sel->m_grid.GetRowCount(); }
+    QString Cell(int r, int c) const { return sel->m_grid.GetValueRowCol(r, c); }
+
+    QTemporaryDir dir;
+    ScopedEnv runtime{"XDG_RUNTIME_DIR", dir.path().toLocal8Bit()};
+    ScopedEnv spawn{"PROSELECTA2_WS_NO_SPAWN", QByteArray("1")};
+    IVentilForm form;
+    std::unique_ptr<CVentilSelection> sel;
+    int pid = 0;
+};
+
+} // namespace
+
+TEST_F(NicotraSelection, ListsOneFanASizeSortedByEfficiencyWithMotorAndPrices)
+{
+    StartService();
+    for (int type : {146, 147}) {
+        SetOption(*fan, 51, type);
+        fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+        fan->m_nInternalPressure = 0;
+        sel->OnSeleziona();
+        ASSERT_GT(Rows(), 1) << type;
+        EXPECT_EQ(Cell(1, Sel::ColChosen), QStringLiteral("1"));
+        EXPECT_EQ(fan->m_nSelPos, 1);
+        EXPECT_TRUE(fan->IsCalculated());
+        std::vector<int> sizes;
+        for (int r = 1; r <= Rows(); ++r) {
+            if (r > 1) {
+                EXPECT_GE(Cell(r - 1, Sel::ColEfficiency).toDouble(), Cell(r, Sel::ColEfficiency).toDouble());
+            }
+            const infoVentResult &c = *sel->m_arrResults[size_t(Cell(r, Sel::ColIndex).toInt())];
+            EXPECT_LE(c.fanSize, fan->m_nMachineFanId);
+            EXPECT_EQ(std::count(sizes.begin(), sizes.end(), c.fanSize), 0);
+            sizes.push_back(c.fanSize);
+            // The working point asked: the flow of one fan at the total pressure.
+            EXPECT_NEAR(c.totalPressure, fan->m_dTotalPressure, 0.005 * fan->m_dTotalPressure);
+            EXPECT_GT(Cell(r, Sel::ColMotorPower).toDouble(), c.power);
+            EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << c.productCode;
+        }
+        EXPECT_GE(fan->m_motor.powerKw, fan->m_fan.power);
+        EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
+        EXPECT_STREQ(fan->m_fan.supplierTag, type == 146 ? "ADH" : "RDH");
+    }
+}
+
+TEST_F(NicotraSelection, AMissingServiceSaysSoAndKeepsTheInputs)
+{
+    zolva::platform::MessageRecorder boxes;
+    sel->OnSeleziona();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(fan->IsCalculated());
+    EXPECT_EQ(fan->m_dStaticPressure, 400.0);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("GEBHARDT selection software is not running")});
+    // A fan type the service has no series for: no request, no list, no box.
+    StartService();
+    boxes.clear();
+    SetOption(*fan, 51, 855);
+    fan->m_nInternalPressure = 0;
+    sel->OnSeleziona();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(fan->IsCalculated());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
