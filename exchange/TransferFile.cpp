@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ZolvaApp.h"
 #include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/OrderSystemHooks.h"
@@ -979,3 +980,15 @@ TransferContext ProgramTransferContext()
 }
 
 } // namespace zolva::exchange
+
+int COffer::ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase *targetDb)
+{
+    CDBCmdBase *db = targetDb;
+    if (!db) {
+        CDatabaseHolders *holders = ActiveDatabases();
+        if (!holders)
+            return -1;
+        db = &holders->m_dbOfferte;
+    }
+    return zolva::exchange::ImportOffer(fileName, offerNumber, agencyId, *db, zolva::exchange::ProgramTransferContext());
+}

@@ -609,6 +609,10 @@ public:
     // Imports an order-system project (the exchange subsystem installs the
     // importer with SetQuadrelImporter; without one nothing is imported).
     bool ImportQuadrelProject(const QString &defaultPath, const QString &path);
+    // A transfer file as a new offer numbered `offerNumber` with agency
+    // `agencyId`, into `targetDb` (none: the application's offers
+    // database); the new IDOffer, or -1. Defined with the transfer files.
+    int ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase *targetDb = nullptr);
     zolva::offerte::Statement InsertOfferRow();
     zolva::offerte::Statement InsertOfferSection(CBaseSect &section, int index);
     bool SaveUnitSections(CDBCmdBase &db, CProgressBar *progress);

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <QTcpServer>
@@ -543,6 +544,141 @@ TEST(BlobListTest, Documents)
             EXPECT_FALSE(error.isEmpty());
         }
     }
+}
+
+TEST(CloudSignatureTest, StringsToSignAsTheServicesBuildThem)
+{
+    const QByteArray key = "key-of-the-test";
+    auto hmac = [&](const QByteArray &text) { return QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toBase64(); };
+    const QByteArray date = "Tue, 29 Dec 2026 13:45:00 GMT";
+    EXPECT_EQ(zolva::cloud::CTableClient::Signature(QStringLiteral("acct"), key, "POST", QStringLiteral("application/json"), date,
+                                                    QUrl(QStringLiteral("http://h/acct/MESSAGES"))),
+              hmac("POST\n\napplication/json\n" + date + "\n/acct/acct/MESSAGES"));
+    EXPECT_EQ(zolva::cloud::CTableClient::Signature(QStringLiteral("acct"), key, "GET", QString(), date,
+                                                    QUrl(QStringLiteral("https://acct.table.core.windows.net/IQNGN()?$filter=x&comp=list"))),
+              hmac("GET\n\n\n" + date + "\n/acct/IQNGN()?comp=list"));
+    const QList<std::pair<QByteArray, QByteArray>> headers{
+        {"x-ms-version", "2019-02-02"}, {"X-MS-Blob-Type", "BlockBlob"}, {"x-ms-date", date}, {"Accept", "*/*"}};
+    EXPECT_EQ(zolva::cloud::CBlobClient::Signature(QStringLiteral("acct"), key, "PUT", 5, QStringLiteral("application/octet-stream"),
+                                                   headers, QUrl(QStringLiteral("http://h/acct/offers/a%20b.txp"))),
+              hmac("PUT\n\n\n5\n\napplication/octet-stream\n\n\n\n\n\n\nx-ms-blob-type:BlockBlob\nx-ms-date:" + date
+                   + "\nx-ms-version:2019-02-02\n/acct/acct/offers/a%20b.txp"));
+    EXPECT_EQ(zolva::cloud::CBlobClient::Signature(QStringLiteral("acct"), key, "GET", 0, QString(), {{"x-ms-date", date}},
+                                                   QUrl(QStringLiteral("http://h/acct/offers?restype=container&comp=list&marker=m%201"))),
+              hmac("GET" + QByteArray(12, '\n') + "x-ms-date:" + date + "\n/acct/acct/offers\ncomp:list\nmarker:m 1\nrestype:container"));
+}
+
+// A Blob service of the test's own: containers and blobs kept, listings
+// in pages of one blob.
+class FakeBlobService : public QObject {
+public:
+    FakeBlobService()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { Serve(s); });
+        });
+    }
+    QUrl Endpoint() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(kAccount)); }
+    std::map<QString, QByteArray> blobs; // "<container>/<name>"
+    QStringList containers;
+    QByteArray listing; // in place of the listing, when set
+    QStringList requests;
+
+private:
+    void Serve(QTcpSocket *s)
+    {
+        m_buffers[s] += s->readAll();
+        const QByteArray &data = m_buffers[s];
+        const qsizetype end = data.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = data.left(end).split('\n');
+        std::map<QByteArray, QByteArray> headers;
+        QList<std::pair<QByteArray, QByteArray>> all;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0) {
+                headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+                all.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+            }
+        }
+        const qsizetype length = headers["content-length"].toLongLong();
+        if (data.size() < end + 4 + length)
+            return;
+        const QByteArray body = data.mid(end + 4, length);
+        m_buffers.erase(s);
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        const QUrl url(QStringLiteral("http://x") + QString::fromLatin1(first.value(1)));
+        const bool signedOk = headers["authorization"]
+                              == "SharedKey " + kAccount.toUtf8() + ":"
+                                     + zolva::cloud::CBlobClient::Signature(kAccount, QByteArray::fromBase64(kKey1.toLatin1()), first.value(0),
+                                                                            length, QString::fromLatin1(headers["content-type"]), all, url);
+        const QString path = url.path().section(QLatin1Char('/'), 2);
+        const QUrlQuery query(url);
+        requests << QString::fromLatin1(first.value(0)) + QLatin1Char(' ') + path + (signedOk ? QString() : QStringLiteral(" bad"));
+        QByteArray status = "201 Created", answer;
+        if (!signedOk)
+            status = "403 Forbidden";
+        else if (first.value(0) == "PUT" && query.queryItemValue(QStringLiteral("restype")) == QLatin1String("container")) {
+            if (containers.contains(path))
+                status = "409 The specified container already exists.";
+            containers << path;
+        } else if (first.value(0) == "PUT")
+            blobs[path] = body;
+        else if (!listing.isEmpty()) {
+            status = "200 OK";
+            answer = listing;
+        } else {
+            // One blob a page, the next page's marker its name.
+            status = "200 OK";
+            const QString marker = query.queryItemValue(QStringLiteral("marker"), QUrl::FullyDecoded);
+            auto it = blobs.lower_bound(path + QLatin1Char('/') + marker);
+            answer = "<?xml version=\"1.0\"?><EnumerationResults><Blobs>";
+            if (it != blobs.end() && it->first.startsWith(path + QLatin1Char('/')))
+                answer += "<Blob><Name>" + it->first.mid(path.size() + 1).toHtmlEscaped().toUtf8() + "</Name></Blob>";
+            answer += "</Blobs><NextMarker>";
+            if (it != blobs.end() && ++it != blobs.end() && it->first.startsWith(path + QLatin1Char('/')))
+                answer += it->first.mid(path.size() + 1).toHtmlEscaped().toUtf8();
+            answer += "</NextMarker></EnumerationResults>";
+        }
+        s->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
+        s->flush();
+    }
+
+    QTcpServer m_server;
+    std::map<QTcpSocket *, QByteArray> m_buffers;
+};
+
+TEST_F(CloudMessagesTest, BlobsUploadedAndListed)
+{
+    FakeBlobService service;
+    zolva::test::TempDir dir;
+    const QString local = dir.file(QStringLiteral("offer.txp"));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xfe[ID = 421]");
+    file.close();
+    m_cloud.Blob().SetEndpoint(service.Endpoint());
+    EXPECT_TRUE(m_cloud.UploadFileToBlob(local, QStringLiteral("2026/AB 12.txp"), QStringLiteral("offers")));
+    // The container is there already: the blob goes all the same.
+    EXPECT_TRUE(m_cloud.UploadFileToBlob(local, QStringLiteral("2026/AB 13.txp"), QStringLiteral("offers")));
+    EXPECT_EQ(service.requests, (QStringList{QStringLiteral("PUT offers"), QStringLiteral("PUT offers/2026/AB 12.txp"),
+                                             QStringLiteral("PUT offers"), QStringLiteral("PUT offers/2026/AB 13.txp")}));
+    EXPECT_EQ(service.blobs[QStringLiteral("offers/2026/AB 12.txp")], QByteArray("\xff\xfe[ID = 421]"));
+
+    MyBlob &blob = m_cloud.Blob();
+    blob.SetContainer(QStringLiteral("offers"));
+    ASSERT_EQ(blob.ListBlobs(), 0) << qPrintable(blob.ErrorText());
+    EXPECT_EQ(blob.Blobs(), (QStringList{QStringLiteral("2026/AB 12.txp"), QStringLiteral("2026/AB 13.txp")}));
+    service.listing = "<EnumerationResults><Blobs><Blob><Name>x";
+    EXPECT_EQ(blob.ListBlobs(), zolva::cloud::kMalformed);
+    EXPECT_TRUE(blob.Blobs().isEmpty());
+    // A file that cannot be read: only the container request goes out.
+    service.requests.clear();
+    EXPECT_FALSE(m_cloud.UploadFileToBlob(dir.file(QStringLiteral("none.txp")), QStringLiteral("n"), QStringLiteral("offers")));
+    EXPECT_EQ(service.requests, QStringList{QStringLiteral("PUT offers")});
 }
 
 } // namespace
