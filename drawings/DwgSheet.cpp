@@ -5,6 +5,7 @@
 #include "drawings/ProduzioneDwg.h"
 
 #include "db/CachedTables.h"
+#include "drawings/QuoteRows.h"
 #include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -26,13 +27,10 @@ struct QuoteRow {
 QuoteRow quoteRow(int id)
 {
     QuoteRow row;
-    CCachedTables *cache = ActiveCachedTables();
-    if (!cache || !cache->m_Quote.IsOpen())
+    auto *rows = zolva::drawings::SeekQuoteRows(id);
+    if (!rows)
         return row;
-    auto &rs = cache->m_Quote;
-    rs.SetFilter(QString());
-    if (!rs.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(id)) || rs.IsEOF())
-        return row;
+    auto &rs = *rows;
     row.found = true;
     for (int n = 1; n <= 25; ++n)
         row.c[size_t(n)] = rs.m_rec.Column(n + 2);

@@ -5,6 +5,7 @@
 #include "sections/fans/VentMandata.h"
 
 #include "db/CachedTables.h"
+#include "drawings/QuoteRows.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/SectionTypes.h"
@@ -101,14 +102,11 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
     if (!m_pOffer)
         return 0.0;
     COffer &u = *m_pOffer;
-    CCachedTables *cache = ActiveCachedTables();
-    if (!cache || !cache->m_Quote.IsOpen())
-        return 0.0;
     // 1. The fan's dimension row; the filter stays set.
-    auto &quote = cache->m_Quote;
-    quote.SetFilter(QString());
-    if (!quote.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(m_nType)) || quote.IsEOF())
+    auto *rows = zolva::drawings::SeekQuoteRows(m_nType);
+    if (!rows)
         return 0.0;
+    auto &quote = *rows;
     const auto Q = [&quote](int c) { return quote.m_rec.Column(c); };
     double Q7 = Q(7), Q8 = Q(8);
 

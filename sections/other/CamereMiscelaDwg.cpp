@@ -6,6 +6,7 @@
 #include "sections/other/CamereMiscela.h"
 
 #include "db/CachedTables.h"
+#include "drawings/QuoteRows.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 
@@ -209,13 +210,10 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
 CRectD CCamereMiscela::GetOpeningRect(int view)
 {
     CRectD at; // (0, 0): no opening the module span starts from
-    CCachedTables *cache = ActiveCachedTables();
-    if (!m_pOffer || !cache || !cache->m_Quote.IsOpen())
+    auto *quote = m_pOffer ? zolva::drawings::SeekQuoteRows(m_nType) : nullptr;
+    if (!quote)
         return at;
-    auto &rows = cache->m_Quote;
-    rows.SetFilter(QString());
-    if (!rows.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(m_nType)) || rows.IsEOF())
-        return at;
+    auto &rows = *quote;
     COffer &u = *m_pOffer;
     const int acc26 = GetAccessoryValue(26), own41 = GetAccessoryValue(41);
     const auto fromDamper = [&](CBaseSect &d) {

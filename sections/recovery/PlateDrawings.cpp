@@ -8,6 +8,7 @@
 
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
+#include "drawings/QuoteRows.h"
 #include "drawings/DrawingServices.h"
 #include "model/Offer.h"
 #include "platform/Paths.h"
@@ -307,13 +308,10 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
     if (!insert || !m_pOffer)
         return 0.0;
     COffer &u = *m_pOffer;
-    CCachedTables *cache = ActiveCachedTables();
-    if (!cache || !cache->m_Quote.IsOpen())
+    auto *rows = zolva::drawings::SeekQuoteRows(m_nType);
+    if (!rows)
         return 0.0;
-    auto &quote = cache->m_Quote;
-    quote.SetFilter(QString());
-    if (!quote.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(m_nType)) || quote.IsEOF())
-        return 0.0;
+    auto &quote = *rows;
     const auto Q = [&quote](int column) { return quote.m_rec.Column(column); };
     CSerrandeSect &d1 = Damper(0), &d3 = Damper(2);
     const bool j1 = d1.GetAccessoryValue(227) == 682, j3 = d3.GetAccessoryValue(227) == 682;
