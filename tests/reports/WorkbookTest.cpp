@@ -169,7 +169,7 @@ TEST(XlsxTemplate, UnreadableWorkbooksFailWithAReason)
         EXPECT_TRUE(book.SaveData().isEmpty());
     }
     CXlsxTemplate book;
-    EXPECT_FALSE(book.LoadData(QByteArray("PK\x03\x04 broken", 13)));
+    EXPECT_FALSE(book.LoadData(QByteArray("PK\x03\x04 broken")));
     // A folder that does not exist: the save fails and says where.
     EXPECT_FALSE(ok.Save(dir.file(QStringLiteral("no/such/out.xlsx"))));
     EXPECT_TRUE(ok.Error().contains(QStringLiteral("out.xlsx")));
