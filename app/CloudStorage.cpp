@@ -100,6 +100,17 @@ void FailOf(const Answer &answer, Failure *failure)
         Fail(failure, kNoAnswer, answer.errorText);
 }
 
+// The "value" array of a listing page, or none when the page cannot be read.
+std::optional<QJsonArray> ValueArray(const QByteArray &body, const QString &what, Failure *failure)
+{
+    const QJsonDocument json = QJsonDocument::fromJson(body);
+    if (!json.isObject() || !json.object().value(QStringLiteral("value")).isArray()) {
+        Fail(failure, kMalformed, QStringLiteral("unreadable ") + what);
+        return std::nullopt;
+    }
+    return json.object().value(QStringLiteral("value")).toArray();
+}
+
 QString KeyLiteral(QString v) { return QString::fromLatin1(QUrl::toPercentEncoding(v.replace(QLatin1Char('\''), QLatin1String("''")))); }
 
 } // namespace
@@ -193,12 +204,10 @@ std::optional<QStringList> CTableClient::QueryTables(Failure *failure)
         const auto body = Send("GET", QStringLiteral("/Tables"), query, QByteArray(), failure, &headers);
         if (!body)
             return std::nullopt;
-        const QJsonDocument json = QJsonDocument::fromJson(*body);
-        if (!json.isObject() || !json.object().value(QStringLiteral("value")).isArray()) {
-            Fail(failure, kMalformed, QStringLiteral("unreadable table list"));
+        const auto values = ValueArray(*body, QStringLiteral("table list"), failure);
+        if (!values)
             return std::nullopt;
-        }
-        for (const QJsonValue &v : json.object().value(QStringLiteral("value")).toArray())
+        for (const QJsonValue &v : *values)
             names << v.toObject().value(QStringLiteral("TableName")).toString();
         next = QString::fromUtf8(headers.value("x-ms-continuation-nexttablename"));
         if (next.isEmpty())
@@ -238,12 +247,10 @@ std::optional<QList<QJsonObject>> CTableClient::QueryEntities(const QString &tab
         const auto body = Send("GET", QStringLiteral("/%1()").arg(table), q, QByteArray(), failure, &headers);
         if (!body)
             return std::nullopt;
-        const QJsonDocument json = QJsonDocument::fromJson(*body);
-        if (!json.isObject() || !json.object().value(QStringLiteral("value")).isArray()) {
-            Fail(failure, kMalformed, QStringLiteral("unreadable entity list"));
+        const auto values = ValueArray(*body, QStringLiteral("entity list"), failure);
+        if (!values)
             return std::nullopt;
-        }
-        for (const QJsonValue &v : json.object().value(QStringLiteral("value")).toArray())
+        for (const QJsonValue &v : *values)
             entities << v.toObject();
         nextPartition = QString::fromUtf8(headers.value("x-ms-continuation-nextpartitionkey"));
         nextRow = QString::fromUtf8(headers.value("x-ms-continuation-nextrowkey"));
