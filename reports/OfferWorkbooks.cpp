@@ -199,14 +199,15 @@ void ExportSheetMetalList(COffer &unit)
     QString seriesName = series;
     unit.MakeFileNameSafe(seriesName);
     const QString letters = CPrnGridView::UnitLetters(std::max<std::int32_t>(unit.POSMACCHINA, 1));
-    for (int b = 1; b <= std::max<int>(unit.NMACCHINE, 1); ++b) {
-        const QString file = QStringLiteral("%1/%2-%3-%4-%5%6-%7.xlsx")
-                                 .arg(outFolder, base, seriesName, sizeName, letters, suffix)
-                                 .arg(b, 2, 10, QLatin1Char('0'));
-        if (!book.Save(file)) {
-            failed(book.Error());
-            return;
-        }
+    // One file per unit of the row, all the same workbook.
+    QStringList files;
+    for (int b = 1; b <= std::max<int>(unit.NMACCHINE, 1); ++b)
+        files << QStringLiteral("%1/%2-%3-%4-%5%6-%7.xlsx")
+                     .arg(outFolder, base, seriesName, sizeName, letters, suffix)
+                     .arg(b, 2, 10, QLatin1Char('0'));
+    if (!book.Save(files)) {
+        failed(book.Error());
+        return;
     }
     MessageBox(QStringLiteral("%1\n%2").arg(PrintLanguage::GetText(38015), QDir::toNativeSeparators(outFolder)),
                zolva::platform::MB_OK, QStringLiteral("DXF"));

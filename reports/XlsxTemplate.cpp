@@ -755,15 +755,19 @@ QByteArray CXlsxTemplate::SaveData()
     return result;
 }
 
-bool CXlsxTemplate::Save(const QString &path)
+bool CXlsxTemplate::Save(const QString &path) { return Save(QStringList{path}); }
+
+bool CXlsxTemplate::Save(const QStringList &paths)
 {
     const QByteArray bytes = SaveData();
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
+    for (const QString &path : paths) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            return false;
+        }
     }
     return true;
 }

@@ -53,8 +53,10 @@ public:
     // The row's height in points, -1 when it has the sheet's default.
     double RowHeight(int row) const;
 
-    // False with Error() set when the file could not be written.
+    // False with Error() set when a file could not be written. Several paths
+    // get the same bytes: the workbook is packed once.
     bool Save(const QString &path);
+    bool Save(const QStringList &paths);
     QByteArray SaveData();
 
     struct Node;
