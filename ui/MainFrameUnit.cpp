@@ -887,6 +887,14 @@ qintptr CMainFrame::OnOpenTestDatabase(const AutoTestRequest *record)
         m_pDoc->UpdateAllViews(nullptr, 1045);
         offer.CalcPriceSheet(false, nullptr);
         m_pDoc->UpdateAllViews(nullptr, 13);
+        // The ids are the test set's: saved as they stand they would write
+        // over whatever production offer and unit rows carry the same ids.
+        // The loaded unit is a new one for the offers database.
+        offer.IDOffer = -1;
+        offer.IDOfferRighe = -1;
+        offer.m_arrRigheOfferta.clear();
+        offer.m_bNewOffer = offer.m_bNewUnit = 1;
+        UpdateStatusBar(true);
     }
     offer.m_bUseTestDb = 0;
     restore();
