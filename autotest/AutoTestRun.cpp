@@ -78,6 +78,15 @@ struct OfferFlagsGuard {
     }
 };
 
+// The applied size becomes the chosen one, as the wizard leaves it: the
+// price sheet's validation puts the chosen size back, and would otherwise
+// price every size of an all-sizes run at the stored unit's.
+void KeepAsChosenSize(COffer &o)
+{
+    o.basebkp = o.Base;
+    o.altbkp = o.Altezza;
+}
+
 // Column index by name of a result, for rows read by their meanings.
 class NamedRow {
 public:
@@ -440,10 +449,11 @@ void DatabaseRun::EvaluateRow(int offerId, const NamedRow &row, const SizeRow *s
         o.SetAirflowAt(returnFlow, -1);
         o.ApplyUnitSize(true, code, supplyVelocity, std::int16_t(height), std::int16_t(width), machine,
                         std::int16_t(faceHeight), std::int16_t(faceWidth), flag);
-        if (allSizes)
+        if (allSizes) {
             o.ApplyUnitSize(false, returnCode, returnVelocity, std::int16_t(height), std::int16_t(width), machine,
                             std::int16_t(faceHeight), std::int16_t(faceWidth), flag);
-        else if (o.PosRipresa != -1) {
+            KeepAsChosenSize(o);
+        } else if (o.PosRipresa != -1) {
             o.siglaRip = returnCode.isEmpty() ? o.siglaRip : returnCode;
             o.VelgasRip = returnVelocity;
             o.Baserip = std::int16_t(rWidth), o.AltezzaRip = std::int16_t(rHeight);
@@ -709,6 +719,7 @@ int RunCurrentUnit(IAutoTestHost &host, AutoTestRequest &req, const AutoTestEnvi
                         s.flag);
         o.ApplyUnitSize(false, QString(), velocity, h, w, s.machine, std::int16_t(s.faceHeight),
                         std::int16_t(s.faceWidth), s.flag);
+        KeepAsChosenSize(o);
         host.NotifyViews(3, -1);
         o.CalculateAllSections(s.machine, 99, 99);
         host.RefreshCaption();

@@ -1,5 +1,6 @@
 // The regression run over a test set: the rows it records, the selections
-// of units, the velocity sweep, and every way it ends.
+// of units, the velocity sweep, and every way it ends; the runs on the open
+// offer's documents (mode A) and on the open unit (mode B).
 
 #include "AutoTestFixture.h"
 
@@ -8,7 +9,11 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 
+#include "db/DataSource.h"
+
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using zolva::autotest::RunAutoTest;
 using zolva::test::RecordingAutoTestHost;
@@ -274,6 +279,125 @@ TEST_P(AutoTestRunTest, MissingDatabasesEndTheRunBeforeAnyTest)
     EXPECT_EQ(Run(r), 0);
     EXPECT_TRUE(boxes().contains(QStringLiteral("Nessuna offerta salvata per effettuare il test. Operazione annullata")));
     EXPECT_EQ(TestCount(QStringLiteral("[TEST MAIN]")), 0);
+}
+
+// The documents a run asks for, in order, each with the folder it was
+// asked for.
+class DocumentHost : public RecordingAutoTestHost {
+public:
+    using RecordingAutoTestHost::RecordingAutoTestHost;
+    bool MakeDrawings() override { return Note(QStringLiteral("dwg")); }
+    bool PrintUnitReport() override { return Note(QStringLiteral("pdf")); }
+    bool PrintPriceDetail() override { return Note(QStringLiteral("detail")); }
+    bool ProduceOfferOutputs() override { return Note(QStringLiteral("outputs")) && producing; }
+    bool PrintCompleteOffer() override { return Note(QStringLiteral("complete")); }
+    bool PdfPrinterReady() const override { return ready; }
+    bool Note(const QString &what)
+    {
+        calls << what;
+        folders << Offer().m_strTestFolder;
+        return true;
+    }
+    QStringList calls, folders;
+    bool ready = true, producing = true;
+};
+
+TEST_P(AutoTestRunTest, ModeAMakesTheOpenOffersDocumentsInItsTestFolder)
+{
+    DocumentHost docs{unit};
+    AutoTestRequest r;
+    r.bPrintCurrentOffer = true;
+    EXPECT_EQ(RunAutoTest(docs, r, Env()), 0);
+    EXPECT_TRUE(docs.calls.isEmpty()) << "an offer without sections has no documents";
+
+    unit.ResetUnit(false);
+    ASSERT_TRUE(unit.OpenOffer(offer1, unitA));
+    ASSERT_TRUE(docs.ReloadUnit()) << qPrintable(boxes());
+    docs.ready = false;
+    EXPECT_EQ(RunAutoTest(docs, r, Env()), 0);
+    EXPECT_TRUE(boxes().contains(QStringLiteral("PDF printer not active. Operation aborted"))) << qPrintable(boxes());
+    EXPECT_TRUE(docs.calls.isEmpty());
+
+    docs.ready = true;
+    EXPECT_EQ(RunAutoTest(docs, r, Env()), 0);
+    const QString folder = m_work.file(QStringLiteral("TEST/CL421/OFFERID%1").arg(offer1));
+    EXPECT_EQ(docs.calls, (QStringList{QStringLiteral("outputs"), QStringLiteral("complete")}));
+    EXPECT_EQ(docs.folders.value(0), folder);
+    EXPECT_TRUE(QDir(folder + QStringLiteral("/DWG")).exists());
+    EXPECT_TRUE(QDir(folder + QStringLiteral("/PDF")).exists());
+    EXPECT_EQ(std::make_pair(unit.m_bTestRunning, unit.m_bAutoTest), std::make_pair(std::uint8_t(0), std::uint8_t(0)))
+        << "the run's flags end with it";
+
+    // Without the unit documents the complete offer is not printed.
+    docs.calls.clear();
+    docs.producing = false;
+    RunAutoTest(docs, r, Env());
+    EXPECT_EQ(docs.calls, QStringList{QStringLiteral("outputs")});
+}
+
+TEST_P(AutoTestRunTest, ModeBEvaluatesTheOpenUnitAtItsSizeOrAtEverySizeOfItsSeries)
+{
+    // Sizes of the unit's series (and one of another series), with the
+    // panel and profile allowances of all-sizes runs.
+    const QString path = m_work.file(QStringLiteral("macchine.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sizes"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *sql :
+             {"CREATE TABLE MACCHINE (IDMACCHINA INTEGER PRIMARY KEY, IDMACCHINAREALE INTEGER, IDSERIE INTEGER, SIGLA "
+              "VARCHAR(20), BASE INTEGER, ALTEZZA INTEGER, BASE1 INTEGER, ALT1 INTEGER, WCZOLVA0 INTEGER)",
+              "CREATE TABLE PANNELLI (IDPANNELLO INTEGER PRIMARY KEY, MAGGBASE INTEGER, MAGGALTEZZA INTEGER)",
+              "CREATE TABLE PROFILI (IDProfilo INTEGER PRIMARY KEY, IDSerie INTEGER, MAGGBASE INTEGER, MAGGALTEZZA INTEGER)",
+              "INSERT INTO MACCHINE VALUES (11, 111, 1, 'S 11', 900, 700, 800, 600, 0), (12, 112, 1, 'S 12', 1300, 900, "
+              "1200, 800, 0), (21, 121, 2, 'T 21', 1000, 1000, 900, 900, 0)",
+              "INSERT INTO PANNELLI VALUES (1, 50, 40)", "INSERT INTO PROFILI VALUES (1, 1, 20, 10)"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sizes"));
+    CDatabaseHolders *holders = ActiveDatabases();
+    ASSERT_NE(holders, nullptr);
+    ASSERT_FALSE(holders->m_dbMacchine.IsOpen()) << "the fixture has no machines database of its own";
+    CDataSource source;
+    ASSERT_TRUE(OpenDataSource(path, source, QString(), QString()));
+
+    DocumentHost docs{unit};
+    unit.ResetUnit(false);
+    ASSERT_TRUE(unit.OpenOffer(offer1, unitA));
+    ASSERT_TRUE(docs.ReloadUnit()) << qPrintable(boxes());
+    unit.Serie = 1;
+    unit.SpessorePannelli = 1;
+    unit.Base = unit.basebkp = 1000; // as the wizard leaves a sized unit
+    unit.Altezza = unit.altbkp = 800;
+    AutoTestRequest r;
+    r.bUseCurrentUnit = true;
+    r.bMakeDwg = r.bMakeOfferPdf = r.bMakeDetailPdf = true;
+    EXPECT_EQ(RunAutoTest(docs, r, Env()), 0);
+    EXPECT_TRUE(docs.calls.isEmpty()) << "no sizes to read, no evaluation";
+    EXPECT_EQ(docs.recalcs, 0);
+
+    ASSERT_TRUE(holders->m_dbMacchine.Open(source));
+    EXPECT_EQ(RunAutoTest(docs, r, Env()), 0);
+    EXPECT_EQ(docs.recalcs, 1);
+    ASSERT_TRUE(unit.IsUnitCalculated());
+    EXPECT_EQ(docs.calls, (QStringList{QStringLiteral("dwg"), QStringLiteral("pdf"), QStringLiteral("detail")}));
+    EXPECT_EQ(docs.folders.value(0), m_work.file(QStringLiteral("TEST/CL421/OFFERID%1").arg(offer1)));
+
+    // Every size of series 1, in its sizes plus the allowances.
+    docs.calls.clear();
+    r.bAllSizes = true;
+    r.bMakeOfferPdf = r.bMakeDetailPdf = false;
+    EXPECT_EQ(RunAutoTest(docs, r, Env()), 0);
+    holders->m_dbMacchine.ReleaseSession();
+    EXPECT_EQ(docs.recalcs, 3);
+    EXPECT_EQ(docs.calls, (QStringList{QStringLiteral("dwg"), QStringLiteral("dwg")}));
+    EXPECT_EQ(unit.IDMacchina, 12);
+    EXPECT_EQ(unit.sigla, QStringLiteral("S 12"));
+    EXPECT_EQ(unit.Base, 1300 + 50 + 20);
+    EXPECT_EQ(unit.Altezza, 900 + 40 + 10);
+    EXPECT_EQ(unit.m_bTestRunning, 0);
 }
 
 ZOLVA_AUTOTEST_SQLITE(AutoTestRunTest);
