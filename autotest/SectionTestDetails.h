@@ -2,9 +2,9 @@
 
 // The detail values a tested section leaves in [TEST ROWS - SECTDETAILS]:
 // the key row, then one update of the values its kind gives (filters: the
-// four cell records' codes, counts and frames; coils: the designation;
-// plate and rotary recoveries: the exchanger's model). Other kinds keep the
-// key row alone.
+// four cell records' codes, counts and frames; mixing boxes: each damper's
+// size and place; coils: the designation; plate and rotary recoveries: the
+// exchanger's model). Other kinds keep the key row alone.
 
 #include <QString>
 #include <QVariantList>
@@ -22,7 +22,8 @@ struct SectionDetailUpdate {
 };
 
 // The update of one section kind, before its three keys; none for a kind
-// without detail values.
+// without detail values. A mixing box missing one of its box parts throws
+// std::invalid_argument, which cancels the run.
 std::optional<SectionDetailUpdate> SectionDetailValues(CBaseSect &section);
 
 // Writes the section's row; false when the database refused a statement.
