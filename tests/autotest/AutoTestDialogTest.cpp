@@ -238,6 +238,40 @@ TEST_P(AutoTestDialogTest, TheFilterFrameCheckListsFramesOutsideFifteenToFifty)
                              "IDFILTRO: 12 - TIPO: 3 - EFFICIENZA: 2 - DIMAxDIMBxDIMC: 592x592x600 - CODICE: F7-A\n"));
 }
 
+TEST_P(AutoTestDialogTest, TheOpenOfferIsCopiedIntoTheSetAsANewOffer)
+{
+    const int offer = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"), {unitA}).toInt();
+    ASSERT_GT(offer, 0);
+    const auto sectionsOf = [&](int id) {
+        return m_db
+            ->Value(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI s INNER JOIN OFFERTE_RIGHE r ON "
+                                   "s.IDOfferRighe = r.IDOfferRighe WHERE r.IDOffer = ?"),
+                    {id})
+            .toInt();
+    };
+    const int offers = m_db->Count(QStringLiteral("OFFERTE"));
+    const int year = m_db->Value(QStringLiteral("SELECT Anno FROM OFFERTE WHERE IDOffer = ?"), {offer}).toInt();
+    const int lastProgr = m_db->Value(QStringLiteral("SELECT MAX(Progr) FROM OFFERTE WHERE Anno = ?"), {year}).toInt();
+
+    // An offer that was never saved has nothing to copy.
+    dialog->OnAddOfferToTest();
+    EXPECT_TRUE(boxes().contains(QStringLiteral("Salvare l'offerta corrente prima di esportarla"))) << qPrintable(boxes());
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), offers);
+
+    ASSERT_TRUE(unit.OpenOffer(offer, unitA)) << qPrintable(boxes());
+    dialog->OnAddOfferToTest();
+    EXPECT_TRUE(boxes().contains(QStringLiteral("Confermare inserimento offerta corrente in database di TEST ?")));
+    EXPECT_FALSE(boxes().contains(QStringLiteral("Errore in importazione offerta"))) << qPrintable(boxes());
+    ASSERT_EQ(m_db->Count(QStringLiteral("OFFERTE")), offers + 1);
+    const int copy = m_db->Value(QStringLiteral("SELECT MAX(IDOffer) FROM OFFERTE")).toInt();
+    EXPECT_EQ(m_db->Value(QStringLiteral("SELECT Progr FROM OFFERTE WHERE IDOffer = ?"), {copy}).toInt(), lastProgr + 1)
+        << "the next number of its year in the set";
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOffer = ?"), {copy}),
+              m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOffer = ?"), {offer}));
+    EXPECT_EQ(sectionsOf(copy), sectionsOf(offer));
+    EXPECT_GT(sectionsOf(copy), 0);
+}
+
 ZOLVA_AUTOTEST_SQLITE(AutoTestDialogTest);
 
 } // namespace

@@ -11,6 +11,7 @@
 //
 // The reference changes only by `accept`, a deliberate act: CI never runs it.
 
+#include "autotest/HeadlessAutoTestHost.h"
 #include "autotest/RegressionSet.h"
 #include "autotest/TestComparison.h"
 #include "autotest/TestDatabase.h"
@@ -36,12 +37,20 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <clocale>
 #include <cstdio>
+#include <array>
+#include <functional>
 #include <optional>
 
 using zolva::test::StartupInstallation;
@@ -206,6 +215,217 @@ TEST_F(Regression, AnAlteredUnitFailsTheTestAndIsNamed)
     ASSERT_EQ(alter.numRowsAffected(), 1);
     alter.finish();
     Run(false, {{offer, unit}});
+}
+
+// ---- store and restore -------------------------------------------------------
+
+// Each unit of the set as the run evaluates it (loaded from the set,
+// recalculated and priced), saved as a new offer into the installation's
+// offers database, emptied first. The units of one stored offer stay in one
+// offer. The database is written to `out` and the ids to `out`.map.
+int RestoreSet(const QString &out)
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h || !h->m_dbOfferte.IsOpen())
+        return 1;
+    QSqlDatabase offers = h->m_dbOfferte.Session();
+    {
+        QSqlQuery q(offers);
+        QStringList tables;
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+        while (q.next())
+            if (q.value(0).toString().compare(QLatin1String("VERSIONE"), Qt::CaseInsensitive) != 0)
+                tables << q.value(0).toString();
+        q.finish();
+        for (const QString &t : tables)
+            if (!q.exec(QStringLiteral("DELETE FROM [%1]").arg(t)))
+                return 1;
+    }
+    const QString setFile = QDir::currentPath() + QStringLiteral("/regression/offertetest.mdb");
+    CDataSource setSource;
+    if (!OpenDataSource(setFile, setSource, QStringLiteral("Microsoft.JET.OLEDB.4.0"), QString()))
+        return 1;
+    CDBOfferte &testOffers = h->m_dbOfferteTest;
+    testOffers.ReleaseSession();
+    if (!testOffers.Open(setSource))
+        return 1;
+    std::vector<std::pair<int, int>> units;
+    {
+        QSqlQuery q(testOffers.Session());
+        if (!q.exec(QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE WHERE ESCLUDIF9 IS NULL OR "
+                                   "ESCLUDIF9 <> 1 ORDER BY IDOffer, IDOfferRighe")))
+            return 1;
+        while (q.next())
+            units.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+    }
+    QFile map(out + QStringLiteral(".map"));
+    if (units.empty() || !map.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    QTextStream ids(&map);
+    HeadlessAutoTestHost host;
+    COffer &o = host.Offer();
+    int storedOffer = -1, restoredOffer = -1;
+    for (const auto &[offerId, rowId] : units) {
+        o.ResetUnit(false);
+        o.m_bUseTestDb = 1;
+        o.m_bTestRunning = 1;
+        const bool opened = o.OpenOffer(offerId, rowId);
+        o.m_bTestRunning = 0;
+        o.m_arrRigheOfferta.clear();
+        const bool loaded = opened && host.ReloadUnit();
+        o.m_bUseTestDb = 0;
+        if (!loaded) {
+            std::fprintf(stderr, "offer %d unit %d: not loaded\n", offerId, rowId);
+            return 1;
+        }
+        host.NotifyFanViewsAt(99);
+        if (o.PosRipresa != -1)
+            host.NotifyFanViewsAt(-1);
+        host.RecalcUnit();
+        o.CalcPriceSheet(true, nullptr);
+        const bool sameOffer = offerId == storedOffer;
+        o.IDOffer = sameOffer ? restoredOffer : -1;
+        o.ApplySaveChoice(sameOffer ? zolva::platform::OfferSaveChoice::NewUnitInOffer
+                                    : zolva::platform::OfferSaveChoice::NewOffer);
+        if (!o.SaveOffer(nullptr)) {
+            std::fprintf(stderr, "offer %d unit %d: not saved\n", offerId, rowId);
+            return 1;
+        }
+        storedOffer = offerId;
+        restoredOffer = o.IDOffer;
+        ids << offerId << ' ' << rowId << ' ' << o.IDOffer << ' ' << o.IDOfferRighe << '\n';
+    }
+    testOffers.ReleaseSession();
+    setSource.Release();
+    ids.flush();
+    QFile::remove(out);
+    QSqlQuery vacuum(offers);
+    if (!vacuum.exec(QStringLiteral("VACUUM INTO '%1'").arg(QString(out).replace(QLatin1Char('\''), QStringLiteral("''"))))) {
+        std::fprintf(stderr, "%s\n", qPrintable(vacuum.lastError().text()));
+        return 1;
+    }
+    return 0;
+}
+
+// The rows of one evaluation in a detail table, every column but the ids.
+// Each row as one readable line of its filled columns, keys left out.
+std::vector<std::string> DetailRows(const Sqlite &db, const QString &table, const QString &key, int testId, int rowId)
+{
+    std::vector<std::string> rows;
+    QSqlQuery q(db.db());
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE IDTEST = %2 AND IDTESTROW = %3 ORDER BY %4")
+                    .arg(table)
+                    .arg(testId)
+                    .arg(rowId)
+                    .arg(key)))
+        return {"query failed: " + q.lastError().text().toStdString()};
+    while (q.next()) {
+        QStringList values;
+        const QSqlRecord r = q.record();
+        for (int c = 0; c < r.count(); ++c) {
+            const QString name = r.fieldName(c).toUpper();
+            const QString value = q.value(c).toString();
+            if (name != key && name != QLatin1String("IDTEST") && name != QLatin1String("IDTESTROW") && !value.isEmpty())
+                values << name + QLatin1Char('=') + value;
+        }
+        rows.push_back(values.join(QStringLiteral("; ")).toStdString());
+    }
+    return rows;
+}
+
+TEST_F(Regression, AStoredAndRestoredSetGivesTheSameFigures)
+{
+    // The set saved anew, unit by unit, by the program: the run over it
+    // must find what the run over the set found.
+    const QString restored = inst.root() + QStringLiteral("/restored.mdb");
+    {
+        QProcess p;
+        p.setProcessEnvironment(inst.environment());
+        p.setWorkingDirectory(inst.folder());
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--restore-set-child"), restored});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    }
+    std::vector<std::array<int, 4>> ids; // stored offer, stored unit, restored offer, restored unit
+    {
+        QFile map(restored + QStringLiteral(".map"));
+        ASSERT_TRUE(map.open(QIODevice::ReadOnly));
+        for (const QByteArray &line : map.readAll().split('\n')) {
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() == 4)
+                ids.push_back({f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()});
+        }
+    }
+    ASSERT_GE(ids.size(), 5u);
+    const QString set = inst.folder() + QStringLiteral("/regression/offertetest.mdb");
+    QFile::remove(set);
+    ASSERT_TRUE(QFile::copy(restored, set));
+    {
+        Sqlite db(set);
+        ASSERT_TRUE(db.ok());
+        QSqlQuery alter(db.db());
+        ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE OFFERTE_RIGHE ADD COLUMN ESCLUDIF9 INTEGER")));
+    }
+    const F9Run r = RunF9(inst);
+    ASSERT_FALSE(r.crashed) << qPrintable(r.err);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+
+    Sqlite db(testDb);
+    ASSERT_TRUE(db.ok());
+    const int current = db.value(QStringLiteral("SELECT MAX(IDTEST) FROM [TEST MAIN]")).toInt();
+    ASSERT_GT(current, reference);
+    // The restored units answer under the ids they were stored with.
+    QSqlQuery q(db.db());
+    for (const char *table : {"[TEST ROWS]", "[TEST TEMPI]"}) {
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE %1 SET IDOFFER = -IDOFFER, IDRIGAOFFER = -IDRIGAOFFER WHERE IDTEST = %2")
+                               .arg(QLatin1String(table))
+                               .arg(current)));
+        for (const auto &m : ids)
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE %1 SET IDOFFER = %2, IDRIGAOFFER = %3 WHERE IDTEST = %4 AND "
+                                              "IDOFFER = %5 AND IDRIGAOFFER = %6")
+                                   .arg(QLatin1String(table))
+                                   .arg(m[0])
+                                   .arg(m[1])
+                                   .arg(current)
+                                   .arg(-m[2])
+                                   .arg(-m[3])));
+    }
+    q.finish();
+
+    CDataSource source;
+    CDBOfferte session;
+    ASSERT_TRUE(zolva::autotest::OpenTestDatabase(inst.folder() + QStringLiteral("/testDB.udl"), source, session));
+    const auto cmp = zolva::autotest::CompareTests(session, reference, current);
+    ASSERT_TRUE(cmp);
+    for (const auto &d : cmp->differing)
+        ADD_FAILURE() << "offer " << d.offerId << " unit " << d.unitRowId << " changed: "
+                      << qPrintable(QStringList(d.columns.begin(), d.columns.end()).join(QStringLiteral(", ")));
+    EXPECT_TRUE(cmp->missing.empty());
+    session.ReleaseSession();
+    source.Release();
+
+    // The section, panel and detail rows of each unit, row by row.
+    for (const auto &m : ids) {
+        const auto rowOf = [&](int test) {
+            return db.value(QStringLiteral("SELECT IDTESTROW FROM [TEST ROWS] WHERE IDTEST = %1 AND IDOFFER = %2 AND "
+                                           "IDRIGAOFFER = %3")
+                                .arg(test)
+                                .arg(m[0])
+                                .arg(m[1]))
+                .toInt();
+        };
+        const int before = rowOf(reference), after = rowOf(current);
+        ASSERT_GT(before, 0);
+        ASSERT_GT(after, 0);
+        for (const auto &[table, key] : {std::pair{"[TEST ROWS - SEZIONI]", "IDTESTROWSEZ"},
+                                         std::pair{"[TEST ROWS - PANNELLI]", "IDTESTPANNELLO"},
+                                         std::pair{"[TEST ROWS - SECTDETAILS]", "IDTESTROWSEZDET"}}) {
+            const auto was = DetailRows(db, QLatin1String(table), QLatin1String(key), reference, before);
+            const auto now = DetailRows(db, QLatin1String(table), QLatin1String(key), current, after);
+            EXPECT_EQ(now, was) << "offer " << m[0] << " unit " << m[1] << ", " << table;
+        }
+    }
 }
 
 // ---- accept -----------------------------------------------------------------
@@ -417,7 +637,9 @@ int BuildSet(const QString &out)
     return 0;
 }
 
-int MakeSetChild(int argc, char **argv, const QString &out)
+// The program's start-up in this process (the installation in the working
+// folder), then `body` in place of the "/F9" run.
+int RunInProgram(int argc, char **argv, const std::function<int()> &body)
 {
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -427,12 +649,22 @@ int MakeSetChild(int argc, char **argv, const QString &out)
     theApp.SetShell(&shell);
     theApp.SetArguments({QStringLiteral("/F9")});
     int rc = 1;
-    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = BuildSet(out); });
+    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = body(); });
     theApp.InitInstance();
     theApp.ExitInstance();
     theApp.SetShell(nullptr);
     zolva::platform::setMessageSink(nullptr);
     return rc;
+}
+
+int MakeSetChild(int argc, char **argv, const QString &out)
+{
+    return RunInProgram(argc, argv, [&] { return BuildSet(out); });
+}
+
+int RestoreSetChild(int argc, char **argv, const QString &out)
+{
+    return RunInProgram(argc, argv, [&] { return RestoreSet(out); });
 }
 
 int MakeSet(const QString &out)
@@ -455,6 +687,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--make-set-child")
         return MakeSetChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--restore-set-child")
+        return RestoreSetChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     if (argc == 3 && QByteArray(argv[1]) == "accept")
