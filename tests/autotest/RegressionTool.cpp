@@ -15,6 +15,7 @@
 #include "autotest/RegressionSet.h"
 #include "autotest/TestComparison.h"
 #include "autotest/TestDatabase.h"
+#include "exchange/TransferFile.h"
 #include "app/CommandLineInfo.h"
 #include "app/ZolvaApp.h"
 #include "app/ZolvaShell.h"
@@ -44,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -265,6 +268,7 @@ int RestoreSet(const QString &out)
     HeadlessAutoTestHost host;
     COffer &o = host.Offer();
     int storedOffer = -1, restoredOffer = -1;
+    std::vector<std::array<int, 4>> saved; // stored offer, stored unit, saved offer, saved unit
     for (const auto &[offerId, rowId] : units) {
         o.ResetUnit(false);
         o.m_bUseTestDb = 1;
@@ -293,10 +297,60 @@ int RestoreSet(const QString &out)
         }
         storedOffer = offerId;
         restoredOffer = o.IDOffer;
-        ids << offerId << ' ' << rowId << ' ' << o.IDOffer << ' ' << o.IDOfferRighe << '\n';
+        saved.push_back({offerId, rowId, o.IDOffer, o.IDOfferRighe});
     }
     testOffers.ReleaseSession();
     setSource.Release();
+
+    // Each saved offer once more through its transfer file: the run is over
+    // the imported offers, the saved ones kept out of it.
+    const auto unitsOf = [&](int offer) {
+        std::vector<int> rows;
+        QSqlQuery q(offers);
+        q.prepare(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA, "
+                                 "IDOfferRighe"));
+        q.addBindValue(offer);
+        if (q.exec())
+            while (q.next())
+                rows.push_back(q.value(0).toInt());
+        return rows;
+    };
+    {
+        QSqlQuery q(offers);
+        if (!q.exec(QStringLiteral("ALTER TABLE OFFERTE_RIGHE ADD COLUMN ESCLUDIF9 INTEGER"))
+            || !q.exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET ESCLUDIF9 = 1")))
+            return 1;
+    }
+    zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
+    context.silent = true;
+    std::map<int, std::map<int, int>> imported; // saved offer: saved unit -> imported unit
+    std::map<int, int> importedOffer;
+    int number = 9000;
+    for (const auto &u : saved) {
+        if (importedOffer.count(u[2]))
+            continue;
+        COffer holder;
+        holder.IDOffer = u[2];
+        holder.Anno = 2000;
+        holder.Progr = u[2];
+        const QString file = zolva::exchange::ExportOffer(holder, h->m_dbOfferte, context);
+        const int id = file.isEmpty() ? -1 : zolva::exchange::ImportOffer(file, ++number, -1, h->m_dbOfferte, context);
+        const std::vector<int> before = unitsOf(u[2]), after = id < 0 ? std::vector<int>{} : unitsOf(id);
+        if (id < 0 || before.size() != after.size()) {
+            std::fprintf(stderr, "offer %d: not carried through its transfer file\n", u[2]);
+            return 1;
+        }
+        importedOffer[u[2]] = id;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            imported[u[2]][before[i]] = after[i];
+        QSqlQuery q(offers);
+        q.prepare(QStringLiteral("UPDATE OFFERTE_RIGHE SET ESCLUDIF9 = NULL WHERE IDOffer = ?"));
+        q.addBindValue(id);
+        if (!q.exec())
+            return 1;
+    }
+    for (const auto &u : saved)
+        ids << u[0] << ' ' << u[1] << ' ' << importedOffer[u[2]] << ' ' << imported[u[2]][u[3]] << '\n';
     ids.flush();
     QFile::remove(out);
     QSqlQuery vacuum(offers);
@@ -335,7 +389,8 @@ std::vector<std::string> DetailRows(const Sqlite &db, const QString &table, cons
 
 TEST_F(Regression, AStoredAndRestoredSetGivesTheSameFigures)
 {
-    // The set saved anew, unit by unit, by the program: the run over it
+    // The set saved anew, unit by unit, by the program, and each offer
+    // carried through its transfer file: the run over the imported offers
     // must find what the run over the set found.
     const QString restored = inst.root() + QStringLiteral("/restored.mdb");
     {
@@ -361,12 +416,6 @@ TEST_F(Regression, AStoredAndRestoredSetGivesTheSameFigures)
     const QString set = inst.folder() + QStringLiteral("/regression/offertetest.mdb");
     QFile::remove(set);
     ASSERT_TRUE(QFile::copy(restored, set));
-    {
-        Sqlite db(set);
-        ASSERT_TRUE(db.ok());
-        QSqlQuery alter(db.db());
-        ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE OFFERTE_RIGHE ADD COLUMN ESCLUDIF9 INTEGER")));
-    }
     const F9Run r = RunF9(inst);
     ASSERT_FALSE(r.crashed) << qPrintable(r.err);
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
