@@ -12,6 +12,7 @@
 #include "db/DataLink.h"
 #include "platform/FileEncryption.h"
 #include "db/Language.h"
+#include "platform/ToolkitTranslations.h"
 #include "app/ModuleVersion.h"
 #include "platform/Options.h"
 #include "db/Prezzi.h"
@@ -330,6 +331,7 @@ void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
         WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
     ctx.printLanguage = profileSetting(*this, kOptions, "StampaLang", QStringLiteral("Italiano"));
     g_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
+    zolva::platform::InstallToolkitTranslation(g_strLanguage);
     const int skipDefval = GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     if (skipDefval == 0)
         WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
