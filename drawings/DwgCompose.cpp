@@ -548,9 +548,14 @@ void CProduzioneDwg::DrawStructureToScale()
             xBlocks = xObjects = m_dUpperLevelOffset;
             y = yUp;
         }
-        for (size_t k = 0; k < M.m_arrDwg.size(); ++k)
-            if (M.m_arrDwg[k].view == v)
-                PlaceStructureBlock(M.m_arrDwg[k], xBlocks, QStringLiteral("Struttura"), &M, int(k), y, 0);
+        for (size_t k = 0; k < M.m_arrDwg.size(); ++k) {
+            infoDwg &e = M.m_arrDwg[k];
+            if (e.view != v)
+                continue;
+            const CadGraphicRef g = PlaceStructureBlock(e, xBlocks, QStringLiteral("Struttura"), &M, int(k), y, 0);
+            if (e.position > 0)
+                ExtendSectionExtents(g, e.position);
+        }
         for (size_t k = 0; k < M.m_arrCad.size(); ++k) {
             const infoOggettiCad &o = M.m_arrCad[k];
             if (o.view != v)

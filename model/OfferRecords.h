@@ -105,6 +105,7 @@ struct infoDwg {
     QString layer;
     double targetWidth = -1.0, targetHeight = -1.0;
     std::int32_t stack = 0;
+    std::int16_t position = 0; // 1-based section whose drawing extents it extends; 0 none
 };
 
 // One composition line of a module.
