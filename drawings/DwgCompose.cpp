@@ -311,10 +311,13 @@ void CProduzioneDwg::ComputeLevelOffsets()
             m_dUpperLevelOffset += m.m_dLength;
             continue;
         }
-        if (m.m_arrSections.empty())
-            throw std::invalid_argument("a casing module without sections");
-        if (plenum && m.m_arrSections.front()->GetPosition() == marker + 1)
-            continue;
+        // Only the plenum line end asks for the module's first section.
+        if (plenum) {
+            if (m.m_arrSections.empty() || !m.m_arrSections.front())
+                throw std::invalid_argument("a casing module without sections");
+            if (m.m_arrSections.front()->GetPosition() == marker + 1)
+                continue;
+        }
         m_dLowerLevelOffset += m.m_dLength;
     }
     const double lo = m_dLowerLevelOffset, up = m_dUpperLevelOffset;
@@ -460,7 +463,7 @@ bool holdsLineEnd(const COffer &u, const infoPannelliSezione &m)
 // profiles; this puts every one back when the drawing ends, errors included.
 class ModuleSizesForStructure {
 public:
-    ModuleSizesForStructure(COffer &unit, double panels) : m_unit(unit), m_panels(panels)
+    ModuleSizesForStructure(COffer &unit, double panels) : m_unit(unit)
     {
         const double widen = unit.GetProfileAllowance(-1.0) - panels;
         for (infoPannelliSezione &m : unit.m_arrModules) {
@@ -481,7 +484,6 @@ public:
 
 private:
     COffer &m_unit;
-    double m_panels;
     std::vector<std::pair<double, double>> m_kept;
 };
 

@@ -192,7 +192,8 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
         o.m_dH = h;
         return o;
     };
-    panel.m_arrLavorazioni = {opening(1, 200, 100, 50, 51), opening(2, 300, 50, 80, 40), opening(3, 0, 0, 9, 9)};
+    for (const lavPann &o : {opening(1, 200, 100, 50, 51), opening(2, 300, 50, 80, 40), opening(3, 0, 0, 9, 9)})
+        panel.m_arrLavorazioni.push_back(o);
     u.m_arrPannelliDim = {PannelliDim(), PannelliDim(), panel};
     // Part 1, panel 2 of the second kind with the further flag.
     dwg->DrawSheetMetal((std::uint32_t(10000 + 500 + 2) << 16) | 10001, true);
@@ -205,8 +206,9 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
     EXPECT_DOUBLE_EQ(Circles()[0].y(), -350.0);
     std::vector<CCadBox> boxes;
     for (const auto &g : g_pCadGraphics->Items()) {
-        if (g->Kind() == CadKind::Circle)
+        if (g->Kind() == CadKind::Circle) {
             EXPECT_DOUBLE_EQ(g->BoundingBox().first.x - g->BoundingBox().second.x, 50.0);
+        }
         if (g->Kind() == CadKind::Polyline)
             boxes.push_back(g->BoundingBox());
     }
@@ -219,7 +221,8 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
     // A panel higher than long: the slot turns (x from its y, its height along x).
     u.m_arrPannelliDim[2].m_dP1 = 400;
     u.m_arrPannelliDim[2].m_dP2 = 600;
-    u.m_arrPannelliDim[2].m_arrLavorazioni = {opening(2, 300, 50, 80, 40)};
+    u.m_arrPannelliDim[2].m_arrLavorazioni.clear();
+    u.m_arrPannelliDim[2].m_arrLavorazioni.push_back(opening(2, 300, 50, 80, 40));
     dwg->DrawSheetMetal((std::uint32_t(2) << 16) | 10000, true);
     EXPECT_EQ(u.m_nCurrentUnitPart, 0);
     boxes.clear();
