@@ -660,8 +660,10 @@ public:
     // 80 with fixed damper sizes, mm) and the unit's fixed-size switch.
     std::int32_t m_nOpeningAccessoryDepth = 130;
     std::uint8_t m_bFixedDamperSizes = 0;
-    // The height a flexible joint adds above an outlet on the top, mm (the
-    // controls drawing's m_dDrawingMode keeps the fan's outlet dimensions out).
+    // The module drawing: 1.0 while the controls wiring drawing is drawn
+    // (no outlet dimensions then); the height a flexible joint adds above an
+    // outlet on the top, mm.
+    double m_dControlsDrawing = 0.0;
     double m_dJointHeightAllowance = 120.0;
     // The size number of the air line of a 1-based position: the return
     // line's before the split, the supply line's from it on.
@@ -920,9 +922,8 @@ public:
     std::int32_t m_nUnitOrdinal = 1; // 1-based within the offer
     // The next production drawing restarts the CAD engine (after the controls drawing).
     std::int32_t m_nDrawingRestart = 0;
-    // 1.0 while the controls wiring drawing runs (the pane's command, or the
-    // main window's for a report or the output files): the module layout then
-    // leaves the fan's outlet dimensions out.
+    // Set by the main window while it has the controls diagram drawn for a
+    // report or the output files; an engine restart reads it.
     double m_dDrawingMode = 0.0;
     std::uint8_t m_bSwapSidePlan = 0; // the structure drawing swaps views 1 and 3 with 4
     // The sheet-metal part last drawn flat: the unit-level part and the

@@ -27,7 +27,7 @@ infoOggettiCad MarkTemplate()
 
 } // namespace
 
-bool CVentMandata::CanAddDimensions(int, int) const { return !m_pOffer || m_pOffer->m_dDrawingMode == 0.0; }
+bool CVentMandata::CanAddDimensions(int, int) const { return !m_pOffer || m_pOffer->m_dControlsDrawing == 0.0; }
 
 void CVentMandata::ResetDrawRect(infoPannelliSezione *module)
 {

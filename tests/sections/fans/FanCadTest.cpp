@@ -312,9 +312,9 @@ TEST_F(FanCad, ModuleMarksAndDimensionsOfArrangement148)
 
     // While the controls wiring drawing is drawn: the marks, no chains.
     infoPannelliSezione quiet;
-    u.m_dDrawingMode = 1.0;
+    u.m_dControlsDrawing = 1.0;
     fan->ResetDrawRect(&quiet);
-    u.m_dDrawingMode = 0.0;
+    u.m_dControlsDrawing = 0.0;
     EXPECT_EQ(OfKind(quiet, 1, 1).size(), 2u);
     EXPECT_TRUE(OfKind(quiet, 1, 5).empty());
     EXPECT_TRUE(OfKind(quiet, 4, 5).empty());
@@ -491,8 +491,9 @@ TEST_F(FanCad, APlugFanWithoutDamperPlacesItsDischarge)
             // starts at the discharge block's right edge when both stand.
             for (const auto &b : boxes)
                 EXPECT_GT(b.first.x - b.second.x, 0.0);
-            if (c.discharge == 887 && boxes.size() == 2)
+            if (c.discharge == 887 && boxes.size() == 2) {
                 EXPECT_NEAR(boxes[1].second.x, boxes[0].first.x, 1e-9);
+            }
         }
     }
 }
