@@ -311,10 +311,13 @@ void CProduzioneDwg::ComputeLevelOffsets()
             m_dUpperLevelOffset += m.m_dLength;
             continue;
         }
-        if (m.m_arrSections.empty())
-            throw std::invalid_argument("a casing module without sections");
-        if (plenum && m.m_arrSections.front()->GetPosition() == marker + 1)
-            continue;
+        // Only the plenum line end asks for the module's first section.
+        if (plenum) {
+            if (m.m_arrSections.empty() || !m.m_arrSections.front())
+                throw std::invalid_argument("a casing module without sections");
+            if (m.m_arrSections.front()->GetPosition() == marker + 1)
+                continue;
+        }
         m_dLowerLevelOffset += m.m_dLength;
     }
     const double lo = m_dLowerLevelOffset, up = m_dUpperLevelOffset;
@@ -422,4 +425,212 @@ bool CProduzioneDwg::Redraw()
         return false;
     }
     return ok;
+}
+
+// ---- the structure to scale ---------------------------------------------------
+
+double CProduzioneDwg::StackingStart() const
+{
+    COffer &u = *m_pOffer;
+    if (!u.Verticale)
+        return 0.0;
+    CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
+    return (split ? split->GetLength() : 0) + u.CalcLineLength(true) + 2 * u.GetPanelThickness(true);
+}
+
+double CProduzioneDwg::MirrorAxis(double xRight, double xRightStart, double length) const
+{
+    const COffer &u = *m_pOffer;
+    if (u.m_nLineEndIndex == -1)
+        return (xRightStart - xRight) * 0.5 + xRight;
+    const double c = (u.m_bLineEndAtPlenum && !u.m_bLineEndAtFan)
+                         ? length * 0.5 + m_dUpperLevelOffset
+                         : (xRight - m_dUpperLevelOffset) * 0.5 + m_dUpperLevelOffset;
+    return c + u.GetSidePanelThicknessValue(m_nDrawView, 0, -1);
+}
+
+namespace {
+
+bool holdsLineEnd(const COffer &u, const infoPannelliSezione &m)
+{
+    if (u.m_nLineEndIndex < 0)
+        return false;
+    return std::any_of(m.m_arrSections.begin(), m.m_arrSections.end(),
+                       [&](const CBaseSect *s) { return s && s->GetPosition() == u.m_nLineEndIndex + 1; });
+}
+
+// The modules are drawn shorter by their two end panels and wider by the
+// profiles; this puts every one back when the drawing ends, errors included.
+class ModuleSizesForStructure {
+public:
+    ModuleSizesForStructure(COffer &unit, double panels) : m_unit(unit)
+    {
+        const double widen = unit.GetProfileAllowance(-1.0) - panels;
+        for (infoPannelliSezione &m : unit.m_arrModules) {
+            m_kept.emplace_back(m.m_dLength, m.m_dWidth);
+            m.m_dLength -= panels;
+            m.m_dWidth += widen;
+        }
+    }
+    ~ModuleSizesForStructure()
+    {
+        for (size_t i = 0; i < m_kept.size() && i < m_unit.m_arrModules.size(); ++i) {
+            m_unit.m_arrModules[i].m_dLength = m_kept[i].first;
+            m_unit.m_arrModules[i].m_dWidth = m_kept[i].second;
+        }
+    }
+    ModuleSizesForStructure(const ModuleSizesForStructure &) = delete;
+    ModuleSizesForStructure &operator=(const ModuleSizesForStructure &) = delete;
+
+private:
+    COffer &m_unit;
+    std::vector<std::pair<double, double>> m_kept;
+};
+
+} // namespace
+
+void CProduzioneDwg::DrawStructureToScale()
+{
+    COffer &u = *m_pOffer;
+    const double W2 = 2 * u.GetPanelThickness(true);
+    const bool stacked = u.Verticale != 0;
+    const bool plenumBend = u.m_nLineEndIndex != -1 && u.m_bLineEndAtPlenum;
+    const int v = m_nDrawView;
+    const double stackStart = StackingStart();
+    int xLower = 0;
+    int xRightStart = int(stackStart);
+
+    // The level offsets: the upper row stands right of the lower one when
+    // both are positive; a stacked unit's upper row starts after the split.
+    m_dLowerLevelOffset = m_dUpperLevelOffset = m_dUpperRunLength = 0.0;
+    ComputeLevelOffsets();
+    if (m_dUpperLevelOffset > 0 && m_dLowerLevelOffset > 0) {
+        m_dUpperLevelOffset = m_dLowerLevelOffset - m_dUpperLevelOffset;
+        m_dLowerLevelOffset = 0.0;
+    }
+    if (stacked)
+        if (CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr)
+            m_dUpperLevelOffset += split->GetLength() + W2;
+    const double L0 = m_dLowerLevelOffset, U0 = m_dUpperLevelOffset;
+    // The casing routines keep the level offsets as their own cursors.
+    const auto restoreOffsets = [&] {
+        m_dLowerLevelOffset = m_dOriginX = L0;
+        m_dUpperLevelOffset = m_dLevelLength = U0;
+        m_dLevelShift = m_dUpperRunLength = 0.0;
+    };
+
+    ModuleSizesForStructure sizes(u, W2);
+    restoreOffsets();
+    DrawUnitStructure(v, 0.0, false, stackStart);
+    restoreOffsets();
+    DrawUnitDimensions();
+    restoreOffsets();
+    if (v == 1)
+        DrawAirflowArrows();
+
+    const double yUp = v <= 3 ? u.GetHeightAt(99) + u.GetProfileAllowance(-1.0) : 0.0;
+    const double yRight = v == 4 ? u.GetInnerWidthAt(99, 0) + W2 + 750
+                                 : u.GetHeightAt(99) + u.GetProfileAllowance(-1.0);
+    auto &mods = u.m_arrModules;
+    for (size_t i = 0; i < mods.size(); ++i) {
+        infoPannelliSezione &M = mods[i];
+        const double len = M.m_dLength; // without its end panels
+        const bool upper = M.m_bUpper != 0, before = M.m_bBeforeSplit != 0;
+        double xRight = xRightStart - len - W2;
+        if (M.m_nPart > 1 && i >= 2)
+            xRight -= mods[i - 2].m_dLength;
+        const bool rightToLeft = (stacked && before) || (!stacked && upper && v != 1 && v != 3);
+
+        double xBlocks = xLower, xObjects = xLower, y = 0.0;
+        if (rightToLeft) {
+            xBlocks = xRight;
+            xObjects = upper ? m_dUpperLevelOffset : xRight;
+            y = yRight;
+        } else if (upper) {
+            xBlocks = xObjects = m_dUpperLevelOffset;
+            y = yUp;
+        }
+        for (size_t k = 0; k < M.m_arrDwg.size(); ++k) {
+            infoDwg &e = M.m_arrDwg[k];
+            if (e.view != v)
+                continue;
+            const CadGraphicRef g = PlaceStructureBlock(e, xBlocks, QStringLiteral("Struttura"), &M, int(k), y, 0);
+            if (e.position > 0)
+                ExtendSectionExtents(g, e.position);
+        }
+        for (size_t k = 0; k < M.m_arrCad.size(); ++k) {
+            const infoOggettiCad &o = M.m_arrCad[k];
+            if (o.view != v)
+                continue;
+            const CadGraphicRef g = DrawCadObject(o, xObjects, &M, int(k), y);
+            if (o.group > 0)
+                ExtendSectionExtents(g, o.group);
+        }
+
+        // Mirrored about x = c: the modules drawn right to left, and a
+        // plenum-bend unit's upper row.
+        const bool mirrorView = v == 1 || v == 3 || v == 4;
+        if (mirrorView && (stacked || plenumBend) && (before || (!stacked && plenumBend && upper))) {
+            double left = 10000, right = 0, bottom = 0;
+            for (CBaseSect *s : M.m_arrSections) {
+                if (!s || s->GetPosition() == u.PosRipresa + 1)
+                    continue;
+                const QRect &e = s->m_rcDraw;
+                if (e.isNull() || (e.left() == 0 && e.top() == 0 && e.right() == 0 && e.bottom() == 0))
+                    continue;
+                left = std::min(left, double(e.left()));
+                right = std::max(right, double(e.right()));
+                bottom = std::max(bottom, double(e.bottom()));
+            }
+            if (!stacked && plenumBend && upper) {
+                left = std::min(left, m_dUpperLevelOffset);
+                right = std::max(right, len + m_dUpperLevelOffset + W2);
+            } else {
+                left = std::min(left, xRight);
+                right = std::max(right, double(xRightStart));
+            }
+            double y0, y1;
+            if (v == 4) {
+                const double w = u.GetInnerWidthAt(99, 0) + W2;
+                bottom = std::max(bottom, u.latoispezione != 0 ? 2 * w + 750 : 2 * w + 750 + 67);
+                y0 = u.GetInnerWidthAt(99, 0) + m_nDrawOffsetY + W2 + 120;
+                if (u.VanoTecnico != 0 && u.latoattacchi == 0) {
+                    y0 += 700;
+                    bottom += 700;
+                }
+                y1 = m_nDrawOffsetY + bottom;
+            } else {
+                y0 = m_nDrawOffsetY + M.m_dOffsetY;
+                y1 = m_nDrawOffsetY + std::max(bottom, M.m_dHeight + M.m_dOffsetY);
+            }
+            SelectGraphicsInRect(left, y0, right, y1, true, -1);
+            CCadSelection &sel = g_pCadDrawing->Selection();
+            if (sel.Count() > 0) {
+                const CCadBox box = sel.BoundingBox();
+                const double ax = box.second.x, bx = box.first.x;
+                const double c = MirrorAxis(xRight, xRightStart, len);
+                const double shift = c - (ax + (bx - ax) * 0.5);
+                if (shift != 0.0)
+                    MoveSelection(2 * shift, 0.0);
+                MirrorSelection(true);
+            }
+            g_pCadGraphics->ClearSelection();
+        }
+
+        // The cursors: only the first three parts of a section advance them.
+        if (M.m_nPart > 2)
+            continue;
+        if (upper) {
+            m_dUpperLevelOffset += W2 + len;
+            continue;
+        }
+        // A line-end module too tall for one level stays where the line turns.
+        if (M.m_nPart == 1 && !stacked && holdsLineEnd(u, M) && M.m_arrSections.front() &&
+            M.m_arrSections.front()->GetHeight() > u.m_nPriceListValue)
+            continue;
+        if (stacked && before)
+            xRightStart = int(xRight);
+        else
+            xLower = int(W2 + len + xLower);
+    }
 }

@@ -138,18 +138,18 @@ bool CProduzioneDwg::DrawControlsDrawing(const std::function<void()> &screenView
         double mode;
         ~Restore()
         {
-            unit.m_dDrawingMode = mode != 0.0 ? 1.0 : 0.0;
+            unit.m_dControlsDrawing = mode != 0.0 ? 1.0 : 0.0;
             unit.m_nDrawingRestart = 1;
             dwg.m_bControlsDrawing = 0;
         }
-    } restore{*this, *u, u->m_dDrawingMode};
+    } restore{*this, *u, u->m_dControlsDrawing};
     m_dZoom = 1.0;
     if (!g_pCadDrawing)
         return false;
     if (screenView)
         screenView();
     g_pCadGraphics->Clear();
-    u->m_dDrawingMode = 1.0;
+    u->m_dControlsDrawing = 1.0;
     if (!u->BuildControlsDrawingList()) {
         ControlsError(1143030);
         return false;

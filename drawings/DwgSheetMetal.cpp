@@ -113,17 +113,24 @@ void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
     } else if (p.idx < 10000) {
         return;
     } else if (p.idx < 20000) {
-        // Casing panels: their openings are not kept by the unit, the part is
-        // drawn without them.
-        const int part = p.idx - 10000;
-        if (part >= int(u.m_arrUnitParts.size())) {
+        // A casing panel's part: the panel index below the two kind flags.
+        u.m_nCurrentUnitPart = p.idx - 10000;
+        if (u.m_nCurrentUnitPart >= int(u.m_arrUnitParts.size())) {
             Report(QStringLiteral("Unable to find detail for the selected metal sheet"));
             return;
         }
-        chosen = &u.m_arrUnitParts[size_t(part)];
+        int panel = p.high;
+        if (panel >= 10000)
+            panel -= 10000;
+        if (panel >= 500)
+            panel -= 500;
+        u.m_nCurrentPanel = panel;
+        zolva::pricing::EvaluateSheetMetalParts(u, nullptr, nullptr, u.m_nCurrentUnitPart, &u.m_arrUnitParts);
+        chosen = &u.m_arrUnitParts[size_t(u.m_nCurrentUnitPart)];
     } else {
         if (p.high >= int(u.m_arrUnitParts.size()))
             throw std::invalid_argument("a unit part beyond the list");
+        u.m_nCurrentUnitPart = p.high;
         chosen = &u.m_arrUnitParts[size_t(p.high)];
     }
     const CQuotaLamiera part = *chosen;
@@ -131,6 +138,10 @@ void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
         return;
     const int selector = int(zolva::pricing::EvaluateUnitFormula(u, part.m_strMaterial, section));
     const double A = zolva::pricing::GetBendAllowance(u, part.m_dThickness, selector);
+    if (!part.m_strDrawingFile.trimmed().isEmpty()) {
+        DrawSheetMetalTemplate(part);
+        return;
+    }
     const std::vector<double> &d = part.m_arrValues;
     if (d.size() < 19)
         throw std::invalid_argument("a sheet-metal part with a short dimension list");
@@ -200,7 +211,93 @@ void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
     if (dv(1) > 0) to(X, Y + dv(1) - dv(16) - dv(15));
     m_dZoom = 1.0;
     AddSheetMetalHoles(section, part, partCode, G);
-    (void)keepView; // the pane refits its view after the call
+    if (p.idx >= 10000 && p.idx < 20000)
+        AddPanelOpenings(part, A, G);
+    if (!keepView && resetView)
+        resetView();
+}
+
+namespace {
+
+// The active drawing and its graphics, put back however the block ends.
+class ActiveDrawingSwap {
+public:
+    ActiveDrawingSwap() : m_drawing(g_pCadDrawing), m_graphics(g_pCadGraphics) {}
+    ~ActiveDrawingSwap()
+    {
+        g_pCadDrawing = m_drawing;
+        g_pCadGraphics = m_graphics;
+    }
+    ActiveDrawingSwap(const ActiveDrawingSwap &) = delete;
+    ActiveDrawingSwap &operator=(const ActiveDrawingSwap &) = delete;
+
+private:
+    CadDrawingRef m_drawing;
+    CadGraphicsRef m_graphics;
+};
+
+} // namespace
+
+void CProduzioneDwg::DrawSheetMetalTemplate(const CQuotaLamiera &part)
+{
+    const QString folder = TemplateFolder();
+    ActiveDrawingSwap keep;
+    try {
+        CadDrawingRef drawing = g_pCadDrawings->Open(folder + part.m_strDrawingFile.trimmed());
+        g_pCadDrawing = drawing;
+        g_pCadGraphics = drawing->GraphicsRef();
+        g_pCadGraphics->Clear();
+        if (!part.m_strDrawingBlock.trimmed().isEmpty())
+            g_pCadGraphics->AddBlockInsert(part.m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+        auto view = std::make_shared<CCadView>(drawing);
+        if (g_pCadView) {
+            view->SetWidth(g_pCadView->Width());
+            view->SetHeight(g_pCadView->Height());
+            view->onRefresh = g_pCadView->onRefresh;
+        }
+        m_pPartView = CadViewRef(view);
+        g_pCadView = m_pPartView;
+        for (int i = 0; i < 2; ++i) {
+            if (resetView)
+                resetView();
+            else
+                m_pPartView->ZoomToExtents();
+        }
+        drawing->SaveAs(folder + QStringLiteral("result.tcw"));
+    } catch (const CadError &e) {
+        ReportCadError(e);
+    }
+}
+
+void CProduzioneDwg::AddPanelOpenings(const CQuotaLamiera &part, double A, CCadGraphics &graphics)
+{
+    COffer &u = *m_pOffer;
+    if (u.m_nCurrentPanel < 0 || u.m_nCurrentPanel >= int(u.m_arrPannelliDim.size()))
+        return;
+    const PannelliDim &panel = u.m_arrPannelliDim[size_t(u.m_nCurrentPanel)];
+    const std::vector<double> &d = part.m_arrValues;
+    const auto dv = [&](size_t k) { return k < d.size() ? d[k] : 0.0; };
+    const double F = (dv(2) > 0 ? A : 0.0) + (dv(3) > 0 ? A : 0.0);
+    const double P1 = panel.m_dP1, P2 = panel.m_dP2, P3 = panel.m_dP3, P4 = panel.m_dP4;
+    const double S1 = part.m_dDevelopedX, S2 = part.m_dDevelopedY;
+    for (const lavPann &o : panel.m_arrLavorazioni) {
+        const int w = int(o.m_dW), h = int(o.m_dH);
+        if (o.m_nKind == 1) {
+            const double cx = dv(2) + o.m_dX + dv(3) - F - (P1 - P3) * 0.5;
+            const double cy = (P2 - P4) * 0.5 + o.m_dY - P2;
+            graphics.AddCircle(cx, cy, h / 2);
+        } else if (o.m_nKind == 2) {
+            const double r = zolva::pricing::UnitFormulaVariable(u, QStringLiteral("RITIROTOTPANN")) / 2;
+            const double G = (dv(6) > 0 ? dv(6) - r : 0.0) + (dv(7) > 0 ? dv(7) - r : 0.0);
+            if (P1 >= P2) {
+                const double x1 = (S1 - P1) * 0.5 + o.m_dX, y1 = o.m_dY - S2 + (S2 - P2) * 0.5 + G;
+                graphics.AddRectangle(x1, y1, x1 + w, y1 + h);
+            } else {
+                const double x1 = (S2 - P1) * 0.5 + o.m_dY, y1 = G - ((S1 - P2) * 0.5 + o.m_dX);
+                graphics.AddRectangle(x1, y1, x1 + h, G - (w + o.m_dX + (S1 - P2) * 0.5));
+            }
+        }
+    }
 }
 
 namespace {

@@ -209,8 +209,6 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
     }
     if (u.m_arrModules.empty())
         u.LayoutModules(false);
-    std::vector<std::pair<double, double>> kept;
-    const double t = u.GetPanelThickness(true);
     bool failed = false;
     try {
         m_dZoom = 1.0;
@@ -224,44 +222,13 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
             }
             return true;
         }
-        // The structure draws a module shorter and wider by its panels; the
-        // loop below puts every module back, however the drawing ended.
         u.m_dUpperLevelLength = u.Verticale ? double(u.CalcLineLength(true)) : 0.0;
-        m_dOriginX = m_dLevelLength = m_dLevelShift = 0.0;
-        if (u.Verticale)
-            if (CBaseSect *split = u.GetSection(u.PosRipresa); split && u.PosRipresa >= 0)
-                m_dLevelLength += split->GetLength() + 2 * t;
-        const double originX = m_dOriginX, levelLength = m_dLevelLength;
-        for (infoPannelliSezione &m : u.m_arrModules) {
-            kept.emplace_back(m.m_dLength, m.m_dWidth);
-            m.m_dLength -= 2 * t;
-            m.m_dWidth = m.m_dWidth + u.GetProfileAllowance() - 2 * t;
-        }
-        DrawUnitStructure(m_nDrawView, 0.0, false, u.m_dUpperLevelLength);
-        m_dOriginX = originX;
-        m_dLevelLength = levelLength;
-        DrawUnitDimensions();
-        m_dOriginX = originX;
-        m_dLevelLength = levelLength;
-        if (m_nDrawView == 1)
-            DrawAirflowArrows();
-        for (infoPannelliSezione &m : u.m_arrModules) {
-            for (size_t i = 0; i < m.m_arrDwg.size(); ++i)
-                if (m.m_arrDwg[i].view == m_nDrawView)
-                    PlaceStructureBlock(m.m_arrDwg[i], m.m_dOffsetX, QStringLiteral("Struttura"), &m, int(i), 0.0, 0);
-            for (size_t i = 0; i < m.m_arrCad.size(); ++i)
-                if (m.m_arrCad[i].view == m_nDrawView)
-                    DrawCadObject(m.m_arrCad[i], 0.0, &m, int(i), 0.0);
-        }
+        DrawStructureToScale();
     } catch (const CadError &e) {
         ReportCadError(e);
         failed = true;
     } catch (const std::out_of_range &) {
         // A list read past its end: the drawing stops where it is.
-    }
-    for (size_t i = 0; i < kept.size() && i < u.m_arrModules.size(); ++i) {
-        u.m_arrModules[i].m_dLength = kept[i].first;
-        u.m_arrModules[i].m_dWidth = kept[i].second;
     }
     if (!withSheet || failed)
         return !failed;

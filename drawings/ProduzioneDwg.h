@@ -196,6 +196,19 @@ public:
     void DrawLayoutDimensions();
     // The horizontal offsets of the two levels (callers clear both first).
     void ComputeLevelOffsets();
+    // Structure mode of the draw-all command: the casing of m_nDrawView to
+    // scale, its dimensions, and each module's structure blocks and CAD
+    // objects at its level's cursor (the records are relative to their
+    // module's start). A stacked unit's modules before the split run right
+    // to left from the stacking start and are mirrored in views 1, 3 and 4;
+    // so is a plenum-bend unit's upper row. The module sizes changed for
+    // the drawing are put back however it ends.
+    void DrawStructureToScale();
+    // Where a stacked unit's lower line starts, right to left: the upper
+    // line, the split section and its two panels; 0 when not stacked.
+    double StackingStart() const;
+    // The x about which a module drawn right to left is mirrored.
+    double MirrorAxis(double xRight, double xRightStart, double length) const;
     // The six faces one above the other (the panels view).
     void DrawAllViews();
     bool NeedsEngineRestart() const;
@@ -233,6 +246,17 @@ public:
     void DrawSheetMetal(std::uint32_t partCode, bool keepView);
     void AddSheetMetalHoles(CBaseSect *section, CQuotaLamiera part, std::uint32_t partCode,
                             zolva::cad::CCadGraphics &graphics);
+    // A part with its own template drawing: opened, its block inserted, shown
+    // in m_pPartView and saved as "result.tcw" in the drawing folder; the
+    // active drawing is put back. A missing file or block is shown.
+    void DrawSheetMetalTemplate(const CQuotaLamiera &part);
+    // The openings of the current casing panel on its flat part.
+    void AddPanelOpenings(const CQuotaLamiera &part, double bendAllowance, zolva::cad::CCadGraphics &graphics);
+    // The view of the last part drawn from its template (it became g_pCadView).
+    zolva::cad::CadViewRef m_pPartView;
+    // Fits the screen view to the drawing (the pane's FitPlanView); unset
+    // without a pane.
+    std::function<void()> resetView;
 
     double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
     // The dimension style's sizes are scaled by it: the layout drawing's

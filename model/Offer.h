@@ -660,9 +660,9 @@ public:
     // 80 with fixed damper sizes, mm) and the unit's fixed-size switch.
     std::int32_t m_nOpeningAccessoryDepth = 130;
     std::uint8_t m_bFixedDamperSizes = 0;
-    // The module drawing: 1.0 while the controls wiring drawing is drawn for
-    // a report or the output files (no outlet dimensions then); the height a
-    // flexible joint adds above an outlet on the top, mm.
+    // The module drawing: 1.0 while the controls wiring drawing is drawn
+    // (no outlet dimensions then); the height a flexible joint adds above an
+    // outlet on the top, mm.
     double m_dControlsDrawing = 0.0;
     double m_dJointHeightAllowance = 120.0;
     // The size number of the air line of a 1-based position: the return
@@ -922,8 +922,14 @@ public:
     std::int32_t m_nUnitOrdinal = 1; // 1-based within the offer
     // The next production drawing restarts the CAD engine (after the controls drawing).
     std::int32_t m_nDrawingRestart = 0;
-    double m_dDrawingMode = 0.0; // the controls drawing sets it while it runs
+    // Set by the main window while it has the controls diagram drawn for a
+    // report or the output files; an engine restart reads it.
+    double m_dDrawingMode = 0.0;
     std::uint8_t m_bSwapSidePlan = 0; // the structure drawing swaps views 1 and 3 with 4
+    // The sheet-metal part last drawn flat: the unit-level part and the
+    // casing panel (index into m_arrPannelliDim) it belongs to.
+    std::int32_t m_nCurrentUnitPart = 0;
+    std::int32_t m_nCurrentPanel = 0;
     // The option groups the new-unit wizard copies to every unit of the
     // offer; not stored, cleared whenever its page is built.
     struct ApplyToAllFlags {

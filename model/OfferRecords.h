@@ -105,6 +105,7 @@ struct infoDwg {
     QString layer;
     double targetWidth = -1.0, targetHeight = -1.0;
     std::int32_t stack = 0;
+    std::int16_t position = 0; // 1-based section whose drawing extents it extends; 0 none
 };
 
 // One composition line of a module.
@@ -183,6 +184,9 @@ struct PannelliDim {
     COleCurrency m_curPrice, m_curCost;
     double m_dW = 0.0, m_dH = 0.0, m_dThickness = 0.0;
     std::int32_t m_nCount = 0;
+    // The panel's four first sizes (mm), which place its openings on the
+    // flat part; the openings: kind 1 round, 2 rectangular, at m_dX/m_dY.
+    double m_dP1 = 0.0, m_dP2 = 0.0, m_dP3 = 0.0, m_dP4 = 0.0;
     CParallelArray<lavPann> m_arrLavorazioni;
 };
 

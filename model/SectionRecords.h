@@ -179,6 +179,10 @@ struct CQuotaLamiera {
     QString m_strExtraC, m_strExtraD;
     std::int32_t m_nControls = 0;
     std::int32_t m_nOwnerId = -1;
+    // A part drawn from its own template drawing (file in the drawing
+    // folder) and the block inserted there; both empty: traced from the
+    // dimension list.
+    QString m_strDrawingFile, m_strDrawingBlock;
 };
 
 // One CAD object record of a section or of a casing module: a line,

@@ -40,6 +40,16 @@ CProduzioneDwgView::CProduzioneDwgView(CZolvaDoc *document, QWidget *parent)
       m_pDwg(std::make_unique<CProduzioneDwg>(document ? document->GetOffer() : nullptr,
                                               document ? &document->m_dDimTextHeight : nullptr))
 {
+    m_pDwg->resetView = [this] {
+        if (g_pCadView && !g_pCadView->onRefresh) {
+            QPointer<QWidget> port = viewport();
+            g_pCadView->onRefresh = [port] {
+                if (port)
+                    port->update();
+            };
+        }
+        FitPlanView();
+    };
     viewport()->setAutoFillBackground(true);
     QPalette white = viewport()->palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -137,6 +137,18 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
                                     : (a57 == 514 ? QStringLiteral("VentserrlateralesvPT.DWG")
                                                   : QStringLiteral("VentserrlateralePT.DWG"));
     }
+    // A plug fan without damper shows its discharge opening where the damper
+    // would stand: front, side or top by accessory 282.
+    QString dischargeBlock;
+    if (a57 == 160 && dis.plug) {
+        const int a282 = GetAccessoryValue(282);
+        const QString stem = a282 == 887   ? QStringLiteral("Dischfrontale")
+                             : a282 == 888 ? QStringLiteral("Dischaterale")
+                             : a282 == 889 ? QStringLiteral("Dischsuperiore")
+                                           : QString();
+        if (!stem.isEmpty())
+            dischargeBlock = stem + PT + QStringLiteral(".DWG");
+    }
     if (a56 != 158)
         jointBlock = (dis.vertical ? QStringLiteral("GIUNTOventVert") : QStringLiteral("GIUNTOvent")) + PT +
                      QStringLiteral(".DWG");
@@ -272,7 +284,9 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
     CRectD damperExt{-1.0, -1.0, -1.0, -1.0};
     bool damperPlaced = false;
     double damperEnd = X2;
-    if (a57 != 160) {
+    const bool outletPart = a57 != 160 || !dischargeBlock.isEmpty();
+    const QString outletBlock = a57 != 160 ? damperBlock : dischargeBlock;
+    if (outletPart) {
         if (elevation && IsUpperLevel())
             m_dLayoutRaise = E.y2 - E.y1;
         double x = X2, xEnd = X2, level = t.y1;
@@ -290,10 +304,11 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
         }
         damperEnd = xEnd;
         const bool skip = (!elevation && ((dis.vertical && (a52 == 149 || a52 == 150)) || dis.top)) ||
-                          (elevation && dis.side) || damperBlock.isEmpty();
+                          (elevation && dis.side) || outletBlock.isEmpty();
         if (!skip) {
-            damperExt = place(damperBlock, x, xEnd, m_dLayoutRaise + level, view);
-            damperPlaced = true;
+            damperExt = place(outletBlock, x, xEnd, m_dLayoutRaise + level, view);
+            // A block the library lacks comes back empty: nothing to start from.
+            damperPlaced = damperExt.x2 != damperExt.x1 || damperExt.y2 != damperExt.y1;
         }
         if (topOf149) {
             const double h = damperPlaced ? damperExt.y2 - damperExt.y1 : 0.0;
@@ -301,7 +316,7 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
         }
     }
     if (a56 != 158) {
-        // Without a placed damper the joint starts where the damper would (mended: not at -1).
+        // Without a placed damper or discharge block the joint starts where it would stand (not at -1).
         double x = damperPlaced ? damperExt.x2 : X2 + 0.8;
         double xEnd = damperEnd, level = t.y1;
         if (topOf149) {
@@ -315,7 +330,7 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
             level = Y1;
         }
         if (mirror)
-            x = E.x1 - 3.2 - (a57 != 160 ? 2.8 : 0.0);
+            x = E.x1 - 3.2 - (outletPart ? 2.8 : 0.0);
         if (!(!elevation && dis.plug && dis.top && (a52 == 149 || a52 == 150)))
             place(jointBlock, x, xEnd, m_dLayoutRaise + level, view);
     }

@@ -417,7 +417,6 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
 {
     COffer &u = *m_pOffer;
     const double w = Rt - L, h = B - T;
-    const CRectD R = Rect(L, Rt, B, T);
     const bool stacked = u.Verticale != 0;
     const bool meta = Metafile(dc);
     const int pos = m_nPosition;

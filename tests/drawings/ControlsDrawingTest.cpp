@@ -109,7 +109,7 @@ TEST_F(ControlsDrawing, EnablingRule)
 
 TEST_F(ControlsDrawing, BlocksSideBySideAndTheirLayers)
 {
-    demo.unit.m_dDrawingMode = 0.0;
+    demo.unit.m_dControlsDrawing = 0.0;
     ASSERT_TRUE(demo.dwg->DrawControlsDrawing()) << demo.messages.texts().join('|').toStdString();
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('|').toStdString();
     EXPECT_TRUE(g_pCadDrawing->FullName().endsWith(QLatin1String("EsecutivoReg.dwg")));
@@ -135,7 +135,7 @@ TEST_F(ControlsDrawing, BlocksSideBySideAndTheirLayers)
     EXPECT_TRUE(Shown("REG_INVERTER"));
     EXPECT_TRUE(Shown("REG_SONDE"));
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 1);
-    EXPECT_EQ(demo.unit.m_dDrawingMode, 0.0);
+    EXPECT_EQ(demo.unit.m_dControlsDrawing, 0.0);
     EXPECT_EQ(demo.dwg->m_bControlsDrawing, 0);
 }
 
@@ -210,19 +210,27 @@ TEST_F(ControlsDrawing, FailuresEndTheCommandWithTheirBox)
     // The list cannot be built (the option is off meanwhile): its box, the
     // mode value put back, the restart asked.
     demo.unit.m_controls.m_bValid = 1;
-    demo.unit.m_dDrawingMode = 0.5;
+    demo.unit.m_dControlsDrawing = 0.5;
     {
         ScopedOption off("REGOLAZIONE", 0.0);
         EXPECT_FALSE(demo.dwg->DrawControlsDrawing());
     }
     EXPECT_EQ(lastBox(), std::make_pair(g_Language.GetText(1143030), QStringLiteral("CONTROL MODULE ERROR")));
-    EXPECT_EQ(demo.unit.m_dDrawingMode, 1.0);
+    EXPECT_EQ(demo.unit.m_dControlsDrawing, 1.0);
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 1);
     EXPECT_EQ(demo.dwg->m_bControlsDrawing, 0);
 
-    // The next production drawing restarts with the production template.
+    // The next production drawing restarts with the production template;
+    // its structure flag follows the main window's drawing value, which the
+    // controls drawing leaves alone.
+    demo.unit.m_dDrawingMode = 0.0;
     demo.dwg->m_nDrawView = 1;
     ASSERT_TRUE(demo.dwg->DrawAll());
     EXPECT_TRUE(g_pCadDrawing->FullName().endsWith(QLatin1String("Esecutivo.dwg")));
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 0);
+    EXPECT_FALSE(demo.dwg->m_bStructureFlag);
+    demo.unit.m_dDrawingMode = 1.0;
+    demo.unit.m_nDrawingRestart = 1;
+    ASSERT_TRUE(demo.dwg->DrawAll());
+    EXPECT_TRUE(demo.dwg->m_bStructureFlag);
 }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace zolva::test;
 using namespace zolva::cad;
@@ -148,6 +149,15 @@ TEST(ProductionLayout, LevelOffsets)
     u.m_nLineEndIndex = 40; // no module starts there
     u.m_bLineEndAtPlenum = 1;
     EXPECT_EQ(offsets(), (std::pair{0.0, 500.0}));
+    // A lower module without sections: only the plenum line end needs its
+    // first section.
+    const auto kept = u.m_arrModules[0].m_arrSections;
+    u.m_arrModules[0].m_arrSections.clear();
+    EXPECT_THROW(offsets(), std::invalid_argument);
+    u.m_nLineEndIndex = -1; // counted on the lower line: both lines, no split, so both 0
+    EXPECT_EQ(offsets(), (std::pair{0.0, 0.0}));
+    u.m_arrModules[0].m_arrSections = kept;
+    u.m_nLineEndIndex = 40;
     // A stacked unit with a split: both 0.
     u.PosRipresa = 1;
     u.Verticale = 1;

@@ -7,8 +7,12 @@
 #include "drawings/cad/CadDrawing.h"
 #include "platform/Messages.h"
 #include "pricing/SheetMetalParts.h"
+#include "support/ScopedDrawings.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 using namespace zolva::cad;
 using zolva::test::PricedUnit;
@@ -157,4 +161,131 @@ TEST_F(SheetMetalDrawing, WithoutTheEngine)
     dwg->DrawSheetMetal(0, true);
     ASSERT_EQ(boxes.texts().size(), 1);
     EXPECT_EQ(boxes.texts().front(), QStringLiteral("Unable to draw metal sheet. CAD Engine is not running"));
+}
+
+// A casing panel's part (selector 10000 + part, panel index in the high
+// half): the current part and panel, then the panel's openings.
+TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
+{
+    COffer &u = *p.unit;
+    CQuotaLamiera q;
+    q.m_arrFormulas.clear();
+    for (int k = 0; k < 20; ++k)
+        q.m_arrFormulas << (k == 0 ? QStringLiteral("1000") : k == 1 ? QStringLiteral("500") : QString());
+    q.m_arrValues.assign(20, 0.0);
+    q.m_strMaterial = QStringLiteral("1");
+    q.m_dThickness = 1.2;
+    q.m_dDevelopedX = 1000;
+    q.m_dDevelopedY = 500;
+    u.m_arrUnitParts = {q, q};
+    PannelliDim panel;
+    panel.m_dP1 = 1000;
+    panel.m_dP2 = 500;
+    panel.m_dP3 = 900;
+    panel.m_dP4 = 400;
+    const auto opening = [](int kind, double x, double y, double w, double h) {
+        lavPann o;
+        o.m_nKind = kind;
+        o.m_dX = x;
+        o.m_dY = y;
+        o.m_dW = w;
+        o.m_dH = h;
+        return o;
+    };
+    for (const lavPann &o : {opening(1, 200, 100, 50, 51), opening(2, 300, 50, 80, 40), opening(3, 0, 0, 9, 9)})
+        panel.m_arrLavorazioni.push_back(o);
+    u.m_arrPannelliDim = {PannelliDim(), PannelliDim(), panel};
+    // Part 1, panel 2 of the second kind with the further flag.
+    dwg->DrawSheetMetal((std::uint32_t(10000 + 500 + 2) << 16) | 10001, true);
+    EXPECT_EQ(u.m_nCurrentUnitPart, 1);
+    EXPECT_EQ(u.m_nCurrentPanel, 2);
+    ASSERT_EQ(Circles().size(), 1u);
+    // x: d2 + 200 + d3 - 0 - (1000 - 900) / 2; y: (500 - 400) / 2 + 100 - 500;
+    // the radius is the height halved as an integer.
+    EXPECT_DOUBLE_EQ(Circles()[0].x(), 150.0);
+    EXPECT_DOUBLE_EQ(Circles()[0].y(), -350.0);
+    std::vector<CCadBox> boxes;
+    for (const auto &g : g_pCadGraphics->Items()) {
+        if (g->Kind() == CadKind::Circle) {
+            EXPECT_DOUBLE_EQ(g->BoundingBox().first.x - g->BoundingBox().second.x, 50.0);
+        }
+        if (g->Kind() == CadKind::Polyline)
+            boxes.push_back(g->BoundingBox());
+    }
+    ASSERT_EQ(boxes.size(), 1u); // kind 3 draws nothing
+    EXPECT_DOUBLE_EQ(boxes[0].second.x, 300.0);
+    EXPECT_DOUBLE_EQ(boxes[0].second.y, -450.0);
+    EXPECT_DOUBLE_EQ(boxes[0].first.x, 380.0);
+    EXPECT_DOUBLE_EQ(boxes[0].first.y, -410.0);
+
+    // A panel higher than long: the slot turns (x from its y, its height along x).
+    u.m_arrPannelliDim[2].m_dP1 = 400;
+    u.m_arrPannelliDim[2].m_dP2 = 600;
+    u.m_arrPannelliDim[2].m_arrLavorazioni.clear();
+    u.m_arrPannelliDim[2].m_arrLavorazioni.push_back(opening(2, 300, 50, 80, 40));
+    dwg->DrawSheetMetal((std::uint32_t(2) << 16) | 10000, true);
+    EXPECT_EQ(u.m_nCurrentUnitPart, 0);
+    boxes.clear();
+    for (const auto &g : g_pCadGraphics->Items())
+        if (g->Kind() == CadKind::Polyline)
+            boxes.push_back(g->BoundingBox());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxes[0].second.x, 100.0);  // (500 - 400) / 2 + 50
+    EXPECT_DOUBLE_EQ(boxes[0].first.x, 140.0);   // + the height
+    EXPECT_DOUBLE_EQ(boxes[0].first.y, -500.0);  // -((1000 - 600) / 2 + 300)
+    EXPECT_DOUBLE_EQ(boxes[0].second.y, -580.0); // -(80 + 300 + 200)
+
+    // A unit part beyond the list: the message, the drawing already emptied.
+    dwg->DrawSheetMetal(10002, true);
+    EXPECT_EQ(this->boxes.texts().back(), QStringLiteral("Unable to find detail for the selected metal sheet"));
+    EXPECT_EQ(g_pCadGraphics->Count(), 0);
+}
+
+// A part with its own template drawing: its block in the part drawing,
+// shown in the part view and saved as "result.tcw"; the active drawing
+// comes back. A missing template is shown and changes nothing.
+TEST_F(SheetMetalDrawing, TemplatePartInItsOwnDrawing)
+{
+    zolva::test::ScopedDrawings library;
+    zolva::test::TempDir folder;
+    for (const char *name : {"Esecutivo.dxf", "BlocchiStruttura.dxf"})
+        ASSERT_TRUE(QFile::copy(zolva::test::ScopedDrawings::DemoDwgFolder() + QLatin1String(name),
+                                folder.file(QLatin1String(name))));
+    ResetCadReferences();
+    dwg->settings = library.settings;
+    dwg->settings.dwgPath = folder.path() + QLatin1Char('/');
+    dwg->settings.brand = 1;
+    ASSERT_TRUE(dwg->StartCadEngine());
+    const CadDrawingRef sheet = g_pCadDrawing;
+    int fits = 0;
+    dwg->resetView = [&] { ++fits; };
+
+    CQuotaLamiera &q = Part({{0, 1000}, {1, 500}});
+    q.m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
+    q.m_strDrawingBlock = QStringLiteral(" ANG45 ");
+    dwg->DrawSheetMetal(0, false);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(g_pCadDrawing, sheet);
+    EXPECT_EQ(g_pCadGraphics->Count(), 0); // emptied at the start, as every part
+    ASSERT_TRUE(dwg->m_pPartView);
+    EXPECT_EQ(g_pCadView, dwg->m_pPartView);
+    EXPECT_EQ(fits, 2);
+    CCadGraphics &part = dwg->m_pPartView->Drawing()->Graphics();
+    ASSERT_EQ(part.Count(), 1);
+    EXPECT_EQ(part.Item(0)->Kind(), CadKind::Insert);
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("result.tcw"))));
+
+    // A missing template file: shown, the active drawing stays.
+    QFile::remove(folder.file(QStringLiteral("result.tcw")));
+    q.m_strDrawingFile = QStringLiteral("Missing.dwg");
+    dwg->DrawSheetMetal(0, false);
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(g_pCadDrawing, sheet);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("result.tcw"))));
+    // A block the part drawing lacks: shown too.
+    q.m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
+    q.m_strDrawingBlock = QStringLiteral("NOBLOCK");
+    dwg->DrawSheetMetal(0, false);
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(g_pCadDrawing, sheet);
 }

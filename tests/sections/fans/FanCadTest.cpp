@@ -449,3 +449,51 @@ TEST_F(FanCad, SplitPressureBesideAPlateRecovery)
     demo.unit->AddSection(SECT_FAN, -1);
     EXPECT_EQ(fan->CheckPlateBalance(), 0);
 }
+
+// A plug fan without damper: its discharge opening stands where the damper
+// would, front, side (plan only) or top (elevation only), and the joint
+// follows it.
+TEST_F(FanCad, APlugFanWithoutDamperPlacesItsDischarge)
+{
+    CProduzioneDwg dwg(demo.unit.get());
+    dwg.settings = drawings.settings;
+    ASSERT_TRUE(dwg.StartCadEngine());
+    SetOption(*fan, 51, 855);
+    SetOption(*fan, 57, 160);
+    SetOption(*fan, 56, 157);
+    SetOption(*fan, 175, 523);
+    SetOption(*fan, 252, 749);
+    struct Case {
+        int discharge;
+        const char *elevation, *plan;
+    } cases[] = {
+        {887, "Dischfrontale.DWG,GIUNTOvent.DWG", "DischfrontalePT.DWG,GIUNTOventPT.DWG"},
+        {888, "GIUNTOvent.DWG", "DischateralePT.DWG,GIUNTOventPT.DWG"},
+        {889, "Dischsuperiore.DWG,GIUNTOventVert.DWG", "GIUNTOventVertPT.DWG"},
+        {886, "GIUNTOvent.DWG", "GIUNTOventPT.DWG"}, // no discharge kind: no block
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.discharge);
+        SetOption(*fan, 282, c.discharge);
+        for (const int view : {1, 2}) {
+            const qsizetype from = g_pCadGraphics->Count();
+            fan->AddDwgBlocks(view, true);
+            QStringList names;
+            std::vector<zolva::cad::CCadBox> boxes;
+            const auto &items = g_pCadGraphics->Items();
+            for (qsizetype i = from; i < qsizetype(items.size()); ++i)
+                if (items[size_t(i)]->Kind() == zolva::cad::CadKind::Insert) {
+                    names << items[size_t(i)]->blockName;
+                    boxes.push_back(items[size_t(i)]->BoundingBox());
+                }
+            EXPECT_EQ(names.join(QLatin1Char(',')).toStdString(), view == 1 ? c.elevation : c.plan);
+            // Every block the library has: none came back empty. The joint
+            // starts at the discharge block's right edge when both stand.
+            for (const auto &b : boxes)
+                EXPECT_GT(b.first.x - b.second.x, 0.0);
+            if (c.discharge == 887 && boxes.size() == 2) {
+                EXPECT_NEAR(boxes[1].second.x, boxes[0].first.x, 1e-9);
+            }
+        }
+    }
+}
