@@ -390,8 +390,11 @@ void CBatteriaRecuperoView::OnInitialUpdate()
     bold.setBold(true);
     m_pNote->setFont(bold);
     m_pNote->setStyleSheet(QStringLiteral("color: red"));
+    // Opening the form is no change of the user's: a linked coil keeps its link.
+    m_bOpening = true;
     FillLists();
     UpdateData(true);
+    m_bOpening = false;
     m_pKind->setEnabled(true);
     m_pCalculate->setEnabled(Coil() && Coil()->TipoRecupero != 2);
     ShowPairResults();
@@ -1094,9 +1097,10 @@ void CBatteriaRecuperoView::OnInputChanged()
     if (c->m_pOffer)
         c->m_pOffer->ResetPrices();
     RedrawSchematic();
-    if (!Loading() && c->TipoRecupero == 0 && m_pPair->currentIndex() < 0)
+    const bool edited = !Loading() && !m_bOpening && c->TipoRecupero == 0;
+    if (edited && m_pPair->currentIndex() < 0)
         c->OFFSECONDBATT = -1;
-    if (!Loading() && c->TipoRecupero == 0 && m_pPair->currentIndex() >= 0 && sender() != m_pPair) {
+    if (edited && m_pPair->currentIndex() >= 0 && sender() != m_pPair) {
         c->OFFSECONDBATT = -1;
         m_pPair->setCurrentIndex(-1);
     }
@@ -1204,7 +1208,10 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         if (!m_bPartial) {
             c->TOLLERANZA = std::max(m_pTolerance->currentIndex(), 0);
             c->Separatore = Data(m_pSeparator, -1);
-            c->OFFSECONDBATT = Data(m_pPair, -1);
+            // The pair list may not hold the stored link yet while the form
+            // opens or the unit loads: no entry then is no choice.
+            if (m_pPair->currentIndex() >= 0 || !(m_bOpening || Loading()))
+                c->OFFSECONDBATT = Data(m_pPair, -1);
             c->SELAHU = m_pModel->currentIndex() >= 0 ? m_pModel->currentIndex() + 1 : -1;
         }
         return true;

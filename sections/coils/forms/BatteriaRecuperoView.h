@@ -138,6 +138,7 @@ private:
     bool m_bLibraryGiven = false;
     bool m_bFilling = false;
     bool m_bPartial = false;
+    bool m_bOpening = false; // OnInitialUpdate runs
     double m_dSecondPrice = 0.0;
     // The new-coil defaults of a kind change: 94, or 2 once the make-9
     // lists were filled.
