@@ -4,6 +4,7 @@
 // kind-2 refusal, and the form registered as type 29's first tab.
 
 #include "FrameFixture.h"
+#include "RunAroundSteps.h"
 
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
@@ -29,6 +30,8 @@
 #include <QTest>
 
 using namespace zolva::platform;
+using zolva::test::ChooseKind;
+using zolva::test::Type;
 using zolva::test::FrameFixture;
 
 namespace {
@@ -86,16 +89,6 @@ protected:
         view.OnInitialUpdate();
         view.SetPairLibrary(zolva::coils::LoadedPairLibrary());
         return view;
-    }
-    static void ChooseKind(CBatteriaRecuperoView &view, int kind)
-    {
-        view.m_pKind->setCurrentIndex(view.m_pKind->findData(kind));
-        emit view.m_pKind->activated(view.m_pKind->currentIndex());
-    }
-    static void Type(QLineEdit *edit, double v)
-    {
-        edit->setText(QString::number(v));
-        emit edit->textEdited(edit->text());
     }
 
     std::unique_ptr<CZolvaDoc> doc;

@@ -7,6 +7,7 @@
 
 #include "../pricing/PricingCatalogue.h"
 #include "../sections/other/DemoSections.h"
+#include "RunAroundSteps.h"
 #include "app/SupplierLibraries.h"
 #include "app/forms/TabFormView.h"
 #include "db/Language.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 
 using namespace zolva::platform;
+using zolva::test::ChooseKind;
+using zolva::test::Type;
 using zolva::platform::OfferSaveChoice;
 
 namespace {
@@ -95,16 +98,6 @@ protected:
                   1);
         Unit().RecalculateAllSections();
         return dynamic_cast<CBatteriaRecuperoSect *>(Unit().GetSection(-1));
-    }
-    static void ChooseKind(CBatteriaRecuperoView &view, int kind)
-    {
-        view.m_pKind->setCurrentIndex(view.m_pKind->findData(kind));
-        emit view.m_pKind->activated(view.m_pKind->currentIndex());
-    }
-    static void Type(QLineEdit *edit, double v)
-    {
-        edit->setText(QString::number(v));
-        emit edit->textEdited(edit->text());
     }
     int StoredLink(int sectionId)
     {
