@@ -518,6 +518,26 @@ TEST_F(CoilForm, FastAirWithoutSeparatorFlashesTheTitle)
     EXPECT_EQ(view.TitleLabel()->GetFlashKind(), CLabel::FlashNone);
 }
 
+TEST_F(CoilForm, EnterMovesToTheNextControlExceptOnCalcola)
+{
+    CBatteriaBaseView &view = CoolingForm();
+    view.resize(1000, 800);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    for (QWidget *from : {static_cast<QWidget *>(view.m_pTgin), static_cast<QWidget *>(view.m_pGeometry)}) {
+        from->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(from->hasFocus());
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_FALSE(from->hasFocus());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(view.isAncestorOf(QApplication::focusWidget()));
+    }
+    view.m_pCalcola->setFocus();
+    QTest::keyClick(view.m_pCalcola, Qt::Key_Return);
+    EXPECT_TRUE(view.m_pCalcola->hasFocus());
+}
+
 TEST_F(CoilForm, FirstTabOfBothCoilTypes)
 {
     section_forms::Clear();

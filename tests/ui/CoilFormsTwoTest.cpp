@@ -1,6 +1,7 @@
-// The electric heater and direct-expansion coil forms, offscreen: their
-// lists, "&Calcola" with what it shows, refusals that keep the inputs, the
-// hints, and their registration as the first tab of types 5 and 1.
+// The electric heater, direct-expansion and condensing coil forms,
+// offscreen: their lists, "&Calcola" with what it shows, refusals that keep
+// the inputs, the grid rows and fin rules, the hints, and their registration
+// as the first tab of types 5, 1 and 2.
 
 #include "FrameFixture.h"
 
@@ -16,17 +17,22 @@
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaElettricaView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
+#include "sections/coils/forms/CoilFormSupport.h"
+#include "app/forms/Label.h"
 #include "support/TestSections.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
+#include "ui/SectionGrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using namespace zolva::platform;
+using zolva::coils::forms::SelectData;
 using zolva::test::FrameFixture;
 
 namespace {
@@ -54,13 +60,37 @@ void Type(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// The grid options of the direct-expansion coil (217 fins, 643 rated with a
+// negative pitch; 218 frame, 645 painted, 646 plain; 219 separator, 647
+// none) and of the condensing coil (221, 655; 222, 657 painted, 658 plain;
+// 237 separator, 815 none).
+const char *const kDxCondAccessories = R"(
+DELETE FROM ACCESSORI WHERE IDAccessorio IN (217, 218, 219, 221, 222, 237);
+DELETE FROM ACCESSORI_PER_SEZIONE WHERE IDAccessorio IN (217, 218, 219, 221, 222, 237);
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, DefaultPelva) VALUES
+  (217, 643, 0, 900643, '0'), (217, 644, -1, 900644, '1'), (218, 645, 0, 900645, '0'), (218, 646, -1, 900646, '1'),
+  (219, 647, -1, 900647, '1'), (219, 648, 0, 900648, '0'), (221, 655, 0, 900655, '0'), (221, 656, -1, 900656, '1'),
+  (222, 657, 0, 900657, '0'), (222, 658, -1, 900658, '1'), (237, 815, -1, 900815, '1'), (237, 809, 0, 900809, '0');
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, [Order]) VALUES
+  (217, 1, 1), (218, 1, 2), (219, 1, 3), (221, 2, 1), (222, 2, 2), (237, 2, 3);
+)";
+
+// A user's choice in a grid row: the value cell and the list's change.
+void ChooseInGrid(CSectionGrid &grid, int accessory, int value)
+{
+    const int row = grid.RowOfAccessory(accessory);
+    ASSERT_GT(row, 0) << accessory;
+    grid.SetValueRowCol(row, 1, QString::number(value));
+    grid.OnListSelChange(row, 1);
+}
+
 class CoilFormsTwo : public FrameFixture {
 protected:
     static void SetUpTestSuite() { zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)); }
     void SetUp() override
     {
         FrameFixture::SetUp();
-        ASSERT_TRUE(catalogue.open());
+        ASSERT_TRUE(catalogue.open(QString::fromLatin1(kDxCondAccessories)));
         SetSectionCreator(SECT_ELECTRIC_HEATER, &CreateHeater);
         SetSectionCreator(SECT_DX_COIL, &CreateDx);
         SetSectionCreator(SECT_CONDENSER_COIL, &CreateCond);
@@ -103,6 +133,15 @@ protected:
     {
         dxViews.push_back(std::make_unique<CBatteriaEvapView>(nullptr));
         CBatteriaEvapView &view = *dxViews.back();
+        view.SetSection(c, c->m_nType);
+        view.OnInitialUpdate();
+        return view;
+    }
+
+    CBatteriaCondView &CondForm(CBatteriaCondSect *c)
+    {
+        condViews.push_back(std::make_unique<CBatteriaCondView>(nullptr));
+        CBatteriaCondView &view = *condViews.back();
         view.SetSection(c, c->m_nType);
         view.OnInitialUpdate();
         return view;
@@ -228,6 +267,43 @@ TEST_F(CoilFormsTwo, SteamCoilTemperatureThenPressure)
     EXPECT_GT(c->PortataLiq, 0.0);
 }
 
+// Enter moves on from an edit or a list as Tab would; on the calculate
+// button it is left to the button.
+TEST_F(CoilFormsTwo, EnterMovesToTheNextControlExceptOnCalcola)
+{
+    CBatteriaElettricaView &heater = HeaterForm(Add<CBatteriaElettricaSect>(SECT_ELECTRIC_HEATER));
+    CBatteriaEvapView &dx = DxForm(Add<CBatteriaEvapSect>(SECT_DX_COIL));
+    CBatteriaCondView &cond = CondForm(Add<CBatteriaCondSect>(SECT_CONDENSER_COIL));
+    struct Case {
+        const char *what;
+        QWidget *form;
+        QWidget *edit, *list;
+        QPushButton *calcola;
+    };
+    for (const Case &k : {Case{"heater", &heater, heater.m_pPower, heater.m_pStages, heater.m_pCalcola},
+                          Case{"direct expansion", &dx, dx.m_pTgin, dx.m_pRefrigerant, dx.m_pCalcola},
+                          Case{"condensing", &cond, cond.m_pTgin, cond.m_pFluid, cond.m_pCalcola}}) {
+        SCOPED_TRACE(k.what);
+        k.form->resize(1000, 800);
+        k.form->show();
+        QApplication::setActiveWindow(k.form);
+        for (QWidget *from : {k.edit, k.list, static_cast<QWidget *>(k.calcola)}) {
+            from->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(from->hasFocus()) << from->objectName().toStdString();
+            QTest::keyClick(from, Qt::Key_Return);
+            if (from == k.calcola) {
+                EXPECT_TRUE(from->hasFocus());
+            } else {
+                EXPECT_FALSE(from->hasFocus());
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                EXPECT_TRUE(k.form->isAncestorOf(QApplication::focusWidget()));
+            }
+        }
+        k.form->hide();
+    }
+}
+
 TEST_F(CoilFormsTwo, RegisteredAsFirstTabs)
 {
     section_forms::Clear();
@@ -236,4 +312,147 @@ TEST_F(CoilFormsTwo, RegisteredAsFirstTabs)
     EXPECT_NE(section_forms::FirstTab(SECT_DX_COIL), nullptr);
     EXPECT_NE(section_forms::FirstTab(SECT_CONDENSER_COIL), nullptr);
     section_forms::Clear();
+}
+
+TEST_F(CoilFormsTwo, DxGridRowsRuleTheFinsTheFrameTheRatingAndTheSeparatorNote)
+{
+    auto *c = Add<CBatteriaEvapSect>(SECT_DX_COIL);
+    CBatteriaEvapView &view = DxForm(c);
+    for (int accessory : {217, 218, 219})
+        EXPECT_GT(view.Grid().RowOfAccessory(accessory), 0) << accessory;
+
+    // 217: any change drops the rating.
+    c->Ranghi = 6;
+    ChooseInGrid(view.Grid(), 217, 643);
+    EXPECT_EQ(c->Ranghi, 0);
+    EXPECT_EQ(c->GetAccessoryValue(217), 643);
+
+    // 218 painted: the coated fins, no stainless frame, the rating dropped.
+    c->Ranghi = 6;
+    c->TEL = 16;
+    SelectData(view.m_pFrame, 16);
+    view.m_pFin->setCurrentIndex(0);
+    ChooseInGrid(view.Grid(), 218, 645);
+    EXPECT_EQ(view.m_pFin->currentIndex(), 1); // P40: the second fin kind
+    EXPECT_EQ(c->TipoAletta, 1);
+    EXPECT_EQ(c->TEL, 11);
+    EXPECT_EQ(view.m_pFrame->currentData().toInt(), 11);
+    EXPECT_EQ(c->Ranghi, 0);
+    // Back to the plain frame: the fin stays where it is.
+    ChooseInGrid(view.Grid(), 218, 646);
+    EXPECT_EQ(view.m_pFin->currentIndex(), 1);
+
+    // 219: a rated coil's fast face without a separator warns, one with a
+    // separator does not.
+    EXPECT_EQ(c->GetAccessoryValue(219), 647);
+    c->Ranghi = 6;
+    c->Velgas = 2.8;
+    view.ShowResults();
+    EXPECT_EQ(c->GetWarningTextId(), 102750);
+    ChooseInGrid(view.Grid(), 219, 648);
+    EXPECT_EQ(c->GetWarningTextId(), 0);
+    EXPECT_NE(view.TitleLabel()->GetFlashKind(), CLabel::FlashTextKind);
+    ChooseInGrid(view.Grid(), 219, 647);
+    EXPECT_EQ(c->GetWarningTextId(), 102750);
+}
+
+TEST_F(CoilFormsTwo, DxAndCondensingFinRules)
+{
+    auto *dx = Add<CBatteriaEvapSect>(SECT_DX_COIL);
+    CBatteriaEvapView &dxView = DxForm(dx);
+    auto *cond = Add<CBatteriaCondSect>(SECT_CONDENSER_COIL);
+    CBatteriaCondView &condView = CondForm(cond);
+    struct Case {
+        const char *what;
+        bool condensing;
+        int fluid; // condensing: 9 steam, 16 R410A
+        int geometry;
+        const char *pitch;
+        int fin;
+        int wantFin;
+        const char *wantPitch;
+    };
+    const Case cases[] = {
+        {"P40, first fin at 8 mm: its thick variant", false, 0, 94, "8.0 mm", 0, 4, "8.0 mm"},
+        {"P40, second fin at 5 mm: its thick variant", false, 0, 94, "5.0 mm", 1, 5, "5.0 mm"},
+        {"P3012, second fin at 5 mm: back to 4 mm", false, 0, 2, "5.0 mm", 1, 1, "4.0 mm"},
+        {"P3012, thick second fin at 3 mm: the thin one", false, 0, 2, "3.0 mm", 5, 1, "3.0 mm"},
+        {"P40, thin first fin at 2.5 mm: kept", false, 0, 94, "2.5 mm", 0, 0, "2.5 mm"},
+        {"steam, second fin: the first", true, 9, 94, "2.5 mm", 1, 0, "2.5 mm"},
+        {"steam, second thick fin: the first thick", true, 9, 94, "2.5 mm", 5, 4, "2.5 mm"},
+        {"refrigerant, second fin at 2.5 mm: kept", true, 16, 94, "2.5 mm", 1, 1, "2.5 mm"},
+    };
+    for (const Case &k : cases) {
+        QComboBox *geometry = k.condensing ? condView.m_pGeometry : dxView.m_pGeometry;
+        QComboBox *pitch = k.condensing ? condView.m_pFinPitch : dxView.m_pFinPitch;
+        QComboBox *fin = k.condensing ? condView.m_pFin : dxView.m_pFin;
+        if (k.condensing) {
+            cond->TipoLiq = std::int16_t(k.fluid);
+            SelectData(condView.m_pFluid, k.fluid);
+        }
+        geometry->setCurrentIndex(geometry->findData(k.geometry));
+        ASSERT_GE(geometry->currentIndex(), 0) << k.what;
+        if (k.condensing)
+            condView.FillGeometryLists();
+        else
+            dxView.FillGeometryLists();
+        pitch->setCurrentIndex(pitch->findText(QString::fromLatin1(k.pitch)));
+        ASSERT_GE(pitch->currentIndex(), 0) << k.what;
+        fin->setCurrentIndex(k.fin);
+        if (k.condensing)
+            condView.ApplyFinRules();
+        else
+            dxView.ApplyFinRules();
+        EXPECT_EQ(fin->currentIndex(), k.wantFin) << k.what;
+        EXPECT_EQ(pitch->currentText(), QString::fromLatin1(k.wantPitch)) << k.what;
+        EXPECT_EQ(k.condensing ? cond->TipoAletta : dx->TipoAletta, k.wantFin) << k.what;
+    }
+}
+
+TEST_F(CoilFormsTwo, CondensingGridRowsAndTheLoadedSteamCoil)
+{
+    auto *c = Add<CBatteriaCondSect>(SECT_CONDENSER_COIL);
+    CBatteriaCondView &view = CondForm(c);
+    for (int accessory : {221, 222, 237})
+        EXPECT_GT(view.Grid().RowOfAccessory(accessory), 0) << accessory;
+    c->Ranghi = 4;
+    ChooseInGrid(view.Grid(), 221, 655);
+    EXPECT_EQ(c->Ranghi, 0);
+    c->Ranghi = 4;
+    c->TEL = 25;
+    SelectData(view.m_pFrame, 25);
+    view.m_pFin->setCurrentIndex(0);
+    c->TipoLiq = 16; // not steam: the coated fin is not moved back
+    SelectData(view.m_pFluid, 16);
+    ChooseInGrid(view.Grid(), 222, 657);
+    EXPECT_EQ(view.m_pFin->currentIndex(), 1);
+    EXPECT_EQ(c->TEL, 11);
+    EXPECT_EQ(view.m_pFrame->currentData().toInt(), 11);
+    EXPECT_EQ(c->Ranghi, 0);
+    c->Ranghi = 4;
+    ChooseInGrid(view.Grid(), 237, 809);
+    EXPECT_EQ(c->GetAccessoryValue(237), 809);
+    EXPECT_EQ(c->Ranghi, 4); // the separator does not drop the rating
+
+    // Hint 5, a steam coil saved on P3012: P40, the steel tube, the tube list locked.
+    c->TipoLiq = 9;
+    c->TipoBatt = 2;
+    c->TipoTubo = 1;
+    c->TIPOSELEZIONE = 10;
+    view.OnUpdate(nullptr, HINT_UNIT_LOADED, nullptr);
+    EXPECT_EQ(c->TipoBatt, 94);
+    EXPECT_EQ(view.m_pGeometry->currentData().toInt(), 94);
+    EXPECT_EQ(view.m_pTube->currentIndex(), 3);
+    EXPECT_EQ(c->TipoTubo, 4);
+    EXPECT_FALSE(view.m_pTube->isEnabled());
+    // A refrigerant coil: the tube list is free again, unless the selection
+    // method picks the geometry.
+    c->TipoLiq = 16;
+    view.OnUpdate(nullptr, HINT_UNIT_LOADED, nullptr);
+    EXPECT_TRUE(view.m_pTube->isEnabled());
+    EXPECT_EQ(c->TipoBatt, 94);
+    c->TIPOSELEZIONE = 11;
+    view.m_pTube->setEnabled(false);
+    view.OnUpdate(nullptr, HINT_UNIT_LOADED, nullptr);
+    EXPECT_FALSE(view.m_pTube->isEnabled());
 }

@@ -2509,3 +2509,32 @@ VALUES (4, -1, '', 'QUADRO-REG', 'REGQUADRO.DWG', 'REG', 'Control panel', '', 0,
        (6, -3, '', 'FINE-REG', 'REGQUADRO.DWG', 'REG', 'End of the line', '', 0, '');
 UPDATE [FILEDWGREGOLAZIONE] SET CONDLAYER = 'REG_INVERTER;' WHERE IDBLOCCOREG = 1;
 UPDATE [FILEDWGREGOLAZIONE] SET CONDLAYER = '(@SECPOS@=1:REG_SONDE);' WHERE IDBLOCCOREG = 2;
+
+-- The direct-expansion coil's options (217 fins, 643 rated with a negative
+-- pitch; 218 frame, 645 painted, 646 plain; 219 drop separator, 647 none)
+-- and the condensing coil's (221 fins; 222 frame, 657 painted, 658 plain;
+-- 237 drop separator, 815 none); the plain choices are the defaults.
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
+  CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
+VALUES
+  (217, 644, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (217, 643, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (218, 646, -1, 979003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (218, 645, 0, 979004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (219, 647, -1, 979005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (219, 648, 0, 997301, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (221, 656, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (221, 655, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (222, 658, -1, 979003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (222, 657, 0, 979004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (237, 815, -1, 979005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (237, 809, 0, 997301, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
+
+INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
+VALUES
+  (217, 1, 0, 0, 0, '', 1),
+  (218, 1, 0, 0, 0, '', 2),
+  (219, 1, 0, 0, 0, '', 3),
+  (221, 2, 0, 0, 0, '', 1),
+  (222, 2, 0, 0, 0, '', 2),
+  (237, 2, 0, 0, 0, '', 3);

@@ -22,7 +22,6 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -861,13 +860,9 @@ bool CBatteriaBaseView::event(QEvent *e)
 
 bool CBatteriaBaseView::eventFilter(QObject *watched, QEvent *e)
 {
-    // Enter moves to the next control, as in the dialog.
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != m_pCalcola) {
-            focusNextChild();
-            return true;
-        }
+    if (IsNextControlKey(watched, e, m_pCalcola)) {
+        focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -16,7 +16,6 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -169,7 +168,7 @@ CBatteriaCondView::CBatteriaCondView(CZolvaDoc *document, QWidget *parent) : QWi
     };
     onPick(m_pGeometry, [this] {
         FillGeometryLists();
-        InvalidateResult();
+        OnFluidChanged();
     });
     onPick(m_pFrame, [this] { RebuildFrameList(); });
     onPick(m_pFluid, [this] { OnFluidChanged(); });
@@ -180,9 +179,10 @@ CBatteriaCondView::CBatteriaCondView(CZolvaDoc *document, QWidget *parent) : QWi
         LockGeometry();
         OnFluidChanged();
     });
-    for (QComboBox *box : {static_cast<QComboBox *>(m_pDesignKind), static_cast<QComboBox *>(m_pHumidityKind), m_pTube,
-                           m_pFin, m_pFinPitch})
+    for (QComboBox *box : {static_cast<QComboBox *>(m_pDesignKind), static_cast<QComboBox *>(m_pHumidityKind)})
         onPick(box, [this] { InvalidateResult(); });
+    for (QComboBox *box : {m_pTube, m_pFin, m_pFinPitch})
+        onPick(box, [this] { ApplyFinRules(); });
     if (m_pDoc)
         m_pDoc->AddView(this);
 }
@@ -344,6 +344,18 @@ void CBatteriaCondView::InvalidateResult()
     RedrawSchematic();
     if (m_pDoc)
         m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
+}
+
+void CBatteriaCondView::ApplyFinRules()
+{
+    auto *c = Coil();
+    if (!c || m_bFilling)
+        return;
+    UpdateData(true);
+    m_bFilling = true;
+    ApplyListFinRules(*c, m_pGeometry, m_pFin, m_pFinPitch, m_pTube, c->TipoLiq == 9);
+    m_bFilling = false;
+    InvalidateResult();
 }
 
 bool CBatteriaCondView::UpdateData(bool saveAndValidate)
@@ -512,7 +524,7 @@ void CBatteriaCondView::OnFluidChanged()
         c->TipoTubo = 4;
     }
     LockGeometry();
-    InvalidateResult();
+    ApplyFinRules();
 }
 
 void CBatteriaCondView::OnTemperatureChanged()
@@ -603,7 +615,7 @@ qintptr CBatteriaCondView::OnGridValueChanged(int row)
             m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
     } else if (accessory == 222 && value != 658) {
         ApplyCoatedFrame(*c, m_pFin, m_pFrame);
-        InvalidateResult();
+        ApplyFinRules();
     } else if (accessory == 221) {
         c->Ranghi = 0;
     }
@@ -631,12 +643,9 @@ bool CBatteriaCondView::event(QEvent *e)
 
 bool CBatteriaCondView::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != m_pCalcola) {
-            focusNextChild();
-            return true;
-        }
+    if (IsNextControlKey(watched, e, m_pCalcola)) {
+        focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(watched, e);
 }

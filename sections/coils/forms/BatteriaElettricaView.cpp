@@ -16,7 +16,6 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -311,13 +310,9 @@ bool CBatteriaElettricaView::event(QEvent *e)
 
 bool CBatteriaElettricaView::eventFilter(QObject *watched, QEvent *e)
 {
-    // Enter moves to the next control, as in the dialog.
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != m_pCalcola) {
-            focusNextChild();
-            return true;
-        }
+    if (IsNextControlKey(watched, e, m_pCalcola)) {
+        focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(watched, e);
 }

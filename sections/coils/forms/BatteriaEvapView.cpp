@@ -16,7 +16,6 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -166,9 +165,24 @@ CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent) : QWi
         });
     };
     onPick(m_pGeometry, [this] {
+        CBatteriaEvapSect *c = Coil();
+        if (c && c->m_pOffer && c->m_pOffer->OPZIONEGRANDEZZA) {
+            c->TipoBatt = 94;
+            SelectData(m_pGeometry, 94);
+        }
         FillGeometryLists();
-        InvalidateResult();
+        ApplyFinRules();
     });
+    onPick(m_pTube, [this] {
+        CBatteriaEvapSect *c = Coil();
+        if (c && c->m_pOffer && c->m_pOffer->OPZIONEGRANDEZZA && m_pTube->currentIndex() > 2) {
+            c->TipoTubo = 3;
+            SelectEntry(m_pTube, 2);
+        }
+        ApplyFinRules();
+    });
+    onPick(m_pFin, [this] { ApplyFinRules(); });
+    onPick(m_pFinPitch, [this] { ApplyFinRules(); });
     onPick(m_pFrame, [this] { RebuildFrameList(); });
     onPick(m_pSelectionMode, [this] {
         if (CBatteriaEvapSect *c = Coil())
@@ -177,7 +191,7 @@ CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent) : QWi
         InvalidateResult();
     });
     for (QComboBox *box : {static_cast<QComboBox *>(m_pDesignKind), static_cast<QComboBox *>(m_pHumidityKind),
-                           static_cast<QComboBox *>(m_pRefrigerant), m_pTube, m_pFin, m_pFinPitch, m_pConnections})
+                           static_cast<QComboBox *>(m_pRefrigerant), m_pConnections})
         onPick(box, [this] { InvalidateResult(); });
     if (m_pDoc)
         m_pDoc->AddView(this);
@@ -336,6 +350,18 @@ void CBatteriaEvapView::InvalidateResult()
     RedrawSchematic();
     if (m_pDoc)
         m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
+}
+
+void CBatteriaEvapView::ApplyFinRules()
+{
+    auto *c = Coil();
+    if (!c || m_bFilling)
+        return;
+    UpdateData(true);
+    m_bFilling = true;
+    ApplyListFinRules(*c, m_pGeometry, m_pFin, m_pFinPitch, m_pTube, false);
+    m_bFilling = false;
+    InvalidateResult();
 }
 
 bool CBatteriaEvapView::UpdateData(bool saveAndValidate)
@@ -556,7 +582,7 @@ qintptr CBatteriaEvapView::OnGridValueChanged(int row)
             m_pDoc->NotifyFanViewsAt(std::int16_t(c->GetPosition()));
     } else if (accessory == 218 && value != 646) {
         ApplyCoatedFrame(*c, m_pFin, m_pFrame);
-        InvalidateResult();
+        ApplyFinRules();
     } else if (accessory == 217) {
         c->Ranghi = 0;
     }
@@ -584,12 +610,9 @@ bool CBatteriaEvapView::event(QEvent *e)
 
 bool CBatteriaEvapView::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != m_pCalcola) {
-            focusNextChild();
-            return true;
-        }
+    if (IsNextControlKey(watched, e, m_pCalcola)) {
+        focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -37,6 +37,8 @@ public:
     void FillGeometryLists();
     void RebuildFrameList();
     void InvalidateResult();
+    // Keeps fin kind, fin pitch and tube compatible, then invalidates.
+    void ApplyFinRules();
     // A row of the accessory grid changed (its value id in column 1, accessory id in 2).
     qintptr OnGridValueChanged(int row);
     void OnCalcola();
@@ -48,6 +50,7 @@ public:
         m_bLibraryGiven = true;
     }
     QWidget *Control(int id) const;
+    CSectionGrid &Grid() { return *m_pGrid; }
     zolva::coils::DxFormState FormState() const;
     const QList<int> &LastMessageIds() const { return m_lastMessages; }
 

@@ -10,6 +10,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "platform/Options.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
@@ -119,8 +120,27 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
     m_pStatus = caption(10500);
     m_pWarning = caption(10174);
     m_pNote = caption(1154);
+    m_pHeader[0] = list(10242);
+    m_pHeader[1] = list(10243);
+    m_pHeaderCaption = new QLabel(this);
+    m_pHeaderCaption->setObjectName(QStringLiteral("headerCaption"));
+    const auto box = [&](int id) { return static_cast<QCheckBox *>(keep(id, NamedControl<QCheckBox>(this, id))); };
+    m_pPredisp = box(12270);
+    m_pDrainPan = box(12271);
+    m_pFrost = box(12273);
+    m_pAppSpec[0] = static_cast<QLineEdit *>(keep(10571, NamedControl<QLineEdit>(this, 10571)));
+    m_pAppSpec[1] = static_cast<QLineEdit *>(keep(10551, NamedControl<QLineEdit>(this, 10551)));
+    m_pPrice = caption(1097);
+    m_pSecondPrice = caption(1098);
     for (QWidget *w : {static_cast<QWidget *>(m_pCalcKind), static_cast<QWidget *>(m_pMake),
-                       static_cast<QWidget *>(m_pTolerance), static_cast<QWidget *>(m_pSeparator)})
+                       static_cast<QWidget *>(m_pTolerance), static_cast<QWidget *>(m_pSeparator),
+                       static_cast<QWidget *>(m_pHeader[0]), static_cast<QWidget *>(m_pHeader[1]),
+                       static_cast<QWidget *>(m_pHeaderCaption), static_cast<QWidget *>(m_pPredisp),
+                       static_cast<QWidget *>(m_pDrainPan), static_cast<QWidget *>(m_pFrost),
+                       static_cast<QWidget *>(m_pAppSpec[0]), static_cast<QWidget *>(m_pAppSpec[1]),
+                       static_cast<QWidget *>(m_pPrice), static_cast<QWidget *>(m_pSecondPrice),
+                       static_cast<QWidget *>(caption(11931)), static_cast<QWidget *>(caption(12000)),
+                       static_cast<QWidget *>(caption(1251))})
         w->hide();
 
     int r = 0;
@@ -152,6 +172,9 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         layout->addWidget(l.a, r, 1, 1, 2);
         layout->addWidget(l.b, r++, 3, 1, 2);
     }
+    layout->addWidget(m_pHeaderCaption, r, 0);
+    layout->addWidget(m_pHeader[0], r, 1, 1, 2);
+    layout->addWidget(m_pHeader[1], r++, 3, 1, 2);
     layout->addWidget(caption(12690), r, 0);
     layout->addWidget(m_pModel, r++, 3, 1, 2);
     // The loop.
@@ -286,13 +309,7 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         // The chosen coil stays chosen: the change above clears it only for edits.
         c->OFFSECONDBATT = Data(m_pPair, -1);
     });
-    onPick(m_pSeparator, [this] {
-        CBatteriaRecuperoSect *c = Coil();
-        if (c && m_pDoc && !Loading()) {
-            CHintObj hint(29);
-            m_pDoc->UpdateAllViews(this, pair_hint::kOptionBroadcast, &hint);
-        }
-    });
+    onPick(m_pSeparator, [this] { BroadcastPairing(); });
     connect(m_pSummer, &QCheckBox::clicked, this, [this] {
         UpdateData(true);
         if (Coil() && Coil()->m_pOffer)
@@ -300,6 +317,41 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         OnCalculate();
     });
     connect(m_pEffMin, &QLineEdit::editingFinished, this, [this] { OnMinimumEfficiencyEdited(); });
+    onPick(m_pMake, [this] { OnMakeChanged(); });
+    onPick(m_pTolerance, [this] { OnCalculate(); });
+    connect(m_pPredisp, &QCheckBox::clicked, this, [this] {
+        UpdateData(true);
+        if (Coil() && Coil()->m_pOffer)
+            Coil()->m_pOffer->ResetPrices();
+        RedrawSchematic();
+        if (m_pDoc && Coil())
+            m_pDoc->NotifyFanViews(Coil()->IsUpperLevel() ? 1 : 0, 0, 1);
+    });
+    connect(m_pDrainPan, &QCheckBox::clicked, this, [this](bool on) {
+        if (Coil())
+            Coil()->CONVASCA = on ? 1 : 0;
+    });
+    connect(m_pFrost, &QCheckBox::clicked, this, [this](bool on) {
+        if (Coil())
+            Coil()->TermostatoRec = on ? 1 : 0;
+    });
+    connect(m_pOverall, &QCheckBox::clicked, this, [this] {
+        UpdateData(true);
+        CBatteriaRecuperoSect *c = Coil();
+        if (!c)
+            return;
+        if (CBatteriaRecuperoSect *p = Partner(); p && m_pDoc) {
+            CBattRecHint hint(std::int16_t(p->GetPosition()), c->TipoBatt, 0, std::uint8_t(c->FUORITUTTO));
+            m_pDoc->UpdateAllViews(this, pair_hint::kOverallSize, &hint);
+        }
+        if (c->m_pOffer)
+            c->m_pOffer->ResetPrices();
+        OnCalculate();
+    });
+    // Enter moves to the next control, as in the dialog.
+    for (const auto &[id, w] : m_controls)
+        if (id > 0 && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w)))
+            w->installEventFilter(this);
     if (m_pDoc)
         m_pDoc->AddView(this);
 }
@@ -338,8 +390,11 @@ void CBatteriaRecuperoView::OnInitialUpdate()
     bold.setBold(true);
     m_pNote->setFont(bold);
     m_pNote->setStyleSheet(QStringLiteral("color: red"));
+    // Opening the form is no change of the user's: a linked coil keeps its link.
+    m_bOpening = true;
     FillLists();
     UpdateData(true);
+    m_bOpening = false;
     m_pKind->setEnabled(true);
     m_pCalculate->setEnabled(Coil() && Coil()->TipoRecupero != 2);
     ShowPairResults();
@@ -380,6 +435,7 @@ void CBatteriaRecuperoView::FillLists()
         if (id < 0 || id >= 100000)
             if (auto *l = qobject_cast<QLabel *>(w))
                 l->setText(LookupText(std::abs(id)));
+    m_pHeaderCaption->setText(LookupText(997300));
     m_pCalculate->setText(LookupText(147090));
     m_pSummer->setText(LookupText(136290));
     m_bFilling = false;
@@ -390,6 +446,10 @@ void CBatteriaRecuperoView::FillLists()
         c->TIPOSELEZIONE = 10;
     UpdateData(false);
     OnKindChanged();
+    if (c && c->marca == 5)
+        SetupMake5Lists();
+    else if (c && c->marca == 9)
+        SetupMake9Lists();
 }
 
 void CBatteriaRecuperoView::SetupControls()
@@ -402,16 +462,19 @@ void CBatteriaRecuperoView::SetupControls()
         m_pGrid->Setup(220);
     }
     for (int row = 0; row < 2; ++row) {
-        m_pGeometry[row]->clear();
-        if (!c || c->marca == 1) {
+        // Makes 5 and 9 get their geometries with their own lists.
+        const int make = c ? c->marca : 1;
+        if (make != 5 && make != 9) {
+            m_pGeometry[row]->clear();
             m_pGeometry[row]->addItem(QStringLiteral("P60"), 1);
-            m_pGeometry[row]->addItem(QStringLiteral("P40"), 94);
-        } else {
-            m_pGeometry[row]->addItem(QStringLiteral("P60"), 1);
-            m_pGeometry[row]->addItem(QStringLiteral("P30"), 13);
-            m_pGeometry[row]->addItem(QStringLiteral("P40"), 3);
+            if (make == 1) {
+                m_pGeometry[row]->addItem(QStringLiteral("P40"), 94);
+            } else {
+                m_pGeometry[row]->addItem(QStringLiteral("P30"), 13);
+                m_pGeometry[row]->addItem(QStringLiteral("P40"), 3);
+            }
+            SelectData(m_pGeometry[row], 1);
         }
-        SelectData(m_pGeometry[row], 1);
         m_pRows[row]->clear();
         for (int n = 4; n <= 16; ++n)
             m_pRows[row]->addItem(QString::number(n));
@@ -463,6 +526,216 @@ void CBatteriaRecuperoView::FillCoilLists(int row, double pitch)
     }
     for (double p : PairFinPitches(g))
         m_pPitch[row]->addItem(QString::asprintf("%.1f mm", p));
+    const int make = Coil() ? Coil()->marca : 1;
+    if (make == 5)
+        FillMake5Lists(row);
+    else if (make == 9)
+        FillMake9Lists(row);
+}
+
+namespace {
+
+std::int32_t Choice(int code, double mm) { return code * 65536 + int(std::lround(mm * 1000.0)); }
+
+void AddFin(QComboBox *list, int textId, double mm, int code)
+{
+    QString text = LookupText(textId);
+    ReplaceInString(QStringLiteral("(V1)"), text, QString::asprintf("%.2f", mm));
+    list->addItem(text, Choice(code, mm));
+}
+
+} // namespace
+
+void CBatteriaRecuperoView::FillMake5Lists(int row)
+{
+    const int g = Data(m_pGeometry[row], 2);
+    m_pTube[row]->clear();
+    m_pFin[row]->clear();
+    m_pPitch[row]->clear();
+    const std::vector<std::pair<int, double>> tubes = g == 2
+        ? std::vector<std::pair<int, double>>{{48318, 0.35}, {48319, 0.40}, {48320, 0.70}}
+        : std::vector<std::pair<int, double>>{{48316, 0.40}, {48317, 0.70}};
+    for (const auto &[text, mm] : tubes)
+        m_pTube[row]->addItem(LookupText(text), Choice(1, mm));
+    m_pFin[row]->setEnabled(true);
+    AddFin(m_pFin[row], 48321, 0.12, 1);
+    AddFin(m_pFin[row], 48322, 0.11, 2);
+    AddFin(m_pFin[row], 48340, 0.11, 3);
+    AddFin(m_pFin[row], 48339, 0.20, 2);
+    AddFin(m_pFin[row], 48323, 0.20, 3);
+    for (double p : {1.6, 1.8, 2.0, 2.1, 2.4, 2.5, 2.8, 3.0, 3.2, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0})
+        m_pPitch[row]->addItem(QString::asprintf("%.1f mm", p));
+}
+
+void CBatteriaRecuperoView::FillMake9Lists(int row)
+{
+    m_nDefaultGeometry[0] = m_nDefaultGeometry[1] = 2;
+    const int g = Data(m_pGeometry[row], 3);
+    m_pTube[row]->clear();
+    m_pFin[row]->clear();
+    m_pPitch[row]->clear();
+    if (g == 2)
+        m_pTube[row]->addItem(LookupText(49090), Choice(0, 0.35));
+    else
+        m_pTube[row]->addItem(LookupText(49091), Choice(0, 0.41));
+    m_pFin[row]->setEnabled(true);
+    int code = 1;
+    for (int text : {48400, 48410, 48445, 105420})
+        m_pFin[row]->addItem(LookupText(text), Choice(code++, 0.0));
+    // Fins per inch.
+    for (int n = g == 3 ? 4 : 6; n <= 12; ++n)
+        m_pPitch[row]->addItem(QStringLiteral("%1 by inch").arg(n));
+    ShowHeaderLists();
+}
+
+namespace {
+
+// One row's construction fields: this coil's, or the other coil's.
+struct RowFields {
+    std::int16_t &geometry;
+    double &pitch;
+    std::int32_t &frame;
+    std::int16_t &tube;
+    std::int16_t &fin;
+};
+
+} // namespace
+
+void CBatteriaRecuperoView::StartMakeLists(std::initializer_list<std::pair<int, int>> glycols, bool keepGlycol)
+{
+    CBatteriaRecuperoSect *c = Coil();
+    for (int id : {10641, 10572, 10642})
+        Control(id)->setVisible(true);
+    m_pGlycol->clear();
+    for (const auto &[text, data] : glycols)
+        m_pGlycol->addItem(LookupText(text), data);
+    if (!(keepGlycol && m_pGlycol->findData(int(c->TipoGlic)) >= 0))
+        c->TipoGlic = std::int16_t(glycols.begin()->second);
+    SelectData(m_pGlycol, c->TipoGlic);
+}
+
+// The stored pitch while the unit loads and the list has it, else `fallback`.
+void CBatteriaRecuperoView::SelectMakePitch(int row, double &pitch, double fallback)
+{
+    const int stored = Loading() && pitch > 0.0 ? FindEntryByNumber(*m_pPitch[row], pitch) : -1;
+    if (stored >= 0) {
+        m_pPitch[row]->setCurrentIndex(stored);
+        return;
+    }
+    pitch = fallback;
+    m_pPitch[row]->setCurrentIndex(FindEntryByNumber(*m_pPitch[row], fallback));
+}
+
+void CBatteriaRecuperoView::KeepRowChoices()
+{
+    CBatteriaRecuperoSect *c = Coil();
+    c->SELTUBO = Data(m_pTube[0], -1);
+    c->SELTUBOREC = Data(m_pTube[1], -1);
+    c->SELALETTA = Data(m_pFin[0], -1);
+    c->SELALETTAREC = Data(m_pFin[1], -1);
+}
+
+void CBatteriaRecuperoView::SetupMake5Lists()
+{
+    CBatteriaRecuperoSect *c = Coil();
+    if (!c)
+        return;
+    const bool filling = m_bFilling, loading = Loading();
+    m_bFilling = true;
+    StartMakeLists({{47300, 0}, {47320, 2}}, loading);
+    RowFields rows[2] = {{c->TipoBatt, c->PassoAlette, c->telaio, c->TipoTubo, c->TipoAletta},
+                         {c->TIPOBATT1, c->PASSOALETTE1, c->telaioRec, c->TIPOTUBO1, c->TIPOALETTA1}};
+    for (int row = 0; row < 2; ++row) {
+        RowFields &f = rows[row];
+        m_pGeometry[row]->clear();
+        m_pGeometry[row]->addItem(QStringLiteral("6030V"), 1);
+        m_pGeometry[row]->addItem(QStringLiteral("3329S"), 2);
+        if (!(loading && (f.geometry == 1 || f.geometry == 2)))
+            f.geometry = 2;
+        SelectData(m_pGeometry[row], f.geometry);
+        FillMake5Lists(row);
+        SelectMakePitch(row, f.pitch, 2.0);
+        m_pFrame[row]->clear();
+        for (int text = 48300; text <= 48312; ++text)
+            m_pFrame[row]->addItem(LookupText(text));
+        for (int text = 48324; text <= 48335; ++text)
+            m_pFrame[row]->addItem(LookupText(text));
+        if (!(loading && f.frame >= 0 && f.frame <= 24))
+            f.frame = 9;
+        m_pFrame[row]->setCurrentIndex(f.frame);
+        if (!(loading && f.tube >= 1 && f.tube <= m_pTube[row]->count()))
+            f.tube = 1;
+        m_pTube[row]->setCurrentIndex(f.tube - 1);
+        if (!(loading && f.fin >= 0 && f.fin <= 4))
+            f.fin = 1;
+        m_pFin[row]->setCurrentIndex(f.fin);
+    }
+    KeepRowChoices();
+    m_bFilling = filling;
+}
+
+void CBatteriaRecuperoView::SetupMake9Lists()
+{
+    CBatteriaRecuperoSect *c = Coil();
+    if (!c)
+        return;
+    const bool filling = m_bFilling, loading = Loading();
+    m_bFilling = true;
+    // A stored kind the list does not hold (2) becomes the first.
+    StartMakeLists({{47311, 1}, {47331, 3}}, loading);
+    RowFields rows[2] = {{c->TipoBatt, c->PassoAlette, c->telaio, c->TipoTubo, c->TipoAletta},
+                         {c->TIPOBATT1, c->PASSOALETTE1, c->telaioRec, c->TIPOTUBO1, c->TIPOALETTA1}};
+    for (int row = 0; row < 2; ++row) {
+        RowFields &f = rows[row];
+        m_pGeometry[row]->clear();
+        m_pGeometry[row]->addItem(QStringLiteral("1/2inch"), 2);
+        m_pGeometry[row]->addItem(QStringLiteral("5/8inch"), 3);
+        if (!(loading && (f.geometry == 2 || f.geometry == 3)))
+            f.geometry = 3;
+        SelectData(m_pGeometry[row], f.geometry);
+        FillMake9Lists(row);
+        // The first entry of the geometry's list: 4 fins per inch on 5/8", 6 on 1/2".
+        SelectMakePitch(row, f.pitch, f.geometry == 3 ? 4.0 : 6.0);
+        m_pFrame[row]->clear();
+        for (int text : {49130, 49140, 49150})
+            m_pFrame[row]->addItem(LookupText(text));
+        if (!(loading && f.frame >= 0 && f.frame <= 2))
+            f.frame = 0;
+        m_pFrame[row]->setCurrentIndex(f.frame);
+        f.tube = 1;
+        m_pTube[row]->setCurrentIndex(0);
+        if (!(loading && f.fin >= 0 && f.fin <= 3))
+            f.fin = 1;
+        m_pFin[row]->setCurrentIndex(f.fin);
+    }
+    KeepRowChoices();
+    m_bFilling = filling;
+}
+
+void CBatteriaRecuperoView::ShowHeaderLists()
+{
+    CBatteriaRecuperoSect *c = Coil();
+    const bool make9 = c && c->marca == 9;
+    for (int row = 0; row < 2; ++row) {
+        m_pHeader[row]->setVisible(make9);
+        if (make9)
+            SelectEntry(m_pHeader[row], row == 0 ? c->DIMCOLLMAN : c->DIMCOLLRIP);
+    }
+    m_pHeaderCaption->setVisible(make9);
+    m_pRows[0]->setVisible(make9);
+}
+
+void CBatteriaRecuperoView::OnMakeChanged()
+{
+    CBatteriaRecuperoSect *c = Coil();
+    if (!c)
+        return;
+    UpdateData(true);
+    c->marca = Data(m_pMake, c->marca);
+    ShowHeaderLists();
+    FillLists();
+    UpdateData(false);
+    OnCalculate();
 }
 
 void CBatteriaRecuperoView::RefreshCoilLists(int row)
@@ -472,6 +745,11 @@ void CBatteriaRecuperoView::RefreshCoilLists(int row)
     const QString pitch = m_pPitch[row]->currentText(), tube = m_pTube[row]->currentText(),
                   fin = m_pFin[row]->currentText();
     FillCoilLists(row, LeadingNumber(pitch));
+    const int make = Coil() ? Coil()->marca : 1;
+    if (Loading() && make != 1 && make != 5 && make != 9) {
+        m_bFilling = filling;
+        return;
+    }
     for (auto [box, text] : {std::pair{m_pTube[row], tube}, std::pair{m_pFin[row], fin}, std::pair{m_pPitch[row], pitch}}) {
         box->setCurrentIndex(0);
         if (const int i = FindEntryStartingWith(*box, text); i >= 0)
@@ -523,6 +801,13 @@ void CBatteriaRecuperoView::ApplyFinRules(int row)
         } else if (g == 94 && ((cc == 1 && p > 7.0) || (cc == 2 && p > 4.0))) {
             select([&](int i) { return code(i) == cc && thick(i) >= 0.25; });
         }
+    }
+    if (c->marca == 5 && fin->count() > 0) {
+        const int cur = fin->currentIndex();
+        const int cc = cur >= 0 ? code(cur) : 0;
+        const double t = cur >= 0 ? thick(cur) : 0.0;
+        if (LeadingNumber(pitchList->currentText()) > 3.2 && t < 0.2)
+            select([&](int i) { return thick(i) >= 0.2 && (cc == 1 || cc == 2 || code(i) == cc); });
     }
     m_bFilling = filling;
     const std::int32_t choice = fin->currentIndex() >= 0 ? fin->currentData().toInt() : -1;
@@ -723,10 +1008,18 @@ void CBatteriaRecuperoView::OnKindChanged()
     if (!c)
         return;
     const int kind = Data(m_pKind, c->TipoRecupero);
-    if (kind != c->TipoRecupero && !m_bFilling && !Loading()) {
+    const bool changed = kind != c->TipoRecupero && !m_bFilling && !Loading();
+    if (changed) {
         // New-coil defaults for the side just chosen.
         c->TipoRecupero = kind;
         c->Ranghi = c->RANGHI1 = 8;
+        std::int16_t *geometry[2] = {&c->TipoBatt, &c->TIPOBATT1};
+        for (int row = 0; row < 2; ++row)
+            if (m_pGeometry[row]->findData(m_nDefaultGeometry[row]) >= 0)
+                *geometry[row] = std::int16_t(m_nDefaultGeometry[row]);
+        c->PassoAlette = c->PASSOALETTE1 = 2.0;
+        c->TipoAletta = c->TIPOALETTA1 = 0;
+        c->SELALETTA = c->SELALETTAREC = -1;
         if (kind == 0) {
             c->TGIN1 = 20.0;
             c->UMGIN1 = 50.0;
@@ -746,8 +1039,47 @@ void CBatteriaRecuperoView::OnKindChanged()
     }
     UpdateOtherUnitSize();
     UpdateData(false);
+    if (changed)
+        BroadcastPairing();
     if (!m_bFilling)
         OnInputChanged();
+}
+
+bool CBatteriaRecuperoView::OptionPagesActive() const
+{
+    const CBatteriaRecuperoSect *c = Coil();
+    const CBaseSect *holder = c ? c->m_pControlsOptions.get() : nullptr;
+    return holder && holder->m_bReady && holder->m_nType != -1;
+}
+
+// The controls tab of the coil follows its side of the loop (option 29).
+void CBatteriaRecuperoView::BroadcastPairing()
+{
+    if (!Coil() || !m_pDoc || Loading() || !OptionPagesActive())
+        return;
+    CHintObj hint(29);
+    m_pDoc->UpdateAllViews(this, pair_hint::kOptionBroadcast, &hint);
+}
+
+void CBatteriaRecuperoView::ShowPrice()
+{
+    const CBatteriaRecuperoSect *c = Coil();
+    if (!c)
+        return;
+    const COffer *u = c->m_pOffer;
+    const double rate = u && u->OfferRate > 0.0 && GetOptionValue(QStringLiteral("VALUTAPREZZI")) != 11.0 ? u->OfferRate : 1.0;
+    const QString currency = u ? u->m_strCurrency3 : QString();
+    m_pPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), c->m_dSelectedPrice / rate));
+    m_pSecondPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), m_dSecondPrice / rate));
+}
+
+bool CBatteriaRecuperoView::eventFilter(QObject *watched, QEvent *e)
+{
+    if (IsNextControlKey(watched, e, m_pCalculate)) {
+        focusNextChild();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void CBatteriaRecuperoView::InvalidatePair()
@@ -765,9 +1097,10 @@ void CBatteriaRecuperoView::OnInputChanged()
     if (c->m_pOffer)
         c->m_pOffer->ResetPrices();
     RedrawSchematic();
-    if (!Loading() && c->TipoRecupero == 0 && m_pPair->currentIndex() < 0)
+    const bool edited = !Loading() && !m_bOpening && c->TipoRecupero == 0;
+    if (edited && m_pPair->currentIndex() < 0)
         c->OFFSECONDBATT = -1;
-    if (!Loading() && c->TipoRecupero == 0 && m_pPair->currentIndex() >= 0 && sender() != m_pPair) {
+    if (edited && m_pPair->currentIndex() >= 0 && sender() != m_pPair) {
         c->OFFSECONDBATT = -1;
         m_pPair->setCurrentIndex(-1);
     }
@@ -831,7 +1164,16 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
             c->m_nFinnedLength = std::int16_t(base);
             c->m_nFinnedHeight = std::int16_t(alt);
         }
-        c->VERIFICAESTIVA = m_pSummer->isChecked() ? 1 : 0;
+        if (!m_bPartial) {
+            c->VERIFICAESTIVA = m_pSummer->isChecked() ? 1 : 0;
+            c->FUORITUTTO = m_pOverall->isChecked() ? 1 : 0;
+            c->Predisp = m_pPredisp->isChecked() ? 1 : 0;
+            c->CONVASCA = m_pDrainPan->isChecked() ? 1 : 0;
+            c->TermostatoRec = m_pFrost->isChecked() ? 1 : 0;
+            if (c->m_bCalculated)
+                c->APPSPEC = m_pAppSpec[0]->text();
+        }
+        c->APPSPEC1 = m_pAppSpec[1]->text();
         const auto row = [&](int k, std::int16_t &geometry, double &pitch, std::int16_t &tubeType, std::int32_t &tube,
                              std::int16_t &finType, std::int32_t &fin) {
             if (m_pGeometry[k]->currentIndex() >= 0)
@@ -850,20 +1192,26 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
                 c->Ranghi = std::int16_t(m_pRows[0]->currentText().toInt());
             c->TIPOSELEZIONE = Data(m_pCalcKind, c->TIPOSELEZIONE);
             c->marca = Data(m_pMake, c->marca);
-            c->TipoGlic = std::int16_t(std::max(m_pGlycol->currentIndex(), 0));
+            // By the entry's data: the lists of makes 5 and 9 skip kinds.
+            c->TipoGlic = std::int16_t(std::max(Data(m_pGlycol, 0), 0));
+            c->DIMCOLLMAN = m_pHeader[0]->currentIndex();
             c->TipoLiq = std::int16_t(Data(m_pLiquid, c->TipoLiq));
             c->TipoCircuiti = std::int16_t(std::max(m_pCircuiting->currentIndex(), 0));
         }
         row(1, c->TIPOBATT1, c->PASSOALETTE1, c->TIPOTUBO1, c->SELTUBOREC, c->TIPOALETTA1, c->SELALETTAREC);
         if (m_pRows[1]->currentIndex() >= 0)
             c->RANGHI1 = std::int16_t(m_pRows[1]->currentText().toInt());
+        c->DIMCOLLRIP = m_pHeader[1]->currentIndex();
         c->telaio = std::max(m_pFrame[0]->currentIndex(), 0);
         c->telaioRec = std::max(m_pFrame[1]->currentIndex(), 0);
         m_pGrid->ApplyAllRows();
         if (!m_bPartial) {
             c->TOLLERANZA = std::max(m_pTolerance->currentIndex(), 0);
             c->Separatore = Data(m_pSeparator, -1);
-            c->OFFSECONDBATT = Data(m_pPair, -1);
+            // The pair list may not hold the stored link yet while the form
+            // opens or the unit loads: no entry then is no choice.
+            if (m_pPair->currentIndex() >= 0 || !(m_bOpening || Loading()))
+                c->OFFSECONDBATT = Data(m_pPair, -1);
             c->SELAHU = m_pModel->currentIndex() >= 0 ? m_pModel->currentIndex() + 1 : -1;
         }
         return true;
@@ -874,11 +1222,21 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         if (!m_bPartial || f.partialToo)
             f.edit->setText(EditNumber(RoundValue(*f.value, 2)));
     m_pTlin->setText(QString::asprintf("%.2f", RoundValue(c->Tlin, 2)));
-    m_pSummer->setChecked(c->VERIFICAESTIVA != 0);
-    m_pOverall->setChecked(c->FUORITUTTO != 0);
+    if (!m_bPartial) {
+        m_pSummer->setChecked(c->VERIFICAESTIVA != 0);
+        m_pOverall->setChecked(c->FUORITUTTO != 0);
+        m_pPredisp->setChecked(c->Predisp != 0);
+        m_pDrainPan->setChecked(c->CONVASCA != 0);
+        m_pFrost->setChecked(c->TermostatoRec != 0);
+        if (c->m_bCalculated)
+            m_pAppSpec[0]->setText(c->APPSPEC);
+        ShowPrice();
+    }
+    m_pAppSpec[1]->setText(c->APPSPEC1);
     SelectData(m_pKind, c->TipoRecupero);
     SelectData(m_pCalcKind, c->TIPOSELEZIONE);
-    SelectData(m_pMake, c->marca);
+    // Makes 5 and 9 of stored coils are not on the list: no entry, the make stays.
+    m_pMake->setCurrentIndex(m_pMake->findData(c->marca));
     const auto row = [&](int k, int geometry, double pitch, std::int32_t tube, int tubeType, std::int32_t fin,
                          int finType, int rows, int frame) {
         if (Data(m_pGeometry[k], -1) != geometry) {
@@ -904,7 +1262,9 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         row(0, c->TipoBatt, c->PassoAlette, c->SELTUBO, c->TipoTubo, c->SELALETTA, c->TipoAletta, c->Ranghi, c->telaio);
     row(1, c->TIPOBATT1, c->PASSOALETTE1, c->SELTUBOREC, c->TIPOTUBO1, c->SELALETTAREC, c->TIPOALETTA1, c->RANGHI1,
         c->telaioRec);
-    SelectEntry(m_pGlycol, c->TipoGlic);
+    SelectData(m_pGlycol, c->TipoGlic);
+    for (int k = 0; k < 2; ++k)
+        m_pHeader[k]->setCurrentIndex(k == 0 ? c->DIMCOLLMAN : c->DIMCOLLRIP);
     m_pTolerance->setCurrentIndex(std::clamp(c->TOLLERANZA, 0, 2));
     if (c->OFFSECONDBATT >= 0)
         SelectData(m_pPair, c->OFFSECONDBATT);
@@ -1038,6 +1398,10 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
             RelabelRows();
         }
         if (Loading()) {
+            if (c->marca == 5)
+                SetupMake5Lists();
+            else if (c->marca == 9)
+                SetupMake9Lists();
             UpdateData(false);
             SelectOtherUnitModel();
             UpdateOtherUnitSize();

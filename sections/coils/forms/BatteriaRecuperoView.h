@@ -15,7 +15,9 @@
 #include <QList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 class CBatteriaRecuperoSect;
 class CEditHNum;
@@ -24,6 +26,7 @@ class CZolvaDoc;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The document hints between the two views of a pair.
@@ -61,6 +64,13 @@ public:
     void FillUnitModels();
     void FillPairList();
     void FillCoilLists(int row, double pitch);
+    // The lists of the stored makes 5 and 9 (the make list stays hidden).
+    void FillMake5Lists(int row);
+    void FillMake9Lists(int row);
+    void SetupMake5Lists();
+    void SetupMake9Lists();
+    void ShowHeaderLists();
+    void OnMakeChanged();
     void RefreshCoilLists(int row);
     void ApplyFinRules(int row);
     void UpdatePairControls();
@@ -90,11 +100,18 @@ public:
     CEditHNum *m_pEffMin, *m_pGlycolPercent, *m_pLoopFlow, *m_pDpMax, *m_pTlin;
     CEditHNum *m_pSummerT[2], *m_pSummerH[2]; // kind 0 coil, kind 1 coil
     QCheckBox *m_pSummer, *m_pOverall;
+    // Bound to the section but never shown: pre-arrangement only, drain pan,
+    // frost thermostat, the special-applications texts, the price labels.
+    QCheckBox *m_pPredisp, *m_pDrainPan, *m_pFrost;
+    QLineEdit *m_pAppSpec[2];
+    QComboBox *m_pHeader[2];
+    QLabel *m_pHeaderCaption, *m_pPrice, *m_pSecondPrice;
     QPushButton *m_pCalculate;
     QLabel *m_pStatus, *m_pWarning, *m_pNote;
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     CBatteriaRecuperoSect *Coil() const;
@@ -104,6 +121,14 @@ private:
     void RelabelRows();
     void SetConstructionShown();
     void InvalidatePair();
+    void ShowPrice();
+    // What the make-5 and make-9 lists share: the minimum-efficiency
+    // controls, the glycol list (text id, kind), a row's pitch, the choices.
+    void StartMakeLists(std::initializer_list<std::pair<int, int>> glycols, bool keepGlycol);
+    void SelectMakePitch(int row, double &pitch, double fallback);
+    void KeepRowChoices();
+    void BroadcastPairing();
+    bool OptionPagesActive() const;
     zolva::coils::PairFormState FormState() const;
 
     CZolvaDoc *m_pDoc;
@@ -113,7 +138,11 @@ private:
     bool m_bLibraryGiven = false;
     bool m_bFilling = false;
     bool m_bPartial = false;
+    bool m_bOpening = false; // OnInitialUpdate runs
     double m_dSecondPrice = 0.0;
+    // The new-coil defaults of a kind change: 94, or 2 once the make-9
+    // lists were filled.
+    int m_nDefaultGeometry[2] = {94, 94};
     double m_dOtherUnitWidth = 0.0, m_dOtherUnitHeight = 0.0;
     QList<int> m_lastMessages;
     QString m_strStatus;

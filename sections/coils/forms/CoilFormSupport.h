@@ -4,8 +4,12 @@
 // start of a list text ("2.5 mm", "10 fpi"), and the wait cursor of a
 // rating.
 
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +23,16 @@ T *NamedControl(QWidget *parent, int id)
     auto *w = new T(parent);
     w->setObjectName(QStringLiteral("id%1").arg(id));
     return w;
+}
+
+// The forms' one accelerator: Enter on a control other than `except` moves
+// the focus to the next control.
+inline bool IsNextControlKey(const QObject *watched, const QEvent *e, const QObject *except)
+{
+    if (e->type() != QEvent::KeyPress || watched == except)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 // The number a list text begins with ("2.5 mm" -> 2.5); 0 for none.
@@ -85,6 +99,34 @@ inline int Data(const QComboBox *list, int fallback)
 {
     const QVariant v = list->currentData();
     return v.isValid() ? v.toInt() : fallback;
+}
+
+// The fin rules on a direct-expansion or condensing coil's lists, after the
+// form was saved into the coil: a coated frame moves the fin list first, but
+// the rules read the entry picked; `steam` takes the first variant of the
+// copper fins.
+template <typename Coil>
+void ApplyListFinRules(Coil &c, const QComboBox *geometry, QComboBox *fin, QComboBox *pitch, const QComboBox *tube,
+                       bool steam)
+{
+    const int g = Data(geometry, c.TipoBatt);
+    const double p = LeadingNumber(pitch->currentText());
+    const int f = fin->currentIndex(), t = tube->currentIndex();
+    if (c.OptionIs(coil_option::kFrame, coil_option::kCoatedValue)) {
+        SelectEntry(fin, g == 113 ? 2 : 1);
+        c.TipoAletta = std::int16_t(fin->currentIndex());
+    }
+    const bool limited = c.m_pOffer && c.m_pOffer->OPZIONEGRANDEZZA;
+    const int fs = steam && (f == 1 || f == 5) ? f - 1 : f;
+    const FinChoice r = CheckFinChoice(g, p, fs, t, false, limited);
+    if (r.finEntry != f)
+        SelectEntry(fin, r.finEntry);
+    if (r.pitchEntry >= 0)
+        SelectEntry(pitch, r.pitchEntry);
+    if (fin->currentIndex() >= 0)
+        c.TipoAletta = std::int16_t(fin->currentIndex());
+    if (pitch->currentIndex() >= 0)
+        c.PassoAlette = LeadingNumber(pitch->currentText());
 }
 
 // A field's number in its edit: whole, up to ten significant digits.

@@ -1,0 +1,26 @@
+#pragma once
+
+// A user's steps on the run-around coil form: a side of the loop picked, a
+// number typed into an edit.
+
+#include "sections/coils/forms/BatteriaRecuperoView.h"
+#include "ui/EditControls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zolva::test {
+
+inline void ChooseKind(CBatteriaRecuperoView &view, int kind)
+{
+    view.m_pKind->setCurrentIndex(view.m_pKind->findData(kind));
+    emit view.m_pKind->activated(view.m_pKind->currentIndex());
+}
+
+inline void Type(QLineEdit *edit, double v)
+{
+    edit->setText(QString::number(v));
+    emit edit->textEdited(edit->text());
+}
+
+} // namespace zolva::test
