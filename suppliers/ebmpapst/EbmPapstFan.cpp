@@ -499,9 +499,8 @@ int fanCurve(const char *request, char **reply)
             std::snprintf(t, sizeof t, "%s%.1f %.1f", i ? " L" : "M", X(q), Y(std::max(0.0, c.a0 + c.a2 * q * q)));
             path += t;
         }
-        std::snprintf(t, sizeof t, "<path d=\"%s\" stroke=\"#008000\" fill=\"none\"/>\n", path.c_str());
         svg += "<!-- n = " + std::to_string(long(std::lround(c.speed))) + " rpm -->\n";
-        svg += t;
+        svg += "<path d=\"" + path + "\" stroke=\"#008000\" fill=\"none\"/>\n";
     }
     if (flow > 0.0 && pressure > 0.0) {
         std::snprintf(t, sizeof t, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#ff0000\"/>\n", X(flow), Y(pressure));
