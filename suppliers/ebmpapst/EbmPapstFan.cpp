@@ -114,6 +114,18 @@ bool ready()
     return !s.dataFolder.empty();
 }
 
+// What a call answers before it reads its request: a null argument, or no data folder yet (empty reply).
+int refuse(const char *request, char **reply)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    return EBM_OK;
+}
+
 std::string key(const Product &p) { return "K" + std::to_string(p.number); }
 
 fanmodel::Duty solve(const Product &p, double flowM3s, double staticPa)
@@ -184,12 +196,8 @@ ZOLVA_SUPPLIER_API int GET_PRODUCTS_PC(char **reply)
 
 ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const double q = f.number(0) / 3600.0, p = f.number(1);
     const double w = f.number(4), h = f.number(5);
@@ -219,12 +227,8 @@ ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
 
 ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const double total = f.number(0) / 3600.0, p = f.number(1);
     const double w = f.number(16), h = f.number(17);
@@ -266,12 +270,8 @@ ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
 
 ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const Product *prod = productOf(f.at(0));
     Reply out(*reply, EBM_REPLY_BUFFER);
@@ -319,12 +319,8 @@ ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **
 
 ZOLVA_SUPPLIER_API int GET_TECHNICAL_DATA_PC(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const Product *prod = productOf(f.at(0));
     Reply out(*reply, EBM_REPLY_BUFFER);
@@ -382,12 +378,8 @@ namespace {
 // eight coefficients, the highest power first.
 int curve(const char *request, char **reply, int kind)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const Product *prod = productOf(f.at(0));
     Reply out(*reply, EBM_REPLY_BUFFER);
@@ -443,12 +435,8 @@ namespace {
 // request's folder (field 19); the reply's 30th field is its path.
 int fanCurve(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     Reply out(*reply, EBM_REPLY_BUFFER);
     const Product *prod = productOf(f.at(0));

@@ -448,3 +448,43 @@ TEST_F(FanRules, AccessoryChangesOnControlsFollowTheFanAndTellTheControls)
     EXPECT_EQ(A(174), 520);
     EXPECT_EQ(A(224), 668);
 }
+
+TEST_F(FanRules, TheGridsRulesHandTheControlsTheirAccessories)
+{
+    // accessory changed to value, supplier, wall fans, controls -> 174, 175, 223, 224 after.
+    struct Case {
+        int a, v;
+        FanSupplier supplier;
+        int wall;
+        bool controls;
+        int w174, w175, w223, w224;
+        const char *what;
+    };
+    const Case cases[] = {
+        {223, 661, FAN_COMEFRI, 1, true, 520, 524, 662, 667, "power box: the controls' one"},
+        {223, 661, FAN_COMEFRI, 1, false, 520, 524, 661, 665, "power box without controls: its own"},
+        {174, 520, FAN_COMEFRI, 1, true, 522, 524, 662, 668, "an AC fan on controls keeps its inverter"},
+        {174, 520, FAN_COMEFRI, 1, false, 520, 524, 662, 668, "without controls the user's choice stays"},
+        {175, 524, FAN_EBM_PAPST, 3, true, 520, 523, 662, 668, "a wall of three takes the controls' switch"},
+        {175, 524, FAN_EBM_PAPST, 3, false, 520, 524, 662, 668, "without controls its own switch"},
+    };
+    for (const Case &c : cases) {
+        ControlsScope controls(*demo.unit, c.controls);
+        demo.unit->ECO = 0;
+        demo.unit->m_controls.IDCOMBOTIPOPORTATA = 1;
+        fan->m_nSupplier = c.supplier;
+        fan->m_nSeries = 0;
+        form.SelectCombo(1025, c.supplier);
+        fan->m_nWallFans = std::int16_t(c.wall);
+        const bool box = c.a == 223;
+        for (const auto &[a, v] : {std::pair{51, c.supplier == FAN_EBM_PAPST ? 855 : 146}, {174, 520}, {175, 524},
+                                   {57, 0}, {223, box ? 661 : 662}, {224, 668}, {278, 0}})
+            SetOption(*fan, a, v);
+        SetOption(*fan, c.a, c.v);
+        sel->OnParamChanged(c.a, c.v);
+        EXPECT_EQ(A(174), c.w174) << c.what;
+        EXPECT_EQ(A(175), c.w175) << c.what;
+        EXPECT_EQ(A(223), c.w223) << c.what;
+        EXPECT_EQ(A(224), c.w224) << c.what;
+    }
+}

@@ -46,6 +46,16 @@ protected:
         zolva::suppliers::UnloadSupplierLibraries();
         DemoFanUnit::TearDown(); // ::testing::Test
     }
+    // ebm-papst EC plug fans, coated (58 = 161), up to the demo's plug-fan size.
+    void UseEbmPapst()
+    {
+        ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+        fan->m_nSupplier = FAN_EBM_PAPST;
+        fan->m_nSeries = 2;
+        SetOption(*fan, 51, 855);
+        SetOption(*fan, 58, 161);
+        fan->m_nMaxPeaf = 900;
+    }
     int Rows() const { return sel->m_grid.GetRowCount(); }
     QString Cell(int r, int c) const { return sel->m_grid.GetValueRowCol(r, c); }
 
@@ -232,12 +242,7 @@ TEST(CoreGridSort, NumericSortKeepsTheOrderOfEqualValues)
 
 TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
 {
-    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-    fan->m_nSupplier = FAN_EBM_PAPST;
-    fan->m_nSeries = 2;
-    SetOption(*fan, 51, 855);
-    SetOption(*fan, 58, 161);
-    fan->m_nMaxPeaf = 900;
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     sel->OnSeleziona();
     ASSERT_GT(Rows(), 0);
     for (int r = 1; r <= Rows(); ++r) {
@@ -385,12 +390,7 @@ TEST_F(FanSelection, TheChosenComefriFanDrawsItsCurvesWithTheWorkingPointLast)
 
 TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOfTheFlow)
 {
-    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-    fan->m_nSupplier = FAN_EBM_PAPST;
-    fan->m_nSeries = 2;
-    SetOption(*fan, 51, 855);
-    SetOption(*fan, 58, 161);
-    fan->m_nMaxPeaf = 900;
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     sel->OnSeleziona();
     ASSERT_TRUE(fan->IsCalculated());
     fan->m_fan.standardsA = 12345.0;
@@ -422,15 +422,11 @@ TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOf
 
 TEST_F(FanSelection, AnEbmPapstFanLeavesTheSuppliersChartUnderTheDrawingsFolder)
 {
-    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     QTemporaryDir drawings;
     ASSERT_TRUE(drawings.isValid());
     const QString savedDrawings = g_strDisegniPath;
     g_strDisegniPath = drawings.path() + QLatin1Char('/');
-    fan->m_nSupplier = FAN_EBM_PAPST;
-    fan->m_nSeries = 2;
-    SetOption(*fan, 51, 855);
-    fan->m_nMaxPeaf = 900;
     sel->OnSeleziona();
     ASSERT_TRUE(fan->IsCalculated());
     QString reply;
@@ -470,23 +466,6 @@ TEST_F(FanSelection, AnEbmPapstFanLeavesTheSuppliersChartUnderTheDrawingsFolder)
     EXPECT_FALSE(fan->GetSupplierChart(reply, 0));
     g_strDisegniPath = savedDrawings;
 }
-
-namespace {
-
-// A plate recovery that the balance reads as calculated.
-class CalculatedPlate : public CRecupStaticoSect {
-public:
-    bool IsCalculated() override { return true; }
-};
-
-std::unique_ptr<CBaseSect> CreateCalculatedPlate(int type)
-{
-    if (type != SECT_PLATE_RECOVERY)
-        return nullptr;
-    return std::make_unique<CalculatedPlate>();
-}
-
-} // namespace
 
 TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
 {
@@ -533,12 +512,7 @@ TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
 
 TEST_F(FanSelection, AnEbmPapstFanWallListsOnlyWallsThatFitTheUnitsFace)
 {
-    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-    fan->m_nSupplier = FAN_EBM_PAPST;
-    fan->m_nSeries = 2;
-    SetOption(*fan, 51, 855);
-    SetOption(*fan, 58, 161);
-    fan->m_nMaxPeaf = 900;
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     fan->m_nWallFans = 4;
     sel->OnSeleziona();
     ASSERT_FALSE(sel->m_arrResults.empty());
