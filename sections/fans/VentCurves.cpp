@@ -3,6 +3,7 @@
 // with the working point last.
 
 #include "sections/fans/VentMandata.h"
+#include "sections/fans/VentCurves.h"
 
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
@@ -11,6 +12,8 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "reports/FanChartControl.h"
+
+#include <proselecta2_ws.h>
 
 #include <QStringList>
 
@@ -73,6 +76,33 @@ CFanChartControl::Curve Start(const Record &r, int type, unsigned colour, int pl
     return c;
 }
 
+// One Nicotra/Gebhardt record of ten floats (value, c0..c6, x from, x to) as
+// fifteen points; false for an empty record, or with `bounded` for a curve
+// that leaves 0-3500 Pa.
+bool NicotraCurve(const float *r, CFanChartControl::Curve &c, bool bounded)
+{
+    std::array<double, 10> v{};
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = std::isfinite(r[i]) ? double(r[i]) : 0.0;
+    const double from = std::max(v[8], 0.0);
+    const double to = std::min(v[9], 1e10);
+    if (to == from && to == 0.0)
+        return false;
+    c.value = v[0];
+    c.minX = from;
+    c.maxX = to;
+    for (int j = 0; j < 15; ++j) {
+        const double x = from + j * (to - from) / 14.0;
+        double y = 0.0;
+        for (int k = 6; k >= 0; --k)
+            y = y * x + v[size_t(1 + k)];
+        if (bounded && (y > 3500.0 || y < 0.0))
+            return false;
+        c.points.emplace_back(x, y);
+    }
+    return true;
+}
+
 void Add(CFanChartControl &chart, const CFanChartControl::Curve &c)
 {
     if (!c.points.empty())
@@ -80,6 +110,34 @@ void Add(CFanChartControl &chart, const CFanChartControl::Curve &c)
 }
 
 } // namespace
+
+void zolva::fans::AppendNicotraCurves(CFanChartControl &chart, const NicotraFamilies &families,
+                                      const NicotraLimits &limits)
+{
+    static constexpr unsigned kFamilyColour[4] = {kGreen, kLightGreen, kDarkBlue, kRed};
+    for (size_t f = 0; f < 4; ++f) {
+        const int type = int(f) + 1;
+        for (int k = 0; k < kNicotraRecords; ++k) {
+            CFanChartControl::Curve c;
+            if (!NicotraCurve(&families[f][size_t(k * 10)], c, true))
+                continue;
+            c.kind = type;
+            c.color = kFamilyColour[f];
+            c.labelPos = type == 1 || type == 4 ? 1 : 0;
+            chart.AddCurve(c);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        CFanChartControl::Curve c;
+        if (!NicotraCurve(&limits[size_t(k * 10)], c, false))
+            continue;
+        c.kind = 5;
+        c.color = kDarkBlue;
+        c.labelPos = 0;
+        c.showLabel = false;
+        chart.AddCurve(c);
+    }
+}
 
 bool CVentMandata::IsEbmPapst() const { return m_nSupplier == FAN_EBM_PAPST; }
 
@@ -110,10 +168,20 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         chart->m_strPicture.clear();
         return;
     }
-    if (m_nSupplier == FAN_NICOTRA_GEBHARDT)
-        return; // no curves without the Nicotra/Gebhardt service
-
-    if (m_nSupplier == FAN_COMEFRI) {
+    if (m_nSupplier == FAN_NICOTRA_GEBHARDT) {
+        chart->m_nChartKind = 2;
+        // Its curves are of total pressure, whatever chart came before.
+        g_bStaticPressureCurves = false;
+        // The service's curves of the chosen fan, as its last polynomial request left them.
+        zolva::fans::NicotraFamilies families{};
+        zolva::fans::NicotraLimits limits{};
+        GetWebserviceGraphRpm(families[0].data(), 1);
+        GetWebserviceGraphEta(families[1].data(), 1);
+        GetWebserviceGraphPower(families[2].data(), 1);
+        GetWebserviceGraphSound(families[3].data(), 1);
+        GetWebserviceGraphLimits(limits.data(), 1);
+        zolva::fans::AppendNicotraCurves(*chart, families, limits);
+    } else if (m_nSupplier == FAN_COMEFRI) {
         g_bStaticPressureCurves = type == kPlugFan;
         const auto &lib = zolva::suppliers::comefri();
         if (!lib.ready || !lib.GET_GRAPH_RPM || !lib.GET_GRAPH_ETA || !lib.GET_GRAPH_POWER || !lib.GET_GRAPH_SOUND)

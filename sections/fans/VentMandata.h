@@ -120,6 +120,13 @@ public:
         return m_nSupplier == FAN_EBM_PAPST || (m_nSupplier == FAN_ZIEHL_ABEGG && m_nSeries == 2);
     }
     bool IsEbmPapst() const;
+    // The supplier's chart picture of the chosen fan under the drawings
+    // folder; true when it was produced (ebm-papst with `flag` 0).
+    bool GetSupplierChart(QString &reply, int flag);
+    // A second ebm-papst return fan takes no chart of its own.
+    bool SkipsSupplierChart() const;
+    // Where GetSupplierChart leaves the ebm-papst chart.
+    QString EbmChartFile() const;
     int IsEcFan() const { return m_nSupplier == FAN_EBM_PAPST ? 1 : (IsEcMotor(0, 0) ? 1 : 0); }
     double NeedsInverter();
     // The formula variable NVENT.

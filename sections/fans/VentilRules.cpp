@@ -614,5 +614,95 @@ bool CVentilSelection::RunParamRules(int a, int v)
         if (f.Accessory(175) != 523)
             OnPriceColumnChanged(0, 3);
     }
+    // 23: what the unit's controls drive follows the fan.
+    if ((a == 174 || a == 51 || a == 57 || a == 224 || a == 223 || a == 175) && ControlsOn())
+        UpdateControlsFromFan(a, v);
     return true;
+}
+
+int CVentilSelection::ControlledInverter(int now) const
+{
+    const COffer *unit = m_pVent->GetOffer();
+    const int s = m_pForm->SupplierChoice();
+    if (!IsEcSupplier(s) && FanType() != kPlugFan) {
+        // An AC fan on controls runs on an inverter with its cabling.
+        if (unit && (unit->ECO != 0 || unit->m_controls.IDCOMBOTIPOPORTATA != 2) && now != 522)
+            return 522;
+        return -1;
+    }
+    const int want = m_pVent->IsEcMotor(0, 0) ? 520 : 522;
+    return now != want ? want : -1;
+}
+
+void CVentilSelection::OnOptionHint(int code)
+{
+    IVentilForm &f = *m_pForm;
+    const bool loading = UnitLoading();
+    const bool controls = ControlsOn();
+    const int a57 = f.Accessory(57);
+    const bool joint = a57 == 159 || a57 == 514;
+    if (controls && !loading) {
+        if (code == 1) {
+            bool changed = false, switchForced = false;
+            if (const int want = ControlledInverter(f.Accessory(174)); want != -1) {
+                f.SetAccessory(174, want);
+                changed = true;
+            }
+            // More than two fans of a wall take the controls' switch, not their own.
+            if ((IsEcSupplier(f.SupplierChoice()) || FanType() == kPlugFan) && f.Accessory(175) != 523
+                && f.FanWallCount() > 2) {
+                f.SetAccessory(175, 523);
+                changed = switchForced = true;
+            }
+            if (changed)
+                UpdateSfpLabel();
+            if (switchForced)
+                OnPriceColumnChanged(0, 3);
+        }
+        if (joint && f.Accessory(224) == 665) {
+            f.SetAccessory(224, 667);
+            f.SetAccessory(223, 662);
+        }
+    }
+    if (code == 4 && !controls && !loading && joint && f.Accessory(224) != 665) {
+        f.SetAccessory(224, 665);
+        f.SetAccessory(223, 661);
+    }
+}
+
+void CVentilSelection::UpdateControlsFromFan(int a, int v)
+{
+    if (!ControlsOn())
+        return;
+    IVentilForm &f = *m_pForm;
+    bool wrote = false;
+    if (a == 174 || a == 51) {
+        int want = -1;
+        if (a == 51 && v == kPlugFan)
+            want = m_pVent->IsEcMotor(0, 0) ? 520 : 522;
+        else
+            want = ControlledInverter(a == 174 ? v : f.Accessory(174));
+        if (want != -1 && f.Accessory(174) != want) {
+            f.SetAccessory(174, want);
+            wrote = true;
+        }
+    }
+    if (a == 175 && v != 523 && f.FanWallCount() > 2) {
+        f.SetAccessory(175, 523);
+        OnPriceColumnChanged(0, 3);
+        wrote = true;
+    }
+    if ((a == 57 && (v == 159 || v == 514) && f.Accessory(224) == 665) || (a == 224 && v == 665)
+        || (a == 223 && v != 662)) {
+        f.SetAccessory(224, 667);
+        f.SetAccessory(223, 662);
+        wrote = true;
+    }
+    if (a == 174 || a == 51 || a == 175) {
+        if (COffer *unit = m_pVent->GetOffer())
+            unit->DeriveControlsFromSections();
+        SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 0);
+    }
+    if (wrote)
+        UpdateSfpLabel();
 }

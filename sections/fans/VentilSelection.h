@@ -210,4 +210,14 @@ public:
     const zolva::suppliers::EbmLibrary *m_pEbm = nullptr;
     double m_dFanDepth = 0.0;               // mm, the plug fan's third dimension
     double m_dLengthParts[3] = {0, 0, 0};    // mm, the plug fan's length parts A, B, C
+
+    // The accessories the unit's controls decide (inverter 174, switch 175,
+    // power box 223/224): on a notification of the main window's options
+    // (hint 1094, its code) and after the user changed accessory a to v.
+    void OnOptionHint(int code);
+    void UpdateControlsFromFan(int a, int v);
+
+private:
+    // 174 as the controls want it for the current value `now`; -1: as it is.
+    int ControlledInverter(int now) const;
 };

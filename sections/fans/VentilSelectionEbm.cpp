@@ -13,6 +13,10 @@
 #include "platform/Options.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -353,5 +357,78 @@ bool CVentilSelection::SelectEbmFans()
             continue;
         m_arrResults.push_back(std::move(rec));
     }
+    return true;
+}
+
+// ---- the ebm-papst chart picture ---------------------------------------------
+
+QString CVentMandata::EbmChartFile() const
+{
+    const QString item = QString::fromLatin1(m_fan.itemCode, int(qstrnlen(m_fan.itemCode, sizeof m_fan.itemCode)))
+                             .replace(QLatin1Char('.'), QLatin1Char('_'));
+    const int row = m_pOffer ? m_pOffer->IDOfferRighe : -1;
+    return QDir(g_strDisegniPath)
+        .filePath(QStringLiteral("EBMGraphic/%1-%2-%3.svg").arg(item).arg(GetPosition()).arg(row));
+}
+
+bool CVentMandata::SkipsSupplierChart() const
+{
+    if (!m_bReturnFan || m_bChartOpen || m_nSupplier != FAN_EBM_PAPST || !m_pOffer || m_pOffer->GetSectionCount() == 0)
+        return false;
+    for (int i = 0; i < m_pOffer->GetSectionCount(); ++i) {
+        const auto *other = dynamic_cast<const CVentMandata *>(m_pOffer->GetSection(i));
+        if (other && other != this)
+            return other->m_bReturnFan || other->m_nSupplier == FAN_EBM_PAPST;
+    }
+    return false;
+}
+
+bool CVentMandata::GetSupplierChart(QString &reply, int flag)
+{
+    reply.clear();
+    if (flag != 0 || m_nSupplier != FAN_EBM_PAPST || !m_pOffer)
+        return false;
+    const QString target = EbmChartFile();
+    if (SkipsSupplierChart()) {
+        QFile::remove(target);
+        return false;
+    }
+    const auto &lib = zolva::suppliers::ebmPapst();
+    if (!lib.ready || !lib.GET_FAN_CURVE)
+        return false;
+    COffer &u = *m_pOffer;
+    const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
+    const QString flow = QString::asprintf("%.5f", double(u.GetAirflowAt(GetPosition())) / fans / 3600.0)
+                             .replace(QLatin1Char('.'), QLatin1Char(','));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // The library writes its picture into a folder of our own; it is copied to the target.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString code =
+        QString::fromLatin1(m_fan.productCode, int(qstrnlen(m_fan.productCode, sizeof m_fan.productCode))).trimmed();
+    const QString density = QString::asprintf("%.1f", 1.204).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QByteArray request =
+        QString::asprintf("%s;0;0;%s;;%.2f;%.4f;%s;;;psf;;;;;;;;%s;600;800;F;1000000;", code.toLatin1().constData(),
+                          density.toLatin1().constData(), m_dAirTemperature, m_dTotalPressure,
+                          flow.toLatin1().constData(), (QDir(scratch.path()).absolutePath() + QLatin1Char('/')).toLocal8Bit().constData())
+            .toLocal8Bit()
+            .left(4000);
+    std::vector<char> in(EBM_REPLY_BUFFER, '\0'), out(EBM_REPLY_BUFFER, '\0');
+    std::memcpy(in.data(), request.constData(), size_t(request.size()));
+    char *answer = out.data();
+    const int rc = lib.GET_FAN_CURVE(in.data(), &answer);
+    out.back() = '\0';
+    reply = QString::fromLocal8Bit(out.data());
+    QFile::remove(target);
+    if (rc != 0)
+        return false;
+    const QStringList fields = reply.split(QLatin1Char(';'));
+    const QString picture = fields.size() >= 30 ? fields[29] : QString();
+    // Only a picture of the folder we named is taken (and removed).
+    if (picture.isEmpty() || QFileInfo(picture).absolutePath() != QFileInfo(scratch.path()).absoluteFilePath()
+        || !QFile::copy(picture, target))
+        return false;
+    QFile::remove(picture);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "suppliers/IecMotors.h"
 #include "suppliers/ebmpapst/EbmCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -29,22 +30,6 @@ State &state()
 {
     static State s;
     return s;
-}
-
-// What every selection and data call answers, with an empty reply.
-int notAvailable(char **reply)
-{
-    zolva::standin::clearReply(reply);
-    State &s = state();
-    std::lock_guard lock(s.mutex);
-    return s.dataFolder.empty() ? EBM_NO_DATA_PATH : EBM_NOT_AVAILABLE;
-}
-
-int answer(const char *request, char **reply)
-{
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    return notAvailable(reply);
 }
 
 using namespace zolva::ebm;
@@ -129,6 +114,18 @@ bool ready()
     return !s.dataFolder.empty();
 }
 
+// What a call answers before it reads its request: a null argument, or no data folder yet (empty reply).
+int refuse(const char *request, char **reply)
+{
+    if (!request || !reply || !*reply)
+        return EBM_NULL;
+    if (!ready()) {
+        zolva::standin::clearReply(reply);
+        return EBM_NO_DATA_PATH;
+    }
+    return EBM_OK;
+}
+
 std::string key(const Product &p) { return "K" + std::to_string(p.number); }
 
 fanmodel::Duty solve(const Product &p, double flowM3s, double staticPa)
@@ -199,12 +196,8 @@ ZOLVA_SUPPLIER_API int GET_PRODUCTS_PC(char **reply)
 
 ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const double q = f.number(0) / 3600.0, p = f.number(1);
     const double w = f.number(4), h = f.number(5);
@@ -234,12 +227,8 @@ ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
 
 ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const double total = f.number(0) / 3600.0, p = f.number(1);
     const double w = f.number(16), h = f.number(17);
@@ -281,12 +270,8 @@ ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
 
 ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const Product *prod = productOf(f.at(0));
     Reply out(*reply, EBM_REPLY_BUFFER);
@@ -334,12 +319,8 @@ ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **
 
 ZOLVA_SUPPLIER_API int GET_TECHNICAL_DATA_PC(const char *request, char **reply)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const Product *prod = productOf(f.at(0));
     Reply out(*reply, EBM_REPLY_BUFFER);
@@ -397,12 +378,8 @@ namespace {
 // eight coefficients, the highest power first.
 int curve(const char *request, char **reply, int kind)
 {
-    if (!request || !reply || !*reply)
-        return EBM_NULL;
-    if (!ready()) {
-        zolva::standin::clearReply(reply);
-        return EBM_NO_DATA_PATH;
-    }
+    if (const int refused = refuse(request, reply))
+        return refused;
     const Fields f(request);
     const Product *prod = productOf(f.at(0));
     Reply out(*reply, EBM_REPLY_BUFFER);
@@ -451,4 +428,95 @@ ZOLVA_SUPPLIER_API int GET_GRAPH_N_PC(const char *request, char **reply) { retur
 ZOLVA_SUPPLIER_API int GET_GRAPH_ETA_PC(const char *request, char **reply) { return curve(request, reply, 2); }
 ZOLVA_SUPPLIER_API int GET_GRAPH_POWER_PC(const char *request, char **reply) { return curve(request, reply, 3); }
 ZOLVA_SUPPLIER_API int GET_GRAPH_SOUND_PC(const char *request, char **reply) { return curve(request, reply, 4); }
-ZOLVA_SUPPLIER_API int GET_FAN_CURVE(const char *request, char **reply) { return answer(request, reply); }
+namespace {
+
+// The chart picture: the static-pressure curves of the product from 40 % to
+// its highest speed, with the request's working point, as an SVG file in the
+// request's folder (field 19); the reply's 30th field is its path.
+int fanCurve(const char *request, char **reply)
+{
+    if (const int refused = refuse(request, reply))
+        return refused;
+    const Fields f(request);
+    Reply out(*reply, EBM_REPLY_BUFFER);
+    const Product *prod = productOf(f.at(0));
+    if (!prod)
+        return EBM_UNKNOWN_PRODUCT;
+    std::string folder = f.at(18);
+    if (folder.empty())
+        return EBM_NOT_FOUND;
+    if (folder.back() != '/')
+        folder += '/';
+    const double pressure = f.number(6), flow = f.number(7) * 3600.0;
+    const double height = std::clamp(f.number(19), 200.0, 4000.0), width = std::clamp(f.number(20), 200.0, 4000.0);
+    const double d = prod->wheel / 1000.0;
+    const fanmodel::FamilyData &fd = fanmodel::Data(fanmodel::Family::Plug);
+    const double nMax = 60.0 * fd.tipLimits[0] / (3.14159265358979 * d);
+    const auto curves = fanmodel::SpeedCurves(fanmodel::Family::Plug, d, 1.204, nMax, true);
+    const fanmodel::Quadratic &top = curves.back();
+    // The axes reach the highest curve's zero and its shut-off pressure.
+    const double qEnd = std::sqrt(-top.a0 / top.a2), pEnd = top.a0;
+    const double qMax = std::max(qEnd, flow) * 1.05, pMax = std::max(pEnd, pressure) * 1.1;
+    const double left = 70.0, right = width - 20.0, upper = 40.0, lower = height - 50.0;
+    const auto X = [&](double q) { return left + (right - left) * q / qMax; };
+    const auto Y = [&](double p) { return lower - (lower - upper) * p / pMax; };
+
+    std::string svg;
+    char t[256];
+    std::snprintf(t, sizeof t,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n",
+                  width, height, width, height);
+    svg += t;
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    std::snprintf(t, sizeof t, "<text x=\"%.0f\" y=\"24\" font-family=\"sans-serif\" font-size=\"16\">%s</text>\n",
+                  left, prod->type.c_str());
+    svg += t;
+    std::snprintf(t, sizeof t,
+                  "<path d=\"M%.1f %.1f L%.1f %.1f L%.1f %.1f\" stroke=\"black\" fill=\"none\"/>\n", left, upper,
+                  left, lower, right, lower);
+    svg += t;
+    std::snprintf(t, sizeof t,
+                  "<text x=\"%.0f\" y=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">qv [m3/h]</text>\n"
+                  "<text x=\"8\" y=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">psf [Pa]</text>\n",
+                  right - 70.0, height - 15.0, upper - 8.0);
+    svg += t;
+    for (const fanmodel::Quadratic &c : curves) {
+        std::string path;
+        for (int i = 0; i <= 40; ++i) {
+            const double q = std::sqrt(-c.a0 / c.a2) * i / 40.0;
+            std::snprintf(t, sizeof t, "%s%.1f %.1f", i ? " L" : "M", X(q), Y(std::max(0.0, c.a0 + c.a2 * q * q)));
+            path += t;
+        }
+        svg += "<!-- n = " + std::to_string(long(std::lround(c.speed))) + " rpm -->\n";
+        svg += "<path d=\"" + path + "\" stroke=\"#008000\" fill=\"none\"/>\n";
+    }
+    if (flow > 0.0 && pressure > 0.0) {
+        std::snprintf(t, sizeof t, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#ff0000\"/>\n", X(flow), Y(pressure));
+        svg += t;
+    }
+    svg += "</svg>\n";
+
+    const std::string path = folder + std::to_string(prod->number) + "_curve.svg";
+    FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return EBM_NOT_FOUND;
+    const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
+    if (std::fclose(file) != 0 || !written) {
+        std::remove(path.c_str());
+        return EBM_NOT_FOUND;
+    }
+    // 29 fields of the working point and the picture's path as the 30th.
+    out.field(std::to_string(prod->number));
+    out.field(prod->type);
+    out.comma(flow, 1);
+    out.comma(pressure, 1);
+    out.comma(nMax, 0);
+    for (int i = 5; i < 29; ++i)
+        out.field("0");
+    out.field(path);
+    return out.full() ? EBM_NULL : EBM_OK;
+}
+
+} // namespace
+
+ZOLVA_SUPPLIER_API int GET_FAN_CURVE(const char *request, char **reply) { return fanCurve(request, reply); }

@@ -21,7 +21,7 @@
 //                      complete, callers read it as success
 //   EBM_UNKNOWN_PRODUCT no such product number
 //   EBM_OUT_OF_RANGE   the product does not reach the working point
-//   EBM_NOT_AVAILABLE  GET_FAN_CURVE: no pictures in this build
+//   EBM_NOT_AVAILABLE  a call this build does not answer
 //
 // The catalogue (ebmpapst/EbmCatalogue.h) is selected with the fan model of
 // fanmodel/. Replies:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace zolva::nicotra {
 
@@ -199,26 +200,49 @@ bool DecodeRequest(const std::string &payload, Request &request)
     return from == payload.size();
 }
 
-std::string Answer(const Request &request)
+namespace {
+
+struct Offer {
+    Article article;
+    fanmodel::Duty duty;
+};
+
+struct Selection {
+    const char *failure = nullptr; // set when the request cannot be selected for
+    double flow = 0.0;             // m3/s of one fan
+    double density = 1.2;
+    double margin = 0.0;
+    std::vector<Offer> offers;
+};
+
+Selection Select(const Request &request)
 {
-    if (request.texts.size() != size_t(kRequestTexts))
-        return Failure("Anfrage unvollstaendig");
+    Selection out;
+    if (request.texts.size() != size_t(kRequestTexts)) {
+        out.failure = "Anfrage unvollstaendig";
+        return out;
+    }
     const std::string &type = Text(request, 4);
     const bool twinRequest = type == "AT";
     const Series *series = nullptr;
     for (const Series &s : kSeries)
         if (type == s.request || (twinRequest && s.fanType == 146))
             series = &s;
-    if (!series)
-        return Failure("Typ unbekannt");
+    if (!series) {
+        out.failure = "Typ unbekannt";
+        return out;
+    }
     const double flowM3h = Number(Text(request, 10));
     const double pressure = Number(Text(request, 13));
-    if (!(flowM3h > 0.0) || !(pressure > 0.0))
-        return Failure("Betriebspunkt ungueltig");
+    if (!(flowM3h > 0.0) || !(pressure > 0.0)) {
+        out.failure = "Betriebspunkt ungueltig";
+        return out;
+    }
     double density = Number(Text(request, 16));
     if (!(density > 0.5 && density < 2.0))
         density = 1.2;
-    const double margin = std::clamp(Number(Text(request, 22)), 0.0, 100.0);
+    out.density = density;
+    out.margin = std::clamp(Number(Text(request, 22)), 0.0, 100.0);
     const std::vector<std::string> variants = Split(Text(request, 5), '|');
     const bool anyVariant = Text(request, 5).empty();
 
@@ -236,8 +260,8 @@ std::string Answer(const Request &request)
     r.flow = flowM3h / 3600.0;
     r.pressure = pressure;
     r.density = density;
+    out.flow = r.flow;
     const fanmodel::Family family = fanmodel::FamilyOfFanType(series->fanType);
-    std::string out;
     for (const Article &a : Articles()) {
         if (a.series != series)
             continue;
@@ -252,13 +276,168 @@ std::string Answer(const Request &request)
             continue;
         }
         const fanmodel::Duty d = fanmodel::Solve(family, a.tipClass, a.size / 1000.0, r);
-        if (!d.offered)
-            continue;
-        out += Record(a, d, r.flow, density, margin);
+        if (d.offered)
+            out.offers.push_back({a, d});
     }
+    return out;
+}
+
+void PutRecord(float *records, int &n, int capacity, double value, const std::vector<double> &c, double from,
+               double to)
+{
+    if (n >= capacity)
+        return;
+    float *rec = records + size_t(n) * kCurveValues;
+    rec[0] = float(value);
+    for (size_t k = 0; k < 7; ++k)
+        rec[1 + k] = k < c.size() ? float(c[k]) : 0.0f;
+    rec[8] = float(from);
+    rec[9] = float(to);
+    ++n;
+}
+
+} // namespace
+
+std::string Answer(const Request &request)
+{
+    const Selection s = Select(request);
+    if (s.failure)
+        return Failure(s.failure);
+    std::string out;
+    for (const Offer &o : s.offers)
+        out += Record(o.article, o.duty, s.flow, s.density, s.margin);
     if (out.empty())
         return Failure("Kein Ventilator gefunden");
     return out + BearingRecord();
+}
+
+Curves ChosenCurves(const Request &request)
+{
+    Curves out;
+    const Selection s = Select(request);
+    if (s.failure || s.offers.empty())
+        return out;
+    const Article &a = s.offers.front().article;
+    const fanmodel::Duty &d = s.offers.front().duty;
+    const fanmodel::Family family = fanmodel::FamilyOfFanType(a.series->fanType);
+    const fanmodel::FamilyData &f = fanmodel::Data(family);
+    const double rho = s.density;
+    const double D = a.size / 1000.0;
+    const double area = M_PI * D * D / 4.0;
+    const double nMax = d.maxSpeed;
+    const double uMax = M_PI * D * nMax / 60.0;
+    const auto flowAt = [&](double x, double u) { return area * f.phiMax * x * u * 3600.0; };
+    const std::vector<fanmodel::Quadratic> speeds = fanmodel::SpeedCurves(family, D, rho, nMax, false);
+    if (speeds.empty())
+        return out;
+    // Iso-lines end at the highest speed: a point under that curve runs slower.
+    const fanmodel::Quadratic &top = speeds.back();
+    const auto inside = [&](const std::vector<fanmodel::Sample> &samples) {
+        std::vector<fanmodel::Sample> kept;
+        for (const fanmodel::Sample &p : samples)
+            if (p.p <= top.a0 + top.a2 * p.q * p.q * (1.0 + 1e-9))
+                kept.push_back(p);
+        return kept;
+    };
+
+    int n = 0;
+    for (const fanmodel::Quadratic &q : speeds) {
+        const double u = M_PI * D * q.speed / 60.0;
+        PutRecord(out.speed.data(), n, kCurveRecords, q.speed, {q.a0, 0.0, q.a2}, flowAt(fanmodel::kMinX, u),
+                  flowAt(fanmodel::kMaxX, u));
+    }
+    n = 0;
+    for (int i = 0; i < 9; ++i) {
+        const double x = fanmodel::kMinX + (fanmodel::kMaxX - fanmodel::kMinX) * i / 8.0;
+        PutRecord(out.efficiency.data(), n, kCurveRecords, fanmodel::TotalEfficiencyAt(family, x) * 100.0,
+                  {0.0, 0.0, fanmodel::IsoParabola(family, D, rho, x)}, flowAt(x, 0.4 * uMax), flowAt(x, uMax));
+    }
+    // Fits kept only where they stay within 1 % of the model, read back in single precision.
+    const auto fitted = [&](float *records, double level, const std::vector<fanmodel::Sample> &all, int &count) {
+        const std::vector<fanmodel::Sample> samples = inside(all);
+        std::vector<double> c;
+        if (samples.size() < 10 || !fanmodel::FitPolynomial(samples, 6, true, c))
+            return;
+        PutRecord(records, count, kCurveRecords, level, c, samples.front().q, samples.back().q);
+    };
+    n = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const double level = d.maxPower * i / 6.0;
+        fitted(out.power.data(), level, fanmodel::IsoPowerSamples(family, D, rho, level, 40), n);
+    }
+    n = 0;
+    const double lw = fanmodel::SoundPower(family, s.flow, d.totalPressure, d.totalEfficiency);
+    for (int i = 0; i <= 6; ++i) {
+        const double level = std::floor(lw) + 6.0 - 3.0 * i;
+        fitted(out.sound.data(), level, fanmodel::IsoSoundSamples(family, D, rho, level, 40), n);
+    }
+    n = 0;
+    for (double x : {fanmodel::kMinX, fanmodel::kMaxX})
+        PutRecord(out.limits.data(), n, 2, x, {0.0, 0.0, fanmodel::IsoParabola(family, D, rho, x)}, 0.0,
+                  flowAt(x, uMax));
+    out.present = true;
+    return out;
+}
+
+namespace {
+
+template <size_t N>
+void PutFloats(std::string &out, const std::array<float, N> &values)
+{
+    for (float v : values) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int b = 0; b < 4; ++b)
+            out += char((bits >> (8 * b)) & 0xFFu);
+    }
+}
+
+template <size_t N>
+void GetFloats(const std::string &in, size_t &at, std::array<float, N> &values)
+{
+    for (float &v : values) {
+        std::uint32_t bits = 0;
+        for (int b = 0; b < 4; ++b)
+            bits |= std::uint32_t(static_cast<unsigned char>(in[at++])) << (8 * b);
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v))
+            v = 0.0f;
+    }
+}
+
+constexpr size_t kCurveBytes = 4u * (4u * kGraphValues + kLimitValues);
+
+} // namespace
+
+std::string EncodeCurves(const Curves &curves)
+{
+    std::string out;
+    if (!curves.present)
+        return out;
+    out.reserve(kCurveBytes);
+    PutFloats(out, curves.speed);
+    PutFloats(out, curves.efficiency);
+    PutFloats(out, curves.power);
+    PutFloats(out, curves.sound);
+    PutFloats(out, curves.limits);
+    return out;
+}
+
+bool DecodeCurves(const std::string &payload, Curves &curves)
+{
+    curves = Curves();
+    if (payload.empty())
+        return true;
+    if (payload.size() != kCurveBytes)
+        return false;
+    size_t at = 0;
+    GetFloats(payload, at, curves.speed);
+    GetFloats(payload, at, curves.efficiency);
+    GetFloats(payload, at, curves.power);
+    GetFloats(payload, at, curves.sound);
+    GetFloats(payload, at, curves.limits);
+    curves.present = true;
+    return true;
 }
 
 std::string SocketPath()

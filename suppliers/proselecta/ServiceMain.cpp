@@ -63,8 +63,9 @@ void serve(int listener)
         std::string payload;
         zolva::nicotra::Request request;
         if (proselecta::readFrame(c, payload, zolva::nicotra::kMaxFrame, 5000) == 0
-            && zolva::nicotra::DecodeRequest(payload, request))
-            proselecta::writeFrame(c, zolva::nicotra::Answer(request), 5000);
+            && zolva::nicotra::DecodeRequest(payload, request)
+            && proselecta::writeFrame(c, zolva::nicotra::Answer(request), 5000) == 0 && request.polynomials)
+            proselecta::writeFrame(c, zolva::nicotra::EncodeCurves(zolva::nicotra::ChosenCurves(request)), 5000);
         ::close(c);
     }
 }

@@ -118,6 +118,7 @@ struct Client {
     bool polynomials = false;
     std::string lastAnswer;
     std::u16string status;
+    zolva::nicotra::Curves curves; // of the last request sent with polynomials on
 };
 
 Client &client()
@@ -193,12 +194,21 @@ extern "C" int Blackbox(char16_t *buffer, int size, const char *a3, const char *
     for (const char *t : texts)
         request.texts.emplace_back(t ? t : "");
     int result = -1;
+    // A polynomial request replaces the curves, also by none when it fails.
+    if (request.polynomials)
+        c.curves = zolva::nicotra::Curves();
     const int fd = IsWebserviceRunning() ? connectService() : -1;
     if (fd >= 0) {
         std::string answer;
         int io = proselecta::writeFrame(fd, zolva::nicotra::EncodeRequest(request), 5000);
         if (io == 0)
             io = proselecta::readFrame(fd, answer, zolva::nicotra::kMaxFrame, 5000);
+        if (io == 0 && request.polynomials) {
+            std::string curves;
+            io = proselecta::readFrame(fd, curves, zolva::nicotra::kMaxFrame, 5000);
+            if (io == 0 && !zolva::nicotra::DecodeCurves(curves, c.curves))
+                io = -1;
+        }
         ::close(fd);
         if (io == 0) {
             c.lastAnswer = answer;
@@ -228,4 +238,45 @@ extern "C" void GetWebserviceLastResult(char *buffer, int size)
     const size_t n = std::min(c.lastAnswer.size(), size_t(size - 1));
     std::memcpy(buffer, c.lastAnswer.data(), n);
     buffer[n] = '\0';
+}
+
+namespace {
+
+template <size_t N>
+int putCurves(float *buffer, int flag, const std::array<float, N> zolva::nicotra::Curves::*which)
+{
+    if (!buffer || flag != 1)
+        return -3;
+    Client &c = client();
+    std::lock_guard lock(c.mutex);
+    const std::array<float, N> &values = c.curves.*which;
+    std::copy(values.begin(), values.end(), buffer);
+    return c.curves.present ? 0 : -1;
+}
+
+} // namespace
+
+extern "C" int GetWebserviceGraphRpm(float *buffer, int flag)
+{
+    return putCurves(buffer, flag, &zolva::nicotra::Curves::speed);
+}
+
+extern "C" int GetWebserviceGraphEta(float *buffer, int flag)
+{
+    return putCurves(buffer, flag, &zolva::nicotra::Curves::efficiency);
+}
+
+extern "C" int GetWebserviceGraphPower(float *buffer, int flag)
+{
+    return putCurves(buffer, flag, &zolva::nicotra::Curves::power);
+}
+
+extern "C" int GetWebserviceGraphSound(float *buffer, int flag)
+{
+    return putCurves(buffer, flag, &zolva::nicotra::Curves::sound);
+}
+
+extern "C" int GetWebserviceGraphLimits(float *buffer, int flag)
+{
+    return putCurves(buffer, flag, &zolva::nicotra::Curves::limits);
 }

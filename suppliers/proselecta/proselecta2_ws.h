@@ -73,6 +73,17 @@ PROSELECTA2_WS_EXPORT void GetWebserviceStatus(char16_t *buffer, int size);
  * size - 1 bytes, always terminated. */
 PROSELECTA2_WS_EXPORT void GetWebserviceLastResult(char *buffer, int size);
 
+/* The curves of the fan of the last request sent with polynomials on, into
+ * `buffer`: 150 floats (Limits: 20), records of ten values (curve value,
+ * c0..c6 of the pressure in Pa over the flow in m3/h, flow from, flow to);
+ * unused records are zeros. `flag` must be 1 (flows in m3/h). 0 done, -1 no
+ * curves (the buffer gets zeros), -3 bad arguments (nothing written). */
+PROSELECTA2_WS_EXPORT int GetWebserviceGraphRpm(float *buffer, int flag);
+PROSELECTA2_WS_EXPORT int GetWebserviceGraphEta(float *buffer, int flag);
+PROSELECTA2_WS_EXPORT int GetWebserviceGraphPower(float *buffer, int flag);
+PROSELECTA2_WS_EXPORT int GetWebserviceGraphSound(float *buffer, int flag);
+PROSELECTA2_WS_EXPORT int GetWebserviceGraphLimits(float *buffer, int flag);
+
 #ifdef __cplusplus
 }
 #endif

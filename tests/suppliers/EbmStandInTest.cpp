@@ -3,6 +3,10 @@
 #include "suppliers/ebmpapst/EbmCatalogue.h"
 #include "suppliers/ebmpapst/EbmPapstFan.h"
 
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -142,6 +146,40 @@ TEST_F(EbmStandIn, WallsCarryTheirLayoutAndShortBuffersStayTerminated)
     std::memcpy(&weight, standards + 120, 8);
     EXPECT_EQ(volts, 400.0);
     EXPECT_NEAR(weight, zolva::ebm::Weight(*zolva::ebm::FindProduct(300450)), 1e-9);
+}
+
+TEST_F(EbmStandIn, FanCurveWritesAnSvgChartIntoTheRequestsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString() + "/";
+    const auto request = [&](const std::string &product, const std::string &where) {
+        return product + ";0;0;1,2;;20.00;600.0000;1,38889;;;psf;;;;;;;;" + where + ";600;800;F;1000000;";
+    };
+    int r = 0;
+    const auto fields = Split(Call("GET_FAN_CURVE", request("300450", folder), r));
+    ASSERT_EQ(r, 0);
+    ASSERT_EQ(fields.size(), 30u);
+    EXPECT_EQ(fields[0], "300450");
+    EXPECT_EQ(fields[2], "5000,0"); // the working point, in m3/h
+    const std::string path = fields[29];
+    EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    // A chart a renderer reads, with its curves and the working point.
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    EXPECT_EQ(svg.count("stroke=\"#008000\""), 15);
+    EXPECT_EQ(svg.count("<circle"), 1);
+    EXPECT_TRUE(svg.contains("width=\"800\" height=\"600\""));
+
+    // An unknown product or a folder that does not exist: no picture, an error code.
+    EXPECT_TRUE(Call("GET_FAN_CURVE", request("999999", folder), r).empty());
+    EXPECT_EQ(r, EBM_UNKNOWN_PRODUCT);
+    Call("GET_FAN_CURVE", request("300450", folder + "missing/"), r);
+    EXPECT_EQ(r, EBM_NOT_FOUND);
+    Call("GET_FAN_CURVE", request("300450", ""), r);
+    EXPECT_EQ(r, EBM_NOT_FOUND);
 }
 
 TEST(EbmCatalogue, EveryProductHasItsMachinesAndPriceRows)

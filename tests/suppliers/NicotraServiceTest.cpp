@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -238,4 +239,189 @@ TEST(NicotraCatalogue, EveryArticleHasAPriceRowInTheDemoPrices)
         EXPECT_LE(a.code.size(), 15u) << a.code;
         EXPECT_NE(sql.find("'" + a.code + "', '" + a.code + "'"), std::string::npos) << a.code;
     }
+}
+
+namespace {
+
+// The request of one chosen fan: the first fan of the selection's answer, by size and variant.
+Request ChosenFan(const char *type, const char *variants, double flow, double pressure)
+{
+    const Request selection = Selection(type, variants, flow, pressure);
+    const auto records = Records(Answer(selection));
+    Request r = selection;
+    if (records.empty())
+        return r;
+    r.texts[size_t(5 - 3)] = records.front().at("AUSFUEHRUNG");
+    r.texts[size_t(18 - 3)] = records.front().at("BAUGROESSE");
+    r.texts[size_t(19 - 3)] = "";
+    r.polynomials = true;
+    return r;
+}
+
+struct ReadCurve {
+    double value, from, to;
+    std::vector<double> c; // c0..c6 as the program reads them: floats made doubles
+    double operator()(double q) const { return zolva::fanmodel::EvaluatePolynomial(c, q); }
+};
+
+std::vector<ReadCurve> ReadRecords(const float *v, int records)
+{
+    std::vector<ReadCurve> out;
+    for (int k = 0; k < records; ++k) {
+        const float *r = v + k * kCurveValues;
+        if (r[8] == 0.0f && r[9] == 0.0f)
+            continue;
+        ReadCurve c{double(r[0]), double(r[8]), double(r[9]), {}};
+        for (int i = 1; i <= 7; ++i)
+            c.c.push_back(double(r[i]));
+        out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(NicotraAnswer, ChosenFanCurvesFollowTheModelAsTheProgramReadsThem)
+{
+    namespace fm = zolva::fanmodel;
+    struct Case {
+        const char *type, *variants;
+        double flow, pressure;
+    };
+    for (const Case &k : {Case{"RDH 00", "E4|K|K1", 10000.0, 600.0}, Case{"ADH 00", "E2|R", 6000.0, 400.0},
+                          Case{"RDA 00", "E6|K2", 20000.0, 1400.0}}) {
+        SCOPED_TRACE(k.type);
+        const Request r = ChosenFan(k.type, k.variants, k.flow, k.pressure);
+        const auto fans = Records(Answer(r));
+        ASSERT_EQ(fans.size(), 2u); // the fan and the bearing record
+        const Curves curves = ChosenCurves(r);
+        ASSERT_TRUE(curves.present);
+        const fm::Family family = fm::FamilyOfFanType(std::string(k.type) == "ADH 00" ? 146 : 147);
+        const fm::FamilyData &f = fm::Data(family);
+        const double D = Num(fans[0], "BAUGROESSE") / 1000.0, area = M_PI * D * D / 4.0, rho = 1.2;
+        const double nMax = Num(fans[0], "NV_MAX");
+        // The model's state at a point of the chart (q m3/h, p Pa).
+        const auto xAt = [&](double q, double p) { return fm::SystemX(family, D, q / 3600.0, p, rho); };
+        const auto speedAt = [&](double q, double p) {
+            return q / 3600.0 / (area * f.phiMax * xAt(q, p)) * 60.0 / (M_PI * D);
+        };
+
+        // Speed curves: 15 exact quadratics, 40 % to 100 % of the highest speed.
+        const auto speed = ReadRecords(curves.speed.data(), kCurveRecords);
+        ASSERT_EQ(speed.size(), 15u);
+        EXPECT_NEAR(speed.front().value, 0.4 * nMax, 0.4 * 1.0 + 1e-3 * nMax);
+        EXPECT_NEAR(speed.back().value, nMax, 1.0);
+        for (const ReadCurve &c : speed)
+            for (int j = 0; j <= 14; ++j) {
+                const double q = c.from + j * (c.to - c.from) / 14.0;
+                EXPECT_NEAR(speedAt(q, c(q)), c.value, 1e-4 * c.value);
+                const double x = xAt(q, c(q));
+                EXPECT_GE(x, fm::kMinX - 1e-4);
+                EXPECT_LE(x, fm::kMaxX + 1e-4);
+            }
+        // Efficiency curves: parabolas of constant x, value the total efficiency in %.
+        const auto eta = ReadRecords(curves.efficiency.data(), kCurveRecords);
+        ASSERT_GE(eta.size(), 5u);
+        for (const ReadCurve &c : eta)
+            for (double q : {c.from, 0.5 * (c.from + c.to), c.to})
+                EXPECT_NEAR(fm::TotalEfficiencyAt(family, xAt(q, c(q))) * 100.0, c.value, 1e-3);
+        // Iso-power and iso-sound fits: within 1 % of the model's pressure, so the power
+        // read at the drawn points is within 1.5 % and the sound power within 0.15 dB.
+        const auto power = ReadRecords(curves.power.data(), kCurveRecords);
+        const auto sound = ReadRecords(curves.sound.data(), kCurveRecords);
+        EXPECT_GE(power.size(), 3u);
+        EXPECT_GE(sound.size(), 3u);
+        for (const ReadCurve &c : power)
+            for (int j = 0; j <= 14; ++j) {
+                const double q = c.from + j * (c.to - c.from) / 14.0, p = c(q);
+                const double shaft = q / 3600.0 * p / fm::TotalEfficiencyAt(family, xAt(q, p)) / 1000.0;
+                EXPECT_NEAR(shaft, c.value, 0.015 * c.value) << q;
+            }
+        for (const ReadCurve &c : sound)
+            for (int j = 0; j <= 14; ++j) {
+                const double q = c.from + j * (c.to - c.from) / 14.0, p = c(q);
+                const double lw = fm::SoundPower(family, q / 3600.0, p, fm::TotalEfficiencyAt(family, xAt(q, p)));
+                EXPECT_NEAR(lw, c.value, 0.15) << q;
+            }
+        // Limits: the window's two edge parabolas from the origin.
+        const auto limits = ReadRecords(curves.limits.data(), 2);
+        ASSERT_EQ(limits.size(), 2u);
+        EXPECT_EQ(limits[0].from, 0.0);
+        EXPECT_NEAR(xAt(limits[0].to, limits[0](limits[0].to)), fm::kMinX, 1e-4);
+        EXPECT_NEAR(xAt(limits[1].to, limits[1](limits[1].to)), fm::kMaxX, 1e-4);
+        // The request's working point lies inside the window.
+        const double q0 = k.flow, p0 = Num(fans[0], "DPT_X");
+        EXPECT_GE(p0, limits[1](q0));
+        EXPECT_LE(p0, limits[0](q0));
+    }
+    // A request that offers no fan has no curves.
+    EXPECT_FALSE(ChosenCurves(Selection("RDH 00", "E4", 0.0, 600.0)).present);
+}
+
+TEST(NicotraAnswer, CurveWireFormRoundTripsAndRefusesMalformedBytes)
+{
+    const Curves curves = ChosenCurves(ChosenFan("RDH 00", "E4|K|K1", 10000.0, 600.0));
+    ASSERT_TRUE(curves.present);
+    Curves back;
+    ASSERT_TRUE(DecodeCurves(EncodeCurves(curves), back));
+    EXPECT_TRUE(back.present);
+    EXPECT_EQ(back.speed, curves.speed);
+    EXPECT_EQ(back.sound, curves.sound);
+    EXPECT_EQ(back.limits, curves.limits);
+    // No curves travel as an empty frame; a frame of another length is refused.
+    EXPECT_TRUE(EncodeCurves(Curves()).empty());
+    ASSERT_TRUE(DecodeCurves(std::string(), back));
+    EXPECT_FALSE(back.present);
+    EXPECT_FALSE(DecodeCurves(EncodeCurves(curves).substr(1), back));
+    EXPECT_FALSE(back.present);
+}
+
+TEST_F(NicotraService, APolynomialRequestLeavesTheChosenFansCurvesInTheClient)
+{
+    const Request chosen = ChosenFan("RDH 00", "E4|K|K1", 10000.0, 600.0);
+    const Curves expected = ChosenCurves(chosen);
+    ASSERT_TRUE(expected.present);
+    std::vector<char16_t> status(500);
+    std::array<float, kGraphValues> rpm{}, eta{}, power{}, sound{};
+    std::array<float, kLimitValues> limits{};
+    SetWebserviceCalculatePolynomials(1);
+    EXPECT_GT(Send(chosen, status), 1000);
+    SetWebserviceCalculatePolynomials(0);
+    EXPECT_EQ(GetWebserviceGraphRpm(rpm.data(), 1), 0);
+    EXPECT_EQ(GetWebserviceGraphEta(eta.data(), 1), 0);
+    EXPECT_EQ(GetWebserviceGraphPower(power.data(), 1), 0);
+    EXPECT_EQ(GetWebserviceGraphSound(sound.data(), 1), 0);
+    EXPECT_EQ(GetWebserviceGraphLimits(limits.data(), 1), 0);
+    EXPECT_EQ(rpm, expected.speed);
+    EXPECT_EQ(eta, expected.efficiency);
+    EXPECT_EQ(power, expected.power);
+    EXPECT_EQ(sound, expected.sound);
+    EXPECT_EQ(limits, expected.limits);
+    // A selection without polynomials keeps them; a bad flag or buffer writes nothing.
+    Request selection = chosen;
+    selection.texts[size_t(18 - 3)] = "0";
+    selection.texts[size_t(19 - 3)] = "630";
+    EXPECT_GT(Send(selection, status), 1000);
+    std::array<float, kGraphValues> again{};
+    EXPECT_EQ(GetWebserviceGraphRpm(again.data(), 1), 0);
+    EXPECT_EQ(again, expected.speed);
+    again.fill(7.0f);
+    EXPECT_EQ(GetWebserviceGraphRpm(again.data(), 0), -3);
+    EXPECT_EQ(again[0], 7.0f);
+    EXPECT_EQ(GetWebserviceGraphRpm(nullptr, 1), -3);
+    // A polynomial request that finds no fan, or no service, leaves no curves.
+    Request none = chosen;
+    none.texts[size_t(13 - 3)] = "0";
+    SetWebserviceCalculatePolynomials(1);
+    Send(none, status);
+    EXPECT_EQ(GetWebserviceGraphRpm(again.data(), 1), -1);
+    EXPECT_EQ(again, (std::array<float, kGraphValues>{}));
+    Send(chosen, status);
+    EXPECT_EQ(GetWebserviceGraphRpm(again.data(), 1), 0);
+    ASSERT_EQ(StopWebservice(pid), 0);
+    pid = 0;
+    EXPECT_EQ(Send(chosen, status), -1);
+    SetWebserviceCalculatePolynomials(0);
+    EXPECT_EQ(GetWebserviceGraphLimits(limits.data(), 1), -1);
+    EXPECT_EQ(limits, (std::array<float, kLimitValues>{}));
 }

@@ -11,6 +11,8 @@
 #include "db/Language.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
+#include "reports/FanChartControl.h"
+#include "reports/forms/DlgVentGraph.h"
 #include "platform/Helpers.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/forms/VentilView.h"
@@ -27,6 +29,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace zolva::platform;
 using zolva::test::DemoSections;
@@ -64,6 +70,42 @@ protected:
     DemoSections demo;
     std::unique_ptr<CZolvaDoc> doc;
 };
+
+// Presses "Grafico" and takes the fan-curve dialog's picture and curves.
+struct ChartShown {
+    QImage picture;
+    std::vector<CFanChartControl::Curve> curves;
+    bool opened = false;
+};
+
+ChartShown PressGrafico(QPushButton *button)
+{
+    ChartShown shown;
+    QTimer::singleShot(200, [&shown] {
+        if (auto *d = dynamic_cast<CDlgVentGraph *>(QApplication::activeModalWidget())) {
+            shown.opened = true;
+            shown.curves = d->ChartWidget().Chart().Curves();
+            shown.picture = d->grab().toImage();
+            d->reject();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return shown;
+}
+
+// The working point is the chart's last curve: one red point at the per-fan
+// flow and the fan's pressure.
+void ExpectWorkingPoint(const ChartShown &shown, double flow, double pressure)
+{
+    ASSERT_GT(shown.curves.size(), 1u);
+    const CFanChartControl::Curve &point = shown.curves.back();
+    ASSERT_EQ(point.points.size(), 1u);
+    EXPECT_EQ(point.color, 0xFFu);
+    EXPECT_DOUBLE_EQ(point.points[0].x(), std::trunc(flow));
+    EXPECT_DOUBLE_EQ(point.points[0].y(), std::trunc(pressure));
+    for (size_t i = 0; i + 1 < shown.curves.size(); ++i)
+        EXPECT_GT(shown.curves[i].points.size(), 1u) << i;
+}
 
 } // namespace
 
@@ -121,19 +163,21 @@ TEST_F(FanFormTest, SelezionaListsAppliesAndChartsTheChosenFan)
     const QRect list(page->m_pResults->mapTo(&frame, QPoint(0, 0)), page->m_pResults->size());
     EXPECT_GT(zolva::test::countPixels(shot, zolva::test::isInk, list), 200);
 
-    // The chart: curves and the working point in red.
-    QImage chart;
-    QTimer::singleShot(200, [&chart] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            chart = d->grab().toImage();
-            d->reject();
-        }
-    });
-    QTest::mouseClick(page->m_pChart, Qt::LeftButton);
-    ASSERT_FALSE(chart.isNull());
-    chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart.png"));
-    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
-    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
+    // The fan-curve dialog: speed curves in black, efficiency curves in light
+    // green, and the working point of the chosen row last.
+    const ChartShown shown = PressGrafico(page->m_pChart);
+    ASSERT_TRUE(shown.opened);
+    shown.picture.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart.png"));
+    ExpectWorkingPoint(shown, offer.GetAirflowAt(fan->GetPosition()) / std::max(1, int(offer.TIPOVENT)),
+                       fan->m_fan.staticPressure + fan->m_fan.dynamicPressure);
+    int speedCurves = 0;
+    for (const auto &c : shown.curves)
+        speedCurves += c.kind == 0 && c.color == 0u ? 1 : 0;
+    EXPECT_GE(speedCurves, 5);
+    EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(0, 255, 0), 40), shown.picture.rect()), 100);
+    EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(0, 0, 0), 40), shown.picture.rect()), 500);
+    // The flag that told the chart its window is open is cleared with it.
+    EXPECT_FALSE(fan->m_bChartOpen);
     section_forms::Clear();
 }
 
@@ -184,18 +228,19 @@ TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
     EXPECT_TRUE(page->m_pMotorPower->text().startsWith(QStringLiteral("K3G")));
     frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form-ebm.png"));
 
-    // The chart: the highest-speed and the working-speed curves in blue, the working point in red.
-    QImage chart;
-    QTimer::singleShot(200, [&chart] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            chart = d->grab().toImage();
-            d->reject();
-        }
-    });
-    QTest::mouseClick(page->m_pChart, Qt::LeftButton);
-    ASSERT_FALSE(chart.isNull());
-    chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ebm.png"));
-    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
-    EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
+    // The fan-curve dialog: the pressure curve in green and the working point in red.
+    const ChartShown shown = PressGrafico(page->m_pChart);
+    ASSERT_TRUE(shown.opened);
+    shown.picture.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ebm.png"));
+    const int fans = fan->m_nWallFans != 1 ? std::max(1, int(fan->m_nWallFans)) : std::max(1, int(offer.TIPOVENT));
+    ExpectWorkingPoint(shown, offer.GetAirflowAt(fan->GetPosition()) / fans,
+                       fan->m_fan.staticPressure + fan->m_fan.dynamicPressure);
+    ASSERT_EQ(shown.curves.size(), 2u);
+    EXPECT_EQ(shown.curves[0].points.size(), 200u);
+    EXPECT_EQ(shown.curves[0].color, 0x8000u);
+    // The highest speed's curve runs above the working point.
+    EXPECT_GT(shown.curves[0].points.front().y(), shown.curves[1].points[0].y());
+    EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(0, 128, 0), 40), shown.picture.rect()), 30);
+    EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(255, 0, 0), 40), shown.picture.rect()), 20);
     section_forms::Clear();
 }

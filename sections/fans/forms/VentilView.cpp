@@ -1,12 +1,12 @@
 #include "sections/fans/forms/VentilView.h"
 
 #include "app/AppState.h"
-#include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
+#include "reports/forms/DlgVentGraph.h"
 #include "sections/fans/VentMandata.h"
 #include "ui/EditControls.h"
 #include "ui/GenGridWnd.h"
@@ -17,15 +17,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -61,175 +58,6 @@ void SelectData(QComboBox *combo, int data)
 }
 
 int Data(const QComboBox *combo) { return combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1; }
-
-// The fan's curves with its working point: the supplier library's speed
-// and efficiency curves inside their window.
-class CFanCurveWidget : public QWidget {
-public:
-    CFanCurveWidget(const CVentMandata &fan, QWidget *parent) : QWidget(parent), m_fan(fan)
-    {
-        setMinimumSize(640, 420);
-        if (fan.m_nSupplier == FAN_EBM_PAPST) {
-            ReadEbmCurves();
-            return;
-        }
-        const auto &lib = zolva::suppliers::comefri();
-        if (fan.m_nSupplier != FAN_COMEFRI || !lib.ready)
-            return;
-        std::vector<double> buffer(COMEFRI_GRAPH_VALUES, 0.0);
-        int a = 0, b = 0;
-        const auto read = [&](auto fn, std::vector<Curve> &out) {
-            std::fill(buffer.begin(), buffer.end(), 0.0);
-            const int n = fn ? fn(&fan.m_fan, &a, &b, buffer.data()) : -1;
-            for (int k = 0; k < n && 1 + (k + 1) * 9 <= COMEFRI_GRAPH_VALUES; ++k) {
-                const double *r = &buffer[size_t(1 + k * 9)];
-                out.push_back({r[0], {r[1], r[2], r[3], r[4], r[5], r[6], 0.0, 0.0}, r[7], r[8]});
-            }
-        };
-        read(lib.GET_GRAPH_RPM, m_speed);
-        read(lib.GET_GRAPH_ETA, m_eta);
-        read(lib.GET_GRAPH_AREA, m_limits);
-    }
-    bool HasCurves() const { return !m_speed.empty(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF plot = QRectF(rect()).adjusted(70, 20, -20, -50);
-        double qMax = 0.0, pMax = 0.0;
-        for (const Curve &c : m_speed) {
-            qMax = std::max(qMax, c.to);
-            pMax = std::max(pMax, c.c[0]);
-        }
-        const COffer *unit = m_fan.GetOffer();
-        const int fans = m_fan.m_nSupplier == FAN_EBM_PAPST && m_fan.m_fan.fanCount > 1 ? int(m_fan.m_fan.fanCount)
-                                                                                           : std::max(1, unit ? unit->TIPOVENT : 1);
-        const double q0 = m_fan.m_dAirFlow / fans;
-        // ebm-papst draws its curves in static pressure.
-        const double p0 = m_fan.m_nSupplier == FAN_EBM_PAPST ? m_fan.m_fan.staticPressure : m_fan.m_fan.totalPressure;
-        qMax = std::max(qMax, q0) * 1.1;
-        pMax = std::max(pMax, p0) * 1.1;
-        if (!(qMax > 0.0) || !(pMax > 0.0)) {
-            p.drawText(rect(), Qt::AlignCenter, QStringLiteral("-"));
-            return;
-        }
-        const auto at = [&](double q, double pr) {
-            return QPointF(plot.left() + plot.width() * q / qMax, plot.bottom() - plot.height() * pr / pMax);
-        };
-        p.setPen(QPen(Qt::black, 1));
-        p.drawRect(plot);
-        for (int i = 0; i <= 5; ++i) {
-            const double q = qMax * i / 5.0, pr = pMax * i / 5.0;
-            p.drawText(QRectF(at(q, 0).x() - 40, plot.bottom() + 4, 80, 16), Qt::AlignCenter, QString::number(std::lround(q)));
-            p.drawText(QRectF(0, at(0, pr).y() - 8, 64, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(std::lround(pr)));
-        }
-        p.drawText(QRectF(plot.left(), plot.bottom() + 24, plot.width(), 18), Qt::AlignCenter, QStringLiteral("m³/h"));
-        p.drawText(QRectF(4, plot.top() - 18, 64, 16), Qt::AlignRight, QStringLiteral("Pa"));
-        const auto poly = [](const Curve &c, double q) {
-            double v = 0.0;
-            for (int k = 7; k >= 0; --k)
-                v = v * q + c.c[size_t(k)];
-            return v;
-        };
-        const auto draw = [&](const Curve &c, const QColor &colour, const QString &label) {
-            QPainterPath path;
-            const double from = std::max(0.0, c.from), to = std::min(qMax, c.to);
-            for (int i = 0; i <= 40; ++i) {
-                const double q = from + (to - from) * i / 40.0;
-                const double pr = poly(c, q);
-                const QPointF pt = at(q, std::clamp(pr, 0.0, pMax));
-                i == 0 ? path.moveTo(pt) : path.lineTo(pt);
-            }
-            p.setPen(QPen(colour, 1.2));
-            p.drawPath(path);
-            if (!label.isEmpty()) {
-                const QPointF end = path.currentPosition();
-                p.drawText(end + QPointF(3, -2), label);
-            }
-        };
-        for (const Curve &c : m_limits)
-            draw(c, QColor(128, 128, 128), QString());
-        for (const Curve &c : m_eta)
-            draw(c, QColor(0, 128, 0), QString::asprintf("%.0f%%", c.value));
-        // Comefri gives fifteen speeds: every second one is drawn.
-        const size_t step = m_fan.m_nSupplier == FAN_EBM_PAPST ? 1 : 2;
-        for (size_t k = 0; k < m_speed.size(); k += step)
-            draw(m_speed[k], QColor(0, 0, 200), QString::asprintf("%.0f", m_speed[k].value));
-        p.setPen(QPen(Qt::red, 2));
-        p.setBrush(Qt::red);
-        const QPointF wp = at(q0, p0);
-        p.drawEllipse(wp, 4, 4);
-        p.drawText(wp + QPointF(8, -6), QString::asprintf("%.0f m³/h  %.0f Pa  %d rpm", q0, p0, m_fan.m_fan.speed));
-    }
-
-private:
-    // GET_GRAPH_PFA_PC: the static-pressure curve at the highest speed, eight
-    // coefficients from q^7 down to the constant; the fan laws give the
-    // curve at the working speed (pressure with the square of the speed).
-    void ReadEbmCurves()
-    {
-        const auto &lib = zolva::suppliers::ebmPapst();
-        if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
-            return;
-        std::vector<char> buffer(EBM_REPLY_BUFFER, '\0');
-        char *reply = buffer.data();
-        const QByteArray request = QStringLiteral("%1;7;1,20;")
-                                       .arg(QString::fromLatin1(m_fan.m_fan.productCode,
-                                                                int(qstrnlen(m_fan.m_fan.productCode, sizeof m_fan.m_fan.productCode))))
-                                       .toLatin1();
-        if (lib.GET_GRAPH_PFA_PC(request.constData(), &reply) < 0)
-            return;
-        buffer.back() = '\0';
-        const QStringList fields = QString::fromLatin1(buffer.data()).split(QLatin1Char(';'));
-        if (fields.size() < 8)
-            return;
-        Curve top{double(m_fan.m_fan.maxSpeed), {}, 0.0, 0.0};
-        for (int k = 0; k < 8; ++k) {
-            bool ok = false;
-            const double a = QString(fields[7 - k]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            top.c[size_t(k)] = ok && std::isfinite(a) ? a : 0.0;
-        }
-        if (!(top.c[0] > 0.0))
-            return;
-        const auto at = [](const Curve &c, double q) {
-            double v = 0.0;
-            for (int k = 7; k >= 0; --k)
-                v = v * q + c.c[size_t(k)];
-            return v;
-        };
-        // Each curve runs to the flow where it meets no pressure.
-        const auto close = [&](Curve &c) {
-            double q = 0.0;
-            while (q < 1e6 && at(c, q) > 0.0)
-                q += 10.0;
-            c.to = q;
-        };
-        close(top);
-        m_speed.push_back(top);
-        const double n = m_fan.m_fan.speed, nMax = top.value;
-        if (n > 0.0 && nMax > 0.0 && n < nMax) {
-            Curve working = top;
-            working.value = n;
-            const double r = n / nMax;
-            // Fan laws on a polynomial in q: c_k scales with r^(2-k).
-            for (int k = 0; k < 8; ++k)
-                working.c[size_t(k)] = top.c[size_t(k)] * std::pow(r, 2 - k);
-            close(working);
-            m_speed.push_back(working);
-        }
-    }
-
-    struct Curve {
-        double value;
-        std::array<double, 8> c; // c0 + c1 q + ... (q in m³/h)
-        double from, to;
-    };
-    const CVentMandata &m_fan;
-    std::vector<Curve> m_speed, m_eta, m_limits;
-};
 
 // The candidate list: a click on a row chooses it, a click on a header sorts.
 class CResultGrid : public CGenGridWnd {
@@ -707,20 +535,13 @@ void CVentilView::OnGrafico()
     CVentMandata *v = Vent();
     if (!v || !v->IsCalculated())
         return;
-    // The Nicotra/Gebhardt curves are the service's: none without it.
-    if (m_pSel && !m_pSel->PrepareFanGraph())
-        return;
     v->m_bChartOpen = 1;
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("CDlgVentGraph"));
-    dialog.setWindowTitle(LookupText(26021));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *chart = new CFanCurveWidget(*v, &dialog);
-    chart->setObjectName(QStringLiteral("fanCurves"));
-    layout->addWidget(chart);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    // The Nicotra/Gebhardt curves are the service's: none without it.
+    if (m_pSel && !m_pSel->PrepareFanGraph()) {
+        v->m_bChartOpen = 0;
+        return;
+    }
+    CDlgVentGraph dialog(v, this);
     dialog.exec();
     v->m_bChartOpen = 0;
 }
@@ -744,6 +565,11 @@ void CVentilView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
         break;
     }
     case HINT_SIZE_OPTION_OFF: m_pSel->OnUnitOptionsChanged(); break;
+    case HINT_OPTION_CHANGED:
+        if (!object)
+            return;
+        m_pSel->OnOptionHint(object->m_nId);
+        break;
     default: return;
     }
     ShowResults();

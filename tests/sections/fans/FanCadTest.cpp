@@ -397,26 +397,9 @@ TEST_F(FanCad, TopOutletDimensionToTheUnitEnd)
     EXPECT_EQ(fan->m_nComputedLength, 0);
 }
 
-namespace {
-
-// A plate recovery that the split test reads as calculated.
-class ChosenPlate : public CRecupStaticoSect {
-public:
-    bool IsCalculated() override { return true; }
-};
-
-std::unique_ptr<CBaseSect> CreatePlate(int type)
-{
-    if (type != SECT_PLATE_RECOVERY)
-        return nullptr;
-    return std::make_unique<ChosenPlate>();
-}
-
-} // namespace
-
 TEST_F(FanCad, SplitPressureBesideAPlateRecovery)
 {
-    const SectionCreator keep = SetSectionCreator(SECT_PLATE_RECOVERY, &CreatePlate);
+    const SectionCreator keep = SetSectionCreator(SECT_PLATE_RECOVERY, &CreateCalculatedPlate);
     auto *plate = dynamic_cast<CRecupStaticoSect *>(demo.unit->AddSection(SECT_PLATE_RECOVERY, 0));
     SetSectionCreator(SECT_PLATE_RECOVERY, keep);
     ASSERT_TRUE(plate);

@@ -1,6 +1,7 @@
 #include "FanFixture.h"
 
 #include "model/SectionFactory.h"
+#include "sections/recovery/RecupStaticoSect.h"
 
 #include <cstring>
 
@@ -13,6 +14,20 @@ std::unique_ptr<CBaseSect> CreateProgramFan(int type)
     auto fan = std::make_unique<CVentMandata>();
     fan->LoadCatalogueAccessories(SECT_FAN);
     return fan;
+}
+
+namespace {
+class CalculatedPlate : public CRecupStaticoSect {
+public:
+    bool IsCalculated() override { return true; }
+};
+} // namespace
+
+std::unique_ptr<CBaseSect> CreateCalculatedPlate(int type)
+{
+    if (type != SECT_PLATE_RECOVERY)
+        return nullptr;
+    return std::make_unique<CalculatedPlate>();
 }
 
 void SetOption(CBaseSect &section, int accessoryId, int valueId)

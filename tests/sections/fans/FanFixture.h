@@ -17,6 +17,9 @@ namespace zolva::test {
 // The program's fan (as the unit's factory makes it) for a creator table.
 std::unique_ptr<CBaseSect> CreateProgramFan(int type);
 
+// A plate recovery that reads as calculated, for a creator table.
+std::unique_ptr<CBaseSect> CreateCalculatedPlate(int type);
+
 // Puts the option with its value into the section's maps (replacing it).
 void SetOption(CBaseSect &section, int accessoryId, int valueId);
 

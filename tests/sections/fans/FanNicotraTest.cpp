@@ -3,13 +3,19 @@
 // test's own on the demo unit.
 #include "FanFixture.h"
 
+#include "model/Offer.h"
 #include "platform/Messages.h"
+#include "reports/FanChartControl.h"
+#include "sections/fans/VentCurves.h"
 #include "sections/fans/VentilSelection.h"
 #include "../../support/ScopedEnv.h"
 
 #include <proselecta2_ws.h>
 
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -219,4 +225,120 @@ TEST_F(NicotraSelection, AMissingServiceSaysSoAndKeepsTheInputs)
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(fan->IsCalculated());
     EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(NicotraSelection, GraficoDrawsTheChosenFansCurvesWithItsWorkingPoint)
+{
+    StartService();
+    SetOption(*fan, 51, 147);
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 0);
+    ASSERT_TRUE(fan->IsCalculated());
+    ASSERT_TRUE(sel->PrepareFanGraph());
+    CFanChartControl chart(nullptr);
+    fan->LoadPerformanceCurves(&chart, 0);
+    EXPECT_EQ(chart.m_nChartKind, 2);
+    const auto &curves = chart.Curves();
+    ASSERT_GT(curves.size(), 20u);
+    std::map<int, int> kinds;
+    for (size_t i = 0; i + 1 < curves.size(); ++i) {
+        const CFanChartControl::Curve &c = curves[i];
+        ++kinds[c.kind];
+        static const std::map<int, std::uint32_t> colour{{1, 0x8000}, {2, 0xFF00}, {3, 0x800000}, {4, 0xFF}, {5, 0x800000}};
+        EXPECT_EQ(c.color, colour.at(c.kind)) << c.kind;
+        EXPECT_EQ(c.points.size(), 15u);
+        EXPECT_EQ(c.showLabel, c.kind != 5);
+        EXPECT_EQ(c.labelPos, c.kind == 1 || c.kind == 4 ? 1 : 0);
+    }
+    EXPECT_EQ(kinds[1], 15);
+    EXPECT_GE(kinds[2], 5);
+    EXPECT_GE(kinds[3], 3);
+    EXPECT_GE(kinds[4], 3);
+    EXPECT_EQ(kinds[5], 2);
+    // The working point last: one fan's flow at the chosen fan's total pressure, inside the window.
+    const CFanChartControl::Curve &point = curves.back();
+    ASSERT_EQ(point.points.size(), 1u);
+    const COffer *unit = fan->GetOffer();
+    const double q = std::trunc(double(unit->GetAirflowAt(fan->GetPosition())) / std::max(1, int(unit->TIPOVENT)));
+    EXPECT_EQ(point.points[0], QPointF(q, std::trunc(fan->m_fan.totalPressure)));
+    EXPECT_EQ(point.kind, 3);
+    EXPECT_EQ(point.color, 0xFFu);
+    EXPECT_FALSE(point.showLabel);
+    const auto at = [](const CFanChartControl::Curve &c, double x) {
+        // Limits are parabolas through the origin: y / x² is constant.
+        const QPointF &e = c.points.back();
+        return e.y() / (e.x() * e.x()) * x * x;
+    };
+    std::vector<const CFanChartControl::Curve *> limits;
+    for (const auto &c : curves)
+        if (c.kind == 5)
+            limits.push_back(&c);
+    ASSERT_EQ(limits.size(), 2u);
+    EXPECT_LE(point.points[0].y(), at(*limits[0], q));
+    EXPECT_GE(point.points[0].y(), at(*limits[1], q));
+
+    // Without the service the graph is refused and the chart gets no curves.
+    ASSERT_EQ(StopWebservice(pid), 0);
+    pid = 0;
+    EXPECT_FALSE(sel->PrepareFanGraph());
+}
+
+TEST(NicotraCurveRecords, EmptyWideAndOutOfRangeRecords)
+{
+    using namespace zolva::fans;
+    // A record: value, c0..c6, from, to.
+    using Rec = std::array<float, 10>;
+    struct Case {
+        Rec r;
+        bool limit;
+        size_t curves;
+        double from, to;
+        const char *what;
+    };
+    const Case cases[] = {
+        {{1000, 500, 0, 0, 0, 0, 0, 0, 0, 0}, false, 0, 0, 0, "from and to 0: empty"},
+        {{1000, 500, 0, 0, 0, 0, 0, 0, 500, 500}, false, 1, 500, 500, "from = to = 500: fifteen equal x"},
+        {{1000, 500, 0, 0, 0, 0, 0, 0, -200, 4000}, false, 1, 0, 4000, "a negative from starts at 0"},
+        {{1000, 500, 0, 0, 0, 0, 0, 0, 100, 3e10f}, false, 1, 100, 1e10, "to above 1e10 drawn to 1e10"},
+        {{1000, 3600, 0, 0, 0, 0, 0, 0, 0, 100}, false, 0, 0, 0, "above 3500 Pa: dropped"},
+        {{1000, 100, -0.1f, 0, 0, 0, 0, 0, 0, 2000}, false, 0, 0, 0, "below 0 Pa: dropped"},
+        {{0.3f, 0, 0, 1e-4f, 0, 0, 0, 0, 0, 10000}, true, 1, 0, 10000, "limits are not tested for range"},
+    };
+    for (const Case &c : cases) {
+        NicotraFamilies families{};
+        NicotraLimits limits{};
+        if (c.limit)
+            std::copy(c.r.begin(), c.r.end(), limits.begin());
+        else
+            std::copy(c.r.begin(), c.r.end(), families[0].begin());
+        CFanChartControl chart(nullptr);
+        AppendNicotraCurves(chart, families, limits);
+        ASSERT_EQ(chart.Curves().size(), c.curves) << c.what;
+        if (!c.curves)
+            continue;
+        const auto &curve = chart.Curves()[0];
+        ASSERT_EQ(curve.points.size(), 15u) << c.what;
+        EXPECT_DOUBLE_EQ(curve.points.front().x(), c.from) << c.what;
+        EXPECT_DOUBLE_EQ(curve.points.back().x(), c.to) << c.what;
+        EXPECT_EQ(curve.minX, c.from) << c.what;
+        EXPECT_EQ(curve.kind, c.limit ? 5 : 1) << c.what;
+    }
+    // Each family in its own colour and type, from the first record to the last.
+    NicotraFamilies families{};
+    for (size_t f = 0; f < 4; ++f)
+        for (int k : {0, 14}) {
+            float *r = &families[f][size_t(k * 10)];
+            r[0] = float(k + 1);
+            r[1] = 200.0f;
+            r[9] = 1000.0f;
+        }
+    CFanChartControl chart(nullptr);
+    AppendNicotraCurves(chart, families, NicotraLimits{});
+    ASSERT_EQ(chart.Curves().size(), 8u);
+    const std::uint32_t colours[4] = {0x8000, 0xFF00, 0x800000, 0xFF};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(chart.Curves()[i].kind, int(i / 2) + 1);
+        EXPECT_EQ(chart.Curves()[i].color, colours[i / 2]);
+        EXPECT_EQ(chart.Curves()[i].value, i % 2 ? 15.0 : 1.0);
+    }
 }

@@ -313,3 +313,178 @@ TEST_F(FanRules, ControlsAreToldWhenTheSupplierChanges)
     EXPECT_FALSE(notes.find(UM_REDRAW_SCHEMATIC).empty());
     SetOptionValue(QStringLiteral("REGOLAZIONE"), before);
 }
+
+namespace {
+
+// The unit's controls on (or off) for one test, the option restored after.
+class ControlsScope {
+public:
+    ControlsScope(COffer &unit, bool on) : m_unit(unit), m_before(GetOptionValue(QStringLiteral("REGOLAZIONE")))
+    {
+        SetOptionValue(QStringLiteral("REGOLAZIONE"), on ? 1.0 : 0.0);
+        unit.REGOLAZIONE = on ? 1 : 0;
+    }
+    ~ControlsScope()
+    {
+        SetOptionValue(QStringLiteral("REGOLAZIONE"), m_before);
+        m_unit.REGOLAZIONE = 0;
+    }
+
+private:
+    COffer &m_unit;
+    double m_before;
+};
+
+} // namespace
+
+TEST_F(FanRules, OptionHintsSetWhatTheControlsDrive)
+{
+    // code, controls, unit loading, supplier, fan type, ECO, flow-control kind, wall fans,
+    // 174, 175, 57, 224 before -> 174, 175, 223, 224 after.
+    struct Case {
+        int code;
+        bool controls, loading;
+        FanSupplier supplier;
+        int type, eco, flowKind, wall;
+        int a174, a175, a57, a224;
+        int w174, w175, w223, w224;
+        const char *what;
+    };
+    const Case cases[] = {
+        {1, true, false, FAN_COMEFRI, 146, 0, 2, 1, 520, 524, 0, 668, 520, 524, 661, 668, "AC fan, no ECO, flow kind 2: kept"},
+        {1, true, false, FAN_COMEFRI, 146, 1, 2, 1, 520, 524, 0, 668, 522, 524, 661, 668, "AC fan with ECO: inverter"},
+        {1, true, false, FAN_NICOTRA_GEBHARDT, 147, 0, 1, 1, 521, 524, 0, 668, 522, 524, 661, 668, "flow kind not 2: inverter"},
+        {1, true, false, FAN_EBM_PAPST, 855, 0, 2, 2, 522, 524, 0, 668, 520, 524, 661, 668, "EC wall of two: no inverter, switch kept"},
+        {1, true, false, FAN_EBM_PAPST, 855, 0, 2, 3, 520, 524, 0, 668, 520, 523, 661, 668, "EC wall of three: controls' switch"},
+        {1, true, false, FAN_ZIEHL_ABEGG, 855, 0, 2, 1, 520, 524, 0, 668, 522, 524, 661, 668, "Ziehl-Abegg AC plug fan: inverter"},
+        {1, true, true, FAN_COMEFRI, 146, 1, 2, 1, 520, 524, 159, 665, 520, 524, 661, 665, "the unit loading: nothing"},
+        {1, false, false, FAN_COMEFRI, 146, 1, 1, 1, 520, 524, 159, 665, 520, 524, 661, 665, "no controls: nothing"},
+        {2, true, false, FAN_COMEFRI, 146, 1, 1, 1, 520, 524, 159, 665, 520, 524, 662, 667, "other code: only the power box"},
+        {1, true, false, FAN_COMEFRI, 146, 0, 2, 1, 520, 524, 514, 665, 520, 524, 662, 667, "joint 514 with 665: box 667"},
+        {1, true, false, FAN_COMEFRI, 146, 0, 2, 1, 520, 524, 158, 665, 520, 524, 661, 665, "no joint: box kept"},
+        {4, false, false, FAN_COMEFRI, 146, 0, 2, 1, 520, 524, 159, 667, 520, 524, 661, 665, "code 4 without controls: box 665"},
+        {4, false, true, FAN_COMEFRI, 146, 0, 2, 1, 520, 524, 159, 667, 520, 524, 661, 667, "code 4 while loading: kept"},
+        {4, true, false, FAN_COMEFRI, 146, 0, 2, 1, 520, 524, 159, 667, 520, 524, 661, 667, "code 4 with controls: kept"},
+    };
+    for (const Case &c : cases) {
+        ControlsScope controls(*demo.unit, c.controls);
+        demo.unit->m_bLoading = c.loading ? 1 : 0;
+        demo.unit->ECO = c.eco;
+        demo.unit->m_controls.IDCOMBOTIPOPORTATA = std::int16_t(c.flowKind);
+        fan->m_nSupplier = c.supplier;
+        fan->m_nSeries = 0;
+        form.SelectCombo(1025, c.supplier);
+        fan->m_nWallFans = std::int16_t(c.wall);
+        for (const auto &[a, v] : {std::pair{51, c.type}, {174, c.a174}, {175, c.a175}, {57, c.a57}, {223, 661},
+                                   {224, c.a224}})
+            SetOption(*fan, a, v);
+        sel->OnOptionHint(c.code);
+        EXPECT_EQ(A(174), c.w174) << c.what;
+        EXPECT_EQ(A(175), c.w175) << c.what;
+        EXPECT_EQ(A(223), c.w223) << c.what;
+        EXPECT_EQ(A(224), c.w224) << c.what;
+    }
+    demo.unit->m_bLoading = 0;
+    demo.unit->ECO = 0;
+}
+
+TEST_F(FanRules, AccessoryChangesOnControlsFollowTheFanAndTellTheControls)
+{
+    // accessory changed to value, with supplier, wall fans, 174/224 before -> 174, 175, 223, 224 after.
+    struct Case {
+        int a, v;
+        FanSupplier supplier;
+        int wall, a174, a224;
+        int w174, w175, w223, w224;
+        bool told;
+        const char *what;
+    };
+    const Case cases[] = {
+        {174, 520, FAN_COMEFRI, 1, 520, 668, 522, 524, 661, 668, true, "an AC fan's inverter set back"},
+        {174, 522, FAN_EBM_PAPST, 1, 522, 668, 520, 524, 661, 668, true, "an EC fan needs none"},
+        {51, 855, FAN_EBM_PAPST, 1, 522, 668, 520, 524, 661, 668, true, "to a plug fan: EC, none"},
+        {51, 855, FAN_COMEFRI, 1, 520, 668, 522, 524, 661, 668, true, "to a plug fan: AC, with cabling"},
+        {51, 147, FAN_COMEFRI, 1, 520, 668, 522, 524, 661, 668, true, "to another fan: the AC rule"},
+        {175, 524, FAN_EBM_PAPST, 2, 520, 668, 520, 524, 661, 668, true, "a wall of two keeps its switch"},
+        {175, 524, FAN_EBM_PAPST, 3, 520, 668, 520, 523, 661, 668, true, "a wall of three: the controls' switch"},
+        {57, 159, FAN_COMEFRI, 1, 522, 665, 522, 524, 662, 667, false, "joint with box 665: 667"},
+        {57, 159, FAN_COMEFRI, 1, 522, 668, 522, 524, 661, 668, false, "joint with box 668: kept"},
+        {224, 665, FAN_COMEFRI, 1, 522, 665, 522, 524, 662, 667, false, "box 665 chosen: 667"},
+        {223, 661, FAN_COMEFRI, 1, 522, 668, 522, 524, 662, 667, false, "223 not 662: 662 and 667"},
+        {223, 662, FAN_COMEFRI, 1, 522, 668, 522, 524, 662, 668, false, "223 at 662: kept"},
+    };
+    for (const Case &c : cases) {
+        ControlsScope controls(*demo.unit, true);
+        demo.unit->m_controls.IDCOMBOTIPOPORTATA = 1;
+        fan->m_nSupplier = c.supplier;
+        fan->m_nSeries = 0;
+        form.SelectCombo(1025, c.supplier);
+        fan->m_nWallFans = std::int16_t(c.wall);
+        for (const auto &[a, v] : {std::pair{51, c.supplier == FAN_EBM_PAPST ? 855 : 146}, {174, c.a174}, {175, 524},
+                                   {57, 0}, {223, 661}, {224, c.a224}})
+            SetOption(*fan, a, v);
+        SetOption(*fan, c.a, c.v);
+        zolva::platform::NotifierRecorder notes;
+        sel->UpdateControlsFromFan(c.a, c.v);
+        EXPECT_EQ(A(174), c.w174) << c.what;
+        EXPECT_EQ(A(175), c.w175) << c.what;
+        EXPECT_EQ(A(223), c.w223) << c.what;
+        EXPECT_EQ(A(224), c.w224) << c.what;
+        const auto told = notes.find(UM_OPTION_CHANGED);
+        EXPECT_EQ(told.size(), c.told ? 1u : 0u) << c.what;
+        if (c.told && !told.empty()) {
+            EXPECT_EQ(told[0].wParam, 2u) << c.what;
+        }
+    }
+    // Without controls nothing is touched, also through the grid's rules.
+    ControlsScope off(*demo.unit, false);
+    fan->m_nSupplier = FAN_COMEFRI;
+    form.SelectCombo(1025, FAN_COMEFRI);
+    SetOption(*fan, 174, 520);
+    SetOption(*fan, 223, 661);
+    SetOption(*fan, 224, 668);
+    sel->UpdateControlsFromFan(174, 520);
+    sel->UpdateControlsFromFan(223, 661);
+    EXPECT_EQ(A(174), 520);
+    EXPECT_EQ(A(224), 668);
+}
+
+TEST_F(FanRules, TheGridsRulesHandTheControlsTheirAccessories)
+{
+    // accessory changed to value, supplier, wall fans, controls -> 174, 175, 223, 224 after.
+    struct Case {
+        int a, v;
+        FanSupplier supplier;
+        int wall;
+        bool controls;
+        int w174, w175, w223, w224;
+        const char *what;
+    };
+    const Case cases[] = {
+        {223, 661, FAN_COMEFRI, 1, true, 520, 524, 662, 667, "power box: the controls' one"},
+        {223, 661, FAN_COMEFRI, 1, false, 520, 524, 661, 665, "power box without controls: its own"},
+        {174, 520, FAN_COMEFRI, 1, true, 522, 524, 662, 668, "an AC fan on controls keeps its inverter"},
+        {174, 520, FAN_COMEFRI, 1, false, 520, 524, 662, 668, "without controls the user's choice stays"},
+        {175, 524, FAN_EBM_PAPST, 3, true, 520, 523, 662, 668, "a wall of three takes the controls' switch"},
+        {175, 524, FAN_EBM_PAPST, 3, false, 520, 524, 662, 668, "without controls its own switch"},
+    };
+    for (const Case &c : cases) {
+        ControlsScope controls(*demo.unit, c.controls);
+        demo.unit->ECO = 0;
+        demo.unit->m_controls.IDCOMBOTIPOPORTATA = 1;
+        fan->m_nSupplier = c.supplier;
+        fan->m_nSeries = 0;
+        form.SelectCombo(1025, c.supplier);
+        fan->m_nWallFans = std::int16_t(c.wall);
+        const bool box = c.a == 223;
+        for (const auto &[a, v] : {std::pair{51, c.supplier == FAN_EBM_PAPST ? 855 : 146}, {174, 520}, {175, 524},
+                                   {57, 0}, {223, box ? 661 : 662}, {224, 668}, {278, 0}})
+            SetOption(*fan, a, v);
+        SetOption(*fan, c.a, c.v);
+        sel->OnParamChanged(c.a, c.v);
+        EXPECT_EQ(A(174), c.w174) << c.what;
+        EXPECT_EQ(A(175), c.w175) << c.what;
+        EXPECT_EQ(A(223), c.w223) << c.what;
+        EXPECT_EQ(A(224), c.w224) << c.what;
+    }
+}

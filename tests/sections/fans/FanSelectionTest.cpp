@@ -4,11 +4,18 @@
 #include "FanFixture.h"
 
 #include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "db/Language.h"
 #include "db/TextLookup.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
+#include "model/SectionFactory.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
+#include "sections/recovery/RecupStaticoSect.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -38,6 +45,16 @@ protected:
         sel.reset();
         zolva::suppliers::UnloadSupplierLibraries();
         DemoFanUnit::TearDown(); // ::testing::Test
+    }
+    // ebm-papst EC plug fans, coated (58 = 161), up to the demo's plug-fan size.
+    void UseEbmPapst()
+    {
+        ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+        fan->m_nSupplier = FAN_EBM_PAPST;
+        fan->m_nSeries = 2;
+        SetOption(*fan, 51, 855);
+        SetOption(*fan, 58, 161);
+        fan->m_nMaxPeaf = 900;
     }
     int Rows() const { return sel->m_grid.GetRowCount(); }
     QString Cell(int r, int c) const { return sel->m_grid.GetValueRowCol(r, c); }
@@ -225,12 +242,7 @@ TEST(CoreGridSort, NumericSortKeepsTheOrderOfEqualValues)
 
 TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
 {
-    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-    fan->m_nSupplier = FAN_EBM_PAPST;
-    fan->m_nSeries = 2;
-    SetOption(*fan, 51, 855);
-    SetOption(*fan, 58, 161);
-    fan->m_nMaxPeaf = 900;
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     sel->OnSeleziona();
     ASSERT_GT(Rows(), 0);
     for (int r = 1; r <= Rows(); ++r) {
@@ -378,12 +390,7 @@ TEST_F(FanSelection, TheChosenComefriFanDrawsItsCurvesWithTheWorkingPointLast)
 
 TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOfTheFlow)
 {
-    ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-    fan->m_nSupplier = FAN_EBM_PAPST;
-    fan->m_nSeries = 2;
-    SetOption(*fan, 51, 855);
-    SetOption(*fan, 58, 161);
-    fan->m_nMaxPeaf = 900;
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     sel->OnSeleziona();
     ASSERT_TRUE(fan->IsCalculated());
     fan->m_fan.standardsA = 12345.0;
@@ -411,4 +418,124 @@ TEST_F(FanSelection, AnEbmPapstFanDrawsItsPressureCurveToItsScaleAndAWallShareOf
     fan->LoadPerformanceCurves(&chart, 0);
     EXPECT_TRUE(chart.Curves().empty());
     EXPECT_EQ(boxes.texts(), QStringList{LookupText(136400)});
+}
+
+TEST_F(FanSelection, AnEbmPapstFanLeavesTheSuppliersChartUnderTheDrawingsFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
+    QTemporaryDir drawings;
+    ASSERT_TRUE(drawings.isValid());
+    const QString savedDrawings = g_strDisegniPath;
+    g_strDisegniPath = drawings.path() + QLatin1Char('/');
+    sel->OnSeleziona();
+    ASSERT_TRUE(fan->IsCalculated());
+    QString reply;
+    ASSERT_TRUE(fan->GetSupplierChart(reply, 0));
+    const QString file = fan->EbmChartFile();
+    EXPECT_TRUE(file.startsWith(drawings.path() + QStringLiteral("/EBMGraphic/")));
+    EXPECT_TRUE(file.endsWith(QStringLiteral("-%1-%2.svg").arg(fan->GetPosition()).arg(demo.unit->IDOfferRighe)));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    // The library's own picture was moved, not copied.
+    const QStringList fields = reply.split(QLatin1Char(';'));
+    ASSERT_GE(fields.size(), 30);
+    EXPECT_FALSE(QFileInfo::exists(fields[29]));
+    // Only with flag 0; and a second ebm-papst return fan removes its chart and takes none.
+    EXPECT_FALSE(fan->GetSupplierChart(reply, 1));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    fan->m_bReturnFan = 1;
+    EXPECT_FALSE(fan->SkipsSupplierChart()); // a return fan, but the unit's only fan section
+    // A second ebm-papst fan on the return line takes none and removes the one it had.
+    auto *other = dynamic_cast<CVentMandata *>(demo.unit->AddSection(SECT_FAN, -1));
+    ASSERT_TRUE(other);
+    other->m_nSupplier = FAN_EBM_PAPST;
+    other->m_bReturnFan = 0;
+    EXPECT_TRUE(fan->SkipsSupplierChart());
+    EXPECT_FALSE(fan->GetSupplierChart(reply, 0));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    // Its own chart window open, or the other fan neither ebm-papst nor on the return line: a chart.
+    fan->m_bChartOpen = 1;
+    EXPECT_FALSE(fan->SkipsSupplierChart());
+    fan->m_bChartOpen = 0;
+    other->m_nSupplier = FAN_COMEFRI;
+    EXPECT_FALSE(fan->SkipsSupplierChart());
+    other->m_bReturnFan = 1;
+    EXPECT_TRUE(fan->SkipsSupplierChart());
+    fan->m_bReturnFan = 0;
+    // Another supplier draws no supplier chart here.
+    fan->m_nSupplier = FAN_COMEFRI;
+    EXPECT_FALSE(fan->GetSupplierChart(reply, 0));
+    g_strDisegniPath = savedDrawings;
+}
+
+TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
+{
+    const SectionCreator keep = SetSectionCreator(SECT_PLATE_RECOVERY, &CreateCalculatedPlate);
+    auto *plate = dynamic_cast<CRecupStaticoSect *>(demo.unit->AddSection(SECT_PLATE_RECOVERY, 0));
+    SetSectionCreator(SECT_PLATE_RECOVERY, keep);
+    ASSERT_TRUE(plate);
+    for (int i = 0; i < demo.unit->GetSectionCount(); ++i)
+        if (demo.unit->GetSection(i) == plate)
+            demo.unit->PosRipresa = i;
+    plate->m_nPos = 0;
+    plate->m_risultato.dpEsterna = 120;
+    plate->m_risultato.dpEspulsa = 100;
+    fan->m_bReturnFan = 1;
+    // Plates' limit, automatic test run -> box shown, list kept.
+    struct Case {
+        int limit;
+        bool autoTest;
+        bool box, listed;
+        const char *what;
+    };
+    const Case cases[] = {
+        {10, false, true, false, "the plates cannot take it: told, nothing listed"},
+        {10, true, false, false, "the same in an automatic test run: no box"},
+        {100000, false, false, true, "within the plates' limit: listed"},
+    };
+    const bool savedAutoTest = g_bAutoTest;
+    for (const Case &c : cases) {
+        plate->m_risultato.dpMaxDifferenziale = c.limit;
+        g_bAutoTest = c.autoTest;
+        fan->m_nInternalPressure = 0;
+        zolva::platform::MessageRecorder boxes;
+        sel->OnSeleziona();
+        EXPECT_EQ(boxes.texts(), c.box ? QStringList{g_Language.GetText(132210)} : QStringList()) << c.what;
+        EXPECT_EQ(Rows() > 0, c.listed) << c.what;
+        EXPECT_EQ(fan->IsCalculated(), c.listed) << c.what;
+        if (!c.listed) {
+            // Computed again by the next run.
+            EXPECT_EQ(fan->m_nInternalPressure, 0) << c.what;
+        }
+    }
+    g_bAutoTest = savedAutoTest;
+}
+
+TEST_F(FanSelection, AnEbmPapstFanWallListsOnlyWallsThatFitTheUnitsFace)
+{
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
+    fan->m_nWallFans = 4;
+    sel->OnSeleziona();
+    ASSERT_FALSE(sel->m_arrResults.empty());
+    std::vector<bool> listed(sel->m_arrResults.size(), false);
+    for (int r = 1; r <= Rows(); ++r)
+        listed[size_t(Cell(r, Sel::ColIndex).toInt())] = true;
+    int fits = 0, misfits = 0;
+    for (size_t i = 0; i < sel->m_arrResults.size(); ++i) {
+        const infoVentResult &c = *sel->m_arrResults[i];
+        fan->m_fan = c;
+        int rows = 0, columns = 0;
+        double hGap = 0.0, vGap = 0.0;
+        fan->ComputeFanWallLayout(int(c.fanCount), rows, columns, c.fanSize, hGap, vGap);
+        const bool fit = rows > 0 && columns > 0;
+        (fit ? fits : misfits) += 1;
+        if (!fit) {
+            EXPECT_FALSE(listed[i]) << c.productCode << " " << c.fanCount;
+        } else if (c.speed < c.maxSpeed) {
+            EXPECT_TRUE(listed[i]) << c.productCode << " " << c.fanCount;
+        }
+    }
+    // The demo unit's face takes some of the walls and refuses others.
+    EXPECT_GT(fits, 0);
+    EXPECT_GT(misfits, 0);
+    EXPECT_TRUE(fan->IsCalculated());
 }
