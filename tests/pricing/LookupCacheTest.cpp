@@ -4,6 +4,7 @@
 // the price list stays on the row each seek found.
 
 #include "db/CachedTables.h"
+#include "platform/Helpers.h"
 #include "pricing/PriceLookups.h"
 #include "sections/other/AccessoriModuloSect.h"
 
@@ -58,8 +59,9 @@ struct LookupCache : ::testing::Test {
     void Reload(zolva::db::Recordset &table, CDBCmdBase &db, const QString &sql, const QString &index = QString())
     {
         ASSERT_TRUE(table.Open(db, sql));
-        if (!index.isEmpty())
+        if (!index.isEmpty()) {
             ASSERT_TRUE(table.SetIndex(index));
+        }
     }
     DemoSections demo;
     CAccessoriModuloSect *module = nullptr;
@@ -146,4 +148,22 @@ TEST_F(LookupCache, ASeekFoundBeforeStillLeavesTheListOnItsRow)
         EXPECT_FALSE(zolva::pricing::SeekPriceRow(false, QStringLiteral("NOSUCHCODE"), row));
         EXPECT_FALSE(zolva::pricing::CurrentPriceRow(false, current));
     }
+}
+
+TEST_F(LookupCache, ASeekFollowsTheListsIndex)
+{
+    zolva::pricing::PriceRow row;
+    auto &list = demo.catalogue.cache.m_Prezzi;
+    ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCARICO"), row));
+    EXPECT_FALSE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCAR"), row));
+
+    // On the article code the same list finds the row by its article only.
+    ASSERT_TRUE(list.SetIndex(QStringLiteral("CODARTICOLO")));
+    EXPECT_FALSE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCARICO"), row));
+    ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCAR"), row));
+    EXPECT_EQ(row.priceCode, QStringLiteral("SCARICO"));
+
+    ASSERT_TRUE(list.SetIndex(QStringLiteral("CODINTERNO")));
+    EXPECT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCARICO"), row));
+    EXPECT_FALSE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCAR"), row));
 }

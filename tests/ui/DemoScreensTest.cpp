@@ -1,18 +1,23 @@
 // What the user sees on the screen of an X display (the CTest entry
 // "demo_screens_xvfb" runs these under xvfb-run on the xcb platform): the
 // main window on the demo catalogue with a three-damper box, each of its
-// three tabs shown in turn, and a custom section typed in. Each picture is
-// taken from the screen, kept beside the build (demo-screen-*.png) and
-// probed: every tab's caption and the shown page carry text, the custom
-// form's fields show what was typed. On the offscreen platform the
+// three tabs shown in turn, a custom section typed in, and the unit report's
+// preview. Each picture is taken from the screen, kept beside the build
+// (demo-screen-*.png) and probed: every tab's caption and the shown page
+// carry text, the custom form's fields show what was typed, the preview
+// shows a whole first page with text on it. On the offscreen platform the
 // window's own picture stands in for the screen.
 
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
+#include "app/AppState.h"
 #include "app/forms/TabFormView.h"
 #include "db/Language.h"
 #include "model/WindowMessages.h"
+#include "reports/PrnGridView.h"
+#include "reports/ReportSheets.h"
+#include "reports/forms/ReportForms.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/CustomSect.h"
 #include "sections/other/forms/CameraMiscelaView.h"
@@ -26,10 +31,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace zolva::platform;
 using zolva::test::DemoSections;
@@ -80,16 +88,18 @@ protected:
         return index < int(frame->SectionViews().size()) ? frame->SectionViews()[size_t(index)] : nullptr;
     }
     // The window as the screen shows it, kept under `name`.
-    QImage Shot(const QString &name)
+    QImage Shot(const QString &name, QWidget *window = nullptr)
     {
+        if (!window)
+            window = frame.get();
         QTest::qWait(50); // let the server paint what Qt has sent
         QApplication::processEvents();
         QImage shot;
-        QScreen *screen = frame->screen();
+        QScreen *screen = window->screen();
         if (QGuiApplication::platformName() == QLatin1String("xcb") && screen)
-            shot = screen->grabWindow(frame->winId()).toImage();
+            shot = screen->grabWindow(window->winId()).toImage();
         if (shot.isNull())
-            shot = frame->grab().toImage();
+            shot = window->grab().toImage();
         EXPECT_TRUE(shot.save(QStringLiteral(ZOLVA_BINARY_DIR "/demo-screen-%1.png").arg(name)));
         return shot;
     }
@@ -153,4 +163,53 @@ TEST_F(DemoScreens, ACustomSectionShowsWhatWasTypedIn)
     for (QWidget *part : {static_cast<QWidget *>(form->m_pPrice), static_cast<QWidget *>(form->m_pLengthEdit),
                           static_cast<QWidget *>(form->m_pLines)})
         EXPECT_GT(Ink(shot, part), 20) << part->objectName().toStdString();
+}
+
+TEST_F(DemoScreens, TheUnitReportPreviewShowsAWholeFirstPageWithText)
+{
+    const QString reports = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    InstallReportSheets();
+    RegisterReportForms(); // the program's preview dialog
+    auto *custom = dynamic_cast<CCustomSect *>(AddFromMenu(32872));
+    ASSERT_NE(custom, nullptr);
+    custom->m_strTemplate = QStringLiteral("Sample.ogl");
+
+    // The preview is modal: it is taken and closed from inside its loop.
+    QImage shot;
+    QRect pane; // the pages' pane in the shot
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        if (QTest::qWaitForWindowExposed(dialog)) {
+            QTest::qWait(300); // the pages are laid out once the dialog shows
+            shot = Shot(QStringLiteral("report-preview"), dialog);
+            if (auto *pages = dialog->findChild<QPrintPreviewWidget *>()) {
+                const qreal scale = shot.width() / qreal(dialog->width());
+                pane = QRect(pages->mapTo(dialog, QPoint()) * scale, pages->size() * scale);
+            }
+        }
+        dialog->reject();
+    });
+    poll.start();
+    frame->PrintReport(1, 100, QString());
+    poll.stop();
+    SetReportOutput(nullptr);
+    theApp.m_strReportPath = reports;
+
+    ASSERT_FALSE(shot.isNull()) << "no preview was shown";
+    EXPECT_TRUE(demo.boxes.texts().isEmpty()) << qPrintable(demo.boxes.texts().join(u'|'));
+    ASSERT_FALSE(pane.isEmpty());
+    // The first page: white paper on the pane's darker ground, upright and
+    // most of the pane high, with the report's text on it.
+    const QRect paper = zolva::test::boundingBox(shot, zolva::test::near(Qt::white, 6), pane);
+    ASSERT_FALSE(paper.isNull());
+    EXPECT_GT(paper.height(), pane.height() / 2);
+    EXPECT_LT(paper.width(), paper.height());
+    EXPECT_GT(zolva::test::countPixels(shot, zolva::test::isInk, paper.adjusted(4, 4, -4, -4)), 500);
+    EXPECT_LT(zolva::test::countPixels(shot, zolva::test::near(Qt::white, 6), pane), pane.width() * pane.height() * 9 / 10);
 }
