@@ -6,6 +6,7 @@
 // Targets (median): each walk < 1.5 s.
 #include "BenchCatalogue.h"
 
+#include "db/CachedTables.h"
 #include "db/SqlScript.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -27,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -75,6 +77,8 @@ struct PricedOffer {
             stored.IDMacchina = 40;
             stored.IDMacchinaReale = 140;
             stored.RIFERIMENTO = QStringLiteral("Unit %1").arg(n + 1);
+            stored.basebkp = stored.Base;
+            stored.altbkp = stored.Altezza;
             for (int i = 0; i < stored.GetSectionCount(); ++i)
                 stored.GetSection(i)->Calculate(stored.IDMacchina);
             stored.m_bTestRunning = 1;
@@ -89,6 +93,9 @@ struct PricedOffer {
             }
         }
         const int offerId = stored.IDOffer;
+        // The walk counts copies only once start-up has read the machines.
+        savedMaxMachine = g_nMaxIdMacchina;
+        g_nMaxIdMacchina = std::max(g_nMaxIdMacchina, stored.IDMacchinaReale);
         doc = std::make_unique<CZolvaDoc>();
         frame = std::make_unique<CMainFrame>(doc.get());
         COffer &u = *doc->GetOffer();
@@ -104,6 +111,8 @@ struct PricedOffer {
         frame.reset();
         doc.reset();
         section_forms::Clear();
+        if (savedMaxMachine >= 0)
+            g_nMaxIdMacchina = savedMaxMachine;
     }
     // One walk, every unit loaded again as after opening the offer.
     bool Walk(short mode)
@@ -123,6 +132,7 @@ struct PricedOffer {
     CDataSource source;
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
+    qint32 savedMaxMachine = -1;
     const char *error = nullptr;
     bool ready = false;
 };
