@@ -9,6 +9,7 @@
 #include "db/CachedTables.h"
 #include "db/SqlScript.h"
 #include "model/BaseSect.h"
+#include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
 #include "model/OfferteSchema.h"
 #include "platform/Messages.h"
@@ -128,6 +129,7 @@ struct PricedOffer {
     MessageRecorder boxes;
     NotifierRecorder notes;
     OfferDialogsRecorder dialogs;
+    QuietFormulaMessages pricing; // why a unit had no price
     QTemporaryDir dir{QStringLiteral(ZOLVA_BINARY_DIR "/walk-bench-XXXXXX")};
     CDataSource source;
     std::unique_ptr<CZolvaDoc> doc;
@@ -146,7 +148,8 @@ void BM_WalkWritesPricesFiveUnits(benchmark::State &state)
     }
     for (auto _ : state) {
         if (!offer.Walk(3)) {
-            state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')));
+            state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')
+                                           + offer.pricing.Take().join(u'|')));
             break;
         }
     }
@@ -173,7 +176,8 @@ void BM_WalkListsFiveUnits(benchmark::State &state)
     for (auto _ : state) {
         offer.doc->GetOffer()->m_strListText.clear();
         if (!offer.Walk(1)) {
-            state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')));
+            state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')
+                                           + offer.pricing.Take().join(u'|')));
             break;
         }
     }
