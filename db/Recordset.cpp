@@ -3,9 +3,12 @@
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
+#include "db/TableSerial.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <mutex>
 
 namespace zolva::db {
 
@@ -40,6 +43,35 @@ struct Recordset::Index {
 
 namespace {
 
+// The serial of every table's rows, beside the tables so that their layout
+// stays as it is.
+struct RowSerials {
+    std::mutex mutex;
+    QHash<const Recordset *, quint64> of;
+    quint64 last = 0;
+};
+
+RowSerials &rowSerials()
+{
+    // Never destroyed: tables of static lifetime outlive any static here.
+    static RowSerials *serials = new RowSerials;
+    return *serials;
+}
+
+void renewRows(const Recordset *table)
+{
+    RowSerials &s = rowSerials();
+    const std::lock_guard lock(s.mutex);
+    s.of.insert(table, ++s.last);
+}
+
+void forgetRows(const Recordset *table)
+{
+    RowSerials &s = rowSerials();
+    const std::lock_guard lock(s.mutex);
+    s.of.remove(table);
+}
+
 QString indexKey(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
@@ -52,9 +84,16 @@ QString indexKey(const QVariant &v)
 
 } // namespace
 
+quint64 RowsSerial(const Recordset &table)
+{
+    RowSerials &s = rowSerials();
+    const std::lock_guard lock(s.mutex);
+    return s.of.value(&table, 0);
+}
+
 Recordset::Recordset() = default;
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset() { forgetRows(this); }
 
 bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
 {
@@ -91,6 +130,7 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
         }
     }
     m_data = std::move(table);
+    renewRows(this);
     applyFilter(CriteriaExpression());
     return true;
 }
@@ -118,6 +158,7 @@ void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> r
         ++table->rowCount;
     }
     m_data = std::move(table);
+    renewRows(this);
     applyFilter(CriteriaExpression());
 }
 
@@ -125,6 +166,7 @@ void Recordset::OpenShared(const Recordset &other)
 {
     Close();
     m_data = other.m_data;
+    renewRows(this);
     if (m_data)
         applyFilter(CriteriaExpression());
 }
@@ -132,6 +174,7 @@ void Recordset::OpenShared(const Recordset &other)
 void Recordset::Close()
 {
     m_data.reset();
+    renewRows(this);
     m_filterText.clear();
     m_view.clear();
     m_viewPos.clear();

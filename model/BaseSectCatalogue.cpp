@@ -8,6 +8,7 @@
 
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
+#include "db/TableSerial.h"
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "model/EngineHooks.h"
@@ -245,12 +246,22 @@ void CBaseSect::LoadTimes(int id, bool append)
         m_arrLabourTimes[i].m_nSectionId = m_nType;
 }
 
-void CBaseSect::ReadTimeRows(int id, std::vector<tempi> &out)
+namespace {
+
+// The time rows of each section id as the table gave them, kept while the
+// table holds the same rows under the same filter: every price sheet reads
+// them again for each section and module, and a search runs through the
+// whole table. The table's cursor is shared by one thread, so is this.
+struct TimeRowsCache {
+    const zolva::db::Recordset *table = nullptr;
+    quint64 serial = 0;
+    QString filter;
+    QHash<int, std::vector<tempi>> rows;
+};
+
+std::vector<tempi> readTimeRows(CCachedRecordset<CTempiManodAccessor> &rs, int id)
 {
-    CCachedTables *cache = ActiveCachedTables();
-    if (!cache || !cache->m_TempiManod.IsOpen())
-        return;
-    auto &rs = cache->m_TempiManod;
+    std::vector<tempi> out;
     RecordsetStateGuard keep(rs);
     rs.MoveFirst();
     rs.Find(SectionCriteria(id));
@@ -269,6 +280,29 @@ void CBaseSect::ReadTimeRows(int id, std::vector<tempi> &out)
         out.push_back(t);
         rs.MoveNext();
     }
+    return out;
+}
+
+} // namespace
+
+void CBaseSect::ReadTimeRows(int id, std::vector<tempi> &out)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_TempiManod.IsOpen())
+        return;
+    auto &rs = cache->m_TempiManod;
+    thread_local TimeRowsCache kept;
+    const quint64 serial = zolva::db::RowsSerial(rs);
+    if (kept.table != &rs || kept.serial != serial || kept.filter != rs.GetFilter()) {
+        kept.table = &rs;
+        kept.serial = serial;
+        kept.filter = rs.GetFilter();
+        kept.rows.clear();
+    }
+    auto it = kept.rows.find(id);
+    if (it == kept.rows.end())
+        it = kept.rows.insert(id, readTimeRows(rs, id));
+    out.insert(out.end(), it->begin(), it->end());
 }
 
 bool CBaseSect::FindDwgFile(const QString &name, double &a, double &b)

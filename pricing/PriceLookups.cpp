@@ -2,8 +2,11 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
+#include "db/TableSerial.h"
 #include "db/Prezzi.h"
 #include "pricing/RowQuery.h"
+
+#include <QHash>
 
 namespace zolva::pricing {
 
@@ -20,6 +23,38 @@ void readRow(const CPrezziAccessor &rec, PriceRow &row)
     row.extra2 = rec.IsNull(8) ? -1.0 : rec.m_dValore2;
 }
 
+// The rows each code found in a price list, kept while the list holds the
+// same rows under the same filter and index: a price sheet seeks the same
+// codes for every section and module, and again at every recalculation.
+// One thread prices (the lists' cursors are shared), so this is per thread.
+struct KeptRows {
+    struct Found {
+        int row = -1; // the list's row, -1 when the code is absent
+        PriceRow price;
+    };
+    const zolva::db::Recordset *list = nullptr;
+    quint64 serial = 0;
+    QString filter, index;
+    QHash<QString, Found> codes;
+};
+
+// The kept rows of the list, emptied when the list is another one or holds
+// other rows.
+KeptRows &rowsOf(bool second, const zolva::db::Recordset &list)
+{
+    thread_local KeptRows kept[2];
+    KeptRows &k = kept[second ? 1 : 0];
+    const quint64 serial = zolva::db::RowsSerial(list);
+    if (k.list != &list || k.serial != serial || k.filter != list.GetFilter() || k.index != list.GetIndex()) {
+        k.list = &list;
+        k.serial = serial;
+        k.filter = list.GetFilter();
+        k.index = list.GetIndex();
+        k.codes.clear();
+    }
+    return k;
+}
+
 } // namespace
 
 CCachedRecordset<CPrezziAccessor> *PriceList(bool second)
@@ -33,9 +68,24 @@ CCachedRecordset<CPrezziAccessor> *PriceList(bool second)
 bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
 {
     CCachedRecordset<CPrezziAccessor> *list = PriceList(second);
-    if (!list || !list->IsOpen() || !list->Seek(code) || list->IsEOF())
+    if (!list || !list->IsOpen())
         return false;
-    readRow(list->m_rec, row);
+    KeptRows &kept = rowsOf(second, *list);
+    auto it = kept.codes.constFind(code);
+    if (it == kept.codes.constEnd()) {
+        KeptRows::Found found;
+        if (list->Seek(code) && !list->IsEOF()) {
+            found.row = list->GetBookmark().row;
+            readRow(list->m_rec, found.price);
+        }
+        it = kept.codes.insert(code, found);
+    } else if (it->row < 0 || !list->SetBookmark(zolva::db::Bookmark{it->row})) {
+        // Where a seek that finds nothing leaves the list: after its end.
+        list->Seek(code);
+    }
+    if (it->row < 0)
+        return false;
+    row = it->price;
     return true;
 }
 

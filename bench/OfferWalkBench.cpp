@@ -1,0 +1,190 @@
+// The walk over every unit of an offer, offscreen on the full-scale
+// catalogue: five priced units of 20 test sections each, stored in an
+// on-disk SQLite offers file, each loaded with its views and priced again.
+// Mode 3 writes every unit's prices back in one transaction; mode 1 writes
+// the transport and control list rows (to the null device).
+// Targets (median): each walk < 1.5 s.
+#include "BenchCatalogue.h"
+
+#include "db/CachedTables.h"
+#include "db/SqlScript.h"
+#include "model/BaseSect.h"
+#include "model/FormulaEvaluator.h"
+#include "model/Offer.h"
+#include "model/OfferteSchema.h"
+#include "platform/Messages.h"
+#include "platform/Notifier.h"
+#include "platform/OfferDialogs.h"
+#include "pricing/PricingEngine.h"
+#include "support/PersistingSections.h"
+#include "support/TestDrawingHooks.h"
+#include "support/TestUnits.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace zolva::platform;
+
+namespace {
+
+constexpr int kUnits = 5;
+constexpr int kSections = 20;
+
+// The catalogue, the pricing engine, an offers file of five stored units
+// and a main window showing the first of them.
+struct PricedOffer {
+    PricedOffer() : catalogue(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"))
+    {
+        if (!catalogue.ok) {
+            error = "full-scale catalogue missing";
+            return;
+        }
+        const QString path = dir.filePath(QStringLiteral("OFFERTE.MDB"));
+        bool created = false;
+        {
+            QSqlDatabase create = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walk-bench"));
+            create.setDatabaseName(path);
+            created = create.open()
+                      && zolva::db::RunSqlScriptFile(
+                             create, QStringLiteral(ZOLVA_SOURCE_DIR "/data/databases/offerte/schema.sql"),
+                             zolva::db::SqlDialect::Sqlite)
+                             .ok();
+            create.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("walk-bench"));
+        CDBOfferte &offers = catalogue.db.m_dbOfferte;
+        if (!created || !OpenDataSource(path, source, QString(), QString()) || !offers.Open(source)
+            || !zolva::offerte::CreateOfferteTables(offers).ok() || !zolva::offerte::UseWriteAheadLog(offers)) {
+            error = "cannot make the offers file";
+            return;
+        }
+        section_forms::Clear();
+        section_forms::RegisterMainWindowForms();
+        COffer stored;
+        for (int n = 0; n < kUnits; ++n) {
+            stored.DeleteAllSections();
+            zolva::test::BuildLongTestUnit(stored, kSections);
+            stored.ESECUZIONE = 1;
+            stored.IDMacchina = 40;
+            stored.IDMacchinaReale = 140;
+            stored.RIFERIMENTO = QStringLiteral("Unit %1").arg(n + 1);
+            stored.basebkp = stored.Base;
+            stored.altbkp = stored.Altezza;
+            for (int i = 0; i < stored.GetSectionCount(); ++i)
+                stored.GetSection(i)->Calculate(stored.IDMacchina);
+            stored.m_bTestRunning = 1;
+            if (stored.CalcPriceSheet(false, nullptr) < COleCurrency()) {
+                error = "a unit has no price";
+                return;
+            }
+            stored.ApplySaveChoice(n == 0 ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
+            if (!stored.SaveOffer(nullptr)) {
+                error = "a unit was not saved";
+                return;
+            }
+        }
+        const int offerId = stored.IDOffer;
+        // The walk counts copies only once start-up has read the machines.
+        savedMaxMachine = g_nMaxIdMacchina;
+        g_nMaxIdMacchina = std::max(g_nMaxIdMacchina, stored.IDMacchinaReale);
+        doc = std::make_unique<CZolvaDoc>();
+        frame = std::make_unique<CMainFrame>(doc.get());
+        COffer &u = *doc->GetOffer();
+        if (!u.OpenOffer(offerId, -1) || int(u.m_arrRigheOfferta.size()) != kUnits) {
+            error = "the offer was not opened";
+            return;
+        }
+        u.m_bTestRunning = 1;
+        ready = true;
+    }
+    ~PricedOffer()
+    {
+        frame.reset();
+        doc.reset();
+        section_forms::Clear();
+        if (savedMaxMachine >= 0)
+            g_nMaxIdMacchina = savedMaxMachine;
+    }
+    // One walk, every unit loaded again as after opening the offer.
+    bool Walk(short mode)
+    {
+        doc->GetOffer()->IDOfferRighe = -1;
+        return frame->ProduceOfferOutputs(mode);
+    }
+
+    BenchCatalogue catalogue;
+    ScopedPricingEngine engine;
+    zolva::test::ScopedPersistingSections sections;
+    zolva::test::TestDrawingHooks drawing;
+    MessageRecorder boxes;
+    NotifierRecorder notes;
+    OfferDialogsRecorder dialogs;
+    QuietFormulaMessages pricing; // why a unit had no price
+    QTemporaryDir dir{QStringLiteral(ZOLVA_BINARY_DIR "/walk-bench-XXXXXX")};
+    CDataSource source;
+    std::unique_ptr<CZolvaDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+    qint32 savedMaxMachine = -1;
+    const char *error = nullptr;
+    bool ready = false;
+};
+
+void BM_WalkWritesPricesFiveUnits(benchmark::State &state)
+{
+    PricedOffer offer;
+    if (!offer.ready) {
+        state.SkipWithError(offer.error);
+        return;
+    }
+    for (auto _ : state) {
+        if (!offer.Walk(3)) {
+            state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')
+                                           + offer.pricing.Take().join(u'|')));
+            break;
+        }
+    }
+    state.counters["units"] = kUnits;
+    state.counters["sections"] = offer.doc->GetOffer()->GetSectionCount();
+    state.counters["price"] = offer.doc->GetOffer()->PrezzoMacchina;
+}
+BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_WalkListsFiveUnits(benchmark::State &state)
+{
+    PricedOffer offer;
+    if (!offer.ready) {
+        state.SkipWithError(offer.error);
+        return;
+    }
+    auto transport = std::make_shared<QFile>(QStringLiteral("/dev/null"));
+    auto control = std::make_shared<QFile>(QStringLiteral("/dev/null"));
+    if (!transport->open(QIODevice::WriteOnly) || !control->open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no null device");
+        return;
+    }
+    offer.frame->SetListFilesForTest(transport, control);
+    for (auto _ : state) {
+        offer.doc->GetOffer()->m_strListText.clear();
+        if (!offer.Walk(1)) {
+            state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')
+                                           + offer.pricing.Take().join(u'|')));
+            break;
+        }
+    }
+    offer.frame->SetListFilesForTest(nullptr, nullptr);
+    state.counters["units"] = kUnits;
+    state.counters["modules"] = double(offer.doc->GetOffer()->m_arrModules.size());
+}
+BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
