@@ -2,8 +2,9 @@
 // (median): Comefri calc_fan of one series < 200 us; OnSeleziona of a
 // 10000 m3/h, 600 Pa unit through Comefri < 60 ms, through ebm-papst < 60 ms;
 // the chosen Comefri fan's curves for a chart cell < 2 ms; through the
-// running Nicotra/Gebhardt service < 100 ms.
+// running Nicotra/Gebhardt service < 100 ms; through Ziehl-Abegg < 60 ms.
 #include "BenchCatalogue.h"
+#include "app/FanSelectLibrary.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
@@ -196,5 +197,31 @@ void BM_FanSelectionNicotra(benchmark::State &state)
     StopWebservice(pid);
 }
 BENCHMARK(BM_FanSelectionNicotra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Through the Ziehl-Abegg stand-in, bound as at the first selection: its two
+// EC passes. Target: median < 60 ms.
+void BM_FanSelectionZiehl(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok || !zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR))) {
+        state.SkipWithError("Ziehl-Abegg library or catalogue missing");
+        return;
+    }
+    CVentMandata &fan = *u.fan;
+    const int type = fan.GetAccessoryValue(51);
+    fan.m_nSupplier = FAN_ZIEHL_ABEGG;
+    fan.m_nSeries = 2;
+    fan.SetAccessoryValue(51, 855);
+    fan.m_nMaxPeaf = 1000;
+    for (auto _ : state) {
+        fan.m_nInternalPressure = 0;
+        u.sel->OnSeleziona();
+        benchmark::DoNotOptimize(u.sel->m_grid.GetRowCount());
+    }
+    state.counters["rows"] = u.sel->m_grid.GetRowCount();
+    fan.m_nSupplier = FAN_COMEFRI;
+    fan.SetAccessoryValue(51, type);
+}
+BENCHMARK(BM_FanSelectionZiehl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

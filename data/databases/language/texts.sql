@@ -5283,3 +5283,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 996000, '&Archives (language texts)...'),
   (13, 996001, '&Glossary...');
+-- The Ziehl-Abegg stand-in's plug fans (price rows of zolva_dbtool ziehl-sql).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 997000, 'Ventilatore plug fan Ziehl-Abegg');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 997000, 'Ziehl-Abegg plug fan');
