@@ -4,7 +4,6 @@
 // the chosen Comefri fan's curves for a chart cell < 2 ms; through the
 // running Nicotra/Gebhardt service < 100 ms; through Ziehl-Abegg < 60 ms.
 #include "BenchCatalogue.h"
-#include "app/FanSelectLibrary.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
@@ -144,19 +143,15 @@ void BM_ComefriPerformanceCurves(benchmark::State &state)
 }
 BENCHMARK(BM_ComefriPerformanceCurves)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_FanSelectionEbm(benchmark::State &state)
+// A plug-fan selection of the unit through one supplier, the unit left as it was.
+void RunPlugFanSelection(benchmark::State &state, SelectionUnit &u, FanSupplier supplier, int maxPeaf)
 {
-    SelectionUnit &u = Unit();
-    if (!u.ok || !zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR))) {
-        state.SkipWithError("ebm-papst library or catalogue missing");
-        return;
-    }
     CVentMandata &fan = *u.fan;
     const int type = fan.GetAccessoryValue(51);
-    fan.m_nSupplier = FAN_EBM_PAPST;
+    fan.m_nSupplier = supplier;
     fan.m_nSeries = 2;
     fan.SetAccessoryValue(51, 855);
-    fan.m_nMaxPeaf = 900;
+    fan.m_nMaxPeaf = maxPeaf;
     for (auto _ : state) {
         fan.m_nInternalPressure = 0;
         u.sel->OnSeleziona();
@@ -165,6 +160,16 @@ void BM_FanSelectionEbm(benchmark::State &state)
     state.counters["rows"] = u.sel->m_grid.GetRowCount();
     fan.m_nSupplier = FAN_COMEFRI;
     fan.SetAccessoryValue(51, type);
+}
+
+void BM_FanSelectionEbm(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok || !zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR))) {
+        state.SkipWithError("ebm-papst library or catalogue missing");
+        return;
+    }
+    RunPlugFanSelection(state, u, FAN_EBM_PAPST, 900);
 }
 BENCHMARK(BM_FanSelectionEbm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -207,20 +212,7 @@ void BM_FanSelectionZiehl(benchmark::State &state)
         state.SkipWithError("Ziehl-Abegg library or catalogue missing");
         return;
     }
-    CVentMandata &fan = *u.fan;
-    const int type = fan.GetAccessoryValue(51);
-    fan.m_nSupplier = FAN_ZIEHL_ABEGG;
-    fan.m_nSeries = 2;
-    fan.SetAccessoryValue(51, 855);
-    fan.m_nMaxPeaf = 1000;
-    for (auto _ : state) {
-        fan.m_nInternalPressure = 0;
-        u.sel->OnSeleziona();
-        benchmark::DoNotOptimize(u.sel->m_grid.GetRowCount());
-    }
-    state.counters["rows"] = u.sel->m_grid.GetRowCount();
-    fan.m_nSupplier = FAN_COMEFRI;
-    fan.SetAccessoryValue(51, type);
+    RunPlugFanSelection(state, u, FAN_ZIEHL_ABEGG, 1000);
 }
 BENCHMARK(BM_FanSelectionZiehl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string text = zolva::fanselect::ToUtf8(reply);
     std::map<std::string, std::string> members;
     if (!zolva::fanselect::ParseFlatObject(zolva::fanselect::ToUtf8(request.c_str()), members)
-        && text.find("\"IS_VALID\" : 0") == std::string::npos)
+        && text.find("\"IS_VALID\":0") == std::string::npos)
         __builtin_trap();
     return 0;
 }

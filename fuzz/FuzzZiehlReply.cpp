@@ -1,4 +1,4 @@
-#include "app/FanSelectLibrary.h"
+#include "app/SupplierLibraries.h"
 #include "sections/fans/VentilSelection.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // chosen fan's dimensions from the cached Ziehl-Abegg table.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/FanSelectLibrary.h"
+#include "app/SupplierLibraries.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
 #include "db/TextLookup.h"

@@ -58,10 +58,11 @@ std::string fixed(double v, int decimals)
 
 std::string error(const std::string &message)
 {
-    return "{\"IS_VALID\" : 0, \"ERROR_JSON\" : " + zolva::fanselect::Quote(message) + "}";
+    return "{\"IS_VALID\":0,\"ERROR_JSON\":" + zolva::fanselect::Quote(message) + "}";
 }
 
-// Builds one reply object in the supplier's member form.
+// Builds one reply object, its members written "key":value without blanks:
+// the program reads a bare value from just after the key's closing quote.
 class Object {
 public:
     void text(const char *key, const std::string &value) { add(key, zolva::fanselect::Quote(value)); }
@@ -71,8 +72,8 @@ public:
 private:
     void add(const char *key, const std::string &value)
     {
-        m_body += m_body.size() > 1 ? ", " : "";
-        m_body += std::string("\"") + key + "\" : " + value;
+        m_body += m_body.size() > 1 ? "," : "";
+        m_body += std::string("\"") + key + "\":" + value;
     }
     std::string m_body = "{";
 };
@@ -243,8 +244,9 @@ std::string chart(const Members &m)
 {
     const std::string number_ = get(m, "article_no");
     const Article *a = FindArticle(number_);
+    // The program tests the whole reply against this text.
     if (!a)
-        return error("ERROR_JSONG");
+        return "ERROR_JSONG";
     const double qv = number(m, "qv"), psf = number(m, "psf");
     Point p;
     const bool working = qv > 0.0 && psf > 0.0 && solve(*a, qv, psf, densityOf(m), 0.0, p);
@@ -322,7 +324,7 @@ ZOLVA_SUPPLIER_API const char16_t *FanSelectJson(const char16_t *request)
     try {
         s.reply = zolva::fanselect::ToUtf16(answer(request));
     } catch (...) {
-        s.reply = u"{\"IS_VALID\" : 0, \"ERROR_JSON\" : \"internal error\"}";
+        s.reply = u"{\"IS_VALID\":0,\"ERROR_JSON\":\"internal error\"}";
     }
     return s.reply.c_str();
 }

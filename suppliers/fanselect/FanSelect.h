@@ -25,8 +25,11 @@
 //   "get_chart" the characteristic of "article_no" at "qv" and "psf" as an
 //               SVG file in "chart_folder" (empty: the temporary folder);
 //               the reply object holds "IS_VALID" 1 and "CHART_FILE", the
-//               file's full path. An unknown article answers "ERROR_JSON"
-//               with the text "ERROR_JSONG".
+//               file's full path. An unknown article answers the bare
+//               text ERROR_JSONG.
+//
+// Replies are written without blanks ("KEY":value, members separated by
+// ","), as the program's reader takes a bare value from just after its key.
 //
 // Every request needs a non-empty "username" and "password". A request that
 // lacks them, is not one flat JSON object, or names another command is

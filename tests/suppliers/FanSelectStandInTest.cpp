@@ -90,6 +90,16 @@ TEST_F(FanSelectStandIn, SearchAnswersFansOfTheRangeAtTheWorkingPointWithEveryKe
         // The motor covers the shaft power with the margin.
         EXPECT_GE(o.value(QStringLiteral("POWER_OUTPUT_KW")).toDouble() * 1000.0,
                   1.1 * o.value(QStringLiteral("ZA_PL")).toDouble());
+        // The energy balance: shaft power x total efficiency = flow x total
+        // pressure, the static efficiency in the ratio of the pressures, and
+        // the input above the shaft power.
+        const double q = 5000.0 / 3600.0, pt = o.value(QStringLiteral("ZA_PF")).toDouble();
+        const double shaft = o.value(QStringLiteral("ZA_PL")).toDouble();
+        const double etaT = o.value(QStringLiteral("ZA_ETASF_L_MAINS_OPERATED")).toDouble() / 100.0;
+        const double etaS = o.value(QStringLiteral("ZA_ETAF_L_MAINS_OPERATED")).toDouble() / 100.0;
+        EXPECT_NEAR(shaft * etaT, q * pt, 0.01 * q * pt);
+        EXPECT_NEAR(etaS, etaT * 500.0 / pt, 0.01 * etaS);
+        EXPECT_GT(o.value(QStringLiteral("ZA_P1")).toDouble(), shaft);
         EXPECT_EQ(o.value(QStringLiteral("CALC_LW6_OKT")).toString().count(QLatin1Char(',')), 7);
         EXPECT_FALSE(o.value(QStringLiteral("ARTICLE_NO")).toString().contains(QStringLiteral("P61")));
     }
@@ -125,6 +135,8 @@ TEST_F(FanSelectStandIn, FiltersByRangeDesignArticleAndSpace)
     // No duty, no fan.
     EXPECT_TRUE(Search(QStringLiteral("\"qv\" : \"0\", \"psf\" : \"400\"")).isEmpty());
     EXPECT_TRUE(Search(QStringLiteral("\"qv\" : \"6000\", \"psf\" : \"-5\"")).isEmpty());
+    // A pressure no plug fan reaches within its tip speed.
+    EXPECT_TRUE(Search(QStringLiteral("\"qv\" : \"10000\", \"psf\" : \"20000\"")).isEmpty());
 }
 
 TEST_F(FanSelectStandIn, BadRequestsAnswerIsValidZeroWithErrorJson)
@@ -172,9 +184,7 @@ TEST_F(FanSelectStandIn, GetChartWritesAnSvgFileAndRefusesAnUnknownArticle)
     EXPECT_TRUE(svg.contains("<circle")); // the working point
     EXPECT_TRUE(svg.trimmed().endsWith("</svg>"));
 
-    const QJsonObject bad = QJsonDocument::fromJson(Ask(base.arg(dir.path(), QStringLiteral("999999/A01"))).toUtf8()).object();
-    EXPECT_EQ(bad.value(QStringLiteral("IS_VALID")).toInt(-1), 0);
-    EXPECT_EQ(bad.value(QStringLiteral("ERROR_JSON")).toString(), QStringLiteral("ERROR_JSONG"));
+    EXPECT_EQ(Ask(base.arg(dir.path(), QStringLiteral("999999/A01"))), QStringLiteral("ERROR_JSONG"));
 }
 
 TEST(FanSelectCatalogue, EveryArticleHasItsMachinesAndPriceRows)
@@ -191,7 +201,8 @@ TEST(FanSelectCatalogue, EveryArticleHasItsMachinesAndPriceRows)
         return at == std::string::npos ? std::string() : script.substr(at, script.find(';', at) - at);
     };
     const std::string fans = rows(machines, "INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, ATTIVO");
-    const std::string quotes = rows(machines, "INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6");
+    const std::string quotes = rows(machines, "INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, "
+                                                  "VALORE8, VALORE9, VALORE10, VALORE11");
     const std::string weights = rows(machines, "INSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT)");
     ASSERT_FALSE(fans.empty());
     for (const zolva::ziehl::Article &a : zolva::ziehl::Articles()) {

@@ -59,6 +59,25 @@ int fail(const QString &message)
     return 1;
 }
 
+// One price row of a supplier's article: its code is the price-list code
+// and the internal code alike; the price in ten-thousandths.
+QString PriceRow(int id, const QString &code, double price, double weight, const QString &article, int descr)
+{
+    return QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', %6)")
+        .arg(id)
+        .arg(code)
+        .arg(qint64(std::llround(price * 10000.0)))
+        .arg(QString::number(weight, 'f', 2), article)
+        .arg(descr);
+}
+
+QString PricesInsert(const QStringList &rows)
+{
+    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
+                          "CODARTICOLO, IDDESCR) VALUES\n")
+           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+}
+
 QString ComefriPricesScript()
 {
     QStringList rows;
@@ -69,15 +88,9 @@ QString ComefriPricesScript()
         const QString model = QString::fromStdString(a.model);
         QString article = QStringLiteral("CF") + QString::fromStdString(a.code);
         article.replace(QLatin1Char('-'), QLatin1Char('X'));
-        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 971001)")
-                    .arg(id++)
-                    .arg(model)
-                    .arg(qint64(std::llround(zolva::comefri::ListPrice(a) * 10000.0)))
-                    .arg(QString::number(zolva::comefri::Weight(a), 'f', 2), article);
+        rows << PriceRow(id++, model, zolva::comefri::ListPrice(a), zolva::comefri::Weight(a), article, 971001);
     }
-    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
-                          "CODARTICOLO, IDDESCR) VALUES\n")
-           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+    return PricesInsert(rows);
 }
 
 QString NicotraPricesScript()
@@ -89,22 +102,16 @@ QString NicotraPricesScript()
         QString article = QStringLiteral("NG") + code;
         article.remove(QLatin1Char(' '));
         article.replace(QLatin1Char('-'), QLatin1Char('X'));
-        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 989001)")
-                    .arg(id++)
-                    .arg(code)
-                    .arg(qint64(std::llround(zolva::nicotra::ListPrice(a) * 10000.0)))
-                    .arg(QString::number(zolva::nicotra::Weight(a), 'f', 2), article);
+        rows << PriceRow(id++, code, zolva::nicotra::ListPrice(a), zolva::nicotra::Weight(a), article, 989001);
     }
-    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
-                          "CODARTICOLO, IDDESCR) VALUES\n")
-           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+    return PricesInsert(rows);
 }
 
-// The Ziehl-Abegg articles' rows; ids from 997100 on.
+// The Ziehl-Abegg articles' rows; ids from 997001 on.
 QString ZiehlMachinesScript()
 {
     QStringList fans, quotes, weights, admitted;
-    int id = 997100;
+    int id = 997001;
     for (const zolva::ziehl::Article &a : zolva::ziehl::Articles()) {
         const QString article = QString::fromStdString(a.article);
         const int length = zolva::ziehl::InstallLength(a);
@@ -154,20 +161,14 @@ QString ZiehlMachinesScript()
 QString ZiehlPricesScript()
 {
     QStringList rows;
-    int id = 997100;
+    int id = 997001;
     for (const zolva::ziehl::Article &a : zolva::ziehl::Articles()) {
         const QString article = QString::fromStdString(a.article);
         QString code = QStringLiteral("ZA") + article;
         code.remove(QLatin1Char('/'));
-        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 997000)")
-                    .arg(id++)
-                    .arg(article)
-                    .arg(qint64(std::llround(zolva::ziehl::ListPrice(a) * 10000.0)))
-                    .arg(QString::number(zolva::ziehl::Weight(a), 'f', 2), code);
+        rows << PriceRow(id++, article, zolva::ziehl::ListPrice(a), zolva::ziehl::Weight(a), code, 997000);
     }
-    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
-                          "CODARTICOLO, IDDESCR) VALUES\n")
-           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+    return PricesInsert(rows);
 }
 
 QString MotoriScript()

@@ -3,11 +3,13 @@
 // through the stand-in on the demo unit.
 #include "FanFixture.h"
 
-#include "app/FanSelectLibrary.h"
+#include "app/SupplierLibraries.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/Messages.h"
 #include "platform/Options.h"
+#include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
 
 #include <QDir>
@@ -31,19 +33,20 @@ namespace {
 // A FANSELECT that records each request and answers the next queued reply ("[]" past the last).
 struct Recorder {
     static inline std::vector<QString> requests;
-    static inline std::vector<QString> replies;
+    static inline QStringList replies;
     static inline std::u16string held;
     static const char16_t *Call(const char16_t *request)
     {
         requests.push_back(QString::fromUtf16(request));
-        const size_t n = requests.size() - 1;
+        const qsizetype n = qsizetype(requests.size()) - 1;
         held = (n < replies.size() ? replies[n] : QStringLiteral("[]")).toStdU16String();
         return held.c_str();
     }
 };
 
-// One reply object with every key the selection reads; `set` replaces or
-// adds members (a value starting with "=" is written bare).
+// One reply object with every key the selection reads, written as the
+// library writes it ("key":value); `set` replaces or adds members (a value
+// starting with "=" is written bare).
 QString Fan(const char *article, const char *type, const std::map<std::string, std::string> &set = {})
 {
     std::vector<std::pair<std::string, std::string>> m = {
@@ -74,9 +77,9 @@ QString Fan(const char *article, const char *type, const std::map<std::string, s
     QString o = QStringLiteral("{");
     for (const auto &[k, v] : m) {
         if (o.size() > 1)
-            o += QStringLiteral(", ");
+            o += QLatin1Char(',');
         const QString value = QString::fromStdString(v);
-        o += QStringLiteral("\"%1\" : %2").arg(QString::fromStdString(k),
+        o += QStringLiteral("\"%1\":%2").arg(QString::fromStdString(k),
                                                value.startsWith(QLatin1Char('=')) ? value.mid(1) : QString(QLatin1Char('"') + value + QLatin1Char('"')));
     }
     return o + QLatin1Char('}');
@@ -84,6 +87,9 @@ QString Fan(const char *article, const char *type, const std::map<std::string, s
 QString List(const QStringList &objects) { return QLatin1Char('[') + objects.join(QLatin1Char(',')) + QLatin1Char(']'); }
 
 class ZiehlSelection : public DemoFanUnit {
+public:
+    using DemoFanUnit::fan;
+
 protected:
     void SetUp() override
     {
@@ -141,15 +147,21 @@ protected:
             out << QString::fromLatin1(r->productCode);
         return out;
     }
+    // One selection; reply n answers its request n.
     void Run(const QStringList &replies)
     {
+        Recorder::requests.clear();
         Recorder::replies = replies;
         sel->ResetResults();
         EXPECT_TRUE(sel->SelectZiehlFans());
     }
 
     IVentilForm form;
+
+public:
     COffer *unit = nullptr;
+
+protected:
     zolva::suppliers::FanSelectLibrary recorder;
     std::unique_ptr<CVentilSelection> sel;
 };
@@ -272,7 +284,7 @@ TEST_F(ZiehlSelection, KeepsTheValidAdmittedPricedFansOfEachTypeOnce)
                 Fan("116150/A01", "GR45C-ZID.DC.CR", {{"ZA_N", "=3001"}}),
                 Fan("116160/A01", "GR50C-ZID.DC.CR", {{"ZA_BG", "=10001"}})})},
          {"116140/A01"}},
-        {"an empty or broken reply lists nothing", 2, {QString(), QStringLiteral("[{\"IS_VALID\" : 1, ")}, {}},
+        {"an empty or broken reply lists nothing", 2, {QString(), QStringLiteral("[{\"IS_VALID\":1,")}, {}},
     };
     for (const Case &c : cases) {
         fan->m_nSeries = c.kind;
@@ -404,6 +416,12 @@ TEST_F(ZiehlSelection, TheStandInIsBoundAtFirstUseAndSelectsForTheDemoUnit)
     EXPECT_EQ(sel->m_grid.GetValueRowCol(1, Sel::ColChosen), QStringLiteral("1"));
     EXPECT_EQ(fan->m_nSelPos, 1);
     EXPECT_TRUE(fan->IsCalculated());
+    // The reply's figures reached the chosen fan.
+    EXPECT_GT(fan->m_fan.speed, 0);
+    EXPECT_LE(fan->m_fan.speed, fan->m_fan.maxSpeed);
+    EXPECT_GT(fan->m_fan.power, 0.0);
+    EXPECT_GT(fan->m_fan.fanEfficiency, 0.0);
+    EXPECT_GT(fan->m_fan.inputPower, 0.0);
     EXPECT_GT(fan->m_motor.powerKw, 0.0);
     EXPECT_TRUE(form.Text(1140).endsWith(QStringLiteral("kW"))) << qPrintable(form.Text(1140));
     EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
@@ -411,4 +429,28 @@ TEST_F(ZiehlSelection, TheStandInIsBoundAtFirstUseAndSelectsForTheDemoUnit)
     // The chosen fan took its dimensions from the machines table.
     EXPECT_GT(fan->m_nFanDim4, 0);
     EXPECT_GT(fan->m_dLayout[2] + fan->m_dLayout[3], 0.0);
+}
+
+TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingQuietlyAndKeepsTheInputs)
+{
+    ASSERT_TRUE(zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    sel->m_pFanSelect = nullptr;
+    fan->m_dAirFlow = 10000.0;
+    fan->m_dStaticPressure = 20000.0; // beyond every plug fan's tip speed
+    fan->m_nInternalPressure = 0;
+    fan->m_nMaxPeaf = 1000;
+    zolva::platform::MessageRecorder boxes;
+    sel->OnSeleziona();
+    EXPECT_EQ(sel->m_grid.GetRowCount(), 0);
+    EXPECT_TRUE(sel->m_arrResults.empty());
+    EXPECT_FALSE(fan->IsCalculated());
+    EXPECT_EQ(fan->m_nSelPos, -1);
+    EXPECT_EQ(fan->m_dStaticPressure, 20000.0);
+    EXPECT_EQ(fan->m_dAirFlow, 10000.0);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    // The user learns it when asking for the curves of the uncalculated fan.
+    CFanChartControl chart(nullptr);
+    fan->LoadPerformanceCurves(&chart, 0);
+    EXPECT_TRUE(chart.Curves().empty());
+    EXPECT_EQ(boxes.texts(), QStringList{LookupText(136400)});
 }
