@@ -7,6 +7,7 @@
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
+#include "platform/DeploymentSettings.h"
 #include "pricing/PricingEngine.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
@@ -212,7 +213,15 @@ void BM_FanSelectionZiehl(benchmark::State &state)
         state.SkipWithError("Ziehl-Abegg library or catalogue missing");
         return;
     }
-    RunPlugFanSelection(state, u, FAN_ZIEHL_ABEGG, 1000);
+    {
+        // The library's access from the demo installation's settings.
+        zolva::test::ScopedEnv env("ZOLVA_DEPLOYMENT", QByteArray(ZOLVA_DEMO_DIR "/deployment.ini"));
+        zolva::platform::reloadDeploymentSettings();
+        RunPlugFanSelection(state, u, FAN_ZIEHL_ABEGG, 1000);
+    }
+    zolva::platform::reloadDeploymentSettings();
+    if (u.sel->m_grid.GetRowCount() == 0)
+        state.SkipWithError("Ziehl-Abegg listed no fan");
 }
 BENCHMARK(BM_FanSelectionZiehl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
