@@ -12,6 +12,7 @@
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
 #include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/forms/VentilView.h"
 #include "support/ImageProbe.h"
@@ -197,5 +198,49 @@ TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
     chart.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ebm.png"));
     EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(0, 0, 200), 40), chart.rect()), 200);
     EXPECT_GT(zolva::test::countPixels(chart, zolva::test::near(QColor(255, 0, 0), 40), chart.rect()), 20);
+    section_forms::Clear();
+}
+
+TEST_F(FanFormTest, ZiehlAbeggListsPlugFansThroughItsLibraryBoundAtFirstUse)
+{
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 3, 10000);
+    offer.ECO = 1;
+    ASSERT_TRUE(zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
+    CMainFrame frame(doc.get());
+    frame.resize(1500, 950);
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
+    CVentMandata *fan = nullptr;
+    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
+        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
+    ASSERT_TRUE(fan);
+    offer.RecalculateAllSections();
+    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
+    QApplication::processEvents();
+    CVentilView *page = nullptr;
+    for (CTabFormView *tabs : frame.SectionViews())
+        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
+            page = p;
+    ASSERT_NE(page, nullptr);
+    page->m_pUseful->setText(QStringLiteral("400"));
+    page->m_pSupplier->setCurrentIndex(page->m_pSupplier->findData(int(FAN_ZIEHL_ABEGG)));
+    page->OnSupplierChanged();
+    QApplication::processEvents();
+    EXPECT_EQ(fan->GetAccessoryValue(51), 855);
+    const CCoreGrid &g = page->m_pSel->m_grid;
+    ASSERT_GT(g.GetRowCount(), 0);
+    EXPECT_EQ(g.GetValueRowCol(1, CVentilSelection::ColChosen), QStringLiteral("1"));
+    for (int r = 2; r <= g.GetRowCount(); ++r)
+        EXPECT_GE(g.GetValueRowCol(r - 1, CVentilSelection::ColEfficiency).toDouble(),
+                  g.GetValueRowCol(r, CVentilSelection::ColEfficiency).toDouble());
+    EXPECT_TRUE(fan->IsCalculated());
+    EXPECT_TRUE(page->m_pMotorPower->text().endsWith(QStringLiteral("kW"))) << qPrintable(page->m_pMotorPower->text());
+    frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form-ziehl.png"));
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
     section_forms::Clear();
 }
