@@ -62,6 +62,32 @@ protected:
         FrameFixture::TearDown();
     }
 
+    // Adds a fan to the unit and shows its form; null (after a failed check) when either fails.
+    CVentilView *AddFanAndShowItsForm(CMainFrame &frame, CVentMandata *&fan)
+    {
+        COffer &offer = *doc->GetOffer();
+        frame.resize(1500, 950);
+        frame.show();
+        QApplication::processEvents();
+        fan = nullptr;
+        EXPECT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
+        for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
+            fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
+        if (!fan) {
+            ADD_FAILURE() << "no fan section added";
+            return nullptr;
+        }
+        offer.RecalculateAllSections();
+        frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
+        QApplication::processEvents();
+        CVentilView *page = nullptr;
+        for (CTabFormView *tabs : frame.SectionViews())
+            if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
+                page = p;
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+
     DemoSections demo;
     std::unique_ptr<CZolvaDoc> doc;
 };
@@ -74,21 +100,8 @@ TEST_F(FanFormTest, SelezionaListsAppliesAndChartsTheChosenFan)
     zolva::test::SetDemoSize(offer, 3, 10000);
     offer.ECO = 1;
     CMainFrame frame(doc.get());
-    frame.resize(1500, 950);
-    frame.show();
-    QApplication::processEvents();
-    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
     CVentMandata *fan = nullptr;
-    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
-        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
-    ASSERT_TRUE(fan);
-    offer.RecalculateAllSections();
-    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    CVentilView *page = nullptr;
-    for (CTabFormView *tabs : frame.SectionViews())
-        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
-            page = p;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->m_pSel);
     EXPECT_EQ(page->m_pSupplier->currentData().toInt(), int(FAN_COMEFRI));
@@ -145,21 +158,8 @@ TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
     offer.ECO = 1;
     ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
     CMainFrame frame(doc.get());
-    frame.resize(1500, 950);
-    frame.show();
-    QApplication::processEvents();
-    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
     CVentMandata *fan = nullptr;
-    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
-        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
-    ASSERT_TRUE(fan);
-    offer.RecalculateAllSections();
-    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    CVentilView *page = nullptr;
-    for (CTabFormView *tabs : frame.SectionViews())
-        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
-            page = p;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
     ASSERT_NE(page, nullptr);
     page->m_pUseful->setText(QStringLiteral("400"));
     page->m_pSupplier->setCurrentIndex(page->m_pSupplier->findData(int(FAN_EBM_PAPST)));
@@ -210,21 +210,8 @@ TEST_F(FanFormTest, ZiehlAbeggListsPlugFansThroughItsLibraryBoundAtFirstUse)
     g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
     g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
     CMainFrame frame(doc.get());
-    frame.resize(1500, 950);
-    frame.show();
-    QApplication::processEvents();
-    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
     CVentMandata *fan = nullptr;
-    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
-        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
-    ASSERT_TRUE(fan);
-    offer.RecalculateAllSections();
-    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    CVentilView *page = nullptr;
-    for (CTabFormView *tabs : frame.SectionViews())
-        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
-            page = p;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
     ASSERT_NE(page, nullptr);
     page->m_pUseful->setText(QStringLiteral("400"));
     page->m_pSupplier->setCurrentIndex(page->m_pSupplier->findData(int(FAN_ZIEHL_ABEGG)));
