@@ -1,5 +1,6 @@
 #include "app/SupplierLibraries.h"
 
+#include "app/ZolvaApp.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -27,6 +28,7 @@ bool g_comefriClosed = false;
 EbmLibrary g_ebm;
 SireLibrary g_sirelib;
 CalcLibrary g_calcdll;
+FanSelectLibrary g_fanSelect;
 
 constexpr std::size_t kPathBuffer = 261; // both fan libraries' folder buffers, with the zero
 constexpr std::size_t kProductsReply = EBM_REPLY_BUFFER;
@@ -246,6 +248,40 @@ bool LoadCalcLibrary(const QString &installationFolder)
     return true;
 }
 
+bool BindFanSelectLibrary(const QString &installationFolder)
+{
+    if (g_fanSelect.FanSelectJson)
+        return true;
+    UnloadFanSelectLibrary();
+    g_fanSelect.handle = openLibrary(joinPath(absoluteFolder(installationFolder), kFanSelectLibraryFile), g_fanSelect.path);
+    if (!g_fanSelect.handle)
+        return false;
+    void *fn = findSymbol(g_fanSelect.handle, "FanSelectJson");
+    if (!fn) {
+        qWarning().noquote() << g_fanSelect.path << "lacks its entry point FanSelectJson";
+        UnloadFanSelectLibrary();
+        return false;
+    }
+    g_fanSelect.FanSelectJson = reinterpret_cast<decltype(&::FanSelectJson)>(fn);
+    return true;
+}
+
+void UnloadFanSelectLibrary()
+{
+    if (g_fanSelect.handle)
+        ::dlclose(g_fanSelect.handle);
+    g_fanSelect = FanSelectLibrary{};
+}
+
+const FanSelectLibrary &fanSelectState() { return g_fanSelect; }
+
+const FanSelectLibrary &fanSelect()
+{
+    if (!g_fanSelect.FanSelectJson)
+        BindFanSelectLibrary(theApp.InstallationFolder());
+    return g_fanSelect;
+}
+
 const CalcLibrary &calcdll() { return g_calcdll; }
 const ComefriLibrary &comefri() { return g_comefri; }
 const EbmLibrary &ebmPapst() { return g_ebm; }
@@ -407,6 +443,7 @@ void UnloadSupplierLibraries()
     unloadEbm();
     unloadSirelib();
     unloadCalcdll();
+    UnloadFanSelectLibrary();
 }
 
 } // namespace zolva::suppliers

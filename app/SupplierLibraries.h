@@ -1,7 +1,8 @@
 #pragma once
 
 // The suppliers' libraries that start-up loads: the Comefri and ebm-papst fan
-// libraries and the heat-recovery supplier library (its Hoval set-up). Each is
+// libraries and the heat-recovery supplier library (its Hoval set-up); the
+// Ziehl-Abegg fan library is bound at its first selection instead. Each is
 // loaded by full path from the folder the profile names, never through the
 // library search path. Handles and entry points are process-wide: only the
 // loaders write them, everyone reads them through comefri(), ebmPapst() and
@@ -11,6 +12,7 @@
 #include "suppliers/calcdll/calcdll.h"
 #include "suppliers/comefri/Aeobb32.h"
 #include "suppliers/ebmpapst/EbmPapstFan.h"
+#include "suppliers/fanselect/FanSelect.h"
 #include "suppliers/sirelib/sirelib.h"
 
 #include <QLatin1String>
@@ -23,6 +25,7 @@ inline constexpr QLatin1String kComefriLibraryFile("libaeobb32.so");
 inline constexpr QLatin1String kEbmLibraryFile("libEbmPapstFan.so");
 inline constexpr QLatin1String kSireLibraryFile("libsirelib.so");
 inline constexpr QLatin1String kCalcLibraryFile("libcalcdll.so");
+inline constexpr QLatin1String kFanSelectLibraryFile("libFANSELECT.so");
 
 struct ComefriLibrary {
     void *handle = nullptr;
@@ -105,6 +108,13 @@ struct CalcLibrary {
     decltype(&::CalcFreeString) CalcFreeString = nullptr;
 };
 
+// The Ziehl-Abegg library, <installation>/libFANSELECT.so.
+struct FanSelectLibrary {
+    void *handle = nullptr;
+    QString path;                                       // the file loaded
+    decltype(&::FanSelectJson) FanSelectJson = nullptr; // ordinal 5, no name
+};
+
 const ComefriLibrary &comefri();
 const CalcLibrary &calcdll();
 // Loads <installation>/libcalcdll.so with every entry point (the Windows
@@ -155,6 +165,17 @@ struct SupplierStartup {
     HovalSetup hoval;
 };
 bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure = nullptr);
+
+// The Ziehl-Abegg library as it stands, without binding it.
+const FanSelectLibrary &fanSelectState();
+// The Ziehl-Abegg library, bound first from the program's installation
+// folder when it is not yet. A missing file or entry point shows no box (the
+// selection lists no fan) and the next call tries again.
+const FanSelectLibrary &fanSelect();
+// Binds <installation>/libFANSELECT.so unless bound already; true when its
+// entry point is there.
+bool BindFanSelectLibrary(const QString &installationFolder);
+void UnloadFanSelectLibrary();
 
 // At exit: the Comefri close entry point (once, and only when it was
 // resolved), then every library unloaded. Safe to call when nothing loaded.

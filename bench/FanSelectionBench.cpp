@@ -2,11 +2,12 @@
 // (median): Comefri calc_fan of one series < 200 us; OnSeleziona of a
 // 10000 m3/h, 600 Pa unit through Comefri < 60 ms, through ebm-papst < 60 ms;
 // the chosen Comefri fan's curves for a chart cell < 2 ms; through the
-// running Nicotra/Gebhardt service < 100 ms.
+// running Nicotra/Gebhardt service < 100 ms; through Ziehl-Abegg < 60 ms.
 #include "BenchCatalogue.h"
 #include "app/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
+#include "platform/DeploymentSettings.h"
 #include "pricing/PricingEngine.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
@@ -143,19 +144,15 @@ void BM_ComefriPerformanceCurves(benchmark::State &state)
 }
 BENCHMARK(BM_ComefriPerformanceCurves)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_FanSelectionEbm(benchmark::State &state)
+// A plug-fan selection of the unit through one supplier, the unit left as it was.
+void RunPlugFanSelection(benchmark::State &state, SelectionUnit &u, FanSupplier supplier, int maxPeaf)
 {
-    SelectionUnit &u = Unit();
-    if (!u.ok || !zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR))) {
-        state.SkipWithError("ebm-papst library or catalogue missing");
-        return;
-    }
     CVentMandata &fan = *u.fan;
     const int type = fan.GetAccessoryValue(51);
-    fan.m_nSupplier = FAN_EBM_PAPST;
+    fan.m_nSupplier = supplier;
     fan.m_nSeries = 2;
     fan.SetAccessoryValue(51, 855);
-    fan.m_nMaxPeaf = 900;
+    fan.m_nMaxPeaf = maxPeaf;
     for (auto _ : state) {
         fan.m_nInternalPressure = 0;
         u.sel->OnSeleziona();
@@ -164,6 +161,16 @@ void BM_FanSelectionEbm(benchmark::State &state)
     state.counters["rows"] = u.sel->m_grid.GetRowCount();
     fan.m_nSupplier = FAN_COMEFRI;
     fan.SetAccessoryValue(51, type);
+}
+
+void BM_FanSelectionEbm(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok || !zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR))) {
+        state.SkipWithError("ebm-papst library or catalogue missing");
+        return;
+    }
+    RunPlugFanSelection(state, u, FAN_EBM_PAPST, 900);
 }
 BENCHMARK(BM_FanSelectionEbm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -196,5 +203,26 @@ void BM_FanSelectionNicotra(benchmark::State &state)
     StopWebservice(pid);
 }
 BENCHMARK(BM_FanSelectionNicotra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Through the Ziehl-Abegg stand-in, bound as at the first selection: its two
+// EC passes. Target: median < 60 ms.
+void BM_FanSelectionZiehl(benchmark::State &state)
+{
+    SelectionUnit &u = Unit();
+    if (!u.ok || !zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR))) {
+        state.SkipWithError("Ziehl-Abegg library or catalogue missing");
+        return;
+    }
+    {
+        // The library's access from the demo installation's settings.
+        zolva::test::ScopedEnv env("ZOLVA_DEPLOYMENT", QByteArray(ZOLVA_DEMO_DIR "/deployment.ini"));
+        zolva::platform::reloadDeploymentSettings();
+        RunPlugFanSelection(state, u, FAN_ZIEHL_ABEGG, 1000);
+    }
+    zolva::platform::reloadDeploymentSettings();
+    if (u.sel->m_grid.GetRowCount() == 0)
+        state.SkipWithError("Ziehl-Abegg listed no fan");
+}
+BENCHMARK(BM_FanSelectionZiehl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

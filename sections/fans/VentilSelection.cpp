@@ -716,9 +716,6 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
     return 1;
 }
 
-// Not in this build: Ziehl-Abegg leaves the list empty.
-bool CVentilSelection::SelectZiehlFans() { return true; }
-
 // ---- Ecodesign ---------------------------------------------------------------------------------------
 
 double CVentilSelection::GetFanEfficiencyTarget(double p) const

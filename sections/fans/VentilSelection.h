@@ -17,6 +17,7 @@
 namespace zolva::suppliers {
 struct ComefriLibrary;
 struct EbmLibrary;
+struct FanSelectLibrary;
 }
 
 // What the selection asks of its form: the accessory grid, the pole and
@@ -148,7 +149,18 @@ public:
     // Starts the Nicotra/Gebhardt service when it does not run; 0 running.
     // Null: the start-up job's start (the program ends the service at exit).
     int (*m_pStartNicotraService)() = nullptr;
-    bool SelectZiehlFans();
+    // Ziehl-Abegg: one search a pass (two for EC fans) through FANSELECT,
+    // bound at first use; a pressure above 0 replaces the section's as
+    // "psf", an article other than "" or "*" asks for that article alone.
+    // Always true; without the library the list stays empty.
+    bool SelectZiehlFans(double pressureOverride = 0.0, const QString &articleFilter = QString());
+    // The motor and electrical details of a Ziehl-Abegg reply object; false
+    // (input power and highest power -999) when the object is invalid.
+    bool ReadZiehlFanDetails(infoVentResult &result, const QString &replyObject) const;
+    // The Ziehl-Abegg part of LookupFanDimensions.
+    bool LookupZiehlFanDimensions();
+    // The Ziehl-Abegg library; null: the process-wide one, bound at first use.
+    const zolva::suppliers::FanSelectLibrary *m_pFanSelect = nullptr;
     bool SelectEbmFans();
     // True: drop the candidate (plug fans: unless the excluded-fans table admits it).
     bool IsFanExcluded(const infoVentResult *candidate, int id) const;

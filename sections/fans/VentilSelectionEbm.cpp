@@ -99,6 +99,8 @@ bool CVentilSelection::LookupFanDimensions()
     CVentMandata &v = *m_pVent;
     m_dLengthParts[0] = m_dLengthParts[1] = m_dLengthParts[2] = 0.0;
     m_dFanDepth = 0.0;
+    if (v.m_nSupplier == FAN_ZIEHL_ABEGG)
+        return LookupZiehlFanDimensions();
     infoVentResult &f = v.m_fan;
     CCachedTables *cache = ActiveCachedTables();
     if (v.m_nSupplier == FAN_EBM_PAPST) {

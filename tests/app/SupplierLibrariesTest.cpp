@@ -320,6 +320,29 @@ TEST_F(SupplierLibrariesTest, ExitClosesTheComefriDatabaseThenUnloadsEveryLibrar
     EXPECT_EQ(comefri().calc_fan(request.data()), COMEFRI_BAD_DUTY);
 }
 
+TEST_F(SupplierLibrariesTest, TheZiehlAbeggLibraryIsBoundAtFirstUseOnlyAndUnloadedAtExit)
+{
+    SupplierStartup s;
+    s.installationFolder = kDemo;
+    ASSERT_TRUE(InitSupplierLibraries(s));
+    EXPECT_EQ(fanSelectState().handle, nullptr); // not at start-up
+    const QString file = kDemo + QStringLiteral("/libFANSELECT.so");
+    EXPECT_FALSE(stillLoaded(file));
+
+    // A folder without it: no box, nothing bound, the next call tries again.
+    EXPECT_FALSE(BindFanSelectLibrary(inst()));
+    EXPECT_EQ(fanSelectState().FanSelectJson, nullptr);
+    EXPECT_TRUE(m_boxes.texts().isEmpty());
+
+    ASSERT_TRUE(BindFanSelectLibrary(kDemo));
+    EXPECT_NE(fanSelectState().FanSelectJson, nullptr);
+    EXPECT_EQ(fanSelectState().path, file);
+    UnloadSupplierLibraries();
+    EXPECT_EQ(fanSelectState().handle, nullptr);
+    EXPECT_EQ(fanSelectState().FanSelectJson, nullptr);
+    EXPECT_FALSE(stillLoaded(file));
+}
+
 TEST_F(SupplierLibrariesTest, LibraryLackingAnEntryPointIsStillUnloadedAtExit)
 {
     lay({Lib::LacksEntryPoint});

@@ -98,9 +98,10 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
     EXPECT_EQ(c.cache.m_arrRptStampa, (std::vector<qint32>{1, 2, 99}));
     EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
-    EXPECT_EQ(g_arrExcludedFans.size(), 9u); // one of the test rows, eight admitted ebm-papst fans
+    // One of the test rows, eight admitted ebm-papst fans, 40 admitted Ziehl-Abegg fans.
+    EXPECT_EQ(g_arrExcludedFans.size(), 49u);
     EXPECT_TRUE(c.cache.m_InfoLen.IsOpen());
-    EXPECT_EQ(c.cache.m_Ziehl.GetRecordCount(), 1); // ATTIVO <> 0 only
+    EXPECT_EQ(c.cache.m_Ziehl.GetRecordCount(), 42); // ATTIVO <> 0 only: one test row, 41 articles
 
     EXPECT_DOUBLE_EQ(c.options.value(QStringLiteral("HPANNELLOMAX")), 2500.5);
     EXPECT_EQ(c.profileWrites, (QStringList{QStringLiteral("Options/PROJECTNATION="), QStringLiteral("Options/PassPelva=")}));

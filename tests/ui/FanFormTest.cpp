@@ -14,6 +14,7 @@
 #include "reports/FanChartControl.h"
 #include "reports/forms/DlgVentGraph.h"
 #include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/forms/VentilView.h"
 #include "support/ImageProbe.h"
@@ -67,6 +68,32 @@ protected:
         FrameFixture::TearDown();
     }
 
+    // Adds a fan to the unit and shows its form; null (after a failed check) when either fails.
+    CVentilView *AddFanAndShowItsForm(CMainFrame &frame, CVentMandata *&fan)
+    {
+        COffer &offer = *doc->GetOffer();
+        frame.resize(1500, 950);
+        frame.show();
+        QApplication::processEvents();
+        fan = nullptr;
+        EXPECT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
+        for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
+            fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
+        if (!fan) {
+            ADD_FAILURE() << "no fan section added";
+            return nullptr;
+        }
+        offer.RecalculateAllSections();
+        frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
+        QApplication::processEvents();
+        CVentilView *page = nullptr;
+        for (CTabFormView *tabs : frame.SectionViews())
+            if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
+                page = p;
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+
     DemoSections demo;
     std::unique_ptr<CZolvaDoc> doc;
 };
@@ -115,21 +142,8 @@ TEST_F(FanFormTest, SelezionaListsAppliesAndChartsTheChosenFan)
     zolva::test::SetDemoSize(offer, 3, 10000);
     offer.ECO = 1;
     CMainFrame frame(doc.get());
-    frame.resize(1500, 950);
-    frame.show();
-    QApplication::processEvents();
-    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
     CVentMandata *fan = nullptr;
-    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
-        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
-    ASSERT_TRUE(fan);
-    offer.RecalculateAllSections();
-    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    CVentilView *page = nullptr;
-    for (CTabFormView *tabs : frame.SectionViews())
-        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
-            page = p;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->m_pSel);
     EXPECT_EQ(page->m_pSupplier->currentData().toInt(), int(FAN_COMEFRI));
@@ -188,21 +202,8 @@ TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
     offer.ECO = 1;
     ASSERT_TRUE(zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
     CMainFrame frame(doc.get());
-    frame.resize(1500, 950);
-    frame.show();
-    QApplication::processEvents();
-    ASSERT_EQ(frame.send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_FAN)), 65000), 1);
     CVentMandata *fan = nullptr;
-    for (int i = 0; i < offer.GetSectionCount() && !fan; ++i)
-        fan = dynamic_cast<CVentMandata *>(offer.GetSection(i));
-    ASSERT_TRUE(fan);
-    offer.RecalculateAllSections();
-    frame.send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(fan->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    CVentilView *page = nullptr;
-    for (CTabFormView *tabs : frame.SectionViews())
-        if (auto *p = tabs ? dynamic_cast<CVentilView *>(tabs->widget(0)) : nullptr)
-            page = p;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
     ASSERT_NE(page, nullptr);
     page->m_pUseful->setText(QStringLiteral("400"));
     page->m_pSupplier->setCurrentIndex(page->m_pSupplier->findData(int(FAN_EBM_PAPST)));
@@ -242,5 +243,36 @@ TEST_F(FanFormTest, EbmPapstHidesThePolesShowsTheFanWallAndPricesEveryRow)
     EXPECT_GT(shown.curves[0].points.front().y(), shown.curves[1].points[0].y());
     EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(0, 128, 0), 40), shown.picture.rect()), 30);
     EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(255, 0, 0), 40), shown.picture.rect()), 20);
+    section_forms::Clear();
+}
+
+TEST_F(FanFormTest, ZiehlAbeggListsPlugFansThroughItsLibraryBoundAtFirstUse)
+{
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 3, 10000);
+    offer.ECO = 1;
+    ASSERT_TRUE(zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
+    CMainFrame frame(doc.get());
+    CVentMandata *fan = nullptr;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
+    ASSERT_NE(page, nullptr);
+    page->m_pUseful->setText(QStringLiteral("400"));
+    page->m_pSupplier->setCurrentIndex(page->m_pSupplier->findData(int(FAN_ZIEHL_ABEGG)));
+    page->OnSupplierChanged();
+    QApplication::processEvents();
+    EXPECT_EQ(fan->GetAccessoryValue(51), 855);
+    const CCoreGrid &g = page->m_pSel->m_grid;
+    ASSERT_GT(g.GetRowCount(), 0);
+    EXPECT_EQ(g.GetValueRowCol(1, CVentilSelection::ColChosen), QStringLiteral("1"));
+    for (int r = 2; r <= g.GetRowCount(); ++r)
+        EXPECT_GE(g.GetValueRowCol(r - 1, CVentilSelection::ColEfficiency).toDouble(),
+                  g.GetValueRowCol(r, CVentilSelection::ColEfficiency).toDouble());
+    EXPECT_TRUE(fan->IsCalculated());
+    EXPECT_TRUE(page->m_pMotorPower->text().endsWith(QStringLiteral("kW"))) << qPrintable(page->m_pMotorPower->text());
+    frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form-ziehl.png"));
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
     section_forms::Clear();
 }

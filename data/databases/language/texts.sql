@@ -5383,3 +5383,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 47331, 'Propylene glycol'),
   (13, 997300, 'Headers'),
   (13, 997301, 'With drop separator');
+-- The Ziehl-Abegg stand-in's plug fans (price rows of zolva_dbtool ziehl-sql).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 997000, 'Ventilatore plug fan Ziehl-Abegg');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 997000, 'Ziehl-Abegg plug fan');

@@ -17,6 +17,11 @@
 //       The price rows of the Comefri stand-in's housed fans (their model
 //       text is the price-list code), as the prices database's demo script
 //       holds them.
+//   zolva_dbtool ziehl-sql <machines.sql> <prices.sql>
+//       The rows of the Ziehl-Abegg stand-in's articles: [VENTILATORI
+//       ZIEHL], [QUOTE_PLUGFAN], [DIMENSIONI VENTILATORI] and the admitted
+//       [ESCLUDI VENTILATORI] rows for the machines database, the price rows
+//       (the article number is the price-list code) for the prices one.
 //   zolva_dbtool fullscale <folder> <data/databases folder> [seed]
 //       The full-scale catalogue for the benchmarks: the demo databases plus
 //       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
@@ -25,6 +30,7 @@
 #include "model/OfferteSchema.h"
 #include "suppliers/IecMotors.h"
 #include "suppliers/comefri/ComefriCatalogue.h"
+#include "suppliers/fanselect/ZiehlCatalogue.h"
 #include "suppliers/proselecta/NicotraCatalogue.h"
 
 #include <QCoreApplication>
@@ -53,6 +59,25 @@ int fail(const QString &message)
     return 1;
 }
 
+// One price row of a supplier's article: its code is the price-list code
+// and the internal code alike; the price in ten-thousandths.
+QString PriceRow(int id, const QString &code, double price, double weight, const QString &article, int descr)
+{
+    return QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', %6)")
+        .arg(id)
+        .arg(code)
+        .arg(qint64(std::llround(price * 10000.0)))
+        .arg(QString::number(weight, 'f', 2), article)
+        .arg(descr);
+}
+
+QString PricesInsert(const QStringList &rows)
+{
+    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
+                          "CODARTICOLO, IDDESCR) VALUES\n")
+           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+}
+
 QString ComefriPricesScript()
 {
     QStringList rows;
@@ -63,15 +88,9 @@ QString ComefriPricesScript()
         const QString model = QString::fromStdString(a.model);
         QString article = QStringLiteral("CF") + QString::fromStdString(a.code);
         article.replace(QLatin1Char('-'), QLatin1Char('X'));
-        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 971001)")
-                    .arg(id++)
-                    .arg(model)
-                    .arg(qint64(std::llround(zolva::comefri::ListPrice(a) * 10000.0)))
-                    .arg(QString::number(zolva::comefri::Weight(a), 'f', 2), article);
+        rows << PriceRow(id++, model, zolva::comefri::ListPrice(a), zolva::comefri::Weight(a), article, 971001);
     }
-    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
-                          "CODARTICOLO, IDDESCR) VALUES\n")
-           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+    return PricesInsert(rows);
 }
 
 QString NicotraPricesScript()
@@ -83,15 +102,73 @@ QString NicotraPricesScript()
         QString article = QStringLiteral("NG") + code;
         article.remove(QLatin1Char(' '));
         article.replace(QLatin1Char('-'), QLatin1Char('X'));
-        rows << QStringLiteral("  (%1, '%2', '%2', %3, 'PZ', %4, NULL, NULL, '%5', 989001)")
-                    .arg(id++)
-                    .arg(code)
-                    .arg(qint64(std::llround(zolva::nicotra::ListPrice(a) * 10000.0)))
-                    .arg(QString::number(zolva::nicotra::Weight(a), 'f', 2), article);
+        rows << PriceRow(id++, code, zolva::nicotra::ListPrice(a), zolva::nicotra::Weight(a), article, 989001);
     }
-    return QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, "
-                          "CODARTICOLO, IDDESCR) VALUES\n")
-           + rows.join(QStringLiteral(",\n")) + QStringLiteral(";\n");
+    return PricesInsert(rows);
+}
+
+// The Ziehl-Abegg articles' rows; ids from 997001 on.
+QString ZiehlMachinesScript()
+{
+    QStringList fans, quotes, weights, admitted;
+    int id = 997001;
+    for (const zolva::ziehl::Article &a : zolva::ziehl::Articles()) {
+        const QString article = QString::fromStdString(a.article);
+        const int length = zolva::ziehl::InstallLength(a);
+        const int partA = int(length * 0.45 + 0.5);
+        const QString weight = QString::number(zolva::ziehl::Weight(a), 'f', 2);
+        // Columns by position: 4 ATTIVO, 5 and 17 the length parts A and B,
+        // 16 part C, 6 height, 7 length, 8 width (the fan-wall module), 11 the
+        // face, 21 the depth.
+        fans << QStringLiteral("  (%1, '%2', %3, -1, %4, %5, %6, %7, %8, 100, %9, %10)")
+                    .arg(id)
+                    .arg(article, weight)
+                    .arg(partA)
+                    .arg(zolva::ziehl::InstallHeight(a))
+                    .arg(length)
+                    .arg(zolva::ziehl::InstallWidth(a))
+                    .arg(zolva::ziehl::Face(a))
+                    .arg(length - partA)
+                    .arg(int(length * 0.8 + 0.5));
+        quotes << QStringLiteral("  (%1, '%2', '%3', '%4', %5, 0, 1, %6, 0, 0, 0, %7, 1, 0, 0, 0)")
+                      .arg(id)
+                      .arg(article, QString::number(a.size), zolva::ziehl::IsEc(a) ? QStringLiteral("EC") : QStringLiteral("AC"))
+                      .arg(zolva::ziehl::Face(a))
+                      .arg(zolva::ziehl::InstallWidth(a))
+                      .arg(length);
+        weights << QStringLiteral("  (%1, '%2', %3)").arg(id).arg(article, weight);
+        if (a.article != zolva::ziehl::kNotAdmitted)
+            admitted << QStringLiteral("  (%1, 2, %2, '%3', '%4', %5)")
+                            .arg(id)
+                            .arg(zolva::ziehl::IsEc(a) ? 2 : 0)
+                            .arg(article, QString::fromStdString(a.type))
+                            .arg(a.special ? 1 : 0);
+        ++id;
+    }
+    const QString sep = QStringLiteral(",\n");
+    return QStringLiteral("INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, ATTIVO, VALORE5, VALORE6, VALORE7, "
+                          "VALORE8, VALORE11, VALORE16, VALORE17, VALORE21) VALUES\n")
+           + fans.join(sep)
+           + QStringLiteral(";\nINSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, "
+                            "VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, IDBRAND, VALORE14, VALORE15, VALORE16) VALUES\n")
+           + quotes.join(sep)
+           + QStringLiteral(";\nINSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT) VALUES\n") + weights.join(sep)
+           + QStringLiteral(";\nINSERT INTO [ESCLUDI VENTILATORI] (IDESCLUSO, DITTA, SERIE, CODVENTINGRIGLIA, DESCR, OPZSPECIALE) "
+                            "VALUES\n")
+           + admitted.join(sep) + QStringLiteral(";\n");
+}
+
+QString ZiehlPricesScript()
+{
+    QStringList rows;
+    int id = 997001;
+    for (const zolva::ziehl::Article &a : zolva::ziehl::Articles()) {
+        const QString article = QString::fromStdString(a.article);
+        QString code = QStringLiteral("ZA") + article;
+        code.remove(QLatin1Char('/'));
+        rows << PriceRow(id++, article, zolva::ziehl::ListPrice(a), zolva::ziehl::Weight(a), code, 997000);
+    }
+    return PricesInsert(rows);
 }
 
 QString MotoriScript()
@@ -549,7 +626,15 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot write %1").arg(args[1]));
         return 0;
     }
+    if (args.size() == 3 && args[0] == QLatin1String("ziehl-sql")) {
+        QFile machines(args[1]), prices(args[2]);
+        if (!machines.open(QIODevice::WriteOnly | QIODevice::Truncate) || machines.write(ZiehlMachinesScript().toUtf8()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(args[1]));
+        if (!prices.open(QIODevice::WriteOnly | QIODevice::Truncate) || prices.write(ZiehlPricesScript().toUtf8()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(args[2]));
+        return 0;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | ziehl-sql <machines> <prices> | fullscale <folder> <data dir> [seed]"));
 }
