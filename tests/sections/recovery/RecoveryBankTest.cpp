@@ -64,3 +64,57 @@ TEST(RecoveryBank, ThePlatesBankIsLaidOutInItsDamperFace)
     ASSERT_TRUE(bank.IsCalculated());
     EXPECT_LE(3000 / bank.m_dFaceArea / 3600, g_dMoltVari[41] + 1e-9);
 }
+
+// The bank's drop follows the recovery's outdoor flow, which the user may set
+// apart from the unit's: a smaller outdoor flow through the same face is a
+// smaller drop, the unit's flow unchanged.
+TEST(RecoveryBank, TheBankDropFollowsTheOutdoorFlowNotTheUnits)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    demo.SetSize(3, 5000);
+    CRecupRotativoSect rotary;
+    rotary.SetOffer(demo.unit.get());
+    rotary.SetPosition(1);
+    rotary.Calculate(demo.unit->IDMacchina);
+    rotary.m_chosen.valid = 1;
+    rotary.m_chosen.supplyPressureDrop = 100;
+    ASSERT_TRUE(rotary.IsAvailable(true));
+    auto &bank = static_cast<CFiltri &>(*rotary.m_pFilterBank);
+    const double area = bank.m_dFaceArea;
+    ASSERT_GT(area, 0);
+
+    const double atUnitFlow = rotary.GetPressureDrop(0);
+    rotary.m_dPortEsterna = 2500;
+    const double atHalf = rotary.GetPressureDrop(0);
+    EXPECT_LT(atHalf, atUnitFlow - 1.0) << "the bank passes 2500 m3/h, not the unit's 5000";
+    EXPECT_DOUBLE_EQ(bank.FaceVelocity(bank.m_nAirflow, 99), 2500 / area / 3600);
+    EXPECT_EQ(bank.m_dFaceArea, area) << "the drop does not lay the bank out again";
+    rotary.m_dPortEsterna = 5000;
+    EXPECT_DOUBLE_EQ(rotary.GetPressureDrop(0), atUnitFlow);
+}
+
+// A plate whose fitted bank found no layout in its damper's face adds no
+// filter drop: the bank's "not calculated" -1 is no pressure drop.
+TEST(RecoveryBank, APlateBankWithoutLayoutAddsNoDrop)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    demo.SetSize(3, 9000);
+    CRecupStaticoSect plate;
+    plate.SetOffer(demo.unit.get());
+    plate.SetPosition(1);
+    plate.Calculate(demo.unit->IDMacchina);
+    plate.m_nPos = 0;
+    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
+    plate.m_dPortEsterna = 9000;
+    plate.m_risultato.dpEsterna = 120;
+    plate.SetAccessoryValue(152, 699);
+    plate.IsAvailable(true);
+    const double withoutFilter = plate.GetPressureDrop(0);
+    plate.SetAccessoryValue(152, 392);
+    plate.IsAvailable(true);
+    auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
+    ASSERT_FALSE(bank.IsCalculated()) << "9000 m3/h cannot pass the damper's face within the limit";
+    EXPECT_DOUBLE_EQ(plate.GetPressureDrop(0), withoutFilter);
+}
