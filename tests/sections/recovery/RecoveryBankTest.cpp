@@ -78,6 +78,8 @@ TEST(RecoveryBank, TheBankDropFollowsTheOutdoorFlowNotTheUnits)
     rotary.SetPosition(1);
     rotary.Calculate(demo.unit->IDMacchina);
     rotary.m_chosen.valid = 1;
+    rotary.m_chosen.designation = QStringLiteral("RT 0900");
+    rotary.m_chosen.price = 1000;
     rotary.m_chosen.supplyPressureDrop = 100;
     ASSERT_TRUE(rotary.IsAvailable(true));
     auto &bank = static_cast<CFiltri &>(*rotary.m_pFilterBank);
