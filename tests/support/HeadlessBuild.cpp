@@ -10,6 +10,8 @@
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
+#include "sections/recovery/RecuperatoreSect.h"
+#include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/RotarySelection.h"
 #include "support/StartupInstallation.h"
 
@@ -66,6 +68,29 @@ void SelectFirstComefriFans(COffer &u)
             CVentilSelection selection(fan, &form);
             selection.OnSeleziona();
         }
+}
+
+void OpenRecoveryForms(COffer &u)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        auto *recovery = dynamic_cast<CRecuperatoreSect *>(u.GetSection(i));
+        if (!recovery)
+            continue;
+        recovery->LoadCatalogueAccessories(recovery->m_nType);
+        for (int d = 0; d < 3; ++d)
+            recovery->Damper(d).LoadCatalogueAccessories(recovery->Damper(d).m_nType);
+        // The rotary's default arrangement stacks the levels; the plate's
+        // default is side by side.
+        const bool stacked = u.Verticale != 0;
+        const auto choose = [recovery](int accessory, int value) {
+            recovery->SetAccessoryValue(accessory, value);
+            recovery->OnAccessoryChanged(accessory, value);
+        };
+        if (recovery->m_nType == SECT_ROTARY_RECOVERY)
+            choose(257, stacked ? 801 : 800);
+        else if (!stacked)
+            choose(86, 230);
+    }
 }
 
 void SelectTervaloRecoveries(COffer &u, double minimumEfficiency)

@@ -40,6 +40,11 @@ bool ApplyMachineSize(COffer &unit, int size, int flow);
 // static pressure, as a designer's first choice in the fan form.
 void SelectFirstComefriFans(COffer &unit);
 
+// What opening a heat recovery's form gives it, for each one of the unit:
+// the option grid's catalogue defaults for the section and its three
+// dampers, and the arrangement option that keeps the unit's own.
+void OpenRecoveryForms(COffer &unit);
+
 // Each heat recovery of the unit takes Tervalo's choice for the minimum
 // efficiency (%) typed, as the form's "Calcola" applies it.
 void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency);

@@ -93,6 +93,7 @@ int BuildOffers(const QString &out)
             s->SetUpperLevel(p.returnLine);
             u.UpdateSectionLayout(false);
         }
+        OpenRecoveryForms(u);
         u.CalculateAllSections(u.IDMacchina, 99, 99);
         // The designer's first choices: Tervalo's exchanger for 70 %, then
         // the fans, which overcome its drops.

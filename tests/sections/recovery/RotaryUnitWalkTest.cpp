@@ -41,6 +41,7 @@ protected:
         supplyFilter = Add(SECT_BAG_FILTER, false);
         supplyFan = dynamic_cast<CVentMandata *>(Add(SECT_FAN, false));
         ASSERT_TRUE(returnFilter && rotary && returnFan && supplyFilter && supplyFan);
+        OpenRecoveryForms(u);
         u.CalculateAllSections(u.IDMacchina, 99, 99);
     }
     void TearDown() override { zolva::suppliers::UnloadSupplierLibraries(); }
