@@ -44,20 +44,31 @@ TEST(RecoveryBank, TheRotarysBankIsLaidOutInItsDamperFaceAndTheSectionIsAvailabl
     }
 }
 
+namespace {
+
+// A plate of demo size 3 at the flow given, an exchanger chosen, calculated
+// for the size and allowed any length.
+void SetUpPlate(DemoSections &demo, CRecupStaticoSect &plate, int flow)
+{
+    demo.SetSize(3, flow);
+    plate.SetOffer(demo.unit.get());
+    plate.SetPosition(1);
+    plate.Calculate(demo.unit->IDMacchina);
+    plate.m_nPos = 0;
+    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
+    plate.m_dPortEsterna = flow;
+}
+
+} // namespace
+
 // The plate gives the bank its damper's height as the width (a narrow room).
 TEST(RecoveryBank, ThePlatesBankIsLaidOutInItsDamperFace)
 {
     DemoSections demo;
     ASSERT_TRUE(demo.open());
-    demo.SetSize(3, 3000);
     CRecupStaticoSect plate;
-    plate.SetOffer(demo.unit.get());
-    plate.SetPosition(1);
-    plate.Calculate(demo.unit->IDMacchina);
+    SetUpPlate(demo, plate, 3000);
     plate.m_bCalculated = 1;
-    plate.m_nPos = 0;
-    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
-    plate.m_dPortEsterna = 3000;
     plate.SetAccessoryValue(152, 392);
     ASSERT_TRUE(plate.IsAvailable(true));
     auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
@@ -102,14 +113,8 @@ TEST(RecoveryBank, APlateBankWithoutLayoutAddsNoDrop)
 {
     DemoSections demo;
     ASSERT_TRUE(demo.open());
-    demo.SetSize(3, 9000);
     CRecupStaticoSect plate;
-    plate.SetOffer(demo.unit.get());
-    plate.SetPosition(1);
-    plate.Calculate(demo.unit->IDMacchina);
-    plate.m_nPos = 0;
-    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
-    plate.m_dPortEsterna = 9000;
+    SetUpPlate(demo, plate, 9000);
     plate.m_risultato.dpEsterna = 120;
     plate.SetAccessoryValue(152, 699);
     plate.IsAvailable(true);
