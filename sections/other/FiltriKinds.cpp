@@ -690,7 +690,10 @@ double CFiltriACella::GetPressureDrop(int)
     m_adDp.fill(0.0);
     if (!IsCalculated() || !m_pOffer)
         return -1.0;
-    const double v = FaceVelocity(m_pOffer->GetAirflowAt(m_nPosition), 99);
+    // A heat recovery's bank passes the recovery's outdoor flow, which the
+    // user may have set apart from the unit's.
+    const double flow = m_bInRecovery ? double(m_nAirflow) : m_pOffer->GetAirflowAt(m_nPosition);
+    const double v = FaceVelocity(flow, 99);
     static constexpr int kClasses[] = {1, 3, 2, 959, 960}; // G3, metallic, G4, M5, M6
     const int value = GetAccessoryValue(1);
     const auto it = std::find(std::begin(kClasses), std::end(kClasses), value);

@@ -12,39 +12,19 @@
 #include "drawings/DrawingServices.h"
 #include "model/Offer.h"
 #include "platform/Paths.h"
+#include "sections/recovery/RecoveryPictures.h"
 #include "sections/recovery/SerrandeSect.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-struct Part {
-    zolva::platform::CEMF emf;
-    explicit Part(const QString &name) { emf.Load(zolva::platform::joinPath(g_strDisegniPath, name)); }
-    int w() const { return emf.GetWidth(); }
-    int h() const { return emf.GetHeight(); }
-    void Draw(QPainter *dc, const QRect &r) const
-    {
-        if (dc && emf.IsLoaded())
-            emf.Draw(*dc, QRectF(QPointF(r.left(), r.top()), QPointF(r.right(), r.bottom())));
-    }
-};
-
-double DisplayScale()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
-}
-
-bool HasAttributeContext(const QPainter *dc)
-{
-    return dc && dc->device() && dc->device()->devType() != QInternal::Picture;
-}
+using Part = zolva::recovery::PartPicture;
+using zolva::recovery::DisplayScale;
+using zolva::recovery::HasAttributeContext;
 
 QRect Span(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }
 
@@ -216,10 +196,13 @@ QString CRecupStaticoSect::PictureFileFor() const
 
 int CRecupStaticoSect::DrawPicture(QPainter *dc, int left, int bottom, int right, int top, bool draw)
 {
-    if (!m_pOffer || m_pOffer->m_bLoading)
+    // Without a display scale (off the user-interface thread, no screen)
+    // nothing is placed: the overlap and the pictures would be guesses.
+    const std::optional<double> scale = DisplayScale();
+    if (!scale || !m_pOffer || m_pOffer->m_bLoading)
         return 0;
     COffer &u = *m_pOffer;
-    const double s = DisplayScale();
+    const double s = *scale;
     m_dOverlap = u.Verticale ? 0.0 : (HasAttributeContext(dc) ? 60.0 : 35.0) * s;
     const QString name = PictureFileFor();
     m_strPictureName = name;
@@ -333,6 +316,7 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
         }
         InsertDwgBlock(block, x, y + m_dLayoutRaise, 0, 0, true, u.m_bRightToLeft != 0, false, 1, 1.0, 1.0, false);
     }
+    d1.m_bFarEnd = d3.m_bFarEnd = false;
     CRectD R = L;
     if (!u.Verticale)
         R.x1 = -1.0;
@@ -350,8 +334,10 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
             d3.m_infoSection.m_arrOffsetY.front() = offset;
         }
         DrawTopOpening(R, nullptr, &d3, true, view, 2, j3, true);
-    } else if (!o3) {
-        DrawFrontOpening(R, nullptr, &d3, true, view, 1, j3, false);
+    } else {
+        d3.m_bFarEnd = true;
+        if (!o3)
+            DrawFrontOpening(R, nullptr, &d3, true, view, 1, j3, false);
     }
     if (d1.GetAccessoryValue(226) == 680) {
         if (!exec3)

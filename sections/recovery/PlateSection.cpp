@@ -465,11 +465,10 @@ double CRecupStaticoSect::GetPressureDrop(int side)
     auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
     bank.SetPosition(m_nPosition);
     SetupFilterFromAccessories();
-    if (HasFilter()) {
-        if (bank.m_dFaceArea > 0)
-            bank.m_nAirflow = int(m_dPortEsterna);
+    bank.m_nAirflow = int(m_dPortEsterna);
+    // A bank that found no layout has no drop to add (its -1 is no figure).
+    if (HasFilter() && bank.IsCalculated())
         drop += bank.GetPressureDrop(0);
-    }
     if (dampers) {
         if (Damper(1).GetAccessoryValue(121) == 315)
             drop += StandardLoss(28);

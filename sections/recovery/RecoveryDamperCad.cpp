@@ -51,8 +51,8 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
     const bool plate = m_nType == SECT_PLATE_RECOVERY;
     if (!u.Verticale && !plate)
         return;
-    CBaseSect &A = plate ? static_cast<CBaseSect &>(Damper(0)) : Damper(2);
-    CBaseSect &B = plate ? static_cast<CBaseSect &>(Damper(2)) : Damper(0);
+    CSerrandeSect &A = plate ? Damper(0) : Damper(2);
+    CSerrandeSect &B = plate ? Damper(2) : Damper(0);
     const int posA = A.GetAccessoryValue(226), posB = B.GetAccessoryValue(226);
     const int height = GetHeight();
     const int length = GetLength();
@@ -177,6 +177,7 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
         topDamper(B, S);
         startB = S;
     } else {
+        B.m_bFarEnd = true;
         double E = GetLength() + module.m_dLength + external - side;
         if (tallShort)
             E -= module.m_dLength;

@@ -13,6 +13,7 @@
 // outside the unit's section list.
 CRecuperatoreSect::CRecuperatoreSect() : m_pFilterBank(std::make_unique<CFiltriACella>())
 {
+    static_cast<CFiltri &>(*m_pFilterBank).m_bInRecovery = true;
     static constexpr int kTypes[] = {SECT_DAMPER, SECT_RECIRCULATION_DAMPER, SECT_DAMPER};
     static constexpr int kPositions[] = {0, 0, 999};
     for (std::size_t i = 0; i < m_dampers.size(); ++i) {

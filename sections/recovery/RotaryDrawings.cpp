@@ -10,40 +10,18 @@
 #include "drawings/QuoteRows.h"
 #include "model/Offer.h"
 #include "platform/Paths.h"
+#include "sections/recovery/RecoveryPictures.h"
 #include "sections/recovery/SerrandeSect.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include <cmath>
 
 namespace {
 
-// A picture of the drawings folder at its own size in device units.
-struct Part {
-    zolva::platform::CEMF emf;
-    explicit Part(const QString &name) { emf.Load(zolva::platform::joinPath(g_strDisegniPath, name)); }
-    int w() const { return emf.GetWidth(); }
-    int h() const { return emf.GetHeight(); }
-    void Draw(QPainter *dc, const QRect &r) const
-    {
-        if (dc && emf.IsLoaded())
-            emf.Draw(*dc, QRectF(QPointF(r.left(), r.top()), QPointF(r.right(), r.bottom())));
-    }
-};
-
-double DisplayScale()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
-}
-
-// A painter on a metafile has no attribute context; one on a screen or image has.
-bool HasAttributeContext(const QPainter *dc)
-{
-    return dc && dc->device() && dc->device()->devType() != QInternal::Picture;
-}
+using Part = zolva::recovery::PartPicture;
+using zolva::recovery::DisplayScale;
+using zolva::recovery::HasAttributeContext;
 
 QString PictureStem(const QString &name)
 {
@@ -65,10 +43,13 @@ QString CRecupRotativoSect::PictureStemFor() const
 
 int CRecupRotativoSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
 {
-    if (!m_pOffer || m_pOffer->IsViewRebuild())
+    // Without a display scale (off the user-interface thread, no screen)
+    // nothing is placed: the overlap and the pictures would be guesses.
+    const std::optional<double> scale = DisplayScale();
+    if (!scale || !m_pOffer || m_pOffer->IsViewRebuild())
         return 0;
     COffer &u = *m_pOffer;
-    const double s = DisplayScale();
+    const double s = *scale;
     u.Verticale = GetAccessoryValue(257) == 801 ? 1 : 0;
     m_dOverlap = u.Verticale ? 0.0 : (HasAttributeContext(dc) ? 85.0 : 35.0) * s;
     const QString stem = PictureStemFor();

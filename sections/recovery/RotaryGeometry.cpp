@@ -96,8 +96,14 @@ double CRecupRotativoSect::GetPressureDrop(int side)
     if (side != 0)
         return m_chosen.exhaustPressureDrop + (Damper(0).GetAccessoryValue(227) != 743 ? StandardLoss(25) : 0.0);
     double drop = m_chosen.supplyPressureDrop;
-    if (HasFilterBank() && m_pFilterBank->IsCalculated())
-        drop += m_pFilterBank->GetPressureDrop(0);
+    if (HasFilterBank()) {
+        // The bank's face velocity is the outdoor flow's through its face.
+        auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
+        bank.SetPosition(m_nPosition);
+        bank.m_nAirflow = int(m_dPortEsterna);
+        if (bank.IsCalculated())
+            drop += bank.GetPressureDrop(0);
+    }
     if (Damper(1).GetAccessoryValue(121) == 315)
         drop += StandardLoss(28);
     if (Damper(2).GetAccessoryValue(227) != 743)

@@ -24,4 +24,7 @@ public:
 
     CSectionGrid *m_pGrid = nullptr;                 // the damper form's grid, not owned
     CRecuperatoreSect *m_pRecoverySection = nullptr; // not owned
+    // Drawn on the view of the unit's far end (an end-face damper at the
+    // section's end in a side-by-side plate unit); set by the layout drawing.
+    bool m_bFarEnd = false;
 };

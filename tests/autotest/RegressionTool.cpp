@@ -16,19 +16,16 @@
 #include "autotest/TestComparison.h"
 #include "autotest/TestDatabase.h"
 #include "exchange/TransferFile.h"
-#include "app/CommandLineInfo.h"
 #include "app/ZolvaApp.h"
-#include "app/ZolvaShell.h"
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/UnitRelayout.h"
 #include "platform/Helpers.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/fans/VentilSelection.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
+#include "support/HeadlessBuild.h"
 #include "support/StartupInstallation.h"
 
 #include <QCoreApplication>
@@ -56,7 +53,7 @@
 #include <functional>
 #include <optional>
 
-using zolva::test::StartupInstallation;
+using namespace zolva::test;
 
 namespace {
 
@@ -517,24 +514,6 @@ int Accept(const QString &out)
 
 // ---- make-set ---------------------------------------------------------------
 
-class HeadlessShell : public CZolvaShell {
-public:
-    void EnableSplash(bool) override {}
-    bool ProcessShellCommand(const CCommandLineInfo &, const CSingleDocTemplate &) override { return true; }
-    bool HasMainWindow() const override { return false; }
-    void ShowMainWindow() override {}
-    void UpdateMainWindow() override {}
-};
-
-class PrintingSink : public zolva::platform::MessageSink {
-public:
-    int show(const QString &text, const QString &caption, unsigned flags) override
-    {
-        std::fprintf(stderr, "box: %s %s\n", qPrintable(caption), qPrintable(text));
-        return zolva::platform::defaultAnswer(flags);
-    }
-};
-
 struct Part {
     int type;
     bool upper = false;
@@ -575,31 +554,6 @@ const std::vector<UnitSpec> &Specs()
     return specs;
 }
 
-bool ApplySize(COffer &u, int size, int flow)
-{
-    CDatabaseHolders *h = ActiveDatabases();
-    CDynamicCommand cmd;
-    if (!h || !h->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT IDMACCHINAREALE, SIGLA, ALTEZZA, BASE, ALT1, "
-                                                                "BASE1 FROM MACCHINE WHERE SERIE = 1 AND IDMACCHINA = ?"),
-                                            {size})
-        || cmd.IsEOF())
-        return false;
-    u.IDMacchina = size;
-    u.IDMacchinaReale = cmd.GetLong(1);
-    u.IDAhuRip = size;
-    u.NumeroMacchina = u.NumeroMacchinaRip = size;
-    u.sigla = u.siglaRip = cmd.GetString(2);
-    u.Altezza = u.AltezzaRip = u.altbkp = cmd.GetShort(3);
-    u.Base = u.Baserip = u.basebkp = cmd.GetShort(4);
-    u.Alt1 = u.Alt1Rip = cmd.GetShort(5);
-    u.Base1 = u.Base1Rip = cmd.GetShort(6);
-    u.Portata = flow;
-    u.Portatarip = flow * 8 / 10;
-    u.Velgas = flow / 3600.0 / (u.Base1 / 1000.0 * u.Alt1 / 1000.0);
-    u.VelgasRip = u.Velgas * 0.8;
-    return true;
-}
-
 int BuildSet(const QString &out)
 {
     CDatabaseHolders *h = ActiveDatabases();
@@ -620,7 +574,7 @@ int BuildSet(const QString &out)
         u.VanoTecnico = std::int16_t(spec.technicalCompartment);
         u.REGOLAZIONE = spec.controls;
         u.RIFERIMENTO = QString::fromLatin1(spec.reference);
-        if (!ApplySize(u, spec.size, spec.flow)) {
+        if (!ApplyMachineSize(u, spec.size, spec.flow)) {
             std::fprintf(stderr, "no size %d\n", spec.size);
             return 1;
         }
@@ -640,18 +594,7 @@ int BuildSet(const QString &out)
             u.UpdateSectionLayout(false);
         }
         u.CalculateAllSections(u.IDMacchina, 99, 99);
-        // The fans take the first Comefri selection, as a designer's first
-        // choice in the fan form.
-        for (int i = 0; i < u.GetSectionCount(); ++i)
-            if (auto *fan = dynamic_cast<CVentMandata *>(u.GetSection(i))) {
-                fan->m_nSupplier = FAN_COMEFRI;
-                fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
-                fan->m_nInternalPressure = 0;
-                fan->m_dStaticPressure = 400.0;
-                IVentilForm form;
-                CVentilSelection selection(fan, &form);
-                selection.OnSeleziona();
-            }
+        SelectFirstComefriFans(u);
         u.CalculateAllSections(u.IDMacchina, 99, 99);
         RelayoutOfferHost relayout(u);
         RelayoutUnit(u, relayout, false);
@@ -686,64 +629,21 @@ int BuildSet(const QString &out)
     return 0;
 }
 
-// The program's start-up in this process (the installation in the working
-// folder), then `body` in place of the "/F9" run.
-int RunInProgram(int argc, char **argv, const std::function<int()> &body)
-{
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    PrintingSink sink;
-    zolva::platform::setMessageSink(&sink);
-    HeadlessShell shell;
-    theApp.SetShell(&shell);
-    theApp.SetArguments({QStringLiteral("/F9")});
-    int rc = 1;
-    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = body(); });
-    theApp.InitInstance();
-    theApp.ExitInstance();
-    theApp.SetShell(nullptr);
-    zolva::platform::setMessageSink(nullptr);
-    return rc;
-}
-
-int MakeSetChild(int argc, char **argv, const QString &out)
-{
-    return RunInProgram(argc, argv, [&] { return BuildSet(out); });
-}
-
-int RestoreSetChild(int argc, char **argv, const QString &out)
-{
-    return RunInProgram(argc, argv, [&] { return RestoreSet(out); });
-}
-
-int MakeSet(const QString &out)
-{
-    StartupInstallation inst;
-    inst.useDemoEdition();
-    QProcess p;
-    p.setProcessEnvironment(inst.environment());
-    p.setWorkingDirectory(inst.folder());
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--make-set-child"), QFileInfo(out).absoluteFilePath()});
-    p.waitForFinished(600000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--make-set-child")
-        return MakeSetChild(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && QByteArray(argv[1]) == "--restore-set-child")
-        return RestoreSetChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && (QByteArray(argv[1]) == "--make-set-child" || QByteArray(argv[1]) == "--restore-set-child")) {
+        const bool make = QByteArray(argv[1]) == "--make-set-child";
+        const QString out = QString::fromLocal8Bit(argv[2]);
+        return RunHeadlessBuild(argc, argv, [&] { return make ? BuildSet(out) : RestoreSet(out); });
+    }
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     if (argc == 3 && QByteArray(argv[1]) == "accept")
         return Accept(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     if (argc == 3 && QByteArray(argv[1]) == "make-set")
-        return MakeSet(QString::fromLocal8Bit(argv[2]));
+        return RunInFreshDemoInstallation(QStringLiteral("--make-set-child"), QString::fromLocal8Bit(argv[2]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

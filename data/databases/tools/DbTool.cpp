@@ -585,7 +585,18 @@ int fullScale(const QString &folder, const QString &dataDir, unsigned seed)
                         [&](QSqlDatabase &db) { return prices(db, rng); });
     rc |= buildDatabase(folder + QStringLiteral("/LANGUAGE.MDB"), scripts("language", "texts.sql"),
                         [&](QSqlDatabase &db) { return texts(db, rng); });
-    rc |= buildDatabase(folder + QStringLiteral("/OFFERTE.MDB"), scripts("offerte", "demo.sql"), offerTables, true);
+    // The offer tables come before the demo's rows, which fill them.
+    rc |= buildDatabase(folder + QStringLiteral("/OFFERTE.MDB"), {dataDir + QStringLiteral("/offerte/schema.sql")},
+                        [&](QSqlDatabase &db) {
+                            QString error = offerTables(db);
+                            if (error.isEmpty())
+                                if (const zolva::Status s = zolva::db::RunSqlScriptFile(
+                                        db, dataDir + QStringLiteral("/offerte/demo.sql"), SqlDialect::Sqlite);
+                                    !s)
+                                    error = s.error().message();
+                            return error;
+                        },
+                        true);
     return rc;
 }
 

@@ -44,23 +44,84 @@ TEST(RecoveryBank, TheRotarysBankIsLaidOutInItsDamperFaceAndTheSectionIsAvailabl
     }
 }
 
+namespace {
+
+// A plate of demo size 3 at the flow given, an exchanger chosen, calculated
+// for the size and allowed any length.
+void SetUpPlate(DemoSections &demo, CRecupStaticoSect &plate, int flow)
+{
+    demo.SetSize(3, flow);
+    plate.SetOffer(demo.unit.get());
+    plate.SetPosition(1);
+    plate.Calculate(demo.unit->IDMacchina);
+    plate.m_nPos = 0;
+    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
+    plate.m_dPortEsterna = flow;
+}
+
+} // namespace
+
 // The plate gives the bank its damper's height as the width (a narrow room).
 TEST(RecoveryBank, ThePlatesBankIsLaidOutInItsDamperFace)
 {
     DemoSections demo;
     ASSERT_TRUE(demo.open());
-    demo.SetSize(3, 3000);
     CRecupStaticoSect plate;
-    plate.SetOffer(demo.unit.get());
-    plate.SetPosition(1);
-    plate.Calculate(demo.unit->IDMacchina);
+    SetUpPlate(demo, plate, 3000);
     plate.m_bCalculated = 1;
-    plate.m_nPos = 0;
-    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
-    plate.m_dPortEsterna = 3000;
     plate.SetAccessoryValue(152, 392);
     ASSERT_TRUE(plate.IsAvailable(true));
     auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
     ASSERT_TRUE(bank.IsCalculated());
     EXPECT_LE(3000 / bank.m_dFaceArea / 3600, g_dMoltVari[41] + 1e-9);
+}
+
+// The bank's drop follows the recovery's outdoor flow, which the user may set
+// apart from the unit's: a smaller outdoor flow through the same face is a
+// smaller drop, the unit's flow unchanged.
+TEST(RecoveryBank, TheBankDropFollowsTheOutdoorFlowNotTheUnits)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    demo.SetSize(3, 5000);
+    CRecupRotativoSect rotary;
+    rotary.SetOffer(demo.unit.get());
+    rotary.SetPosition(1);
+    rotary.Calculate(demo.unit->IDMacchina);
+    rotary.m_chosen.valid = 1;
+    rotary.m_chosen.designation = QStringLiteral("RT 0900");
+    rotary.m_chosen.price = 1000;
+    rotary.m_chosen.supplyPressureDrop = 100;
+    ASSERT_TRUE(rotary.IsAvailable(true));
+    auto &bank = static_cast<CFiltri &>(*rotary.m_pFilterBank);
+    const double area = bank.m_dFaceArea;
+    ASSERT_GT(area, 0);
+
+    const double atUnitFlow = rotary.GetPressureDrop(0);
+    rotary.m_dPortEsterna = 2500;
+    const double atHalf = rotary.GetPressureDrop(0);
+    EXPECT_LT(atHalf, atUnitFlow - 1.0) << "the bank passes 2500 m3/h, not the unit's 5000";
+    EXPECT_DOUBLE_EQ(bank.FaceVelocity(bank.m_nAirflow, 99), 2500 / area / 3600);
+    EXPECT_EQ(bank.m_dFaceArea, area) << "the drop does not lay the bank out again";
+    rotary.m_dPortEsterna = 5000;
+    EXPECT_DOUBLE_EQ(rotary.GetPressureDrop(0), atUnitFlow);
+}
+
+// A plate whose fitted bank found no layout in its damper's face adds no
+// filter drop: the bank's "not calculated" -1 is no pressure drop.
+TEST(RecoveryBank, APlateBankWithoutLayoutAddsNoDrop)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    CRecupStaticoSect plate;
+    SetUpPlate(demo, plate, 9000);
+    plate.m_risultato.dpEsterna = 120;
+    plate.SetAccessoryValue(152, 699);
+    plate.IsAvailable(true);
+    const double withoutFilter = plate.GetPressureDrop(0);
+    plate.SetAccessoryValue(152, 392);
+    plate.IsAvailable(true);
+    auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
+    ASSERT_FALSE(bank.IsCalculated()) << "9000 m3/h cannot pass the damper's face within the limit";
+    EXPECT_DOUBLE_EQ(plate.GetPressureDrop(0), withoutFilter);
 }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace zolva::test;
 
 namespace {
@@ -300,4 +302,86 @@ TEST_F(RecoveryDrawings, TheProductionDrawingPlacesTheEndDampersOfTheStartingMod
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].y1, plate.m_nComputedHeight + 100.0);
     EXPECT_EQ(top[1].x1, 500.0);
+}
+
+// The far-end flags of the plate's end dampers: the layout drawing clears
+// both and marks damper 3 when it closes a side-by-side unit on its end face;
+// the module layout marks it the same way.
+TEST(RecoveryFarEnd, ThePlatesExhaustDamperOnTheEndFaceIsDrawnAtTheFarEnd)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open(QStringLiteral("INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA5, QUOTA10, QUOTA12, "
+                                         "QUOTA15, IDBRAND) VALUES (97400, 22, 2, 3, 1, 0, 4, 1);")));
+    ScopedDrawings drawings;
+    demo.SetSize(1, 4000);
+    CRecupStaticoSect plate;
+    plate.SetOffer(demo.unit.get());
+    plate.SetPosition(1);
+    plate.m_bCalculated = 1;
+    for (int d = 0; d < 3; ++d)
+        Size(plate.Damper(d), 400, 800);
+    COffer &u = *demo.unit;
+    CSerrandeSect &d1 = plate.Damper(0), &d3 = plate.Damper(2);
+    struct Case {
+        bool stacked;
+        int position1, position3;
+        bool farEnd3;
+    };
+    for (const Case c : {Case{false, 680, 681, true}, Case{false, 681, 681, true}, Case{false, 681, 680, false},
+                         Case{true, 681, 681, false}}) {
+        SCOPED_TRACE(testing::Message() << "stacked " << c.stacked << ", dampers " << c.position1 << "/" << c.position3);
+        u.Verticale = c.stacked ? 1 : 0;
+        d1.SetAccessoryValue(226, c.position1);
+        d3.SetAccessoryValue(226, c.position3);
+        d1.m_bFarEnd = d3.m_bFarEnd = true;
+        EXPECT_EQ(plate.AddDwgBlocks(1, true), 0.0);
+        EXPECT_FALSE(d1.m_bFarEnd);
+        EXPECT_EQ(d3.m_bFarEnd, c.farEnd3);
+        // Without its draw flag the layout drawing changes nothing.
+        d3.m_bFarEnd = !c.farEnd3;
+        plate.AddDwgBlocks(1, false);
+        EXPECT_EQ(d3.m_bFarEnd, !c.farEnd3);
+    }
+
+    u.Verticale = 0;
+    d1.SetAccessoryValue(226, 680);
+    d3.SetAccessoryValue(226, 681);
+    d3.m_bFarEnd = false;
+    plate.GetHeight();
+    infoPannelliSezione module;
+    module.m_dLength = 500;
+    plate.ResetDrawRect(&module);
+    EXPECT_TRUE(d3.m_bFarEnd);
+    EXPECT_FALSE(d1.m_bFarEnd);
+}
+
+// The display scale belongs to the user-interface thread: asked from another
+// thread a recovery's picture is not placed and nothing of the section moves.
+TEST_F(RecoveryDrawings, WithoutADisplayScaleNoPictureIsPlaced)
+{
+    plate.m_strPictureName = QStringLiteral("before.emf");
+    plate.m_dOverlap = 7.0;
+    rotary.m_chosen.valid = 1;
+    rotary.m_strPictureName = QStringLiteral("before");
+    rotary.m_dOverlap = 7.0;
+    rotary.SetAccessoryValue(257, 801);
+    unit().Verticale = 0;
+    QImage image(400, 300, QImage::Format_RGB32);
+    int plateWidth = -1, rotaryWidth = -1;
+    std::thread([&] {
+        QPainter painter(&image);
+        plateWidth = plate.DrawPicture(&painter, 10, 210, 0, 110, true);
+        rotaryWidth = rotary.DrawPicture(&painter, 10, 210, 0, 110, true);
+    }).join();
+    EXPECT_EQ(plateWidth, 0);
+    EXPECT_EQ(rotaryWidth, 0);
+    EXPECT_EQ(plate.m_strPictureName, QStringLiteral("before.emf"));
+    EXPECT_EQ(plate.m_dOverlap, 7.0);
+    EXPECT_EQ(rotary.m_strPictureName, QStringLiteral("before"));
+    EXPECT_FALSE(unit().Verticale) << "the stacked flag is not taken from the arrangement either";
+
+    // On the user-interface thread the same calls place both pictures.
+    QPainter painter(&image);
+    EXPECT_GT(plate.DrawPicture(&painter, 10, 210, 0, 110, false), 0);
+    EXPECT_NE(plate.m_strPictureName, QStringLiteral("before.emf"));
 }

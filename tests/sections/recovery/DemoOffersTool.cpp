@@ -1,0 +1,150 @@
+// zolva_demo_offers <file>: builds the demo installation's ready-made offers
+// in the demo catalogue and writes them, after the VERSIONE row, as the rows
+// script of its offers database (data/databases/offerte/demo.sql). A new user
+// opens them from the offer chooser: a unit with a plate heat recovery and
+// one with a rotary heat recovery, each with its exchanger chosen, fans on
+// both lines, calculated, laid out and priced.
+
+#include "autotest/RegressionSet.h"
+#include "db/DatabaseHolders.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/UnitRelayout.h"
+#include "platform/Helpers.h"
+#include "platform/OfferDialogs.h"
+#include "support/HeadlessBuild.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace zolva::test;
+
+namespace {
+
+struct Part {
+    int type;
+    bool returnLine = false;
+};
+
+struct OfferSpec {
+    const char *reference; // the unit's designation (RIFERIMENTO)
+    int size;              // IDMACCHINA of series 1
+    int flow;              // supply flow, m³/h; the return flow is 80 % of it
+    std::vector<Part> parts;
+};
+
+const std::vector<OfferSpec> &Specs()
+{
+    constexpr bool R = true;
+    static const std::vector<OfferSpec> specs{
+        {"Demo plate heat recovery", 3, 3000,
+         {{SECT_CELL_FILTER, R}, {SECT_PLATE_RECOVERY}, {SECT_FAN, R}, {SECT_BAG_FILTER}, {SECT_FAN}}},
+        {"Demo rotary heat recovery", 3, 5000,
+         {{SECT_CELL_FILTER, R}, {SECT_ROTARY_RECOVERY}, {SECT_FAN, R}, {SECT_BAG_FILTER}, {SECT_FAN}}},
+    };
+    return specs;
+}
+
+int BuildOffers(const QString &out)
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h || !h->m_dbOfferte.IsOpen())
+        return 1;
+    // The copied installation holds the offers of the last build: start empty.
+    QSqlDatabase db = h->m_dbOfferte.Session();
+    QStringList tables;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'")))
+        while (q.next())
+            if (q.value(0).toString().compare(QLatin1String("VERSIONE"), Qt::CaseInsensitive) != 0)
+                tables << q.value(0).toString();
+    for (const QString &table : tables)
+        if (!QSqlQuery(db).exec(QStringLiteral("DELETE FROM [%1]").arg(table)))
+            return 1;
+    // The ids start again from 1, so that the script changes only with what it holds.
+    QSqlQuery(db).exec(QStringLiteral("DELETE FROM sqlite_sequence"));
+    for (const OfferSpec &spec : Specs()) {
+        auto o = std::make_unique<COffer>();
+        COffer &u = *o;
+        u.ESECUZIONE = 0;
+        u.Serie = 1;
+        u.SpessorePannelli = 1;
+        u.latoispezione = 1;
+        u.Verticale = 0;
+        u.RIFERIMENTO = QString::fromUtf8(spec.reference);
+        if (!ApplyMachineSize(u, spec.size, spec.flow)) {
+            std::fprintf(stderr, "no size %d\n", spec.size);
+            return 1;
+        }
+        u.UpdateMaxModuleLength();
+        for (const Part &p : spec.parts) {
+            CBaseSect *s = u.AddSection(p.type, -1);
+            if (!s) {
+                std::fprintf(stderr, "%s: no section of type %d\n", spec.reference, p.type);
+                return 1;
+            }
+            s->SetUpperLevel(p.returnLine);
+            u.UpdateSectionLayout(false);
+        }
+        OpenRecoveryForms(u);
+        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        // The designer's first choices: Tervalo's exchanger for 70 %, then
+        // the fans, which overcome its drops.
+        SelectTervaloRecoveries(u, 70.0);
+        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        SelectFirstComefriFans(u);
+        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        RelayoutOfferHost relayout(u);
+        RelayoutUnit(u, relayout, false);
+        u.CalcPriceSheet(false, nullptr);
+        u.ApplySaveChoice(zolva::platform::OfferSaveChoice::NewOffer);
+        if (!u.SaveOffer(nullptr)) {
+            std::fprintf(stderr, "%s: not saved\n", spec.reference);
+            return 1;
+        }
+        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, price %.2f\n", spec.reference, u.IDOffer,
+                     u.IDOfferRighe, u.GetSectionCount(), u.IsUnitCalculated() ? "calculated" : "not calculated",
+                     u.CalcUnitLength(), CurrencyToDouble(u.m_curUnitPrice));
+        int missing = 0;
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            if (!u.GetSection(i)->IsCalculated()) {
+                std::fprintf(stderr, "  section %d (type %d) not calculated\n", i, u.GetSection(i)->m_nType);
+                ++missing;
+            }
+        // A demo offer the user opens uncalculated would teach the wrong thing.
+        if (missing)
+            return 1;
+    }
+    QFile f(out);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    f.write("-- The demo installation's offers database: VERSIONE and the ready-made\n"
+            "-- offers a new user opens from the chooser (a plate and a rotary heat\n"
+            "-- recovery unit). Written by `zolva_demo_offers`.\n"
+            "INSERT INTO VERSIONE (VERSIONE) VALUES ('3.3.1.43');\n");
+    f.write(zolva::autotest::DumpOfferTables(h->m_dbOfferte.Session()).toUtf8());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        const QString out = QString::fromLocal8Bit(argv[2]);
+        return RunHeadlessBuild(argc, argv, [&] { return BuildOffers(out); });
+    }
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zolva_demo_offers <out.sql>\n");
+        return 2;
+    }
+    return RunInFreshDemoInstallation(QStringLiteral("--child"), QString::fromLocal8Bit(argv[1]));
+}

@@ -1,0 +1,145 @@
+#include "support/HeadlessBuild.h"
+
+#include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "db/DatabaseHolders.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "sections/fans/VentMandata.h"
+#include "sections/fans/VentilSelection.h"
+#include "sections/recovery/PlateSelection.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
+#include "sections/recovery/RecuperatoreSect.h"
+#include "sections/recovery/SerrandeSect.h"
+#include "sections/recovery/RotarySelection.h"
+#include "support/StartupInstallation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <clocale>
+#include <cstdio>
+
+namespace zolva::test {
+
+int PrintingSink::show(const QString &text, const QString &caption, unsigned flags)
+{
+    std::fprintf(stderr, "box: %s %s\n", qPrintable(caption), qPrintable(text));
+    return zolva::platform::defaultAnswer(flags);
+}
+
+bool ApplyMachineSize(COffer &u, int size, int flow)
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    CDynamicCommand cmd;
+    if (!h || !h->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT IDMACCHINAREALE, SIGLA, ALTEZZA, BASE, ALT1, "
+                                                                "BASE1 FROM MACCHINE WHERE SERIE = 1 AND IDMACCHINA = ?"),
+                                            {size})
+        || cmd.IsEOF())
+        return false;
+    u.IDMacchina = size;
+    u.IDMacchinaReale = cmd.GetLong(1);
+    u.IDAhuRip = size;
+    u.NumeroMacchina = u.NumeroMacchinaRip = size;
+    u.sigla = u.siglaRip = cmd.GetString(2);
+    u.Altezza = u.AltezzaRip = u.altbkp = cmd.GetShort(3);
+    u.Base = u.Baserip = u.basebkp = cmd.GetShort(4);
+    u.Alt1 = u.Alt1Rip = cmd.GetShort(5);
+    u.Base1 = u.Base1Rip = cmd.GetShort(6);
+    u.Portata = flow;
+    u.Portatarip = flow * 8 / 10;
+    u.Velgas = flow / 3600.0 / (u.Base1 / 1000.0 * u.Alt1 / 1000.0);
+    u.VelgasRip = u.Velgas * 0.8;
+    return true;
+}
+
+void SelectFirstComefriFans(COffer &u)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (auto *fan = dynamic_cast<CVentMandata *>(u.GetSection(i))) {
+            fan->m_nSupplier = FAN_COMEFRI;
+            fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+            fan->m_nInternalPressure = 0;
+            fan->m_dStaticPressure = 400.0;
+            IVentilForm form;
+            CVentilSelection selection(fan, &form);
+            selection.OnSeleziona();
+        }
+}
+
+void OpenRecoveryForms(COffer &u)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        auto *recovery = dynamic_cast<CRecuperatoreSect *>(u.GetSection(i));
+        if (!recovery)
+            continue;
+        recovery->LoadCatalogueAccessories(recovery->m_nType);
+        for (int d = 0; d < 3; ++d)
+            recovery->Damper(d).LoadCatalogueAccessories(recovery->Damper(d).m_nType);
+        // The rotary's default arrangement stacks the levels; the plate's
+        // default is side by side.
+        const bool stacked = u.Verticale != 0;
+        const auto choose = [recovery](int accessory, int value) {
+            recovery->SetAccessoryValue(accessory, value);
+            recovery->OnAccessoryChanged(accessory, value);
+        };
+        if (recovery->m_nType == SECT_ROTARY_RECOVERY)
+            choose(257, stacked ? 801 : 800);
+        else if (!stacked)
+            choose(86, 230);
+    }
+}
+
+void SelectTervaloRecoveries(COffer &u, double minimumEfficiency)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(s)) {
+            rotary->m_nMarca = RECOVERY_TERVALO;
+            rotary->m_dMinRend = minimumEfficiency;
+            CRotarySelection selection(*rotary, zolva::suppliers::sirelib());
+            selection.SelectRotaryRecovery();
+        } else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
+            plate->m_dMinRend = minimumEfficiency;
+            CPlateSelection selection(*plate, zolva::suppliers::sirelib());
+            selection.m_nSupplier = PLATE_TERVALO;
+            selection.SelectPlateRecovery();
+        }
+    }
+}
+
+int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build)
+{
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    PrintingSink sink;
+    zolva::platform::setMessageSink(&sink);
+    HeadlessShell shell;
+    theApp.SetShell(&shell);
+    theApp.SetArguments({QStringLiteral("/F9")});
+    int rc = 1;
+    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = build(); });
+    theApp.InitInstance();
+    theApp.ExitInstance();
+    theApp.SetShell(nullptr);
+    zolva::platform::setMessageSink(nullptr);
+    return rc;
+}
+
+int RunInFreshDemoInstallation(const QString &childFlag, const QString &out)
+{
+    StartupInstallation inst;
+    inst.useDemoEdition();
+    QProcess p;
+    p.setProcessEnvironment(inst.environment());
+    p.setWorkingDirectory(inst.folder());
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {childFlag, QFileInfo(out).absoluteFilePath()});
+    p.waitForFinished(600000);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 1;
+}
+
+} // namespace zolva::test

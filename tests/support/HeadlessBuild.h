@@ -1,0 +1,61 @@
+#pragma once
+
+// Building stored offers with the program itself, without windows: the
+// tools that write the regression test set and the demo's ready-made offers
+// run the program's start-up in a fresh copy of the demo installation and
+// build their units in its hook, as a designer would in the forms.
+
+#include "app/ZolvaShell.h"
+#include "platform/Messages.h"
+
+#include <QString>
+
+#include <functional>
+
+class COffer;
+
+namespace zolva::test {
+
+// A shell that opens no window.
+class HeadlessShell : public CZolvaShell {
+public:
+    void EnableSplash(bool) override {}
+    bool ProcessShellCommand(const CCommandLineInfo &, const CSingleDocTemplate &) override { return true; }
+    bool HasMainWindow() const override { return false; }
+    void ShowMainWindow() override {}
+    void UpdateMainWindow() override {}
+};
+
+// Every box the build would show goes to the console and takes its default.
+class PrintingSink : public zolva::platform::MessageSink {
+public:
+    int show(const QString &text, const QString &caption, unsigned flags) override;
+};
+
+// The unit takes size `size` of series 1 of the machines database, both
+// lines, with the supply flow given and the return flow 80 % of it.
+bool ApplyMachineSize(COffer &unit, int size, int flow);
+
+// Each fan of the unit takes the first Comefri selection at 400 Pa of
+// static pressure, as a designer's first choice in the fan form.
+void SelectFirstComefriFans(COffer &unit);
+
+// What opening a heat recovery's form gives it, for each one of the unit:
+// the option grid's catalogue defaults for the section and its three
+// dampers, and the arrangement option that keeps the unit's own.
+void OpenRecoveryForms(COffer &unit);
+
+// Each heat recovery of the unit takes Tervalo's choice for the minimum
+// efficiency (%) typed, as the form's "Calcola" applies it.
+void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency);
+
+// In the child: the program's start-up (/F9, no window) runs `build` in
+// its hook; the exit code is what `build` gives (1 when it never ran).
+int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build);
+
+// In the parent: runs this program again with `childFlag` and `out` (made
+// absolute) in a fresh copy of the demo installation, whose offers database
+// starts empty, and gives its exit code.
+int RunInFreshDemoInstallation(const QString &childFlag, const QString &out);
+
+} // namespace zolva::test
