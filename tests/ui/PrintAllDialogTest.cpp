@@ -24,6 +24,8 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -186,9 +188,19 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     }
     EXPECT_EQ(book.ReadCell(5, 2).type, CXlsxTemplate::CellType::Blank);
 
+    // The coil print option starts on the offer's and goes back with the CAD file choice.
+    auto *coil = Child<QComboBox>(dialog, "combo1024");
+    ASSERT_NE(coil, nullptr);
+    EXPECT_EQ(coil->count(), 3);
+    EXPECT_EQ(coil->currentData().toInt(), 2);
+    coil->setCurrentIndex(coil->findData(3));
+    Child<QCheckBox>(dialog, "check1175")->setChecked(true);
     // OK closes: no list total is negative.
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.ApplyToOffer(offer);
+    EXPECT_EQ(offer.m_nCoilPrintOption, 3);
+    EXPECT_EQ(offer.m_bSaveCadFile, 1);
 }
 
 TEST_P(PrintAllDialog, ANegativeListTotalKeepsTheDialogOpen)
