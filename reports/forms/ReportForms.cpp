@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -287,12 +288,19 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     m_pPrices = check(1170, UiLanguage::GetText(27260), "Stampa prezzi", 0, 2);
     m_pResidual = check(1173, UiLanguage::GetText(133680), "Residuo Batteria", 1, 0);
     m_pCad = check(1174, UiLanguage::GetText(135230), "Stampa tavola Cad", 1, 1);
+    m_pSaveCad = check(1175, UiLanguage::GetText(135240), "Salva file Cad", 2, 1);
     m_pFanGraph = check(1346, UiLanguage::GetText(135225), "Stampa grafico vent", 1, 2);
     m_pDiagram = check(1176, UiLanguage::GetText(135235), "Stampa schema funzionale regolazione", 2, 0);
     grid->addWidget(new QLabel(Caption(UiLanguage::GetText(29520), "Linguaggio stampa"), this), 3, 0);
     m_pLanguage = new CDAOCombo(this);
     m_pLanguage->setObjectName(QStringLiteral("combo1023"));
     grid->addWidget(m_pLanguage, 3, 1);
+    m_pCoilOption = new QComboBox(this);
+    m_pCoilOption->setObjectName(QStringLiteral("combo1024"));
+    m_pCoilOption->addItem(UiLanguage::GetText(133600), 1);
+    m_pCoilOption->addItem(UiLanguage::GetText(133610), 2);
+    m_pCoilOption->addItem(UiLanguage::GetText(133620), 3);
+    grid->addWidget(m_pCoilOption, 3, 2);
     grid->addWidget(new QLabel(Caption(UiLanguage::GetText(27310), "Selling level"), this), 4, 0);
     m_pSellingLevel = new QLineEdit(this);
     m_pSellingLevel->setObjectName(QStringLiteral("edit1009"));
@@ -389,7 +397,7 @@ void CDlgStampaTutti::OnInitDialog()
         m_pPdf->setEnabled(!m_bNoPdf);
     }
     if (offer.m_nOutputMode == 4)
-        for (QWidget *w : std::initializer_list<QWidget *>{m_pCad, m_pPdf, m_pDiagram})
+        for (QWidget *w : std::initializer_list<QWidget *>{m_pCad, m_pSaveCad, m_pPdf, m_pDiagram})
             w->hide();
     m_pPdf->setEnabled(!m_bNoPdf);
     OnKillFocusSellingLevel();
@@ -486,6 +494,8 @@ void CDlgStampaTutti::LoadFromOffer(const COffer &offer)
     m_pResidual->setChecked(offer.m_bPrintCoilResidual != 0);
     m_pPrices->setChecked(offer.m_bPrintPrices != 0);
     m_pCad->setChecked(offer.m_bPrintCadSheet != 0);
+    m_pSaveCad->setChecked(offer.m_bSaveCadFile != 0);
+    m_pCoilOption->setCurrentIndex(m_pCoilOption->findData(int(offer.m_nCoilPrintOption)));
     m_pFanGraph->setChecked(offer.m_bPrintFanGraph != 0);
     m_pDiagram->setChecked(offer.m_bPrintControlsDiagram != 0);
 }
@@ -512,6 +522,8 @@ void CDlgStampaTutti::ApplyToOffer(COffer &offer) const
     offer.m_bPrintDrawing = m_pDrawing->isChecked() ? 1 : 0;
     offer.m_bPrintCoilResidual = m_pResidual->isChecked() ? 1 : 0;
     offer.m_bPrintCadSheet = m_pCad->isChecked() ? 1 : 0;
+    offer.m_bSaveCadFile = m_pSaveCad->isChecked() ? 1 : 0;
+    offer.m_nCoilPrintOption = m_pCoilOption->currentIndex() < 0 ? -1 : m_pCoilOption->currentData().toInt();
     offer.m_bPrintFanGraph = m_pFanGraph->isChecked() ? 1 : 0;
     offer.m_bPrintControlsDiagram = m_pDiagram->isChecked() ? 1 : 0;
 }

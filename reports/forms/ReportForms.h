@@ -12,6 +12,7 @@
 class CDAOCombo;
 class COffer;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,7 +51,8 @@ private:
 
     bool m_bCurrentUnit;
     bool m_bNoPdf;
-    QCheckBox *m_pDrawing, *m_pPdf, *m_pPrices, *m_pResidual, *m_pCad, *m_pFanGraph, *m_pDiagram;
+    QCheckBox *m_pDrawing, *m_pPdf, *m_pPrices, *m_pResidual, *m_pCad, *m_pSaveCad, *m_pFanGraph, *m_pDiagram;
+    QComboBox *m_pCoilOption; // item data 1, 2, 3
     CDAOCombo *m_pLanguage;
     QLineEdit *m_pSellingLevel;
     QPushButton *m_pCalcola;

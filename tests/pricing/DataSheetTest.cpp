@@ -47,7 +47,10 @@ public:
     // A fan's answer: one speed curve, and the supplier's picture when it has one.
     void LoadPerformanceCurves(CFanChartControl *chart, int) override
     {
-        chart->AddCurve({{{1000.0, 300.0}, {4000.0, 120.0}}, 1450.0, 1});
+        CFanChartControl::Curve speed;
+        speed.points = {{1000.0, 300.0}, {4000.0, 120.0}};
+        speed.value = 1450.0;
+        chart->AddCurve(speed);
         chart->m_strPicture = picture;
     }
     double drop0 = 0.0, drop1 = 0.0;

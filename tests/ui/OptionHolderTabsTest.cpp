@@ -8,8 +8,11 @@
 #include "../sections/other/DemoSections.h"
 #include "app/forms/TabFormView.h"
 #include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
 #include "db/Language.h"
 #include "model/SectionFactory.h"
+#include "model/WindowMessages.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/other/OptionHolders.h"
 #include "sections/other/forms/OptionHolderViews.h"
 #include "sections/other/forms/OtherSectionForms.h"
@@ -139,22 +142,6 @@ TEST_F(OptionTabs, CellFilterTakesTheRulesOfItsKindAndACustomLength)
     shot.save(QStringLiteral(ZOLVA_BINARY_DIR "/controls-tab.png"));
 }
 
-TEST_F(OptionTabs, LevelTenHidesTheCustomLength)
-{
-    SetLevels(10, 0);
-    SetOptionValue(QStringLiteral("SHOWADVOPTION"), 2.0);
-    COffer &offer = *doc->GetOffer();
-    zolva::test::SetDemoSize(offer, 2, 5000);
-    CMainFrame frame(doc.get());
-    frame.show();
-    frame.Action(31010)->trigger();
-    ASSERT_EQ(offer.GetSectionCount(), 1);
-    auto *advanced = Page<CAdvancedOptionView>(frame, offer.GetSection(0));
-    ASSERT_NE(advanced, nullptr);
-    EXPECT_TRUE(advanced->m_pUseLength->isHidden());
-    EXPECT_TRUE(advanced->m_pCustomLength->isHidden());
-}
-
 TEST_F(OptionTabs, AFanOnTheReturnLineHasItsControlLocked)
 {
     COffer &offer = *doc->GetOffer();
@@ -210,4 +197,136 @@ TEST_F(OptionTabs, TheAdvancedTabOnlyWhereTheKindHasTheCustomLengthOrTheEditionS
     CBaseSect *second = added(31019);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(Page<CAdvancedOptionView>(frame, second), nullptr);
+}
+
+// The rules of a kind as the controls tab applies them: a condition of 0
+// skips a rule that applies with an empty one, a locking rule sets and
+// locks, an unlocking one sets and frees, a rule without its value is
+// skipped.
+TEST_F(OptionTabs, TheRulesOfAKindSetLockAndSkip)
+{
+    CDBCmdBase &machines = ActiveDatabases()->m_dbMacchine;
+    ASSERT_TRUE(machines.Execute(QStringLiteral(
+        "INSERT INTO [ACCESSORI_PER_SEZIONE_REGOLAZIONE] (IDREG_ACCOPT, IDSEZIONE, VALACCESSORIO, SETACCESSORIO, ORDERACC, "
+        "ENABLEACC, CONDACC, DESCR) VALUES "
+        "(20, 12, 321, 1036, 1, -1, '=0', 'condition 0'), (21, 12, 324, 1042, 2, -1, '', 'locked'), "
+        "(22, 12, 318, -1, 3, -1, '', 'no value'), (23, 12, 326, 1047, 4, 0, '=1', 'free'), "
+        "(24, 13, 321, 1036, 1, -1, '', 'no condition')")));
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 2, 5000);
+    CMainFrame frame(doc.get());
+    frame.show();
+    frame.Action(31011)->trigger(); // type 12
+    frame.Action(31013)->trigger(); // type 13
+    ASSERT_EQ(offer.GetSectionCount(), 2);
+    CBaseSect *bags = offer.GetSection(0), *absolute = offer.GetSection(1);
+    ASSERT_TRUE(bags->m_nType == 12 && absolute->m_nType == 13);
+    auto *first = Page<CAdvRegolazioneView>(frame, bags);
+    auto *second = Page<CAdvRegolazioneView>(frame, absolute);
+    ASSERT_TRUE(first && second);
+
+    struct Case {
+        CAdvRegolazioneView *view;
+        CBaseSect *section;
+        int accessory;
+        const char *value;
+        const char *locked;
+    } cases[] = {
+        {first, bags, 321, "1035", "0"},     // condition 0: its default, free
+        {second, absolute, 321, "1036", "1"}, // the same rule without condition
+        {first, bags, 324, "1042", "1"},
+        {first, bags, 318, "1030", "0"},     // no value: skipped
+        {first, bags, 326, "1047", "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.accessory);
+        EXPECT_EQ(Cell(*c.view, c.accessory, 1), QLatin1String(c.value));
+        EXPECT_EQ(Cell(*c.view, c.accessory, 4), QLatin1String(c.locked));
+        EXPECT_EQ(c.section->m_pControlsOptions->GetAccessoryValue(c.accessory), QString::fromLatin1(c.value).toInt());
+    }
+}
+
+// Hint 1095: the run-around coil's pairing sets or locks its pump control,
+// a water coil's valve actuator is set, any other kind keeps its grid.
+TEST_F(OptionTabs, TheOptionBroadcastReachesOnlyItsKinds)
+{
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 2, 5000);
+    offer.REGOLAZIONE = 1;
+    CMainFrame frame(doc.get());
+    frame.show();
+    frame.Action(31010)->trigger(); // a cell filter
+    frame.Action(31033)->trigger(); // a run-around coil
+    frame.Action(31031)->trigger(); // a heating coil
+    CBaseSect *filter = nullptr;
+    CBatteriaRecuperoSect *runAround = nullptr;
+    CBaseSect *heating = nullptr;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect *s = offer.GetSection(i);
+        if (s->m_nType == SECT_CELL_FILTER)
+            filter = s;
+        else if (s->m_nType == SECT_RECOVERY_COIL)
+            runAround = dynamic_cast<CBatteriaRecuperoSect *>(s);
+        else if (s->m_nType == SECT_HEATING_COIL)
+            heating = s;
+    }
+    ASSERT_TRUE(filter && runAround && heating);
+    auto *filterTab = Page<CAdvRegolazioneView>(frame, filter);
+    auto *coilTab = Page<CAdvRegolazioneView>(frame, runAround);
+    auto *heatingTab = Page<CAdvRegolazioneView>(frame, heating);
+    ASSERT_TRUE(filterTab && coilTab && heatingTab);
+    const auto column = [&](CAdvRegolazioneView &view, int col) {
+        QStringList values;
+        for (int accessory : {318, 321, 322, 324, 326})
+            values << Cell(view, accessory, col);
+        return values;
+    };
+    const QStringList filterValues = column(*filterTab, 1), filterLocks = column(*filterTab, 4);
+
+    CHintObj pairing(29);
+    runAround->TipoRecupero = 1;
+    doc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED_2, &pairing);
+    EXPECT_EQ(Cell(*coilTab, 324, 4), QStringLiteral("1"));
+    runAround->TipoRecupero = 0;
+    doc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED_2, &pairing);
+    EXPECT_EQ(Cell(*coilTab, 324, 4), QStringLiteral("0"));
+    EXPECT_EQ(Cell(*coilTab, 324, 1), QStringLiteral("1042"));
+    EXPECT_EQ(runAround->m_pControlsOptions->GetAccessoryValue(324), 1042);
+
+    CHintObj valve(0);
+    EXPECT_EQ(Cell(*heatingTab, 326, 1), QStringLiteral("1046"));
+    doc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED_2, &valve);
+    EXPECT_EQ(Cell(*heatingTab, 326, 1), QStringLiteral("1047"));
+    EXPECT_EQ(heating->m_pControlsOptions->GetAccessoryValue(326), 1047);
+
+    EXPECT_EQ(column(*filterTab, 1), filterValues);
+    EXPECT_EQ(column(*filterTab, 4), filterLocks);
+
+    // Without controls on the unit the broadcast changes nothing.
+    offer.REGOLAZIONE = 0;
+    runAround->TipoRecupero = 1;
+    doc->UpdateAllViews(nullptr, HINT_OPTION_CHANGED_2, &pairing);
+    EXPECT_EQ(Cell(*coilTab, 324, 4), QStringLiteral("0"));
+}
+
+// An edition that shows the custom length to its senior users only: level
+// 11 sees it, level 10 does not.
+TEST_F(OptionTabs, TheEditionsCustomLengthFollowsTheUserLevel)
+{
+    SetOptionValue(QStringLiteral("SHOWADVOPTION"), 2.0);
+    for (const auto &[level, shown] : {std::pair{10u, false}, std::pair{11u, true}}) {
+        SCOPED_TRACE(level);
+        SetLevels(level, 0);
+        CZolvaDoc document;
+        zolva::test::SetDemoSize(*document.GetOffer(), 2, 5000);
+        CMainFrame frame(&document);
+        frame.show();
+        frame.Action(31010)->trigger();
+        ASSERT_EQ(document.GetOffer()->GetSectionCount(), 1);
+        auto *advanced = Page<CAdvancedOptionView>(frame, document.GetOffer()->GetSection(0));
+        ASSERT_NE(advanced, nullptr);
+        EXPECT_EQ(!advanced->m_pUseLength->isHidden(), shown);
+        EXPECT_EQ(!advanced->m_pCustomLength->isHidden(), shown);
+        EXPECT_EQ(!advanced->m_pMm->isHidden(), shown);
+    }
 }

@@ -5388,3 +5388,12 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 997000, 'Ventilatore plug fan Ziehl-Abegg');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 997000, 'Ziehl-Abegg plug fan');
+-- The print-all dialog's coil print options (item data 1, 2, 3).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 133600, 'Batterie: opzione di stampa 1'),
+  (33, 133610, 'Batterie: opzione di stampa 2'),
+  (33, 133620, 'Batterie: opzione di stampa 3');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 133600, 'Coils: print option 1'),
+  (33, 133610, 'Coils: print option 2'),
+  (33, 133620, 'Coils: print option 3');

@@ -27,6 +27,11 @@ using namespace zolva::platform;
 
 namespace {
 
+// The unit has controls in an edition that offers them.
+bool ControlsOn(const COffer &unit) { return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && unit.REGOLAZIONE != 0; }
+
+bool IsWaterCoil(int type) { return type == SECT_HEATING_COIL || type == SECT_COOLING_COIL; }
+
 // The maximum section length of the unit (its casing-module limit).
 int MaxSectionLength(COffer &unit)
 {
@@ -135,6 +140,10 @@ void CAdvRegolazioneView::ApplyOwnerRules(int hintId)
         return;
     if (!HolderInRange())
         return;
+    if (m_pSection->m_nType == SECT_RECOVERY_COIL) {
+        ApplyRunAroundRule();
+        return;
+    }
     if (auto *fan = dynamic_cast<CVentMandata *>(m_pSection)) {
         // The return fan of a two-level unit has no controls of its own here.
         if (fan->m_bReturnFan || fan->IsUpperLevel()) {
@@ -143,6 +152,20 @@ void CAdvRegolazioneView::ApplyOwnerRules(int hintId)
             m_pGrid->DisableAccessory(321);
             m_pGrid->SetAccessoryValue(321, 1036);
         }
+    }
+}
+
+void CAdvRegolazioneView::ApplyRunAroundRule()
+{
+    auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(m_pSection);
+    if (!coil || !HolderInRange())
+        return;
+    // The coil of role 0 in its pair carries the circuit's control.
+    if (coil->TipoRecupero == 0) {
+        m_pGrid->DisableAccessory(324);
+        m_pGrid->SetAccessoryValue(324, 1042);
+    } else {
+        m_pGrid->EnableAccessory(324);
     }
 }
 
@@ -178,8 +201,13 @@ void CAdvRegolazioneView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
     }
     if (hint == HINT_OPTION_CHANGED)
         return;
-    if (hint == HINT_APPLY_GRIDS || hint == HINT_REFILL_GRIDS || hint == HINT_VIEWS_RELOAD || hint == HINT_UNIT_LOADED)
-        CBaseGrid::OnUpdate(sender, hint, object);
+    if (hint == HINT_OPTION_CHANGED_2 && object && !loading && unit && ControlsOn(*unit)) {
+        if (object->m_nId == 29 && m_pSection->m_nType == SECT_RECOVERY_COIL)
+            ApplyRunAroundRule(); // the pairing changed
+        else if (object->m_nId == 0 && IsWaterCoil(m_pSection->m_nType))
+            m_pGrid->SetAccessoryValue(326, 1047);
+    }
+    CBaseGrid::OnUpdate(sender, hint, object);
 }
 
 qintptr CAdvRegolazioneView::OnGridValueChanged(quintptr row, qintptr)
@@ -190,8 +218,15 @@ qintptr CAdvRegolazioneView::OnGridValueChanged(quintptr row, qintptr)
     const int valueId = m_pGrid->GetValueRowCol(r, 1).toInt();
     const int accessoryId = m_pGrid->GetValueRowCol(r, 2).toInt();
     m_pSection->OnAccessoryChanged(accessoryId, valueId);
-    if (COffer *unit = m_pSection->GetOffer())
+    COffer *unit = m_pSection->GetOffer();
+    if (unit && IsWaterCoil(m_pSection->m_nType) && ControlsOn(*unit) && unit->m_controls.m_bValid &&
+        m_pSection->IsCalculated()) {
+        m_pSection->PrepareControls(0); // the coil's control valve for the new choice
         unit->ResetPrices();
+        UpdateData(false);
+    } else if (unit) {
+        unit->ResetPrices();
+    }
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
     return 0;
 }

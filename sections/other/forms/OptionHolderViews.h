@@ -27,8 +27,11 @@ public:
     bool HolderInRange() const;
     // The rules of the owner's section kind, applied to the grid.
     void ApplySectionRules();
-    // The fan's rule (hint ids 1, 3 and 99): accessory 321 locked on the return line.
+    // The owner's own rules (hint ids 1, 3 and 99): a fan's accessory 321
+    // locked on the return line, a run-around coil's pump (324).
     void ApplyOwnerRules(int hintId);
+    // A run-around coil's pump control: set and free on the pair's first coil, locked on the other.
+    void ApplyRunAroundRule();
 
     CLabel *m_pValveLabel = nullptr; // 1393
     QPushButton *m_pValveButton = nullptr; // 1392
