@@ -167,8 +167,9 @@ TEST_F(OtherPictures, PlenumWithoutRoomDrawsNothingOrOnlyAPanel)
         const QRect panel = boundingBox(image, near(kOpeningPanel, 6));
         const bool carries = last->DrawStartPanel(nullptr, 10, 10, 110, 10, true, false);
         EXPECT_EQ(!panel.isNull(), split == 0 && carries);
-        if (!panel.isNull())
+        if (!panel.isNull()) {
             EXPECT_LE(panel.right(), 10);
+        }
     }
     unit.Verticale = 0;
 }
@@ -200,8 +201,9 @@ TEST_F(OtherPictures, PlenumBeforeAJointThatClosesTheLineTakesNoRoom)
     EXPECT_EQ(Count(kPlenumTint), 0);
     const QRect panel = boundingBox(image, near(kClosingPanel, 6));
     EXPECT_EQ(closing->DrawEndPanel(nullptr, 10, 10, 110, 10, true, false), !panel.isNull());
-    if (!panel.isNull())
+    if (!panel.isNull()) {
         EXPECT_GE(panel.left(), 10);
+    }
 }
 
 TEST_F(OtherPictures, FreePlenumSpanningTheLevelsReachesAboveTheStrip)

@@ -454,13 +454,15 @@ TEST_F(Ecodesign, TierEfficiencyFloorsAndPassTests)
         }
         unit.MeetsErp2016();
         EXPECT_EQ(unit.ErpLimit2016 != 0.0, c.floor2016);
-        if (!c.floor2016)
+        if (!c.floor2016) {
             EXPECT_DOUBLE_EQ(unit.m_sfp.sfpInt, 0.0);
+        }
         unit.m_sfp.sfpInt = 123.0;
         unit.MeetsErp2018();
         EXPECT_EQ(unit.ErpLimit2018 != 0.0, c.floor2018);
-        if (!c.floor2018)
+        if (!c.floor2018) {
             EXPECT_DOUBLE_EQ(unit.m_sfp.sfpInt, 123.0); // the 2018 failure leaves SFPint
+        }
     }
 
     // The pass tests: 2016 strict and unrounded, 2018 on two decimals.

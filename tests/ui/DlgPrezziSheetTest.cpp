@@ -238,8 +238,9 @@ TEST_F(DlgPrezziSheetTest, AmountsInTheUsersLocale)
     for (const Case &c : cases) {
         const std::optional<double> amount = ReadAmount(QString::fromLatin1(c.text));
         EXPECT_EQ(amount.has_value(), c.amount.has_value()) << c.text;
-        if (amount && c.amount)
+        if (amount && c.amount) {
             EXPECT_DOUBLE_EQ(*amount, *c.amount) << c.text;
+        }
     }
     // A line keeps its amount through every recalculation.
     COffer &unit = Open();

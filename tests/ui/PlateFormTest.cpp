@@ -140,9 +140,10 @@ TEST_F(PlateForm, CalcolaListsByPriceAndAppliesTheWidest)
         if (grid->GetValueRowCol(r, 1) == QStringLiteral("1"))
             ticked = r;
         widest = std::max(widest, results[size_t(grid->GetValueRowCol(r, 8).toInt())].larghezza);
-        if (r > 1)
+        if (r > 1) {
             EXPECT_LE(results[size_t(grid->GetValueRowCol(r - 1, 8).toInt())].TotalPrice(),
                       results[size_t(grid->GetValueRowCol(r, 8).toInt())].TotalPrice());
+        }
     }
     ASSERT_GT(ticked, 0);
     EXPECT_EQ(section.m_risultato.larghezza, widest);

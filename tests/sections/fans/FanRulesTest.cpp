@@ -256,8 +256,9 @@ TEST_F(FanRules, TheDriveGuardFollowsTheFanSize)
         fan->m_fan.fanSize = c.size;
         sel->OnParamChanged(289, 907);
         EXPECT_EQ(form.IsAccessoryDisabled(290), !c.guard) << c.type << " " << c.size;
-        if (c.guard)
+        if (c.guard) {
             EXPECT_EQ(A(290), 910);
+        }
     }
 }
 
