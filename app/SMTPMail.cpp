@@ -135,7 +135,7 @@ int FileMailer::Send()
 
     const QByteArray urlText = url->toEncoded();
     const QByteArray user = m_user.toUtf8();
-    QByteArray password = m_password.toUtf8();
+    const QByteArray password = m_password.toUtf8();
     const QByteArray caFile = QFile::encodeName(m_caFile);
     const QByteArray from = m_from.toUtf8();
     const QByteArray envelopeFrom = '<' + from + '>';
@@ -197,7 +197,6 @@ int FileMailer::Send()
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kStallTimeoutS);
 
     const CURLcode result = curl_easy_perform(c);
-    password.fill('\0');
     long reply = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
     if (result == CURLE_OK) {

@@ -52,7 +52,8 @@ public:
     {
         std::promise<int> port;
         std::future<int> listening = port.get_future();
-        m_thread = std::thread([this, &port] { Run(port); });
+        // The thread owns the promise: the shared state outlives set_value().
+        m_thread = std::thread([this](std::promise<int> owned) { Run(owned); }, std::move(port));
         m_port = listening.get();
     }
     ~FakeSmtpServer() { Finish(); }
