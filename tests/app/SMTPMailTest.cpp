@@ -202,7 +202,8 @@ TEST_F(SMTPMailTest, MessageAndAttachmentDeliveredOverStartTls)
 {
     FakeSmtpServer server(m_cert, true, QStringLiteral("utente"), QStringLiteral("segreta è"));
     const QString attached = m_dir.file(QStringLiteral("offerta 12.txp"));
-    const QByteArray bytes("\xff\xfe[\0I\0D\0]\0\n\0.\r\n.\0", 18);
+    static const char kBytes[] = "\xff\xfe[\0I\0D\0]\0\n\0.\r\n.\0";
+    const QByteArray bytes(kBytes, sizeof kBytes - 1);
     QFile file(attached);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);

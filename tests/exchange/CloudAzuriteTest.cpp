@@ -341,7 +341,9 @@ TEST_F(CloudAzuriteConnectedTest, RemoteOfferAccountAndItsBlobs)
     const QString local = dir.file(QStringLiteral("offer.txp"));
     QFile file(local);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray bytes("\xff\xfe[\0I\0D\0 \0=\0 \0004\0002\0001\0]\0\n\0", 26);
+    // A transfer file's bytes: UTF-16LE with its byte-order mark, zero bytes inside.
+    static const char kBytes[] = "\xff\xfe[\0I\0D\0 \0=\0 \0004\0002\0001\0]\0\n\0";
+    const QByteArray bytes(kBytes, sizeof kBytes - 1);
     file.write(bytes);
     file.close();
     EXPECT_TRUE(m_cloud.UploadFileToBlob(local, QStringLiteral("2026/AB 12.txp"), QStringLiteral("offers")));
