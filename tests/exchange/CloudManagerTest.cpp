@@ -5,6 +5,7 @@
 
 #include "app/CloudManager.h"
 #include "app/CloudStorage.h"
+#include "CloudTestMessage.h"
 #include "platform/FileEncryption.h"
 #include "platform/Messages.h"
 #include "support/TempDir.h"
@@ -304,14 +305,7 @@ protected:
 
 TEST_F(CloudMessagesTest, MessageWrittenWithItsTypedProperties)
 {
-    CloudMessageInfo message;
-    message.m_strHeader = QStringLiteral("Offerta 12/2026: è pronta");
-    message.m_strBody = QStringLiteral("riga 1\r\nriga \"2\" & 100%");
-    message.m_bReady = 5;
-    message.m_nUserNumber = 7;
-    message.m_strUserPrefix = QStringLiteral("AB");
-    message.m_nType = -3;
-    message.m_strGuid = QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}");
+    CloudMessageInfo message = CloudTestMessage();
     ASSERT_TRUE(m_cloud.SendCloudMessage(message)) << qPrintable(m_cloud.LastError());
     EXPECT_TRUE(m_cloud.LastError().isEmpty());
     const QJsonObject e = Stored(QStringLiteral("MESSAGES"), QStringLiteral("CO42"), QStringLiteral("AB00007"));
