@@ -11,10 +11,14 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 using zolva::platform::MB_ICONERROR;
 using zolva::platform::MB_OK;
@@ -61,8 +65,25 @@ Result<T> CQuadrelServiceDriver::Call(const QString &method, const QVariantList 
     QDBusMessage call = QDBusMessage::createMethodCall(m_name, QStringLiteral("/"), m_name, method);
     call.setArguments(args);
     // While the call is pending our own events are served: the service
-    // calls the program back before it answers.
-    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, kCallTimeoutMs);
+    // calls the program back before it answers. The wait is our own loop
+    // with its own deadline: Qt's blocking call with events could miss a
+    // quick reply and then wait for ever, past its own timeout.
+    QDBusPendingCall pending = m_bus.asyncCall(call, kCallTimeoutMs);
+    if (!pending.isFinished()) {
+        QDBusPendingCallWatcher watcher(pending);
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        deadline.start(kCallTimeoutMs + 1000);
+        // The reply may have come in while the watcher was being set up.
+        if (!pending.isFinished())
+            loop.exec();
+    }
+    if (!pending.isFinished())
+        return Error::literal(QStringLiteral("%1: no answer from the service"), {method});
+    const QDBusMessage reply = pending.reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return Error::literal(QStringLiteral("%1: %2"), {reply.errorName(), reply.errorMessage()});
     const QVariant value = reply.arguments().constFirst();
