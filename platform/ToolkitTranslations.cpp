@@ -13,8 +13,8 @@ QString ToolkitLanguageCode(const QString &languageName)
     static const struct {
         const char *name;
         const char *code;
-    } known[] = {{"Italiano", "it"}, {"English", "en"},  {"Deutsch", "de"},  {"Francais", "fr"}, {"Français", "fr"},
-                 {"Espanol", "es"},  {"Español", "es"}, {"Polski", "pl"},   {"Russian", "ru"},  {"Nederlands", "nl"}};
+    } known[] = {{"Italiano", "it"}, {"English", "en"}, {"Deutsch", "de"}, {"Francais", "fr"},
+                 {"Français", "fr"}, {"Espanol", "es"}, {"Español", "es"}};
     for (const auto &k : known)
         if (languageName.compare(QString::fromUtf8(k.name), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(k.code);

@@ -32,7 +32,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -43,15 +42,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <clocale>
-#include <cstdio>
-#include <array>
-#include <functional>
-#include <optional>
 
 using namespace zolva::test;
 
@@ -222,7 +217,10 @@ TEST_F(Regression, AnAlteredUnitFailsTheTestAndIsNamed)
 // Each unit of the set as the run evaluates it (loaded from the set,
 // recalculated and priced), saved as a new offer into the installation's
 // offers database, emptied first. The units of one stored offer stay in one
-// offer. The database is written to `out` and the ids to `out`.map.
+// offer. Each saved offer is then exported to its transfer file and
+// imported again; the run is to go over the imported ones. The database is
+// written to `out`, and `out`.map gives for each stored unit the ids of the
+// imported offer and unit.
 int RestoreSet(const QString &out)
 {
     CDatabaseHolders *h = ActiveDatabases();
@@ -326,6 +324,8 @@ int RestoreSet(const QString &out)
     for (const auto &u : saved) {
         if (importedOffer.count(u[2]))
             continue;
+        // The export reads the offer from the database; year and number
+        // only name its file.
         COffer holder;
         holder.IDOffer = u[2];
         holder.Anno = 2000;
@@ -358,8 +358,8 @@ int RestoreSet(const QString &out)
     return 0;
 }
 
-// The rows of one evaluation in a detail table, every column but the ids.
-// Each row as one readable line of its filled columns, keys left out.
+// The rows of one evaluation in a detail table, each as one readable line
+// of its filled columns, the ids left out.
 std::vector<std::string> DetailRows(const Sqlite &db, const QString &table, const QString &key, int testId, int rowId)
 {
     std::vector<std::string> rows;

@@ -17,6 +17,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/coils/forms/BatteriaRecuperoView.h"
+#include "DemoFrameFixture.h"
 #include "support/OfferteFixture.h"
 #include "support/TestDrawingHooks.h"
 #include "support/WindowMessages.h"
@@ -38,60 +39,10 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class NoDialogs : public IFrameDialogs {
-public:
-    bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
-    int ChooseOffer(CZolvaDoc &, int) override { return -1; }
-};
-
-class RunAroundUnitsWalk : public zolva::test::OfferteTest {
+class RunAroundUnitsWalk : public zolva::test::DemoFrameTest {
 protected:
     static void SetUpTestSuite() { zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)); }
-    void SetUp() override
-    {
-        catalogue = std::make_unique<zolva::test::PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
-        ResetSectionCreators();
-        SetTextLookup([](int id) { return g_Language.GetText(id); });
-        section_forms::Clear();
-        section_forms::RegisterMainWindowForms();
-        RegisterCoilForms();
-        SetFrameDialogs(&dialogs);
-        doc = std::make_unique<CZolvaDoc>();
-        frame = std::make_unique<CMainFrame>(doc.get());
-        frame->resize(1400, 900);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        doc.reset();
-        SetFrameDialogs(nullptr);
-        section_forms::Clear();
-        SetTextLookup({});
-        m_db.reset();
-        catalogue.reset();
-    }
-    COffer &Unit() { return *doc->GetOffer(); }
-    CBatteriaRecuperoView *ShownPage(CBaseSect *section)
-    {
-        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(section->GetPosition() - 1), 0);
-        doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
-        QApplication::processEvents();
-        for (CTabFormView *tabs : frame->SectionViews())
-            if (auto *page = tabs ? dynamic_cast<CBatteriaRecuperoView *>(tabs->widget(0)) : nullptr;
-                page && page->isVisible())
-                return page;
-        return nullptr;
-    }
+    void RegisterForms() override { RegisterCoilForms(); }
     CBatteriaRecuperoSect *AddCoil()
     {
         EXPECT_EQ(frame->send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_RECOVERY_COIL)), 65000),
@@ -114,12 +65,6 @@ protected:
     {
         return Unit().OpenOffer(offerId, unitRowId) && frame->LoadCurrentUnit(nullptr);
     }
-
-    std::unique_ptr<zolva::test::PricingCatalogue> catalogue;
-    zolva::test::TestDrawingHooks drawing;
-    NoDialogs dialogs;
-    std::unique_ptr<CZolvaDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 } // namespace
@@ -140,7 +85,7 @@ TEST_P(RunAroundUnitsWalk, TwoUnitsLinkedThroughThePairListKeepTheLink)
     // Unit 1: the supply side of the loop, outdoor air.
     CBatteriaRecuperoSect *supply = AddCoil();
     ASSERT_NE(supply, nullptr);
-    CBatteriaRecuperoView *a = ShownPage(supply);
+    CBatteriaRecuperoView *a = ShownPage<CBatteriaRecuperoView>(supply);
     ASSERT_NE(a, nullptr);
     ChooseKind(*a, 0);
     Type(a->m_pTgin[0], -5.0);
@@ -166,7 +111,7 @@ TEST_P(RunAroundUnitsWalk, TwoUnitsLinkedThroughThePairListKeepTheLink)
     zolva::test::SetDemoSize(offer, 2, 5000);
     CBatteriaRecuperoSect *ret = AddCoil();
     ASSERT_NE(ret, nullptr);
-    CBatteriaRecuperoView *b = ShownPage(ret);
+    CBatteriaRecuperoView *b = ShownPage<CBatteriaRecuperoView>(ret);
     ASSERT_NE(b, nullptr);
     ChooseKind(*b, 1);
     b->FillPairList();
@@ -196,7 +141,7 @@ TEST_P(RunAroundUnitsWalk, TwoUnitsLinkedThroughThePairListKeepTheLink)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->TipoRecupero, 0);
     EXPECT_EQ(back->OFFSECONDBATT, coilB);
-    a = ShownPage(back);
+    a = ShownPage<CBatteriaRecuperoView>(back);
     ASSERT_NE(a, nullptr);
     QTest::mouseClick(a->m_pCalculate, Qt::LeftButton);
     ASSERT_TRUE(back->m_bPairCalculated) << qPrintable(a->StatusText()) << qPrintable(boxes());
@@ -215,7 +160,7 @@ TEST_P(RunAroundUnitsWalk, TwoUnitsLinkedThroughThePairListKeepTheLink)
     ASSERT_NE(back2, nullptr);
     EXPECT_EQ(back2->TipoRecupero, 1);
     EXPECT_EQ(back2->OFFSECONDBATT, coilA2);
-    b = ShownPage(back2);
+    b = ShownPage<CBatteriaRecuperoView>(back2);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->m_pPair->currentData().toInt(), coilA2);
 }

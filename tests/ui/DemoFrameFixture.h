@@ -1,0 +1,92 @@
+#pragma once
+
+// A main window over the demo catalogue and a fresh offers database, as the
+// section walks drive it: the program's section kinds, the main window's
+// forms and the suite's own (RegisterForms), and no dialogs.
+
+#include "../pricing/PricingCatalogue.h"
+#include "app/forms/TabFormView.h"
+#include "db/Language.h"
+#include "db/TextLookup.h"
+#include "model/SectionFactory.h"
+#include "model/WindowMessages.h"
+#include "support/OfferteFixture.h"
+#include "support/TestDrawingHooks.h"
+#include "support/WindowMessages.h"
+#include "ui/FrameDialogs.h"
+#include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
+#include "ui/ZolvaDoc.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace zolva::test {
+
+class DemoFrameTest : public OfferteTest {
+protected:
+    // The forms of the kinds the suite walks.
+    virtual void RegisterForms() = 0;
+
+    void SetUp() override
+    {
+        catalogue = std::make_unique<PricingCatalogue>();
+        ASSERT_TRUE(catalogue->open());
+        ASSERT_TRUE(catalogue->openLanguages());
+        OfferteTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CDatabaseHolders &h = m_db->Holders();
+        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
+                    && h.m_dbPrezzi2.Open(catalogue->prices2));
+        ResetSectionCreators(); // the program's kinds
+        SetTextLookup([](int id) { return g_Language.GetText(id); });
+        section_forms::Clear();
+        section_forms::RegisterMainWindowForms();
+        RegisterForms();
+        SetFrameDialogs(&dialogs);
+        doc = std::make_unique<CZolvaDoc>();
+        frame = std::make_unique<CMainFrame>(doc.get());
+        frame->resize(1400, 900);
+        frame->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        doc.reset();
+        SetFrameDialogs(nullptr);
+        section_forms::Clear();
+        SetTextLookup({});
+        m_db.reset();
+        catalogue.reset();
+    }
+    COffer &Unit() { return *doc->GetOffer(); }
+    // The section's form as the main window shows it after a click on it.
+    template <typename View>
+    View *ShownPage(CBaseSect *section)
+    {
+        frame->send(zolva::platform::Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(section->GetPosition() - 1), 0);
+        doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+        QApplication::processEvents();
+        for (CTabFormView *tabs : frame->SectionViews())
+            if (auto *page = tabs ? dynamic_cast<View *>(tabs->widget(0)) : nullptr; page && page->isVisible())
+                return page;
+        return nullptr;
+    }
+
+    class NoDialogs : public IFrameDialogs {
+    public:
+        bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
+        int ChooseOffer(CZolvaDoc &, int) override { return -1; }
+    };
+
+    std::unique_ptr<PricingCatalogue> catalogue;
+    TestDrawingHooks drawing;
+    NoDialogs dialogs;
+    std::unique_ptr<CZolvaDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+} // namespace zolva::test
