@@ -62,8 +62,9 @@ TEST_P(TestComparisonTest, PairsWithADifferentFigureAndMissingUnitsAreReported)
             differing.emplace_back(d.offerId, d.unitRowId);
         EXPECT_EQ(differing, c.differing) << c.what;
         EXPECT_EQ(cmp->missing, c.missing) << c.what;
-        if (!cmp->differing.empty())
+        if (!cmp->differing.empty()) {
             EXPECT_EQ(cmp->differing.front().columns, c.columnsOfFirst) << c.what;
+        }
         EXPECT_EQ(cmp->Positive(), c.differing.empty() && c.missing.empty()) << c.what;
     }
     // A test compared with itself never differs.
