@@ -204,10 +204,14 @@ QString profileSetting(CAppState &app, const QString &section, const char *entry
     return v;
 }
 
-// A folder of the profile: paths are converted here, once, to "/" separators.
+// A folder of the profile: paths are converted here, once, to "/" separators,
+// and end with one, since file names are appended to them as they stand.
 QString pathSetting(CAppState &app, const QString &section, const char *entry, const QString &def)
 {
-    return toNativePath(profileSetting(app, section, entry, def));
+    QString folder = toNativePath(profileSetting(app, section, entry, def));
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
 
 } // namespace

@@ -395,6 +395,16 @@ TEST(ExtraInit, AUserWhoCannotWriteTheMachineStoreRegistersThePlateLibraryForHim
     EXPECT_EQ(view.getDword("Software\\375116", "BRAND"), 1u);
 }
 
+TEST(ExtraInit, AFolderSetWithoutItsClosingSeparatorStillTakesFileNames)
+{
+    const StartupRun r = startWith([](StartupInstallation &i) {
+        i.writeProfile(QStringLiteral("Path"), QStringLiteral("ExcelPath"), QStringLiteral("C:\\Offerte\\Excel"));
+    });
+    SCOPED_TRACE(r.out.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(r.value(QStringLiteral("excel")), QStringLiteral("C:/Offerte/Excel/"));
+}
+
 TEST(ExtraInit, AnEditionForcesItsFoldersAndEnglishForTheNextStart)
 {
     StartupInstallation inst;

@@ -128,14 +128,15 @@ int main(int argc, char **argv)
                 GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
                 txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
     std::printf("STAGE2 language=%s print=%s internaluse=%s marked=%d prices=%d prices2=%d standard=%g sections=%d "
-                "comefri=%d ebm=%d sirelib=%d testoffers=%d pricing=%d\n",
+                "comefri=%d ebm=%d sirelib=%d testoffers=%d pricing=%d excel=%s\n",
                 word(g_Language.TableName()).constData(), word(g_PrintLanguage.TableName()).constData(),
                 word(theApp.m_strInternalUse).constData(), zolva::pricing::MarkedForInternalUse(theApp.m_strInternalUse),
                 theApp.m_Prezzi.GetRecordCount(),
                 theApp.m_Prezzi2.GetRecordCount(), GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE")),
                 int(g_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
                 zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen(),
-                dynamic_cast<CPricingEngine *>(&PricingHooks()) != nullptr);
+                dynamic_cast<CPricingEngine *>(&PricingHooks()) != nullptr,
+                word(theApp.m_strExcelPath).constData());
     std::printf("TITLE\t%s\n", MainFrameTitle(theApp.m_nBrand).toUtf8().constData());
     std::fflush(stdout);
     if (ok && crash)
