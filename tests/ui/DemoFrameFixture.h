@@ -5,6 +5,7 @@
 // forms and the suite's own (RegisterForms), and no dialogs.
 
 #include "../pricing/PricingCatalogue.h"
+#include "../sections/other/DemoSections.h"
 #include "app/forms/TabFormView.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
@@ -19,6 +20,7 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 #include <memory>
 
@@ -63,6 +65,18 @@ protected:
         catalogue.reset();
     }
     COffer &Unit() { return *doc->GetOffer(); }
+    // A unit of a new offer for the customer given: series 1, panel code 1,
+    // demo size `size` with the supply flow given (the return 80 % of it).
+    void StartUnit(const QString &customer, int execution, int size, int flow)
+    {
+        COffer &u = Unit();
+        u.OfferHeaderTexts = {customer, QString(), QString(), QString(), QString()};
+        u.DataOfferta = QDateTime(QDate(2026, 12, 29), QTime(9, 0));
+        u.ESECUZIONE = execution;
+        u.Serie = u.m_nBaseSerie = 1;
+        u.SpessorePannelli = u.m_nBasePanelCode = 1;
+        SetDemoSize(u, size, flow);
+    }
     // The section's form as the main window shows it after a click on it.
     template <typename View>
     View *ShownPage(CBaseSect *section)

@@ -74,13 +74,8 @@ ZOLVA_OFFERTE_ENGINES(RunAroundUnitsWalk);
 TEST_P(RunAroundUnitsWalk, TwoUnitsLinkedThroughThePairListKeepTheLink)
 {
     COffer &offer = Unit();
-    offer.OfferHeaderTexts = {QStringLiteral("Bianchi Clima"), QString(), QString(), QString(), QString()};
-    offer.DataOfferta = QDateTime(QDate(2026, 12, 29), QTime(9, 0));
-    offer.ESECUZIONE = 1;
-    offer.Serie = offer.m_nBaseSerie = 1;
-    offer.SpessorePannelli = offer.m_nBasePanelCode = 1;
+    StartUnit(QStringLiteral("Bianchi Clima"), 1, 2, 5000);
     offer.PosRipresa = -1;
-    zolva::test::SetDemoSize(offer, 2, 5000);
 
     // Unit 1: the supply side of the loop, outdoor air.
     CBatteriaRecuperoSect *supply = AddCoil();

@@ -26,9 +26,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// After a selection changed the section, the unit's weight is summed again
-// and the main window's header told, as after a new unit size.
-void RefreshUnitWeight(CRecuperatoreSect *section);
+// After a selection changed the section, its dampers are sized for it, the
+// unit's length and weight are summed again and the main window's header
+// told, as after a new unit size.
+void RefreshUnitFigures(CRecuperatoreSect *section);
 
 // The damper form: one parameter grid per damper of the section. The
 // dampers belong to the section; the form edits them and keeps their

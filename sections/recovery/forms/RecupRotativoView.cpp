@@ -241,7 +241,7 @@ bool CRecupRotativoView::Batch() const
 
 void CRecupRotativoView::RedrawUnitStrip()
 {
-    RefreshUnitWeight(Rotary());
+    RefreshUnitFigures(Rotary());
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
 }
 
@@ -639,6 +639,13 @@ void CRecupRotativoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
     COffer *u = s->m_pOffer;
     switch (hint) {
     case HINT_UNIT_LOADED:
+        // The form was built before the unit's rows were read: it shows them
+        // first, or the supplier change would take the controls' defaults
+        // into the section and select for them instead of the stored wheel.
+        if (CRecupSerrandeTab *dampers = DamperForm())
+            for (int i = 0; i < 3; ++i)
+                dampers->Grid(i)->LoadValuesFromSection();
+        UpdateData(false);
         OnRotarySupplierChanged();
         if (u && (u->Verticale || u->m_bUpperLevelPresent))
             if (CRecupSerrandeTab *dampers = DamperForm()) {

@@ -294,7 +294,7 @@ void CRecupStaticoView::SetDamper(int grid, int accessory, int value)
 
 void CRecupStaticoView::RedrawUnitStrip()
 {
-    RefreshUnitWeight(Plate());
+    RefreshUnitFigures(Plate());
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
 }
 

@@ -18,11 +18,14 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-void RefreshUnitWeight(CRecuperatoreSect *section)
+void RefreshUnitFigures(CRecuperatoreSect *section)
 {
     COffer *u = section ? section->m_pOffer : nullptr;
     if (!u || u->IDMacchina <= 0 || u->IsBatchUpdate() || u->IsViewRebuild() || u->GetSectionCount() == 0)
         return;
+    // The section's length needs its dampers sized for the new choice.
+    section->IsAvailable(true);
+    u->CalcUnitLength();
     u->CalcUnitWeight(true, true);
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_UPDATE_STATUS, 0, 0);
 }
