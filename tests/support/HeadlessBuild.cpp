@@ -4,6 +4,7 @@
 #include "app/ZolvaApp.h"
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/VentilSelection.h"
@@ -53,6 +54,11 @@ bool ApplyMachineSize(COffer &u, int size, int flow)
     u.Portatarip = flow * 8 / 10;
     u.Velgas = flow / 3600.0 / (u.Base1 / 1000.0 * u.Alt1 / 1000.0);
     u.VelgasRip = u.Velgas * 0.8;
+    // As the wizard leaves a chosen size: the casing options it chose are
+    // the ones the casing upgrade returns to, and the structure is priced.
+    u.m_nBaseSerie = u.Serie;
+    u.m_nBasePanelCode = u.SpessorePannelli;
+    PricingHooks().LoadStructurePrices(u);
     return true;
 }
 

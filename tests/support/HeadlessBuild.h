@@ -33,7 +33,8 @@ public:
 };
 
 // The unit takes size `size` of series 1 of the machines database, both
-// lines, with the supply flow given and the return flow 80 % of it.
+// lines, with the supply flow given and the return flow 80 % of it; its
+// Serie and SpessorePannelli become the size's chosen casing options.
 bool ApplyMachineSize(COffer &unit, int size, int flow);
 
 // Each fan of the unit takes the first Comefri selection at 400 Pa of
