@@ -566,3 +566,22 @@ TEST_F(FanSelection, ComefriPlugFansArePricedWithTheirMotorsFromTheDemoCatalogue
             EXPECT_GT(CurrencyToDouble(fan->GetFanResultPrice(fan->m_fan)), 0.0);
         }
 }
+
+// Near their highest speed the fans once took no motor and went unpriced.
+TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorAndIsPriced)
+{
+    for (int type : {146, 147, 561, 816, 855})
+        for (double pressure : {400.0, 800.0})
+            for (double flow : {3000.0, 10000.0}) {
+                SetOption(*fan, 51, type);
+                fan->m_dStaticPressure = pressure;
+                fan->m_dAirFlow = flow;
+                fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+                fan->m_nInternalPressure = 0;
+                sel->OnSeleziona();
+                ASSERT_GT(Rows(), 0) << type << " " << pressure << " " << flow;
+                for (int r = 1; r <= Rows(); ++r)
+                    EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"))
+                        << Cell(r, Sel::ColModel).toStdString() << " " << type << " " << pressure << " " << flow;
+            }
+}
