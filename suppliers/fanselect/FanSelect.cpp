@@ -285,14 +285,14 @@ std::string chart(const Members &m)
     const double askedW = number(m, "chart_width"), askedH = number(m, "chart_height");
     const double W = askedW >= 200.0 && askedW <= 4000.0 ? std::floor(askedW) : 600.0;
     const double H = askedH >= 150.0 && askedH <= 4000.0 ? std::floor(askedH) : 400.0;
-    const double left = 70.0, right = W - 30.0, top = 50.0, bottom = H - 50.0;
+    const double left = 80.0, right = W - 30.0, top = 60.0, bottom = H - 50.0;
     const std::function<double(double)> X = [&](double q) { return left + (right - left) * q / qMax; };
     const std::function<double(double)> Y = [&](double pa) { return bottom - (bottom - top) * pa / pMax; };
     const std::string w = fixed(W, 0), h = fixed(H, 0);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h
-                      + "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+                      + "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"sans-serif\" font-size=\"18\">\n";
     svg += "<title>" + svgText(a->type) + "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += "<text x=\"" + fixed(left, 0) + "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">" + svgText(a->type) + " ("
+    svg += "<text x=\"" + fixed(left, 0) + "\" y=\"28\" font-size=\"22\" font-weight=\"bold\">" + svgText(a->type) + " ("
            + svgText(a->answered) + ")</text>\n";
     svg += "<path d=\"M" + fixed(left, 0) + " " + fixed(top, 0) + " V" + fixed(bottom, 0) + " H" + fixed(right, 0)
            + "\" stroke=\"black\" fill=\"none\"/>\n";

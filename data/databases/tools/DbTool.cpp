@@ -55,6 +55,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -101,8 +102,8 @@ QString ComefriPricesScript()
     return PricesInsert(rows);
 }
 
-// The Comefri plug fans with the IE2 motors (Motori kind 1, the catalogue's
-// standard motor) the program can give them: for each pole count the
+// The Comefri plug fans with the 50 Hz motors the program can give them (the
+// IE2 texts of Motori kinds 1-4, the IE3 ones of kind 5): for each pole count the
 // smallest motor that takes the fan's power with the selection's allowance
 // (1.12 plus a margin of 0 to 20 %) at a speed of 0.69 to 1.7 times the
 // fan's, over the fan's window and speeds from 550 rpm to its highest.
@@ -122,7 +123,7 @@ std::vector<PlugFanMotor> ComefriPlugFanMotors()
             continue;
         const double d = a.size / 1000.0, area = M_PI * d * d / 4.0;
         const double nMax = 60.0 * f.tipLimits[0] / (M_PI * d);
-        std::set<std::pair<int, int>> taken; // pole slot, power slot
+        std::set<std::tuple<int, int, int>> taken; // kind, pole slot, power slot
         for (int step = 10; step <= 100; ++step) {
             const double s = nMax * step / 100.0;
             if (s < 550.0)
@@ -134,21 +135,22 @@ std::vector<PlugFanMotor> ComefriPlugFanMotors()
                 const double power = q * pt / fanmodel::TotalEfficiencyAt(fanmodel::Family::Plug, x) / 1000.0;
                 for (double margin : {0.0, 1.0, 10.0, 20.0}) {
                     const double k = power * (margin / 100.0 + 1.12);
-                    for (int pole = 0; pole < 3; ++pole)
-                        for (int slot = 0; slot < 21; ++slot) {
-                            const zolva::iec::MotorRow m = zolva::iec::Row(1, pole, slot);
-                            const double n = m.speed;
-                            const double fac = n <= s ? 1.0 : 0.65 + 0.35 * (s / n - 0.7) / 0.3;
-                            if (m.kW < k || n > 1.7 * s || n < 0.69 * s || k > m.kW * fac)
-                                continue;
-                            taken.insert({pole, slot});
-                            break;
-                        }
+                    for (int kind : {1, 5})
+                        for (int pole = 0; pole < 3; ++pole)
+                            for (int slot = 0; slot < 21; ++slot) {
+                                const zolva::iec::MotorRow m = zolva::iec::Row(kind, pole, slot);
+                                const double n = m.speed;
+                                const double fac = n <= s ? 1.0 : 0.65 + 0.35 * (s / n - 0.7) / 0.3;
+                                if (m.kW < k || n > 1.7 * s || n < 0.69 * s || k > m.kW * fac)
+                                    continue;
+                                taken.insert({kind, pole, slot});
+                                break;
+                            }
                 }
             }
         }
-        for (const auto &[pole, slot] : taken)
-            out.push_back({a, zolva::iec::Row(1, pole, slot), slot});
+        for (const auto &[kind, pole, slot] : taken)
+            out.push_back({a, zolva::iec::Row(kind, pole, slot), slot});
     }
     return out;
 }

@@ -543,28 +543,32 @@ TEST_F(FanSelection, AnEbmPapstFanWallListsOnlyWallsThatFitTheUnitsFace)
 TEST_F(FanSelection, ComefriPlugFansArePricedWithTheirMotorsFromTheDemoCatalogue)
 {
     SetOption(*fan, 51, 855);
-    for (double pressure : {200.0, 400.0})
-        for (double flow : {3000.0, 10000.0}) {
-            fan->m_dStaticPressure = pressure;
-            fan->m_dAirFlow = flow;
-            fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
-            fan->m_nInternalPressure = 0;
-            sel->OnSeleziona();
-            ASSERT_GT(Rows(), 0) << pressure << " " << flow;
-            for (int r = 1; r <= Rows(); ++r) {
-                bool number = false;
-                EXPECT_GE(Cell(r, Sel::ColRelativePrice).toDouble(&number), 100.0) << Cell(r, Sel::ColModel).toStdString();
-                EXPECT_TRUE(number) << Cell(r, Sel::ColModel).toStdString() << " " << pressure << " " << flow;
-            }
-            // The chosen fan: its motor, its size and weight rows and its price.
-            EXPECT_TRUE(fan->IsCalculated());
-            EXPECT_NE(fan->m_motor.motorId, -1);
-            EXPECT_GT(fan->m_nFanDim4, 0);
-            EXPECT_GT(fan->m_dFanWeight, 0.0);
-            EXPECT_TRUE(fan->m_strFanArticleCode.startsWith(QStringLiteral("CF"))) << qPrintable(fan->m_strFanArticleCode);
-            EXPECT_EQ(fan->m_strFanDescription, g_Language.GetText(997900));
-            EXPECT_GT(CurrencyToDouble(fan->GetFanResultPrice(fan->m_fan)), 0.0);
+    struct Duty {
+        int motors; // standard and high-efficiency motors
+        double pressure, flow;
+    };
+    for (const Duty &d : {Duty{152, 200, 3000}, Duty{152, 400, 10000}, Duty{517, 200, 10000}, Duty{517, 400, 3000}}) {
+        SetOption(*fan, 54, d.motors);
+        fan->m_dStaticPressure = d.pressure;
+        fan->m_dAirFlow = d.flow;
+        fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+        fan->m_nInternalPressure = 0;
+        sel->OnSeleziona();
+        ASSERT_GT(Rows(), 0) << d.motors << " " << d.pressure << " " << d.flow;
+        for (int r = 1; r <= Rows(); ++r) {
+            bool number = false;
+            EXPECT_GE(Cell(r, Sel::ColRelativePrice).toDouble(&number), 100.0) << Cell(r, Sel::ColModel).toStdString();
+            EXPECT_TRUE(number) << Cell(r, Sel::ColModel).toStdString() << " " << d.motors << " " << d.pressure << " " << d.flow;
         }
+        // The chosen fan: its motor, its size and weight rows and its price.
+        EXPECT_TRUE(fan->IsCalculated());
+        EXPECT_NE(fan->m_motor.motorId, -1);
+        EXPECT_GT(fan->m_nFanDim4, 0);
+        EXPECT_GT(fan->m_dFanWeight, 0.0);
+        EXPECT_TRUE(fan->m_strFanArticleCode.startsWith(QStringLiteral("CF"))) << qPrintable(fan->m_strFanArticleCode);
+        EXPECT_EQ(fan->m_strFanDescription, g_Language.GetText(997900));
+        EXPECT_GT(CurrencyToDouble(fan->GetFanResultPrice(fan->m_fan)), 0.0);
+    }
 }
 
 // Near their highest speed the fans once took no motor and went unpriced.
