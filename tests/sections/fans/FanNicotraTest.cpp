@@ -352,12 +352,7 @@ TEST_F(NicotraSelection, EveryListedFanTakesItsMotorAndIsPriced)
     for (int type : {146, 147, 561})
         for (double pressure : {200.0, 400.0, 800.0})
             for (double flow : {3000.0, 10000.0}) {
-                SetOption(*fan, 51, type);
-                fan->m_dStaticPressure = pressure;
-                fan->m_dAirFlow = flow;
-                fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
-                fan->m_nInternalPressure = 0;
-                sel->OnSeleziona();
+                SelectAt(*sel, *fan, type, pressure, flow);
                 for (int r = 1; r <= Rows(); ++r) {
                     const QString model = Cell(r, Sel::ColModel);
                     adh450 = adh450 || model == QStringLiteral("ADH 450 E2");

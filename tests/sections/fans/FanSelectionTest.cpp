@@ -542,18 +542,13 @@ TEST_F(FanSelection, AnEbmPapstFanWallListsOnlyWallsThatFitTheUnitsFace)
 
 TEST_F(FanSelection, ComefriPlugFansArePricedWithTheirMotorsFromTheDemoCatalogue)
 {
-    SetOption(*fan, 51, 855);
     struct Duty {
         int motors; // standard and high-efficiency motors
         double pressure, flow;
     };
     for (const Duty &d : {Duty{152, 200, 3000}, Duty{152, 400, 10000}, Duty{517, 200, 10000}, Duty{517, 400, 3000}}) {
         SetOption(*fan, 54, d.motors);
-        fan->m_dStaticPressure = d.pressure;
-        fan->m_dAirFlow = d.flow;
-        fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
-        fan->m_nInternalPressure = 0;
-        sel->OnSeleziona();
+        SelectAt(*sel, *fan, 855, d.pressure, d.flow);
         ASSERT_GT(Rows(), 0) << d.motors << " " << d.pressure << " " << d.flow;
         for (int r = 1; r <= Rows(); ++r) {
             bool number = false;
@@ -577,12 +572,7 @@ TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorAndIsPriced)
     for (int type : {146, 147, 561, 816, 855})
         for (double pressure : {400.0, 800.0})
             for (double flow : {3000.0, 10000.0}) {
-                SetOption(*fan, 51, type);
-                fan->m_dStaticPressure = pressure;
-                fan->m_dAirFlow = flow;
-                fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
-                fan->m_nInternalPressure = 0;
-                sel->OnSeleziona();
+                SelectAt(*sel, *fan, type, pressure, flow);
                 ASSERT_GT(Rows(), 0) << type << " " << pressure << " " << flow;
                 for (int r = 1; r <= Rows(); ++r)
                     EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"))
