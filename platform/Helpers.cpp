@@ -338,6 +338,12 @@ QString GetJsonValue(const QString &object, const QString &key, const QString &s
     qsizetype e = -1;
     if (separator.isEmpty()) {
         e = p + key.trimmed().size() + 1;
+        // Blanks between the key and its colon, as in "KEY" : 1.
+        qsizetype colon = e;
+        while (colon < object.size() && (object[colon] == QLatin1Char(' ') || object[colon] == QLatin1Char('\t')))
+            ++colon;
+        if (colon < object.size() && object[colon] == QLatin1Char(':'))
+            e = colon;
     } else {
         for (;;) {
             const qsizetype s = object.indexOf(separator, p + 1);

@@ -19,6 +19,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 using zolva::pricing::UiLanguage;
 
 CFanChartWidget::CFanChartWidget(QWidget *parent) : QWidget(parent), m_pChart(new CFanChartControl(nullptr))
@@ -32,8 +35,29 @@ CFanChartWidget::~CFanChartWidget() { delete m_pChart; }
 void CFanChartWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect().adjusted(3, 3, -3, -3), Qt::white);
-    m_pChart->DrawChart(painter, QRectF(rect()));
+    const QRect inside = rect().adjusted(3, 3, -3, -3);
+    painter.fillRect(inside, Qt::white);
+    const QString &file = m_pChart->m_strPicture;
+    if (file.isEmpty()) {
+        m_pChart->DrawChart(painter, QRectF(rect()));
+        return;
+    }
+    // A supplier's picture in place of the curves, from the left edge over
+    // the whole height, as wide as its factor of its own width.
+    if (file != m_strPictureFile) {
+        m_strPictureFile = file;
+        m_picture.LoadFile(file);
+    }
+    const QSizeF size = m_picture.GetImageSize(this);
+    if (!m_picture.HasPicture() || size.isEmpty())
+        return;
+    const double width = std::trunc(size.width() * (m_pChart->m_bLargePicture ? 0.75 : 0.45));
+    QRectF box(0, rect().top(), std::min<double>(width, rect().width()), rect().height());
+    // Drawn whole, in its own proportions.
+    const double scale = std::min(box.width() / size.width(), box.height() / size.height());
+    box.setSize(size * scale);
+    painter.setClipRect(inside);
+    m_picture.Render(painter, box);
 }
 
 CDlgVentGraph::CDlgVentGraph(CVentMandata *fan, QWidget *parent) : QDialog(parent), m_pSection(fan)
@@ -78,7 +102,7 @@ void CDlgVentGraph::OnInitDialog()
     m_pLanguage->SelectByText(
         AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano")));
     CFanChartControl &chart = m_pChart->Chart();
-    chart.m_strPicture.clear(); // the dialog always draws the curves
+    chart.m_strPicture.clear(); // only the fan section names a supplier's picture
     if (m_pSection) {
         COffer *offer = m_pSection->GetOffer();
         // With the print option cleared the loader reports a failure to the user.

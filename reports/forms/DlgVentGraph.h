@@ -3,6 +3,8 @@
 // The fan-curve dialog: the fan's curves, the print language and the three
 // outputs of the one-page fan-curve report (PDF, print, preview).
 
+#include "platform/OlePicture.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -23,6 +25,9 @@ protected:
 
 private:
     CFanChartControl *m_pChart;
+    // The supplier's chart picture as last read, by its file.
+    zolva::platform::COlePicture m_picture;
+    QString m_strPictureFile;
 };
 
 class CDlgVentGraph : public QDialog {

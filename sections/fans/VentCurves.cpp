@@ -153,6 +153,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         return;
     }
     chart->m_nChartKind = 1;
+    chart->m_bLargePicture = false;
     const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
     const double q = std::trunc(double(flow) / fans);
     const int type = GetAccessoryValue(51);
@@ -164,8 +165,10 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
     p = std::trunc(p);
 
     if (m_nSupplier == FAN_ZIEHL_ABEGG) {
-        // The supplier's own chart picture; no picture of it in this build.
-        chart->m_strPicture.clear();
+        // The supplier's own chart picture stands for the curves.
+        chart->m_bLargePicture = true;
+        QString reply;
+        chart->m_strPicture = GetSupplierChart(reply, IsEbmPapst() ? 1 : 0) ? ZiehlChartFile() : QString();
         return;
     }
     if (m_nSupplier == FAN_NICOTRA_GEBHARDT) {

@@ -28,6 +28,10 @@ enum FanSupplier : std::int32_t {
 
 // One row of the built-in plug-fan dimension table: kind (1 fan type 146,
 // 2 the other centrifugal types, 3 EC plug fans), impeller size, Dim 2-9.
+namespace zolva::suppliers {
+struct FanSelectLibrary;
+}
+
 struct FanDimensionRow {
     std::int32_t kind, size;
     std::array<std::int32_t, 8> dim; // Dim 2 to Dim 9
@@ -121,12 +125,16 @@ public:
     }
     bool IsEbmPapst() const;
     // The supplier's chart picture of the chosen fan under the drawings
-    // folder; true when it was produced (ebm-papst with `flag` 0).
+    // folder; true when it was produced (ebm-papst or Ziehl-Abegg with
+    // `flag` 0). `reply` is the library's answer.
     bool GetSupplierChart(QString &reply, int flag);
     // A second ebm-papst return fan takes no chart of its own.
     bool SkipsSupplierChart() const;
-    // Where GetSupplierChart leaves the ebm-papst chart.
+    // Where GetSupplierChart leaves the ebm-papst and the Ziehl-Abegg chart.
     QString EbmChartFile() const;
+    QString ZiehlChartFile() const;
+    // The Ziehl-Abegg library of the chart; null: the process-wide one.
+    const zolva::suppliers::FanSelectLibrary *m_pFanSelect = nullptr;
     int IsEcFan() const { return m_nSupplier == FAN_EBM_PAPST ? 1 : (IsEcMotor(0, 0) ? 1 : 0); }
     double NeedsInverter();
     // The formula variable NVENT.
@@ -301,6 +309,8 @@ public:
     std::int32_t m_nMotorType = 9999;   // the motor row's motorType; 9999 none
 
 private:
+    // GetSupplierChart of a Ziehl-Abegg fan.
+    bool GetZiehlChart(QString &reply);
     void ResetFanData();
     void CopyDimensionRow(const FanDimensionRow &row);
     // The neighbour that may be a rotary heat recovery, and the rotary condition.

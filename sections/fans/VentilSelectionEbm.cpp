@@ -388,6 +388,8 @@ bool CVentMandata::SkipsSupplierChart() const
 bool CVentMandata::GetSupplierChart(QString &reply, int flag)
 {
     reply.clear();
+    if (flag == 0 && m_nSupplier == FAN_ZIEHL_ABEGG && m_pOffer)
+        return GetZiehlChart(reply);
     if (flag != 0 || m_nSupplier != FAN_EBM_PAPST || !m_pOffer)
         return false;
     const QString target = EbmChartFile();

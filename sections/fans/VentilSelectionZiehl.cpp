@@ -13,9 +13,14 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
+#include "sections/recovery/RecoveryPictures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -331,4 +336,62 @@ bool CVentilSelection::LookupZiehlFanDimensions()
         return true;
     ShowBox(LookupText(148150).replace(QLatin1String("(V1)"), designation));
     return false;
+}
+
+// ---- the Ziehl-Abegg chart picture -------------------------------------------
+
+QString CVentMandata::ZiehlChartFile() const
+{
+    // The type as the file's name: no dots, and no folder of its own.
+    QString item = FieldText(m_fan.itemCode, sizeof m_fan.itemCode);
+    for (QChar &c : item)
+        if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            c = QLatin1Char('_');
+    const int row = m_pOffer ? m_pOffer->IDOfferRighe : -1;
+    return QDir(g_strDisegniPath).filePath(QStringLiteral("Z/%1-%2-%3.svg").arg(item).arg(GetPosition()).arg(row));
+}
+
+bool CVentMandata::GetZiehlChart(QString &reply)
+{
+    const QString target = ZiehlChartFile();
+    // A chart of an earlier working point is never left for this one.
+    QFile::remove(target);
+    const zolva::suppliers::FanSelectLibrary &lib = m_pFanSelect ? *m_pFanSelect : zolva::suppliers::fanSelect();
+    if (!lib.FanSelectJson || !m_pOffer)
+        return false;
+    COffer &u = *m_pOffer;
+    const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
+    const double flow = double(u.GetAirflowAt(GetPosition())) / fans;
+    const double scale = zolva::recovery::DisplayScale().value_or(1.0);
+    QString article = FieldText(m_fan.productCode, sizeof m_fan.productCode).trimmed();
+    if (article == QLatin1String("116180/A01"))
+        article = QStringLiteral("115278");
+    else if (article == QLatin1String("116183/A01"))
+        article = QStringLiteral("115279");
+    article.replace(QLatin1String("2F"), QLatin1String("2Z")).replace(QLatin1String("0F"), QLatin1String("0Z"));
+    // The library writes into a folder of our own; only a picture in it is taken.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString folder = QDir(scratch.path()).absolutePath();
+    const QByteArray user = Escaped(Credential("BRAND_ZIEHLUSERNAME", "ZiehlUserName"));
+    const QByteArray password = Escaped(Credential("BRAND_ZIEHLPASS", "ZiehlPassword"));
+    const QString request = QString::asprintf(
+        "{\"cmd\" : \"get_chart\",\"cmd_param\" : \"air_performance\",\"username\" : \"%s\",\"password\" : \"%s\","
+        "\"chart_format\" : \"svg\",\"chart_height\" : \"%.0f\",\"chart_width\" : \"%.0f\",\"article_no\" : \"%s\","
+        "\"psf\" : \"%.0f\",\"qv\" : \"%.0f\",\"air_density\" : \"%.3f\",\"ambient_temperature\" : \"%.0f\","
+        "\"chart_folder\" : \"%s\"}",
+        user.constData(), password.constData(), 700.0 * scale, 850.0 * scale, Escaped(article).constData(),
+        m_dTotalPressure, flow, 1.204, m_dAirTemperature, Escaped(folder).constData());
+    const char16_t *answer = lib.FanSelectJson(reinterpret_cast<const char16_t *>(request.utf16()));
+    reply = answer ? QString::fromUtf16(answer) : QString();
+    if (reply.isEmpty() || reply == QLatin1String("ERROR_JSONG"))
+        return false;
+    int pos = 0;
+    const QString picture = Value(GetNextJsonObject(reply, pos), QStringLiteral("CHART_FILE")).trimmed();
+    const QFileInfo file(picture);
+    if (picture.isEmpty() || file.isSymLink() || !file.isFile() || file.absolutePath() != folder)
+        return false;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    return QFile::copy(picture, target);
 }

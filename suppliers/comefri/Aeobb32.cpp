@@ -95,7 +95,7 @@ void fill(Candidate &c, const Article &a, const fanmodel::Duty &d, double flow, 
     r.fanEfficiency = d.staticEfficiency * 100.0;
     r.totalEfficiencyCopy = r.totalEfficiency;
     r.pointValueU = d.tipSpeed;
-    r.maxPower = float(d.maxPower);
+    r.maxPower = float(fanmodel::AdmissibleMotorPower(d, 0.0));
     r.power = d.shaftPower;
     r.totalPressure = d.totalPressure;
     r.staticPressure = d.staticPressure;
@@ -205,7 +205,9 @@ int graph(const void *result, double *curves, GraphKind kind)
         break;
     case GraphKind::Power:
     case GraphKind::Sound: {
-        const double top = kind == GraphKind::Power ? r.maxPower : 0.0;
+        // Power levels up to the fan's power at its highest speed on the system curve.
+        const double ratio = r.speed > 0 ? double(r.maxSpeed) / r.speed : 0.0;
+        const double top = kind == GraphKind::Power ? r.power * ratio * ratio * ratio : 0.0;
         for (int i = 1; i <= 6; ++i) {
             double level;
             std::vector<fanmodel::Sample> samples;

@@ -151,6 +151,17 @@ Motor BuiltInMotor(double shaftPower, double marginPercent, bool ec)
     return m;
 }
 
+double AdmissibleMotorPower(const Duty &duty, double marginPercent)
+{
+    if (!Positive(duty.maxPower))
+        return 0.0;
+    const double need = duty.maxPower * (1.5 + std::max(0.0, marginPercent) / 100.0);
+    for (const double kw : iec::kPowers)
+        if (kw >= need - 1e-12)
+            return kw;
+    return need;
+}
+
 double EfficiencyTarget(int fanType, double p)
 {
     if (!Positive(p))

@@ -86,6 +86,12 @@ struct Motor {
 // The smallest IEC power >= P x max(1.15, 1 + margin/100); IE4 for EC, IE3 for AC.
 Motor BuiltInMotor(double shaftPower, double marginPercent, bool ec);
 
+// The largest motor the fan takes, kW: the IEC power for its power at its
+// highest speed on the system curve with half as much again and the margin
+// in hand (that power itself above the IEC range), so every motor a
+// selection gives it at a lower speed fits.
+double AdmissibleMotorPower(const Duty &duty, double marginPercent);
+
 // Target overall efficiency, %, of a fan type at a shaft power (0 for a type without one).
 double EfficiencyTarget(int fanType, double shaftPower);
 // The V-belt's efficiency at a shaft power.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -238,8 +239,33 @@ std::string search(const Members &m)
     return out + "]";
 }
 
-// The characteristic at the fan's highest speed, the system curve and the
-// working point, 600 x 400 points.
+// Text for an SVG text node.
+std::string svgText(const std::string &text)
+{
+    std::string out;
+    for (const char ch : text)
+        out += ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : ch == '&' ? "&amp;" : std::string(1, ch);
+    return out;
+}
+
+// A polyline of p(q) from 0 to qMax, cut where it falls below 0.
+template <typename F>
+std::string polyline(F pressure, double qMax, const std::function<double(double)> &X,
+                     const std::function<double(double)> &Y, const char *style)
+{
+    std::string points;
+    for (int i = 0; i <= 60; ++i) {
+        const double q = qMax * i / 60.0, pa = pressure(q);
+        if (!(pa >= 0.0))
+            break;
+        points += fixed(X(q), 1) + "," + fixed(Y(pa), 1) + " ";
+    }
+    return "<polyline fill=\"none\" " + std::string(style) + " points=\"" + points + "\"/>\n";
+}
+
+// The characteristic at the fan's highest speed and at the working speed,
+// the system curve through the working point and the point itself, in
+// "chart_width" x "chart_height" points (600 x 400 when absent).
 std::string chart(const Members &m)
 {
     const std::string number_ = get(m, "article_no");
@@ -256,18 +282,33 @@ std::string chart(const Members &m)
     const fanmodel::Quadratic c = fanmodel::SpeedCurves(fanmodel::Family::Plug, d, density, nMax, true).back();
     const double qMax = c.a2 < 0.0 ? std::sqrt(-c.a0 / c.a2) : 1.0;
     const double pMax = std::max(1.0, c.a0);
-    auto X = [&](double q) { return 50.0 + 520.0 * q / qMax; };
-    auto Y = [&](double pa) { return 360.0 - 320.0 * pa / pMax; };
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">\n";
-    svg += "<title>" + a->type + "</title>\n";
-    svg += "<path d=\"M50 40 V360 H570\" stroke=\"black\" fill=\"none\"/>\n<polyline fill=\"none\" stroke=\"blue\" points=\"";
-    for (int i = 0; i <= 40; ++i) {
-        const double q = qMax * i / 40.0;
-        svg += fixed(X(q), 1) + "," + fixed(Y(std::max(0.0, c.a0 + c.a2 * q * q)), 1) + " ";
-    }
-    svg += "\"/>\n";
+    const double askedW = number(m, "chart_width"), askedH = number(m, "chart_height");
+    const double W = askedW >= 200.0 && askedW <= 4000.0 ? std::floor(askedW) : 600.0;
+    const double H = askedH >= 150.0 && askedH <= 4000.0 ? std::floor(askedH) : 400.0;
+    const double left = 80.0, right = W - 30.0, top = 60.0, bottom = H - 50.0;
+    const std::function<double(double)> X = [&](double q) { return left + (right - left) * q / qMax; };
+    const std::function<double(double)> Y = [&](double pa) { return bottom - (bottom - top) * pa / pMax; };
+    const std::string w = fixed(W, 0), h = fixed(H, 0);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h
+                      + "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"sans-serif\" font-size=\"18\">\n";
+    svg += "<title>" + svgText(a->type) + "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    svg += "<text x=\"" + fixed(left, 0) + "\" y=\"28\" font-size=\"22\" font-weight=\"bold\">" + svgText(a->type) + " ("
+           + svgText(a->answered) + ")</text>\n";
+    svg += "<path d=\"M" + fixed(left, 0) + " " + fixed(top, 0) + " V" + fixed(bottom, 0) + " H" + fixed(right, 0)
+           + "\" stroke=\"black\" fill=\"none\"/>\n";
+    svg += "<text x=\"" + fixed(right, 0) + "\" y=\"" + fixed(bottom + 36, 0) + "\" text-anchor=\"end\">qv [m3/h] 0 - "
+           + fixed(qMax, 0) + "</text>\n";
+    svg += "<text x=\"" + fixed(left, 0) + "\" y=\"" + fixed(top - 8, 0) + "\">psf [Pa] 0 - " + fixed(pMax, 0) + "</text>\n";
+    svg += polyline([&](double q) { return c.a0 + c.a2 * q * q; }, qMax, X, Y, "stroke=\"blue\" stroke-width=\"2\"");
     if (working) {
+        // Fan laws: the working speed's curve has the same q^2 term.
+        const double r = p.duty.speed / nMax;
+        svg += polyline([&](double q) { return c.a0 * r * r + c.a2 * q * q; }, qMax, X, Y, "stroke=\"blue\"");
+        svg += polyline([&](double q) { return psf * (q / qv) * (q / qv); }, std::min(qMax, qv * 1.4), X, Y,
+                        "stroke=\"gray\" stroke-dasharray=\"6,4\"");
         svg += "<circle cx=\"" + fixed(X(qv), 1) + "\" cy=\"" + fixed(Y(psf), 1) + "\" r=\"5\" fill=\"red\"/>\n";
+        svg += "<text x=\"" + fixed(X(qv) + 10, 1) + "\" y=\"" + fixed(Y(psf) - 10, 1) + "\" fill=\"red\">" + fixed(qv, 0)
+               + " m3/h, " + fixed(psf, 0) + " Pa, " + fixed(p.duty.speed, 0) + " rpm</text>\n";
     }
     svg += "</svg>\n";
     std::error_code ec;

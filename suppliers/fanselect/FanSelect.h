@@ -23,10 +23,12 @@
 //               listed in FanSelectKeys() (installation keys spelt
 //               INSTALLATION_..._MM); "[]" when no fan reaches the duty.
 //   "get_chart" the characteristic of "article_no" at "qv" and "psf" as an
-//               SVG file in "chart_folder" (empty: the temporary folder);
-//               the reply object holds "IS_VALID" 1 and "CHART_FILE", the
-//               file's full path. An unknown article answers the bare
-//               text ERROR_JSONG.
+//               SVG file of "chart_width" x "chart_height" points (absent:
+//               600 x 400) in "chart_folder" (empty: the temporary folder):
+//               the curves at the highest and at the working speed, the
+//               system curve and the working point. The reply object holds
+//               "IS_VALID" 1 and "CHART_FILE", the file's full path. An
+//               unknown article answers the bare text ERROR_JSONG.
 //
 // Replies are written without blanks ("KEY":value, members separated by
 // ","), as the program's reader takes a bare value from just after its key.

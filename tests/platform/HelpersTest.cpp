@@ -187,6 +187,33 @@ TEST(Helpers, JsonScanners)
     EXPECT_EQ(GetJsonValue(QStringLiteral("{\"A\": \"x\"\"y\", \"B\": 1}"), QStringLiteral("A"), QString()), QStringLiteral("x\""));
 }
 
+TEST(Helpers, JsonValueWithBlanksAroundTheColon)
+{
+    struct Case {
+        const char *object, *key, *qualifier, *value;
+    } const cases[] = {
+        {R"({"KEY":1,"B":2})", "KEY", "", "1"},
+        {R"({"KEY": 1,"B":2})", "KEY", "", "1"},
+        {R"({"KEY" : 1,"B":2})", "KEY", "", "1"},
+        {R"({"KEY"   :1, "B" : 2})", "KEY", "", "1"},
+        {"{\"KEY\"\t:\t1.5,\"B\":2}", "KEY", "", "1.5"},
+        {R"({"A" : 0,"KEY" : 7})", "KEY", "", "7"},
+        {R"({"KEY" : "text, with comma","B":2})", "KEY", "", "text, with comma"},
+        {R"({"B":2,"KEY" : "last"})", "KEY", "", "last"},
+        {R"({"B":2,"KEY":"last"})", "KEY", "", "last"},
+        {R"({"KEY" : ,"B":2})", "KEY", "", ""},
+        {R"({"B" : 2})", "KEY", "", ""},
+        // A key that ends another's name, as the installation keys are looked up.
+        {R"({"INSTALLATION_WIDTH_MM" : 698,"B":2})", "NSTALLATION_WIDTH_MM", "", "698"},
+        {R"({"ZA_I" : 4.4,"B":2})", "ZA_I", ":", "4.4"},
+        {R"({"ZA_IX":1,"ZA_I" : 4.4})", "ZA_I", ":", "4.4"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GetJsonValue(QString::fromUtf8(c.object), QString::fromUtf8(c.key), QString::fromUtf8(c.qualifier)),
+                  QString::fromUtf8(c.value))
+            << c.object << " " << c.key;
+}
+
 TEST(Helpers, FanSearchRequestIsOneFlatJsonObject)
 {
     const QByteArray t = g_strFanSearchRequest.toUtf8();

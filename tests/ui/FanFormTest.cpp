@@ -7,6 +7,7 @@
 
 #include "../sections/other/DemoSections.h"
 #include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
 #include "app/forms/TabFormView.h"
 #include "db/Language.h"
 #include "model/SectionFactory.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -102,6 +104,7 @@ protected:
 struct ChartShown {
     QImage picture;
     std::vector<CFanChartControl::Curve> curves;
+    QString supplierPicture; // the supplier's chart file it shows, if any
     bool opened = false;
 };
 
@@ -112,6 +115,7 @@ ChartShown PressGrafico(QPushButton *button)
         if (auto *d = dynamic_cast<CDlgVentGraph *>(QApplication::activeModalWidget())) {
             shown.opened = true;
             shown.curves = d->ChartWidget().Chart().Curves();
+            shown.supplierPicture = d->ChartWidget().Chart().m_strPicture;
             shown.picture = d->grab().toImage();
             d->reject();
         }
@@ -272,6 +276,20 @@ TEST_F(FanFormTest, ZiehlAbeggListsPlugFansThroughItsLibraryBoundAtFirstUse)
     EXPECT_TRUE(fan->IsCalculated());
     EXPECT_TRUE(page->m_pMotorPower->text().endsWith(QStringLiteral("kW"))) << qPrintable(page->m_pMotorPower->text());
     frame.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-form-ziehl.png"));
+
+    // "Grafico" shows the supplier's own chart with the working point in red, in place of curves.
+    QTemporaryDir drawings;
+    ASSERT_TRUE(drawings.isValid());
+    const QString savedDrawings = g_strDisegniPath;
+    g_strDisegniPath = drawings.path() + QLatin1Char('/');
+    const ChartShown shown = PressGrafico(page->m_pChart);
+    g_strDisegniPath = savedDrawings;
+    ASSERT_TRUE(shown.opened);
+    shown.picture.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ziehl.png"));
+    EXPECT_TRUE(shown.curves.empty());
+    EXPECT_TRUE(shown.supplierPicture.startsWith(drawings.path() + QStringLiteral("/Z/"))) << qPrintable(shown.supplierPicture);
+    EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(255, 0, 0), 40), shown.picture.rect()), 10);
+    EXPECT_GT(zolva::test::countPixels(shown.picture, zolva::test::near(QColor(0, 0, 255), 40), shown.picture.rect()), 100);
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
     section_forms::Clear();

@@ -5388,6 +5388,11 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 997000, 'Ventilatore plug fan Ziehl-Abegg');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 997000, 'Ziehl-Abegg plug fan');
+-- The Comefri stand-in's plug fans (price rows of zolva_dbtool comefri-plug-sql).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 997900, 'Ventilatore plug fan COMEFRI');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 997900, 'COMEFRI plug fan');
 -- The print-all dialog's coil print options (item data 1, 2, 3).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 133600, 'Batterie: opzione di stampa 1'),

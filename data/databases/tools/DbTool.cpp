@@ -22,6 +22,11 @@
 //       ZIEHL], [QUOTE_PLUGFAN], [DIMENSIONI VENTILATORI] and the admitted
 //       [ESCLUDI VENTILATORI] rows for the machines database, the price rows
 //       (the article number is the price-list code) for the prices one.
+//   zolva_dbtool comefri-plug-sql <machines.sql> <prices.sql>
+//       The rows of the Comefri stand-in's plug fans with the motors the
+//       selection can give them: [QUOTE_PLUGFAN] and the fan weights of
+//       [DIMENSIONI VENTILATORI] for the machines database, the price rows
+//       ("<series>-<size>-<motor>-<poles>") for the prices one.
 //   zolva_dbtool fullscale <folder> <data/databases folder> [seed]
 //       The full-scale catalogue for the benchmarks: the demo databases plus
 //       generated rows (100 sizes, 20 000 prices, 10 000 sheet-metal parts,
@@ -39,6 +44,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -48,6 +54,9 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -89,6 +98,125 @@ QString ComefriPricesScript()
         QString article = QStringLiteral("CF") + QString::fromStdString(a.code);
         article.replace(QLatin1Char('-'), QLatin1Char('X'));
         rows << PriceRow(id++, model, zolva::comefri::ListPrice(a), zolva::comefri::Weight(a), article, 971001);
+    }
+    return PricesInsert(rows);
+}
+
+// The Comefri plug fans with the 50 Hz motors the program can give them (the
+// IE2 texts of Motori kinds 1-4, the IE3 ones of kind 5): for each pole count the
+// smallest motor that takes the fan's power with the selection's allowance
+// (1.12 plus a margin of 0 to 20 %) at a speed of 0.69 to 1.7 times the
+// fan's, over the fan's window and speeds from 550 rpm to its highest.
+struct PlugFanMotor {
+    zolva::comefri::Article fan;
+    zolva::iec::MotorRow motor;
+    int powerSlot;
+};
+
+std::vector<PlugFanMotor> ComefriPlugFanMotors()
+{
+    namespace fanmodel = zolva::fanmodel;
+    const fanmodel::FamilyData &f = fanmodel::Data(fanmodel::Family::Plug);
+    std::vector<PlugFanMotor> out;
+    for (const zolva::comefri::Article &a : zolva::comefri::Articles()) {
+        if (a.series->fanType != 855)
+            continue;
+        const double d = a.size / 1000.0, area = M_PI * d * d / 4.0;
+        const double nMax = 60.0 * f.tipLimits[0] / (M_PI * d);
+        std::set<std::tuple<int, int, int>> taken; // kind, pole slot, power slot
+        for (int step = 10; step <= 100; ++step) {
+            const double s = nMax * step / 100.0;
+            if (s < 550.0)
+                continue;
+            const double u = M_PI * d * s / 60.0;
+            for (double x : {0.30, 0.40, 0.55, 0.70, 0.85}) {
+                const double q = area * u * f.phiMax * x;
+                const double pt = 0.5 * 1.204 * u * u * f.psi0 * (1.0 - x * x);
+                const double power = q * pt / fanmodel::TotalEfficiencyAt(fanmodel::Family::Plug, x) / 1000.0;
+                for (double margin : {0.0, 1.0, 10.0, 20.0}) {
+                    const double k = power * (margin / 100.0 + 1.12);
+                    for (int kind : {1, 5})
+                        for (int pole = 0; pole < 3; ++pole)
+                            for (int slot = 0; slot < 21; ++slot) {
+                                const zolva::iec::MotorRow m = zolva::iec::Row(kind, pole, slot);
+                                const double n = m.speed;
+                                const double fac = n <= s ? 1.0 : 0.65 + 0.35 * (s / n - 0.7) / 0.3;
+                                if (m.kW < k || n > 1.7 * s || n < 0.69 * s || k > m.kW * fac)
+                                    continue;
+                                taken.insert({kind, pole, slot});
+                                break;
+                            }
+                }
+            }
+        }
+        for (const auto &[kind, pole, slot] : taken)
+            out.push_back({a, zolva::iec::Row(kind, pole, slot), slot});
+    }
+    return out;
+}
+
+// The size text of a Comefri plug fan's price and the weight row's frame number.
+QString PlugFanSize(const zolva::comefri::Article &a)
+{
+    QString size = QString::number(a.size);
+    if (a.size >= 710 && std::string(a.series->code) == "NPL")
+        size += a.variant == "S4CL1" ? QStringLiteral("/1") : QStringLiteral("/2");
+    return size;
+}
+
+// [QUOTE_PLUGFAN] and [DIMENSIONI VENTILATORI] rows of the Comefri plug fans;
+// ids from 9979001 on.
+QString ComefriPlugMachinesScript()
+{
+    QStringList quotes, weights;
+    QSet<QString> weighed;
+    int id = 9979001;
+    for (const PlugFanMotor &p : ComefriPlugFanMotors()) {
+        const QString model = QString::fromStdString(p.fan.model), motor = QString::fromStdString(p.motor.text);
+        const int width = int(std::lround(zolva::comefri::HousingA(p.fan)));
+        const int height = int(std::lround(zolva::comefri::HousingB(p.fan)));
+        const int length = int(std::lround(p.fan.size * 0.6)) + zolva::iec::kWidths[size_t(p.powerSlot)];
+        quotes << QStringLiteral("  (%1, '%2', '%3', '%4', %5, 0, 1, %6, 0, 0, 0, %7, 1, 0, 0, 0)")
+                      .arg(id++)
+                      .arg(model, QString::number(p.fan.size), motor)
+                      .arg(height)
+                      .arg(width)
+                      .arg(length);
+        // The program weighs the fan by its code and the motor's frame number.
+        const QString key = QStringLiteral("%1 %2").arg(QString::fromStdString(p.fan.code)).arg(std::atoi(p.motor.frame.c_str()));
+        if (!weighed.contains(key)) {
+            weighed.insert(key);
+            weights << QStringLiteral("  (%1, '%2', %3)")
+                           .arg(id++)
+                           .arg(key, QString::number(zolva::comefri::Weight(p.fan) + p.motor.weight, 'f', 2));
+        }
+    }
+    const QString sep = QStringLiteral(",\n");
+    return QStringLiteral("INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, "
+                          "VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, IDBRAND, VALORE14, VALORE15, VALORE16) VALUES\n")
+           + quotes.join(sep) + QStringLiteral(";\nINSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT) VALUES\n")
+           + weights.join(sep) + QStringLiteral(";\n");
+}
+
+// Their price rows: "<series>-<size>-<motor>-<poles>", the fan and its motor.
+QString ComefriPlugPricesScript()
+{
+    QStringList rows;
+    QSet<QString> priced;
+    int id = 9979001;
+    for (const PlugFanMotor &p : ComefriPlugFanMotors()) {
+        const QString code = QStringLiteral("%1-%2-%3-%4")
+                                 .arg(QString::fromLatin1(p.fan.series->code), PlugFanSize(p.fan),
+                                      QString::fromStdString(p.motor.text), QString::fromStdString(p.motor.poles));
+        if (priced.contains(code))
+            continue;
+        priced.insert(code);
+        QString article = QStringLiteral("CF%1%2M%3P%4")
+                              .arg(QString::fromLatin1(p.fan.series->code), PlugFanSize(p.fan),
+                                   QString::fromStdString(p.motor.frame), QString::fromStdString(p.motor.poles));
+        article.remove(QLatin1Char('/'));
+        const double price = zolva::comefri::ListPrice(p.fan) + 40.0 + 55.0 * p.motor.kW;
+        rows << PriceRow(id++, code, price, zolva::comefri::Weight(p.fan) + p.motor.weight, article, 997900);
     }
     return PricesInsert(rows);
 }
@@ -637,15 +765,19 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot write %1").arg(args[1]));
         return 0;
     }
-    if (args.size() == 3 && args[0] == QLatin1String("ziehl-sql")) {
+    const auto writeTwo = [&](const QString &machinesSql, const QString &pricesSql) {
         QFile machines(args[1]), prices(args[2]);
-        if (!machines.open(QIODevice::WriteOnly | QIODevice::Truncate) || machines.write(ZiehlMachinesScript().toUtf8()) < 0)
+        if (!machines.open(QIODevice::WriteOnly | QIODevice::Truncate) || machines.write(machinesSql.toUtf8()) < 0)
             return fail(QStringLiteral("cannot write %1").arg(args[1]));
-        if (!prices.open(QIODevice::WriteOnly | QIODevice::Truncate) || prices.write(ZiehlPricesScript().toUtf8()) < 0)
+        if (!prices.open(QIODevice::WriteOnly | QIODevice::Truncate) || prices.write(pricesSql.toUtf8()) < 0)
             return fail(QStringLiteral("cannot write %1").arg(args[2]));
         return 0;
-    }
+    };
+    if (args.size() == 3 && args[0] == QLatin1String("ziehl-sql"))
+        return writeTwo(ZiehlMachinesScript(), ZiehlPricesScript());
+    if (args.size() == 3 && args[0] == QLatin1String("comefri-plug-sql"))
+        return writeTwo(ComefriPlugMachinesScript(), ComefriPlugPricesScript());
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | ziehl-sql <machines> <prices> | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | ziehl-sql <machines> <prices> | comefri-plug-sql <machines> <prices> | fullscale <folder> <data dir> [seed]"));
 }

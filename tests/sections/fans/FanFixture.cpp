@@ -1,6 +1,7 @@
 #include "FanFixture.h"
 
 #include "model/SectionFactory.h"
+#include "sections/fans/VentilSelection.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
 #include <cstring>
@@ -40,6 +41,16 @@ void SetOption(CBaseSect &section, int accessoryId, int valueId)
     info.m_nDefault = valueId;
     info.m_nIdValAccessorio = valueId;
     section.m_mapAccessori.insert(accessoryId, info);
+}
+
+void SelectAt(CVentilSelection &selection, CVentMandata &fan, int fanType, double pressure, double flow)
+{
+    SetOption(fan, 51, fanType);
+    fan.m_dStaticPressure = pressure;
+    fan.m_dAirFlow = flow;
+    fan.m_nSelPos = fan.m_nResultIndex = fan.m_nSortColumn = -1;
+    fan.m_nInternalPressure = 0;
+    selection.OnSeleziona();
 }
 
 void ChooseFixtureFan(CVentMandata &fan)

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class CVentilSelection;
+
 namespace zolva::test {
 
 // The program's fan (as the unit's factory makes it) for a creator table.
@@ -29,6 +31,10 @@ void SetOption(CBaseSect &section, int accessoryId, int valueId);
 // type 146 with the outlet on the top (52 = 148), without inverter, switch
 // or power box.
 void ChooseFixtureFan(CVentMandata &fan);
+
+// A fresh selection of the fan's supplier at fan type (accessory 51), static
+// pressure and air flow, with no stored choice.
+void SelectAt(CVentilSelection &selection, CVentMandata &fan, int fanType, double pressure, double flow);
 
 // Demo size 3 (execution type 0, series 1) with a joint and the program's
 // fan after it, calculated for the size and given the fixture's choice.

@@ -342,3 +342,24 @@ TEST(NicotraCurveRecords, EmptyWideAndOutOfRangeRecords)
         EXPECT_EQ(chart.Curves()[i].value, i % 2 ? 15.0 : 1.0);
     }
 }
+
+// A fan near its highest speed once took no motor: its limit was its own
+// power there, below the motor the selection gives it ("ADH 450 E2" N/A).
+TEST_F(NicotraSelection, EveryListedFanTakesItsMotorAndIsPriced)
+{
+    StartService();
+    bool adh450 = false;
+    for (int type : {146, 147, 561})
+        for (double pressure : {200.0, 400.0, 800.0})
+            for (double flow : {3000.0, 10000.0}) {
+                SelectAt(*sel, *fan, type, pressure, flow);
+                for (int r = 1; r <= Rows(); ++r) {
+                    const QString model = Cell(r, Sel::ColModel);
+                    adh450 = adh450 || model == QStringLiteral("ADH 450 E2");
+                    EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << qPrintable(model) << " " << type << " "
+                                                                                      << pressure << " " << flow;
+                    EXPECT_NE(Cell(r, Sel::ColMotorId).toInt(), 65535) << qPrintable(model);
+                }
+            }
+    EXPECT_TRUE(adh450);
+}

@@ -63,6 +63,8 @@ protected:
 constexpr const char *kDimensions =
     "INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE7, VALORE8, VALORE12, IDBRAND) "
     "VALUES (900, 'PTE 400 S4', '400', '100L 3kW 4P IE3', 720, 1, 690, 540, 1);";
+// The demo weighs this fan with its own motors: the fixture's row replaces it.
+constexpr const char *kNoDemoWeight = "DELETE FROM [DIMENSIONI VENTILATORI] WHERE CODICE = 'PTE400S4 100';";
 constexpr const char *kWeight = "INSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT) VALUES (1, 'PTE400S4 100', 48.5);";
 constexpr const char *kPrice =
     "INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) "
@@ -74,7 +76,7 @@ class PlugFanComplete : public PlugFan {
 protected:
     void SetUp() override
     {
-        static const std::string machines = std::string(kDimensions) + kWeight;
+        static const std::string machines = std::string(kDimensions) + kNoDemoWeight + kWeight;
         rows = machines.c_str();
         price = kPrice;
         PlugFan::SetUp();
@@ -85,7 +87,8 @@ class PlugFanWithoutWeight : public PlugFan {
 protected:
     void SetUp() override
     {
-        rows = kDimensions;
+        static const std::string machines = std::string(kDimensions) + kNoDemoWeight;
+        rows = machines.c_str();
         price = kPrice;
         PlugFan::SetUp();
     }
@@ -95,7 +98,7 @@ class PlugFanWithoutPrice : public PlugFan {
 protected:
     void SetUp() override
     {
-        static const std::string machines = std::string(kDimensions) + kWeight;
+        static const std::string machines = std::string(kDimensions) + kNoDemoWeight + kWeight;
         rows = machines.c_str();
         PlugFan::SetUp();
     }

@@ -539,3 +539,43 @@ TEST_F(FanSelection, AnEbmPapstFanWallListsOnlyWallsThatFitTheUnitsFace)
     EXPECT_GT(misfits, 0);
     EXPECT_TRUE(fan->IsCalculated());
 }
+
+TEST_F(FanSelection, ComefriPlugFansArePricedWithTheirMotorsFromTheDemoCatalogue)
+{
+    struct Duty {
+        int motors; // standard and high-efficiency motors
+        double pressure, flow;
+    };
+    for (const Duty &d : {Duty{152, 200, 3000}, Duty{152, 400, 10000}, Duty{517, 200, 10000}, Duty{517, 400, 3000}}) {
+        SetOption(*fan, 54, d.motors);
+        SelectAt(*sel, *fan, 855, d.pressure, d.flow);
+        ASSERT_GT(Rows(), 0) << d.motors << " " << d.pressure << " " << d.flow;
+        for (int r = 1; r <= Rows(); ++r) {
+            bool number = false;
+            EXPECT_GE(Cell(r, Sel::ColRelativePrice).toDouble(&number), 100.0) << Cell(r, Sel::ColModel).toStdString();
+            EXPECT_TRUE(number) << Cell(r, Sel::ColModel).toStdString() << " " << d.motors << " " << d.pressure << " " << d.flow;
+        }
+        // The chosen fan: its motor, its size and weight rows and its price.
+        EXPECT_TRUE(fan->IsCalculated());
+        EXPECT_NE(fan->m_motor.motorId, -1);
+        EXPECT_GT(fan->m_nFanDim4, 0);
+        EXPECT_GT(fan->m_dFanWeight, 0.0);
+        EXPECT_TRUE(fan->m_strFanArticleCode.startsWith(QStringLiteral("CF"))) << qPrintable(fan->m_strFanArticleCode);
+        EXPECT_EQ(fan->m_strFanDescription, g_Language.GetText(997900));
+        EXPECT_GT(CurrencyToDouble(fan->GetFanResultPrice(fan->m_fan)), 0.0);
+    }
+}
+
+// Near their highest speed the fans once took no motor and went unpriced.
+TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorAndIsPriced)
+{
+    for (int type : {146, 147, 561, 816, 855})
+        for (double pressure : {400.0, 800.0})
+            for (double flow : {3000.0, 10000.0}) {
+                SelectAt(*sel, *fan, type, pressure, flow);
+                ASSERT_GT(Rows(), 0) << type << " " << pressure << " " << flow;
+                for (int r = 1; r <= Rows(); ++r)
+                    EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"))
+                        << Cell(r, Sel::ColModel).toStdString() << " " << type << " " << pressure << " " << flow;
+            }
+}

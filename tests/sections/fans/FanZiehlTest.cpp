@@ -4,10 +4,12 @@
 #include "FanFixture.h"
 
 #include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Messages.h"
+#include "platform/OlePicture.h"
 #include "platform/Options.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
@@ -18,6 +20,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -453,4 +456,184 @@ TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingQuietlyAndKeepsTheInputs)
     fan->LoadPerformanceCurves(&chart, 0);
     EXPECT_TRUE(chart.Curves().empty());
     EXPECT_EQ(boxes.texts(), QStringList{LookupText(136400)});
+}
+
+namespace {
+
+// A FANSELECT for the chart: records the request and answers through `answer`
+// (given the parsed request), by default with a picture written where asked.
+struct ChartLibrary {
+    static inline QJsonObject request;
+    static inline std::function<QString(const QJsonObject &)> answer;
+    static inline std::u16string held;
+    static const char16_t *Call(const char16_t *text)
+    {
+        request = QJsonDocument::fromJson(QString::fromUtf16(text).toUtf8()).object();
+        held = answer(request).toStdU16String();
+        return held.c_str();
+    }
+    // Writes an SVG into `folder` and answers its path.
+    static QString WriteIn(const QString &folder)
+    {
+        const QString path = QDir(folder).filePath(QStringLiteral("chart.svg"));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"85\" height=\"70\"><circle cx=\"9\" cy=\"9\" r=\"5\"/></svg>");
+        return QStringLiteral("{\"IS_VALID\":1,\"CHART_FILE\":\"%1\"}").arg(path);
+    }
+};
+
+class ZiehlChart : public ZiehlSelection {
+protected:
+    void SetUp() override
+    {
+        ZiehlSelection::SetUp();
+        ASSERT_TRUE(drawings.isValid());
+        saved = g_strDisegniPath;
+        g_strDisegniPath = drawings.path() + QLatin1Char('/');
+        ASSERT_TRUE(zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+        sel->m_pFanSelect = nullptr;
+        fan->m_dAirFlow = 10000.0;
+        fan->m_dStaticPressure = 600.0;
+        fan->m_nInternalPressure = 0;
+        fan->m_nMaxPeaf = 1000;
+        sel->OnSeleziona();
+        ASSERT_TRUE(fan->IsCalculated());
+        library.FanSelectJson = &ChartLibrary::Call;
+        ChartLibrary::answer = [](const QJsonObject &r) { return ChartLibrary::WriteIn(r.value(QStringLiteral("chart_folder")).toString()); };
+    }
+    void TearDown() override
+    {
+        fan->m_pFanSelect = nullptr;
+        g_strDisegniPath = saved;
+        ZiehlSelection::TearDown();
+    }
+    // The chart as the fan form's window gets it.
+    struct Shown {
+        QString picture;
+        bool large = false;
+        size_t curves = 0;
+    };
+    Shown Load()
+    {
+        CFanChartControl chart(nullptr);
+        chart.m_strPicture = QStringLiteral("stale");
+        fan->LoadPerformanceCurves(&chart, 0);
+        return {chart.m_strPicture, chart.m_bLargePicture, chart.Curves().size()};
+    }
+
+    QTemporaryDir drawings;
+    QString saved;
+    zolva::suppliers::FanSelectLibrary library;
+};
+
+} // namespace
+
+TEST_F(ZiehlChart, TheSuppliersPictureOfTheWorkingPointStandsForTheCurves)
+{
+    const Shown chart = Load();
+    EXPECT_EQ(chart.curves, 0u); // no curves and no working point of ours
+    EXPECT_TRUE(chart.large);
+    const QString file = fan->ZiehlChartFile();
+    EXPECT_EQ(chart.picture, file);
+    QString item = QString::fromLatin1(fan->m_fan.itemCode).replace(QLatin1Char('.'), QLatin1Char('_'));
+    EXPECT_EQ(file, drawings.filePath(QStringLiteral("Z/%1-%2-%3.svg").arg(item).arg(fan->GetPosition()).arg(unit->IDOfferRighe)));
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << qPrintable(file);
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.startsWith("<svg ")) << text.left(40).constData();
+    // The stand-in marks the working point it was asked for: the fan's flow and pressure.
+    EXPECT_TRUE(text.contains("<circle"));
+    const int flow = unit->GetAirflowAt(fan->GetPosition()) / std::max(1, int(unit->TIPOVENT));
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 m3/h, %2 Pa").arg(flow).arg(fan->m_dTotalPressure, 0, 'f', 0).toUtf8()))
+        << text.constData();
+    zolva::platform::COlePicture picture;
+    EXPECT_TRUE(picture.LoadFile(file));
+    EXPECT_TRUE(picture.HasPicture());
+}
+
+TEST_F(ZiehlChart, TheRequestNamesTheArticleTheLibraryKnowsAndTheFansShare)
+{
+    fan->m_pFanSelect = &library;
+    struct Case {
+        const char *code;
+        const char *article;
+    } const cases[] = {{"116180/A01", "115278"}, {"116183/A01", "115279"}, {" 1162F0/A01 ", "1162Z0/A01"},
+                       {"1160F1/A01", "1160Z1/A01"}, {"116140/A01", "116140/A01"}};
+    for (const Case &c : cases) {
+        std::strncpy(fan->m_fan.productCode, c.code, sizeof fan->m_fan.productCode - 1);
+        EXPECT_FALSE(Load().picture.isEmpty()) << c.code;
+        EXPECT_EQ(ChartLibrary::request.value(QStringLiteral("article_no")).toString(), QLatin1String(c.article)) << c.code;
+    }
+    const QJsonObject &r = ChartLibrary::request;
+    EXPECT_EQ(r.value(QStringLiteral("cmd")).toString(), QStringLiteral("get_chart"));
+    EXPECT_EQ(r.value(QStringLiteral("cmd_param")).toString(), QStringLiteral("air_performance"));
+    EXPECT_EQ(r.value(QStringLiteral("username")).toString(), QStringLiteral("ABCD12345"));
+    EXPECT_EQ(r.value(QStringLiteral("password")).toString(), QStringLiteral("abc123"));
+    EXPECT_EQ(r.value(QStringLiteral("chart_format")).toString(), QStringLiteral("svg"));
+    EXPECT_EQ(r.value(QStringLiteral("psf")).toString(), QString::number(fan->m_dTotalPressure, 'f', 0));
+    EXPECT_EQ(r.value(QStringLiteral("air_density")).toString(), QStringLiteral("1.204"));
+    const double scale = std::stod(r.value(QStringLiteral("chart_width")).toString().toStdString()) / 850.0;
+    EXPECT_GT(scale, 0.0);
+    EXPECT_EQ(r.value(QStringLiteral("chart_height")).toString(), QString::number(700.0 * scale, 'f', 0));
+    // A share of the flow for each fan: twin fans, then a wall of four.
+    const int flow = unit->GetAirflowAt(fan->GetPosition());
+    EXPECT_EQ(r.value(QStringLiteral("qv")).toString(), QString::number(flow));
+    unit->TIPOVENT = 2;
+    Load();
+    EXPECT_EQ(ChartLibrary::request.value(QStringLiteral("qv")).toString(), QString::number(flow / 2.0, 'f', 0));
+    fan->m_nWallFans = 4;
+    Load();
+    EXPECT_EQ(ChartLibrary::request.value(QStringLiteral("qv")).toString(), QString::number(flow / 4.0, 'f', 0));
+}
+
+TEST_F(ZiehlChart, AFailedChartLeavesNoPictureAndRemovesTheOldOne)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("secret.svg"));
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+    }
+    struct Case {
+        const char *name;
+        std::function<QString(const QJsonObject &)> answer;
+    };
+    const Case cases[] = {
+        {"unknown article", [](const QJsonObject &) { return QStringLiteral("ERROR_JSONG"); }},
+        {"empty reply", [](const QJsonObject &) { return QString(); }},
+        {"refused request", [](const QJsonObject &) { return QStringLiteral("{\"IS_VALID\":0,\"ERROR_JSON\":\"no user\"}"); }},
+        {"no such file", [](const QJsonObject &r) {
+             return QStringLiteral("{\"IS_VALID\":1,\"CHART_FILE\":\"%1/none.svg\"}").arg(r.value(QStringLiteral("chart_folder")).toString());
+         }},
+        {"the folder itself", [](const QJsonObject &r) {
+             return QStringLiteral("{\"IS_VALID\":1,\"CHART_FILE\":\"%1\"}").arg(r.value(QStringLiteral("chart_folder")).toString());
+         }},
+        // A reply cannot have another file copied into the drawings.
+        {"a file outside the library's folder", [&](const QJsonObject &) { return QStringLiteral("{\"IS_VALID\":1,\"CHART_FILE\":\"%1\"}").arg(outside); }},
+    };
+    fan->m_pFanSelect = &library;
+    for (const Case &c : cases) {
+        ChartLibrary::answer = [](const QJsonObject &r) { return ChartLibrary::WriteIn(r.value(QStringLiteral("chart_folder")).toString()); };
+        ASSERT_FALSE(Load().picture.isEmpty()) << c.name;
+        ChartLibrary::answer = c.answer;
+        EXPECT_TRUE(Load().picture.isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(fan->ZiehlChartFile())) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(outside));
+
+    // The stand-in itself, for an article it does not know.
+    fan->m_pFanSelect = nullptr;
+    std::strncpy(fan->m_fan.productCode, "999999/A01", sizeof fan->m_fan.productCode - 1);
+    QString reply;
+    EXPECT_FALSE(fan->GetSupplierChart(reply, 0));
+    EXPECT_EQ(reply, QStringLiteral("ERROR_JSONG"));
+    EXPECT_TRUE(Load().picture.isEmpty());
+    // No library, or the flag of a second call: no picture either.
+    zolva::suppliers::FanSelectLibrary none;
+    fan->m_pFanSelect = &none;
+    EXPECT_TRUE(Load().picture.isEmpty());
+    fan->m_pFanSelect = &library;
+    EXPECT_FALSE(fan->GetSupplierChart(reply, 1));
 }
