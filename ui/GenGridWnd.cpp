@@ -380,12 +380,21 @@ void CGenGridWnd::LockUpdate(bool lock)
 {
     m_bLocked = lock;
     setUpdatesEnabled(!lock);
-    if (!lock)
-        viewport()->update();
+    if (lock)
+        return;
+    if (m_bLayoutPending)
+        SyncLayout();
+    viewport()->update();
 }
 
 void CGenGridWnd::SyncLayout()
 {
+    // A locked fill adds and hides rows one at a time; the header follows once, at the unlock.
+    if (m_bLocked) {
+        m_bLayoutPending = true;
+        return;
+    }
+    m_bLayoutPending = false;
     const CCoreGrid &g = *m_pGrid;
     horizontalHeader()->setVisible(!g.IsRowHidden(0));
     verticalHeader()->setVisible(!g.IsColHidden(0));

@@ -119,6 +119,7 @@ private:
 
     CGridTableModel *m_pModel;
     bool m_bLocked = false;
+    bool m_bLayoutPending = false; // a layout change waits for the unlock
     friend class CGridTableModel;
 };
 

@@ -94,8 +94,15 @@ void expectFields(const Fields &expected, const Fields &actual)
 
 struct SectionFacts {
     int type, position, upper, noEurovent, v26, v27, excluded27;
+    QString code26, code27; // what the price sheet reads for the chosen values
     bool operator==(const SectionFacts &) const = default;
 };
+
+void PrintTo(const SectionFacts &f, std::ostream *os)
+{
+    *os << "{type " << f.type << " at " << f.position << ", 26=" << f.v26 << " '" << qPrintable(f.code26) << "', 27=" << f.v27
+        << " '" << qPrintable(f.code27) << "' excluded " << f.excluded27 << "}";
+}
 
 std::vector<SectionFacts> sectionFacts(const COffer &o)
 {
@@ -103,7 +110,8 @@ std::vector<SectionFacts> sectionFacts(const COffer &o)
     for (int i = 0; i < o.GetSectionCount(); ++i) {
         CBaseSect *s = o.GetSection(i);
         out.push_back({s->m_nType, s->GetPosition(), s->IsUpperLevel() ? 1 : 0, s->m_nNoEurovent, s->GetAccessoryValue(26),
-                       s->GetAccessoryValue(27), s->m_mapAccessori.value(27).m_nEscluso});
+                       s->GetAccessoryValue(27), s->m_mapAccessori.value(27).m_nEscluso,
+                       s->m_mapAccessori.value(26).m_strCodPrezzo, s->m_mapAccessori.value(27).m_strCodPrezzo});
     }
     return out;
 }

@@ -24,9 +24,16 @@ void AddTestAccessories(CBaseSect &section)
             value.m_dVal1 = v / 10.0;
             section.m_mapValAccessori.insert(v, value);
         }
+        // Chosen as the catalogue fill chooses it: the accessory carries its value's code, so a unit
+        // prices the same before it is saved and after it is loaded again.
+        const CValAccessorioInfo chosen = section.m_mapValAccessori.value(values.front());
         CAccessorioInfo info;
         info.m_nDefault = values.front();
         info.m_nIdValAccessorio = values.front();
+        info.m_strCodPrezzo = chosen.m_strCodPrezzo;
+        info.m_strTempo = chosen.m_strTempo;
+        info.m_nValueNumber = chosen.m_nValueNumber;
+        info.m_dVal1 = chosen.m_dVal1;
         section.m_mapAccessori.insert(id, info);
     }
 }

@@ -10,7 +10,8 @@
 //   zolva::test::BuildPersistenceUnit(unit);         // every kind of row
 //
 // The accessories of every such section: 26 (values 60 default, 61, 62) and
-// 27 (values 70 default, 71).
+// 27 (values 70 default, 71); each value priced as "ACC<value>" (the full-scale
+// catalogue of the benchmarks holds these codes).
 
 #include "support/TestSections.h"
 

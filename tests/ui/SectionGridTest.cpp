@@ -323,6 +323,30 @@ TEST(GenGridWnd, SortByColumnMovesValuesByTwelveCaseBlindCharacters)
     EXPECT_EQ(standard.GetHorizontalAlignment(), GridHAlign::Center);
 }
 
+TEST(GenGridWnd, ALockedFillReachesTheViewAtTheUnlock)
+{
+    CGenGridWnd grid;
+    grid.Initialize();
+    grid.SetColCount(1);
+    grid.LockUpdate(true);
+    for (int r = 1; r <= 4; ++r) {
+        grid.SetRowCount(r);
+        grid.Grid().SetRowHeight(r, r, 30 + r);
+    }
+    grid.Grid().HideRows(2, 2, true);
+    grid.LockUpdate(false);
+    ASSERT_EQ(grid.model()->rowCount(), 4);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(grid.isRowHidden(r - 1), r == 2) << r;
+        if (r != 2)
+            EXPECT_EQ(grid.rowHeight(r - 1), 30 + r) << r;
+    }
+    // Unlocked, a change reaches the view at once.
+    grid.Grid().HideRows(2, 2, false);
+    EXPECT_FALSE(grid.isRowHidden(1));
+    EXPECT_EQ(grid.rowHeight(1), 32);
+}
+
 TEST(GenGridWnd, CellTipsOnlyForClippedText)
 {
     CGenGridWnd grid;

@@ -670,6 +670,17 @@ QString prices(QSqlDatabase &db, std::mt19937 &rng)
     for (int i = 100; i < 100 + 20000 - 33; ++i)
         in.row({i, QStringLiteral("C%1").arg(i), QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')), price(rng),
                 QStringLiteral("PZ"), 0.1 * (i % 100), QVariant(), QVariant(), QStringLiteral("A%1").arg(i), 0});
+    // The generated accessories' values (machines()): a section that carries one is priced.
+    for (int a = 1000; a < 1500; ++a)
+        for (int v = 0; v < 4; ++v) {
+            const QString code = QStringLiteral("ACC-%1-%2").arg(a).arg(v);
+            in.row({40000 + (a - 1000) * 4 + v, code, code, 100000 + 10000 * (a % 90) + 25000 * v, QStringLiteral("PZ"),
+                    0.05 * v, QVariant(), QVariant(), QStringLiteral("AC%1%2").arg(a).arg(v), 0});
+        }
+    // The values of the benchmarks' test-section accessories 26 and 27 (tests/support/PersistingSections).
+    for (int v : {60, 61, 62, 70, 71})
+        in.row({42000 + v, QStringLiteral("ACC%1").arg(v), QStringLiteral("ACC%1").arg(v), 150000 + 10000 * v,
+                QStringLiteral("PZ"), 0.1, QVariant(), QVariant(), QStringLiteral("AT%1").arg(v), 0});
     // The coil connection cabinet and enclosure of every generated size.
     Inserter plenum(db, QStringLiteral("INSERT INTO [PREZZI PLENUM] (IDMACCHINA, PREZZO, VALORE3, PREZZOEXTRA) VALUES (?,?,?,?)"));
     for (int i = 6; i <= 100; ++i)
