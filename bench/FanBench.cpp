@@ -151,7 +151,7 @@ BENCHMARK(BM_FanCalcPrice)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repor
 
 // The casing bench's 20-section unit whose first two fans are the program's.
 int g_realFans = 0;
-std::unique_ptr<CBaseSect> TwoRealFans(int type)
+std::unique_ptr<CBaseSect> TwoRealFans(int)
 {
     if (g_realFans-- > 0) {
         auto f = std::make_unique<CVentMandata>();

@@ -65,8 +65,10 @@ void BM_StoreOneTranslation(benchmark::State &state)
         return;
     }
     int n = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(grid->EditCell(1 + n % grid->GetRowCount(), 4, QStringLiteral("Text %1").arg(++n)));
+    for (auto _ : state) {
+        ++n;
+        benchmark::DoNotOptimize(grid->EditCell(1 + n % grid->GetRowCount(), 4, QStringLiteral("Text %1").arg(n)));
+    }
 }
 BENCHMARK(BM_StoreOneTranslation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -45,13 +45,6 @@ void writeTemplate(const QString &path, const char *sheet = "Lamiere")
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 }
 
-CXlsxTemplate::Cell cellOf(const QString &path, int row, int col)
-{
-    CXlsxTemplate book;
-    EXPECT_TRUE(book.Load(path)) << qPrintable(book.Error());
-    return book.ReadCell(row, col);
-}
-
 // The workbook as an independent reader sees it: the sheet name, the given
 // cells' values (1-based "A1" names) and the heights of the given rows.
 QJsonObject readWithOpenpyxl(const QString &path, const QStringList &cells, const QList<int> &rows)

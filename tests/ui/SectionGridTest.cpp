@@ -338,8 +338,9 @@ TEST(GenGridWnd, ALockedFillReachesTheViewAtTheUnlock)
     ASSERT_EQ(grid.model()->rowCount(), 4);
     for (int r = 1; r <= 4; ++r) {
         EXPECT_EQ(grid.isRowHidden(r - 1), r == 2) << r;
-        if (r != 2)
+        if (r != 2) {
             EXPECT_EQ(grid.rowHeight(r - 1), 30 + r) << r;
+        }
     }
     // Unlocked, a change reaches the view at once.
     grid.Grid().HideRows(2, 2, false);

@@ -224,8 +224,9 @@ TEST_F(CondCommand, SteamTubesAndValidation)
         zolva::coils::CCondRating rating(*coil, zolva::coils::LoadedCoilLibrary());
         EXPECT_EQ(rating.Validate(s), c.accepted) << c.pressure;
         EXPECT_EQ(coil->TipoTubo, c.wantTube) << c.pressure;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(rating.MessageIds().back(), 47490);
+        }
     }
     // A refrigerant above 80 degC; air below -20 degC with tube 4.
     coil->TipoLiq = 16;

@@ -569,8 +569,9 @@ TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
         EXPECT_LE(sel.Results()[size_t(sel.Rows()[i - 1].index)].TotalPrice(),
                   sel.Results()[size_t(sel.Rows()[i].index)].TotalPrice());
     for (const SRecuResult &r : sel.Results()) {
-        if (r.numPezzi != 0)
+        if (r.numPezzi != 0) {
             EXPECT_LE(r.larghezza, section.m_risultato.larghezza);
+        }
     }
     EXPECT_GT(section.m_risultato.tEsterna, -5);
     EXPECT_GT(section.m_risultatoEstivo.tEsterna, 22);
