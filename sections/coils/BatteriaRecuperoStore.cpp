@@ -112,8 +112,15 @@ bool CBatteriaRecuperoSect::Load(CDynamicCommand &rows, int offerRowId, int sect
     if (!CBaseSect::Load(rows, offerRowId, sectionId))
         return false;
     RecuperoRow r;
-    if (!zolva::offerte::LoadSectionRow(*this, RecuperoRow::kTable, sectionId, r))
-        return false;
+    bool failed = false;
+    if (!zolva::offerte::LoadSectionRow(*this, RecuperoRow::kTable, sectionId, r, &failed)) {
+        // A coil never rated is saved without its row: it loads as a new one,
+        // and its unit still opens.
+        if (failed)
+            return false;
+        m_nIdSezOfferta = sectionId;
+        return true;
+    }
     const auto null = [&](int c) { return r.IsNull(c); };
     COffer *u = m_pOffer;
     const double unitFlow = u ? u->GetAirflowAt(m_nPosition) : 0.0;

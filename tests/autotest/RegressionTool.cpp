@@ -274,7 +274,9 @@ int RestoreSet(const QString &out)
         const bool loaded = opened && host.ReloadUnit();
         o.m_bUseTestDb = 0;
         if (!loaded) {
-            std::fprintf(stderr, "offer %d unit %d: not loaded\n", offerId, rowId);
+            std::fprintf(stderr, "offer %d unit %d: not loaded%s\n", offerId, rowId, opened ? "" : " (not opened)");
+            for (int type : o.m_arrUnloadedSectionTypes)
+                std::fprintf(stderr, "  a section of type %d did not load\n", type);
             return 1;
         }
         host.NotifyFanViewsAt(99);

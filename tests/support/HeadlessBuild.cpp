@@ -20,6 +20,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
 
 #include <clocale>
 #include <cstdio>
@@ -117,6 +120,33 @@ void SelectTervaloRecoveries(COffer &u, double minimumEfficiency)
     }
 }
 
+namespace {
+
+// The copied installation holds the demo's ready-made offers: a build starts
+// from none, its ids from 1, so that its script changes only with what it holds.
+bool EmptyOffersDatabase()
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    if (!h || !h->m_dbOfferte.IsOpen())
+        return false;
+    QSqlDatabase db = h->m_dbOfferte.Session();
+    QStringList tables;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'")))
+        while (q.next())
+            if (q.value(0).toString().compare(QLatin1String("VERSIONE"), Qt::CaseInsensitive) != 0)
+                tables << q.value(0).toString();
+    for (const QString &table : tables)
+        if (!QSqlQuery(db).exec(QStringLiteral("DELETE FROM [%1]").arg(table))) {
+            std::fprintf(stderr, "could not empty %s\n", qPrintable(table));
+            return false;
+        }
+    QSqlQuery(db).exec(QStringLiteral("DELETE FROM sqlite_sequence"));
+    return true;
+}
+
+} // namespace
+
 int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build)
 {
     QGuiApplication app(argc, argv);
@@ -127,7 +157,7 @@ int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build)
     theApp.SetShell(&shell);
     theApp.SetArguments({QStringLiteral("/F9")});
     int rc = 1;
-    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = build(); });
+    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = EmptyOffersDatabase() ? build() : 1; });
     theApp.InitInstance();
     theApp.ExitInstance();
     theApp.SetShell(nullptr);

@@ -50,13 +50,14 @@ void OpenRecoveryForms(COffer &unit);
 // efficiency (%) typed, as the form's "Calcola" applies it.
 void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency);
 
-// In the child: the program's start-up (/F9, no window) runs `build` in
-// its hook; the exit code is what `build` gives (1 when it never ran).
+// In the child: the program's start-up (/F9, no window) empties the offers
+// database and runs `build` in its hook; the exit code is what `build`
+// gives (1 when it never ran).
 int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build);
 
 // In the parent: runs this program again with `childFlag` and `out` (made
-// absolute) in a fresh copy of the demo installation, whose offers database
-// starts empty, and gives its exit code.
+// absolute) in a fresh copy of the demo installation, and gives its exit
+// code.
 int RunInFreshDemoInstallation(const QString &childFlag, const QString &out);
 
 } // namespace zolva::test

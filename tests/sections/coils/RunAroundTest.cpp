@@ -777,6 +777,21 @@ TEST_P(RunAroundStore, EveryColumnBackAndTheLoadRules)
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIERECUPERO")).toInt(), 2);
 }
 
+TEST_P(RunAroundStore, AnUnratedCoilIsSavedWithoutItsRowAndLoadsAsANewOne)
+{
+    coil->m_bCalculated = 0;
+    coil->Ranghi = 10;
+    ASSERT_TRUE(coil->Save(1, 904, 0, m_db->Db()));
+    ASSERT_EQ(m_db->Value(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIERECUPERO")).toInt(), 0);
+    // Its unit must still open: the coil comes back as a new, unrated one.
+    const auto back = Reload(904);
+    const CBatteriaRecuperoSect fresh;
+    EXPECT_FALSE(back->IsCalculated());
+    EXPECT_EQ(back->m_nIdSezOfferta, 904);
+    EXPECT_EQ(back->Ranghi, fresh.Ranghi);
+    EXPECT_EQ(back->TipoRecupero, fresh.TipoRecupero);
+}
+
 TEST_P(RunAroundStore, TheSaveKeepsThePairLinkOfTheOtherUnit)
 {
     // The supply-side coil of another unit row, linked to this coil's old row.

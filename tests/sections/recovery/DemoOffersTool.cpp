@@ -57,19 +57,6 @@ int BuildOffers(const QString &out)
     CDatabaseHolders *h = ActiveDatabases();
     if (!h || !h->m_dbOfferte.IsOpen())
         return 1;
-    // The copied installation holds the offers of the last build: start empty.
-    QSqlDatabase db = h->m_dbOfferte.Session();
-    QStringList tables;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'")))
-        while (q.next())
-            if (q.value(0).toString().compare(QLatin1String("VERSIONE"), Qt::CaseInsensitive) != 0)
-                tables << q.value(0).toString();
-    for (const QString &table : tables)
-        if (!QSqlQuery(db).exec(QStringLiteral("DELETE FROM [%1]").arg(table)))
-            return 1;
-    // The ids start again from 1, so that the script changes only with what it holds.
-    QSqlQuery(db).exec(QStringLiteral("DELETE FROM sqlite_sequence"));
     for (const OfferSpec &spec : Specs()) {
         auto o = std::make_unique<COffer>();
         COffer &u = *o;
