@@ -5402,3 +5402,12 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 133600, 'Coils: print option 1'),
   (33, 133610, 'Coils: print option 2'),
   (33, 133620, 'Coils: print option 3');
+
+-- The panel finish of the demo's fan sections (accessory 998).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 979010, 'Finitura pannelli standard'),
+  (2, 979011, 'Finitura pannelli inox');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (2, 979010, 'Standard panel finish'),
+  (2, 979011, 'Stainless panel finish');

@@ -31,8 +31,8 @@ VALUES
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
   CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
 VALUES
-  (998, 10, -1, 0, 0, '', 1, '', '', '', '', 0, 0, 0, '', '', 0),
-  (998, 11, 0, 0, 0, '', 2, '', '', 'LAMINOX-10', '', 0, 0, 0, '', '', 0);
+  (998, 10, -1, 979010, 0, '', 1, '', '', '', '', 0, 0, 0, '', '', 0),
+  (998, 11, 0, 979011, 0, '', 2, '', '', 'LAMINOX-10', '', 0, 0, 0, '', '', 0);
 
 INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], VISIBILE, [Order])
 VALUES (998, 21, 0, 0, 0, '', 1), (998, 99, 0, 0, 0, '', 1);
