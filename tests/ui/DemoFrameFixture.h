@@ -4,7 +4,7 @@
 // section walks drive it: the program's section kinds, the main window's
 // forms and the suite's own (RegisterForms), and no dialogs.
 
-#include "../pricing/PricingCatalogue.h"
+#include "../pricing/DemoCatalogueTest.h"
 #include "../sections/other/DemoSections.h"
 #include "app/forms/TabFormView.h"
 #include "db/Language.h"
@@ -26,22 +26,16 @@
 
 namespace zolva::test {
 
-class DemoFrameTest : public OfferteTest {
+class DemoFrameTest : public DemoCatalogueTest {
 protected:
     // The forms of the kinds the suite walks.
     virtual void RegisterForms() = 0;
 
     void SetUp() override
     {
-        catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
+        DemoCatalogueTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
         ResetSectionCreators(); // the program's kinds
         SetTextLookup([](int id) { return g_Language.GetText(id); });
         section_forms::Clear();
@@ -61,8 +55,7 @@ protected:
         SetFrameDialogs(nullptr);
         section_forms::Clear();
         SetTextLookup({});
-        m_db.reset();
-        catalogue.reset();
+        DemoCatalogueTest::TearDown();
     }
     COffer &Unit() { return *doc->GetOffer(); }
     // A unit of a new offer for the customer given: series 1, panel code 1,
@@ -96,7 +89,6 @@ protected:
         int ChooseOffer(CZolvaDoc &, int) override { return -1; }
     };
 
-    std::unique_ptr<PricingCatalogue> catalogue;
     TestDrawingHooks drawing;
     NoDialogs dialogs;
     std::unique_ptr<CZolvaDoc> doc;

@@ -10,6 +10,7 @@
 #include "app/AppState.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
+#include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
 
 #include <QDateTime>
@@ -21,25 +22,14 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class FanStore : public OfferteTest {
+class FanStore : public DemoCatalogueTest {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
+        DemoCatalogueTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
         SetSectionCreator(SECT_FAN, &CreateProgramFan);
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        catalogue.reset();
     }
 
     // Size 3 with a cell-sized test section and the fan after it, the fan
@@ -101,7 +91,6 @@ protected:
         return Reopened(a->IDOffer, a->IDOfferRighe);
     }
 
-    std::unique_ptr<PricingCatalogue> catalogue;
     ScopedPricingEngine engine;
 };
 

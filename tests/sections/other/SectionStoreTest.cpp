@@ -10,6 +10,7 @@
 #include "platform/Helpers.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/FiltriKinds.h"
+#include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
 
 #include <QDateTime>
@@ -21,27 +22,15 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class SectionStore : public OfferteTest {
+class SectionStore : public DemoCatalogueTest {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
+        DemoCatalogueTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The catalogue's sessions beside the test's offers database.
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
         for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
             SetSectionCreator(type, &CreateBoxOrFilter);
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        catalogue.reset();
     }
 
     // Size 104 and: a three-damper box, a cell, a bag and an absolute filter,
@@ -133,7 +122,6 @@ protected:
     }
     int Count(const QString &table, const QString &where, const QVariantList &params) { return m_db->Count(table, where, params); }
 
-    std::unique_ptr<PricingCatalogue> catalogue;
     ScopedPricingEngine engine;
 };
 

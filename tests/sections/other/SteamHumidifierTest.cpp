@@ -10,6 +10,7 @@
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
 #include "sections/other/Umidificatore.h"
+#include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"
 
@@ -324,25 +325,14 @@ TEST_F(Steam, DataSheetCodesOfTheTubes)
 
 namespace {
 
-class SteamStore : public OfferteTest {
+class SteamStore : public DemoCatalogueTest {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
+        DemoCatalogueTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
         SetSectionCreator(SECT_STEAM_HUMIDIFIER, &CreateSteam);
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        catalogue.reset();
     }
     std::unique_ptr<COffer> BuildUnit(bool select)
     {
@@ -378,7 +368,6 @@ protected:
         EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
         return o;
     }
-    std::unique_ptr<PricingCatalogue> catalogue;
     ScopedPricingEngine engine;
 };
 

@@ -7,6 +7,7 @@
 #include "model/UnitLoader.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
 
 #include <QDateTime>
@@ -18,26 +19,15 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class PlateStore : public OfferteTest {
+class PlateStore : public DemoCatalogueTest {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
+        DemoCatalogueTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
         for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
             SetSectionCreator(type, &CreateBoxOrFilter);
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        catalogue.reset();
     }
 
     std::unique_ptr<COffer> BuildUnit(bool calculated = true)
@@ -85,7 +75,6 @@ protected:
         return m_db->Count(QStringLiteral("SEZIONE_RECUP_STATICO"), where, params);
     }
 
-    std::unique_ptr<PricingCatalogue> catalogue;
     ScopedPricingEngine engine;
 };
 

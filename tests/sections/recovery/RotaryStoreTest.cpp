@@ -9,6 +9,7 @@
 #include "model/UnitLoader.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
 
 #include <QDateTime>
@@ -23,26 +24,15 @@ namespace {
 // 60 characters with an apostrophe.
 const QString kDesignation = QStringLiteral("RI AL 1200 N 1 TN - l'esecuzione speciale con cassa 2500 mm ");
 
-class RotaryStore : public OfferteTest {
+class RotaryStore : public DemoCatalogueTest {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
-        ASSERT_TRUE(catalogue->openLanguages());
-        OfferteTest::SetUp();
+        DemoCatalogueTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CDatabaseHolders &h = m_db->Holders();
-        ASSERT_TRUE(h.m_dbMacchine.Open(catalogue->machines) && h.m_dbPrezzi.Open(catalogue->prices)
-                    && h.m_dbPrezzi2.Open(catalogue->prices2));
         for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
             SetSectionCreator(type, &CreateBoxOrFilter);
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        catalogue.reset();
     }
 
     // A cell filter, then the rotary section with a chosen wheel.
@@ -100,7 +90,6 @@ protected:
         return ids;
     }
 
-    std::unique_ptr<PricingCatalogue> catalogue;
     ScopedPricingEngine engine;
 };
 
