@@ -226,19 +226,7 @@ int RestoreSet(const QString &out)
     CDatabaseHolders *h = ActiveDatabases();
     if (!h || !h->m_dbOfferte.IsOpen())
         return 1;
-    QSqlDatabase offers = h->m_dbOfferte.Session();
-    {
-        QSqlQuery q(offers);
-        QStringList tables;
-        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-        while (q.next())
-            if (q.value(0).toString().compare(QLatin1String("VERSIONE"), Qt::CaseInsensitive) != 0)
-                tables << q.value(0).toString();
-        q.finish();
-        for (const QString &t : tables)
-            if (!q.exec(QStringLiteral("DELETE FROM [%1]").arg(t)))
-                return 1;
-    }
+    QSqlDatabase offers = h->m_dbOfferte.Session(); // emptied by the child's start
     const QString setFile = QDir::currentPath() + QStringLiteral("/regression/offertetest.mdb");
     CDataSource setSource;
     if (!OpenDataSource(setFile, setSource, QStringLiteral("Microsoft.JET.OLEDB.4.0"), QString()))
