@@ -9,6 +9,8 @@
 #include "model/OfferteSchema.h"
 #include "ui/EditControls.h"
 
+#include "platform/InstallationFonts.h"
+
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -91,6 +93,8 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // Pages are measured with the fonts the installation carries.
+    zolva::platform::RegisterInstallationFonts(QStringLiteral(ZOLVA_DEMO_DIR "/fonts"));
     std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

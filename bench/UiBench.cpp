@@ -9,6 +9,8 @@
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 
+#include "platform/InstallationFonts.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -103,6 +105,8 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // Pages are measured with the fonts the installation carries.
+    zolva::platform::RegisterInstallationFonts(QStringLiteral(ZOLVA_DEMO_DIR "/fonts"));
     std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

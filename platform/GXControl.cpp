@@ -1,6 +1,7 @@
 #include "platform/GXControl.h"
 #include "platform/GridTextLines.h"
 #include "platform/Ansi.h"
+#include "platform/InstallationFonts.h"
 
 #include <QPainter>
 #include <QPen>
@@ -70,7 +71,7 @@ QRectF CGXControl::TextRect(const QRectF &rect, const CGridDrawContext &ctx)
 
 QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    QFont f(style.GetFaceName());
+    QFont f = zolva::platform::LayoutFont(style.GetFaceName());
     f.setPointSizeF(std::max(style.GetFontSize() * ctx.fontScale, 0.5));
     f.setWeight(QFont::Weight(std::clamp(style.GetFontWeight(), 100, 900)));
     f.setItalic(style.GetItalic());

@@ -2,6 +2,7 @@
 
 #include "platform/CoreGrid.h"
 #include "platform/Helpers.h"
+#include "platform/InstallationFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -224,7 +225,7 @@ void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
         }
     }
     // 7. Font and text colour.
-    QFont font(QStringLiteral("Arial"));
+    QFont font = zolva::platform::LayoutFont(QStringLiteral("Arial"));
     font.setPixelSize(11); // 8 points at 96 dpi
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);

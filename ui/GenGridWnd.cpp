@@ -1,5 +1,7 @@
 #include "ui/GenGridWnd.h"
 
+#include "platform/InstallationFonts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -75,7 +77,7 @@ Qt::Alignment AlignmentOf(const CGridStyle &style)
 
 QFont FontOf(const CGridStyle &style)
 {
-    QFont font(style.GetFaceName());
+    QFont font = zolva::platform::LayoutFont(style.GetFaceName());
     font.setPointSizeF(style.GetFontSize());
     font.setBold(style.IsBold());
     font.setItalic(style.GetItalic());

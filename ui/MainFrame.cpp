@@ -2,6 +2,7 @@
 
 #include "app/EditionStrings.h"
 #include "platform/Options.h"
+#include "platform/InstallationFonts.h"
 #include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/TabFormView.h"
@@ -190,7 +191,7 @@ CMyDialogBar::CMyDialogBar(QWidget *parent) : QWidget(parent)
     m_pNation = new CDAOCombo(this);
     m_pNation->setObjectName(QStringLiteral("id1340"));
     m_pNation->hide();
-    QFont font(QStringLiteral("Verdana"));
+    QFont font = zolva::platform::LayoutFont(QStringLiteral("Verdana"));
     font.setPointSize(8);
     setFont(font);
 }

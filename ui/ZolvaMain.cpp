@@ -6,6 +6,7 @@
 #include "app/ZolvaApp.h"
 #include "ui/AppShell.h"
 #include "ui/MessageBoxSink.h"
+#include "platform/InstallationFonts.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -132,6 +133,9 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // Qt set the C library's locale from the environment; numbers are read
     // and written with "." everywhere.
     std::setlocale(LC_NUMERIC, "C");
+    // Before any page or window is painted: the faces the layouts name
+    // resolve to the fonts the installation carries.
+    zolva::platform::RegisterInstallationFonts(zolva::platform::InstallationFontFolder());
     QCoreApplication::setApplicationName(QString::fromLatin1(CZolvaApp::kAppName));
     quitOnSignals(app);
 

@@ -5,6 +5,7 @@
 #include "platform/Options.h"
 #include "app/ZolvaApp.h"
 #include "platform/Dib.h"
+#include "platform/InstallationFonts.h"
 #include "platform/Messages.h"
 
 #include <QDialogButtonBox>
@@ -44,7 +45,7 @@ protected:
         QPainter p(this);
         p.fillRect(QRect(0, 0, width(), height()), Qt::white);
         m_picture.DrawTransparent(p, 6, 5, Qt::white);
-        QFont font(QStringLiteral("Verdana"));
+        QFont font = zolva::platform::LayoutFont(QStringLiteral("Verdana"));
         font.setPointSize(8);
         p.setFont(font);
         p.setPen(QColor(0, 0, 128));

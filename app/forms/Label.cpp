@@ -1,5 +1,7 @@
 #include "app/forms/Label.h"
 
+#include "platform/InstallationFonts.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +66,7 @@ CLabel &CLabel::SetFontBold(bool bold)
 
 CLabel &CLabel::SetFontName(const QString &face)
 {
-    return ChangeFont([&face](QFont &f) { f.setFamily(face.left(31)); });
+    return ChangeFont([&face](QFont &f) { f.setFamily(zolva::platform::LayoutFontFamily(face.left(31))); });
 }
 
 CLabel &CLabel::SetFontSize(int size)

@@ -1,6 +1,7 @@
 #include "drawings/cad/CadRenderer.h"
 
 #include "drawings/cad/CadGeometry.h"
+#include "platform/InstallationFonts.h"
 
 #include <QFont>
 #include <QHash>
@@ -162,7 +163,7 @@ private:
         const double px = t.height * m_scale / 0.72; // cap height to the font's pixel size
         if (px < 2.0 || t.text.isEmpty())
             return;
-        QFont font(QStringLiteral("Arial"));
+        QFont font = zolva::platform::LayoutFont(QStringLiteral("Arial"));
         font.setPixelSize(std::max(1, int(std::lround(px))));
         m_p.setFont(font);
         m_p.setPen(colour);
