@@ -135,6 +135,7 @@ QString StartupInstallation::demoProfileFile() const
 }
 
 StartupInstallation::StartupInstallation()
+    : m_driver(QStringLiteral(ZOLVA_STARTUP_DRIVER))
 {
     QDir d(m_dir.path());
     for (const char *sub : {"inst", "home", "config", "data", "run", "tmp"})
@@ -166,11 +167,15 @@ void StartupInstallation::lockMachineStore()
     const passwd *nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr) << "no user \"nobody\" to run as";
     m_runAs = std::make_pair(unsigned(nobody->pw_uid), unsigned(nobody->pw_gid));
+    // The other user may not enter the checkout (a home or a mktemp -d
+    // folder is 0700): what the driver runs and loads is copied here, into
+    // a folder under the temporary folder that he can enter.
+    giveRunnerItsOwnCopies();
     // Everything but the store (and the folder that holds it) becomes nobody's.
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                                                         | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    for (const char *sub : {"inst", "home", "config", "data", "run", "tmp"}) {
+    for (const char *sub : {"inst", "home", "config", "data", "run", "tmp", "bin"}) {
         const QString top = m_dir.file(QLatin1String(sub));
         QStringList paths{top};
         QDirIterator it(top, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -182,6 +187,35 @@ void StartupInstallation::lockMachineStore()
                 << path.toStdString();
     }
     QFile::setPermissions(m_dir.file(QStringLiteral("deployment.ini")), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+}
+
+void StartupInstallation::giveRunnerItsOwnCopies()
+{
+    // Links into the build tree become copies of what they point at.
+    for (const char *sub : {"inst", "home", "config", "data"}) {
+        QDirIterator it(m_dir.file(QLatin1String(sub)), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        QStringList links;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QFileInfo(path).isSymLink())
+                links << path;
+        }
+        for (const QString &link : links) {
+            const QString target = QFileInfo(link).canonicalFilePath();
+            ASSERT_FALSE(target.isEmpty()) << link.toStdString();
+            ASSERT_TRUE(QFile::remove(link)) << link.toStdString();
+            ASSERT_TRUE(QFile::copy(target, link)) << link.toStdString();
+        }
+    }
+    // The driver and the libraries of the demo folder it links.
+    const QString bin = m_dir.file(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    m_driver = bin + QLatin1Char('/') + QFileInfo(QStringLiteral(ZOLVA_STARTUP_DRIVER)).fileName();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_STARTUP_DRIVER), m_driver));
+    for (const QFileInfo &lib : QDir(demoFolder()).entryInfoList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(lib.canonicalFilePath(), bin + QLatin1Char('/') + lib.fileName())) << lib.fileName().toStdString();
+    m_extraEnv.insert(QStringLiteral("LD_LIBRARY_PATH"), bin);
 }
 
 void StartupInstallation::setRegistryBrand(std::optional<std::uint32_t> brand)
@@ -281,13 +315,13 @@ StartupRun StartupInstallation::run(const QStringList &args) const
     p.setProcessEnvironment(environment());
     p.setWorkingDirectory(folder());
     if (m_runAs) {
-        const auto [uid, gid] = *m_runAs;
+        const unsigned uid = m_runAs->first, gid = m_runAs->second;
         p.setChildProcessModifier([uid, gid] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
                 ::_exit(126);
         });
     }
-    p.start(QStringLiteral(ZOLVA_STARTUP_DRIVER), args);
+    p.start(m_driver, args);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000)) {
         p.kill();

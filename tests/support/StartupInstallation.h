@@ -99,11 +99,13 @@ public:
     static StartupRun parse(int exitCode, bool crashed, const QByteArray &out, const QByteArray &err);
 
 private:
+    void giveRunnerItsOwnCopies();
     void writeRawFileAt(const QString &path, const QByteArray &bytes);
 
     TempDir m_dir;
     QProcessEnvironment m_extraEnv;
     std::optional<std::pair<unsigned, unsigned>> m_runAs; // uid, gid
+    QString m_driver; // what run() starts
     bool m_storeReadOnly = false;
 };
 
