@@ -435,8 +435,8 @@ protected:
         ASSERT_TRUE(mix.AddComponent(GasKindCode::Etanolo, 0.1));
     }
     CMiscela mix;
-    const CAzoto n2;
-    const CEtanolo etanolo;
+    const CAzoto n2{};
+    const CEtanolo etanolo{};
 };
 
 TEST_F(GasMiscelaNitrogenEthanol, FractionsAndMolarMass)
