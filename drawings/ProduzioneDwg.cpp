@@ -145,7 +145,7 @@ bool CProduzioneDwg::StartCadEngine()
         if (!missing.isEmpty())
             text += QStringLiteral("\nLayer %1 non trovato").arg(missing);
         else if (e.code() != kPointerError)
-            text += QLatin1Char('\n') + e.message();
+            text += QLatin1Char('\n') + e.source() + QStringLiteral(": ") + e.message();
         MessageBox(text, zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
         g_pCadDrawing.reset();
         return false;
@@ -172,8 +172,8 @@ void CProduzioneDwg::MakeTitleBlock()
 int CProduzioneDwg::PrepareDrawing(int, int)
 {
     if (!g_pCadView) {
-        StartCadEngine();
-        if (!g_pCadApp) {
+        // A failed start has said why; nothing below has a drawing to work on.
+        if (!StartCadEngine() || !g_pCadApp) {
             g_pCadGraphics.reset();
             return 0;
         }
@@ -182,6 +182,8 @@ int CProduzioneDwg::PrepareDrawing(int, int)
                 table->SetVisible(0);
     }
     m_dTextHeight = 40.0;
+    if (!g_pCadDrawing)
+        return 0;
     g_pCadGraphics = g_pCadDrawing->GraphicsRef();
     ApplyDimensionStyle(g_pCadDrawing->Properties());
     return 1;
@@ -194,8 +196,11 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
     if (!m_pOffer)
         return false;
     COffer &u = *m_pOffer;
-    if (!g_pCadDrawing)
-        PrepareDrawing(0, 0);
+    // Without its template the start has shown the one message there is.
+    if (!g_pCadDrawing && !PrepareDrawing(0, 0)) {
+        m_bControlsDrawing = 0;
+        return false;
+    }
     const bool restart = NeedsEngineRestart();
     if (!StartCadEngine()) {
         MessageBox(g_Language.GetText(911501), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,
