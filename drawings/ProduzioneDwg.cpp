@@ -106,8 +106,15 @@ bool CProduzioneDwg::StartCadEngine()
     QString missing;
     try {
         const QString N = g_pCadDrawing ? g_pCadDrawing->FullName() : QString();
-        if (g_pCadDrawing && m_nOpenUnitId == unitId && N == T)
-            return true;
+        if (g_pCadDrawing && m_nOpenUnitId == unitId && N == T) {
+            // A composer new to the open template takes its title block.
+            if (!m_pTitleBlock) {
+                m_pCadBlocks = g_pCadDrawing->BlocksRef();
+                m_pTitleBlock = m_pCadBlocks->Find(QStringLiteral("Cartiglio"));
+            }
+            if (m_pTitleBlock)
+                return true;
+        }
         if (g_pCadDrawing) {
             if (g_pCadView) {
                 g_pCadGraphics->Clear();

@@ -21,6 +21,39 @@ using namespace zolva::cad;
 
 namespace zolva::drawings {
 
+namespace {
+
+bool noLayoutBlock(const QString &bare)
+{
+    return bare == QLatin1String(".dwg") || bare == QLatin1String("FL.dwg") || bare == QLatin1String("Kling.dwg");
+}
+
+// How high the lower line stands in the layout drawing: the front block,
+// base included, of its first section other than the split (the level of
+// the drawing library); 27 units, the level of the drawings' first
+// library, when there is none.
+double LowerLevelHeight(COffer &u)
+{
+    const QString folder = LibraryFolder(DrawingSettings());
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        if (!s || s->IsUpperLevel() || i == u.PosRipresa)
+            continue;
+        const QString bare = s->GetBlockFileName(1);
+        if (noLayoutBlock(bare))
+            continue;
+        const QString name = FcLwVariant(&u, bare);
+        if (const std::shared_ptr<CCadBlock> block = s->InsertBlockFile(folder + name, name, false)) {
+            const CCadBox box = block->ContentBox();
+            if (box.first.y - box.second.y > 0)
+                return box.first.y - box.second.y;
+        }
+    }
+    return 27.0;
+}
+
+} // namespace
+
 double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, double top, bool insert)
 {
     COffer *pu = s.GetOffer();
@@ -38,7 +71,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     if (upper) {
         bottom = top;
         const CBaseSect *at = u.GetSection(upperEnd);
-        top += (at && at->m_dLayoutRaise != 0.0) ? at->m_dLayoutRaise : 27.0;
+        // The upper line stands on the lower one.
+        top += (at && at->m_dLayoutRaise != 0.0) ? at->m_dLayoutRaise : LowerLevelHeight(u);
     }
     // 2.
     const bool exec3 = u.IsExecutionType3(false);
@@ -46,7 +80,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const bool vertAfterFan = M != -1 && !u.m_bLineEndAtPlenum && pos - 1 > M;
     // 3.
     const QString bare = s.GetBlockFileName(1);
-    if (bare == QLatin1String(".dwg") || bare == QLatin1String("FL.dwg") || bare == QLatin1String("Kling.dwg"))
+    if (noLayoutBlock(bare))
         return 0.0;
     const QString front = FcLwVariant(&u, bare);
     const bool rtl = u.m_bRightToLeft != 0;
