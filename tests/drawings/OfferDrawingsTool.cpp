@@ -1,5 +1,5 @@
-// zolva_offer_drawings <folder>: in a fresh copy of the demo installation,
-// builds the demo's two ready-made offers as zolva_demo_offers builds them
+// zolva_offer_drawings <folder> [--cut <block file>]: in a fresh copy of
+// the demo installation, builds the demo's two ready-made offers as zolva_demo_offers builds them
 // (a plate and a rotary heat recovery unit, each with a filter and a fan on
 // its upper line) and a two-level unit with three sections on its upper
 // line, and saves for each the production pane's two redraws as the save
@@ -8,7 +8,8 @@
 // paints it fitted to its extents (<name>-layout-pane.png). <name>.txt lists
 // what tests/drawings/check_offer_drawings.py compares the files with: the
 // unit's length, each section's line and length, and the upper line's
-// module lengths.
+// module lengths. With --cut the library's copy of that block file is cut
+// short at 3000 bytes first.
 
 #include "drawings/ProduzioneDwg.h"
 #include "drawings/cad/CadDrawing.h"
@@ -141,11 +142,17 @@ bool PaintStrip(COffer &u, const QString &png)
     return image.save(png);
 }
 
-int Draw(const QString &folder)
+int Draw(const QString &folder, const QString &cut)
 {
     QDir().mkpath(folder);
     if (!CopyDrawingLibrary())
         return 1;
+    // A damaged library: the file cut short, as a copy broken off would be.
+    if (!cut.isEmpty()) {
+        QFile f(QStringLiteral("dwg/") + cut);
+        if (!f.open(QIODevice::ReadWrite) || f.size() <= 3000 || !f.resize(3000))
+            return 1;
+    }
     int id = 0;
     for (const UnitSpec &spec : Specs()) {
         auto o = std::make_unique<COffer>();
@@ -196,14 +203,17 @@ int Draw(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+    const QByteArray child = argc == 3 ? QByteArray(argv[1]) : QByteArray();
+    if (child == "--child" || child.startsWith("--child-cut:")) {
         const QString out = QString::fromLocal8Bit(argv[2]);
-        return RunHeadlessBuild(argc, argv, [&] { return Draw(out); });
+        const QString cut = QString::fromLocal8Bit(child.mid(int(qstrlen("--child-cut:"))));
+        return RunHeadlessBuild(argc, argv, [&] { return Draw(out, child == "--child" ? QString() : cut); });
     }
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zolva_offer_drawings <folder>\n");
+    if (argc != 2 && !(argc == 4 && QByteArray(argv[2]) == "--cut")) {
+        std::fprintf(stderr, "usage: zolva_offer_drawings <folder> [--cut <block file>]\n");
         return 2;
     }
-    return RunInFreshDemoInstallation(QStringLiteral("--child"), QString::fromLocal8Bit(argv[1]));
+    const QString flag = argc == 4 ? QStringLiteral("--child-cut:") + QString::fromLocal8Bit(argv[3]) : QStringLiteral("--child");
+    return RunInFreshDemoInstallation(flag, QString::fromLocal8Bit(argv[1]));
 }

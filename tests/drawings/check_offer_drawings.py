@@ -10,7 +10,9 @@ drawing the blocks of the two lines do not overlap, the upper line stands on
 the lower one, the upper chain shows the upper line's module lengths and
 the lower chain adds up to the unit's length, nothing but dimensions and
 texts stands outside the unit's blocks, and the unit fills its sheet as the
-structure does. The structure's dimensions show what they measure.
+structure does. The structure's dimensions show what they measure. With
+the upper filter's block file cut short, each drawing names it in one
+message and is made without it.
 """
 import logging
 import os
@@ -149,6 +151,33 @@ def check_structure(name, doc, unit):
         fail('%s structure: no dimension of the unit\'s length %d' % (name, unit['length']))
 
 
+def check_damaged_library(tool, folder):
+    """The upper filter's block file cut short: one message per drawing
+    names it and says what is wrong; each drawing is made without it."""
+    run = subprocess.run([tool, folder, '--cut', 'filtro.dxf'], capture_output=True, text=True)
+    if run.returncode != 0:
+        fail('damaged library: the tool failed: %s' % run.stderr[-2000:])
+        return
+    boxes = [b for b in run.stderr.split('box: ')[1:]]
+    named = [b for b in boxes if 'filtro.dxf' in b]
+    if len(named) != len(UNITS) or len(boxes) != len(named):
+        fail('damaged library: %d message(s) name filtro.dxf for %d drawings, %d in all: %r' %
+             (len(named), len(UNITS), len(boxes), boxes))
+    for b in named:
+        if 'cut short' not in b:
+            fail('damaged library: the message does not say what is wrong: %r' % b)
+    print('damaged library: %s' % (named[0].strip().replace('\n', ' | ') if named else 'no message'))
+    for name in UNITS:
+        doc = read(os.path.join(folder, name + '-layout.dxf'), None)
+        if doc is None:
+            continue
+        names = {e.dxf.name for e in doc.modelspace().query('INSERT')}
+        if any(n.startswith('filtro.dwg') for n in names):
+            fail('damaged library: %s shows the damaged block' % name)
+        if not any(n.startswith('Vent1BSM') for n in names) or not any(n.startswith('filtrotasche') for n in names):
+            fail('damaged library: %s lacks the other sections\' blocks: %r' % (name, sorted(names)))
+
+
 def main():
     tool, folder = sys.argv[1], os.path.abspath(sys.argv[2])
     subprocess.run([tool, folder], check=True)
@@ -165,6 +194,7 @@ def main():
                   (name, len(dims), unit['upper'], unit['length'], (share or 0) * 100))
         if structure is not None:
             check_structure(name, structure, unit)
+    check_damaged_library(tool, os.path.join(folder, 'damaged'))
     for f in FAILURES:
         print(f)
     print('%d failure(s)' % len(FAILURES))
