@@ -622,7 +622,7 @@ QString StructureFault(const QString &path)
         }
     }
     if (n % 2 != 0 && sawSection)
-        return QStringLiteral("line %1: a group code without its value").arg(n);
+        return QStringLiteral("the file is cut short: line %1 is a group code without its value").arg(n);
     if (!sawSection)
         return QString(); // not a DXF drawing at all: the caller says so
     return inSection ? QStringLiteral("the file is cut short inside a section (line %1)").arg(n)

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Reads back with ezdxf the demo unit's production drawing as our DXF writer
-writes it (views 1 and 4), and a probe of angles and scales.
+writes it (views 1 and 4), and a probe of angles and scales. Every file is
+read as other CAD programs read it (dxf_audit.py): an error or a fix of the
+reader or of its audit, a dimension without its geometry or one the
+renderer does not draw, is a failure.
 
     check_demo_dxf.py <zolva_demo_dxf_writer> <folder>
 
