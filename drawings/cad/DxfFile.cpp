@@ -666,10 +666,7 @@ bool SetObjectOwners(const QString &path)
             if (root)
                 owner[current] = "0";
             root = false;
-        } else if ((code == "350" || code == "360") && type.startsWith("ACDBDICTIONARY") == false &&
-                   type != "DICTIONARY") {
-            continue;
-        } else if (code == "350" || code == "360") {
+        } else if ((code == "350" || code == "360") && (type == "DICTIONARY" || type == "ACDBDICTIONARYWDFLT")) {
             owner.emplace(value, current);
         }
     }
