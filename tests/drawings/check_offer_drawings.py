@@ -14,7 +14,6 @@ structure does. The structure's dimensions show what they measure. With
 the upper filter's block file cut short, each drawing names it in one
 message and is made without it.
 """
-import logging
 import os
 import subprocess
 import sys
@@ -23,9 +22,6 @@ from ezdxf import bbox
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dxf_audit  # noqa: E402
-
-logging.getLogger('matplotlib').setLevel(logging.ERROR)
-logging.getLogger('ezdxf').setLevel(logging.ERROR)
 
 FAILURES = []
 UNITS = ('plate', 'rotary', 'twolevel')

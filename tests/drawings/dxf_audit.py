@@ -11,12 +11,16 @@ a text.
 As a module: `audit(path)` gives (doc, problems); `render(doc, png)` gives
 the handles of the dimensions drawn with their lines and text.
 """
+import logging
 import math
 import os
 import sys
 
 import ezdxf
 from ezdxf import recover
+
+# The renderer's font look-ups warn of every text style without a font.
+logging.getLogger('matplotlib').setLevel(logging.ERROR)
 
 
 def _describe(auditor):
