@@ -7,19 +7,22 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
+#include "sections/other/GiunzioneSect.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace zolva::cad;
 
 namespace {
 
-// The layout drawing's dimension texts: a tenth of the structure's, so that
-// the rows 3 units apart keep clear of one another.
-constexpr double kLayoutDimensionScale = 0.1;
+// The layout drawing is composed in the units of the drawing library's
+// section blocks, each 20 mm of the unit, and then drawn in mm, as the
+// structure is, so that the sheet is laid round it at the same scale.
+constexpr double kLayoutUnit = 20.0;
 
 // The end protrusion of a section as the layout drawing left it.
 double protrusionOut(CBaseSect *s)
@@ -51,14 +54,28 @@ struct Joint {
     bool upper;
 };
 
+// The module a joint closes is the joint section's own length of its line
+// (COffer::CalcUnitLength keeps it), else the record's; the record's other
+// length is a layout x, never a length. Without either, the k-th joint of a
+// line closes that line's k-th module.
 std::vector<Joint> joints(const COffer &u)
 {
+    std::vector<double> modules[2];
+    for (const infoPannelliSezione &m : u.m_arrModules)
+        if (m.m_dLength > 0)
+            modules[m.m_bUpper ? 1 : 0].push_back(m.m_dLength);
+    size_t counted[2] = {0, 0};
     std::vector<Joint> out;
     for (const infoQuota &q : u.m_arrJoints) {
         const CBaseSect *s = u.GetSection(q.m_nSectionIndex);
         const double x = s ? (s->m_rcDrawing.x1 + s->m_rcDrawing.x2) / 2.0 : 0.0;
-        const double length = q.m_nModuleLength > 0 ? q.m_nModuleLength : q.m_dLength;
-        out.push_back({q.m_nSectionIndex, x, length, q.m_bUpper != 0});
+        const auto *joint = dynamic_cast<const CGiunzioneSect *>(s);
+        const int line = q.m_bUpper != 0 ? 1 : 0;
+        const size_t k = counted[line]++;
+        double length = joint && joint->m_nModuleLength > 0 ? joint->m_nModuleLength : q.m_nModuleLength;
+        if (length <= 0 && k < modules[line].size())
+            length = modules[line][k];
+        out.push_back({q.m_nSectionIndex, x, length, line == 1});
     }
     return out;
 }
@@ -90,12 +107,11 @@ void CProduzioneDwg::DrawLayout()
     const int bottomY = (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum) ? -27 : 0;
     std::array<int, 2> extent{};
     u.DrawUnitLayout(extent, nullptr, 0, 0, 0, bottomY, false, false, false, 0, 0, 0, true);
-    struct Scale {
-        double &s;
-        ~Scale() { s = 1.0; }
-    } keep{m_dDimensionScale};
-    m_dDimensionScale = kLayoutDimensionScale;
     DrawLayoutDimensions();
+    // The dimensions' texts and arrows have their sizes in mm already: the
+    // scale moves their points only.
+    for (const auto &g : g_pCadGraphics->Items())
+        g->Scale(kLayoutUnit, kLayoutUnit, 0.0, CCadPoint{0.0, 0.0, 0.0});
 }
 
 void CProduzioneDwg::DrawLayoutDimensions()
@@ -113,8 +129,8 @@ void CProduzioneDwg::DrawLayoutDimensions()
     const bool plenumBend = u.m_bLineEndAtPlenum != 0;
     const bool markerSet = marker != -1;
     const int FU = u.m_nLevelIndex[0], LU = u.m_nLevelIndex[1], FA = u.m_nLevelIndex[2], LA = u.m_nLevelIndex[3];
-    const std::vector<Joint> records = joints(u);
     const int unitLength = u.CalcUnitLength();
+    const std::vector<Joint> records = joints(u);
     u.CalcUnitHeight();
 
     // 1. The start section and the opening end panel.
@@ -182,7 +198,18 @@ void CProduzioneDwg::DrawLayoutDimensions()
             dimX(xPrev - firstProtrusion, -6, right(E) + endExt, -6, 3, unitLength + firstProtrusion + endExt);
     }
 
-    // 6. The upper line's chain.
+    // 6. The upper line's chain: the lengths of the upper line's modules in
+    // their order (the modules' own measure that the chain first read is
+    // set nowhere, and it showed the blocks' spans).
+    std::vector<double> upperModules;
+    for (const infoPannelliSezione &m : u.m_arrModules)
+        if (m.m_bUpper && m.m_dLength > 0)
+            upperModules.push_back(m.m_dLength);
+    const auto upperMeasure = [&](int n) {
+        if (upperModules.empty())
+            return u.GetNthModuleMeasure(n);
+        return upperModules[size_t(std::clamp(n, 0, int(upperModules.size()) - 1))];
+    };
     if (u.m_bUpperLevelPresent) {
         CBaseSect *U = u.GetSection(FU);
         if (FU == -1 || !U)
@@ -195,20 +222,20 @@ void CProduzioneDwg::DrawLayoutDimensions()
                     continue;
                 if (q.index > LU && FU != -1 && U->GetPosition() != FA + 1)
                     if (CBaseSect *L = u.GetSection(LU))
-                        dimX(right(L), top(L) + 3, xPrev, top(L) + 3, 4, u.GetNthModuleMeasure(n++));
+                        dimX(right(L), top(L) + 3, xPrev, top(L) + 3, 4, upperMeasure(n++));
                 if (CBaseSect *A = u.GetSection(FA)) {
                     U = A;
                     xPrev = left(U);
-                    dimX(q.x, top(U) + 3, xPrev, top(U) + 3, 4, u.GetNthModuleMeasure(n++));
+                    dimX(q.x, top(U) + 3, xPrev, top(U) + 3, 4, upperMeasure(n++));
                 }
                 xPrev = q.x;
             }
             CBaseSect *R = (FU != -1 && n <= 1) ? u.GetSection(LU) : u.GetSection(LA);
             if (LU != -1 && R)
-                dimX(right(R), top(R) + 3, xPrev, top(R) + 3, 4, u.GetNthModuleMeasure(n++));
+                dimX(right(R), top(R) + 3, xPrev, top(R) + 3, 4, upperMeasure(n++));
             CBaseSect *T = LA != -1 ? u.GetSection(LA) : nullptr;
             if (T && T->GetPosition() == LA + 1 && n <= 2 && FA != -1)
-                dimX(right(T), top(T) + 3, lastX, top(T) + 3, 4, u.GetNthModuleMeasure(n));
+                dimX(right(T), top(T) + 3, lastX, top(T) + 3, 4, upperMeasure(n));
         }
     }
 

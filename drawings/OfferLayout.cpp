@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -242,8 +243,39 @@ void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX
         }
     }
     m_bRightToLeft = 0;
-    // 10. The upper-level sections up to UE once more, oriented.
-    if (A > 0 && UE >= 0) {
+    // 10. The upper-level sections up to UE once more, oriented. In the
+    // layout drawing they are laid right to left from the split, each ending
+    // where the next one begins, the last 1.5 before the split: a trial
+    // insertion tells how far a section reaches right of the x it is given
+    // and how wide it is with its end panels; it is taken out again.
+    if (cadMode && A > 0 && UE >= 0 && S != -1 && g_pCadGraphics) {
+        zolva::cad::CCadGraphics &g = *g_pCadGraphics;
+        const double trayStart = m_dDrainTrayStart, trayEnd = m_dDrainTrayEnd;
+        const std::uint8_t tray = m_bDrainTrayPresent;
+        CBaseSect *at = GetSection(UE);
+        const double start = at ? leftEdge(*at) : smallestLeft;
+        std::vector<CBaseSect *> upper;
+        for (int j = 0; j <= UE && j < N; ++j)
+            if (CBaseSect *s = GetSection(j); s && s->IsUpperLevel())
+                upper.push_back(s);
+        std::vector<double> reach, width;
+        for (CBaseSect *s : upper) {
+            const int before = g.Count();
+            draw(*s, start, yB, 0, yT, true);
+            reach.push_back(s->m_dLayoutEndX - start);
+            width.push_back(s->m_dLayoutEndX - s->m_dLayoutStartX);
+            while (g.Count() > before)
+                g.Remove(before);
+        }
+        m_dDrainTrayStart = trayStart;
+        m_dDrainTrayEnd = trayEnd;
+        m_bDrainTrayPresent = tray;
+        double right = start - 1.5;
+        for (size_t k = upper.size(); k-- > 0;) {
+            draw(*upper[k], right - reach[k], yB, 0, yT, true);
+            right -= width[k];
+        }
+    } else if (A > 0 && UE >= 0) {
         double start = smallestLeft;
         if (S != -1)
             if (CBaseSect *at = GetSection(UE))

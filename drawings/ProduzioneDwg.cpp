@@ -106,8 +106,15 @@ bool CProduzioneDwg::StartCadEngine()
     QString missing;
     try {
         const QString N = g_pCadDrawing ? g_pCadDrawing->FullName() : QString();
-        if (g_pCadDrawing && m_nOpenUnitId == unitId && N == T)
-            return true;
+        if (g_pCadDrawing && m_nOpenUnitId == unitId && N == T) {
+            // A composer new to the open template takes its title block.
+            if (!m_pTitleBlock) {
+                m_pCadBlocks = g_pCadDrawing->BlocksRef();
+                m_pTitleBlock = m_pCadBlocks->Find(QStringLiteral("Cartiglio"));
+            }
+            if (m_pTitleBlock)
+                return true;
+        }
         if (g_pCadDrawing) {
             if (g_pCadView) {
                 g_pCadGraphics->Clear();
@@ -145,7 +152,7 @@ bool CProduzioneDwg::StartCadEngine()
         if (!missing.isEmpty())
             text += QStringLiteral("\nLayer %1 non trovato").arg(missing);
         else if (e.code() != kPointerError)
-            text += QLatin1Char('\n') + e.message();
+            text += QLatin1Char('\n') + e.source() + QStringLiteral(": ") + e.message();
         MessageBox(text, zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
         g_pCadDrawing.reset();
         return false;
@@ -172,8 +179,8 @@ void CProduzioneDwg::MakeTitleBlock()
 int CProduzioneDwg::PrepareDrawing(int, int)
 {
     if (!g_pCadView) {
-        StartCadEngine();
-        if (!g_pCadApp) {
+        // A failed start has said why; nothing below has a drawing to work on.
+        if (!StartCadEngine() || !g_pCadApp) {
             g_pCadGraphics.reset();
             return 0;
         }
@@ -182,6 +189,8 @@ int CProduzioneDwg::PrepareDrawing(int, int)
                 table->SetVisible(0);
     }
     m_dTextHeight = 40.0;
+    if (!g_pCadDrawing)
+        return 0;
     g_pCadGraphics = g_pCadDrawing->GraphicsRef();
     ApplyDimensionStyle(g_pCadDrawing->Properties());
     return 1;
@@ -194,8 +203,11 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
     if (!m_pOffer)
         return false;
     COffer &u = *m_pOffer;
-    if (!g_pCadDrawing)
-        PrepareDrawing(0, 0);
+    // Without its template the start has shown the one message there is.
+    if (!g_pCadDrawing && !PrepareDrawing(0, 0)) {
+        m_bControlsDrawing = 0;
+        return false;
+    }
     const bool restart = NeedsEngineRestart();
     if (!StartCadEngine()) {
         MessageBox(g_Language.GetText(911501), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,

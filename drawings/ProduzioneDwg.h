@@ -259,8 +259,7 @@ public:
     std::function<void()> resetView;
 
     double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
-    // The dimension style's sizes are scaled by it: the layout drawing's
-    // units are 20 mm of the unit, its dimension rows 3 units apart.
+    // The dimension style's sizes are scaled by it (1 for the drawings in mm).
     double m_dDimensionScale = 1.0;
     bool m_bStructureFlag = false;
     int m_crDrawColour = 0;

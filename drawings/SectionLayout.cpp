@@ -12,11 +12,47 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace zolva::cad;
 
 namespace zolva::drawings {
+
+namespace {
+
+bool noLayoutBlock(const QString &bare)
+{
+    return bare == QLatin1String(".dwg") || bare == QLatin1String("FL.dwg") || bare == QLatin1String("Kling.dwg");
+}
+
+// How high the lower line stands in the layout drawing: the front block,
+// base included, of its first section other than the split (the level of
+// the drawing library); 27 units, the level of the drawings' first
+// library, when there is none.
+double LowerLevelHeight(COffer &u)
+{
+    const QString folder = LibraryFolder(DrawingSettings());
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        if (!s || s->IsUpperLevel() || i == u.PosRipresa)
+            continue;
+        const QString bare = s->GetBlockFileName(1);
+        if (noLayoutBlock(bare))
+            continue;
+        const QString name = FcLwVariant(&u, bare);
+        if (const std::shared_ptr<CCadBlock> block = s->InsertBlockFile(folder + name, name, false)) {
+            const CCadBox box = block->ContentBox();
+            if (box.first.y - box.second.y > 0)
+                return box.first.y - box.second.y;
+        }
+    }
+    return 27.0;
+}
+
+} // namespace
 
 double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, double top, bool insert)
 {
@@ -35,7 +71,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     if (upper) {
         bottom = top;
         const CBaseSect *at = u.GetSection(upperEnd);
-        top += (at && at->m_dLayoutRaise != 0.0) ? at->m_dLayoutRaise : 27.0;
+        // The upper line stands on the lower one.
+        top += (at && at->m_dLayoutRaise != 0.0) ? at->m_dLayoutRaise : LowerLevelHeight(u);
     }
     // 2.
     const bool exec3 = u.IsExecutionType3(false);
@@ -43,7 +80,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const bool vertAfterFan = M != -1 && !u.m_bLineEndAtPlenum && pos - 1 > M;
     // 3.
     const QString bare = s.GetBlockFileName(1);
-    if (bare == QLatin1String(".dwg") || bare == QLatin1String("FL.dwg") || bare == QLatin1String("Kling.dwg"))
+    if (noLayoutBlock(bare))
         return 0.0;
     const QString front = FcLwVariant(&u, bare);
     const bool rtl = u.m_bRightToLeft != 0;
@@ -182,6 +219,32 @@ CRectD CBaseSect::InsertDwgBlock(const QString &name, double x, double y, double
     }
 }
 
+namespace {
+
+// The library files a drawing could not import: each is named once, and
+// not read again while that drawing is open.
+struct UnreadableFile {
+    std::weak_ptr<CCadDrawing> drawing;
+    QString path;
+};
+
+std::vector<UnreadableFile> &unreadableFiles()
+{
+    static std::vector<UnreadableFile> files;
+    return files;
+}
+
+bool isUnreadable(const std::shared_ptr<CCadDrawing> &d, const QString &path)
+{
+    auto &files = unreadableFiles();
+    files.erase(std::remove_if(files.begin(), files.end(), [](const UnreadableFile &f) { return f.drawing.expired(); }),
+                files.end());
+    return std::any_of(files.begin(), files.end(),
+                       [&](const UnreadableFile &f) { return f.drawing.lock() == d && f.path == path; });
+}
+
+} // namespace
+
 std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const QString &name, bool noBase)
 {
     const QString requested = noBase ? name + QStringLiteral("NOBAS") : name;
@@ -192,6 +255,16 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
         if (CadBlockRef found = d.Blocks().Find(requested))
             return found.shared();
     const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
+    if (isUnreadable(g_pCadDrawing.shared(), path))
+        return nullptr;
+    // A file that cannot be read is named once; its sections are drawn
+    // without their blocks, as for a missing file.
+    const auto unreadable = [&](const QString &what) {
+        unreadableFiles().push_back({g_pCadDrawing.shared(), path});
+        if (!quiet)
+            zolva::platform::MessageBox(what + QLatin1Char('\n') + g_Language.GetText(979500),
+                                        zolva::platform::MB_OK | zolva::platform::MB_ICONWARNING);
+    };
     try {
         CadDrawingRef file = g_pCadApp->Drawings().Item(path);
         if (!file)
@@ -200,6 +273,7 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
         CadGraphicRef full = d.Graphics().AddGroup();
         CadGraphicRef bare = d.Graphics().AddGroup();
         CCadGraphics &from = file->Graphics();
+        QStringList missingLayers;
         for (int i = 0; i < from.Count(); ++i) {
             CadGraphicRef g = from.Item(i);
             const QString layer = g->Layer();
@@ -215,10 +289,15 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
                     layer.compare(QLatin1String("BASAMENTO"), Qt::CaseInsensitive) != 0)
                     take(bare);
             } catch (const CadError &) {
-                if (!quiet)
-                    zolva::platform::MessageBox(QStringLiteral("Layer %1 non esiste in esecutivo.dwg ?").arg(layer));
+                if (!missingLayers.contains(layer))
+                    missingLayers << layer;
             }
         }
+        // One message for the file, however many of its graphics lack a layer.
+        if (!missingLayers.isEmpty() && !quiet)
+            zolva::platform::MessageBox(path + QStringLiteral(": ") +
+                                        QStringLiteral("Layer %1 non esiste in esecutivo.dwg ?")
+                                            .arg(missingLayers.join(QStringLiteral(", "))));
         const CCadBox fb = full->BoundingBox(), bb = bare->BoundingBox();
         const CCadPoint centre{fb.CentreX(), fb.CentreY(), 0.0}, corner{bb.second.x, bb.second.y, 0.0};
         CadBlockRef a = d.Blocks().Find(name) ? d.Blocks().Find(name) : d.Blocks().Add(name, full, &centre);
@@ -229,11 +308,11 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
         bare->Delete();
         return (noBase ? b : a).shared();
     } catch (const CadError &e) {
-        if (!quiet)
-            zolva::platform::MessageBox(path + e.message());
+        // The reader's message names the file it read (the .dxf of a .dwg name).
+        const bool named = e.message().contains(QFileInfo(path).completeBaseName(), Qt::CaseInsensitive);
+        unreadable(named ? e.message() : path + QStringLiteral(": ") + e.message());
     } catch (const std::exception &) {
-        if (!quiet)
-            zolva::platform::MessageBox(QStringLiteral("Impossibile importare DWG"));
+        unreadable(path + QStringLiteral(": ") + QStringLiteral("Impossibile importare DWG"));
     }
     return nullptr;
 }

@@ -12,8 +12,11 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zolva::cad {
 
@@ -377,27 +380,130 @@ struct Writer {
             text(t, a);
     }
 
+    // ---- dimensions: each with its anonymous block "*D<n>" ----------------
+
+    // The dimension graphics of the drawing (in blocks and groups too), in
+    // writing order, each with its block's name.
+    std::map<const CCadGraphic *, std::string> dimBlocks;
+    std::vector<const CCadGraphic *> dimOrder;
+    std::map<std::string, unsigned long> dimRecords; // the blocks' BLOCK_RECORD handles
+
+    // An anonymous block's record (dxflib writes no flags for a block).
+    void dimensionBlockRecord(const std::string &name)
+    {
+        dw->dxfString(0, "BLOCK_RECORD");
+        dimRecords[name] = dw->handle();
+        dw->dxfHex(330, 1);
+        dw->dxfString(100, "AcDbSymbolTableRecord");
+        dw->dxfString(100, "AcDbBlockTableRecord");
+        dw->dxfString(2, name);
+    }
+
+    void collectDimensions(const CCadGraphic &g)
+    {
+        if (g.Kind() == CadKind::Group && g.Children()) {
+            for (const auto &c : g.Children()->Items())
+                collectDimensions(*c);
+            return;
+        }
+        CadDimension dim;
+        if (g.Kind() != CadKind::Dimension || !DescribeDimension(g, dim) || dimBlocks.count(&g))
+            return;
+        dimBlocks[&g] = "*D" + std::to_string(dimOrder.size() + 1);
+        dimOrder.push_back(&g);
+    }
+
+    // The dimension's picture as its block holds it: extension lines and
+    // the dimension line, the two arrow heads (solids), the text, and the
+    // definition points on "Defpoints".
+    void dimensionBlock(const CCadGraphic &g)
+    {
+        CadDimension dim;
+        DescribeDimension(g, dim);
+        const std::string &name = dimBlocks.at(&g);
+        const DL_Attributes a = attrib(g);
+        const unsigned long record = dimRecords.at(name);
+        dw->dxfString(0, "BLOCK");
+        dw->handle();
+        dw->dxfHex(330, int(record));
+        dw->dxfString(100, "AcDbEntity");
+        dw->dxfString(8, "0");
+        dw->dxfString(100, "AcDbBlockBegin");
+        dw->dxfString(2, name);
+        dw->dxfInt(70, 1); // anonymous
+        dw->coord(10, 0.0, 0.0, 0.0);
+        dw->dxfString(3, name);
+        dw->dxfString(1, "");
+        CadPrimitives p;
+        AppendPrimitives(g, p);
+        for (const CadStroke &s : p.strokes)
+            polyline(s.points, s.closed, a);
+        for (const QPolygonF &head : p.arrows) {
+            if (head.size() < 3)
+                continue;
+            const QPointF &p0 = head[0], &p1 = head[1], &p2 = head[2];
+            dxf.writeSolid(*dw, DL_SolidData(p0.x(), p0.y(), 0, p1.x(), p1.y(), 0, p2.x(), p2.y(), 0, p2.x(), p2.y(), 0),
+                           a);
+        }
+        for (const CadTextRun &t : p.texts)
+            text(t, a);
+        const DL_Attributes defpoints("Defpoints", 7, -1, "BYLAYER", 1.0);
+        for (const QPointF &q : {dim.measured1, dim.measured2, dim.line2})
+            dxf.writePoint(*dw, DL_PointData(q.x(), q.y(), 0.0), defpoints);
+        dw->dxfString(0, "ENDBLK");
+        dw->handle();
+        dw->dxfHex(330, int(record));
+        dw->dxfString(100, "AcDbEntity");
+        dw->dxfString(8, "0");
+        dw->dxfString(100, "AcDbBlockEnd");
+    }
+
+    // DIMENSION as the R2000 reference has it: its block (2), the
+    // definition point on the dimension line (10), the text's middle (11),
+    // the kind (70: rotated or aligned, the block its own, the text where we
+    // put it), the measure (42), the text as shown (1), the style (3), the
+    // two extension line origins (13, 14) and a rotated one's angle (50);
+    // the style's sizes that differ per dimension as overrides (XDATA).
     void dimension(const CCadGraphic &g, const DL_Attributes &a)
     {
         CadDimension dim;
-        if (!DescribeDimension(g, dim))
+        const auto block = dimBlocks.find(&g);
+        if (block == dimBlocks.end() || !DescribeDimension(g, dim))
             return;
-        const DL_DimensionData data(dim.line2.x(), dim.line2.y(), 0.0, dim.textAnchor.x(), dim.textAnchor.y(), 0.0,
-                                    dim.orientation == CadDimension::Aligned ? 1 : 0, 8, 1, 1.0, encodeText(dim.text),
-                                    "Standard", 0.0);
-        if (dim.orientation == CadDimension::Aligned) {
-            dxf.writeDimAligned(*dw, data,
-                                DL_DimAlignedData(dim.measured1.x(), dim.measured1.y(), 0.0, dim.measured2.x(),
-                                                  dim.measured2.y(), 0.0),
-                                a);
-        } else {
-            // dxflib writes this angle converted from radians (its header says degrees).
-            const double angle = dim.orientation == CadDimension::AlongX ? 0.0 : M_PI / 2.0;
-            dxf.writeDimLinear(*dw, data,
-                               DL_DimLinearData(dim.measured1.x(), dim.measured1.y(), 0.0, dim.measured2.x(),
-                                                dim.measured2.y(), 0.0, angle, 0.0),
-                               a);
+        const bool aligned = dim.orientation == CadDimension::Aligned;
+        dw->entity("DIMENSION");
+        dw->dxfString(100, "AcDbEntity");
+        dw->entityAttributes(a);
+        dw->dxfString(100, "AcDbDimension");
+        dw->dxfString(2, block->second);
+        dw->coord(10, dim.line2.x(), dim.line2.y(), 0.0);
+        dw->coord(11, dim.textAnchor.x(), dim.textAnchor.y(), 0.0);
+        dw->dxfInt(70, (aligned ? 1 : 0) | 32 | 128);
+        dw->dxfInt(71, 8); // the text stands on the line: its anchor is the middle of its baseline
+        dw->dxfReal(42, dim.measure);
+        dw->dxfString(1, encodeText(dim.text));
+        dw->dxfString(3, "Standard");
+        dw->dxfString(100, "AcDbAlignedDimension");
+        dw->coord(13, dim.measured1.x(), dim.measured1.y(), 0.0);
+        dw->coord(14, dim.measured2.x(), dim.measured2.y(), 0.0);
+        if (!aligned) {
+            dw->dxfReal(50, dim.orientation == CadDimension::AlongX ? 0.0 : 90.0);
+            dw->dxfString(100, "AcDbRotatedDimension");
         }
+        const double gap = std::max(0.0, g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble());
+        dw->dxfString(1001, "ACAD");
+        dw->dxfString(1000, "DSTYLE");
+        dw->dxfString(1002, "{");
+        const auto real = [&](int code, double v) {
+            dw->dxfInt(1070, code);
+            dw->dxfReal(1040, v);
+        };
+        real(140, dim.textHeight); // DIMTXT
+        real(41, dim.arrowSize);   // DIMASZ
+        real(147, gap);            // DIMGAP
+        real(44, dim.arrowSize > 0 ? dim.arrowSize * 0.5 : 1.0); // DIMEXE
+        real(42, 0.0);             // DIMEXO
+        dw->dxfString(1002, "}");
     }
 
     void leader(const CCadGraphic &g, const DL_Attributes &a)
@@ -474,6 +580,114 @@ struct Writer {
     }
 };
 
+// What dxflib passes over: a group code that is not a number, a section
+// that does not end, a file cut before its "EOF". Empty when the file's
+// structure is sound, else the first fault with its line.
+QString StructureFault(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be opened");
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    int n = int(lines.size());
+    while (n > 0 && lines[n - 1].trimmed().isEmpty())
+        --n;
+    bool inSection = false, sawSection = false;
+    QByteArray pendingZero;
+    for (int i = 0; i + 1 < n; i += 2) {
+        bool ok = false;
+        const int code = lines[i].trimmed().toInt(&ok);
+        if (!ok || code < 0 || code > 1071)
+            return QStringLiteral("line %1: \"%2\" is not a group code").arg(i + 1).arg(QString::fromLatin1(lines[i].trimmed().left(40)));
+        const QByteArray value = lines[i + 1].trimmed();
+        if (code == 2 && pendingZero == "SECTION") {
+            inSection = true;
+            sawSection = true;
+        }
+        pendingZero.clear();
+        if (code != 0)
+            continue;
+        if (value == "SECTION") {
+            if (inSection)
+                return QStringLiteral("line %1: a section begins before the previous one ends").arg(i + 1);
+            pendingZero = value;
+        } else if (value == "ENDSEC") {
+            if (!inSection)
+                return QStringLiteral("line %1: ENDSEC outside a section").arg(i + 1);
+            inSection = false;
+        } else if (value == "EOF") {
+            if (inSection)
+                return QStringLiteral("line %1: the file ends inside a section").arg(i + 1);
+            return QString();
+        }
+    }
+    if (n % 2 != 0 && sawSection)
+        return QStringLiteral("the file is cut short: line %1 is a group code without its value").arg(n);
+    if (!sawSection)
+        return QString(); // not a DXF drawing at all: the caller says so
+    return inSection ? QStringLiteral("the file is cut short inside a section (line %1)").arg(n)
+                     : QStringLiteral("the file is cut short: it has no EOF");
+}
+
+// dxflib writes the objects (the dictionaries, the layouts) without their
+// owners; each gets its owner's handle (330) after its own (5): the
+// dictionary that lists it, 0 for the root.
+bool SetObjectOwners(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    int begin = -1, end = int(lines.size());
+    for (int i = 0; i + 3 < lines.size(); i += 2)
+        if (lines[i].trimmed() == "0" && lines[i + 1].trimmed() == "SECTION" && lines[i + 3].trimmed() == "OBJECTS") {
+            begin = i + 4;
+            break;
+        }
+    if (begin < 0)
+        return true;
+    for (int i = begin; i + 1 < lines.size(); i += 2)
+        if (lines[i].trimmed() == "0" && lines[i + 1].trimmed() == "ENDSEC") {
+            end = i;
+            break;
+        }
+    // The owners: every entry (350, 360) of a dictionary belongs to it.
+    std::map<QByteArray, QByteArray> owner;
+    QByteArray current, type;
+    bool root = true;
+    for (int i = begin; i + 1 < end; i += 2) {
+        const QByteArray code = lines[i].trimmed(), value = lines[i + 1].trimmed();
+        if (code == "0") {
+            type = value;
+            current.clear();
+        } else if (code == "5" && current.isEmpty()) {
+            current = value;
+            if (root)
+                owner[current] = "0";
+            root = false;
+        } else if ((code == "350" || code == "360") && (type == "DICTIONARY" || type == "ACDBDICTIONARYWDFLT")) {
+            owner.emplace(value, current);
+        }
+    }
+    QList<QByteArray> out;
+    out.reserve(lines.size() + 64);
+    for (int i = 0; i < lines.size(); ++i) {
+        out << lines[i];
+        if (i >= begin && i + 1 < end && (i - begin) % 2 == 0 && lines[i].trimmed() == "5") {
+            out << lines[i + 1];
+            ++i;
+            const bool hasOwner = i + 1 < end && lines[i + 1].trimmed() == "330";
+            const auto o = owner.find(lines[i].trimmed());
+            if (!hasOwner && o != owner.end())
+                out << QByteArray("330") << o->second;
+        }
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(out.join('\n')) >= 0;
+}
+
 } // namespace
 
 QString DxfNameOf(const QString &path)
@@ -501,6 +715,9 @@ std::shared_ptr<CCadDrawing> ReadDxf(const QString &path, const std::function<vo
     if (!reader.sawSection())
         throw CadError(kReadFault, kSource, QStringLiteral("%1: not a DXF drawing").arg(path),
                        QStringLiteral("dxflib found no DXF section in the file"));
+    if (const QString fault = StructureFault(path); !fault.isEmpty())
+        throw CadError(kReadFault, kSource, QStringLiteral("%1: damaged DXF drawing: %2").arg(path, fault),
+                       QStringLiteral("The DXF file's structure is broken"));
     return drawing;
 }
 
@@ -512,6 +729,11 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     if (!dw)
         throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
     w.dw = dw.get();
+    for (const auto &b : drawing.Blocks().Items())
+        for (const auto &g : b->Graphics().Items())
+            w.collectDimensions(*g);
+    for (const auto &g : drawing.Graphics().Items())
+        w.collectDimensions(*g);
     w.dxf.writeHeader(*dw);
     dw->dxfString(9, "$INSUNITS");
     dw->dxfInt(70, 4); // millimetres
@@ -529,7 +751,9 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     }
     dw->tableEnd();
     const auto &layers = drawing.Layers().Items();
-    dw->tableLayers(int(layers.size()));
+    // The dimensions' definition points stand on "Defpoints", as CAD programs keep them.
+    const bool addDefpoints = !w.dimOrder.empty() && !drawing.Layers().Item(QStringLiteral("Defpoints"));
+    dw->tableLayers(int(layers.size()) + (addDefpoints ? 1 : 0));
     for (const auto &l : layers) {
         const int colour = std::clamp(l->Colour() <= 0 ? 7 : l->Colour(), 1, 255);
         QString type = l->LineType().toUpper();
@@ -538,6 +762,8 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
         w.dxf.writeLayer(*dw, DL_LayerData(encodeText(l->Name()), 0, l->Visible() == 0),
                          DL_Attributes("", colour, -1, type.toStdString(), 1.0)); // off: dxflib writes the colour negative
     }
+    if (addDefpoints)
+        w.dxf.writeLayer(*dw, DL_LayerData("Defpoints", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
     dw->tableEnd();
     dw->tableStyle(1);
     w.dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
@@ -557,6 +783,8 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     w.dxf.writeBlockRecord(*dw);
     for (const auto &b : drawing.Blocks().Items())
         w.dxf.writeBlockRecord(*dw, encodeText(b->Name()));
+    for (const CCadGraphic *g : w.dimOrder)
+        w.dimensionBlockRecord(w.dimBlocks.at(g));
     dw->tableEnd();
     dw->sectionEnd();
 
@@ -574,6 +802,8 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
             w.graphic(*g);
         w.dxf.writeEndBlock(*dw, name);
     }
+    for (const CCadGraphic *g : w.dimOrder)
+        w.dimensionBlock(*g);
     dw->sectionEnd();
 
     dw->sectionEntities();
@@ -584,7 +814,7 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     w.dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || !SetObjectOwners(path))
         throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
 }
 

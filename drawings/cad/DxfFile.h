@@ -27,7 +27,8 @@ namespace zolva::cad {
 QString DxfNameOf(const QString &path);
 
 // Throws a CAD error with the path and the reason when dxflib cannot read
-// the file.
+// the file, or when its structure is broken (cut short, a group code that
+// is not a number, a section that does not end).
 std::shared_ptr<CCadDrawing> ReadDxf(const QString &path, const std::function<void(const QString &)> &log = {});
 // Throws a CAD error when the file cannot be written.
 void WriteDxf(CCadDrawing &drawing, const QString &path);

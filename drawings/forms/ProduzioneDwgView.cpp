@@ -355,7 +355,7 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
     const auto start = [this] {
         if (!g_pCadDrawing)
             Guarded([this] { OnViewActivated(); });
-        return bool(g_pCadApp);
+        return g_pCadApp && g_pCadDrawing; // a failed start has shown its message
     };
     switch (hint) {
     case HINT_PRODUCTION_ALL_VIEWS:
@@ -393,7 +393,7 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
         return;
     }
     case HINT_PRODUCTION_REDRAW:
-        if (g_pCadApp)
+        if (g_pCadApp && g_pCadDrawing)
             RedrawSequence();
         return;
     default:

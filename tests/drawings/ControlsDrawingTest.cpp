@@ -4,6 +4,10 @@
 
 #include "support/DemoDrawing.h"
 
+#include "DxfAudit.h"
+#include "drawings/cad/DxfFile.h"
+#include "support/TempDir.h"
+
 #include "db/Language.h"
 #include "drawings/cad/CadDrawing.h"
 #include "model/BaseSect.h"
@@ -134,6 +138,10 @@ TEST_F(ControlsDrawing, BlocksSideBySideAndTheirLayers)
     EXPECT_TRUE(Shown("REG"));
     EXPECT_TRUE(Shown("REG_INVERTER"));
     EXPECT_TRUE(Shown("REG_SONDE"));
+    // Saved, it is a drawing other CAD programs read whole.
+    TempDir dir;
+    WriteDxf(*g_pCadDrawing, dir.file(QStringLiteral("controls.dxf")));
+    EXPECT_EQ(AuditDxf(dir.file(QStringLiteral("controls.dxf"))).toStdString(), "");
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 1);
     EXPECT_EQ(demo.unit.m_dControlsDrawing, 0.0);
     EXPECT_EQ(demo.dwg->m_bControlsDrawing, 0);

@@ -4,6 +4,9 @@
 
 #include "support/DemoDrawing.h"
 
+#include "DxfAudit.h"
+#include "drawings/cad/DxfFile.h"
+
 #include "drawings/SheetMetalExport.h"
 #include "drawings/cad/CadDrawing.h"
 #include "model/BaseSect.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -290,10 +294,14 @@ TEST(SheetMetalExport, NamesCopiesAndErrors)
     u.sigla = QStringLiteral(" UTA 10 ");
     u.Anno = 2019;
     u.Progr = 12;
+    // The library's parts: a flat sheet with its length dimensioned.
     for (const char *name : {"PANN-AUTA10.dxf", "PANNBUTA10.dxf"}) {
-        QFile f(library + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("0\nEOF\n");
+        const auto part = CCadDrawing::Create();
+        part->Graphics().AddRectangle(0, 0, 600, 300);
+        CadGraphicRef d = part->Graphics().AddRegenerated(QStringLiteral("TCW25DimLin"));
+        for (const std::array<double, 3> &v : {std::array<double, 3>{0, 0, 0}, {0, 0, 0}, {600, 0, 0}, {600, -50, 0}})
+            d->AddVertex(v[0], v[1], v[2]);
+        WriteDxf(*part, library + QLatin1Char('/') + QLatin1String(name));
     }
     CDrawingSettings settings = demo.drawings.settings;
     settings.dwgPath = dir.path(); // no trailing separator: one is put in
@@ -324,6 +332,8 @@ TEST(SheetMetalExport, NamesCopiesAndErrors)
     EXPECT_TRUE(shown[2].contains(QStringLiteral("Pannello(Filtro)")));
     EXPECT_TRUE(shown.back().contains(QStringLiteral("Pannello(Filtro)")));
     EXPECT_EQ(exporter.errors, QStringList{QStringLiteral("Pannello(Filtro)")});
+    // Each copy reads whole in other CAD programs.
+    EXPECT_EQ(AuditDxf(out.filePath(QStringLiteral("PANNBUTA10-2-1-3.dxf"))).toStdString(), "");
 }
 
 TEST(SheetMetalExport, ConditionsAndAShortPart)

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Reads back with ezdxf the demo unit's production drawing as our DXF writer
-writes it (views 1 and 4), and a probe of angles and scales.
+writes it (views 1 and 4), and a probe of angles and scales. Every file is
+read as other CAD programs read it (dxf_audit.py): an error or a fix of the
+reader or of its audit, a dimension without its geometry or one the
+renderer does not draw, is a failure.
 
     check_demo_dxf.py <zolva_demo_dxf_writer> <folder>
 
@@ -17,10 +20,24 @@ import os
 import subprocess
 import sys
 
-import ezdxf
 from ezdxf import bbox
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dxf_audit  # noqa: E402
+
 FAILURES = []
+
+
+def read(path):
+    """The file as ezdxf reads it; every problem its reader, its audit or its
+    renderer finds is a failure."""
+    doc, problems = dxf_audit.audit(path)
+    if doc is not None:
+        problems += dxf_audit.check_rendered(doc)
+    FAILURES.extend('%s: %s' % (os.path.basename(path), p) for p in problems)
+    if doc is None:
+        raise SystemExit('%s cannot be read: %s' % (path, problems))
+    return doc
 
 
 def check(what, got, expected):
@@ -77,7 +94,7 @@ SHEET_TEXTS = ['Cliente Demo', 'AHU 1', 'Tester', '14-03-2025',
 
 def check_view(folder, view, want):
     name = 'view %d' % view
-    doc = ezdxf.readfile(os.path.join(folder, 'demo-view%d.dxf' % view))
+    doc = read(os.path.join(folder, 'demo-view%d.dxf' % view))
     msp = doc.modelspace()
     layers = {l.dxf.name: l.is_off() for l in doc.layers if l.dxf.name != 'Defpoints'}
     check(name + ' layers and their off flags', layers, LAYERS)
@@ -115,7 +132,7 @@ def check_view(folder, view, want):
 
 
 def check_probe(folder):
-    doc = ezdxf.readfile(os.path.join(folder, 'probe.dxf'))
+    doc = read(os.path.join(folder, 'probe.dxf'))
     by = {e.dxftype(): e for e in doc.modelspace()}
     check('probe text rotation', round(by['TEXT'].dxf.rotation, 6), 90.0)
     check('probe arc angles', (round(by['ARC'].dxf.start_angle, 6), round(by['ARC'].dxf.end_angle, 6)), (0.0, 90.0))
@@ -129,14 +146,14 @@ def check_probe(folder):
 
 def check_production(folder, offset):
     """The pane's two redraws as the save command writes them."""
-    layout = ezdxf.readfile(os.path.join(folder, 'demo-layout.dxf'))
+    layout = read(os.path.join(folder, 'demo-layout.dxf'))
     for name in ('PIEDINI', 'BASAMENTO'):
         check('layout layer %s on' % name, layout.layers.get(name).is_on(), True)
     check('layout table off', layout.layers.get('TABELLA').is_on(), False)
     dims = [e for e in layout.modelspace() if e.dxftype() == 'DIMENSION']
     check('layout has dimensions', len(dims) >= 3, True)
     check('layout has its title block', any(e.dxftype() == 'INSERT' for e in layout.modelspace()), True)
-    structure = ezdxf.readfile(os.path.join(folder, 'demo-structure.dxf'))
+    structure = read(os.path.join(folder, 'demo-structure.dxf'))
     check('structure table on', structure.layers.get('TABELLA').is_on(), True)
     frames = [e.dxf.insert.y for e in structure.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == 'ANG45']
     # View 4's frames lie below view 1's by the redraw offset.

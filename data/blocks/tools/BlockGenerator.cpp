@@ -16,7 +16,8 @@
 //   arc CX CY R START END         (degrees)
 //   text X Y HEIGHT JUSTIFY "TEXT" (0 left, 1 centre, 2 right)
 //   insert BLOCK X Y [SX SY ROTATION]
-//   front WIDTH SYMBOL            a section's front block: body, feet, base frame
+//   front WIDTH SYMBOL [LEVELS]   a section's front block: body, feet, base frame (both
+//                                 levels high with LEVELS 2)
 //   plan WIDTH SYMBOL             a section's plan block (y from -71 to -37)
 // With --summary the extents of every file and block are printed.
 
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -158,18 +160,21 @@ struct Generator {
         drawing->Layers().Add(QStringLiteral("BASAMENTO"), QVariant(std::int32_t(8)));
     }
 
-    void front(double w, const QString &kind)
+    // A front block of one level, or of both for the section at a two-level
+    // unit's split (its body 40 high a level).
+    void front(double w, const QString &kind, int levels)
     {
         sectionLayers();
         const QString keep = layer;
+        const double top = 4 + 40.0 * std::max(1, levels);
         layer = QStringLiteral("BASAMENTO");
         rect(0, 0, w, 4);
         layer = QStringLiteral("PIEDINI");
         rect(1, 0, 4, 4);
         rect(w - 4, 0, w - 1, 4);
         layer = QStringLiteral("SEZIONI");
-        rect(0, 4, w, 44);
-        symbol(kind, 0, 4, w, 44);
+        rect(0, 4, w, top);
+        symbol(kind, 0, 4, w, top);
         layer = keep;
     }
 
@@ -236,7 +241,7 @@ struct Generator {
             const double rot = t.size() > 6 ? num(t, 6) * M_PI / 180.0 : 0.0;
             out().AddBlockInsert(t.value(1), num(t, 2), num(t, 3), 0.0, sx, sy, 1.0, rot, layer);
         } else if (c == QLatin1String("front")) {
-            front(num(t, 1), t.value(2));
+            front(num(t, 1), t.value(2), t.size() > 3 ? t.at(3).toInt() : 1);
         } else if (c == QLatin1String("plan")) {
             plan(num(t, 1), t.value(2));
         } else {

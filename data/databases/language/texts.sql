@@ -5411,3 +5411,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 979010, 'Standard panel finish'),
   (2, 979011, 'Stainless panel finish');
+
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 979500, 'Le sezioni che usano questo file sono disegnate senza il suo blocco.');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 979500, 'The sections that use this file are drawn without its block.');

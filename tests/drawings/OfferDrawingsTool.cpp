@@ -1,0 +1,219 @@
+// zolva_offer_drawings <folder> [--cut <block file>]: in a fresh copy of
+// the demo installation, builds the demo's two ready-made offers as zolva_demo_offers builds them
+// (a plate and a rotary heat recovery unit, each with a filter and a fan on
+// its upper line) and a two-level unit with three sections on its upper
+// line, and saves for each the production pane's two redraws as the save
+// command writes them: <name>-layout.dxf (the unit layout drawing) and
+// <name>-structure.dxf (views 1 and 4 to scale), with the layout as the pane
+// paints it fitted to its extents (<name>-layout-pane.png). <name>.txt lists
+// what tests/drawings/check_offer_drawings.py compares the files with: the
+// unit's length, each section's line and length, and the upper line's
+// module lengths. With --cut the library's copy of that block file is cut
+// short at 3000 bytes first.
+
+#include "drawings/ProduzioneDwg.h"
+#include "drawings/cad/CadDrawing.h"
+#include "drawings/cad/CadRenderer.h"
+#include "drawings/cad/CadView.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/UnitRelayout.h"
+#include "support/HeadlessBuild.h"
+#include "support/StartupInstallation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace zolva::test;
+
+namespace {
+
+struct Part {
+    int type;
+    bool upper = false;
+};
+
+struct UnitSpec {
+    const char *name;
+    const char *reference;
+    int size, flow;
+    std::vector<Part> parts;
+};
+
+const std::vector<UnitSpec> &Specs()
+{
+    constexpr bool U = true;
+    static const std::vector<UnitSpec> specs{
+        {"plate", "Demo plate heat recovery", 3, 3000,
+         {{SECT_CELL_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_BAG_FILTER}, {SECT_FAN}}},
+        {"rotary", "Demo rotary heat recovery", 3, 5000,
+         {{SECT_CELL_FILTER, U}, {SECT_ROTARY_RECOVERY}, {SECT_FAN, U}, {SECT_BAG_FILTER}, {SECT_FAN}}},
+        {"twolevel", "Two-level unit", 3, 3000,
+         {{SECT_CELL_FILTER, U}, {SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER},
+          {SECT_BAG_FILTER}, {SECT_FAN}}},
+    };
+    return specs;
+}
+
+bool Build(COffer &u, const UnitSpec &spec)
+{
+    u.ESECUZIONE = 0;
+    u.Serie = 1;
+    u.SpessorePannelli = 1;
+    u.latoispezione = 1;
+    u.Verticale = 0;
+    u.RIFERIMENTO = QString::fromUtf8(spec.reference);
+    if (!ApplyMachineSize(u, spec.size, spec.flow))
+        return false;
+    u.UpdateMaxModuleLength();
+    for (const Part &p : spec.parts) {
+        CBaseSect *s = u.AddSection(p.type, -1);
+        if (!s)
+            return false;
+        s->SetUpperLevel(p.upper);
+        u.UpdateSectionLayout(false);
+    }
+    OpenRecoveryForms(u);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    SelectTervaloRecoveries(u, 70.0);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    SelectFirstComefriFans(u);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    RelayoutOfferHost relayout(u);
+    RelayoutUnit(u, relayout, false);
+    u.CalcPriceSheet(false, nullptr);
+    return true;
+}
+
+// The layout as the pane shows it after its redraw: the plan camera fitted
+// to the drawing's extents.
+bool PaintPane(const QString &png)
+{
+    QImage image(1200, 800, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const zolva::cad::CCadBox box = g_pCadGraphics->BoundingBox();
+    zolva::cad::CCadRenderer().Paint(p, *g_pCadDrawing,
+                                      zolva::cad::CCadRenderer::FitTransform(box, QRectF(0, 0, 1200, 800)));
+    p.end();
+    return image.save(png);
+}
+
+// The fresh installation has neither the drawing library nor the
+// pictures: the demo's, as installed.
+bool CopyDrawingLibrary()
+{
+    for (const char *tree : {"dwg", "bmp", "disegni"}) {
+        const QString from = StartupInstallation::demoFolder() + QLatin1Char('/') + QLatin1String(tree);
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString to = QLatin1String(tree) + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::remove(to);
+            if (!QFile::copy(file, to))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The unit strip's picture, as the main view paints it (no line-end marker).
+bool PaintStrip(COffer &u, const QString &png)
+{
+    QImage image(1200, 260, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const double offset = u.CalcSplitDrawingOffset();
+    const int left = offset > 0 ? int(30 + offset) : 30;
+    std::array<int, 2> extent{};
+    for (int pass = 0; pass < 2; ++pass)
+        u.DrawUnitLayout(extent, &p, left, 205, 0, 105, true, true, false, 0, 0, 0, false);
+    p.end();
+    return image.save(png);
+}
+
+int Draw(const QString &folder, const QString &cut)
+{
+    QDir().mkpath(folder);
+    if (!CopyDrawingLibrary())
+        return 1;
+    // A damaged library: the file cut short, as a copy broken off would be.
+    if (!cut.isEmpty()) {
+        QFile f(QStringLiteral("dwg/") + cut);
+        if (!f.open(QIODevice::ReadWrite) || f.size() <= 3000 || !f.resize(3000))
+            return 1;
+    }
+    int id = 0;
+    for (const UnitSpec &spec : Specs()) {
+        auto o = std::make_unique<COffer>();
+        COffer &u = *o;
+        u.IDOfferRighe = ++id;
+        if (!Build(u, spec)) {
+            std::fprintf(stderr, "%s: not built\n", spec.name);
+            return 1;
+        }
+        const QString base = folder + QLatin1Char('/') + QString::fromLatin1(spec.name);
+        PaintStrip(u, base + QStringLiteral("-strip.png"));
+        CProduzioneDwg dwg(&u);
+        dwg.m_bStructureToScale = 0;
+        if (!dwg.Redraw() || dwg.WriteDrawing(base + QStringLiteral("-layout.dxf")).isEmpty()) {
+            std::fprintf(stderr, "%s: no layout drawing\n", spec.name);
+            return 1;
+        }
+        if (!PaintPane(base + QStringLiteral("-layout-pane.png")))
+            return 1;
+        dwg.m_bStructureToScale = 1;
+        u.m_bDrawToScale = 1;
+        if (!dwg.Redraw() || dwg.WriteDrawing(base + QStringLiteral("-structure.dxf")).isEmpty()) {
+            std::fprintf(stderr, "%s: no structure drawing\n", spec.name);
+            return 1;
+        }
+        QFile f(base + QStringLiteral(".txt"));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        QTextStream t(&f);
+        t << "length " << u.CalcUnitLength() << "\n";
+        for (int i = 0; i < u.GetSectionCount(); ++i) {
+            CBaseSect *s = u.GetSection(i);
+            t << "section " << i << ' ' << (s->IsUpperLevel() ? "upper" : "lower") << ' ' << s->GetLength() << ' '
+              << s->m_dLayoutStartX << ' ' << s->m_dLayoutEndX << ' ' << s->GetBlockFileName(1) << ' '
+              << s->GetBlockFileName(2) << "\n";
+        }
+        for (int n = 0; n < 8; ++n)
+            if (const double m = u.GetNthModuleMeasure(n); m > 0)
+                t << "upper-module " << n << ' ' << m << "\n";
+        for (const infoPannelliSezione &m : u.m_arrModules)
+            t << "module " << (m.m_bUpper ? "upper" : "lower") << ' ' << m.m_dLength << "\n";
+        std::fprintf(stderr, "%s: %d sections, length %d\n", spec.name, u.GetSectionCount(), u.CalcUnitLength());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray child = argc == 3 ? QByteArray(argv[1]) : QByteArray();
+    if (child == "--child" || child.startsWith("--child-cut:")) {
+        const QString out = QString::fromLocal8Bit(argv[2]);
+        const QString cut = QString::fromLocal8Bit(child.mid(int(qstrlen("--child-cut:"))));
+        return RunHeadlessBuild(argc, argv, [&] { return Draw(out, child == "--child" ? QString() : cut); });
+    }
+    QCoreApplication app(argc, argv);
+    if (argc != 2 && !(argc == 4 && QByteArray(argv[2]) == "--cut")) {
+        std::fprintf(stderr, "usage: zolva_offer_drawings <folder> [--cut <block file>]\n");
+        return 2;
+    }
+    const QString flag = argc == 4 ? QStringLiteral("--child-cut:") + QString::fromLocal8Bit(argv[3]) : QStringLiteral("--child");
+    return RunInFreshDemoInstallation(flag, QString::fromLocal8Bit(argv[1]));
+}
