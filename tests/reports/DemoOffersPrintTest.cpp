@@ -177,6 +177,8 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
         QString pane;
     };
     std::vector<Seen> seen;
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
     for (int row : {1, 2}) {
         SCOPED_TRACE(row);
         Open(row);
@@ -200,7 +202,9 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
         for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
             SCOPED_TRACE(language.toStdString());
             text = Print(language, QStringLiteral("eco-on-%1").arg(row));
-            g_PrintLanguage.Open(language);
+            const QStringList found = zolva::test::ForeignWords(
+                text, language == QLatin1String("English") ? words.italian : words.english, {o.RIFERIMENTO, o.sigla});
+            EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
             const QString verdict = g_PrintLanguage.GetText(compliant ? 911111 : 911113);
             EXPECT_TRUE(text.contains(verdict)) << qPrintable(verdict);
             EXPECT_EQ(text.contains(g_PrintLanguage.GetText(911159)), compliant);

@@ -151,3 +151,14 @@ TEST_F(EcodesignPage, ALimitTheCheckNeverReachedPrintsADash)
     EXPECT_EQ(unit.ErpLimit2018, 0.0);
     EXPECT_EQ(v, QStringLiteral("250 / -"));
 }
+
+TEST_F(EcodesignPage, WithoutTheReportDataAFailingUnitGetsTheShortPageWithItsVerdict)
+{
+    SplitPlateUnit(70.0);
+    unit.m_bReportData = 0;
+    ASSERT_EQ(unit.CheckErpCompliance(), 0);
+    const QString text = PrintedPage(QStringLiteral("English"));
+    EXPECT_TRUE(text.contains(PrintLanguage::GetText(911113)));
+    EXPECT_TRUE(text.contains(PrintLanguage::GetText(977026)));
+    EXPECT_FALSE(text.contains(PrintLanguage::GetText(911088))); // no figures on the short page
+}
