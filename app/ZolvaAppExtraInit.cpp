@@ -336,6 +336,7 @@ void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
     ctx.printLanguage = profileSetting(*this, kOptions, "StampaLang", QStringLiteral("Italiano"));
     g_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
     zolva::platform::InstallToolkitTranslation(g_strLanguage);
+    zolva::platform::ApplyInterfaceLocale(g_strLanguage);
     const int skipDefval = GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     if (skipDefval == 0)
         WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/TextLookup.h"
+#include "platform/Helpers.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ void CGXOfferWnd::Fill()
     const QLocale locale;
     // The locale's short format once: asking the locale for it per row
     // costs as much as the rest of the fill.
-    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    const QString dateFormat = ShortDateFormat(locale);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Row &r = m_rows[i];
         const int row = int(i) + 1;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -161,19 +162,33 @@ QString FormatCurrency(const COleCurrency &amount)
     const QString dec = loc.decimalPoint().left(3);
     const QString group = loc.groupSeparator().left(3);
     const std::uint64_t units = cents / 100;
+    // The whole units always show, "0" below 1 ("0,50", not ",50").
     QString out;
-    if (units != 0) {
-        const QString digits = QString::number(units);
-        for (qsizetype i = 0; i < digits.size(); ++i) {
-            if (i > 0 && (digits.size() - i) % 3 == 0)
-                out += group;
-            out += digits[i];
-        }
+    const QString digits = QString::number(units);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += group;
+        out += digits[i];
     }
     out += dec + QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
     if (negative && cents != 0)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+QString ShortDateFormat(const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // A two-digit year ("yy" alone) becomes four digits.
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(shortYear, QStringLiteral("yyyy"));
+    return format;
+}
+
+QString FormatShortDate(const QDate &date)
+{
+    const QLocale locale;
+    return date.isValid() ? locale.toString(date, ShortDateFormat(locale)) : QString();
 }
 
 QString FormatNumber(double value, int maxDecimals)

@@ -10,6 +10,8 @@
 
 #include "platform/OleCurrency.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -30,11 +32,15 @@ double CurrencyToDouble(const COleCurrency &amount);
 // Cuts (does not round) at the fourth decimal: 1.15 becomes 1.1499.
 COleCurrency DoubleToCurrency(double value);
 COleCurrency CurrencyTimesFactor(double factor, const COleCurrency &amount);
-// Two decimals, groups of three, the user's separators, no leading zero
-// below 1 (",50" in Italian).
+// Two decimals, groups of three, the user's separators, a leading zero
+// below 1 ("0,50" in Italian).
 QString FormatCurrency(const COleCurrency &amount);
 // At most `maxDecimals` decimals, trailing zeros dropped.
 QString FormatNumber(double value, int maxDecimals);
+// A date in the user's locale's short form with the year in four digits
+// ("30/12/2026" in Italian), and that form's format text.
+QString FormatShortDate(const QDate &date);
+QString ShortDateFormat(const QLocale &locale);
 
 double ConvertLireEuro(double value, bool toLire);
 COleCurrency ConvertCurrencyLireEuro(bool toLire, const COleCurrency &amount);

@@ -42,4 +42,27 @@ bool InstallToolkitTranslation(const QString &languageName)
     return true;
 }
 
+QLocale InterfaceLocale(const QString &languageName, const QLocale &system)
+{
+    if (system.language() != QLocale::C)
+        return system;
+    const QString code = ToolkitLanguageCode(languageName);
+    static const struct {
+        const char *code;
+        QLocale::Language language;
+        QLocale::Territory territory;
+    } countries[] = {{"it", QLocale::Italian, QLocale::Italy},   {"en", QLocale::English, QLocale::UnitedKingdom},
+                     {"de", QLocale::German, QLocale::Germany},  {"fr", QLocale::French, QLocale::France},
+                     {"es", QLocale::Spanish, QLocale::Spain}};
+    for (const auto &c : countries)
+        if (code == QLatin1String(c.code))
+            return QLocale(c.language, c.territory);
+    return system;
+}
+
+void ApplyInterfaceLocale(const QString &languageName)
+{
+    QLocale::setDefault(InterfaceLocale(languageName, QLocale::system()));
+}
+
 } // namespace zolva::platform

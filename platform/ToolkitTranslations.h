@@ -4,6 +4,7 @@
 // colour dialogs) in the program's interface language, as the operating
 // system gives them to the program on Windows.
 
+#include <QLocale>
 #include <QString>
 
 namespace zolva::platform {
@@ -15,5 +16,12 @@ QString ToolkitLanguageCode(const QString &languageName);
 // Installs the toolkit's translation for the language in place of the one
 // installed before; false (Qt's English kept) when Qt has none for it.
 bool InstallToolkitTranslation(const QString &languageName);
+
+// The locale of dates and amounts (QLocale()): the process's own, or, when
+// the process has none (the C locale), the interface language's country
+// ("Italiano" it_IT: 30/12/2026, 24.602,00). LC_NUMERIC is not touched.
+QLocale InterfaceLocale(const QString &languageName, const QLocale &system);
+// Makes InterfaceLocale(languageName, QLocale::system()) the default.
+void ApplyInterfaceLocale(const QString &languageName);
 
 } // namespace zolva::platform

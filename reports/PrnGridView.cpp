@@ -790,6 +790,43 @@ void CPrnGridView::PreparePrinting()
             break;
         m_pages = m_grid.Paginate();
     }
+    // A block that overflowed its page by a few rows leaves them alone on the
+    // next one when the block after it was sent to a new page by the row
+    // count (a page holds fewer rows than that count assumes): the block
+    // after it joins them when both fit on that page. Document starts stay.
+    for (int guard = 0; guard < 1000; ++guard) {
+        const std::vector<int> breaks = m_grid.GetRowBreaks();
+        const auto forced = [&](int row) { return std::find(breaks.begin(), breaks.end(), row) != breaks.end(); };
+        bool changed = false;
+        for (size_t i = 1; i + 1 < m_pages.size() && !changed; ++i) {
+            const int first = m_pages[i].firstRow;
+            const int next = m_pages[i + 1].firstRow;
+            if (forced(first) || !forced(next) ||
+                std::find(m_arrDocumentStarts.begin(), m_arrDocumentStarts.end(), next) != m_arrDocumentStarts.end())
+                continue;
+            int blockEnd = m_grid.GetRowCount();
+            for (int b : breaks)
+                if (b > next)
+                    blockEnd = std::min(blockEnd, b - 1);
+            std::vector<int> kept;
+            for (int b : breaks)
+                if (b != next)
+                    kept.push_back(b);
+            m_grid.SetRowBreaks(kept);
+            const std::vector<zolva::platform::CGridPage> trial = m_grid.Paginate();
+            const bool together = std::any_of(trial.begin(), trial.end(), [&](const auto &page) {
+                return page.firstRow <= first && page.lastRow >= blockEnd;
+            });
+            if (together) {
+                m_pages = trial;
+                changed = true;
+            } else {
+                m_grid.SetRowBreaks(breaks);
+            }
+        }
+        if (!changed)
+            break;
+    }
     m_nLastPage = int(m_pages.size());
     if (m_pOffer) {
         std::vector<int> firstRows;

@@ -9,6 +9,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/TransportPieces.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
@@ -55,11 +56,18 @@ const CVentMandata *FirstFan(const COffer &offer, bool returnFan)
     return nullptr;
 }
 
-// The terms texts keep their interface defaults while they are empty.
+// A terms text left at a default (empty, or one of the five defaults as the
+// interface language gave them to the new unit) is the program's own text:
+// it prints in the print language. A text the user wrote prints as written.
 QString Term(const COffer &offer, int index, int defaultId)
 {
     const QString &text = offer.OfferTerms[size_t(index)];
-    return text.isEmpty() ? UiLanguage::GetText(defaultId) : text;
+    if (text.trimmed().isEmpty())
+        return PrintLanguage::GetText(defaultId);
+    for (const int id : {25060, 25070, 25080, 25090, 25100})
+        if (text == UiLanguage::GetText(id).left(80))
+            return PrintLanguage::GetText(id);
+    return text;
 }
 
 QString CurrencySymbol(const COffer &offer)
@@ -191,19 +199,23 @@ bool ErpValue(COffer &o, int code, QString &value)
     case 9103:
         value = QStringLiteral("%1;%2").arg(text(911101), o.HasHeatRecovery() == 1 ? text(911103) : text(911102));
         return true;
+    // A tier check that stops before its limit (a recovery below the floor)
+    // leaves the limit at 0: no limit, printed as a dash.
     case 9104:
         if (rules2016)
             return true;
         value = QStringLiteral("/");
         o.MeetsErp2016();
         if (f.sfpInt > 0.0)
-            value = QString::asprintf("%.0f / %.0f", f.sfpInt, o.ErpLimit2016);
+            value = QString::asprintf("%.0f / ", f.sfpInt) +
+                    (o.ErpLimit2016 > 0.0 ? QString::asprintf("%.0f", o.ErpLimit2016) : QStringLiteral("-"));
         return true;
     case 9105:
         o.MeetsErp2018();
         value = QStringLiteral("-");
         if (o.m_sfp.sfpInt > 0.0)
-            value = QString::asprintf("%.0f / %.0f", o.m_sfp.sfpInt, o.ErpLimit2018);
+            value = QString::asprintf("%.0f / ", o.m_sfp.sfpInt) +
+                    (o.ErpLimit2018 > 0.0 ? QString::asprintf("%.0f", o.ErpLimit2018) : QStringLiteral("-"));
         return true;
     case 9106: {
         value = QStringLiteral("-");
@@ -731,41 +743,20 @@ void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *
         value = ProfileText(QStringLiteral("Settings"), QStringLiteral("ag%1").arg(code - 1302));
         return;
     }
-    const int joints = int(m_arrJoints.size());
+    // Transport pieces: the modules between the unit's joints, each with its
+    // share of the casing, so that every module travels in one piece and the
+    // pieces add up to the unit's weight (model/TransportPieces.h).
     if (code >= 200 && code <= 207) {
         const int k = code - 200;
-        if (k > joints)
-            return;
-        value = joints == 0 && k == 0 ? PrintLanguage::GetText(90998) + QStringLiteral(" 1") : PrintLanguage::GetText(90998) + QStringLiteral(" %1").arg(k + 1);
+        if (k < int(TransportPieces(*this).size()))
+            value = PrintLanguage::GetText(90998) + QStringLiteral(" %1").arg(k + 1);
         return;
     }
     if (code >= 210 && code <= 217) {
         const int k = code - 210;
-        if (k > joints)
-            return;
-        if (joints == 0 && k == 0) {
-            if (m_arrModules.empty())
-                return;
-            double total = 0.0;
-            for (const infoPannelliSezione &module : m_arrModules)
-                total += module.m_dWeight;
-            value = QString::asprintf("%.0f kg", total);
-            return;
-        }
-        const int count = int(m_arrModules.size());
-        int p = std::max(m_nModuleCursor, k);
-        while (p < count && m_arrModules[size_t(p)].m_nJoin != 0)
-            ++p;
-        if (p >= count) {
-            ++m_nModuleCursor;
-            return;
-        }
-        double weight = m_arrModules[size_t(p)].m_dWeight;
-        int next = p + 1;
-        while (next < count && m_arrModules[size_t(next)].m_nJoin != 0)
-            weight += m_arrModules[size_t(next++)].m_dWeight;
-        m_nModuleCursor = next > p + 1 ? next : m_nModuleCursor + 1;
-        value = QString::asprintf("%.0f kg", weight);
+        const std::vector<TransportPiece> pieces = TransportPieces(*this);
+        if (k < int(pieces.size()))
+            value = QString::asprintf("%.0f kg", pieces[size_t(k)].weight);
         return;
     }
     if (code >= 301 && code <= 317) {

@@ -13,6 +13,7 @@
 #include "drawings/forms/ProduzioneDwgView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/TransportPieces.h"
 #include "model/WindowMessages.h"
 #include "platform/GXCadControl.h"
 #include "platform/GridStyle.h"
@@ -387,8 +388,11 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
     const QString reference =
         unit >= 0 && unit < int(offer.m_arrRigheOfferta.size()) ? offer.m_arrRigheOfferta[std::size_t(unit)].m_strRiferimento
                                                                 : offer.RIFERIMENTO;
+    // Each module with its share of the casing: the rows add up to the unit's weight.
+    const std::vector<double> weights = ModuleTransportWeights(offer);
     int number = 0;
     for (const infoPannelliSezione &module : offer.m_arrModules) {
+        const double weight = weights[size_t(number)];
         ++number;
         double ld = 0, ls = 0, wd = 0, ws = 0, h = 0;
         bool split = false;
@@ -448,7 +452,7 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
                                      .arg(reference)
                                      .arg(number)
                                      .arg(int(offer.NMACCHINE));
-            const QString sizes = QString::asprintf("%.0f;%.0f;%.0f;%.0f", length, width, height, module.m_dWeight);
+            const QString sizes = QString::asprintf("%.0f;%.0f;%.0f;%.0f", length, width, height, weight);
             const QString shortRow = head + sizes + QStringLiteral(" \n");
             write(shortList, shortRow);
             offer.m_strListText += shortRow;

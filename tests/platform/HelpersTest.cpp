@@ -98,9 +98,10 @@ TEST_P(NumericHelpers, FormatsAmountsInTheUsersLocale)
     const QString grp = QLocale().groupSeparator();
     EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(-12345678910)),
               QStringLiteral("-1") + grp + QStringLiteral("234") + grp + QStringLiteral("567") + dec + QStringLiteral("89"));
-    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(50)), dec + QStringLiteral("01"));   // 5 in the third decimal rounds up
-    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(49)), dec + QStringLiteral("00"));
-    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(-49)), dec + QStringLiteral("00"));
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(50)), QStringLiteral("0") + dec + QStringLiteral("01")); // 5 in the third decimal rounds up
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(49)), QStringLiteral("0") + dec + QStringLiteral("00"));
+    EXPECT_EQ(FormatCurrency(COleCurrency::fromRaw(-49)), QStringLiteral("0") + dec + QStringLiteral("00"));
+    EXPECT_EQ(FormatCurrency(COleCurrency()), QStringLiteral("0") + dec + QStringLiteral("00")); // a new price line
 }
 
 TEST_P(NumericHelpers, FormatNumberDropsTrailingZeros)
@@ -113,9 +114,9 @@ TEST_P(NumericHelpers, FormatNumberDropsTrailingZeros)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumericHelpers,
-                         ::testing::Values(LocaleCase{"C", QLocale::c(), "C", "1,234.50", ".50", "1234.5"},
+                         ::testing::Values(LocaleCase{"C", QLocale::c(), "C", "1,234.50", "0.50", "1234.5"},
                                            LocaleCase{"it_IT", QLocale(QLocale::Italian, QLocale::Italy),
-                                                      "it_IT.UTF-8", "1.234,50", ",50", "1234,5"}),
+                                                      "it_IT.UTF-8", "1.234,50", "0,50", "1234,5"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Helpers, RoundToFiftyStep)

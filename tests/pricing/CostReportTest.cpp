@@ -127,7 +127,7 @@ TEST_F(CostReport, SoundRowOnlyForSectionsWithLength)
 TEST_F(CostReport, EmptySectionGivesPriceAndAttenuationOnly)
 {
     section.FillCostReport(grid, false);
-    EXPECT_EQ(Rows(grid), QStringList({QStringLiteral(" | "), QStringLiteral("Section price | € .00"),
+    EXPECT_EQ(Rows(grid), QStringList({QStringLiteral(" | "), QStringLiteral("Section price | € 0.00"),
                                        QStringLiteral(" | "),
                                        QStringLiteral("Attenuation  | 1.0  2.0  3.0  4.0  5.0  6.0  7.0  12.0  "),
                                        QStringLiteral(" | "), QStringLiteral(" | ")}));
@@ -265,5 +265,5 @@ TEST_F(CostReport, ControlsItemsOnlyWhenTheControlsModuleIsPriced)
     EXPECT_EQ(rows[1], QStringLiteral("SONDA | € 30.00")); // no text: the code
     EXPECT_EQ(rows[4], QStringLiteral("Controls sheet-metal parts | "));
     EXPECT_EQ(rows[5].left(13), QStringLiteral("QE 0x0 mm | €"));
-    EXPECT_TRUE(rows.contains(QStringLiteral("Section price | € .00")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Section price | € 0.00")));
 }

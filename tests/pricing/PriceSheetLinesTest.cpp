@@ -137,7 +137,7 @@ TEST_F(UnitLines, SummaryAndStructureLines)
     // Wool by area; no foam and no tray insulation lines at quantity 0.
     EXPECT_EQ(grid.GetValueRowCol(14, 3), QStringLiteral("Fan Mq 20.50"));
     EXPECT_EQ(grid.GetValueRowCol(15, 3), QStringLiteral("Joint N. 0"));
-    EXPECT_EQ(grid.GetValueRowCol(15, 18), QStringLiteral("€.00"));
+    EXPECT_EQ(grid.GetValueRowCol(15, 18), QStringLiteral("€0.00"));
     EXPECT_EQ(grid.GetValueRowCol(16, 3), QStringLiteral("Corners N° 16"));
     EXPECT_EQ(grid.GetValueRowCol(16, 25), QStringLiteral("4.00"));
     EXPECT_EQ(grid.GetValueRowCol(17, 3), QStringLiteral("Total profile length Ml 75.00"));

@@ -1,6 +1,8 @@
+#include "../pricing/PricingCatalogue.h"
 #include "app/AppState.h"
 #include "app/PdfPrinter.h"
 #include "app/ZolvaApp.h"
+#include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/GridStyle.h"
 #include "platform/Options.h"
@@ -219,6 +221,29 @@ TEST(ReportValues, OfferAndUnitCodes)
     offer.Basamento = 2;
     offer.ESECUZIONE = 0;
     EXPECT_EQ(value(QStringLiteral("/v15")), QStringLiteral("1830 + %1").arg(offer.GetBaseFrameHeight()));
+}
+
+// A terms text the new unit took from the interface language prints in the
+// print language; one the user wrote prints as written.
+TEST(ReportValues, DefaultTermsTextsPrintInThePrintLanguage)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    COffer offer;
+    offer.OfferTerms = {zolva::pricing::UiLanguage::GetText(25060), QString(), zolva::pricing::UiLanguage::GetText(25100),
+                        QStringLiteral("Garanzia 24 mesi"), zolva::pricing::UiLanguage::GetText(25080)};
+    const auto value = [&](int code) {
+        QString v;
+        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        return v;
+    };
+    ASSERT_NE(zolva::pricing::UiLanguage::GetText(25060), zolva::pricing::PrintLanguage::GetText(25060));
+    EXPECT_EQ(value(24), zolva::pricing::PrintLanguage::GetText(25060));
+    EXPECT_EQ(value(1308), zolva::pricing::PrintLanguage::GetText(25070)); // empty: the code's default
+    EXPECT_EQ(value(25), zolva::pricing::PrintLanguage::GetText(25100));
+    EXPECT_EQ(value(26), QStringLiteral("Garanzia 24 mesi"));
+    EXPECT_EQ(value(27), zolva::pricing::PrintLanguage::GetText(25080));
 }
 
 TEST(ReportValues, TransportPiecesFollowTheModuleCursor)
@@ -448,6 +473,39 @@ TEST(ReportView, EmptyOverflowBeforeABreakLeavesNoBlankPage)
     const auto pages = view.Grid().Paginate();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].lastRow, view.Grid().GetRowCount());
+}
+
+// A sheet of more rows than a page holds spills its last rows onto the next
+// page; the next sheet, sent to a new page by the row count, joins them
+// there when both fit, so that no page carries a line alone. A document
+// start stays where it is, and so does a break the two sheets would not fit.
+TEST(ReportView, ASheetsLastRowsAreNotLeftAloneOnAPage)
+{
+    struct Case {
+        int nextRows;
+        bool documentStart;
+        bool folds;
+    };
+    for (const Case c : {Case{20, false, true}, Case{20, true, false}, Case{58, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.nextRows << (c.documentStart ? " document" : ""));
+        CPrnGridView view;
+        CCoreGrid sheet, next;
+        Fill(sheet, std::vector<std::vector<QString>>(58, {QStringLiteral("x")}));
+        Fill(next, std::vector<std::vector<QString>>(size_t(c.nextRows), {QStringLiteral("y")}));
+        sheet.SetRowHeight(1, sheet.GetRowCount(), 20); // 58 rows of 20 are more than a page
+        next.SetRowHeight(1, next.GetRowCount(), 20);
+        view.AppendReportPage(sheet, true);
+        if (c.documentStart)
+            view.AddPageBreak(true);
+        view.AppendReportPage(next, true); // 58 + n rows reach the count: a break first
+        ASSERT_FALSE(view.Grid().GetRowBreaks().empty());
+        const size_t before = view.Grid().Paginate().size();
+        ASSERT_GE(before, 3u) << "the sheet overflows its page";
+        view.PreparePrinting();
+        const size_t pages = before - (c.folds ? 1 : 0);
+        EXPECT_EQ(view.Grid().Paginate().size(), pages);
+        EXPECT_EQ(view.m_nLastPage, int(pages));
+    }
 }
 
 TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)
