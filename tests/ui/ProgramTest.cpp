@@ -24,14 +24,15 @@ namespace {
 
 const QString kDemo = QStringLiteral(ZOLVA_DEMO_DIR);
 
-// What a run of the demo adds to its folder, and SQLite's side files: not
-// part of the installation.
+// What a run of the demo adds to its folder, SQLite's side files and the
+// registry store's lock file: not part of the installation.
 bool runArtefact(const QString &relative)
 {
     static const QStringList workFolders = {QStringLiteral("PDF"), QStringLiteral("XML"), QStringLiteral("QUADREL"),
                                             QStringLiteral("DWG"), QStringLiteral("EXPORT"), QStringLiteral("Excel")};
     return workFolders.contains(relative.section(QLatin1Char('/'), 0, 0)) || relative.endsWith(QLatin1String("-wal"))
-           || relative.endsWith(QLatin1String("-shm")) || relative.endsWith(QLatin1String("-journal"));
+           || relative.endsWith(QLatin1String("-shm")) || relative.endsWith(QLatin1String("-journal"))
+           || relative.endsWith(QLatin1String(".ini.lock"));
 }
 
 // The files of an installation tree, relative to it.
@@ -185,7 +186,11 @@ TEST(Program, InstallRulesMakeTheDemoInstallation)
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
     const QStringList installed = filesOf(prefix);
-    EXPECT_EQ(installed, filesOf(kDemo));
+    const QStringList demo = filesOf(kDemo);
+    for (const QString &rel : installed)
+        EXPECT_TRUE(demo.contains(rel)) << "installed, not in the demo: " << rel.toStdString();
+    for (const QString &rel : demo)
+        EXPECT_TRUE(installed.contains(rel)) << "in the demo, not installed: " << rel.toStdString();
     for (const QString &rel : installed) {
         // A demo run may have saved offers into its databases.
         if (rel.startsWith(QLatin1String("archivi/")))
