@@ -149,6 +149,7 @@ CVentilSelection::CVentilSelection(CVentMandata *section, IVentilForm *form)
     : m_pVent(section), m_pForm(form)
 {
     m_pForm->m_pVent = section;
+    m_nLastSupplier = section ? int(section->m_nSupplier) : -1;
     m_grid.SetRowCount(0);
     m_grid.SetColCount(kColumns);
 }
