@@ -111,6 +111,19 @@ int DemoOffers()
                 fan->DesignDrive();
                 std::printf("  after a new drive design:\n");
                 PrintFan(*fan);
+                // A fresh first choice, as the fan form's "Seleziona" makes it.
+                IVentilForm form;
+                CVentilSelection sel(fan, &form);
+                fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
+                fan->m_nInternalPressure = 0;
+                sel.OnSeleziona();
+                for (int r = 1; r <= sel.m_grid.GetRowCount(); ++r)
+                    std::printf("   row %d: %s index %s total %s%s\n", r,
+                                qPrintable(sel.m_grid.GetValueRowCol(r, CVentilSelection::ColModel)),
+                                qPrintable(sel.m_grid.GetValueRowCol(r, CVentilSelection::ColIndex)),
+                                qPrintable(sel.m_grid.GetValueRowCol(r, CVentilSelection::ColTotalPrice)),
+                                r == fan->m_nSelPos ? " chosen" : "");
+                PrintFan(*fan);
             }
     }
     return 0;
