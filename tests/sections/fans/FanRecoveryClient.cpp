@@ -171,7 +171,7 @@ int Makers()
     const double pressures[] = {150, 300, 500, 800};
     const double transmission = 0.92;
     int failures = 0;
-    std::printf("maker;flow;static Pa;row;model;power kW;motor kW;PotAss kW;SFP;SFP from input;fan rpm;motor rpm;drive;status\n");
+    std::printf("maker;flow;static Pa;row;model;power kW;motor kW;PotAss kW;SFP;SFP from input;fan rpm;motor rpm;drive;section mm;status\n");
     for (const Maker &m : makers) {
         IVentilForm form;
         form.m_pVent = fan;
@@ -218,12 +218,12 @@ int Makers()
                         ++noDrive;
                     if (applied && (!motorOk || !sfpOk))
                         ++bad;
-                    std::printf("%s;%.0f;%.0f;%d;%s;%.3f;%.2f;%.3f;%g;%.3f;%d;%d;%s;%d%s%s\n", m.name, flow, pressure, r,
+                    std::printf("%s;%.0f;%.0f;%d;%s;%.3f;%.2f;%.3f;%g;%.3f;%d;%d;%s;%d;%d%s%s\n", m.name, flow, pressure, r,
                                 qPrintable(model), fan->m_fan.power, motorCell, input, sfpCell, sfp, fan->m_fan.speed,
                                 fan->m_motor.motorSpeed,
                                 belt ? qPrintable(fan->m_drive.fanPulleyCode + QStringLiteral("/") + fan->m_drive.motorPulleyCode)
                                      : "direct",
-                                status, applied && !motorOk ? " MOTOR" : "", applied && !sfpOk ? " SFP" : "");
+                                fan->GetLength(), status, applied && !motorOk ? " MOTOR" : "", applied && !sfpOk ? " SFP" : "");
                 }
             }
         std::fprintf(stderr, "%s: %d of 20 duties listed, %d rows, %d refused (133420), %d belt rows without a drive, "
