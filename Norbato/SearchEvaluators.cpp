@@ -232,6 +232,7 @@ int ValutaCandidatoDimensionato(const RunSettings &run, const Candidate &c, int 
                                 int recordCount, double U, double standardMinimum)
 {
     int n = 1;
+    const double bestBefore = bestTotal;
     const int startOption = (c.series == 5 || run.bypassType != 0) ? 3 : 1;
     int bypassType = run.bypassType;
     double est = 0;
@@ -318,6 +319,13 @@ int ValutaCandidatoDimensionato(const RunSettings &run, const Candidate &c, int 
                               sideKind, 0, run.sc, run.tv);
     }
     Performance p = RateCandidate(run, c, n, finned, run.qF, run.tF, run.rhF, run.qE, run.tE, run.rhE, true);
+    // A sized pack keeps the allowance a pack of a given length keeps: its
+    // estimate aims at the limit, its rating can pass it. The next pitch goes
+    // on, against the best length before this one.
+    if (std::max(p.dpFresh, p.dpExhaust) > run.maxDp * (modules >= 2 ? 1.1 : 1.02)) {
+        bestTotal = bestBefore;
+        return 2;
+    }
     // Side-panel option of the price and of the record.
     int azPrice = c.az;
     int priceOption = moduleOption;

@@ -152,8 +152,53 @@ SeriesRequest requestOf(const RunSettings &run, int series)
 
 
 // COP block and standard pressure drops of a stored search record.
+// A record's outlet states from its heat and its condensate: a plate passes
+// no moisture, so the cold air leaves at its outlet temperature with its own
+// water, and the warm air gives up the record's heat with its own water less
+// the condensate (1.2 kg of dry air a cubic metre, as the heats), saturated
+// and condensing more where that water exceeds saturation. The cell grid's
+// mean outlet does not keep the water and heat its cells exchanged (it mixes
+// saturated cells into a mist), and a stream rated dry kept no humidity.
+void closeOutletStates(const RunSettings &run, PlateResultRecord &r)
+{
+    const double P = run.P;
+    const bool freshCold = run.tE > run.tF;
+    const double qW = freshCold ? run.qE : run.qF, tW = freshCold ? run.tE : run.tF, rhW = freshCold ? run.rhE : run.rhF;
+    const double tC = freshCold ? run.tF : run.tE, rhC = freshCold ? run.rhF : run.rhE;
+    const double tCo = freshCold ? r.TempRinnovoOut : r.TempEspulsaOut;
+    double &tWo = freshCold ? r.TempEspulsaOut : r.TempRinnovoOut;
+    double &rhCo = freshCold ? r.UReRinnovoOut : r.UReEspulsaOut;
+    double &rhWo = freshCold ? r.UReEspulsaOut : r.UReRinnovoOut;
+    double &dx = freshCold ? r.DxEspulsa : r.DxRinnovo;
+    const double xC = HumidityRatio(P, tC, rhC / 100), xW = HumidityRatio(P, tW, rhW / 100);
+    if (!(qW > 0) || !std::isfinite(xC) || !std::isfinite(xW) || !std::isfinite(tCo) || !std::isfinite(r.Potenza))
+        return;
+    rhCo = std::min(100.0, RelativeHumidityFromHumidityRatio(P, tCo, xC));
+    const double heat = std::fabs(r.Potenza) * 1000 / 1.16222; // kcal/h
+    const double h = MoistAirEnthalpy(P, tW, rhW / 100) - heat / (1.2 * qW);
+    double x = std::max(0.0, xW - std::max(0.0, dx) / (1.2 * qW));
+    // h = x (0.435 t + 597.35) + 0.24 t at the humidity ratio x.
+    double t = (h - 597.35 * x) / (0.24 + 0.435 * x);
+    if (x > HumidityRatio(P, t, 1.0)) {
+        double lo = std::min(tC, t) - 50, hi = tW;
+        for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (MoistAirEnthalpy(P, mid, 1.0) < h ? lo : hi) = mid;
+        }
+        t = 0.5 * (lo + hi);
+        x = HumidityRatio(P, t, 1.0);
+        dx = (xW - x) * 1.2 * qW;
+    }
+    if (!std::isfinite(t))
+        return;
+    tWo = t;
+    rhWo = std::min(100.0, RelativeHumidityFromHumidityRatio(P, t, x));
+    r.PotenzaSensibile = std::fabs(tW - t) * qW * 0.288 * 1.16222 / 1000;
+}
+
 void completeRecord(const RunSettings &run, PlateResultRecord &r)
 {
+    closeOutletStates(run, r);
     int series = r.CodiceSerie;
     const int model = r.CodiceModello, pitch = r.CodicePasso;
     if (series == 2 && ((model == 6 && (pitch == 3 || pitch == 6 || pitch == 7)) || (model >= 7 && model <= 20)))

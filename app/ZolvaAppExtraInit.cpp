@@ -417,6 +417,9 @@ void CZolvaApp::OpenLanguageReaders(const ExtraInitContext &ctx)
     // its texts blank rather than stopping the program.
     g_Language.Open(g_strLanguage, -1);
     g_PrintLanguage.Open(ctx.printLanguage, -1);
+    // The suppliers' libraries write their own texts (a frost warning) in the
+    // language of the messages, as libraries do: the interface's.
+    qputenv("LANGUAGE", g_strLanguage == QLatin1String("Italiano") ? QByteArray("it") : QByteArray("en"));
 }
 
 bool CZolvaApp::OpenTestOffers(const ExtraInitContext &ctx)

@@ -1,5 +1,7 @@
 #include "platform/KnownFolders.h"
 
+#include "platform/registry/RegistryStore.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,6 +30,16 @@ std::optional<QString> documentsFolder()
 
 std::optional<QString> commonAppDataFolder()
 {
+    zolva::registry::Store store;
+    if (store.load()) {
+        const auto value = store.getString("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                                           "Common AppData");
+        if (value && !value->empty()) {
+            const QString folder = QString::fromStdString(*value);
+            const QString storeFolder = QFileInfo(QString::fromStdString(store.path())).absolutePath();
+            return QDir::cleanPath(QDir(storeFolder).absoluteFilePath(folder));
+        }
+    }
     const QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     // The first entry is the user's own folder; the machine-wide ones follow.
     if (dirs.size() < 2)

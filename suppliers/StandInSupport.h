@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace zolva::standin {
 
@@ -41,6 +43,19 @@ inline void clearReply(char **reply) noexcept
 inline int wholeSlot(double v) noexcept
 {
     return std::isfinite(v) && std::abs(v) < 2147483647.0 ? static_cast<int>(v) : 0;
+}
+
+// Whether the process's messages are Italian: the first of LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG that is set, as the C library reads them (the program
+// sets LANGUAGE to its interface language). Anything else is English.
+inline bool italianMessages() noexcept
+{
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char *v = std::getenv(name);
+        if (v && *v)
+            return std::strncmp(v, "it", 2) == 0;
+    }
+    return false;
 }
 
 } // namespace zolva::standin

@@ -104,16 +104,32 @@ bool CVentMandata::DesignDrive()
                 size_t j = i + 1;
                 while (j < pulleys.size() && !(fits(pulleys[j]) && pulleys[j].nDiametro >= ds * ratio))
                     ++j;
-                if (j >= pulleys.size())
-                    continue;
-                const double dl = pulleys[j].nDiametro;
-                const double dm = motorSlower ? dl : ds;
-                const double v = dm * motorRpm * 0.0001046 * 0.5;
-                if (std::fabs(ratio - dl / ds) <= ratio * tolerance && v > 5.0 && v < 25.0) {
-                    small = &pulleys[i];
-                    large = &pulleys[j];
-                    break;
+                // The pulley just below Ds x i (Ds itself included) may match the
+                // ratio better: without it a fan near its motor's speed gets no 1:1
+                // drive. The nearer of the two is tried first.
+                size_t below = pulleys.size();
+                for (size_t k = i; k < std::min(j, pulleys.size()); ++k)
+                    if (fits(pulleys[k]))
+                        below = k;
+                size_t tries[2] = {j, below};
+                if (below < pulleys.size()
+                    && (j >= pulleys.size()
+                        || std::fabs(ratio - pulleys[below].nDiametro / ds) < std::fabs(ratio - pulleys[j].nDiametro / ds)))
+                    std::swap(tries[0], tries[1]);
+                for (const size_t t : tries) {
+                    if (t >= pulleys.size())
+                        continue;
+                    const double dl = pulleys[t].nDiametro;
+                    const double dm = motorSlower ? dl : ds;
+                    const double v = dm * motorRpm * 0.0001046 * 0.5;
+                    if (std::fabs(ratio - dl / ds) <= ratio * tolerance && v > 5.0 && v < 25.0) {
+                        small = &pulleys[i];
+                        large = &pulleys[t];
+                        break;
+                    }
                 }
+                if (small)
+                    break;
             }
             if (!small) {
                 m_drive.fanPulley = m_drive.motorPulley = -1;

@@ -295,7 +295,13 @@ void CVentilSelection::OnSupplierChanged()
         f.SelectPoleKind(1);
         f.EnableControl(1016, true);
     }
+    const int previous = m_nLastSupplier;
+    m_nLastSupplier = s;
     if (IsEcSupplier(s)) {
+        if (previous >= 0 && !IsEcSupplier(previous)) {
+            m_nBeltFanType = f.Accessory(51);
+            m_nBeltMotorKind = f.Accessory(54);
+        }
         f.ShowControl(1016, false);
         f.SetAccessory(51, kPlugFan);
         f.SetAccessory(54, 517);
@@ -321,6 +327,16 @@ void CVentilSelection::OnSupplierChanged()
         v.m_nSeries = 2;
         f.SelectCombo(1018, 2);
     } else {
+        // The EC drive's options leave with it: the fan type and motor kind
+        // the section had before, else the motor kind's default.
+        if (previous >= 0 && IsEcSupplier(previous)) {
+            if (m_nBeltFanType > 0 && !(s == FAN_NICOTRA_GEBHARDT && m_nBeltFanType == kPlugFan))
+                f.SetAccessory(51, m_nBeltFanType);
+            const int kind = m_nBeltMotorKind > 0 && m_nBeltMotorKind != 517 ? m_nBeltMotorKind
+                                                                              : v.GetAccessoryDefaultValue(54);
+            if (kind > 0)
+                f.SetAccessory(54, kind);
+        }
         f.ShowControl(1134, false);
         f.ShowControl(1026, false);
         v.m_nWallFans = 1;

@@ -149,6 +149,7 @@ CVentilSelection::CVentilSelection(CVentMandata *section, IVentilForm *form)
     : m_pVent(section), m_pForm(form)
 {
     m_pForm->m_pVent = section;
+    m_nLastSupplier = section ? int(section->m_nSupplier) : -1;
     m_grid.SetRowCount(0);
     m_grid.SetColCount(kColumns);
 }
@@ -430,6 +431,14 @@ bool CVentilSelection::FillResultGrid()
             }
     if (v.m_nSelPos < 1 || v.m_nSelPos > rows)
         v.m_nSelPos = 1;
+    // The first choice is a fan that can be built: a row whose motor its limit
+    // refused has no price.
+    if (v.m_nResultIndex == -1 && !(m_grid.GetValueRowCol(v.m_nSelPos, ColTotalPrice).toDouble() > 0.0))
+        for (int r = 1; r <= rows; ++r)
+            if (m_grid.GetValueRowCol(r, ColTotalPrice).toDouble() > 0.0) {
+                v.m_nSelPos = r;
+                break;
+            }
     const int row = v.m_nSelPos;
     for (int r = 1; r <= rows; ++r)
         m_grid.SetValueRange(CGridRange::Cell(r, ColChosen), r == row ? QStringLiteral("1") : QString());

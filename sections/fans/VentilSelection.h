@@ -137,6 +137,11 @@ public:
     // Accessory 52 at 149 ("from position"): the line the fan serves.
     void ApplyAirLineRule();
     int m_nLastHygiene = 0;
+    // The supplier the form last showed, and the fan type and motor kind the
+    // section had before an EC supplier set its own (they return when a
+    // belt-drive supplier is chosen again).
+    int m_nLastSupplier = -1;
+    int m_nBeltFanType = -1, m_nBeltMotorKind = -1;
 
     // ---- suppliers -------------------------------------------------------
     bool SelectComefriFans();

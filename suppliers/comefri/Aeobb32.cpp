@@ -95,7 +95,7 @@ void fill(Candidate &c, const Article &a, const fanmodel::Duty &d, double flow, 
     r.fanEfficiency = d.staticEfficiency * 100.0;
     r.totalEfficiencyCopy = r.totalEfficiency;
     r.pointValueU = d.tipSpeed;
-    r.maxPower = float(fanmodel::AdmissibleMotorPower(d, 0.0));
+    r.maxPower = float(d.maxPower); // the fan laws' power at its highest speed
     r.power = d.shaftPower;
     r.totalPressure = d.totalPressure;
     r.staticPressure = d.staticPressure;

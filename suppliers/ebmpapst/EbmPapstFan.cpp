@@ -128,13 +128,25 @@ int refuse(const char *request, char **reply)
 
 std::string key(const Product &p) { return "K" + std::to_string(p.number); }
 
-fanmodel::Duty solve(const Product &p, double flowM3s, double staticPa)
+fanmodel::Duty solve(const Product &p, double flowM3s, double staticPa, double density = 1.204)
 {
     fanmodel::Request r;
     r.flow = flowM3s;
     r.pressure = staticPa;
+    r.density = density;
     r.staticPressure = true;
     return fanmodel::Solve(fanmodel::Family::Plug, 1, p.wheel / 1000.0, r);
+}
+
+// The electrical input of a duty, kW: the shaft power over the motor's and
+// the controller's efficiency.
+double InputPower(const Product &p, const fanmodel::Duty &d) { return d.shaftPower / DriveEfficiency(p); }
+
+// The product works the duty: inside the wheel's window, at or below its own
+// highest speed, with its motor covering the input.
+bool Works(const Product &p, const fanmodel::Duty &d)
+{
+    return d.offered && d.speed <= MaxSpeed(p) + 1e-9 && InputPower(p, d) <= MotorPower(p) + 1e-9;
 }
 
 const Product *productOf(const std::string &code)
@@ -217,9 +229,9 @@ ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
         out.plain(d.staticEfficiency * 100.0, 1);
         out.plain(d.speed, 0);
         out.plain(d.totalPressure, 0);
-        out.plain(d.shaftPower * 1000.0, 0);
+        out.plain(InputPower(prod, d) * 1000.0, 0);
         out.plain(d.x, 3);
-        out.field(d.offered ? "1" : "-1");
+        out.field(Works(prod, d) ? "1" : "-1");
         ++n;
     }
     return out.full() ? EBM_NULL : n;
@@ -243,13 +255,14 @@ ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
         if (d.x <= 0.0)
             continue;
         const bool fits = (w <= 0 || cols * Frame(prod) <= w) && (h <= 0 || rows * Frame(prod) <= h);
+        const bool works = Works(prod, d);
         out.field(std::to_string(prod.number));
         out.field(key(prod));
         // Eighteen fields: the wall's figures, the 13th-15th its layout, the 18th "T" when it works.
         out.plain(d.staticEfficiency * 100.0, 1);
         out.plain(d.speed, 0);
         out.plain(d.totalPressure, 0);
-        out.plain(d.shaftPower * 1000.0 * fans, 0);
+        out.plain(InputPower(prod, d) * 1000.0 * fans, 0);
         out.plain(d.x, 3);
         out.plain(total * 3600.0, 0);
         for (int k = 7; k <= 12; ++k)
@@ -259,7 +272,7 @@ ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
         out.field(std::to_string(cols));
         out.field("0");
         out.field("0");
-        out.field(d.offered && fits ? "T" : "F");
+        out.field(works && fits ? "T" : "F");
         for (int k = 0; k < 40; ++k)
             out.field("0");
         out.add("|");
@@ -281,19 +294,14 @@ ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **
     if (!(rho > 0.5 && rho < 2.0))
         rho = 1.204;
     const double p = f.number(6), q = f.number(7);
-    fanmodel::Request r;
-    r.flow = q;
-    r.pressure = p;
-    r.density = rho;
-    r.staticPressure = true;
-    const fanmodel::Duty d = fanmodel::Solve(fanmodel::Family::Plug, 1, prod->wheel / 1000.0, r);
-    if (!d.offered)
+    const fanmodel::Duty d = solve(*prod, q, p, rho);
+    if (!Works(*prod, d))
         return EBM_OUT_OF_RANGE;
     const double lw = fanmodel::SoundPower(fanmodel::Family::Plug, q, d.totalPressure, d.totalEfficiency);
     const std::array<double, 8> bands = fanmodel::Bands(lw);
     const double lwa = fanmodel::AWeighted(bands);
     out.comma(d.speed, 0);                 // 1 rpm
-    out.comma(d.shaftPower * 1000.0, 1);   // 2 W
+    out.comma(InputPower(*prod, d) * 1000.0, 1); // 2 W, electrical input
     out.comma(ListPrice(*prod), 2);        // 3
     out.comma(d.staticEfficiency * 100.0); // 4 %
     out.comma(d.tipSpeed);                 // 5 m/s
@@ -327,9 +335,8 @@ ZOLVA_SUPPLIER_API int GET_TECHNICAL_DATA_PC(const char *request, char **reply)
     if (!prod)
         return EBM_UNKNOWN_PRODUCT;
     const double kw = MotorPower(*prod);
-    const double eta = zolva::iec::Efficiency(kw, 4);
-    const fanmodel::FamilyData &fd = fanmodel::Data(fanmodel::Family::Plug);
-    const double nMax = 60.0 * fd.tipLimits[0] / (3.14159265358979 * prod->wheel / 1000.0);
+    const double eta = MotorEfficiency(*prod);
+    const double nMax = MaxSpeed(*prod);
     out.field("380-480");                                // 1 voltage
     out.comma(kw * 1000.0, 0);                           // 2 W
     out.comma(zolva::iec::RatedCurrent(kw, eta), 2);     // 3 A
@@ -359,9 +366,8 @@ ZOLVA_SUPPLIER_API int GET_STANDARDS_FANMOTOR(const char *productCode, char *tex
         return EBM_UNKNOWN_PRODUCT;
     auto *rec = static_cast<unsigned char *>(standards);
     std::memset(rec, 0, EBM_STANDARDS_SIZE);
-    const double kw = MotorPower(*prod);
     const double values[][2] = {{16, fanmodel::Data(fanmodel::Family::Plug).etaMax * 100.0},
-                                {32, zolva::iec::Efficiency(kw, 4) * 100.0},
+                                {32, MotorEfficiency(*prod) * 100.0},
                                 {48, 400.0},
                                 {56, 3.0},
                                 {120, Weight(*prod)}};
@@ -387,7 +393,7 @@ int curve(const char *request, char **reply, int kind)
         return EBM_UNKNOWN_PRODUCT;
     const double d = prod->wheel / 1000.0;
     const fanmodel::FamilyData &fd = fanmodel::Data(fanmodel::Family::Plug);
-    const double nMax = 60.0 * fd.tipLimits[0] / (3.14159265358979 * d);
+    const double nMax = MaxSpeed(*prod);
     std::array<double, 8> a{};
     if (kind == 0) {
         const auto c = fanmodel::SpeedCurves(fanmodel::Family::Plug, d, 1.204, nMax, true).back();
@@ -397,13 +403,13 @@ int curve(const char *request, char **reply, int kind)
         a[7] = nMax;
     } else {
         std::vector<fanmodel::Sample> samples;
-        const double u = fd.tipLimits[0], area = 3.14159265358979 * d * d / 4.0;
+        const double u = 3.14159265358979 * d * nMax / 60.0, area = 3.14159265358979 * d * d / 4.0;
         for (int i = 0; i < 24; ++i) {
             const double x = fanmodel::kMinX + (fanmodel::kMaxX - fanmodel::kMinX) * i / 23.0;
             const double q = area * fd.phiMax * x * u;
             const double pt = fd.psi0 * (1 - x * x) * 1.204 * u * u / 2.0;
             const double eta = fanmodel::TotalEfficiencyAt(fanmodel::Family::Plug, x);
-            const double y = kind == 2 ? eta * 100.0 : kind == 3 ? q * pt / eta / 1000.0
+            const double y = kind == 2 ? eta * 100.0 : kind == 3 ? q * pt / eta / 1000.0 / DriveEfficiency(*prod)
                                                                  : fanmodel::SoundPower(fanmodel::Family::Plug, q, pt, eta);
             samples.push_back({q * 3600.0, y});
         }
@@ -450,8 +456,7 @@ int fanCurve(const char *request, char **reply)
     const double pressure = f.number(6), flow = f.number(7) * 3600.0;
     const double height = std::clamp(f.number(19), 200.0, 4000.0), width = std::clamp(f.number(20), 200.0, 4000.0);
     const double d = prod->wheel / 1000.0;
-    const fanmodel::FamilyData &fd = fanmodel::Data(fanmodel::Family::Plug);
-    const double nMax = 60.0 * fd.tipLimits[0] / (3.14159265358979 * d);
+    const double nMax = MaxSpeed(*prod);
     const auto curves = fanmodel::SpeedCurves(fanmodel::Family::Plug, d, 1.204, nMax, true);
     const fanmodel::Quadratic &top = curves.back();
     // The axes reach the highest curve's zero and its shut-off pressure.

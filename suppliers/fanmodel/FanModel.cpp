@@ -151,15 +151,27 @@ Motor BuiltInMotor(double shaftPower, double marginPercent, bool ec)
     return m;
 }
 
-double AdmissibleMotorPower(const Duty &duty, double marginPercent)
+Motor EcMotor(double shaftPower, double marginPercent)
 {
-    if (!Positive(duty.maxPower))
-        return 0.0;
-    const double need = duty.maxPower * (1.5 + std::max(0.0, marginPercent) / 100.0);
-    for (const double kw : iec::kPowers)
-        if (kw >= need - 1e-12)
-            return kw;
-    return need;
+    Motor m;
+    m.ieClass = 4;
+    if (!Positive(shaftPower))
+        return m;
+    const double factor = 1.0 + std::max(0.0, marginPercent) / 100.0;
+    // A larger motor is more efficient and takes less: the first size that
+    // covers its own input is the smallest that can.
+    for (size_t k = 0; k < iec::kPowers.size(); ++k) {
+        const double eta = iec::Efficiency(iec::kPowers[k], 4);
+        const double input = shaftPower / (eta * kEcElectronics);
+        if (iec::kPowers[k] >= input * factor - 1e-12) {
+            m.powerSlot = int(k);
+            m.ratedPower = iec::kPowers[k];
+            m.efficiency = eta;
+            m.inputPower = input;
+            return m;
+        }
+    }
+    return m;
 }
 
 double EfficiencyTarget(int fanType, double p)

@@ -50,7 +50,8 @@ struct Duty {
     double totalPressure = 0.0, dynamicPressure = 0.0, staticPressure = 0.0;
     double totalEfficiency = 0.0, staticEfficiency = 0.0; // fractions
     double shaftPower = 0.0; // kW
-    double maxPower = 0.0;   // kW at maxSpeed on the same system curve
+    double maxPower = 0.0;   // kW at maxSpeed on the same system curve: P (n_max / n)^3, the
+                             // highest shaft power the fan admits on this system
     double outletVelocity = 0.0; // m/s through kappa D^2
 };
 
@@ -84,13 +85,17 @@ struct Motor {
     double inputPower = 0.0;  // kW the motor takes at the shaft power
 };
 // The smallest IEC power >= P x max(1.15, 1 + margin/100); IE4 for EC, IE3 for AC.
+// Its input power is the shaft power over the motor's efficiency alone.
 Motor BuiltInMotor(double shaftPower, double marginPercent, bool ec);
 
-// The largest motor the fan takes, kW: the IEC power for its power at its
-// highest speed on the system curve with half as much again and the margin
-// in hand (that power itself above the IEC range), so every motor a
-// selection gives it at a lower speed fits.
-double AdmissibleMotorPower(const Duty &duty, double marginPercent);
+// An EC drive: an IE4 motor (efficiency of its rated size) with its
+// controller, kEcElectronics. The electrical input is
+//   P1 = P / (eta_IE4(rated) x kEcElectronics),
+// and the motor is the smallest IEC power at or above P1 x (1 + margin/100):
+// an EC motor is rated by the input it takes. inputPower is P1.
+inline constexpr double kEcElectronics = 0.97;
+Motor EcMotor(double shaftPower, double marginPercent);
+
 
 // Target overall efficiency, %, of a fan type at a shaft power (0 for a type without one).
 double EfficiencyTarget(int fanType, double shaftPower);

@@ -22,7 +22,6 @@ namespace fanmodel = zolva::fanmodel;
 using Members = std::map<std::string, std::string>;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kElectronics = 0.97; // the EC controller's efficiency
 
 struct State {
     std::mutex mutex;
@@ -122,10 +121,12 @@ bool solve(const Article &a, double qv, double psf, double density, double margi
     p.duty = fanmodel::Solve(fanmodel::Family::Plug, 1, a.size / 1000.0, r);
     if (!p.duty.offered || !(p.duty.shaftPower > 0.0))
         return false;
-    p.motor = fanmodel::BuiltInMotor(p.duty.shaftPower, margin, IsEc(a));
+    // An EC motor is sized on the input it takes, an AC motor on its shaft.
+    p.motor = IsEc(a) ? fanmodel::EcMotor(p.duty.shaftPower, margin)
+                      : fanmodel::BuiltInMotor(p.duty.shaftPower, margin, false);
     if (p.motor.powerSlot < 0 || !(p.motor.efficiency > 0.0))
         return false;
-    p.systemEfficiency = p.motor.efficiency * (IsEc(a) ? kElectronics : 1.0);
+    p.systemEfficiency = p.motor.efficiency * (IsEc(a) ? fanmodel::kEcElectronics : 1.0);
     p.inputPower = p.duty.shaftPower / p.systemEfficiency;
     return std::isfinite(p.inputPower);
 }
@@ -138,7 +139,7 @@ std::string fanObject(const Article &a, const Point &p, double qv)
     const std::array<double, 8> bands = fanmodel::Bands(lw);
     const double lwa = fanmodel::AWeighted(bands);
     const double etaS = d.staticEfficiency, etaSys = p.systemEfficiency;
-    const int tier = fanmodel::ErpTier(855, etaS, p.motor.efficiency * (ec ? kElectronics : 1.0), false, d.shaftPower);
+    const int tier = fanmodel::ErpTier(855, etaS, p.motor.efficiency * (ec ? fanmodel::kEcElectronics : 1.0), false, d.shaftPower);
     const double rated = p.motor.ratedPower;
     const double current = zolva::iec::RatedCurrent(rated, p.motor.efficiency);
     const double nozzle = d.dynamicPressure * 1.1;

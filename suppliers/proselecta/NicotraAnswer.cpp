@@ -130,7 +130,7 @@ std::string Record(const Article &a, const fanmodel::Duty &d, double flow, doubl
         Item(r, kInlet[k], Fixed(inlet[k], 1));
     Item(r, "U2", Fixed(d.tipSpeed, 2));
     Item(r, "C2", Fixed(d.outletVelocity, 2));
-    Item(r, "MAX_PM", Fixed(fanmodel::AdmissibleMotorPower(d, margin), 3));
+    Item(r, "MAX_PM", Fixed(d.maxPower, 3));
     Item(r, "T_MIN", "-20");
     Item(r, "T_MAX", "60");
     Item(r, "P1S", Fixed(input, 3));

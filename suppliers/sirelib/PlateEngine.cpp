@@ -521,7 +521,7 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
                 const bool frost = winter.ok && winter.frostStart > r.fresh.t;
                 Put(o, 0x148, frost ? 1 : 0);
                 if (frost)
-                    sel.warning = u"Frost risk on the exhaust side: preheat the outdoor air";
+                    sel.warning = FrostWarning();
                 sel.model = Wide("HOVAL " + code);
             }
             break;

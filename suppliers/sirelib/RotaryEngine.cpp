@@ -202,6 +202,17 @@ struct Point {
     {
         return in1.flow / 3600 * CGas().GetDensity(in1.t, in1.rh, bar) / (1 + xIn1() / 1000);
     }
+    double dryMass2() const
+    {
+        return in2.flow / 3600 * CGas().GetDensity(in2.t, in2.rh, bar) / (1 + xIn2() / 1000);
+    }
+    // kg/h of water that leaves the air as liquid: the vapour one stream gives
+    // up less the vapour the other takes (the moisture balance of the wheel).
+    double condensate() const
+    {
+        const double lost = -(dryMass1() * (xOut1() - xIn1()) + dryMass2() * (xOut2() - xIn2())) / 1000 * 3600;
+        return lost > 1e-9 ? lost : 0;
+    }
     // W gained by the supply air: its enthalpy rise, latent part included.
     double power() const { return dryMass1() * (enthalpy(tOut1, xOut1()) - enthalpy(in1.t, xIn1())); }
     // W of the temperature rise alone.
@@ -267,7 +278,7 @@ Point WinterPoint(const Request &r, const CandidateRecord &c)
 constexpr int kSummer = TURBELO_CR_SUMMER_FIRST;
 constexpr int kSummerTempEff = kSummer + 2, kSummerHumEff = kSummer + 3, kSummerOutT1 = kSummer + 4,
               kSummerOutRh1 = kSummer + 5, kSummerOutT2 = kSummer + 6, kSummerOutRh2 = kSummer + 7,
-              kSummerDrop1 = kSummer + 10, kSummerDrop2 = kSummer + 11, kSummerCondensate = kSummer + 13,
+              kSummerDrop1 = kSummer + 10, kSummerDrop2 = kSummer + 11,
               kSummerStdDrop1 = kSummer + 15, kSummerStdDrop2 = kSummer + 16;
 
 Point SummerPoint(const Request &r, const CandidateRecord &c)
@@ -291,7 +302,7 @@ void PutCommon(SRecuRawResult &rec, const CandidateRecord &c, const Point &w, in
     Put(rec, 72, v[TURBELO_CR_EXHAUST_DROP]);
     Put(rec, 80, w.tOut2);
     Put(rec, 120, w.power());
-    Put(rec, 136, v[TURBELO_CR_CONDENSATE]);
+    Put(rec, 136, w.condensate());
     Put(rec, 152, v[TURBELO_CR_MASS] * wheels);
     Put(rec, 160, v[TURBELO_CR_CASING_DEPTH]);
     Put(rec, 168, v[TURBELO_CR_PRICE] * wheels);
@@ -318,8 +329,10 @@ void PutSummer(SRecuRawResult &rec, const CandidateRecord &c, const Point &s, bo
     Put(rec, 360, relativeHumidity ? s.rhOut1 : s.xOut1());
     Put(rec, 368, s.tOut2);
     Put(rec, 376, relativeHumidity ? s.rhOut2 : s.xOut2());
-    Put(rec, 384, s.power() / 1000);
-    Put(rec, 392, s.sensiblePower() / 1000);
+    // Recovered powers are magnitudes for every supplier, as the winter ones:
+    // in summer the wheel cools the outdoor air.
+    Put(rec, 384, std::fabs(s.power()) / 1000);
+    Put(rec, 392, std::fabs(s.sensiblePower()) / 1000);
     Put(rec, 560, v[kSummerStdDrop1]);
     Put(rec, 568, v[kSummerStdDrop2]);
     Put(rec, 704, v[kSummerHumEff]);
@@ -344,7 +357,7 @@ void FillTervalo(SRecuRawResult &rec, const Request &r, const CandidateRecord &c
         Put(rec, 320, s.supplyRatio());
         Put(rec, 816, s.exhaustRatio());
         Put(rec, 824, s.exhaustHumidityRatio());
-        Put(rec, 1000, c.value[kSummerCondensate]);
+        Put(rec, 1000, s.condensate());
     }
 }
 
@@ -365,7 +378,7 @@ void FillHoval(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, 
         const Point s = SummerPoint(r, c);
         PutSummer(rec, c, s, true);
         Put(rec, 280, s.exhaustHumidityRatio());
-        Put(rec, 552, c.value[kSummerCondensate]);
+        Put(rec, 552, s.condensate());
         Put(rec, 696, s.exhaustRatio());
         Put(rec, 712, s.supplyRatio());
     }
@@ -418,7 +431,6 @@ std::string MotorText(const CandidateRecord &c, int wheels)
     return buffer;
 }
 
-constexpr char16_t kFrostWarning[] = u"Frost risk on the exhaust side: preheat the outdoor air";
 
 bool Accepted(const Request &r, const CandidateRecord &c)
 {
@@ -433,6 +445,12 @@ bool Accepted(const Request &r, const CandidateRecord &c)
 }
 
 } // namespace
+
+std::u16string FrostWarning()
+{
+    return zolva::standin::italianMessages() ? u"Rischio di brina sul lato espulsione: preriscaldare l'aria esterna"
+                                              : u"Frost risk on the exhaust side: preheat the outdoor air";
+}
 
 int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::vector<Selected> &out)
 {
@@ -475,7 +493,7 @@ int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::ve
             model = "HOVAL " + model + ", " + std::to_string(wheels) + " x "
                 + std::to_string(static_cast<int>(c.value[TURBELO_CR_DIAMETER])) + " mm";
             if (sel.record.value[328 / 8] > 0)
-                sel.warning = kFrostWarning;
+                sel.warning = FrostWarning();
             break;
         case Supplier::Klingenburg:
             FillKlingenburg(sel.record, r, c, wheels);

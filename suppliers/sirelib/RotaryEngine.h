@@ -25,6 +25,9 @@ struct Selected {
     std::u16string warning;
 };
 
+// Hoval's frost warning, in the language of the process's messages.
+std::u16string FrostWarning();
+
 // Runs one request. The results go into `out` (cleared first); the answer is
 // their count or the supplier's negative code.
 int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::vector<Selected> &out);

@@ -579,3 +579,68 @@ TEST_F(NorbatoSelection, ARangeCodeWithoutPriceLeavesTheSeriesOut)
     EXPECT_EQ(run(), NREC_RANGE_WITHOUT_PRICE);
     EXPECT_EQ(rec("Prezzo", 0), 0);
 }
+
+namespace {
+
+// The plate stand-in's search: sized lengths within a casing (negative
+// limits), the temperature ratio as the criterion.
+std::vector<Input> casingSearch(const Point &p, double maxDrop, double minimum)
+{
+    std::vector<Input> v = inputsOf(p);
+    const std::vector<Input> more = {
+        {"SelezioneVerifica", Value::i2(1)},       {"ModoCalcolo", Value::i2(1)},
+        {"TipoRendimentoMin", Value::i2(1)},       {"RendimentoMinimo", Value::r8(minimum)},
+        {"MaxPerditaCaricoAmmessa", Value::r8(maxDrop)}, {"LimiteLunghezzaEsterna", Value::r8(-1500)},
+        {"LimiteAltezzaRecuperatore", Value::r8(-1500)}, {"TipoAltezzaLimite", Value::i2(0)},
+        {"SerieScelta", Value::i2(0)},             {"CodiceTipoByPass", Value::i2(0)},
+        {"LatoByPass", Value::i2(0)},              {"DataLunghezzaByPass", Value::r8(0)},
+        {"TemperatureRange", Value::i2(0)},
+    };
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+}
+
+} // namespace
+
+// Every record of a search keeps the pressure-drop allowance it was searched
+// with (the loosest, two modules: 1.1 x 1.03 x the limit; a sized pack once
+// listed 287.6 Pa at 250), its exhaust outlet agrees with its heat and
+// moisture figures within 0.5 %, and no stream that flows leaves at a
+// humidity of 0.
+TEST_F(NorbatoSelection, SizedRecordsKeepTheirAllowanceAndTheirExhaustStateCloses)
+{
+    int records = 0;
+    for (const Point &p : {Point{3000, -15, 80, 3000, 22, 40, 1013}, Point{3000, -15, 80, 2400, 22, 40, 1013},
+                           Point{5000, -5, 80, 5000, 22, 40, 1013}, Point{5000, -5, 80, 4000, 24, 50, 1013},
+                           Point{4000, 5, 60, 4000, 20, 30, 1013}})
+        for (const double maxDrop : {150.0, 250.0}) {
+            SCOPED_TRACE(testing::Message() << p.qF << "/" << p.qE << " at " << p.tF << " C, " << maxDrop << " Pa");
+            ASSERT_EQ(c.putAll(casingSearch(p, maxDrop, 50)), S_OK);
+            const int n = run();
+            if (n <= 0 || n > 500)
+                continue;
+            const double P = p.hPa / 1013.25;
+            auto h = [&](double t, double rh) { return norbato::MoistAirEnthalpy(P, t, rh / 100); };
+            auto x = [&](double t, double rh) { return norbato::HumidityRatio(P, t, rh / 100); };
+            for (int i = 0; i < n; ++i) {
+                SCOPED_TRACE(testing::Message() << "record " << i << ": series " << rec("CodiceSerie", i) << " model "
+                                                << rec("CodiceModello", i) << " pitch " << rec("CodicePasso", i) << ", "
+                                                << rec("NumeroRecuperatori", i) << " exchangers, "
+                                                << rec("LunghezzaAlettata", i) << " mm");
+                EXPECT_LE(std::max(rec("DPaRinnovo", i), rec("DPaEspulsa", i)), maxDrop * 1.03 * 1.1 + 1e-9);
+                const double tEo = rec("TempEspulsaOut", i), rhEo = rec("UReEspulsaOut", i);
+                EXPECT_GT(rhEo, 0.0);
+                EXPECT_GT(rec("UReRinnovoOut", i), 0.0);
+                // The exhaust's loss of enthalpy is the recovered heat, its loss of water the condensate.
+                const double loss = 1.2 * p.qE * (h(p.tE, p.rhE) - h(tEo, rhEo)) * 1.16222 / 1000;
+                const double gain = 1.2 * p.qF * (h(rec("TempRinnovoOut", i), rec("UReRinnovoOut", i)) - h(p.tF, p.rhF)) * 1.16222 / 1000;
+                EXPECT_NEAR(loss, rec("Potenza", i), 0.005 * rec("Potenza", i)) << "exhaust enthalpy against Potenza";
+                // The heats count dry air at 0.24 kcal/kg K: the vapour's own heat is the rest.
+                EXPECT_NEAR(gain, rec("Potenza", i), 0.01 * rec("Potenza", i)) << "fresh enthalpy against Potenza";
+                const double water = 1.2 * p.qE * (x(p.tE, p.rhE) - x(tEo, rhEo));
+                EXPECT_NEAR(water, rec("DxEspulsa", i), 0.005 * std::max(1.0, rec("DxEspulsa", i))) << "kg/h";
+                ++records;
+            }
+        }
+    EXPECT_GT(records, 20);
+}

@@ -84,7 +84,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 998);
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 
-    EXPECT_EQ(c.cache.m_arrPulegge.size(), 202u); // ABILITATA 0 left out
+    EXPECT_EQ(c.cache.m_arrPulegge.size(), 371u); // the R20 and R40 steps; ABILITATA 0 left out
     EXPECT_EQ(g_arrSectionConfig.size(), 35u); // up to the custom section
     EXPECT_EQ(g_arrSectionConfig[20].IDSEZIONE, 21);
     EXPECT_EQ(g_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));
@@ -98,8 +98,9 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
     EXPECT_EQ(c.cache.m_arrRptStampa, (std::vector<qint32>{1, 2, 99}));
     EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
-    // One of the test rows, eight admitted ebm-papst fans, 40 admitted Ziehl-Abegg fans.
-    EXPECT_EQ(g_arrExcludedFans.size(), 49u);
+    // One of the test rows, 26 admitted ebm-papst fans (nine wheels with three
+    // motors, one left out), 40 admitted Ziehl-Abegg fans.
+    EXPECT_EQ(g_arrExcludedFans.size(), 67u);
     EXPECT_TRUE(c.cache.m_InfoLen.IsOpen());
     EXPECT_EQ(c.cache.m_Ziehl.GetRecordCount(), 42); // ATTIVO <> 0 only: one test row, 41 articles
 

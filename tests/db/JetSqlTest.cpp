@@ -128,6 +128,6 @@ TEST(JetSql, TranslatedStatementsRunOnTheMachinesSchema)
     EXPECT_EQ(db.m_cmd.GetLong(1), 22); // every valve above 3 m3/h
     EXPECT_TRUE(db.Execute(QStringLiteral("DELETE * FROM [PULEGGE] WHERE ABILITATA = FALSE")));
     EXPECT_TRUE(db.OpenQuery(QStringLiteral("SELECT count(*) FROM [PULEGGE]")));
-    EXPECT_EQ(db.m_cmd.GetLong(1), 202);
+    EXPECT_EQ(db.m_cmd.GetLong(1), 371); // the R20 and R40 pulleys
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
 }

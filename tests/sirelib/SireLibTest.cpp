@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -393,3 +394,111 @@ TEST(SireLib, TheLargestCasingShortensTheListAndSetUpsAreKept)
 }
 
 } // namespace
+
+namespace {
+
+// kg/h of water the wheel takes out of the air, from a record's two outlets:
+// what the exhaust gives up less what the supply takes.
+double MoistureBalance(double supplyFlow, double tS, double rhS, double xSOut, double exhaustFlow, double tE, double rhE,
+                       double xEOut)
+{
+    const CGas g;
+    const double m1 = DryMass(supplyFlow, tS, rhS), m2 = DryMass(exhaustFlow, tE, rhE);
+    return (m2 * (g.GetHumidityRatio(tE, rhE, kBar) - xEOut) - m1 * (xSOut - g.GetHumidityRatio(tS, rhS, kBar))) / 1000
+           * 3600;
+}
+
+} // namespace
+
+// The condensate of every record is the wheel's moisture balance (it was
+// TurbeloLib's own figure: 1.90 kg/h where about 4.1 condensed).
+TEST(SireLib, EveryRotaryRecordsCondensateIsItsMoistureBalance)
+{
+    const SireApi &api = Installed();
+    const CGas g;
+    int records = 0, condensing = 0;
+    for (const double outdoor : {-15.0, -5.0, 5.0})
+        for (const double rh : {40.0, 80.0})
+            for (const double ratio : {0.8, 1.0, 1.25}) {
+                SRecuInput in = Tervalo();
+                in.field[7] = outdoor, in.field[8] = rh, in.field[1] = 5000 * ratio;
+                const int n = api.SelectRec(&in);
+                if (n <= 0)
+                    continue;
+                for (const SRecuRawResult &r : Results(api, n)) {
+                    const double winter = MoistureBalance(5000, outdoor, rh, At(r, 32), 5000 * ratio, 22, 40, At(r, 88));
+                    EXPECT_NEAR(At(r, 136), std::max(0.0, winter), 0.01 * std::max(0.1, winter)) << outdoor << " " << rh;
+                    const double summer = MoistureBalance(5000, 32, 50, At(r, 360), 5000, 26, 50, At(r, 376));
+                    EXPECT_NEAR(At(r, 1000), std::max(0.0, summer), 0.01 * std::max(0.1, summer));
+                    // The heat balance: the supply's enthalpy rise is the exhaust's fall.
+                    const double gain = DryMass(5000, outdoor, rh)
+                                        * (Enthalpy(At(r, 24), At(r, 32)) - Enthalpy(outdoor, g.GetHumidityRatio(outdoor, rh, kBar)));
+                    const double loss = DryMass(5000 * ratio, 22, 40)
+                                        * (Enthalpy(22, g.GetHumidityRatio(22, 40, kBar)) - Enthalpy(At(r, 80), At(r, 88)));
+                    EXPECT_NEAR(gain, loss, 0.01 * gain);
+                    EXPECT_NEAR(At(r, 120), gain, 0.01 * gain);
+                    condensing += At(r, 136) > 0.1 ? 1 : 0;
+                    ++records;
+                }
+            }
+    EXPECT_GT(records, 50);
+    EXPECT_GT(condensing, 10);
+}
+
+// One sign for the recovered power of every supplier, in winter and summer.
+TEST(SireLib, TheSameWheelsSummerPowerHasOneSignForEverySupplier)
+{
+    const SireApi &api = Installed();
+    SRecuInput t = Tervalo();
+    const int nt = api.SelectRec(&t);
+    ASSERT_GT(nt, 0);
+    const std::vector<SRecuRawResult> tervalo = Results(api, nt);
+    SRecuInput h = Hoval(-5);
+    h.field[11] = 1.7; // the same fin pitch: the same wheels
+    const int nh = api.SelectRec(&h);
+    ASSERT_GT(nh, 0);
+    const std::vector<SRecuRawResult> hoval = Results(api, nh);
+    int same = 0;
+    for (const SRecuRawResult &a : tervalo)
+        for (const SRecuRawResult &b : hoval) {
+            EXPECT_GT(At(b, 384), 0.0);
+            EXPECT_GT(At(b, 392), 0.0);
+            if (At(a, 200) == At(b, 200) && At(a, 896) == At(b, 216)) {
+                EXPECT_NEAR(At(a, 384), At(b, 384), 0.02 * At(a, 384)) << At(a, 200);
+                ++same;
+            }
+        }
+    for (const SRecuRawResult &a : tervalo)
+        EXPECT_GT(At(a, 384), 0.0);
+    EXPECT_GT(same, 0);
+}
+
+// Hoval's frost warning in the language of the messages.
+TEST(SireLib, TheFrostWarningSpeaksTheLanguageOfTheMessages)
+{
+    const SireApi &api = Installed();
+    const char *was = std::getenv("LANGUAGE");
+    const std::string previous = was ? was : "";
+    std::u16string texts[2];
+    for (int k = 0; k < 2; ++k) {
+        ::setenv("LANGUAGE", k == 0 ? "it" : "en", 1);
+        SRecuInput in = Hoval(-20);
+        const int n = api.SelectRec(&in);
+        ASSERT_GT(n, 0);
+        for (int i = 1; i <= n && texts[k].empty(); ++i) {
+            char16_t buffer[102] = {};
+            SRecuRawResult r{};
+            api.GetRecResults(i, &r);
+            if (At(r, 328) > 0) {
+                api.RecWarningInfo(i, buffer);
+                texts[k] = buffer;
+            }
+        }
+    }
+    if (was)
+        ::setenv("LANGUAGE", previous.c_str(), 1);
+    else
+        ::unsetenv("LANGUAGE");
+    EXPECT_EQ(texts[0], u"Rischio di brina sul lato espulsione: preriscaldare l'aria esterna");
+    EXPECT_EQ(texts[1], u"Frost risk on the exhaust side: preheat the outdoor air");
+}

@@ -11,6 +11,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -110,6 +112,42 @@ TEST_F(EbmStandIn, SearchWorkingPointAndTechnicalData)
     EXPECT_EQ(r, EBM_UNKNOWN_PRODUCT);
     Call("GET_CALCULATION_FAN_ALONE_PC", "300250;0;0;1,2;;20;3000;9.0;1;1;", r);
     EXPECT_EQ(r, EBM_OUT_OF_RANGE);
+}
+
+// A working point's power is the electrical input (shaft power over the IE4
+// motor's and the controller's efficiency), which the product's built-in
+// motor carries; a duty it does not carry is out of range.
+TEST_F(EbmStandIn, TheWorkingPointsPowerIsTheInputTheProductsMotorCarries)
+{
+    int points = 0, beyond = 0;
+    for (const zolva::ebm::Product &p : zolva::ebm::Products())
+        for (const double flow : {1500.0, 4000.0, 9000.0})
+            for (const double pressure : {150.0, 400.0, 900.0}) {
+                char request[256];
+                std::snprintf(request, sizeof request, "%d;0;0;1,2;;20.00;%.4f;%.4f;10000.00;10000.00;ebmpapst;0;F;4000;;K%d;;",
+                              p.number, pressure, flow / 3600.0, p.number);
+                int r = 0;
+                const auto wp = Split(Call("GET_CALCULATION_FAN_ALONE_PC", request, r));
+                if (r != 0 && r != EBM_WARNING) {
+                    ++beyond;
+                    continue;
+                }
+                auto number = [](std::string t) {
+                    for (char &c : t)
+                        if (c == ',')
+                            c = '.';
+                    return std::atof(t.c_str());
+                };
+                const double input = number(wp[1]) / 1000.0; // kW
+                // Shaft power from the point's own figures: Q p_t / eta_t.
+                const double shaft = flow / 3600.0 * number(wp[26]) / (number(wp[5]) / 100.0) / 1000.0;
+                EXPECT_NEAR(input, shaft / zolva::ebm::DriveEfficiency(p), 0.002 + 0.002 * input) << p.number;
+                EXPECT_LE(input, zolva::ebm::MotorPower(p) + 1e-6) << p.number;
+                EXPECT_LE(number(wp[0]), zolva::ebm::MaxSpeed(p) + 0.5) << p.number;
+                ++points;
+            }
+    EXPECT_GT(points, 50);
+    EXPECT_GT(beyond, 0); // the smaller motors leave the high duties
 }
 
 TEST_F(EbmStandIn, WallsCarryTheirLayoutAndShortBuffersStayTerminated)

@@ -2,6 +2,7 @@
 // search reply's keys and working points, IS_VALID 0 for bad requests, the
 // SVG chart, and the demo rows of every article.
 #include "suppliers/fanselect/FanSelect.h"
+#include "suppliers/IecMotors.h"
 #include "suppliers/fanselect/ZiehlCatalogue.h"
 
 #include <QDir>
@@ -15,7 +16,9 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -103,6 +106,45 @@ TEST_F(FanSelectStandIn, SearchAnswersFansOfTheRangeAtTheWorkingPointWithEveryKe
         EXPECT_EQ(o.value(QStringLiteral("CALC_LW6_OKT")).toString().count(QLatin1Char(',')), 7);
         EXPECT_FALSE(o.value(QStringLiteral("ARTICLE_NO")).toString().contains(QStringLiteral("P61")));
     }
+}
+
+// An EC fan's power is its electrical input: the shaft power over its IE4
+// motor's and its controller's efficiency. Its motor (POWER_INPUT_KW) is the
+// smallest IEC size at or above that input with the margin, and the SFP rests on it.
+TEST_F(FanSelectStandIn, AnEcFansMotorCarriesItsElectricalInput)
+{
+    int fans = 0;
+    for (const char *qv : {"1500", "3000", "6000", "12000"})
+        for (const char *psf : {"150", "250", "600"})
+            for (const char *margin : {"0", "10"}) {
+                const QJsonArray reply = Search(QStringLiteral("\"product_range\" : \"BR_01|BR_106|BR_84\", \"motor_technology\" : "
+                                                               "\"ECblue\", \"product_design\" : \"GR\", \"qv\" : \"%1\", "
+                                                               "\"psf\" : \"%2\", \"motor_safety_margin\" : \"%3\"")
+                                                    .arg(QLatin1String(qv), QLatin1String(psf), QLatin1String(margin)));
+                for (const QJsonValue &v : reply) {
+                    const QJsonObject o = v.toObject();
+                    const double shaft = o.value(QStringLiteral("ZA_PL")).toDouble() / 1000.0;
+                    const double input = o.value(QStringLiteral("ZA_PSYS")).toDouble() / 1000.0;
+                    const double motor = o.value(QStringLiteral("POWER_INPUT_KW")).toDouble();
+                    const double eta = o.value(QStringLiteral("NOMINAL_IECMOTOR_EFFICIENCY")).toDouble();
+                    const QString article = o.value(QStringLiteral("ARTICLE_NO")).toString();
+                    EXPECT_NEAR(eta, zolva::iec::Efficiency(motor, 4), 1e-4) << qPrintable(article);
+                    EXPECT_NEAR(input, shaft / (eta * 0.97), 0.0015) << qPrintable(article);
+                    EXPECT_EQ(o.value(QStringLiteral("ZA_P1")).toDouble(), o.value(QStringLiteral("ZA_PSYS")).toDouble());
+                    const double need = input * (1.0 + std::atof(margin) / 100.0);
+                    EXPECT_GE(motor + 1e-9, need) << qPrintable(article) << " " << qv << " " << psf;
+                    // The smallest such size: the one below does not carry its own input.
+                    for (size_t k = 1; k < zolva::iec::kPowers.size(); ++k)
+                        if (zolva::iec::kPowers[k] == motor) {
+                            const double below = zolva::iec::kPowers[k - 1];
+                            EXPECT_LT(below, shaft / (zolva::iec::Efficiency(below, 4) * 0.97) * (1.0 + std::atof(margin) / 100.0))
+                                << qPrintable(article);
+                        }
+                    EXPECT_NEAR(o.value(QStringLiteral("ZA_SFP")).toDouble(), input / (std::atof(qv) / 3600.0), 0.006);
+                    ++fans;
+                }
+            }
+    EXPECT_GT(fans, 20);
 }
 
 TEST_F(FanSelectStandIn, FiltersByRangeDesignArticleAndSpace)

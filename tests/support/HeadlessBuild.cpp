@@ -147,7 +147,7 @@ bool EmptyOffersDatabase()
 
 } // namespace
 
-int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build)
+int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build, bool keepOffers)
 {
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -157,7 +157,7 @@ int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build)
     theApp.SetShell(&shell);
     theApp.SetArguments({QStringLiteral("/F9")});
     int rc = 1;
-    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = EmptyOffersDatabase() ? build() : 1; });
+    theApp.SetStartupAutoTestHook([&](CZolvaApp &) { rc = keepOffers || EmptyOffersDatabase() ? build() : 1; });
     theApp.InitInstance();
     theApp.ExitInstance();
     theApp.SetShell(nullptr);

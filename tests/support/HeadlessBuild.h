@@ -51,9 +51,10 @@ void OpenRecoveryForms(COffer &unit);
 void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency);
 
 // In the child: the program's start-up (/F9, no window) empties the offers
-// database and runs `build` in its hook; the exit code is what `build`
-// gives (1 when it never ran).
-int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build);
+// database (unless `keepOffers`: a client of the demo's ready-made offers)
+// and runs `build` in its hook; the exit code is what `build` gives (1 when
+// it never ran).
+int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build, bool keepOffers = false);
 
 // In the parent: runs this program again with `childFlag` and `out` (made
 // absolute) in a fresh copy of the demo installation, and gives its exit

@@ -114,6 +114,9 @@ void StartupInstallation::useDemoEdition()
     ASSERT_TRUE(registry.open(QIODevice::ReadOnly) && deployment.open(QIODevice::ReadOnly));
     writeRawFileAt(m_dir.file(QStringLiteral("registry.ini")), registry.readAll());
     writeDeployment(deployment.readAll());
+    // The common application-data folder the demo's store names, beside it.
+    if (QFileInfo::exists(demoFolder() + QStringLiteral("/ProgramData")))
+        copyTree(demoFolder() + QStringLiteral("/ProgramData"), m_dir.file(QStringLiteral("ProgramData")));
 }
 
 QString StartupInstallation::database(const QString &file) const

@@ -171,6 +171,34 @@ TEST_F(PlateForm, CalcolaListsByPriceAndAppliesTheWidest)
     EXPECT_EQ(again, stored);
 }
 
+// A supplier that refuses the efficiency kind shows its own (ERI "Rendimento
+// EN 308"); the kind the user chose comes back with a supplier that takes it.
+TEST_F(PlateForm, TheEfficiencyKindFollowsTheSupplierAndComesBack)
+{
+    Host();
+    CRecupStaticoView &form = Form();
+    const auto choose = [](CDAOCombo *combo, int data) {
+        combo->SelectByData(data);
+        emit combo->activated(combo->currentIndex());
+    };
+    ASSERT_EQ(form.m_pKind->GetSelectedData(), 1);
+    choose(form.m_pSupplier, PLATE_ERI);
+    EXPECT_EQ(form.m_pKind->GetSelectedData(), 4);
+    EXPECT_EQ(section.m_nTipoRend, 4);
+    choose(form.m_pSupplier, PLATE_TERVALO);
+    EXPECT_EQ(form.m_pKind->GetSelectedData(), 1);
+    EXPECT_EQ(section.m_nTipoRend, 1);
+    // A kind of the user's own: Hoval keeps it, ERI has its own, Tervalo gives it back.
+    choose(form.m_pKind, 2);
+    choose(form.m_pSupplier, PLATE_HOVAL);
+    EXPECT_EQ(form.m_pKind->GetSelectedData(), 2);
+    choose(form.m_pSupplier, PLATE_ERI);
+    EXPECT_EQ(form.m_pKind->GetSelectedData(), 4);
+    choose(form.m_pSupplier, PLATE_TERVALO);
+    EXPECT_EQ(form.m_pKind->GetSelectedData(), 2);
+    EXPECT_EQ(section.m_nTipoRend, 2);
+}
+
 TEST_F(PlateForm, BadInputGivesItsMessageAndNoChoice)
 {
     Host();

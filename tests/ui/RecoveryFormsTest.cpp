@@ -257,6 +257,83 @@ TEST_F(RecoveryForms, APictureOfTheFormsAfterCalcola)
     view.grab().toImage().save(QStringLiteral(ZOLVA_BINARY_DIR "/rotary-dampers.png"));
 }
 
+// Each caption of the form sits on its own row, left of the figures it
+// names (the summer check's headings once labelled the winter results), and
+// each column heading above its figures; the picture is kept (rotary-form-rows.png).
+TEST_F(RecoveryForms, EachCaptionSitsBesideItsOwnFigures)
+{
+    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    CRecupTabView &view = Host();
+    view.resize(1280, 900);
+    view.show();
+    QApplication::processEvents();
+    CRecupRotativoView &form = Form();
+    form.findChild<QLineEdit *>(QStringLiteral("id1032"))->setText(QStringLiteral("70"));
+    form.m_pCalcola->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(section.IsCalculated());
+    const auto widget = [&](const QString &name) {
+        QWidget *w = form.findChild<QWidget *>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    };
+    const auto id = [](int n) { return QStringLiteral("id%1").arg(n); };
+    const auto cap = [](int text) { return QStringLiteral("caption%1").arg(text); };
+    const auto rect = [&](QWidget *w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+    struct Row {
+        QString caption, text; // the caption's name and its language text
+        std::vector<int> figures;
+    };
+    const std::vector<Row> rows = {
+        {id(1067), g_Language.GetText(14560), {1079}},      {id(1066), g_Language.GetText(14550), {1080}},
+        {id(1085), g_Language.GetText(14552), {1086}},      {cap(979401), g_Language.GetText(979401), {1095}},
+        {cap(979402), g_Language.GetText(979402), {1099}},  {id(1088), g_Language.GetText(132520), {1081}},
+        {cap(979403), g_Language.GetText(979403), {1052, 1144, 1083}},
+        {id(1089), g_Language.GetText(132500), {1277, 1027}}, {id(1092), g_Language.GetText(132510), {1278, 1028}},
+        {id(1078), g_Language.GetText(14560), {1021}},      {id(1084), g_Language.GetText(14550), {1022}},
+        {id(1087), g_Language.GetText(14552), {1093}},      {id(1094), g_Language.GetText(132565), {1015, 1026, 1018}},
+    };
+    for (const Row &r : rows) {
+        QWidget *c = widget(r.caption);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(qobject_cast<QLabel *>(c)->text(), r.text) << r.caption.toStdString();
+        EXPECT_FALSE(r.text.isEmpty());
+        const QRect cr = rect(c);
+        for (int f : r.figures) {
+            QWidget *v = widget(id(f));
+            ASSERT_TRUE(v);
+            const QRect vr = rect(v);
+            EXPECT_TRUE(cr.center().y() >= vr.top() && cr.center().y() <= vr.bottom())
+                << r.caption.toStdString() << " is not on the row of " << f;
+            EXPECT_LE(cr.right(), vr.left()) << r.caption.toStdString() << " is not left of " << f;
+            EXPECT_FALSE(form.Shown(f).isEmpty()) << f;
+        }
+    }
+    // The summer inlets' humidity column under its heading, both rows.
+    const QRect humidity = rect(widget(id(1091)));
+    for (int f : {1027, 1028}) {
+        const QRect vr = rect(widget(id(f)));
+        EXPECT_TRUE(humidity.center().x() >= vr.left() && humidity.center().x() <= vr.right()) << f;
+        EXPECT_LT(humidity.bottom(), vr.top()) << f;
+    }
+    EXPECT_EQ(qobject_cast<QLabel *>(widget(id(1091)))->text(), g_Language.GetText(132490));
+    // The picture: every caption's row shows ink beside it (no blank row).
+    const QImage shot = form.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    for (const Row &r : rows) {
+        const QRect vr = rect(widget(id(r.figures.front())));
+        int ink = 0;
+        for (int x = vr.left(); x <= vr.right(); ++x)
+            for (int y = vr.top(); y <= vr.bottom(); ++y)
+                ink += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(ink, 10) << r.figures.front();
+    }
+    shot.save(QStringLiteral(ZOLVA_BINARY_DIR "/rotary-form-rows.png"));
+    const QString shots = QString::fromLocal8Bit(qgetenv("ZOLVA_SHOTS"));
+    if (!shots.isEmpty())
+        shot.save(shots + QStringLiteral("/rotary-form-rows.png"));
+}
+
 TEST_F(RecoveryForms, TheSupplierListRefillsTheFinPitchesAndKeepsWhatItCan)
 {
     Host();

@@ -2999,7 +2999,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 132520, 'DP espulsa pa'),
   (13, 132530, 'Verifica estiva'),
   (13, 132560, 'Stampa verifica estiva'),
-  (13, 132565, 'Ricircolo :'),
+  (13, 132565, 'Uscita :'),
   (13, 135835, 'Prezzo'),
   (13, 14541, '1,7 mm'),
   (13, 14542, '2,0 mm'),
@@ -3038,7 +3038,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 132520, 'Exhaust DP pa'),
   (13, 132530, 'Summer check'),
   (13, 132560, 'Print the summer check'),
-  (13, 132565, 'Recirculation :'),
+  (13, 132565, 'Outlet :'),
   (13, 135835, 'Price'),
   (13, 14541, '1.7 mm'),
   (13, 14542, '2.0 mm'),
@@ -5602,3 +5602,19 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979687, 'Fan system efficiency [%]'),
   (33, 979688, 'Reference filters'),
   (33, 979689, 'Heat recovery pressure drop [Pa]');
+
+-- The rotary heat recovery's captions without an id of their own (supplier,
+-- recovery class, Ecodesign efficiency, outlet row, the drop column).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979400, 'Ditta'),
+  (13, 979401, 'Classe di recupero'),
+  (13, 979402, 'Rend. Ecodesign %'),
+  (13, 979403, 'Uscita :'),
+  (13, 979404, 'DP pa');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979400, 'Supplier'),
+  (13, 979401, 'Recovery class'),
+  (13, 979402, 'Ecodesign eff. %'),
+  (13, 979403, 'Outlet :'),
+  (13, 979404, 'DP Pa');

@@ -22,6 +22,11 @@
 //       ZIEHL], [QUOTE_PLUGFAN], [DIMENSIONI VENTILATORI] and the admitted
 //       [ESCLUDI VENTILATORI] rows for the machines database, the price rows
 //       (the article number is the price-list code) for the prices one.
+//   zolva_dbtool ebm-sql <machines.sql> <prices.sql>
+//       The rows of the ebm-papst stand-in's products: [VENTILATORI EBM]
+//       and the admitted [ESCLUDI VENTILATORI] rows for the machines
+//       database, the price rows ("EBM-<product>", "-VERN" coated) for the
+//       prices one.
 //   zolva_dbtool comefri-plug-sql <machines.sql> <prices.sql>
 //       The rows of the Comefri stand-in's plug fans with the motors the
 //       selection can give them: [QUOTE_PLUGFAN] and the fan weights of
@@ -35,6 +40,7 @@
 #include "model/OfferteSchema.h"
 #include "suppliers/IecMotors.h"
 #include "suppliers/comefri/ComefriCatalogue.h"
+#include "suppliers/ebmpapst/EbmCatalogue.h"
 #include "suppliers/fanselect/ZiehlCatalogue.h"
 #include "suppliers/proselecta/NicotraCatalogue.h"
 
@@ -295,6 +301,60 @@ QString ZiehlPricesScript()
         QString code = QStringLiteral("ZA") + article;
         code.remove(QLatin1Char('/'));
         rows << PriceRow(id++, article, zolva::ziehl::ListPrice(a), zolva::ziehl::Weight(a), code, 997000);
+    }
+    return PricesInsert(rows);
+}
+
+// The ebm-papst products' rows; ids from 971100 on (prices from 972001).
+QString EbmMachinesScript()
+{
+    QStringList fans, admitted;
+    int id = 971100;
+    for (const zolva::ebm::Product &p : zolva::ebm::Products()) {
+        const QString code = QString::number(p.number), item = QString::fromStdString(p.item);
+        const QString name = QString::fromStdString(p.type).left(6);
+        const int frame = zolva::ebm::Frame(p), length = zolva::ebm::InstallLength(p);
+        // Columns by position: 5 height, 6 length, 7 width, 8 the face, 10
+        // the weight, 11-12 the motor's class and kind, 13 its power, 15 the
+        // fan-wall module, 16 and 18 the length parts (the free inlet with the
+        // fan, the free outlet), 17 the clearance after another section, 19
+        // the standards value, 20 the coated item, 21 the depth.
+        fans << QStringLiteral("  (%1, '%2', '%3', '%4 EC plug fan', %5, %6, %5, %5, 0, %7, 'IE4', 'EC', %8, 0, %5, %9, %10, "
+                               "%11, %12, '%3-V', %13)")
+                    .arg(id)
+                    .arg(code, item, name)
+                    .arg(frame)
+                    .arg(length)
+                    .arg(QString::number(zolva::ebm::Weight(p), 'f', 2))
+                    .arg(zolva::ebm::MotorPower(p), 0, 'g', 4)
+                    .arg(zolva::ebm::InletClearance(p) + length)
+                    .arg(zolva::ebm::LineClearance(p))
+                    .arg(zolva::ebm::OutletClearance(p))
+                    .arg(int(p.wheel * 2.4 + 0.5))
+                    .arg(length);
+        if (p.number != zolva::ebm::kNotAdmitted)
+            admitted << QStringLiteral("  (%1, 3, 2, '%2', '%3', 0)").arg(id).arg(code, name);
+        ++id;
+    }
+    const QString sep = QStringLiteral(",\n");
+    return QStringLiteral("INSERT INTO [VENTILATORI EBM] (IDEBM, CODE, MODELLO, DESCR, VALORE5, VALORE6, VALORE7, VALORE8, "
+                          "VALORE9, VALORE10, VALORE11,\n  VALORE12, VALORE13, VALORE14, VALORE15, VALORE16, VALORE17, "
+                          "VALORE18, VALORE19, VALORE20, VALORE21)\nVALUES\n")
+           + fans.join(sep)
+           + QStringLiteral(";\nINSERT INTO [ESCLUDI VENTILATORI] (IDESCLUSO, DITTA, SERIE, CODVENTINGRIGLIA, DESCR, OPZSPECIALE)\n"
+                            "VALUES\n")
+           + admitted.join(sep) + QStringLiteral(";\n");
+}
+
+QString EbmPricesScript()
+{
+    QStringList rows;
+    int id = 972001;
+    for (const zolva::ebm::Product &p : zolva::ebm::Products()) {
+        const QString code = QStringLiteral("EBM-%1").arg(p.number), article = QStringLiteral("EB%1").arg(p.number);
+        const double price = zolva::ebm::ListPrice(p), weight = zolva::ebm::Weight(p);
+        rows << PriceRow(id++, code, price, weight, article, 971002);
+        rows << PriceRow(id++, code + QStringLiteral("-VERN"), price * 1.04, weight, article + QLatin1Char('V'), 971002);
     }
     return PricesInsert(rows);
 }
@@ -786,9 +846,11 @@ int main(int argc, char **argv)
     };
     if (args.size() == 3 && args[0] == QLatin1String("ziehl-sql"))
         return writeTwo(ZiehlMachinesScript(), ZiehlPricesScript());
+    if (args.size() == 3 && args[0] == QLatin1String("ebm-sql"))
+        return writeTwo(EbmMachinesScript(), EbmPricesScript());
     if (args.size() == 3 && args[0] == QLatin1String("comefri-plug-sql"))
         return writeTwo(ComefriPlugMachinesScript(), ComefriPlugPricesScript());
     if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("fullscale"))
         return fullScale(args[1], args[2], args.size() == 4 ? args[3].toUInt() : 20250730u);
-    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | ziehl-sql <machines> <prices> | comefri-plug-sql <machines> <prices> | fullscale <folder> <data dir> [seed]"));
+    return fail(QStringLiteral("usage: zolva_dbtool build [--wal] <file> <script>... | offerte-schema <sqlite|postgres> <out> | motori-sql <out> | comefri-prices-sql <out> | nicotra-prices-sql <out> | ziehl-sql <machines> <prices> | ebm-sql <machines> <prices> | comefri-plug-sql <machines> <prices> | fullscale <folder> <data dir> [seed]"));
 }

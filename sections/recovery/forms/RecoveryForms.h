@@ -13,6 +13,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CDAOCombo;
 class CEditHNum;
@@ -114,7 +116,8 @@ public:
     QPushButton *m_pCalcola;                                      // 1045
     QCheckBox *m_pPrintCheck;                                     // 1281
     QLabel *m_pErpMessage, *m_pWarning;                           // 1232, 1233
-    CLabel *m_pSummerOutdoor = nullptr;                           // the summer check's outdoor row
+    // Captions of the form without an id of their own, with their language texts.
+    std::vector<std::pair<CLabel *, int>> m_captions;
 
 protected:
     bool event(QEvent *e) override;

@@ -107,6 +107,21 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     SetTitleLabel(title);
     grid->addWidget(title, 0, 0, 1, 8);
 
+    // Captions the template has without an id of their own, by language text.
+    const auto caption = [&](int text) {
+        auto *l = heading(0, QString());
+        l->setObjectName(QStringLiteral("caption%1").arg(text));
+        m_captions.push_back({l, text});
+        return l;
+    };
+    // The columns of a state row: temperature, humidity, pressure drop.
+    const auto stateColumns = [&](int row, bool drop) {
+        grid->addWidget(caption(14500), row, 1);
+        grid->addWidget(caption(14510), row, 2);
+        if (drop)
+            grid->addWidget(caption(979404), row, 3);
+    };
+
     // The two streams: flow, temperature, humidity.
     grid->addWidget(heading(1072, QStringLiteral("Portata")), 1, 1);
     grid->addWidget(heading(1071, QStringLiteral("Temp.")), 1, 2);
@@ -123,65 +138,72 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     grid->addWidget(heading(1159, QStringLiteral("Min Rend")), 4, 2), grid->addWidget(m_pKind, 4, 3);
     grid->addWidget(Edit(1032), 4, 4);
 
+    // The wheel's geometry: supplier and fin pitch.
+    grid->addWidget(heading(1298, QStringLiteral("Geometria")), 5, 0, 1, 5);
     m_pSupplier = new CDAOCombo(this);
     named(m_pSupplier, 1177);
     m_pFinPitch = new CDAOCombo(this);
     named(m_pFinPitch, 1019);
     m_pCalcola = new QPushButton(QStringLiteral("&Calcola"), this);
     named(m_pCalcola, 1045);
-    grid->addWidget(heading(1075, QStringLiteral("Ditta")), 5, 0), grid->addWidget(m_pSupplier, 5, 1);
-    grid->addWidget(heading(1068, QStringLiteral("Passo alette")), 5, 2), grid->addWidget(m_pFinPitch, 5, 3);
-    grid->addWidget(m_pCalcola, 5, 4);
+    grid->addWidget(caption(979400), 6, 0), grid->addWidget(m_pSupplier, 6, 1);
+    grid->addWidget(heading(1068, QStringLiteral("Passo alette")), 6, 2), grid->addWidget(m_pFinPitch, 6, 3);
+    grid->addWidget(m_pCalcola, 6, 4);
     m_pResults = new CDAOCombo(this);
     named(m_pResults, 1014);
-    grid->addWidget(heading(1076, QStringLiteral("Modello selezionato")), 6, 0);
-    grid->addWidget(m_pResults, 6, 1, 1, 4);
+    grid->addWidget(heading(1076, QStringLiteral("Modello selezionato")), 7, 0);
+    grid->addWidget(m_pResults, 7, 1, 1, 4);
 
     // The chosen wheel.
-    grid->addWidget(heading(1067, QStringLiteral("Potenza kW")), 7, 0), grid->addWidget(value(1079), 7, 1);
-    grid->addWidget(heading(1066, QStringLiteral("Rendimento %")), 7, 2), grid->addWidget(value(1080), 7, 3);
-    grid->addWidget(heading(1085, QStringLiteral("Rapporto temp. %")), 8, 0), grid->addWidget(value(1086), 8, 1);
-    grid->addWidget(heading(1091, QStringLiteral("Classe")), 8, 2), grid->addWidget(value(1095), 8, 3);
-    grid->addWidget(heading(1089, QStringLiteral("Rend. Ecodesign %")), 9, 0), grid->addWidget(value(1099), 9, 1);
-    grid->addWidget(heading(1092, QStringLiteral("Uscita")), 10, 0);
-    grid->addWidget(value(1052), 10, 1), grid->addWidget(value(1144), 10, 2), grid->addWidget(value(1083), 10, 3);
-    grid->addWidget(heading(1088, QStringLiteral("DP espulsa pa")), 9, 2), grid->addWidget(value(1081), 9, 3);
+    grid->addWidget(heading(1067, QStringLiteral("Potenza kW")), 8, 0), grid->addWidget(value(1079), 8, 1);
+    grid->addWidget(heading(1066, QStringLiteral("Rendimento %")), 8, 2), grid->addWidget(value(1080), 8, 3);
+    grid->addWidget(heading(1085, QStringLiteral("Rapporto temp. %")), 9, 0), grid->addWidget(value(1086), 9, 1);
+    grid->addWidget(caption(979401), 9, 2), grid->addWidget(value(1095), 9, 3);
+    grid->addWidget(caption(979402), 10, 0), grid->addWidget(value(1099), 10, 1);
+    grid->addWidget(heading(1088, QStringLiteral("DP espulsa pa")), 10, 2), grid->addWidget(value(1081), 10, 3);
+    stateColumns(11, true);
+    grid->addWidget(caption(979403), 12, 0);
+    grid->addWidget(value(1052), 12, 1), grid->addWidget(value(1144), 12, 2), grid->addWidget(value(1083), 12, 3);
+    // The price is kept out of sight, with its two headings.
     auto *price = value(1097);
     price->hide();
-    auto *priceHeading = heading(1096, QStringLiteral("Prezzo"));
-    priceHeading->hide();
-    grid->addWidget(priceHeading, 11, 4);
-    grid->addWidget(price, 11, 5);
+    for (int id : {1096, 1075}) {
+        auto *priceHeading = heading(id, QStringLiteral("Prezzo"));
+        priceHeading->hide();
+        grid->addWidget(priceHeading, 12, 4);
+    }
+    grid->addWidget(price, 12, 5);
 
-    // The summer check.
-    grid->addWidget(heading(1077, QStringLiteral("Verifica estiva")), 11, 0, 1, 2);
-    m_pSummerOutdoor = heading(0, QStringLiteral("Esterna :"));
-    m_pSummerOutdoor->setObjectName(QString());
-    grid->addWidget(m_pSummerOutdoor, 12, 0);
-    grid->addWidget(Edit(1277), 12, 1), grid->addWidget(Edit(1027), 12, 2);
-    grid->addWidget(heading(1094, QStringLiteral("Ricircolo :")), 13, 0);
-    grid->addWidget(Edit(1278), 13, 1), grid->addWidget(Edit(1028), 13, 2);
-    grid->addWidget(heading(1078, QStringLiteral("Potenza kW")), 14, 0), grid->addWidget(value(1021), 14, 1);
-    grid->addWidget(heading(1084, QStringLiteral("Rendimento %")), 14, 2), grid->addWidget(value(1022), 14, 3);
-    grid->addWidget(heading(1087, QStringLiteral("Rapporto temp. %")), 15, 0), grid->addWidget(value(1093), 15, 1);
-    grid->addWidget(heading(1298, QStringLiteral("Uscita")), 16, 0);
-    grid->addWidget(value(1015), 16, 1), grid->addWidget(value(1026), 16, 2), grid->addWidget(value(1018), 16, 3);
+    // The summer check: the outdoor and recirculation air, then the wheel's figures.
+    grid->addWidget(heading(1077, QStringLiteral("Verifica estiva")), 13, 0, 1, 2);
+    grid->addWidget(caption(14500), 14, 1);
+    grid->addWidget(heading(1091, QStringLiteral("Umidità")), 14, 2);
+    grid->addWidget(heading(1089, QStringLiteral("Esterna :")), 15, 0);
+    grid->addWidget(Edit(1277), 15, 1), grid->addWidget(Edit(1027), 15, 2);
+    grid->addWidget(heading(1092, QStringLiteral("Ricircolo :")), 16, 0);
+    grid->addWidget(Edit(1278), 16, 1), grid->addWidget(Edit(1028), 16, 2);
+    grid->addWidget(heading(1078, QStringLiteral("Potenza kW")), 17, 0), grid->addWidget(value(1021), 17, 1);
+    grid->addWidget(heading(1084, QStringLiteral("Rendimento %")), 17, 2), grid->addWidget(value(1022), 17, 3);
+    grid->addWidget(heading(1087, QStringLiteral("Rapporto temp. %")), 18, 0), grid->addWidget(value(1093), 18, 1);
     auto *check = value(1297);
     check->hide();
-    grid->addWidget(check, 15, 2);
+    grid->addWidget(check, 18, 2);
+    stateColumns(19, true);
+    grid->addWidget(heading(1094, QStringLiteral("Uscita :")), 20, 0);
+    grid->addWidget(value(1015), 20, 1), grid->addWidget(value(1026), 20, 2), grid->addWidget(value(1018), 20, 3);
     m_pPrintCheck = new QCheckBox(QStringLiteral("Stampa verifica"), this);
     named(m_pPrintCheck, 1281);
-    grid->addWidget(m_pPrintCheck, 17, 0, 1, 3);
+    grid->addWidget(m_pPrintCheck, 21, 0, 1, 3);
 
     m_pErpMessage = value(1232);
     m_pWarning = value(1233);
     m_pErpMessage->setWordWrap(true);
     m_pWarning->setWordWrap(true);
-    grid->addWidget(m_pErpMessage, 18, 0, 1, 6);
-    grid->addWidget(m_pWarning, 19, 0, 1, 6);
+    grid->addWidget(m_pErpMessage, 22, 0, 1, 6);
+    grid->addWidget(m_pWarning, 23, 0, 1, 6);
     m_pGrid = new CSectionGrid(this);
     named(m_pGrid, 1064);
-    grid->addWidget(m_pGrid, 1, 6, 19, 2);
+    grid->addWidget(m_pGrid, 1, 6, 23, 2);
     grid->setColumnStretch(7, 1);
 
     connect(m_pCalcola, &QPushButton::clicked, this, [this] { SelectRotaryRecovery(); });
@@ -328,8 +350,11 @@ void CRecupRotativoView::OnInitialUpdate()
             l->SetBkColor(id == 1072 || id == 1071 || id == 1070 ? QColor(0xa0, 0xa0, 0xa0) : QColor(128, 128, 128))
                 .SetTextColor(id == 1069 || id == 1073 ? QColor(255, 255, 0) : QColor(255, 255, 255))
                 .SetFontBold(true);
-    m_pSummerOutdoor->SetText(LookupText(14580));
-    m_pSummerOutdoor->SetBkColor(QColor(128, 128, 128)).SetTextColor(QColor(255, 255, 255)).SetFontBold(true);
+    for (const auto &[label, text] : m_captions)
+        label->SetText(LookupText(text))
+            .SetBkColor(QColor(128, 128, 128))
+            .SetTextColor(QColor(255, 255, 255))
+            .SetFontBold(true);
     m_pTitle->SetFontName(QStringLiteral("Arial")).SetFontSize(13).SetFontBold(true).SetTextColor(QColor(255, 0, 0));
     m_pFinPitch->setCurrentIndex(1);
     SetExecutionFilter();

@@ -238,7 +238,10 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
             s->m_nStampaVerifica = on ? 1 : 0;
     });
     connect(m_pSupplier, QOverload<int>::of(&QComboBox::activated), this, [this](int) { OnSupplierChanged(); });
-    connect(m_pKind, QOverload<int>::of(&QComboBox::activated), this, [this](int) { SyncEfficiencyKind(true); });
+    connect(m_pKind, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        m_nChosenKind = m_pKind->currentIndex() >= 0 ? m_pKind->GetSelectedData() : -1;
+        SyncEfficiencyKind(true);
+    });
     if (m_pDoc)
         m_pDoc->AddView(this);
 }
@@ -480,6 +483,14 @@ void CRecupStaticoView::SyncEfficiencyKind(bool reselect)
     m_pKind->setEnabled(true);
     const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
     if (m_pKind->currentIndex() >= 0) {
+        if (m_nChosenKind < 0)
+            m_nChosenKind = m_pKind->GetSelectedData();
+        const auto takes = [supplier](int k) {
+            return supplier == PLATE_HOVAL ? k == 2 || k == 5 : supplier == PLATE_ERI ? k >= 3 && k <= 5 : k >= 1 && k <= 5;
+        };
+        // Back with a supplier that takes it, the kind chosen returns.
+        if (m_nChosenKind > 0 && takes(m_nChosenKind) && m_pKind->GetSelectedData() != m_nChosenKind)
+            m_pKind->SelectByData(m_nChosenKind);
         const int kind = m_pKind->GetSelectedData();
         if (supplier == PLATE_HOVAL && kind != 2 && kind != 5) {
             s->m_nTipoRend = 2;
@@ -639,6 +650,7 @@ void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
     const bool type3 = u && u->IsExecutionType3(false);
     if (hint == HINT_UNIT_LOADED) {
         m_pSelection->m_bReselect = true;
+        m_nChosenKind = s->m_nTipoRend > 0 ? s->m_nTipoRend : -1;
         if (u && u->Verticale && type3) {
             SetDamper(0, 226, 681);
             SetDamper(2, 226, 681);
@@ -730,6 +742,7 @@ void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
             Edit(1032)->setText(QString::asprintf("%.0f", s->m_dMinRend));
         }
         m_pKind->SelectByData(s->m_nTipoRend);
+        m_nChosenKind = s->m_nTipoRend;
         SyncEfficiencyKind(false);
         m_pSelection->ClearSelection();
         m_pSelection->Results().clear();

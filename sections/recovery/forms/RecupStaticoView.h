@@ -65,6 +65,10 @@ public:
     CPlateResultsGrid *ResultsGrid() const { return m_pResults; }
 
     CDAOCombo *m_pSupplier, *m_pKind; // 1350, 1352
+    // The efficiency kind the user chose (or the form first showed): a
+    // supplier that refuses it shows its own, and it returns with one that
+    // takes it. -1 until known.
+    int m_nChosenKind = -1;
     CSectionGrid *m_pGrid;            // 1064
     CPlateResultsGrid *m_pResults;    // 1065
     QPushButton *m_pCalcola;          // 1045

@@ -4,9 +4,13 @@
 #include "FanFixture.h"
 
 #include "db/CachedTables.h"
+#include "db/DatabaseHolders.h"
+#include "model/EngineHooks.h"
+#include "pricing/RowQuery.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -147,6 +151,67 @@ TEST_F(FanDriveUnit, BeltSpeedOutsideFiveToTwentyFiveIsRejected)
     fan->m_motor.motorSpeed = 1450;
     fan->m_fan.speed = 1800;
     EXPECT_TRUE(fan->DesignDrive());
+}
+
+// The demo's pulleys and belts: a fan near its motor's speed once had no
+// drive (the pulley above Ds x i was the only one tried, so never 1:1).
+TEST_F(FanDriveUnit, AFanNearItsMotorsSpeedTakesEqualPulleysPricedWithItsBelts)
+{
+    fan->m_fan.speed = 1439;
+    fan->m_fan.power = 1.51;
+    ASSERT_TRUE(fan->DesignDrive());
+    const infoDrive &d = fan->m_drive;
+    EXPECT_EQ(d.fanPulley, d.motorPulley);
+    EXPECT_GT(d.fanPulleyPrice, COleCurrency());
+    EXPECT_GT(d.motorPulleyPrice, COleCurrency());
+    EXPECT_GT(d.beltPrice, COleCurrency());
+    EXPECT_FALSE(d.beltCode.isEmpty());
+    EXPECT_EQ(d.totalPrice, d.fanPulleyPrice + d.motorPulleyPrice + d.beltPrice * d.beltCount);
+}
+
+TEST_F(FanDriveUnit, EverySpeedRatioFindsAPricedDriveWithinTheTolerance)
+{
+    // A four-pole motor: fans up to twice its speed (a faster fan takes two
+    // poles) and down to two thirds of it (a slower one six).
+    for (const double power : {0.4, 2.0, 5.0})
+        for (double i = 1.0; i <= 2.0; i += 0.01)
+            for (const bool fanFaster : {true, false}) {
+                if (!fanFaster && i > 1.5)
+                    continue;
+                fan->m_fan.power = power;
+                fan->m_fan.speed = int(std::lround(fanFaster ? 1450 * i : 1450 / i));
+                ASSERT_TRUE(fan->DesignDrive()) << power << " kW, fan at " << fan->m_fan.speed << " rpm";
+                const infoDrive &d = fan->m_drive;
+                // Speed ratio and pulley ratio as the larger over the smaller.
+                const double want = std::max(1450.0, double(fan->m_fan.speed)) / std::min(1450.0, double(fan->m_fan.speed));
+                const double got = double(std::max(d.fanPulley, d.motorPulley)) / std::min(d.fanPulley, d.motorPulley);
+                EXPECT_LE(std::fabs(got - want), 0.03 * want + 1e-9)
+                    << d.fanPulleyCode.toStdString() << " " << d.motorPulleyCode.toStdString();
+                EXPECT_GT(d.fanPulleyPrice, COleCurrency()) << d.fanPulleyCode.toStdString();
+                EXPECT_GT(d.motorPulleyPrice, COleCurrency()) << d.motorPulleyCode.toStdString();
+                EXPECT_GT(d.beltPrice, COleCurrency()) << d.beltCode.toStdString();
+            }
+}
+
+// Every enabled pulley and belt of the demo catalogue has its price row.
+TEST_F(FanDriveUnit, EveryDemoPulleyAndBeltIsPriced)
+{
+    COffer &unit = *fan->GetOffer();
+    priceInfo item;
+    int pulleys = 0;
+    for (const infoPulegge &p : ActiveCachedTables()->m_arrPulegge) {
+        const QString code = QStringLiteral("%1 %2%3").arg(p.nDiametro).arg(p.nGole).arg(p.strTipo.toUpper());
+        EXPECT_TRUE(PricingHooks().LookupPriceRecord(unit, code, item)) << code.toStdString();
+        ++pulleys;
+    }
+    EXPECT_GT(pulleys, 300);
+    CDynamicCommand belts;
+    ASSERT_TRUE(zolva::pricing::RunRows(ActiveDatabases()->m_dbMacchine,
+                                        QStringLiteral("SELECT CODICE FROM [CINGHIE] WHERE ABILITATA <> 0"), {}, belts));
+    int count = 0;
+    for (; !belts.IsEOF(); belts.MoveNext(), ++count)
+        EXPECT_TRUE(PricingHooks().LookupPriceRecord(unit, belts.GetString(1), item)) << belts.GetString(1).toStdString();
+    EXPECT_GT(count, 100);
 }
 
 TEST_F(FanDriveUnit, WeightsLoadsAndMounts)

@@ -343,23 +343,34 @@ TEST(NicotraCurveRecords, EmptyWideAndOutOfRangeRecords)
     }
 }
 
-// A fan near its highest speed once took no motor: its limit was its own
-// power there, below the motor the selection gives it ("ADH 450 E2" N/A).
-TEST_F(NicotraSelection, EveryListedFanTakesItsMotorAndIsPriced)
+// The service's MAX_PM is the fan laws' power at the fan's highest speed on
+// its system curve: a row whose motor lies above it is refused (133420, not
+// priced), every other row takes its motor and is priced.
+TEST_F(NicotraSelection, EveryListedFanTakesItsMotorOrIsRefusedAboveItsLimit)
 {
     StartService();
-    bool adh450 = false;
+    int refused = 0, priced = 0;
     for (int type : {146, 147, 561})
         for (double pressure : {200.0, 400.0, 800.0})
             for (double flow : {3000.0, 10000.0}) {
                 SelectAt(*sel, *fan, type, pressure, flow);
                 for (int r = 1; r <= Rows(); ++r) {
                     const QString model = Cell(r, Sel::ColModel);
-                    adh450 = adh450 || model == QStringLiteral("ADH 450 E2");
+                    const int index = Cell(r, Sel::ColIndex).toInt();
+                    const infoVentResult c = *sel->m_arrResults[size_t(index)];
+                    const double ratio = double(c.maxSpeed) / c.speed;
+                    EXPECT_NEAR(c.maxPower, c.power * ratio * ratio * ratio, 0.002 + 3.5 * c.maxPower / c.speed) << qPrintable(model);
+                    if (!sel->ApplyChosenFan(index, r) && fan->GetWarningTextId() == 133420) {
+                        ++refused;
+                        EXPECT_EQ(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << qPrintable(model);
+                        continue;
+                    }
+                    ++priced;
                     EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << qPrintable(model) << " " << type << " "
                                                                                       << pressure << " " << flow;
                     EXPECT_NE(Cell(r, Sel::ColMotorId).toInt(), 65535) << qPrintable(model);
                 }
             }
-    EXPECT_TRUE(adh450);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(priced, 2 * refused);
 }

@@ -102,6 +102,30 @@ TEST_F(FanRules, NicotraTurnsAPlugFanIntoAForwardCurvedOneWithAcPoles)
     EXPECT_EQ(fan->m_nSupplier, FAN_NICOTRA_GEBHARDT);
 }
 
+// The EC drive's options leave with it: back on a belt-drive supplier the
+// section has its fan type and motor kind again, not "Motore ad alta efficienza".
+TEST_F(FanRules, TheEcDrivesOptionsLeaveWithItForABeltDriveSupplier)
+{
+    ASSERT_EQ(A(51), 146);
+    ASSERT_EQ(A(54), 153);
+    Choose(FAN_EBM_PAPST);
+    ASSERT_EQ(A(51), 855);
+    ASSERT_EQ(A(54), 517);
+    Choose(FAN_ZIEHL_ABEGG); // from one EC supplier to the other: they stay
+    EXPECT_EQ(A(54), 517);
+    Choose(FAN_COMEFRI);
+    EXPECT_EQ(A(51), 146);
+    EXPECT_EQ(A(54), 153);
+    // A section that was EC before the form knew another: the motor kind's default.
+    fan->m_nSupplier = FAN_EBM_PAPST;
+    auto fresh = std::make_unique<CVentilSelection>(fan, &form);
+    SetOption(*fan, 54, 517);
+    fan->m_mapAccessori[54].m_nDefault = 152;
+    sel = std::move(fresh);
+    Choose(FAN_NICOTRA_GEBHARDT);
+    EXPECT_EQ(A(54), 152);
+}
+
 TEST_F(FanRules, TwoFansSideBySideNeverKeepAFanWall)
 {
     demo.unit->TIPOVENT = 2;

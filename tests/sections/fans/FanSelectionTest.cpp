@@ -13,10 +13,12 @@
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
 #include "sections/recovery/RecupStaticoSect.h"
+#include "suppliers/ebmpapst/EbmCatalogue.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -267,6 +269,35 @@ TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
     for (const auto &c : sel->m_arrResults)
         warned = warned || std::strcmp(c->productCode, "300500") == 0;
     EXPECT_TRUE(warned);
+}
+
+// An ebm-papst row's power is the electrical input, which the motor it
+// shows carries; its SFP rests on it. Each wheel comes with three motors.
+TEST_F(FanSelection, EbmPapstRowsShowTheMotorThatCarriesTheirInput)
+{
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
+    QStringList models;
+    for (const double flow : {2000.0, 5000.0})
+        for (const double pressure : {150.0, 500.0}) {
+            SelectAt(*sel, *fan, 855, pressure, flow);
+            ASSERT_GT(Rows(), 0) << flow << " " << pressure;
+            for (int r = 1; r <= Rows(); ++r) {
+                const double power = Cell(r, Sel::ColPower).toDouble(), motor = Cell(r, Sel::ColMotorPower).toDouble();
+                ASSERT_TRUE(sel->ApplyChosenFan(Cell(r, Sel::ColIndex).toInt(), r));
+                EXPECT_GE(motor, power) << Cell(r, Sel::ColModel).toStdString();
+                EXPECT_NEAR(fan->m_dPotAss, RoundValue(fan->m_fan.power, 2), 1e-9);
+                EXPECT_DOUBLE_EQ(fan->m_dSpecificFanPower,
+                                 std::trunc(RoundValue(fan->m_fan.power, 2) / (flow / 3600.0) * 10.0 + 1e-9) / 10.0);
+                models << Cell(r, Sel::ColModel);
+                // The module holds the fan's own length and its free inlet and outlet.
+                const zolva::ebm::Product *p = zolva::ebm::FindProduct(std::atoi(fan->m_fan.productCode));
+                ASSERT_TRUE(p) << fan->m_fan.productCode;
+                EXPECT_GE(fan->GetLength(),
+                          zolva::ebm::InletClearance(*p) + zolva::ebm::InstallLength(*p) + zolva::ebm::OutletClearance(*p));
+            }
+        }
+    // The wheel's smaller motors are listed where they carry the duty.
+    EXPECT_TRUE(models.contains(QStringLiteral("K3G355-AE-V")) || models.contains(QStringLiteral("K3G400-AE-V")));
 }
 
 TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
@@ -566,16 +597,35 @@ TEST_F(FanSelection, ComefriPlugFansArePricedWithTheirMotorsFromTheDemoCatalogue
     }
 }
 
-// Near their highest speed the fans once took no motor and went unpriced.
-TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorAndIsPriced)
+// The motor limit of a fan is the fan laws' power at its highest speed on
+// its system curve, P (n_max / n)^3: a motor above it is refused (133420)
+// and the row is not priced; every other row takes its motor and is priced.
+TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorOrIsRefusedAboveItsLimit)
 {
+    int refused = 0, priced = 0;
     for (int type : {146, 147, 561, 816, 855})
         for (double pressure : {400.0, 800.0})
             for (double flow : {3000.0, 10000.0}) {
                 SelectAt(*sel, *fan, type, pressure, flow);
                 ASSERT_GT(Rows(), 0) << type << " " << pressure << " " << flow;
-                for (int r = 1; r <= Rows(); ++r)
+                for (int r = 1; r <= Rows(); ++r) {
+                    const infoVentResult c = *sel->m_arrResults[size_t(Cell(r, Sel::ColIndex).toInt())];
+                    const double ratio = double(c.maxSpeed) / c.speed;
+                    // speeds are whole rpm
+                    EXPECT_NEAR(c.maxPower, c.power * ratio * ratio * ratio, 0.002 + 3.5 * c.maxPower / c.speed);
+                    const bool applied = sel->ApplyChosenFan(Cell(r, Sel::ColIndex).toInt(), r);
+                    if (!applied && fan->GetWarningTextId() == 133420) {
+                        ++refused;
+                        EXPECT_EQ(fan->m_motor.motorId, -1);
+                        EXPECT_EQ(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"));
+                        continue;
+                    }
+                    ++priced;
+                    EXPECT_LE(fan->m_motor.powerKw, c.maxPower + 1e-6) << Cell(r, Sel::ColModel).toStdString();
                     EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"))
                         << Cell(r, Sel::ColModel).toStdString() << " " << type << " " << pressure << " " << flow;
+                }
             }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(priced, 10 * refused);
 }
