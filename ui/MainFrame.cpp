@@ -1222,7 +1222,12 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     switch (int(msg)) {
     case UM_ADD_SECTION: return OnAddSection(wParam, lParam);
     case UM_SHOW_SECTION_VIEW: return OnShowSectionView(int(wParam), int(wParam));
-    case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
+    case UM_CLOSE_SECTION_VIEWS:
+        // An offer that clears its sections names itself; another offer's
+        // (a regression run's, say) are not this frame's views.
+        if (lParam != 0 && (!m_pDoc || lParam != reinterpret_cast<qintptr>(m_pDoc->GetOffer())))
+            return 1;
+        return CloseSectionViews();
     case UM_DELETE_SECTION: return OnDeleteSection(int(wParam));
     case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
     case UM_GRID_VALUE_CHANGED: return 1;
@@ -1496,10 +1501,17 @@ qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
 qintptr CMainFrame::CloseSectionViews()
 {
     m_pSectionPane->SwitchView(nullptr, 0);
+    COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
     for (CTabFormView *view : m_sectionViews) {
         if (m_pDoc)
             if (auto *docView = dynamic_cast<IDocView *>(view))
                 m_pDoc->RemoveView(docView);
+        // A section that stays (the views closed before a reload) keeps no
+        // pointer to its closed form.
+        if (auto *hostView = dynamic_cast<ISectionHostView *>(view); hostView && offer)
+            for (int i = 0; i < offer->GetSectionCount(); ++i)
+                if (CBaseSect *s = offer->GetSection(i); s && s->m_pHostView == hostView)
+                    s->m_pHostView = nullptr;
         delete view;
     }
     m_sectionViews.clear();
