@@ -584,6 +584,27 @@ void CMainFrame::CreateMenus()
     connect(toolbarToggle, &QAction::toggled, this, [this](bool on) { m_pToolBar->setVisible(on); });
     connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
     addMenu(QStringLiteral("menuHelp"), QStringLiteral("&?"), {{ID_APP_ABOUT, 12640, "Infor&mazioni su Zolva..."}});
+    BindCommandKeys();
+}
+
+void CMainFrame::BindCommandKeys()
+{
+    // The keys of the commands table; the menus show them beside the texts.
+    // Ctrl+P, which the print command's text names, prints the unit.
+    const std::pair<int, QKeySequence> keys[] = {
+        {ID_OFFER_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ID_OFFER_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ID_OFFER_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ID_PRICE_CALC, QKeySequence(Qt::Key_F3)},
+        {ID_UNIT_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const auto &[command, key] : keys)
+        if (QAction *action = Action(command)) {
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            // Held by the window as well: the keys work while the menus are closed.
+            addAction(action);
+        }
 }
 
 void CMainFrame::TranslateMenus()
@@ -1299,6 +1320,19 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
                           : 0;
     if (!section)
         return 1;
+    // A section added to a sized unit is calculated for the unit's machine
+    // at once, before its form reads it, whatever the refresh setting. A new
+    // split puts the sections before it on the return line: that line takes
+    // the unit's size when it has none, and every section is calculated again.
+    if (offer.IDMacchina != -1) {
+        offer.UpdateSectionLayout(false);
+        if (offer.m_bSplitJustSet) {
+            offer.SizeReturnLineFromSupply();
+            offer.RecalculateAllSections();
+        } else {
+            section->Calculate(offer.IDMacchina);
+        }
+    }
     CreateSectionView(type, section, p);
     // Placed by the user: the re-layout keeps them.
     if (lParam > 60000 && (type == SECT_JOINT || type == SECT_INSPECTION)) {
@@ -1630,6 +1664,7 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
     }
     // 3.
     if (target != old) {
+        offer.MarkChanged();
         std::unique_ptr<CBaseSect> section = offer.SetSectionAt(old, nullptr);
         CTabFormView *view = old < m_nSectionViews ? m_sectionViews[std::size_t(old)] : nullptr;
         if (target < old)

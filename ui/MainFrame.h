@@ -271,6 +271,7 @@ private:
     void RemoveSectionAndView(int index);
     void MoveSlot(int from, int to);
     void CreateMenus();
+    void BindCommandKeys();
     void CreateToolbars();
     void CreateOptionsBar();
     void CreateStatusBar();

@@ -318,6 +318,7 @@ TEST_F(UnitCommandsTest, TheUnitLabelOfTheWalk)
 TEST_F(UnitCommandsTest, OpenWithoutAPresetAsksTheChooserAndCancelChangesNothing)
 {
     Add(C);
+    doc->SetModifiedFlag(false); // the unit as it was saved: no question first
     theApp.m_nBrand = 2;
     frame->OnOfferCommand(frame_ids::ID_OFFER_OPEN);
     EXPECT_EQ(dialogs.chooserRuns, 1);
