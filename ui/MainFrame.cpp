@@ -975,7 +975,10 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     if (machine) {
         const int w = offer.GetUnitWidthAt(99) + offer.GetProfileAllowance(-1.0);
         const int h = offer.GetUnitHeightAt(99);
-        const int d = offer.m_nUnitLength;
+        // The unit's length as its sections give it now; unknown ("-") while
+        // a section has no length yet, not the length of an earlier unit.
+        const int length = offer.GetSectionCount() > 0 ? offer.CalcUnitLength() : 0;
+        const QString d = length > 0 ? QString::number(length) : QStringLiteral("-");
         if (offer.IsExecutionType3(false) && (offer.m_bUpperLevelPresent || offer.Verticale))
             dims = QStringLiteral("%1 %2x%3+%4x%5 mm").arg(label).arg(w).arg(h).arg(offer.GetBaseFrameHeight()).arg(d);
         else
@@ -984,8 +987,14 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
         dims = QStringLiteral("%1 0x0x0 mm").arg(label);
     }
     m_pOptionsBar->SetItemText(2, dims);
-    m_pOptionsBar->SetItemText(3, machine ? LookupText(90097) + QLatin1Char(' ') + QString::asprintf("%.0fkg", offer.m_dUnitWeight)
-                                          : QStringLiteral("%1 0kg").arg(LookupText(90097)));
+    // The unit weight is the price sheet's (it weighs the casing it costs):
+    // shown while it holds for the unit, "-" once a change has voided it.
+    QString weight = QStringLiteral("%1 0kg").arg(LookupText(90097));
+    if (machine)
+        weight = LookupText(90097) + QLatin1Char(' ')
+                 + (offer.IsPriced() && offer.m_dUnitWeight > 0.0 ? QString::asprintf("%.0fkg", offer.m_dUnitWeight)
+                                                                   : QStringLiteral("-"));
+    m_pOptionsBar->SetItemText(3, weight);
     QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
     const QString version = offer.GetPriceDbVersion();
     if (machine && !version.isEmpty())

@@ -34,6 +34,7 @@
 #include "support/PdfProbe.h"
 #include "ui/DAOCombo.h"
 #include "ui/FrameIds.h"
+#include "ui/ZolvaView.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -390,6 +391,21 @@ void UserRoad::Road(int recoveryType, int execution)
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_NE(shown, LookupText(979108));
     EXPECT_TRUE(Unit().IsPriced());
+    // The options bar: the unit's length and the weight the price weighed.
+    const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
+    EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
+    EXPECT_GT(Unit().CalcUnitLength(), 0);
+    EXPECT_TRUE(item(3).endsWith(QString::asprintf(" %.0fkg", Unit().m_dUnitWeight))) << qPrintable(item(3));
+    EXPECT_GT(Unit().m_dUnitWeight, 100.0);
+    const auto drawn = [this] {
+        frame->SchematicView()->viewport()->repaint();
+        std::vector<QRect> rects;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            rects.push_back(Unit().GetSection(i)->m_rcPicture);
+        return rects;
+    };
+    const std::vector<QRect> beforeSave = drawn();
+    const QString barBeforeSave = item(2) + QLatin1Char('|') + item(3);
 
     // Ctrl+S: the offer information sheet and the number of the new offer.
     driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
@@ -401,6 +417,9 @@ void UserRoad::Road(int recoveryType, int execution)
     const int offerId = Unit().IDOffer, year = Unit().Anno, number = Unit().Progr;
     const int saved = Unit().GetSectionCount(); // with the junctions the price laid out
     Shot("07-saved");
+    // Saved unchanged: drawn and described the same.
+    EXPECT_EQ(drawn(), beforeSave);
+    EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), barBeforeSave);
 
     // Saved: a new offer asks nothing.
     m_boxes.clear();
