@@ -32,6 +32,7 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "support/PdfProbe.h"
+#include "support/ScopedDrawings.h"
 #include "ui/DAOCombo.h"
 #include "ui/FrameIds.h"
 #include "ui/ZolvaView.h"
@@ -289,6 +290,7 @@ protected:
     void Road(int recoveryType, int execution);
 
     ModalDriver driver;
+    zolva::test::ScopedDrawings drawings; // the program's pictures in the strip
     zolva::test::TempDir m_install;
     ScopedPricingEngine engine;
     qint32 m_previousMax = 0;
