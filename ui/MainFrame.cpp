@@ -1262,8 +1262,17 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
     case UM_GRID_VALUE_CHANGED: return 1;
     case UM_REDRAW_SCHEMATIC:
-        if (m_pDoc)
+        if (m_pDoc) {
             m_pSchematic->viewport()->update();
+            // The options bar describes what the strip draws (once idle).
+            if (!m_bOptionsBarPending) {
+                m_bOptionsBarPending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_bOptionsBarPending = false;
+                    UpdateStatusBar(false);
+                });
+            }
+        }
         return 1;
     case UM_RESET_SCHEMATIC: m_pSchematic->OnResetSchematic(); return 1;
     case UM_PREPARE_PRINT: m_pSchematic->SaveDrawingBitmap(); return 1;

@@ -211,8 +211,15 @@ protected:
     {
         frame->UpdateCommandUI();
         QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QTest::keySequence(frame.get(), key);
+        if (QTest::qWaitForWindowActive(frame.get(), 2000)) {
+            QTest::keySequence(frame.get(), key);
+        } else {
+            // An X display without a window manager (the pictures' run)
+            // activates no window: the key's command as the key would run it.
+            for (QAction *action : frame->actions())
+                if (action->shortcut() == key && action->isEnabled())
+                    action->trigger();
+        }
         QApplication::processEvents();
     }
     // A picture of a window the road shows, kept under ZOLVA_ROAD_SHOTS.
@@ -361,6 +368,10 @@ void UserRoad::Road(int recoveryType, int execution)
     ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
                                            << qPrintable(boxes());
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    // The options bar follows: the unit's length is known now.
+    QApplication::processEvents();
+    const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
+    EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
     Shot("05-calculated");
 
     // Edited and not saved: a new offer asks, and Cancel keeps the unit;
@@ -394,7 +405,6 @@ void UserRoad::Road(int recoveryType, int execution)
     EXPECT_NE(shown, LookupText(979108));
     EXPECT_TRUE(Unit().IsPriced());
     // The options bar: the unit's length and the weight the price weighed.
-    const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
     EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
     EXPECT_GT(Unit().CalcUnitLength(), 0);
     EXPECT_TRUE(item(3).endsWith(QString::asprintf(" %.0fkg", Unit().m_dUnitWeight))) << qPrintable(item(3));
