@@ -197,6 +197,16 @@ void CVentilSelection::SetupResultGrid()
     m_grid.HideCols(24, 25);
 }
 
+namespace {
+// A text's %1, %2... filled in; a text without them stands as it is.
+QString Filled(QString text, const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        text.replace(QStringLiteral("%%1").arg(i + 1), values[i]);
+    return text;
+}
+} // namespace
+
 void CVentilSelection::OnSeleziona()
 {
     // A rule that re-selects while the chosen row is applied would start over without end.
@@ -227,7 +237,7 @@ void CVentilSelection::OnSeleziona()
         return;
     }
     if (!MakerAvailable()) {
-        TellWhy(LookupText(979106).arg(MakerName()));
+        TellWhy(Filled(LookupText(979106), {MakerName()}));
         return;
     }
     // The fan type follows what the supplier builds.
@@ -259,7 +269,7 @@ void CVentilSelection::OnSeleziona()
             m_grid.SetRowCount(0);
             v.m_nInternalPressure = 0;
             if (const QString blocking = BlockingSection(); !blocking.isEmpty())
-                TellWhy(LookupText(979105).arg(blocking));
+                TellWhy(Filled(LookupText(979105), {blocking}));
             return;
         }
         m_pForm->SetText(1169, QString::asprintf("%d", v.m_nInternalPressure));
@@ -290,8 +300,8 @@ void CVentilSelection::OnSeleziona()
     v.m_bCalculated = 1;
     if (m_arrResults.empty()) {
         v.m_bCalculated = 0;
-        TellWhy(LookupText(979107).arg(QString::number(std::lround(v.m_dAirFlow)))
-                    .arg(QString::number(std::lround(v.m_dTotalPressure))));
+        TellWhy(Filled(LookupText(979107), {QString::number(std::lround(v.m_dAirFlow)),
+                                            QString::number(std::lround(v.m_dTotalPressure))}));
         return;
     }
     FillResultGrid();
