@@ -21,17 +21,6 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-// A descendant of a class the meta-object system does not know (findChild
-// would take any widget for it).
-template <class T>
-T *DescendantOf(QObject *parent)
-{
-    for (QObject *child : parent->findChildren<QObject *>())
-        if (auto *found = dynamic_cast<T *>(child))
-            return found;
-    return nullptr;
-}
-
 class ModifiedFlag : public zolva::test::DemoFrameTest {
 protected:
     class Dialogs : public NoDialogs {
@@ -101,7 +90,7 @@ TEST_P(ModifiedFlag, EveryChangeOfTheUnitSetsIt)
          [this] {
              auto *form = ShownPage<CFiltriView>(First(SECT_BAG_FILTER));
              ASSERT_NE(form, nullptr);
-             CSectionGrid *grid = DescendantOf<CSectionGrid>(form);
+             CSectionGrid *grid = zolva::test::DescendantOf<CSectionGrid>(form);
              ASSERT_NE(grid, nullptr);
              ASSERT_GT(grid->GetRowCount(), 0);
              grid->OnListSelChange(1, 1);

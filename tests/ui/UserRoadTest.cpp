@@ -56,17 +56,6 @@ using namespace frame_ids;
 
 namespace {
 
-// A descendant of a class the meta-object system does not know (findChild
-// would take any widget for it).
-template <class T>
-T *DescendantOf(QObject *parent)
-{
-    for (QObject *child : parent->findChildren<QObject *>())
-        if (auto *found = dynamic_cast<T *>(child))
-            return found;
-    return nullptr;
-}
-
 // Answers the modal windows the road opens, one step each, in order.
 class ModalDriver {
 public:
@@ -294,7 +283,7 @@ protected:
         driver.Then("price sheet", [this, &shown](QWidget *modal) {
             auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
             ASSERT_NE(sheet, nullptr);
-            auto *page = DescendantOf<CDlgPrezzi>(sheet);
+            auto *page = zolva::test::DescendantOf<CDlgPrezzi>(sheet);
             ASSERT_NE(page, nullptr);
             shown = page->Value(1106)->text();
             Keep(sheet, m_nPriceSheets++ == 0 ? "06-price-sheet" : "09-price-sheet-reopened");
