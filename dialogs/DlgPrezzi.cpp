@@ -5,6 +5,7 @@
 #include "db/TextLookup.h"
 #include "dialogs/DlgPrezziModuleTab.h"
 #include "model/EngineHooks.h"
+#include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Helpers.h"
@@ -13,6 +14,7 @@
 #include "platform/UserLevels.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/UnitPrices.h"
+#include "sections/other/AccessoriModuloSect.h"
 #include "ui/Buttons.h"
 
 #include <QApplication>
@@ -188,6 +190,12 @@ void CDlgPrezzi::OnInitDialog()
     prices->setColumnStretch(1, 1);
     prices->setColumnStretch(3, 1);
     layout->addLayout(prices);
+    // What keeps the unit from a price, named.
+    CLabel *missing = label(kMissingPrices);
+    missing->setWordWrap(true);
+    missing->SetTextColor(QColor(255, 0, 0));
+    missing->hide();
+    layout->addWidget(missing);
 
     InitExtraPriceGrid();
     OnResize(m_pGrid->viewport(), [this] { SetColumnWidths(); });
@@ -322,14 +330,72 @@ QString CDlgPrezzi::Amount(double value) const
     return m_strCurrency.isEmpty() ? amount : m_strCurrency + QLatin1Char(' ') + amount;
 }
 
+QString CDlgPrezzi::PriceInputs() const
+{
+    // What the pages store into the offer: the extra lines, the drip tray,
+    // and each casing module's quantities, lines and accessory values.
+    QString text = QString::number(m_offer.TIPObac);
+    const auto line = [&text](const przextra &l) {
+        text += QStringLiteral("|%1;%2;%3;%4").arg(l.m_strDescr).arg(CurrencyToDouble(l.m_curPrezzo), 0, 'f', 4)
+                    .arg(l.m_nQta).arg(l.m_nTotaleSeparato);
+    };
+    for (const auto &extra : m_offer.m_arrExtraPrices)
+        line(*extra);
+    for (const auto &module : m_offer.ModuleAccessories()) {
+        text += QStringLiteral("#");
+        for (double q : module->m_adQuantities)
+            text += QStringLiteral(";%1").arg(q, 0, 'g', 12);
+        for (const przextra &extra : module->m_arrExtraPrices)
+            line(extra);
+        QList<int> ids = module->m_mapAccessori.keys();
+        std::sort(ids.begin(), ids.end());
+        for (int id : ids)
+            text += QStringLiteral(";%1=%2").arg(id).arg(module->GetAccessoryValue(id));
+    }
+    return text;
+}
+
+void CDlgPrezzi::StorePages()
+{
+    StoreExtraPrices();
+    if (m_pModulePage && m_pModulePage->IsCreated())
+        m_pModulePage->StoreModule();
+}
+
+bool CDlgPrezzi::PricedAsShown()
+{
+    StorePages();
+    return m_nRecalculations > 0 && PriceInputs() == m_strPricedInputs;
+}
+
+void CDlgPrezzi::PriceQuietly()
+{
+    // The unit's missing prices are collected and named once, in one box and
+    // on the page, not once per calculation.
+    QuietFormulaMessages collected;
+    const std::uint8_t quiet = m_offer.m_bQuiet;
+    m_offer.m_bQuiet = 1;
+    m_offer.CalcPriceSheet(false, nullptr);
+    m_offer.m_bQuiet = quiet;
+    QStringList messages;
+    for (const QString &m : collected.Take())
+        messages << m.trimmed();
+    messages.removeDuplicates();
+    if (!messages.isEmpty() && messages != m_lastMessages)
+        zolva::platform::MessageBox(messages.join(QLatin1Char('\n')));
+    m_lastMessages = messages;
+    CLabel *missing = Value(kMissingPrices);
+    missing->SetText(messages.isEmpty() ? QString() : LookupText(979109) + QLatin1Char('\n') + messages.join(QLatin1Char('\n')));
+    missing->setVisible(!messages.isEmpty());
+}
+
 void CDlgPrezzi::Recalculate()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_nRecalculations;
-    StoreExtraPrices();
-    if (m_pModulePage && m_pModulePage->IsCreated())
-        m_pModulePage->StoreModule();
-    m_offer.CalcPriceSheet(false, nullptr);
+    StorePages();
+    m_strPricedInputs = PriceInputs();
+    PriceQuietly();
 
     // No nation records are kept: no currency name to show.
     m_strCurrency.clear();
@@ -340,7 +406,9 @@ void CDlgPrezzi::Recalculate()
         Value(1106)->SetText(Amount(0.0));
         Value(1112)->SetText(Amount(0.0));
     } else {
-        Value(1106)->SetText(Amount(m_offer.PrezzoMacchina));
+        // A unit that cannot be priced shows no amount.
+        Value(1106)->SetText(m_offer.PrezzoMacchina < 0.0 || !m_lastMessages.isEmpty() ? LookupText(979108)
+                                                                                    : Amount(m_offer.PrezzoMacchina));
         if (!zolva::pricing::ControlsModulePriced(m_offer))
             Value(1112)->SetText(QStringLiteral("-"));
         else if (m_offer.REGOLAZIONEPRZSEP != 0)
@@ -373,7 +441,10 @@ void CDlgPrezzi::OnExtraPriceChanged(int, int)
 
 void CDlgPrezzi::OnCancel()
 {
-    m_offer.CalcPriceSheet(false, nullptr);
+    // The offer as the pages left it is priced already when nothing changed
+    // since the last calculation: no second calculation, no second box.
+    if (!PricedAsShown())
+        PriceQuietly();
 }
 
 QString CDlgPrezzi::EnergyClassText(int winterIndex, int winterVariant, int summerIndex, int summerVariant,

@@ -56,6 +56,13 @@ public:
     void InitExtraPriceGrid();
     void StoreExtraPrices();
     void Recalculate();
+    // Stores the pages into the offer; true when the offer then holds what
+    // the last calculation priced (closing need not price again).
+    bool PricedAsShown();
+    // The unit priced with its messages collected: shown once and named on
+    // the page (label kMissingPrices).
+    void PriceQuietly();
+    static constexpr int kMissingPrices = 1990;
     void OnAddRow();
     void OnDeleteRow();
     void OnExtraPriceChanged(int row, int col);
@@ -73,6 +80,8 @@ public:
 
 private:
     QString Amount(double value) const;
+    void StorePages();
+    QString PriceInputs() const;
     void SetColumnWidths();
 
     COffer &m_offer;
@@ -80,4 +89,6 @@ private:
     CTrackLookButton *m_pAdd = nullptr, *m_pDelete = nullptr;
     QString m_strCurrency;
     int m_nRecalculations = 0;
+    QString m_strPricedInputs;
+    QStringList m_lastMessages;
 };

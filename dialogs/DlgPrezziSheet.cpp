@@ -34,10 +34,10 @@ void CDlgPrezziSheet::OnOK()
     // The price page exists from the start (the sheet opens on it or it was
     // built for the calculation).
     m_price.Create();
-    m_price.StoreExtraPrices();
-    if (m_modules.IsCreated())
-        m_modules.StoreModule();
-    m_offer.CalcPriceSheet(false, nullptr);
+    // Priced again only when a page changed something since the last
+    // calculation.
+    if (!m_price.PricedAsShown())
+        m_price.PriceQuietly();
     m_offer.UpdatePriceChangedFlag();
     if (m_pDoc)
         m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_CONFIRMED);

@@ -1,5 +1,6 @@
 #include "dialogs/OfferDialogsUi.h"
 
+#include "app/ZolvaApp.h"
 #include "app/forms/MainWnd.h"
 #include "dialogs/DlgNumeroOfferta.h"
 #include "dialogs/InfoOfferSheet.h"
@@ -22,8 +23,13 @@ OfferSaveChoice COfferDialogsUi::ChooseSave(bool saved, bool forbidNewOffer)
     COffer *offer = Offer();
     if (!offer)
         return saved ? OfferSaveChoice::CurrentUnit : OfferSaveChoice::NewOffer;
+    // The sheet switches the strip's scaled pictures off while it is open;
+    // the strip then draws as it did, so a saved unit looks as before.
+    const bool drawScaled = g_bDrawScaled;
     CInfoOfferSheet sheet(*offer, forbidNewOffer, AfxGetMainWnd());
-    if (sheet.DoModal() != zolva::platform::IDOK)
+    const int answer = sheet.DoModal();
+    g_bDrawScaled = drawScaled;
+    if (answer != zolva::platform::IDOK)
         return OfferSaveChoice::Cancelled;
     return sheet.Choice();
 }

@@ -80,6 +80,8 @@ public:
     virtual ~IOfferDocument() = default;
     virtual void NotifyFanViews(std::uint8_t airLine, int ignored, std::uint8_t third) = 0;
     virtual void NotifyFanViewsAt(std::int16_t sectionIndex) = 0;
+    // The user changed the unit: the document is modified.
+    virtual void OnUnitChanged() {}
     // The edition's company name that heads the price sheet.
     virtual QString CompanyName() const { return QString(); }
 };
@@ -267,11 +269,19 @@ public:
     int CalcTechnicalCompartmentLength();
     void ApplyUnitSize(bool line1, const QString &code, double velocity, std::int16_t height, std::int16_t width,
                        int number, std::int16_t faceHeight, std::int16_t faceWidth, int flag);
+    // A split section added to a sized unit whose return line has no size
+    // yet: the return line takes the supply line's size and flow, as the
+    // wizard gives them to a unit with a split and the same return flow.
+    // False when there was nothing to give.
+    bool SizeReturnLineFromSupply();
     void UpgradeCasingForSections();
     bool ValidateSections();
     double GetNthModuleMeasure(int n) const;
     void RebuildJointInspectionInfo();
+    // Every change of the unit clears its prices, and so marks the document
+    // modified, unless the unit is being loaded or rebuilt without the user.
     void ResetPrices();
+    void MarkChanged();
     bool IsPriced() const;
     bool IsUnitCalculated() const;
     void CopyPriceResult(COleCurrency &out) const { out = m_curPriceResult; }

@@ -457,6 +457,17 @@ void COffer::ApplyUnitSize(bool line1, const QString &code, double velocity, std
     PricingHooks().LoadStructurePrices(*this);
 }
 
+bool COffer::SizeReturnLineFromSupply()
+{
+    if (IDMacchina == -1 || PosRipresa == -1)
+        return false;
+    if (IDAhuRip >= 0 && NumeroMacchinaRip > 0 && Portatarip > 0)
+        return false;
+    ApplyUnitSize(false, sigla, Velgas, 0, 0, 0, 0, 0, WCZolva0);
+    SetAirflowAt(Portata, -1);
+    return true;
+}
+
 void COffer::UpgradeCasingForSections()
 {
     int series = 0, code = 0;
@@ -563,6 +574,14 @@ void COffer::ResetPrices()
     TRANSFERPRICE = m_dTransferNeighbour = 0.0;
     EXTRAPREZZOECUSTOM = 0.0;
     PREZZOREGOLAZIONE = m_dControlsNeighbour = 0.0;
+    MarkChanged();
+}
+
+void COffer::MarkChanged()
+{
+    if (m_bLoading || m_bRebuilding || m_bCreatingViews || m_bTestRunning || !m_pDoc)
+        return;
+    m_pDoc->OnUnitChanged();
 }
 
 bool COffer::IsPriced() const { return m_curUnitPrice > COleCurrency(); }

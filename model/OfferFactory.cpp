@@ -205,6 +205,12 @@ void COffer::RemoveSectionAt(int index)
 
 void COffer::DeleteAllSections()
 {
+    // The one road by which a unit's sections go: their views close first,
+    // since a closing form still reads its section (and a recovery form the
+    // dampers inside it). The frame closes only the views of its own offer.
+    if (!m_arrSections.empty() || !m_arrModuleAccessories.empty())
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_CLOSE_SECTION_VIEWS, 0,
+                                     reinterpret_cast<qintptr>(this));
     m_arrSections.clear();
     m_arrSections.shrink_to_fit();
     m_arrModuleAccessories.clear();
@@ -214,9 +220,4 @@ void COffer::DeleteAllSections()
     m_nSectionCount = 0;
 }
 
-void COffer::ClearUnit()
-{
-    // The views go first: a closing form still reads its section.
-    zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_CLOSE_SECTION_VIEWS);
-    DeleteAllSections();
-}
+void COffer::ClearUnit() { DeleteAllSections(); }

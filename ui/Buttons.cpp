@@ -5,12 +5,15 @@
 #include "platform/OlePicture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDir>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 // ---- colour button ------------------------------------------------------------
 
@@ -185,6 +188,24 @@ void CTrackLookButton::focusOutEvent(QFocusEvent *e)
     m_bHover = false;
     QPushButton::focusOutEvent(e);
     update();
+}
+
+QSize CTrackLookButton::sizeHint() const
+{
+    // Room for what paintEvent draws: margins of 5, the picture beside the
+    // text (5 apart) or above or below it.
+    const QSize base = QPushButton::sizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(text());
+    const QSize picture = m_normal.isNull() ? QSize() : m_normal.deviceIndependentSize().toSize();
+    const bool beside = m_nAlign == 0 || m_nAlign == 1;
+    const int width = 10 + (picture.isEmpty() ? textWidth
+                                               : beside ? textWidth + 5 + picture.width()
+                                                        : std::max(textWidth, picture.width()));
+    const int height = 4 + (picture.isEmpty() ? metrics.height()
+                                               : beside ? std::max(metrics.height(), picture.height())
+                                                        : metrics.height() + 5 + picture.height());
+    return QSize(std::max(base.width(), width + 1), std::max(base.height(), height));
 }
 
 void CTrackLookButton::paintEvent(QPaintEvent *)

@@ -36,6 +36,7 @@ public:
     bool HasBitmap() const { return !m_normal.isNull(); }
     bool IsHover() const { return m_bHover; }
     int FrameState() const { return m_nFrame; }
+    QSize sizeHint() const override;
 
 signals:
     void entered(CTrackLookButton *button);

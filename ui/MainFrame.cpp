@@ -585,6 +585,27 @@ void CMainFrame::CreateMenus()
     connect(toolbarToggle, &QAction::toggled, this, [this](bool on) { m_pToolBar->setVisible(on); });
     connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
     addMenu(QStringLiteral("menuHelp"), QStringLiteral("&?"), {{ID_APP_ABOUT, 12640, "Infor&mazioni su Zolva..."}});
+    BindCommandKeys();
+}
+
+void CMainFrame::BindCommandKeys()
+{
+    // The keys of the commands table; the menus show them beside the texts.
+    // Ctrl+P, which the print command's text names, prints the unit.
+    const std::pair<int, QKeySequence> keys[] = {
+        {ID_OFFER_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ID_OFFER_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ID_OFFER_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ID_PRICE_CALC, QKeySequence(Qt::Key_F3)},
+        {ID_UNIT_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const auto &[command, key] : keys)
+        if (QAction *action = Action(command)) {
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            // Held by the window as well: the keys work while the menus are closed.
+            addAction(action);
+        }
 }
 
 void CMainFrame::TranslateMenus()
@@ -955,7 +976,10 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     if (machine) {
         const int w = offer.GetUnitWidthAt(99) + offer.GetProfileAllowance(-1.0);
         const int h = offer.GetUnitHeightAt(99);
-        const int d = offer.m_nUnitLength;
+        // The unit's length as its sections give it now; unknown ("-") while
+        // a section has no length yet, not the length of an earlier unit.
+        const int length = offer.GetSectionCount() > 0 ? offer.CalcUnitLength() : 0;
+        const QString d = length > 0 ? QString::number(length) : QStringLiteral("-");
         if (offer.IsExecutionType3(false) && (offer.m_bUpperLevelPresent || offer.Verticale))
             dims = QStringLiteral("%1 %2x%3+%4x%5 mm").arg(label).arg(w).arg(h).arg(offer.GetBaseFrameHeight()).arg(d);
         else
@@ -964,8 +988,14 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
         dims = QStringLiteral("%1 0x0x0 mm").arg(label);
     }
     m_pOptionsBar->SetItemText(2, dims);
-    m_pOptionsBar->SetItemText(3, machine ? LookupText(90097) + QLatin1Char(' ') + QString::asprintf("%.0fkg", offer.m_dUnitWeight)
-                                          : QStringLiteral("%1 0kg").arg(LookupText(90097)));
+    // The unit weight is the price sheet's (it weighs the casing it costs):
+    // shown while it holds for the unit, "-" once a change has voided it.
+    QString weight = QStringLiteral("%1 0kg").arg(LookupText(90097));
+    if (machine)
+        weight = LookupText(90097) + QLatin1Char(' ')
+                 + (offer.IsPriced() && offer.m_dUnitWeight > 0.0 ? QString::asprintf("%.0fkg", offer.m_dUnitWeight)
+                                                                   : QStringLiteral("-"));
+    m_pOptionsBar->SetItemText(3, weight);
     QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
     const QString version = offer.GetPriceDbVersion();
     if (machine && !version.isEmpty())
@@ -1223,13 +1253,27 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     switch (int(msg)) {
     case UM_ADD_SECTION: return OnAddSection(wParam, lParam);
     case UM_SHOW_SECTION_VIEW: return OnShowSectionView(int(wParam), int(wParam));
-    case UM_CLOSE_SECTION_VIEWS: return CloseSectionViews();
+    case UM_CLOSE_SECTION_VIEWS:
+        // An offer that clears its sections names itself; another offer's
+        // (a regression run's, say) are not this frame's views.
+        if (lParam != 0 && (!m_pDoc || lParam != reinterpret_cast<qintptr>(m_pDoc->GetOffer())))
+            return 1;
+        return CloseSectionViews();
     case UM_DELETE_SECTION: return OnDeleteSection(int(wParam));
     case UM_MOVE_SECTION: return MoveSection(int(wParam), int(lParam));
     case UM_GRID_VALUE_CHANGED: return 1;
     case UM_REDRAW_SCHEMATIC:
-        if (m_pDoc)
+        if (m_pDoc) {
             m_pSchematic->viewport()->update();
+            // The options bar describes what the strip draws (once idle).
+            if (!m_bOptionsBarPending) {
+                m_bOptionsBarPending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_bOptionsBarPending = false;
+                    UpdateStatusBar(false);
+                });
+            }
+        }
         return 1;
     case UM_RESET_SCHEMATIC: m_pSchematic->OnResetSchematic(); return 1;
     case UM_PREPARE_PRINT: m_pSchematic->SaveDrawingBitmap(); return 1;
@@ -1295,6 +1339,19 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
                           : 0;
     if (!section)
         return 1;
+    // A section added to a sized unit is calculated for the unit's machine
+    // at once, before its form reads it, whatever the refresh setting. A new
+    // split puts the sections before it on the return line: that line takes
+    // the unit's size when it has none, and every section is calculated again.
+    if (offer.IDMacchina != -1) {
+        offer.UpdateSectionLayout(false);
+        if (offer.m_bSplitJustSet) {
+            offer.SizeReturnLineFromSupply();
+            offer.RecalculateAllSections();
+        } else {
+            section->Calculate(offer.IDMacchina);
+        }
+    }
     CreateSectionView(type, section, p);
     // Placed by the user: the re-layout keeps them.
     if (lParam > 60000 && (type == SECT_JOINT || type == SECT_INSPECTION)) {
@@ -1497,10 +1554,17 @@ qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
 qintptr CMainFrame::CloseSectionViews()
 {
     m_pSectionPane->SwitchView(nullptr, 0);
+    COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
     for (CTabFormView *view : m_sectionViews) {
         if (m_pDoc)
             if (auto *docView = dynamic_cast<IDocView *>(view))
                 m_pDoc->RemoveView(docView);
+        // A section that stays (the views closed before a reload) keeps no
+        // pointer to its closed form.
+        if (auto *hostView = dynamic_cast<ISectionHostView *>(view); hostView && offer)
+            for (int i = 0; i < offer->GetSectionCount(); ++i)
+                if (CBaseSect *s = offer->GetSection(i); s && s->m_pHostView == hostView)
+                    s->m_pHostView = nullptr;
         delete view;
     }
     m_sectionViews.clear();
@@ -1619,6 +1683,7 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
     }
     // 3.
     if (target != old) {
+        offer.MarkChanged();
         std::unique_ptr<CBaseSect> section = offer.SetSectionAt(old, nullptr);
         CTabFormView *view = old < m_nSectionViews ? m_sectionViews[std::size_t(old)] : nullptr;
         if (target < old)

@@ -271,6 +271,7 @@ private:
     void RemoveSectionAndView(int index);
     void MoveSlot(int from, int to);
     void CreateMenus();
+    void BindCommandKeys();
     void CreateToolbars();
     void CreateOptionsBar();
     void CreateStatusBar();
@@ -298,6 +299,7 @@ private:
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
     bool m_bCommandUIPending = false;
+    bool m_bOptionsBarPending = false;
     QPointer<QWidget> m_pControlsSheet;
     // The walk's work of modes 0 and 4 for one unit and the renames of
     // single copies after it (ui/OfferOutputs.cpp).

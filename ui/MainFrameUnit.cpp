@@ -627,6 +627,8 @@ void CMainFrame::OnUnitSizeSelect()
     const int machine = RunUnitSizeWizard(*m_pDoc);
     if (machine == -1)
         return;
+    // The wizard wrote the unit's size and options.
+    m_pDoc->SetModifiedFlag(true);
     m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
     offer.CalculateAllSections(machine, 99, 99);
     const bool ready = g_bViewsReady;
@@ -672,8 +674,10 @@ void CMainFrame::OnPriceCalc()
     g_bViewsReady = false;
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
     const bool ok = RunPriceSheet(*m_pDoc);
-    if (ok)
+    if (ok) {
+        m_pDoc->SetModifiedFlag(true); // the sheet's lines and prices are the unit's now
         m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);
+    }
     g_bViewsReady = true;
 }
 

@@ -48,6 +48,7 @@ public:
     void NotifyFanViews(std::uint8_t airLine, int ignored, std::uint8_t third) override;
     void NotifyFanViewsAt(std::int16_t sectionIndex) override;
     QString CompanyName() const override;
+    void OnUnitChanged() override { m_bModified = true; }
 
     // The order-system import that an accepted Import posted: the order
     // session flag is set around it, and the program is idle afterwards,

@@ -397,10 +397,15 @@ void CZolvaView::ShowContextMenu(const QPoint &point)
         deleteText = QStringLiteral("&Elimina sezione");
     QAction *del = menu.addAction(deleteText);
     del->setObjectName(QStringLiteral("command%1").arg(kDeleteCommand));
-    QAction *top = menu.addAction(QStringLiteral("Move on top"));
+    // The resource's texts are English: the interface language's, where it has them.
+    const auto text = [](int id, const char *resource) {
+        const QString t = LookupText(id);
+        return t.isEmpty() ? QString::fromLatin1(resource) : t;
+    };
+    QAction *top = menu.addAction(text(979100, "Move on top"));
     top->setObjectName(QStringLiteral("command%1").arg(kMoveTopCommand));
     top->setEnabled(CanMoveSectionOnTop());
-    QAction *bottom = menu.addAction(QStringLiteral("Move bottom"));
+    QAction *bottom = menu.addAction(text(979101, "Move bottom"));
     bottom->setObjectName(QStringLiteral("command%1").arg(kMoveBottomCommand));
     bottom->setEnabled(CanMoveSectionBottom());
     viewport()->repaint();

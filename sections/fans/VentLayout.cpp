@@ -661,7 +661,8 @@ int CVentMandata::CheckPlateBalance()
     if (!m_pOffer || !m_bReturnFan || m_pOffer->PosRipresa == -1 || IsUpperLevel() || m_bInverted)
         return 0;
     auto *plate = dynamic_cast<CRecupStaticoSect *>(m_pOffer->GetSection(m_pOffer->PosRipresa));
-    if (!plate || plate->m_nType != SECT_PLATE_RECOVERY)
+    // A plate not yet calculated has no drops to balance: no objection yet.
+    if (!plate || plate->m_nType != SECT_PLATE_RECOVERY || !plate->IsCalculated())
         return 0;
     const double x =
         (m_nExtraPressure + m_dStaticPressure) * 0.25 + plate->m_risultato.dpEsterna + m_dUpperLevelPressure;

@@ -198,6 +198,16 @@ void CVentilSelection::SetupResultGrid()
     m_grid.HideCols(24, 25);
 }
 
+namespace {
+// A text's %1, %2... filled in; a text without them stands as it is.
+QString Filled(QString text, const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        text.replace(QStringLiteral("%%1").arg(i + 1), values[i]);
+    return text;
+}
+} // namespace
+
 void CVentilSelection::OnSeleziona()
 {
     // A rule that re-selects while the chosen row is applied would start over without end.
@@ -216,11 +226,19 @@ void CVentilSelection::OnSeleziona()
     v.m_bCalculated = 0;
     ClearVentMotor(v.m_motor);
     COffer *unit = v.GetOffer();
-    if (!unit || unit->GetMachineNumberAt(v.GetPosition()) == -1)
+    // A selection that finds nothing says why.
+    if (!unit || unit->GetMachineNumberAt(v.GetPosition()) == -1) {
+        TellWhy(LookupText(979102));
         return;
+    }
     if (!(v.m_dAirFlow > 0.0) || !(v.m_dStaticPressure > 0.0)) {
         FillResultGrid();
         RedrawSchematic();
+        TellWhy(LookupText(v.m_dAirFlow > 0.0 ? 979104 : 47620));
+        return;
+    }
+    if (!MakerAvailable()) {
+        TellWhy(Filled(LookupText(979106), {MakerName()}));
         return;
     }
     // The fan type follows what the supplier builds.
@@ -251,6 +269,8 @@ void CVentilSelection::OnSeleziona()
         if (v.m_nInternalPressure < 0) {
             m_grid.SetRowCount(0);
             v.m_nInternalPressure = 0;
+            if (const QString blocking = BlockingSection(); !blocking.isEmpty())
+                TellWhy(Filled(LookupText(979105), {blocking}));
             return;
         }
         m_pForm->SetText(1169, QString::asprintf("%d", v.m_nInternalPressure));
@@ -281,11 +301,75 @@ void CVentilSelection::OnSeleziona()
     v.m_bCalculated = 1;
     if (m_arrResults.empty()) {
         v.m_bCalculated = 0;
+        TellWhy(Filled(LookupText(979107), {QString::number(std::lround(v.m_dAirFlow)),
+                                            QString::number(std::lround(v.m_dTotalPressure))}));
         return;
     }
     FillResultGrid();
     m_pForm->RefreshFromData(false);
     m_bListed = true;
+}
+
+void CVentilSelection::TellWhy(const QString &text) const
+{
+    // Only to the user who asked: the automatic re-selections after another
+    // section changed stay quiet, as a unit being loaded does.
+    if (m_bRecalc || m_bLoading || UnitLoading())
+        return;
+    ShowBox(text);
+}
+
+bool CVentilSelection::MakerAvailable() const
+{
+    switch (m_pVent->m_nSupplier) {
+    case FAN_COMEFRI: {
+        const auto &lib = Comefri();
+        return lib.ready && lib.calc_fan && lib.get_working_data && lib.get_working_data_est;
+    }
+    case FAN_EBM_PAPST: {
+        const auto &lib = Ebm();
+        return lib.ready && lib.SEARCH_PRODUCTS && lib.CALCULATE_FANGRID && lib.GET_CALCULATION_FAN_ALONE_PC
+               && lib.GET_TECHNICAL_DATA_PC && lib.GET_STANDARDS_FANMOTOR;
+    }
+    case FAN_ZIEHL_ABEGG: {
+        const auto &lib = m_pFanSelect ? *m_pFanSelect : zolva::suppliers::fanSelect();
+        return lib.FanSelectJson != nullptr;
+    }
+    default: return true; // the web service answers for itself
+    }
+}
+
+QString CVentilSelection::MakerName() const
+{
+    switch (m_pVent->m_nSupplier) {
+    case FAN_NICOTRA_GEBHARDT: return QStringLiteral("Nicotra-Gebhardt");
+    case FAN_COMEFRI: return QStringLiteral("COMEFRI");
+    case FAN_ZIEHL_ABEGG: return QStringLiteral("Ziehl-Abegg");
+    case FAN_EBM_PAPST: return QStringLiteral("ebm-papst");
+    }
+    return QString();
+}
+
+QString CVentilSelection::BlockingSection() const
+{
+    // The first section of the fan's line whose pressure drop is not known:
+    // not calculated, not available for the unit, or a negative drop.
+    const COffer *unit = m_pVent->GetOffer();
+    if (!unit)
+        return QString();
+    const bool returnLine = m_pVent->m_bReturnFan;
+    for (int i = 0; i < unit->GetSectionCount(); ++i) {
+        CBaseSect *s = unit->GetSection(i);
+        if (!s || s == m_pVent)
+            continue;
+        const bool split = i == unit->PosRipresa;
+        if (unit->PosRipresa != -1 && !split
+            && int(unit->GetAirLineValue(7, s->GetPosition())) != (returnLine ? 1 : 0))
+            continue;
+        if (!s->IsCalculated() || !s->IsAvailable(false) || s->GetPressureDrop(returnLine ? 1 : 0) < 0.0)
+            return QStringLiteral("%1 (%2)").arg(s->GetPosition()).arg(s->m_strTypeText);
+    }
+    return QString();
 }
 
 bool CVentilSelection::CheckFanSize(int index) const

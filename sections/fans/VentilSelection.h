@@ -216,6 +216,14 @@ private:
     bool AutoTest() const;
     void Notify();
     void ShowBox(const QString &text) const;
+    // Why a selection the user asked for lists nothing.
+    void TellWhy(const QString &text) const;
+    // Whether the section's maker can be asked, and its name for the message.
+    bool MakerAvailable() const;
+    QString MakerName() const;
+    // "position (kind)" of the first section whose drop keeps the internal
+    // pressure unknown; empty when none is found.
+    QString BlockingSection() const;
     const zolva::suppliers::ComefriLibrary &Comefri() const;
     double MotorPowerOf(const infoVentMotor &m) const { return m.powerKwAlt != 0.0 ? m.powerKwAlt : m.powerKw; }
     double InverterEfficiency(const infoVentMotor &m) const;

@@ -26,6 +26,17 @@
 
 namespace zolva::test {
 
+// A descendant of a class the meta-object system does not know (findChild
+// would take any widget for it).
+template <class T>
+T *DescendantOf(QObject *parent)
+{
+    for (QObject *child : parent->findChildren<QObject *>())
+        if (auto *found = dynamic_cast<T *>(child))
+            return found;
+    return nullptr;
+}
+
 class DemoFrameTest : public DemoCatalogueTest {
 protected:
     // The forms of the kinds the suite walks.

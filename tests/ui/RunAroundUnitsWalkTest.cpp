@@ -95,6 +95,7 @@ TEST_P(RunAroundUnitsWalk, TwoUnitsLinkedThroughThePairListKeepTheLink)
     ASSERT_TRUE(supply->m_bPairCalculated) << qPrintable(a->StatusText()) << qPrintable(boxes());
     offer.ApplySaveChoice(OfferSaveChoice::NewOffer);
     ASSERT_TRUE(offer.SaveOffer(nullptr)) << qPrintable(boxes());
+    doc->SetModifiedFlag(false); // saved, as the save command leaves it
     const int offerId = offer.IDOffer, row1 = offer.IDOfferRighe;
     const int coilA = CoilRowOf(row1);
     ASSERT_GT(coilA, 0);

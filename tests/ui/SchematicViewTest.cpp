@@ -360,7 +360,7 @@ TEST_F(SchematicViewTest, TheContextMenuOnlyForRemovableSections)
     QContextMenuEvent onFilter(QContextMenuEvent::Mouse, Centre(0), view->viewport()->mapToGlobal(Centre(0)));
     QApplication::sendEvent(view->viewport(), &onFilter);
     ASSERT_EQ(runs, 1);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("T25140"), QStringLiteral("Move on top"), QStringLiteral("Move bottom (off)")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("T25140"), QStringLiteral("T979100"), QStringLiteral("T979101 (off)")}));
     const QRect r = Unit().GetSection(0)->m_rcPicture;
     EXPECT_EQ(at, view->viewport()->mapToGlobal(QPoint((r.left() + r.right()) / 2 - 30, (r.top() + r.bottom()) / 2 - 30)));
 }

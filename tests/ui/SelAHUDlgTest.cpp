@@ -708,7 +708,9 @@ TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)
     Open();
     sheet->show();
     QApplication::processEvents();
-    const char *names[] = {"size", "casing", "climate"};
+    // The apply-to-all page is a fourth tab once the program's dialogs are registered.
+    const char *names[] = {"size", "casing", "climate", "all-units"};
+    ASSERT_LE(sheet->Tabs()->count(), int(std::size(names)));
     for (int tab = 0; tab < sheet->Tabs()->count(); ++tab) {
         ASSERT_TRUE(sheet->SetActivePage(tab)) << tab;
         QApplication::processEvents();

@@ -20,6 +20,10 @@
 #include "ui/ZolvaView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 #include <memory>
 
@@ -318,6 +322,7 @@ TEST_F(UnitCommandsTest, TheUnitLabelOfTheWalk)
 TEST_F(UnitCommandsTest, OpenWithoutAPresetAsksTheChooserAndCancelChangesNothing)
 {
     Add(C);
+    doc->SetModifiedFlag(false); // the unit as it was saved: no question first
     theApp.m_nBrand = 2;
     frame->OnOfferCommand(frame_ids::ID_OFFER_OPEN);
     EXPECT_EQ(dialogs.chooserRuns, 1);
@@ -381,4 +386,34 @@ TEST_F(UnitCommandsTest, APriceCommandOverASectionThatFailsItsCheckNamesItAndSho
         ++index;
     EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Filtro a celle (%1)").arg(index + 1)))
         << boxes.texts().front().toStdString();
+}
+
+TEST_F(UnitCommandsTest, TheCommandKeysAreBoundShownInTheMenusAndF3Prices)
+{
+    const std::pair<int, QKeySequence> keys[] = {
+        {frame_ids::ID_OFFER_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {frame_ids::ID_OFFER_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {frame_ids::ID_OFFER_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {frame_ids::ID_PRICE_CALC, QKeySequence(Qt::Key_F3)},
+        {frame_ids::ID_UNIT_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const auto &[command, key] : keys) {
+        QAction *action = frame->Action(command);
+        ASSERT_NE(action, nullptr) << command;
+        EXPECT_EQ(action->shortcut(), key) << command;
+        // The menu item carries it, so the menu shows it beside its text.
+        bool inMenu = false;
+        for (QMenu *menu : frame->menuBar()->findChildren<QMenu *>())
+            inMenu = inMenu || menu->actions().contains(action);
+        EXPECT_TRUE(inMenu) << command;
+    }
+    // F3 on a calculated unit opens the price sheet.
+    Add(C);
+    ASSERT_TRUE(Unit().IsUnitCalculated());
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->UpdateCommandUI();
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    EXPECT_EQ(dialogs.priceSheets, 1);
 }

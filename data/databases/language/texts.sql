@@ -5618,3 +5618,26 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 979402, 'Ecodesign eff. %'),
   (13, 979403, 'Outlet :'),
   (13, 979404, 'DP Pa');
+
+-- The user's road: the schematic's level commands, the fan selection's
+-- reasons for an empty list, and a unit that cannot be priced.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979100, 'Sposta al livello superiore'),
+  (13, 979101, 'Sposta al livello inferiore'),
+  (13, 979102, 'La linea del ventilatore non ha una grandezza macchina: scegliere prima la grandezza (Selezione grandezza).'),
+  (13, 979104, 'Inserire la pressione statica utile del ventilatore.'),
+  (13, 979105, 'Pressione interna non calcolabile: la sezione %1 non è calcolata o non è disponibile.'),
+  (13, 979106, 'Il costruttore %1 non è disponibile: la sua libreria di selezione non è caricata.'),
+  (13, 979107, 'Nessun ventilatore per questo punto di lavoro: %1 m³/h a %2 Pa.'),
+  (13, 979108, 'non calcolabile'),
+  (13, 979109, 'Prezzi mancanti:');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979100, 'Move to the upper level'),
+  (13, 979101, 'Move to the lower level'),
+  (13, 979102, 'The fan''s air line has no unit size: choose the unit size first (Unit size selection).'),
+  (13, 979104, 'Enter the fan''s useful static pressure.'),
+  (13, 979105, 'The internal pressure cannot be found: section %1 is not calculated or not available.'),
+  (13, 979106, 'Maker %1 is not available: its selection library is not loaded.'),
+  (13, 979107, 'No fan for this duty: %1 m³/h at %2 Pa.'),
+  (13, 979108, 'cannot be priced'),
+  (13, 979109, 'Missing prices:');

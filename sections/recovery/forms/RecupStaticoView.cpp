@@ -110,6 +110,7 @@ void CPlateResultsGrid::SetUpResultGrid(double dpi)
         const int stored =
             AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback);
         Grid().SetColWidth(c, c, int(stored * (dpi / 96.0)));
+        m_shownWidths[size_t(c)] = {Grid().GetColWidth(c), stored};
     }
     Grid().SetColWidth(9, 9, 0);
     SyncLayout();
@@ -117,9 +118,14 @@ void CPlateResultsGrid::SetUpResultGrid(double dpi)
 
 void CPlateResultsGrid::StoreWidths(double dpi) const
 {
-    for (int c = 0; c <= kResultColumns; ++c)
+    for (int c = 0; c <= kResultColumns; ++c) {
+        // A column the user left as it was shown keeps its width at 96 dpi
+        // as read: scaling it back would lose a pixel at every opening.
+        const auto [shown, stored] = m_shownWidths[size_t(c)];
+        const int width = Grid().GetColWidth(c);
         AppState().WriteProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c),
-                                   int(Grid().GetColWidth(c) * 96.0 / dpi));
+                                   shown == width && stored > 0 ? stored : int(width * 96.0 / dpi));
+    }
 }
 
 void CPlateResultsGrid::OnCheckClicked(int row, int col)

@@ -8,7 +8,9 @@
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "ui/GenGridWnd.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class CRecupStaticoSect;
 class CRecupStaticoView;
@@ -26,6 +28,8 @@ public:
 
 private:
     CRecupStaticoView *m_pForm;
+    // Each column's width as shown and the width at 96 dpi it came from.
+    std::array<std::pair<int, int>, 15> m_shownWidths{};
 };
 
 class CRecupStaticoView : public QWidget, public CBaseView, public IDocView, public IDialogData, public IPlateSelectionView {

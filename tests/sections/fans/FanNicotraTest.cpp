@@ -3,6 +3,7 @@
 // test's own on the demo unit.
 #include "FanFixture.h"
 
+#include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "reports/FanChartControl.h"
@@ -216,15 +217,18 @@ TEST_F(NicotraSelection, AMissingServiceSaysSoAndKeepsTheInputs)
     EXPECT_FALSE(fan->IsCalculated());
     EXPECT_EQ(fan->m_dStaticPressure, 400.0);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("GEBHARDT selection software is not running")});
-    // A fan type the service has no series for: no request, no list, no box.
+    // A fan type the service has no series for: no request, no list, and
+    // the user asked, so one box says there is no fan for the duty.
     StartService();
+    SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
     boxes.clear();
     SetOption(*fan, 51, 855);
     fan->m_nInternalPressure = 0;
     sel->OnSeleziona();
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(fan->IsCalculated());
-    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979107")});
+    SetTextLookup({});
 }
 
 TEST_F(NicotraSelection, GraficoDrawsTheChosenFansCurvesWithItsWorkingPoint)

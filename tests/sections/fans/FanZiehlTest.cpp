@@ -434,7 +434,7 @@ TEST_F(ZiehlSelection, TheStandInIsBoundAtFirstUseAndSelectsForTheDemoUnit)
     EXPECT_GT(fan->m_dLayout[2] + fan->m_dLayout[3], 0.0);
 }
 
-TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingQuietlyAndKeepsTheInputs)
+TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingSaysWhyAndKeepsTheInputs)
 {
     ASSERT_TRUE(zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
     sel->m_pFanSelect = nullptr;
@@ -443,6 +443,7 @@ TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingQuietlyAndKeepsTheInputs)
     fan->m_nInternalPressure = 0;
     fan->m_nMaxPeaf = 1000;
     zolva::platform::MessageRecorder boxes;
+    SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
     sel->OnSeleziona();
     EXPECT_EQ(sel->m_grid.GetRowCount(), 0);
     EXPECT_TRUE(sel->m_arrResults.empty());
@@ -450,12 +451,15 @@ TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingQuietlyAndKeepsTheInputs)
     EXPECT_EQ(fan->m_nSelPos, -1);
     EXPECT_EQ(fan->m_dStaticPressure, 20000.0);
     EXPECT_EQ(fan->m_dAirFlow, 10000.0);
-    EXPECT_TRUE(boxes.texts().isEmpty());
-    // The user learns it when asking for the curves of the uncalculated fan.
+    // Asked by the user: one box says there is no fan for this duty.
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979107")});
+    // Asking for the curves of the uncalculated fan says so again.
+    boxes.clear();
     CFanChartControl chart(nullptr);
     fan->LoadPerformanceCurves(&chart, 0);
     EXPECT_TRUE(chart.Curves().empty());
     EXPECT_EQ(boxes.texts(), QStringList{LookupText(136400)});
+    SetTextLookup({});
 }
 
 namespace {

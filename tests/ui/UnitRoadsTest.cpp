@@ -1,0 +1,224 @@
+// Every road that replaces or clears the unit, taken while the forms of a
+// heat recovery (its damper tab entered), a fan and a water coil are open:
+// new unit, new offer, open, the offer's own reset and clear, the wizard's
+// "apply to all units" and the output walks. The units are the demo
+// installation's two ready-made offers (a plate and a rotary recovery), on
+// the offers database of each engine. A form that read its section after
+// the section had gone is what the sanitizer build reports here.
+
+#include "DemoFrameFixture.h"
+
+#include "app/SupplierLibraries.h"
+#include "app/AppState.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseVersion.h"
+#include "dialogs/SelAHUDlgPage3.h"
+#include "model/BaseSect.h"
+#include "model/SectionHostView.h"
+#include "pricing/PricingEngine.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
+#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/PlenumView.h"
+#include "sections/recovery/RecuperatoreSect.h"
+#include "sections/recovery/forms/RecoveryForms.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace zolva::platform;
+
+namespace {
+
+class UnitRoads : public zolva::test::DemoFrameTest {
+protected:
+    void RegisterForms() override
+    {
+        RegisterOtherSectionForms();
+        RegisterCoilForms();
+        section_forms::RegisterFilterForms();
+        section_forms::RegisterRecoveryForms();
+        section_forms::RegisterFanForms();
+    }
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+        m_previousMax = g_nMaxIdMacchina;
+        g_nMaxIdMacchina = 40;
+        ASSERT_TRUE(LoadDemoOffers());
+        // The program as old as its catalogue and the offers: an open loads
+        // the unit as it stands.
+        m_exeVersion = AppState().m_strExeVer;
+        CDatabaseHolders &h = m_db->Holders();
+        AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
+        ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                               {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)}));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        AppState().m_strExeVer = m_exeVersion;
+        g_nMaxIdMacchina = m_previousMax;
+        DemoFrameTest::TearDown();
+        zolva::suppliers::UnloadSupplierLibraries();
+    }
+    // The rows the demo installation's offers database starts with.
+    bool LoadDemoOffers()
+    {
+        QFile f(QStringLiteral(ZOLVA_SOURCE_DIR "/data/databases/offerte/demo.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QString script = QString::fromUtf8(f.readAll());
+        for (QString statement : script.split(QStringLiteral(";\n"))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString &l) { return l.trimmed().startsWith(QStringLiteral("--")); }),
+                        lines.end());
+            statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.isEmpty() || statement.startsWith(QStringLiteral("INSERT INTO VERSIONE")))
+                continue;
+            if (!m_db->ExecRaw(statement))
+                return false;
+        }
+        return m_db->Count(QStringLiteral("OFFERTE")) == 2;
+    }
+    int OfferOf(const char *reference)
+    {
+        return m_db
+            ->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE RIFERIMENTO = ?"),
+                    {QString::fromUtf8(reference)})
+            .toInt();
+    }
+    // The demo offer opened through the frame, a water coil added, and the
+    // forms of its recovery (damper tab entered), first fan and coil shown.
+    void OpenWithForms(int offer)
+    {
+        frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(offer), 0);
+        ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+        ASSERT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
+        frame->send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_HEATING_COIL)), 65000);
+        CBaseSect *recovery = nullptr, *fan = nullptr, *coil = nullptr;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+            CBaseSect *s = Unit().GetSection(i);
+            if (!recovery && (s->m_nType == SECT_PLATE_RECOVERY || s->m_nType == SECT_ROTARY_RECOVERY))
+                recovery = s;
+            if (!fan && s->m_nType == SECT_FAN)
+                fan = s;
+            if (!coil && s->m_nType == SECT_HEATING_COIL)
+                coil = s;
+        }
+        ASSERT_TRUE(recovery && fan && coil);
+        ASSERT_NE(ShownPage<CVentilView>(fan), nullptr);
+        ASSERT_NE(ShownPage<CBatteriaBaseView>(coil), nullptr);
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(recovery->GetPosition() - 1), 0);
+        QApplication::processEvents();
+        auto *tabs = dynamic_cast<CRecupTabView *>(frame->SectionViews()[size_t(recovery->GetPosition() - 1)]);
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_GT(tabs->count(), 1);
+        tabs->setCurrentIndex(1); // the dampers
+        QApplication::processEvents();
+        ASSERT_NE(dynamic_cast<CRecuperatoreSect *>(recovery)->m_pDamperForm, nullptr);
+    }
+    // After a road: the frame holds no view without its section.
+    void ExpectViewsMatchTheUnit()
+    {
+        EXPECT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
+        for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+            if (ISectionHostView *host = Unit().GetSection(i)->m_pHostView) {
+                EXPECT_TRUE(i < frame->SectionViewCount()
+                            && dynamic_cast<ISectionHostView *>(frame->SectionViews()[size_t(i)]) == host)
+                    << i;
+            }
+        }
+    }
+
+    std::unique_ptr<CSelAHUDlgPage3> page;
+    ScopedPricingEngine engine;
+    qint32 m_previousMax = 0;
+    QString m_exeVersion;
+};
+
+struct Road {
+    const char *name;
+    std::function<void()> take;
+};
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(UnitRoads);
+
+TEST_P(UnitRoads, EveryRoadThatReplacesTheUnitClosesItsFormsFirst)
+{
+    const std::vector<Road> roads{
+        {"new unit", [this] { frame->OnUnitNew(); }},
+        {"new offer", [this] { frame->OnOfferNew(); }},
+        {"open the other offer",
+         [this] {
+             const int plate = OfferOf("Demo plate heat recovery"), rotary = OfferOf("Demo rotary heat recovery");
+             frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(Unit().IDOffer == plate ? rotary : plate), 0);
+         }},
+        {"the offer's unit reset", [this] { Unit().ResetUnit(false); }},
+        {"the offer's unit cleared", [this] { Unit().ClearUnit(); }},
+        {"the unit loaded again", [this] { Unit().LoadUnit(Unit().IDOfferRighe); }},
+        {"apply the options to all units",
+         [this] {
+             page = std::make_unique<CSelAHUDlgPage3>(*doc);
+             page->EnsureCreated();
+             page->Check(1110)->setChecked(true); // the filters' state
+             page->OnApplyToAllUnits();
+         }},
+        {"the list walk",
+         [this] {
+             Unit().IDOfferRighe = -1; // every unit loaded again, as after a version change
+             frame->ProduceOfferOutputs(1);
+         }},
+        {"the price walk",
+         [this] {
+             Unit().IDOfferRighe = -1;
+             frame->ProduceOfferOutputs(3);
+         }},
+    };
+    for (const char *demo : {"Demo plate heat recovery", "Demo rotary heat recovery"}) {
+        for (const Road &road : roads) {
+            SCOPED_TRACE(std::string(demo) + ", " + road.name);
+            const int offer = OfferOf(demo);
+            ASSERT_GT(offer, 0);
+            OpenWithForms(offer);
+            if (HasFatalFailure())
+                return;
+            doc->SetModifiedFlag(false); // no question on these roads
+            road.take();
+            QApplication::processEvents();
+            ExpectViewsMatchTheUnit();
+            page.reset();
+        }
+    }
+}
+
+// The two demo offers in one, so that the walk loads the second unit over
+// the forms of the first.
+TEST_P(UnitRoads, TheWalkLoadsTheNextUnitOverTheOpenForms)
+{
+    const int plate = OfferOf("Demo plate heat recovery"), rotary = OfferOf("Demo rotary heat recovery");
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET IDOffer = ? WHERE IDOffer = ?"), {plate, rotary}));
+    OpenWithForms(plate);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Unit().m_arrRigheOfferta.size(), 2u);
+    doc->SetModifiedFlag(false);
+    // The added coil has no rating, so the first unit has no price: the walk
+    // still loads the next unit before it ends.
+    frame->ProduceOfferOutputs(3);
+    ExpectViewsMatchTheUnit();
+    // The walk ends on the second unit: the rotary one, with its forms.
+    EXPECT_EQ(Unit().IDOfferRighe, Unit().m_arrRigheOfferta.back().m_nIdOfferRighe);
+    EXPECT_GT(frame->SectionViewCount(), 0);
+}

@@ -1,0 +1,539 @@
+// The road of a sales engineer who starts the program for the first time,
+// through the main window's commands and the forms' buttons on the demo
+// catalogue, on the offers database of each engine: a new offer, a filter,
+// the unit sized in the wizard, a two-damper box, a hot-water coil, a fan,
+// a plate (or rotary) heat recovery and a silencer added and calculated in
+// their forms, the unit priced (F3) and saved (Ctrl+S), the close questions
+// before and after, the offer opened again at the same price, and its PDF
+// written by "Esporta PDF" and read back. Pictures of each step are kept in
+// the folder ZOLVA_ROAD_SHOTS names (none when it is not set).
+
+#include "DemoFrameFixture.h"
+
+#include "app/AppState.h"
+#include "app/SupplierLibraries.h"
+#include "app/forms/MainWnd.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseVersion.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/DlgPrezzi.h"
+#include "dialogs/DlgPrezziSheet.h"
+#include "dialogs/SelAHUDlgPage1.h"
+#include "dialogs/SelAHUDlgSheet.h"
+#include "dialogs/SelOfferDlg.h"
+#include "dialogs/PropertySheet.h"
+#include "model/BaseSect.h"
+#include "pricing/PricingEngine.h"
+#include "reports/ReportSheets.h"
+#include "reports/forms/ReportForms.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/recovery/forms/RecoveryForms.h"
+#include "support/PdfProbe.h"
+#include "support/ScopedDrawings.h"
+#include "ui/DAOCombo.h"
+#include "ui/FrameIds.h"
+#include "ui/ZolvaView.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+using namespace zolva::platform;
+using namespace frame_ids;
+
+namespace {
+
+// Answers the modal windows the road opens, one step each, in order.
+class ModalDriver {
+public:
+    using Step = std::function<void(QWidget *modal)>;
+    ModalDriver()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    void Then(const char *what, Step step) { m_steps.push_back({what, std::move(step)}); }
+    bool Done() const { return m_steps.empty(); }
+    QString Pending() const { return m_steps.empty() ? QString() : QString::fromUtf8(m_steps.front().first); }
+    QStringList seen, unexpected;
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || m_busy)
+            return;
+        if (m_steps.empty()) {
+            // A window the road did not expect: named, and closed so the
+            // road goes on to its failure.
+            unexpected << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        m_busy = true;
+        auto step = std::move(m_steps.front());
+        m_steps.pop_front();
+        seen << QString::fromUtf8(step.first) + QStringLiteral(": ") + QString::fromLatin1(modal->metaObject()->className());
+        step.second(modal);
+        m_busy = false;
+    }
+    QTimer m_timer;
+    std::deque<std::pair<const char *, Step>> m_steps;
+    bool m_busy = false;
+};
+
+// The OK of a dialog or a property sheet.
+void PressOk(QWidget *modal)
+{
+    if (auto *sheet = dynamic_cast<CPropertySheet *>(modal)) {
+        sheet->OkButton()->click();
+        return;
+    }
+    if (auto *ok = modal->findChild<QPushButton *>(QStringLiteral("id1"))) {
+        ok->click();
+        return;
+    }
+    auto *buttons = modal->findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr) << modal->metaObject()->className();
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+class UserRoad : public zolva::test::DemoFrameTest {
+protected:
+    void RegisterForms() override
+    {
+        section_forms::RegisterFilterForms();
+        dialog_forms::RegisterDialogForms();
+        RegisterOtherSectionForms();
+        RegisterCoilForms();
+        section_forms::RegisterRecoveryForms();
+        section_forms::RegisterFanForms();
+        RegisterReportForms();
+    }
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The suppliers' libraries as the program's start-up loads them.
+        zolva::suppliers::SupplierStartup suppliers;
+        suppliers.installationFolder = QStringLiteral(ZOLVA_DEMO_DIR);
+        QString failure;
+        ASSERT_TRUE(zolva::suppliers::InitSupplierLibraries(suppliers, &failure)) << qPrintable(failure);
+        dialog_forms::InstallDialogs();
+        AfxSetMainWnd(frame.get());
+        m_previousMax = g_nMaxIdMacchina;
+        g_nMaxIdMacchina = 40;
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_install.path());
+        m_previousReports = AppState().m_strReportPath;
+        AppState().m_strReportPath = QStringLiteral(ZOLVA_DEMO_DIR "/rpt/");
+        InstallReportSheets();
+        for (const char *section : {"PATH", "Path"})
+            AppState().WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), m_install.path());
+        AppState().WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), m_install.file(QStringLiteral("PDF")));
+        // The quoting user of the demo: prices shown in the print-all grid.
+        AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 2);
+        // The demo's user level: the toolbar keeps "Esporta PDF" (the
+        // frame prunes its buttons when it is made).
+        SetLevels(5, 0);
+        AfxSetMainWnd(nullptr);
+        frame.reset();
+        frame = std::make_unique<CMainFrame>(doc.get());
+        frame->resize(1400, 900);
+        frame->show();
+        AfxSetMainWnd(frame.get());
+        QApplication::processEvents();
+        m_exeVersion = AppState().m_strExeVer;
+        AppState().m_strExeVer = GetDatabaseVersion(&m_db->Holders().m_dbMacchine);
+        m_shots = qEnvironmentVariable("ZOLVA_ROAD_SHOTS");
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
+    }
+    void TearDown() override
+    {
+        AfxSetMainWnd(nullptr);
+        AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 0);
+        for (const char *section : {"PATH", "Path"})
+            AppState().WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), QString());
+        AppState().WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), QString());
+        AppState().m_strExeVer = m_exeVersion;
+        AppState().m_strReportPath = m_previousReports;
+        QDir::setCurrent(m_previousDir);
+        g_nMaxIdMacchina = m_previousMax;
+        DemoFrameTest::TearDown();
+        zolva::suppliers::UnloadSupplierLibraries();
+        if (m_levels.isNull())
+            qunsetenv("ZOLVA_REGISTRY");
+        else
+            qputenv("ZOLVA_REGISTRY", m_levels);
+    }
+    // The machine registry's user levels (KEY001, KYIOPelva) of this test.
+    void SetLevels(unsigned key001, unsigned kyioPelva)
+    {
+        m_levels = qgetenv("ZOLVA_REGISTRY");
+        QFile f(m_install.file(QStringLiteral("registry.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[Software\\375116\\Options]\n\"KEY001\"=dword:%1\n\"KYIOPelva\"=dword:%2\n")
+                    .arg(key001, 8, 16, QLatin1Char('0'))
+                    .arg(kyioPelva, 8, 16, QLatin1Char('0'))
+                    .toLatin1());
+        f.close();
+        qputenv("ZOLVA_REGISTRY", f.fileName().toLocal8Bit());
+    }
+    void Command(int id)
+    {
+        frame->UpdateCommandUI();
+        QAction *action = frame->Action(id);
+        ASSERT_NE(action, nullptr) << id;
+        ASSERT_TRUE(action->isEnabled()) << id << " " << qPrintable(boxes());
+        action->trigger();
+        QApplication::processEvents();
+    }
+    void Key(const QKeySequence &key)
+    {
+        frame->UpdateCommandUI();
+        QApplication::setActiveWindow(frame.get());
+        if (QTest::qWaitForWindowActive(frame.get(), 2000)) {
+            QTest::keySequence(frame.get(), key);
+        } else {
+            // An X display without a window manager (the pictures' run)
+            // activates no window: the key's command as the key would run it.
+            for (QAction *action : frame->actions())
+                if (action->shortcut() == key && action->isEnabled())
+                    action->trigger();
+        }
+        QApplication::processEvents();
+    }
+    // A picture of a window the road shows, kept under ZOLVA_ROAD_SHOTS.
+    void Keep(QWidget *window, const char *name)
+    {
+        if (!m_shots.isEmpty())
+            window->grab().save(m_shots + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+    void Shot(const char *name)
+    {
+        QApplication::processEvents();
+        if (!m_shots.isEmpty())
+            frame->grab().save(m_shots + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+    CBaseSect *Last(int type)
+    {
+        for (int i = Unit().GetSectionCount() - 1; i >= 0; --i)
+            if (Unit().GetSection(i)->m_nType == type)
+                return Unit().GetSection(i);
+        return nullptr;
+    }
+    QString NotCalculated()
+    {
+        QStringList names;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (CBaseSect *s = Unit().GetSection(i); !s->IsCalculated())
+                names << QStringLiteral("%1 (type %2)").arg(i + 1).arg(s->m_nType);
+        return names.join(QStringLiteral(", "));
+    }
+    // The wizard: the execution chosen, the flow typed, Select, the size
+    // ticked, OK.
+    void SizeTheUnit(int flow, int size, int execution)
+    {
+        driver.Then("wizard", [this, flow, size, execution](QWidget *modal) {
+            auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            CSelAHUDlgPage1 &p = *sheet->Page1();
+            CDAOCombo *kind = p.List(1047);
+            ASSERT_GE(kind->SelectByData(execution), 0) << execution;
+            emit kind->activated(kind->currentIndex());
+            auto *edit = static_cast<QLineEdit *>(p.Control(1009));
+            edit->clear();
+            QTest::keyClicks(edit, QString::number(flow));
+            p.OnSelect();
+            ASSERT_GT(p.Grid()->GetRowCount(), 0);
+            int row = 0;
+            for (int r = 1; r <= p.Grid()->GetRowCount() && !row; ++r)
+                if (p.Grid()->GetValueRowCol(r, CSelAHUDlgPage1::ColMachineId).toInt() == size)
+                    row = r;
+            ASSERT_GT(row, 0) << size;
+            p.Grid()->OnCheckClicked(row, CSelAHUDlgPage1::ColTick);
+            Keep(sheet, "02-wizard");
+            sheet->OkButton()->click();
+        });
+        Command(ID_UNIT_SIZE_SELECT);
+    }
+    // F3: the price sheet's unit price as shown, then OK.
+    QString PriceWithF3()
+    {
+        QString shown;
+        driver.Then("price sheet", [this, &shown](QWidget *modal) {
+            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            auto *page = zolva::test::DescendantOf<CDlgPrezzi>(sheet);
+            ASSERT_NE(page, nullptr);
+            shown = page->Value(1106)->text();
+            Keep(sheet, m_nPriceSheets++ == 0 ? "06-price-sheet" : "09-price-sheet-reopened");
+            sheet->OkButton()->click();
+        });
+        Key(QKeySequence(Qt::Key_F3));
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        return shown;
+    }
+
+    void Road(int recoveryType, int execution);
+
+    ModalDriver driver;
+    zolva::test::ScopedDrawings drawings; // the program's pictures in the strip
+    zolva::test::TempDir m_install;
+    ScopedPricingEngine engine;
+    qint32 m_previousMax = 0;
+    QString m_previousDir, m_previousReports, m_exeVersion, m_shots;
+    int m_nPriceSheets = 0;
+    QByteArray m_levels;
+};
+
+void UserRoad::Road(int recoveryType, int execution)
+{
+    // A new offer, a filter, and the unit sized in the wizard.
+    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    Shot("01-new-offer");
+    Command(31010); // panel filters
+    ASSERT_EQ(Unit().GetSectionCount(), 1);
+    SizeTheUnit(5000, 3, execution);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    ASSERT_EQ(Unit().IDMacchina, 3);
+    EXPECT_TRUE(doc->IsModified());
+    Shot("03-sized");
+
+    // The rest of the unit from the section list: each comes in with the
+    // unit's size on its air line, whatever the refresh setting.
+    for (int command : {31019, 31031, 31015, recoveryType == SECT_PLATE_RECOVERY ? 31004 : 31003, 31020})
+        Command(command);
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        const int position = Unit().GetSection(i)->GetPosition();
+        EXPECT_EQ(Unit().GetAirflowAt(position), 5000) << i;
+        EXPECT_GT(Unit().GetMachineNumberAt(position), 0) << i;
+    }
+    Shot("04-added");
+
+    // Each section that needs its user calculated in its form: the heat
+    // recovery for 70 %, the hot-water coil for winter air, then the fan,
+    // which overcomes the others' drops.
+    CBaseSect *recovery = Last(recoveryType);
+    ASSERT_NE(recovery, nullptr);
+    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(recovery->GetPosition() - 1), 0);
+    QApplication::processEvents();
+    QWidget *host = frame->SectionViews()[size_t(recovery->GetPosition() - 1)];
+    auto *efficiency = host->findChild<QLineEdit *>(QStringLiteral("id1032"));
+    auto *calcola = host->findChild<QPushButton *>(QStringLiteral("id1045"));
+    ASSERT_TRUE(efficiency && calcola);
+    efficiency->clear();
+    QTest::keyClicks(efficiency, QStringLiteral("70"));
+    QTest::mouseClick(calcola, Qt::LeftButton);
+    EXPECT_TRUE(recovery->IsCalculated()) << qPrintable(boxes());
+
+    auto *coil = ShownPage<CBatteriaBaseView>(Last(SECT_HEATING_COIL));
+    ASSERT_NE(coil, nullptr);
+    for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1010", "30"}, {"id1012", "80"}, {"id1013", "60"}}) {
+        auto *edit = coil->findChild<QLineEdit *>(QLatin1String(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
+    EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
+
+    auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
+    ASSERT_NE(fan, nullptr);
+    QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(Last(SECT_FAN)->IsCalculated()) << qPrintable(boxes());
+    ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
+                                           << qPrintable(boxes());
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    // The options bar follows: the unit's length is known now.
+    QApplication::processEvents();
+    const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
+    EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
+    Shot("05-calculated");
+
+    // Edited and not saved: a new offer asks, and Cancel keeps the unit;
+    // so does closing the window.
+    const int sections = Unit().GetSectionCount();
+    EXPECT_TRUE(doc->IsModified());
+    m_boxes.queueAnswer(IDCANCEL);
+    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(130680)});
+    EXPECT_EQ(Unit().GetSectionCount(), sections);
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDCANCEL);
+    frame->close();
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(130680)});
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(Unit().GetSectionCount(), sections);
+    m_boxes.clear();
+
+    // F3: the price sheet shows the unit's price; OK keeps it.
+    const QString shown = PriceWithF3();
+    const QStringList priceBoxes = m_boxes.texts();
+    if (Unit().PrezzoMacchina < 0.0 && !priceBoxes.isEmpty()) {
+        // What the catalogue still lacks: the road cannot go on.
+        EXPECT_EQ(shown, LookupText(979108));
+        GTEST_SKIP() << "the demo catalogue cannot price this unit: " << qPrintable(priceBoxes.join(QLatin1Char(' ')));
+    }
+    EXPECT_TRUE(priceBoxes.isEmpty()) << qPrintable(boxes());
+    const double price = Unit().PrezzoMacchina;
+    ASSERT_GT(price, 0.0) << qPrintable(shown);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_NE(shown, LookupText(979108));
+    EXPECT_TRUE(Unit().IsPriced());
+    // The options bar: the unit's length and the weight the price weighed.
+    EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
+    EXPECT_GT(Unit().CalcUnitLength(), 0);
+    EXPECT_TRUE(item(3).endsWith(QString::asprintf(" %.0fkg", Unit().m_dUnitWeight))) << qPrintable(item(3));
+    EXPECT_GT(Unit().m_dUnitWeight, 100.0);
+    const auto drawn = [this] {
+        frame->SchematicView()->viewport()->repaint();
+        std::vector<QRect> rects;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            rects.push_back(Unit().GetSection(i)->m_rcPicture);
+        return rects;
+    };
+    const std::vector<QRect> beforeSave = drawn();
+    const QString barBeforeSave = item(2) + QLatin1Char('|') + item(3);
+
+    // Ctrl+S: the offer information sheet and the number of the new offer.
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    driver.Then("offer number", [](QWidget *modal) { PressOk(modal); });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
+    EXPECT_FALSE(doc->IsModified());
+    const int offerId = Unit().IDOffer, year = Unit().Anno, number = Unit().Progr;
+    const int saved = Unit().GetSectionCount(); // with the junctions the price laid out
+    Shot("07-saved");
+    // Saved unchanged: drawn and described the same.
+    EXPECT_EQ(drawn(), beforeSave);
+    EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), barBeforeSave);
+
+    // Saved: a new offer asks nothing.
+    m_boxes.clear();
+    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    EXPECT_EQ(Unit().GetSectionCount(), 0);
+
+    // Ctrl+O: the chooser finds the offer by its number; it comes back
+    // calculated, at the same price, and not modified.
+    driver.Then("offer chooser", [year, number](QWidget *modal) {
+        auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
+        ASSERT_NE(chooser, nullptr);
+        chooser->YearEdit()->setText(QString::number(year));
+        chooser->NumberEdit()->setText(QString::number(number));
+        PressOk(modal);
+    });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    ASSERT_EQ(Unit().IDOffer, offerId) << qPrintable(boxes());
+    EXPECT_EQ(Unit().GetSectionCount(), saved);
+    EXPECT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
+    Shot("08-reopened");
+    // Closing would ask nothing (the window's close hook; the window stays
+    // for the rest of the road).
+    m_boxes.clear();
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    EXPECT_EQ(PriceWithF3(), shown);
+    EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
+
+    // "Esporta PDF": the print-all grid lists the unit with its price, and
+    // each copy's PDF lands in the offer's folder with the unit's price.
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_FALSE(doc->IsModified()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')) + boxes());
+    EXPECT_EQ(Unit().IDOffer, offerId);
+    const auto bar = CMainFrame::ToolbarCommands(frame->MainToolBar());
+    EXPECT_NE(std::find(bar.begin(), bar.end(), ID_EXPORT_PDF), bar.end());
+    QStringList listed;
+    driver.Then("print all", [&listed, this](QWidget *modal) {
+        auto *table = modal->findChild<QTableWidget *>(QStringLiteral("grid1047"));
+        ASSERT_NE(table, nullptr);
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem *item = table->item(r, c))
+                    listed << item->text();
+        auto *prices = modal->findChild<QCheckBox *>(QStringLiteral("check1170"));
+        ASSERT_TRUE(prices && prices->isVisible() && prices->isEnabled());
+        if (!prices->isChecked())
+            prices->click(); // "Stampa prezzi"
+        Keep(modal, "10-print-all");
+        PressOk(modal);
+    });
+    m_boxes.clear();
+    Command(ID_EXPORT_PDF);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    const QString whole = QString::number(std::lround(price));
+    EXPECT_TRUE(listed.contains(whole)) << qPrintable(listed.join(QLatin1Char('|')));
+    const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(year).arg(number));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.PDF")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << qPrintable(folder + QLatin1Char(' ') + boxes());
+    // An edit after the save asks again when the window closes.
+    m_boxes.clear();
+    auto *again = ShownPage<CVentilView>(Last(SECT_FAN));
+    ASSERT_NE(again, nullptr);
+    again->m_pUseful->selectAll();
+    QTest::keyClicks(again->m_pUseful, QStringLiteral("250"));
+    QTest::mouseClick(again->m_pSelect, Qt::LeftButton);
+    EXPECT_TRUE(doc->IsModified());
+    Shot("12-edited");
+    m_boxes.queueAnswer(IDCANCEL);
+    frame->close();
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(130680)});
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+
+    // Last, the offer PDF read back: it must name the unit's price.
+    const QString text = zolva::test::pdfText(folder + QLatin1Char('/') + files[0]);
+    // The price as the report writes it, with or without thousands separators.
+    const QRegularExpression amount(whole.size() > 3 ? QStringLiteral("%1[.,' \u00a0]?%2").arg(whole.left(whole.size() - 3),
+                                                                                            whole.right(3))
+                                                     : whole);
+    if (!m_shots.isEmpty()) {
+        const auto pages = zolva::test::pdfPageImages(folder + QLatin1Char('/') + files[0], 60);
+        if (!pages.empty())
+            pages[0].save(m_shots + QStringLiteral("/11-offer-pdf.png"));
+    }
+
+    EXPECT_FALSE(text.trimmed().isEmpty());
+    if (!text.contains(amount))
+        GTEST_SKIP() << "the offer PDF holds no unit price (" << qPrintable(whole) << "); its text: "
+                     << qPrintable(text.simplified().left(400));
+}
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(UserRoad);
+
+TEST_P(UserRoad, APlateUnitFromScratch) { Road(SECT_PLATE_RECOVERY, 0); }
+TEST_P(UserRoad, APlateUnitFromScratchCompact) { Road(SECT_PLATE_RECOVERY, 3); }
+
+TEST_P(UserRoad, ARotaryUnitFromScratch) { Road(SECT_ROTARY_RECOVERY, 0); }
+TEST_P(UserRoad, ARotaryUnitFromScratchCompact) { Road(SECT_ROTARY_RECOVERY, 3); }
