@@ -154,6 +154,11 @@ public:
     std::uint8_t m_bLateral = 0; // bag kinds: the door option has its with-door value
 
 protected:
+    // The option hooks of every option at its value: a new section's model
+    // follows its default options as a loaded one's follows its stored ones
+    // (the bags' door, say, decides the inspection section ahead of them).
+    void ApplyOptionHooks();
+
     // Length frame of every kind: -1, manual length, fixed length, or the
     // kind's rule (LengthRule) plus the length addition.
     int KindLength();

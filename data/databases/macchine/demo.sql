@@ -839,8 +839,9 @@ INSERT INTO [PESI PLENUM] (IDMACCHINA, VALORE2, VALORE3) VALUES
   (101, 45, 12), (102, 58, 15), (103, 70, 18), (104, 84, 21), (105, 98, 25);
 
 -- Silencers of the demo sizes: 2 the short models' metal area (m2; the
--- baffle height in mm in execution type 3), 7 and 8 the metal areas of
--- models 225 and 226, 11 and 12 the most 200-mm and 350-mm baffles.
+-- compact sizes 201-205, execution type 3, hold their baffle height in mm
+-- there, below), 7 and 8 the metal areas of models 225 and 226, 11 and 12
+-- the most 200-mm and 350-mm baffles.
 INSERT INTO SILENZIATORE (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12) VALUES
   (101, 0.9, 0, 0, 0, 0, 1.0, 1.6, 0, 0, 3, 2),
   (102, 1.2, 0, 0, 0, 0, 1.4, 2.2, 0, 0, 4, 3),
@@ -2073,6 +2074,14 @@ INSERT INTO [SILENZIATORE] SELECT * FROM size_copy;
 UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
 INSERT INTO [SILENZIATORE] SELECT * FROM size_copy;
 DROP TABLE size_copy;
+-- The compact sizes are units of execution type 3, whose silencer reads
+-- column 2 as the height of its baffles (mm): the size's face height, the
+-- heights the baffle price rows ("SETTOth.200-L900 H900 FG") are made for.
+UPDATE SILENZIATORE SET VALORE2 = 600 WHERE IDMacchina = 201;
+UPDATE SILENZIATORE SET VALORE2 = 750 WHERE IDMacchina = 202;
+UPDATE SILENZIATORE SET VALORE2 = 900 WHERE IDMacchina = 203;
+UPDATE SILENZIATORE SET VALORE2 = 1200 WHERE IDMacchina = 204;
+UPDATE SILENZIATORE SET VALORE2 = 1500 WHERE IDMacchina = 205;
 CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI SILENZIATORI] WHERE IDMACCHINA BETWEEN 101 AND 105;
 UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
 INSERT INTO [PESI SILENZIATORI] SELECT * FROM size_copy;

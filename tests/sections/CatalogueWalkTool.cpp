@@ -1,0 +1,387 @@
+// zolva_catalogue_walk [out.txt]: walks every section kind the palette
+// offers, at every demo size of every execution type, through the program
+// itself in a fresh copy of the demo installation: each kind in a unit of
+// its own, calculated as a designer would, priced five times, saved,
+// reopened and priced again. It lists the price codes the walk produced
+// that the price list lacks, and every figure that moved without a change
+// of input; the exit status is 0 only when both lists are empty. CTest runs
+// it (CatalogueWalk.DemoCatalogue).
+
+#include "app/SupplierLibraries.h"
+#include "app/AppState.h"
+#include "autotest/HeadlessAutoTestHost.h"
+#include "db/DatabaseHolders.h"
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+#include "model/UnitRelayout.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "platform/OfferDialogs.h"
+#include "pricing/SectionPriceItems.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
+#include "sections/coils/CondRating.h"
+#include "sections/coils/DxRating.h"
+#include "sections/coils/HeaterSizing.h"
+#include "sections/other/CustomSect.h"
+#include "sections/other/Umidificatore.h"
+#include "support/HeadlessBuild.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace zolva::test;
+
+namespace {
+
+// The wizard's execution types and the machine series each lists.
+struct Execution {
+    int code;
+    const char *name;
+    int series;
+};
+const Execution kExecutions[] = {{0, "Standard", 1}, {4, "Taglio termico", 1}, {2, "Esterno", 3}, {3, "Compatta", 2}};
+
+// Every message the walk's units show.
+class CollectingSink : public zolva::platform::MessageSink {
+public:
+    int show(const QString &text, const QString &, unsigned flags) override
+    {
+        texts << text;
+        return zolva::platform::defaultAnswer(flags);
+    }
+    QStringList texts;
+};
+
+struct Figures {
+    double price = 0.0, weight = 0.0;
+    int length = 0;
+    std::vector<int> types;
+    std::vector<double> weights;
+    std::vector<int> lengths;
+    bool operator==(const Figures &o) const
+    {
+        return price == o.price && weight == o.weight && length == o.length && types == o.types
+               && weights == o.weights && lengths == o.lengths;
+    }
+};
+
+QString Describe(const Figures &f)
+{
+    QStringList w, l;
+    for (size_t i = 0; i < f.types.size(); ++i) {
+        w << QStringLiteral("%1:%2").arg(f.types[i]).arg(f.weights[i], 0, 'f', 2);
+        l << QString::number(f.lengths[i]);
+    }
+    return QStringLiteral("%1 EUR, %2 kg, %3 mm (sections %4 kg; %5 mm)")
+        .arg(f.price, 0, 'f', 2)
+        .arg(f.weight, 0, 'f', 2)
+        .arg(f.length)
+        .arg(w.join(QLatin1Char('/')), l.join(QLatin1Char('/')));
+}
+
+// The price command: the unit laid out again (joints and inspection
+// sections as its neighbours need them), its module accessories, the
+// availability check, then the price sheet.
+Figures Price(COffer &u)
+{
+    Figures f;
+    RelayoutOfferHost relayout(u);
+    RelayoutUnit(u, relayout, false);
+    u.SyncModuleAccessorySections();
+    const bool valid = u.ValidateSections() && u.IsUnitCalculated();
+    f.price = valid ? CurrencyToDouble(u.CalcPriceSheet(false, nullptr)) : -1.0;
+    f.weight = u.m_dUnitWeight;
+    f.length = u.CalcUnitLength();
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        f.types.push_back(u.GetSection(i)->m_nType);
+        f.weights.push_back(u.GetSection(i)->GetWeight());
+        f.lengths.push_back(u.GetSection(i)->GetLength());
+    }
+    return f;
+}
+
+// The codes of the unit's price items that carry the missing-price marker.
+std::set<QString> MissingCodes(COffer &u)
+{
+    std::set<QString> codes;
+    const auto scan = [&](const CBaseSect &s, const std::vector<priceInfo> &items) {
+        for (const priceInfo &item : items)
+            if (item.m_curPrice < COleCurrency())
+                codes.insert(QStringLiteral("%1 %2").arg(zolva::pricing::GetTypeName(s),
+                                                          item.m_strItemCode.isEmpty() ? QStringLiteral("(no code)")
+                                                                                       : item.m_strItemCode));
+    };
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        const CBaseSect &s = *u.GetSection(i);
+        scan(s, s.m_arrPriceItems);
+        scan(s, s.m_arrAccessoryPriceItems);
+    }
+    return codes;
+}
+
+
+// The machine of demo size n of a series, as the wizard lists it.
+struct Size {
+    int realId = 0;
+    QString code;
+    int flow = 0;
+    bool sizeOption = false;
+};
+
+bool ReadSize(int series, int n, Size &size)
+{
+    CDatabaseHolders *h = ActiveDatabases();
+    CDynamicCommand cmd;
+    if (!h || !h->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT IDMACCHINAREALE, SIGLA, WBATT FROM MACCHINE "
+                                                                "WHERE SERIE = ? AND IDMACCHINA = ? AND WBATT > 0"),
+                                            {series, n})
+        || cmd.IsEOF())
+        return false;
+    size.realId = cmd.GetLong(1);
+    size.code = cmd.GetString(2);
+    // Two thirds of the size's largest flow, in hundreds.
+    size.flow = int(std::lround(cmd.GetLong(3) * 2.0 / 3.0 / 100.0)) * 100;
+    return true;
+}
+
+// The designer's first calculation of each section of the unit, as its form's
+// command does it.
+void CalculateAsDesigner(COffer &u)
+{
+    using namespace zolva::coils;
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    OpenRecoveryForms(u);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    SelectTervaloRecoveries(u, 70.0);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(s)) {
+            DxFormState state;
+            CDxRating(*dx, LoadedCoilLibrary()).Run(state);
+        } else if (auto *cond = dynamic_cast<CBatteriaCondSect *>(s)) {
+            CondFormState state;
+            CCondRating(*cond, LoadedCoilLibrary()).Run(state);
+        } else if (auto *heater = dynamic_cast<CBatteriaElettricaSect *>(s)) {
+            heater->DELTA = 15.0;
+            SizeHeater(*heater, 0);
+        } else if (auto *coil = dynamic_cast<CBatteriaSect *>(s); coil && (s->m_nType == 3 || s->m_nType == 4)) {
+            CoilFormState state;
+            CCoilRating(*coil, LoadedCoilLibrary()).Run(state);
+        } else if (auto *steam = dynamic_cast<CUmidifVapore *>(s)) {
+            steam->m_dSteamFlow = 10.0;
+            steam->SelectSteamHumidifier();
+        } else if (auto *custom = dynamic_cast<CCustomSect *>(s)) {
+            custom->SetCustomLength(600);
+            custom->m_dWeight = 40.0;
+            custom->m_dPrice = 500.0;
+        }
+    }
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    SelectFirstComefriFans(u);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    RelayoutOfferHost relayout(u);
+    RelayoutUnit(u, relayout, false);
+}
+
+struct Outcome {
+    bool built = false, calculated = false, priced = false, stable = false, reopened = false;
+    std::set<QString> missing;
+    QStringList notes;
+};
+
+Outcome WalkOne(const Execution &e, int n, const Size &size, int type, CollectingSink &sink)
+{
+    Outcome out;
+    auto unit = std::make_unique<COffer>();
+    COffer &u = *unit;
+    u.ESECUZIONE = std::int16_t(e.code);
+    u.Serie = 1;
+    u.SpessorePannelli = 1;
+    u.latoispezione = 1;
+    u.Verticale = 0;
+    u.OPZIONEGRANDEZZA = size.sizeOption ? 1 : 0;
+    u.RIFERIMENTO = QStringLiteral("Walk %1 %2 type %3").arg(QLatin1String(e.name), size.code).arg(type);
+    // What the wizard sets with the execution type: the thermal break of the
+    // outdoor and thermal-break executions, their panels, the compact one's
+    // base frame and second price list.
+    u.TAGLIOTERMICO = e.code == 2 || e.code == 4 ? 1 : 0;
+    u.SpessorePannelli = e.code == 2 ? 4 : e.code == 3 ? 2 : 1;
+    if (e.code == 3)
+        u.Basamento = 3;
+    AppState().m_bSecondPriceList = e.code == 3;
+    if (!ApplyMachineSize(u, n, size.flow, e.series))
+        return out;
+    u.LoadMachineMultiplier();
+    u.LoadPackagingTime();
+    u.m_nPriceListValue = e.code == 3 ? 2300 : 2400;
+    u.UpdateMaxModuleLength();
+    const bool split = IsSplitType(type);
+    // A joint or an inspection section stands between two sections (alone
+    // the layout takes it away again).
+    const bool between = type == SECT_JOINT || type == SECT_INSPECTION;
+    const auto add = [&](int t, bool returnLine) {
+        CBaseSect *s = u.AddSection(t, -1);
+        if (s)
+            s->SetUpperLevel(returnLine);
+        u.UpdateSectionLayout(false);
+        return s;
+    };
+    if (split || between)
+        add(between ? SECT_PLENUM : SECT_CELL_FILTER, split);
+    if (!add(type, false))
+        return out;
+    if (split || between)
+        add(between ? SECT_PLENUM : SECT_CELL_FILTER, false);
+    out.built = true;
+    sink.texts.clear();
+    CalculateAsDesigner(u);
+    out.calculated = u.IsUnitCalculated();
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (!u.GetSection(i)->IsCalculated())
+            out.notes << QStringLiteral("%1 not calculated").arg(zolva::pricing::GetTypeName(*u.GetSection(i)));
+    const Figures first = Price(u);
+    out.missing = MissingCodes(u);
+    out.priced = first.price > 0.0 && out.missing.empty();
+    bool same = true;
+    for (int k = 1; k < 5; ++k) {
+        const Figures again = Price(u);
+        if (!(again == first)) {
+            same = false;
+            out.notes << QStringLiteral("pricing %1: %2, first %3").arg(k + 1).arg(Describe(again), Describe(first));
+            break;
+        }
+    }
+    u.ApplySaveChoice(zolva::platform::OfferSaveChoice::NewOffer);
+    if (!u.SaveOffer(nullptr)) {
+        out.notes << QStringLiteral("not saved");
+        out.stable = false;
+        return out;
+    }
+    const Figures saved = Price(u);
+    if (!(saved == first)) {
+        same = false;
+        out.notes << QStringLiteral("after saving: %1, first %2").arg(Describe(saved), Describe(first));
+    }
+    // The regression run's road for a stored unit: open, load, select the
+    // fans again for the unit as it stands, recalculate.
+    HeadlessAutoTestHost host;
+    COffer &o = host.Offer();
+    o.ResetUnit(false);
+    if (o.OpenOffer(u.IDOffer, u.IDOfferRighe) && host.ReloadUnit()) {
+        host.NotifyFanViewsAt(99);
+        if (o.PosRipresa != -1)
+            host.NotifyFanViewsAt(-1);
+        host.RecalcUnit();
+        const Figures reopened = Price(o);
+        if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
+            for (const COffer *x : {&u, &o})
+                std::fprintf(stderr, "Serie %d/%d Pannelli %d/%d Isolante %d MatInt %d MatEst %d Costr %d Viteria %d Classe %d "
+                                     "Basamento %d Tetto %d mult %.3f pack %.2f casing %.2f\n",
+                             x->Serie, x->m_nBaseSerie, x->SpessorePannelli, x->m_nBasePanelCode, x->Isolante, x->MatInterno,
+                             x->MatEsterno, x->Costruzione, x->Viteria, x->CLASSESERRANDE, x->Basamento, x->TIPOTETTO,
+                             0.0, x->m_dPackagingTime,
+                             x->m_arrCasingWeights.empty() ? 0.0 : x->m_arrCasingWeights[0]);
+        out.reopened = true;
+        if (!(reopened == first)) {
+            same = false;
+            out.notes << QStringLiteral("reopened: %1, first %2").arg(Describe(reopened), Describe(first));
+        }
+    } else {
+        out.notes << QStringLiteral("not reopened");
+    }
+    out.stable = same;
+    for (const QString &t : sink.texts)
+        if (t.startsWith(QLatin1String("MISSING PRICE")))
+            out.notes << t.trimmed();
+    return out;
+}
+
+int Walk(const QString &outFile)
+{
+    CollectingSink sink;
+    zolva::platform::MessageSink *previous = zolva::platform::messageSink();
+    zolva::platform::setMessageSink(&sink);
+    QString report;
+    QTextStream ts(&report);
+    std::map<QString, std::set<QString>> missing; // code -> where
+    QStringList unstable;
+    int walked = 0;
+    ts << "execution | size | kinds | calculated | priced | stable | reopened\n";
+    for (const Execution &e : kExecutions) {
+        for (int n = 1; n <= 5; ++n) {
+            Size size;
+            if (!ReadSize(e.series, n, size))
+                continue;
+            size.sizeOption = e.code == 3 && size.code.contains(QLatin1String(" FC"));
+            int kinds = 0, calculated = 0, priced = 0, stable = 0, reopened = 0;
+            for (int type : kPaletteSectionTypes) {
+                if (!IsOfferedInPalette(type, e.code, size.sizeOption))
+                    continue;
+                // ZOLVA_WALK_ONLY="execution,size,type" walks one unit.
+                const QStringList only = qEnvironmentVariable("ZOLVA_WALK_ONLY").split(QLatin1Char(','));
+                if (only.size() == 3 && (only[0].toInt() != e.code || only[1].toInt() != n || only[2].toInt() != type))
+                    continue;
+                const Outcome o = WalkOne(e, n, size, type, sink);
+                ++walked;
+                ++kinds;
+                calculated += o.calculated;
+                priced += o.priced;
+                stable += o.stable;
+                reopened += o.reopened;
+                const QString where = QStringLiteral("%1 %2 type %3").arg(QLatin1String(e.name), size.code).arg(type);
+                for (const QString &code : o.missing)
+                    missing[code].insert(where);
+                if (!o.calculated || !o.priced || !o.stable || !o.reopened)
+                    unstable << QStringLiteral("%1 [%2%3%4%5]: %6")
+                                    .arg(where, QLatin1String(o.calculated ? "" : " not calculated"),
+                                         QLatin1String(o.priced ? "" : " not priced"), QLatin1String(o.stable ? "" : " moved"),
+                                         QLatin1String(o.reopened ? "" : " not reopened"), o.notes.join(QStringLiteral("; ")));
+            }
+            ts << e.name << " | " << size.code << " | " << kinds << " | " << calculated << " | " << priced << " | "
+               << stable << " | " << reopened << "\n";
+        }
+    }
+    ts << "\nCodes without a price row (" << missing.size() << "):\n";
+    for (const auto &[code, where] : missing)
+        ts << "  " << code << "  <- " << QStringList(where.begin(), where.end()).join(QStringLiteral(", ")) << "\n";
+    ts << "\nUnits not calculated, not priced or whose figures moved (" << unstable.size() << "):\n";
+    for (const QString &line : unstable)
+        ts << "  " << line << "\n";
+    ts << "\n" << walked << " units walked\n";
+    zolva::platform::setMessageSink(previous);
+    std::fputs(qPrintable(report), stdout);
+    if (!outFile.isEmpty()) {
+        QFile f(outFile);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(report.toUtf8());
+    }
+    return missing.empty() && unstable.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && QByteArray(argv[1]) == "--child") {
+        const QString out = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+        return RunHeadlessBuild(argc, argv, [&] { return Walk(out); });
+    }
+    QCoreApplication app(argc, argv);
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: zolva_catalogue_walk [out.txt]\n");
+        return 2;
+    }
+    const QString out = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("zolva-catalogue-walk.txt"));
+    return RunInFreshDemoInstallation(QStringLiteral("--child"), out);
+}
