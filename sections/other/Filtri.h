@@ -90,6 +90,8 @@ public:
 
     // ---- the filters' own virtual operations --------------------------
     virtual bool CheckFaceVelocity(ResultFiltro candidate);
+    // The layout rules of the check without its velocity.
+    static bool CheckFaceVelocityCells(const ResultFiltro &candidate);
     virtual void FindFilterCell(bool turned, std::vector<ResultFiltro> &list);
 
     // ---- bank, pressure drops, shared values --------------------------

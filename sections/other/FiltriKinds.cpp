@@ -351,7 +351,8 @@ void CFiltriRotativi::OnAccessoryChanged(long accessoryId, long valueId)
 
 bool CFiltriACella::IsCalculated()
 {
-    m_bChanged = AboveLimit(*this, m_nAirflow, 10) ? 1 : 0;
+    // A heat recovery's bank takes its face velocity at its limit.
+    m_bChanged = !m_bInRecovery && AboveLimit(*this, m_nAirflow, 10) ? 1 : 0;
     return m_bCalculated && !m_bChanged;
 }
 

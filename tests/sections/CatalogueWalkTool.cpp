@@ -25,7 +25,12 @@
 #include "sections/coils/DxRating.h"
 #include "sections/coils/HeaterSizing.h"
 #include "sections/other/CustomSect.h"
+#include "sections/other/Filtri.h"
+#include "db/CachedTables.h"
 #include "sections/other/Umidificatore.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
+#include "sections/recovery/RecuperatoreSect.h"
 #include "support/HeadlessBuild.h"
 
 #include <QCoreApplication>
@@ -116,6 +121,11 @@ std::set<QString> MissingCodes(COffer &u)
     std::set<QString> codes;
     const auto scan = [&](const CBaseSect &s, const std::vector<priceInfo> &items) {
         for (const priceInfo &item : items)
+            if (item.m_curPrice < COleCurrency() && qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
+                std::fprintf(stderr, "missing: type %d item %d of %d code '%s' price code '%s' article '%s'\n", s.m_nType,
+                             int(&item - items.data()), int(items.size()), qPrintable(item.m_strItemCode),
+                             qPrintable(item.m_strPriceCode), qPrintable(item.m_strArticleCode));
+        for (const priceInfo &item : items)
             if (item.m_curPrice < COleCurrency())
                 codes.insert(QStringLiteral("%1 %2").arg(zolva::pricing::GetTypeName(s),
                                                           item.m_strItemCode.isEmpty() ? QStringLiteral("(no code)")
@@ -125,6 +135,29 @@ std::set<QString> MissingCodes(COffer &u)
         const CBaseSect &s = *u.GetSection(i);
         scan(s, s.m_arrPriceItems);
         scan(s, s.m_arrAccessoryPriceItems);
+        // A heat recovery's dampers and filter bank price inside it.
+        if (auto *recovery = dynamic_cast<const CRecuperatoreSect *>(&s)) {
+            for (const CBaseSect *d : recovery->Dampers())
+                if (d) {
+                    scan(*d, d->m_arrPriceItems);
+                    scan(*d, d->m_arrAccessoryPriceItems);
+                }
+            if (CBaseSect *bank = recovery->m_pFilterBank.get()) {
+                if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
+                    std::fprintf(stderr, "bank: calculated %d fitted %d area %.3f flow %d limit %.2f/%.2f\n",
+                                 bank->IsCalculated(), const_cast<CRecuperatoreSect *>(recovery)->HasFilterBankFitted(),
+                                 static_cast<CFiltri *>(bank)->m_dFaceArea, static_cast<CFiltri *>(bank)->m_nAirflow,
+                                 g_dMoltVari[10], g_dMoltVari[41]);
+                if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
+                    for (const CBaseSect *d : recovery->Dampers())
+                        std::fprintf(stderr, "damper: %.0f x %.0f '%s' bank %d x %d calc %d\n", d->m_infoSection.m_dWidth,
+                                     d->m_infoSection.m_dHeight, qPrintable(d->m_infoSection.m_strSize),
+                                     static_cast<CFiltri *>(bank)->m_nAvailableWidth,
+                                     static_cast<CFiltri *>(bank)->m_nAvailableHeight, bank->m_bCalculated);
+                scan(*bank, bank->m_arrPriceItems);
+                scan(*bank, bank->m_arrAccessoryPriceItems);
+            }
+        }
     }
     return codes;
 }
@@ -154,41 +187,79 @@ bool ReadSize(int series, int n, Size &size)
     return true;
 }
 
-// The designer's first calculation of each section of the unit, as its form's
-// command does it.
-void CalculateAsDesigner(COffer &u)
+// The commands of the sections' forms: with `typed`, the designer's first
+// calculation, with the inputs a designer types; without, the same commands
+// over what a reopened unit holds (its forms select their coils and
+// exchangers again when a unit opens, and the unit-opening sequence will do
+// it for every road).
+void RunFormCommands(COffer &u, bool typed)
 {
     using namespace zolva::coils;
     u.CalculateAllSections(u.IDMacchina, 99, 99);
-    OpenRecoveryForms(u);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
-    SelectTervaloRecoveries(u, 70.0);
+    if (typed) {
+        OpenRecoveryForms(u);
+        u.CalculateAllSections(u.IDMacchina, 99, 99);
+    }
+    // The exchanger for 70 % efficiency; a reopened one for its stored minimum.
+    double efficiency = 70.0;
+    for (int i = 0; i < u.GetSectionCount() && !typed; ++i)
+        if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(u.GetSection(i)))
+            efficiency = rotary->m_dMinRend;
+        else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(u.GetSection(i)))
+            efficiency = plate->m_dMinRend;
+    SelectTervaloRecoveries(u, efficiency);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *s = u.GetSection(i);
+        // What the designer types: the air in, the air out asked for, the
+        // medium (water 7/12 and 80/60 degC, refrigerant at 5 degC, steam at
+        // 3 bar).
+        const auto design = [typed](CBatteriaSect &c, double tgin, double umgin, double tgout, double tlin, double tlout) {
+            if (!typed)
+                return;
+            c.Tgin = tgin;
+            c.Umgin = umgin;
+            c.TipoPotenza = 3;
+            c.m_dDesignValue = tgout;
+            c.Tlin = tlin;
+            c.Tlout = tlout;
+        };
         if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(s)) {
+            design(*dx, 27.0, 50.0, 14.0, 5.0, 45.0);
+            if (typed)
+                dx->TipoLiq = 16;
             DxFormState state;
             CDxRating(*dx, LoadedCoilLibrary()).Run(state);
         } else if (auto *cond = dynamic_cast<CBatteriaCondSect *>(s)) {
+            design(*cond, -5.0, 80.0, 30.0, 130.0, 0.0);
+            if (typed)
+                cond->m_dFluidPressure = 3.0;
             CondFormState state;
             CCondRating(*cond, LoadedCoilLibrary()).Run(state);
         } else if (auto *heater = dynamic_cast<CBatteriaElettricaSect *>(s)) {
-            heater->DELTA = 15.0;
+            if (typed)
+                heater->DELTA = 15.0;
             SizeHeater(*heater, 0);
         } else if (auto *coil = dynamic_cast<CBatteriaSect *>(s); coil && (s->m_nType == 3 || s->m_nType == 4)) {
+            if (s->m_nType == 3)
+                design(*coil, 27.0, 50.0, 13.0, 7.0, 12.0);
+            else
+                design(*coil, 5.0, 80.0, 30.0, 80.0, 60.0);
             CoilFormState state;
             CCoilRating(*coil, LoadedCoilLibrary()).Run(state);
         } else if (auto *steam = dynamic_cast<CUmidifVapore *>(s)) {
-            steam->m_dSteamFlow = 10.0;
+            if (typed)
+                steam->m_dSteamFlow = 10.0;
             steam->SelectSteamHumidifier();
-        } else if (auto *custom = dynamic_cast<CCustomSect *>(s)) {
+        } else if (auto *custom = dynamic_cast<CCustomSect *>(s); custom && typed) {
             custom->SetCustomLength(600);
             custom->m_dWeight = 40.0;
             custom->m_dPrice = 500.0;
         }
     }
     u.CalculateAllSections(u.IDMacchina, 99, 99);
-    SelectFirstComefriFans(u);
+    if (typed)
+        SelectFirstComefriFans(u);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     RelayoutOfferHost relayout(u);
     RelayoutUnit(u, relayout, false);
@@ -245,12 +316,17 @@ Outcome WalkOne(const Execution &e, int n, const Size &size, int type, Collectin
         add(between ? SECT_PLENUM : SECT_CELL_FILTER, false);
     out.built = true;
     sink.texts.clear();
-    CalculateAsDesigner(u);
+    RunFormCommands(u, true);
     out.calculated = u.IsUnitCalculated();
+    if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
+        for (const QString &t : sink.texts)
+            std::fprintf(stderr, "message: %s\n", qPrintable(t));
     for (int i = 0; i < u.GetSectionCount(); ++i)
         if (!u.GetSection(i)->IsCalculated())
             out.notes << QStringLiteral("%1 not calculated").arg(zolva::pricing::GetTypeName(*u.GetSection(i)));
     const Figures first = Price(u);
+    if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
+        std::fprintf(stderr, "first: %s\n", qPrintable(Describe(first)));
     out.missing = MissingCodes(u);
     out.priced = first.price > 0.0 && out.missing.empty();
     bool same = true;
@@ -279,6 +355,7 @@ Outcome WalkOne(const Execution &e, int n, const Size &size, int type, Collectin
     COffer &o = host.Offer();
     o.ResetUnit(false);
     if (o.OpenOffer(u.IDOffer, u.IDOfferRighe) && host.ReloadUnit()) {
+        RunFormCommands(o, false);
         host.NotifyFanViewsAt(99);
         if (o.PosRipresa != -1)
             host.NotifyFanViewsAt(-1);

@@ -6438,3 +6438,20 @@ INSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT) VALUES
   (9982691, 'NPA1000S4CL2 250', 476.00),
   (9982693, 'NPA1000S4CL2 132', 131.20),
   (9982696, 'NPA1000S4CL2 160', 191.00);
+
+-- The mixing boxes' dampers and weather grilles, priced by their face (the
+-- law is written with the S and G rows of the prices database): a part per
+-- box object (the listed box and its linked boxes of types 8 and 28), one
+-- piece per damper module (none for a bare opening), a grille where the
+-- box has its weather louvre (accessory 20 or 38).
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA14, MATERIALE, SPESSORE, CODPREZZO,
+  IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
+VALUES
+  (26011, 6, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
+  (26012, 7, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
+  (26013, 8, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
+  (26014, 28, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
+  (26015, 6, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC20@=49', 0, 0),
+  (26016, 7, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC20@=49', 0, 0),
+  (26017, 8, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC38@=87', 0, 0),
+  (26018, 28, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC38@=87', 0, 0);
