@@ -6441,16 +6441,18 @@ INSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT) VALUES
 
 -- The mixing boxes' dampers and weather grilles, priced by their face (the
 -- law is written with the S and G rows of the prices database): a part per
--- box object (the listed box and its linked boxes of types 8 and 28), one
--- piece per damper module (none for a bare opening), a grille where the
--- box has its weather louvre (accessory 20 or 38).
+-- box object (the listed box and its linked boxes of types 8 and 28), a
+-- damper unless the object is a bare opening (one base price per damper
+-- module, two above 2600 mm of blade length), a grille where the object has
+-- its weather louvre (accessory 20 or 38). Conditions and prices read the
+-- options and the damper as they stand when the unit is priced.
 INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA14, MATERIALE, SPESSORE, CODPREZZO,
   IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
 VALUES
-  (26011, 6, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
-  (26012, 7, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
-  (26013, 8, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
-  (26014, 28, 1, 'SERR-CM', 2, '@NSERR@', '1', 0, '=60+240*@LSERR@*@HSERR@/1000000', 0, 'N.', NULL, 0, 0),
+  (26011, 6, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC21@#52', 0, 0),
+  (26012, 7, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC21@#52', 0, 0),
+  (26013, 8, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC205@#605', 0, 0),
+  (26014, 28, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC225@#672', 0, 0),
   (26015, 6, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC20@=49', 0, 0),
   (26016, 7, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC20@=49', 0, 0),
   (26017, 8, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC38@=87', 0, 0),

@@ -3958,16 +3958,18 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
   (9980142, 'NPA-1000-225M 45kW 6P IE3-6', 'NPA-1000-225M 45kW 6P IE3-6', 58150000, 'PZ', 444.00, NULL, NULL, 'CFNPA1000M225MP6', 997900);
 
 -- The mixing boxes' dampers (S) and grilles (G) by their face, our own
--- price law for the demo: a damper module 60.00 plus 240.00 per m2 of
--- blade face (height x length of its code "S<h>x<l>"), a weather grille
+-- price law for the demo: a damper 60.00 a module (two above 2600 mm of
+-- blade length) plus 240.00 per m2 of blade face (height x length of its
+-- code "S<h>x<l>"), a weather grille
 -- 25.00 plus 110.00 per m2; the stainless classes IN and IN16 cost 1.6 and
 -- 2.0 times the plain one. The boxes' damper and grille parts (machines
 -- database, LAMIERATI 26011-26018) price by the same law.
-UPDATE PREZZI SET PREZZO = CAST(ROUND((CASE WHEN CODICE LIKE 'S%' THEN 60 + 240 * face ELSE 25 + 110 * face END)
+UPDATE PREZZI SET PREZZO = CAST(ROUND((CASE WHEN CODICE LIKE 'S%' THEN 60 * (1 + (blade > 2600)) + 240 * face ELSE 25 + 110 * face END)
                                       * (CASE WHEN CODICE LIKE '%IN16' THEN 2.0 WHEN CODICE LIKE '%IN' THEN 1.6 ELSE 1.0 END), 2)
                                 * 10000 AS INTEGER)
 FROM (SELECT IDPREZZO AS id,
              CAST(substr(CODICE, 2, instr(CODICE, 'x') - 2) AS INTEGER)
-               * CAST(substr(CODICE, instr(CODICE, 'x') + 1) AS INTEGER) / 1000000.0 AS face
+               * CAST(substr(CODICE, instr(CODICE, 'x') + 1) AS INTEGER) / 1000000.0 AS face,
+             CAST(substr(CODICE, instr(CODICE, 'x') + 1) AS INTEGER) AS blade
       FROM PREZZI WHERE IDPREZZO BETWEEN 26023 AND 26584 AND (CODICE LIKE 'S%x%' OR CODICE LIKE 'G%x%'))
 WHERE PREZZI.IDPREZZO = id;
