@@ -19,6 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/UnitPrices.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
 #include "sections/coils/CondRating.h"
@@ -167,6 +168,15 @@ std::set<QString> MissingCodes(COffer &u)
         const CBaseSect &s = *u.GetSection(i);
         scan(s, s.m_arrPriceItems);
         scan(s, s.m_arrAccessoryPriceItems);
+        // A mixing box's catalogue entries describe its dampers and grilles
+        // at no price: a code the list lacks is no missing price there, but
+        // it is a row the catalogue owes.
+        if (auto *box = dynamic_cast<const CCamereMiscela *>(&s))
+            for (const QString &code : box->m_arrCatalogueCodes) {
+                priceInfo row;
+                if (code != QLatin1String("-1") && !zolva::pricing::LookupPriceRecord(u, code, row))
+                    codes.insert(QStringLiteral("%1 %2").arg(zolva::pricing::GetTypeName(s), code));
+            }
         // A heat recovery's dampers and filter bank price inside it.
         if (auto *recovery = dynamic_cast<const CRecuperatoreSect *>(&s)) {
             for (const CBaseSect *d : recovery->Dampers())
