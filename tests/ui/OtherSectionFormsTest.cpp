@@ -269,12 +269,18 @@ TEST_F(SteamForm, SelectShowsDeltaXOrTheWarning)
     EXPECT_EQ(view->TitleLabel()->text(), QStringLiteral("T30163"));
     EXPECT_FALSE(steam->m_bSelectionValid);
 
-    // Typing after a selection asks for a new one.
+    // Typing after a selection asks for a new one, and the figures of the
+    // last one leave the form.
     steam->m_bSelectionValid = 1;
+    view->m_pDeltaX->setText(QStringLiteral("5"));
+    view->LengthEdit()->setText(QStringLiteral("950"));
     view->m_pFlow->setText(QStringLiteral("31"));
     view->OnInputChanged();
     EXPECT_FALSE(steam->m_bSelectionValid);
     EXPECT_FALSE(steam->IsCalculated());
+    EXPECT_TRUE(view->m_pDeltaX->text().isEmpty());
+    EXPECT_TRUE(view->LengthEdit()->text().isEmpty());
+    EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("31")); // what the user typed stays
 }
 
 TEST_F(SteamForm, SizeFlagAndMachineRules)

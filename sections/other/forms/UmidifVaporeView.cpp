@@ -357,5 +357,10 @@ void CUmidifVaporeView::OnInputChanged()
     if (!s || m_bFilling)
         return;
     s->m_bSelectionValid = 0;
+    // The last selection's figures no longer hold: its humidity-ratio
+    // increase and the section's length go until the user selects again.
+    m_dDeltaX = 0.0;
+    m_pDeltaX->clear();
+    LengthEdit()->clear();
     Redraw();
 }
