@@ -153,6 +153,11 @@ public:
     // What the heat-recovery sections and the drawings set or read.
     int m_nAvailableWidth = -1, m_nAvailableHeight = -1; // face room, mm; -1 the unit's
     bool m_bInRecovery = false;                          // the bank of a heat recovery
+    // A plate recovery's bank fills its damper's face past the limit, its
+    // face velocity taken at the limit (set around the plate's check);
+    // m_bPastLimit tells that the layout is one of those.
+    bool m_bFillPastLimit = false;
+    bool m_bPastLimit = false;
     std::uint8_t m_bLateral = 0; // bag kinds: the door option has its with-door value
 
 protected:

@@ -274,10 +274,11 @@ void CFiltri::CalcFilterBank()
         if (fills(c, true) && c.Width() * c.Height() > bestArea && T <= bestCount)
             take(i, c);
     }
-    if (best == -1 && m_bInRecovery) {
-        // A heat recovery takes its bank's face velocity at the lowered limit:
-        // past it the bank still fills the room its damper leaves, with the
-        // layout of the largest face.
+    m_bPastLimit = false;
+    if (best == -1 && m_bInRecovery && m_bFillPastLimit) {
+        // A plate recovery takes its bank's face velocity at the lowered
+        // limit: past it the bank still fills the room its damper leaves,
+        // with the layout of the largest face.
         const double limit = m_dMaxVelocity;
         m_dMaxVelocity = std::numeric_limits<double>::max();
         list.clear();
@@ -289,6 +290,7 @@ void CFiltri::CalcFilterBank()
                 && (best == -1 || list[size_t(i)].Width() * list[size_t(i)].Height()
                                       > list[size_t(best)].Width() * list[size_t(best)].Height()))
                 best = i;
+        m_bPastLimit = best != -1;
     }
     if (best == -1) {
         m_aCelle[0].nCelle = m_aCelle[1].nCelle = 0;

@@ -351,8 +351,8 @@ void CFiltriRotativi::OnAccessoryChanged(long accessoryId, long valueId)
 
 bool CFiltriACella::IsCalculated()
 {
-    // A heat recovery's bank takes its face velocity at its limit.
-    m_bChanged = !m_bInRecovery && AboveLimit(*this, m_nAirflow, 10) ? 1 : 0;
+    // A plate's bank laid out past the limit takes its face velocity at it.
+    m_bChanged = !m_bPastLimit && AboveLimit(*this, m_nAirflow, 10) ? 1 : 0;
     return m_bCalculated && !m_bChanged;
 }
 

@@ -56,3 +56,29 @@ TEST_F(FiguresHold, PricingAgainNeverAddsWeightOrLength)
         }
     }
 }
+
+// The palette offers what the demo's sizes can calculate: never the rotary
+// filter (its availability starts at machine 6, the demo's largest is 5),
+// nor the multizone section; the compact execution neither the carbon
+// filter nor the nozzle humidifier, its sizes with a size option none of the
+// sections that option excludes.
+TEST(Palette, OffersOnlyWhatTheUnitCanTake)
+{
+    for (int execution : {0, 2, 3, 4})
+        for (bool option : {false, true}) {
+            EXPECT_FALSE(IsOfferedInPalette(SECT_ROTARY_FILTER, execution, option));
+            EXPECT_FALSE(IsOfferedInPalette(SECT_MULTIZONE, execution, option));
+            EXPECT_FALSE(IsOfferedInPalette(SECT_DAMPER, execution, option)); // never listed
+            EXPECT_TRUE(IsOfferedInPalette(SECT_SILENCER, execution, option));
+            EXPECT_TRUE(IsOfferedInPalette(SECT_MIXING_BOX_2, execution, option));
+        }
+    EXPECT_TRUE(IsOfferedInPalette(SECT_CARBON_FILTER, 0, false));
+    EXPECT_FALSE(IsOfferedInPalette(SECT_CARBON_FILTER, 3, false));
+    EXPECT_FALSE(IsOfferedInPalette(SECT_NOZZLE_HUMIDIFIER, 3, false));
+    for (int type : {SECT_CONDENSER_COIL, SECT_ABSOLUTE_FILTER, SECT_MIXING_BOX_3, SECT_PLATE_RECOVERY,
+                     SECT_ROTARY_RECOVERY, SECT_PACK_HUMIDIFIER}) {
+        EXPECT_TRUE(IsOfferedInPalette(type, 3, false)) << type;
+        EXPECT_FALSE(IsOfferedInPalette(type, 3, true)) << type;
+        EXPECT_TRUE(IsOfferedInPalette(type, 0, true)) << type; // the option belongs to the compact sizes
+    }
+}
