@@ -482,13 +482,17 @@ int Walk(const QString &outFile)
                                               QLatin1String(o.reopened ? "" : " reopened otherwise"),
                                               o.notes.join(QStringLiteral("; ")));
                 const bool pair = type == SECT_RECOVERY_COIL;
-                const bool ownFault = (!o.calculated && !pair) || (o.calculated && !o.priced) || !o.stable
+                // A rotary whose filter bank cannot take the flow is not
+                // available (the price command names it): its bank is the
+                // rotary section's own.
+                const bool rotaryBank = type == SECT_ROTARY_RECOVERY && o.calculated && !o.priced && o.missing.empty();
+                const bool ownFault = (!o.calculated && !pair) || (o.calculated && !o.priced && !rotaryBank) || !o.stable
                                       || (!o.reopened && !kOpenedBySequence.count(type));
                 if (ownFault && KnownOpen(e.code, type))
                     known << line;
                 else if (ownFault)
                     failed << line;
-                else if (!o.calculated || !o.reopened)
+                else if (!o.calculated || !o.priced || !o.reopened)
                     awaiting << line;
             }
             ts << e.name << " | " << size.code << " | " << size.flow << " | " << kinds << " | " << calculated << " | "
@@ -504,7 +508,8 @@ int Walk(const QString &outFile)
     ts << "\nFound and still open (" << known.size() << "):\n";
     for (const QString &l : known)
         ts << "  " << l << "\n";
-    ts << "\nAwaiting the unit-opening sequence (their forms select them again as a unit opens) or a partner unit ("
+    ts << "\nAwaiting the unit-opening sequence (their forms select them again as a unit opens), a partner unit or "
+          "a rotary bank for the flow ("
        << awaiting.size() << "):\n";
     for (const QString &l : awaiting)
         ts << "  " << l << "\n";
