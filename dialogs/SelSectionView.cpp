@@ -4,6 +4,7 @@
 #include "app/forms/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
+#include "model/SectionTypes.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
@@ -306,13 +307,11 @@ void CSelSectionView::OnUpdate(IDocView *, int hint, CHintObj *)
             Show({1145}, false);
         return;
     }
-    if (pelva) {
-        Show({1146, 1151, 1145}, false);
-        // Sizes with a size option take none of these sections.
-        Show({1086, 1084, 1090, 1097, 1159, 1152}, offer.OPZIONEGRANDEZZA == 0);
-    } else {
-        Show({1146, 1151, 1086, 1084, 1090, 1097, 1159}, true);
-    }
+    // One rule with the engine's walks: a button a size hid comes back with
+    // a size that takes its section.
+    for (std::size_t i = 0; i < SectionPaletteTable.size(); ++i)
+        m_buttons[i]->setVisible(
+            IsOfferedInPalette(SectionPaletteTable[i].type, offer.ESECUZIONE, offer.OPZIONEGRANDEZZA != 0));
 }
 
 QToolButton *CSelSectionView::Button(int id) const

@@ -78,6 +78,7 @@ void CBaseSect::LoadPriceItems(const QStringList &codes, int, bool secondList)
     for (int i = 0; i < codes.size(); ++i) {
         const QString &code = codes.at(i);
         priceInfo &item = secondList ? m_arrAccessoryPriceItems.at(size_t(i)) : m_arrPriceItems.at(size_t(i));
+        item.m_dLoadedWeight = 0.0;
         if (code == QLatin1String("-1")) {
             if (secondList)
                 item.m_curPrice = COleCurrency();
@@ -90,6 +91,8 @@ void CBaseSect::LoadPriceItems(const QStringList &codes, int, bool secondList)
         priceInfo record;
         if (!m_pOffer || !PricingHooks().LookupPriceRecord(*m_pOffer, code, record)) {
             item.m_curPrice = MissingPriceMarker();
+            // The missing-price message names the code the list lacks.
+            item.m_strItemCode = code;
             m_arrArticleCodes[textBase + i].clear();
             continue;
         }
@@ -101,7 +104,7 @@ void CBaseSect::LoadPriceItems(const QStringList &codes, int, bool secondList)
             item.SetPrice(record.m_curPrice);
         }
         m_arrArticleCodes[textBase + i] = record.m_strArticleCode;
-        m_dExtraWeight += record.m_dWeightPerUnit;
+        item.m_dLoadedWeight = record.m_dWeightPerUnit;
         if (record.m_nTextId > 0) {
             AddBomLineByTextId(record.m_nTextId, &record, &record.m_strArticleCode, &code, item.m_dQuantity);
             item.m_nBomLine = std::int16_t(m_arrBomLines.size() - 1);
@@ -111,4 +114,10 @@ void CBaseSect::LoadPriceItems(const QStringList &codes, int, bool secondList)
             item.m_nTextId = -1;
         }
     }
+    // The extra weight is that of the rows the section's items now come
+    // from: pricing again, by whatever road, rebuilds it and never adds to it.
+    m_dExtraWeight = 0.0;
+    for (const auto *items : {&m_arrPriceItems, &m_arrAccessoryPriceItems})
+        for (const priceInfo &priced : *items)
+            m_dExtraWeight += priced.m_dLoadedWeight;
 }

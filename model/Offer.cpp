@@ -142,6 +142,21 @@ double GetSheetThicknessByMaterialKind(int material, int kind)
 // ---- section families ----------------------------------------------------------
 
 bool IsCoilSection(const CBaseSect *s) { return s && IsCoilType(s->m_nType); }
+
+bool IsOfferedInPalette(int type, int execution, bool sizeOption)
+{
+    if (std::find(std::begin(kPaletteSectionTypes), std::end(kPaletteSectionTypes), type) == std::end(kPaletteSectionTypes))
+        return false;
+    if (type == SECT_ROTARY_FILTER || type == SECT_MULTIZONE)
+        return false;
+    if (execution != 3)
+        return true;
+    if (type == SECT_CARBON_FILTER || type == SECT_NOZZLE_HUMIDIFIER)
+        return false;
+    return !sizeOption
+           || !(type == SECT_CONDENSER_COIL || type == SECT_ABSOLUTE_FILTER || type == SECT_MIXING_BOX_3
+                || type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY || type == SECT_PACK_HUMIDIFIER);
+}
 bool IsHeatingCoilSection(const CBaseSect *s) { return s && IsHeatingCoilType(s->m_nType); }
 bool IsCoilOrHumidifierSection(const CBaseSect *s) { return s && IsCoilOrHumidifierType(s->m_nType); }
 bool IsFilterSectionType(const CBaseSect *s) { return s && IsFilterType(s->m_nType); }

@@ -75,6 +75,7 @@ struct priceInfo {
     QString m_strArticleCode;   // empty when the row has none
     double m_dQuantity = 1.0;
     double m_dWeightPerUnit = 0.0; // kg, added to the section's extra weight when priced
+    double m_dLoadedWeight = 0.0;  // kg, the weight of the price row the item was priced from
     double m_dExtra1 = 0.0;        // -1.0 when the row leaves them empty
     double m_dExtra2 = 0.0;
     std::int16_t m_nBomLine = -1;  // bill-of-materials line made for the item

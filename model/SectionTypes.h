@@ -46,6 +46,17 @@ enum SectionType : int {
 // Catalogue rows keyed by IDSEZIONE use this id for "any section".
 constexpr int kAnySectionId = 99;
 
+// The types the section palette lists, in the order of its table.
+inline constexpr int kPaletteSectionTypes[] = {10, 11, 12, 13, 14, 9, 4, 3, 5, 2, 1, 17, 19, 18,
+                                               21, 6, 7, 8, 22, 23, 15, 16, 20, 25, 26, 29, 35};
+// Whether the palette offers a type to a unit of the execution type given
+// (ESECUZIONE) with or without a size option (OPZIONEGRANDEZZA): the rotary
+// filter and the multizone section never; the compact execution (3) no
+// carbon filter and no nozzle humidifier, and its sizes with a size option
+// neither the condensing coil, the absolute filter, the three-damper box,
+// the heat recoveries nor the pack humidifier.
+bool IsOfferedInPalette(int type, int execution, bool sizeOption);
+
 // Families by type code.
 constexpr bool IsCoilType(int t) { return (t >= 1 && t <= 5) || t == SECT_RECOVERY_COIL; }
 constexpr bool IsHeatingCoilType(int t) { return t == 2 || t == 4 || t == 5 || t == SECT_RECOVERY_COIL; }

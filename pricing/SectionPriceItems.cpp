@@ -410,7 +410,10 @@ COleCurrency GetTotalPrice(CBaseSect &s)
         if (add(item))
             continue;
         const priceInfo &own = s.m_arrPriceItems[i];
-        const QString where = LanguageText(g_PrintLanguage, s.GetPosition() > unit->PosRipresa ? 93180 : 93190);
+        // The section's own air line: a unit without a split has only its
+        // supply line (read as "after the split" every section was a return one).
+        const bool returnLine = unit->PosRipresa != -1 && unit->GetAirLineValue(7, s.GetPosition()) != 0.0;
+        const QString where = LanguageText(g_PrintLanguage, returnLine ? 93180 : 93190);
         const QString message = QString::asprintf("MISSING PRICE: SECTION:%s PRICE:%s QTY:%.2f CODE:%s "
                                                   "POSITION SECTION:N\u00b0%d %s\n",
                                                   qUtf8Printable(GetTypeName(s)), qUtf8Printable(own.m_curPrice.Format()),

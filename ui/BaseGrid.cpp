@@ -92,7 +92,9 @@ bool CBaseGrid::UpdateData(bool saveAndValidate)
             m_pSection->m_nNoEurovent = m_pFilters->isChecked() ? 1 : 0;
         m_pGrid->ApplyAllRows();
     } else {
-        m_pLength->setText(QString::number(m_pSection->GetLength()));
+        // A section not calculated has no length to show (its -1 is no figure).
+        const int length = m_pSection->GetLength();
+        m_pLength->setText(length >= 0 ? QString::number(length) : QString());
         if (IsFilter())
             m_pFilters->setChecked(m_pSection->m_nNoEurovent != 0);
         m_pGrid->LoadValuesFromSection();

@@ -3,6 +3,8 @@
 
 #include "sections/coils/CoilRating.h"
 
+#include "sections/other/InputRanges.h"
+
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
 #include "db/Language.h"
@@ -209,10 +211,44 @@ QString CCoilRating::ShowRatingMessage(int code)
     return text;
 }
 
+QString CoilInputsMessage(const CBatteriaSect &c, bool liquidSide)
+{
+    using zolva::sections::InputRange;
+    using namespace zolva::sections::ranges;
+    // Humidity as relative humidity, g/kg or wet-bulb temperature.
+    const InputRange humidity = c.TipoUmgin == 2   ? InputRange{979304, 0.0, 60.0, "g/kg"}
+                                : c.TipoUmgin == 3 ? InputRange{979304, -40.0, 80.0, "\u00b0C"}
+                                                   : kRelativeHumidity;
+    // The requirement: capacity in kcal/h or kW, outlet air, rows.
+    const InputRange design = c.TipoPotenza == 1   ? InputRange{979310, 1.0, 1.0e7, "kcal/h"}
+                              : c.TipoPotenza == 2 ? InputRange{979310, 0.01, 1.0e4, "kW"}
+                              : c.TipoPotenza == 4 ? InputRange{979314, 1.0, 16.0, ""}
+                                                   : InputRange{979311, -40.0, 100.0, "\u00b0C"};
+    QString message = zolva::sections::InputRangeMessage(
+        {{c.Tgin, kAirTemperature}, {c.Umgin, humidity}, {c.m_dDesignValue, design}});
+    if (!message.isEmpty() || !liquidSide)
+        return message;
+    const InputRange outlet = c.TipoPortLiq == 0 ? InputRange{979307, -40.0, 300.0, "\u00b0C"}
+                                                 : InputRange{979317, 0.001, 1.0e6, ""};
+    return zolva::sections::InputRangeMessage({{c.Tlin, InputRange{979306, -40.0, 300.0, "\u00b0C"}},
+                                               {c.Tlout, outlet},
+                                               {c.PercGlicole, InputRange{979308, 0.0, 60.0, "%"}},
+                                               // Not above 0 has its own text (47560).
+                                               {c.CIRCUITIDPMAX, InputRange{979309, -1.0e9, 500.0, "kPa"}}});
+}
+
 bool CCoilRating::ValidateInputs(CoilFormState &state)
 {
     CBatteriaSect &c = m_coil;
     COffer *u = c.GetOffer();
+    // A typed figure outside its physical range: nothing is rated.
+    if (const QString refused = CoilInputsMessage(c, true); !refused.isEmpty()) {
+        m_messages << refused;
+        m_messageIds << zolva::sections::kInputOutOfRangeTextId;
+        if (!Quiet())
+            zolva::platform::MessageBox(refused);
+        return false;
+    }
     if (!state.geometrySelected)
         return Error(1100000);
     if (c.TipoBatt == 13)

@@ -97,6 +97,13 @@ int RatingMessageTextId(int code);
 
 struct CatalogueSources;
 
+// Empty when the coil's typed inputs lie in their physical ranges (inlet
+// air, its humidity as its kind gives it, the requirement as its kind
+// gives it; with `liquidSide` the liquid's temperatures or flow, glycol
+// and circuit drop of a water coil too), else the message that refuses
+// them. The commands check it before any other rule.
+QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
+
 class CCoilRating {
 public:
     CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library);

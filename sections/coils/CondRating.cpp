@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
+#include "sections/other/InputRanges.h"
 #include "platform/Options.h"
 #include "platform/UserLevels.h"
 #include "sections/coils/BatteriaSect.h"
@@ -84,6 +85,13 @@ bool CCondRating::Validate(CondFormState &state)
 {
     CBatteriaCondSect &c = m_coil;
     COffer *u = c.GetOffer();
+    // A typed figure outside its physical range: nothing is rated.
+    if (const QString refused = CoilInputsMessage(c, false); !refused.isEmpty()) {
+        m_messageIds << zolva::sections::kInputOutOfRangeTextId;
+        if (!Quiet())
+            zolva::platform::MessageBox(refused);
+        return false;
+    }
     if (!state.geometrySelected)
         return Error(1100000);
     if (state.geometry == 13)

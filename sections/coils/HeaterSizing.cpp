@@ -3,6 +3,7 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/other/InputRanges.h"
 
 namespace zolva::coils {
 
@@ -45,8 +46,14 @@ HeaterCheck CheckHeaterInputs(const CBatteriaElettricaSect &heater, unsigned use
 {
     if (heater.potenza == 0.0 && heater.DELTA == 0.0)
         return {false, 0};
+    // A power or a rise that is no figure, negative or past any heater's is
+    // refused before anything is sized.
+    using zolva::sections::InputRange;
+    if (!zolva::sections::AllInRange({{heater.potenza, InputRange{979313, 0.0, 5000.0, "kW"}},
+                                      {heater.DELTA, InputRange{979312, 0.0, 150.0, "K"}}}))
+        return {false, zolva::sections::kInputOutOfRangeTextId};
     // Without an air flow nothing can be sized.
-    if (heater.AirFlow() <= 0.0 || heater.potenza < 0.0 || heater.DELTA < 0.0)
+    if (heater.AirFlow() <= 0.0)
         return {false, 0};
     const double rise = HeaterRise(heater);
     COffer *unit = heater.m_pOffer;

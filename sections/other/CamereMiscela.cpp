@@ -240,7 +240,7 @@ void CCamereMiscela::Calculate(int machineId)
         }
     }
 
-    if (!machineChanged && IsCalculated() && u.IDMacchinaReale == m_nLastRealMachineId)
+    if (!machineChanged && CBaseSect::IsCalculated() && u.IDMacchinaReale == m_nLastRealMachineId)
         return;
     m_nLastMachineId = machineId;
     m_nLastRealMachineId = u.IDMacchinaReale;
@@ -298,10 +298,20 @@ void CCamereMiscela::Calculate(int machineId)
     LoadTimes(extra, true);
 }
 
+bool CCamereMiscela::IsUnavailableForSizeOption() const
+{
+    const CCamereMiscela *listed = m_pOwnerBox ? m_pOwnerBox : this;
+    return m_pOffer && m_pOffer->OPZIONEGRANDEZZA && listed->m_nType == SECT_MIXING_BOX_3;
+}
+
+bool CCamereMiscela::IsCalculated() { return CBaseSect::IsCalculated() && !IsUnavailableForSizeOption(); }
+
 bool CCamereMiscela::IsAvailable(bool quick)
 {
     if (quick)
         return true;
+    if (IsUnavailableForSizeOption())
+        SetStatusMessage(134923);
     SizeDampers(false);
     SizeDampers(true);
     if (m_pOffer)

@@ -33,6 +33,10 @@ public:
     void CalcPrice() override;
     bool CanEndModuleAfter(double runningLength, int level) override;
     bool IsAvailable(bool quick) override;
+    // Calculated, and offered for the unit: a three-damper box is not with
+    // the size option (its form says so, text 134923).
+    bool IsCalculated() override;
+    bool IsUnavailableForSizeOption() const;
     int GetSectionId() override;
     void OnAccessoryChanged(long accessoryId, long valueId) override;
     double GetWeight() override;

@@ -10,6 +10,7 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SectionPriceItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,12 @@ void CFiltri::Calculate(int machineId)
     m_nLimits[2] = u.m_nSizeLimit;
     PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
+}
+
+void CFiltri::ApplyOptionHooks()
+{
+    for (int id : zolva::pricing::AccessoryIdsInOrder(*this))
+        OnAccessoryChanged(id, GetAccessoryValue(id));
 }
 
 bool CFiltri::IsAvailable(bool recompute)

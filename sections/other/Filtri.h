@@ -90,6 +90,8 @@ public:
 
     // ---- the filters' own virtual operations --------------------------
     virtual bool CheckFaceVelocity(ResultFiltro candidate);
+    // The layout rules of the check without its velocity.
+    static bool CheckFaceVelocityCells(const ResultFiltro &candidate);
     virtual void FindFilterCell(bool turned, std::vector<ResultFiltro> &list);
 
     // ---- bank, pressure drops, shared values --------------------------
@@ -151,9 +153,19 @@ public:
     // What the heat-recovery sections and the drawings set or read.
     int m_nAvailableWidth = -1, m_nAvailableHeight = -1; // face room, mm; -1 the unit's
     bool m_bInRecovery = false;                          // the bank of a heat recovery
+    // A plate recovery's bank fills its damper's face past the limit, its
+    // face velocity taken at the limit (set around the plate's check);
+    // m_bPastLimit tells that the layout is one of those.
+    bool m_bFillPastLimit = false;
+    bool m_bPastLimit = false;
     std::uint8_t m_bLateral = 0; // bag kinds: the door option has its with-door value
 
 protected:
+    // The option hooks of every option at its value: a new section's model
+    // follows its default options as a loaded one's follows its stored ones
+    // (the bags' door, say, decides the inspection section ahead of them).
+    void ApplyOptionHooks();
+
     // Length frame of every kind: -1, manual length, fixed length, or the
     // kind's rule (LengthRule) plus the length addition.
     int KindLength();

@@ -10,6 +10,7 @@
 #include "model/Offer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -94,15 +95,15 @@ void CFiltri::FillResultCell(ResultFiltro &c, bool whole, int width, int height,
     }
 }
 
-bool CFiltri::CheckFaceVelocity(ResultFiltro c)
+bool CFiltri::CheckFaceVelocityCells(const ResultFiltro &c)
 {
     const bool halfCell = (c.bIntera == 592 && c.hIntera == 287) || (c.bIntera == 287 && c.hIntera == 592);
-    if (c.nIntere > 2 && halfCell)
-        return false;
-    const double area = c.Width() * c.Height();
-    if (area <= 0.0)
-        return false;
-    return m_nAirflow / area / 3600.0 <= m_dMaxVelocity;
+    return !(c.nIntere > 2 && halfCell) && c.Width() * c.Height() > 0.0;
+}
+
+bool CFiltri::CheckFaceVelocity(ResultFiltro c)
+{
+    return CheckFaceVelocityCells(c) && m_nAirflow / (c.Width() * c.Height()) / 3600.0 <= m_dMaxVelocity;
 }
 
 void CFiltri::FindFilterCell(bool turned, std::vector<ResultFiltro> &list)
@@ -272,6 +273,24 @@ void CFiltri::CalcFilterBank()
         const int T = c.nIntere + c.nMezze;
         if (fills(c, true) && c.Width() * c.Height() > bestArea && T <= bestCount)
             take(i, c);
+    }
+    m_bPastLimit = false;
+    if (best == -1 && m_bInRecovery && m_bFillPastLimit) {
+        // A plate recovery takes its bank's face velocity at the lowered
+        // limit: past it the bank still fills the room its damper leaves,
+        // with the layout of the largest face.
+        const double limit = m_dMaxVelocity;
+        m_dMaxVelocity = std::numeric_limits<double>::max();
+        list.clear();
+        FindFilterCell(false, list);
+        FindFilterCell(true, list);
+        m_dMaxVelocity = limit;
+        for (int i = 0; i < int(list.size()); ++i)
+            if (CheckFaceVelocityCells(list[size_t(i)])
+                && (best == -1 || list[size_t(i)].Width() * list[size_t(i)].Height()
+                                      > list[size_t(best)].Width() * list[size_t(best)].Height()))
+                best = i;
+        m_bPastLimit = best != -1;
     }
     if (best == -1) {
         m_aCelle[0].nCelle = m_aCelle[1].nCelle = 0;

@@ -100,6 +100,7 @@ CFiltriCarboneAttivo::CFiltriCarboneAttivo()
     : CFiltri(SECT_CARBON_FILTER)
 {
     Setup(*this, {10280, 50, 9, 8, 3, 130920, 2, kCarbonIds});
+    ApplyOptionHooks();
 }
 
 CFiltriACella::CFiltriACella()
@@ -107,6 +108,7 @@ CFiltriACella::CFiltriACella()
 {
     Setup(*this, {10290, 20, 10, 1, 7, 130900, 0, kCellIds});
     m_bPrefiltro = false;
+    ApplyOptionHooks();
 }
 
 CFiltriConTasche::CFiltriConTasche(int type)
@@ -122,6 +124,7 @@ CFiltriATasca::CFiltriATasca()
     m_nEfficienzaPrefiltro = 7;
     m_nTipoPrefiltro = 1;
     m_nDescrIdPrefiltro = 130900;
+    ApplyOptionHooks();
 }
 
 CFiltriACellaTasca::CFiltriACellaTasca()
@@ -132,12 +135,14 @@ CFiltriACellaTasca::CFiltriACellaTasca()
     m_nEfficienzaPrefiltro = 7;
     m_nTipoPrefiltro = 1;
     m_nDescrIdPrefiltro = 130900;
+    ApplyOptionHooks();
 }
 
 CFiltriAssoluti::CFiltriAssoluti()
     : CFiltri(SECT_ABSOLUTE_FILTER)
 {
     Setup(*this, {10320, 45, 11, 5, 8, 130910, 2, kAbsoluteIds});
+    ApplyOptionHooks();
 }
 
 CFiltriRotativi::CFiltriRotativi()
@@ -146,6 +151,7 @@ CFiltriRotativi::CFiltriRotativi()
     // The rotary bank is laid out within the cell filters' limit (its curve is the G3 cell's).
     Setup(*this, {10330, 50, 10, 6, 6, 130935, 0, kRotaryIds});
     m_strTemplate = QStringLiteral("FiltroRotativo.ogl");
+    ApplyOptionHooks();
 }
 
 const CFiltriConTasche::Ids &CFiltriATasca::KindIds() const
@@ -345,7 +351,8 @@ void CFiltriRotativi::OnAccessoryChanged(long accessoryId, long valueId)
 
 bool CFiltriACella::IsCalculated()
 {
-    m_bChanged = AboveLimit(*this, m_nAirflow, 10) ? 1 : 0;
+    // A plate's bank laid out past the limit takes its face velocity at it.
+    m_bChanged = !m_bPastLimit && AboveLimit(*this, m_nAirflow, 10) ? 1 : 0;
     return m_bCalculated && !m_bChanged;
 }
 

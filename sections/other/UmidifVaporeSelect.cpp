@@ -11,6 +11,7 @@
 #include "model/Offer.h"
 #include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
+#include "sections/other/InputRanges.h"
 #include "sections/other/SectionCommon.h"
 
 #include <algorithm>
@@ -66,11 +67,35 @@ void CUmidifVapore::ResetEquipment()
     m_strProducerCodes = {};
 }
 
+QString CUmidifVapore::InputsMessage(double flow, double inletTemperature, double inletHumidity)
+{
+    using namespace zolva::sections::ranges;
+    return zolva::sections::InputRangeMessage(
+        {{flow, kSteamFlow}, {inletTemperature, kAirTemperature}, {inletHumidity, kRelativeHumidity}});
+}
+
+bool CUmidifVapore::InputsInRange(double flow, double inletTemperature, double inletHumidity)
+{
+    using namespace zolva::sections::ranges;
+    return zolva::sections::AllInRange(
+        {{flow, kSteamFlow}, {inletTemperature, kAirTemperature}, {inletHumidity, kRelativeHumidity}});
+}
+
 void CUmidifVapore::SelectSteamHumidifier()
 {
     m_bSelectionValid = 0;
-    if (m_dSteamFlow == 0.0 || !m_pOffer)
+    if (!m_pOffer)
         return;
+    if (m_dSteamFlow == 0.0)
+        return;
+    // A flow, an inlet state outside their physical range: nothing is
+    // selected and nothing the last selection found changes.
+    if (!InputsInRange(m_dSteamFlow, m_dTgIn, m_dUmIn)) {
+        SetStatusMessage(zolva::sections::kInputOutOfRangeTextId);
+        zolva::sections::UpdateDescription(*this);
+        RedrawSchematic(0, 0);
+        return;
+    }
     COffer &u = *m_pOffer;
     const double Q = u.GetAirflowAt(m_nPosition);
     SetStatusMessage(0);
@@ -94,7 +119,7 @@ void CUmidifVapore::SelectSteamHumidifier()
     case 716:
         valid = SelectPressureNozzles();
         if (!valid)
-            SetStatusMessage(m_dPressure > 1.5 ? 30167 : m_dPressure <= 0.0 ? 30168 : m_nTubes != 0 ? 30166 : 30165);
+            SetStatusMessage(m_dPressure > 1.5 ? 30167 : !(m_dPressure > 0.0) ? 30168 : m_nTubes != 0 ? 30166 : 30165);
         break;
     case 537:
         valid = SelectAtomisedWater();
@@ -197,7 +222,8 @@ bool CUmidifVapore::SelectPressureNozzles()
     m_nNozzles = 0;
     m_dHoleDiameter = m_dTubeDiameter = 0.0;
     const double p = m_dPressure;
-    if (p <= 0.0 || p > 1.5 || !m_pOffer)
+    // A pressure that is no number is no pressure.
+    if (!(p > 0.0) || p > 1.5 || !m_pOffer)
         return false;
     struct Layout {
         double q, w, h, hole, tube;

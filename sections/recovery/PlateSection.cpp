@@ -303,8 +303,13 @@ bool CRecupStaticoSect::IsAvailable(bool)
     const double before = limit;
     limit = std::min(limit, g_dMoltVari[41]);
     bank.m_bInRecovery = true;
+    // The limit caps the bank's face velocity: past it the bank still fills
+    // the damper's face (otherwise the plate is priced with a bank that has
+    // no price and no code).
+    bank.m_bFillPastLimit = true;
     if (HasFilter())
         bank.IsAvailable(true);
+    bank.m_bFillPastLimit = false;
     limit = before;
     return IsCalculated();
 }

@@ -353,12 +353,12 @@ TEST_F(OwnPrice, AFilterSumsItsRebuiltItems)
 
 TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
 {
-    p.unit->PosRipresa = 1;
-    auto supply = section(SECT_PLENUM, 1);
-    supply->items = {item(100000, 1), item(-10001, 2, 0, "VALV-X")};
+    // A unit without a split has its supply line alone.
+    auto only = section(SECT_PLENUM, 1);
+    only->items = {item(100000, 1), item(-10001, 2, 0, "VALV-X")};
     {
         QuietFormulaMessages quiet;
-        EXPECT_EQ(supply->GetTotalPrice(), COleCurrency(-1, -1));
+        EXPECT_EQ(only->GetTotalPrice(), COleCurrency(-1, -1));
         const QStringList messages = quiet.Take();
         ASSERT_EQ(messages.size(), 1);
         // Type name (none for a test section), the price in its own text form,
@@ -366,13 +366,22 @@ TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
         EXPECT_EQ(messages[0], QStringLiteral("MISSING PRICE: SECTION:  PRICE:-1.0001 QTY:2.00 CODE:VALV-X "
                                               "POSITION SECTION:N\u00b01 supply section\n"));
     }
-    auto returnSection = section(SECT_PLENUM, 2);
-    returnSection->items = {item(-10001, 1)};
+    // Split at index 1: the section before it is on the return line, the
+    // split section and those after it on the supply line.
+    p.unit->PosRipresa = 1;
+    auto split = section(SECT_PLENUM, 2);
+    split->items = {item(-10001, 1)};
     {
         QuietFormulaMessages quiet;
-        EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
-        EXPECT_TRUE(quiet.Take().value(0).contains(QLatin1String("return section")));
+        EXPECT_EQ(only->GetTotalPrice(), COleCurrency(-1, -1));
+        EXPECT_TRUE(quiet.Take().value(0).contains(QStringLiteral("N\u00b01 return section")));
     }
+    {
+        QuietFormulaMessages quiet;
+        EXPECT_EQ(split->GetTotalPrice(), COleCurrency(-1, -1));
+        EXPECT_TRUE(quiet.Take().value(0).contains(QStringLiteral("N\u00b02 supply section")));
+    }
+    auto &returnSection = only;
     // A regression run's unit is never shown; the run collects it.
     p.unit->m_bTestRunning = 1;
     zolva::platform::MessageRecorder boxes;

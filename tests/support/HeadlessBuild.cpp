@@ -35,13 +35,13 @@ int PrintingSink::show(const QString &text, const QString &caption, unsigned fla
     return zolva::platform::defaultAnswer(flags);
 }
 
-bool ApplyMachineSize(COffer &u, int size, int flow)
+bool ApplyMachineSize(COffer &u, int size, int flow, int series)
 {
     CDatabaseHolders *h = ActiveDatabases();
     CDynamicCommand cmd;
     if (!h || !h->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT IDMACCHINAREALE, SIGLA, ALTEZZA, BASE, ALT1, "
-                                                                "BASE1 FROM MACCHINE WHERE SERIE = 1 AND IDMACCHINA = ?"),
-                                            {size})
+                                                                "BASE1 FROM MACCHINE WHERE SERIE = ? AND IDMACCHINA = ?"),
+                                            {series, size})
         || cmd.IsEOF())
         return false;
     u.IDMacchina = size;

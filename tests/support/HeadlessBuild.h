@@ -32,10 +32,11 @@ public:
     int show(const QString &text, const QString &caption, unsigned flags) override;
 };
 
-// The unit takes size `size` of series 1 of the machines database, both
-// lines, with the supply flow given and the return flow 80 % of it; its
-// Serie and SpessorePannelli become the size's chosen casing options.
-bool ApplyMachineSize(COffer &unit, int size, int flow);
+// The unit takes size `size` of a series of the machines database (1 the
+// standard, 2 the compact, 3 the outdoor execution's), both lines, with the
+// supply flow given and the return flow 80 % of it; its Serie and
+// SpessorePannelli become the size's chosen casing options.
+bool ApplyMachineSize(COffer &unit, int size, int flow, int series = 1);
 
 // Each fan of the unit takes the first Comefri selection at 400 Pa of
 // static pressure, as a designer's first choice in the fan form.

@@ -640,3 +640,32 @@ TEST_F(CoilForm, AReloadedCoilIsSelectedAgainAsSaved)
         EXPECT_DOUBLE_EQ(heating->m_dDesignValue, outlet); // the request shown is what was read back
     }
 }
+
+TEST_F(CoilForm, AnInvalidatedCoilShowsNoFiguresOfItsLastRating)
+{
+    CBatteriaBaseView &view = CoolingForm();
+    QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
+    ASSERT_EQ(cooling->Ranghi, 4);
+    ASSERT_FALSE(Shown(view, 1046).isEmpty());
+    ASSERT_FALSE(view.m_pPrice->text().isEmpty());
+    const int results[] = {1046, 1067, 1068, 1052, 1146, 1069, 1147, 1112, 1107, 1108, 1109, 1110, 1075, 1111};
+    const auto cleared = [&] {
+        for (int id : results)
+            EXPECT_TRUE(Shown(view, id).isEmpty()) << id << ": " << Shown(view, id).toStdString();
+        EXPECT_TRUE(view.m_pPrice->text().isEmpty());
+    };
+    // Inlet air at 6 degC: the selection goes and so do its figures.
+    Type(view.m_pTgin, QStringLiteral("6"));
+    EXPECT_EQ(cooling->Ranghi, 0);
+    cleared();
+    // "Calcola" refuses the inputs (water warmer than the air): still nothing shown.
+    QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
+    EXPECT_EQ(view.LastMessageIds(), QList<int>{47470});
+    cleared();
+    // Back at 27 degC the coil is rated and shown again.
+    Type(view.m_pTgin, QStringLiteral("27"));
+    QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
+    EXPECT_EQ(cooling->Ranghi, 4);
+    EXPECT_EQ(Shown(view, 1046), QStringLiteral("94-4R-12C"));
+    EXPECT_FALSE(view.m_pPrice->text().isEmpty());
+}

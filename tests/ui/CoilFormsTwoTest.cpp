@@ -456,3 +456,50 @@ TEST_F(CoilFormsTwo, CondensingGridRowsAndTheLoadedSteamCoil)
     view.OnUpdate(nullptr, HINT_UNIT_LOADED, nullptr);
     EXPECT_FALSE(view.m_pTube->isEnabled());
 }
+
+// An input change after a rating empties the result labels and the price of
+// the direct-expansion and the condensing coil forms; a refused "Calcola"
+// shows none either.
+TEST_F(CoilFormsTwo, AnInvalidatedCoilShowsNoFiguresOfItsLastRating)
+{
+    unit.Portata = unit.Portatarip = 10000;
+    unit.Velgas = unit.VelgasRip = 10000 / 3600.0 / (1.65 * 1.2);
+    const auto empty = [](QWidget *w) { return Shown(w).isEmpty(); };
+    auto *dx = Add<CBatteriaEvapSect>(SECT_DX_COIL);
+    dx->Tgin = 27.0;
+    dx->Umgin = 50.0;
+    dx->m_dDesignValue = 14.0;
+    dx->TIPOSELEZIONE = 10;
+    CBatteriaEvapView &dxView = DxForm(dx);
+    dxView.m_pRefrigerant->setCurrentIndex(dxView.m_pRefrigerant->findData(16));
+    Type(dxView.m_pTlin, QStringLiteral("5"));
+    Type(dxView.m_pTlout, QStringLiteral("45"));
+    QTest::mouseClick(dxView.m_pCalcola, Qt::LeftButton);
+    ASSERT_GT(dx->Ranghi, 0);
+    ASSERT_FALSE(empty(dxView.Control(1067)));
+    ASSERT_FALSE(dxView.m_pPrice->text().isEmpty());
+    Type(dxView.m_pTgin, QStringLiteral("3"));
+    EXPECT_EQ(dx->Ranghi, 0);
+    for (int id : {1046, 1067, 1068, 1052, 1108, 1109, 1110, 1111, 1147})
+        EXPECT_TRUE(empty(dxView.Control(id))) << id;
+    EXPECT_TRUE(dxView.m_pPrice->text().isEmpty());
+    QTest::mouseClick(dxView.m_pCalcola, Qt::LeftButton);
+    EXPECT_EQ(dx->Ranghi, 0);
+    EXPECT_TRUE(empty(dxView.Control(1067)));
+    EXPECT_TRUE(dxView.m_pPrice->text().isEmpty());
+
+    auto *cond = Add<CBatteriaCondSect>(SECT_CONDENSER_COIL);
+    cond->Umgin = 80.0;
+    cond->m_dDesignValue = 30.0;
+    cond->TIPOSELEZIONE = 10;
+    CBatteriaCondView &condView = CondForm(cond);
+    Type(condView.m_pPressure, QStringLiteral("3"));
+    QTest::mouseClick(condView.m_pCalcola, Qt::LeftButton);
+    ASSERT_GT(cond->Ranghi, 0);
+    ASSERT_FALSE(empty(condView.Control(1108)));
+    Type(condView.m_pPressure, QStringLiteral("4"));
+    EXPECT_EQ(cond->Ranghi, 0);
+    for (int id : {1046, 1067, 1068, 1052, 1108, 1109, 1110, 1111, 1147})
+        EXPECT_TRUE(empty(condView.Control(id))) << id;
+    EXPECT_TRUE(condView.m_pPrice->text().isEmpty());
+}

@@ -7,6 +7,7 @@
 
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
+#include "platform/Messages.h"
 #include "sections/other/Silenziatore.h"
 #include "sections/other/Umidificatore.h"
 #include "sections/other/forms/OtherSectionForms.h"
@@ -268,12 +269,18 @@ TEST_F(SteamForm, SelectShowsDeltaXOrTheWarning)
     EXPECT_EQ(view->TitleLabel()->text(), QStringLiteral("T30163"));
     EXPECT_FALSE(steam->m_bSelectionValid);
 
-    // Typing after a selection asks for a new one.
+    // Typing after a selection asks for a new one, and the figures of the
+    // last one leave the form.
     steam->m_bSelectionValid = 1;
+    view->m_pDeltaX->setText(QStringLiteral("5"));
+    view->LengthEdit()->setText(QStringLiteral("950"));
     view->m_pFlow->setText(QStringLiteral("31"));
     view->OnInputChanged();
     EXPECT_FALSE(steam->m_bSelectionValid);
     EXPECT_FALSE(steam->IsCalculated());
+    EXPECT_TRUE(view->m_pDeltaX->text().isEmpty());
+    EXPECT_TRUE(view->LengthEdit()->text().isEmpty());
+    EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("31")); // what the user typed stays
 }
 
 TEST_F(SteamForm, SizeFlagAndMachineRules)
@@ -402,4 +409,30 @@ TEST_F(SteamForm, RoofConstructionSuppliesProducersAndAtomisedWaterOnBoard)
     view->m_pSupplyScope->SelectByData(2);
     view->OnSupplyScopeChanged();
     EXPECT_EQ(steam->m_nSupplyScope, 2);
+}
+
+TEST_F(SteamForm, ANegativeOrNoNumberFlowIsRefusedAndTheSectionKeepsItsInputs)
+{
+    zolva::platform::MessageRecorder boxes;
+    Pick(*view, 78, 537);
+    steam->m_dSteamFlow = 20.0;
+    steam->m_dTgIn = 20.0;
+    steam->m_dUmIn = 50.0;
+    view->UpdateData(false);
+    for (const char *typed : {"-30", "abc", "1e12"}) {
+        SCOPED_TRACE(typed);
+        boxes.clear();
+        view->m_pFlow->setText(QString::fromLatin1(typed));
+        view->OnSelect();
+        EXPECT_EQ(boxes.texts().size(), 1);
+        EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 20.0); // the section never took it
+        EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("20")); // the form shows what the section holds
+        EXPECT_FALSE(steam->m_bSelectionValid);
+    }
+    // So is an inlet humidity above 100 %.
+    boxes.clear();
+    view->m_pUmIn->setText(QStringLiteral("120"));
+    view->OnSelect();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_DOUBLE_EQ(steam->m_dUmIn, 50.0);
 }

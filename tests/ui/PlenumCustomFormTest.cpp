@@ -489,3 +489,43 @@ TEST_F(CustomForm, ResetClearsTheFieldsAndTheLines)
     view->OnUpdate(nullptr, HINT_UNIT_LOADED, nullptr);
     EXPECT_EQ(view->m_pLines->item(0, 0)->text(), QString());
 }
+
+TEST_F(CustomForm, FiguresOutsideTheirRangeAreNotTakenAndTheTitleSaysWhy)
+{
+    auto view = Open();
+    Type(view->m_pPrice, QStringLiteral("150"));
+    Type(view->m_pWeight, QStringLiteral("40"));
+    Type(view->m_pLengthEdit, QStringLiteral("600"));
+    Type(view->m_pPressureDrop, QStringLiteral("80"));
+    struct Case {
+        QLineEdit *edit;
+        const char *typed;
+        std::function<double()> stored;
+        double kept;
+    } cases[] = {
+        {view->m_pPrice, "-150", [&] { return custom->m_dPrice; }, 150.0},
+        {view->m_pWeight, "-40", [&] { return custom->m_dWeight; }, 40.0},
+        {view->m_pWeight, "1e12", [&] { return custom->m_dWeight; }, 40.0},
+        {view->m_pLengthEdit, "-600", [&] { return double(custom->GetCustomLength()); }, 600.0},
+        {view->m_pPressureDrop, "-80", [&] { return custom->m_dPressureDrop; }, 80.0},
+    };
+    // Each figure pasted whole into its field, as one edit.
+    const auto paste = [](QLineEdit *edit, const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keySequence(edit, QKeySequence::Paste);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = c.edit->text();
+        paste(c.edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.stored(), c.kept);
+        EXPECT_EQ(custom->GetWarningTextId(), 979315);
+        paste(c.edit, before); // back in range: taken, the warning goes
+        EXPECT_EQ(custom->GetWarningTextId(), 0);
+    }
+    // Typed key by key, a sign alone is no figure yet and is not taken.
+    Type(view->m_pPrice, QStringLiteral("-"));
+    EXPECT_EQ(custom->m_dPrice, 150.0);
+}

@@ -394,7 +394,9 @@ TEST_F(SectionGridTest, BaseGridHints)
     EXPECT_EQ(view.inits, 1);
     EXPECT_TRUE(view.IsInitialised());
     EXPECT_TRUE(view.FiltersCheck()->isHidden()); // a junction is no filter
-    EXPECT_EQ(view.LengthEdit()->text(), QString::number(section->GetLength()));
+    // The junction is not calculated: no length (its -1 is no figure).
+    ASSERT_EQ(section->GetLength(), -1);
+    EXPECT_EQ(view.LengthEdit()->text(), QString());
 
     // Hint 4 and 5 load the controls.
     section->m_mapAccessori[1].m_nIdValAccessorio = 13;

@@ -156,12 +156,13 @@ TEST_F(SelSectionViewTest, VisibilityByHint)
         doc->UpdateAllViews(nullptr, hint);
         for (int id : six)
             EXPECT_FALSE(Shown(id)) << hint << " " << id;
-        // Not type 3: shown, the evaporative humidifier and the rotary filter keep their state.
+        // Not type 3: every section the unit takes is shown again, the
+        // evaporative humidifier too (a size option hid it); the rotary
+        // filter never.
         offer.ESECUZIONE = 1;
         doc->UpdateAllViews(nullptr, hint);
-        for (int id : {1146, 1151, 1086, 1084, 1090, 1097, 1159})
+        for (int id : {1146, 1151, 1086, 1084, 1090, 1097, 1159, 1152})
             EXPECT_TRUE(Shown(id)) << hint << " " << id;
-        EXPECT_FALSE(Shown(1152));
         EXPECT_FALSE(Shown(1145));
     }
 }

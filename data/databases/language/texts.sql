@@ -5641,3 +5641,42 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 979107, 'No fan for this duty: %1 m³/h at %2 Pa.'),
   (13, 979108, 'cannot be priced'),
   (13, 979109, 'Missing prices:');
+
+-- Numeric inputs outside their physical range and the quantities the
+-- messages name.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (28, 979300, '%1 fuori campo: %2 %5 (ammesso da %3 a %4 %5)'),
+  (28, 979301, '%1: il valore non è un numero'),
+  (28, 979302, 'Portata vapore'),
+  (28, 979303, 'Temperatura aria in ingresso'),
+  (28, 979304, 'Umidità relativa in ingresso'),
+  (28, 979305, 'Pressione vapore'),
+  (28, 979306, 'Temperatura fluido in ingresso'),
+  (28, 979307, 'Temperatura fluido in uscita'),
+  (28, 979308, 'Percentuale di glicole'),
+  (28, 979309, 'Perdita di carico massima dei circuiti'),
+  (28, 979310, 'Potenza richiesta'),
+  (28, 979311, 'Temperatura aria in uscita'),
+  (28, 979312, 'Salto termico'),
+  (28, 979313, 'Potenza'),
+  (28, 979314, 'Numero di ranghi'),
+  (28, 979315, 'Dati di ingresso fuori dal campo ammesso'),
+  (28, 979317, 'Portata liquido');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (28, 979300, '%1 out of range: %2 %5 (allowed %3 to %4 %5)'),
+  (28, 979301, '%1: the value is not a number'),
+  (28, 979302, 'Steam flow'),
+  (28, 979303, 'Inlet air temperature'),
+  (28, 979304, 'Inlet relative humidity'),
+  (28, 979305, 'Steam pressure'),
+  (28, 979306, 'Inlet fluid temperature'),
+  (28, 979307, 'Outlet fluid temperature'),
+  (28, 979308, 'Glycol share'),
+  (28, 979309, 'Highest pressure drop of the circuits'),
+  (28, 979310, 'Required capacity'),
+  (28, 979311, 'Outlet air temperature'),
+  (28, 979312, 'Temperature rise'),
+  (28, 979313, 'Power'),
+  (28, 979314, 'Number of rows'),
+  (28, 979315, 'Input outside its allowed range'),
+  (28, 979317, 'Liquid flow');

@@ -839,8 +839,9 @@ INSERT INTO [PESI PLENUM] (IDMACCHINA, VALORE2, VALORE3) VALUES
   (101, 45, 12), (102, 58, 15), (103, 70, 18), (104, 84, 21), (105, 98, 25);
 
 -- Silencers of the demo sizes: 2 the short models' metal area (m2; the
--- baffle height in mm in execution type 3), 7 and 8 the metal areas of
--- models 225 and 226, 11 and 12 the most 200-mm and 350-mm baffles.
+-- compact sizes 201-205, execution type 3, hold their baffle height in mm
+-- there, below), 7 and 8 the metal areas of models 225 and 226, 11 and 12
+-- the most 200-mm and 350-mm baffles.
 INSERT INTO SILENZIATORE (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10, VALORE11, VALORE12) VALUES
   (101, 0.9, 0, 0, 0, 0, 1.0, 1.6, 0, 0, 3, 2),
   (102, 1.2, 0, 0, 0, 0, 1.4, 2.2, 0, 0, 4, 3),
@@ -2247,6 +2248,14 @@ INSERT INTO [SILENZIATORE] SELECT * FROM size_copy;
 UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
 INSERT INTO [SILENZIATORE] SELECT * FROM size_copy;
 DROP TABLE size_copy;
+-- The compact sizes are units of execution type 3, whose silencer reads
+-- column 2 as the height of its baffles (mm): the size's face height, the
+-- heights the baffle price rows ("SETTOth.200-L900 H900 FG") are made for.
+UPDATE SILENZIATORE SET VALORE2 = 600 WHERE IDMacchina = 201;
+UPDATE SILENZIATORE SET VALORE2 = 750 WHERE IDMacchina = 202;
+UPDATE SILENZIATORE SET VALORE2 = 900 WHERE IDMacchina = 203;
+UPDATE SILENZIATORE SET VALORE2 = 1200 WHERE IDMacchina = 204;
+UPDATE SILENZIATORE SET VALORE2 = 1500 WHERE IDMacchina = 205;
 CREATE TEMP TABLE size_copy AS SELECT * FROM [PESI SILENZIATORI] WHERE IDMACCHINA BETWEEN 101 AND 105;
 UPDATE size_copy SET IDMACCHINA = IDMACCHINA + 100;
 INSERT INTO [PESI SILENZIATORI] SELECT * FROM size_copy;
@@ -6639,3 +6648,22 @@ INSERT INTO [DIMENSIONI VENTILATORI] (IDDIMVENT, CODICE, PESOVENT) VALUES
   (9982691, 'NPA1000S4CL2 250', 476.00),
   (9982693, 'NPA1000S4CL2 132', 131.20),
   (9982696, 'NPA1000S4CL2 160', 191.00);
+
+-- The mixing boxes' dampers and weather grilles, priced by their face (the
+-- law is written with the S and G rows of the prices database): a part per
+-- box object (the listed box and its linked boxes of types 8 and 28), a
+-- damper unless the object is a bare opening (one base price per damper
+-- module, two above 2600 mm of blade length), a grille where the object has
+-- its weather louvre (accessory 20 or 38). Conditions and prices read the
+-- options and the damper as they stand when the unit is priced.
+INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA14, MATERIALE, SPESSORE, CODPREZZO,
+  IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
+VALUES
+  (26011, 6, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC21@#52', 0, 0),
+  (26012, 7, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC21@#52', 0, 0),
+  (26013, 8, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC205@#605', 0, 0),
+  (26014, 28, 1, 'SERR-CM', 2, '1', '1', 0, '=60*(1+(@LSERR@>2600))+240*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC225@#672', 0, 0),
+  (26015, 6, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC20@=49', 0, 0),
+  (26016, 7, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC20@=49', 0, 0),
+  (26017, 8, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC38@=87', 0, 0),
+  (26018, 28, 1, 'GRIGLIA-CM', 3, '1', '1', 0, '=25+110*@LSERR@*@HSERR@/1000000', 0, 'N.', '@ACC38@=87', 0, 0);

@@ -4172,3 +4172,31 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
   (9980140, 'NPA-1000-200L 30kW 6P IE3-6', 'NPA-1000-200L 30kW 6P IE3-6', 49900000, 'PZ', 340.50, NULL, NULL, 'CFNPA1000M200LP6', 997900),
   (9980141, 'NPA-1000-225S 37kW 6P IE3-6', 'NPA-1000-225S 37kW 6P IE3-6', 53750000, 'PZ', 409.50, NULL, NULL, 'CFNPA1000M225SP6', 997900),
   (9980142, 'NPA-1000-225M 45kW 6P IE3-6', 'NPA-1000-225M 45kW 6P IE3-6', 58150000, 'PZ', 444.00, NULL, NULL, 'CFNPA1000M225MP6', 997900);
+
+-- The mixing boxes' dampers (S) and grilles (G) by their face, our own
+-- price law for the demo: a damper 60.00 a module (two above 2600 mm of
+-- blade length) plus 240.00 per m2 of blade face (height x length of its
+-- code "S<h>x<l>"), a weather grille 25.00 plus 110.00 per m2; the
+-- stainless classes IN and IN16 cost 1.6 and 2.0 times the plain one. The
+-- boxes' damper and grille parts (machines database, LAMIERATI 26011-26018)
+-- price by the same law. A code for every blade length the demo sizes give
+-- in the four executions (the linked boxes' and the recirculation
+-- dampers' too) and every height in
+-- 100-mm steps (the sizing's steps) up to the largest face.
+WITH RECURSIVE heights(h) AS (SELECT 110 UNION ALL SELECT h + 100 FROM heights WHERE h < 2010),
+  widths(w) AS (VALUES (550), (820), (830), (840), (850), (862), (870), (916), (920), (1050), (1110), (1130), (1152), (1160), (1206), (1210), (1300), (1420), (1430), (1440), (1462), (1470), (1516), (1520), (1650), (1710), (1730), (1752), (1760), (1806), (1810), (2010), (2030), (2052), (2060), (2106), (2110)),
+  kinds(k) AS (VALUES ('S'), ('G')),
+  classes(c) AS (VALUES (''), ('IN'), ('IN16')),
+  codes(code) AS (SELECT k || h || 'x' || w || c FROM kinds, heights, widths, classes)
+INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR)
+SELECT 8000000 + ROW_NUMBER() OVER (ORDER BY code), code, code, 0, 'PZ', 0, NULL, NULL, code, 0
+FROM codes WHERE code NOT IN (SELECT CODINTERNO FROM PREZZI);
+UPDATE PREZZI SET PREZZO = CAST(ROUND((CASE WHEN CODINTERNO GLOB 'S*' THEN 60 * (1 + (blade > 2600)) + 240 * face ELSE 25 + 110 * face END)
+                                      * (CASE WHEN CODINTERNO GLOB '*IN16' THEN 2.0 WHEN CODINTERNO GLOB '*IN' THEN 1.6 ELSE 1.0 END), 2)
+                                * 10000 AS INTEGER)
+FROM (SELECT IDPREZZO AS id,
+             CAST(substr(CODINTERNO, 2, instr(CODINTERNO, 'x') - 2) AS INTEGER)
+               * CAST(substr(CODINTERNO, instr(CODINTERNO, 'x') + 1) AS INTEGER) / 1000000.0 AS face,
+             CAST(substr(CODINTERNO, instr(CODINTERNO, 'x') + 1) AS INTEGER) AS blade
+      FROM PREZZI WHERE CODINTERNO GLOB '[SG][0-9]*x[0-9]*')
+WHERE PREZZI.IDPREZZO = id;

@@ -434,10 +434,22 @@ void CBatteriaBaseView::LockGeometryControls(bool lock)
 void CBatteriaBaseView::InvalidateSelection()
 {
     CBatteriaSect *coil = Coil();
-    if (!coil || coil->Ranghi == 0)
+    if (!coil)
+        return;
+    // No figure stays on the form that no calculation of these inputs gave.
+    ClearResults();
+    if (coil->Ranghi == 0)
         return;
     coil->Ranghi = 0;
     NotifyUnitChanged();
+}
+
+void CBatteriaBaseView::ClearResults()
+{
+    m_pDesignation->clear();
+    m_pPrice->clear();
+    for (int id : {1107, 1109, 1108, 1110, 1075, 1111, 1067, 1068, 1052, 1146, 1069, 1147, 1112})
+        SetResult(id, QString());
 }
 
 void CBatteriaBaseView::OnGeometryChanged()
@@ -677,7 +689,8 @@ void CBatteriaBaseView::OnCalcola()
     WaitCursor wait;
     m_lastMessages.clear();
     LockGeometryControls(coil->TIPOSELEZIONE != 10);
-    m_pDesignation->clear();
+    // A refused command leaves no figures of an earlier one.
+    ClearResults();
     if (!UpdateData(true)) {
         coil->Ranghi = 0;
         RedrawSchematic();
@@ -825,6 +838,7 @@ void CBatteriaBaseView::OnUpdate(IDocView *, int hint, CHintObj *)
         m_pGrid->viewport()->update();
         break;
     case HINT_COIL_RATING_CHANGED:
+        ClearResults();
         coil->Ranghi = 0;
         if (unit)
             unit->ResetPrices();

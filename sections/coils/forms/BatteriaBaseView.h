@@ -39,6 +39,8 @@ public:
     void FillFrameList();
     void LockGeometryControls(bool lock);
     void InvalidateSelection();
+    // Empties the designation, the result labels and the price.
+    void ClearResults();
     void OnGeometryChanged();
     void OnTubeChanged();
     void OnFinPitchChanged();

@@ -336,9 +336,15 @@ void CBatteriaCondView::RebuildFrameList()
 void CBatteriaCondView::InvalidateResult()
 {
     CBatteriaCondSect *c = Coil();
-    if (m_bFilling || !c || c->Ranghi == 0)
+    if (m_bFilling || !c)
         return;
+    // No figure stays on the form that no calculation of these inputs gave.
+    const int rows = c->Ranghi;
     c->Ranghi = 0;
+    ShowResults();
+    m_pPrice->clear();
+    if (rows == 0)
+        return;
     if (c->m_pOffer)
         c->m_pOffer->ResetPrices();
     RedrawSchematic();
@@ -455,6 +461,9 @@ void CBatteriaCondView::OnCalcola()
     WaitCursor wait;
     m_lastMessages.clear();
     c->Ranghi = 0;
+    // A refused command leaves no figures of an earlier one.
+    ShowResults();
+    m_pPrice->clear();
     LockGeometry();
     if (!UpdateData(true)) {
         RedrawSchematic();

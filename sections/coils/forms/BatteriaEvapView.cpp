@@ -342,9 +342,15 @@ void CBatteriaEvapView::RebuildFrameList()
 void CBatteriaEvapView::InvalidateResult()
 {
     CBatteriaEvapSect *c = Coil();
-    if (m_bFilling || !c || c->Ranghi == 0)
+    if (m_bFilling || !c)
         return;
+    // No figure stays on the form that no calculation of these inputs gave.
+    const int rows = c->Ranghi;
     c->Ranghi = 0;
+    ShowResults();
+    m_pPrice->clear();
+    if (rows == 0)
+        return;
     if (c->m_pOffer)
         c->m_pOffer->ResetPrices();
     RedrawSchematic();
@@ -460,6 +466,9 @@ void CBatteriaEvapView::OnCalcola()
     WaitCursor wait;
     m_lastMessages.clear();
     c->Ranghi = 0;
+    // A refused command leaves no figures of an earlier one.
+    ShowResults();
+    m_pPrice->clear();
     LockGeometry();
     if (!UpdateData(true)) {
         RedrawSchematic();

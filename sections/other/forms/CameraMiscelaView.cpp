@@ -9,6 +9,7 @@
 #include "platform/Notifier.h"
 #include "platform/Dib.h"
 #include "sections/other/CamereMiscela.h"
+#include "sections/other/InputRanges.h"
 #include "ui/EditControls.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
@@ -159,11 +160,18 @@ bool CBaseGridRT::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         bool ok = false;
         const double flow = m_pAirFlow->text().trimmed().toDouble(&ok);
-        if (ok && std::isfinite(flow))
+        // A flow outside its physical range is not taken; the title says why.
+        const bool inRange = ok && zolva::sections::IsInRange(flow, zolva::sections::InputRange{979311, 0.0, 2.0e5, "m3/h"});
+        if (inRange)
             s->m_dPortata = flow;
+        if (ok && (!inRange || s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId)) {
+            s->SetStatusMessage(inRange ? 0 : zolva::sections::kInputOutOfRangeTextId);
+            UpdateTitle(0, !inRange);
+        }
         m_pGrid->ApplyAllRows();
     } else {
-        m_pLength->setText(QString::number(s->GetLength()));
+        const int length = s->GetLength();
+        m_pLength->setText(length >= 0 ? QString::number(length) : QString());
         m_pAirFlow->setText(FormatNumber(s->m_dPortata, 2));
         m_pGrid->LoadValuesFromSection();
     }

@@ -9,6 +9,7 @@
 #include "platform/Notifier.h"
 #include "platform/UserLevels.h"
 #include "sections/other/CustomSect.h"
+#include "sections/other/InputRanges.h"
 #include "ui/DocView.h"
 #include "ui/EditControls.h"
 #include "ui/SectionForms.h"
@@ -144,12 +145,33 @@ bool CCustomView::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        s->m_dPrice = StringToDouble(m_pPrice->text());
+        // A figure outside its physical range is not taken: the section keeps
+        // the last one and the form's title says why.
+        using zolva::sections::InputRange;
+        bool refused = false;
+        const auto take = [&refused](const QString &text, const InputRange &range, double &field) {
+            // An empty field is 0; a text that is no figure yet ("-") is not taken.
+            bool ok = true;
+            QString t = text.trimmed();
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+            const double v = t.isEmpty() ? 0.0 : t.toDouble(&ok);
+            if (ok && zolva::sections::IsInRange(v, range))
+                field = v;
+            else
+                refused = true;
+        };
+        take(m_pPrice->text(), InputRange{979313, 0.0, 1.0e7, ""}, s->m_dPrice);
         s->SetDescription(m_pDescription->text());
-        s->m_dPressureDrop = StringToDouble(m_pPressureDrop->text());
-        s->SetCustomLength(m_pLengthEdit->text().trimmed().toInt());
-        s->m_dWeight = StringToDouble(m_pWeight->text());
+        take(m_pPressureDrop->text(), InputRange{979309, 0.0, 5000.0, "Pa"}, s->m_dPressureDrop);
+        double length = s->GetCustomLength();
+        take(m_pLengthEdit->text().trimmed(), InputRange{90110, 0.0, 20000.0, "mm"}, length);
+        s->SetCustomLength(int(length));
+        take(m_pWeight->text(), InputRange{979313, 0.0, 1.0e5, "kg"}, s->m_dWeight);
         s->m_strTfnCode = m_pTfn->text();
+        if (refused || s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId) {
+            s->SetStatusMessage(refused ? zolva::sections::kInputOutOfRangeTextId : 0);
+            UpdateTitle(0, refused);
+        }
         return true;
     }
     m_bUpdating = true;

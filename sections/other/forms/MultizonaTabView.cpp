@@ -109,7 +109,8 @@ bool CMultizonaTab1::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         bool ok = false;
         const int zones = m_pZones->text().toInt(&ok);
-        if (ok)
+        // A count of zones the section cannot have is not taken.
+        if (ok && zones >= 1 && zones <= 10)
             zone->m_nZones = zones;
         m_pGrid->ApplyAllRows();
     } else {

@@ -3,6 +3,7 @@
 #include "app/forms/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
+#include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "sections/other/Umidificatore.h"
 #include "ui/DAOCombo.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
 #include <map>
 
 using namespace zolva::platform;
@@ -179,6 +181,22 @@ void CUmidifVaporeView::OnSelect()
     CUmidifVapore *s = Steam();
     if (!s)
         return;
+    // An input outside its range is refused as typed: the section keeps its
+    // inputs and its selection, the form shows them again.
+    const auto typed = [](const QLineEdit *e) {
+        bool ok = false;
+        const double v = e->text().trimmed().toDouble(&ok);
+        return ok ? v : std::numeric_limits<double>::quiet_NaN();
+    };
+    const double flow = typed(m_pFlow);
+    if (flow != 0.0) {
+        const double t = typed(m_pTgIn), rh = typed(m_pUmIn);
+        if (!CUmidifVapore::InputsInRange(flow, t, rh)) {
+            zolva::platform::MessageBox(CUmidifVapore::InputsMessage(flow, t, rh));
+            UpdateData(false);
+            return;
+        }
+    }
     UpdateData(true);
     s->SelectSteamHumidifier();
     m_dDeltaX = s->m_dShownDeltaX;
@@ -339,5 +357,10 @@ void CUmidifVaporeView::OnInputChanged()
     if (!s || m_bFilling)
         return;
     s->m_bSelectionValid = 0;
+    // The last selection's figures no longer hold: its humidity-ratio
+    // increase and the section's length go until the user selects again.
+    m_dDeltaX = 0.0;
+    m_pDeltaX->clear();
+    LengthEdit()->clear();
     Redraw();
 }

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 
 using namespace zolva::coils;
@@ -342,3 +344,47 @@ TEST_F(CoilRating, RealLibraryRatesACoolingAndAHeatingCoil)
 }
 
 } // namespace
+
+TEST_F(CoilRating, FiguresOutsideTheirPhysicalRangeAreRefusedBeforeAnyRule)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *what;
+        std::function<void(CBatteriaSect &)> change;
+    };
+    const std::vector<Case> cases{
+        {"inlet air no number", [nan](CBatteriaSect &c) { c.Tgin = nan; }},
+        {"inlet air at -273", [](CBatteriaSect &c) { c.Tgin = -273.0; }},
+        {"inlet air at 1e12", [](CBatteriaSect &c) { c.Tgin = 1e12; }},
+        {"humidity -10 %", [](CBatteriaSect &c) { c.Umgin = -10.0; }},
+        {"humidity 250 %", [](CBatteriaSect &c) { c.Umgin = 250.0; }},
+        {"outlet air no number", [nan](CBatteriaSect &c) { c.m_dDesignValue = nan; }},
+        {"capacity of -5 kW", [](CBatteriaSect &c) { c.TipoPotenza = 2, c.m_dDesignValue = -5.0; }},
+        {"capacity of 0 kW", [](CBatteriaSect &c) { c.TipoPotenza = 2, c.m_dDesignValue = 0.0; }},
+        {"water in infinite", [inf](CBatteriaSect &c) { c.Tlin = inf; }},
+        {"water out at -100", [](CBatteriaSect &c) { c.Tlout = -100.0; }},
+        {"a water flow of -300 l/h", [](CBatteriaSect &c) { c.TipoPortLiq = 1, c.Tlout = -300.0; }},
+        {"glycol 80 %", [](CBatteriaSect &c) { c.PercGlicole = 80.0; }},
+        {"circuit drop no number", [nan](CBatteriaSect &c) { c.CIRCUITIDPMAX = nan; }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        c.change(*coil);
+        CCoilRating rating(*coil, Stated());
+        CoilFormState state;
+        EXPECT_FALSE(rating.Run(state)) << c.what;
+        EXPECT_EQ(rating.MessageIds(), QList<int>{979315}) << c.what;
+        EXPECT_FALSE(zolva::coils::CoilInputsMessage(*coil, true).isEmpty()) << c.what;
+        EXPECT_EQ(coil->Ranghi, 0) << c.what;
+        EXPECT_EQ(g_stated.calls, 0) << c.what;
+        TearDown();
+    }
+    // A negative circuit drop keeps its own text.
+    SetUp();
+    coil->CIRCUITIDPMAX = -5.0;
+    CCoilRating rating(*coil, Stated());
+    CoilFormState state;
+    EXPECT_FALSE(rating.Run(state));
+    EXPECT_EQ(rating.MessageIds(), QList<int>{47560});
+    EXPECT_TRUE(zolva::coils::CoilInputsMessage(*coil, true).isEmpty());
+}

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <memory>
 
 using namespace zolva::test;
@@ -375,3 +378,25 @@ TEST_P(HeaterStore, RowRoundTripAndNotSizedLeavesNoRow)
 }
 
 ZOLVA_OFFERTE_ENGINES(HeaterStore);
+
+TEST_F(Heaters, PowersAndRisesOutsideTheirRangeAreRefusedWithTheirText)
+{
+    Add(SECT_FAN);
+    CBatteriaElettricaSect *h = AddHeater();
+    demo.Recalculate();
+    h->Calculate(unit().IDMacchina);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double kw, rise;
+    } cases[] = {{-20.0, 0.0}, {0.0, -5.0}, {nan, 0.0}, {0.0, nan}, {1e9, 0.0}, {0.0, 400.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kw << " kW, " << c.rise << " K");
+        h->potenza = c.kw;
+        h->DELTA = c.rise;
+        const auto check = SizeHeater(*h, 0);
+        EXPECT_FALSE(check.accepted);
+        EXPECT_EQ(check.messageId, 979315);
+        EXPECT_FALSE(h->HeaterCalculated);
+        EXPECT_TRUE(std::isnan(c.kw) ? std::isnan(h->potenza) : h->potenza == c.kw); // nothing computed
+    }
+}

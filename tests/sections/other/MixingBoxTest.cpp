@@ -7,6 +7,8 @@
 
 #include "db/CachedTables.h"
 #include "model/OfferRecords.h"
+#include "platform/Helpers.h"
+#include "pricing/UnitPrices.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/DamperRecord.h"
 #include "support/QtPrinters.h"
@@ -623,4 +625,57 @@ TEST(MachineNumber, ByTheAirLineOfThePosition)
     EXPECT_EQ(unit.GetMachineNumberAt(2), 13);
     EXPECT_EQ(unit.GetMachineNumberAt(3), 12);
     EXPECT_EQ(unit.GetMachineNumberAt(4), 12);
+}
+
+TEST_F(MixingBox, DampersArePricedByTheirFace)
+{
+    CCamereMiscela *one = AddBox(SECT_MIXING_BOX_1);
+    demo.Recalculate();
+    one->GetTotalPrice(); // the parts' amounts
+    one->GetTotalPrice();
+    const double L = one->m_infoSection.m_dWidth, H = one->m_infoSection.m_dHeight;
+    ASSERT_GT(L * H, 0.0);
+    // The damper part: 60.00 a module and 240.00 per m2 of blade face.
+    const double damper = 60.0 + 240.0 * L * H / 1e6;
+    const auto partPrice = [&] {
+        double sum = 0.0;
+        for (const priceInfo &item : one->m_arrAccessoryPriceItems)
+            sum += CurrencyToDouble(item.m_curPrice) * item.m_dQuantity;
+        return sum;
+    };
+    EXPECT_NEAR(partPrice(), damper, 0.01);
+    // The catalogue row of the damper's code follows the same law.
+    priceInfo row;
+    ASSERT_TRUE(zolva::pricing::LookupPriceRecord(unit(), QStringLiteral("S") + one->m_infoSection.m_strSize, row));
+    EXPECT_NEAR(CurrencyToDouble(row.m_curPrice), damper, 0.01);
+    // A weather louvre adds its grille, a bare opening has no damper (each
+    // priced twice: the first pricing evaluates the parts' amounts, as the
+    // price sheet does before it asks for the totals).
+    one->SetAccessoryValue(20, 49);
+    one->GetTotalPrice();
+    one->GetTotalPrice();
+    EXPECT_NEAR(partPrice(), damper + 25.0 + 110.0 * L * H / 1e6, 0.01);
+    one->SetAccessoryValue(20, 48);
+    one->SetAccessoryValue(21, 52);
+    one->GetTotalPrice();
+    one->GetTotalPrice();
+    EXPECT_NEAR(partPrice(), 0.0, 0.01);
+}
+
+TEST_F(MixingBox, AThreeDamperBoxIsNotOfferedWithTheSizeOption)
+{
+    CCamereMiscela *three = AddBox(SECT_MIXING_BOX_3);
+    demo.Recalculate();
+    ASSERT_TRUE(three->IsCalculated());
+    unit().OPZIONEGRANDEZZA = 1;
+    EXPECT_FALSE(three->IsAvailable(false));
+    EXPECT_EQ(three->GetWarningTextId(), 134923);
+    EXPECT_FALSE(three->IsCalculated()); // the strip marks it red
+    for (CCamereMiscela *linked : three->LinkedBoxes())
+        EXPECT_FALSE(linked->IsCalculated());
+    EXPECT_TRUE(three->GetTotalPrice() < COleCurrency()); // no price
+    EXPECT_EQ(three->GetLength(), -1);
+    unit().OPZIONEGRANDEZZA = 0;
+    EXPECT_TRUE(three->IsAvailable(false));
+    EXPECT_TRUE(three->IsCalculated());
 }

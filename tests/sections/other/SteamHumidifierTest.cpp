@@ -16,6 +16,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace zolva::test;
@@ -420,3 +422,50 @@ TEST_P(SteamStore, NullScopeAndPressureLoadAsTheirDefaults)
 }
 
 ZOLVA_OFFERTE_ENGINES(SteamStore);
+
+TEST_F(Steam, InputsOutsideTheirRangeAreRefusedAndChangeNothing)
+{
+    // A selection stands; each bad input is refused before any calculation.
+    Select(537, 30.0);
+    ASSERT_TRUE(steam->m_bSelectionValid);
+    const int nozzles = steam->m_nNozzles, tubes = steam->m_nTubes;
+    const double deltaX = steam->m_dShownDeltaX, outlet = steam->m_dUmOut;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *what;
+        double flow, t, rh;
+    } cases[] = {
+        {"negative flow", -30.0, 20.0, 50.0}, {"flow no number", nan, 20.0, 50.0},
+        {"huge flow", 1e12, 20.0, 50.0},      {"infinite flow", inf, 20.0, 50.0},
+        {"air at -60", 30.0, -60.0, 50.0},    {"air no number", 30.0, nan, 50.0},
+        {"humidity -5 %", 30.0, 20.0, -5.0},  {"humidity 140 %", 30.0, 20.0, 140.0},
+        {"humidity no number", 30.0, 20.0, nan},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(537, c.flow, c.t, c.rh);
+        EXPECT_FALSE(steam->m_bSelectionValid);
+        EXPECT_EQ(steam->GetWarningTextId(), 979315);
+        EXPECT_FALSE(CUmidifVapore::InputsInRange(c.flow, c.t, c.rh));
+        EXPECT_FALSE(CUmidifVapore::InputsMessage(c.flow, c.t, c.rh).isEmpty());
+        // What the last selection found stays as it was.
+        EXPECT_EQ(steam->m_nNozzles, nozzles);
+        EXPECT_EQ(steam->m_nTubes, tubes);
+        EXPECT_EQ(steam->m_dShownDeltaX, deltaX);
+        EXPECT_EQ(steam->m_dUmOut, outlet);
+    }
+    // The message names the quantity, the value and the range.
+    EXPECT_EQ(CUmidifVapore::InputsMessage(-30.0, 20.0, 50.0),
+              QStringLiteral("Steam flow out of range: -30 kg/h (allowed 0.1 to 1000 kg/h)"));
+    // Zero is no flow yet: nothing selected, nothing said (the section is untouched).
+    steam->SetStatusMessage(0);
+    Select(537, 0.0);
+    EXPECT_EQ(steam->GetWarningTextId(), 0);
+    EXPECT_FALSE(steam->m_bSelectionValid);
+    // The pressurised distributor takes a pressure that is a number.
+    Select(716, 30.0, 20.0, 50.0, nan);
+    EXPECT_FALSE(steam->m_bSelectionValid);
+    EXPECT_EQ(steam->GetWarningTextId(), 30168);
+    Select(537, 30.0);
+    EXPECT_TRUE(steam->m_bSelectionValid);
+}

@@ -107,9 +107,11 @@ TEST(RecoveryBank, TheBankDropFollowsTheOutdoorFlowNotTheUnits)
     EXPECT_DOUBLE_EQ(rotary.GetPressureDrop(0), atUnitFlow);
 }
 
-// A plate whose fitted bank found no layout in its damper's face adds no
-// filter drop: the bank's "not calculated" -1 is no pressure drop.
-TEST(RecoveryBank, APlateBankWithoutLayoutAddsNoDrop)
+// A plate's bank that cannot pass the flow within the limit still fills its
+// damper's face, its face velocity taken at the limit: the bank is laid out
+// and priced (a bank left without layout gave the plate a missing price that
+// named no code), and its drop adds to the plate's.
+TEST(RecoveryBank, APlateBankPastTheLimitFillsItsDampersFace)
 {
     DemoSections demo;
     ASSERT_TRUE(demo.open());
@@ -122,6 +124,15 @@ TEST(RecoveryBank, APlateBankWithoutLayoutAddsNoDrop)
     plate.SetAccessoryValue(152, 392);
     plate.IsAvailable(true);
     auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
-    ASSERT_FALSE(bank.IsCalculated()) << "9000 m3/h cannot pass the damper's face within the limit";
-    EXPECT_DOUBLE_EQ(plate.GetPressureDrop(0), withoutFilter);
+    ASSERT_TRUE(bank.IsCalculated());
+    EXPECT_TRUE(bank.m_bPastLimit);
+    EXPECT_GT(9000 / bank.m_dFaceArea / 3600, g_dMoltVari[41]); // past the limit
+    EXPECT_GT(bank.m_aCelle[0].nCelle + bank.m_aCelle[1].nCelle, 0);
+    EXPECT_GT(plate.GetPressureDrop(0), withoutFilter);
+    EXPECT_FALSE(bank.GetTotalPrice() < COleCurrency());
+    // Within the limit it is laid out as ever.
+    SetUpPlate(demo, plate, 2000);
+    plate.IsAvailable(true);
+    ASSERT_TRUE(bank.IsCalculated());
+    EXPECT_FALSE(bank.m_bPastLimit);
 }
