@@ -1,7 +1,8 @@
 // The production order in a management database on PostgreSQL built from
 // data/databases/gestione/schema.sql: header, rows, requirement lines and
 // articles, replacing and refusing orders, failures that leave nothing, and
-// the procedures' marks.
+// the procedures' marks; and the same order in the demo installation's own
+// management database on SQLite.
 
 #include "exchange/ProductionOrder.h"
 
