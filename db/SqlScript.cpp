@@ -1,6 +1,7 @@
 #include "db/SqlScript.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -8,6 +9,11 @@ namespace zolva::db {
 
 QStringList SplitSqlScript(const QString &script)
 {
+    // Only a body opened by BEGIN: a trigger that calls a function has none.
+    static const QRegularExpression trigger(QStringLiteral("^\\s*CREATE\\s+(TEMP\\s+|TEMPORARY\\s+)?TRIGGER\\b.*\\bBEGIN\\b"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression triggerEnd(QStringLiteral("\\bEND\\s*$"), QRegularExpression::CaseInsensitiveOption);
     QStringList out;
     QString current;
     const int n = script.size();
@@ -45,7 +51,8 @@ QStringList SplitSqlScript(const QString &script)
             }
             continue;
         }
-        if (c == QLatin1Char(';')) {
+        // A trigger's body holds statements of its own up to its END.
+        if (c == QLatin1Char(';') && !(trigger.match(current).hasMatch() && !triggerEnd.match(current).hasMatch())) {
             flush();
             ++i;
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 
 // SQL scripts (the schemas and catalogue rows under data/databases/): split
-// into statements at the ";" outside quotes, brackets and comments, each
+// into statements at the ";" outside quotes, brackets, comments and trigger
+// bodies (CREATE TRIGGER ... BEGIN ...; END), each
 // translated for the session's dialect and run in order.
 
 #include "platform/Result.h"

@@ -310,8 +310,17 @@ bool RunOrderProcedures(const QString &linkPath, int orderId)
     CDBCmdBase session;
     if (!session.Open(source))
         return false;
-    return session.Execute(QStringLiteral("SELECT aggiornarigadbase(?)"), {orderId})
-           && session.Execute(QStringLiteral("SELECT sommaqtamateriali(?)"), {orderId});
+    // The embedded engine has no procedures: each is a view whose insert
+    // trigger does the work (data/databases/gestione/schema-sqlite.sql).
+    const bool embedded = session.Dialect() == zolva::db::SqlDialect::Sqlite;
+    for (const char *procedure : {"aggiornarigadbase", "sommaqtamateriali"}) {
+        const QString name = QLatin1String(procedure);
+        const QString call = embedded ? QStringLiteral("INSERT INTO %1 (idcommessa) VALUES (?)").arg(name)
+                                      : QStringLiteral("SELECT %1(?)").arg(name);
+        if (!session.Execute(call, {orderId}))
+            return false;
+    }
+    return true;
 }
 
 OrderOutcome WriteProductionOrder(CDBCmdBase &db, const QString &linkPath, int existingId, int year, int number,

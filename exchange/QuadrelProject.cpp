@@ -3,17 +3,22 @@
 #include "app/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
+#include "db/TextLookup.h"
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
 #include "model/OrderSystemHooks.h"
 #include "model/WindowMessages.h"
 #include "platform/Ansi.h"
+#include "platform/Messages.h"
 #include "platform/Notifier.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QFile>
+
+#include <cstdint>
+#include <limits>
 
 namespace zolva::exchange {
 
@@ -276,6 +281,21 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
     project.close();
     if (!parsed)
         return false;
+    // NMACCHINE is a 16-bit column: a larger count would be stored and read
+    // back as another one, so the whole project is refused.
+    for (const auto &[uuid, quantity] : parsed->lines) {
+        const QString text = quantity.trimmed();
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (!text.isEmpty() && (!ok || n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max())) {
+            zolva::platform::MessageBox(LookupText(979250)
+                                            .arg(text, uuid)
+                                            .arg(std::numeric_limits<std::int16_t>::min())
+                                            .arg(std::numeric_limits<std::int16_t>::max()),
+                                        zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+            return false;
+        }
+    }
     WriteUdfSets(udfFolder, parsed->sets);
     if (!parsed->transferFile)
         return true;

@@ -69,7 +69,8 @@ void WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets);
 // `transferFile`, imports it as a new offer numbered -999 (agency -1), gives
 // the new offer's rows the returned quantities by UUID and has the main
 // window open it. True when the offer was imported, or the document carried
-// no transfer file.
+// no transfer file. A returned quantity that is no whole number a unit count
+// can hold (16 bits) refuses the project with a message: nothing is stored.
 bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projectFile, CDBCmdBase &db,
                               const TransferContext &context, const QString &udfFolder,
                               const std::function<void(int)> &openOffer);

@@ -5,6 +5,7 @@
 #include "autotest/TestDatabase.h"
 #include "autotest/forms/DlgTestDetails.h"
 #include "autotest/forms/FrameAutoTestHost.h"
+#include "autotest/forms/TestResultWnd.h"
 #include "app/ZolvaApp.h"
 #include "db/DataSource.h"
 #include "db/DatabaseHolders.h"
@@ -34,11 +35,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -57,28 +56,6 @@ enum : int {
 };
 
 QString CompanyText(double company) { return QString::number(company, 'f', 0); }
-
-// The valid-test grid paints a differing cell by its code: a figure above
-// the valid one red, below it blue, a row that differs elsewhere yellow.
-class DifferenceDelegate : public QStyledItemDelegate {
-public:
-    DifferenceDelegate(const QMap<QString, int> &codes, QObject *parent) : QStyledItemDelegate(parent), m_codes(codes) {}
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const auto it = m_codes.constFind(QStringLiteral("R%1C%2").arg(index.row() + 1).arg(index.column() + 1));
-        if (it != m_codes.constEnd()) {
-            const int code = *it;
-            const QColor colour = code == zolva::autotest::kDiffNoValueColumn ? QColor(255, 235, 130)
-                                  : code >= 0                                 ? QColor(255, 150, 150)
-                                                                              : QColor(150, 190, 255);
-            painter->fillRect(option.rect, colour);
-        }
-        QStyledItemDelegate::paint(painter, option, index);
-    }
-
-private:
-    const QMap<QString, int> &m_codes;
-};
 
 void PowerOff(bool force)
 {
@@ -114,6 +91,10 @@ CDlgAutoTestCommon::~CDlgAutoTestCommon()
     m_dbTestResults.ReleaseSession();
     m_testSource.Release();
 }
+
+QTableView *CDlgAutoTestCommon::TestsGrid() const { return m_gridTests; }
+QTableView *CDlgAutoTestCommon::ValidGrid() const { return m_gridValidTest; }
+const QMap<QString, int> &CDlgAutoTestCommon::Differences() const { return m_gridValidTest->m_mapDiff; }
 
 QCheckBox *CDlgAutoTestCommon::Box(int id) const
 {
@@ -255,7 +236,7 @@ void CDlgAutoTestCommon::BuildControls()
     right->addWidget(testOptions);
 
     right->addWidget(new QLabel(QStringLiteral("Test precedenti"), this));
-    m_gridTests = new QTableView(this);
+    m_gridTests = new CGXTestResultWnd1(this);
     m_gridTests->setObjectName(QStringLiteral("g10206"));
     m_gridTests->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gridTests->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -275,11 +256,10 @@ void CDlgAutoTestCommon::BuildControls()
             connect(b, &QPushButton::clicked, this, &CDlgAutoTestCommon::OnSetValidTest);
     }
     right->addLayout(testButtons);
-    m_gridValidTest = new QTableView(this);
+    m_gridValidTest = new CGXTestResultWnd(this);
     m_gridValidTest->setObjectName(QStringLiteral("g10203"));
     m_gridValidTest->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gridValidTest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_gridValidTest->setItemDelegate(new DifferenceDelegate(m_mapDiff, m_gridValidTest));
     connect(m_gridValidTest, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             OnShowTestDetails();
@@ -359,7 +339,7 @@ void CDlgAutoTestCommon::ReloadTests()
     q.addBindValue(CompanyText(m_env.company));
     q.exec();
     m_testsModel->setQuery(std::move(q));
-    m_gridTests->resizeColumnsToContents();
+    m_gridTests->FixColumnWidths();
 }
 
 void CDlgAutoTestCommon::ReloadValidTest()
@@ -373,7 +353,7 @@ void CDlgAutoTestCommon::ReloadValidTest()
     q.addBindValue(CompanyText(m_env.company));
     q.exec();
     m_validModel->setQuery(std::move(q));
-    m_gridValidTest->resizeColumnsToContents();
+    m_gridValidTest->FixColumnWidths();
 }
 
 void CDlgAutoTestCommon::OnModeClicked(int id)
@@ -450,7 +430,7 @@ void CDlgAutoTestCommon::OnRunTest()
 {
     m_nValidTestId = -1;
     m_nNewTestId = -1;
-    m_mapDiff.clear();
+    m_gridValidTest->m_mapDiff.clear();
     Label(kStatus)->setText(QStringLiteral("Test is running ..."));
     QElapsedTimer clock;
     clock.start();
@@ -536,7 +516,7 @@ void CDlgAutoTestCommon::CompareWithValidTest(int testId, bool afterRun)
     const int valid = m_nValidTestId;
     if (valid == -1)
         return;
-    m_mapDiff.clear();
+    m_gridValidTest->m_mapDiff.clear();
     Label(kStatus)->clear();
     QString error;
     const auto cmp = zolva::autotest::CompareTests(m_dbTestResults, valid, testId, &error);
@@ -579,17 +559,17 @@ void CDlgAutoTestCommon::CompareWithValidTest(int testId, bool afterRun)
                 const int column = int(i) + 4;
                 const double cell = m_validModel->data(m_validModel->index(g - 1, column - 1)).toDouble();
                 if (const auto code = zolva::autotest::DifferenceCode(cell, values[i])) {
-                    m_mapDiff.insert(QStringLiteral("R%1C%2").arg(g).arg(column), *code);
+                    m_gridValidTest->m_mapDiff.insert(QStringLiteral("R%1C%2").arg(g).arg(column), *code);
                     coded = true;
                 }
             }
             if (!coded)
-                m_mapDiff.insert(QStringLiteral("R%1C4").arg(g), zolva::autotest::kDiffNoValueColumn);
+                m_gridValidTest->m_mapDiff.insert(QStringLiteral("R%1C4").arg(g), zolva::autotest::kDiffNoValueColumn);
         }
         if (missing)
             for (const auto &[offer, unitRow] : cmp->missing)
                 if (const int g = gridRowOf(unitRow))
-                    m_mapDiff.insert(QStringLiteral("R%1C4").arg(g), zolva::autotest::kDiffNoValueColumn);
+                    m_gridValidTest->m_mapDiff.insert(QStringLiteral("R%1C4").arg(g), zolva::autotest::kDiffNoValueColumn);
         if (afterRun)
             m_dbTestResults.Execute(QStringLiteral("UPDATE [TEST MAIN] SET RESULT = 0 WHERE IDTEST = ?"), {testId});
         m_gridValidTest->viewport()->update();

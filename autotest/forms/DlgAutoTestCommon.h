@@ -25,6 +25,8 @@ class QLabel;
 class QLineEdit;
 class QSqlQueryModel;
 class QTableView;
+class CGXTestResultWnd;
+class CGXTestResultWnd1;
 
 class CDlgAutoTestCommon : public QDialog {
     Q_OBJECT
@@ -66,12 +68,12 @@ public:
     QCheckBox *Box(int id) const;
     QLineEdit *Edit(int id) const;
     QLabel *Label(int id) const;
-    QTableView *TestsGrid() const { return m_gridTests; }
-    QTableView *ValidGrid() const { return m_gridValidTest; }
+    QTableView *TestsGrid() const;
+    QTableView *ValidGrid() const;
     QComboBox *TestSets() const { return m_cbTestSet; }
     // The difference codes of the valid-test grid ("R%dC%d", 1-based grid
     // rows, columns 4 to 8 of its values).
-    const QMap<QString, int> &Differences() const { return m_mapDiff; }
+    const QMap<QString, int> &Differences() const;
     int ValidTestId() const { return m_nValidTestId; }
     int NewTestId() const { return m_nNewTestId; }
     // The request the last run was sent.
@@ -98,12 +100,12 @@ private:
     CDataSource m_testSource;
     CDBOfferte m_dbTestResults;
     QComboBox *m_cbTestSet = nullptr;
-    QTableView *m_gridTests = nullptr, *m_gridValidTest = nullptr;
+    CGXTestResultWnd1 *m_gridTests = nullptr;
+    CGXTestResultWnd *m_gridValidTest = nullptr;
     QSqlQueryModel *m_testsModel = nullptr, *m_validModel = nullptr;
     std::map<int, QCheckBox *> m_boxes;
     std::map<int, QLineEdit *> m_edits;
     std::map<int, QLabel *> m_labels;
-    QMap<QString, int> m_mapDiff;
     int m_nValidTestId = -1, m_nNewTestId = -1;
     AutoTestRequest m_lastRequest;
     std::function<void(bool)> m_shutdown;

@@ -4,9 +4,11 @@
 // grid. Screenshots go to the test's output folder.
 
 #include "AutoTestFixture.h"
+#include "PaintedCell.h"
 
 #include "autotest/forms/DlgAutoTestCommon.h"
 #include "autotest/forms/DlgTestDetails.h"
+#include "autotest/forms/TestResultWnd.h"
 #include "app/ZolvaApp.h"
 #include "db/DataSource.h"
 #include "db/DatabaseHolders.h"
@@ -134,6 +136,17 @@ TEST_P(AutoTestDialogTest, RunsTheSetComparesWithTheValidTestAndColoursAChangedF
     for (const QString &k : dialog->Differences().keys())
         EXPECT_TRUE(k.startsWith(QStringLiteral("R%1C").arg(gridRow))) << qPrintable(k) << ": only the altered unit differs";
     EXPECT_EQ(TestValue(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = ?"), {dialog->NewTestId()}).toInt(), 0);
+    // On screen: the changed figure in its code's colour, the failed run's
+    // verdict red, the ids the dialog reads not shown.
+    EXPECT_EQ(zolva::test::PaintedCellColour(*dialog->ValidGrid(), valid->index(gridRow - 1, 5)),
+              zolva::autotest::DifferenceColour(dialog->Differences().value(key)));
+    const QAbstractItemModel *tests = dialog->TestsGrid()->model();
+    ASSERT_EQ(tests->data(tests->index(0, 4)).toInt(), dialog->NewTestId());
+    dialog->TestsGrid()->clearSelection();
+    EXPECT_EQ(zolva::test::PaintedCellColour(*dialog->TestsGrid(), tests->index(0, 1)), QColor(255, 0, 0));
+    EXPECT_EQ(zolva::test::PaintedCellColour(*dialog->TestsGrid(), tests->index(1, 1)), QColor(0, 255, 0));
+    EXPECT_TRUE(dialog->ValidGrid()->isColumnHidden(8));
+    EXPECT_TRUE(dialog->ValidGrid()->isColumnHidden(9));
     Shot("negative");
 
     // A double click on the altered unit: its newest test against the valid one.

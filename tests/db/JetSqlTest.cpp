@@ -1,5 +1,6 @@
 #include "db/DBCmdBase.h"
 #include "db/JetSql.h"
+#include "db/SqlScript.h"
 #include "platform/Messages.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -130,4 +131,27 @@ TEST(JetSql, TranslatedStatementsRunOnTheMachinesSchema)
     EXPECT_TRUE(db.OpenQuery(QStringLiteral("SELECT count(*) FROM [PULEGGE]")));
     EXPECT_EQ(db.m_cmd.GetLong(1), 371); // the R20 and R40 pulleys
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));
+}
+
+// A script's statements end at ";", except inside a trigger body, which
+// ends at its END; a trigger that calls a function has no body.
+TEST(SqlScript, TriggerBodiesStayWhole)
+{
+    const struct {
+        const char *script;
+        QStringList statements;
+    } cases[] = {
+        {"CREATE TABLE a (x INTEGER); CREATE VIEW v AS SELECT 0 AS x WHERE 0;\n"
+         "CREATE TRIGGER v_run INSTEAD OF INSERT ON v\nBEGIN\n  UPDATE a SET x = NEW.x;\n  DELETE FROM a WHERE x < 0;\nEND;\n"
+         "INSERT INTO a VALUES (1);",
+         {"CREATE TABLE a (x INTEGER)", "CREATE VIEW v AS SELECT 0 AS x WHERE 0",
+          "CREATE TRIGGER v_run INSTEAD OF INSERT ON v\nBEGIN\n  UPDATE a SET x = NEW.x;\n  DELETE FROM a WHERE x < 0;\nEND",
+          "INSERT INTO a VALUES (1)"}},
+        {"create temp trigger t after insert on a begin select ';'; end; SELECT 2",
+         {"create temp trigger t after insert on a begin select ';'; end", "SELECT 2"}},
+        {"CREATE TRIGGER keep BEFORE DELETE ON a FOR EACH ROW EXECUTE FUNCTION refuse(); SELECT 1; END_X;",
+         {"CREATE TRIGGER keep BEFORE DELETE ON a FOR EACH ROW EXECUTE FUNCTION refuse()", "SELECT 1", "END_X"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(zolva::db::SplitSqlScript(QString::fromUtf8(c.script)), c.statements) << c.script;
 }

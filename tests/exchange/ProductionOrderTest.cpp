@@ -1,7 +1,8 @@
 // The production order in a management database on PostgreSQL built from
 // data/databases/gestione/schema.sql: header, rows, requirement lines and
 // articles, replacing and refusing orders, failures that leave nothing, and
-// the procedures' marks.
+// the procedures' marks; and the same order in the demo installation's own
+// management database on SQLite.
 
 #include "exchange/ProductionOrder.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -59,6 +61,30 @@ TEST(ProductionOrderRules, ModelOfTheUnit)
     EXPECT_EQ(ex::OrderModel(QStringLiteral("ABC"), QStringLiteral("RIP"), -1, 100), QStringLiteral("ABC/100"));
 }
 
+std::vector<ex::OrderRecord> TwoUnits()
+{
+    ex::OrderRecord a;
+    a.quantity = 3;
+    a.reference = QStringLiteral("Dell'Orto");
+    a.price = 12345.678;
+    a.model = ex::OrderModel(QStringLiteral("ABC"), QString(), 0, 1);
+    a.components = {{QStringLiteral("P-01"), QStringLiteral("Pannello"), QStringLiteral("N."), 4.0, 10.0},
+                    {QStringLiteral("  "), QStringLiteral("Zero"), QStringLiteral("N."), 0.0, 1.0},
+                    {QString(), QStringLiteral("Vite speciale"), QStringLiteral("KG"), 1.5, 2.0}};
+    a.bom = {{QStringLiteral("Filtro;con nota;x"), 6.0, QStringLiteral("N."), 55.5, QStringLiteral("F-7"), QStringLiteral("C130")},
+             {QStringLiteral("Cinghia"), 3.0, QStringLiteral("m"), 9.0, QString(), QString()},
+             {QStringLiteral("Motore"), 3.0, QStringLiteral("N."), 400.0, QStringLiteral("M-1"), QStringLiteral("C228")},
+             {QStringLiteral("Niente"), 0.0, QStringLiteral("N."), 1.0, QStringLiteral("N-0"), QString()},
+             {QStringLiteral("Reso"), -3.0, QStringLiteral("N."), 1.0, QStringLiteral("R-1"), QStringLiteral("NOCAT")}};
+    ex::OrderRecord b;
+    b.quantity = 1;
+    b.reference = QStringLiteral("AHU 2");
+    b.price = 800.0;
+    b.model = ex::OrderModel(QStringLiteral("ABC"), QString(), -1, 2);
+    b.bom = {{QStringLiteral("Filtro;altra;"), 2.0, QStringLiteral("N."), 55.5, QStringLiteral("F-7"), QStringLiteral("C130")}};
+    return {a, b};
+}
+
 class ProductionOrderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -97,30 +123,6 @@ protected:
         return q.value(0);
     }
     int Count(const QString &table) { return Value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
-
-    static std::vector<ex::OrderRecord> TwoUnits()
-    {
-        ex::OrderRecord a;
-        a.quantity = 3;
-        a.reference = QStringLiteral("Dell'Orto");
-        a.price = 12345.678;
-        a.model = ex::OrderModel(QStringLiteral("ABC"), QString(), 0, 1);
-        a.components = {{QStringLiteral("P-01"), QStringLiteral("Pannello"), QStringLiteral("N."), 4.0, 10.0},
-                        {QStringLiteral("  "), QStringLiteral("Zero"), QStringLiteral("N."), 0.0, 1.0},
-                        {QString(), QStringLiteral("Vite speciale"), QStringLiteral("KG"), 1.5, 2.0}};
-        a.bom = {{QStringLiteral("Filtro;con nota;x"), 6.0, QStringLiteral("N."), 55.5, QStringLiteral("F-7"), QStringLiteral("C130")},
-                 {QStringLiteral("Cinghia"), 3.0, QStringLiteral("m"), 9.0, QString(), QString()},
-                 {QStringLiteral("Motore"), 3.0, QStringLiteral("N."), 400.0, QStringLiteral("M-1"), QStringLiteral("C228")},
-                 {QStringLiteral("Niente"), 0.0, QStringLiteral("N."), 1.0, QStringLiteral("N-0"), QString()},
-                 {QStringLiteral("Reso"), -3.0, QStringLiteral("N."), 1.0, QStringLiteral("R-1"), QStringLiteral("NOCAT")}};
-        ex::OrderRecord b;
-        b.quantity = 1;
-        b.reference = QStringLiteral("AHU 2");
-        b.price = 800.0;
-        b.model = ex::OrderModel(QStringLiteral("ABC"), QString(), -1, 2);
-        b.bom = {{QStringLiteral("Filtro;altra;"), 2.0, QStringLiteral("N."), 55.5, QStringLiteral("F-7"), QStringLiteral("C130")}};
-        return {a, b};
-    }
 
     zolva::test::TempDir m_dir;
     QString m_link;
@@ -286,6 +288,77 @@ TEST_F(ProductionOrderTest, TraceLevelShowsEveryStep)
     EXPECT_EQ(texts.mid(5, 4), (QStringList{QStringLiteral("testa"), QStringLiteral("riga"), QStringLiteral("udl"),
                                          QStringLiteral("Inserimento completato")}));
     EXPECT_EQ(Value(QStringLiteral("SELECT cliente FROM dbo_comtesta")).toString(), QStringLiteral("Dell'Orto"));
+}
+
+// The demo installation's own management database and data link, on the
+// embedded engine: a copy of them as the installation lays them out takes
+// an order, its procedures run, and a second session reads it back.
+TEST(DemoProductionOrder, AnOrderSentInTheDemoIsStored)
+{
+    zolva::test::TempDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("archivi"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_DEMO_DIR "/gestionezolva.udl"), dir.file(QStringLiteral("gestionezolva.udl"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/GESTIONE.MDB"), dir.file(QStringLiteral("archivi/GESTIONE.MDB"))));
+    QFile::setPermissions(dir.file(QStringLiteral("archivi/GESTIONE.MDB")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    zolva::platform::MessageRecorder boxes;
+    const QString link = ex::ManagementLinkPath(dir.path());
+    const QDate today(2024, 12, 20);
+    {
+        CDataSource source;
+        CDBCmdBase db;
+        ASSERT_TRUE(OpenDataSource(link, source, QString(), QString())) << qPrintable(boxes.texts().join('\n'));
+        ASSERT_TRUE(db.Open(source));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO dbo_categoria (idcategoria, codcat, standard) VALUES (130, 'C130', 1), "
+                                              "(133, 'C133', 3), (228, 'C228', 2)")));
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO dbo_ARTICOLO (CODICEINT, DESCR, idcategoria, CONVERSIONE, NOTE) VALUES "
+                                              "('P-01', 'Pannello', 0, 2.5, 'vecchia'), ('', 'Cinghia', 133, 0, 'resta')")));
+        ex::CManagementOrder order(db);
+        const int number = order.NextOrderNumber(today.year());
+        EXPECT_EQ(number, 1);
+        EXPECT_EQ(order.CheckExistingOrder(number, today.year()), -1);
+        ASSERT_EQ(ex::WriteProductionOrder(db, link, -1, today.year(), number, QStringLiteral("Dell'Orto S.p.A."),
+                                           QStringLiteral("rif. 'A'"), QStringLiteral("Mario"), TwoUnits(), today),
+                  ex::OrderOutcome::Written)
+            << qPrintable(boxes.texts().join('\n'));
+        EXPECT_TRUE(boxes.texts().contains(QStringLiteral("Inserimento completato")));
+        EXPECT_EQ(order.NextOrderNumber(today.year()), 2);
+        // Sent again under the same number and confirmed: the order is replaced whole.
+        boxes.queueAnswer(IDYES);
+        const int existing = order.CheckExistingOrder(number, today.year());
+        ASSERT_GT(existing, 0);
+        ASSERT_EQ(ex::WriteProductionOrder(db, link, existing, today.year(), number, QStringLiteral("Dell'Orto S.p.A."),
+                                           QStringLiteral("rif. 'A'"), QStringLiteral("Mario"), TwoUnits(), today),
+                  ex::OrderOutcome::Written)
+            << qPrintable(boxes.texts().join('\n'));
+    }
+
+    // Read back on a session of its own.
+    CDataSource source;
+    CDBCmdBase db;
+    ASSERT_TRUE(OpenDataSource(link, source, QString(), QString()));
+    ASSERT_TRUE(db.Open(source));
+    const auto value = [&](const QString &sql) {
+        QSqlQuery q(db.Session());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << qPrintable(sql) << qPrintable(q.lastError().text());
+        return q.value(0).toString();
+    };
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || anno || '|' || commessa || '|' || cliente || '|' || rifcliente || '|' "
+                                   "|| compilatoda || '|' || compilatoil FROM dbo_comtesta")),
+              QStringLiteral("1|2024|1|Dell'Orto S.p.A.|rif. 'A'|Mario|2024-12-20"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(r, ',') FROM (SELECT modello || ':' || qta || ':' || riferimento || ':' || "
+                                   "printf('%.2f', val) || ':' || datains AS r FROM dbo_comrighe ORDER BY idcomm23)")),
+              QStringLiteral("ABC/01:3:Dell'Orto:12345.68:2024-12-20,ABC/02:1:AHU 2:800.00:2024-12-20"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(r, ',') FROM (SELECT a.descr || ':' || d.componentestd || ':' || "
+                                   "printf('%.2f', d.qtarichiesta) || ':' || d.daordinare || ':' || printf('%.2f', d.prezzocompnostd) "
+                                   "AS r FROM dbo_dbase d JOIN dbo_articolo a ON a.idarticolo = d.idarticolo ORDER BY d.indice)")),
+              QStringLiteral("Pannello:3:10.00:0:0.00,Vite speciale:3:1.50:0:0.00,Filtro:1:2.00:0:55.50,"
+                             "Cinghia:3:1.00:0:0.00,Motore:2:1.00:-1:400.00,Reso:1:-1.00:0:0.00,Filtro:1:2.00:0:55.50"));
+    // The procedures ran: every line brought up to date, the rows' sums.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM dbo_dbase WHERE aggiornata = 1 AND consegnaconcordata = '2025-01-04'")),
+              QStringLiteral("7"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(r, ',') FROM (SELECT printf('%.2f', qtamateriali) AS r FROM dbo_comrighe "
+                                   "ORDER BY idcomm23)")),
+              QStringLiteral("14.50,2.00"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "exchange/QuadrelProject.h"
 
+#include "db/TextLookup.h"
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
 #include "platform/Ansi.h"
@@ -84,55 +85,51 @@ TEST(QuadrelProject, ReturnedDocumentRead)
     EXPECT_FALSE(ex::ParseQuadrelProject("<VyxProject><unclosed></VyxProject>").has_value());
 }
 
-class QuadrelWayBack : public zolva::test::OfferteTest {};
+class QuadrelWayBack : public zolva::test::OfferteTest {
+protected:
+    // An offer of two units (the first of execution type 3) sent out, and
+    // the system's answer with the first line's quantity set to `quantity`
+    // and a set of its own added.
+    void SendAndReturn(const QByteArray &quantity)
+    {
+        ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO OFFERTE (CLIENTE, Anno, Progr) VALUES ('Verdi', 2025, 4)")));
+        offer = m_db->Value(QStringLiteral("SELECT MAX(IDOffer) FROM OFFERTE")).toInt();
+        for (int u = 0; u < 2; ++u)
+            ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOffer, sigla, NMACCHINE, ESECUZIONE, UUID, "
+                                                  "POSMACCHINA) VALUES (?, 'ZV', 1, ?, ?, ?)"),
+                                   {offer, u == 0 ? 3 : 1, QStringLiteral("uuid-%1").arg(u), u}));
+        context.folder = dir.path();
+        context.passphrase = QStringLiteral("p");
+        context.companyCode = 421;
+        context.userName = QStringLiteral("Anna");
+        context.today = QDate(2026, 3, 1);
+        context.silent = true;
+        COffer current;
+        current.IDOffer = offer;
+        current.Anno = 2025;
+        current.Progr = 4;
+        const QString transfer = ex::ExportOffer(current, m_db->Db(), context);
+        ASSERT_FALSE(transfer.isEmpty());
 
-TEST_P(QuadrelWayBack, ReturnedProjectImportedWithItsQuantities)
-{
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO OFFERTE (CLIENTE, Anno, Progr) VALUES ('Verdi', 2025, 4)")));
-    const int offer = m_db->Value(QStringLiteral("SELECT MAX(IDOffer) FROM OFFERTE")).toInt();
-    for (int u = 0; u < 2; ++u)
-        ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOffer, sigla, NMACCHINE, ESECUZIONE, UUID, POSMACCHINA) "
-                                              "VALUES (?, 'ZV', 1, ?, ?, ?)"),
-                               {offer, u == 0 ? 3 : 1, QStringLiteral("uuid-%1").arg(u), u}));
-    zolva::test::TempDir dir;
-    ex::TransferContext context;
-    context.folder = dir.path();
-    context.passphrase = QStringLiteral("p");
-    context.companyCode = 421;
-    context.userName = QStringLiteral("Anna");
-    context.today = QDate(2026, 3, 1);
-    context.silent = true;
-    COffer current;
-    current.IDOffer = offer;
-    current.Anno = 2025;
-    current.Progr = 4;
-    const QString transfer = ex::ExportOffer(current, m_db->Db(), context);
-    ASSERT_FALSE(transfer.isEmpty());
-
-    ex::ProjectSource source;
-    source.transferPath = transfer;
-    source.transferFile = ReadAll(transfer);
-    QByteArray document = ex::BuildQuadrelProject(ex::ReadProjectRows(m_db->Db(), offer), source);
-    ASSERT_FALSE(document.isEmpty());
-    // The system changes the quantity of the first line (the execution-3
-    // unit's package comes first) and adds a set.
-    const qsizetype first = document.indexOf("<Quantity>1</Quantity>");
-    ASSERT_GE(first, 0);
-    document.replace(first, 22, "<Quantity>4</Quantity>");
-    document.replace("</VyxProject>", "<UDFSET UDFApplicationId=\"5\"><Name>Opz</Name><UDFItem><Name>K</Name><Value>V</Value>"
-                                      "</UDFItem></UDFSET></VyxProject>");
-    const QString projectFile = dir.file(QStringLiteral("back.xml"));
-    WriteAll(projectFile, document);
-
-    const QString returned = dir.file(QStringLiteral("QUADREL/QUADREL.TXP"));
-    int opened = -1;
-    ASSERT_TRUE(ex::ImportQuadrelProjectFile(returned, projectFile, m_db->Db(), context, dir.file(QStringLiteral("QUADREL")),
-                                             [&](int id) { opened = id; }));
-    ASSERT_GT(opened, offer);
-    EXPECT_FALSE(QFile::exists(returned));
-    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
-    EXPECT_EQ(m_db->Value(QStringLiteral("SELECT Progr FROM OFFERTE WHERE IDOffer = ?"), {opened}).toInt(), -999);
-    auto quantities = [&](int id) {
+        ex::ProjectSource source;
+        source.transferPath = transfer;
+        source.transferFile = ReadAll(transfer);
+        QByteArray document = ex::BuildQuadrelProject(ex::ReadProjectRows(m_db->Db(), offer), source);
+        ASSERT_FALSE(document.isEmpty());
+        const qsizetype first = document.indexOf("<Quantity>1</Quantity>");
+        ASSERT_GE(first, 0);
+        document.replace(first, 22, "<Quantity>" + quantity + "</Quantity>");
+        document.replace("</VyxProject>", "<UDFSET UDFApplicationId=\"5\"><Name>Opz</Name><UDFItem><Name>K</Name><Value>V</Value>"
+                                          "</UDFItem></UDFSET></VyxProject>");
+        WriteAll(projectFile, document);
+    }
+    bool ImportReturned()
+    {
+        return ex::ImportQuadrelProjectFile(returned, projectFile, m_db->Db(), context, dir.file(QStringLiteral("QUADREL")),
+                                            [&](int id) { opened = id; });
+    }
+    QStringList Quantities(int id)
+    {
         QStringList q;
         CDynamicCommand cmd;
         EXPECT_TRUE(m_db->Db().QueryQuietly(cmd, QStringLiteral("SELECT UUID, NMACCHINE FROM OFFERTE_RIGHE WHERE IDOffer = ? "
@@ -141,10 +138,62 @@ TEST_P(QuadrelWayBack, ReturnedProjectImportedWithItsQuantities)
         for (; !cmd.IsEOF(); cmd.MoveNext())
             q << cmd.GetString(1) + QLatin1Char('=') + QString::number(cmd.GetLong(2));
         return q;
-    };
+    }
+
+    zolva::test::TempDir dir;
+    ex::TransferContext context;
+    int offer = 0, opened = -1;
+    const QString projectFile = dir.file(QStringLiteral("back.xml"));
+    const QString returned = dir.file(QStringLiteral("QUADREL/QUADREL.TXP"));
+};
+
+TEST_P(QuadrelWayBack, ReturnedProjectImportedWithItsQuantities)
+{
+    SendAndReturn("4");
+    ASSERT_TRUE(ImportReturned());
+    ASSERT_GT(opened, offer);
+    EXPECT_FALSE(QFile::exists(returned));
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
+    EXPECT_EQ(m_db->Value(QStringLiteral("SELECT Progr FROM OFFERTE WHERE IDOffer = ?"), {opened}).toInt(), -999);
     // Only the new offer's rows take the returned quantities.
-    EXPECT_EQ(quantities(opened), (QStringList{"uuid-0=4", "uuid-1=1"}));
-    EXPECT_EQ(quantities(offer), (QStringList{"uuid-0=1", "uuid-1=1"}));
+    EXPECT_EQ(Quantities(opened), (QStringList{"uuid-0=4", "uuid-1=1"}));
+    EXPECT_EQ(Quantities(offer), (QStringList{"uuid-0=1", "uuid-1=1"}));
+}
+
+TEST_P(QuadrelWayBack, AQuantityNoUnitCountHoldsRefusesTheProject)
+{
+    const std::pair<QByteArray, bool> cases[] = {{"70000", false}, {"32768", false}, {"-32769", false}, {"2.5", false},
+                                                 {"tre", false},   {"32767", true},  {" 12 ", true}};
+    struct Texts {
+        Texts() { SetTextLookup([](int id) { return id == 979250 ? QStringLiteral("quantity %1 row %2 from %3 to %4") : QString(); }); }
+        ~Texts() { SetTextLookup(nullptr); }
+    } texts;
+    for (const auto &[quantity, accepted] : cases) {
+        SCOPED_TRACE(quantity.constData());
+        ASSERT_TRUE(m_db->Exec(QStringLiteral("DELETE FROM OFFERTE_RIGHE")));
+        ASSERT_TRUE(m_db->Exec(QStringLiteral("DELETE FROM OFFERTE")));
+        QDir(dir.file(QStringLiteral("QUADREL"))).removeRecursively();
+        m_boxes.clear();
+        opened = -1;
+        SendAndReturn(quantity);
+        if (accepted) {
+            ASSERT_TRUE(ImportReturned()) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+            // The next export reads the stored count as it was returned.
+            const std::vector<ex::ProjectRow> rows = ex::ReadProjectRows(m_db->Db(), opened);
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[0].quantity, quantity.trimmed().toInt());
+            EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(m_boxes.texts().join(QLatin1Char('\n')));
+            continue;
+        }
+        EXPECT_FALSE(ImportReturned());
+        ASSERT_EQ(m_boxes.texts().size(), 1);
+        EXPECT_EQ(m_boxes.texts()[0], QStringLiteral("quantity %1 row uuid-0 from -32768 to 32767").arg(QString::fromLatin1(quantity)));
+        // Nothing stored: no new offer, the sent one as it was, no set file.
+        EXPECT_EQ(opened, -1);
+        EXPECT_EQ(m_db->Value(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")).toInt(), 1);
+        EXPECT_EQ(Quantities(offer), (QStringList{"uuid-0=1", "uuid-1=1"}));
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
+    }
 }
 
 ZOLVA_OFFERTE_ENGINES(QuadrelWayBack);

@@ -5680,3 +5680,9 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979314, 'Number of rows'),
   (28, 979315, 'Input outside its allowed range'),
   (28, 979317, 'Liquid flow');
+
+-- The order system's returned projects.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979250, 'Progetto restituito non importato: la quantità "%1" della riga %2 non è un numero intero da %3 a %4');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979250, 'The returned project was not imported: the quantity "%1" of row %2 is not a whole number from %3 to %4');
