@@ -216,7 +216,7 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
         offer->m_bPanelCodeFlag = 1;
         doc->BuildUnitReport(&view, 2, nullptr);
         offer->m_bPanelCodeFlag = 0;
-        if (!offer->m_bPrintPrices)
+        if (!offer->m_bPrintSummaryOnly)
             view.AddPageBreak(true);
     }
     if (ok && (offer->m_bPrintSummary || offer->m_bPrintSummaryOnly))

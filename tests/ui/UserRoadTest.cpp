@@ -392,13 +392,8 @@ void UserRoad::Road(int recoveryType, int execution)
 
     // F3: the price sheet shows the unit's price; OK keeps it.
     const QString shown = PriceWithF3();
-    const QStringList priceBoxes = m_boxes.texts();
-    if (Unit().PrezzoMacchina < 0.0 && !priceBoxes.isEmpty()) {
-        // What the catalogue still lacks: the road cannot go on.
-        EXPECT_EQ(shown, LookupText(979108));
-        GTEST_SKIP() << "the demo catalogue cannot price this unit: " << qPrintable(priceBoxes.join(QLatin1Char(' ')));
-    }
-    EXPECT_TRUE(priceBoxes.isEmpty()) << qPrintable(boxes());
+    // Every price the unit asks for is in the demo catalogue.
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
     const double price = Unit().PrezzoMacchina;
     ASSERT_GT(price, 0.0) << qPrintable(shown);
     EXPECT_FALSE(shown.isEmpty());
@@ -522,10 +517,9 @@ void UserRoad::Road(int recoveryType, int execution)
             pages[0].save(m_shots + QStringLiteral("/11-offer-pdf.png"));
     }
 
-    EXPECT_FALSE(text.trimmed().isEmpty());
-    if (!text.contains(amount))
-        GTEST_SKIP() << "the offer PDF holds no unit price (" << qPrintable(whole) << "); its text: "
-                     << qPrintable(text.simplified().left(400));
+    EXPECT_TRUE(text.contains(amount)) << qPrintable(whole) << " not in: " << qPrintable(text.simplified().left(600));
+    // The unit's pages, not only their footers.
+    EXPECT_TRUE(text.contains(Unit().sigla)) << qPrintable(Unit().sigla);
 }
 
 } // namespace
