@@ -883,7 +883,7 @@ QString CPrnGridView::PdfFilePath()
         const QString base = QStringLiteral("\\%1%2-%3").arg(g_strUserName).arg(offer.Anno).arg(offer.Progr);
         if (offer.m_nOutputMode == 4)
             name = QLatin1Char('\\') + offer.m_strOutputFileName;
-        else if (offer.m_bPrintPrices)
+        else if (offer.m_bPrintSummaryOnly)
             name = base + QStringLiteral("PRZ.PDF");
         else if (offer.m_nOutputMode == 0)
             name = base + UnitLetters(offer.POSMACCHINA) + QStringLiteral(".PDF");

@@ -45,7 +45,9 @@ void CReportSheets::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode,
         view->m_strTitle1.clear();
         view->m_strTitle2.clear();
     }
-    if (!offer.m_bPrintPrices) {
+    // Summary only: the unit gives its record, no pages (printing prices
+    // shows them on the pages).
+    if (!offer.m_bPrintSummaryOnly) {
         view->AppendHeaderPages(&offer);
         offer.BuildPrintOrder();
         // A unit of one return-line module prints it on the supply line too.

@@ -216,7 +216,7 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
         offer->m_bPanelCodeFlag = 1;
         doc->BuildUnitReport(&view, 2, nullptr);
         offer->m_bPanelCodeFlag = 0;
-        if (!offer->m_bPrintPrices)
+        if (!offer->m_bPrintSummaryOnly)
             view.AddPageBreak(true);
     }
     if (ok && (offer->m_bPrintSummary || offer->m_bPrintSummaryOnly))
@@ -365,6 +365,10 @@ void CDlgStampaTutti::OnInitDialog()
                                                                                        : offer.PRICECURR.trimmed();
     // An offer not yet saved has no rows to list.
     m_bLoaded = offer.IDOffer < 0 || m_grid.Load(offer);
+    // The offer's own selling level, which OK gives back to it: the net
+    // prices shown are the offer's, not those of a level 0.
+    if (m_grid.m_nPriceLevel >= 2 && offer.Sconto > 0.0)
+        m_dSellingLevel = offer.Sconto;
     m_grid.m_dRate = m_dSellingLevel;
     ShowRows();
     m_totals = m_grid.RowPass(offer, m_dSellingLevel);
@@ -444,7 +448,8 @@ void CDlgStampaTutti::ShowTotals()
     m_pTotalCaption->setText(Caption(net ? UiLanguage::GetText(90775) : UiLanguage::GetText(90770), "Total List"));
     m_pControlsCaption->setText(
         Caption(net ? UiLanguage::GetText(90777) : UiLanguage::GetText(90776), "Total List Ulvo"));
-    if (m_grid.m_dMultiplier > 0.0) {
+    // A user without the price access level sees no amount.
+    if (m_grid.m_dMultiplier > 0.0 && m_grid.m_nPriceLevel >= 2) {
         m_pTotal->setText(QString::asprintf("€ %.0f", RoundValue(m_totals.net, 0)));
         m_pControlsTotal->setText(QString::asprintf("€ %.0f", RoundValue(m_totals.netControls, 0)));
     } else {

@@ -349,6 +349,8 @@ void CCamereMiscela::SetModuleDamperFace(int placement, infoPannelliSezione &mod
         return;
     COffer &u = *m_pOffer;
     const bool upper = m_bUpperLevel != 0;
+    if (In(placement, {63, 442}))
+        face = 0; // inside its line; the ends below move it
     if (m_nPosition == 1 || (IsFirstOfLine() && upper)) {
         face = 0;
         module.m_bStartDamper = 1;
@@ -378,6 +380,8 @@ void CCamereMiscela::SetModuleLinkedDamperFace(int placement, infoPannelliSezion
         return;
     COffer &u = *m_pOffer;
     const bool upper = m_bUpperLevel != 0;
+    if (placement == 229)
+        face = 0; // inside its line, as its panel is marked; the ends below move it
     if (m_nPosition == 1 || (IsFirstOfLine() && upper)) {
         face = 0;
         module.m_bStartDamper = 1;
@@ -567,10 +571,9 @@ void CCamereMiscela::MarkDamperPanel(infoPannelliSezione &module, int placement,
     } else if (In(placement, {443, 473})) {
         face = 5;
     } else if (In(placement, {63, 442})) {
-        if (m_nPosition == 1 || IsFirstOfLine())
-            face = 0;
-        if (lastRule)
-            face = 2;
+        // Inside its line too the front end, never the face an earlier
+        // layout left: the bars and the panel would move from run to run.
+        face = lastRule ? 2 : 0;
     } else if (placement == 229) {
         face = lastRule ? 2 : 0;
     }

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -294,7 +295,7 @@ TEST(ReportView, UnitLettersAndPdfNames)
     struct Case {
         QString pdfPath;
         int kind;
-        bool prices;
+        bool summaryOnly;
         QString expected;
     };
     for (const Case &c : {Case{QStringLiteral("C:\\Out\\"), 0, false, QStringLiteral("C:\\Out\\User2018-123A.PDF")},
@@ -305,7 +306,7 @@ TEST(ReportView, UnitLettersAndPdfNames)
         SCOPED_TRACE(qPrintable(c.expected));
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), c.pdfPath);
         offer.m_nOutputMode = c.kind;
-        offer.m_bPrintPrices = c.prices;
+        offer.m_bPrintSummaryOnly = c.summaryOnly;
         offer.m_strOutputFileName = QStringLiteral("Prepared.PDF");
         EXPECT_EQ(view.PdfFilePath(), c.expected);
     }
@@ -420,6 +421,40 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     offer.BuildUnitReport(&view, 0, nullptr);
     EXPECT_EQ(view.Grid().GetRowCount(), rows);
     EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
+}
+
+// "Stampa prezzi" puts the unit's price on its pages; only a summary-only
+// print leaves the unit without pages (its record alone).
+TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
+{
+    offer.m_curUnitPrice = COleCurrency(48213, 0);
+    const auto report = [this] {
+        CPrnGridView view;
+        view.SetOffer(&offer);
+        view.OnInitialUpdate();
+        offer.BuildUnitReport(&view, 0, nullptr);
+        QString all;
+        for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
+            for (int c = 1; c <= view.Grid().GetColCount(); ++c)
+                all += view.Grid().GetValueRowCol(r, c) + QLatin1Char('|');
+        return std::pair{view.Grid().GetRowCount(), all.remove(QRegularExpression(QStringLiteral("[.,' \u00a0]")))};
+    };
+    offer.m_bPrintPrices = 0;
+    const auto [rowsWithout, without] = report();
+    EXPECT_GT(rowsWithout, 0);
+    EXPECT_FALSE(without.contains(QLatin1String("48213")));
+    offer.m_bPrintPrices = 1;
+    const auto [rows, with] = report();
+    EXPECT_EQ(rows, rowsWithout);
+    EXPECT_TRUE(with.contains(QLatin1String("48213"))) << qPrintable(with.left(600));
+    offer.m_arrQuote1.clear();
+    offer.m_bPrintSummaryOnly = 1;
+    const auto [rowsAlone, alone] = report();
+    EXPECT_LE(rowsAlone, 1); // the cleared grid
+    EXPECT_FALSE(alone.contains(QLatin1String("Hall3")));
+    EXPECT_TRUE(with.contains(QLatin1String("Hall3")));
+    ASSERT_EQ(offer.m_arrQuote1.size(), 1u);
+    EXPECT_EQ(offer.m_arrQuote1[0].m_curPrice, offer.m_curUnitPrice);
 }
 
 TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)

@@ -141,7 +141,9 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     auto *level = Child<QLineEdit>(dialog, "edit1009");
     auto *table = Child<QTableWidget>(dialog, "grid1047");
     ASSERT_TRUE(level && table && level->isEnabled());
-    EXPECT_EQ(level->text(), QStringLiteral("0.000"));
+    // The offer's selling level (1: list prices) and the net prices it gives.
+    EXPECT_EQ(level->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(Child<QLabel>(dialog, "static1237")->text(), QStringLiteral("€ 3500"));
 
     level->clear();
     QTest::keyClicks(level, QStringLiteral("0.5"));
@@ -216,6 +218,25 @@ TEST_P(PrintAllDialog, ANegativeListTotalKeepsTheDialogOpen)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(m_boxes.texts().size(), 1);
     EXPECT_EQ(dialog.Grid().m_strOffendingRow, QStringLiteral("Credit note"));
+}
+
+// Below the price access level: no level, no prices, no amounts.
+TEST_P(PrintAllDialog, WithoutThePriceLevelNoAmountIsShown)
+{
+    OpenOffer({{"North wing", 500.0, 2, 50.0}});
+    AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 1);
+    CDlgStampaTutti dialog(false, false, &offer);
+    ASSERT_TRUE(dialog.IsLoaded());
+    auto *level = Child<QLineEdit>(dialog, "edit1009");
+    auto *table = Child<QTableWidget>(dialog, "grid1047");
+    ASSERT_TRUE(level && table);
+    EXPECT_EQ(level->text(), QStringLiteral("0.000"));
+    EXPECT_FALSE(level->isEnabled());
+    ASSERT_EQ(table->rowCount(), 1);
+    for (int c = 0; c < table->columnCount(); ++c)
+        EXPECT_TRUE(table->item(0, c)->text().isEmpty()) << c;
+    EXPECT_TRUE(Child<QLabel>(dialog, "static1237")->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(dialog, "static1239")->text().isEmpty());
 }
 
 ZOLVA_OFFERTE_ENGINES(PrintAllDialog);

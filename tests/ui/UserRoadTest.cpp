@@ -23,6 +23,8 @@
 #include "dialogs/SelOfferDlg.h"
 #include "dialogs/PropertySheet.h"
 #include "model/BaseSect.h"
+#include "model/Ecodesign.h"
+#include "model/EngineHooks.h"
 #include "pricing/PricingEngine.h"
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
@@ -41,6 +43,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -138,6 +141,7 @@ protected:
         QString failure;
         ASSERT_TRUE(zolva::suppliers::InitSupplierLibraries(suppliers, &failure)) << qPrintable(failure);
         dialog_forms::InstallDialogs();
+        InstallEcodesign(); // as the program's start-up
         AfxSetMainWnd(frame.get());
         m_previousMax = g_nMaxIdMacchina;
         g_nMaxIdMacchina = 40;
@@ -179,6 +183,7 @@ protected:
         QDir::setCurrent(m_previousDir);
         g_nMaxIdMacchina = m_previousMax;
         DemoFrameTest::TearDown();
+        SetEcodesignHooks(nullptr);
         zolva::suppliers::UnloadSupplierLibraries();
         if (m_levels.isNull())
             qunsetenv("ZOLVA_REGISTRY");
@@ -286,6 +291,7 @@ protected:
             auto *page = zolva::test::DescendantOf<CDlgPrezzi>(sheet);
             ASSERT_NE(page, nullptr);
             shown = page->Value(1106)->text();
+            m_sheetFigures = page->Value(1108)->text() + QLatin1Char('|') + page->Value(1110)->text();
             Keep(sheet, m_nPriceSheets++ == 0 ? "06-price-sheet" : "09-price-sheet-reopened");
             sheet->OkButton()->click();
         });
@@ -303,6 +309,7 @@ protected:
     qint32 m_previousMax = 0;
     QString m_previousDir, m_previousReports, m_exeVersion, m_shots;
     int m_nPriceSheets = 0;
+    QString m_sheetFigures; // the SFP and the energy classes the sheet shows
     QByteArray m_levels;
 };
 
@@ -392,18 +399,17 @@ void UserRoad::Road(int recoveryType, int execution)
 
     // F3: the price sheet shows the unit's price; OK keeps it.
     const QString shown = PriceWithF3();
-    const QStringList priceBoxes = m_boxes.texts();
-    if (Unit().PrezzoMacchina < 0.0 && !priceBoxes.isEmpty()) {
-        // What the catalogue still lacks: the road cannot go on.
-        EXPECT_EQ(shown, LookupText(979108));
-        GTEST_SKIP() << "the demo catalogue cannot price this unit: " << qPrintable(priceBoxes.join(QLatin1Char(' ')));
-    }
-    EXPECT_TRUE(priceBoxes.isEmpty()) << qPrintable(boxes());
+    // Every price the unit asks for is in the demo catalogue.
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
     const double price = Unit().PrezzoMacchina;
     ASSERT_GT(price, 0.0) << qPrintable(shown);
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_NE(shown, LookupText(979108));
     EXPECT_TRUE(Unit().IsPriced());
+    // The unit's SFP and energy class as the price calculated them.
+    const QString figures = m_sheetFigures;
+    EXPECT_FALSE(figures.startsWith(QLatin1String("(W/l/s) 0.0|"))) << qPrintable(figures);
+    EXPECT_FALSE(figures.endsWith(QLatin1String("W: "))) << qPrintable(figures);
     // The options bar: the unit's length and the weight the price weighed.
     EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
     EXPECT_GT(Unit().CalcUnitLength(), 0);
@@ -462,6 +468,7 @@ void UserRoad::Road(int recoveryType, int execution)
     EXPECT_TRUE(doc->SaveModified());
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
     EXPECT_EQ(PriceWithF3(), shown);
+    EXPECT_EQ(m_sheetFigures, figures);
     EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
 
     // "Esporta PDF": the print-all grid lists the unit with its price, and
@@ -473,13 +480,16 @@ void UserRoad::Road(int recoveryType, int execution)
     const auto bar = CMainFrame::ToolbarCommands(frame->MainToolBar());
     EXPECT_NE(std::find(bar.begin(), bar.end(), ID_EXPORT_PDF), bar.end());
     QStringList listed;
-    driver.Then("print all", [&listed, this](QWidget *modal) {
+    QString netTotal;
+    driver.Then("print all", [&listed, &netTotal, this](QWidget *modal) {
         auto *table = modal->findChild<QTableWidget *>(QStringLiteral("grid1047"));
         ASSERT_NE(table, nullptr);
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
                 if (QTableWidgetItem *item = table->item(r, c))
                     listed << item->text();
+        if (auto *total = modal->findChild<QLabel *>(QStringLiteral("static1237")))
+            netTotal = total->text();
         auto *prices = modal->findChild<QCheckBox *>(QStringLiteral("check1170"));
         ASSERT_TRUE(prices && prices->isVisible() && prices->isEnabled());
         if (!prices->isChecked())
@@ -492,6 +502,8 @@ void UserRoad::Road(int recoveryType, int execution)
     ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
     const QString whole = QString::number(std::lround(price));
     EXPECT_TRUE(listed.contains(whole)) << qPrintable(listed.join(QLatin1Char('|')));
+    // The offer's net total at its selling level (list prices), not 0.
+    EXPECT_EQ(netTotal, QStringLiteral("€ ") + whole);
     const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(year).arg(number));
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.PDF")}, QDir::Files);
     ASSERT_EQ(files.size(), 1) << qPrintable(folder + QLatin1Char(' ') + boxes());
@@ -522,10 +534,9 @@ void UserRoad::Road(int recoveryType, int execution)
             pages[0].save(m_shots + QStringLiteral("/11-offer-pdf.png"));
     }
 
-    EXPECT_FALSE(text.trimmed().isEmpty());
-    if (!text.contains(amount))
-        GTEST_SKIP() << "the offer PDF holds no unit price (" << qPrintable(whole) << "); its text: "
-                     << qPrintable(text.simplified().left(400));
+    EXPECT_TRUE(text.contains(amount)) << qPrintable(whole) << " not in: " << qPrintable(text.simplified().left(600));
+    // The unit's pages, not only their footers.
+    EXPECT_TRUE(text.contains(Unit().sigla)) << qPrintable(Unit().sigla);
 }
 
 } // namespace

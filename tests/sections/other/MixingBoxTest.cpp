@@ -411,6 +411,44 @@ TEST_F(MixingBox, CasingFacesAndDamperPanels)
     EXPECT_EQ(panels[1].m_bFixed, 0);
 }
 
+// A two-damper box inside its line with both dampers on an end (442, 229)
+// in a compact unit: each layout puts their bars on the module's front end,
+// where their panels are looked for, whatever face an earlier layout left;
+// a unit priced again gave another casing (a side face cut by end bars).
+TEST_F(MixingBox, EndDampersInsideTheLineKeepTheirFaceFromLayoutToLayout)
+{
+    unit().ESECUZIONE = 3;
+    demo.Add(SECT_FAN, 900);
+    auto *box = AddBox(SECT_MIXING_BOX_2);
+    demo.Add(SECT_FAN, 900);
+    demo.Recalculate();
+    ASSERT_TRUE(box->IsCalculated());
+    ASSERT_NE(box->m_pLinkedBox1, nullptr);
+    ASSERT_EQ(box->GetPosition(), 2);
+    box->SetAccessoryValue(26, 442);
+    box->m_pLinkedBox1->SetAccessoryValue(41, 229);
+    SetDamper(*box, 1470, 1010);
+    SetDamper(*box->m_pLinkedBox1, 1470, 410);
+    const auto barsByFace = [box] {
+        infoPannelliSezione record;
+        box->AdjustModuleLayout(record);
+        std::vector<size_t> bars;
+        for (const infoPareteSezione &face : record.m_arrFaces)
+            bars.push_back(face.m_arrOmegas.size());
+        return bars;
+    };
+    const std::vector<size_t> first = barsByFace();
+    EXPECT_EQ(first, (std::vector<size_t>{4, 0, 0, 0, 0, 0}));
+    // The door step in between stores the face it marked.
+    infoPannelliSezione module;
+    box->AssignDoorPanels(module);
+    EXPECT_EQ(box->m_nDamperFace, 0);
+    box->m_nDamperFace = 1; // as a box is made
+    EXPECT_EQ(barsByFace(), first);
+    box->AssignDoorPanels(module);
+    EXPECT_EQ(barsByFace(), first);
+}
+
 TEST_F(MixingBox, SplitThreeDamperBoxInAWideUnit)
 {
     demo.SetSize(5, 10000);
