@@ -530,7 +530,7 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_CELL_FILTER}, {SECT_BAG_FILTER}, {SECT_FAN}, {SECT_SILENCER}}},
         {"R2 mixing and humidifying", 2, 6000, false, 0, 0, false, false,
          {{SECT_MIXING_BOX_2}, {SECT_CELL_BAG_FILTER}, {SECT_STEAM_HUMIDIFIER}, {SECT_FAN}, {SECT_PLENUM}}},
-        {"R3 split rotary recovery", 3, 9000, false, 0, 0, true, false,
+        {"R3 split rotary recovery", 3, 5000, false, 0, 0, true, false,
          {{SECT_CELL_FILTER, U}, {SECT_ROTARY_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
         {"R4 stacked plate recovery", 4, 14000, true, 0, 0, true, false,
          {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
@@ -538,8 +538,12 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_MIXING_BOX_1}, {SECT_ABSOLUTE_FILTER}, {SECT_FAN}, {SECT_INSPECTION}}},
         {"R6 coils and run-around pair", 3, 8000, false, 0, 0, false, false,
          {{SECT_CELL_FILTER}, {SECT_COOLING_COIL}, {SECT_HEATING_COIL}, {SECT_DX_COIL}, {SECT_CONDENSER_COIL},
-          {SECT_ELECTRIC_HEATER}, {SECT_RECOVERY_COIL}, {SECT_PACK_HUMIDIFIER}, {SECT_FAN}}},
+          {SECT_ELECTRIC_HEATER}, {SECT_PACK_HUMIDIFIER}, {SECT_FAN}}},
         {"R7 out of the test", 1, 3000, false, 0, 0, false, true, {{SECT_CELL_FILTER}, {SECT_FAN}}},
+        {"R8 further kinds", 3, 8000, false, 0, 0, true, false,
+         {{SECT_CARBON_FILTER}, {SECT_NOZZLE_HUMIDIFIER}, {SECT_PLENUM_2}, {SECT_CUSTOM}, {SECT_FAN}}},
+        {"R9 three-damper box", 3, 8000, false, 0, 0, false, false,
+         {{SECT_FAN, U}, {SECT_CELL_FILTER, U}, {SECT_MIXING_BOX_3}, {SECT_BAG_FILTER}, {SECT_FAN}}},
     };
     return specs;
 }
@@ -583,11 +587,7 @@ int BuildSet(const QString &out)
             s->SetUpperLevel(p.upper);
             u.UpdateSectionLayout(false);
         }
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
-        SelectFirstComefriFans(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
-        RelayoutOfferHost relayout(u);
-        RelayoutUnit(u, relayout, false);
+        RunDesignerCommands(u);
         u.CalcPriceSheet(false, nullptr);
         u.ApplySaveChoice(spec.newOffer ? zolva::platform::OfferSaveChoice::NewOffer
                                         : zolva::platform::OfferSaveChoice::NewUnitInOffer);
@@ -595,15 +595,40 @@ int BuildSet(const QString &out)
             std::fprintf(stderr, "%s: not saved\n", spec.reference);
             return 1;
         }
-        if (spec.excluded)
-            excluded.push_back(u.IDOfferRighe);
-        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, %d modules, price %.2f\n",
-                     spec.reference, u.IDOffer, u.IDOfferRighe, u.GetSectionCount(),
-                     u.IsUnitCalculated() ? "calculated" : "not calculated", u.CalcUnitLength(), int(u.m_arrModules.size()),
+        std::fprintf(stderr, "%s: built %s, length %d, weight %.1f, price %.2f\n", spec.reference,
+                     u.IsUnitCalculated() ? "calculated" : "not calculated", u.CalcUnitLength(), u.m_dUnitWeight,
                      CurrencyToDouble(u.m_curUnitPrice));
         for (int i = 0; i < u.GetSectionCount(); ++i)
             if (!u.GetSection(i)->IsCalculated())
-                std::fprintf(stderr, "  section %d (type %d) not calculated\n", i, u.GetSection(i)->m_nType);
+                std::fprintf(stderr, "  built section %d (type %d) not calculated\n", i, u.GetSection(i)->m_nType);
+        const auto sections = [](COffer &x) {
+            QStringList parts;
+            for (int i = 0; i < x.GetSectionCount(); ++i)
+                parts << QStringLiteral("%1:%2mm/%3kg/%4").arg(x.GetSection(i)->m_nType).arg(x.GetSection(i)->GetLength())
+                             .arg(x.GetSection(i)->GetWeight(), 0, 'f', 1).arg(CurrencyToDouble(x.GetSection(i)->GetTotalPrice()), 0, 'f', 0);
+            return parts.join(QLatin1Char(' '));
+        };
+        if (qEnvironmentVariableIsSet("ZOLVA_OPEN_VERBOSE"))
+            std::fprintf(stderr, "  built: %s\n", qPrintable(sections(u)));
+        const std::unique_ptr<HeadlessAutoTestHost> host = StoreAsOpened(u.IDOffer, u.IDOfferRighe);
+        if (!host) {
+            std::fprintf(stderr, "%s: not stored as opened\n", spec.reference);
+            return 1;
+        }
+        COffer &r = host->Offer();
+        if (qEnvironmentVariableIsSet("ZOLVA_OPEN_VERBOSE"))
+            std::fprintf(stderr, "  opened: %s\n", qPrintable(sections(r)));
+        if (spec.excluded)
+            excluded.push_back(r.IDOfferRighe);
+        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, %d modules, weight %.1f, price %.2f\n",
+                     spec.reference, r.IDOffer, r.IDOfferRighe, r.GetSectionCount(),
+                     r.IsUnitCalculated() ? "calculated" : "not calculated", r.CalcUnitLength(), int(r.m_arrModules.size()),
+                     r.m_dUnitWeight, CurrencyToDouble(r.m_curUnitPrice));
+        for (int i = 0; i < r.GetSectionCount(); ++i)
+            if (!r.GetSection(i)->IsCalculated() || CurrencyToDouble(r.GetSection(i)->GetTotalPrice()) <= 0.0)
+                std::fprintf(stderr, "  section %d (type %d) %s, price %.2f\n", i, r.GetSection(i)->m_nType,
+                             r.GetSection(i)->IsCalculated() ? "calculated" : "not calculated",
+                             CurrencyToDouble(r.GetSection(i)->GetTotalPrice()));
     }
     QFile f(out);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

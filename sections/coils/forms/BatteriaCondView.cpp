@@ -562,11 +562,15 @@ void CBatteriaCondView::OnUpdate(IDocView *, int hint, CHintObj *)
         m_pCalcola->setEnabled(true);
         LockGeometry();
         if (unit && unit->m_bLoading && unit->m_bCreatingViews) {
+            // The unit's opening rated the loaded coil: the form shows it
+            // and writes nothing back.
             SelectData(m_pGeometry, c->TipoBatt);
             FillGeometryLists();
             UpdateData(false);
-            OnCalcola();
+            ShowResults();
             c->m_strFluidName = m_pFluid->currentText();
+            if (c->Ranghi > 0)
+                m_pPrice->setText(FormatCurrency(DoubleToCurrency(CCondRating(*c, {}).DisplayPrice())));
         } else if (unit && unit->GetFaceHeightAt(c->GetPosition()) != c->m_nFinnedHeight && c->IsCalculated()) {
             InvalidateResult();
         }
