@@ -1,9 +1,9 @@
-// A loaded coil rated again as it was stored. Its rows keep the geometry,
-// the rows, the pitch and the request, not every figure of the rating (the
-// coil's price, weight and drawing sizes): the coil is rated once more for
-// its own rows in its own geometry, not selected anew, so that a request
-// read back from a rounded result cannot pick another coil. The request and
-// the selection mode the designer chose are kept.
+// A loaded coil rated again. Its rows keep the inputs and the result, not
+// every figure of the rating (the coil's price, weight and drawing sizes),
+// so the opening rates it once more with its stored inputs. The request is
+// read back from the rounded result of the last rating, which that coil may
+// miss by a hair: half a rounding step towards the inlet side, so that the
+// coil found is the one that was saved; the request itself is kept.
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
@@ -17,26 +17,38 @@ namespace zolva::coils {
 
 namespace {
 
+// kW are kept to two decimals, an outlet temperature to one on a water
+// coil and to two on the others; kcal/h are cut, so the coil meets them.
+double RequestWithSlack(const CBatteriaSect &coil, bool cooling, double outletStep)
+{
+    switch (coil.TipoPotenza) {
+    case 2: return coil.m_dDesignValue - 0.005;
+    case 3: return coil.m_dDesignValue + (cooling ? outletStep : -outletStep) / 2.0;
+    default: return coil.m_dDesignValue;
+    }
+}
+
+// The request eased for the rating and put back after it, with the tube
+// and fin types the coil was stored with: a rating moves them to the wall
+// and fin it reports, which for a stored coil are the ones it has.
 class KeptRequest {
 public:
-    explicit KeptRequest(CBatteriaSect &c)
-        : m_c(c), m_kind(c.TipoPotenza), m_value(c.m_dDesignValue), m_mode(c.TIPOSELEZIONE)
+    KeptRequest(CBatteriaSect &c, bool cooling, double outletStep)
+        : m_c(c), m_value(c.m_dDesignValue), m_tube(c.TipoTubo), m_fin(c.TipoAletta)
     {
-        c.TipoPotenza = 4;
-        c.m_dDesignValue = c.Ranghi;
+        c.m_dDesignValue = RequestWithSlack(c, cooling, outletStep);
     }
     ~KeptRequest()
     {
-        m_c.TipoPotenza = m_kind;
         m_c.m_dDesignValue = m_value;
-        m_c.TIPOSELEZIONE = m_mode;
+        m_c.TipoTubo = m_tube;
+        m_c.TipoAletta = m_fin;
     }
 
 private:
     CBatteriaSect &m_c;
-    std::int16_t m_kind;
     double m_value;
-    int m_mode;
+    std::int16_t m_tube, m_fin;
 };
 
 int Entry(int oneBased, int last) { return std::clamp(oneBased - 1, 0, last); }
@@ -47,33 +59,33 @@ bool RateLoadedCoil(CBatteriaSect &coil)
 {
     if (coil.Ranghi <= 0)
         return false;
-    const KeptRequest kept(coil);
     if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(&coil)) {
+        const KeptRequest kept(coil, true, 0.01);
         DxFormState s;
         s.geometry = dx->TipoBatt;
         s.tubeEntry = std::max(0, dx->TipoTubo - 1);
         s.humidityEntry = Entry(dx->TipoUmgin, 2);
-        s.designEntry = 3;
-        s.selectionMode = 10;
-        s.givenCircuits = coil.NCircuiti;
+        s.designEntry = Entry(dx->TipoPotenza, 3);
+        s.selectionMode = dx->TIPOSELEZIONE;
         s.frame = dx->TEL;
         CDxRating rating(*dx, LoadedCoilLibrary());
         // The form's price figure sets the supplier factor the unit's price reads.
         return rating.Run(s) && rating.DisplayPrice() >= 0.0;
     }
     if (auto *cond = dynamic_cast<CBatteriaCondSect *>(&coil)) {
+        const KeptRequest kept(coil, false, 0.01);
         CondFormState s;
         s.geometry = cond->TipoBatt;
         s.humidityEntry = Entry(cond->TipoUmgin, 2);
-        s.designEntry = 3;
-        s.selectionMode = 10;
-        s.givenCircuits = coil.NCircuiti;
+        s.designEntry = Entry(cond->TipoPotenza, 3);
+        s.selectionMode = cond->TIPOSELEZIONE;
         s.frame = cond->TEL;
         CCondRating rating(*cond, LoadedCoilLibrary());
         return rating.Run(s) && rating.DisplayPrice() >= 0.0;
     }
     if (coil.m_nType != SECT_COOLING_COIL && coil.m_nType != SECT_HEATING_COIL)
         return false;
+    const KeptRequest kept(coil, coil.IsCoolingDuty(), 0.1);
     CoilFormState s;
     s.geometry = coil.TipoBatt;
     s.finPitchEntry = coil.PassoAlette > 2.0 ? 1 : 0;
@@ -81,8 +93,7 @@ bool RateLoadedCoil(CBatteriaSect &coil)
     s.finEntry = coil.TipoAletta;
     s.humidityEntry = Entry(coil.TipoUmgin, 2);
     s.quantityEntry = std::clamp(int(coil.TipoPortLiq), 0, 4);
-    s.selectionMode = 10;
-    s.givenCircuits = coil.NCircuiti;
+    s.selectionMode = coil.TIPOSELEZIONE;
     s.frame = coil.TEL;
     CCoilRating rating(coil, LoadedCoilLibrary());
     return rating.Run(s) && rating.DisplayPrice() >= 0.0;

@@ -463,7 +463,7 @@ bool CCoilRating::RateWithLibrary(CoilFormState &state)
         const double p = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
         const double d = c.m_dDesignValue >= 8.0 ? 4.0 : 2.0;
         m_input[32] = 0.0;
-        m_input[17] = state.givenCircuits > 0 ? state.givenCircuits : std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / p / d);
+        m_input[17] = std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / p / d);
     }
     if (!m_library.rate) {
         ShowRatingMessage(19000);

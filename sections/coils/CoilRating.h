@@ -35,8 +35,6 @@ struct CoilFormState {
     // The form's fin rules, run just before the rating input is filled
     // (the form moves its lists and reads them back into the state).
     std::function<void(CoilFormState &)> checkFinChoice;
-    // A stored coil rated again: its circuits (0: the rule's for its rows).
-    int givenCircuits = 0;
 };
 
 // The fin rules of the form on plain values. `pitch` is the number of the
@@ -106,9 +104,9 @@ struct CatalogueSources;
 // them. The commands check it before any other rule.
 QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
 
-// A loaded coil (water, direct-expansion or condensing) rated again for its
-// stored rows in its stored geometry, its request and selection mode kept;
-// false when it holds no rating or the rating refused it.
+// A loaded coil (water, direct-expansion or condensing) rated again with
+// its stored inputs, its request eased by half the rounding step it was
+// stored with; false when it holds no rating or the rating refused it.
 bool RateLoadedCoil(CBatteriaSect &coil);
 
 class CCoilRating {

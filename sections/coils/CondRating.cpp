@@ -267,9 +267,7 @@ bool CCondRating::Run(CondFormState &state)
     if (state.designEntry == 3 && c.TipoCircuiti == 0) {
         const double m = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
         m_input[32] = 0.0;
-        m_input[17] = state.givenCircuits > 0
-                          ? state.givenCircuits
-                          : std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / m / (c.m_dDesignValue >= 8.0 ? 4.0 : 2.0));
+        m_input[17] = std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / m / (c.m_dDesignValue >= 8.0 ? 4.0 : 2.0));
     }
     if (!m_library.rate) {
         ShowRatingError(1000);

@@ -20,8 +20,6 @@ struct CondFormState {
     int selectionMode = 10;
     int frame = 11;
     bool refreshed = false;
-    // A stored coil rated again: its circuits (0: the rule's for its rows).
-    int givenCircuits = 0;
 };
 
 // The text ShowRatingError shows for a code; 0 for none (8xxx, 200).

@@ -238,7 +238,7 @@ bool CDxRating::Run(DxFormState &state)
         const double h = c.m_nFinnedHeight, rows = c.m_dDesignValue;
         const double pitch = c.TipoBatt == 94 ? 40.0 : 30.0;
         m_input[32] = 0.0;
-        m_input[17] = state.givenCircuits > 0 ? state.givenCircuits : std::trunc(h * rows / pitch / (rows >= 8.0 ? 4.0 : 2.0));
+        m_input[17] = std::trunc(h * rows / pitch / (rows >= 8.0 ? 4.0 : 2.0));
     }
     if (!m_library.rate) {
         ReportError(1, 0);

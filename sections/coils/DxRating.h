@@ -22,8 +22,6 @@ struct DxFormState {
     int selectionMode = 10;
     int frame = 11;
     bool refreshed = false; // the command changed a field the lists show
-    // A stored coil rated again: its circuits (0: the rule's for its rows).
-    int givenCircuits = 0;
 };
 
 // The language text of a code of the direct-expansion message table; 0 for none.

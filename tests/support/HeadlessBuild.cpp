@@ -161,6 +161,7 @@ void RunDesignerCommands(COffer &u)
             design(*dx, 27.0, 50.0, 14.0, 5.0, 45.0);
             dx->TipoLiq = 16;
             DxFormState state;
+            state.selectionMode = dx->TIPOSELEZIONE;
             CDxRating rating(*dx, LoadedCoilLibrary());
             if (rating.Run(state))
                 rating.DisplayPrice();
@@ -168,6 +169,7 @@ void RunDesignerCommands(COffer &u)
             design(*cond, -5.0, 80.0, 30.0, 130.0, 0.0);
             cond->m_dFluidPressure = 3.0;
             CondFormState state;
+            state.selectionMode = cond->TIPOSELEZIONE;
             CCondRating rating(*cond, LoadedCoilLibrary());
             if (rating.Run(state))
                 rating.DisplayPrice();
@@ -180,6 +182,7 @@ void RunDesignerCommands(COffer &u)
             else
                 design(*coil, 5.0, 80.0, 30.0, 80.0, 60.0);
             CoilFormState state;
+            state.selectionMode = coil->TIPOSELEZIONE;
             CCoilRating rating(*coil, LoadedCoilLibrary());
             if (rating.Run(state))
                 rating.DisplayPrice();
@@ -192,6 +195,15 @@ void RunDesignerCommands(COffer &u)
             custom->m_dPrice = 500.0;
         }
     }
+    // A rating writes back inputs of its own (the tube its wall needs, the
+    // fin pitch of an automatic choice): the coil is rated once more as the
+    // opening of the stored unit rates it, so that what is stored is what
+    // every opening finds.
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (auto *coil = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); coil && coil->Ranghi > 0) {
+            coil->DeriveDesignValue();
+            RateLoadedCoil(*coil);
+        }
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     SelectFirstComefriFans(u);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
