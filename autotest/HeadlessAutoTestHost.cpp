@@ -22,9 +22,7 @@ void HeadlessAutoTestHost::RecalcUnit()
 
 bool HeadlessAutoTestHost::ReloadUnit()
 {
-    COffer &o = *m_pOffer;
-    RelayoutOfferHost relayout(o);
-    return OpenStoredUnit(o, relayout);
+    return OpenStoredUnit(*m_pOffer);
 }
 
 void HeadlessAutoTestHost::NotifyFanViewsAt(int position)

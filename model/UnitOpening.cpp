@@ -3,7 +3,6 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
-#include "model/UnitRelayout.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
 #include "sections/fans/VentMandata.h"
@@ -55,10 +54,9 @@ void RecalculateOpenedSections(COffer &offer)
             RecalculateOpenedSection(*s);
 }
 
-void FinishOpenedUnit(COffer &offer, IRelayoutHost &relayout)
+void FinishOpenedUnit(COffer &offer)
 {
-    offer.CalculateAllSections(offer.IDMacchina, 99, 99);
-    RelayoutUnit(offer, relayout, false);
+    offer.RecalculateAllSections();
     offer.RebuildJointInspectionInfo();
     if (offer.REGOLAZIONE > 0)
         offer.UpdateControls(false, 0);
@@ -66,7 +64,7 @@ void FinishOpenedUnit(COffer &offer, IRelayoutHost &relayout)
     offer.UpdateSectionLayout(true);
 }
 
-bool OpenStoredUnit(COffer &offer, IRelayoutHost &relayout, CProgressBar *progress, const SectionAddedCallback &added)
+bool OpenStoredUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added)
 {
     offer.m_bLayoutChange = 1;
     offer.m_bUpperLevelPresent = 0;
@@ -78,7 +76,7 @@ bool OpenStoredUnit(COffer &offer, IRelayoutHost &relayout, CProgressBar *progre
     offer.m_bLayoutChange = 0;
     offer.RebuildJointInspectionInfo();
     RecalculateOpenedSections(offer);
-    FinishOpenedUnit(offer, relayout);
+    FinishOpenedUnit(offer);
     if (loaded)
         offer.m_bUnitLoaded = 1;
     return loaded;

@@ -6,7 +6,7 @@
 // (LoadCurrentUnit), does the work a section's opening asks for in the
 // order the forms did it (coils rated as they were stored, the steam
 // humidifier, the heat recoveries' stored choices, then the fans' stored
-// choices for the unit as it now stands), lays the unit out and prices it.
+// choices for the unit as it now stands) and prices it.
 // The window's road only adds the views: they show what the sequence left
 // and write nothing back.
 
@@ -14,7 +14,6 @@
 
 class COffer;
 class CBaseSect;
-class IRelayoutHost;
 
 // The calculation a loaded section's opening does (none for most kinds):
 // what the section had when it was saved, computed again where its rows
@@ -26,13 +25,12 @@ void RecalculateOpenedSection(CBaseSect &section);
 // between.
 void RecalculateOpenedSections(COffer &offer);
 
-// Layout, module accessories, controls option and price sheet of an opened
-// unit. The host inserts the junctions and inspections (the window's adds
-// their views).
-void FinishOpenedUnit(COffer &offer, IRelayoutHost &relayout);
+// The opened unit's sections calculated again, its controls option and its
+// price sheet. Its strip stays as it was stored (the regression run lays it
+// out again when it evaluates it).
+void FinishOpenedUnit(COffer &offer);
 
 // The whole sequence on the unit row the offer points at (COffer::LoadUnit
 // has read it): false when its rows could not be read or a section failed
 // to load (the unit is then recalculated as far as it loaded).
-bool OpenStoredUnit(COffer &offer, IRelayoutHost &relayout, CProgressBar *progress = nullptr,
-                    const SectionAddedCallback &added = {});
+bool OpenStoredUnit(COffer &offer, CProgressBar *progress = nullptr, const SectionAddedCallback &added = {});

@@ -146,8 +146,6 @@ public:
     // (ui/MainFrameLayout.cpp); skipRemoval keeps the unit's own junctions
     // and inspections.
     void RecalcUnit(bool skipRemoval);
-    // The opened unit laid out (junctions and inspections with their views) and priced.
-    void FinishOpenedUnit();
     // An automatic junction or inspection with its view at a 0-based index
     // (-2: first place); the new section or null.
     CBaseSect *InsertJunctionAt(int index);

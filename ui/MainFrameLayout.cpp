@@ -6,7 +6,6 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "model/UnitOpening.h"
 #include "model/UnitRelayout.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
@@ -78,18 +77,6 @@ CBaseSect *CMainFrame::InsertInspectionAt(int index, bool upper)
     }
     m_bViewsHints = hints;
     return section;
-}
-
-void CMainFrame::FinishOpenedUnit()
-{
-    if (!m_pDoc)
-        return;
-    const bool hints = m_bViewsHints;
-    m_bViewsHints = false;
-    FrameRelayoutHost host(*this);
-    ::FinishOpenedUnit(*m_pDoc->GetOffer(), host);
-    m_bViewsHints = hints;
-    m_pSchematic->viewport()->update();
 }
 
 void CMainFrame::RecalcUnit(bool skipRemoval)

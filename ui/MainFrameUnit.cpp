@@ -183,7 +183,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     if (offer.REGOLAZIONE > 0)
         offer.UpdateControls(true, 0);
     g_bViewsReady = false;
-    FinishOpenedUnit();
+    ::FinishOpenedUnit(offer);
     g_bViewsReady = true;
     m_pDoc->SetModifiedFlag(false);
     UpdateStatusBar(false);
