@@ -57,6 +57,13 @@ int Entry(int oneBased, int last) { return std::clamp(oneBased - 1, 0, last); }
 
 bool RateLoadedCoil(CBatteriaSect &coil)
 {
+    // Steam has no P3012/P30 coil and takes the steel tube, as a change of
+    // fluid gives it.
+    if (auto *cond = dynamic_cast<CBatteriaCondSect *>(&coil); cond && cond->TipoLiq == 9) {
+        if (cond->TipoBatt == 2 || cond->TipoBatt == 13)
+            cond->TipoBatt = 94;
+        cond->TipoTubo = 4;
+    }
     if (coil.Ranghi <= 0)
         return false;
     if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(&coil)) {

@@ -106,7 +106,8 @@ QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
 
 // A loaded coil (water, direct-expansion or condensing) rated again with
 // its stored inputs, its request eased by half the rounding step it was
-// stored with; false when it holds no rating or the rating refused it.
+// stored with (a steam coil first takes P40 and the steel tube); false when
+// it holds no rating or the rating refused it.
 bool RateLoadedCoil(CBatteriaSect &coil);
 
 class CCoilRating {

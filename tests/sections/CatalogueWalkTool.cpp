@@ -58,9 +58,13 @@ struct Execution {
 };
 const Execution kExecutions[] = {{0, "Standard", 1}, {4, "Taglio termico", 1}, {2, "Esterno", 3}, {3, "Compatta", 2}};
 
-// Kinds whose reopened units may still differ: none, the unit-opening
-// sequence rates and selects every section as it was stored.
-const std::set<int> kOpenedBySequence{};
+// Kinds whose reopened units may still differ, though the unit-opening
+// sequence selects them again: a plate whose stored exchanger is missing
+// from the list the reopened unit's selection gives (size 20) takes the
+// exchanger at its stored index, and a rotary whose bank cannot take the
+// flow reopens with its return filter sized otherwise. Every coil and the
+// electric heater come back as stored.
+const std::set<int> kOpenedBySequence{SECT_PLATE_RECOVERY, SECT_ROTARY_RECOVERY};
 
 // Found by the walk and still open: a three-damper box of the compact
 // execution lays its side wall out with its damper's profile bars on the

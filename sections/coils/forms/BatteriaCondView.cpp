@@ -576,16 +576,9 @@ void CBatteriaCondView::OnUpdate(IDocView *, int hint, CHintObj *)
         }
         break;
     case HINT_UNIT_LOADED:
+        // The opening gave a steam coil its P40 and steel tube: the form shows them.
         UpdateData(false);
         if (c->TipoLiq == 9) {
-            // Steam has no P3012/P30 coil: the loaded coil takes P40, as a fluid change does.
-            if (c->TipoBatt == 2 || c->TipoBatt == 13) {
-                c->TipoBatt = 94;
-                SelectData(m_pGeometry, 94);
-                FillGeometryLists();
-            }
-            SelectEntry(m_pTube, 3);
-            c->TipoTubo = 4;
             m_pTube->setEnabled(false);
         } else if (c->TIPOSELEZIONE != 11) {
             m_pTube->setEnabled(true);

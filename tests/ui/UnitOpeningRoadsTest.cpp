@@ -1,0 +1,198 @@
+// A stored unit opened by every road gives one set of figures: a unit of
+// rated coils (chilled and hot water, direct expansion, steam), an electric
+// heater, a steam humidifier, filters, a mixing box, a silencer and a fan on
+// the demo catalogue, saved, then opened through the main window, through
+// the headless road of the regression run and its set builders, and after a
+// round trip through its transfer file. Every section's form shown on the
+// opened unit leaves the section's figures as they were.
+
+#include "DemoFrameFixture.h"
+#include "app/SupplierLibraries.h"
+#include "autotest/HeadlessAutoTestHost.h"
+#include "db/DatabaseHolders.h"
+#include "exchange/TransferFile.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "pricing/PricingEngine.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
+#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/PlenumView.h"
+#include "support/HeadlessBuild.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zolva::platform;
+using zolva::platform::OfferSaveChoice;
+
+namespace {
+
+// What the regression run compares of a unit and its sections, as text so
+// that a difference names itself.
+std::vector<std::string> Figures(COffer &u)
+{
+    std::vector<std::string> lines;
+    std::ostringstream unit;
+    unit.precision(10);
+    unit << "unit " << CurrencyToDouble(u.m_curUnitPrice) << " EUR " << u.CalcUnitLength() << " mm " << u.m_dUnitWeight
+         << " kg " << u.GetSectionCount() << " sections";
+    lines.push_back(unit.str());
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        std::ostringstream line;
+        line.precision(10);
+        line << i << ": type " << s->m_nType << (s->IsCalculated() ? " calculated " : " not calculated ") << s->GetLength()
+             << " mm " << s->GetWeight() << " kg " << CurrencyToDouble(s->GetTotalPrice()) << " EUR";
+        if (auto *c = dynamic_cast<CBatteriaSect *>(s))
+            line << " coil " << c->Sigla.toStdString() << " rows " << c->Ranghi << " pitch " << c->PassoAlette << " tube "
+                 << c->TipoTubo << " fin " << c->TipoAletta << " frame " << c->TEL << " request " << c->TipoPotenza << "/"
+                 << c->m_dDesignValue << " mode " << c->TIPOSELEZIONE << " duty " << c->Potenza << " out " << c->Tgout;
+        for (auto it = s->m_mapAccessori.cbegin(); it != s->m_mapAccessori.cend(); ++it)
+            line << " a" << it.key() << "=" << it->m_nIdValAccessorio;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+// Line by line, so that a difference shows the section it is in.
+void ExpectSame(const std::vector<std::string> &road, const std::vector<std::string> &window, const char *name)
+{
+    SCOPED_TRACE(name);
+    ASSERT_EQ(road.size(), window.size()) << road[0] << " / " << window[0];
+    for (size_t i = 0; i < road.size(); ++i)
+        EXPECT_EQ(road[i], window[i]);
+}
+
+class UnitOpeningRoads : public zolva::test::DemoFrameTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR));
+        zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR));
+    }
+    void RegisterForms() override
+    {
+        RegisterOtherSectionForms();
+        RegisterCoilForms();
+        section_forms::RegisterFanForms();
+        section_forms::RegisterFilterForms();
+        RegisterMixingBoxForms();
+        RegisterPlenumForms();
+    }
+
+    // The unit built and calculated as a designer would, saved as a new
+    // offer: its offer and unit row ids.
+    std::pair<int, int> StoreUnit()
+    {
+        COffer &u = Unit();
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 8000);
+        u.PosRipresa = -1;
+        u.UpdateMaxModuleLength();
+        for (int type : {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_DX_COIL,
+                         SECT_CONDENSER_COIL, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_SILENCER, SECT_FAN}) {
+            CBaseSect *s = u.AddSection(type, -1);
+            EXPECT_NE(s, nullptr) << type;
+            u.UpdateSectionLayout(false);
+        }
+        zolva::test::RunDesignerCommands(u);
+        u.CalcPriceSheet(false, nullptr);
+        u.ApplySaveChoice(OfferSaveChoice::NewOffer);
+        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        return {u.IDOffer, u.IDOfferRighe};
+    }
+
+    // The main window's road: the offer opened and its unit loaded with its views.
+    std::vector<std::string> ThroughTheWindow(int offerId)
+    {
+        COffer &u = Unit();
+        EXPECT_TRUE(u.OpenOffer(offerId, -1)) << qPrintable(boxes());
+        EXPECT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        return Figures(u);
+    }
+
+    // The regression run's and the builders' road, without a window.
+    static std::vector<std::string> Headless(int offerId, int unitRowId)
+    {
+        HeadlessAutoTestHost host;
+        COffer &o = host.Offer();
+        o.ResetUnit(false);
+        EXPECT_TRUE(o.OpenOffer(offerId, unitRowId));
+        EXPECT_TRUE(host.ReloadUnit());
+        return Figures(o);
+    }
+
+    ScopedPricingEngine engine;
+};
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(UnitOpeningRoads);
+
+TEST_P(UnitOpeningRoads, EveryRoadGivesTheWindowsFigures)
+{
+    const auto [offerId, unitRowId] = StoreUnit();
+    ASSERT_GT(unitRowId, 0);
+    const std::vector<std::string> window = ThroughTheWindow(offerId);
+    ASSERT_FALSE(HasFailure());
+    // Every coil rated and the unit priced: the comparison is of real figures.
+    COffer &u = Unit();
+    ASSERT_TRUE(u.IsUnitCalculated()) << window[0];
+    EXPECT_GT(CurrencyToDouble(u.m_curUnitPrice), 0.0);
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (auto *c = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); c && c->m_nType != SECT_ELECTRIC_HEATER)
+            EXPECT_GT(c->Ranghi, 0) << window[size_t(i) + 1];
+
+    ExpectSame(Headless(offerId, unitRowId), window, "headless");
+
+    // A second opening in the window: what it stores does not drift.
+    u.ApplySaveChoice(OfferSaveChoice::CurrentUnit);
+    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+    ExpectSame(ThroughTheWindow(offerId), window, "saved from the window and opened again");
+
+    // Through its transfer file.
+    CDBCmdBase *db = u.OffersDatabase();
+    ASSERT_NE(db, nullptr);
+    zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    context.folder = folder.path();
+    context.silent = true;
+    if (context.passphrase.isEmpty())
+        context.passphrase = QStringLiteral("figures of one unit");
+    COffer holder;
+    holder.IDOffer = offerId;
+    holder.Anno = 2000;
+    holder.Progr = offerId;
+    const QString file = zolva::exchange::ExportOffer(holder, *db, context);
+    ASSERT_FALSE(file.isEmpty());
+    const int imported = zolva::exchange::ImportOffer(file, 9100, -1, *db, context);
+    QFile::remove(file);
+    ASSERT_GT(imported, 0);
+    ExpectSame(Headless(imported, -1), window, "transfer file");
+}
+
+TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
+{
+    const int offerId = StoreUnit().first;
+    const std::vector<std::string> opened = ThroughTheWindow(offerId);
+    ASSERT_FALSE(HasFailure());
+    COffer &u = Unit();
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        SCOPED_TRACE(s->m_nType);
+        // The section's form shown as a click on it shows it, then the unit priced.
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+        doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+        QApplication::processEvents();
+        u.CalcPriceSheet(false, nullptr);
+        ExpectSame(Figures(u), opened, "form shown");
+    }
+}
