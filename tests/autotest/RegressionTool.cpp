@@ -21,6 +21,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
+#include "model/SectionTypes.h"
 #include "model/UnitRelayout.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
@@ -45,6 +46,7 @@
 #include <clocale>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,95 @@ TEST_F(Regression, AnAlteredUnitFailsTheTestAndIsNamed)
     ASSERT_EQ(alter.numRowsAffected(), 1);
     alter.finish();
     Run(false, {{offer, unit}});
+}
+
+TEST_F(Regression, OneFigureOfEachSectionKindAlteredIsFoundAndCoded)
+{
+    // The first section of every kind in the run is built to a length of
+    // its own (LENCUSTOM), all in one run: the run must fail, name every
+    // unit so altered, and code each altered section's length.
+    Sqlite set(inst.folder() + QStringLiteral("/regression/offertetest.mdb"));
+    ASSERT_TRUE(set.ok());
+    struct Altered {
+        int offer, unit, type;
+    };
+    std::vector<Altered> altered;
+    {
+        QSqlQuery q(set.db());
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "SELECT s.IDSezOfferta, s.IDSezione, s.IDOfferRighe, r.IDOffer FROM OFFERTA_SEZIONI s JOIN OFFERTE_RIGHE r "
+            "ON r.IDOfferRighe = s.IDOfferRighe WHERE (r.ESCLUDIF9 IS NULL OR r.ESCLUDIF9 <> 1) AND (s.Crea IS NULL OR "
+            "s.Crea = 0) AND s.IDSezione NOT IN (25, 31) ORDER BY s.IDSezOfferta")));
+        std::map<int, int> firstOfKind;
+        while (q.next())
+            if (firstOfKind.emplace(q.value(1).toInt(), q.value(0).toInt()).second)
+                altered.push_back({q.value(3).toInt(), q.value(2).toInt(), q.value(1).toInt()});
+        q.finish();
+        ASSERT_GE(altered.size(), 20u) << "the set covers fewer kinds than it should";
+        // A coil's length follows its rating: its inlet air is 3 K warmer
+        // (a heating coil's 15 K colder, the heater's model the next one)
+        // instead.
+        const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgin = Tgin + 3")},
+                                              {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgin = Tgin + 3")},
+                                              {SECT_COOLING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin + 3")},
+                                              {SECT_HEATING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin - 15")},
+                                              {SECT_ELECTRIC_HEATER, QStringLiteral("SEZIONE_BATTELETTRICA SET IdBatteria = IdBatteria + 1")}};
+        QSqlQuery alter(set.db());
+        for (const auto &[kind, section] : firstOfKind) {
+            const auto coil = coilRows.find(kind);
+            const QString sql = coil == coilRows.end()
+                                    ? QStringLiteral("UPDATE OFFERTA_SEZIONI SET LENCUSTOM = 2500 WHERE IDSezOfferta = %1")
+                                    : QStringLiteral("UPDATE %1 WHERE IDSezOfferta = %2").arg(coil->second);
+            ASSERT_TRUE(alter.exec(sql.arg(section))) << qPrintable(alter.lastError().text());
+            ASSERT_EQ(alter.numRowsAffected(), 1) << kind;
+        }
+    }
+    const F9Run r = RunF9(inst);
+    ASSERT_FALSE(r.crashed) << qPrintable(r.err);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    Sqlite db(testDb);
+    ASSERT_TRUE(db.ok());
+    const int current = db.value(QStringLiteral("SELECT MAX(IDTEST) FROM [TEST MAIN]")).toInt();
+    ASSERT_GT(current, reference);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = %1").arg(current)).toInt(), 0);
+    EXPECT_TRUE(TodayLog(inst).contains(QStringLiteral("\tTest fallito")));
+
+    CDataSource source;
+    CDBOfferte session;
+    ASSERT_TRUE(zolva::autotest::OpenTestDatabase(inst.folder() + QStringLiteral("/testDB.udl"), source, session));
+    const auto cmp = zolva::autotest::CompareTests(session, reference, current);
+    session.ReleaseSession();
+    source.Release();
+    ASSERT_TRUE(cmp);
+    std::set<std::pair<int, int>> named;
+    for (const auto &d : cmp->differing)
+        named.emplace(d.offerId, d.unitRowId);
+    // Each altered section: a figure of its row in the new test differs
+    // from the reference's, and the grid's code for the cell says by how
+    // much (the length of the sections built to 2500 mm).
+    const auto figure = [&](int test, const Altered &a, const char *column) {
+        return db.value(QStringLiteral("SELECT s.%1 FROM [TEST ROWS - SEZIONI] s JOIN [TEST ROWS] t ON t.IDTESTROW = "
+                                       "s.IDTESTROW WHERE t.IDTEST = %2 AND t.IDOFFER = %3 AND t.IDRIGAOFFER = %4 AND "
+                                       "s.IDSEZ = %5 ORDER BY s.PROGR LIMIT 1")
+                            .arg(QLatin1String(column))
+                            .arg(test)
+                            .arg(a.offer)
+                            .arg(a.unit)
+                            .arg(a.type));
+    };
+    for (const Altered &a : altered) {
+        SCOPED_TRACE(QStringLiteral("kind %1 of unit %2").arg(a.type).arg(a.unit).toStdString());
+        EXPECT_TRUE(named.count({a.offer, a.unit}));
+        bool coded = false;
+        for (const char *column : {"LEN", "PREZZO", "PESO"}) {
+            const QVariant was = figure(reference, a, column), now = figure(current, a, column);
+            ASSERT_TRUE(was.isValid() && now.isValid()) << column;
+            coded = coded || zolva::autotest::DifferenceCode(was.toDouble(), now.toDouble()).has_value();
+            if (!IsCoilType(a.type) && QLatin1String(column) == QLatin1String("LEN"))
+                EXPECT_EQ(now.toInt(), 2500);
+        }
+        EXPECT_TRUE(coded);
+    }
 }
 
 // ---- store and restore -------------------------------------------------------
