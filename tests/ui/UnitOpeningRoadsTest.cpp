@@ -7,7 +7,10 @@
 // opened unit leaves the section's figures as they were.
 
 #include "DemoFrameFixture.h"
+#include "app/AppState.h"
 #include "app/SupplierLibraries.h"
+#include "db/DatabaseVersion.h"
+#include "db/DynamicCommand.h"
 #include "autotest/HeadlessAutoTestHost.h"
 #include "db/DatabaseHolders.h"
 #include "exchange/TransferFile.h"
@@ -24,8 +27,11 @@
 #include "support/HeadlessBuild.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,6 +135,59 @@ protected:
         return Figures(o);
     }
 
+    // The rows the demo installation's offers database starts with (its two
+    // ready-made offers), the program as old as they are.
+    bool LoadDemoOffers()
+    {
+        QFile f(QStringLiteral(ZOLVA_SOURCE_DIR "/data/databases/offerte/demo.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        for (QString statement : QString::fromUtf8(f.readAll()).split(QStringLiteral(";\n"))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString &l) { return l.trimmed().startsWith(QStringLiteral("--")); }),
+                        lines.end());
+            statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.isEmpty() || statement.startsWith(QStringLiteral("INSERT INTO VERSIONE")))
+                continue;
+            if (!m_db->ExecRaw(statement))
+                return false;
+        }
+        // Rows given their ids leave a server's id sequences behind them.
+        if (GetParam() == zolva::test::Engine::Postgres
+            && !m_db->ExecRaw(QStringLiteral(
+                "DO $$ DECLARE r record; BEGIN FOR r IN SELECT table_name AS t, column_name AS c FROM "
+                "information_schema.columns WHERE table_schema = current_schema() AND (column_default LIKE 'nextval%' "
+                "OR is_identity = 'YES') LOOP EXECUTE format('SELECT setval(pg_get_serial_sequence(%L, %L), "
+                "COALESCE((SELECT MAX(%I) FROM %I), 0) + 1, false)', r.t, r.c, r.c, r.t); END LOOP; END $$")))
+            return false;
+        CDatabaseHolders &h = m_db->Holders();
+        AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
+        return m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                          {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)})
+               && m_db->Count(QStringLiteral("OFFERTE")) == 2;
+    }
+
+    // The offer carried through its transfer file: the imported offer's id.
+    int ThroughTheTransferFile(int offerId)
+    {
+        CDBCmdBase *db = Unit().OffersDatabase();
+        zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
+        QTemporaryDir folder;
+        if (!db || !folder.isValid())
+            return -1;
+        context.folder = folder.path();
+        context.silent = true;
+        if (context.passphrase.isEmpty())
+            context.passphrase = QStringLiteral("figures of one unit");
+        COffer holder;
+        holder.IDOffer = offerId;
+        holder.Anno = 2000;
+        holder.Progr = offerId;
+        const QString file = zolva::exchange::ExportOffer(holder, *db, context);
+        return file.isEmpty() ? -1 : zolva::exchange::ImportOffer(file, 9100 + offerId, -1, *db, context);
+    }
+
     ScopedPricingEngine engine;
 };
 
@@ -158,25 +217,38 @@ TEST_P(UnitOpeningRoads, EveryRoadGivesTheWindowsFigures)
     ExpectSame(ThroughTheWindow(offerId), window, "saved from the window and opened again");
 
     // Through its transfer file.
-    CDBCmdBase *db = u.OffersDatabase();
-    ASSERT_NE(db, nullptr);
-    zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    context.folder = folder.path();
-    context.silent = true;
-    if (context.passphrase.isEmpty())
-        context.passphrase = QStringLiteral("figures of one unit");
-    COffer holder;
-    holder.IDOffer = offerId;
-    holder.Anno = 2000;
-    holder.Progr = offerId;
-    const QString file = zolva::exchange::ExportOffer(holder, *db, context);
-    ASSERT_FALSE(file.isEmpty());
-    const int imported = zolva::exchange::ImportOffer(file, 9100, -1, *db, context);
-    QFile::remove(file);
+    const int imported = ThroughTheTransferFile(offerId);
     ASSERT_GT(imported, 0);
     ExpectSame(Headless(imported, -1), window, "transfer file");
+}
+
+TEST_P(UnitOpeningRoads, TheDemoOffersOpenAlikeByEveryRoad)
+{
+    ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    const QString version = AppState().m_strExeVer;
+    ASSERT_TRUE(LoadDemoOffers());
+    std::vector<std::pair<int, int>> units;
+    {
+        CDynamicCommand q;
+        ASSERT_TRUE(Unit().OffersDatabase()->QueryQuietly(
+            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOffer"), {}));
+        for (; !q.IsEOF(); q.MoveNext())
+            units.emplace_back(q.GetLong(1), q.GetLong(2));
+    }
+    ASSERT_EQ(units.size(), 2u);
+    for (const auto &[offerId, unitRowId] : units) {
+        SCOPED_TRACE(offerId);
+        const std::vector<std::string> window = ThroughTheWindow(offerId);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_TRUE(Unit().IsUnitCalculated()) << window[0];
+        EXPECT_GT(CurrencyToDouble(Unit().m_curUnitPrice), 0.0) << window[0];
+        std::printf("demo offer %d, window: %s\n", offerId, window[0].c_str());
+        ExpectSame(Headless(offerId, unitRowId), window, "headless");
+        const int imported = ThroughTheTransferFile(offerId);
+        ASSERT_GT(imported, 0) << qPrintable(boxes());
+        ExpectSame(Headless(imported, -1), window, "transfer file");
+    }
+    AppState().m_strExeVer = version;
 }
 
 TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
