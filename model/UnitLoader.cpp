@@ -9,6 +9,8 @@
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
+#include "sections/recovery/RecuperatoreSect.h"
+#include "sections/recovery/SerrandeSect.h"
 
 #include <optional>
 #include <vector>
@@ -80,6 +82,14 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
             offer.m_bLoading = 0;
             return false;
         }
+        // The options of its catalogue, as its form's grid fills them for
+        // a window: the stored values are read into them.
+        if (section->m_mapAccessori.isEmpty())
+            section->LoadCatalogueAccessories(section->m_nType);
+        if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(section))
+            for (int d = 0; d < 3; ++d)
+                if (recovery->Damper(d).m_mapAccessori.isEmpty())
+                    recovery->Damper(d).LoadCatalogueAccessories(recovery->Damper(d).m_nType);
         if (fixedLengths && row.fixedLength && *row.fixedLength > -1)
             section->m_nFixedLength = *row.fixedLength;
         section->SetUpperLevel(row.mtop != 0);

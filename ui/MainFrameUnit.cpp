@@ -20,6 +20,7 @@
 #include "model/OrderSystemHooks.h"
 #include "model/SectionTypes.h"
 #include "model/UnitLoader.h"
+#include "model/UnitOpening.h"
 #include "model/WindowMessages.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
@@ -144,6 +145,8 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     }
     Q_UNUSED(viewFailed);
+    // What the opening calculates, before the views show it.
+    RecalculateOpenedSections(offer);
     bar.Clear();
     if (wait)
         wait->SetProgress(-1, 93);
@@ -180,9 +183,8 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     if (offer.REGOLAZIONE > 0)
         offer.UpdateControls(true, 0);
     g_bViewsReady = false;
-    offer.CalcPriceSheet(false, nullptr);
+    ::FinishOpenedUnit(offer);
     g_bViewsReady = true;
-    offer.UpdateSectionLayout(true);
     m_pDoc->SetModifiedFlag(false);
     UpdateStatusBar(false);
     // The section pane shows the first section's form, not an empty pane.

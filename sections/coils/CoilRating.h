@@ -104,6 +104,12 @@ struct CatalogueSources;
 // them. The commands check it before any other rule.
 QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
 
+// A loaded coil (water, direct-expansion or condensing) rated again with
+// its stored inputs, its request eased by half the rounding step it was
+// stored with (a steam coil first takes P40 and the steel tube); false when
+// it holds no rating or the rating refused it.
+bool RateLoadedCoil(CBatteriaSect &coil);
+
 class CCoilRating {
 public:
     CCoilRating(CBatteriaSect &coil, CoilRatingLibrary library);

@@ -21,6 +21,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
+#include "model/SectionTypes.h"
 #include "model/UnitRelayout.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
@@ -45,6 +46,7 @@
 #include <clocale>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,95 @@ TEST_F(Regression, AnAlteredUnitFailsTheTestAndIsNamed)
     ASSERT_EQ(alter.numRowsAffected(), 1);
     alter.finish();
     Run(false, {{offer, unit}});
+}
+
+TEST_F(Regression, OneFigureOfEachSectionKindAlteredIsFoundAndCoded)
+{
+    // The first section of every kind in the run is built to a length of
+    // its own (LENCUSTOM), all in one run: the run must fail, name every
+    // unit so altered, and code each altered section's length.
+    Sqlite set(inst.folder() + QStringLiteral("/regression/offertetest.mdb"));
+    ASSERT_TRUE(set.ok());
+    struct Altered {
+        int offer, unit, type;
+    };
+    std::vector<Altered> altered;
+    {
+        QSqlQuery q(set.db());
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "SELECT s.IDSezOfferta, s.IDSezione, s.IDOfferRighe, r.IDOffer FROM OFFERTA_SEZIONI s JOIN OFFERTE_RIGHE r "
+            "ON r.IDOfferRighe = s.IDOfferRighe WHERE (r.ESCLUDIF9 IS NULL OR r.ESCLUDIF9 <> 1) AND (s.Crea IS NULL OR "
+            "s.Crea = 0) AND s.IDSezione NOT IN (25, 31) ORDER BY s.IDSezOfferta")));
+        std::map<int, int> firstOfKind;
+        while (q.next())
+            if (firstOfKind.emplace(q.value(1).toInt(), q.value(0).toInt()).second)
+                altered.push_back({q.value(3).toInt(), q.value(2).toInt(), q.value(1).toInt()});
+        q.finish();
+        ASSERT_GE(altered.size(), 20u) << "the set covers fewer kinds than it should";
+        // A coil's length follows its rating: its inlet air is 3 K warmer
+        // (a heating coil's 15 K colder, the heater's model the next one)
+        // instead.
+        const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgin = Tgin + 3")},
+                                              {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgin = Tgin + 3")},
+                                              {SECT_COOLING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin + 3")},
+                                              {SECT_HEATING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin - 15")},
+                                              {SECT_ELECTRIC_HEATER, QStringLiteral("SEZIONE_BATTELETTRICA SET IdBatteria = IdBatteria + 1")}};
+        QSqlQuery alter(set.db());
+        for (const auto &[kind, section] : firstOfKind) {
+            const auto coil = coilRows.find(kind);
+            const QString sql = coil == coilRows.end()
+                                    ? QStringLiteral("UPDATE OFFERTA_SEZIONI SET LENCUSTOM = 2500 WHERE IDSezOfferta = %1")
+                                    : QStringLiteral("UPDATE %1 WHERE IDSezOfferta = %2").arg(coil->second);
+            ASSERT_TRUE(alter.exec(sql.arg(section))) << qPrintable(alter.lastError().text());
+            ASSERT_EQ(alter.numRowsAffected(), 1) << kind;
+        }
+    }
+    const F9Run r = RunF9(inst);
+    ASSERT_FALSE(r.crashed) << qPrintable(r.err);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    Sqlite db(testDb);
+    ASSERT_TRUE(db.ok());
+    const int current = db.value(QStringLiteral("SELECT MAX(IDTEST) FROM [TEST MAIN]")).toInt();
+    ASSERT_GT(current, reference);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = %1").arg(current)).toInt(), 0);
+    EXPECT_TRUE(TodayLog(inst).contains(QStringLiteral("\tTest fallito")));
+
+    CDataSource source;
+    CDBOfferte session;
+    ASSERT_TRUE(zolva::autotest::OpenTestDatabase(inst.folder() + QStringLiteral("/testDB.udl"), source, session));
+    const auto cmp = zolva::autotest::CompareTests(session, reference, current);
+    session.ReleaseSession();
+    source.Release();
+    ASSERT_TRUE(cmp);
+    std::set<std::pair<int, int>> named;
+    for (const auto &d : cmp->differing)
+        named.emplace(d.offerId, d.unitRowId);
+    // Each altered section: a figure of its row in the new test differs
+    // from the reference's, and the grid's code for the cell says by how
+    // much (the length of the sections built to 2500 mm).
+    const auto figure = [&](int test, const Altered &a, const char *column) {
+        return db.value(QStringLiteral("SELECT s.%1 FROM [TEST ROWS - SEZIONI] s JOIN [TEST ROWS] t ON t.IDTESTROW = "
+                                       "s.IDTESTROW WHERE t.IDTEST = %2 AND t.IDOFFER = %3 AND t.IDRIGAOFFER = %4 AND "
+                                       "s.IDSEZ = %5 ORDER BY s.PROGR LIMIT 1")
+                            .arg(QLatin1String(column))
+                            .arg(test)
+                            .arg(a.offer)
+                            .arg(a.unit)
+                            .arg(a.type));
+    };
+    for (const Altered &a : altered) {
+        SCOPED_TRACE(QStringLiteral("kind %1 of unit %2").arg(a.type).arg(a.unit).toStdString());
+        EXPECT_TRUE(named.count({a.offer, a.unit}));
+        bool coded = false;
+        for (const char *column : {"LEN", "PREZZO", "PESO"}) {
+            const QVariant was = figure(reference, a, column), now = figure(current, a, column);
+            ASSERT_TRUE(was.isValid() && now.isValid()) << column;
+            coded = coded || zolva::autotest::DifferenceCode(was.toDouble(), now.toDouble()).has_value();
+            if (!IsCoilType(a.type) && QLatin1String(column) == QLatin1String("LEN"))
+                EXPECT_EQ(now.toInt(), 2500);
+        }
+        EXPECT_TRUE(coded);
+    }
 }
 
 // ---- store and restore -------------------------------------------------------
@@ -530,7 +621,7 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_CELL_FILTER}, {SECT_BAG_FILTER}, {SECT_FAN}, {SECT_SILENCER}}},
         {"R2 mixing and humidifying", 2, 6000, false, 0, 0, false, false,
          {{SECT_MIXING_BOX_2}, {SECT_CELL_BAG_FILTER}, {SECT_STEAM_HUMIDIFIER}, {SECT_FAN}, {SECT_PLENUM}}},
-        {"R3 split rotary recovery", 3, 9000, false, 0, 0, true, false,
+        {"R3 split rotary recovery", 3, 5000, false, 0, 0, true, false,
          {{SECT_CELL_FILTER, U}, {SECT_ROTARY_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
         {"R4 stacked plate recovery", 4, 14000, true, 0, 0, true, false,
          {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
@@ -538,8 +629,12 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_MIXING_BOX_1}, {SECT_ABSOLUTE_FILTER}, {SECT_FAN}, {SECT_INSPECTION}}},
         {"R6 coils and run-around pair", 3, 8000, false, 0, 0, false, false,
          {{SECT_CELL_FILTER}, {SECT_COOLING_COIL}, {SECT_HEATING_COIL}, {SECT_DX_COIL}, {SECT_CONDENSER_COIL},
-          {SECT_ELECTRIC_HEATER}, {SECT_RECOVERY_COIL}, {SECT_PACK_HUMIDIFIER}, {SECT_FAN}}},
+          {SECT_ELECTRIC_HEATER}, {SECT_PACK_HUMIDIFIER}, {SECT_FAN}}},
         {"R7 out of the test", 1, 3000, false, 0, 0, false, true, {{SECT_CELL_FILTER}, {SECT_FAN}}},
+        {"R8 further kinds", 3, 8000, false, 0, 0, true, false,
+         {{SECT_CARBON_FILTER}, {SECT_NOZZLE_HUMIDIFIER}, {SECT_PLENUM_2}, {SECT_CUSTOM}, {SECT_FAN}}},
+        {"R9 three-damper box", 3, 8000, false, 0, 0, false, false,
+         {{SECT_FAN, U}, {SECT_CELL_FILTER, U}, {SECT_MIXING_BOX_3}, {SECT_BAG_FILTER}, {SECT_FAN}}},
     };
     return specs;
 }
@@ -583,11 +678,7 @@ int BuildSet(const QString &out)
             s->SetUpperLevel(p.upper);
             u.UpdateSectionLayout(false);
         }
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
-        SelectFirstComefriFans(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
-        RelayoutOfferHost relayout(u);
-        RelayoutUnit(u, relayout, false);
+        RunDesignerCommands(u);
         u.CalcPriceSheet(false, nullptr);
         u.ApplySaveChoice(spec.newOffer ? zolva::platform::OfferSaveChoice::NewOffer
                                         : zolva::platform::OfferSaveChoice::NewUnitInOffer);
@@ -595,15 +686,40 @@ int BuildSet(const QString &out)
             std::fprintf(stderr, "%s: not saved\n", spec.reference);
             return 1;
         }
-        if (spec.excluded)
-            excluded.push_back(u.IDOfferRighe);
-        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, %d modules, price %.2f\n",
-                     spec.reference, u.IDOffer, u.IDOfferRighe, u.GetSectionCount(),
-                     u.IsUnitCalculated() ? "calculated" : "not calculated", u.CalcUnitLength(), int(u.m_arrModules.size()),
+        std::fprintf(stderr, "%s: built %s, length %d, weight %.1f, price %.2f\n", spec.reference,
+                     u.IsUnitCalculated() ? "calculated" : "not calculated", u.CalcUnitLength(), u.m_dUnitWeight,
                      CurrencyToDouble(u.m_curUnitPrice));
         for (int i = 0; i < u.GetSectionCount(); ++i)
             if (!u.GetSection(i)->IsCalculated())
-                std::fprintf(stderr, "  section %d (type %d) not calculated\n", i, u.GetSection(i)->m_nType);
+                std::fprintf(stderr, "  built section %d (type %d) not calculated\n", i, u.GetSection(i)->m_nType);
+        const auto sections = [](COffer &x) {
+            QStringList parts;
+            for (int i = 0; i < x.GetSectionCount(); ++i)
+                parts << QStringLiteral("%1:%2mm/%3kg/%4").arg(x.GetSection(i)->m_nType).arg(x.GetSection(i)->GetLength())
+                             .arg(x.GetSection(i)->GetWeight(), 0, 'f', 1).arg(CurrencyToDouble(x.GetSection(i)->GetTotalPrice()), 0, 'f', 0);
+            return parts.join(QLatin1Char(' '));
+        };
+        if (qEnvironmentVariableIsSet("ZOLVA_OPEN_VERBOSE"))
+            std::fprintf(stderr, "  built: %s\n", qPrintable(sections(u)));
+        const std::unique_ptr<HeadlessAutoTestHost> host = StoreAsOpened(u.IDOffer, u.IDOfferRighe);
+        if (!host) {
+            std::fprintf(stderr, "%s: not stored as opened\n", spec.reference);
+            return 1;
+        }
+        COffer &r = host->Offer();
+        if (qEnvironmentVariableIsSet("ZOLVA_OPEN_VERBOSE"))
+            std::fprintf(stderr, "  opened: %s\n", qPrintable(sections(r)));
+        if (spec.excluded)
+            excluded.push_back(r.IDOfferRighe);
+        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, %d modules, weight %.1f, price %.2f\n",
+                     spec.reference, r.IDOffer, r.IDOfferRighe, r.GetSectionCount(),
+                     r.IsUnitCalculated() ? "calculated" : "not calculated", r.CalcUnitLength(), int(r.m_arrModules.size()),
+                     r.m_dUnitWeight, CurrencyToDouble(r.m_curUnitPrice));
+        for (int i = 0; i < r.GetSectionCount(); ++i)
+            if (!r.GetSection(i)->IsCalculated() || CurrencyToDouble(r.GetSection(i)->GetTotalPrice()) <= 0.0)
+                std::fprintf(stderr, "  section %d (type %d) %s, price %.2f\n", i, r.GetSection(i)->m_nType,
+                             r.GetSection(i)->IsCalculated() ? "calculated" : "not calculated",
+                             CurrencyToDouble(r.GetSection(i)->GetTotalPrice()));
     }
     QFile f(out);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

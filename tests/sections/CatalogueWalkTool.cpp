@@ -58,11 +58,13 @@ struct Execution {
 };
 const Execution kExecutions[] = {{0, "Standard", 1}, {4, "Taglio termico", 1}, {2, "Esterno", 3}, {3, "Compatta", 2}};
 
-// Kinds a reopened unit selects again (coils rated, exchangers chosen):
-// the walk reruns their forms' commands, which give their figures again
-// only once the unit-opening sequence rates them as they were stored.
-const std::set<int> kOpenedBySequence{SECT_DX_COIL, SECT_CONDENSER_COIL, SECT_COOLING_COIL, SECT_HEATING_COIL,
-                                      SECT_ELECTRIC_HEATER, SECT_PLATE_RECOVERY, SECT_ROTARY_RECOVERY};
+// Kinds whose reopened units may still differ, though the unit-opening
+// sequence selects them again: a plate whose stored exchanger is missing
+// from the list the reopened unit's selection gives (size 20) takes the
+// exchanger at its stored index, and a rotary whose bank cannot take the
+// flow reopens with its return filter sized otherwise. Every coil and the
+// electric heater come back as stored.
+const std::set<int> kOpenedBySequence{SECT_PLATE_RECOVERY, SECT_ROTARY_RECOVERY};
 
 // Found by the walk and still open: a three-damper box of the compact
 // execution lays its side wall out with its damper's profile bars on the
@@ -242,84 +244,6 @@ bool ReadSize(int series, int n, Size &size)
     return true;
 }
 
-// The commands of the sections' forms: with `typed`, the designer's first
-// calculation, with the inputs a designer types; without, the same commands
-// over what a reopened unit holds (its forms select their coils and
-// exchangers again when a unit opens, and the unit-opening sequence will do
-// it for every road).
-void RunFormCommands(COffer &u, bool typed)
-{
-    using namespace zolva::coils;
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
-    if (typed) {
-        OpenRecoveryForms(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
-    }
-    // The exchanger for 70 % efficiency; a reopened one for its stored minimum.
-    double efficiency = 70.0;
-    for (int i = 0; i < u.GetSectionCount() && !typed; ++i)
-        if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(u.GetSection(i)))
-            efficiency = rotary->m_dMinRend;
-        else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(u.GetSection(i)))
-            efficiency = plate->m_dMinRend;
-    SelectTervaloRecoveries(u, efficiency);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
-    for (int i = 0; i < u.GetSectionCount(); ++i) {
-        CBaseSect *s = u.GetSection(i);
-        // What the designer types: the air in, the air out asked for, the
-        // medium (water 7/12 and 80/60 degC, refrigerant at 5 degC, steam at
-        // 3 bar).
-        const auto design = [typed](CBatteriaSect &c, double tgin, double umgin, double tgout, double tlin, double tlout) {
-            if (!typed)
-                return;
-            c.Tgin = tgin;
-            c.Umgin = umgin;
-            c.TipoPotenza = 3;
-            c.m_dDesignValue = tgout;
-            c.Tlin = tlin;
-            c.Tlout = tlout;
-        };
-        if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(s)) {
-            design(*dx, 27.0, 50.0, 14.0, 5.0, 45.0);
-            if (typed)
-                dx->TipoLiq = 16;
-            DxFormState state;
-            CDxRating(*dx, LoadedCoilLibrary()).Run(state);
-        } else if (auto *cond = dynamic_cast<CBatteriaCondSect *>(s)) {
-            design(*cond, -5.0, 80.0, 30.0, 130.0, 0.0);
-            if (typed)
-                cond->m_dFluidPressure = 3.0;
-            CondFormState state;
-            CCondRating(*cond, LoadedCoilLibrary()).Run(state);
-        } else if (auto *heater = dynamic_cast<CBatteriaElettricaSect *>(s)) {
-            if (typed)
-                heater->DELTA = 15.0;
-            SizeHeater(*heater, 0);
-        } else if (auto *coil = dynamic_cast<CBatteriaSect *>(s); coil && (s->m_nType == 3 || s->m_nType == 4)) {
-            if (s->m_nType == 3)
-                design(*coil, 27.0, 50.0, 13.0, 7.0, 12.0);
-            else
-                design(*coil, 5.0, 80.0, 30.0, 80.0, 60.0);
-            CoilFormState state;
-            CCoilRating(*coil, LoadedCoilLibrary()).Run(state);
-        } else if (auto *steam = dynamic_cast<CUmidifVapore *>(s)) {
-            if (typed)
-                steam->m_dSteamFlow = 10.0;
-            steam->SelectSteamHumidifier();
-        } else if (auto *custom = dynamic_cast<CCustomSect *>(s); custom && typed) {
-            custom->SetCustomLength(600);
-            custom->m_dWeight = 40.0;
-            custom->m_dPrice = 500.0;
-        }
-    }
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
-    if (typed)
-        SelectFirstComefriFans(u);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
-    RelayoutOfferHost relayout(u);
-    RelayoutUnit(u, relayout, false);
-}
-
 struct Outcome {
     // stable: five pricings and a save give one set of figures; reopened: so
     // does the unit opened again.
@@ -373,7 +297,7 @@ Outcome WalkOne(const Execution &e, int n, const Size &size, int type, Collectin
         add(between ? SECT_PLENUM : SECT_CELL_FILTER, false);
     out.built = true;
     sink.texts.clear();
-    RunFormCommands(u, true);
+    RunDesignerCommands(u);
     out.calculated = u.IsUnitCalculated();
     if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
         for (const QString &t : sink.texts)
@@ -414,7 +338,6 @@ Outcome WalkOne(const Execution &e, int n, const Size &size, int type, Collectin
     COffer &o = host.Offer();
     o.ResetUnit(false);
     if (o.OpenOffer(u.IDOffer, u.IDOfferRighe) && host.ReloadUnit()) {
-        RunFormCommands(o, false);
         host.NotifyFanViewsAt(99);
         if (o.PosRipresa != -1)
             host.NotifyFanViewsAt(-1);

@@ -6,6 +6,15 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/UnitRelayout.h"
+#include "platform/OfferDialogs.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
+#include "sections/coils/CondRating.h"
+#include "sections/coils/DxRating.h"
+#include "sections/coils/HeaterSizing.h"
+#include "sections/other/CustomSect.h"
+#include "sections/other/Umidificatore.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/VentilSelection.h"
 #include "sections/recovery/PlateSelection.h"
@@ -118,6 +127,110 @@ void SelectTervaloRecoveries(COffer &u, double minimumEfficiency)
             selection.SelectPlateRecovery();
         }
     }
+}
+
+// The designer's first calculation: the commands of the sections' forms
+// with the inputs a designer types.
+void RunDesignerCommands(COffer &u)
+{
+    using namespace zolva::coils;
+    // The options of each section's catalogue, as its form's grid fills them.
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (CBaseSect *s = u.GetSection(i); s->m_mapAccessori.isEmpty())
+            s->LoadCatalogueAccessories(s->m_nType);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    OpenRecoveryForms(u);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    // The exchanger for 70 % efficiency.
+    SelectTervaloRecoveries(u, 70.0);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        // What the designer types: the air in, the air out asked for, the
+        // medium (water 7/12 and 80/60 degC, refrigerant at 5 degC, steam at
+        // 3 bar).
+        const auto design = [](CBatteriaSect &c, double tgin, double umgin, double tgout, double tlin, double tlout) {
+            c.Tgin = tgin;
+            c.Umgin = umgin;
+            c.TipoPotenza = 3;
+            c.m_dDesignValue = tgout;
+            c.Tlin = tlin;
+            c.Tlout = tlout;
+        };
+        if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(s)) {
+            design(*dx, 27.0, 50.0, 14.0, 5.0, 45.0);
+            dx->TipoLiq = 16;
+            DxFormState state;
+            state.selectionMode = dx->TIPOSELEZIONE;
+            CDxRating rating(*dx, LoadedCoilLibrary());
+            if (rating.Run(state))
+                rating.DisplayPrice();
+        } else if (auto *cond = dynamic_cast<CBatteriaCondSect *>(s)) {
+            design(*cond, -5.0, 80.0, 30.0, 130.0, 0.0);
+            cond->m_dFluidPressure = 3.0;
+            CondFormState state;
+            state.selectionMode = cond->TIPOSELEZIONE;
+            CCondRating rating(*cond, LoadedCoilLibrary());
+            if (rating.Run(state))
+                rating.DisplayPrice();
+        } else if (auto *heater = dynamic_cast<CBatteriaElettricaSect *>(s)) {
+            heater->DELTA = 15.0;
+            SizeHeater(*heater, 0);
+        } else if (auto *coil = dynamic_cast<CBatteriaSect *>(s); coil && (s->m_nType == 3 || s->m_nType == 4)) {
+            if (s->m_nType == 3)
+                design(*coil, 27.0, 50.0, 13.0, 7.0, 12.0);
+            else
+                design(*coil, 5.0, 80.0, 30.0, 80.0, 60.0);
+            CoilFormState state;
+            state.selectionMode = coil->TIPOSELEZIONE;
+            CCoilRating rating(*coil, LoadedCoilLibrary());
+            if (rating.Run(state))
+                rating.DisplayPrice();
+        } else if (auto *steam = dynamic_cast<CUmidifVapore *>(s)) {
+            steam->m_dSteamFlow = 10.0;
+            steam->SelectSteamHumidifier();
+        } else if (auto *custom = dynamic_cast<CCustomSect *>(s)) {
+            custom->SetCustomLength(600);
+            custom->m_dWeight = 40.0;
+            custom->m_dPrice = 500.0;
+        }
+    }
+    // A rating writes back inputs of its own (the tube its wall needs, the
+    // fin pitch of an automatic choice): the coil is rated once more as the
+    // opening of the stored unit rates it, so that what is stored is what
+    // every opening finds.
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (auto *coil = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); coil && coil->Ranghi > 0) {
+            coil->DeriveDesignValue();
+            RateLoadedCoil(*coil);
+        }
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    SelectFirstComefriFans(u);
+    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    RelayoutOfferHost relayout(u);
+    RelayoutUnit(u, relayout, false);
+}
+
+std::unique_ptr<HeadlessAutoTestHost> StoreAsOpened(int offerId, int unitRowId)
+{
+    auto host = std::make_unique<HeadlessAutoTestHost>();
+    COffer &r = host->Offer();
+    r.ResetUnit(false);
+    r.m_bTestRunning = 1;
+    const bool opened = r.OpenOffer(offerId, unitRowId);
+    r.m_bTestRunning = 0;
+    r.m_arrRigheOfferta.clear();
+    if (!opened || !host->ReloadUnit())
+        return nullptr;
+    host->NotifyFanViewsAt(99);
+    if (r.PosRipresa != -1)
+        host->NotifyFanViewsAt(-1);
+    host->RecalcUnit();
+    r.CalcPriceSheet(true, nullptr);
+    r.ApplySaveChoice(zolva::platform::OfferSaveChoice::CurrentUnit);
+    if (!r.SaveOffer(nullptr))
+        return nullptr;
+    return host;
 }
 
 namespace {

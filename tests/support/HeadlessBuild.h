@@ -6,11 +6,13 @@
 // build their units in its hook, as a designer would in the forms.
 
 #include "app/ZolvaShell.h"
+#include "autotest/HeadlessAutoTestHost.h"
 #include "platform/Messages.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class COffer;
 
@@ -50,6 +52,20 @@ void OpenRecoveryForms(COffer &unit);
 // Each heat recovery of the unit takes Tervalo's choice for the minimum
 // efficiency (%) typed, as the form's "Calcola" applies it.
 void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency);
+
+// The designer's first calculation of a built unit: the recoveries'
+// option defaults and Tervalo's exchanger for 70 %, each coil rated for
+// typed air and medium (water 7/12 and 80/60 degC, refrigerant at 5 degC,
+// steam at 3 bar), the electric heater sized for 15 K, the steam
+// humidifier for 10 kg/h, a custom section given its length, weight and
+// price, the fans' first Comefri choice, the unit laid out.
+void RunDesignerCommands(COffer &unit);
+
+// The saved unit opened again through the unit-opening sequence, evaluated
+// as the regression run evaluates it (fans, recalculation, price sheet) and
+// saved over itself, so that what is stored is what every road finds; the
+// host holds the unit as stored. Null when it could not be opened or saved.
+std::unique_ptr<HeadlessAutoTestHost> StoreAsOpened(int offerId, int unitRowId);
 
 // In the child: the program's start-up (/F9, no window) empties the offers
 // database (unless `keepOffers`: a client of the demo's ready-made offers)

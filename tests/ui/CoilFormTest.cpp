@@ -628,16 +628,24 @@ TEST_F(CoilForm, AReloadedCoilIsSelectedAgainAsSaved)
         const QString saved = heating->Sigla;
         const double price = heating->m_dSelectedPrice, outlet = heating->Tgout;
 
-        // What a load leaves: the request from the stored outlet temperature.
+        // What a load leaves: the request from the stored outlet temperature;
+        // the unit's opening rates the coil, the form's first reload shows it.
         heating->m_dDesignValue = heating->Tgout;
         heating->Sigla.clear();
-        unit.m_bLoading = unit.m_bCreatingViews = 1;
-        view.OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
-        unit.m_bLoading = unit.m_bCreatingViews = 0;
+        ASSERT_TRUE(zolva::coils::RateLoadedCoil(*heating));
         EXPECT_EQ(heating->Sigla.toStdString(), saved.toStdString());
         EXPECT_DOUBLE_EQ(heating->m_dSelectedPrice, price);
         EXPECT_DOUBLE_EQ(heating->Tgout, outlet);
         EXPECT_DOUBLE_EQ(heating->m_dDesignValue, outlet); // the request shown is what was read back
+        const int rows = heating->Ranghi;
+        const double pitch = heating->PassoAlette;
+        unit.m_bLoading = unit.m_bCreatingViews = 1;
+        view.OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+        unit.m_bLoading = unit.m_bCreatingViews = 0;
+        EXPECT_EQ(Shown(view, 1046).toStdString(), saved.toStdString());
+        EXPECT_EQ(heating->Ranghi, rows);
+        EXPECT_DOUBLE_EQ(heating->PassoAlette, pitch);
+        EXPECT_DOUBLE_EQ(heating->m_dSelectedPrice, price);
     }
 }
 

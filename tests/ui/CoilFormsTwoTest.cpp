@@ -434,11 +434,14 @@ TEST_F(CoilFormsTwo, CondensingGridRowsAndTheLoadedSteamCoil)
     EXPECT_EQ(c->GetAccessoryValue(237), 809);
     EXPECT_EQ(c->Ranghi, 4); // the separator does not drop the rating
 
-    // Hint 5, a steam coil saved on P3012: P40, the steel tube, the tube list locked.
+    // A steam coil saved on P3012: the unit's opening gives it P40 and the
+    // steel tube; hint 5 shows them and locks the tube list.
     c->TipoLiq = 9;
     c->TipoBatt = 2;
     c->TipoTubo = 1;
     c->TIPOSELEZIONE = 10;
+    c->Ranghi = 0;
+    EXPECT_FALSE(zolva::coils::RateLoadedCoil(*c)); // nothing rated to rate again
     view.OnUpdate(nullptr, HINT_UNIT_LOADED, nullptr);
     EXPECT_EQ(c->TipoBatt, 94);
     EXPECT_EQ(view.m_pGeometry->currentData().toInt(), 94);

@@ -34,18 +34,6 @@ using namespace zolva::coils::forms;
 
 namespace {
 
-// A request read back from a stored, rounded result, eased by half its
-// rounding step towards the coil's inlet side (kW are kept to two decimals,
-// an outlet temperature to one; kcal/h are cut, so the coil meets them).
-double StoredRequestWithSlack(const CBatteriaSect &coil)
-{
-    switch (coil.TipoPotenza) {
-    case 2: return coil.m_dDesignValue - 0.005;
-    case 3: return coil.m_dDesignValue + (coil.IsCoolingDuty() ? 0.05 : -0.05);
-    default: return coil.m_dDesignValue;
-    }
-}
-
 void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
 
 int Entry(const QComboBox *list) { return list->currentIndex(); }
@@ -810,18 +798,12 @@ void CBatteriaBaseView::OnUpdate(IDocView *, int hint, CHintObj *)
             CheckFinChoice();
         }
         if (unit && unit->m_bLoading && unit->m_bCreatingViews) {
-            // The loaded unit's coil is selected again. Its request was read
-            // back from the rounded result of the last rating, which that coil
-            // may miss by a hair: ask half a rounding step less, so that the
-            // coil found is the one that was saved.
-            const double asked = coil->m_dDesignValue;
-            coil->m_dDesignValue = StoredRequestWithSlack(*coil);
+            // The unit's opening rated the loaded coil: the form shows it
+            // and writes nothing back.
             SelectData(m_pGeometry, coil->TipoBatt);
             FillTypeLists();
             UpdateData(false);
-            OnCalcola();
-            coil->m_dDesignValue = asked;
-            UpdateData(false);
+            ShowResults();
         } else if (!g_nIndiaProject && unit && unit->GetFaceHeightAt(coil->GetPosition()) != coil->m_nFinnedHeight
                    && coil->IsCalculated()) {
             InvalidateSelection();

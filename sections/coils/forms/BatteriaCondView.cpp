@@ -562,26 +562,23 @@ void CBatteriaCondView::OnUpdate(IDocView *, int hint, CHintObj *)
         m_pCalcola->setEnabled(true);
         LockGeometry();
         if (unit && unit->m_bLoading && unit->m_bCreatingViews) {
+            // The unit's opening rated the loaded coil: the form shows it
+            // and writes nothing back.
             SelectData(m_pGeometry, c->TipoBatt);
             FillGeometryLists();
             UpdateData(false);
-            OnCalcola();
+            ShowResults();
             c->m_strFluidName = m_pFluid->currentText();
+            if (c->Ranghi > 0)
+                m_pPrice->setText(FormatCurrency(DoubleToCurrency(CCondRating(*c, {}).DisplayPrice())));
         } else if (unit && unit->GetFaceHeightAt(c->GetPosition()) != c->m_nFinnedHeight && c->IsCalculated()) {
             InvalidateResult();
         }
         break;
     case HINT_UNIT_LOADED:
+        // The opening gave a steam coil its P40 and steel tube: the form shows them.
         UpdateData(false);
         if (c->TipoLiq == 9) {
-            // Steam has no P3012/P30 coil: the loaded coil takes P40, as a fluid change does.
-            if (c->TipoBatt == 2 || c->TipoBatt == 13) {
-                c->TipoBatt = 94;
-                SelectData(m_pGeometry, 94);
-                FillGeometryLists();
-            }
-            SelectEntry(m_pTube, 3);
-            c->TipoTubo = 4;
             m_pTube->setEnabled(false);
         } else if (c->TIPOSELEZIONE != 11) {
             m_pTube->setEnabled(true);

@@ -545,11 +545,15 @@ void CBatteriaEvapView::OnUpdate(IDocView *, int hint, CHintObj *)
         m_pCalcola->setEnabled(true);
         LockGeometry();
         if (unit && unit->m_bLoading && unit->m_bCreatingViews) {
+            // The unit's opening rated the loaded coil: the form shows it
+            // and writes nothing back.
             SelectData(m_pGeometry, c->TipoBatt);
             FillGeometryLists();
             UpdateData(false);
-            OnCalcola();
+            ShowResults();
             c->RefrigerantText = m_pRefrigerant->currentText();
+            if (c->Ranghi > 0)
+                m_pPrice->setText(FormatCurrency(DoubleToCurrency(CDxRating(*c, {}).DisplayPrice())));
         } else if (unit && unit->GetFaceHeightAt(c->GetPosition()) != c->m_nFinnedHeight && c->IsCalculated()) {
             InvalidateResult();
         }

@@ -307,8 +307,9 @@ void CUmidifVaporeView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
             return;
     }
     m_pSelect->setEnabled(unit && unit->IDMacchina >= 0);
+    // The unit's opening selected the loaded humidifier: the form shows it.
     if (hint == HINT_UNIT_LOADED) {
-        OnSelect();
+        m_dDeltaX = s->m_dShownDeltaX;
         UpdateData(false);
     }
 }

@@ -96,13 +96,21 @@ int BuildOffers(const QString &out)
             std::fprintf(stderr, "%s: not saved\n", spec.reference);
             return 1;
         }
-        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, price %.2f\n", spec.reference, u.IDOffer,
-                     u.IDOfferRighe, u.GetSectionCount(), u.IsUnitCalculated() ? "calculated" : "not calculated",
-                     u.CalcUnitLength(), CurrencyToDouble(u.m_curUnitPrice));
+        // Stored as every road opens it.
+        const std::unique_ptr<HeadlessAutoTestHost> host = StoreAsOpened(u.IDOffer, u.IDOfferRighe);
+        if (!host) {
+            std::fprintf(stderr, "%s: not stored as opened\n", spec.reference);
+            return 1;
+        }
+        COffer &r = host->Offer();
+        std::fprintf(stderr, "%s: offer %d unit %d, %d sections, %s, length %d, weight %.1f, price %.2f\n",
+                     spec.reference, r.IDOffer, r.IDOfferRighe, r.GetSectionCount(),
+                     r.IsUnitCalculated() ? "calculated" : "not calculated", r.CalcUnitLength(), r.m_dUnitWeight,
+                     CurrencyToDouble(r.m_curUnitPrice));
         int missing = 0;
-        for (int i = 0; i < u.GetSectionCount(); ++i)
-            if (!u.GetSection(i)->IsCalculated()) {
-                std::fprintf(stderr, "  section %d (type %d) not calculated\n", i, u.GetSection(i)->m_nType);
+        for (int i = 0; i < r.GetSectionCount(); ++i)
+            if (!r.GetSection(i)->IsCalculated()) {
+                std::fprintf(stderr, "  section %d (type %d) not calculated\n", i, r.GetSection(i)->m_nType);
                 ++missing;
             }
         // A demo offer the user opens uncalculated would teach the wrong thing.

@@ -1,0 +1,109 @@
+// A loaded coil rated again. Its rows keep the inputs and the result, not
+// every figure of the rating (the coil's price, weight and drawing sizes),
+// so the opening rates it once more with its stored inputs. The request is
+// read back from the rounded result of the last rating, which that coil may
+// miss by a hair: half a rounding step towards the inlet side, so that the
+// coil found is the one that was saved; the request itself is kept.
+
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
+#include "sections/coils/CondRating.h"
+#include "sections/coils/DxRating.h"
+#include "model/SectionTypes.h"
+
+#include <algorithm>
+
+namespace zolva::coils {
+
+namespace {
+
+// kW are kept to two decimals, an outlet temperature to one on a water
+// coil and to two on the others; kcal/h are cut, so the coil meets them.
+double RequestWithSlack(const CBatteriaSect &coil, bool cooling, double outletStep)
+{
+    switch (coil.TipoPotenza) {
+    case 2: return coil.m_dDesignValue - 0.005;
+    case 3: return coil.m_dDesignValue + (cooling ? outletStep : -outletStep) / 2.0;
+    default: return coil.m_dDesignValue;
+    }
+}
+
+// The request eased for the rating and put back after it, with the tube
+// and fin types the coil was stored with: a rating moves them to the wall
+// and fin it reports, which for a stored coil are the ones it has.
+class KeptRequest {
+public:
+    KeptRequest(CBatteriaSect &c, bool cooling, double outletStep)
+        : m_c(c), m_value(c.m_dDesignValue), m_tube(c.TipoTubo), m_fin(c.TipoAletta)
+    {
+        c.m_dDesignValue = RequestWithSlack(c, cooling, outletStep);
+    }
+    ~KeptRequest()
+    {
+        m_c.m_dDesignValue = m_value;
+        m_c.TipoTubo = m_tube;
+        m_c.TipoAletta = m_fin;
+    }
+
+private:
+    CBatteriaSect &m_c;
+    double m_value;
+    std::int16_t m_tube, m_fin;
+};
+
+int Entry(int oneBased, int last) { return std::clamp(oneBased - 1, 0, last); }
+
+} // namespace
+
+bool RateLoadedCoil(CBatteriaSect &coil)
+{
+    // Steam has no P3012/P30 coil and takes the steel tube, as a change of
+    // fluid gives it.
+    if (auto *cond = dynamic_cast<CBatteriaCondSect *>(&coil); cond && cond->TipoLiq == 9) {
+        if (cond->TipoBatt == 2 || cond->TipoBatt == 13)
+            cond->TipoBatt = 94;
+        cond->TipoTubo = 4;
+    }
+    if (coil.Ranghi <= 0)
+        return false;
+    if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(&coil)) {
+        const KeptRequest kept(coil, true, 0.01);
+        DxFormState s;
+        s.geometry = dx->TipoBatt;
+        s.tubeEntry = std::max(0, dx->TipoTubo - 1);
+        s.humidityEntry = Entry(dx->TipoUmgin, 2);
+        s.designEntry = Entry(dx->TipoPotenza, 3);
+        s.selectionMode = dx->TIPOSELEZIONE;
+        s.frame = dx->TEL;
+        CDxRating rating(*dx, LoadedCoilLibrary());
+        // The form's price figure sets the supplier factor the unit's price reads.
+        return rating.Run(s) && rating.DisplayPrice() >= 0.0;
+    }
+    if (auto *cond = dynamic_cast<CBatteriaCondSect *>(&coil)) {
+        const KeptRequest kept(coil, false, 0.01);
+        CondFormState s;
+        s.geometry = cond->TipoBatt;
+        s.humidityEntry = Entry(cond->TipoUmgin, 2);
+        s.designEntry = Entry(cond->TipoPotenza, 3);
+        s.selectionMode = cond->TIPOSELEZIONE;
+        s.frame = cond->TEL;
+        CCondRating rating(*cond, LoadedCoilLibrary());
+        return rating.Run(s) && rating.DisplayPrice() >= 0.0;
+    }
+    if (coil.m_nType != SECT_COOLING_COIL && coil.m_nType != SECT_HEATING_COIL)
+        return false;
+    const KeptRequest kept(coil, coil.IsCoolingDuty(), 0.1);
+    CoilFormState s;
+    s.geometry = coil.TipoBatt;
+    s.finPitchEntry = coil.PassoAlette > 2.0 ? 1 : 0;
+    s.tubeEntry = std::max(0, coil.TipoTubo - 1);
+    s.finEntry = coil.TipoAletta;
+    s.humidityEntry = Entry(coil.TipoUmgin, 2);
+    s.quantityEntry = std::clamp(int(coil.TipoPortLiq), 0, 4);
+    s.selectionMode = coil.TIPOSELEZIONE;
+    s.frame = coil.TEL;
+    CCoilRating rating(coil, LoadedCoilLibrary());
+    return rating.Run(s) && rating.DisplayPrice() >= 0.0;
+}
+
+} // namespace zolva::coils

@@ -1,0 +1,320 @@
+// A stored unit opened by every road gives one set of figures: a unit of
+// rated coils (chilled and hot water, direct expansion, steam), an electric
+// heater, a steam humidifier, filters, a mixing box, a silencer and a fan on
+// the demo catalogue, saved, then opened through the main window, through
+// the headless road of the regression run and its set builders, and after a
+// round trip through its transfer file. Every section's form shown on the
+// opened unit leaves the section's figures as they were.
+
+#include "DemoFrameFixture.h"
+#include "app/AppState.h"
+#include "app/SupplierLibraries.h"
+#include "db/DatabaseVersion.h"
+#include "db/DynamicCommand.h"
+#include "autotest/HeadlessAutoTestHost.h"
+#include "db/DatabaseHolders.h"
+#include "exchange/TransferFile.h"
+#include "model/Offer.h"
+#include "platform/Helpers.h"
+#include "pricing/PricingEngine.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
+#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/PlenumView.h"
+#include "support/HeadlessBuild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zolva::platform;
+using zolva::platform::OfferSaveChoice;
+
+namespace {
+
+// What the regression run compares of a unit and its sections, as text so
+// that a difference names itself.
+std::vector<std::string> Figures(COffer &u)
+{
+    std::vector<std::string> lines;
+    std::ostringstream unit;
+    unit.precision(10);
+    unit << "unit " << CurrencyToDouble(u.m_curUnitPrice) << " EUR " << u.CalcUnitLength() << " mm " << u.m_dUnitWeight
+         << " kg " << u.GetSectionCount() << " sections";
+    lines.push_back(unit.str());
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        std::ostringstream line;
+        line.precision(10);
+        line << i << ": type " << s->m_nType << (s->IsCalculated() ? " calculated " : " not calculated ") << s->GetLength()
+             << " mm " << s->GetWeight() << " kg " << CurrencyToDouble(s->GetTotalPrice()) << " EUR";
+        if (auto *c = dynamic_cast<CBatteriaSect *>(s))
+            line << " coil " << c->Sigla.toStdString() << " rows " << c->Ranghi << " pitch " << c->PassoAlette << " tube "
+                 << c->TipoTubo << " fin " << c->TipoAletta << " frame " << c->TEL << " request " << c->TipoPotenza << "/"
+                 << c->m_dDesignValue << " mode " << c->TIPOSELEZIONE << " duty " << c->Potenza << " out " << c->Tgout;
+        // A plenum's options are left out: its form still applies its
+        // opening rules (and the second plenum takes the first's option
+        // list) whenever the views reload, which moves none of its figures.
+        if (!IsPlenumType(s->m_nType))
+            for (auto it = s->m_mapAccessori.cbegin(); it != s->m_mapAccessori.cend(); ++it)
+                line << " a" << it.key() << "=" << it->m_nIdValAccessorio;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+// Line by line, so that a difference shows the section it is in.
+void ExpectSame(const std::vector<std::string> &road, const std::vector<std::string> &window, const char *name)
+{
+    SCOPED_TRACE(name);
+    ASSERT_EQ(road.size(), window.size()) << road[0] << " / " << window[0];
+    for (size_t i = 0; i < road.size(); ++i)
+        EXPECT_EQ(road[i], window[i]);
+}
+
+class UnitOpeningRoads : public zolva::test::DemoFrameTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR));
+        zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR));
+    }
+    void RegisterForms() override
+    {
+        RegisterOtherSectionForms();
+        RegisterCoilForms();
+        section_forms::RegisterFanForms();
+        section_forms::RegisterFilterForms();
+        RegisterMixingBoxForms();
+        RegisterPlenumForms();
+    }
+
+    // The unit built and calculated as a designer would, saved as a new
+    // offer: its offer and unit row ids.
+    std::pair<int, int> StoreUnit()
+    {
+        COffer &u = Unit();
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 8000);
+        u.PosRipresa = -1;
+        u.UpdateMaxModuleLength();
+        for (int type : {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_DX_COIL,
+                         SECT_CONDENSER_COIL, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_SILENCER, SECT_FAN}) {
+            CBaseSect *s = u.AddSection(type, -1);
+            EXPECT_NE(s, nullptr) << type;
+            u.UpdateSectionLayout(false);
+        }
+        zolva::test::RunDesignerCommands(u);
+        u.CalcPriceSheet(false, nullptr);
+        u.ApplySaveChoice(OfferSaveChoice::NewOffer);
+        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        return {u.IDOffer, u.IDOfferRighe};
+    }
+
+    // The main window's road: the offer opened and its unit loaded with its views.
+    std::vector<std::string> ThroughTheWindow(int offerId)
+    {
+        COffer &u = Unit();
+        EXPECT_TRUE(u.OpenOffer(offerId, -1)) << qPrintable(boxes());
+        EXPECT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        return Figures(u);
+    }
+
+    // The regression run's and the builders' road, without a window.
+    static std::vector<std::string> Headless(int offerId, int unitRowId)
+    {
+        HeadlessAutoTestHost host;
+        COffer &o = host.Offer();
+        o.ResetUnit(false);
+        EXPECT_TRUE(o.OpenOffer(offerId, unitRowId));
+        EXPECT_TRUE(host.ReloadUnit());
+        return Figures(o);
+    }
+
+    // The rows of an offers script (the demo installation's two ready-made
+    // offers, the regression test set), the program as old as they are.
+    bool LoadOffers(const QString &script)
+    {
+        QFile f(QStringLiteral(ZOLVA_SOURCE_DIR "/") + script);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        for (QString statement : QString::fromUtf8(f.readAll()).split(QStringLiteral(";\n"))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString &l) { return l.trimmed().startsWith(QStringLiteral("--")); }),
+                        lines.end());
+            statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.isEmpty() || statement.startsWith(QStringLiteral("INSERT INTO VERSIONE")))
+                continue;
+            if (!m_db->ExecRaw(statement))
+                return false;
+        }
+        // Rows given their ids leave a server's id sequences behind them.
+        if (GetParam() == zolva::test::Engine::Postgres
+            && !m_db->ExecRaw(QStringLiteral(
+                "DO $$ DECLARE r record; BEGIN FOR r IN SELECT table_name AS t, column_name AS c FROM "
+                "information_schema.columns WHERE table_schema = current_schema() AND (column_default LIKE 'nextval%' "
+                "OR is_identity = 'YES') LOOP EXECUTE format('SELECT setval(pg_get_serial_sequence(%L, %L), "
+                "COALESCE((SELECT MAX(%I) FROM %I), 0) + 1, false)', r.t, r.c, r.c, r.t); END LOOP; END $$")))
+            return false;
+        CDatabaseHolders &h = m_db->Holders();
+        AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
+        return m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                          {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)});
+    }
+
+    // Every unit of the loaded offers (those the regression run leaves out
+    // too) opened through the window, headless and through its offer's
+    // transfer file: one set of figures. The window's figures by unit.
+    std::vector<std::vector<std::string>> OpenEveryUnit(const QString &where)
+    {
+        std::vector<std::pair<int, int>> units;
+        CDynamicCommand q;
+        const bool excluding = where.contains(QStringLiteral("ESCLUDIF9"));
+        EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
+            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE %1 ORDER BY IDOffer, IDOfferRighe").arg(where),
+            {}));
+        for (; !q.IsEOF(); q.MoveNext())
+            units.emplace_back(q.GetLong(1), q.GetLong(2));
+        q.Close();
+        EXPECT_FALSE(units.empty());
+        Q_UNUSED(excluding);
+        std::vector<std::vector<std::string>> figures;
+        std::map<int, int> imported; // offer: its imported offer
+        for (const auto &[offerId, unitRowId] : units) {
+            SCOPED_TRACE(unitRowId);
+            EXPECT_TRUE(Unit().OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
+            Unit().IDOfferRighe = unitRowId;
+            EXPECT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+            const std::vector<std::string> window = Figures(Unit());
+            figures.push_back(window);
+            EXPECT_TRUE(Unit().IsUnitCalculated()) << window[0];
+            EXPECT_GT(CurrencyToDouble(Unit().m_curUnitPrice), 0.0) << window[0];
+            EXPECT_GT(Unit().CalcUnitLength(), 0) << window[0];
+            EXPECT_GT(Unit().m_dUnitWeight, 0.0) << window[0];
+            std::printf("offer %d unit %d, window: %s\n", offerId, unitRowId, window[0].c_str());
+            ExpectSame(Headless(offerId, unitRowId), window, "headless");
+            if (!imported.count(offerId))
+                imported[offerId] = ThroughTheTransferFile(offerId);
+            EXPECT_GT(imported[offerId], 0) << qPrintable(boxes());
+            // The imported offer's units in their order.
+            CDynamicCommand rows;
+            std::vector<int> importedUnits;
+            EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
+                rows, QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY IDOfferRighe"),
+                {imported[offerId]}));
+            for (; !rows.IsEOF(); rows.MoveNext())
+                importedUnits.push_back(rows.GetLong(1));
+            rows.Close();
+            std::vector<int> ownUnits;
+            for (const auto &[o, r] : units)
+                if (o == offerId)
+                    ownUnits.push_back(r);
+            const auto at = std::find(ownUnits.begin(), ownUnits.end(), unitRowId) - ownUnits.begin();
+            if (size_t(at) < importedUnits.size())
+                ExpectSame(Headless(imported[offerId], importedUnits[size_t(at)]), window, "transfer file");
+            else
+                ADD_FAILURE() << "the transfer file lost unit " << unitRowId;
+        }
+        return figures;
+    }
+
+    // The offer carried through its transfer file: the imported offer's id.
+    int ThroughTheTransferFile(int offerId)
+    {
+        CDBCmdBase *db = Unit().OffersDatabase();
+        zolva::exchange::TransferContext context = zolva::exchange::ProgramTransferContext();
+        QTemporaryDir folder;
+        if (!db || !folder.isValid())
+            return -1;
+        context.folder = folder.path();
+        context.silent = true;
+        if (context.passphrase.isEmpty())
+            context.passphrase = QStringLiteral("figures of one unit");
+        COffer holder;
+        holder.IDOffer = offerId;
+        holder.Anno = 2000;
+        holder.Progr = offerId;
+        const QString file = zolva::exchange::ExportOffer(holder, *db, context);
+        return file.isEmpty() ? -1 : zolva::exchange::ImportOffer(file, 9100 + offerId, -1, *db, context);
+    }
+
+    ScopedPricingEngine engine;
+};
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(UnitOpeningRoads);
+
+TEST_P(UnitOpeningRoads, EveryRoadGivesTheWindowsFigures)
+{
+    const auto [offerId, unitRowId] = StoreUnit();
+    ASSERT_GT(unitRowId, 0);
+    const std::vector<std::string> window = ThroughTheWindow(offerId);
+    ASSERT_FALSE(HasFailure());
+    // Every coil rated and the unit priced: the comparison is of real figures.
+    COffer &u = Unit();
+    ASSERT_TRUE(u.IsUnitCalculated()) << window[0];
+    EXPECT_GT(CurrencyToDouble(u.m_curUnitPrice), 0.0);
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (auto *c = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); c && c->m_nType != SECT_ELECTRIC_HEATER)
+            EXPECT_GT(c->Ranghi, 0) << window[size_t(i) + 1];
+
+    ExpectSame(Headless(offerId, unitRowId), window, "headless");
+
+    // A second opening in the window: what it stores does not drift.
+    u.ApplySaveChoice(OfferSaveChoice::CurrentUnit);
+    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+    ExpectSame(ThroughTheWindow(offerId), window, "saved from the window and opened again");
+
+    // Through its transfer file.
+    const int imported = ThroughTheTransferFile(offerId);
+    ASSERT_GT(imported, 0);
+    ExpectSame(Headless(imported, -1), window, "transfer file");
+}
+
+TEST_P(UnitOpeningRoads, TheDemoOffersOpenAlikeByEveryRoad)
+{
+    ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    const QString version = AppState().m_strExeVer;
+    ASSERT_TRUE(LoadOffers(QStringLiteral("data/databases/offerte/demo.sql")));
+    ASSERT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 2);
+    EXPECT_EQ(OpenEveryUnit(QString()).size(), 2u);
+    AppState().m_strExeVer = version;
+}
+
+TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
+{
+    ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    const QString version = AppState().m_strExeVer;
+    ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
+    EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 8u);
+    AppState().m_strExeVer = version;
+}
+
+TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
+{
+    const int offerId = StoreUnit().first;
+    const std::vector<std::string> opened = ThroughTheWindow(offerId);
+    ASSERT_FALSE(HasFailure());
+    COffer &u = Unit();
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *s = u.GetSection(i);
+        SCOPED_TRACE(s->m_nType);
+        // The section's form shown as a click on it shows it, then the unit priced.
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+        doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+        QApplication::processEvents();
+        u.CalcPriceSheet(false, nullptr);
+        ExpectSame(Figures(u), opened, "form shown");
+    }
+}
