@@ -41,6 +41,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using zolva::pricing::UiLanguage;
@@ -432,13 +434,16 @@ void CDlgStampaTutti::ShowRows()
             item->setTextAlignment((c == 9 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
             m_pTable->setItem(r - 1, c - 1, item);
         }
-    // A title longer than its column widens the column: no title is cut.
+    // A title or a cell longer than its column widens the column: nothing is cut.
     for (int c = 1; c <= CPrintAllGrid::kColumns; ++c) {
         if (!CPrintAllGrid::IsColumnShown(c))
             continue;
-        const int title = m_pTable->horizontalHeader()->sectionSizeHint(c - 1);
-        if (m_pTable->columnWidth(c - 1) < title)
-            m_pTable->setColumnWidth(c - 1, title);
+        int needed = m_pTable->horizontalHeader()->sectionSizeHint(c - 1);
+        for (int r = 0; r < rows; ++r)
+            if (const QTableWidgetItem *item = m_pTable->item(r, c - 1))
+                needed = std::max(needed, m_pTable->fontMetrics().horizontalAdvance(item->text()) + 12);
+        if (m_pTable->columnWidth(c - 1) < needed)
+            m_pTable->setColumnWidth(c - 1, needed);
     }
 }
 

@@ -106,7 +106,7 @@ protected:
                                                   "REGOLAZIONE = ?, REGOLAZIONEPRZSEP = ?, PREZZOREGOLAZIONE = ?, "
                                                   "SIGLA = ?, PORTATA = ? WHERE IDOFFERRIGHE = ?"),
                                    {QString::fromUtf8(row.reference), row.price, row.copies, row.controls > 0 ? 1 : 0,
-                                    row.controls > 0 ? 1 : 0, row.controls, QStringLiteral("ZV 10"), 3600,
+                                    row.controls > 0 ? 1 : 0, row.controls, QStringLiteral("Compatta ZV 10"), 3600,
                                     stored.IDOfferRighe}));
             first = false;
         }
@@ -155,6 +155,13 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     // List totals and net prices per row (columns 5, 6, 12, 13).
     ASSERT_EQ(table->rowCount(), 2);
     const auto cell = [&](int row, int col) { return table->item(row, col - 1)->text(); };
+    // No cell is cut: the designation column is as wide as its text.
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            EXPECT_GT(table->columnWidth(c), table->fontMetrics().horizontalAdvance(table->item(r, c)->text())) << c;
+        }
     EXPECT_EQ(QStringList({cell(0, 5), cell(0, 6), cell(0, 12), cell(0, 13)}),
               QStringList({QStringLiteral("1000"), QStringLiteral("500"), QStringLiteral("100"), QStringLiteral("50")}));
     EXPECT_EQ(QStringList({cell(1, 5), cell(1, 6), cell(1, 12), cell(1, 13)}),
@@ -182,7 +189,7 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
         int row, col;
         const char *text;
     };
-    for (const Expect &e : {Expect{3, 1, "1"}, Expect{3, 2, "North wing"}, Expect{3, 3, "2"}, Expect{3, 4, "ZV 10"},
+    for (const Expect &e : {Expect{3, 1, "1"}, Expect{3, 2, "North wing"}, Expect{3, 3, "2"}, Expect{3, 4, "Compatta ZV 10"},
                             Expect{3, 5, "3600"}, Expect{3, 7, "1000"}, Expect{3, 9, "100"}, Expect{4, 1, "2"},
                             Expect{4, 2, "South wing"}, Expect{4, 7, "2500"}, Expect{4, 9, "100"}}) {
         SCOPED_TRACE(testing::Message() << e.row << "," << e.col);

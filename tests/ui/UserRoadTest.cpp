@@ -537,6 +537,8 @@ void UserRoad::Road(int recoveryType, int execution)
     EXPECT_TRUE(text.contains(amount)) << qPrintable(whole) << " not in: " << qPrintable(text.simplified().left(600));
     // The unit's pages, not only their footers.
     EXPECT_TRUE(text.contains(Unit().sigla)) << qPrintable(Unit().sigla);
+    // The title's construction word stands apart from the designation.
+    EXPECT_FALSE(text.contains(Unit().sigla + QStringLiteral("comfort"))) << qPrintable(text.left(300));
 }
 
 } // namespace
