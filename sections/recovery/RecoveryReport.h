@@ -45,6 +45,8 @@ QString FrostText(CBaseSect &s, int accessory, int none);
 QString DrainText(CBaseSect &s, int accessory, int none, int plastic, int steel);
 QString WindowText(CBaseSect &s, int accessory, int fitted);
 QString MaterialText(CBaseSect &s, int accessory, const int (&values)[5]);
+// The return-air damper (16): with its actuator, or prepared for one.
+QString ReturnDamperLine(const RecoveryReport &r);
 // The text of an option of the section, as its "/d" code prints it.
 QString OptionText(CBaseSect &s, int accessory);
 
