@@ -1,11 +1,16 @@
 // Every data-sheet code of the plate and the rotary heat recovery, pinned on
 // a calculated section of a demo unit in two arrangements, so that a change
-// of how the codes are looked up cannot move a text.
+// of how the codes are looked up cannot move a text; and the cost-breakdown
+// lines of their filter banks and recirculation dampers.
 
 #include "../other/DemoSections.h"
 
 #include "db/CachedTables.h"
 #include "model/Offer.h"
+#include "platform/CoreGrid.h"
+#include "platform/Helpers.h"
+#include "pricing/SheetLines.h"
+#include "sections/other/Filtri.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -326,4 +331,52 @@ TEST_F(RecoveryReportVariables, EveryCodeOfTheRotaryRecovery)
     for (const Pin &p : pins)
         second.push_back(ReportCode(rotary, p.code));
     ExpectPinned(pins, first, second);
+}
+
+// The filter bank's cells with their prices, the bank's size and its face
+// velocity, in each kind's own words (a cell size of no cells is left out),
+// and the recirculation damper after a blank row.
+TEST_F(RecoveryReportVariables, TheBreakdownListsTheFilterBankAndTheRecirculationDamper)
+{
+    plate.SetAccessoryValue(152, 392);
+    plate.SetAccessoryValue(89, 236);
+    rotary.SetAccessoryValue(184, 575);
+    struct Case {
+        CRecuperatoreSect *section;
+        const char *lines;
+    };
+    for (const Case &c :
+         {Case{&plate, "N\u00b0 4 filter 592 x 592 x 48 (R2C2)|N\u00b0 2 filter 287 x 592 x 48 (R2C2)|Dim. Bank filters 1200 x "
+                       "1185 mm|Air speed 0.70 m/s||PAE Damper 400x800||Exhaust Damper 600x800||Recirculation Damper "
+                       "500x800|||Number of pieces|Internal metal parts mq 0.00"},
+          Case{&rotary, "N\u00b0 4 Filters 592 x 592 x 48 (R2C2)|N\u00b0 2 Filters 287 x 592 x 48 (R2C2)|Dim. Bank filters "
+                        "1200 x 1185 mm|Vel. 0.70 m/s|PAE Damper 400x800  Flow : 5000 m3/h||Exhaust Damper 600x800  Flow : "
+                        "4000 m3/h||Recirculation Damper 500x800|||Number of pieces|Standard Model|Without variable "
+                        "frequency drive|Motor installed"}}) {
+        SCOPED_TRACE(c.section->m_nType);
+        auto &bank = static_cast<CFiltri &>(*c.section->m_pFilterBank);
+        bank.SetOffer(&unit());
+        bank.m_aCelle = {CellaFiltro{}, CellaFiltro{}, CellaFiltro{}};
+        bank.m_aCelle[0].nCelle = 4, bank.m_aCelle[0].strDimensioni = QStringLiteral("592 x 592 x 48");
+        bank.m_aCelle[2].nCelle = 2, bank.m_aCelle[2].strDimensioni = QStringLiteral("287 x 592 x 48");
+        for (CellaFiltro &cell : bank.m_aCelle)
+            cell.nRighe = 2, cell.nColonne = 2;
+        bank.m_dBankWidth = 1.2, bank.m_dBankHeight = 1.1851;
+        // The bank's own items first, then one a cell size.
+        bank.m_arrPriceItems.clear();
+        for (const double price : {10.0, 20.0, 300.0, 400.0, 500.0})
+            bank.m_arrPriceItems.push_back(priceInfo(DoubleToCurrency(price)));
+        c.section->Damper(1).SetAccessoryValue(121, 315);
+        zolva::platform::CCoreGrid grid;
+        grid.SetColCount(30);
+        c.section->FillPriceBreakdown(&grid);
+        QStringList texts;
+        for (int r = 1; r <= grid.GetRowCount(); ++r)
+            texts << grid.GetValueRowCol(r, 3);
+        EXPECT_EQ(texts.join(QLatin1Char('|')), QString::fromUtf8(c.lines));
+        // The cell rows carry their prices; the bank's size row none.
+        EXPECT_EQ(grid.GetValueRowCol(1, 18), zolva::pricing::EuroAmount(DoubleToCurrency(300.0)));
+        EXPECT_EQ(grid.GetValueRowCol(2, 18), zolva::pricing::EuroAmount(DoubleToCurrency(500.0)));
+        EXPECT_EQ(grid.GetValueRowCol(3, 18), QString());
+    }
 }
