@@ -94,16 +94,8 @@ bool CRecupStaticoSect::Save(int offerRowId, int sectionId, int position, CDBCmd
 bool CRecupStaticoSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
 {
     m_risultato.Zero();
-    if (!CBaseSect::Load(rows, offerRowId, sectionId))
-        return false;
-    CDBCmdBase *db = zolva::recovery::OffersDb(*this);
-    if (!db)
-        return false;
-    if (!zolva::recovery::LoadDampers(*this, rows, offerRowId, sectionId, *db))
-        return false;
     CDynamicCommand cmd;
-    if (!zolva::recovery::Query(*db, cmd,
-                                QStringLiteral("SELECT * FROM SEZIONE_RECUP_STATICO WHERE IDSEZOFFERTA = ?"), {sectionId}))
+    if (!zolva::recovery::LoadUpToOwnRow(*this, rows, offerRowId, sectionId, kTable, cmd))
         return false;
     // Saved before it was calculated: no row, the constructor's values stay.
     if (cmd.IsEOF())

@@ -140,10 +140,7 @@ double CRecupStaticoSect::VariableFor(const QString &name, const CBaseSect *aski
 {
     const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
     const auto has = [&name](const char *text) { return name.contains(QLatin1String(text)); };
-    int damper = -1;
-    for (int i = 0; i < 3; ++i)
-        if (asking == m_pDampers[std::size_t(i)])
-            damper = i;
+    const int damper = DamperIndexOf(asking);
     if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0 && damper >= 0)
         return m_pDampers[std::size_t(damper)]->GetAccessoryValue(name.mid(3).toInt());
     const COffer *u = m_pOffer;

@@ -15,6 +15,8 @@
 
 namespace zolva::recovery {
 
+namespace {
+
 CDBCmdBase *OffersDb(const CBaseSect &section)
 {
     const COffer *offer = section.GetOffer();
@@ -27,21 +29,6 @@ bool Query(CDBCmdBase &db, CDynamicCommand &cmd, const QString &sql, const QVari
     if (!cmd.Prepare(db.SessionName(), db.Translate(sql), &error) || !cmd.Execute(params, &error)) {
         ShowOleDbErrors(error);
         return false;
-    }
-    return true;
-}
-
-bool SaveDampers(CRecuperatoreSect &section, int offerRowId, int position, CDBCmdBase &db)
-{
-    for (int i = 0; i < 3; ++i) {
-        CSerrandeSect &damper = section.Damper(i);
-        damper.SetOffer(section.GetOffer());
-        const qint32 id = db.InsertGetNewId(
-            QStringLiteral("INSERT INTO offerta_sezioni (IDOfferRighe,IDSezione,Posizione,Crea,MTOP) VALUES (?,?,?,?,?)"),
-            {offerRowId, int(SECT_DAMPER), position, 1, 0}, QStringLiteral("offerta_sezioni"),
-            QStringLiteral("IDSezOfferta"));
-        if (id == -1 || !damper.CBaseSect::Save(offerRowId, id, position, db))
-            return false;
     }
     return true;
 }
@@ -70,6 +57,33 @@ bool LoadDampers(CRecuperatoreSect &section, CDynamicCommand &rows, int offerRow
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool SaveDampers(CRecuperatoreSect &section, int offerRowId, int position, CDBCmdBase &db)
+{
+    for (int i = 0; i < 3; ++i) {
+        CSerrandeSect &damper = section.Damper(i);
+        damper.SetOffer(section.GetOffer());
+        const qint32 id = db.InsertGetNewId(
+            QStringLiteral("INSERT INTO offerta_sezioni (IDOfferRighe,IDSezione,Posizione,Crea,MTOP) VALUES (?,?,?,?,?)"),
+            {offerRowId, int(SECT_DAMPER), position, 1, 0}, QStringLiteral("offerta_sezioni"),
+            QStringLiteral("IDSezOfferta"));
+        if (id == -1 || !damper.CBaseSect::Save(offerRowId, id, position, db))
+            return false;
+    }
+    return true;
+}
+
+bool LoadUpToOwnRow(CRecuperatoreSect &section, CDynamicCommand &rows, int offerRowId, int sectionId, const QString &table,
+                    CDynamicCommand &cmd)
+{
+    if (!section.CBaseSect::Load(rows, offerRowId, sectionId))
+        return false;
+    CDBCmdBase *db = OffersDb(section);
+    return db && LoadDampers(section, rows, offerRowId, sectionId, *db)
+           && Query(*db, cmd, QStringLiteral("SELECT * FROM %1 WHERE IDSEZOFFERTA = ?").arg(table), {sectionId});
 }
 
 } // namespace zolva::recovery

@@ -1,28 +1,24 @@
 #pragma once
 
-// What the plate and the rotary section store alike: the offers database
-// they write to, a prepared query with its error box, and their three
-// dampers' offerta_sezioni rows.
+// What the plate and the rotary section store alike: their three dampers'
+// offerta_sezioni rows and the way to their own row.
 
 #include <QString>
-#include <QVariantList>
 
-class CBaseSect;
 class CDBCmdBase;
 class CDynamicCommand;
 class CRecuperatoreSect;
 
 namespace zolva::recovery {
 
-// The unit's offers database, or the open one for a section of no unit.
-CDBCmdBase *OffersDb(const CBaseSect &section);
-// Prepares and runs the statement; false, with the database's error shown, on failure.
-bool Query(CDBCmdBase &db, CDynamicCommand &cmd, const QString &sql, const QVariantList &params);
 // One offerta_sezioni row for each damper, at the section's position.
 bool SaveDampers(CRecuperatoreSect &section, int offerRowId, int position, CDBCmdBase &db);
-// The dampers are the first three damper rows of the unit at the section's
-// place whose ids follow its own: other users' inserts may have taken the
-// ids in between.
-bool LoadDampers(CRecuperatoreSect &section, CDynamicCommand &rows, int offerRowId, int sectionId, CDBCmdBase &db);
+// The section's base rows and its dampers (the first three damper rows of
+// the unit at the section's place whose ids follow its own: other users'
+// inserts may have taken the ids in between), then its own row of the table
+// opened in cmd; false on a failure. cmd is at its end when the section was
+// saved before it was calculated.
+bool LoadUpToOwnRow(CRecuperatoreSect &section, CDynamicCommand &rows, int offerRowId, int sectionId, const QString &table,
+                    CDynamicCommand &cmd);
 
 } // namespace zolva::recovery

@@ -60,16 +60,8 @@ bool CRecupRotativoSect::Save(int offerRowId, int sectionId, int position, CDBCm
 
 bool CRecupRotativoSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
 {
-    if (!CBaseSect::Load(rows, offerRowId, sectionId))
-        return false;
-    CDBCmdBase *db = zolva::recovery::OffersDb(*this);
-    if (!db)
-        return false;
-    if (!zolva::recovery::LoadDampers(*this, rows, offerRowId, sectionId, *db))
-        return false;
     CDynamicCommand cmd;
-    if (!zolva::recovery::Query(*db, cmd,
-                                QStringLiteral("SELECT * FROM SEZIONE_RECUP_ROTATIVO WHERE IDSEZOFFERTA = ?"), {sectionId}))
+    if (!zolva::recovery::LoadUpToOwnRow(*this, rows, offerRowId, sectionId, kTable, cmd))
         return false;
     // Saved before it was calculated: no row, the constructor's values stay.
     if (cmd.IsEOF())
