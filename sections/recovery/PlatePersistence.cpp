@@ -37,11 +37,7 @@ QString CRecupStaticoSect::StoredCode(const QString &code)
 
 bool CRecupStaticoSect::Save(int offerRowId, int sectionId, int position, CDBCmdBase &db)
 {
-    if (!zolva::offerte::DeleteSectionRows(db, kTable, *this))
-        return false;
-    if (!CBaseSect::Save(offerRowId, sectionId, position, db))
-        return false;
-    if (!zolva::recovery::SaveDampers(*this, offerRowId, position, db))
+    if (!zolva::recovery::SaveUpToOwnRow(*this, offerRowId, sectionId, position, db, kTable))
         return false;
     // The section keeps the id it was saved under: the next save deletes by it.
     if (!m_bCalculated)

@@ -7,6 +7,7 @@
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
 #include "model/Offer.h"
+#include "model/SectionPersistence.h"
 #include "model/SectionTypes.h"
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -61,8 +62,13 @@ bool LoadDampers(CRecuperatoreSect &section, CDynamicCommand &rows, int offerRow
 
 } // namespace
 
-bool SaveDampers(CRecuperatoreSect &section, int offerRowId, int position, CDBCmdBase &db)
+bool SaveUpToOwnRow(CRecuperatoreSect &section, int offerRowId, int sectionId, int position, CDBCmdBase &db,
+                    const QString &table)
 {
+    if (!zolva::offerte::DeleteSectionRows(db, table, section))
+        return false;
+    if (!section.CBaseSect::Save(offerRowId, sectionId, position, db))
+        return false;
     for (int i = 0; i < 3; ++i) {
         CSerrandeSect &damper = section.Damper(i);
         damper.SetOffer(section.GetOffer());

@@ -11,8 +11,11 @@ class CRecuperatoreSect;
 
 namespace zolva::recovery {
 
-// One offerta_sezioni row for each damper, at the section's position.
-bool SaveDampers(CRecuperatoreSect &section, int offerRowId, int position, CDBCmdBase &db);
+// The section's stored rows of the table deleted, its base rows and one
+// offerta_sezioni row for each damper, at the section's position, written;
+// false on a failure. The section's own row is the caller's.
+bool SaveUpToOwnRow(CRecuperatoreSect &section, int offerRowId, int sectionId, int position, CDBCmdBase &db,
+                    const QString &table);
 // The section's base rows and its dampers (the first three damper rows of
 // the unit at the section's place whose ids follow its own: other users'
 // inserts may have taken the ids in between), then its own row of the table

@@ -12,8 +12,12 @@ namespace zolva::pricing {
 class CSheetLines;
 }
 
+class QString;
+
 namespace zolva::recovery {
 
+// A new breakdown row with the label in its label column; its number.
+int AddLabelRow(zolva::pricing::CSheetLines &lines, const QString &label);
 // The filter bank's lines: none fitted, none selected, or each cell size
 // with its price, the bank's size and the face velocity at the outdoor flow.
 // The cell and the velocity lines take the kind's own words for them.

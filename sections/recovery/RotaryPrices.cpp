@@ -167,13 +167,8 @@ void CRecupRotativoSect::FillPriceBreakdown(CCoreGrid *grid)
         return;
     m_nBreakdownRow = 1;
     CSheetLines lines(*grid);
-    using zolva::pricing::SheetCol::Label;
     using zolva::pricing::SheetCol::Value;
-    const auto row = [&](const QString &label) {
-        const int r = lines.Add();
-        lines.Text(r, Label, label);
-        return r;
-    };
+    const auto row = [&lines](const QString &label) { return zolva::recovery::AddLabelRow(lines, label); };
     zolva::recovery::AddFilterBankLines(lines, *this, HasFilterBank(), "Filters", "Vel.");
     if (!HasFilterBank())
         lines.Add();
