@@ -5,9 +5,11 @@
 
 #include "../sections/other/DemoSections.h"
 
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "platform/Helpers.h"
+#include "platform/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     static const Pin pins[] = {
     {1, "26-0042", ""},
     {2, "9-03-2026", ""},
-    {3, "", ""},
+    {3, "Test user", "Test user"},
     {4, "ACME", "ACME"},
     {5, "Hospital wing B", "Hospital wing B"},
     {6, "Via Roma 1", "Via Roma 1"},
@@ -38,8 +40,6 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     {7002, "Milano", "Milano"},
     {318, "Technical notes", "Technical notes"},
     {1308, "Warranty: 12 months", "Warranty: 12 months"},
-    {1321, "", ""},
-    {3332, "", ""},
     {7001, "Ref. 12", "Ref. 12"},
     {9101, "Mirten", "Mirten"},
     {9102, "", ""},
@@ -94,8 +94,6 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     {495, "Net price", "List price"},
     {510, "Price", "Price"},
     {511, "Net total", "Total list"},
-    {3333, "AHU1000/0850/0.000", "AHU1000/1000/0.000"},
-    {3334, "AHU1000/0850/0.000", "AHU1000/1000/0.000"},
     {512, "AHU 1", ""},
     {513, "ZV03", ""},
     {514, "2", ""},
@@ -116,8 +114,6 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     {101, "Second extra", ""},
     {102, "", ""},
     {117, "", ""},
-    {1309, "", ""},
-    {1320, "", ""},
     {200, "", ""},
     {201, "", ""},
     {207, "", ""},
@@ -148,8 +144,14 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     {3330, "Panels class T3 - TB3", "Panels class T2 - TB1"},
     {9103, "NRVU;without heat recovery", "NRVU;without heat recovery"},
     };
+    // The codes read of the process only the user's name and the controls
+    // option; the profile's codes are left to the tests of the profile.
     DemoSections demo;
     ASSERT_TRUE(demo.open());
+    const QString savedUser = g_strUserName;
+    const double savedControls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    g_strUserName = QStringLiteral("Test user");
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 0);
     demo.SetSize(3, 6000);
     COffer &u = *demo.unit;
     u.Anno = 2026, u.Progr = 42;
@@ -199,4 +201,6 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
         EXPECT_EQ(priced[i], QString::fromUtf8(pins[i].priced)) << pins[i].code;
         EXPECT_EQ(value(pins[i].code), QString::fromUtf8(pins[i].bare)) << pins[i].code;
     }
+    g_strUserName = savedUser;
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), savedControls);
 }
