@@ -283,6 +283,8 @@ struct infoOmega {
 struct CRectD {
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     bool operator==(const CRectD &) const = default;
+    // The drawing code's order of the four edges: left, right, bottom, top.
+    static CRectD FromEdges(double left, double right, double bottom, double top) { return {left, bottom, right, top}; }
 };
 
 // The opening of a section on a face, embedded in every section.

@@ -152,24 +152,6 @@ QString ControlsVariableText(COffer &unit, const QString &formula, int position)
     return text;
 }
 
-bool BuildControlsSelection(COffer &unit, std::vector<InfoScopeTypeElement> &list)
-{
-    // One walk over the controls parts: the unit's own list, in the page's records.
-    list.clear();
-    std::vector<infoControlSelectionRow> rows;
-    const bool complete = unit.BuildControlsSelectionList(rows);
-    list.reserve(rows.size());
-    for (const infoControlSelectionRow &r : rows) {
-        InfoScopeTypeElement e;
-        e.m_nIndex = r.m_nCode;
-        e.m_nValue = r.m_nQuantity;
-        e.m_strText1 = r.m_strText1;
-        e.m_strText2 = r.m_strText2;
-        list.push_back(std::move(e));
-    }
-    return complete;
-}
-
 } // namespace zolva::reports
 
 using zolva::reports::ControlsPrintLimit;
@@ -279,22 +261,22 @@ void CPrnGridView::AppendSelectedControlsOptions(std::int16_t, bool, const QStri
     if (!offer.IsUnitCalculated() || offer.m_arrModules.empty() || templateName.isEmpty() ||
         offer.REGOLAZIONE == 0 || !offer.m_controls.m_bValid)
         return;
-    std::vector<InfoScopeTypeElement> list;
-    zolva::reports::BuildControlsSelection(offer, list);
+    std::vector<infoControlSelectionRow> list;
+    offer.BuildControlsSelectionList(list);
     const QString pieces = PrintLanguage::GetText(165010);
-    for (const InfoScopeTypeElement &e : list) {
+    for (const infoControlSelectionRow &e : list) {
         const QString text = e.m_strText1.trimmed();
         if (text.isEmpty())
             continue;
         QString cell = text + QLatin1Char('\n');
-        if (e.m_nValue > 0)
-            cell = QStringLiteral("%1 %2 %3\n").arg(text, pieces, FormatNumber(e.m_nValue, 0));
+        if (e.m_nQuantity > 0)
+            cell = QStringLiteral("%1 %2 %3\n").arg(text, pieces, FormatNumber(e.m_nQuantity, 0));
         const int row = m_work.GetRowCount() + 1;
         m_work.InsertRows(row, 1);
         int col = 1;
-        if (e.m_nIndex == -99)
+        if (e.m_nCode == -99)
             col = 2;
-        else if (e.m_nIndex > 0 && e.m_nIndex != 11000 && e.m_nIndex != 13000)
+        else if (e.m_nCode > 0 && e.m_nCode != 11000 && e.m_nCode != 13000)
             col = 3;
         if (col <= m_work.GetColCount())
             m_work.SetValueRange(CGridRange::Cell(row, col), cell);

@@ -8,6 +8,7 @@
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
+#include "model/ReportVariables.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
 #include "platform/DeploymentSettings.h"
@@ -401,391 +402,369 @@ double PriceCodeValue(double price)
     return RoundValue(price / d, 3);
 }
 
-void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *rowFlag)
+// ---- the offer's report variables ---------------------------------------------
+
+namespace {
+
+// What every row reads: the offer, the code and whether the unit is of
+// execution type 3.
+struct OfferReport {
+    COffer &o;
+    int code;
+    bool et3;
+    bool *rowFlag; // set by a printed extra price line
+};
+
+using OfferRow = zolva::model::ReportVariable<OfferReport>;
+
+QString P(int id) { return PrintLanguage::GetText(id); }
+
+// The print text of the value's entry; otherwise's text (none: empty) for another value.
+QString Pick(int value, std::initializer_list<std::pair<int, int>> texts, int otherwise = 0)
 {
-    const bool et3 = IsExecutionType3(false);
-    const int code = pos >= 0 ? int(StringToLong(text.mid(pos + 2))) : 0;
-    value.clear();
-    const QString dash = QStringLiteral("-");
-    const auto unitCode = [&] { return PosRipresa > 99 ? siglaRip : sigla; };
+    for (const auto &[v, id] : texts)
+        if (v == value)
+            return P(id);
+    return otherwise ? P(otherwise) : QString();
+}
 
-    switch (code) {
-    // ---- identity and header texts
-    case 1:
-        // An offer not saved yet has no number ("-2001--001" otherwise).
-        if (Anno >= 0 && Progr > 0)
-            value = QString::asprintf("%02d-%04d", Anno - 2000, Progr);
-        return;
-    case 2: value = DataOfferta.isValid() ? DataOfferta.toString(QStringLiteral("d-MM-yyyy")) : QString(); return;
-    case 3: value = g_strUserName; return;
-    case 4: value = OfferHeaderTexts[HDR_INDIRIZZO]; return;
-    case 5: value = RIFERIMENTO; return;
-    case 6: value = OfferHeaderTexts[HDR_RIFERIMENTO]; return;
-    case 7: value = OfferHeaderTexts[HDR_CLIENTE]; return;
-    case 8: {
-        value = PrintLanguage::GetText(90080) + QStringLiteral(" - ");
-        if (ESECUZIONE != 2 && ESECUZIONE != 4) {
-            value += PosRipresa > -1 ? siglaRip : sigla;
-        } else {
-            const QString model = unitCode().mid(AppState().m_nBrand == 7 ? 5 : 4);
-            value += PrintLanguage::GetText(26348) + model;
-        }
-        if (!et3)
-            value += QStringLiteral(" - ") + (TIPOVENT == 1 ? PrintLanguage::GetText(130170) : PrintLanguage::GetText(130180));
-        else
-            value += (COMFORT != 0 ? PrintLanguage::GetText(130185) : PrintLanguage::GetText(130186));
-        return;
-    }
-    case 24: value = Term(*this, 0, 25060); return;
-    case 25: value = Term(*this, 2, 25080); return;
-    case 26: value = Term(*this, 3, 25090); return;
-    case 27: value = Term(*this, 4, 25100); return;
-    case 28:
-    case 519:
-    case 7002: value = OfferHeaderTexts[HDR_LOCALITA]; return;
-    case 318: value = NOTETEC; return;
-    case 1308: value = Term(*this, 1, 25070); return;
-    case 1321: value = ProfileText(QStringLiteral("Settings"), QStringLiteral("ag")); return;
-    case 3332: value = ProfileText(QStringLiteral("Settings"), QStringLiteral("Version")); return;
-    case 7001: value = OfferHeaderTexts[HDR_ATTENZIONE]; return;
-    case 9101: {
-        value = g_PrintLanguage.GetText(911000).trimmed();
-        if (value.isEmpty())
-            value = g_strBrandName;
-        return;
-    }
-    case 9102: value = unitCode(); return;
+QString UnitCode(const COffer &o) { return o.PosRipresa > 99 ? o.siglaRip : o.sigla; }
 
-    // ---- dimensions and figures
-    case 9:
-        value = GetErpUnitCategory() == 2 ? QStringLiteral("//") : QString::number(GetAirflowAt(99));
-        return;
-    case 10:
-        if (IDAhuRip != -1)
-            value = QString::number(GetAirflowAt(-1));
-        else
-            value = GetErpUnitCategory() == 2 ? QString::number(GetAirflowAt(99)) : QStringLiteral("//");
-        return;
-    case 11:
-    case 12: {
-        const CVentMandata *fan = FirstFan(*this, code == 12);
-        value = fan && fan->m_dStaticPressure != 0.0 ? QString::asprintf("%.0f", fan->m_dStaticPressure)
-                                                      : QStringLiteral("//");
-        return;
+QString UnitTitle(const OfferReport &r)
+{
+    const COffer &o = r.o;
+    QString value = P(90080) + QStringLiteral(" - ");
+    if (o.ESECUZIONE != 2 && o.ESECUZIONE != 4) {
+        value += o.PosRipresa > -1 ? o.siglaRip : o.sigla;
+    } else {
+        const QString model = UnitCode(o).mid(AppState().m_nBrand == 7 ? 5 : 4);
+        value += P(26348) + model;
     }
-    case 13: value = QString::asprintf(" %d", m_nUnitLength); return;
-    case 14: {
-        const int w = GetWidthAt(99) + GetProfileAllowance();
-        value = VanoTecnico != 0 ? QString::asprintf("%d+%d", w, 800) : QString::asprintf("%d", w);
-        return;
-    }
-    case 15: {
-        const int h = AltezzaMacchina;
-        const int b = GetBaseFrameHeight();
-        if (et3 && (m_bUpperLevelPresent || Verticale)) {
-            const int u = m_nUpperHeight;
-            value = QString::asprintf("%d + %d + %d + %d", h - u, b, u, b);
-        } else if (Basamento != 1) {
-            value = QString::asprintf("%d + %d", h, b);
-        } else {
-            value = QString::asprintf("%d ", h);
-        }
-        return;
-    }
-    case 16: value = QString::asprintf("%.0f", m_dUnitWeight); return;
-    case 151: value = QString::asprintf("%.1f", m_dLabourHours); return;
+    if (!r.et3)
+        value += QStringLiteral(" - ") + (o.TIPOVENT == 1 ? P(130170) : P(130180));
+    else
+        value += (o.COMFORT != 0 ? P(130185) : P(130186));
+    return value;
+}
 
-    // ---- construction and option texts
-    case 17: {
-        if (et3) {
-            value = dash;
-            return;
-        }
-        const bool e2 = ESECUZIONE == 2;
-        QString thickness, series;
-        switch (Serie) {
-        case 1: thickness = e2 ? QStringLiteral("40") : QStringLiteral("45"); break;
-        case 2: thickness = QStringLiteral("40"); series = PrintLanguage::GetText(99150); break;
-        case 3: thickness = e2 ? QStringLiteral("40") : QStringLiteral("45"); series = PrintLanguage::GetText(99160); break;
-        case 4:
-            thickness = e2 ? QStringLiteral("60") : QStringLiteral("65");
-            if (ESECUZIONE == 4)
-                series = PrintLanguage::GetText(99160);
-            break;
-        case 5: thickness = QStringLiteral("60"); series = PrintLanguage::GetText(99150); break;
-        case 6: thickness = e2 ? QStringLiteral("60") : QStringLiteral("65"); series = PrintLanguage::GetText(99160); break;
-        case 7: thickness = QStringLiteral("65"); series = PrintLanguage::GetText(99170); break;
-        default: break;
-        }
-        value = thickness + QLatin1Char(' ') + series;
-        return;
+QString UnitHeight(const OfferReport &r)
+{
+    COffer &o = r.o;
+    const int h = o.AltezzaMacchina;
+    const int b = o.GetBaseFrameHeight();
+    if (r.et3 && (o.m_bUpperLevelPresent || o.Verticale)) {
+        const int u = o.m_nUpperHeight;
+        return QString::asprintf("%d + %d + %d + %d", h - u, b, u, b);
     }
-    case 18: value = (Isolante == 1 ? PrintLanguage::GetText(26120) : PrintLanguage::GetText(26130)); return;
-    case 19:
-        if (TETTOINCLINATO == 0) {
-            value = PrintLanguage::GetText(99140);
-            return;
-        }
-        switch (Costruzione) {
-        case 2: value = PrintLanguage::GetText(99110); break;
-        case 3: value = PrintLanguage::GetText(99120); break;
-        case 6: value = PrintLanguage::GetText(99130); break;
-        case 8: value = PrintLanguage::GetText(99125); break;
-        default: value = PrintLanguage::GetText(99100); break;
-        }
-        return;
-    case 20:
-        switch (SpessorePannelli) {
-        case 1: value = QStringLiteral("25"); break;
-        case 2: value = QStringLiteral("50"); break;
-        case 3: value = QStringLiteral("40"); break;
-        case 4: value = QStringLiteral("60"); break;
-        default: break;
-        }
-        return;
-    case 21: value = MaterialText(MatInterno); return;
-    case 22: value = MaterialText(MatEsterno); return;
-    case 23: value = (VanoTecnico != 0 ? PrintLanguage::GetText(90440) : PrintLanguage::GetText(90445)); return;
-    case 30: value = (latoispezione == 1 ? PrintLanguage::GetText(26380) : PrintLanguage::GetText(26390)); return;
-    case 31: value = (latoattacchi == 1 ? PrintLanguage::GetText(26380) : PrintLanguage::GetText(26390)); return;
-    case 32: value = PrintLanguage::GetText(102410) + QStringLiteral(" 1.0"); return;
-    case 131:
-        if (Anodizzato != 0)
-            value = PrintLanguage::GetText(26165);
-        else
-            value = et3 ? dash : PrintLanguage::GetText(103100);
-        return;
-    case 132:
-        value = Viteria == 1 ? PrintLanguage::GetText(26140) : Viteria == 3 ? PrintLanguage::GetText(26160) : Viteria == 8 ? PrintLanguage::GetText(26163) : QString();
-        return;
-    case 133: value = (CLASSESERRANDE == 4 ? PrintLanguage::GetText(14130) : PrintLanguage::GetText(14120)); return;
-    case 134:
-        value = matBacinella == 1   ? PrintLanguage::GetText(20020)
-                : matBacinella == 3 ? PrintLanguage::GetText(20040)
-                : matBacinella == 8 ? PrintLanguage::GetText(20345)
-                                    : QString();
-        return;
-    case 135:
-        switch (Basamento) {
-        case 1: value = PrintLanguage::GetText(26350); break;
-        case 2: value = PrintLanguage::GetText(26365); break;
-        case 3: value = PrintLanguage::GetText(26360); break;
-        case 4: value = PrintLanguage::GetText(132650); break;
-        case 5: value = PrintLanguage::GetText(26366); break;
-        default: break;
-        }
-        return;
-    case 136:
-        if (et3)
-            value = dash;
-        else
-            value = profilatointerno == 1 ? PrintLanguage::GetText(26330) : profilatointerno == 2 ? PrintLanguage::GetText(26320) : QString();
-        return;
-    case 137:
-        value = chiusure == 1 ? PrintLanguage::GetText(130300) : chiusure == 2 ? PrintLanguage::GetText(130310) : chiusure == 3 ? PrintLanguage::GetText(130315) : QString();
-        return;
-    case 138:
-        value = VITERIAEBULL == 1   ? PrintLanguage::GetText(130330)
-                : VITERIAEBULL == 2 ? PrintLanguage::GetText(130340)
-                : VITERIAEBULL == 3 ? PrintLanguage::GetText(130350)
-                                    : QString();
-        return;
-    case 139:
-        switch (IMBALLO) {
-        case 2: value = PrintLanguage::GetText(132430); break;
-        case 3: value = PrintLanguage::GetText(132440); break;
-        case 4: value = PrintLanguage::GetText(132450); break;
-        case 5: value = PrintLanguage::GetText(132460); break;
-        case 6: value = PrintLanguage::GetText(132465); break;
-        default: value = PrintLanguage::GetText(132420); break;
-        }
-        return;
-    case 140:
-        value = TETTOINCLINATO == 0 ? PrintLanguage::GetText(26330) : (TIPOTETTO == 1 ? PrintLanguage::GetText(133560) : PrintLanguage::GetText(133570));
-        return;
-    case 141: value = (TETTOINCLINATO == 0 ? PrintLanguage::GetText(135444) : TETTOINCLINATO == 1 ? PrintLanguage::GetText(135445) : PrintLanguage::GetText(135446)); return;
-    case 152:
-        value = (Basamento == 2 || Basamento == 4 ? PrintLanguage::GetText(90135) : Basamento == 3 || Basamento == 5 ? PrintLanguage::GetText(90130) : PrintLanguage::GetText(90138));
-        return;
-    case 170: value = et3 ? dash : PrintLanguage::GetText(90180); return;
-    case 171: value = et3 ? QString() : QStringLiteral("mm:"); return;
-    case 172: value = et3 ? dash : PrintLanguage::GetText(91020); return;
-    case 173: value = PrintLanguage::GetText(133580); return;
-    case 174: value = PrintLanguage::GetText(90275); return;
-    case 175: value = et3 ? dash : PrintLanguage::GetText(26500); return;
-    case 521: value = (OCCHIELLI != 0 ? PrintLanguage::GetText(133820) : PrintLanguage::GetText(133830)); return;
-    case 522: value = (Basamento == 1 ? PrintLanguage::GetText(90138) : Basamento == 3 || Basamento == 5 ? PrintLanguage::GetText(90130) : PrintLanguage::GetText(90135)); return;
-    case 523: value = HYGIENE != 0 ? PrintLanguage::GetText(135080) : QString(); return;
-    case 524: value = HYGIENE != 0 ? PrintLanguage::GetText(135090) : QString(); return;
-    case 525: value = ARI != 0 ? PrintLanguage::GetText(135120) : QString(); return;
-    case 526: value = ARI != 0 ? QStringLiteral("   ") : QString(); return;
-    case 527: value = m_nCurrentPrintModule == 0 ? PrintLanguage::GetText(130195) : QString(); return;
-    case 1000: value = TETTOINCLINATO == 0 ? QString() : (TETTOINCLINATO == 1 ? PrintLanguage::GetText(135460) : PrintLanguage::GetText(135459)); return;
-    // ---- prices and the unit records of the print job
-    case 29:
-        if (m_bPrintPrices)
-            value = QStringLiteral("%1 %2").arg(CurrencySymbol(*this), FormatCurrency(m_curUnitPrice)) +
-                    PrintLanguage::GetText(102570);
-        return;
-    case 33:
-        if (m_bPrintPrices)
-            value = Sconto == 1.0 ? PrintLanguage::GetText(90770) : PrintLanguage::GetText(90775);
-        return;
-    case 494: value = PrintLanguage::GetText(90781); return;
-    case 495: value = Sconto == 1.0 ? PrintLanguage::GetText(90782) : PrintLanguage::GetText(90783); return;
-    case 510: value = PrintLanguage::GetText(90780); return;
-    case 511: value = Sconto == 1.0 ? PrintLanguage::GetText(90770) : PrintLanguage::GetText(90775); return;
-    case 3333:
-    case 3334: {
-        double transfer = TRANSFERPRICE;
-        if (code == 3334) {
-            transfer = 0.0;
-            for (const infoQuota1 &unit : m_arrQuote1)
-                transfer += unit.m_nMachines * unit.m_dTransferPrice;
-        }
-        value = InternalPriceCode(*this, transfer);
-        return;
-    }
-    case 512:
-    case 513:
-    case 514:
-    case 515:
-    case 516:
-    case 520: {
-        const infoQuota1 *unit = CurrentUnit(*this);
-        if (!unit)
-            return;
-        if (code == 512)
-            value = unit->m_strReference;
-        else if (code == 513)
-            value = unit->m_strCode;
-        else if (code == 514)
-            value = QString::number(unit->m_nMachines);
-        else if (!m_bPrintPrices)
-            return;
-        else if (code == 515)
-            value = QStringLiteral("€ ") + FormatCurrency(CurrencyTimesFactor(Sconto, unit->m_curPrice));
-        else if (code == 516)
-            value = Amount(*this, HasUnitMultiplier(*this) ? RoundedTotal(*unit) : 0.0);
-        else
-            value = Amount(*this, HasUnitMultiplier(*this) ? RoundValue(CurrencyToDouble(unit->m_curPrice), 0) : 0.0);
-        return;
-    }
-    case 517: {
-        int total = 0;
-        for (const infoQuota1 &unit : m_arrQuote1)
-            total += unit.m_nMachines;
-        value = QString::number(total);
-        return;
-    }
-    case 518: {
-        if (!m_bPrintPrices)
-            return;
-        double total = 0.0;
-        for (const infoQuota1 &unit : m_arrQuote1)
-            total += RoundedTotal(unit);
-        value = Amount(*this, HasUnitMultiplier(*this) ? total : 0.0);
-        return;
-    }
-    case 496: {
-        const infoQuota1 *unit = CurrentUnit(*this);
-        value = GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && unit && unit->m_bHasControls
-                    ? UiLanguage::GetText(134248)
-                    : UiLanguage::GetText(134249);
-        return;
-    }
-    case 497:
-    case 498: {
-        const infoQuota1 *unit = CurrentUnit(*this);
-        if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !m_bPrintPrices || !unit->m_bHasControls)
-            return;
-        if (!unit->m_bSeparateControls) {
-            value = PrintLanguage::GetText(90785);
-            return;
-        }
-        const double price = HasUnitMultiplier(*this) ? RoundValue(unit->m_dControlsPrice, 0) : 0.0;
-        value = Amount(*this, code == 497 ? price : price * unit->m_nMachines);
-        return;
-    }
-    case 499: {
-        if (!m_bPrintPrices || !(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
-            return;
-        double total = 0.0;
-        for (const infoQuota1 &unit : m_arrQuote1)
-            if (unit.m_bHasControls && unit.m_bSeparateControls)
-                total += RoundValue(unit.m_dControlsPrice, 0) * unit.m_nMachines;
-        if (!HasUnitMultiplier(*this))
-            total = 0.0;
-        value = total == 0.0 ? QStringLiteral("-") : Amount(*this, total);
-        return;
-    }
-    // ---- controls package
-    case 532:
-        value = m_nCurrentControlsLine == 99    ? PrintLanguage::GetText(165002)
-                : m_nCurrentControlsLine == 100 ? PrintLanguage::GetText(165004)
-                                                : PrintLanguage::GetText(165000);
-        return;
-    case 903: value = PrintLanguage::GetText(165003); return;
-    // ---- extra price lines
-    case 300: value = m_arrExtraPrices.empty() ? QString() : PrintLanguage::GetText(102370); return;
-    case 400: value = CountPrintedExtraPrices() != 0 ? PrintLanguage::GetText(102371) : QString(); return;
+    if (o.Basamento != 1)
+        return QString::asprintf("%d + %d", h, b);
+    return QString::asprintf("%d ", h);
+}
+
+// The panel thickness and the series of the casing.
+QString CasingSeries(const OfferReport &r)
+{
+    const COffer &o = r.o;
+    if (r.et3)
+        return QStringLiteral("-");
+    const bool e2 = o.ESECUZIONE == 2;
+    QString thickness, series;
+    switch (o.Serie) {
+    case 1: thickness = e2 ? QStringLiteral("40") : QStringLiteral("45"); break;
+    case 2: thickness = QStringLiteral("40"); series = P(99150); break;
+    case 3: thickness = e2 ? QStringLiteral("40") : QStringLiteral("45"); series = P(99160); break;
+    case 4:
+        thickness = e2 ? QStringLiteral("60") : QStringLiteral("65");
+        if (o.ESECUZIONE == 4)
+            series = P(99160);
+        break;
+    case 5: thickness = QStringLiteral("60"); series = P(99150); break;
+    case 6: thickness = e2 ? QStringLiteral("60") : QStringLiteral("65"); series = P(99160); break;
+    case 7: thickness = QStringLiteral("65"); series = P(99170); break;
     default: break;
     }
+    return thickness + QLatin1Char(' ') + series;
+}
+
+QString InternalCode(const OfferReport &r)
+{
+    const COffer &o = r.o;
+    double transfer = o.TRANSFERPRICE;
+    if (r.code == 3334) {
+        transfer = 0.0;
+        for (const infoQuota1 &unit : o.m_arrQuote1)
+            transfer += unit.m_nMachines * unit.m_dTransferPrice;
+    }
+    return InternalPriceCode(o, transfer);
+}
+
+// The current unit record of the print job: reference, code, count, prices.
+QString CurrentUnitValue(const OfferReport &r)
+{
+    const COffer &o = r.o;
+    const infoQuota1 *unit = CurrentUnit(o);
+    if (!unit)
+        return QString();
+    switch (r.code) {
+    case 512: return unit->m_strReference;
+    case 513: return unit->m_strCode;
+    case 514: return QString::number(unit->m_nMachines);
+    default: break;
+    }
+    if (!o.m_bPrintPrices)
+        return QString();
+    if (r.code == 515)
+        return QStringLiteral("€ ") + FormatCurrency(CurrencyTimesFactor(o.Sconto, unit->m_curPrice));
+    if (r.code == 516)
+        return Amount(o, HasUnitMultiplier(o) ? RoundedTotal(*unit) : 0.0);
+    return Amount(o, HasUnitMultiplier(o) ? RoundValue(CurrencyToDouble(unit->m_curPrice), 0) : 0.0);
+}
+
+QString ControlsPrice(const OfferReport &r)
+{
+    const COffer &o = r.o;
+    const infoQuota1 *unit = CurrentUnit(o);
+    if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !o.m_bPrintPrices || !unit->m_bHasControls)
+        return QString();
+    if (!unit->m_bSeparateControls)
+        return P(90785);
+    const double price = HasUnitMultiplier(o) ? RoundValue(unit->m_dControlsPrice, 0) : 0.0;
+    return Amount(o, r.code == 497 ? price : price * unit->m_nMachines);
+}
+
+QString ControlsTotal(const OfferReport &r)
+{
+    const COffer &o = r.o;
+    if (!o.m_bPrintPrices || !(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
+        return QString();
+    double total = 0.0;
+    for (const infoQuota1 &unit : o.m_arrQuote1)
+        if (unit.m_bHasControls && unit.m_bSeparateControls)
+            total += RoundValue(unit.m_dControlsPrice, 0) * unit.m_nMachines;
+    if (!HasUnitMultiplier(o))
+        total = 0.0;
+    return total == 0.0 ? QStringLiteral("-") : Amount(o, total);
+}
+
+// The sound table: five rows of eight bands, then the rows' overall values.
+QString SoundLevel(const OfferReport &r)
+{
+    const int code = r.code;
+    const int row = code <= 370 ? (code - 331) / 8 : code - 371;
+    const int band = code <= 370 ? (code - 331) % 8 : 8;
+    const double level = r.o.m_SoundLevels[size_t(row)][size_t(band)];
+    return level > 0.0 && std::isfinite(level) ? QString::asprintf("%.0f", RoundValue(level, 0)) : QString();
+}
+
+QString HeaderText(const OfferReport &r, int index) { return r.o.OfferHeaderTexts[size_t(index)]; }
+
+// The codes of one value each first, then the ranges.
+const OfferRow kOfferRows[] = {
+    // ---- identity and header texts
+    {1, 1, [](const OfferReport &r) {
+         // An offer not saved yet has no number ("-2001--001" otherwise).
+         return r.o.Anno >= 0 && r.o.Progr > 0 ? QString::asprintf("%02d-%04d", r.o.Anno - 2000, r.o.Progr) : QString();
+     }},
+    {2, 2, [](const OfferReport &r) {
+         return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("d-MM-yyyy")) : QString();
+     }},
+    {3, 3, [](const OfferReport &) { return g_strUserName; }},
+    {4, 4, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_INDIRIZZO); }},
+    {5, 5, [](const OfferReport &r) { return r.o.RIFERIMENTO; }},
+    {6, 6, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_RIFERIMENTO); }},
+    {7, 7, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_CLIENTE); }},
+    {8, 8, UnitTitle},
+    {24, 24, [](const OfferReport &r) { return Term(r.o, 0, 25060); }},
+    {25, 25, [](const OfferReport &r) { return Term(r.o, 2, 25080); }},
+    {26, 26, [](const OfferReport &r) { return Term(r.o, 3, 25090); }},
+    {27, 27, [](const OfferReport &r) { return Term(r.o, 4, 25100); }},
+    {28, 28, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
+    {519, 519, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
+    {7002, 7002, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
+    {318, 318, [](const OfferReport &r) { return r.o.NOTETEC; }},
+    {1308, 1308, [](const OfferReport &r) { return Term(r.o, 1, 25070); }},
+    {1321, 1321, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("ag")); }},
+    {3332, 3332, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("Version")); }},
+    {7001, 7001, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_ATTENZIONE); }},
+    {9101, 9101, [](const OfferReport &) {
+         const QString brand = g_PrintLanguage.GetText(911000).trimmed();
+         return brand.isEmpty() ? g_strBrandName : brand;
+     }},
+    {9102, 9102, [](const OfferReport &r) { return UnitCode(r.o); }},
+
+    // ---- dimensions and figures
+    {9, 9, [](const OfferReport &r) {
+         return r.o.GetErpUnitCategory() == 2 ? QStringLiteral("//") : QString::number(r.o.GetAirflowAt(99));
+     }},
+    {10, 10, [](const OfferReport &r) {
+         COffer &o = r.o;
+         if (o.IDAhuRip != -1)
+             return QString::number(o.GetAirflowAt(-1));
+         return o.GetErpUnitCategory() == 2 ? QString::number(o.GetAirflowAt(99)) : QStringLiteral("//");
+     }},
+    {11, 12, [](const OfferReport &r) {
+         const CVentMandata *fan = FirstFan(r.o, r.code == 12);
+         return fan && fan->m_dStaticPressure != 0.0 ? QString::asprintf("%.0f", fan->m_dStaticPressure) : QStringLiteral("//");
+     }},
+    {13, 13, [](const OfferReport &r) { return QString::asprintf(" %d", r.o.m_nUnitLength); }},
+    {14, 14, [](const OfferReport &r) {
+         const int w = r.o.GetWidthAt(99) + r.o.GetProfileAllowance();
+         return r.o.VanoTecnico != 0 ? QString::asprintf("%d+%d", w, 800) : QString::asprintf("%d", w);
+     }},
+    {15, 15, UnitHeight},
+    {16, 16, [](const OfferReport &r) { return QString::asprintf("%.0f", r.o.m_dUnitWeight); }},
+    {151, 151, [](const OfferReport &r) { return QString::asprintf("%.1f", r.o.m_dLabourHours); }},
+
+    // ---- construction and option texts
+    {17, 17, CasingSeries},
+    {18, 18, [](const OfferReport &r) { return P(r.o.Isolante == 1 ? 26120 : 26130); }},
+    {19, 19, [](const OfferReport &r) {
+         if (r.o.TETTOINCLINATO == 0)
+             return P(99140);
+         return Pick(r.o.Costruzione, {{2, 99110}, {3, 99120}, {6, 99130}, {8, 99125}}, 99100);
+     }},
+    {20, 20, [](const OfferReport &r) {
+         switch (r.o.SpessorePannelli) {
+         case 1: return QStringLiteral("25");
+         case 2: return QStringLiteral("50");
+         case 3: return QStringLiteral("40");
+         case 4: return QStringLiteral("60");
+         default: return QString();
+         }
+     }},
+    {21, 21, [](const OfferReport &r) { return MaterialText(r.o.MatInterno); }},
+    {22, 22, [](const OfferReport &r) { return MaterialText(r.o.MatEsterno); }},
+    {23, 23, [](const OfferReport &r) { return P(r.o.VanoTecnico != 0 ? 90440 : 90445); }},
+    {30, 30, [](const OfferReport &r) { return P(r.o.latoispezione == 1 ? 26380 : 26390); }},
+    {31, 31, [](const OfferReport &r) { return P(r.o.latoattacchi == 1 ? 26380 : 26390); }},
+    {32, 32, [](const OfferReport &) { return P(102410) + QStringLiteral(" 1.0"); }},
+    {131, 131, [](const OfferReport &r) {
+         if (r.o.Anodizzato != 0)
+             return P(26165);
+         return r.et3 ? QStringLiteral("-") : P(103100);
+     }},
+    {132, 132, [](const OfferReport &r) { return Pick(r.o.Viteria, {{1, 26140}, {3, 26160}, {8, 26163}}); }},
+    {133, 133, [](const OfferReport &r) { return P(r.o.CLASSESERRANDE == 4 ? 14130 : 14120); }},
+    {134, 134, [](const OfferReport &r) { return Pick(r.o.matBacinella, {{1, 20020}, {3, 20040}, {8, 20345}}); }},
+    {135, 135, [](const OfferReport &r) {
+         return Pick(r.o.Basamento, {{1, 26350}, {2, 26365}, {3, 26360}, {4, 132650}, {5, 26366}});
+     }},
+    {136, 136, [](const OfferReport &r) {
+         return r.et3 ? QStringLiteral("-") : Pick(r.o.profilatointerno, {{1, 26330}, {2, 26320}});
+     }},
+    {137, 137, [](const OfferReport &r) { return Pick(r.o.chiusure, {{1, 130300}, {2, 130310}, {3, 130315}}); }},
+    {138, 138, [](const OfferReport &r) { return Pick(r.o.VITERIAEBULL, {{1, 130330}, {2, 130340}, {3, 130350}}); }},
+    {139, 139, [](const OfferReport &r) {
+         return Pick(r.o.IMBALLO, {{2, 132430}, {3, 132440}, {4, 132450}, {5, 132460}, {6, 132465}}, 132420);
+     }},
+    {140, 140, [](const OfferReport &r) {
+         return r.o.TETTOINCLINATO == 0 ? P(26330) : P(r.o.TIPOTETTO == 1 ? 133560 : 133570);
+     }},
+    {141, 141, [](const OfferReport &r) { return Pick(r.o.TETTOINCLINATO, {{0, 135444}, {1, 135445}}, 135446); }},
+    {152, 152, [](const OfferReport &r) { return Pick(r.o.Basamento, {{2, 90135}, {4, 90135}, {3, 90130}, {5, 90130}}, 90138); }},
+    {170, 170, [](const OfferReport &r) { return r.et3 ? QStringLiteral("-") : P(90180); }},
+    {171, 171, [](const OfferReport &r) { return r.et3 ? QString() : QStringLiteral("mm:"); }},
+    {172, 172, [](const OfferReport &r) { return r.et3 ? QStringLiteral("-") : P(91020); }},
+    {173, 173, [](const OfferReport &) { return P(133580); }},
+    {174, 174, [](const OfferReport &) { return P(90275); }},
+    {175, 175, [](const OfferReport &r) { return r.et3 ? QStringLiteral("-") : P(26500); }},
+    {521, 521, [](const OfferReport &r) { return P(r.o.OCCHIELLI != 0 ? 133820 : 133830); }},
+    {522, 522, [](const OfferReport &r) { return Pick(r.o.Basamento, {{1, 90138}, {3, 90130}, {5, 90130}}, 90135); }},
+    {523, 523, [](const OfferReport &r) { return r.o.HYGIENE != 0 ? P(135080) : QString(); }},
+    {524, 524, [](const OfferReport &r) { return r.o.HYGIENE != 0 ? P(135090) : QString(); }},
+    {525, 525, [](const OfferReport &r) { return r.o.ARI != 0 ? P(135120) : QString(); }},
+    {526, 526, [](const OfferReport &r) { return r.o.ARI != 0 ? QStringLiteral("   ") : QString(); }},
+    {527, 527, [](const OfferReport &r) { return r.o.m_nCurrentPrintModule == 0 ? P(130195) : QString(); }},
+    {1000, 1000, [](const OfferReport &r) {
+         return r.o.TETTOINCLINATO == 0 ? QString() : P(r.o.TETTOINCLINATO == 1 ? 135460 : 135459);
+     }},
+
+    // ---- prices and the unit records of the print job
+    {29, 29, [](const OfferReport &r) {
+         if (!r.o.m_bPrintPrices)
+             return QString();
+         return QStringLiteral("%1 %2").arg(CurrencySymbol(r.o), FormatCurrency(r.o.m_curUnitPrice)) + P(102570);
+     }},
+    {33, 33, [](const OfferReport &r) { return r.o.m_bPrintPrices ? P(r.o.Sconto == 1.0 ? 90770 : 90775) : QString(); }},
+    {494, 494, [](const OfferReport &) { return P(90781); }},
+    {495, 495, [](const OfferReport &r) { return P(r.o.Sconto == 1.0 ? 90782 : 90783); }},
+    {510, 510, [](const OfferReport &) { return P(90780); }},
+    {511, 511, [](const OfferReport &r) { return P(r.o.Sconto == 1.0 ? 90770 : 90775); }},
+    {3333, 3334, InternalCode},
+    {512, 516, CurrentUnitValue},
+    {520, 520, CurrentUnitValue},
+    {517, 517, [](const OfferReport &r) {
+         int total = 0;
+         for (const infoQuota1 &unit : r.o.m_arrQuote1)
+             total += unit.m_nMachines;
+         return QString::number(total);
+     }},
+    {518, 518, [](const OfferReport &r) {
+         if (!r.o.m_bPrintPrices)
+             return QString();
+         double total = 0.0;
+         for (const infoQuota1 &unit : r.o.m_arrQuote1)
+             total += RoundedTotal(unit);
+         return Amount(r.o, HasUnitMultiplier(r.o) ? total : 0.0);
+     }},
+    {496, 496, [](const OfferReport &r) {
+         const infoQuota1 *unit = CurrentUnit(r.o);
+         return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && unit && unit->m_bHasControls ? UiLanguage::GetText(134248)
+                                                                                                   : UiLanguage::GetText(134249);
+     }},
+    {497, 498, ControlsPrice},
+    {499, 499, ControlsTotal},
+
+    // ---- controls package
+    {532, 532, [](const OfferReport &r) {
+         return Pick(r.o.m_nCurrentControlsLine, {{99, 165002}, {100, 165004}}, 165000);
+     }},
+    {903, 903, [](const OfferReport &) { return P(165003); }},
+
+    // ---- extra price lines
+    {300, 300, [](const OfferReport &r) { return r.o.m_arrExtraPrices.empty() ? QString() : P(102370); }},
+    {400, 400, [](const OfferReport &r) { return r.o.CountPrintedExtraPrices() != 0 ? P(102371) : QString(); }},
 
     // ---- ranges
-    if (code >= 100 && code <= 117) {
-        const int index = code - 100;
-        if (index < m_arrExtraTexts.size())
-            value = m_arrExtraTexts.at(index);
-        return;
-    }
-    if (code >= 1309 && code <= 1320) {
-        value = ProfileText(QStringLiteral("Settings"), QStringLiteral("ag%1").arg(code - 1302));
-        return;
-    }
+    {100, 117, [](const OfferReport &r) {
+         const int index = r.code - 100;
+         return index < r.o.m_arrExtraTexts.size() ? r.o.m_arrExtraTexts.at(index) : QString();
+     }},
+    {1309, 1320, [](const OfferReport &r) {
+         return ProfileText(QStringLiteral("Settings"), QStringLiteral("ag%1").arg(r.code - 1302));
+     }},
     // Transport pieces: the modules between the unit's joints, each with its
     // share of the casing, so that every module travels in one piece and the
     // pieces add up to the unit's weight (model/TransportPieces.h).
-    if (code >= 200 && code <= 207) {
-        const int k = code - 200;
-        if (k < int(TransportPieces(*this).size()))
-            value = PrintLanguage::GetText(90998) + QStringLiteral(" %1").arg(k + 1);
-        return;
-    }
-    if (code >= 210 && code <= 217) {
-        const int k = code - 210;
-        const std::vector<TransportPiece> pieces = TransportPieces(*this);
-        if (k < int(pieces.size()))
-            value = QString::asprintf("%.0f kg", pieces[size_t(k)].weight);
-        return;
-    }
-    if (code >= 301 && code <= 317) {
-        value = GetExtraPriceLine(code - 301);
-        if (!value.isEmpty() && rowFlag)
-            *rowFlag = true;
-        return;
-    }
-    if (code >= 401 && code <= 417) {
-        value = GetPrintedExtraPriceText(code - 401, false);
-        return;
-    }
-    if (code >= 4501 && code <= 4517) {
-        value = GetPrintedExtraPriceText(code - 4501, true);
-        return;
-    }
-    if (ErpValue(*this, code, value))
-        return;
-    if (code >= 900 && code <= 950) {
-        value = ControlsValue(*this, code);
-        return;
-    }
-    // The sound table: five rows of eight bands, then the rows' overall values.
-    if (code >= 331 && code <= 375) {
-        const int row = code <= 370 ? (code - 331) / 8 : code - 371;
-        const int band = code <= 370 ? (code - 331) % 8 : 8;
-        const double level = m_SoundLevels[size_t(row)][size_t(band)];
-        if (level > 0.0 && std::isfinite(level))
-            value = QString::asprintf("%.0f", RoundValue(level, 0));
-        return;
-    }
+    {200, 207, [](const OfferReport &r) {
+         const int k = r.code - 200;
+         return k < int(TransportPieces(r.o).size()) ? P(90998) + QStringLiteral(" %1").arg(k + 1) : QString();
+     }},
+    {210, 217, [](const OfferReport &r) {
+         const int k = r.code - 210;
+         const std::vector<TransportPiece> pieces = TransportPieces(r.o);
+         return k < int(pieces.size()) ? QString::asprintf("%.0f kg", pieces[size_t(k)].weight) : QString();
+     }},
+    {301, 317, [](const OfferReport &r) {
+         const QString line = r.o.GetExtraPriceLine(r.code - 301);
+         if (!line.isEmpty() && r.rowFlag)
+             *r.rowFlag = true;
+         return line;
+     }},
+    {401, 417, [](const OfferReport &r) { return r.o.GetPrintedExtraPriceText(r.code - 401, false); }},
+    {4501, 4517, [](const OfferReport &r) { return r.o.GetPrintedExtraPriceText(r.code - 4501, true); }},
+    {900, 950, [](const OfferReport &r) { return ControlsValue(r.o, r.code); }},
+    {331, 375, SoundLevel},
+};
+
+} // namespace
+
+void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *rowFlag)
+{
+    const int code = pos >= 0 ? int(StringToLong(text.mid(pos + 2))) : 0;
+    value.clear();
+    const OfferReport report{*this, code, IsExecutionType3(false), rowFlag};
+    // The Ecodesign family answers the codes of its ranges the table leaves.
+    if (!zolva::model::WriteReportVariable<OfferReport>(kOfferRows, report, code, value))
+        ErpValue(*this, code, value);
 }

@@ -8,9 +8,12 @@
 #include "db/Language.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/ReportVariables.h"
 #include "platform/Helpers.h"
 #include "pricing/TableFunctions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -42,429 +45,439 @@ QString CVentMandata::ModelText() const
     return product;
 }
 
+namespace {
+
+// What every row of the fan's table reads: the section, the code and the
+// conditions the code lists are written in.
+struct FanReport {
+    CVentMandata &fan;
+    int code, pos;
+    const QString &text;
+    bool plug, ec, wallSupplier, wall, pte;
+    int tipovent;
+    QString prefix; // "2x " for fans side by side
+    double kW;
+
+    int A(int n) const { return fan.GetAccessoryValue(n); }
+    bool excluded(int n) const { return fan.HasAccessory(n); }
+    // The option's own text; a value without a text leaves the blank.
+    QString accessoryValueText() const
+    {
+        QString out = QStringLiteral(" ");
+        return fan.GetAccessoryValueText(pos, text, out);
+    }
+};
+
+using FanRow = zolva::model::ReportVariable<FanReport>;
+
+const QString kBlank = QStringLiteral(" ");
+
+QString N(double v, int d) { return FormatNumber(v, d); }
+double R(double v, int d) { return RoundValue(v, d); }
+
+// The speed of an EC plug fan against its motor's, and an EC motor's share
+// of its top speed; 121 gives the frequency first. Single precision, as the
+// supplier figures are.
+QString PlugSpeed(const FanReport &r)
+{
+    const CVentMandata &f = r.fan;
+    if (!r.plug)
+        return QString::number(f.m_fan.speed);
+    const bool hz = r.code == 121;
+    QString out = hz ? QStringLiteral("-") : QString();
+    const auto write = [&](float v) {
+        out = hz ? QString::asprintf("%.1f Hz / %d", double(v), f.m_fan.speed)
+                 : QString::asprintf("%d rpm / %.1f", f.m_fan.speed, double(v));
+    };
+    if (f.m_motor.motorSpeed > 0)
+        write(float(f.m_fan.speed) / float(f.m_motor.motorSpeed) * 50.0f);
+    if (r.ec && f.m_fan.maxSpeed > 0)
+        write(float(R(double(float(f.m_fan.speed) / float(f.m_fan.maxSpeed) * 10.0f), 1)));
+    return out;
+}
+
+QString OctaveBand(const FanReport &r)
+{
+    const CVentMandata &f = r.fan;
+    const double *bands = r.pte                                         ? f.m_fan.inletOctaves
+                          : !r.plug && f.m_nSupplier == FAN_COMEFRI ? f.m_fan.outletOctaves2
+                                                                     : f.m_fan.outletOctaves;
+    return Fmt("%.0f", R(bands[r.code - 30], 0));
+}
+
+// A text that stands in the table under its own number, not for a plug fan.
+QString OwnTextUnlessPlug(const FanReport &r) { return r.plug ? kBlank : Text(r.code); }
+
+QString NextPlenumDrop(const FanReport &r)
+{
+    const CVentMandata &f = r.fan;
+    if (!f.m_pOffer)
+        return kBlank;
+    CBaseSect *next = f.m_pOffer->GetNextSectionOnLine(f.m_nPosition, 1);
+    if (next && next->m_nType == SECT_JOINT)
+        next = f.m_pOffer->GetNextSectionOnLine(f.m_nPosition, 2);
+    if (next && next->m_nType == SECT_PLENUM_2) {
+        const double drop = next->GetPressureDrop(0);
+        if (drop > 0.0)
+            return WithV1(148135, Fmt("%.0f", R(drop, 0)));
+    }
+    return kBlank;
+}
+
+QString MotorClass(const FanReport &r)
+{
+    const CVentMandata &f = r.fan;
+    QString second = Text(135011);
+    if (r.A(54) == 517 && r.kW > 0.55)
+        second = Text(135002);
+    if (r.wallSupplier)
+        second = Text(135015);
+    if (f.m_nSupplier == FAN_ZIEHL_ABEGG && f.m_nSeries == 0) {
+        second = Text(135003);
+        ReplaceInString(QStringLiteral("(V1)"), second, f.m_motor.classText);
+    }
+    return Text(93065) + QLatin1Char(' ') + second;
+}
+
+QString Disconnector(const FanReport &r)
+{
+    if (r.excluded(175))
+        return QString();
+    QString article;
+    COleCurrency material;
+    double count = 1.0;
+    r.fan.GetDisconnectorPrice(r.kW, article, material, count);
+    const QString countPrefix = count > 1.0 ? QString::asprintf("%dx ", int(count)) : QString();
+    if (r.A(175) == 524)
+        return countPrefix + Text(12964);
+    if (r.A(175) == 895)
+        return countPrefix + Text(12965);
+    return QString();
+}
+
+QString DamperActuators(const FanReport &r)
+{
+    if (r.A(57) == 160 || r.A(224) == 665)
+        return kBlank;
+    if (r.excluded(224))
+        return QString();
+    const CVentMandata &f = r.fan;
+    const double count = std::max(0.0, r.fan.GetFormulaVariable(QStringLiteral("NSERV"), 0.0));
+    const double area = R(f.m_nFanDim6 / 1000.0 + 0.0449, 2) * R(f.m_nFanDim4 / 1000.0 + 0.0449, 2);
+    const int size = std::max(0, zolva::pricing::ActuatorSizeClass(area, int(count)));
+    QString out = Text(135940);
+    ReplaceInString(QStringLiteral("(V1)"), out, Fmt("%.0f", count));
+    ReplaceInString(QStringLiteral("(V2)"), out, QString::number(size));
+    return out;
+}
+
+QString FanPulley(const FanReport &r)
+{
+    if (r.plug)
+        return kBlank;
+    const CVentMandata &f = r.fan;
+    const int d = f.m_nFanDim7;
+    if (r.A(124) == 322)
+        return QString::asprintf(" - F%d", d);
+    if (f.m_drive.profile.isEmpty())
+        return QString::asprintf("F%d", d);
+    return QString::asprintf("%d %dG %s - F%d", f.m_drive.fanPulley, f.m_drive.beltCount, qUtf8Printable(f.m_drive.profile), d);
+}
+
+QString MotorPulley(const FanReport &r)
+{
+    if (r.plug)
+        return kBlank;
+    const CVentMandata &f = r.fan;
+    const int F = int(R(f.m_motor.value17, 0));
+    if (f.m_drive.profile.isEmpty())
+        return QString::asprintf("F%d", F);
+    if (r.A(124) == 322)
+        return Text(93276) + QString::asprintf(" - F%d", F);
+    return QString::asprintf("%d %dG %s - F%d", f.m_drive.motorPulley, f.m_drive.beltCount, qUtf8Printable(f.m_drive.profile), F);
+}
+
+const FanRow kFanRows[] = {
+    // ---- air, pressures and section ----
+    {1, 1, [](const FanReport &r) { return Fmt("%.0f", r.fan.m_dAirFlow); }},
+    {91, 91, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         if (r.tipovent != 1)
+             return Fmt("2X%.0f", f.m_dAirFlow * 0.5);
+         if (r.wall)
+             return QString::asprintf("%dX%.0f", int(f.m_nWallFans), f.m_dAirFlow / f.m_nWallFans);
+         return Fmt("%.0f", f.m_dAirFlow);
+     }},
+    {2, 2, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         return f.m_nExtraPressure > 0 ? QString::asprintf("%d+%d", int(f.m_dStaticPressure), f.m_nExtraPressure)
+                                       : QString::asprintf("%d", int(f.m_dStaticPressure));
+     }},
+    {3, 3, [](const FanReport &r) { return QString::number(r.fan.m_nInternalPressure); }},
+    {4, 4, [](const FanReport &r) { return QString::number(int(r.fan.m_dTotalPressure)); }},
+    {26, 26, [](const FanReport &r) {
+         // A fan without its dimensions, or no fans side by side, has no air speed.
+         const CVentMandata &f = r.fan;
+         const double area = double(f.m_nFanDim6) * f.m_nFanDim4 / 1e6;
+         if (!r.plug && area > 0.0 && r.tipovent != 0)
+             return N(R(f.m_dAirFlow / area / 3600.0 / r.tipovent, 2), 2);
+         return kBlank;
+     }},
+    {2611, 2611, [](const FanReport &r) { return r.plug ? QString() : QStringLiteral("m/s"); }},
+    {227, 227, [](const FanReport &r) {
+         return r.plug ? QString() : QString::asprintf("L %d mm - H %d mm", r.fan.m_nFanDim4, r.fan.m_nFanDim6);
+     }},
+    {6025, 6025, NextPlenumDrop},
+    {6026, 6026, [](const FanReport &r) {
+         const double drop = r.fan.GetPressureDrop(0);
+         return drop > 0.0 ? WithV1(148134, Fmt("%.0f", R(drop, 0))) : kBlank;
+     }},
+
+    // ---- identity and type ----
+    {0, 0, [](const FanReport &r) { return Text(r.A(54) == 172 ? 93210 : 93200); }},
+    {5, 5, [](const FanReport &) { return Text(93260); }},
+    {9, 9, [](const FanReport &r) { return r.tipovent == 1 ? r.fan.ModelText() : QStringLiteral("2x") + r.fan.ModelText(); }},
+    {10, 10, [](const FanReport &r) {
+         const int v = r.A(51);
+         return Text(v == 146 ? 93220 : v == 561 ? 93230 : v == kPlugFan ? 132700 : 93240);
+     }},
+    {11, 11, [](const FanReport &r) { return Text(r.fan.m_bReturnFan ? 10407 : 10403); }},
+    {20, 20, [](const FanReport &r) {
+         const COffer *u = r.fan.m_pOffer;
+         return Text(r.fan.m_bReturnFan || (u && u->GetErpUnitCategory() == 2) ? 10405 : 10404);
+     }},
+    {29, 29, [](const FanReport &) { return Text(93180); }},
+    {295, 295, [](const FanReport &) { return Text(93195); }},
+    {201, 201, [](const FanReport &r) { return r.wall ? Text(10408) : kBlank; }},
+    {93045, 93045, [](const FanReport &r) { return Text(!r.plug ? 93045 : r.ec ? 93047 : 93046); }},
+    {93150, 93150, OwnTextUnlessPlug},
+    {93155, 93155, OwnTextUnlessPlug},
+    {93270, 93270, OwnTextUnlessPlug},
+    {93275, 93275, OwnTextUnlessPlug},
+    {131360, 131360, [](const FanReport &r) { return r.tipovent != 1 ? Text(131360) : kBlank; }},
+    {251, 251, [](const FanReport &r) { return Text(r.fan.m_nSupplier == FAN_COMEFRI ? 131115 : 131110); }},
+
+    // ---- performance ----
+    {6, 6, [](const FanReport &r) { return (r.tipovent != 1 ? QStringLiteral("2x") : QString()) + N(r.fan.m_fan.power, 1); }},
+    {12, 12, PlugSpeed},
+    {121, 121, PlugSpeed},
+    {13, 13, [](const FanReport &r) { return N(R(r.fan.m_fan.dynamicPressure, 0), 0); }},
+    {16, 16, [](const FanReport &r) { return Fmt("%.2f", R(r.fan.m_dPotAss, 2)); }},
+    {17, 17, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         return r.wall ? QString::asprintf("%dX%.1f", int(f.m_nWallFans), R(f.m_dSpecificFanPower, 1))
+                       : Fmt("%.1f", f.m_dSpecificFanPower);
+     }},
+    {25, 25, [](const FanReport &r) {
+         const infoVentResult &v = r.fan.m_fan;
+         if (r.plug)
+             return r.wallSupplier ? N(R(v.fanEfficiency, 0), 0)
+                                   : QString::asprintf("%.0f/%.0f", R(v.totalEfficiencyCopy, 0), R(v.fanEfficiency, 0));
+         if (r.fan.m_nSupplier == FAN_COMEFRI)
+             return QString::asprintf("%.0f/%.0f", R(v.totalEfficiency, 0), R(v.fanEfficiency, 0));
+         return N(R(v.totalEfficiency, 0), 0);
+     }},
+    {28, 28, [](const FanReport &r) { return !r.plug ? QStringLiteral("rpm") : r.ec ? QStringLiteral("V") : QStringLiteral("Hz"); }},
+    {38, 38, [](const FanReport &r) {
+         return Fmt("%.1f", R(r.plug ? r.fan.m_fan.outletSoundPower : r.fan.m_fan.outletTotal, 1));
+     }},
+    {61, 61, [](const FanReport &r) { return N(r.fan.m_fan.inletSoundPower, 1); }},
+    {30, 37, OctaveBand},
+
+    // ---- motor and electrical data ----
+    {7, 7, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         if (r.tipovent != 1)
+             return QStringLiteral("2x") + N(f.m_motor.powerKw, 2);
+         if (r.wall)
+             return QString::asprintf("%dX%.2f", int(f.m_nWallFans), R(f.m_motor.powerKw, 2));
+         return N(f.m_motor.powerKw, 2);
+     }},
+    {14, 14, [](const FanReport &r) { return CVentMandata::PoleText(r.fan.m_motor.poleIndex); }},
+    {15, 15, [](const FanReport &r) { return r.fan.m_motor.code; }},
+    {18, 18, [](const FanReport &r) {
+         if (r.plug)
+             return kBlank;
+         const int v = r.A(58);
+         return v == 162 ? Text(102990) : v == 161 ? Text(102980) : v == 715 ? Text(130675) : kBlank;
+     }},
+    {70, 70, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         if (f.m_nSupplier == FAN_ZIEHL_ABEGG && f.m_nSeries == 2)
+             return QStringLiteral("IP 54");
+         return r.wallSupplier ? Fmt("IP %.0f", R(f.m_fan.ipClass, 0)) : QStringLiteral("IP 55");
+     }},
+    {71, 71, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         if (f.m_nSupplier == FAN_EBM_PAPST)
+             return f.m_motor.text2;
+         if (f.m_nSupplier == FAN_ZIEHL_ABEGG)
+             return QString::asprintf("%.0fV/%.0fph/%.0fHz", f.m_fan.nominalVoltage, f.m_fan.phaseCount, f.m_fan.nominalFrequency);
+         return r.A(291) == 912 ? QStringLiteral("380V/3ph/60Hz") : QStringLiteral("400V/3ph/50Hz");
+     }},
+    {253, 253, [](const FanReport &r) { return r.A(291) == 912 ? QStringLiteral("60") : QStringLiteral("50"); }},
+    {72, 72, [](const FanReport &r) {
+         const infoVentMotor &m = r.fan.m_motor;
+         return Text(!r.plug && m.poleIndex <= 2 && r.A(174) == 520 && m.powerKw > 4.0 ? 130665 : 130660);
+     }},
+    {73, 73, [](const FanReport &r) { return r.plug ? kBlank : Text(130670); }},
+    {74, 74, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         return r.wall ? QString::asprintf("%dX%.1f", int(f.m_nWallFans), R(f.m_motor.inverterRating, 1))
+                       : N(f.m_motor.inverterRating, 1);
+     }},
+    {75, 75, [](const FanReport &r) { return N(r.fan.m_motor.value14, 1); }},
+    {76, 76, [](const FanReport &r) { return r.fan.m_nSupplier == FAN_EBM_PAPST ? QString() : N(r.fan.m_motor.motorSpeed, 1); }},
+    {176, 176, MotorClass},
+    {261, 261, [](const FanReport &r) { return r.plug ? QString() : Text(131120); }},
+    {262, 262, [](const FanReport &r) { return r.plug ? QString() : Text(131121); }},
+    {902, 902, [](const FanReport &r) { return Text(r.A(289) == 907 ? 133740 : 133750); }},
+    {903, 903, [](const FanReport &r) { return Text(r.A(290) == 909 ? 133780 : 133790); }},
+    {252, 252, [](const FanReport &r) {
+         if (r.excluded(252) || r.A(252) == 749)
+             return QString();
+         return Text(r.A(252) == 748 ? 18140 : 18160) + QString::asprintf(" N\u00b0%d", r.kW > 37.5 && r.tipovent > 1 ? 2 : 1);
+     }},
+    {175, 175, Disconnector},
+    {2240, 2240, DamperActuators},
+    {2241, 2241, [](const FanReport &r) {
+         if (r.A(57) != 159)
+             return kBlank;
+         COffer *u = r.fan.m_pOffer;
+         return Text(r.A(265) == 842 ? 132540 : 132550) + QLatin1Char(' ')
+                + Text(u && u->IsExecutionType3(false) && u->CLASSESERRANDE == 4 ? 133905 : 133900);
+     }},
+    {309, 309, [](const FanReport &r) {
+         COffer *u = r.fan.m_pOffer;
+         const bool erp = u && u->ECO && r.fan.m_fan.erpYear >= 2015 && EcodesignHooks().CheckErpCompliance(*u) > 0;
+         return erp ? Text(911145) : kBlank;
+     }},
+
+    // ---- drive and mounts ----
+    {19, 19, FanPulley},
+    {195, 195, MotorPulley},
+    {196, 196, [](const FanReport &r) {
+         if (r.plug)
+             return kBlank;
+         return r.A(124) == 322 ? r.fan.m_drive.beltCode.left(1) : r.fan.m_drive.beltCode;
+     }},
+    {900, 900, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         return QString::asprintf("SL%d*%d-DM%d*%d", f.m_motor.slideLength, int(f.m_motor.motorWidth), f.m_nBaseFrameLength,
+                                  f.m_nBaseFrameWidth);
+     }},
+    {901, 901, [](const FanReport &r) {
+         const CVentMandata &f = r.fan;
+         return QString::asprintf("GR%d-%d*%d-%d*%d-%d*%d-%d*%d", f.m_nMountGroup, f.m_nMountQty[0], f.m_nMountId[0],
+                                  f.m_nMountQty[1], f.m_nMountId[1], f.m_nMountQty[2], f.m_nMountId[2], f.m_nMountQty[3],
+                                  f.m_nMountId[3]);
+     }},
+
+    // ---- further accessory texts ----
+    {177, 177, [](const FanReport &r) {
+         const int v = r.A(52);
+         return v == 148                ? Text(136320)
+                : v == 149 || v == 9991 ? Text(136340)
+                : v == 150              ? Text(136350)
+                : v == 176              ? Text(136330)
+                                        : QString();
+     }},
+    {223, 223, [](const FanReport &r) {
+         if (r.A(57) == 160)
+             return kBlank;
+         return r.excluded(224) && r.A(223) == 662 ? QString() : r.accessoryValueText();
+     }},
+    {224, 224, [](const FanReport &r) {
+         if (r.A(57) == 160)
+             return kBlank;
+         return r.excluded(224) ? QString() : r.accessoryValueText();
+     }},
+    {225, 225, [](const FanReport &r) { return r.A(278) == 880 ? Text(132920) : kBlank; }},
+    {226, 226, [](const FanReport &r) { return r.A(279) == 882 ? Text(133070) : kBlank; }},
+    {228, 228, [](const FanReport &r) { return r.A(280) == 884 ? Text(133080) : kBlank; }},
+    {229, 229, [](const FanReport &r) { return r.A(281) == 886 ? Text(133090) : kBlank; }},
+
+    // ---- fan wall ----
+    {304, 304, [](const FanReport &r) { return r.fan.m_nWallFans != 1 ? QString::number(r.fan.m_nWallFans) : kBlank; }},
+    {305, 305, [](const FanReport &r) { return r.fan.m_nWallFans != 1 ? Text(135780) : kBlank; }},
+    {306, 306, [](const FanReport &r) { return r.fan.m_nWallFans != 1 ? Text(135790) : kBlank; }},
+    {307, 307, [](const FanReport &r) {
+         if (r.excluded(305) || r.fan.m_nWallFans == 1)
+             return QString();
+         return Text(r.A(305) == 970 ? 135810 : 135800);
+     }},
+    {308, 308, [](const FanReport &r) {
+         return r.excluded(306) || r.fan.m_nWallFans == 1 || r.A(306) != 972 ? QString() : Text(135830);
+     }},
+};
+
+// The accessory texts: the text of the accessory's chosen value, after the
+// side-by-side prefix; any other value prints nothing.
+struct AccessoryText {
+    int code;
+    bool checkExcluded; // an excluded accessory prints nothing
+    std::array<std::pair<int, int>, 3> values; // value id, text id (0: none)
+    int suffix = 0;                             // a text after a non-empty result
+};
+
+const AccessoryText kAccessoryTexts[] = {
+    {50, false, {{{145, 12120}, {515, 12115}}}},
+    {53, false, {{{151, 12180}, {659, 12191}}}},
+    {55, false, {{{155, 12220}}}},
+    {56, false, {{{157, 12240}}}},
+    {57, false, {{{159, 12260}, {514, 12265}}}, 132280},
+    {60, false, {{{165, 12320}}}},
+    {64, true, {{{174, 12420}}}},
+    {119, true, {{{311, 12030}}}},
+    {124, false, {{{322, 12800}}}},
+    {159, true, {{{411, 12850}}}},
+    {160, true, {{{413, 12870}, {414, 12880}, {929, 134010}}}},
+    {173, false, {{{519, 12950}}}},
+    {300, false, {{{948, 135220}}}},
+    {301, true, {{{950, 135260}}}},
+    {302, false, {{{952, 135280}}}},
+    {303, false, {{{954, 135300}, {955, 135310}}}},
+};
+
+QString AccessoryTextOf(const FanReport &r, const AccessoryText &row)
+{
+    if (row.checkExcluded && r.excluded(row.code))
+        return QString();
+    for (const auto &[value, textId] : row.values)
+        if (textId != 0 && r.A(row.code) == value) {
+            const QString out = r.prefix + Text(textId);
+            return row.suffix && !out.isEmpty() ? out + Text(row.suffix) : out;
+        }
+    return QString();
+}
+
+} // namespace
+
 QString &CVentMandata::GetReportVariable(int pos, const QString &text, QString &out)
 {
     const int code = StringToInt(QStringView(text).mid(pos + 2));
-    out = QStringLiteral(" ");
-    const auto A = [this](int n) { return GetAccessoryValue(n); };
-    const auto excluded = [this](int n) { return HasAccessory(n); };
-    const bool plug = A(51) == kPlugFan;
-    const bool ec = IsEcMotor(0, 0);
+    const bool plug = GetAccessoryValue(51) == kPlugFan;
     const bool wallSupplier = m_nSupplier == FAN_ZIEHL_ABEGG || m_nSupplier == FAN_EBM_PAPST;
-    const bool wall = wallSupplier && m_nWallFans != 1;
     const int tipovent = m_pOffer ? m_pOffer->TIPOVENT : 1;
-    const QString prefix = tipovent != 1 ? QStringLiteral("2x ") : QString();
-    const double kW = EffectivePower();
-    const auto N = [](double v, int d) { return FormatNumber(v, d); };
-    const auto R = [](double v, int d) { return RoundValue(v, d); };
-    const auto empty = [&out] { out.clear(); };
-    const auto accessoryText = [&](int id, std::initializer_list<std::pair<int, int>> values, bool checkExcluded) {
-        out.clear();
-        if (checkExcluded && excluded(id))
-            return;
-        for (const auto &[value, textId] : values)
-            if (A(id) == value) {
-                out = prefix + Text(textId);
-                return;
-            }
-    };
-    const bool pte = plug && Field(m_fan.supplierTag, sizeof m_fan.supplierTag).trimmed() == QLatin1String("PTE");
-
-    switch (code) {
-    // ---- air, pressures and section ----
-    case 1: out = Fmt("%.0f", m_dAirFlow); break;
-    case 91:
-        if (tipovent != 1)
-            out = Fmt("2X%.0f", m_dAirFlow * 0.5);
-        else if (wall)
-            out = QString::asprintf("%dX%.0f", int(m_nWallFans), m_dAirFlow / m_nWallFans);
-        else
-            out = Fmt("%.0f", m_dAirFlow);
-        break;
-    case 2:
-        out = m_nExtraPressure > 0 ? QString::asprintf("%d+%d", int(m_dStaticPressure), m_nExtraPressure)
-                                   : QString::asprintf("%d", int(m_dStaticPressure));
-        break;
-    case 3: out = QString::number(m_nInternalPressure); break;
-    case 4: out = QString::number(int(m_dTotalPressure)); break;
-    case 26: {
-        // A fan without its dimensions, or no fans side by side, has no air speed.
-        const double area = double(m_nFanDim6) * m_nFanDim4 / 1e6;
-        if (!plug && area > 0.0 && tipovent != 0)
-            out = N(R(m_dAirFlow / area / 3600.0 / tipovent, 2), 2);
-        break;
-    }
-    case 2611:
-        if (plug)
-            empty();
-        else
-            out = QStringLiteral("m/s");
-        break;
-    case 227:
-        if (plug)
-            empty();
-        else
-            out = QString::asprintf("L %d mm - H %d mm", m_nFanDim4, m_nFanDim6);
-        break;
-    case 6025: {
-        if (!m_pOffer)
-            break;
-        CBaseSect *next = m_pOffer->GetNextSectionOnLine(m_nPosition, 1);
-        if (next && next->m_nType == SECT_JOINT)
-            next = m_pOffer->GetNextSectionOnLine(m_nPosition, 2);
-        if (next && next->m_nType == SECT_PLENUM_2) {
-            const double drop = next->GetPressureDrop(0);
-            if (drop > 0.0)
-                out = WithV1(148135, Fmt("%.0f", R(drop, 0)));
+    const FanReport report{*this,
+                           code,
+                           pos,
+                           text,
+                           plug,
+                           IsEcMotor(0, 0),
+                           wallSupplier,
+                           wallSupplier && m_nWallFans != 1,
+                           plug && Field(m_fan.supplierTag, sizeof m_fan.supplierTag).trimmed() == QLatin1String("PTE"),
+                           tipovent,
+                           tipovent != 1 ? QStringLiteral("2x ") : QString(),
+                           EffectivePower()};
+    if (zolva::model::WriteReportVariable<FanReport>(kFanRows, report, code, out))
+        return out;
+    for (const AccessoryText &row : kAccessoryTexts)
+        if (row.code == code) {
+            out = AccessoryTextOf(report, row);
+            return out;
         }
-        break;
-    }
-    case 6026: {
-        const double drop = GetPressureDrop(0);
-        if (drop > 0.0)
-            out = WithV1(148134, Fmt("%.0f", R(drop, 0)));
-        break;
-    }
-
-    // ---- identity and type ----
-    case 0: out = Text(A(54) == 172 ? 93210 : 93200); break;
-    case 5: out = Text(93260); break;
-    case 9: out = tipovent == 1 ? ModelText() : QStringLiteral("2x") + ModelText(); break;
-    case 10: {
-        const int v = A(51);
-        out = Text(v == 146 ? 93220 : v == 561 ? 93230 : v == kPlugFan ? 132700 : 93240);
-        break;
-    }
-    case 11: out = Text(m_bReturnFan ? 10407 : 10403); break;
-    case 20: out = Text(m_bReturnFan || (m_pOffer && m_pOffer->GetErpUnitCategory() == 2) ? 10405 : 10404); break;
-    case 29: out = Text(93180); break;
-    case 295: out = Text(93195); break;
-    case 201:
-        if (wall)
-            out = Text(10408);
-        break;
-    case 93045: out = Text(!plug ? 93045 : ec ? 93047 : 93046); break;
-    case 93150:
-    case 93155:
-    case 93270:
-    case 93275:
-        if (!plug)
-            out = Text(code);
-        break;
-    case 131360:
-        if (tipovent != 1)
-            out = Text(131360);
-        break;
-    case 251: out = Text(m_nSupplier == FAN_COMEFRI ? 131115 : 131110); break;
-
-    // ---- performance ----
-    case 6: out = (tipovent != 1 ? QStringLiteral("2x") : QString()) + N(m_fan.power, 1); break;
-    case 12:
-    case 121: {
-        const bool hz = code == 121;
-        if (!plug) {
-            out = QString::number(m_fan.speed);
-            break;
-        }
-        out = hz ? QStringLiteral("-") : QString();
-        const auto write = [&](float f) {
-            out = hz ? QString::asprintf("%.1f Hz / %d", double(f), m_fan.speed)
-                     : QString::asprintf("%d rpm / %.1f", m_fan.speed, double(f));
-        };
-        // Single precision, as the supplier figures are.
-        if (m_motor.motorSpeed > 0)
-            write(float(m_fan.speed) / float(m_motor.motorSpeed) * 50.0f);
-        if (ec && m_fan.maxSpeed > 0)
-            write(float(R(double(float(m_fan.speed) / float(m_fan.maxSpeed) * 10.0f), 1)));
-        break;
-    }
-    case 13: out = N(R(m_fan.dynamicPressure, 0), 0); break;
-    case 16: out = Fmt("%.2f", R(m_dPotAss, 2)); break;
-    case 17:
-        out = wall ? QString::asprintf("%dX%.1f", int(m_nWallFans), R(m_dSpecificFanPower, 1)) : Fmt("%.1f", m_dSpecificFanPower);
-        break;
-    case 25:
-        if (plug)
-            out = wallSupplier ? N(R(m_fan.fanEfficiency, 0), 0)
-                               : QString::asprintf("%.0f/%.0f", R(m_fan.totalEfficiencyCopy, 0), R(m_fan.fanEfficiency, 0));
-        else if (m_nSupplier == FAN_COMEFRI)
-            out = QString::asprintf("%.0f/%.0f", R(m_fan.totalEfficiency, 0), R(m_fan.fanEfficiency, 0));
-        else
-            out = N(R(m_fan.totalEfficiency, 0), 0);
-        break;
-    case 28: out = !plug ? QStringLiteral("rpm") : ec ? QStringLiteral("V") : QStringLiteral("Hz"); break;
-    case 38: out = Fmt("%.1f", R(plug ? m_fan.outletSoundPower : m_fan.outletTotal, 1)); break;
-    case 61: out = N(m_fan.inletSoundPower, 1); break;
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37: {
-        const double *bands = pte                                      ? m_fan.inletOctaves
-                              : !plug && m_nSupplier == FAN_COMEFRI ? m_fan.outletOctaves2
-                                                                     : m_fan.outletOctaves;
-        out = Fmt("%.0f", R(bands[code - 30], 0));
-        break;
-    }
-
-    // ---- motor and electrical data ----
-    case 7:
-        if (tipovent != 1)
-            out = QStringLiteral("2x") + N(m_motor.powerKw, 2);
-        else if (wall)
-            out = QString::asprintf("%dX%.2f", int(m_nWallFans), R(m_motor.powerKw, 2));
-        else
-            out = N(m_motor.powerKw, 2);
-        break;
-    case 14: out = PoleText(m_motor.poleIndex); break;
-    case 15: out = m_motor.code; break;
-    case 18: {
-        if (plug)
-            break;
-        const int v = A(58);
-        if (v == 162)
-            out = Text(102990);
-        else if (v == 161)
-            out = Text(102980);
-        else if (v == 715)
-            out = Text(130675);
-        break;
-    }
-    case 70:
-        out = QStringLiteral("IP 55");
-        if (wallSupplier)
-            out = Fmt("IP %.0f", R(m_fan.ipClass, 0));
-        if (m_nSupplier == FAN_ZIEHL_ABEGG && m_nSeries == 2)
-            out = QStringLiteral("IP 54");
-        break;
-    case 71:
-        if (m_nSupplier == FAN_EBM_PAPST)
-            out = m_motor.text2;
-        else if (m_nSupplier == FAN_ZIEHL_ABEGG)
-            out = QString::asprintf("%.0fV/%.0fph/%.0fHz", m_fan.nominalVoltage, m_fan.phaseCount, m_fan.nominalFrequency);
-        else
-            out = A(291) == 912 ? QStringLiteral("380V/3ph/60Hz") : QStringLiteral("400V/3ph/50Hz");
-        break;
-    case 253: out = A(291) == 912 ? QStringLiteral("60") : QStringLiteral("50"); break;
-    case 72:
-        out = Text(!plug && m_motor.poleIndex <= 2 && A(174) == 520 && m_motor.powerKw > 4.0 ? 130665 : 130660);
-        break;
-    case 73:
-        if (!plug)
-            out = Text(130670);
-        break;
-    case 74:
-        out = wall ? QString::asprintf("%dX%.1f", int(m_nWallFans), R(m_motor.inverterRating, 1)) : N(m_motor.inverterRating, 1);
-        break;
-    case 75: out = N(m_motor.value14, 1); break;
-    case 76:
-        if (m_nSupplier == FAN_EBM_PAPST)
-            empty();
-        else
-            out = N(m_motor.motorSpeed, 1);
-        break;
-    case 176: {
-        QString second = Text(135011);
-        if (A(54) == 517 && kW > 0.55)
-            second = Text(135002);
-        if (wallSupplier)
-            second = Text(135015);
-        if (m_nSupplier == FAN_ZIEHL_ABEGG && m_nSeries == 0) {
-            second = Text(135003);
-            ReplaceInString(QStringLiteral("(V1)"), second, m_motor.classText);
-        }
-        out = Text(93065) + QLatin1Char(' ') + second;
-        break;
-    }
-    case 261:
-    case 262:
-        if (plug)
-            empty();
-        else
-            out = Text(code == 261 ? 131120 : 131121);
-        break;
-    case 902: out = Text(A(289) == 907 ? 133740 : 133750); break;
-    case 903: out = Text(A(290) == 909 ? 133780 : 133790); break;
-    case 252:
-        if (excluded(252) || A(252) == 749)
-            empty();
-        else
-            out = Text(A(252) == 748 ? 18140 : 18160) + QString::asprintf(" N\u00b0%d", kW > 37.5 && tipovent > 1 ? 2 : 1);
-        break;
-    case 175: {
-        empty();
-        if (excluded(175))
-            break;
-        QString article;
-        COleCurrency material;
-        double count = 1.0;
-        GetDisconnectorPrice(kW, article, material, count);
-        const QString countPrefix = count > 1.0 ? QString::asprintf("%dx ", int(count)) : QString();
-        if (A(175) == 524)
-            out = countPrefix + Text(12964);
-        else if (A(175) == 895)
-            out = countPrefix + Text(12965);
-        break;
-    }
-    case 2240: {
-        if (A(57) == 160 || A(224) == 665)
-            break;
-        if (excluded(224)) {
-            empty();
-            break;
-        }
-        const double count = std::max(0.0, GetFormulaVariable(QStringLiteral("NSERV"), 0.0));
-        const double area = R(m_nFanDim6 / 1000.0 + 0.0449, 2) * R(m_nFanDim4 / 1000.0 + 0.0449, 2);
-        const int size = std::max(0, zolva::pricing::ActuatorSizeClass(area, int(count)));
-        out = Text(135940);
-        ReplaceInString(QStringLiteral("(V1)"), out, Fmt("%.0f", count));
-        ReplaceInString(QStringLiteral("(V2)"), out, QString::number(size));
-        break;
-    }
-    case 2241:
-        if (A(57) != 159)
-            break;
-        out = Text(A(265) == 842 ? 132540 : 132550) + QLatin1Char(' ')
-              + Text(m_pOffer && m_pOffer->IsExecutionType3(false) && m_pOffer->CLASSESERRANDE == 4 ? 133905 : 133900);
-        break;
-    case 309:
-        if (m_pOffer && m_pOffer->ECO && m_fan.erpYear >= 2015 && EcodesignHooks().CheckErpCompliance(*m_pOffer) > 0)
-            out = Text(911145);
-        break;
-
-    // ---- drive and mounts ----
-    case 19: {
-        if (plug)
-            break;
-        const int d = m_nFanDim7;
-        if (m_drive.profile.isEmpty())
-            out = QString::asprintf("F%d", d);
-        else
-            out = QString::asprintf("%d %dG %s - F%d", m_drive.fanPulley, m_drive.beltCount, qUtf8Printable(m_drive.profile), d);
-        if (A(124) == 322)
-            out = QString::asprintf(" - F%d", d);
-        break;
-    }
-    case 195: {
-        if (plug)
-            break;
-        const int F = int(R(m_motor.value17, 0));
-        if (m_drive.profile.isEmpty())
-            out = QString::asprintf("F%d", F);
-        else if (A(124) == 322)
-            out = Text(93276) + QString::asprintf(" - F%d", F);
-        else
-            out = QString::asprintf("%d %dG %s - F%d", m_drive.motorPulley, m_drive.beltCount, qUtf8Printable(m_drive.profile), F);
-        break;
-    }
-    case 196:
-        if (!plug)
-            out = A(124) == 322 ? m_drive.beltCode.left(1) : m_drive.beltCode;
-        break;
-    case 900:
-        out = QString::asprintf("SL%d*%d-DM%d*%d", m_motor.slideLength, int(m_motor.motorWidth), m_nBaseFrameLength,
-                                m_nBaseFrameWidth);
-        break;
-    case 901:
-        out = QString::asprintf("GR%d-%d*%d-%d*%d-%d*%d-%d*%d", m_nMountGroup, m_nMountQty[0], m_nMountId[0], m_nMountQty[1],
-                                m_nMountId[1], m_nMountQty[2], m_nMountId[2], m_nMountQty[3], m_nMountId[3]);
-        break;
-
-    // ---- accessory texts, with the side-by-side prefix ----
-    case 50: accessoryText(50, {{145, 12120}, {515, 12115}}, false); break;
-    case 53: accessoryText(53, {{151, 12180}, {659, 12191}}, false); break;
-    case 55: accessoryText(55, {{155, 12220}}, false); break;
-    case 56: accessoryText(56, {{157, 12240}}, false); break;
-    case 57:
-        accessoryText(57, {{159, 12260}, {514, 12265}}, false);
-        if (!out.isEmpty())
-            out += Text(132280);
-        break;
-    case 60: accessoryText(60, {{165, 12320}}, false); break;
-    case 64: accessoryText(64, {{174, 12420}}, true); break;
-    case 119: accessoryText(119, {{311, 12030}}, true); break;
-    case 124: accessoryText(124, {{322, 12800}}, false); break;
-    case 159: accessoryText(159, {{411, 12850}}, true); break;
-    case 160: accessoryText(160, {{413, 12870}, {414, 12880}, {929, 134010}}, true); break;
-    case 173: accessoryText(173, {{519, 12950}}, false); break;
-    case 300: accessoryText(300, {{948, 135220}}, false); break;
-    case 301: accessoryText(301, {{950, 135260}}, true); break;
-    case 302: accessoryText(302, {{952, 135280}}, false); break;
-    case 303: accessoryText(303, {{954, 135300}, {955, 135310}}, false); break;
-
-    // ---- further accessory texts ----
-    case 177: {
-        const int v = A(52);
-        out = v == 148 ? Text(136320)
-              : v == 149 || v == 9991 ? Text(136340)
-              : v == 150 ? Text(136350)
-              : v == 176 ? Text(136330)
-                         : QString();
-        break;
-    }
-    case 223:
-        if (A(57) == 160)
-            break;
-        if (excluded(224) && A(223) == 662)
-            empty();
-        else
-            GetAccessoryValueText(pos, text, out);
-        break;
-    case 224:
-        if (A(57) == 160)
-            break;
-        if (excluded(224))
-            empty();
-        else
-            GetAccessoryValueText(pos, text, out);
-        break;
-    case 225:
-        if (A(278) == 880)
-            out = Text(132920);
-        break;
-    case 226:
-        if (A(279) == 882)
-            out = Text(133070);
-        break;
-    case 228:
-        if (A(280) == 884)
-            out = Text(133080);
-        break;
-    case 229:
-        if (A(281) == 886)
-            out = Text(133090);
-        break;
-
-    // ---- fan wall ----
-    case 304:
-        if (m_nWallFans != 1)
-            out = QString::number(m_nWallFans);
-        break;
-    case 305:
-        if (m_nWallFans != 1)
-            out = Text(135780);
-        break;
-    case 306:
-        if (m_nWallFans != 1)
-            out = Text(135790);
-        break;
-    case 307:
-        if (excluded(305) || m_nWallFans == 1)
-            empty();
-        else
-            out = Text(A(305) == 970 ? 135810 : 135800);
-        break;
-    case 308:
-        if (excluded(306) || m_nWallFans == 1 || A(306) != 972)
-            empty();
-        else
-            out = Text(135830);
-        break;
-
-    default: return CBaseSect::GetReportVariable(pos, text, out);
-    }
-    return out;
+    out = kBlank;
+    return CBaseSect::GetReportVariable(pos, text, out);
 }

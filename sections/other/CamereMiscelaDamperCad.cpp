@@ -13,17 +13,6 @@
 
 namespace {
 
-// Left, right, bottom, top.
-CRectD Rect(double left, double right, double bottom, double top)
-{
-    CRectD r;
-    r.x1 = left;
-    r.x2 = right;
-    r.y1 = bottom;
-    r.y2 = top;
-    return r;
-}
-
 // The damper's lists always hold a value; a record read from elsewhere
 // gets one rather than a fault.
 double &First(std::vector<double> &list)
@@ -140,7 +129,7 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
         if (stacked) {
             E.m_rcFace.y1 = double(u.GetHeightAt(-1)) + u.GetProfileAllowance(0.0, -1.0);
             const double y = (GetLength() + t - E.m_dHeight) * 0.5 + t;
-            CRectD r = Rect(y, E.m_dHeight, -1.0, -1.0);
+            CRectD r = CRectD::FromEdges(y, E.m_dHeight, -1.0, -1.0);
             ComputeGeometry(b1, 4, r, 2, 0);
         } else {
             E.m_rcFace.x1 = 0.0;
@@ -282,7 +271,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
             c.x1 += sl0;
         c.x2 = c.x1 + s2;
         const bool joint = box.GetAccessoryValue(23) == 55;
-        CRectD R = Rect(0.0, c.x2, c.y1, c.y2);
+        CRectD R = CRectD::FromEdges(0.0, c.x2, c.y1, c.y2);
         if (joint) {
             if (m_nPosition == 1)
                 R.x1 -= 100.0;
@@ -291,8 +280,8 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         }
         ComputeGeometry(&box, 1, R, 1, 0);
         c.x1 = x;
-        BuildDimensionLines(Rect(R.x1, c.x2, sl0, sl0 + s2), 1, 0.0, 0.0, &box, false, M, false);
-        R = Rect(0.0, c.x2, c.y1, c.y2);
+        BuildDimensionLines(CRectD::FromEdges(R.x1, c.x2, sl0, sl0 + s2), 1, 0.0, 0.0, &box, false, M, false);
+        R = CRectD::FromEdges(0.0, c.x2, c.y1, c.y2);
         ComputeGeometry(&box, 4, R, 1, 0);
         if (joint)
             R.x1 = m_nPosition == 1 ? -100.0 : 100.0;
@@ -329,11 +318,11 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
             KindSwitch k(box, 21, bottom || kind1, 52, bottom ? before : 444);
             AddDamperFrameCad(M, box, x, false, y, 4, true);
         }
-        CRectD R = Rect(c.x1, c.x2, c.y1, c.x1);
+        CRectD R = CRectD::FromEdges(c.x1, c.x2, c.y1, c.x1);
         ComputeGeometry(&box, 1, R, 2, 0);
         R.x1 = x;
         BuildDimensionLines2(R, 1, 0.0, 0.0, &box, M, false);
-        CRectD none = Rect(-1.0, -1.0, -1.0, -1.0);
+        CRectD none = CRectD::FromEdges(-1.0, -1.0, -1.0, -1.0);
         ComputeGeometry(&box, 4, none, 2, 0);
         BuildDimensionLines2(R, 4, 0.0, 0.0, &box, M, false);
     }
@@ -389,7 +378,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
         }
         c.x1 += sl0;
         c.x2 = c.x1 + s2;
-        CRectD R = Rect(0.0, c.x2, c.y1, c.y2);
+        CRectD R = CRectD::FromEdges(0.0, c.x2, c.y1, c.y2);
         if (!u.Verticale)
             BuildDimensionLines(R, 1, 0.0, 0.0, &B, false, M, false);
         ComputeGeometry(&B, 4, R, 1, 0);
@@ -405,7 +394,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
             KindSwitch k(B, 205, kind1, 605, 606);
             AddDamperFrameCad(M, B, xs, false, -1.0, 4, true);
         }
-        CRectD R = Rect(xs, xs + s2, c.y1, c.x1);
+        CRectD R = CRectD::FromEdges(xs, xs + s2, c.y1, c.x1);
         if (!u.Verticale && m_nType == SECT_MIXING_BOX_3 && &B == m_pLinkedBox2.get()) {
             infoOggettiCad o;
             o.kind = 7;
@@ -431,7 +420,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
             KindSwitch k(B, 205, true, 605, before);
             AddDamperFrameCad(M, B, near(true) ? x - M.m_dLength + 40.0 : x, false, t, 5, true);
         }
-        CRectD R = Rect(a + f, a + f + s2, c.y1, c.x1);
+        CRectD R = CRectD::FromEdges(a + f, a + f + s2, c.y1, c.x1);
         BuildDimensionLines2(R, 1, 0.0, 0.0, &B, M, false);
         ComputeGeometry(&B, 5, R, 2, 0);
         BuildDimensionLines2(R, 5, 0.0, 0.0, &B, M, false);

@@ -22,17 +22,6 @@ namespace {
 
 bool HasFeet(const COffer &u) { return u.Basamento == 2 || u.Basamento == 4; }
 
-// Left, right, bottom, top (device units, y down: bottom > top).
-CRectD Rect(double left, double right, double bottom, double top)
-{
-    CRectD r;
-    r.x1 = left;
-    r.x2 = right;
-    r.y1 = bottom;
-    r.y2 = top;
-    return r;
-}
-
 // The parts of one drawing pass, loaded one after the other into one
 // holder: a file that cannot be read leaves the part loaded before it.
 struct PartHolder {
@@ -329,7 +318,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
 {
     COffer &u = *m_pOffer;
     const double w = Rt - L, h = B - T;
-    const CRectD R = Rect(L, Rt, B, T);
+    const CRectD R = CRectD::FromEdges(L, Rt, B, T);
     const bool stacked = u.Verticale != 0;
     const bool meta = Metafile(dc);
     const int pos = m_nPosition;
@@ -456,14 +445,14 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         switch (GetAccessoryValue(41)) {
         case 93:
             if (stacked)
-                DrawTopOpening(Rect(L + 0.15 * w, L + 0.15 * w + W, B, T), dc, this, false, 1, 2, a, b);
+                DrawTopOpening(CRectD::FromEdges(L + 0.15 * w, L + 0.15 * w + W, B, T), dc, this, false, 1, 2, a, b);
             else
-                DrawTopOpening(Rect(L, L + 0.45 * w, B, T), dc, this, false, 1, 2, a, b);
+                DrawTopOpening(CRectD::FromEdges(L, L + 0.45 * w, B, T), dc, this, false, 1, 2, a, b);
             break;
         case 229:
             if (stacked) {
                 const double top = T + 0.1 * h;
-                DrawHorizontalOutlet(dc, *this, Rect(L, Rt, B - 0.7 * (B - top), top), a, b);
+                DrawHorizontalOutlet(dc, *this, CRectD::FromEdges(L, Rt, B - 0.7 * (B - top), top), a, b);
             }
             break;
         case 94: {
@@ -478,9 +467,9 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         }
         case 473:
             if (stacked)
-                DrawVerticalOutlet(dc, *this, Rect(Rt - 0.9 * w, Rt, B, T), true);
+                DrawVerticalOutlet(dc, *this, CRectD::FromEdges(Rt - 0.9 * w, Rt, B, T), true);
             else
-                DrawVerticalOutlet(dc, *this, Rect(L, L + 0.4 * w, B, T), true);
+                DrawVerticalOutlet(dc, *this, CRectD::FromEdges(L, L + 0.4 * w, B, T), true);
             break;
         default: break;
         }
@@ -515,19 +504,19 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         switch (d->GetAccessoryValue(41)) {
         case 93:
             if (!stacked)
-                DrawTopOpening(Rect(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2, a, b);
+                DrawTopOpening(CRectD::FromEdges(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2, a, b);
             break;
         case 229:
             if (stacked) {
                 const double top = T + 0.6 * h;
-                DrawHorizontalOutlet(dc, *d, Rect(L, Rt, B - 0.35 * (B - top), top), a, b);
+                DrawHorizontalOutlet(dc, *d, CRectD::FromEdges(L, Rt, B - 0.35 * (B - top), top), a, b);
             }
             break;
         case 473:
             if (stacked)
-                DrawVerticalOutlet(dc, *d, Rect(Rt - 0.8 * w, Rt, B, T + 10), true);
+                DrawVerticalOutlet(dc, *d, CRectD::FromEdges(Rt - 0.8 * w, Rt, B, T + 10), true);
             else
-                DrawVerticalOutlet(dc, *d, Rect(Rt - 0.4 * w, Rt, B, T), true);
+                DrawVerticalOutlet(dc, *d, CRectD::FromEdges(Rt - 0.4 * w, Rt, B, T), true);
             break;
         case 94: {
             const QString name = b ? QStringLiteral("sallaterale1.emf") : QStringLiteral("sallaterale.emf");

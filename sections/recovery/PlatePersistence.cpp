@@ -5,35 +5,15 @@
 #include "sections/recovery/RecupStaticoSect.h"
 
 #include "db/DBCmdBase.h"
-#include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
-#include "db/OleDbErrors.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
-#include "sections/recovery/SerrandeSect.h"
-
-#include <vector>
+#include "sections/recovery/RecoveryPersistence.h"
 
 namespace {
 
 const QString kTable = QStringLiteral("SEZIONE_RECUP_STATICO");
 constexpr int kStoredCodeChars = 29;
-
-CDBCmdBase *OffersDb(const CBaseSect &section)
-{
-    const COffer *offer = section.GetOffer();
-    return offer ? offer->OffersDatabase() : (ActiveDatabases() ? &ActiveDatabases()->m_dbOfferte : nullptr);
-}
-
-bool Query(CDBCmdBase &db, CDynamicCommand &cmd, const QString &sql, const QVariantList &params)
-{
-    QSqlError error;
-    if (!cmd.Prepare(db.SessionName(), db.Translate(sql), &error) || !cmd.Execute(params, &error)) {
-        ShowOleDbErrors(error);
-        return false;
-    }
-    return true;
-}
 
 // The file-name rule of the offer: separators become a hyphen, the other
 // characters a file name cannot hold go.
@@ -57,20 +37,8 @@ QString CRecupStaticoSect::StoredCode(const QString &code)
 
 bool CRecupStaticoSect::Save(int offerRowId, int sectionId, int position, CDBCmdBase &db)
 {
-    if (!zolva::offerte::DeleteSectionRows(db, kTable, *this))
+    if (!zolva::recovery::SaveUpToOwnRow(*this, offerRowId, sectionId, position, db, kTable))
         return false;
-    if (!CBaseSect::Save(offerRowId, sectionId, position, db))
-        return false;
-    for (int i = 0; i < 3; ++i) {
-        CSerrandeSect &damper = Damper(i);
-        damper.SetOffer(m_pOffer);
-        const qint32 id = db.InsertGetNewId(
-            QStringLiteral("INSERT INTO offerta_sezioni (IDOfferRighe,IDSezione,Posizione,Crea,MTOP) VALUES (?,?,?,?,?)"),
-            {offerRowId, int(SECT_DAMPER), position, 1, 0}, QStringLiteral("offerta_sezioni"),
-            QStringLiteral("IDSezOfferta"));
-        if (id == -1 || !damper.CBaseSect::Save(offerRowId, id, position, db))
-            return false;
-    }
     // The section keeps the id it was saved under: the next save deletes by it.
     if (!m_bCalculated)
         return true;
@@ -122,37 +90,8 @@ bool CRecupStaticoSect::Save(int offerRowId, int sectionId, int position, CDBCmd
 bool CRecupStaticoSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
 {
     m_risultato.Zero();
-    if (!CBaseSect::Load(rows, offerRowId, sectionId))
-        return false;
-    CDBCmdBase *db = OffersDb(*this);
-    if (!db)
-        return false;
-
-    // The dampers are the first three damper rows of the unit at the
-    // section's place whose ids follow its own.
     CDynamicCommand cmd;
-    if (!Query(*db, cmd, QStringLiteral("SELECT Posizione FROM offerta_sezioni WHERE IDSezOfferta = ?"), {sectionId}))
-        return false;
-    const int position = cmd.IsEOF() ? -1 : cmd.GetLong(1);
-    cmd.Close();
-    std::vector<int> damperIds;
-    if (!Query(*db, cmd,
-               QStringLiteral("SELECT IDSezOfferta FROM offerta_sezioni WHERE IDOfferRighe = ? AND IDSezione = ? AND "
-                              "Crea = 1 AND Posizione = ? AND IDSezOfferta > ? ORDER BY IDSezOfferta"),
-               {offerRowId, int(SECT_DAMPER), position, sectionId}))
-        return false;
-    for (; !cmd.IsEOF() && damperIds.size() < 3; cmd.MoveNext())
-        damperIds.push_back(cmd.GetLong(1));
-    cmd.Close();
-    for (std::size_t i = 0; i < damperIds.size(); ++i) {
-        CSerrandeSect &damper = Damper(static_cast<int>(i));
-        damper.SetOffer(m_pOffer);
-        damper.m_nIdSezOfferta = damperIds[i];
-        if (!damper.CBaseSect::Load(rows, offerRowId, damperIds[i]))
-            return false;
-    }
-
-    if (!Query(*db, cmd, QStringLiteral("SELECT * FROM SEZIONE_RECUP_STATICO WHERE IDSEZOFFERTA = ?"), {sectionId}))
+    if (!zolva::recovery::LoadUpToOwnRow(*this, rows, offerRowId, sectionId, kTable, cmd))
         return false;
     // Saved before it was calculated: no row, the constructor's values stay.
     if (cmd.IsEOF())

@@ -93,7 +93,7 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
         asOpening(d, [&] { AddDamperFrameCad(module, d, start, false, GetHeight(), 4, true); });
         const double H = d.m_infoSection.m_dHeight;
         Record(module, 7, start, start + H, sectionHeight + 100, sectionHeight + 100, 4);
-        CRectD r{start, start + H, -1, -1};
+        CRectD r = CRectD::FromEdges(start, start + H, -1, -1);
         ComputeGeometry(&d, 4, r, 2, 0);
         BuildDimensionLines2(r, 4, 0, 0, &d, module, false);
     };

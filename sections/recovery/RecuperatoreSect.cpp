@@ -91,3 +91,11 @@ void CRecuperatoreSect::Calculate(int machineId)
         }
     }
 }
+
+int CRecuperatoreSect::DamperIndexOf(const CBaseSect *asking) const
+{
+    for (int i = 2; i >= 0; --i)
+        if (asking == m_pDampers[std::size_t(i)])
+            return i;
+    return -1;
+}

@@ -35,6 +35,8 @@ public:
         return GetFormulaVariable(name, argument);
     }
     bool HasFilterBankFitted() const; // the section's filter-bank accessory does not say "none"
+    // 0 to 2 when the asking section is one of the dampers, else -1.
+    int DamperIndexOf(const CBaseSect *asking) const;
     // ACE/ACR/ACX accessories, the dampers' sizes, the filter bank and the
     // actuator kinds; the rest from the base.
     double GetFormulaVariable(const QString &name, double argument) override;

@@ -12,6 +12,7 @@
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
 #include "sections/other/FiltriKinds.h"
+#include "sections/recovery/RecoveryPrices.h"
 #include "sections/recovery/SerrandeSect.h"
 
 #include <algorithm>
@@ -166,43 +167,11 @@ void CRecupRotativoSect::FillPriceBreakdown(CCoreGrid *grid)
         return;
     m_nBreakdownRow = 1;
     CSheetLines lines(*grid);
-    using zolva::pricing::SheetCol::Label;
     using zolva::pricing::SheetCol::Value;
-    const auto row = [&](const QString &label) {
-        const int r = lines.Add();
-        lines.Text(r, Label, label);
-        return r;
-    };
-    auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
-    if (!HasFilterBank()) {
-        row(QStringLiteral("No filters"));
+    const auto row = [&lines](const QString &label) { return zolva::recovery::AddLabelRow(lines, label); };
+    zolva::recovery::AddFilterBankLines(lines, *this, HasFilterBank(), "Filters", "Vel.");
+    if (!HasFilterBank())
         lines.Add();
-    } else {
-        bank.GetTotalPrice();
-        int cells = 0;
-        for (const CellaFiltro &c : bank.m_aCelle)
-            cells += c.nCelle;
-        if (cells <= 0) {
-            row(QStringLiteral("FILTERS NOT SELECTED"));
-        } else {
-            for (std::size_t i = 0; i < bank.m_aCelle.size(); ++i) {
-                const CellaFiltro &c = bank.m_aCelle[i];
-                if (c.nCelle == 0)
-                    continue;
-                const int r = row(QString::asprintf("N\u00b0 %d Filters %s (R%dC%d)", c.nCelle,
-                                                    qUtf8Printable(c.strDimensioni), c.nRighe, c.nColonne));
-                const std::size_t item = i + 2;
-                const COleCurrency price = item < bank.m_arrPriceItems.size() ? bank.m_arrPriceItems[item].m_curPrice
-                                                                             : COleCurrency();
-                lines.Text(r, Value, zolva::pricing::EuroAmount(price));
-                lines.Style(r, Value, zolva::pricing::BoldStyle(8));
-            }
-            if (bank.m_dBankWidth > 0 && bank.m_dBankHeight > 0)
-                row(QString::asprintf("Dim. Bank filters %.0f x %.0f mm", RoundValue(bank.m_dBankWidth * 1000, 0),
-                                      RoundValue(bank.m_dBankHeight * 1000, 0)));
-            row(QString::asprintf("Vel. %.2f m/s", bank.FaceVelocity(m_dPortEsterna, m_nPosition)));
-        }
-    }
     row(QStringLiteral("PAE Damper ") + Damper(0).m_infoSection.m_strSize
         + QString::asprintf("  Flow : %2.f m3/h", m_dPortEsterna));
     Damper(0).FillPriceBreakdown(grid);
@@ -210,11 +179,7 @@ void CRecupRotativoSect::FillPriceBreakdown(CCoreGrid *grid)
     row(QStringLiteral("Exhaust Damper ") + Damper(2).m_infoSection.m_strSize
         + QString::asprintf("  Flow : %2.f m3/h", m_dPortEspulsa));
     Damper(2).FillPriceBreakdown(grid);
-    if (Damper(1).GetAccessoryValue(121) == 315) {
-        lines.Add();
-        row(QStringLiteral("Recirculation Damper ") + Damper(1).m_infoSection.m_strSize);
-        Damper(1).FillPriceBreakdown(grid);
-    }
+    zolva::recovery::AddRecirculationDamperLines(lines, *this, grid);
     lines.Add();
     const int wheel = row(m_chosen.designation);
     lines.Text(wheel, Value,
@@ -245,10 +210,7 @@ double CRecupRotativoSect::VariableFor(const QString &name, const CBaseSect *ask
 {
     const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
     const auto has = [&name](const char *text) { return name.contains(QLatin1String(text)); };
-    int damper = -1;
-    for (int i = 0; i < 3; ++i)
-        if (asking == m_pDampers[std::size_t(i)])
-            damper = i;
+    const int damper = DamperIndexOf(asking);
     if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0) {
         if (damper >= 0)
             return m_pDampers[std::size_t(damper)]->GetAccessoryValue(name.mid(3).toInt());

@@ -429,3 +429,187 @@ TEST_F(FanTexts, ReportVariablesOfEcAndWallFans)
     fan->m_motor.classText = QStringLiteral("IE4");
     EXPECT_EQ(V(176), QStringLiteral("Motor Class IE4"));
 }
+
+// ---- every report variable on two fans ------------------------------------------
+
+// Every code the fan answers, pinned on a belt-driven Comefri fan with its
+// accessories chosen and on a Ziehl-Abegg EC plug-fan wall of four in a unit
+// with fans side by side, so that a change of how the codes are looked up
+// cannot move a text.
+TEST_F(FanTexts, EveryReportVariableOfABeltFanAndOfAnEcPlugFanWall)
+{
+    struct Pin {
+        int code;
+        const char *belt, *plug;
+    };
+    static const Pin pins[] = {
+    {1, "10000", "10000"},
+    {91, "10000", "2X5000"},
+    {2, "150+30", "150+30"},
+    {3, "120", "120"},
+    {4, "301", "301"},
+    {26, "13.89", " "},
+    {2611, "m/s", ""},
+    {227, "L 500 mm - H 400 mm", ""},
+    {6025, " ", " "},
+    {6026, "Section pressure drop 1 Pa", "Section pressure drop 1 Pa"},
+    {0, "Centrifugal fan", "Centrifugal fan"},
+    {5, "Model", "Model"},
+    {9, "TLZ 400 R", "2xGR35C ZAPLUS 350"},
+    {10, "Double inlet, forward-curved blades", "Plug fan, free impeller"},
+    {11, "Supply fan", "Return fan"},
+    {20, "Supply", "Return"},
+    {29, "return section", "return section"},
+    {295, "Operating data", "Operating data"},
+    {201, " ", "Fan wall"},
+    {93045, "Belt drive", "Direct-drive EC motor"},
+    {93150, "Outlet air speed", " "},
+    {93155, "Outlet size", " "},
+    {93270, "Fan pulley", " "},
+    {93275, "Motor pulley", " "},
+    {131360, " ", "Two fans side by side"},
+    {251, "Total/static efficiency %", "Efficiency %"},
+    {6, "3.2", "2x3.2"},
+    {12, "1800", "1450 rpm / 9.1"},
+    {121, "1800", "9.1 Hz / 1450"},
+    {13, "85", "85"},
+    {16, "3.46", "3.46"},
+    {17, "1234.6", "4X1234.6"},
+    {25, "64/59", "59"},
+    {28, "rpm", "V"},
+    {38, "81.3", "79.4"},
+    {61, "76.5", "76.5"},
+    {30, "71", "50"},
+    {31, "72", "51"},
+    {32, "73", "52"},
+    {33, "74", "53"},
+    {34, "75", "54"},
+    {35, "76", "55"},
+    {36, "77", "56"},
+    {37, "78", "57"},
+    {7, "4", "2x4"},
+    {14, "4", "4"},
+    {15, "4 kW 4P", "4 kW 4P"},
+    {18, "galvanised steel", " "},
+    {70, "IP 55", "IP 54"},
+    {71, "380V/3ph/60Hz", "400V/3ph/50Hz"},
+    {253, "60", "60"},
+    {72, "Direct starting", "Direct starting"},
+    {73, "Three-phase induction motor", " "},
+    {74, "5.5", "4X5.5"},
+    {75, "1.2", "1.2"},
+    {76, "1450", "1500"},
+    {176, "Motor IE3 high efficiency", "Motor EC, electronically commutated"},
+    {261, "Insulation class F", ""},
+    {262, "Duty S1", ""},
+    {902, "Spring mounts", "Spring mounts"},
+    {903, "Flexible connection", "Flexible connection"},
+    {252, "Power electrical box N°1", "Power electrical box N°1"},
+    {175, "Disconnecting switch", "4x Disconnecting switch"},
+    {2240, "1 actuators of 4 Nm", "2 actuators of 4 Nm"},
+    {2241, "Galvanised steel frame aluminium blades", " "},
+    {309, " ", " "},
+    {19, "200 2G SPA - F450", " "},
+    {195, "100 2G SPA - F39", " "},
+    {196, "SPA1682", " "},
+    {900, "SL300*200-DM1010*620", "SL300*200-DM1010*620"},
+    {901, "GR1-1*3-1*3-2*4-0*-1", "GR1-1*3-1*3-2*4-0*-1"},
+    {50, "Inlet guard", "2x Inlet guard"},
+    {53, "Scroll inspection door", "2x Scroll inspection door"},
+    {55, "Belt guard", "2x Belt guard"},
+    {56, "Anti-vibration base", "2x Anti-vibration base"},
+    {57, "Outlet damperDamper with one actuator", "2x Backdraught damperDamper with one actuator"},
+    {60, "Oversized motor", "2x Oversized motor"},
+    {64, "Internal lamp", "2x Internal lamp"},
+    {119, "With condensate drain pan", "2x With condensate drain pan"},
+    {124, "", ""},
+    {159, "Door limit switch", "2x Door limit switch"},
+    {160, "Differential pressure switch", "2x Differential pressure switch"},
+    {173, "Belt tensioning slides", "2x Belt tensioning slides"},
+    {300, "Airflow measuring ring", "2x Airflow measuring ring"},
+    {301, "Pressure sensor", "2x Pressure sensor"},
+    {302, "Protective grille", "2x Protective grille"},
+    {303, "Inlet cone", "2x Inlet cone"},
+    {177, "Horizontal outlet", "Horizontal outlet"},
+    {223, "Err#3", "Err#3"},
+    {224, "Err#3", "Err#3"},
+    {225, "Spare motor included", "Spare motor included"},
+    {226, "Maintenance kit", "Maintenance kit"},
+    {228, "Spare belts", "Spare belts"},
+    {229, "Additional spare motor", "Additional spare motor"},
+    {304, " ", "4"},
+    {305, " ", "Fans of the wall"},
+    {306, " ", "Wall on a support frame"},
+    {307, "", "Motorised non-return dampers"},
+    {308, "", "Blanking panel"},
+    };
+    fan->m_dAirFlow = 10000;
+    fan->m_dStaticPressure = 150.7;
+    fan->m_nExtraPressure = 30;
+    fan->m_nInternalPressure = 120;
+    fan->m_dTotalPressure = 301.4;
+    fan->m_nFanDim4 = 500;
+    fan->m_nFanDim6 = 400;
+    fan->m_nFanDim7 = 450;
+    fan->m_fan.dynamicPressure = 84.6;
+    fan->m_fan.totalEfficiency = 64.4;
+    fan->m_fan.totalEfficiencyCopy = 61.2;
+    fan->m_fan.fanEfficiency = 58.6;
+    fan->m_fan.outletTotal = 81.26;
+    fan->m_fan.outletSoundPower = 79.44;
+    fan->m_fan.inletSoundPower = 76.52;
+    fan->m_fan.erpYear = 2015;
+    for (int b = 0; b < 8; ++b) {
+        fan->m_fan.outletOctaves[b] = 60.4 + b;
+        fan->m_fan.outletOctaves2[b] = 70.6 + b;
+        fan->m_fan.inletOctaves[b] = 50.2 + b;
+    }
+    fan->m_motor.value14 = 1.23;
+    fan->m_motor.value17 = 38.6;
+    fan->m_motor.inverterRating = 5.5;
+    fan->m_motor.classText = QStringLiteral("IE3");
+    fan->m_motor.text2 = QStringLiteral("230V/1ph/50Hz");
+    fan->m_drive.fanPulley = 200;
+    fan->m_drive.motorPulley = 100;
+    fan->m_drive.beltCount = 2;
+    fan->m_drive.profile = QStringLiteral("SPA");
+    fan->m_drive.beltCode = QStringLiteral("SPA1682");
+    fan->m_nMountGroup = 1;
+    fan->m_nMountId = {3, 3, 4, -1};
+    fan->m_nMountQty = {1, 1, 2, 0};
+    fan->m_nBaseFrameLength = 1010;
+    fan->m_nBaseFrameWidth = 620;
+    fan->m_dSpecificFanPower = 1234.56;
+    fan->m_dPotAss = 3.456;
+    for (const auto &[accessory, value] : std::initializer_list<std::pair<int, int>>{
+             {50, 145}, {53, 151}, {54, 517}, {55, 155}, {56, 157}, {57, 159}, {58, 162}, {60, 165}, {64, 174},
+             {119, 311}, {124, 321}, {159, 411}, {160, 413}, {173, 519}, {174, 520}, {175, 524}, {252, 748},
+             {265, 842}, {278, 880}, {279, 882}, {280, 884}, {281, 886}, {289, 907}, {290, 909}, {291, 912},
+             {300, 948}, {301, 950}, {302, 952}, {303, 954}, {305, 970}, {306, 972}})
+        SetOption(*fan, accessory, value);
+    std::vector<QString> belt;
+    for (const Pin &p : pins)
+        belt.push_back(V(p.code));
+
+    SetOption(*fan, 51, 855);
+    SetOption(*fan, 57, 514);
+    fan->m_nSupplier = FAN_ZIEHL_ABEGG;
+    fan->m_nSeries = 2;
+    fan->m_nWallFans = 4;
+    fan->m_bReturnFan = 1;
+    demo.unit->TIPOVENT = 2;
+    fan->m_fan.speed = 1450;
+    fan->m_fan.maxSpeed = 1600;
+    fan->m_motor.motorSpeed = 1500;
+    fan->m_fan.ipClass = 55;
+    fan->m_fan.nominalVoltage = 400;
+    fan->m_fan.phaseCount = 3;
+    fan->m_fan.nominalFrequency = 50;
+    std::strcpy(fan->m_fan.itemCode, "GR35C-ZIK");
+    std::strcpy(fan->m_fan.productCode, "ZAPLUS 350");
+    std::strcpy(fan->m_fan.supplierTag, "PTE");
+    for (std::size_t i = 0; i < std::size(pins); ++i) {
+        EXPECT_EQ(belt[i], QString::fromUtf8(pins[i].belt)) << pins[i].code;
+        EXPECT_EQ(V(pins[i].code), QString::fromUtf8(pins[i].plug)) << pins[i].code;
+    }
+}

@@ -4,6 +4,7 @@
 #include "../other/DemoSections.h"
 
 #include "app/ZolvaApp.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
@@ -22,6 +23,12 @@
 #include <thread>
 
 using namespace zolva::test;
+
+// Failures name the four edges.
+static void PrintTo(const CRectD &r, std::ostream *os)
+{
+    *os << "x " << r.x1 << ".." << r.x2 << ", y " << r.y1 << ".." << r.y2;
+}
 
 namespace {
 
@@ -64,6 +71,35 @@ protected:
     ScopedDrawings drawings;
     CRecupRotativoSect rotary;
     CRecupStaticoSect plate;
+};
+
+// Hands every dimension-line call on to the installed hooks and keeps the
+// rectangle each was given.
+class DimensionRecorder : public CDrawingHooks {
+public:
+    DimensionRecorder() : m_previous(&DrawingHooks()) { SetDrawingHooks(this); }
+    ~DimensionRecorder() override { SetDrawingHooks(m_previous); }
+    DimensionRecorder(const DimensionRecorder &) = delete;
+    DimensionRecorder &operator=(const DimensionRecorder &) = delete;
+    void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper, bool flag,
+                             infoPannelliSezione &module) override
+    {
+        calls.push_back({which, view, damper, rect});
+        m_previous->BuildDimensionLines(section, which, rect, view, damper, flag, module);
+    }
+    void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call) override
+    {
+        m_previous->AddDamperCad(section, which, call);
+    }
+    struct Call {
+        int which, view;
+        CBaseSect *damper;
+        CRectD rect;
+    };
+    std::vector<Call> calls;
+
+private:
+    CDrawingHooks *m_previous;
 };
 
 struct PlatePicture {
@@ -302,6 +338,69 @@ TEST_F(RecoveryDrawings, TheProductionDrawingPlacesTheEndDampersOfTheStartingMod
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].y1, plate.m_nComputedHeight + 100.0);
     EXPECT_EQ(top[1].x1, 500.0);
+}
+
+// A plate of a unit with its levels side by side, both end dampers on the
+// top face: the side view's outline runs along the top from each damper's
+// start over its height, and the plan view's dimension chain of each damper
+// stands one third into its opening, from the casing panel across its width.
+TEST_F(RecoveryDrawings, ThePlatesTopDampersAreDimensionedOverTheirOpenings)
+{
+    plate.m_nPos = 0;
+    plate.m_anLimiti[6] = plate.m_anLimiti[7] = 99999;
+    CSerrandeSect &a = plate.Damper(0), &b = plate.Damper(2);
+    for (CSerrandeSect *d : {&a, &b}) {
+        d->SetAccessoryValue(226, 680);
+        d->m_infoSection.m_arrCellWidth = {1000.0, 0.0};
+    }
+    plate.GetHeight();
+    infoPannelliSezione module;
+    module.m_dLength = 500;
+    DimensionRecorder recorder;
+    plate.ResetDrawRect(&module);
+    // Each top damper's plan dimensions get its opening across the unit and
+    // no bottom or top edge.
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    for (const auto &call : recorder.calls) {
+        EXPECT_EQ(call.which, 2);
+        EXPECT_EQ(call.view, 4);
+        EXPECT_EQ(call.rect, CRectD::FromEdges(100.0, 900.0, -1.0, -1.0));
+    }
+    EXPECT_EQ(recorder.calls[0].damper, &a);
+    EXPECT_EQ(recorder.calls[1].damper, &b);
+    const COffer &u = unit();
+    const double P = u.GetPanelThickness(true);
+    std::vector<infoOggettiCad> plan, top;
+    for (const infoOggettiCad &o : module.m_arrCad) {
+        if (o.group != 0)
+            continue;
+        if (o.kind == 5 && o.view == 4)
+            plan.push_back(o);
+        if (o.kind == 7 && o.view == 1 && o.y1 == plate.m_nComputedHeight + 100.0)
+            top.push_back(o);
+    }
+    ASSERT_EQ(plan.size(), 2u);
+    for (const infoOggettiCad &o : plan) {
+        // Centred in a 1000 mm cell: the 800 mm opening starts 100 mm in.
+        EXPECT_DOUBLE_EQ(o.x1, 100.0 + 800.0 / 3);
+        EXPECT_EQ(o.style, 1.0);
+        EXPECT_DOUBLE_EQ(o.y1, P + a.m_infoSection.m_arrOffsetX.front());
+        EXPECT_DOUBLE_EQ(o.y2, o.y1 + 800.0);
+        EXPECT_DOUBLE_EQ(o.value4, u.GetOuterWidthAt(plate.GetPosition()) - P);
+    }
+    // Each damper's own stretch over its height, then the runs from the
+    // module start to damper 1 and from damper 1 to damper 3.
+    const double startA = a.m_infoSection.m_arrOffsetY.front();
+    ASSERT_EQ(top.size(), 4u);
+    EXPECT_DOUBLE_EQ(top[0].x1, startA);
+    EXPECT_DOUBLE_EQ(top[0].x2, startA + 400.0);
+    const double startB = top[1].x1;
+    EXPECT_GT(startB, startA + 400.0);
+    EXPECT_DOUBLE_EQ(top[1].x2, startB + 400.0);
+    EXPECT_DOUBLE_EQ(top[2].x1, module.m_dLength);
+    EXPECT_DOUBLE_EQ(top[2].x2, startA);
+    EXPECT_DOUBLE_EQ(top[3].x1, startA + 400.0);
+    EXPECT_DOUBLE_EQ(top[3].x2, startB);
 }
 
 // The far-end flags of the plate's end dampers: the layout drawing clears
