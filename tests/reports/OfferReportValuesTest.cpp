@@ -30,7 +30,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     {5, "Hospital wing B", "Hospital wing B"},
     {6, "Via Roma 1", "Via Roma 1"},
     {7, "Attn. Rossi", "Attn. Rossi"},
-    {8, "Air handling unit -  - Centrifugal fan", "Air handling unit - comfort"},
+    {8, "Air handling unit -  - Centrifugal fan", "Air handling unit -  comfort"},
     {24, "Offer validity: 30 days", "Offer validity: 30 days"},
     {25, "Transport: ex works", "Transport: ex works"},
     {26, "Delivery: to be agreed", "Delivery: to be agreed"},
