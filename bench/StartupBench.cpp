@@ -2,6 +2,8 @@
 // fresh process per iteration on a copy of the demo installation: both
 // start-up stages, databases, supplier libraries and cached tables included.
 
+#include "BenchSmoke.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -77,5 +79,5 @@ BENCHMARK(BM_StartupToShownMainWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(BenchRepetitions(15))
     ->ReportAggregatesOnly(true);

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <mutex>
 
 namespace zolva::db {
@@ -19,6 +20,11 @@ struct Recordset::Table {
     int rowCount = 0;
     std::vector<QVariant> cells; // row after row
     QHash<QString, std::shared_ptr<Index>> indexes;
+    // The rows of each filter text already applied: walkers set the same few
+    // filters over and over. Bounded; cleared when full.
+    std::mutex filtersMutex;
+    QHash<QString, std::shared_ptr<const View>> filters;
+    size_t filteredRows = 0;
 
     void setColumns(const QStringList &names)
     {
@@ -176,8 +182,7 @@ void Recordset::Close()
     m_data.reset();
     renewRows(this);
     m_filterText.clear();
-    m_view.clear();
-    m_viewPos.clear();
+    m_view.reset();
     m_pos = -1;
     m_indexColumn.clear();
     m_index.reset();
@@ -198,14 +203,29 @@ int Recordset::GetColumnIndex(const QString &name) const
     return m_data ? m_data->columnOf(name) + 1 : 0;
 }
 
+const Recordset::View &Recordset::view() const
+{
+    static const View none;
+    return m_view ? *m_view : none;
+}
+
+int Recordset::placeOf(int row) const
+{
+    const View &v = view();
+    if (int(v.size()) == (m_data ? m_data->rowCount : 0))
+        return row; // every row
+    const auto it = std::lower_bound(v.begin(), v.end(), row);
+    return it != v.end() && *it == row ? int(it - v.begin()) : -1;
+}
+
 bool Recordset::IsEOF() const
 {
-    return m_view.empty() || m_pos >= int(m_view.size());
+    return view().empty() || m_pos >= int(view().size());
 }
 
 bool Recordset::IsBOF() const
 {
-    return m_view.empty() || m_pos < 0;
+    return view().empty() || m_pos < 0;
 }
 
 const QVariant *Recordset::rowCells(int row) const
@@ -215,19 +235,19 @@ const QVariant *Recordset::rowCells(int row) const
 
 void Recordset::setPosition(int viewPos)
 {
-    m_pos = qBound(-1, viewPos, int(m_view.size()));
+    m_pos = qBound(-1, viewPos, int(view().size()));
     fillBinding();
 }
 
 bool Recordset::MoveFirst()
 {
-    setPosition(m_view.empty() ? int(m_view.size()) : 0);
+    setPosition(0);
     return !IsEOF();
 }
 
 bool Recordset::MoveLast()
 {
-    setPosition(int(m_view.size()) - 1);
+    setPosition(int(view().size()) - 1);
     return !IsBOF();
 }
 
@@ -249,7 +269,7 @@ bool Recordset::MovePrevious()
 
 int Recordset::GetRecordCount() const
 {
-    return int(m_view.size());
+    return int(view().size());
 }
 
 int Recordset::GetAbsolutePosition() const
@@ -257,17 +277,15 @@ int Recordset::GetAbsolutePosition() const
     return IsEOF() || IsBOF() ? -1 : m_pos;
 }
 
-void Recordset::applyFilter(CriteriaExpression expr)
+void Recordset::applyFilter(const CriteriaExpression &expr)
 {
     const int rows = m_data ? m_data->rowCount : 0;
-    m_view.clear();
-    m_viewPos.assign(size_t(rows), -1);
-    for (int r = 0; r < rows; ++r) {
-        if (expr.Matches(rowCells(r))) {
-            m_viewPos[r] = int(m_view.size());
-            m_view.push_back(r);
-        }
-    }
+    auto rowsThrough = std::make_shared<View>();
+    for (int r = 0; r < rows; ++r)
+        if (expr.Matches(rowCells(r)))
+            rowsThrough->push_back(r);
+    rowsThrough->shrink_to_fit();
+    m_view = std::move(rowsThrough);
     MoveFirst();
 }
 
@@ -290,11 +308,31 @@ std::optional<CriteriaExpression> Recordset::parse(const QString &criteria, QStr
 
 bool Recordset::SetFilter(const QString &criteria, QString *error)
 {
+    if (m_data) {
+        const std::lock_guard lock(m_data->filtersMutex);
+        const auto known = m_data->filters.constFind(criteria);
+        if (known != m_data->filters.cend()) {
+            m_filterText = criteria;
+            m_view = *known;
+            MoveFirst();
+            return true;
+        }
+    }
     const std::optional<CriteriaExpression> expr = parse(criteria, error);
     if (!expr)
         return false;
     m_filterText = criteria;
     applyFilter(*expr);
+    Table &table = *m_data;
+    const std::lock_guard lock(table.filtersMutex);
+    // At most a few times the table's rows, over at most 4096 filters.
+    constexpr size_t kMaxFilters = 4096;
+    if (table.filters.size() >= kMaxFilters || table.filteredRows + m_view->size() > 4 * size_t(table.rowCount) + 65536) {
+        table.filters.clear();
+        table.filteredRows = 0;
+    }
+    table.filters.insert(criteria, m_view);
+    table.filteredRows += m_view->size();
     return true;
 }
 
@@ -303,9 +341,10 @@ bool Recordset::Find(const QString &criteria, int skip, QString *error)
     const std::optional<CriteriaExpression> expr = parse(criteria, error);
     if (!expr)
         return false;
-    const int size = int(m_view.size());
+    const View &rows = view();
+    const int size = int(rows.size());
     for (int p = qMax(m_pos, 0) + qMax(skip, 0); p < size; ++p) {
-        if (expr->Matches(rowCells(m_view[p]))) {
+        if (expr->Matches(rowCells(rows[size_t(p)]))) {
             setPosition(p);
             return true;
         }
@@ -349,14 +388,17 @@ bool Recordset::SetIndex(const QString &column)
 bool Recordset::Seek(const QVariant &key)
 {
     if (!m_index) {
-        setPosition(int(m_view.size()));
+        setPosition(int(view().size()));
         return false;
     }
     auto it = m_index->head.constFind(indexKey(key));
     int r = it == m_index->head.constEnd() ? -1 : *it;
-    while (r >= 0 && m_viewPos[r] < 0)
-        r = m_index->next[r];
-    setPosition(r >= 0 ? m_viewPos[r] : int(m_view.size()));
+    int place = r >= 0 ? placeOf(r) : -1;
+    while (r >= 0 && place < 0) {
+        r = m_index->next[size_t(r)];
+        place = r >= 0 ? placeOf(r) : -1;
+    }
+    setPosition(r >= 0 ? place : int(view().size()));
     return r >= 0;
 }
 
@@ -364,14 +406,17 @@ Bookmark Recordset::GetBookmark() const
 {
     if (IsEOF() || IsBOF())
         return {};
-    return {m_view[m_pos]};
+    return {view()[size_t(m_pos)]};
 }
 
 bool Recordset::SetBookmark(Bookmark bookmark)
 {
-    if (!m_data || bookmark.row < 0 || bookmark.row >= m_data->rowCount || m_viewPos[bookmark.row] < 0)
+    if (!m_data || bookmark.row < 0 || bookmark.row >= m_data->rowCount)
         return false;
-    setPosition(m_viewPos[bookmark.row]);
+    const int place = placeOf(bookmark.row);
+    if (place < 0)
+        return false;
+    setPosition(place);
     return true;
 }
 
@@ -388,14 +433,14 @@ void Recordset::RestoreState(const State &state)
         return;
     if (state.bookmark.IsValid() && SetBookmark(state.bookmark))
         return;
-    setPosition(state.bof && !state.eof ? -1 : int(m_view.size()));
+    setPosition(state.bof && !state.eof ? -1 : int(view().size()));
 }
 
 QVariant Recordset::GetValue(int column) const
 {
     if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
         return QVariant();
-    return rowCells(m_view[m_pos])[column - 1];
+    return rowCells(view()[size_t(m_pos)])[column - 1];
 }
 
 QVariant Recordset::GetValue(const QString &column) const
@@ -420,7 +465,7 @@ void Recordset::fillBinding()
 {
     if (!m_binding || !m_data || IsEOF() || IsBOF())
         return;
-    const QVariant *cells = rowCells(m_view[m_pos]);
+    const QVariant *cells = rowCells(view()[size_t(m_pos)]);
     static const QVariant missing;
     for (const BindingEntry &e : m_entries) {
         if (e.column < 1 || e.column > m_data->columnCount) {

@@ -179,6 +179,31 @@ TEST(Recordset, AWalkerLeavesFilterAndPositionAsItFoundThem)
     EXPECT_EQ(rs.GetValue(1).toInt(), 5);
 }
 
+TEST(Recordset, AFilterSetAgainGivesItsRowsOnEveryCursor)
+{
+    // The rows of a filter are kept for the next time any cursor on the same
+    // rows sets it; reopened rows start afresh.
+    Recordset rs, other;
+    openFixture(rs);
+    other.OpenShared(rs);
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    ASSERT_TRUE(other.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    ASSERT_TRUE(other.SetFilter(QStringLiteral("IDSEZIONE = 99 AND IDMACCHINA = 3")));
+    EXPECT_EQ(ids(rs), (QList<int>{3, 4, 6}));
+    EXPECT_EQ(ids(other), (QList<int>{4}));
+    // Past the limit of filters kept, every filter still gives its rows.
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_TRUE(rs.SetFilter(QStringLiteral("ID = %1").arg(i % 4000)));
+    ASSERT_TRUE(other.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    EXPECT_EQ(ids(other), (QList<int>{3, 4, 6}));
+    ASSERT_TRUE(other.SetIndex(QStringLiteral("CODICE")));
+    EXPECT_TRUE(other.Seek(QStringLiteral("MOTORE")));
+    EXPECT_EQ(other.GetValue(1).toInt(), 6);
+    rs.OpenRows({QStringLiteral("IDSEZIONE")}, {{99}, {1}, {99}});
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+}
+
 TEST(Recordset, TheBindingFollowsEveryMove)
 {
     CCachedRecordset<CPrezziAccessor> prices;
