@@ -5,8 +5,12 @@
 #include "db/OleDbErrors.h"
 #include "db/TableSerial.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <mutex>
@@ -18,7 +22,10 @@ struct Recordset::Table {
     QHash<QString, int> columnIndex; // case-folded name -> first 0-based column of that name
     int columnCount = 0;
     int rowCount = 0;
-    std::vector<QVariant> cells; // row after row
+    // Row after row, in chunks of a fixed number of rows: a growing table
+    // never moves the rows it holds.
+    static constexpr int kChunkRows = 1024;
+    std::vector<std::vector<QVariant>> chunks;
     QHash<QString, std::shared_ptr<Index>> indexes;
     // The rows of each filter text already applied: walkers set the same few
     // filters over and over. Bounded; cleared when full.
@@ -38,6 +45,20 @@ struct Recordset::Table {
         }
     }
     int columnOf(const QString &name) const { return columnIndex.value(name.trimmed().toCaseFolded(), -1); }
+
+    const QVariant *row(int r) const
+    {
+        return chunks[size_t(r / kChunkRows)].data() + size_t(r % kChunkRows) * size_t(columnCount);
+    }
+    // Room for one more row (its cells to be filled in order).
+    std::vector<QVariant> &lastChunk()
+    {
+        if (chunks.empty() || chunks.back().size() >= size_t(kChunkRows) * size_t(columnCount)) {
+            chunks.emplace_back();
+            chunks.back().reserve(size_t(kChunkRows) * size_t(std::max(columnCount, 1)));
+        }
+        return chunks.back();
+    }
 };
 
 // Rows of equal key chained in table order: head[key] is the first, next[row]
@@ -90,6 +111,75 @@ QString indexKey(const QVariant &v)
 
 } // namespace
 
+// An SQLite session's rows read straight from its handle, with the values
+// Qt's driver gives (64-bit integers, doubles, texts, byte arrays, and a null
+// text for NULL) but without its row cache and UTF-16 conversion in SQLite:
+// most of a large table's load. Empty for another driver.
+std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error)
+{
+    if (!session.isOpen() || session.driverName() != QLatin1String("QSQLITE"))
+        return std::nullopt;
+    const QVariant handle = session.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return std::nullopt;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!db)
+        return std::nullopt;
+    const auto fail = [&](int code) {
+        if (error)
+            *error = QSqlError(QStringLiteral("Unable to execute statement"), QString::fromUtf8(sqlite3_errmsg(db)),
+                               QSqlError::StatementError, QString::number(code));
+        return false;
+    };
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        return fail(rc);
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owner(stmt, sqlite3_finalize);
+    const int cols = sqlite3_column_count(stmt);
+    QStringList names;
+    for (int i = 0; i < cols; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    table.setColumns(names);
+    const QVariant nullText{QMetaType::fromType<QString>()};
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<QVariant> &cells = table.lastChunk();
+        for (int i = 0; i < cols; ++i) {
+            // One call under the connection's lock per cell; the value is read
+            // on this thread, the connection's only user.
+            sqlite3_value *value = sqlite3_column_value(stmt, i);
+            switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER:
+                cells.emplace_back(qint64(sqlite3_value_int64(value)));
+                break;
+            case SQLITE_FLOAT:
+                cells.emplace_back(sqlite3_value_double(value));
+                break;
+            case SQLITE_NULL:
+                cells.push_back(nullText);
+                break;
+            case SQLITE_BLOB: {
+                const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
+                cells.emplace_back(QByteArray(bytes, sqlite3_value_bytes(value)));
+                break;
+            }
+            default: {
+                const auto *chars = reinterpret_cast<const char *>(sqlite3_value_text(value));
+                cells.emplace_back(QString::fromUtf8(chars, sqlite3_value_bytes(value)));
+                break;
+            }
+            }
+        }
+        ++table.rowCount;
+    }
+    if (rc != SQLITE_DONE)
+        return fail(rc);
+    return true;
+}
+
 quint64 RowsSerial(const Recordset &table)
 {
     RowSerials &s = rowSerials();
@@ -110,10 +200,14 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
         return false;
     }
     auto table = std::make_shared<Table>();
-    {
+    const QString statement = session.Translate(sql);
+    if (const std::optional<bool> read = readSqlite(session.Session(), statement, *table, error)) {
+        if (!*read)
+            return false;
+    } else {
         QSqlQuery q(session.Session());
         q.setForwardOnly(true);
-        if (!q.exec(session.Translate(sql))) {
+        if (!q.exec(statement)) {
             if (error)
                 *error = q.lastError();
             return false;
@@ -125,8 +219,9 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
         table->setColumns(names);
         const int cols = table->columnCount;
         while (q.next()) {
+            std::vector<QVariant> &cells = table->lastChunk();
             for (int i = 0; i < cols; ++i)
-                table->cells.push_back(q.value(i));
+                cells.push_back(q.value(i));
             ++table->rowCount;
         }
         if (q.lastError().isValid()) {
@@ -157,10 +252,10 @@ void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> r
     Close();
     auto table = std::make_shared<Table>();
     table->setColumns(columns);
-    table->cells.reserve(rows.size() * columns.size());
     for (const QVariantList &r : rows) {
+        std::vector<QVariant> &cells = table->lastChunk();
         for (int i = 0; i < table->columnCount; ++i)
-            table->cells.push_back(i < r.size() ? r[i] : QVariant());
+            cells.push_back(i < r.size() ? r[i] : QVariant());
         ++table->rowCount;
     }
     m_data = std::move(table);
@@ -230,7 +325,7 @@ bool Recordset::IsBOF() const
 
 const QVariant *Recordset::rowCells(int row) const
 {
-    return m_data->cells.data() + size_t(row) * size_t(m_data->columnCount);
+    return m_data->row(row);
 }
 
 void Recordset::setPosition(int viewPos)
@@ -366,18 +461,17 @@ bool Recordset::SetIndex(const QString &column)
         idx = std::make_shared<Index>();
         idx->next.assign(size_t(m_data->rowCount), -1);
         idx->head.reserve(m_data->rowCount);
-        QHash<QString, int> tail;
-        tail.reserve(m_data->rowCount);
+        // The last row of each key so far, by the key's first row: one hash
+        // lookup a row.
+        std::vector<int> tail(size_t(m_data->rowCount), -1);
         for (int r = 0; r < m_data->rowCount; ++r) {
-            const QString k = indexKey(rowCells(r)[col]);
-            auto it = tail.find(k);
-            if (it == tail.end()) {
-                idx->head.insert(k, r);
-                tail.insert(k, r);
-            } else {
-                idx->next[*it] = r;
-                *it = r;
-            }
+            const qsizetype keys = idx->head.size();
+            int &head = idx->head[indexKey(rowCells(r)[col])];
+            if (idx->head.size() != keys)
+                head = r;
+            else
+                idx->next[size_t(tail[size_t(head)])] = r;
+            tail[size_t(head)] = r;
         }
     }
     m_index = idx;

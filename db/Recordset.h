@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDBCmdBase;
+class QSqlDatabase;
 
 // The status a bound field receives with its column.
 enum FieldStatus : qint32 {
@@ -144,6 +145,8 @@ private:
     struct Index;
 
     using View = std::vector<int>;
+
+    static std::optional<bool> readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error);
 
     std::optional<CriteriaExpression> parse(const QString &criteria, QString *error) const;
     void applyFilter(const CriteriaExpression &expr);
