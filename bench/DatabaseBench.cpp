@@ -3,6 +3,7 @@
 // price queries with a prepared statement and the cache-loading stage.
 // Targets (median): GetText < 10 us, price seek < 2 us, CPrezzi::Open < 30 us,
 // cache loading < 300 ms.
+#include "BenchSmoke.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"
@@ -187,6 +188,6 @@ void BM_CachedTableLoadRows(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_CachedTableLoadRows)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedTableLoadRows)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
 
 } // namespace

@@ -95,7 +95,6 @@ void BM_StartupToShownMainWindow(benchmark::State &state)
 // and painted once.
 void BM_StartupToPaintedWindowXvfb(benchmark::State &state)
 {
-    QTemporaryDir run;
     QProcess server;
     // The server picks a free display and writes its number.
     server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
