@@ -421,7 +421,7 @@ bool Recordset::SetFilter(const QString &criteria, QString *error)
     Table &table = *m_data;
     const std::lock_guard lock(table.filtersMutex);
     // At most a few times the table's rows, over at most 4096 filters.
-    constexpr size_t kMaxFilters = 4096;
+    constexpr qsizetype kMaxFilters = 4096;
     if (table.filters.size() >= kMaxFilters || table.filteredRows + m_view->size() > 4 * size_t(table.rowCount) + 65536) {
         table.filters.clear();
         table.filteredRows = 0;
