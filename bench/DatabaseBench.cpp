@@ -3,6 +3,7 @@
 // price queries with a prepared statement and the cache-loading stage.
 // Targets (median): GetText < 10 us, price seek < 2 us, CPrezzi::Open < 30 us,
 // cache loading < 300 ms.
+#include "BenchSmoke.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"
@@ -10,6 +11,10 @@
 #include "platform/Messages.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -135,5 +140,54 @@ void BM_CacheLoadingStage(benchmark::State &state)
         state.SkipWithError(qPrintable(boxes.texts().first()));
 }
 BENCHMARK(BM_CacheLoadingStage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A cached table's load at two sizes of a generated table (an id, two
+// numbers, three texts, a NULL), to show it grows no faster than its rows.
+void BM_CachedTableLoadRows(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("T.MDB"));
+    {
+        QSqlDatabase create = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows-bench"));
+        create.setDatabaseName(file);
+        bool ok = create.open();
+        QSqlQuery q(create);
+        ok = ok && q.exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A INTEGER, B DOUBLE, C VARCHAR(50), "
+                                         "D VARCHAR(50), E VARCHAR(255), F INTEGER)"))
+             && create.transaction() && q.prepare(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, ?, ?, NULL)"));
+        for (int i = 0; ok && i < rows; ++i) {
+            q.addBindValue(i);
+            q.addBindValue(i % 97);
+            q.addBindValue(i * 0.25);
+            q.addBindValue(QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')));
+            q.addBindValue(QStringLiteral("Component %1").arg(i % 500));
+            q.addBindValue(QStringLiteral("=BASE*%1+ALTEZZA/2").arg(i % 40));
+            ok = q.exec();
+        }
+        ok = ok && create.commit();
+        q.finish();
+        create.close();
+        if (!ok) {
+            QSqlDatabase::removeDatabase(QStringLiteral("rows-bench"));
+            state.SkipWithError("cannot make the table");
+            return;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows-bench"));
+    CDataSource source;
+    CDBCmdBase session;
+    if (!OpenDataSource(file, source, QString(), QString()) || !session.Open(source)) {
+        state.SkipWithError("cannot open the table");
+        return;
+    }
+    for (auto _ : state) {
+        zolva::db::Recordset table;
+        if (!table.Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table.GetRecordCount() != rows)
+            state.SkipWithError("the table did not load");
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CachedTableLoadRows)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
 
 } // namespace

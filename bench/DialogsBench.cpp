@@ -1,6 +1,7 @@
 // The offer chooser's reload while the user types a client's first letters,
 // offscreen, over an SQLite offers file of 10 000 offers of the user.
 // Target (median): one reload < 20 ms.
+#include "BenchSmoke.h"
 #include "app/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/SqlScript.h"
@@ -85,7 +86,7 @@ void BM_ChooserReloadPerCharacter(benchmark::State &state)
     }
     state.counters["rows"] = dialog.Grid()->GetRowCount();
 }
-BENCHMARK(BM_ChooserReloadPerCharacter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChooserReloadPerCharacter)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
 
 } // namespace
 

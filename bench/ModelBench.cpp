@@ -2,8 +2,10 @@
 // Targets (median): building a 20-section unit < 200 us; recomputing its
 // layout, length, height, casing surface and technical compartment over the
 // full-scale [INFO LEN SEZIONI] < 1 ms.
+#include "BenchUnit.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
@@ -37,53 +39,74 @@ void BM_BuildTwentySectionUnit(benchmark::State &state)
 }
 BENCHMARK(BM_BuildTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The full-scale machines catalogue with its [INFO LEN SEZIONI] cached.
-struct FullScaleLengths {
-    CDataSource machines;
-    CDatabaseHolders db;
-    CCachedTables cache;
-    bool ok = false;
-    FullScaleLengths()
-    {
-        ok = OpenDataSource(QStringLiteral(ZOLVA_FULLSCALE_DIR "/MACCHINE.MDB"), machines, QString(), QString()) &&
-             db.m_dbMacchine.Open(machines) &&
-             cache.m_InfoLen.Open(db.m_dbMacchine, QStringLiteral("SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, "
-                                                                 "INCREMENTO DESC, [ORDER]"));
-    }
-};
+// A 20-section unit on the full-scale catalogue as the new-unit wizard leaves
+// it: a size of the machines table for its flow, the casing options and both
+// flows, its sections added with the catalogue's accessories and laid out.
+// Every length comes from the rules of [INFO LEN SEZIONI], but the custom
+// section's, which the user types.
+bool BuildWizardUnit(COffer &unit, int flow)
+{
+    CDatabaseHolders *db = ActiveDatabases();
+    CDynamicCommand size;
+    if (!db || !db->m_dbMacchine.QueryQuietly(
+                   size, QStringLiteral("SELECT * FROM MACCHINE WHERE SERIE = ? AND WBATT > ? order by numeromacchina,wbatt"),
+                   {1, flow})
+        || size.IsEOF())
+        return false;
+    unit.ESECUZIONE = 1;
+    unit.Serie = unit.m_nBaseSerie = 1;
+    unit.SpessorePannelli = 1;
+    unit.Isolante = unit.MatInterno = unit.MatEsterno = 1;
+    unit.Costruzione = 1;
+    unit.Basamento = 1;
+    unit.VanoTecnico = 1;
+    unit.MaxModuleLength = 3000;
+    unit.IDMacchina = size.GetShort(2);
+    unit.IDMacchinaReale = size.GetLong(1);
+    const double face = size.GetShort(8) * double(size.GetShort(9)) / 1e6;
+    unit.ApplyUnitSize(true, size.GetString(3), flow / face / 3600.0, size.GetShort(4), size.GetShort(5), size.GetLong(13),
+                       size.GetShort(8), size.GetShort(9), 0);
+    for (int type : kUnit)
+        if (!AddTestSection(unit, type, -1, type == SECT_CUSTOM ? 600 : -1))
+            return false;
+    unit.UpdateSectionLayout(false);
+    // The split's return line takes the supply line's size and flow.
+    unit.SizeReturnLineFromSupply();
+    unit.SetAirflowAt(flow, 99);
+    unit.SetAirflowAt(flow, -1);
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        unit.GetSection(i)->Calculate(unit.IDMacchina);
+    return unit.IDMacchina > 0;
+}
 
 void BM_RecomputeTwentySectionUnit(benchmark::State &state)
 {
-    static FullScaleLengths full;
-    if (!full.ok) {
-        state.SkipWithError("full-scale catalogue missing");
+    BenchUnit bench(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"), [](COffer &unit) { return BuildWizardUnit(unit, 10000); });
+    if (!bench.ok) {
+        state.SkipWithError("full-scale catalogue missing or no size for the flow");
         return;
     }
-    CCachedTables *previous = ActiveCachedTables();
-    SetActiveCachedTables(&full.cache);
-    ScopedTestSections sections;
-    COffer unit;
-    unit.IDMacchina = unit.IDMacchinaReale = 5;
-    unit.ESECUZIONE = 1;
-    unit.Base = unit.Baserip = 1200;
-    unit.Altezza = unit.AltezzaRip = 1100;
-    unit.VanoTecnico = 1;
-    unit.MaxModuleLength = 3000;
-    Build(unit, -1); // every length from the rules
+    COffer &unit = *bench.unit;
+    // Every section must have its length, or the unit has none.
     for (int i = 0; i < unit.GetSectionCount(); ++i)
-        unit.GetSection(i)->Calculate(5);
+        if (unit.GetSection(i)->GetLength() < 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("section %1 (type %2) has no length")
+                                               .arg(i + 1)
+                                               .arg(unit.GetSection(i)->m_nType)));
+            return;
+        }
     long length = 0;
     for (auto _ : state) {
         unit.UpdateSectionLayout(false);
-        length += unit.CalcUnitLength();
+        length = unit.CalcUnitLength();
         unit.CalcUnitHeight();
         benchmark::DoNotOptimize(unit.CalcCasingSurface());
         benchmark::DoNotOptimize(unit.CalcTechnicalCompartmentLength());
     }
     if (length <= 0)
         state.SkipWithError("the rules gave no length");
-    state.counters["rules"] = full.cache.m_InfoLen.GetRecordCount();
-    SetActiveCachedTables(previous);
+    state.counters["length_mm"] = double(length);
+    state.counters["rules"] = bench.catalogue.cache.m_InfoLen.GetRecordCount();
 }
 BENCHMARK(BM_RecomputeTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

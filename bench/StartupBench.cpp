@@ -2,6 +2,8 @@
 // fresh process per iteration on a copy of the demo installation: both
 // start-up stages, databases, supplier libraries and cached tables included.
 
+#include "BenchSmoke.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,7 +32,19 @@ bool copyDemo(const QString &to)
     return true;
 }
 
-void BM_StartupToShownMainWindow(benchmark::State &state)
+// A figure the probe printed ("KEY <microseconds>" on a line of its own), in
+// seconds; negative when it is missing.
+double probeSeconds(const QByteArray &out, const QByteArray &key)
+{
+    for (const QByteArray &line : out.split('\n'))
+        if (line.startsWith(key + ' '))
+            return line.mid(key.size() + 1).trimmed().toDouble() / 1e6;
+    return -1.0;
+}
+
+// Runs the probe once per iteration on a fresh copy of the demo with the
+// given platform, timing the figure it prints under `key`.
+void runProbes(benchmark::State &state, const QString &platform, const QString &display, const QByteArray &key)
 {
     QTemporaryDir root;
     const QString inst = root.filePath(QStringLiteral("inst"));
@@ -43,7 +57,9 @@ void BM_StartupToShownMainWindow(benchmark::State &state)
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
@@ -61,13 +77,47 @@ void BM_StartupToShownMainWindow(benchmark::State &state)
             state.SkipWithError(("the start-up probe failed: " + p.readAllStandardError().toStdString()).c_str());
             break;
         }
-        const QByteArray out = p.readAllStandardOutput();
-        const qsizetype at = out.indexOf("SHOWN_US ");
-        if (at < 0) {
-            state.SkipWithError("the main window was not shown");
+        const double seconds = probeSeconds(p.readAllStandardOutput(), key);
+        if (seconds < 0) {
+            state.SkipWithError(("the probe gave no " + key.toStdString()).c_str());
             break;
         }
-        state.SetIterationTime(out.mid(at + 9).trimmed().toDouble() / 1e6);
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_StartupToShownMainWindow(benchmark::State &state)
+{
+    runProbes(state, QStringLiteral("offscreen"), QString(), "SHOWN_US");
+}
+
+// The real window: launch to the main window mapped on an X server (Xvfb)
+// and painted once.
+void BM_StartupToPaintedWindowXvfb(benchmark::State &state)
+{
+    QProcess server;
+    // The server picks a free display and writes its number.
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    QByteArray number;
+    while (server.waitForReadyRead(10000)) {
+        number += server.readAllStandardOutput();
+        if (number.contains('\n'))
+            break;
+    }
+    number = number.trimmed();
+    if (number.isEmpty()) {
+        server.kill();
+        server.waitForFinished();
+        state.SkipWithError("Xvfb did not start");
+        return;
+    }
+    runProbes(state, QStringLiteral("xcb"), QStringLiteral(":") + QString::fromLatin1(number), "PAINTED_US");
+    server.terminate();
+    if (!server.waitForFinished(5000)) {
+        server.kill();
+        server.waitForFinished();
     }
 }
 
@@ -77,5 +127,11 @@ BENCHMARK(BM_StartupToShownMainWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(BenchRepetitions(15))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupToPaintedWindowXvfb)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(BenchRepetitions(15))
     ->ReportAggregatesOnly(true);

@@ -34,6 +34,7 @@ bool CDBCmdBase::Open(CDataSource &ds)
     m_session = session;
     m_identity = ds.Identity();
     m_dialect = ds.Dialect();
+    m_translated.clear();
     ++m_nOpenCount;
     m_bOpen = true;
     return true;
@@ -104,7 +105,25 @@ qint32 CDBCmdBase::InsertGetNewId(const QString &sql, const QString &table, cons
     return InsertGetNewId(sql, {}, table, column);
 }
 
+QString CDBCmdBase::Translate(const QString &jetSql) const
+{
+    const auto known = m_translated.constFind(jetSql);
+    if (known != m_translated.cend())
+        return *known;
+    // Statements with their values written in would fill it: kept bounded.
+    if (m_translated.size() >= 4096)
+        m_translated.clear();
+    return *m_translated.insert(jetSql, zolva::db::TranslateJetSql(jetSql, m_dialect));
+}
+
 qint32 CDBCmdBase::InsertGetNewId(const QString &sql, const QVariantList &params, const QString &table,
+                                  const QString &column)
+{
+    CDynamicCommand cmd;
+    return InsertGetNewId(cmd, sql, params, table, column);
+}
+
+qint32 CDBCmdBase::InsertGetNewId(CDynamicCommand &cmd, const QString &sql, const QVariantList &params, const QString &table,
                                   const QString &column)
 {
     Q_UNUSED(table); // the new row names its own id; the table is in the INSERT
@@ -127,13 +146,15 @@ qint32 CDBCmdBase::InsertGetNewId(const QString &sql, const QVariantList &params
     if (useReturning && !returning.match(text).hasMatch())
         text += QStringLiteral(" RETURNING ") + quotedColumn;
 
-    CDynamicCommand cmd;
     QSqlError error;
     if (!cmd.Prepare(m_session, text, &error) || !cmd.Execute(params, &error))
         return fail(error);
     // ODBC sources (SQL Server style) have no RETURNING: their driver
     // reports the new key of this statement when it can.
     const QVariant id = useReturning ? cmd.GetValue(1) : cmd.LastInsertId();
+    // Run to its end: a statement left on its row would hold up the commit.
+    if (useReturning)
+        cmd.MoveNext();
     if (!id.isValid() || id.isNull())
         return fail(MakeDbError(QStringLiteral("The database gave no new id for column %1.").arg(column),
                                 QSqlError::StatementError));

@@ -10,6 +10,7 @@
 #include "db/Transaction.h"
 
 #include <QSqlDatabase>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
@@ -38,6 +39,10 @@ public:
     // after rolling back the holder's transaction when one is active.
     qint32 InsertGetNewId(const QString &sql, const QString &table, const QString &column);
     qint32 InsertGetNewId(const QString &sql, const QVariantList &params, const QString &table, const QString &column);
+    // The same with the caller's command, which keeps its prepared form for
+    // the next row of the same statement.
+    qint32 InsertGetNewId(CDynamicCommand &cmd, const QString &sql, const QVariantList &params, const QString &table,
+                          const QString &column);
     // Runs a query into the caller's own command without showing anything
     // (the holder's command is left to its users); false with the error
     // when it fails or the holder is not open.
@@ -54,7 +59,9 @@ public:
     zolva::db::SqlDialect Dialect() const { return m_dialect; }
     // Which database the session is on (see CDataSource::Identity).
     QString Identity() const { return m_identity; }
-    QString Translate(const QString &jetSql) const { return zolva::db::TranslateJetSql(jetSql, m_dialect); }
+    // The statement in the session's dialect; a statement run again is not
+    // translated again.
+    QString Translate(const QString &jetSql) const;
 
     // Closes the command and releases the session (the open flag stays set).
     void ReleaseSession();
@@ -84,6 +91,7 @@ private:
     QString m_session;
     QString m_identity;
     zolva::db::SqlDialect m_dialect = zolva::db::SqlDialect::Sqlite;
+    mutable QHash<QString, QString> m_translated;
     int m_nOpenCount = 0;
     bool m_bOpen = false;
     Transaction *m_pTransaction = nullptr;

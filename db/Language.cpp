@@ -4,8 +4,15 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 CLanguage g_Language;
 CLanguage g_PrintLanguage;
@@ -65,6 +72,49 @@ void CLanguage::Close()
     m_ds.Release();
     m_bOpen = false;
     m_strTable.clear();
+    m_kept.clear();
+    if (m_header)
+        ::munmap(const_cast<unsigned char *>(m_header), kHeaderBytes);
+    m_header = nullptr;
+}
+
+void CLanguage::MapHeader(const QString &file)
+{
+    // Mapped, not read: a read call per lookup would cost more than the
+    // lookup. The header page is never cut off an SQLite file.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size >= off_t(kHeaderBytes)) {
+        void *map = ::mmap(nullptr, kHeaderBytes, PROT_READ, MAP_SHARED, fd, 0);
+        if (map != MAP_FAILED)
+            m_header = static_cast<const unsigned char *>(map);
+    }
+    ::close(fd);
+}
+
+bool CLanguage::KeptTextsHold()
+{
+    // The SQLite header: a rollback-journal file (versions 1 and 1; a WAL
+    // file commits without touching it) and its change counter, which every
+    // commit moves. Another process may write it at any time.
+    unsigned char header[28];
+    if (m_header) {
+        const volatile unsigned char *live = m_header;
+        for (size_t i = 0; i < sizeof header; ++i)
+            header[i] = live[i];
+    }
+    if (!m_header || std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1) {
+        m_kept.clear();
+        return false;
+    }
+    const quint32 counter = qFromBigEndian<quint32>(header + 24);
+    if (counter != m_nChangeCounter) {
+        m_kept.clear();
+        m_nChangeCounter = counter;
+    }
+    return true;
 }
 
 LanguageDatabaseSettings CurrentLanguageSettings()
@@ -125,6 +175,8 @@ bool CLanguage::Open(const QString &table, qint32 reserved)
                        QStringLiteral("SELECT DESCR FROM %1 WHERE IDDESCR = ? LIMIT 1").arg(quoted), &error)
         || !m_cmd.Execute({-1}, &error))
         return fail(error);
+    MapHeader(link.database);
+    KeptTextsHold();
     m_bOpen = true;
     m_strTable = table;
     return true;
@@ -136,11 +188,32 @@ const QString &CLanguage::GetText(qint32 id, QString &text)
     text = QStringLiteral(" ");
     if (!m_bOpen)
         return text;
-    if (!m_cmd.Execute({id}, nullptr) || m_cmd.IsEOF())
+    const bool keep = KeptTextsHold();
+    if (keep) {
+        const auto known = m_kept.constFind(id);
+        if (known != m_kept.cend()) {
+            if (!known->found)
+                return empty;
+            text = known->text;
+            return text;
+        }
+    }
+    // A failed run is not kept: the next lookup tries again.
+    if (!m_cmd.Execute({id}, nullptr))
         return empty;
+    if (m_cmd.IsEOF()) {
+        if (keep)
+            m_kept.insert(id, KeptText{});
+        return empty;
+    }
     text = m_cmd.GetString(1);
+    // Past the one row the statement is done and leaves the file unlocked
+    // for a writer (the translation editor).
+    m_cmd.MoveNext();
     if (text.size() > 30000)
         text.truncate(30000);
+    if (keep)
+        m_kept.insert(id, KeptText{text, true});
     return text;
 }
 

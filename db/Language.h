@@ -2,13 +2,16 @@
 
 // Language texts: every text the user sees, or a printed document carries,
 // is looked up by its description id in the language database, in the
-// language whose table is open. Nothing is cached: each lookup is one run of
-// the object's prepared statement on the indexed IDDESCR column.
+// language whose table is open. A lookup runs the object's prepared statement
+// on the indexed IDDESCR column once per id; the texts read are kept until
+// the file changes (its SQLite change counter moves), so an edited text is
+// read afresh at its next lookup.
 
 #include "db/DataSource.h"
 #include "db/DynamicCommand.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -56,10 +59,24 @@ public:
     void Close();
 
 private:
+    // True when the kept texts still hold (emptied when the file changed);
+    // false when the file's header cannot tell (then every lookup runs SQL).
+    bool KeptTextsHold();
+    void MapHeader(const QString &file);
+
+    struct KeptText {
+        QString text;
+        bool found = false;
+    };
+
     CDataSource m_ds;
     CDynamicCommand m_cmd;
     bool m_bOpen = false;
     QString m_strTable;
+    QHash<qint32, KeptText> m_kept;
+    static constexpr size_t kHeaderBytes = 100;
+    const unsigned char *m_header = nullptr; // the database file's header, mapped
+    quint32 m_nChangeCounter = 0;
 };
 
 // The user-interface language and the language of printed documents.

@@ -5,9 +5,14 @@
 #include "db/OleDbErrors.h"
 #include "db/TableSerial.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <mutex>
 
 namespace zolva::db {
@@ -17,8 +22,16 @@ struct Recordset::Table {
     QHash<QString, int> columnIndex; // case-folded name -> first 0-based column of that name
     int columnCount = 0;
     int rowCount = 0;
-    std::vector<QVariant> cells; // row after row
+    // Row after row, in chunks of a fixed number of rows: a growing table
+    // never moves the rows it holds.
+    static constexpr int kChunkRows = 1024;
+    std::vector<std::vector<QVariant>> chunks;
     QHash<QString, std::shared_ptr<Index>> indexes;
+    // The rows of each filter text already applied: walkers set the same few
+    // filters over and over. Bounded; cleared when full.
+    std::mutex filtersMutex;
+    QHash<QString, std::shared_ptr<const View>> filters;
+    size_t filteredRows = 0;
 
     void setColumns(const QStringList &names)
     {
@@ -32,6 +45,20 @@ struct Recordset::Table {
         }
     }
     int columnOf(const QString &name) const { return columnIndex.value(name.trimmed().toCaseFolded(), -1); }
+
+    const QVariant *row(int r) const
+    {
+        return chunks[size_t(r / kChunkRows)].data() + size_t(r % kChunkRows) * size_t(columnCount);
+    }
+    // Room for one more row (its cells to be filled in order).
+    std::vector<QVariant> &lastChunk()
+    {
+        if (chunks.empty() || chunks.back().size() >= size_t(kChunkRows) * size_t(columnCount)) {
+            chunks.emplace_back();
+            chunks.back().reserve(size_t(kChunkRows) * size_t(std::max(columnCount, 1)));
+        }
+        return chunks.back();
+    }
 };
 
 // Rows of equal key chained in table order: head[key] is the first, next[row]
@@ -84,6 +111,75 @@ QString indexKey(const QVariant &v)
 
 } // namespace
 
+// An SQLite session's rows read straight from its handle, with the values
+// Qt's driver gives (64-bit integers, doubles, texts, byte arrays, and a null
+// text for NULL) but without its row cache and UTF-16 conversion in SQLite:
+// most of a large table's load. Empty for another driver.
+std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error)
+{
+    if (!session.isOpen() || session.driverName() != QLatin1String("QSQLITE"))
+        return std::nullopt;
+    const QVariant handle = session.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return std::nullopt;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!db)
+        return std::nullopt;
+    const auto fail = [&](int code) {
+        if (error)
+            *error = QSqlError(QStringLiteral("Unable to execute statement"), QString::fromUtf8(sqlite3_errmsg(db)),
+                               QSqlError::StatementError, QString::number(code));
+        return false;
+    };
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        return fail(rc);
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owner(stmt, sqlite3_finalize);
+    const int cols = sqlite3_column_count(stmt);
+    QStringList names;
+    for (int i = 0; i < cols; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    table.setColumns(names);
+    const QVariant nullText{QMetaType::fromType<QString>()};
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<QVariant> &cells = table.lastChunk();
+        for (int i = 0; i < cols; ++i) {
+            // One call under the connection's lock per cell; the value is read
+            // on this thread, the connection's only user.
+            sqlite3_value *value = sqlite3_column_value(stmt, i);
+            switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER:
+                cells.emplace_back(qint64(sqlite3_value_int64(value)));
+                break;
+            case SQLITE_FLOAT:
+                cells.emplace_back(sqlite3_value_double(value));
+                break;
+            case SQLITE_NULL:
+                cells.push_back(nullText);
+                break;
+            case SQLITE_BLOB: {
+                const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
+                cells.emplace_back(QByteArray(bytes, sqlite3_value_bytes(value)));
+                break;
+            }
+            default: {
+                const auto *chars = reinterpret_cast<const char *>(sqlite3_value_text(value));
+                cells.emplace_back(QString::fromUtf8(chars, sqlite3_value_bytes(value)));
+                break;
+            }
+            }
+        }
+        ++table.rowCount;
+    }
+    if (rc != SQLITE_DONE)
+        return fail(rc);
+    return true;
+}
+
 quint64 RowsSerial(const Recordset &table)
 {
     RowSerials &s = rowSerials();
@@ -104,10 +200,14 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
         return false;
     }
     auto table = std::make_shared<Table>();
-    {
+    const QString statement = session.Translate(sql);
+    if (const std::optional<bool> read = readSqlite(session.Session(), statement, *table, error)) {
+        if (!*read)
+            return false;
+    } else {
         QSqlQuery q(session.Session());
         q.setForwardOnly(true);
-        if (!q.exec(session.Translate(sql))) {
+        if (!q.exec(statement)) {
             if (error)
                 *error = q.lastError();
             return false;
@@ -119,8 +219,9 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
         table->setColumns(names);
         const int cols = table->columnCount;
         while (q.next()) {
+            std::vector<QVariant> &cells = table->lastChunk();
             for (int i = 0; i < cols; ++i)
-                table->cells.push_back(q.value(i));
+                cells.push_back(q.value(i));
             ++table->rowCount;
         }
         if (q.lastError().isValid()) {
@@ -151,10 +252,10 @@ void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> r
     Close();
     auto table = std::make_shared<Table>();
     table->setColumns(columns);
-    table->cells.reserve(rows.size() * columns.size());
     for (const QVariantList &r : rows) {
+        std::vector<QVariant> &cells = table->lastChunk();
         for (int i = 0; i < table->columnCount; ++i)
-            table->cells.push_back(i < r.size() ? r[i] : QVariant());
+            cells.push_back(i < r.size() ? r[i] : QVariant());
         ++table->rowCount;
     }
     m_data = std::move(table);
@@ -176,8 +277,7 @@ void Recordset::Close()
     m_data.reset();
     renewRows(this);
     m_filterText.clear();
-    m_view.clear();
-    m_viewPos.clear();
+    m_view.reset();
     m_pos = -1;
     m_indexColumn.clear();
     m_index.reset();
@@ -198,36 +298,51 @@ int Recordset::GetColumnIndex(const QString &name) const
     return m_data ? m_data->columnOf(name) + 1 : 0;
 }
 
+const Recordset::View &Recordset::view() const
+{
+    static const View none;
+    return m_view ? *m_view : none;
+}
+
+int Recordset::placeOf(int row) const
+{
+    const View &v = view();
+    if (int(v.size()) == (m_data ? m_data->rowCount : 0))
+        return row; // every row
+    const auto it = std::lower_bound(v.begin(), v.end(), row);
+    return it != v.end() && *it == row ? int(it - v.begin()) : -1;
+}
+
 bool Recordset::IsEOF() const
 {
-    return m_view.empty() || m_pos >= int(m_view.size());
+    return view().empty() || m_pos >= int(view().size());
 }
 
 bool Recordset::IsBOF() const
 {
-    return m_view.empty() || m_pos < 0;
+    return view().empty() || m_pos < 0;
 }
 
 const QVariant *Recordset::rowCells(int row) const
 {
-    return m_data->cells.data() + size_t(row) * size_t(m_data->columnCount);
+    return m_data->row(row);
 }
 
 void Recordset::setPosition(int viewPos)
 {
-    m_pos = qBound(-1, viewPos, int(m_view.size()));
+    m_pos = qBound(-1, viewPos, int(view().size()));
     fillBinding();
 }
 
 bool Recordset::MoveFirst()
 {
-    setPosition(m_view.empty() ? int(m_view.size()) : 0);
+    setPosition(0);
     return !IsEOF();
 }
 
 bool Recordset::MoveLast()
 {
-    setPosition(int(m_view.size()) - 1);
+    setPosition(int(view().size()) - 1);
     return !IsBOF();
 }
 
@@ -249,7 +364,7 @@ bool Recordset::MovePrevious()
 
 int Recordset::GetRecordCount() const
 {
-    return int(m_view.size());
+    return int(view().size());
 }
 
 int Recordset::GetAbsolutePosition() const
@@ -257,17 +372,15 @@ int Recordset::GetAbsolutePosition() const
     return IsEOF() || IsBOF() ? -1 : m_pos;
 }
 
-void Recordset::applyFilter(CriteriaExpression expr)
+void Recordset::applyFilter(const CriteriaExpression &expr)
 {
     const int rows = m_data ? m_data->rowCount : 0;
-    m_view.clear();
-    m_viewPos.assign(size_t(rows), -1);
-    for (int r = 0; r < rows; ++r) {
-        if (expr.Matches(rowCells(r))) {
-            m_viewPos[r] = int(m_view.size());
-            m_view.push_back(r);
-        }
-    }
+    auto rowsThrough = std::make_shared<View>();
+    for (int r = 0; r < rows; ++r)
+        if (expr.Matches(rowCells(r)))
+            rowsThrough->push_back(r);
+    rowsThrough->shrink_to_fit();
+    m_view = std::move(rowsThrough);
     MoveFirst();
 }
 
@@ -290,11 +403,31 @@ std::optional<CriteriaExpression> Recordset::parse(const QString &criteria, QStr
 
 bool Recordset::SetFilter(const QString &criteria, QString *error)
 {
+    if (m_data) {
+        const std::lock_guard lock(m_data->filtersMutex);
+        const auto known = m_data->filters.constFind(criteria);
+        if (known != m_data->filters.cend()) {
+            m_filterText = criteria;
+            m_view = *known;
+            MoveFirst();
+            return true;
+        }
+    }
     const std::optional<CriteriaExpression> expr = parse(criteria, error);
     if (!expr)
         return false;
     m_filterText = criteria;
     applyFilter(*expr);
+    Table &table = *m_data;
+    const std::lock_guard lock(table.filtersMutex);
+    // At most a few times the table's rows, over at most 4096 filters.
+    constexpr qsizetype kMaxFilters = 4096;
+    if (table.filters.size() >= kMaxFilters || table.filteredRows + m_view->size() > 4 * size_t(table.rowCount) + 65536) {
+        table.filters.clear();
+        table.filteredRows = 0;
+    }
+    table.filters.insert(criteria, m_view);
+    table.filteredRows += m_view->size();
     return true;
 }
 
@@ -303,9 +436,10 @@ bool Recordset::Find(const QString &criteria, int skip, QString *error)
     const std::optional<CriteriaExpression> expr = parse(criteria, error);
     if (!expr)
         return false;
-    const int size = int(m_view.size());
+    const View &rows = view();
+    const int size = int(rows.size());
     for (int p = qMax(m_pos, 0) + qMax(skip, 0); p < size; ++p) {
-        if (expr->Matches(rowCells(m_view[p]))) {
+        if (expr->Matches(rowCells(rows[size_t(p)]))) {
             setPosition(p);
             return true;
         }
@@ -327,18 +461,17 @@ bool Recordset::SetIndex(const QString &column)
         idx = std::make_shared<Index>();
         idx->next.assign(size_t(m_data->rowCount), -1);
         idx->head.reserve(m_data->rowCount);
-        QHash<QString, int> tail;
-        tail.reserve(m_data->rowCount);
+        // The last row of each key so far, by the key's first row: one hash
+        // lookup a row.
+        std::vector<int> tail(size_t(m_data->rowCount), -1);
         for (int r = 0; r < m_data->rowCount; ++r) {
-            const QString k = indexKey(rowCells(r)[col]);
-            auto it = tail.find(k);
-            if (it == tail.end()) {
-                idx->head.insert(k, r);
-                tail.insert(k, r);
-            } else {
-                idx->next[*it] = r;
-                *it = r;
-            }
+            const qsizetype keys = idx->head.size();
+            int &head = idx->head[indexKey(rowCells(r)[col])];
+            if (idx->head.size() != keys)
+                head = r;
+            else
+                idx->next[size_t(tail[size_t(head)])] = r;
+            tail[size_t(head)] = r;
         }
     }
     m_index = idx;
@@ -349,14 +482,17 @@ bool Recordset::SetIndex(const QString &column)
 bool Recordset::Seek(const QVariant &key)
 {
     if (!m_index) {
-        setPosition(int(m_view.size()));
+        setPosition(int(view().size()));
         return false;
     }
     auto it = m_index->head.constFind(indexKey(key));
     int r = it == m_index->head.constEnd() ? -1 : *it;
-    while (r >= 0 && m_viewPos[r] < 0)
-        r = m_index->next[r];
-    setPosition(r >= 0 ? m_viewPos[r] : int(m_view.size()));
+    int place = r >= 0 ? placeOf(r) : -1;
+    while (r >= 0 && place < 0) {
+        r = m_index->next[size_t(r)];
+        place = r >= 0 ? placeOf(r) : -1;
+    }
+    setPosition(r >= 0 ? place : int(view().size()));
     return r >= 0;
 }
 
@@ -364,14 +500,17 @@ Bookmark Recordset::GetBookmark() const
 {
     if (IsEOF() || IsBOF())
         return {};
-    return {m_view[m_pos]};
+    return {view()[size_t(m_pos)]};
 }
 
 bool Recordset::SetBookmark(Bookmark bookmark)
 {
-    if (!m_data || bookmark.row < 0 || bookmark.row >= m_data->rowCount || m_viewPos[bookmark.row] < 0)
+    if (!m_data || bookmark.row < 0 || bookmark.row >= m_data->rowCount)
         return false;
-    setPosition(m_viewPos[bookmark.row]);
+    const int place = placeOf(bookmark.row);
+    if (place < 0)
+        return false;
+    setPosition(place);
     return true;
 }
 
@@ -388,14 +527,14 @@ void Recordset::RestoreState(const State &state)
         return;
     if (state.bookmark.IsValid() && SetBookmark(state.bookmark))
         return;
-    setPosition(state.bof && !state.eof ? -1 : int(m_view.size()));
+    setPosition(state.bof && !state.eof ? -1 : int(view().size()));
 }
 
 QVariant Recordset::GetValue(int column) const
 {
     if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
         return QVariant();
-    return rowCells(m_view[m_pos])[column - 1];
+    return rowCells(view()[size_t(m_pos)])[column - 1];
 }
 
 QVariant Recordset::GetValue(const QString &column) const
@@ -420,7 +559,7 @@ void Recordset::fillBinding()
 {
     if (!m_binding || !m_data || IsEOF() || IsBOF())
         return;
-    const QVariant *cells = rowCells(m_view[m_pos]);
+    const QVariant *cells = rowCells(view()[size_t(m_pos)]);
     static const QVariant missing;
     for (const BindingEntry &e : m_entries) {
         if (e.column < 1 || e.column > m_data->columnCount) {

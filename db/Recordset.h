@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDBCmdBase;
+class QSqlDatabase;
 
 // The status a bound field receives with its column.
 enum FieldStatus : qint32 {
@@ -143,17 +144,24 @@ private:
     struct Table;
     struct Index;
 
+    using View = std::vector<int>;
+
+    static std::optional<bool> readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error);
+
     std::optional<CriteriaExpression> parse(const QString &criteria, QString *error) const;
-    void applyFilter(CriteriaExpression expr);
+    void applyFilter(const CriteriaExpression &expr);
+    const View &view() const;
+    int placeOf(int row) const; // the row's place in the view, -1 when filtered out
     void setPosition(int viewPos);
     void fillBinding();
     const QVariant *rowCells(int row) const;
 
     std::shared_ptr<Table> m_data;
     QString m_filterText;
-    std::vector<int> m_view;    // rows the filter lets through, in table order
-    std::vector<int> m_viewPos; // row -> place in m_view, -1 when filtered out
-    int m_pos = -1;             // place in m_view; m_view.size() past the end, -1 before the start
+    // Rows the filter lets through, in table order; shared with the table's
+    // memo of the filters it has seen, as its rows never change.
+    std::shared_ptr<const View> m_view;
+    int m_pos = -1; // place in the view; its size past the end, -1 before the start
     QString m_indexColumn;
     std::shared_ptr<Index> m_index;
     CADORecordBinding *m_binding = nullptr;

@@ -20,6 +20,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
 
 using zolva::offerte::Column;
 using zolva::offerte::ColumnType;
@@ -599,6 +603,8 @@ private:
     bool ReadMemo(QString *text);
     bool Relink();
     bool RelinkStatement(const QString &sql, const QVariantList &params);
+    // One prepared command per statement text, for the rows that repeat it.
+    CDynamicCommand &Statement(const QString &sql);
 
     CDBCmdBase &m_db;
     const TransferContext &m_context;
@@ -609,8 +615,20 @@ private:
     std::vector<Unit> m_units;
     std::vector<Section> m_sections;
     std::vector<Coil> m_coils;
+    // The section rows each child table got, by table entry, unit and the
+    // section key as stored: only these have a section to relink.
+    std::set<std::tuple<size_t, size_t, int>> m_sectionRows;
+    std::map<QString, std::unique_ptr<CDynamicCommand>> m_statements;
     int m_relinkError = 0;
 };
+
+CDynamicCommand &Importer::Statement(const QString &sql)
+{
+    std::unique_ptr<CDynamicCommand> &cmd = m_statements[sql];
+    if (!cmd)
+        cmd = std::make_unique<CDynamicCommand>();
+    return *cmd;
+}
 
 bool Importer::ReadHeader(const QByteArray &clear, const QString &sourceName)
 {
@@ -718,6 +736,7 @@ bool Importer::ReadBlock(const Table &table, bool offerBlock, int offerNumber, i
             params << bound;
         };
         int oldSection = 0;
+        std::optional<int> storedSection;
         int partner = -1;
         for (size_t i = 0; i < columns.size(); ++i) {
             const Column &c = *columns[i];
@@ -725,8 +744,11 @@ bool Importer::ReadBlock(const Table &table, bool offerBlock, int offerNumber, i
             if (!value)
                 return false;
             const QString name = QLatin1String(c.name);
-            if (name.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0)
+            if (name.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0) {
                 oldSection = -value->toInt();
+                if (!value->isNull())
+                    storedSection = value->toInt();
+            }
             if (coils && name.compare(QLatin1String("OFFSECONDBATT"), Qt::CaseInsensitive) == 0)
                 partner = value->toInt();
             // The database gives every counter its own new value.
@@ -761,11 +783,15 @@ bool Importer::ReadBlock(const Table &table, bool offerBlock, int offerNumber, i
                                 .arg(Bracket(tableName), insertColumns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         int newId = 0;
         if (counter) {
-            newId = m_db.InsertGetNewId(sql, params, tableName, QLatin1String(counter->name));
+            newId = m_db.InsertGetNewId(Statement(sql), sql, params, tableName, QLatin1String(counter->name));
             if (newId == -1)
                 return false;
-        } else if (!m_db.Execute(sql, params)) {
-            return false;
+        } else {
+            QSqlError error;
+            if (!m_db.QueryQuietly(Statement(sql), sql, params, &error)) {
+                ShowOleDbErrors(error);
+                return false;
+            }
         }
         if (!offerBlock) {
             if (m_units.empty())
@@ -773,6 +799,8 @@ bool Importer::ReadBlock(const Table &table, bool offerBlock, int offerNumber, i
             const int entry = ChildEntry(tableName);
             if (entry >= 0)
                 m_units.back().tables[size_t(entry)] = true;
+            if (entry >= 6 && entry <= 19 && storedSection)
+                m_sectionRows.insert({size_t(entry), m_units.size() - 1, *storedSection});
         }
         if (offerBlock) {
             m_newOffer = newId;
@@ -792,9 +820,8 @@ bool Importer::ReadBlock(const Table &table, bool offerBlock, int offerNumber, i
 
 bool Importer::RelinkStatement(const QString &sql, const QVariantList &params)
 {
-    CDynamicCommand cmd;
     QSqlError error;
-    if (m_db.QueryQuietly(cmd, sql, params, &error))
+    if (m_db.QueryQuietly(Statement(sql), sql, params, &error))
         return true;
     m_relinkError = error.nativeErrorCode().toInt();
     if (m_relinkError == 0)
@@ -821,7 +848,8 @@ bool Importer::Relink()
     // The sections' own rows, each within its unit.
     for (const Section &s : m_sections) {
         for (size_t t = 6; t <= 19; ++t) {
-            if (!m_units[s.unit].tables[t])
+            // A table without a row of this section has nothing to relink.
+            if (!m_units[s.unit].tables[t] || !m_sectionRows.count({t, s.unit, -s.oldId}))
                 continue;
             const OfferChildTable &entry = OfferChildTables[t];
             if (!RelinkStatement(QStringLiteral("UPDATE %1 SET [IDSEZOFFERTA] = ? WHERE [IDSEZOFFERTA] = ? AND %2 = ?")
@@ -926,7 +954,9 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
 
     QString message;
     int result = -1;
-    if (Relink() && tx.commit()) {
+    const bool relinked = Relink();
+    m_statements.clear(); // none may stay open over the commit
+    if (relinked && tx.commit()) {
         message = LookupText(60090);
         result = m_newOffer;
     } else {

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "support/QtPrinters.h"
 
@@ -68,6 +70,31 @@ TEST_F(Installation, TextsBlankAndEmptyResults)
     ASSERT_TRUE(lang.Open(QStringLiteral("Italiano")));
     EXPECT_EQ(lang.GetText(10), QStringLiteral("Ventilatore"));
     EXPECT_EQ(lang.TableName(), QStringLiteral("Italiano"));
+}
+
+TEST_F(Installation, ATextChangedInTheFileIsReadAfresh)
+{
+    CLanguage lang;
+    ASSERT_TRUE(lang.Open(QStringLiteral("English")));
+    EXPECT_EQ(lang.GetText(10), QStringLiteral("Fan"));
+    EXPECT_TRUE(lang.GetText(20).isEmpty());
+    {
+        // Another connection, as the translation editor stores its cells.
+        QSqlDatabase editor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("language-editor"));
+        editor.setDatabaseName(file);
+        ASSERT_TRUE(editor.open());
+        QSqlQuery q(editor);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE English SET DESCR = 'Blower' WHERE IDDESCR = 10")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO English (IDDESCR, DESCR) VALUES (20, 'Coil')")));
+        q.finish();
+        editor.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("language-editor"));
+    QString text;
+    EXPECT_EQ(lang.GetText(10, text), QStringLiteral("Blower"));
+    EXPECT_EQ(lang.GetText(20, text), QStringLiteral("Coil"));
+    EXPECT_EQ(lang.GetText(999, text), QString());
+    EXPECT_EQ(text, QStringLiteral(" "));
 }
 
 TEST_F(Installation, TheSameTableAgainDoesNotTouchTheDatabase)

@@ -1,8 +1,15 @@
 #include "db/Criteria.h"
+#include "db/DBCmdBase.h"
+#include "db/DataSource.h"
 #include "db/RecordBindings.h"
 #include "db/Recordset.h"
 
 #include "support/QtPrinters.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +186,31 @@ TEST(Recordset, AWalkerLeavesFilterAndPositionAsItFoundThem)
     EXPECT_EQ(rs.GetValue(1).toInt(), 5);
 }
 
+TEST(Recordset, AFilterSetAgainGivesItsRowsOnEveryCursor)
+{
+    // The rows of a filter are kept for the next time any cursor on the same
+    // rows sets it; reopened rows start afresh.
+    Recordset rs, other;
+    openFixture(rs);
+    other.OpenShared(rs);
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    ASSERT_TRUE(other.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    ASSERT_TRUE(other.SetFilter(QStringLiteral("IDSEZIONE = 99 AND IDMACCHINA = 3")));
+    EXPECT_EQ(ids(rs), (QList<int>{3, 4, 6}));
+    EXPECT_EQ(ids(other), (QList<int>{4}));
+    // Past the limit of filters kept, every filter still gives its rows.
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_TRUE(rs.SetFilter(QStringLiteral("ID = %1").arg(i % 4000)));
+    ASSERT_TRUE(other.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    EXPECT_EQ(ids(other), (QList<int>{3, 4, 6}));
+    ASSERT_TRUE(other.SetIndex(QStringLiteral("CODICE")));
+    EXPECT_TRUE(other.Seek(QStringLiteral("MOTORE")));
+    EXPECT_EQ(other.GetValue(1).toInt(), 6);
+    rs.OpenRows({QStringLiteral("IDSEZIONE")}, {{99}, {1}, {99}});
+    ASSERT_TRUE(rs.SetFilter(QStringLiteral("IDSEZIONE = 99")));
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+}
+
 TEST(Recordset, TheBindingFollowsEveryMove)
 {
     CCachedRecordset<CPrezziAccessor> prices;
@@ -209,4 +241,45 @@ TEST(Recordset, TheBindingFollowsEveryMove)
     EXPECT_FALSE(prices.MoveNext());
     EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP")); // off the rows nothing changes
     EXPECT_FALSE(prices.MoveNext());
+}
+
+TEST(Recordset, AnSqliteTableHoldsTheValuesQtsDriverGives)
+{
+    // The rows of an SQLite session are read through its handle: each cell
+    // has the type and value a query through Qt's driver has.
+    zolva::test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("T.MDB"));
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(
+        file, {},
+        QStringLiteral("CREATE TABLE T (ID INTEGER, N SMALLINT, R DOUBLE, S VARCHAR(20), B BLOB, C CURRENCY);"
+                       "INSERT INTO T VALUES (1, 7, 2.5, 'Ventilatore è', X'00FF10', 12.3456),"
+                       "(2, NULL, NULL, NULL, NULL, NULL), (3, -32768, 1e300, '', X'', 5),"
+                       "(9007199254740993, 0, -0.5, '12', NULL, '7.25');")));
+    CDataSource source;
+    CDBCmdBase session;
+    ASSERT_TRUE(OpenDataSource(file, source, QString(), QString()) && session.Open(source));
+    Recordset rs;
+    QSqlError error;
+    ASSERT_TRUE(rs.Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID"), &error)) << error.text().toStdString();
+    QSqlQuery q(session.Session());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM T ORDER BY ID")));
+    ASSERT_EQ(rs.GetColumnCount(), q.record().count());
+    int rows = 0;
+    for (rs.MoveFirst(); q.next(); rs.MoveNext(), ++rows) {
+        ASSERT_FALSE(rs.IsEOF());
+        for (int c = 0; c < q.record().count(); ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << rows << " column " << c);
+            const QVariant want = q.value(c), got = rs.GetValue(c + 1);
+            EXPECT_EQ(got.metaType(), want.metaType());
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got, want);
+        }
+    }
+    EXPECT_EQ(rows, 4);
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetColumnName(4), QStringLiteral("S"));
+    // A statement SQLite refuses leaves the table closed with its error.
+    EXPECT_FALSE(rs.Open(session, QStringLiteral("SELECT * FROM NOSUCH"), &error));
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_TRUE(error.text().contains(QStringLiteral("NOSUCH")));
 }
