@@ -362,7 +362,7 @@ void CSectionGrid::LoadValuesFromSection()
     if (!m_pSection || !m_bReady)
         return;
     // The rows' values told to the view once, not cell by cell.
-    const bool lock = !IsUpdateLocked();
+    const bool lock = !IsUpdateLocked() && LastRow() >= 1;
     if (lock)
         LockUpdate(true);
     for (int row = 1; row <= LastRow(); ++row) {
