@@ -1,9 +1,10 @@
 // The walk over every unit of an offer, offscreen on the full-scale
-// catalogue: five priced units of 20 test sections each, stored in an
+// catalogue: five (and ten) priced units of 20 test sections each, stored in an
 // on-disk SQLite offers file, each loaded with its views and priced again.
 // Mode 3 writes every unit's prices back in one transaction; mode 1 writes
 // the transport and control list rows (to the null device).
-// Targets (median): each walk < 1.5 s.
+// Targets (median): each walk < 400 ms; ten units take no more than twice
+// the time of five.
 #include "BenchCatalogue.h"
 
 #include "db/CachedTables.h"
@@ -37,13 +38,12 @@ using namespace zolva::platform;
 
 namespace {
 
-constexpr int kUnits = 5;
 constexpr int kSections = 20;
 
-// The catalogue, the pricing engine, an offers file of five stored units
+// The catalogue, the pricing engine, an offers file of `units` stored units
 // and a main window showing the first of them.
 struct PricedOffer {
-    PricedOffer() : catalogue(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"))
+    explicit PricedOffer(int units) : units(units), catalogue(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"))
     {
         if (!catalogue.ok) {
             error = "full-scale catalogue missing";
@@ -71,7 +71,7 @@ struct PricedOffer {
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         COffer stored;
-        for (int n = 0; n < kUnits; ++n) {
+        for (int n = 0; n < units; ++n) {
             stored.DeleteAllSections();
             zolva::test::BuildLongTestUnit(stored, kSections);
             stored.ESECUZIONE = 1;
@@ -100,7 +100,7 @@ struct PricedOffer {
         doc = std::make_unique<CZolvaDoc>();
         frame = std::make_unique<CMainFrame>(doc.get());
         COffer &u = *doc->GetOffer();
-        if (!u.OpenOffer(offerId, -1) || int(u.m_arrRigheOfferta.size()) != kUnits) {
+        if (!u.OpenOffer(offerId, -1) || int(u.m_arrRigheOfferta.size()) != units) {
             error = "the offer was not opened";
             return;
         }
@@ -122,6 +122,7 @@ struct PricedOffer {
         return frame->ProduceOfferOutputs(mode);
     }
 
+    int units;
     BenchCatalogue catalogue;
     ScopedPricingEngine engine;
     zolva::test::ScopedPersistingSections sections;
@@ -139,9 +140,9 @@ struct PricedOffer {
     bool ready = false;
 };
 
-void BM_WalkWritesPricesFiveUnits(benchmark::State &state)
+void WalkWritesPrices(benchmark::State &state, int units)
 {
-    PricedOffer offer;
+    PricedOffer offer(units);
     if (!offer.ready) {
         state.SkipWithError(offer.error);
         return;
@@ -153,15 +154,18 @@ void BM_WalkWritesPricesFiveUnits(benchmark::State &state)
             break;
         }
     }
-    state.counters["units"] = kUnits;
+    state.counters["units"] = units;
     state.counters["sections"] = offer.doc->GetOffer()->GetSectionCount();
     state.counters["price"] = offer.doc->GetOffer()->PrezzoMacchina;
 }
+void BM_WalkWritesPricesFiveUnits(benchmark::State &state) { WalkWritesPrices(state, 5); }
+void BM_WalkWritesPricesTenUnits(benchmark::State &state) { WalkWritesPrices(state, 10); }
 BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkWritesPricesTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-void BM_WalkListsFiveUnits(benchmark::State &state)
+void WalkLists(benchmark::State &state, int units)
 {
-    PricedOffer offer;
+    PricedOffer offer(units);
     if (!offer.ready) {
         state.SkipWithError(offer.error);
         return;
@@ -182,9 +186,12 @@ void BM_WalkListsFiveUnits(benchmark::State &state)
         }
     }
     offer.frame->SetListFilesForTest(nullptr, nullptr);
-    state.counters["units"] = kUnits;
+    state.counters["units"] = units;
     state.counters["modules"] = double(offer.doc->GetOffer()->m_arrModules.size());
 }
+void BM_WalkListsFiveUnits(benchmark::State &state) { WalkLists(state, 5); }
+void BM_WalkListsTenUnits(benchmark::State &state) { WalkLists(state, 10); }
 BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace

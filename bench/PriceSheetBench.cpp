@@ -1,7 +1,10 @@
 // The unit cost and price sheet on the full-scale catalogue (build target
 // zolva_fullscale_catalogue) with a unit of 12 test sections.
 // Targets (median): CalcPriceSheet without detail < 30 ms; with detail
-// (every line of the sheet, no dump files) < 100 ms.
+// (every line of the sheet, no dump files) < 100 ms. With every section's
+// sheet-metal parts built from the catalogue, as the program's sections
+// build them when calculated, at 6 and 12 sections: < 10 ms for 12, and
+// growing no faster than the sections.
 #include "BenchCatalogue.h"
 
 #include "db/Language.h"
@@ -10,12 +13,15 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "pricing/PricingEngine.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -28,7 +34,7 @@ struct FullScaleSheet {
     zolva::test::ScopedTestSections sections;
     zolva::platform::MessageRecorder boxes;
     zolva::platform::NotifierRecorder notes;
-    std::unique_ptr<COffer> unit;
+    std::map<std::pair<int, bool>, std::unique_ptr<COffer>> units;
     bool ok = false;
 
     FullScaleSheet()
@@ -42,24 +48,37 @@ struct FullScaleSheet {
             return l;
         });
         ok = g_Language.Open(QStringLiteral("English")) && g_PrintLanguage.Open(QStringLiteral("English"));
+        theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+    }
+    ~FullScaleSheet()
+    {
+        units.clear();
+        g_Language.Close();
+        g_PrintLanguage.Close();
+        SetLanguageSettingsProvider({});
+    }
+    // A unit of `count` test sections on machine 40, calculated; with
+    // `parts` each section holds its sheet-metal parts of the catalogue.
+    COffer &Unit(int count, bool parts)
+    {
+        std::unique_ptr<COffer> &unit = units[{count, parts}];
+        if (unit)
+            return *unit;
         unit = std::make_unique<COffer>();
-        zolva::test::BuildLongTestUnit(*unit, 12);
+        zolva::test::BuildLongTestUnit(*unit, count);
         unit->IDMacchina = 40;
         unit->IDMacchinaReale = 140;
         // The sheet restores the sizes from the unit's stored ones.
         unit->basebkp = unit->Base;
         unit->altbkp = unit->Altezza;
-        for (int i = 0; i < unit->GetSectionCount(); ++i)
-            unit->GetSection(i)->Calculate(unit->IDMacchina);
+        for (int i = 0; i < unit->GetSectionCount(); ++i) {
+            CBaseSect &section = *unit->GetSection(i);
+            section.Calculate(unit->IDMacchina);
+            if (parts)
+                PricingHooks().BuildSheetMetalParts(*unit, section, -1, unit->IDMacchina);
+        }
         unit->m_bTestRunning = 1; // no message boxes
-        theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
-    }
-    ~FullScaleSheet()
-    {
-        unit.reset();
-        g_Language.Close();
-        g_PrintLanguage.Close();
-        SetLanguageSettingsProvider({});
+        return *unit;
     }
     static FullScaleSheet &get()
     {
@@ -68,14 +87,15 @@ struct FullScaleSheet {
     }
 };
 
-void RunSheet(benchmark::State &state, bool detail)
+void RunSheet(benchmark::State &state, bool detail, int count = 12, bool parts = false)
 {
     FullScaleSheet &f = FullScaleSheet::get();
     if (!f.ok) {
         state.SkipWithError("full-scale catalogue missing");
         return;
     }
-    const COleCurrency first = f.unit->CalcPriceSheet(detail, nullptr);
+    COffer &unit = f.Unit(count, parts);
+    const COleCurrency first = unit.CalcPriceSheet(detail, nullptr);
     if (first < COleCurrency()) {
         const std::string why = ("the unit has no price (" + first.Format() + "): " +
                                  f.boxes.texts().join(QStringLiteral("; "))).toStdString();
@@ -83,14 +103,21 @@ void RunSheet(benchmark::State &state, bool detail)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.unit->CalcPriceSheet(detail, nullptr));
+        benchmark::DoNotOptimize(unit.CalcPriceSheet(detail, nullptr));
     state.counters["price"] = double(first.m_cur) / 10000.0;
+    state.counters["sections"] = unit.GetSectionCount();
+    size_t sheetParts = 0;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        sheetParts += unit.GetSection(i)->m_arrSheetParts.size();
+    state.counters["parts"] = double(sheetParts);
 }
 
 void BM_PriceSheetWithoutDetail(benchmark::State &state) { RunSheet(state, false); }
 void BM_PriceSheetWithDetail(benchmark::State &state) { RunSheet(state, true); }
+void BM_PriceSheetSheetMetalParts(benchmark::State &state) { RunSheet(state, false, int(state.range(0)), true); }
 
 BENCHMARK(BM_PriceSheetWithoutDetail)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PriceSheetWithDetail)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceSheetSheetMetalParts)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,7 +1,8 @@
 // The unit strip in the main window, offscreen on test sections: painting a
 // strip of 20 sections, the re-layout of 20 sections with nothing to change
 // and with junctions and inspections to put back with their views, and
-// loading a unit of 20 sections with its views from an SQLite offers file.
+// loading a unit of 20 (and 10) sections with its views from an SQLite
+// offers file.
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -159,7 +160,7 @@ void BM_RecalcUnit20Reinserts(benchmark::State &state)
 }
 BENCHMARK(BM_RecalcUnit20Reinserts)->Unit(benchmark::kMillisecond);
 
-void BM_LoadCurrentUnit20(benchmark::State &state)
+void LoadCurrentUnit(benchmark::State &state, int count)
 {
     zolva::test::UseTestProfile();
     zolva::test::ScopedPersistingSections sections;
@@ -174,7 +175,7 @@ void BM_LoadCurrentUnit20(benchmark::State &state)
     {
         COffer stored;
         std::vector<zolva::test::UnitPart> parts;
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < count; ++i)
             parts.push_back({i % 2 ? SECT_COOLING_COIL : SECT_CELL_FILTER});
         stored.IDMacchina = stored.IDMacchinaReale = 5;
         stored.Base = 1000;
@@ -205,6 +206,9 @@ void BM_LoadCurrentUnit20(benchmark::State &state)
     }
     state.counters["views"] = strip.frame->SectionViewCount();
 }
+void BM_LoadCurrentUnit20(benchmark::State &state) { LoadCurrentUnit(state, 20); }
+void BM_LoadCurrentUnit10(benchmark::State &state) { LoadCurrentUnit(state, 10); }
 BENCHMARK(BM_LoadCurrentUnit20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCurrentUnit10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,6 +82,9 @@ public:
     void OpenShared(const Recordset &other);
     void Close();
     bool IsOpen() const { return bool(m_data); }
+    // The rows read, shared with OpenShared copies; they never change once
+    // read, so what is derived from them holds while this stays alive.
+    std::weak_ptr<const void> RowsIdentity() const { return m_data; }
 
     int GetColumnCount() const;
     QString GetColumnName(int column) const;      // 1-based

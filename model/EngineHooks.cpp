@@ -28,10 +28,8 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
     QString text = formula.trimmed();
     if (text.startsWith(QLatin1Char('=')))
         text.remove(0, 1);
-    quint16 errorPosition = 0;
-    QString errorText;
     section.m_formulaEvaluator.m_pSection = &section;
-    return section.m_formulaEvaluator.Calculation(text, 0.0, errorPosition, errorText);
+    return section.m_formulaEvaluator.Value(text);
 }
 
 void CPricingHooks::BuildPriceItems(CBaseSect &) {}

@@ -19,7 +19,17 @@ QuietFormulaMessages *g_collector = nullptr; // the innermost
 constexpr QChar kStopToken(0xFFFF);
 constexpr QChar kEndToken(0);
 
-const QString kPositionFault = QStringLiteral("Error an Position %1 gefunden");
+// "Error an Position <n> gefunden<fault>!", joined in one allocation: it is
+// written for every formula that stops before its end.
+template <typename Fault>
+QString positionFault(int position, const Fault &fault)
+{
+    const QLatin1String head("Error an Position "), tail(" gefunden");
+    QString text;
+    text.reserve(head.size() + 6 + tail.size() + fault.size() + 1);
+    text.append(head).append(QString::number(position)).append(tail).append(fault).append(QLatin1Char('!'));
+    return text;
+}
 const QLatin1String kDivisionByZero(" (Division durch Null)");
 const QLatin1String kNegativeRoot(" (keine Wurzel aus neg. Zahl)");
 const QLatin1String kTooLong(" (Formel zu lang)");
@@ -270,6 +280,18 @@ void CFormulaEvaluator::SetFunctConst(int k, double value)
 double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 &errorPosition,
                                       QString &errorText)
 {
+    return Run(formula, x, errorPosition, &errorText);
+}
+
+double CFormulaEvaluator::Value(const QString &formula, double x)
+{
+    quint16 position = 0;
+    return Run(formula, x, position, nullptr);
+}
+
+// The fault text is written only for a caller that keeps it.
+double CFormulaEvaluator::Run(const QString &formula, double x, quint16 &errorPosition, QString *errorText)
+{
     // A table function may evaluate again with this evaluator: keep the
     // state of the parse that is running.
     const QString savedText = m_strText;
@@ -312,21 +334,25 @@ double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 
             value = ParseExpression(position, token);
         }
     } catch (const std::exception &e) {
-        errorText = QStringLiteral("Error in Calculation() weil ") + QString::fromUtf8(e.what()).left(255);
+        if (errorText)
+            *errorText = QStringLiteral("Error in Calculation() weil ") + QString::fromUtf8(e.what()).left(255);
         return 0.0;
     }
 
     if (m_pBudget->tripped) {
         errorPosition = quint16(position);
-        errorText = kPositionFault.arg(position) + m_pBudget->reason + QLatin1Char('!');
+        if (errorText)
+            *errorText = positionFault(position, m_pBudget->reason);
         return -999.0;
     }
     if (token == kEndToken && !m_bStop) {
-        errorText = m_strReason;
+        if (errorText)
+            *errorText = m_strReason;
         errorPosition = 0;
     } else {
         errorPosition = quint16(position);
-        errorText = kPositionFault.arg(position) + m_strReason + QLatin1Char('!');
+        if (errorText)
+            *errorText = positionFault(position, m_strReason);
     }
     return value;
 }
@@ -489,12 +515,17 @@ double CFormulaEvaluator::ParseUnary(int &position, QChar &token)
 
 int CFormulaEvaluator::MatchFunction(int index) const
 {
+    if (index < 0 || index >= m_strText.size())
+        return 0;
+    // Most names in catalogue formulas are no function: the first letter
+    // rules out nearly every one.
+    const char16_t first = asciiUpper(m_strText.at(index));
     for (int k = 1; k < int(m_arrFunctions.size()); ++k) {
         const QLatin1String name = m_arrFunctions[size_t(k)];
-        if (index + name.size() > m_strText.size())
+        if (char16_t(name.at(0).unicode()) != first || index + name.size() > m_strText.size())
             continue;
         bool equal = true;
-        for (qsizetype i = 0; i < name.size() && equal; ++i)
+        for (qsizetype i = 1; i < name.size() && equal; ++i)
             equal = asciiUpper(m_strText.at(index + i)) == char16_t(name.at(i).unicode());
         if (equal)
             return k;
@@ -572,9 +603,7 @@ bool CFormulaEvaluator::ResumeAfter(int closeIndex, int &position, QChar &token)
 bool CFormulaEvaluator::Nested(const QString &text, double &value, QChar &token)
 {
     CFormulaEvaluator nested(m_pSection, m_pBudget);
-    quint16 position = 0;
-    QString fault;
-    value = nested.Calculation(text, 0.0, position, fault);
+    value = nested.Value(text);
     if (Tripped()) {
         Stop(token);
         return false;

@@ -133,6 +133,8 @@ public:
     // table function gives 0.0 and "Error in Calculation() weil <message>",
     // errorPosition unchanged. May be called again from a table function.
     double Calculation(const QString &formula, double x, quint16 &errorPosition, QString &errorText);
+    // The same value without the fault (for callers that would drop it).
+    double Value(const QString &formula, double x = 0.0);
 
     // Function constant k (1 to 9, read by B F G H J K M N U).
     void SetFunctConst(int k, double value);
@@ -181,6 +183,7 @@ private:
     bool Tripped() const;
     void Trip(QLatin1String reason, QChar &token);
     int MatchFunction(int index) const;
+    double Run(const QString &formula, double x, quint16 &errorPosition, QString *errorText);
     int IndexOf(QChar c, int from, QChar &token);
     QString Slice(int from, int to, QChar &token);
 

@@ -9,6 +9,10 @@
 #include "pricing/RowQuery.h"
 #include "pricing/FormulaVariables.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <memory>
 
 namespace zolva::pricing {
 
@@ -38,17 +42,10 @@ double ComponentTimeAt(const ComponentTimeRow &r, double v, bool clamp, bool int
 
 bool TimeInterpolationOn() { return GetOptionValue(QStringLiteral("INTERPOLATEMPI")) != 0.0; }
 
-double LookupComponentTime(const QString &code, double v, int costCentre)
+namespace {
+
+ComponentTimeRow timesOf(const CTempiLamieratiAccessor &rec)
 {
-    CCachedTables *cache = ActiveCachedTables();
-    if (!cache || !cache->m_TempiComponenti.IsOpen())
-        return 0.0;
-    auto &table = cache->m_TempiComponenti;
-    zolva::db::RecordsetStateGuard keep(table);
-    if (!table.SetFilter(zolva::db::FormatCriteria(QStringLiteral("CODICE = %1 AND IDCC = %2"), {code, costCentre}))
-        || !table.MoveFirst() || table.IsEOF())
-        return 0.0;
-    const CTempiLamieratiAccessor &rec = table.m_rec;
     ComponentTimeRow row;
     row.vMin = rec.m_dVMin;
     row.tMin = rec.m_dTMin;
@@ -56,7 +53,109 @@ double LookupComponentTime(const QString &code, double v, int costCentre)
     row.tMed = rec.m_dTMed;
     row.vMax = rec.m_dVMax;
     row.tMax = rec.m_dTMax;
-    return ComponentTimeAt(row, v, true, TimeInterpolationOn());
+    return row;
+}
+
+// The cached rows by code (without regard to case) and cost centre, in
+// table order, as "CODICE = code AND IDCC = centre" finds them. Read once
+// for the rows it came from: the price sheet asks four times for every
+// sheet-metal part. Null when a code is no text or a centre no number,
+// which only the filter compares rightly.
+struct TimeIndex {
+    using Rows = std::vector<std::pair<double, ComponentTimeRow>>;
+    std::weak_ptr<const void> rows;
+    bool usable = false;
+    QHash<QString, Rows> byCode;
+    // The codes as asked (null: none), so that a code is folded once.
+    QHash<QString, const Rows *> asked;
+
+    const Rows *find(const QString &code)
+    {
+        if (const auto known = asked.constFind(code); known != asked.cend())
+            return *known;
+        const auto rows = byCode.constFind(code.toCaseFolded());
+        const Rows *found = rows == byCode.cend() ? nullptr : &*rows;
+        asked.insert(code, found);
+        return found;
+    }
+};
+
+TimeIndex &timeIndex(CCachedRecordset<CTempiLamieratiAccessor> &table)
+{
+    static TimeIndex index;
+    const std::shared_ptr<const void> current = table.RowsIdentity().lock();
+    if (index.rows.lock() == current && current)
+        return index;
+    index = TimeIndex();
+    index.rows = current;
+    const int codeColumn = table.GetColumnIndex(QStringLiteral("CODICE"));
+    const int centreColumn = table.GetColumnIndex(QStringLiteral("IDCC"));
+    if (codeColumn == 0 || centreColumn == 0)
+        return index;
+    zolva::db::RecordsetStateGuard keep(table);
+    if (!table.SetFilter(QString()) || !table.MoveFirst())
+        return index;
+    for (bool on = !table.IsEOF(); on; on = table.MoveNext()) {
+        const QVariant code = table.GetValue(codeColumn), centre = table.GetValue(centreColumn);
+        const bool codeNull = !code.isValid() || code.isNull(), centreNull = !centre.isValid() || centre.isNull();
+        if ((!codeNull && zolva::db::IsNumberVariant(code)) || (!centreNull && !zolva::db::IsNumberVariant(centre))) {
+            index.byCode.clear();
+            return index;
+        }
+        if (codeNull || centreNull)
+            continue; // equals nothing
+        index.byCode[code.toString().toCaseFolded()].emplace_back(centre.toDouble(), timesOf(table.m_rec));
+    }
+    index.usable = true;
+    return index;
+}
+
+} // namespace
+
+double LookupComponentTime(const QString &code, double v, int costCentre)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    if (!cache || !cache->m_TempiComponenti.IsOpen())
+        return 0.0;
+    auto &table = cache->m_TempiComponenti;
+    if (TimeIndex &index = timeIndex(table); index.usable) {
+        const TimeIndex::Rows *rows = index.find(code);
+        if (!rows)
+            return 0.0;
+        for (const auto &[centre, row] : *rows)
+            if (centre == double(costCentre))
+                return ComponentTimeAt(row, v, true, TimeInterpolationOn());
+        return 0.0;
+    }
+    zolva::db::RecordsetStateGuard keep(table);
+    if (!table.SetFilter(zolva::db::FormatCriteria(QStringLiteral("CODICE = %1 AND IDCC = %2"), {code, costCentre}))
+        || !table.MoveFirst() || table.IsEOF())
+        return 0.0;
+    return ComponentTimeAt(timesOf(table.m_rec), v, true, TimeInterpolationOn());
+}
+
+void LookupComponentTimes(const QString &code, double v, std::span<const int> centres, std::span<double> minutes)
+{
+    CCachedTables *cache = ActiveCachedTables();
+    std::fill(minutes.begin(), minutes.end(), 0.0);
+    if (!cache || !cache->m_TempiComponenti.IsOpen())
+        return;
+    TimeIndex &index = timeIndex(cache->m_TempiComponenti);
+    if (!index.usable) {
+        for (size_t i = 0; i < centres.size() && i < minutes.size(); ++i)
+            minutes[i] = LookupComponentTime(code, v, centres[i]);
+        return;
+    }
+    const TimeIndex::Rows *rows = index.find(code);
+    if (!rows)
+        return;
+    const bool interpolate = TimeInterpolationOn();
+    for (size_t i = 0; i < centres.size() && i < minutes.size(); ++i)
+        for (const auto &[centre, row] : *rows)
+            if (centre == double(centres[i])) {
+                minutes[i] = ComponentTimeAt(row, v, true, interpolate);
+                break;
+            }
 }
 
 const std::vector<ComponentTimeRow> &CComponentTimeRows::RowsOf(const QString &code)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class COffer;
@@ -36,6 +37,8 @@ bool TimeInterpolationOn();
 // COMPONENTI] of the application's caches, for size v; 0.0 without one.
 // The cached table's filter and position are left as they were.
 double LookupComponentTime(const QString &code, double v, int costCentre);
+// The same for several cost centres of one code: minutes[i] for centres[i].
+void LookupComponentTimes(const QString &code, double v, std::span<const int> centres, std::span<double> minutes);
 
 // The rows of one code read from the machines database, kept by the caller
 // over a whole price calculation so that repeated codes run one query.

@@ -28,9 +28,7 @@ double evaluate(CFormulaEvaluator &evaluator, CBaseSect *section, QString text)
     if (text.startsWith(QLatin1Char('=')))
         text.remove(0, 1);
     evaluator.m_pSection = section;
-    quint16 position = 0;
-    QString fault;
-    return evaluator.Calculation(text, 0.0, position, fault);
+    return evaluator.Value(text);
 }
 
 double showUnpaired(const COffer *unit, const QString &message)
@@ -243,6 +241,9 @@ void ShowUnitMessage(const COffer *unit, const QString &message)
 
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section)
 {
+    // Most catalogue formulas hold no markers: nothing to substitute.
+    if (!formula.contains(QLatin1Char('@')) && !formula.contains(QLatin1Char('?')))
+        return evaluate(GlobalFormulaEvaluator(), section, formula);
     const MarkerResult r = SubstituteMarkers(
         formula,
         [&](const QString &name) {

@@ -13,6 +13,8 @@
 #include "pricing/FormulaVariables.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -22,7 +24,7 @@ struct PartOperation {
     const char *text;
 };
 constexpr PartOperation kPartOperations[] = {
-    {1, "PIEGA %1"}, {2, "LASER %1"}, {6, "SALDATURA %1"}, {7, "ASSEMBLAGGIO %1"}};
+    {1, "PIEGA "}, {2, "LASER "}, {6, "SALDATURA "}, {7, "ASSEMBLAGGIO "}};
 
 double PartValue(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.size() ? part.m_arrValues[k] : 0.0; }
 
@@ -43,27 +45,42 @@ double CPricingHooks::CalcOperationTimes(CBaseSect &s)
         total += t.m_dTime;
     }
 
-    s.m_arrPartOperationTimes.clear();
+    // The records of the last run name the same parts in the same order
+    // nearly always: their texts are taken again rather than written anew.
+    std::vector<tempi> previous;
+    previous.swap(s.m_arrPartOperationTimes);
+    s.m_arrPartOperationTimes.reserve(previous.size());
     const COffer *unit = s.GetOffer();
+    constexpr int kCentres[] = {kPartOperations[0].costCentre, kPartOperations[1].costCentre,
+                                kPartOperations[2].costCentre, kPartOperations[3].costCentre};
     for (const CQuotaLamiera &part : s.m_arrSheetParts) {
         const double count = PartValue(part, CQuotaLamiera::kExistsValue);
         if (count <= 0.0)
             continue;
-        for (const PartOperation &op : kPartOperations) {
-            const double minutes =
-                unit ? zolva::pricing::GetComponentTime(*unit, part.m_strCode, PartValue(part, 0), op.costCentre) * count
-                     : 0.0;
+        double minutes[std::size(kPartOperations)] = {};
+        if (unit)
+            zolva::pricing::LookupComponentTimes(part.m_strCode, PartValue(part, 0), kCentres, minutes);
+        for (size_t k = 0; k < std::size(kPartOperations); ++k) {
+            const PartOperation &op = kPartOperations[k];
+            const double time = unit ? minutes[k] * count : 0.0;
             tempi t;
-            t.m_strDescription = QString::fromLatin1(op.text).arg(part.m_strCode);
+            const QLatin1String text(op.text);
+            const size_t at = s.m_arrPartOperationTimes.size();
+            const QString *before = at < previous.size() ? &previous[at].m_strDescription : nullptr;
+            if (before && before->size() == text.size() + part.m_strCode.size() && before->startsWith(text)
+                && before->endsWith(part.m_strCode))
+                t.m_strDescription = *before;
+            else
+                t.m_strDescription = text + part.m_strCode;
             t.m_nCostCentre = op.costCentre;
             // A part priced apart keeps its labour out of the section's.
             if (part.m_bAlternative) {
-                t.m_dTimeAside = minutes;
+                t.m_dTimeAside = time;
             } else {
-                t.m_dTime = minutes;
-                total += minutes;
+                t.m_dTime = time;
+                total += time;
             }
-            s.m_arrPartOperationTimes.push_back(t);
+            s.m_arrPartOperationTimes.push_back(std::move(t));
         }
     }
 

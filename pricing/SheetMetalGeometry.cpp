@@ -54,7 +54,10 @@ DevelopedSize SplitToBlank(std::vector<double> &v, int kind, double allowance)
 
 bool ReplaceFoldToken(QString &formula, double allowance)
 {
-    const QString text = MarkerNumberText(allowance);
+    // Most formulas have no token: the allowance is written only for one.
+    if (!formula.contains(QLatin1Char('@')))
+        return true;
+    QString text;
     for (;;) {
         const int at = formula.indexOf(QLatin1String("@PG"));
         if (at < 0)
@@ -64,6 +67,8 @@ bool ReplaceFoldToken(QString &formula, double allowance)
         const int token = formula.indexOf(QLatin1String("@PG@"));
         if (token < 0)
             return true; // "@PG" followed by other letters: not the token
+        if (text.isNull())
+            text = MarkerNumberText(allowance);
         formula.replace(token, 4, text);
     }
 }

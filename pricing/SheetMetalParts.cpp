@@ -104,38 +104,108 @@ void takeRow(const Accessor &r, bool subassembly, int machine, bool kind4, std::
     target.push_back(std::move(part));
 }
 
+// The records of one catalogue id as the seek path builds them: they
+// depend only on the table's rows, the id, the machine, the kind-4 option
+// and whether the rows of every section (99) follow, so every section of
+// one kind on one machine shares them. Kept while the rows they came from
+// are alive (a reload of the cache reads new rows).
+struct RowsTemplate {
+    std::weak_ptr<const void> rows;
+    const void *parameters = nullptr; // the catalogue the parameters came from, null when closed
+    int id = 0, machine = 0;
+    bool subassembly = false, withAnySection = false, kind4 = false;
+    std::vector<CQuotaLamiera> parts;
+};
+
+std::vector<RowsTemplate> &rowsTemplates()
+{
+    static std::vector<RowsTemplate> templates;
+    return templates;
+}
+
+const void *parameterSource()
+{
+    CDatabaseHolders *db = ActiveDatabases();
+    return db && db->m_dbMacchine.IsOpen() ? static_cast<const void *>(&db->m_dbMacchine) : nullptr;
+}
+
 // Steps 2 to 4 of the build over one cached table. The table is ordered by
 // IDSEZIONE and [ORDER], so the rows of an id follow one another: they are
 // sought on the IDSEZIONE index and walked in order, the id's rows first and
 // then those of every section (99), as the row filter would let them
-// through. An extra condition needs the filter itself.
+// through.
+template <typename Accessor>
+void seekRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine, bool withAnySection, bool kind4,
+              std::vector<CQuotaLamiera> &target)
+{
+    zolva::db::RecordsetStateGuard keep(table);
+    if (!table.GetFilter().isEmpty())
+        table.SetFilter(QString());
+    if (!table.MoveFirst())
+        return;
+    const QString index = table.GetIndex();
+    table.SetIndex(QStringLiteral("IDSEZIONE"));
+    for (int block : {id, 99}) {
+        if (block == 99 && (!withAnySection || id == 99))
+            break;
+        for (bool on = table.Seek(block); on && table.m_rec.m_nIdSezione == block; on = table.MoveNext())
+            takeRow(table.m_rec, subassembly, machine, kind4, target);
+    }
+    if (!index.isEmpty() && index.compare(QLatin1String("IDSEZIONE"), Qt::CaseInsensitive) != 0)
+        table.SetIndex(index);
+}
+
+// The records of the seek path, built once for what shares them.
+template <typename Accessor>
+const std::vector<CQuotaLamiera> &sharedRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine,
+                                             bool withAnySection, bool kind4)
+{
+    const std::weak_ptr<const void> rows = table.RowsIdentity();
+    const std::shared_ptr<const void> current = rows.lock();
+    const void *parameters = parameterSource();
+    std::vector<RowsTemplate> &templates = rowsTemplates();
+    for (const RowsTemplate &t : templates)
+        if (t.id == id && t.machine == machine && t.subassembly == subassembly && t.withAnySection == withAnySection
+            && t.kind4 == kind4 && t.parameters == parameters && t.rows.lock() == current)
+            return t.parts;
+    // Templates of rows no longer read go first; a long session of many
+    // machines starts again rather than grow without end.
+    std::erase_if(templates, [](const RowsTemplate &t) { return t.rows.expired(); });
+    if (templates.size() >= 512)
+        templates.clear();
+    RowsTemplate t;
+    t.rows = rows;
+    t.parameters = parameters;
+    t.id = id;
+    t.machine = machine;
+    t.subassembly = subassembly;
+    t.withAnySection = withAnySection;
+    t.kind4 = kind4;
+    seekRows(table, subassembly, id, machine, withAnySection, kind4, t.parts);
+    templates.push_back(std::move(t));
+    return templates.back().parts;
+}
+
+// The records of an id into the target. An extra condition needs the
+// filter itself.
 template <typename Accessor>
 void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine, bool withAnySection,
               const QString &extra, std::vector<CQuotaLamiera> &target)
 {
     if (!table.IsOpen())
         return;
-    zolva::db::RecordsetStateGuard keep(table);
     const bool kind4 = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
+    if (extra.isEmpty()) {
+        const std::vector<CQuotaLamiera> &rows = sharedRows(table, subassembly, id, machine, withAnySection, kind4);
+        target.insert(target.end(), rows.begin(), rows.end());
+        return;
+    }
+
+    zolva::db::RecordsetStateGuard keep(table);
     if (!table.GetFilter().isEmpty())
         table.SetFilter(QString());
     if (!table.MoveFirst())
         return;
-
-    if (extra.isEmpty()) {
-        const QString index = table.GetIndex();
-        table.SetIndex(QStringLiteral("IDSEZIONE"));
-        for (int block : {id, 99}) {
-            if (block == 99 && (!withAnySection || id == 99))
-                break;
-            for (bool on = table.Seek(block); on && table.m_rec.m_nIdSezione == block; on = table.MoveNext())
-                takeRow(table.m_rec, subassembly, machine, kind4, target);
-        }
-        if (!index.isEmpty() && index.compare(QLatin1String("IDSEZIONE"), Qt::CaseInsensitive) != 0)
-            table.SetIndex(index);
-        return;
-    }
-
     QString filter =
         zolva::db::FormatCriteria(QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = 0) OR (IDSEZIONE = %1 AND IDMACCHINA = %2)"),
                                   {id, machine});
@@ -285,11 +355,18 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         if (p.m_nKind == 1 || p.m_nKind == 3)
             first = controlsOption && p.m_nControls != 0 ? 1 : 14;
         for (int f = first; f < int(p.m_arrFormulas.size()); ++f) {
-            QString text = p.m_arrFormulas[f];
-            if (text.isEmpty()) {
+            // Read in place (the list is shared with its template); copied
+            // only to put the fold allowance in.
+            const QString &formula = p.m_arrFormulas.at(f);
+            if (formula.isEmpty()) {
                 p.m_arrValues[size_t(f)] = 0.0;
                 continue;
             }
+            if (!formula.contains(QLatin1Char('@'))) {
+                p.m_arrValues[size_t(f)] = evaluateWith(unit, section, formula);
+                continue;
+            }
+            QString text = formula;
             if (!ReplaceFoldToken(text, allowance)) {
                 ShowUnitMessage(&unit, QStringLiteral("Error evaluating variable in formula %1").arg(text));
                 return -999.0;

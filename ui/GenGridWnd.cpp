@@ -198,34 +198,53 @@ bool CGridTableModel::setData(const QModelIndex &index, const QVariant &value, i
     return true;
 }
 
-void CGridTableModel::RowsInserted(int, int)
+void CGridTableModel::beginReset()
 {
-    endResetModel();
-    m_pWnd->SyncLayout();
+    if (m_bHeldReset)
+        return;
+    beginResetModel();
+    if (m_pWnd->IsUpdateLocked())
+        m_bHeldReset = true;
 }
-void CGridTableModel::RowsRemoved(int, int)
+
+void CGridTableModel::endReset()
 {
-    endResetModel();
-    m_pWnd->SyncLayout();
-}
-void CGridTableModel::ColsInserted(int, int)
-{
-    endResetModel();
-    m_pWnd->SyncLayout();
-}
-void CGridTableModel::ColsRemoved(int, int)
-{
-    endResetModel();
-    m_pWnd->SyncLayout();
-}
-void CGridTableModel::LayoutReset()
-{
-    endResetModel();
+    if (!m_bHeldReset)
+        endResetModel();
     m_pWnd->SyncLayout();
 }
 
+void CGridTableModel::Release()
+{
+    if (m_bHeldReset) {
+        m_bHeldReset = false;
+        m_bHeldCells = m_bHeldHeader = false;
+        endResetModel();
+        return;
+    }
+    if (m_bHeldHeader)
+        headerDataChanged(Qt::Horizontal, 0, std::max(0, m_pWnd->GetColCount() - 1));
+    if (m_bHeldCells && m_pWnd->GetRowCount() >= 1 && m_pWnd->GetColCount() >= 1)
+        emit dataChanged(index(0, 0), index(m_pWnd->GetRowCount() - 1, m_pWnd->GetColCount() - 1));
+    m_bHeldCells = m_bHeldHeader = false;
+}
+
+void CGridTableModel::RowsInserted(int, int) { endReset(); }
+void CGridTableModel::RowsRemoved(int, int) { endReset(); }
+void CGridTableModel::ColsInserted(int, int) { endReset(); }
+void CGridTableModel::ColsRemoved(int, int) { endReset(); }
+void CGridTableModel::LayoutReset() { endReset(); }
+
 void CGridTableModel::CellsChanged(const CGridRange &cells)
 {
+    if (m_bHeldReset)
+        return; // the reset at the unlock tells it
+    if (m_pWnd->IsUpdateLocked()) {
+        const CGridRange r = cells.Bounded(m_pWnd->GetRowCount(), m_pWnd->GetColCount());
+        m_bHeldCells = true;
+        m_bHeldHeader = m_bHeldHeader || r.top <= 0 || r.left <= 0;
+        return;
+    }
     const CGridRange r = cells.Bounded(m_pWnd->GetRowCount(), m_pWnd->GetColCount());
     if (r.top <= 0 || r.left <= 0)
         headerDataChanged(Qt::Horizontal, 0, std::max(0, m_pWnd->GetColCount() - 1));
@@ -384,6 +403,7 @@ void CGenGridWnd::LockUpdate(bool lock)
     setUpdatesEnabled(!lock);
     if (lock)
         return;
+    m_pModel->Release();
     if (m_bLayoutPending)
         SyncLayout();
     viewport()->update();

@@ -33,21 +33,30 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
     // CGridObserver
-    void RowsAboutToBeInserted(int, int) override { beginResetModel(); }
+    void RowsAboutToBeInserted(int, int) override { beginReset(); }
     void RowsInserted(int, int) override;
-    void RowsAboutToBeRemoved(int, int) override { beginResetModel(); }
+    void RowsAboutToBeRemoved(int, int) override { beginReset(); }
     void RowsRemoved(int, int) override;
-    void ColsAboutToBeInserted(int, int) override { beginResetModel(); }
+    void ColsAboutToBeInserted(int, int) override { beginReset(); }
     void ColsInserted(int, int) override;
-    void ColsAboutToBeRemoved(int, int) override { beginResetModel(); }
+    void ColsAboutToBeRemoved(int, int) override { beginReset(); }
     void ColsRemoved(int, int) override;
     void CellsChanged(const zolva::platform::CGridRange &cells) override;
     void SizesChanged() override;
-    void LayoutAboutToBeReset() override { beginResetModel(); }
+    void LayoutAboutToBeReset() override { beginReset(); }
     void LayoutReset() override;
 
+    // At the window's unlock: what changed while it was locked, told once.
+    void Release();
+
 private:
+    void beginReset();
+    void endReset();
+
     CGenGridWnd *m_pWnd;
+    // While the window is locked a fill's many changes are held: one reset
+    // for every change of the rows and columns, one change of all cells.
+    bool m_bHeldReset = false, m_bHeldCells = false, m_bHeldHeader = false;
 };
 
 class CGridCellDelegate : public QStyledItemDelegate {

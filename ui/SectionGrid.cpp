@@ -2,6 +2,7 @@
 
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
+#include "db/DynamicCommand.h"
 #include "platform/Helpers.h"
 #include "db/Recordset.h"
 #include "db/TextLookup.h"
@@ -15,6 +16,9 @@
 #include <QHeaderView>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
 
 using namespace zolva::platform;
 
@@ -22,6 +26,48 @@ namespace {
 const QColor kValueText(0, 64, 128);
 const QColor kLockedText(192, 192, 192);
 const QColor kHeaderGrey(128, 128, 128);
+
+// The cached accessory rows of every section id, in table order, as the
+// filter "IDSEZIONE = id" lets them through: read once for the rows the
+// cache holds, not again for every form of every section that is opened.
+// Not usable when an id is a text, which only the filter compares rightly.
+struct AccessoryRow {
+    CAccessoriADOAccessor rec;
+    bool checkNull = false; // ACCESSORI.CHECK
+};
+struct AccessoryRowsById {
+    std::weak_ptr<const void> rows;
+    bool usable = false;
+    std::map<double, std::vector<AccessoryRow>> byId;
+};
+
+const AccessoryRowsById &accessoryRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
+{
+    static AccessoryRowsById held;
+    const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
+    if (current && held.rows.lock() == current)
+        return held;
+    held = AccessoryRowsById();
+    held.rows = current;
+    const int idColumn = rs.GetColumnIndex(QStringLiteral("IDSEZIONE"));
+    if (idColumn == 0)
+        return held;
+    zolva::db::RecordsetStateGuard keep(rs);
+    if (!rs.SetFilter(QString()))
+        return held;
+    for (bool on = rs.MoveFirst() && !rs.IsEOF(); on; on = rs.MoveNext()) {
+        const QVariant id = rs.GetValue(idColumn);
+        if (!id.isValid() || id.isNull())
+            continue; // equals nothing
+        if (!zolva::db::IsNumberVariant(id)) {
+            held.byId.clear();
+            return held;
+        }
+        held.byId[id.toDouble()].push_back({rs.m_rec, rs.IsNull(8)});
+    }
+    held.usable = true;
+    return held;
+}
 } // namespace
 
 CSectionGrid::CSectionGrid(QWidget *parent) : CGenGridWnd(parent) {}
@@ -130,9 +176,20 @@ void CSectionGrid::FillRows(bool keepValues)
     Grid().SetStyleRange(CGridRange::Cols(1, 1), listColumn);
 
     auto &rs = cache->m_Accessori;
-    zolva::db::RecordsetStateGuard keep(rs);
-    if (!rs.SetFilter(zolva::db::FormatCriteria(QStringLiteral("IDSEZIONE = %1"), {section->m_nType})))
-        return;
+    const AccessoryRowsById &byId = accessoryRows(rs);
+    const std::vector<AccessoryRow> *held = nullptr;
+    std::vector<AccessoryRow> filtered;
+    if (byId.usable) {
+        const auto found = byId.byId.find(double(section->m_nType));
+        held = found == byId.byId.end() ? &filtered : &found->second;
+    } else {
+        zolva::db::RecordsetStateGuard keep(rs);
+        if (!rs.SetFilter(zolva::db::FormatCriteria(QStringLiteral("IDSEZIONE = %1"), {section->m_nType})))
+            return;
+        for (bool on = rs.MoveFirst() && !rs.IsEOF(); on; on = rs.MoveNext())
+            filtered.push_back({rs.m_rec, rs.IsNull(8)});
+        held = &filtered;
+    }
     struct RowState {
         int accessoryId = 0, kind = 0, locked = 0;
         QString visibility, list;
@@ -168,8 +225,8 @@ void CSectionGrid::FillRows(bool keepValues)
         Grid().SetStyleRange(CGridRange::Cell(r, 8), excluded);
         Grid().HideRows(r, r, !st.visible);
     };
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const CAccessoriADOAccessor rec = rs.m_rec; // a formula may move the shared cursor
+    for (const AccessoryRow &heldRow : *held) {
+        const CAccessoriADOAccessor &rec = heldRow.rec;
         if (!state.started || rec.m_nIdAccessorio != state.accessoryId) {
             if (state.started)
                 finish(state, row);
@@ -187,7 +244,7 @@ void CSectionGrid::FillRows(bool keepValues)
             state.accessoryId = rec.m_nIdAccessorio;
         }
         const bool valueVisible = RowVisible(rec.m_strVisibile);
-        if (!rs.IsNull(8)) {
+        if (!heldRow.checkNull) {
             if (rec.m_nCheck == 0)
                 state.unchecked = rec.m_nIdValAccessorio;
             else
@@ -304,6 +361,10 @@ void CSectionGrid::LoadValuesFromSection()
 {
     if (!m_pSection || !m_bReady)
         return;
+    // The rows' values told to the view once, not cell by cell.
+    const bool lock = !IsUpdateLocked() && LastRow() >= 1;
+    if (lock)
+        LockUpdate(true);
     for (int row = 1; row <= LastRow(); ++row) {
         const int accessoryId = IntAt(row, 2);
         if (accessoryId == 0)
@@ -311,6 +372,8 @@ void CSectionGrid::LoadValuesFromSection()
         SetValueRowCol(row, 1, QString::number(m_pSection->GetAccessoryValue(accessoryId)));
         SetValueRowCol(row, 8, QString::number(m_pSection->m_mapAccessori.value(accessoryId).m_nEscluso));
     }
+    if (lock)
+        LockUpdate(false);
 }
 
 void CSectionGrid::ApplyAllRows()

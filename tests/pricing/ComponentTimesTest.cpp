@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace zolva::pricing;
 
 namespace {
@@ -129,4 +132,33 @@ TEST(ComponentTimes, TheUnitsRowsCountByItsConditionsAndBecomeItsLabourItems)
     EXPECT_EQ(p.unit->m_arrUnitLabourItems[0].m_strDescription, QStringLiteral("Frame"));
     EXPECT_EQ(p.unit->m_arrUnitLabourItems[0].m_nCostCentre, 2);
     EXPECT_DOUBLE_EQ(GetComponentTime(*p.unit, QStringLiteral("TELAIO"), 15, 2), 25.0);
+}
+
+// The first row of the code (any case) and centre in table order, for one
+// centre or several at once; a table read again gives its new times.
+TEST(ComponentTimes, TheFirstRowOfTheCodeAndCentreAndTheRowsReadAgain)
+{
+    zolva::test::PricingCatalogue c;
+    ASSERT_TRUE(c.open(QString::fromUtf8(kRows) + QStringLiteral(
+                           ", ('serranda', 3, 100, 99, 200, 99, 400, 99, 'Later row of the code', ''), "
+                           "('Piatto', 7, 0, 6, 10, 6, 20, 6, 'Another case', '')")));
+    EXPECT_DOUBLE_EQ(LookupComponentTime(QStringLiteral("Serranda"), 150, 3), 15.0);
+    EXPECT_DOUBLE_EQ(LookupComponentTime(QStringLiteral("PIATTO"), 5, 7), 6.0);
+    const int centres[] = {3, 4, 0, 7};
+    double minutes[4] = {-1, -1, -1, -1};
+    LookupComponentTimes(QStringLiteral("serranda"), 150, centres, minutes);
+    EXPECT_DOUBLE_EQ(minutes[0], 15.0);
+    EXPECT_DOUBLE_EQ(minutes[1], 0.0);
+    EXPECT_DOUBLE_EQ(minutes[2], 1.5);
+    EXPECT_DOUBLE_EQ(minutes[3], 0.0);
+    LookupComponentTimes(QStringLiteral("NOSUCH"), 150, centres, minutes);
+    EXPECT_EQ(std::count(std::begin(minutes), std::end(minutes), 0.0), 4);
+
+    ASSERT_TRUE(c.db.m_dbMacchine.Execute(QStringLiteral("UPDATE [TEMPI COMPONENTI] SET TMIN = 40 WHERE IDCC = 3 "
+                                                         "AND DESCR = 'Damper fitting'")));
+    EXPECT_DOUBLE_EQ(LookupComponentTime(QStringLiteral("SERRANDA"), 50, 3), 10.0) << "the cache holds the rows it read";
+    ASSERT_TRUE(c.cache.m_TempiComponenti.Open(
+        c.db.m_dbMacchine,
+        QStringLiteral("SELECT CODICE,IDCC,VMIN,TMIN,VMED,TMED,VMAX,TMAX,DESCR,COND FROM [TEMPI COMPONENTI]")));
+    EXPECT_DOUBLE_EQ(LookupComponentTime(QStringLiteral("SERRANDA"), 50, 3), 40.0);
 }

@@ -233,3 +233,27 @@ TEST_F(SheetParts, AListIndexFiltersBySectionIdAndNoListPicksOnePart)
     EXPECT_EQ(s.m_nCurrentPart, 0);
     EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, &s, nullptr, 5, nullptr), 0.0); // outside the list
 }
+
+// Sections of one kind share the records built from the rows; rows read
+// again (a reload of the cache) are built again.
+TEST_F(SheetParts, EveryBuildFollowsTheRowsAsTheyAreRead)
+{
+    CBaseSect &s = p.section(0);
+    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    const QStringList first = codes(s.m_arrSheetParts);
+    s.m_arrSheetParts[0].m_strCode = QStringLiteral("CHANGED ON THE SECTION");
+    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    EXPECT_EQ(codes(s.m_arrSheetParts), first);
+
+    ASSERT_TRUE(p.catalogue.db.m_dbMacchine.Execute(QStringLiteral(
+        "INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, "
+        "MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA) VALUES (30010, 20, 0, 'ADDED', 0, '10', '10', '1', '1', 1.0, '-1', 0)")));
+    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    EXPECT_EQ(codes(s.m_arrSheetParts), first) << "the cache holds the rows it read";
+    ASSERT_TRUE(p.catalogue.cache.m_Lamierati.Open(
+        p.catalogue.db.m_dbMacchine, QStringLiteral("SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, [ORDER]")));
+    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    QStringList added = first;
+    added.prepend(QStringLiteral("ADDED"));
+    EXPECT_EQ(codes(s.m_arrSheetParts), added);
+}

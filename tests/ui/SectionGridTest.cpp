@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace zolva::platform;
 using zolva::test::FrameFixture;
@@ -475,4 +476,47 @@ TEST(BaseView, TitleChangesOnlyWhenItDiffers)
     view.SetTitleHighlight(false);
     view.SetTitleHighlight(false);
     EXPECT_FALSE(view.IsTitleHighlighted());
+}
+
+// A locked fill reaches the view once at the unlock: one reset for new
+// rows, or one change of all cells for values alone; the view then shows
+// what the grid holds.
+TEST(GenGridLock, AFillIsToldOnceAtTheUnlock)
+{
+    CGenGridWnd grid;
+    QAbstractItemModel &model = *grid.model();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    grid.LockUpdate(true);
+    grid.SetColCount(2);
+    for (int r = 1; r <= 3; ++r) {
+        grid.SetRowCount(r);
+        grid.SetValueRowCol(r, 2, QStringLiteral("v%1").arg(r));
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 0);
+    grid.LockUpdate(false);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    ASSERT_EQ(model.rowCount(), 3);
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("v3"));
+
+    grid.LockUpdate(true);
+    grid.SetValueRowCol(1, 1, QStringLiteral("a"));
+    grid.SetValueRowCol(3, 2, QStringLiteral("b"));
+    grid.LockUpdate(false);
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].value<QModelIndex>(), model.index(0, 0));
+    EXPECT_EQ(changes[0][1].value<QModelIndex>(), model.index(2, 1));
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("b"));
+
+    // Unlocked, each change is told as it happens.
+    grid.SetValueRowCol(2, 2, QStringLiteral("c"));
+    EXPECT_EQ(changes.count(), 2);
+    grid.SetRowCount(4);
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(model.rowCount(), 4);
 }
