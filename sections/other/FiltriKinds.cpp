@@ -180,6 +180,14 @@ void CFiltriACella::OnAccessoryChanged(long accessoryId, long valueId)
 {
     if (m_pOffer)
         m_pOffer->ResetPrices();
+    if (!SetOptionCodes(accessoryId, valueId))
+        return;
+    if (m_pOffer && !m_pOffer->m_bLoading)
+        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+}
+
+bool CFiltriACella::SetOptionCodes(long accessoryId, long valueId)
+{
     if (accessoryId == 1) {
         switch (valueId) {
         case 3: m_nEfficienza = 5; break;
@@ -201,10 +209,9 @@ void CFiltriACella::OnAccessoryChanged(long accessoryId, long valueId)
         if (cls == 959 || cls == 2)
             m_nTipo = 1;
     } else {
-        return;
+        return false;
     }
-    if (m_pOffer && !m_pOffer->m_bLoading)
-        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+    return true;
 }
 
 int CFiltriConTasche::BagIndex() const

@@ -44,6 +44,11 @@ public:
     void CalcPrice() override;
     int GetSectionId() override;
     void OnAccessoryChanged(long accessoryId, long valueId) override;
+    // The class and frame codes of a class (1) or frame (165) value, without
+    // what a changed option does to the unit (its prices cleared, its fans
+    // told): a heat recovery re-derives its bank's codes while it is priced.
+    // False for any other option.
+    bool SetOptionCodes(long accessoryId, long valueId);
     double GetWeight() override;
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
     void Calculate(int machineId) override;

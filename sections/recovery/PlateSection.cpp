@@ -17,6 +17,7 @@
 #include "platform/Options.h"
 #include "pricing/RowQuery.h"
 #include "sections/other/Filtri.h"
+#include "sections/other/FiltriKinds.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "suppliers/sirelib/PlateModelCodes.h"
@@ -261,7 +262,9 @@ void CRecupStaticoSect::Calculate(int machineId)
 
 void CRecupStaticoSect::SetupFilterFromAccessories()
 {
-    auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
+    // Runs inside the price sheet (the pressure drop of the section's entry):
+    // the codes only, no option change that would clear the unit's price.
+    auto &bank = static_cast<CFiltriACella &>(*m_pFilterBank);
     int value = kNoFilter, code = -1;
     switch (GetAccessoryValue(152)) {
     case 392: value = 1, code = 6; break;
@@ -271,12 +274,12 @@ void CRecupStaticoSect::SetupFilterFromAccessories()
     case 966: value = 960, code = 13; break;
     default: break;
     }
-    bank.OnAccessoryChanged(1, value);
+    bank.SetOptionCodes(1, value);
     bank.SetAccessoryValue(1, value);
     bank.m_nEfficienza = code;
     switch (GetAccessoryValue(194)) {
-    case 437: bank.OnAccessoryChanged(165, 439), bank.SetAccessoryValue(165, 439); break;
-    case 438: bank.OnAccessoryChanged(165, 440), bank.SetAccessoryValue(165, 440); break;
+    case 437: bank.SetOptionCodes(165, 439), bank.SetAccessoryValue(165, 439); break;
+    case 438: bank.SetOptionCodes(165, 440), bank.SetAccessoryValue(165, 440); break;
     default: break;
     }
 }

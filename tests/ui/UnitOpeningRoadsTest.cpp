@@ -129,14 +129,17 @@ protected:
         return Figures(u);
     }
 
-    // The regression run's and the builders' road, without a window.
-    static std::vector<std::string> Headless(int offerId, int unitRowId)
+    // The regression run's and the builders' road, without a window; the
+    // run then prices the unit with its detail sheet.
+    static std::vector<std::string> Headless(int offerId, int unitRowId, bool detailSheet = false)
     {
         HeadlessAutoTestHost host;
         COffer &o = host.Offer();
         o.ResetUnit(false);
         EXPECT_TRUE(o.OpenOffer(offerId, unitRowId));
         EXPECT_TRUE(host.ReloadUnit());
+        if (detailSheet)
+            o.CalcPriceSheet(true, nullptr);
         return Figures(o);
     }
 
@@ -203,6 +206,7 @@ protected:
             EXPECT_GT(Unit().m_dUnitWeight, 0.0) << window[0];
             std::printf("offer %d unit %d, window: %s\n", offerId, unitRowId, window[0].c_str());
             ExpectSame(Headless(offerId, unitRowId), window, "headless");
+            ExpectSame(Headless(offerId, unitRowId, true), window, "headless, priced with the detail sheet");
             if (!imported.count(offerId))
                 imported[offerId] = ThroughTheTransferFile(offerId);
             EXPECT_GT(imported[offerId], 0) << qPrintable(boxes());
