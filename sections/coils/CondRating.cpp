@@ -185,7 +185,7 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
     in[44] = g_dMoltPelva[18];
     in[45] = c.TipoLiq;
     in[50] = c.TEL;
-    const int t = c.TipoTubo;
+    const int t = c.TipoTubo - 1; // the tube list entry, as SyncTubeAndFinTypes counts it
     in[51] = t == 2 ? g_dMoltVari[18] : g_dMoltVari[1];
     if (c.m_dFluidPressure != 0.0)
         in[53] = c.m_dFluidPressure;

@@ -203,7 +203,7 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
         thickness = 0.2;
     }
     in[61] = thickness;
-    const int t = c.TipoTubo;
+    const int t = c.TipoTubo - 1; // the tube list entry, as SyncTubeAndFinTypes counts it
     if (g == 113) {
         in[62] = t == 1 ? 0.5 : 0.3;
     } else {
