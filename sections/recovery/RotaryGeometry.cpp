@@ -9,6 +9,7 @@
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "sections/other/Filtri.h"
+#include "sections/other/FiltriKinds.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
 
@@ -113,14 +114,16 @@ double CRecupRotativoSect::GetPressureDrop(int side)
 
 void CRecupRotativoSect::SetupFilterBank(int a, int x, int b, int y, bool reset)
 {
-    auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
+    // Runs in every availability check, also while the unit is priced: the
+    // bank's codes only, no option change that would clear the unit's prices.
+    auto &bank = static_cast<CFiltriACella &>(*m_pFilterBank);
     if (reset)
         for (const auto &[accessory, value] : {std::pair{127, 330}, std::pair{128, 333}, std::pair{201, 589}})
             bank.SetAccessoryValue(accessory, value);
     bank.m_nDescrId = x == 3 ? 131070 : 130900;
-    bank.OnAccessoryChanged(a, x);
+    bank.SetOptionCodes(a, x);
     bank.SetAccessoryValue(a, x);
-    bank.OnAccessoryChanged(b, y);
+    bank.SetOptionCodes(b, y);
     bank.SetAccessoryValue(b, y);
 }
 

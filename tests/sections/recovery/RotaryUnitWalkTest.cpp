@@ -128,3 +128,36 @@ TEST_F(RotaryUnitWalk, FromTheWheelAndTheFansToTheUnitsPrice)
     rotary->m_chosen.price /= 2;
     EXPECT_DOUBLE_EQ(Price(), price);
 }
+
+// The availability check sets the rotary's filter bank up, and the fans'
+// pressure sums and the price sheet run it: setting the bank's codes must
+// not clear the unit's prices, whichever bank it carries, and the detail
+// sheet prices the unit as the plain one does.
+TEST_F(RotaryUnitWalk, CheckingTheBankKeepsTheUnitsPrice)
+{
+    COffer &u = *demo.unit;
+    rotary->m_nMarca = RECOVERY_TERVALO;
+    rotary->m_dMinRend = 70;
+    CRotarySelection wheel(*rotary, zolva::suppliers::sirelib());
+    wheel.SelectRotaryRecovery();
+    ASSERT_TRUE(rotary->IsCalculated());
+    SelectFirstComefriFans(u);
+    struct Bank {
+        int kind, variant;
+    };
+    for (const Bank &b : {Bank{575, 585}, Bank{575, 586}, Bank{576, 585}, Bank{577, 586}, Bank{967, 585}, Bank{968, 585}}) {
+        SCOPED_TRACE(b.kind * 1000 + b.variant);
+        rotary->SetAccessoryValue(184, b.kind);
+        rotary->SetAccessoryValue(188, b.variant);
+        ASSERT_TRUE(rotary->HasFilterBank());
+        const double plain = Price();
+        ASSERT_GT(plain, 0.0);
+        ASSERT_TRUE(u.IsUnitCalculated());
+        ASSERT_TRUE(u.ValidateSections());
+        EXPECT_EQ(CurrencyToDouble(u.m_curUnitPrice), plain) << "an availability check cleared the price";
+        const double detailed = CurrencyToDouble(u.CalcPriceSheet(true, nullptr));
+        EXPECT_EQ(detailed, plain);
+        EXPECT_EQ(CurrencyToDouble(u.m_curUnitPrice), plain);
+        EXPECT_GT(CurrencyToDouble(rotary->GetTotalPrice()), 0.0);
+    }
+}
