@@ -109,6 +109,8 @@ CZolvaApp::CZolvaApp()
       m_job(&m_profile)
 {
     g_bNoCloud = false;
+    m_fanServiceProgram = [this] { return m_job.ServiceProgramPath(); };
+    m_startFanService = [this] { return m_job.StartServiceNow(); };
 }
 
 CZolvaApp::~CZolvaApp() = default;

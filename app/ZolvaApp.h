@@ -73,12 +73,8 @@ public:
     bool RegisterComLibrary(const QString &libraryPath, bool showMessages);
     // The version check: 0, -30, -20, 1-5 or -300 minus a library row's id.
     qint16 CheckVersions(bool skipDatabases);
-    // The version text of a library group (0-8), or "N.A.".
-    QString CollectLibraryVersions(qint16 group) const;
     // Shows the about box.
     void OnAppAbout();
-    // The installation folder of the profile ("Path"/"INSTALLATION").
-    QString InstallationFolder() const;
 
     // Marks a start-up step in the log of an "/F9" run; false outside one.
     bool WriteLog(const QString &text);
@@ -186,19 +182,12 @@ private:
 
 extern CZolvaApp theApp;
 
-extern bool g_bAutoTest;
 extern bool g_bNoCloud;
 extern QString g_strUserEMail;
 extern QString g_strTxpPassphrase;
 extern QString g_strUserPassphrase;
-// The drawings folder and the user-interface language (the second stage).
-extern QString g_strDisegniPath;
+// The user-interface language (the second stage).
 extern QString g_strLanguage;
-// Picture drawing flags of the unit and section pictures; start-up gives
-// them false, false, true.
-extern bool g_bPrintScaled;
-extern bool g_bPrintScaledNow;
-extern bool g_bDrawScaled;
 
 // The company number each brand type must carry: 420 + the brand type.
 int CompanyNumberOfBrandType(int brandType);

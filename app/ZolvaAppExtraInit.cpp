@@ -134,7 +134,7 @@ void CZolvaApp::RegisterServices()
     zolva::exchange::InstallQuadrelImporter();
 }
 
-QString CZolvaApp::InstallationFolder() const
+QString CAppState::InstallationFolder() const
 {
     return toNativePath(GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), currentFolder()));
 }
@@ -550,7 +550,7 @@ qint16 CZolvaApp::CheckVersions(bool skipDatabases)
     return r.code;
 }
 
-QString CZolvaApp::CollectLibraryVersions(qint16 group) const
+QString CAppState::CollectLibraryVersions(qint16 group) const
 {
     return ::CollectLibraryVersions(group, InstallationFolder(), zolva::suppliers::ebmPapst().path);
 }

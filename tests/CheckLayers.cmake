@@ -6,10 +6,14 @@ cmake_minimum_required(VERSION 3.25)
 # layer reaches the application object only through app/AppState.h, and a
 # higher layer only through hooks it installs at start-up. model/ and
 # pricing/ may include the section kinds they create or price (sections/).
+# The section kinds' engine (sections/ outside forms/) names instead what it
+# may not include: the start-up code, the windows and the dialogs; their
+# forms sit above and include what they show.
 set(allowed_platform "platform")
 set(allowed_db "platform;db")
 set(allowed_model "platform;db;model;sections")
 set(allowed_pricing "platform;db;model;pricing;sections")
+set(forbidden_sections "app;ui;dialogs")
 set(accessor "app/AppState.h")
 
 # The project's own top folders: an include of any other path is a system
@@ -23,14 +27,24 @@ foreach(entry IN LISTS entries)
 endforeach()
 
 set(bad "")
-foreach(layer platform db model pricing)
+foreach(layer platform db model pricing sections)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  if(layer STREQUAL "sections")
+    list(FILTER files EXCLUDE REGEX "/sections/[^/]+/forms/")
+  endif()
   foreach(file IN LISTS files)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" path "${line}")
       string(REGEX REPLACE "/.*$" "" folder "${path}")
-      if(NOT folder IN_LIST project_folders OR folder IN_LIST allowed_${layer})
+      if(NOT folder IN_LIST project_folders)
+        continue()
+      endif()
+      if(DEFINED forbidden_${layer})
+        if(NOT folder IN_LIST forbidden_${layer})
+          continue()
+        endif()
+      elseif(folder IN_LIST allowed_${layer})
         continue()
       endif()
       if(path STREQUAL accessor AND NOT layer STREQUAL "platform")
@@ -45,4 +59,4 @@ if(bad)
   list(JOIN bad "\n" text)
   message(FATAL_ERROR "A lower layer includes a higher one:\n${text}")
 endif()
-message(STATUS "platform, db, model, pricing: every include points down")
+message(STATUS "platform, db, model, pricing, sections: every include points down")

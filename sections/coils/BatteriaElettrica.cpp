@@ -4,7 +4,7 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"
@@ -214,7 +214,7 @@ void CBatteriaElettricaSect::CalcPrice()
     CPrezzi q;
     // The multipliers of execution type 3 (tipo 1) hold for every heater.
     if (!q.Open(QStringLiteral("SELECT TELELET304, TELELET316 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-                {theApp.m_nBrand, 1}, true)) {
+                {AppState().m_nBrand, 1}, true)) {
         m_arrPriceItems[0].m_curPrice = COleCurrency(-1, -1);
         return;
     }

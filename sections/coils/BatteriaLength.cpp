@@ -13,7 +13,7 @@
 #include "platform/Options.h"
 #include "db/PriceLists.h"
 #include "db/Prezzi.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
@@ -301,7 +301,7 @@ bool ReadCoilMultipliers(std::array<double, 4> &m)
     CPrezzi q;
     if (!q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2, MOLTARI FROM MOLTIPLICATORIADD where IDBRAND = ? "
                                "and tipo = ?"),
-                {theApp.m_nBrand, 1}, true))
+                {AppState().m_nBrand, 1}, true))
         return false;
     for (int i = 0; i < 4; ++i)
         m[size_t(i)] = q.GetDouble(i + 1);

@@ -5,7 +5,7 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
@@ -168,7 +168,7 @@ double CBatteriaRecuperoSect::ErpRecoveryValue(int line, const QString &libraryV
 
 double CBatteriaRecuperoSect::GetErpRecoveryValue(int line)
 {
-    return ErpRecoveryValue(line, theApp.CollectLibraryVersions(0));
+    return ErpRecoveryValue(line, AppState().CollectLibraryVersions(0));
 }
 
 double CBatteriaRecuperoSect::GetRecoveryEfficiencyPercent()

@@ -4,7 +4,8 @@
 
 #include "sections/coils/CoilCatalogue.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
+#include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
@@ -504,7 +505,7 @@ namespace {
 
 QString CoilDataFolder(const CBatteriaSect &c)
 {
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     QString folder;
     if (brand == 2 || brand == 3 || brand == 5 || brand == 7) {
         COffer *u = c.GetOffer();
@@ -513,7 +514,7 @@ QString CoilDataFolder(const CBatteriaSect &c)
     } else {
         folder = GetOptionString(QStringLiteral("COILDATAPATH"));
     }
-    return QDir(theApp.InstallationFolder()).filePath(folder);
+    return QDir(AppState().InstallationFolder()).filePath(folder);
 }
 
 } // namespace
@@ -524,7 +525,7 @@ CatalogueSources ProgramCatalogueSources(const CBatteriaSect &coil)
     s.rows = &ReadCatalogueRows;
     s.price = &ReadCataloguePrice;
     s.library = [](bool heating, CatalogueLibrary &lib, QString &missing) {
-        return LoadCatalogueLibrary(theApp.InstallationFolder(), heating, lib, missing);
+        return LoadCatalogueLibrary(AppState().InstallationFolder(), heating, lib, missing);
     };
     s.folder = CoilDataFolder(coil);
     return s;

@@ -11,8 +11,8 @@
 #include "platform/Options.h"
 #include "db/PriceLists.h"
 #include "db/Prezzi.h"
-#include "app/SupplierLibraries.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "platform/UserLevels.h"
@@ -626,7 +626,7 @@ double CCoilRating::DisplayPrice()
         CPrezzi q;
         double finish = 1.0;
         if (q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-                   {theApp.m_nBrand, 1}, true)) {
+                   {AppState().m_nBrand, 1}, true)) {
             c.m_dSupplierFactor = q.GetDouble(1);
             if (c.OptionIs(coil_option::kFrame, coil_option::kPlainFrameValue))
                 finish = 1.0;

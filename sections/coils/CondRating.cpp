@@ -1,6 +1,6 @@
 #include "sections/coils/CondRating.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"
@@ -359,7 +359,7 @@ double CCondRating::DisplayPrice()
     double coating = 1.0;
     CPrezzi q;
     if (q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-               {theApp.m_nBrand, 1}, true)) {
+               {AppState().m_nBrand, 1}, true)) {
         c.m_dSupplierFactor = q.GetDouble(1);
         const int v = c.GetAccessoryValue(222);
         coating = v == 658 ? 1.0 : v == 657 ? q.GetDouble(2) : q.GetDouble(3);

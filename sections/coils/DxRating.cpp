@@ -1,6 +1,6 @@
 #include "sections/coils/DxRating.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"
@@ -333,7 +333,7 @@ double CDxRating::DisplayPrice()
     double finish = 1.0;
     CPrezzi q;
     if (q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-               {theApp.m_nBrand, 1}, true)) {
+               {AppState().m_nBrand, 1}, true)) {
         c.m_dSupplierFactor = q.GetDouble(1);
         const int finishValue = c.GetAccessoryValue(218);
         finish = finishValue == 646 ? 1.0 : finishValue == 645 ? q.GetDouble(2) : q.GetDouble(3);

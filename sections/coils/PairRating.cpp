@@ -2,7 +2,8 @@
 
 #include "sections/coils/PairRating.h"
 
-#include "app/SupplierLibraries.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "model/Gas.h"

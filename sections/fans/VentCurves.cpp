@@ -5,8 +5,8 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/VentCurves.h"
 
-#include "app/SupplierLibraries.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"

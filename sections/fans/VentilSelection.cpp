@@ -1,7 +1,7 @@
 #include "sections/fans/VentilSelection.h"
 
-#include "app/SupplierLibraries.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
 #include "db/DatabaseHolders.h"

@@ -2,8 +2,8 @@
 // supplier tables' dimensions of a chosen plug fan.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/SupplierLibraries.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
 #include "db/TextLookup.h"

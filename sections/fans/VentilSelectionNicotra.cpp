@@ -3,7 +3,7 @@
 // requests for its curves.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 
@@ -264,14 +264,14 @@ static NicotraRequest BuildRequest(const CVentMandata &v, int fanType, bool chos
     return r;
 }
 
-static int StartServiceByJob() { return theApp.m_job.StartServiceNow(); }
+static int StartServiceByJob() { return AppState().StartFanServiceNow(); }
 
 bool CVentilSelection::SelectNicotraFans()
 {
     CVentMandata &v = *m_pVent;
     const int t = FanType();
     if (IsWebserviceRunning() != 1) {
-        const QString program = theApp.m_job.ServiceProgramPath();
+        const QString program = AppState().FanServiceProgramPath();
         const QFileInfo file(program);
         if (file.isFile() && file.isExecutable()) {
             const int rc = (m_pStartNicotraService ? m_pStartNicotraService : &StartServiceByJob)();

@@ -3,7 +3,8 @@
 // chosen fan's dimensions from the cached Ziehl-Abegg table.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/SupplierLibraries.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
 #include "db/TextLookup.h"

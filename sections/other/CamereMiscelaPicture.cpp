@@ -5,7 +5,6 @@
 #include "sections/other/CamereMiscela.h"
 
 #include "app/AppState.h"
-#include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "platform/Paths.h"

@@ -1,13 +1,13 @@
 #include "sections/other/LengthFactor.h"
 
 #include "platform/Options.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 
 #include <cmath>
 
 double LengthFactor()
 {
-    if (theApp.m_nBrand != 2 && theApp.m_nBrand != 3)
+    if (AppState().m_nBrand != 2 && AppState().m_nBrand != 3)
         return 1.0;
     const double factor = GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE"));
     return factor > 0.0 ? factor : 1.0;

@@ -5,7 +5,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "db/Prezzi.h"
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
@@ -213,7 +213,7 @@ bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
         return false;
     const auto load = [](CCoreGrid &grid, const QString &name) {
         CCoreGrid loaded;
-        if (!loaded.LoadLayout(theApp.m_strReportPath + name).ok())
+        if (!loaded.LoadLayout(AppState().m_strReportPath + name).ok())
             return false;
         grid.SetParam(loaded.GetParam());
         return true;

@@ -4,7 +4,7 @@
 
 #include "sections/recovery/RecupStaticoSect.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/Prezzi.h"
@@ -29,7 +29,7 @@ void CRecupStaticoSect::CalcPrice()
     CPrezzi q;
     const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERFI FROM MOLTIPLICATORIADD where IDBRAND = ? and "
                                            "tipo = ?"),
-                            {theApp.m_nBrand, tipo}, tipo == 1)
+                            {AppState().m_nBrand, tipo}, tipo == 1)
                      && !q.IsEOF();
     if (!row) {
         // No multipliers: the exchanger is its own missing price; the sheet metal keeps its price.

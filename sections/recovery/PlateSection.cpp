@@ -4,7 +4,7 @@
 
 #include "sections/recovery/RecupStaticoSect.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"
@@ -384,7 +384,7 @@ int CRecupStaticoSect::GetLength()
     int h2 = 0, l2 = 0;
     if (Damper(1).GetAccessoryValue(121) != 316 && DamperSides(Damper(1), h2, l2))
         L += h2 + 50;
-    if (theApp.m_nBrand == 2 || theApp.m_nBrand == 3)
+    if (AppState().m_nBrand == 2 || AppState().m_nBrand == 3)
         L = int(L * LengthFactor());
     m_nComputedLength = L;
     return L + m_nLengthAddition;

@@ -8,7 +8,7 @@
 // form hands it its combo selections and shows what it reports through the
 // view interface.
 
-#include "app/SupplierLibraries.h"
+#include "suppliers/LibraryTables.h"
 #include "sections/recovery/PlateResult.h"
 #include "sections/recovery/RecupStaticoSect.h"
 

@@ -1,6 +1,7 @@
 #include "sections/recovery/RecoveryOpening.h"
 
-#include "app/SupplierLibraries.h"
+#include "app/AppState.h"
+#include "suppliers/LibraryTables.h"
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"

@@ -4,7 +4,7 @@
 
 #include "sections/recovery/RecupRotativoSect.h"
 
-#include "app/ZolvaApp.h"
+#include "app/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Prezzi.h"
 #include "model/Offer.h"
@@ -147,7 +147,7 @@ void CRecupRotativoSect::CalcPrice()
     CPrezzi q;
     const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERROT FROM MOLTIPLICATORIADD where IDBRAND = ? and "
                                            "tipo = ?"),
-                            {theApp.m_nBrand, tipo}, tipo == 1)
+                            {AppState().m_nBrand, tipo}, tipo == 1)
                      && !q.IsEOF();
     if (!row) {
         // No multipliers: the wheel is its own missing price; the sheet metal keeps its price.

@@ -5,7 +5,6 @@
 #include "db/Language.h"
 #include "platform/Options.h"
 #include "app/AppState.h"
-#include "app/ZolvaApp.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
 #include "platform/Ansi.h"

@@ -8,7 +8,7 @@
 // section and the fin-pitch position, and shows what it reports through the
 // view interface.
 
-#include "app/SupplierLibraries.h"
+#include "suppliers/LibraryTables.h"
 #include "sections/recovery/RecupRotativoSect.h"
 
 #include <QStringList>

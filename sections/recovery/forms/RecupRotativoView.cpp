@@ -3,6 +3,7 @@
 
 #include "sections/recovery/forms/RecoveryForms.h"
 
+#include "app/AppState.h"
 #include "app/forms/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
