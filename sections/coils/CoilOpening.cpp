@@ -3,7 +3,8 @@
 // so the opening rates it once more with its stored inputs. The request is
 // read back from the rounded result of the last rating, which that coil may
 // miss by a hair: half a rounding step towards the inlet side, so that the
-// coil found is the one that was saved; the request itself is kept.
+// coil found is the one that was saved; the request itself is kept. The
+// rating leaves the tube and fin entries the coil was rated with.
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
@@ -28,27 +29,18 @@ double RequestWithSlack(const CBatteriaSect &coil, bool cooling, double outletSt
     }
 }
 
-// The request eased for the rating and put back after it, with the tube
-// and fin types the coil was stored with: a rating moves them to the wall
-// and fin it reports, which for a stored coil are the ones it has.
+// The request eased for the rating and put back after it.
 class KeptRequest {
 public:
-    KeptRequest(CBatteriaSect &c, bool cooling, double outletStep)
-        : m_c(c), m_value(c.m_dDesignValue), m_tube(c.TipoTubo), m_fin(c.TipoAletta)
+    KeptRequest(CBatteriaSect &c, bool cooling, double outletStep) : m_c(c), m_value(c.m_dDesignValue)
     {
         c.m_dDesignValue = RequestWithSlack(c, cooling, outletStep);
     }
-    ~KeptRequest()
-    {
-        m_c.m_dDesignValue = m_value;
-        m_c.TipoTubo = m_tube;
-        m_c.TipoAletta = m_fin;
-    }
+    ~KeptRequest() { m_c.m_dDesignValue = m_value; }
 
 private:
     CBatteriaSect &m_c;
     double m_value;
-    std::int16_t m_tube, m_fin;
 };
 
 int Entry(int oneBased, int last) { return std::clamp(oneBased - 1, 0, last); }

@@ -79,4 +79,17 @@ void BuildLongTestUnit(COffer &unit, int n)
     Finish(unit);
 }
 
+void SizeForCoilTests(COffer &unit)
+{
+    unit.IDMacchina = 4;
+    unit.IDMacchinaReale = 104;
+    unit.Base = unit.Baserip = 1770;
+    unit.Altezza = unit.AltezzaRip = 1340;
+    unit.Alt1 = unit.Alt1Rip = 1200;
+    unit.Base1 = unit.Base1Rip = 1650;
+    unit.Portata = unit.Portatarip = 10000;
+    unit.Velgas = unit.VelgasRip = 10000 / 3600.0 / (1.65 * 1.2);
+    unit.m_bTestRunning = 1;
+}
+
 } // namespace zolva::test

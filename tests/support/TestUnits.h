@@ -29,4 +29,8 @@ void BuildTwoLineDemoUnit(COffer &unit);
 // fifth), for the benchmarks; calculated and laid out as above.
 void BuildLongTestUnit(COffer &unit, int n);
 
+// The size the coil tests rate on: machine 4 (real 104), 1650 x 1200 face
+// in a 1770 x 1340 casing, 10000 m3/h on both lines, in test mode.
+void SizeForCoilTests(COffer &unit);
+
 } // namespace zolva::test

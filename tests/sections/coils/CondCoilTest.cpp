@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "support/TestUnits.h"
 
 using namespace zolva::test;
 
@@ -175,15 +176,7 @@ protected:
     {
         unit = std::make_unique<COffer>();
         unit->ESECUZIONE = 0;
-        unit->IDMacchina = 4;
-        unit->IDMacchinaReale = 104;
-        unit->Base = unit->Baserip = 1770;
-        unit->Altezza = unit->AltezzaRip = 1340;
-        unit->Alt1 = unit->Alt1Rip = 1200;
-        unit->Base1 = unit->Base1Rip = 1650;
-        unit->Portata = unit->Portatarip = 10000;
-        unit->Velgas = unit->VelgasRip = 10000 / 3600.0 / (1.65 * 1.2);
-        unit->m_bTestRunning = 1;
+        zolva::test::SizeForCoilTests(*unit);
         SetSectionCreator(SECT_CONDENSER_COIL, &CreateCond);
         coil = dynamic_cast<CBatteriaCondSect *>(unit->AddSection(SECT_CONDENSER_COIL, -1));
         unit->UpdateSectionLayout(false);

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include "support/TestUnits.h"
 
 using namespace zolva::coils;
 using namespace zolva::test;
@@ -185,15 +186,7 @@ protected:
     void SetUp() override
     {
         unit = std::make_unique<COffer>();
-        unit->IDMacchina = 4;
-        unit->IDMacchinaReale = 104;
-        unit->Base = unit->Baserip = 1770;
-        unit->Altezza = unit->AltezzaRip = 1340;
-        unit->Alt1 = unit->Alt1Rip = 1200;
-        unit->Base1 = unit->Base1Rip = 1650;
-        unit->Portata = unit->Portatarip = 10000;
-        unit->Velgas = unit->VelgasRip = 10000 / 3600.0 / (1.65 * 1.2);
-        unit->m_bTestRunning = 1;
+        zolva::test::SizeForCoilTests(*unit);
         SetSectionCreator(SECT_DX_COIL, &CreateDx);
         coil = dynamic_cast<CBatteriaEvapSect *>(unit->AddSection(SECT_DX_COIL, -1));
         unit->UpdateSectionLayout(false);
