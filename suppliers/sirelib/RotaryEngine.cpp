@@ -348,6 +348,7 @@ void FillTervalo(SRecuRawResult &rec, const Request &r, const CandidateRecord &c
     Put(rec, 128, w.sensiblePower());
     Put(rec, 176, c.value[TURBELO_CR_HUMIDITY_EFFICIENCY]);
     Put(rec, 536, c.value[TURBELO_CR_CASING_WIDTH]);
+    Put(rec, 648, c.value[TURBELO_CR_MOTOR_POWER] / 1000);
     Put(rec, 800, w.exhaustRatio());
     Put(rec, 808, w.exhaustHumidityRatio());
     Put(rec, 896, wheels);
@@ -374,6 +375,7 @@ void FillHoval(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, 
     Put(rec, 264, w.exhaustRatio());
     Put(rec, 304, w.exhaustHumidityRatio());
     Put(rec, 328, c.value[TURBELO_CR_FROST_RISK] > 0 ? 1 : 0);
+    Put(rec, 648, c.value[TURBELO_CR_MOTOR_POWER] / 1000);
     if (r.summer) {
         const Point s = SummerPoint(r, c);
         PutSummer(rec, c, s, true);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -443,6 +444,30 @@ TEST(SireLib, EveryRotaryRecordsCondensateIsItsMoistureBalance)
             }
     EXPECT_GT(records, 50);
     EXPECT_GT(condensing, 10);
+}
+
+// The drive line of the data sheet reads the wheel's motor from its record
+// (it printed "kW 0.00"): a motor for every wheel, a larger wheel's no weaker.
+TEST(SireLib, TervaloAndHovalRecordsGiveTheirDriveMotorsPower)
+{
+    const SireApi &api = Installed();
+    SRecuInput t = Tervalo();
+    SRecuInput h = Hoval(-5);
+    for (SRecuInput *in : {&t, &h}) {
+        const int n = api.SelectRec(in);
+        ASSERT_GT(n, 0);
+        std::map<double, double> byDiameter;
+        for (const SRecuRawResult &r : Results(api, n)) {
+            EXPECT_GT(At(r, 648), 0.0) << At(r, 200);
+            EXPECT_LT(At(r, 648), 3.0) << At(r, 200);
+            byDiameter[At(r, 200)] = At(r, 648);
+        }
+        double last = 0;
+        for (const auto &[diameter, kW] : byDiameter) {
+            EXPECT_GE(kW, last) << diameter;
+            last = kW;
+        }
+    }
 }
 
 // One sign for the recovered power of every supplier, in winter and summer.

@@ -2548,7 +2548,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 27140, 'Modifica a macchina corrente'),
   (13, 27150, 'Nuova macchina in offerta corrente'),
   (13, 27250, 'Stampa disegno'),
-  (13, 27280, 'Export to PDF'),
+  (13, 27280, 'Esporta in PDF'),
   (13, 27260, 'Stampa prezzo'),
   (13, 135230, 'Stampa tavola Cad'),
   (13, 135240, 'Salva file Cad'),
