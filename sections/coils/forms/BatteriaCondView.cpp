@@ -19,48 +19,20 @@ using namespace zolva::coils::forms;
 CBatteriaCondView::CBatteriaCondView(CZolvaDoc *document, QWidget *parent)
     : CPhaseChangeCoilView(document, parent, {221, 222, 658, 237})
 {
-    m_pTgin = Edit(1009);
-    m_pUmgin = Edit(1011);
-    m_pTlin = Edit(1012);
-    m_pPressure = Edit(1013);
-    m_pMassFlow = Edit(1020);
-    m_pDesign = Edit(1010);
-    m_pSuperheat = Edit(1017);
-    m_pSubcooling = Edit(1018);
-    m_pSafety = Edit(1019);
-    m_pCircuits = Edit(1021);
-    m_pHumidityKind = SelList(1031);
-    m_pDesignKind = SelList(1029);
-    m_pFluid = List(1044);
-    m_pGeometry = List(1014);
-    m_pTube = List(1016);
-    m_pFin = List(1027);
-    m_pFinPitch = List(1015);
-    m_pSelectionMode = List(1047);
-    m_pFrame = List(1022);
-    MakeCommandAndResults();
-
-    QGridLayout *layout = m_pLayout;
-    int r = LayOutAirAndDesign();
-    layout->addWidget(m_make.Caption(1036), r, 0);
-    layout->addWidget(m_pFluid, r, 1, 1, 2);
-    layout->addWidget(m_make.Caption(1037), r, 3);
-    layout->addWidget(m_pTlin, r, 4);
-    layout->addWidget(m_make.Caption(1038), r, 5);
-    layout->addWidget(m_pPressure, r++, 6);
-    layout->addWidget(m_make.Caption(1072), r, 0);
-    layout->addWidget(m_pMassFlow, r, 1);
-    layout->addWidget(m_make.Caption(1200), r, 2, 1, 2);
-    layout->addWidget(m_pCircuits, r++, 4);
-    layout->addWidget(m_make.Caption(1039), r, 0);
-    layout->addWidget(m_pSuperheat, r, 1);
-    layout->addWidget(m_make.Caption(1179), r, 2);
-    layout->addWidget(m_pSubcooling, r, 3);
-    layout->addWidget(m_make.Caption(1180), r, 4);
-    layout->addWidget(m_pSafety, r++, 5);
-    layout->addWidget(m_make.Caption(1028), r, 0);
-    layout->addWidget(m_pSelectionMode, r++, 1, 1, 3);
-    LayOutGeometryAndResults(r, {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1070, "m\u00b2"},
+    m_pFluid = MakeInputs(
+        1022,
+        [this] {
+            m_pPressure = Edit(1013);
+            m_pMassFlow = Edit(1020);
+        },
+        [this] { m_pCircuits = Edit(1021); }, {});
+    int r = LayOutAirAndFluid(m_pPressure);
+    m_pLayout->addWidget(m_make.Caption(1072), r, 0);
+    m_pLayout->addWidget(m_pMassFlow, r, 1);
+    m_pLayout->addWidget(m_make.Caption(1200), r, 2, 1, 2);
+    m_pLayout->addWidget(m_pCircuits, r++, 4);
+    r = LayOutSuperheatAndSelection(r);
+    LayOutGeometryAndResults(r + 1, {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1070, "m\u00b2"},
                                  {1075, "Pa"}, {1108, "kg/h"}, {1107, "m/s"}, {1109, "kPa"}, {1112, "kPa"},
                                  {1110, "m/s"}, {1111, "m\u00b3/h"}, {1147, ""}});
 

@@ -18,45 +18,12 @@ using namespace zolva::coils::forms;
 CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent)
     : CPhaseChangeCoilView(document, parent, {217, 218, 646, 219})
 {
-    m_pTgin = Edit(1009);
-    m_pUmgin = Edit(1011);
-    m_pTlin = Edit(1012);
-    m_pTlout = Edit(1013);
-    m_pDesign = Edit(1010);
-    m_pSuperheat = Edit(1017);
-    m_pSubcooling = Edit(1018);
-    m_pSafety = Edit(1019);
-    m_pHumidityKind = SelList(1031);
-    m_pDesignKind = SelList(1029);
-    m_pRefrigerant = List(1044);
-    m_pGeometry = List(1014);
-    m_pTube = List(1016);
-    m_pFin = List(1027);
-    m_pFinPitch = List(1015);
-    m_pSelectionMode = List(1047);
-    m_pConnections = List(1251);
-    m_pFrame = List(1021);
-    MakeCommandAndResults();
-
-    QGridLayout *layout = m_pLayout;
-    int r = LayOutAirAndDesign();
-    layout->addWidget(m_make.Caption(1036), r, 0);
-    layout->addWidget(m_pRefrigerant, r, 1, 1, 2);
-    layout->addWidget(m_make.Caption(1037), r, 3);
-    layout->addWidget(m_pTlin, r, 4);
-    layout->addWidget(m_make.Caption(1038), r, 5);
-    layout->addWidget(m_pTlout, r++, 6);
-    layout->addWidget(m_make.Caption(1039), r, 0);
-    layout->addWidget(m_pSuperheat, r, 1);
-    layout->addWidget(m_make.Caption(1179), r, 2);
-    layout->addWidget(m_pSubcooling, r, 3);
-    layout->addWidget(m_make.Caption(1180), r, 4);
-    layout->addWidget(m_pSafety, r++, 5);
-    layout->addWidget(m_make.Caption(1028), r, 0);
-    layout->addWidget(m_pSelectionMode, r, 1, 1, 3);
-    layout->addWidget(m_make.Caption(1199), r, 4);
-    layout->addWidget(m_pConnections, r++, 5);
-    LayOutGeometryAndResults(r, {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1144, "%"}, {1069, "%"},
+    m_pRefrigerant = MakeInputs(
+        1021, [this] { m_pTlout = Edit(1013); }, {}, [this] { m_pConnections = List(1251); });
+    const int r = LayOutSuperheatAndSelection(LayOutAirAndFluid(m_pTlout));
+    m_pLayout->addWidget(m_make.Caption(1199), r, 4);
+    m_pLayout->addWidget(m_pConnections, r, 5);
+    LayOutGeometryAndResults(r + 1, {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1144, "%"}, {1069, "%"},
                                  {1070, "m\u00b2"}, {1075, "Pa"}, {1108, "kg/h"}, {1109, "kPa"}, {1162, "kPa"},
                                  {1110, "m/s"}, {1111, "m\u00b3/h"}, {1147, ""}});
 

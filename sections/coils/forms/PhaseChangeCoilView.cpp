@@ -70,15 +70,41 @@ CSelEdit *CPhaseChangeCoilView::SelList(int id)
     return box;
 }
 
-void CPhaseChangeCoilView::MakeCommandAndResults()
+CDAOCombo *CPhaseChangeCoilView::MakeInputs(int frameId, const std::function<void()> &afterTlin,
+                                             const std::function<void()> &afterSafety,
+                                             const std::function<void()> &afterSelection)
 {
+    const auto then = [](const std::function<void()> &make) {
+        if (make)
+            make();
+    };
+    m_pTgin = Edit(1009);
+    m_pUmgin = Edit(1011);
+    m_pTlin = Edit(1012);
+    then(afterTlin);
+    m_pDesign = Edit(1010);
+    m_pSuperheat = Edit(1017);
+    m_pSubcooling = Edit(1018);
+    m_pSafety = Edit(1019);
+    then(afterSafety);
+    m_pHumidityKind = SelList(1031);
+    m_pDesignKind = SelList(1029);
+    CDAOCombo *fluid = List(1044);
+    m_pGeometry = List(1014);
+    m_pTube = List(1016);
+    m_pFin = List(1027);
+    m_pFinPitch = List(1015);
+    m_pSelectionMode = List(1047);
+    then(afterSelection);
+    m_pFrame = List(frameId);
     m_pCalcola = m_make.Make<QPushButton>(1045);
     m_pCalcola->setText(QStringLiteral("&Calcola"));
     m_pDesignation = m_make.Caption(1046);
     m_pPrice = m_make.Result(1097);
+    return fluid;
 }
 
-int CPhaseChangeCoilView::LayOutAirAndDesign()
+int CPhaseChangeCoilView::LayOutAirAndFluid(QWidget *besideTlin)
 {
     QGridLayout *layout = m_pLayout;
     int r = 0;
@@ -92,6 +118,26 @@ int CPhaseChangeCoilView::LayOutAirAndDesign()
     layout->addWidget(m_make.Caption(1035), r, 0);
     layout->addWidget(m_pDesignKind, r, 1, 1, 3);
     layout->addWidget(m_pDesign, r++, 4);
+    layout->addWidget(m_make.Caption(1036), r, 0);
+    layout->addWidget(FluidList(), r, 1, 1, 2);
+    layout->addWidget(m_make.Caption(1037), r, 3);
+    layout->addWidget(m_pTlin, r, 4);
+    layout->addWidget(m_make.Caption(1038), r, 5);
+    layout->addWidget(besideTlin, r++, 6);
+    return r;
+}
+
+int CPhaseChangeCoilView::LayOutSuperheatAndSelection(int r)
+{
+    QGridLayout *layout = m_pLayout;
+    layout->addWidget(m_make.Caption(1039), r, 0);
+    layout->addWidget(m_pSuperheat, r, 1);
+    layout->addWidget(m_make.Caption(1179), r, 2);
+    layout->addWidget(m_pSubcooling, r, 3);
+    layout->addWidget(m_make.Caption(1180), r, 4);
+    layout->addWidget(m_pSafety, r++, 5);
+    layout->addWidget(m_make.Caption(1028), r, 0);
+    layout->addWidget(m_pSelectionMode, r, 1, 1, 3);
     return r;
 }
 

@@ -108,10 +108,17 @@ protected:
     CEditHNum *Edit(int id);
     CDAOCombo *List(int id);
     CSelEdit *SelList(int id);
-    // "&Calcola", the designation and the price, after the inputs.
-    void MakeCommandAndResults();
-    // The title, the air and the design rows; the next row.
-    int LayOutAirAndDesign();
+    // The inputs in the order the focus takes them, the kind's own made by
+    // `afterTlin`, `afterSafety` and `afterSelection` (each may be empty),
+    // then "&Calcola", the designation and the price; the fluid list.
+    CDAOCombo *MakeInputs(int frameId, const std::function<void()> &afterTlin, const std::function<void()> &afterSafety,
+                          const std::function<void()> &afterSelection);
+    // The title, the air, design and fluid rows (`besideTlin` last in the
+    // fluid row); the next row.
+    int LayOutAirAndFluid(QWidget *besideTlin);
+    // The superheat row from `row` and the selection mode's row, whose
+    // columns from 4 on are the kind's; the selection mode's row.
+    int LayOutSuperheatAndSelection(int row);
     // The geometry rows from `row`, the grid, the designation and the results.
     void LayOutGeometryAndResults(int row, std::initializer_list<zolva::coils::forms::ResultCell> results);
     // The connections both kinds make; the kind connects its own lists.
