@@ -142,37 +142,31 @@ bool CBatteriaEvapSect::Load(CDynamicCommand &rows, int offerRowId, int sectionI
     if (!CBaseSect::Load(rows, offerRowId, sectionId))
         return false;
     CBatterieEvapAccessor r;
-    const bool found = zolva::offerte::LoadSectionRow(*this, kTable, sectionId, r);
     // A missing row loads what a new coil of this kind has.
     const CBatteriaEvapSect d;
-    r.ReadShared(*this, found, d);
-    const auto num = [&](int c, double v, double fallback) { return found && !r.IsNull(c) ? v : fallback; };
-    const auto sh = [&](int c, qint16 v, std::int16_t fallback) {
-        return found && !r.IsNull(c) ? std::int16_t(v) : fallback;
-    };
-    const auto in = [&](int c, qint32 v, std::int32_t fallback) { return found && !r.IsNull(c) ? v : fallback; };
-    Tlout = num(16, r.tlout, d.Tlout);
-    PresCond = num(26, r.presCond, d.PresCond);
-    PresEvap = num(27, r.presEvap, d.PresEvap);
-    Condensa = num(28, r.condensa, d.Condensa);
-    RappST = num(29, r.rappST, d.RappST);
-    NBatt = in(30, r.nbatt, d.NBatt);
-    Separatore = in(31, r.separatore, d.Separatore);
-    Superficie = num(32, r.superficie, d.Superficie);
-    NCircuiti = sh(33, r.ncircuiti, d.NCircuiti);
-    CIRCUITIDPMAX = found && !r.IsNull(33) ? double(NCircuiti) : d.CIRCUITIDPMAX;
-    Surrisc = num(35, r.surrisc, d.Surrisc);
-    Sottoraff = num(36, r.sottoraff, d.Sottoraff);
-    DiametroDistr = num(37, r.diametroDistr, d.DiametroDistr);
-    DPLIQC = num(38, r.dpliqc, d.DPLIQC);
-    safety = num(39, r.safety, d.safety);
-    COLLOUT = found ? r.collout : d.COLLOUT;
-    MATBAC = in(41, r.matbac, d.MATBAC);
-    TIPOSELEZIONE = in(42, r.tiposelezione, d.TIPOSELEZIONE);
-    NCGAS = sh(45, r.ncgas, d.NCGAS);
+    const bool found = r.Read(*this, kTable, sectionId, d);
+    TEL = found && !r.IsNull(46) ? std::int16_t(r.tel) : std::int16_t(11);
+    NCGAS = r.Short(45, r.ncgas, d.NCGAS);
     if (NCGAS > 2)
         NCGAS = 4;
-    TEL = found && !r.IsNull(46) ? std::int16_t(r.tel) : std::int16_t(11);
+    Tlout = r.Num(16, r.tlout, d.Tlout);
+    PresCond = r.Num(26, r.presCond, d.PresCond);
+    PresEvap = r.Num(27, r.presEvap, d.PresEvap);
+    Condensa = r.Num(28, r.condensa, d.Condensa);
+    RappST = r.Num(29, r.rappST, d.RappST);
+    NBatt = r.Long(30, r.nbatt, d.NBatt);
+    Separatore = r.Long(31, r.separatore, d.Separatore);
+    Superficie = r.Num(32, r.superficie, d.Superficie);
+    NCircuiti = r.Short(33, r.ncircuiti, d.NCircuiti);
+    CIRCUITIDPMAX = found && !r.IsNull(33) ? double(NCircuiti) : d.CIRCUITIDPMAX;
+    Surrisc = r.Num(35, r.surrisc, d.Surrisc);
+    Sottoraff = r.Num(36, r.sottoraff, d.Sottoraff);
+    DiametroDistr = r.Num(37, r.diametroDistr, d.DiametroDistr);
+    DPLIQC = r.Num(38, r.dpliqc, d.DPLIQC);
+    safety = r.Num(39, r.safety, d.safety);
+    COLLOUT = found ? r.collout : d.COLLOUT;
+    MATBAC = r.Long(41, r.matbac, d.MATBAC);
+    TIPOSELEZIONE = r.Long(42, r.tiposelezione, d.TIPOSELEZIONE);
     DeriveDesignValue();
     m_nIdSezOfferta = sectionId;
     return true;

@@ -24,39 +24,19 @@ public:
            passoAlette = 0, velliq = 0, velgas = 0;
     QString sigla;
 
-    // Columns 4 to 25 but 16 into the coil; `d`, a new coil of the kind,
-    // gives what a missing row or a null column leaves.
-    void ReadShared(CBatteriaSect &c, bool found, const CBatteriaSect &d) const
+    // Reads the section's row of `table` and its shared columns into the
+    // coil; false when there is no row. `d`, a new coil of the kind, gives
+    // what a missing row or a null column leaves.
+    bool Read(CBatteriaSect &c, const QString &table, int sectionId, const CBatteriaSect &d)
     {
-        const auto num = [&](int k, double v, double fallback) { return found && !this->IsNull(k) ? v : fallback; };
-        const auto sh = [&](int k, qint16 v, std::int16_t fallback) {
-            return found && !this->IsNull(k) ? std::int16_t(v) : fallback;
-        };
-        c.Ranghi = sh(4, ranghi, d.Ranghi);
-        c.DpAir = num(5, dpAir, d.DpAir);
-        c.DpLiq = num(6, dpLiq, d.DpLiq);
-        c.PortataLiq = num(7, portataLiq, d.PortataLiq);
-        c.TipoLiq = sh(8, tipoLiq, d.TipoLiq);
-        c.Tgin = num(9, tgin, d.Tgin);
-        c.Umgin = num(10, umgin, d.Umgin);
-        c.UMGIN1 = c.Umgin;
-        c.TipoUmgin = sh(11, tipoUmgin, d.TipoUmgin);
-        c.TipoPortLiq = sh(12, tipoPortLiq, d.TipoPortLiq);
-        c.Potenza = found && !this->IsNull(13) ? potenza : d.Potenza;
-        c.Sigla = found ? sigla : d.Sigla;
-        c.Tlin = num(15, tlin, d.Tlin);
-        c.Tgout = num(17, tgout, d.Tgout);
-        c.Umgout = num(18, umgout, d.Umgout);
-        c.TipoBatt = sh(19, tipoBatt, d.TipoBatt);
-        if (c.TipoBatt == 1)
-            c.TipoBatt = 94;
-        c.PassoAlette = num(20, passoAlette, d.PassoAlette);
-        c.TipoTubo = sh(21, tipoTubo, d.TipoTubo);
-        c.TipoAletta = sh(22, tipoAletta, d.TipoAletta);
-        c.TipoPotenza = sh(23, tipoPotenza, d.TipoPotenza);
-        c.Velliq = num(24, velliq, d.Velliq);
-        c.Velgas = num(25, velgas, d.Velgas);
+        m_bFound = zolva::offerte::LoadSectionRow(c, table, sectionId, *this);
+        ReadShared(c, d);
+        return m_bFound;
     }
+    // A column's value once read, else the fallback.
+    double Num(int k, double v, double fallback) const { return Has(k) ? v : fallback; }
+    std::int16_t Short(int k, qint16 v, std::int16_t fallback) const { return Has(k) ? std::int16_t(v) : fallback; }
+    std::int32_t Long(int k, qint32 v, std::int32_t fallback) const { return Has(k) ? v : fallback; }
 
 protected:
     std::vector<BindingEntry> SharedEntries()
@@ -75,6 +55,39 @@ protected:
                 B::Short(23, &tipoPotenza, this->St(23)), B::Real(24, &velliq, this->St(24)),
                 B::Real(25, &velgas, this->St(25))};
     }
+
+private:
+    bool Has(int k) const { return m_bFound && !this->IsNull(k); }
+    // Columns 4 to 25 but 16.
+    void ReadShared(CBatteriaSect &c, const CBatteriaSect &d) const
+    {
+        c.Ranghi = Short(4, ranghi, d.Ranghi);
+        c.DpAir = Num(5, dpAir, d.DpAir);
+        c.DpLiq = Num(6, dpLiq, d.DpLiq);
+        c.PortataLiq = Num(7, portataLiq, d.PortataLiq);
+        c.TipoLiq = Short(8, tipoLiq, d.TipoLiq);
+        c.Tgin = Num(9, tgin, d.Tgin);
+        c.Umgin = Num(10, umgin, d.Umgin);
+        c.UMGIN1 = c.Umgin;
+        c.TipoUmgin = Short(11, tipoUmgin, d.TipoUmgin);
+        c.TipoPortLiq = Short(12, tipoPortLiq, d.TipoPortLiq);
+        c.Potenza = Long(13, potenza, d.Potenza);
+        c.Sigla = m_bFound ? sigla : d.Sigla;
+        c.Tlin = Num(15, tlin, d.Tlin);
+        c.Tgout = Num(17, tgout, d.Tgout);
+        c.Umgout = Num(18, umgout, d.Umgout);
+        c.TipoBatt = Short(19, tipoBatt, d.TipoBatt);
+        if (c.TipoBatt == 1)
+            c.TipoBatt = 94;
+        c.PassoAlette = Num(20, passoAlette, d.PassoAlette);
+        c.TipoTubo = Short(21, tipoTubo, d.TipoTubo);
+        c.TipoAletta = Short(22, tipoAletta, d.TipoAletta);
+        c.TipoPotenza = Short(23, tipoPotenza, d.TipoPotenza);
+        c.Velliq = Num(24, velliq, d.Velliq);
+        c.Velgas = Num(25, velgas, d.Velgas);
+    }
+
+    bool m_bFound = false;
 };
 
 // The row's columns IDOffer to Velgas, `tlout` under Tlout.

@@ -114,18 +114,7 @@ void CBatteriaCondView::LockGeometry()
 
 void CBatteriaCondView::OnSelectionModePicked() { OnFluidChanged(); }
 
-CondFormState CBatteriaCondView::FormState() const
-{
-    CondFormState s;
-    const CBatteriaCondSect *c = Coil();
-    s.geometrySelected = m_pGeometry->currentIndex() >= 0;
-    s.geometry = Data(m_pGeometry, c ? c->TipoBatt : 94);
-    s.humidityEntry = m_pHumidityKind->currentIndex();
-    s.designEntry = m_pDesignKind->currentIndex();
-    s.selectionMode = Data(m_pSelectionMode, c ? c->TIPOSELEZIONE : 10);
-    s.frame = Data(m_pFrame, c ? c->TEL : 11);
-    return s;
-}
+CondFormState CBatteriaCondView::FormState() const { return ListStates<CondFormState>(); }
 
 void CBatteriaCondView::RunRating()
 {

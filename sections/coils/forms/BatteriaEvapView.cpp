@@ -107,15 +107,8 @@ void CBatteriaEvapView::OnSelectionModePicked() { InvalidateResult(); }
 
 DxFormState CBatteriaEvapView::FormState() const
 {
-    DxFormState s;
-    const CBatteriaEvapSect *c = Coil();
-    s.geometrySelected = m_pGeometry->currentIndex() >= 0;
-    s.geometry = Data(m_pGeometry, c ? c->TipoBatt : 94);
+    DxFormState s = ListStates<DxFormState>();
     s.tubeEntry = m_pTube->currentIndex();
-    s.humidityEntry = m_pHumidityKind->currentIndex();
-    s.designEntry = m_pDesignKind->currentIndex();
-    s.selectionMode = Data(m_pSelectionMode, c ? c->TIPOSELEZIONE : 10);
-    s.frame = Data(m_pFrame, c ? c->TEL : 11);
     return s;
 }
 

@@ -132,6 +132,10 @@ protected:
     // What the rating gave shown; `price` is read once the figures are shown.
     void EndCalcola(bool rated, bool refreshed, const std::function<double()> &price);
 
+    // The lists' states both kinds' commands take.
+    template <typename State>
+    State ListStates() const;
+
     void SetResult(int id, const QString &text);
     bool Quiet() const;
 
@@ -160,4 +164,18 @@ void CPhaseChangeCoilView::OnPick(QComboBox *box, Handler handler)
         if (!m_bFilling)
             handler();
     });
+}
+
+template <typename State>
+State CPhaseChangeCoilView::ListStates() const
+{
+    State s;
+    const CBatteriaSect *c = Section();
+    s.geometrySelected = m_pGeometry->currentIndex() >= 0;
+    s.geometry = zolva::coils::forms::Data(m_pGeometry, c ? c->TipoBatt : 94);
+    s.humidityEntry = m_pHumidityKind->currentIndex();
+    s.designEntry = m_pDesignKind->currentIndex();
+    s.selectionMode = zolva::coils::forms::Data(m_pSelectionMode, c ? c->TIPOSELEZIONE : 10);
+    s.frame = zolva::coils::forms::Data(m_pFrame, c ? c->TEL : 11);
+    return s;
 }
