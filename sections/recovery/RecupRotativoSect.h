@@ -88,7 +88,7 @@ public:
         return true;
     }
     // The unit asks it when the split is a rotary recovery; the answer is not used.
-    bool CheckSplitLevel() const { return false; }
+    bool CheckSplitLevel() const override { return false; }
     // Sizes the three dampers for the unit (with `place`, fits them into their faces).
     void SizeDampers(bool place);
     bool HasFilterBank() const; // accessory 184 is not 742
