@@ -39,6 +39,7 @@
 class CBaseSect;
 struct infoCfgCoeffEurovent;
 class CAccessoriModuloSect;
+class IModuleAccessorySection;
 namespace zolva::pricing {
 struct CPriceSheetRun;
 }
@@ -241,6 +242,9 @@ public:
     {
         return m_arrModuleAccessories;
     }
+    // Module accessory j as a section and as its kind.
+    CBaseSect *ModuleAccessorySection(size_t j) const;
+    IModuleAccessorySection *ModuleAccessoryKind(size_t j) const;
 
     // ---- dimensions, panels and thicknesses ---------------------------
     double GetPanelThickness(bool side) const;
