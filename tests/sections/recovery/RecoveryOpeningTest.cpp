@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/UnitOpening.h"
+#include "platform/Helpers.h"
 #include "sections/recovery/RecoveryOpening.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
@@ -96,4 +97,23 @@ TEST_F(RecoveryOpening, APlateReopensWithItsStoredExchanger)
     // Selected again once more: the same.
     RestoreStoredRecovery(*plate);
     EXPECT_EQ(CRecupStaticoSect::StoredCode(plate->m_risultato.Code()).toStdString(), code);
+}
+
+TEST_F(RecoveryOpening, ARotaryWhoseBankCannotTakeTheFlowReopensAsItWas)
+{
+    // At size 20 the wheel's filter bank finds no layout for the flow: the
+    // rotary is not available and the unit has no price. Its opening leaves
+    // every section as the price command leaves it (a sheet run all the same
+    // gave the filter before the rotary its options' weight, the one after
+    // it none).
+    auto *rotary = dynamic_cast<CRecupRotativoSect *>(Build(SECT_ROTARY_RECOVERY, 2, 4800));
+    ASSERT_TRUE(rotary);
+    ASSERT_TRUE(rotary->IsCalculated()) << demo.boxes.texts().join(QLatin1Char('|')).toStdString();
+    COffer &u = *demo.unit;
+    ASSERT_FALSE(u.ValidateSections());
+    const std::vector<std::string> before = Figures();
+    RestoreStoredRecovery(*rotary);
+    FinishOpenedUnit(u);
+    EXPECT_EQ(Figures(), before);
+    EXPECT_LE(CurrencyToDouble(u.m_curUnitPrice), 0.0);
 }
