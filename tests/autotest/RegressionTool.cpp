@@ -641,6 +641,8 @@ const std::vector<UnitSpec> &Specs()
         {"R10 Ziehl-Abegg and ebm-papst fans", 4, 14000, true, 0, 0, true, false,
          {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U, FAN_ZIEHL_ABEGG}, {SECT_CELL_FILTER},
           {SECT_FAN, false, FAN_EBM_PAPST}}},
+        {"R11 size-20 plate, a diagonal model", 2, 4800, false, 0, 0, false, false,
+         {{SECT_CELL_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}}},
     };
     return specs;
 }

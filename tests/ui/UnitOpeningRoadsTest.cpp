@@ -311,7 +311,7 @@ TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
     g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
     const QString version = AppState().m_strExeVer;
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
-    EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 9u);
+    EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 10u);
     AppState().m_strExeVer = version;
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
