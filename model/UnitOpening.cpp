@@ -37,7 +37,11 @@ void FinishOpenedUnit(COffer &offer)
     offer.RebuildJointInspectionInfo();
     if (offer.REGOLAZIONE > 0)
         offer.UpdateControls(false, 0);
-    offer.CalcPriceSheet(false, nullptr);
+    // As the price command prices: a section that fails its availability
+    // check (a filter bank that cannot take the flow) leaves nothing to
+    // price, and a sheet run all the same priced the sections before it.
+    if (offer.ValidateSections() && offer.IsUnitCalculated())
+        offer.CalcPriceSheet(false, nullptr);
     offer.UpdateSectionLayout(true);
 }
 

@@ -26,7 +26,7 @@ void RecalculateOpenedSection(CBaseSect &section);
 void RecalculateOpenedSections(COffer &offer);
 
 // The opened unit's sections calculated again, its controls option and its
-// price sheet. Its strip stays as it was stored (the regression run lays it
+// price sheet (when every section is available, as the price command asks). Its strip stays as it was stored (the regression run lays it
 // out again when it evaluates it).
 void FinishOpenedUnit(COffer &offer);
 

@@ -236,7 +236,8 @@ bool CPlateSelection::SetPlateSupplierCodes(SRecuInput &request)
         return true;
     // The exchanger space of the size; the diagonal models use the alternatives.
     float W = float(s.m_anLimiti[2]), H = float(s.m_anLimiti[3]);
-    if (s.UsesPlateDiagonal()) {
+    // Only Tervalo's diagonal test reads the exchanger held.
+    if (m_bSpaceWithoutChoice && m_nSupplier == PLATE_TERVALO ? false : s.UsesPlateDiagonal()) {
         W = float(s.m_anLimiti[8]);
         if (m_nSupplier != PLATE_TERVALO)
             H = float(s.m_anLimiti[9]);
@@ -860,6 +861,14 @@ void CPlateSelection::TickRow(int row)
     m_view->ShowValues();
 }
 
+int CPlateSelection::FindStoredResult(const QString &stored) const
+{
+    for (std::size_t i = 0; i < m_results.size() && !stored.isEmpty(); ++i)
+        if (m_results[i].numPezzi != 0 && CRecupStaticoSect::StoredCode(m_results[i].Code()) == stored)
+            return int(i);
+    return -1;
+}
+
 void CPlateSelection::RestoreStoredChoice()
 {
     CRecupStaticoSect &s = m_section;
@@ -868,13 +877,18 @@ void CPlateSelection::RestoreStoredChoice()
     // The stored code names the exchanger; the index only when no code matches.
     const QString stored = CRecupStaticoSect::StoredCode(s.m_risultato.Code());
     SelectPlateRecovery();
+    int index = FindStoredResult(stored);
+    if (index < 0 && !stored.isEmpty() && m_nSupplier == PLATE_TERVALO && s.UsesPlateDiagonal()) {
+        // A diagonal model held narrows Tervalo's exchanger space: the stored
+        // one may have come from a first list, asked with none held.
+        m_bSpaceWithoutChoice = true;
+        SelectPlateRecovery();
+        m_bSpaceWithoutChoice = false;
+        index = FindStoredResult(stored);
+        if (index < 0)
+            SelectPlateRecovery(); // not there either: the held space's list, as before
+    }
     if (!m_results.empty() && !m_rows.empty()) {
-        int index = -1;
-        for (std::size_t i = 0; i < m_results.size() && !stored.isEmpty(); ++i)
-            if (m_results[i].numPezzi != 0 && CRecupStaticoSect::StoredCode(m_results[i].Code()) == stored) {
-                index = int(i);
-                break;
-            }
         if (index < 0 && s.m_nPos < int(m_results.size()))
             index = s.m_nPos;
         for (PlateGridRow &r : m_rows)

@@ -44,6 +44,9 @@ public:
     int m_nSupplier = PLATE_TERVALO;
     int m_nKind = 1;
     bool m_bReselect = false; // a unit was loaded: the stored choice waits for hint 4
+    // The exchanger space of a request made with no exchanger held (the
+    // first selection's), whatever the section holds.
+    bool m_bSpaceWithoutChoice = false;
 
     void SelectPlateRecovery();
     bool ValidateInputs();
@@ -78,6 +81,7 @@ private:
     double Pressure() const; // bar
     void FailureTail(bool changed);
     int AttemptCount() const;
+    int FindStoredResult(const QString &stored) const;
 
     CRecupStaticoSect &m_section;
     const zolva::suppliers::SireLibrary &m_library;

@@ -23,6 +23,7 @@
 #include "model/SectionFactory.h"
 #include "model/SectionTypes.h"
 #include "model/UnitRelayout.h"
+#include "sections/fans/VentMandata.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
@@ -72,6 +73,7 @@ void PrepareInstallation(StartupInstallation &inst)
     QFile::setPermissions(to + QStringLiteral("/regression/offertetest.mdb"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(to + QStringLiteral("/archivi/TESTDB.MDB"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(AddFanMakers(to));
 }
 
 struct F9Run {
@@ -598,6 +600,7 @@ int Accept(const QString &out)
 struct Part {
     int type;
     bool upper = false;
+    int maker = -1; // the maker picked in the section's form; -1 the builder's default
 };
 
 struct UnitSpec {
@@ -635,6 +638,11 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_CARBON_FILTER}, {SECT_NOZZLE_HUMIDIFIER}, {SECT_PLENUM_2}, {SECT_CUSTOM}, {SECT_FAN}}},
         {"R9 three-damper box", 3, 8000, false, 0, 0, false, false,
          {{SECT_FAN, U}, {SECT_CELL_FILTER, U}, {SECT_MIXING_BOX_3}, {SECT_BAG_FILTER}, {SECT_FAN}}},
+        {"R10 Ziehl-Abegg and ebm-papst fans", 4, 14000, true, 0, 0, true, false,
+         {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U, FAN_ZIEHL_ABEGG}, {SECT_CELL_FILTER},
+          {SECT_FAN, false, FAN_EBM_PAPST}}},
+        {"R11 size-20 plate, a diagonal model", 2, 4800, false, 0, 0, false, false,
+         {{SECT_CELL_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}}},
     };
     return specs;
 }
@@ -664,6 +672,7 @@ int BuildSet(const QString &out)
             return 1;
         }
         u.UpdateMaxModuleLength();
+        SectionMakers makers;
         for (const Part &p : spec.parts) {
             // A kind not built yet stays out of the set until it is.
             if (!GetSectionCreator(p.type)) {
@@ -676,9 +685,11 @@ int BuildSet(const QString &out)
                 return 1;
             }
             s->SetUpperLevel(p.upper);
+            if (p.maker >= 0)
+                makers[s] = p.maker;
             u.UpdateSectionLayout(false);
         }
-        RunDesignerCommands(u);
+        RunDesignerCommands(u, makers);
         u.CalcPriceSheet(false, nullptr);
         u.ApplySaveChoice(spec.newOffer ? zolva::platform::OfferSaveChoice::NewOffer
                                         : zolva::platform::OfferSaveChoice::NewUnitInOffer);

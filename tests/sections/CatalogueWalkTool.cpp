@@ -58,14 +58,6 @@ struct Execution {
 };
 const Execution kExecutions[] = {{0, "Standard", 1}, {4, "Taglio termico", 1}, {2, "Esterno", 3}, {3, "Compatta", 2}};
 
-// Kinds whose reopened units may still differ, though the unit-opening
-// sequence selects them again: a plate whose stored exchanger is missing
-// from the list the reopened unit's selection gives (size 20) takes the
-// exchanger at its stored index, and a rotary whose bank cannot take the
-// flow reopens with its return filter sized otherwise. Every coil and the
-// electric heater come back as stored.
-const std::set<int> kOpenedBySequence{SECT_PLATE_RECOVERY, SECT_ROTARY_RECOVERY};
-
 // Found by the walk and still open: a three-damper box of the compact
 // execution lays its side wall out with its damper's profile bars on the
 // first price after a layout and without them on every later one (+8 kg
@@ -410,7 +402,7 @@ int Walk(const QString &outFile)
                 // rotary section's own.
                 const bool rotaryBank = type == SECT_ROTARY_RECOVERY && o.calculated && !o.priced && o.missing.empty();
                 const bool ownFault = (!o.calculated && !pair) || (o.calculated && !o.priced && !rotaryBank) || !o.stable
-                                      || (!o.reopened && !kOpenedBySequence.count(type));
+                                      || !o.reopened;
                 if (ownFault && KnownOpen(e.code, type))
                     known << line;
                 else if (ownFault)
@@ -431,8 +423,7 @@ int Walk(const QString &outFile)
     ts << "\nFound and still open (" << known.size() << "):\n";
     for (const QString &l : known)
         ts << "  " << l << "\n";
-    ts << "\nAwaiting the unit-opening sequence (their forms select them again as a unit opens), a partner unit or "
-          "a rotary bank for the flow ("
+    ts << "\nAwaiting a partner unit or a rotary bank for the flow ("
        << awaiting.size() << "):\n";
     for (const QString &l : awaiting)
         ts << "  " << l << "\n";

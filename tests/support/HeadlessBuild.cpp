@@ -26,6 +26,8 @@
 #include "support/StartupInstallation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -74,11 +76,19 @@ bool ApplyMachineSize(COffer &u, int size, int flow, int series)
     return true;
 }
 
-void SelectFirstComefriFans(COffer &u)
+namespace {
+int MakerOf(const SectionMakers &makers, const CBaseSect *s, int otherwise)
+{
+    const auto it = makers.find(s);
+    return it == makers.end() ? otherwise : it->second;
+}
+} // namespace
+
+void SelectFirstComefriFans(COffer &u, const SectionMakers &makers)
 {
     for (int i = 0; i < u.GetSectionCount(); ++i)
         if (auto *fan = dynamic_cast<CVentMandata *>(u.GetSection(i))) {
-            fan->m_nSupplier = FAN_COMEFRI;
+            fan->m_nSupplier = FanSupplier(MakerOf(makers, fan, FAN_COMEFRI));
             fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
             fan->m_nInternalPressure = 0;
             fan->m_dStaticPressure = 400.0;
@@ -111,19 +121,20 @@ void OpenRecoveryForms(COffer &u)
     }
 }
 
-void SelectTervaloRecoveries(COffer &u, double minimumEfficiency)
+void SelectTervaloRecoveries(COffer &u, double minimumEfficiency, const SectionMakers &makers)
 {
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *s = u.GetSection(i);
         if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(s)) {
-            rotary->m_nMarca = RECOVERY_TERVALO;
+            rotary->m_nMarca = MakerOf(makers, s, RECOVERY_TERVALO);
             rotary->m_dMinRend = minimumEfficiency;
             CRotarySelection selection(*rotary, zolva::suppliers::sirelib());
             selection.SelectRotaryRecovery();
         } else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
             plate->m_dMinRend = minimumEfficiency;
             CPlateSelection selection(*plate, zolva::suppliers::sirelib());
-            selection.m_nSupplier = PLATE_TERVALO;
+            plate->m_nMarca = MakerOf(makers, s, PLATE_TERVALO);
+            selection.m_nSupplier = plate->m_nMarca;
             selection.SelectPlateRecovery();
         }
     }
@@ -131,7 +142,7 @@ void SelectTervaloRecoveries(COffer &u, double minimumEfficiency)
 
 // The designer's first calculation: the commands of the sections' forms
 // with the inputs a designer types.
-void RunDesignerCommands(COffer &u)
+void RunDesignerCommands(COffer &u, const SectionMakers &makers)
 {
     using namespace zolva::coils;
     // The options of each section's catalogue, as its form's grid fills them.
@@ -142,7 +153,7 @@ void RunDesignerCommands(COffer &u)
     OpenRecoveryForms(u);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     // The exchanger for 70 % efficiency.
-    SelectTervaloRecoveries(u, 70.0);
+    SelectTervaloRecoveries(u, 70.0, makers);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *s = u.GetSection(i);
@@ -205,7 +216,7 @@ void RunDesignerCommands(COffer &u)
             RateLoadedCoil(*coil);
         }
     u.CalculateAllSections(u.IDMacchina, 99, 99);
-    SelectFirstComefriFans(u);
+    SelectFirstComefriFans(u, makers);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     RelayoutOfferHost relayout(u);
     RelayoutUnit(u, relayout, false);
@@ -278,10 +289,25 @@ int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build, b
     return rc;
 }
 
+bool AddFanMakers(const QString &folder)
+{
+    const QString demo = StartupInstallation::demoFolder();
+    QDir().mkpath(folder + QStringLiteral("/GOEBHARDT"));
+    bool ok = true;
+    for (const char *file : {"libFANSELECT.so", "GOEBHARDT/ProSelecta2_webservice"}) {
+        const QString to = folder + QLatin1Char('/') + QLatin1String(file);
+        QFile::remove(to);
+        ok = QFile::link(demo + QLatin1Char('/') + QLatin1String(file), to) && ok;
+    }
+    return ok;
+}
+
 int RunInFreshDemoInstallation(const QString &childFlag, const QString &out)
 {
     StartupInstallation inst;
     inst.useDemoEdition();
+    if (!AddFanMakers(inst.folder()))
+        return 1;
     QProcess p;
     p.setProcessEnvironment(inst.environment());
     p.setWorkingDirectory(inst.folder());

@@ -12,9 +12,11 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class COffer;
+class CBaseSect;
 
 namespace zolva::test {
 
@@ -40,9 +42,14 @@ public:
 // SpessorePannelli become the size's chosen casing options.
 bool ApplyMachineSize(COffer &unit, int size, int flow, int series = 1);
 
-// Each fan of the unit takes the first Comefri selection at 400 Pa of
+// The maker a designer picks in a section's form (a fan's FanSupplier, a
+// plate's PlateSupplier, a rotary's RecoverySupplier); a section not named
+// takes Comefri for a fan, Tervalo for a heat recovery.
+using SectionMakers = std::map<const CBaseSect *, int>;
+
+// Each fan of the unit takes the first selection of its maker at 400 Pa of
 // static pressure, as a designer's first choice in the fan form.
-void SelectFirstComefriFans(COffer &unit);
+void SelectFirstComefriFans(COffer &unit, const SectionMakers &makers = {});
 
 // What opening a heat recovery's form gives it, for each one of the unit:
 // the option grid's catalogue defaults for the section and its three
@@ -51,15 +58,16 @@ void OpenRecoveryForms(COffer &unit);
 
 // Each heat recovery of the unit takes Tervalo's choice for the minimum
 // efficiency (%) typed, as the form's "Calcola" applies it.
-void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency);
+void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency, const SectionMakers &makers = {});
 
 // The designer's first calculation of a built unit: the recoveries'
 // option defaults and Tervalo's exchanger for 70 %, each coil rated for
 // typed air and medium (water 7/12 and 80/60 degC, refrigerant at 5 degC,
 // steam at 3 bar), the electric heater sized for 15 K, the steam
 // humidifier for 10 kg/h, a custom section given its length, weight and
-// price, the fans' first Comefri choice, the unit laid out.
-void RunDesignerCommands(COffer &unit);
+// price, the fans' first Comefri choice, the unit laid out. `makers` names
+// another maker for the sections the designer takes it for.
+void RunDesignerCommands(COffer &unit, const SectionMakers &makers = {});
 
 // The saved unit opened again through the unit-opening sequence, evaluated
 // as the regression run evaluates it (fans, recalculation, price sheet) and
@@ -72,6 +80,11 @@ std::unique_ptr<HeadlessAutoTestHost> StoreAsOpened(int offerId, int unitRowId);
 // and runs `build` in its hook; the exit code is what `build` gives (1 when
 // it never ran).
 int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build, bool keepOffers = false);
+
+// The fan makers' selection beside the demo installation's other suppliers:
+// the Ziehl-Abegg library and the Nicotra-Gebhardt service program, linked
+// from the demo folder. False when one could not be linked.
+bool AddFanMakers(const QString &installationFolder);
 
 // In the parent: runs this program again with `childFlag` and `out` (made
 // absolute) in a fresh copy of the demo installation, and gives its exit

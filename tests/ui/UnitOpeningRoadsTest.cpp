@@ -16,6 +16,7 @@
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
+#include "platform/Options.h"
 #include "pricing/PricingEngine.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -88,6 +89,9 @@ protected:
     {
         zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR));
         zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR));
+        // The set's fans of the other makers.
+        zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR));
+        zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR));
     }
     void RegisterForms() override
     {
@@ -200,7 +204,10 @@ protected:
             EXPECT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
             const std::vector<std::string> window = Figures(Unit());
             figures.push_back(window);
-            EXPECT_TRUE(Unit().IsUnitCalculated()) << window[0];
+            std::string sections;
+            for (const std::string &line : window)
+                sections += "\n" + line;
+            EXPECT_TRUE(Unit().IsUnitCalculated()) << sections;
             EXPECT_GT(CurrencyToDouble(Unit().m_curUnitPrice), 0.0) << window[0];
             EXPECT_GT(Unit().CalcUnitLength(), 0) << window[0];
             EXPECT_GT(Unit().m_dUnitWeight, 0.0) << window[0];
@@ -299,10 +306,15 @@ TEST_P(UnitOpeningRoads, TheDemoOffersOpenAlikeByEveryRoad)
 TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
 {
     ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    // The Ziehl-Abegg fan's library access, as the brand gives it.
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
     const QString version = AppState().m_strExeVer;
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
-    EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 8u);
+    EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 10u);
     AppState().m_strExeVer = version;
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
 }
 
 TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
