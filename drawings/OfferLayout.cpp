@@ -37,6 +37,359 @@ QString svgNameOf(const QString &path)
     return native;
 }
 
+// One pass of the unit layout: the sections placed left to right (the
+// return line's column first in a vertical unit), each where the line end
+// and the levels put it, its check mark drawn, the upper level once more.
+class UnitLayout
+{
+public:
+    UnitLayout(COffer &o, QPainter *dc, bool markChecks, bool flatBlocks, bool keepLayoutRects, bool cadMode)
+        : o(o), dc(dc), markChecks(markChecks), flatBlocks(flatBlocks), keepLayoutRects(keepLayoutRects),
+          cadMode(cadMode), attr(hasAttributeHandle(dc))
+    {
+    }
+    void Begin(int sections, int startX, int baseY, int topY);
+    void DrawReturnColumn();
+    void DrawSections();
+    void RedrawUpperLevel();
+    void Finish(std::array<int, 2> &extent);
+
+private:
+    // Where one section goes and whether it lies in the row drawn right to left.
+    struct Slot {
+        double left = 0.0, right = 0.0, base = 0.0, top = 0.0;
+        bool upperRow = false;
+    };
+    double Draw(CBaseSect &s, double left, double base, double right, double top, bool oriented)
+    {
+        s.m_bReversed = o.m_bRightToLeft ? 1 : 0;
+        if (cadMode)
+            return s.InsertLayoutBlock(left, right, top, base, oriented);
+        return s.DrawPicture(dc, int(left), int(base), int(right), int(top), oriented);
+    }
+    double LeftEdge(CBaseSect &s) const { return cadMode ? s.m_dLayoutStartX : double(s.m_rcPicture.left()); }
+    double RightEdge(CBaseSect &s) const { return cadMode ? s.m_dLayoutEndX : double(s.m_rcPicture.right()); }
+    void CheckPicture(CBaseSect &s, double c, double y1, double y2, double width);
+    void DrawSection(int i, CBaseSect &s);
+    Slot PlaceSection(int i, bool upperLevel);
+    void RecordSection(int i, CBaseSect &s, const Slot &at, double w);
+    void Advance(int i, bool upperLevel, const Slot &at, double w);
+    void MarkSection(int i, CBaseSect &s, bool upperLevel, bool oriented, const Slot &at, double w);
+    void RedrawUpperLevelCad(zolva::cad::CCadGraphics &g);
+
+    COffer &o;
+    QPainter *const dc;
+    const bool markChecks, flatBlocks, keepLayoutRects, cadMode;
+    const bool attr;
+    int N = 0;
+    int x0 = 0, yB = 0, yT = 0, H = 0;
+    int E = -1;
+    bool atPlenum = false, atFan = false;
+    double R0 = 0.0;
+    int S = -1, UE = -1, LE = -1;
+    double Lx = 0, Ux = 0, Sx = 0;
+    double A = 0.0, B = 0.0, splitWidth = 0.0, splitUx = 0.0;
+    int smallestLeft = 0;
+};
+
+// 2-4.
+void UnitLayout::Begin(int sections, int startX, int baseY, int topY)
+{
+    N = sections;
+    o.m_dDrawingX = startX;
+    x0 = startX + ((dc && attr && !o.Verticale) ? 10 : 0);
+    yB = baseY;
+    yT = topY;
+    H = int((yB - yT) * 0.5);
+    if (o.Verticale || (dc && !attr))
+        yB += 12;
+    o.LocateLineEndMarker();
+    E = o.m_nLineEndIndex;
+    atPlenum = o.m_bLineEndAtPlenum != 0, atFan = o.m_bLineEndAtFan != 0;
+    R0 = yB - (o.Verticale ? H : 0);
+    if (cadMode && E != -1 && !atPlenum)
+        R0 = 27.0;
+    o.m_nTallestPicture = 0;
+    o.m_arrDrawingTexts.clear();
+    S = o.PosRipresa;
+    UE = o.GetSplitOrUpperEnd(), LE = o.GetSplitOrLowerEnd();
+    // 4.
+    Lx = x0, Ux = x0, Sx = x0;
+    smallestLeft = x0;
+}
+
+// 5. A vertical unit's return line, from the split down to the first section.
+void UnitLayout::DrawReturnColumn()
+{
+    if (o.Verticale && S >= 0) {
+        for (int i = S; i >= 0; --i) {
+            CBaseSect *s = o.GetSection(i);
+            if (!s)
+                continue;
+            const double w = Draw(*s, Ux, yB, 0, i == S ? yT : yT + H, false);
+            if (i == S)
+                Lx += w;
+            Ux += w;
+        }
+    }
+}
+
+void UnitLayout::CheckPicture(CBaseSect &s, double c, double y1, double y2, double width)
+{
+    if (!dc || !attr || !markChecks || !s.m_bShown || s.m_nType == SECT_JOINT)
+        return;
+    const int which = s.IsCalculated() ? 0 : (s.IsChanged() ? 2 : 1);
+    o.m_checkPictures[size_t(which)].Draw(*dc, QRectF(QPointF(c - width / 2, y1), QPointF(c + width / 2, y2)));
+}
+
+// 6-9.
+void UnitLayout::DrawSections()
+{
+    for (int i = 0; i < N; ++i) {
+        CBaseSect *ps = o.GetSection(i);
+        if (!ps)
+            continue;
+        DrawSection(i, *ps);
+    }
+}
+
+void UnitLayout::DrawSection(int i, CBaseSect &s)
+{
+    const bool upperLevel = s.IsUpperLevel();
+    const Slot at = PlaceSection(i, upperLevel);
+    if (dc)
+        s.m_nUpperRow = at.upperRow ? 1 : 0;
+    o.m_bRightToLeft = at.upperRow ? 1 : 0;
+    const bool oriented = !(upperLevel && i <= UE) && !(cadMode && flatBlocks);
+    const double w = Draw(s, at.left, at.base, at.right, at.top, oriented);
+    RecordSection(i, s, at, w);
+    Advance(i, upperLevel, at, w);
+    MarkSection(i, s, upperLevel, oriented, at, w);
+}
+
+// 6. The section's place by the line end, the split and the levels.
+UnitLayout::Slot UnitLayout::PlaceSection(int i, bool upperLevel)
+{
+    double left = o.m_dDrawingX, right = 0.0, base = yB, top = yT;
+    bool upperRow = false;
+    if (atPlenum && E != -1) {
+        if (i > E) {
+            upperRow = true;
+            left = 0;
+            top = yT + H;
+            right = o.m_dDrawingX;
+        } else {
+            base = yB - H;
+        }
+    } else if (E != -1 && i > E && E < N - 1) {
+        right = Lx;
+        if (!cadMode) {
+            left = Sx;
+            base = 0;
+            top = R0;
+        } else {
+            left = Lx - 23.25;
+            base = R0;
+            top = 0;
+        }
+    } else if (E != -1) {
+        if (o.Verticale) {
+            if (i > S) {
+                base = yB - H;
+                left = Lx;
+            } else if (i < S) {
+                upperRow = true;
+                left = 0;
+                top = yT + H;
+                right = Ux;
+            }
+        }
+    } else {
+        if (!o.Verticale || i == S) {
+            if (cadMode)
+                base = 0;
+        } else if (i < S) {
+            upperRow = true;
+            left = 0;
+            top = yT + H;
+            right = Ux;
+            if (cadMode)
+                base = 27.0;
+        } else {
+            left = Lx;
+            if (cadMode) {
+                top = yT + H;
+                right = Ux;
+                base = 0;
+            } else {
+                base = yB - H;
+            }
+        }
+        if (upperLevel && LE >= 0)
+            if (CBaseSect *at = o.GetSection(LE))
+                left = i > LE ? RightEdge(*at) + B : LeftEdge(*at) - A;
+    }
+    return Slot{left, right, base, top, upperRow};
+}
+
+// 7. The tallest picture, the markers' x and the layout rectangle.
+void UnitLayout::RecordSection(int i, CBaseSect &s, const Slot &at, double w)
+{
+    const double left = at.left, base = at.base, top = at.top;
+    o.m_nTallestPicture = std::max(o.m_nTallestPicture, s.m_rcPicture.bottom() - s.m_rcPicture.top());
+    if (i == 0)
+        o.m_nMarkerX[0] = s.m_rcPicture.left();
+    if (i == S) {
+        o.m_nMarkerX[1] = s.m_rcPicture.right();
+        splitWidth = w;
+        splitUx = Ux;
+    }
+    if (S != -1 && i == S + 1)
+        o.m_nMarkerX[2] = s.m_rcPicture.right();
+    if (i == N - 1)
+        o.m_nMarkerX[3] = s.m_rcPicture.left();
+    if (keepLayoutRects)
+        s.m_rcSection.setCoords(int(left), int(base), int(left + w), int(top));
+    smallestLeft = std::min(smallestLeft, cadMode ? int(s.m_dLayoutStartX) : s.m_rcPicture.left());
+}
+
+// 8. The running x of the rows.
+void UnitLayout::Advance(int i, bool upperLevel, const Slot &at, double w)
+{
+    const double left = at.left;
+    const bool upperRow = at.upperRow;
+    if (upperLevel) {
+        (i > UE ? B : A) += w;
+    } else if (!o.Verticale && !atPlenum) {
+        o.m_dDrawingX += upperRow ? -w : w;
+        Ux += w;
+        if (E != -1) {
+            if (i > E)
+                R0 += cadMode ? w : -w;
+            if (i == E) {
+                Lx = Ux;
+                Sx = left;
+                if (E == N - 2)
+                    R0 = 0;
+            }
+        }
+    } else {
+        if (atPlenum) {
+            if (atFan || i < E)
+                o.m_dDrawingX += w;
+            if (upperRow)
+                o.m_dDrawingX -= w;
+        }
+        if (i > S)
+            Lx += w;
+        else
+            Ux -= w;
+        if (E != -1) {
+            if (i > E) {
+                Lx -= w;
+                R0 += cadMode ? w : -w;
+            }
+            if (i == E) {
+                Sx = left;
+                if (E == N - 2)
+                    R0 = 0;
+            }
+        }
+    }
+}
+
+// 9. The section's check mark.
+void UnitLayout::MarkSection(int i, CBaseSect &s, bool upperLevel, bool oriented, const Slot &at, double w)
+{
+    const double left = at.left, right = at.right, top = at.top;
+    const bool upperRow = at.upperRow;
+    if (!(upperLevel && !oriented)) {
+        const double v = s.GetOverlap();
+        const QRect &r = s.m_rcPicture;
+        if ((o.Verticale && i > S && (E == -1 || i <= E)) || (i <= E && atPlenum) || (!upperLevel && o.m_bUpperLevelPresent))
+            CheckPicture(s, left + w / 2, yT + 3, yT + 16, 12);
+        else if (atPlenum)
+            CheckPicture(s, right - w / 2, yB - 16 - v, yB - 3 - v, 12);
+        else if (E == -1)
+            CheckPicture(s, upperLevel ? r.left() + w / 2 : (upperRow ? right - w / 2 : left + w / 2),
+                         (upperLevel ? r.top() : yB) - 16 - v, (upperLevel ? r.top() : yB) - 3 - v, 12);
+        else if (atFan && i <= E)
+            CheckPicture(s, left + w / 2, top + 3, top + 16, 20);
+    }
+}
+
+// 10. The upper-level sections up to UE once more, oriented. In the
+// layout drawing they are laid right to left from the split, each ending
+// where the next one begins, the last 1.5 before the split: a trial
+// insertion tells how far a section reaches right of the x it is given
+// and how wide it is with its end panels; it is taken out again.
+void UnitLayout::RedrawUpperLevel()
+{
+    if (cadMode && A > 0 && UE >= 0 && S != -1 && g_pCadGraphics) {
+        zolva::cad::CCadGraphics &g = *g_pCadGraphics;
+        RedrawUpperLevelCad(g);
+    } else if (A > 0 && UE >= 0) {
+        double start = smallestLeft;
+        if (S != -1)
+            if (CBaseSect *at = o.GetSection(UE))
+                start = LeftEdge(*at);
+        double sum = 0.0;
+        for (int j = 0; j <= UE && j < N; ++j) {
+            CBaseSect *s = o.GetSection(j);
+            if (!s || !s->IsUpperLevel())
+                continue;
+            const double left = S == -1 ? start + sum : std::fabs(RightEdge(*s) - LeftEdge(*s)) + start - A + sum;
+            const double w = Draw(*s, left, yB, 0, yT, true);
+            if (dc && attr && markChecks && j < UE && s->m_bShown) {
+                const double v = s->GetOverlap();
+                const QRect &r = s->m_rcPicture;
+                o.m_checkPictures[s->IsCalculated() ? 0 : 1].Draw(
+                    *dc, QRectF(QPointF(r.left() + w / 2 - 6, r.top() - 16 - v), QPointF(r.left() + w / 2 + 6, r.top() - 3 - v)));
+            }
+            sum += w;
+        }
+    }
+}
+
+void UnitLayout::RedrawUpperLevelCad(zolva::cad::CCadGraphics &g)
+{
+    const double trayStart = o.m_dDrainTrayStart, trayEnd = o.m_dDrainTrayEnd;
+    const std::uint8_t tray = o.m_bDrainTrayPresent;
+    CBaseSect *at = o.GetSection(UE);
+    const double start = at ? LeftEdge(*at) : smallestLeft;
+    std::vector<CBaseSect *> upper;
+    for (int j = 0; j <= UE && j < N; ++j)
+        if (CBaseSect *s = o.GetSection(j); s && s->IsUpperLevel())
+            upper.push_back(s);
+    std::vector<double> reach, width;
+    for (CBaseSect *s : upper) {
+        const int before = g.Count();
+        Draw(*s, start, yB, 0, yT, true);
+        reach.push_back(s->m_dLayoutEndX - start);
+        width.push_back(s->m_dLayoutEndX - s->m_dLayoutStartX);
+        while (g.Count() > before)
+            g.Remove(before);
+    }
+    o.m_dDrainTrayStart = trayStart;
+    o.m_dDrainTrayEnd = trayEnd;
+    o.m_bDrainTrayPresent = tray;
+    double right = start - 1.5;
+    for (size_t k = upper.size(); k-- > 0;) {
+        Draw(*upper[k], right - reach[k], yB, 0, yT, true);
+        right -= width[k];
+    }
+}
+
+// 12.
+void UnitLayout::Finish(std::array<int, 2> &extent)
+{
+    const double M = std::max(Ux, Lx);
+    const double width = std::max(A + 18, splitUx) + std::max(B + 18, M - splitWidth - A - 18) + splitWidth;
+    o.m_dDrawingX = width;
+    extent = {int(width), smallestLeft};
+    o.m_nRowOffset = (E == -1 || atPlenum) ? yT - yB : int(R0);
+}
+
 } // namespace
 
 void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int, int topY,
@@ -52,250 +405,12 @@ void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX
         extent = {0, 0};
         return;
     }
-    // 2-3.
-    const bool attr = hasAttributeHandle(dc);
-    m_dDrawingX = startX;
-    const int x0 = startX + ((dc && attr && !Verticale) ? 10 : 0);
-    int yB = baseY;
-    const int yT = topY;
-    const int H = int((yB - yT) * 0.5);
-    if (Verticale || (dc && !attr))
-        yB += 12;
-    LocateLineEndMarker();
-    const int E = m_nLineEndIndex;
-    const bool atPlenum = m_bLineEndAtPlenum != 0, atFan = m_bLineEndAtFan != 0;
-    double R0 = yB - (Verticale ? H : 0);
-    if (cadMode && E != -1 && !atPlenum)
-        R0 = 27.0;
-    m_nTallestPicture = 0;
-    m_arrDrawingTexts.clear();
-    const int S = PosRipresa;
-    const int UE = GetSplitOrUpperEnd(), LE = GetSplitOrLowerEnd();
-    // 4.
-    double Lx = x0, Ux = x0, Sx = x0;
-    double A = 0.0, B = 0.0, splitWidth = 0.0, splitUx = 0.0;
-    int smallestLeft = x0;
-    const auto draw = [&](CBaseSect &s, double left, double base, double right, double top, bool oriented) -> double {
-        s.m_bReversed = m_bRightToLeft ? 1 : 0;
-        if (cadMode)
-            return s.InsertLayoutBlock(left, right, top, base, oriented);
-        return s.DrawPicture(dc, int(left), int(base), int(right), int(top), oriented);
-    };
-    const auto leftEdge = [&](CBaseSect &s) { return cadMode ? s.m_dLayoutStartX : double(s.m_rcPicture.left()); };
-    const auto rightEdge = [&](CBaseSect &s) { return cadMode ? s.m_dLayoutEndX : double(s.m_rcPicture.right()); };
-    // 5.
-    if (Verticale && S >= 0) {
-        for (int i = S; i >= 0; --i) {
-            CBaseSect *s = GetSection(i);
-            if (!s)
-                continue;
-            const double w = draw(*s, Ux, yB, 0, i == S ? yT : yT + H, false);
-            if (i == S)
-                Lx += w;
-            Ux += w;
-        }
-    }
-    // 6-8.
-    const auto checkPicture = [&](CBaseSect &s, double c, double y1, double y2, double width) {
-        if (!dc || !attr || !markChecks || !s.m_bShown || s.m_nType == SECT_JOINT)
-            return;
-        const int which = s.IsCalculated() ? 0 : (s.IsChanged() ? 2 : 1);
-        m_checkPictures[size_t(which)].Draw(*dc, QRectF(QPointF(c - width / 2, y1), QPointF(c + width / 2, y2)));
-    };
-    for (int i = 0; i < N; ++i) {
-        CBaseSect *ps = GetSection(i);
-        if (!ps)
-            continue;
-        CBaseSect &s = *ps;
-        const bool upperLevel = s.IsUpperLevel();
-        double left = m_dDrawingX, right = 0.0, base = yB, top = yT;
-        bool upperRow = false;
-        if (atPlenum && E != -1) {
-            if (i > E) {
-                upperRow = true;
-                left = 0;
-                top = yT + H;
-                right = m_dDrawingX;
-            } else {
-                base = yB - H;
-            }
-        } else if (E != -1 && i > E && E < N - 1) {
-            right = Lx;
-            if (!cadMode) {
-                left = Sx;
-                base = 0;
-                top = R0;
-            } else {
-                left = Lx - 23.25;
-                base = R0;
-                top = 0;
-            }
-        } else if (E != -1) {
-            if (Verticale) {
-                if (i > S) {
-                    base = yB - H;
-                    left = Lx;
-                } else if (i < S) {
-                    upperRow = true;
-                    left = 0;
-                    top = yT + H;
-                    right = Ux;
-                }
-            }
-        } else {
-            if (!Verticale || i == S) {
-                if (cadMode)
-                    base = 0;
-            } else if (i < S) {
-                upperRow = true;
-                left = 0;
-                top = yT + H;
-                right = Ux;
-                if (cadMode)
-                    base = 27.0;
-            } else {
-                left = Lx;
-                if (cadMode) {
-                    top = yT + H;
-                    right = Ux;
-                    base = 0;
-                } else {
-                    base = yB - H;
-                }
-            }
-            if (upperLevel && LE >= 0)
-                if (CBaseSect *at = GetSection(LE))
-                    left = i > LE ? rightEdge(*at) + B : leftEdge(*at) - A;
-        }
-        if (dc)
-            s.m_nUpperRow = upperRow ? 1 : 0;
-        m_bRightToLeft = upperRow ? 1 : 0;
-        const bool oriented = !(upperLevel && i <= UE) && !(cadMode && flatBlocks);
-        const double w = draw(s, left, base, right, top, oriented);
-        // 7.
-        m_nTallestPicture = std::max(m_nTallestPicture, s.m_rcPicture.bottom() - s.m_rcPicture.top());
-        if (i == 0)
-            m_nMarkerX[0] = s.m_rcPicture.left();
-        if (i == S) {
-            m_nMarkerX[1] = s.m_rcPicture.right();
-            splitWidth = w;
-            splitUx = Ux;
-        }
-        if (S != -1 && i == S + 1)
-            m_nMarkerX[2] = s.m_rcPicture.right();
-        if (i == N - 1)
-            m_nMarkerX[3] = s.m_rcPicture.left();
-        if (keepLayoutRects)
-            s.m_rcSection.setCoords(int(left), int(base), int(left + w), int(top));
-        smallestLeft = std::min(smallestLeft, cadMode ? int(s.m_dLayoutStartX) : s.m_rcPicture.left());
-        // 8.
-        if (upperLevel) {
-            (i > UE ? B : A) += w;
-        } else if (!Verticale && !atPlenum) {
-            m_dDrawingX += upperRow ? -w : w;
-            Ux += w;
-            if (E != -1) {
-                if (i > E)
-                    R0 += cadMode ? w : -w;
-                if (i == E) {
-                    Lx = Ux;
-                    Sx = left;
-                    if (E == N - 2)
-                        R0 = 0;
-                }
-            }
-        } else {
-            if (atPlenum) {
-                if (atFan || i < E)
-                    m_dDrawingX += w;
-                if (upperRow)
-                    m_dDrawingX -= w;
-            }
-            if (i > S)
-                Lx += w;
-            else
-                Ux -= w;
-            if (E != -1) {
-                if (i > E) {
-                    Lx -= w;
-                    R0 += cadMode ? w : -w;
-                }
-                if (i == E) {
-                    Sx = left;
-                    if (E == N - 2)
-                        R0 = 0;
-                }
-            }
-        }
-        // 9.
-        if (!(upperLevel && !oriented)) {
-            const double v = s.GetOverlap();
-            const QRect &r = s.m_rcPicture;
-            if ((Verticale && i > S && (E == -1 || i <= E)) || (i <= E && atPlenum) || (!upperLevel && m_bUpperLevelPresent))
-                checkPicture(s, left + w / 2, yT + 3, yT + 16, 12);
-            else if (atPlenum)
-                checkPicture(s, right - w / 2, yB - 16 - v, yB - 3 - v, 12);
-            else if (E == -1)
-                checkPicture(s, upperLevel ? r.left() + w / 2 : (upperRow ? right - w / 2 : left + w / 2),
-                             (upperLevel ? r.top() : yB) - 16 - v, (upperLevel ? r.top() : yB) - 3 - v, 12);
-            else if (atFan && i <= E)
-                checkPicture(s, left + w / 2, top + 3, top + 16, 20);
-        }
-    }
+    UnitLayout layout(*this, dc, markChecks, flatBlocks, keepLayoutRects, cadMode);
+    layout.Begin(N, startX, baseY, topY);
+    layout.DrawReturnColumn();
+    layout.DrawSections();
     m_bRightToLeft = 0;
-    // 10. The upper-level sections up to UE once more, oriented. In the
-    // layout drawing they are laid right to left from the split, each ending
-    // where the next one begins, the last 1.5 before the split: a trial
-    // insertion tells how far a section reaches right of the x it is given
-    // and how wide it is with its end panels; it is taken out again.
-    if (cadMode && A > 0 && UE >= 0 && S != -1 && g_pCadGraphics) {
-        zolva::cad::CCadGraphics &g = *g_pCadGraphics;
-        const double trayStart = m_dDrainTrayStart, trayEnd = m_dDrainTrayEnd;
-        const std::uint8_t tray = m_bDrainTrayPresent;
-        CBaseSect *at = GetSection(UE);
-        const double start = at ? leftEdge(*at) : smallestLeft;
-        std::vector<CBaseSect *> upper;
-        for (int j = 0; j <= UE && j < N; ++j)
-            if (CBaseSect *s = GetSection(j); s && s->IsUpperLevel())
-                upper.push_back(s);
-        std::vector<double> reach, width;
-        for (CBaseSect *s : upper) {
-            const int before = g.Count();
-            draw(*s, start, yB, 0, yT, true);
-            reach.push_back(s->m_dLayoutEndX - start);
-            width.push_back(s->m_dLayoutEndX - s->m_dLayoutStartX);
-            while (g.Count() > before)
-                g.Remove(before);
-        }
-        m_dDrainTrayStart = trayStart;
-        m_dDrainTrayEnd = trayEnd;
-        m_bDrainTrayPresent = tray;
-        double right = start - 1.5;
-        for (size_t k = upper.size(); k-- > 0;) {
-            draw(*upper[k], right - reach[k], yB, 0, yT, true);
-            right -= width[k];
-        }
-    } else if (A > 0 && UE >= 0) {
-        double start = smallestLeft;
-        if (S != -1)
-            if (CBaseSect *at = GetSection(UE))
-                start = leftEdge(*at);
-        double sum = 0.0;
-        for (int j = 0; j <= UE && j < N; ++j) {
-            CBaseSect *s = GetSection(j);
-            if (!s || !s->IsUpperLevel())
-                continue;
-            const double left = S == -1 ? start + sum : std::fabs(rightEdge(*s) - leftEdge(*s)) + start - A + sum;
-            const double w = draw(*s, left, yB, 0, yT, true);
-            if (dc && attr && markChecks && j < UE && s->m_bShown) {
-                const double v = s->GetOverlap();
-                const QRect &r = s->m_rcPicture;
-                m_checkPictures[s->IsCalculated() ? 0 : 1].Draw(
-                    *dc, QRectF(QPointF(r.left() + w / 2 - 6, r.top() - 16 - v), QPointF(r.left() + w / 2 + 6, r.top() - 3 - v)));
-            }
-            sum += w;
-        }
-    }
+    layout.RedrawUpperLevel();
     // 11. The drain-tray marker of the layout drawing.
     if (cadMode && m_bDrainTrayPresent && g_pCadGraphics) {
         zolva::cad::CCadGraphics &g = *g_pCadGraphics;
@@ -303,12 +418,7 @@ void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX
         g.AddLineSingle(m_dDrainTrayStart, 4.65, 0, m_dDrainTrayStart, 7.2, 0);
         g.AddLineSingle(m_dDrainTrayEnd, 4.65, 0, m_dDrainTrayEnd, 7.2, 0);
     }
-    // 12.
-    const double M = std::max(Ux, Lx);
-    const double width = std::max(A + 18, splitUx) + std::max(B + 18, M - splitWidth - A - 18) + splitWidth;
-    m_dDrawingX = width;
-    extent = {int(width), smallestLeft};
-    m_nRowOffset = (E == -1 || atPlenum) ? yT - yB : int(R0);
+    layout.Finish(extent);
 }
 
 void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const QRect &target, const QString &path)

@@ -374,235 +374,287 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
     return host.DamperOptionHolds(*D, 1) ? d + host.GetOffer()->m_nFaceDamperDepth : d;
 }
 
-void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, CBaseSect *D, bool oppositeSide,
-                         infoPannelliSezione &module)
+namespace {
+
+// The damper's dimension line in one view of a casing module, with the values
+// the three kinds (front, top, end) share.
+class DamperDimensions
 {
-    COffer *pu = host.GetOffer();
-    if (!pu || !D)
-        return;
-    COffer &u = *pu;
-    CArrayCad &cad = module.m_arrCad;
-    const infoSection &I = D->m_infoSection;
-    const int p = host.GetPosition();
-    const int N = u.GetSectionCount();
-    const double B = u.m_nFaceDamperDepth;
-    const double P = u.GetPanelThickness(true);
-    const double W = I.m_dWidth, H = I.m_dHeight;
-    const std::vector<double> &X = I.m_arrOffsetX;
-    const double OW = u.GetOuterWidthAt(p);
-    const double G = host.m_nLimits[1], F = host.m_nOpeningMargin;
-    const int A = u.GetProfileAllowance(-1.0);
-    const bool wide = F > P + 20 - A / 2;
-    const bool notEnd = !D->IsFirstOfLine() && !D->IsLastOfLine();
-    const bool second = I.m_bSecondDamper != 0;
-    const double depth = GetOpeningAccessoriesDepth(host, D);
-    const int G2 = int(G) / 2;
-    infoOggettiCad o;
-    o.group = std::int16_t(p);
-    if (which == 1) {
-        if (!(p <= 1 && u.Verticale))
-            o.layer = QStringLiteral("QUOTE");
-        if ((p == N && p > 1) || I.m_bFanUpstream) {
-            o.style = 2.0;
-            o.x1 = I.m_rcFace.x1 + 100 + (I.m_bFanUpstream ? B : 0.0) + depth;
-        } else {
-            o.x1 = R.x1 - B - 100;
-            if (second)
-                o.x1 += B + (notEnd ? 50 : 0);
-            if (host.m_nType == SECT_PLATE_RECOVERY ||
-                (!second && (p == 1 || (u.Verticale && p == u.PosRipresa + 1)))) {
-                o.x1 -= depth;
-                if (view == 1)
-                    host.m_dDrawExtentIn += depth;
-            }
-            o.style = 1.0;
-        }
-        o.y1 = R.y1;
-        o.view = std::int16_t(view == 1 ? 1 : 4);
-        o.kind = 5;
-        if (view == 1) {
-            o.x2 = 0.0;
-            o.y2 = o.y1 + H;
-            o.value4 = module.m_dHeight;
-            if (module.m_dHeight == 0)
-                o.value4 = u.GetUnitHeightAt(D->GetPosition()) + u.GetUnitProfileAllowance();
-            else if (o.y1 >= o.value4)
-                o.value4 += o.y1;
-            if (module.m_dHeight == 0 &&
-                (((host.m_nType == SECT_PLATE_RECOVERY || host.m_nType == SECT_ROTARY_RECOVERY) && module.m_nPart == 0 &&
-                  o.y1 >= o.value4) ||
-                 (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && module.m_nPart == 0 && D == &host)))
-                o.value4 = host.GetHeight();
-            if (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && D != &host)
-                o.value4 = o.y2;
-        } else {
-            const bool twoModules = I.m_nModules == 2 && H >= u.GetInnerHeightAt(p) / 2.0;
-            if (twoModules) {
-                if (OW / 2 <= R.y2) {
-                    cad.AddDimension(o.x1, OW, R.y2, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
-                    cad.AddDimension(o.x1, R.y2, R.y1, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
-                } else {
-                    cad.AddDimension(o.x1, OW, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
-                    cad.AddDimension(o.x1, P + X.at(1) + W, P + X.at(1), 0.0, 4, std::int16_t(p), o.style, QString(), -1);
-                }
-            }
-            o.x2 = 0.0;
-            o.value4 = OW;
-            bool layoutAdjust = true;
-            switch (I.m_nFaceKind) {
-            case 6:
-                o.y2 = OW - P;
-                o.y1 = o.y2 - W;
-                if (second) {
-                    o.y1 -= G;
-                    if (wide)
-                        o.y1 -= F - G2;
-                    if (notEnd) {
-                        o.y2 -= G2;
-                        o.y1 += G2;
-                    }
-                    o.kind = 6;
-                    o.x2 = o.x1;
-                    infoOggettiCad copy = o;
-                    copy.y1 = P;
-                    copy.y2 = o.y1 - (notEnd ? 0 : u.GetInnerHeightDeduction());
-                    cad.AddObject(copy);
-                    if (notEnd) {
-                        copy.y1 = o.y2;
-                        copy.y2 = OW - P;
-                        cad.AddObject(copy);
-                    }
-                }
-                break;
-            case 5:
-                if (!second) {
-                    o.y1 = P;
-                    o.y2 = P + W;
-                } else {
-                    layoutAdjust = false;
-                    o.y1 = P;
-                    o.y2 = P + W + G;
-                    if (wide)
-                        o.y2 += F - G2;
-                    if (notEnd) {
-                        o.y2 -= G2;
-                        o.y1 += G2;
-                    }
-                    o.kind = 6;
-                    o.x2 = o.x1;
-                    infoOggettiCad copy = o;
-                    copy.y1 = o.y2 + (notEnd ? 0 : u.GetInnerHeightDeduction());
-                    copy.y2 = OW - P;
-                    cad.AddObject(copy);
-                    if (notEnd) {
-                        copy.y1 = P;
-                        copy.y2 = o.y1;
-                        cad.AddObject(copy);
-                    }
-                }
-                break;
-            case 7:
-                o.y2 = u.GetInnerWidthAt(p, 0) + P - X.at(0);
-                o.y1 = o.y2 - W;
-                break;
-            default:
-                o.y1 = P + X.at(0);
-                o.y2 = o.y1 + W;
-                break;
-            }
-            if (layoutAdjust && second && I.m_nLayout == 1) {
-                o.y1 -= G2;
-                o.y2 += G2;
-            }
-            if (twoModules) {
-                if (OW / 2 <= R.y2) {
-                    o.value4 = R.y1;
-                    o.y2 = OW - P - X.at(1);
-                    o.y1 = o.y2 - W;
-                } else {
-                    o.value4 = P + X.at(1);
-                    o.y1 = P + X.at(0);
-                    o.y2 = o.y1 + W;
-                }
-            }
-            if (o.y2 > o.value4) {
-                const double shift = u.GetInnerWidthAt(99, 0) + 2 * P + 750;
-                o.value4 += shift;
-                o.x2 += shift;
-            }
-        }
-        cad.AddObject(o);
-        return;
+public:
+    DamperDimensions(CBaseSect &host, const CRectD &R, int view, CBaseSect *D, bool oppositeSide,
+                     infoPannelliSezione &module)
+        : host(host), R(R), view(view), D(D), oppositeSide(oppositeSide), module(module), u(*host.GetOffer()),
+          cad(module.m_arrCad), I(D->m_infoSection), X(I.m_arrOffsetX)
+    {
+        p = host.GetPosition();
+        N = u.GetSectionCount();
+        B = u.m_nFaceDamperDepth;
+        P = u.GetPanelThickness(true);
+        W = I.m_dWidth, H = I.m_dHeight;
+        OW = u.GetOuterWidthAt(p);
+        G = host.m_nLimits[1], F = host.m_nOpeningMargin;
+        A = u.GetProfileAllowance(-1.0);
+        wide = F > P + 20 - A / 2;
+        notEnd = !D->IsFirstOfLine() && !D->IsLastOfLine();
+        second = I.m_bSecondDamper != 0;
+        depth = GetOpeningAccessoriesDepth(host, D);
+        G2 = int(G) / 2;
+        o.group = std::int16_t(p);
     }
-    if (which == 2) {
-        o.x1 = R.x1;
-        const bool quote = !u.Verticale || p > u.PosRipresa;
-        if (quote)
-            o.layer = QStringLiteral("QUOTE");
-        o.group = quote ? 0 : std::int16_t(p);
-        if (view == 1) {
-            o.kind = 7;
-            o.view = 1;
-            o.style = 4.0;
-            o.y1 = o.y2 = I.m_rcFace.y2 + depth;
-            o.x2 = R.x1 + H;
-            host.m_dDrawExtentTop += depth;
-            cad.AddObject(o);
-            if ((p == N && host.m_nType != SECT_MIXING_BOX_3) || (p == 1 && u.Verticale && u.PosRipresa > 1)) {
-                o.x1 = R.x1 + H;
-                o.x2 = host.m_rcDrawing.x2 + P;
-            } else if (u.Verticale && p - 1 == u.PosRipresa) {
-                o.x1 = host.m_rcDrawing.x1;
-                o.x2 = R.x1;
-                o.value1 = I.m_arrOffsetY.at(0);
-            } else {
-                std::array<double, 4> span{};
-                const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
-                host.GetModuleSpan(span, mid <= R.x1, true, true);
-                o.x1 = span[0];
-                o.x2 = R.x1;
-            }
-            cad.AddObject(o);
-            return;
-        }
-        o.kind = 5;
-        o.view = 4;
+    void Front();
+    void Top();
+    void End();
+
+private:
+    void FrontSide();
+    void FrontPlan();
+    // The plan's span by the face kind; false where a second damper's span is final.
+    bool PlanFaceSpan();
+
+    CBaseSect &host;
+    const CRectD &R;
+    const int view;
+    CBaseSect *const D;
+    const bool oppositeSide;
+    infoPannelliSezione &module;
+    COffer &u;
+    CArrayCad &cad;
+    const infoSection &I;
+    const std::vector<double> &X;
+    int p = 0, N = 0;
+    double B = 0, P = 0, W = 0, H = 0, OW = 0, G = 0, F = 0;
+    int A = 0;
+    bool wide = false, notEnd = false, second = false;
+    double depth = 0;
+    int G2 = 0;
+    infoOggettiCad o;
+};
+
+// which == 1: the front view's line of the damper, side or plan.
+void DamperDimensions::Front()
+{
+    if (!(p <= 1 && u.Verticale))
+        o.layer = QStringLiteral("QUOTE");
+    if ((p == N && p > 1) || I.m_bFanUpstream) {
         o.style = 2.0;
-        o.x2 = P;
-        const double third = std::fabs(R.x2 - R.x1) / 3.0;
-        const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
-        if (p != N) {
-            o.x1 = R.x1 + third;
-            o.style = 1.0;
-            if (host.m_nType == SECT_MIXING_BOX_3 && !u.Verticale && mid > R.x1) {
-                o.x1 = R.x1 + 2 * third;
-                o.style = 2.0;
-            }
-        } else {
-            o.x1 = I.m_rcFace.x1 + H / 3;
+        o.x1 = I.m_rcFace.x1 + 100 + (I.m_bFanUpstream ? B : 0.0) + depth;
+    } else {
+        o.x1 = R.x1 - B - 100;
+        if (second)
+            o.x1 += B + (notEnd ? 50 : 0);
+        if (host.m_nType == SECT_PLATE_RECOVERY ||
+            (!second && (p == 1 || (u.Verticale && p == u.PosRipresa + 1)))) {
+            o.x1 -= depth;
+            if (view == 1)
+                host.m_dDrawExtentIn += depth;
         }
+        o.style = 1.0;
+    }
+    o.y1 = R.y1;
+    o.view = std::int16_t(view == 1 ? 1 : 4);
+    o.kind = 5;
+    if (view == 1)
+        FrontSide();
+    else
+        FrontPlan();
+    cad.AddObject(o);
+}
+
+void DamperDimensions::FrontSide()
+{
+    o.x2 = 0.0;
+    o.y2 = o.y1 + H;
+    o.value4 = module.m_dHeight;
+    if (module.m_dHeight == 0)
+        o.value4 = u.GetUnitHeightAt(D->GetPosition()) + u.GetUnitProfileAllowance();
+    else if (o.y1 >= o.value4)
+        o.value4 += o.y1;
+    if (module.m_dHeight == 0 &&
+        (((host.m_nType == SECT_PLATE_RECOVERY || host.m_nType == SECT_ROTARY_RECOVERY) && module.m_nPart == 0 &&
+          o.y1 >= o.value4) ||
+         (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && module.m_nPart == 0 && D == &host)))
+        o.value4 = host.GetHeight();
+    if (host.m_nType == SECT_MIXING_BOX_3 && u.Verticale && D != &host)
+        o.value4 = o.y2;
+}
+
+void DamperDimensions::FrontPlan()
+{
+    const bool twoModules = I.m_nModules == 2 && H >= u.GetInnerHeightAt(p) / 2.0;
+    if (twoModules) {
+        if (OW / 2 <= R.y2) {
+            cad.AddDimension(o.x1, OW, R.y2, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+            cad.AddDimension(o.x1, R.y2, R.y1, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+        } else {
+            cad.AddDimension(o.x1, OW, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+            cad.AddDimension(o.x1, P + X.at(1) + W, P + X.at(1), 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+        }
+    }
+    o.x2 = 0.0;
+    o.value4 = OW;
+    const bool layoutAdjust = PlanFaceSpan();
+    if (layoutAdjust && second && I.m_nLayout == 1) {
+        o.y1 -= G2;
+        o.y2 += G2;
+    }
+    if (twoModules) {
+        if (OW / 2 <= R.y2) {
+            o.value4 = R.y1;
+            o.y2 = OW - P - X.at(1);
+            o.y1 = o.y2 - W;
+        } else {
+            o.value4 = P + X.at(1);
+            o.y1 = P + X.at(0);
+            o.y2 = o.y1 + W;
+        }
+    }
+    if (o.y2 > o.value4) {
+        const double shift = u.GetInnerWidthAt(99, 0) + 2 * P + 750;
+        o.value4 += shift;
+        o.x2 += shift;
+    }
+}
+
+bool DamperDimensions::PlanFaceSpan()
+{
+    bool layoutAdjust = true;
+    switch (I.m_nFaceKind) {
+    case 6:
+        o.y2 = OW - P;
+        o.y1 = o.y2 - W;
+        if (second) {
+            o.y1 -= G;
+            if (wide)
+                o.y1 -= F - G2;
+            if (notEnd) {
+                o.y2 -= G2;
+                o.y1 += G2;
+            }
+            o.kind = 6;
+            o.x2 = o.x1;
+            infoOggettiCad copy = o;
+            copy.y1 = P;
+            copy.y2 = o.y1 - (notEnd ? 0 : u.GetInnerHeightDeduction());
+            cad.AddObject(copy);
+            if (notEnd) {
+                copy.y1 = o.y2;
+                copy.y2 = OW - P;
+                cad.AddObject(copy);
+            }
+        }
+        break;
+    case 5:
+        if (!second) {
+            o.y1 = P;
+            o.y2 = P + W;
+        } else {
+            layoutAdjust = false;
+            o.y1 = P;
+            o.y2 = P + W + G;
+            if (wide)
+                o.y2 += F - G2;
+            if (notEnd) {
+                o.y2 -= G2;
+                o.y1 += G2;
+            }
+            o.kind = 6;
+            o.x2 = o.x1;
+            infoOggettiCad copy = o;
+            copy.y1 = o.y2 + (notEnd ? 0 : u.GetInnerHeightDeduction());
+            copy.y2 = OW - P;
+            cad.AddObject(copy);
+            if (notEnd) {
+                copy.y1 = P;
+                copy.y2 = o.y1;
+                cad.AddObject(copy);
+            }
+        }
+        break;
+    case 7:
+        o.y2 = u.GetInnerWidthAt(p, 0) + P - X.at(0);
+        o.y1 = o.y2 - W;
+        break;
+    default:
         o.y1 = P + X.at(0);
         o.y2 = o.y1 + W;
-        o.value4 = OW - P;
-        if (second) {
-            const double more = wide ? F - G2 : 0.0;
-            if (I.m_nFaceKind == 6) {
-                o.y1 -= G2 + more;
-                o.y2 -= G2 + more;
-            } else if (I.m_nFaceKind == 5) {
-                o.y1 += G2 + more;
-                o.y2 += G2 + more;
-            }
-        }
-        if (I.m_nModules == 2) {
-            o.value4 = P + X.at(1);
-            cad.AddDimension(o.x1, OW - P, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
-            cad.AddDimension(o.x1, P + X.at(1), P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+        break;
+    }
+    return layoutAdjust;
+}
+
+// which == 2: the top view's line, or the plan's across the damper.
+void DamperDimensions::Top()
+{
+    o.x1 = R.x1;
+    const bool quote = !u.Verticale || p > u.PosRipresa;
+    if (quote)
+        o.layer = QStringLiteral("QUOTE");
+    o.group = quote ? 0 : std::int16_t(p);
+    if (view == 1) {
+        o.kind = 7;
+        o.view = 1;
+        o.style = 4.0;
+        o.y1 = o.y2 = I.m_rcFace.y2 + depth;
+        o.x2 = R.x1 + H;
+        host.m_dDrawExtentTop += depth;
+        cad.AddObject(o);
+        if ((p == N && host.m_nType != SECT_MIXING_BOX_3) || (p == 1 && u.Verticale && u.PosRipresa > 1)) {
+            o.x1 = R.x1 + H;
+            o.x2 = host.m_rcDrawing.x2 + P;
+        } else if (u.Verticale && p - 1 == u.PosRipresa) {
+            o.x1 = host.m_rcDrawing.x1;
+            o.x2 = R.x1;
+            o.value1 = I.m_arrOffsetY.at(0);
+        } else {
+            std::array<double, 4> span{};
+            const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
+            host.GetModuleSpan(span, mid <= R.x1, true, true);
+            o.x1 = span[0];
+            o.x2 = R.x1;
         }
         cad.AddObject(o);
         return;
     }
-    // which == 3: the end view, beside one side of the unit.
+    o.kind = 5;
+    o.view = 4;
+    o.style = 2.0;
+    o.x2 = P;
+    const double third = std::fabs(R.x2 - R.x1) / 3.0;
+    const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
+    if (p != N) {
+        o.x1 = R.x1 + third;
+        o.style = 1.0;
+        if (host.m_nType == SECT_MIXING_BOX_3 && !u.Verticale && mid > R.x1) {
+            o.x1 = R.x1 + 2 * third;
+            o.style = 2.0;
+        }
+    } else {
+        o.x1 = I.m_rcFace.x1 + H / 3;
+    }
+    o.y1 = P + X.at(0);
+    o.y2 = o.y1 + W;
+    o.value4 = OW - P;
+    if (second) {
+        const double more = wide ? F - G2 : 0.0;
+        if (I.m_nFaceKind == 6) {
+            o.y1 -= G2 + more;
+            o.y2 -= G2 + more;
+        } else if (I.m_nFaceKind == 5) {
+            o.y1 += G2 + more;
+            o.y2 += G2 + more;
+        }
+    }
+    if (I.m_nModules == 2) {
+        o.value4 = P + X.at(1);
+        cad.AddDimension(o.x1, OW - P, P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+        cad.AddDimension(o.x1, P + X.at(1), P + X.at(1) + W, 0.0, 4, std::int16_t(p), o.style, QString(), -1);
+    }
+    cad.AddObject(o);
+}
+
+// which == 3: the end view, beside one side of the unit.
+void DamperDimensions::End()
+{
     const bool far = (u.latoispezione == 1 && !oppositeSide) || (u.latoispezione == 0 && oppositeSide);
     const int B2 = int(B) / 2;
     const double x = far ? B2 + u.GetInnerWidthAt(p, 0) + 2 * P : -B2;
@@ -624,6 +676,23 @@ void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, 
         y0 += h99 - (host.GetHeight() <= host.m_nLimits[2] ? P : 0.0);
     cad.AddDimension(x, y0, I.m_rcFace.y1, I.m_rcFace.y1 - y0, 0, -1, style, QString(), -1);
     cad.AddDimension(x, I.m_rcFace.y1, I.m_rcFace.y2, std::fabs(R.y2 - R.y1), 0, -1, style, QString(), -1);
+}
+
+} // namespace
+
+void BuildDimensionLines(CBaseSect &host, int which, const CRectD &R, int view, CBaseSect *D, bool oppositeSide,
+                         infoPannelliSezione &module)
+{
+    COffer *pu = host.GetOffer();
+    if (!pu || !D)
+        return;
+    DamperDimensions lines(host, R, view, D, oppositeSide, module);
+    if (which == 1)
+        lines.Front();
+    else if (which == 2)
+        lines.Top();
+    else
+        lines.End();
 }
 
 } // namespace zolva::drawings

@@ -179,73 +179,125 @@ CFanChartControl::Axes CFanChartControl::ComputeAxes(const std::vector<Curve> &c
     return a;
 }
 
-void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
+namespace {
+
+// One drawing of a fan chart: the frame, the grid, the axes' labels, the
+// curves with their labels and the titles, all on the chart's own scales.
+class ChartPainter
 {
-    const int left = int(rect.left()), top = int(rect.top()), right = int(rect.right()), bottom = int(rect.bottom());
-    const int L = m_nMarginLeft, B = m_nMarginBottom, T = m_nMarginTop, R = m_nMarginRight;
-    const int W = right - R - L - left - 20;
-    const int H = bottom - B - T - top;
-    if (W <= 0 || H <= 0)
-        return;
+public:
+    ChartPainter(const CFanChartControl &chart, QPainter &painter, const QRectF &rect, const CFanChartControl::Axes &axes,
+                 int W, int H)
+        : chart(chart), painter(painter), left(int(rect.left())), top(int(rect.top())), right(int(rect.right())),
+          bottom(int(rect.bottom())), L(chart.m_nMarginLeft), B(chart.m_nMarginBottom), T(chart.m_nMarginTop),
+          R(chart.m_nMarginRight), W(W), H(H), log(chart.m_bLogScale), x0(axes.x0), x1(axes.x1), y0(axes.y0),
+          y1(axes.y1), xtop(axes.xtop), sx((x1 - x0) / W), sy((y1 - y0) / H), font(ChartFont()), fm(font), h(fm.height())
+    {
+    }
+    bool Drawable() const { return (std::isfinite(sx) && std::isfinite(sy)) && sx != 0.0 && sy != 0.0; }
+    void Draw();
 
-    const bool log = m_bLogScale;
-    const Axes axes = ComputeAxes(m_curves, log);
-    const double x0 = axes.x0, x1 = axes.x1, y0 = axes.y0, y1 = axes.y1, xtop = axes.xtop;
-    // 3. Scales; a degenerate axis draws nothing.
-    const double sx = (x1 - x0) / W, sy = (y1 - y0) / H;
-    if (!(std::isfinite(sx) && std::isfinite(sy)) || sx == 0.0 || sy == 0.0)
-        return;
-    const auto px = [&](double x) { return int((x - x0) / sx + left + L + 20); };
-    const auto py = [&](double y) { return int(H - (y - y0) / sy + top + T); };
+private:
+    // Alignment: the point is the text's top centre, top right or top left.
+    enum class Align { Left, Center, Right };
+    static QFont ChartFont()
+    {
+        QFont font = zolva::platform::LayoutFont(QStringLiteral("Arial"));
+        font.setPixelSize(11); // 8 points at 96 dpi
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        return font;
+    }
+    int px(double x) const { return int((x - x0) / sx + left + L + 20); }
+    int py(double y) const { return int(H - (y - y0) / sy + top + T); }
+    void text(double x, double y, const QString &s, Align a)
+    {
+        const double w = fm.horizontalAdvance(s);
+        const double tx = a == Align::Left ? x : a == Align::Right ? x - w : x - w / 2.0;
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(tx, y + fm.ascent()), s);
+    }
+    void Frame();
+    void Grid();
+    void XLabels();
+    void YLabels();
+    void Curves();
+    QPolygonF DrawCurve(const CFanChartControl::Curve &c);
+    void LabelCurve(const CFanChartControl::Curve &c, const QPolygonF &drawn);
+    void Titles();
 
+    const CFanChartControl &chart;
+    QPainter &painter;
+    const int left, top, right, bottom;
+    const int L, B, T, R;
+    const int W, H;
+    const bool log;
+    const double x0, x1, y0, y1, xtop;
+    const double sx, sy;
+    const QPen grid{QColor(0xC0, 0xC0, 0xC0), 0, Qt::DotLine};
+    const QFont font;
+    const QFontMetricsF fm;
+    const double h;
+    // The curves' labels: the last one drawn, the first leader, the first power label, the last sound label.
+    QPointF lastLabel{0, 0};
+    QPointF leaderEnd{0, 0}, firstPowerLabel{0, 0}, lastSoundLabel{0, 0};
+    bool haveLeader = false, havePower = false, haveSound = false;
+};
+
+void ChartPainter::Draw()
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // 5. Frame.
+    Frame();
+    Grid();
+    // 7. Font and text colour.
+    painter.setFont(font);
+    XLabels();
+    YLabels();
+    Curves();
+    Titles();
+    painter.restore();
+}
+
+// 5. Frame.
+void ChartPainter::Frame()
+{
     QPen black(Qt::black, 0);
     painter.setPen(black);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF({QPointF(left + L, top + T), QPointF(left + L, bottom - B),
                                     QPointF(right - R, bottom - B), QPointF(right - R, top + T),
                                     QPointF(left + L, top + T)}));
-    // 6. Grid lines.
-    QPen grid(QColor(0xC0, 0xC0, 0xC0), 0, Qt::DotLine);
+}
+
+// 6. Grid lines.
+void ChartPainter::Grid()
+{
     painter.setPen(grid);
     if (!log) {
         for (int k = 0;; ++k) {
-            const int x = left + L + 20 + k * W / m_nDivisionsX;
+            const int x = left + L + 20 + k * W / chart.m_nDivisionsX;
             if (x >= right - R)
                 break;
             painter.drawLine(x, top + T, x, bottom - B);
         }
         for (int k = 1;; ++k) {
-            const int y = top + T + k * H / m_nDivisionsY;
+            const int y = top + T + k * H / chart.m_nDivisionsY;
             if (y >= bottom - B)
                 break;
             painter.drawLine(left + L - 6, y, right - R, y);
         }
     }
-    // 7. Font and text colour.
-    QFont font = zolva::platform::LayoutFont(QStringLiteral("Arial"));
-    font.setPixelSize(11); // 8 points at 96 dpi
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    painter.setFont(font);
-    const QFontMetricsF fm(font);
-    const double h = fm.height();
-    // Alignment: the point is the text's top centre, top right or top left.
-    enum class Align { Left, Center, Right };
-    const auto text = [&](double x, double y, const QString &s, Align a) {
-        const double w = fm.horizontalAdvance(s);
-        const double tx = a == Align::Left ? x : a == Align::Right ? x - w : x - w / 2.0;
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(tx, y + fm.ascent()), s);
-    };
-    // 8. X labels.
+}
+
+// 8. X labels.
+void ChartPainter::XLabels()
+{
     if (!log) {
         for (int k = 0;; ++k) {
-            const int x = left + L + 20 + k * W / m_nDivisionsX;
+            const int x = left + L + 20 + k * W / chart.m_nDivisionsX;
             if (x > right - R + 1)
                 break;
-            const double v = RoundValue((k * (x1 - x0) / m_nDivisionsX + x0) / 1000.0, 1);
+            const double v = RoundValue((k * (x1 - x0) / chart.m_nDivisionsX + x0) / 1000.0, 1);
             text(x, bottom - B + 5, FormatNumber(v, 1), Align::Center);
         }
     } else if (std::log10(xtop) > 3.0) {
@@ -263,7 +315,11 @@ void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
             }
         }
     }
-    // 9. Y labels, 15 pixels apart at least.
+}
+
+// 9. Y labels, 15 pixels apart at least.
+void ChartPainter::YLabels()
+{
     int lastLabelY = 0;
     const auto yLabel = [&](int y, const QString &s) {
         if (std::abs(y - lastLabelY) < 15)
@@ -272,9 +328,9 @@ void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
         lastLabelY = y;
     };
     if (!log) {
-        double y = (bottom - B) - double(H) / m_nDivisionsY;
-        for (int i = 1; y > top + T; ++i, y -= double(H) / m_nDivisionsY)
-            yLabel(int(y), QString::asprintf("%.0f", y0 + i * (y1 - y0) / m_nDivisionsY));
+        double y = (bottom - B) - double(H) / chart.m_nDivisionsY;
+        for (int i = 1; y > top + T; ++i, y -= double(H) / chart.m_nDivisionsY)
+            yLabel(int(y), QString::asprintf("%.0f", y0 + i * (y1 - y0) / chart.m_nDivisionsY));
     } else {
         for (int e = 2; e <= 3; ++e) {
             for (int k = 1; k <= 9; ++k) {
@@ -290,94 +346,113 @@ void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
             }
         }
     }
-    // 11. Curves.
-    static const char *const kQuantity[5] = {"[n(1/min)]", "[psf(Pa)]", "[ne(%)]", "[Pe(W)]", "[LwA(dBA)]"};
-    QPointF lastLabel(0, 0);
-    int previousKind = m_curves.empty() ? 0 : m_curves.front().kind;
-    QPointF leaderEnd(0, 0), firstPowerLabel(0, 0), lastSoundLabel(0, 0);
-    bool haveLeader = false, havePower = false, haveSound = false;
-    for (const Curve &c : m_curves) {
+}
+
+// 11. Curves.
+void ChartPainter::Curves()
+{
+    const std::vector<CFanChartControl::Curve> &curves = chart.Curves();
+    int previousKind = curves.empty() ? 0 : curves.front().kind;
+    for (const CFanChartControl::Curve &c : curves) {
         if (c.kind != previousKind)
             lastLabel = QPointF(0, 0);
         previousKind = c.kind;
-        const QColor colour = FromColorRef(c.color);
-        QPolygonF drawn;
-        if (c.points.size() >= 2) {
-            for (const QPointF &p : c.points) {
-                if (!(p.x() > 0.0 && p.y() > 0.0))
-                    continue;
-                double x = p.x(), y = p.y();
-                if (log) {
-                    x = std::log(x);
-                    y = std::log(y);
-                }
-                y = std::max(y, y0);
-                drawn << QPointF(px(x), py(y));
-            }
-            painter.setPen(QPen(colour, c.kind == 0 ? 2 : 0));
-            painter.setBrush(Qt::NoBrush);
-            if (drawn.size() >= 2)
-                painter.drawPolyline(drawn);
-        } else if (c.points.size() == 1) {
-            double x = c.points[0].x(), y = c.points[0].y();
+        const QPolygonF drawn = DrawCurve(c);
+        if (!c.showLabel || drawn.isEmpty())
+            continue;
+        LabelCurve(c, drawn);
+    }
+}
+
+// A curve as a polyline, a single point as a dot; what was drawn, in pixels.
+QPolygonF ChartPainter::DrawCurve(const CFanChartControl::Curve &c)
+{
+    const QColor colour = FromColorRef(c.color);
+    QPolygonF drawn;
+    if (c.points.size() >= 2) {
+        for (const QPointF &p : c.points) {
+            if (!(p.x() > 0.0 && p.y() > 0.0))
+                continue;
+            double x = p.x(), y = p.y();
             if (log) {
                 x = std::log(x);
                 y = std::log(y);
             }
-            const QPointF p(px(x), py(y));
-            drawn << p;
-            painter.setBrush(colour);
-            painter.drawEllipse(QRectF(p.x() - 5, p.y() - 5, 10, 10));
-            painter.setBrush(Qt::NoBrush);
+            y = std::max(y, y0);
+            drawn << QPointF(px(x), py(y));
         }
-        if (!c.showLabel || drawn.isEmpty())
-            continue;
-        QString label = c.kind == 2 ? FormatNumber(Round0(c.value), 0) : FormatNumber(c.value, 1);
-        if (m_nChartKind == 3) {
-            const int q = int(c.value);
-            label = q >= 0 && q <= 4 ? QString::fromLatin1(kQuantity[q]) : QString();
+        painter.setPen(QPen(colour, c.kind == 0 ? 2 : 0));
+        painter.setBrush(Qt::NoBrush);
+        if (drawn.size() >= 2)
+            painter.drawPolyline(drawn);
+    } else if (c.points.size() == 1) {
+        double x = c.points[0].x(), y = c.points[0].y();
+        if (log) {
+            x = std::log(x);
+            y = std::log(y);
         }
-        const QPointF first = drawn.front(), last = drawn.back(), middle = drawn.at(drawn.size() / 2);
-        QPointF at;
-        Align align = Align::Center;
-        if (c.labelPos == 0) {
+        const QPointF p(px(x), py(y));
+        drawn << p;
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(p.x() - 5, p.y() - 5, 10, 10));
+        painter.setBrush(Qt::NoBrush);
+    }
+    return drawn;
+}
+
+// The curve's value at its start, its end (with a leader to the right) or its middle.
+void ChartPainter::LabelCurve(const CFanChartControl::Curve &c, const QPolygonF &drawn)
+{
+    static const char *const kQuantity[5] = {"[n(1/min)]", "[psf(Pa)]", "[ne(%)]", "[Pe(W)]", "[LwA(dBA)]"};
+    QString label = c.kind == 2 ? FormatNumber(Round0(c.value), 0) : FormatNumber(c.value, 1);
+    if (chart.m_nChartKind == 3) {
+        const int q = int(c.value);
+        label = q >= 0 && q <= 4 ? QString::fromLatin1(kQuantity[q]) : QString();
+    }
+    const QPointF first = drawn.front(), last = drawn.back(), middle = drawn.at(drawn.size() / 2);
+    QPointF at;
+    Align align = Align::Center;
+    if (c.labelPos == 0) {
+        align = Align::Right;
+        at = QPointF(first.x() - 5, first.y() - h / 2 - 4);
+    } else if (c.labelPos == 1) {
+        align = Align::Left;
+        at = QPointF(last.x(), last.y() - h / 2);
+        if (c.kind == 1 || chart.m_nChartKind == 3) {
+            const double d = log ? 0.05 : (chart.m_nChartKind == 3 ? -40.0 : 200.0);
+            const int xe = int((x1 - d - x0) / sx + left + L + 20);
+            painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+            painter.drawLine(QPointF(last.x(), last.y()), QPointF(xe, last.y()));
             align = Align::Right;
-            at = QPointF(first.x() - 5, first.y() - h / 2 - 4);
-        } else if (c.labelPos == 1) {
-            align = Align::Left;
-            at = QPointF(last.x(), last.y() - h / 2);
-            if (c.kind == 1 || m_nChartKind == 3) {
-                const double d = log ? 0.05 : (m_nChartKind == 3 ? -40.0 : 200.0);
-                const int xe = int((x1 - d - x0) / sx + left + L + 20);
-                painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
-                painter.drawLine(QPointF(last.x(), last.y()), QPointF(xe, last.y()));
-                align = Align::Right;
-                at = QPointF(xe, last.y() - h / 2);
-                if (!haveLeader) {
-                    leaderEnd = QPointF(xe, last.y());
-                    haveLeader = true;
-                }
+            at = QPointF(xe, last.y() - h / 2);
+            if (!haveLeader) {
+                leaderEnd = QPointF(xe, last.y());
+                haveLeader = true;
             }
-        } else {
-            at = QPointF((first.x() + last.x()) / 2, middle.y() - h / 2);
         }
-        if (at.y() < top + T)
-            at.setY(top + T / 2.0 - h / 2);
-        if (std::abs(at.y() - lastLabel.y()) >= 15 || std::abs(at.x() - lastLabel.x()) >= 30) {
-            text(at.x(), at.y(), label, align);
-            lastLabel = at;
-            if (c.kind == 3 && !havePower) {
-                firstPowerLabel = at;
-                havePower = true;
-            }
-            if (c.kind == 4) {
-                lastSoundLabel = at;
-                haveSound = true;
-            }
+    } else {
+        at = QPointF((first.x() + last.x()) / 2, middle.y() - h / 2);
+    }
+    if (at.y() < top + T)
+        at.setY(top + T / 2.0 - h / 2);
+    if (std::abs(at.y() - lastLabel.y()) >= 15 || std::abs(at.x() - lastLabel.x()) >= 30) {
+        text(at.x(), at.y(), label, align);
+        lastLabel = at;
+        if (c.kind == 3 && !havePower) {
+            firstPowerLabel = at;
+            havePower = true;
+        }
+        if (c.kind == 4) {
+            lastSoundLabel = at;
+            haveSound = true;
         }
     }
-    // 12. Titles; a family without a drawn label or leader gets none.
-    if (m_nChartKind == 3) {
+}
+
+// 12. Titles; a family without a drawn label or leader gets none.
+void ChartPainter::Titles()
+{
+    if (chart.m_nChartKind == 3) {
         text(left + 5, top + T / 2.0 - h / 2, QStringLiteral("Psf [Pa]"), Align::Left);
         text(right - R, bottom - 25, QStringLiteral("qvx1000 [m3/h]"), Align::Right);
     } else {
@@ -391,5 +466,23 @@ void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
         if (haveSound)
             text(lastSoundLabel.x(), lastSoundLabel.y() + 10, QStringLiteral("[dB]"), Align::Left);
     }
-    painter.restore();
+}
+
+} // namespace
+
+void CFanChartControl::DrawChart(QPainter &painter, const QRectF &rect)
+{
+    const int left = int(rect.left()), top = int(rect.top()), right = int(rect.right()), bottom = int(rect.bottom());
+    const int L = m_nMarginLeft, B = m_nMarginBottom, T = m_nMarginTop, R = m_nMarginRight;
+    const int W = right - R - L - left - 20;
+    const int H = bottom - B - T - top;
+    if (W <= 0 || H <= 0)
+        return;
+
+    const Axes axes = ComputeAxes(m_curves, m_bLogScale);
+    // 3. Scales; a degenerate axis draws nothing.
+    ChartPainter chart(*this, painter, rect, axes, W, H);
+    if (!chart.Drawable())
+        return;
+    chart.Draw();
 }

@@ -263,7 +263,135 @@ void Cut(QString &working, QLatin1String code)
         working.remove(at, 2);
 }
 
+// The picture of a "/b" code: the brand's folder of an execution type 3
+// unit, the print language of the general information, the energy classes;
+// empty where the unit shows none.
+QString TemplateBitmapName(COffer *offer, QString name, int brand)
+{
+    QString prefix;
+    if (offer && offer->IsExecutionType3(false)) {
+        prefix = QStringLiteral("Pelva\\");
+        if ((brand == 2 || brand == 3) && !name.contains(QLatin1String("logoPrnAHRI")))
+            prefix = QStringLiteral("\\Kvell\\");
+        if (brand == 5)
+            prefix = QStringLiteral("\\Trosk\\");
+        if (brand == 7 && !name.contains(QLatin1String("logoPrnHY")))
+            prefix = QStringLiteral("\\Pimbral\\");
+    }
+    const int panelCode = offer ? offer->SpessorePannelli : 0;
+    if (name.contains(QLatin1String("infogen"))) {
+        QString language = g_PrintLanguage.TableName();
+        if (language != QLatin1String("Italiano") && language != QLatin1String("English") &&
+            language != QLatin1String("Francais"))
+            language = QStringLiteral("English");
+        name.insert(std::max<qsizetype>(0, name.size() - 4), language);
+    }
+    if (name.contains(QLatin1String("logoprnt1"))) {
+        name = prefix + name;
+        if (offer && (offer->CheckErpCompliance() == -99 || panelCode == 1))
+            name.clear();
+    }
+    if (name.contains(QLatin1String("logoPrnRiepilogo")) &&
+        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") || (offer && offer->m_bPanelCodeFlag)))
+        name.clear();
+    static const char *const kClass[6] = {"A+", "A", "B", "C", "D", "E"};
+    const EnergyClasses classes = offer ? EcodesignHooks().GetEnergyClasses(*offer) : EnergyClasses{};
+    if (name.contains(QLatin1String("classe"))) {
+        const int index = classes.winterIndex;
+        const int kind = classes.winterVariant;
+        QString cls = QString::fromLatin1(kClass[index >= 0 && index <= 5 ? index : 0]);
+        if (kind == 2)
+            cls += QLatin1Char('N');
+        else if (kind == 3)
+            cls += QLatin1Char('H');
+        name = prefix + name.left(std::max<qsizetype>(0, name.size() - 4)) + cls + QStringLiteral(".bmp");
+        if (panelCode == 1)
+            name.clear();
+    } else if (name.contains(QLatin1String("Summer"))) {
+        name.clear();
+        if (offer && offer->TEMPDRYSUM != -99.0) {
+            const int index = classes.summerIndex;
+            if (index >= 0 && index <= 5) {
+                name = QStringLiteral("Classe") + QString::fromLatin1(kClass[index]);
+                const int kind = classes.summerVariant;
+                if (kind == 2)
+                    name += QLatin1Char('N');
+                else if (kind == 3)
+                    name += QLatin1Char('H');
+                name = prefix + name + QStringLiteral("Sum.bmp");
+            }
+        }
+        if (panelCode == 1)
+            name.clear();
+    }
+    if (name.contains(QLatin1String("logoERP")) && offer) {
+        const int e = offer->CheckErpCompliance();
+        if (!offer->IsErp2018TierInForce() ? e < 2 : (e == 0 || e == -99))
+            name.clear();
+    }
+    return name;
+}
+
 } // namespace
+
+// "/Z", "/S": a drawing of the unit the production pane writes under the drawing folder.
+void CPrnGridView::FillDrawingCell(CCoreGrid &grid, int r, int c, const QString &pattern)
+{
+    const QString folder = m_pOffer ? m_pOffer->m_strDrawingPath : QStringLiteral("dwg");
+    const QString name = pattern.arg(folder).arg(m_pOffer ? m_pOffer->IDOfferRighe : 0);
+    m_arrTempDrawings << name;
+    CGridStyle style;
+    style.SetControl(GridControlId::Cad).SetValue(name);
+    grid.SetStyleRange(CGridRange::Cell(r, c), style);
+}
+
+// "/Y": the fan chart, or the supplier's chart picture where it has one.
+void CPrnGridView::FillFanChartCell(CCoreGrid &grid, int r, int c)
+{
+    auto *chart = static_cast<CFanChartControl *>(
+        grid.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&grid)));
+    chart->ClearCurves();
+    FillCharts(chart, 0);
+    CGridStyle style;
+    if (!chart->m_strPicture.isEmpty() && QFileInfo::exists(chart->m_strPicture))
+        style.SetControl(GridControlId::Drawing).SetValue(chart->m_strPicture);
+    else
+        style.SetControl(GridControlId::FanGraph);
+    grid.SetStyleRange(CGridRange::Cell(r, c), style);
+}
+
+// "/w": the unit's drawing where the offer prints it, else an empty cell that
+// gives up its covered rows unless a line-end layout keeps them.
+bool CPrnGridView::FillUnitDrawingCell(CCoreGrid &grid, int r, int c, const CGridRange &covered, bool hasCover,
+                                       int brand, int &rowCount)
+{
+    const CGridRange cell = CGridRange::Cell(r, c);
+    if (m_pOffer && m_pOffer->m_bPrintDrawing) {
+        const QString name = QStringLiteral("disegno%1.bmp").arg(m_pOffer->IDOfferRighe);
+        m_arrTempPictures << name;
+        CGridStyle style;
+        style.SetControl(GridControlId::Drawing).SetValue(name);
+        grid.SetStyleRange(cell, style);
+    } else {
+        grid.SetValueRange(cell, QString());
+        if (hasCover) {
+            grid.SetCoveredCellsRowCol(r, c, r, c);
+            bool keep = false;
+            if (m_pOffer) {
+                const int k = m_pOffer->m_nLineEndIndex;
+                const int n = m_pOffer->GetSectionCount();
+                keep = k != -1 && k <= n - k - 1 && !m_pOffer->m_bLineEndAtPlenum &&
+                       (brand == 1 || brand == 5 || brand == 7);
+            }
+            if (!keep && covered.bottom > r) {
+                grid.RemoveRows(r + 1, covered.bottom);
+                rowCount = grid.GetRowCount();
+            }
+            return true;
+        }
+    }
+    return false;
+}
 
 void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
 {
@@ -293,57 +421,14 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     listActive = true;
                     Cut(working, QLatin1String("/i"));
                 }
-                const auto drawingCell = [&](const QString &pattern) {
-                    // The production pane writes the unit's drawings under the drawing folder.
-                    const QString folder = m_pOffer ? m_pOffer->m_strDrawingPath : QStringLiteral("dwg");
-                    const QString name = pattern.arg(folder).arg(m_pOffer ? m_pOffer->IDOfferRighe : 0);
-                    m_arrTempDrawings << name;
-                    CGridStyle style;
-                    style.SetControl(GridControlId::Cad).SetValue(name);
-                    grid.SetStyleRange(cell, style);
-                };
                 if (codeAt("/Z") >= 0)
-                    drawingCell(QStringLiteral("%1\\TEMP\\dwg%2.tcw"));
+                    FillDrawingCell(grid, r, c, QStringLiteral("%1\\TEMP\\dwg%2.tcw"));
                 if (codeAt("/S") >= 0)
-                    drawingCell(QStringLiteral("%1\\TEMP\\dwgREG%2.tcw"));
-                if (codeAt("/Y") >= 0) {
-                    auto *chart = static_cast<CFanChartControl *>(grid.RegisterControl(
-                        GridControlId::FanGraph, std::make_unique<CFanChartControl>(&grid)));
-                    chart->ClearCurves();
-                    FillCharts(chart, 0);
-                    CGridStyle style;
-                    if (!chart->m_strPicture.isEmpty() && QFileInfo::exists(chart->m_strPicture))
-                        style.SetControl(GridControlId::Drawing).SetValue(chart->m_strPicture);
-                    else
-                        style.SetControl(GridControlId::FanGraph);
-                    grid.SetStyleRange(cell, style);
-                }
-                if (codeAt("/w") >= 0) {
-                    if (m_pOffer && m_pOffer->m_bPrintDrawing) {
-                        const QString name = QStringLiteral("disegno%1.bmp").arg(m_pOffer->IDOfferRighe);
-                        m_arrTempPictures << name;
-                        CGridStyle style;
-                        style.SetControl(GridControlId::Drawing).SetValue(name);
-                        grid.SetStyleRange(cell, style);
-                    } else {
-                        grid.SetValueRange(cell, QString());
-                        if (coveredPtr) {
-                            grid.SetCoveredCellsRowCol(r, c, r, c);
-                            bool keep = false;
-                            if (m_pOffer) {
-                                const int k = m_pOffer->m_nLineEndIndex;
-                                const int n = m_pOffer->GetSectionCount();
-                                keep = k != -1 && k <= n - k - 1 && !m_pOffer->m_bLineEndAtPlenum &&
-                                       (brand == 1 || brand == 5 || brand == 7);
-                            }
-                            if (!keep && covered.bottom > r) {
-                                grid.RemoveRows(r + 1, covered.bottom);
-                                rowCount = grid.GetRowCount();
-                            }
-                            rowRemovedByW = true;
-                        }
-                    }
-                }
+                    FillDrawingCell(grid, r, c, QStringLiteral("%1\\TEMP\\dwgREG%2.tcw"));
+                if (codeAt("/Y") >= 0)
+                    FillFanChartCell(grid, r, c);
+                if (codeAt("/w") >= 0 && FillUnitDrawingCell(grid, r, c, covered, coveredPtr != nullptr, brand, rowCount))
+                    rowRemovedByW = true;
                 if (codeAt("/e") >= 0) {
                     listActive = false;
                     Cut(working, QLatin1String("/e"));
@@ -375,71 +460,7 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                         m_arrTemplateFitRows.push_back(r);
                 }
                 if (int p = codeAt("/b"); p >= 0) {
-                    QString name = working.mid(p + 2);
-                    QString prefix;
-                    if (m_pOffer && m_pOffer->IsExecutionType3(false)) {
-                        prefix = QStringLiteral("Pelva\\");
-                        if ((brand == 2 || brand == 3) && !name.contains(QLatin1String("logoPrnAHRI")))
-                            prefix = QStringLiteral("\\Kvell\\");
-                        if (brand == 5)
-                            prefix = QStringLiteral("\\Trosk\\");
-                        if (brand == 7 && !name.contains(QLatin1String("logoPrnHY")))
-                            prefix = QStringLiteral("\\Pimbral\\");
-                    }
-                    const int panelCode = m_pOffer ? m_pOffer->SpessorePannelli : 0;
-                    if (name.contains(QLatin1String("infogen"))) {
-                        QString language = g_PrintLanguage.TableName();
-                        if (language != QLatin1String("Italiano") && language != QLatin1String("English") &&
-                            language != QLatin1String("Francais"))
-                            language = QStringLiteral("English");
-                        name.insert(std::max<qsizetype>(0, name.size() - 4), language);
-                    }
-                    if (name.contains(QLatin1String("logoprnt1"))) {
-                        name = prefix + name;
-                        if (m_pOffer && (m_pOffer->CheckErpCompliance() == -99 || panelCode == 1))
-                            name.clear();
-                    }
-                    if (name.contains(QLatin1String("logoPrnRiepilogo")) &&
-                        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") ||
-                         (m_pOffer && m_pOffer->m_bPanelCodeFlag)))
-                        name.clear();
-                    static const char *const kClass[6] = {"A+", "A", "B", "C", "D", "E"};
-                    const EnergyClasses classes =
-                        m_pOffer ? EcodesignHooks().GetEnergyClasses(*m_pOffer) : EnergyClasses{};
-                    if (name.contains(QLatin1String("classe"))) {
-                        const int index = classes.winterIndex;
-                        const int kind = classes.winterVariant;
-                        QString cls = QString::fromLatin1(kClass[index >= 0 && index <= 5 ? index : 0]);
-                        if (kind == 2)
-                            cls += QLatin1Char('N');
-                        else if (kind == 3)
-                            cls += QLatin1Char('H');
-                        name = prefix + name.left(std::max<qsizetype>(0, name.size() - 4)) + cls +
-                               QStringLiteral(".bmp");
-                        if (panelCode == 1)
-                            name.clear();
-                    } else if (name.contains(QLatin1String("Summer"))) {
-                        name.clear();
-                        if (m_pOffer && m_pOffer->TEMPDRYSUM != -99.0) {
-                            const int index = classes.summerIndex;
-                            if (index >= 0 && index <= 5) {
-                                name = QStringLiteral("Classe") + QString::fromLatin1(kClass[index]);
-                                const int kind = classes.summerVariant;
-                                if (kind == 2)
-                                    name += QLatin1Char('N');
-                                else if (kind == 3)
-                                    name += QLatin1Char('H');
-                                name = prefix + name + QStringLiteral("Sum.bmp");
-                            }
-                        }
-                        if (panelCode == 1)
-                            name.clear();
-                    }
-                    if (name.contains(QLatin1String("logoERP")) && m_pOffer) {
-                        const int e = m_pOffer->CheckErpCompliance();
-                        if (!m_pOffer->IsErp2018TierInForce() ? e < 2 : (e == 0 || e == -99))
-                            name.clear();
-                    }
+                    const QString name = TemplateBitmapName(m_pOffer, working.mid(p + 2), brand);
                     CGridStyle style;
                     style.SetControl(GridControlId::Bitmap).SetValue(AppState().m_strBmpPath + name);
                     grid.SetStyleRange(cell, style);

@@ -184,4 +184,11 @@ protected:
     CReportPrintGrid m_grid{*this};
     zolva::platform::CCoreGrid m_work;
     std::vector<zolva::platform::CGridPage> m_pages;
+private:
+    // FillTemplateVariables' cells of the drawing codes ("/Z", "/S"), the fan chart ("/Y")
+    // and the unit's drawing ("/w"); the last true when it took out the cell's covered rows.
+    void FillDrawingCell(zolva::platform::CCoreGrid &grid, int r, int c, const QString &pattern);
+    void FillFanChartCell(zolva::platform::CCoreGrid &grid, int r, int c);
+    bool FillUnitDrawingCell(zolva::platform::CCoreGrid &grid, int r, int c, const zolva::platform::CGridRange &covered,
+                             bool hasCover, int brand, int &rowCount);
 };

@@ -97,35 +97,97 @@ QString CVentMandata::GetBlockFileName(int view)
     return name;
 }
 
-double CVentMandata::AddDwgBlocks(int view, bool insert)
+namespace {
+
+// One view's CAD objects and part blocks of a fan, in the steps the layout
+// drawing takes: block names, separators, the outlet chain, the plan's
+// chain, the final object and the part blocks.
+class FanDwgBlocks
 {
-    if (!m_pOffer)
-        return 0.0;
-    COffer &u = *m_pOffer;
-    // 1. The fan's dimension row; the filter stays set.
-    auto *rows = zolva::drawings::SeekQuoteRows(m_nType);
-    if (!rows)
-        return 0.0;
-    auto &quote = *rows;
-    const auto Q = [&quote](int c) { return quote.m_rec.Column(c); };
-    double Q7 = Q(7), Q8 = Q(8);
+public:
+    FanDwgBlocks(CVentMandata &fan, CCachedRecordset<CQuoteAccessor> &quote, int view, bool insert)
+        : f(fan), u(*fan.m_pOffer), quote(quote), view(view), insert(insert), E(fan.m_rcDrawing)
+    {
+    }
+    void Add();
 
-    // 2.
-    const bool elevation = view == 1;
-    const CRectD plan{m_dPlanStartX, m_dPlanBaseY, m_dPlanEndX, m_dPlanTopY};
-    const CRectD &E = m_rcDrawing;
-    const CRectD R = elevation ? E : plan;
-    const double X2 = R.x2;
-    double Y1 = R.y1, Y2 = R.y2;
-    const int a52 = GetAccessoryValue(52), a57 = GetAccessoryValue(57), a56 = GetAccessoryValue(56),
-              a175 = GetAccessoryValue(175), a252 = GetAccessoryValue(252);
-    const Discharge dis = DischargeOf(*this);
-    const bool mirror = m_bReversed != 0;
-    const int pos = m_nPosition;
+private:
+    double Q(int c) const { return quote.m_rec.Column(c); }
+    void Frame();
+    void BlockNames();
+    void Separators();
+    void OutletChain();
+    void PlanChain();
+    void FinalObject();
+    void PartBlocks();
+    void OutletBlock();
+    void JointBlock();
+    void append() { f.m_arrCad.push_back(t); }
+    CRectD Place(const QString &name, double x, double xEnd, double y, int v)
+    {
+        return f.InsertDwgBlock(name, x, y, std::fabs(xEnd - x), 0.0, insert, mirrored, false, v, 1.0, 1.0, false);
+    }
 
-    // 3. Block names.
-    const QString PT = elevation ? QString() : QStringLiteral("PT");
-    QString damperBlock, jointBlock;
+    CVentMandata &f;
+    COffer &u;
+    CCachedRecordset<CQuoteAccessor> &quote;
+    const int view;
+    const bool insert;
+    const CRectD &E;
+    double Q7 = 0, Q8 = 0;
+    bool elevation = false;
+    CRectD R;
+    double X2 = 0, Y1 = 0, Y2 = 0;
+    int a52 = 0, a57 = 0, a56 = 0, a175 = 0, a252 = 0;
+    Discharge dis{};
+    bool mirror = false;
+    int pos = 0;
+    QString PT, damperBlock, jointBlock, dischargeBlock;
+    std::int16_t viewCode = 0;
+    bool endCondition = false;
+    infoOggettiCad t;
+    double D = 0, G = 0, lbocca = 0, abocca = 0, levelHeight = 0;
+    bool mirrored = false, topOf149 = false;
+    CRectD damperExt{-1.0, -1.0, -1.0, -1.0};
+    bool damperPlaced = false;
+    double damperEnd = 0;
+    bool outletPart = false;
+};
+
+void FanDwgBlocks::Add()
+{
+    Q7 = Q(7), Q8 = Q(8);
+    Frame();
+    BlockNames();
+    viewCode = elevation ? 0 : 2;
+    endCondition = (pos > u.PosRipresa || f.m_bInverted) && (f.IsLastOfLine() || (f.IsFirstOfLine() && mirror));
+    t = CadTemplate();
+    Separators();
+    OutletChain();
+    PlanChain();
+    FinalObject();
+    PartBlocks();
+}
+
+// 2. The view's rectangle and the options the steps read.
+void FanDwgBlocks::Frame()
+{
+    elevation = view == 1;
+    const CRectD plan{f.m_dPlanStartX, f.m_dPlanBaseY, f.m_dPlanEndX, f.m_dPlanTopY};
+    R = elevation ? E : plan;
+    X2 = R.x2;
+    Y1 = R.y1, Y2 = R.y2;
+    a52 = f.GetAccessoryValue(52), a57 = f.GetAccessoryValue(57), a56 = f.GetAccessoryValue(56),
+    a175 = f.GetAccessoryValue(175), a252 = f.GetAccessoryValue(252);
+    dis = DischargeOf(f);
+    mirror = f.m_bReversed != 0;
+    pos = f.m_nPosition;
+}
+
+// 3. Block names.
+void FanDwgBlocks::BlockNames()
+{
+    PT = elevation ? QString() : QStringLiteral("PT");
     if (a57 != 160) {
         if (a57 == 514)
             damperBlock = dis.vertical ? QStringLiteral("VENTSERRSOVRVERT") : QStringLiteral("VENTSERRSOVR");
@@ -139,9 +201,8 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
     }
     // A plug fan without damper shows its discharge opening where the damper
     // would stand: front, side or top by accessory 282.
-    QString dischargeBlock;
     if (a57 == 160 && dis.plug) {
-        const int a282 = GetAccessoryValue(282);
+        const int a282 = f.GetAccessoryValue(282);
         const QString stem = a282 == 887   ? QStringLiteral("Dischfrontale")
                              : a282 == 888 ? QStringLiteral("Dischaterale")
                              : a282 == 889 ? QStringLiteral("Dischsuperiore")
@@ -152,13 +213,11 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
     if (a56 != 158)
         jointBlock = (dis.vertical ? QStringLiteral("GIUNTOventVert") : QStringLiteral("GIUNTOvent")) + PT +
                      QStringLiteral(".DWG");
+}
 
-    const std::int16_t viewCode = elevation ? 0 : 2;
-    const bool endCondition = (pos > u.PosRipresa || m_bInverted) && (IsLastOfLine() || (IsFirstOfLine() && mirror));
-    infoOggettiCad t = CadTemplate();
-    const auto append = [&] { m_arrCad.push_back(t); };
-
-    // 4. Separator lines before a following section that is not a junction.
+// 4. Separator lines before a following section that is not a junction.
+void FanDwgBlocks::Separators()
+{
     if (const CBaseSect *next = u.GetNextSectionOnLine(pos, 2); next && next->m_nType != SECT_JOINT) {
         t.group = std::int16_t(pos);
         t.kind = 1;
@@ -170,12 +229,15 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
         t.x1 = t.x2 = X2 + 0.9;
         append();
     }
+}
 
-    // 5. The outlet chain.
-    const double D = m_fan.fanSize;
-    const double G = GetBaseFrameHeight();
-    const double lbocca = m_nFanDim4, abocca = m_nFanDim6;
-    const double levelHeight = GetLevelBaseDimension();
+// 5. The outlet chain.
+void FanDwgBlocks::OutletChain()
+{
+    D = f.m_fan.fanSize;
+    G = f.GetBaseFrameHeight();
+    lbocca = f.m_nFanDim4, abocca = f.m_nFanDim6;
+    levelHeight = f.GetLevelBaseDimension();
     t.style = 2.0;
     t.kind = 5;
     t.x1 = X2 + 4.0;
@@ -183,23 +245,23 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
     t.value4 = Y2;
     if (a52 == 148 && !dis.plug) {
         if (elevation) {
-            const bool raised = m_bReturnFan && u.Verticale;
+            const bool raised = f.m_bReturnFan && u.Verticale;
             t.y1 = Q(3) + (raised ? 24.0 : 0.0);
             t.y2 = Q(4) + (raised ? 24.0 : 0.0);
             if (raised)
                 t.x2 = Y1;
             t.value1 = abocca;
-            t.value2 = G + m_nFanDim3 - abocca;
+            t.value2 = G + f.m_nFanDim3 - abocca;
             t.value3 = levelHeight - t.value1 - t.value2;
-            m_dDamperExtent = 4.0;
+            f.m_dDamperExtent = 4.0;
         }
-    } else if ((a52 == 176 && !dis.plug) || (dis.plug && (dis.side || GetAccessoryValue(282) == 887))) {
+    } else if ((a52 == 176 && !dis.plug) || (dis.plug && (dis.side || f.GetAccessoryValue(282) == 887))) {
         t.y1 = Q(5);
         t.y2 = Q(6);
         t.value1 = abocca;
         t.value2 = dis.plug ? double(int(levelHeight - abocca) / 2) : G;
         t.value3 = levelHeight - t.value1 - t.value2;
-        m_dDamperExtent = 4.0;
+        f.m_dDamperExtent = 4.0;
     } else if (!elevation) {
         Q7 = Q(9);
         Q8 = Q(10);
@@ -217,130 +279,157 @@ double CVentMandata::AddDwgBlocks(int view, bool insert)
         t.x1 = t.x2 - (dis.vertical ? 8.75 : 25.0);
         t.value1 = abocca;
     }
+}
 
-    // 6.
+// 6. The plan's chain across the outlet(s).
+void FanDwgBlocks::PlanChain()
+{
     t.view = viewCode;
-    if (!elevation) {
-        const double W = u.GetWidthAt(pos), A = u.GetProfileAllowance();
-        if (u.TIPOVENT == 2) {
-            const double gap = (W - 2 * lbocca + A - 0.9 * D) / 2.0;
-            t.x2 = Y1;
-            t.y1 = Y1 + 4.95;
-            t.y2 = t.y1 + 9.75;
-            t.value4 = t.y2 + 4.47;
-            t.value1 = lbocca;
-            t.value2 = std::max(0.65 * D, gap);
-            t.value3 = 0.9 * D;
+    if (elevation)
+        return;
+    const double W = u.GetWidthAt(pos), A = u.GetProfileAllowance();
+    if (u.TIPOVENT == 2) {
+        const double gap = (W - 2 * lbocca + A - 0.9 * D) / 2.0;
+        t.x2 = Y1;
+        t.y1 = Y1 + 4.95;
+        t.y2 = t.y1 + 9.75;
+        t.value4 = t.y2 + 4.47;
+        t.value1 = lbocca;
+        t.value2 = std::max(0.65 * D, gap);
+        t.value3 = 0.9 * D;
+        append();
+        t.kind = 6;
+        t.style = 2.0;
+        t.x2 = t.x1;
+        t.y1 = t.value4;
+        t.y2 = t.value4 + 9.88;
+        append();
+        t.y1 = t.value4 + 9.88;
+        t.y2 = t.y1 + 4.95;
+        t.value1 = std::max(0.65 * D, gap);
+    } else if (dis.side) {
+        const double L = f.GetLength();
+        t.kind = 7;
+        t.y1 = t.y2 = Y2 + 4.0;
+        t.x1 = X2 - 5.0;
+        t.x2 = X2 + 1.5;
+        t.value1 = u.GetPanelThickness(true) + 100.0;
+        if (endCondition)
             append();
-            t.kind = 6;
-            t.style = 2.0;
-            t.x2 = t.x1;
-            t.y1 = t.value4;
-            t.y2 = t.value4 + 9.88;
-            append();
-            t.y1 = t.value4 + 9.88;
-            t.y2 = t.y1 + 4.95;
-            t.value1 = std::max(0.65 * D, gap);
-        } else if (dis.side) {
-            const double L = GetLength();
-            t.kind = 7;
-            t.y1 = t.y2 = Y2 + 4.0;
-            t.x1 = X2 - 5.0;
-            t.x2 = X2 + 1.5;
-            t.value1 = u.GetPanelThickness(true) + 100.0;
-            if (endCondition)
-                append();
-            t.x1 = X2 - 16.75;
-            t.x2 = X2 - 5.0;
-            const double h = int(L - lbocca) / 2 + int(A) / 2;
-            t.value1 = lbocca;
-            t.value2 = L - h - lbocca + A;
-            t.value3 = h;
-        } else {
-            t.x2 = Y1;
-            t.y1 = Y1 + Q7;
-            t.y2 = Y1 + Q8;
-            const double h = int(W - lbocca) / 2 + int(A) / 2;
-            t.value1 = lbocca;
-            t.value2 = W - h - lbocca + A;
-            t.value3 = h;
-        }
+        t.x1 = X2 - 16.75;
+        t.x2 = X2 - 5.0;
+        const double h = int(L - lbocca) / 2 + int(A) / 2;
+        t.value1 = lbocca;
+        t.value2 = L - h - lbocca + A;
+        t.value3 = h;
+    } else {
+        t.x2 = Y1;
+        t.y1 = Y1 + Q7;
+        t.y2 = Y1 + Q8;
+        const double h = int(W - lbocca) / 2 + int(A) / 2;
+        t.value1 = lbocca;
+        t.value2 = W - h - lbocca + A;
+        t.value3 = h;
     }
+}
 
-    // 7. The final object, at the left end of a mirrored section.
+// 7. The final object, at the left end of a mirrored section.
+void FanDwgBlocks::FinalObject()
+{
     if (mirror) {
         t.x1 = E.x1 - 9.0;
         t.style = 1.0;
     }
-    if (endCondition && !(dis.plug && IsLastInModule()))
+    if (endCondition && !(dis.plug && f.IsLastInModule()))
         append();
+}
 
-    // 8. Part blocks.
-    const bool mirrored = u.m_bRightToLeft != 0 || mirror;
-    const auto place = [&](const QString &name, double x, double xEnd, double y, int v) {
-        return InsertDwgBlock(name, x, y, std::fabs(xEnd - x), 0.0, insert, mirrored, false, v, 1.0, 1.0, false);
-    };
-    const bool topOf149 = (dis.vertical && a52 == 149) || dis.top;
-    CRectD damperExt{-1.0, -1.0, -1.0, -1.0};
-    bool damperPlaced = false;
-    double damperEnd = X2;
-    const bool outletPart = a57 != 160 || !dischargeBlock.isEmpty();
-    const QString outletBlock = a57 != 160 ? damperBlock : dischargeBlock;
-    if (outletPart) {
-        if (elevation && IsUpperLevel())
-            m_dLayoutRaise = E.y2 - E.y1;
-        double x = X2, xEnd = X2, level = t.y1;
-        if (elevation && topOf149) {
-            x = X2 - 10.25;
-            xEnd = X2 - 1.5;
-            level = Y2;
-        }
-        if (mirror)
-            x = E.x1 - 2.8;
-        if (dis.side && !elevation) {
-            x = X2 - 17.55;
-            xEnd = X2;
-            level = Y2 - (a57 == 514 ? 34.55 : 36.55);
-        }
-        damperEnd = xEnd;
-        const bool skip = (!elevation && ((dis.vertical && (a52 == 149 || a52 == 150)) || dis.top)) ||
-                          (elevation && dis.side) || outletBlock.isEmpty();
-        if (!skip) {
-            damperExt = place(outletBlock, x, xEnd, m_dLayoutRaise + level, view);
-            // A block the library lacks comes back empty: nothing to start from.
-            damperPlaced = damperExt.x2 != damperExt.x1 || damperExt.y2 != damperExt.y1;
-        }
-        if (topOf149) {
-            const double h = damperPlaced ? damperExt.y2 - damperExt.y1 : 0.0;
-            Y1 = Y2 = level + h;
-        }
-    }
-    if (a56 != 158) {
-        // Without a placed damper or discharge block the joint starts where it would stand (not at -1).
-        double x = damperPlaced ? damperExt.x2 : X2 + 0.8;
-        double xEnd = damperEnd, level = t.y1;
-        if (topOf149) {
-            x = X2 - 10.25;
-            xEnd = X2 - 1.5;
-            level = Y2;
-        }
-        if ((dis.vertical && a52 == 150) || dis.top) {
-            x = X2 - 15.75;
-            xEnd = X2 - 4.25;
-            level = Y1;
-        }
-        if (mirror)
-            x = E.x1 - 3.2 - (outletPart ? 2.8 : 0.0);
-        if (!(!elevation && dis.plug && dis.top && (a52 == 149 || a52 == 150)))
-            place(jointBlock, x, xEnd, m_dLayoutRaise + level, view);
-    }
+// 8. Part blocks.
+void FanDwgBlocks::PartBlocks()
+{
+    mirrored = u.m_bRightToLeft != 0 || mirror;
+    topOf149 = (dis.vertical && a52 == 149) || dis.top;
+    damperEnd = X2;
+    outletPart = a57 != 160 || !dischargeBlock.isEmpty();
+    if (outletPart)
+        OutletBlock();
+    if (a56 != 158)
+        JointBlock();
     if (!elevation) {
         if (a175 != 523)
-            InsertDwgBlock(QStringLiteral("Sezionatore.DWG"), X2 - 5.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false, 2,
-                           1.0, 1.0, false);
+            f.InsertDwgBlock(QStringLiteral("Sezionatore.DWG"), X2 - 5.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false,
+                             2, 1.0, 1.0, false);
         if (a252 != 749)
-            InsertDwgBlock(QStringLiteral("QuadroEle.DWG"), X2 - 8.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false, 2,
-                           1.0, 1.0, false);
+            f.InsertDwgBlock(QStringLiteral("QuadroEle.DWG"), X2 - 8.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false,
+                             2, 1.0, 1.0, false);
     }
+}
+
+// The damper's or the plug fan's discharge block.
+void FanDwgBlocks::OutletBlock()
+{
+    const QString outletBlock = a57 != 160 ? damperBlock : dischargeBlock;
+    if (elevation && f.IsUpperLevel())
+        f.m_dLayoutRaise = E.y2 - E.y1;
+    double x = X2, xEnd = X2, level = t.y1;
+    if (elevation && topOf149) {
+        x = X2 - 10.25;
+        xEnd = X2 - 1.5;
+        level = Y2;
+    }
+    if (mirror)
+        x = E.x1 - 2.8;
+    if (dis.side && !elevation) {
+        x = X2 - 17.55;
+        xEnd = X2;
+        level = Y2 - (a57 == 514 ? 34.55 : 36.55);
+    }
+    damperEnd = xEnd;
+    const bool skip = (!elevation && ((dis.vertical && (a52 == 149 || a52 == 150)) || dis.top)) ||
+                      (elevation && dis.side) || outletBlock.isEmpty();
+    if (!skip) {
+        damperExt = Place(outletBlock, x, xEnd, f.m_dLayoutRaise + level, view);
+        // A block the library lacks comes back empty: nothing to start from.
+        damperPlaced = damperExt.x2 != damperExt.x1 || damperExt.y2 != damperExt.y1;
+    }
+    if (topOf149) {
+        const double h = damperPlaced ? damperExt.y2 - damperExt.y1 : 0.0;
+        Y1 = Y2 = level + h;
+    }
+}
+
+// The flexible joint's block, after the damper's.
+void FanDwgBlocks::JointBlock()
+{
+    // Without a placed damper or discharge block the joint starts where it would stand (not at -1).
+    double x = damperPlaced ? damperExt.x2 : X2 + 0.8;
+    double xEnd = damperEnd, level = t.y1;
+    if (topOf149) {
+        x = X2 - 10.25;
+        xEnd = X2 - 1.5;
+        level = Y2;
+    }
+    if ((dis.vertical && a52 == 150) || dis.top) {
+        x = X2 - 15.75;
+        xEnd = X2 - 4.25;
+        level = Y1;
+    }
+    if (mirror)
+        x = E.x1 - 3.2 - (outletPart ? 2.8 : 0.0);
+    if (!(!elevation && dis.plug && dis.top && (a52 == 149 || a52 == 150)))
+        Place(jointBlock, x, xEnd, f.m_dLayoutRaise + level, view);
+}
+
+} // namespace
+
+double CVentMandata::AddDwgBlocks(int view, bool insert)
+{
+    if (!m_pOffer)
+        return 0.0;
+    // 1. The fan's dimension row; the filter stays set.
+    auto *rows = zolva::drawings::SeekQuoteRows(m_nType);
+    if (!rows)
+        return 0.0;
+    FanDwgBlocks(*this, *rows, view, insert).Add();
     return 0.0;
 }

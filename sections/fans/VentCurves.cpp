@@ -141,6 +141,262 @@ void zolva::fans::AppendNicotraCurves(CFanChartControl &chart, const NicotraFami
 
 bool CVentMandata::IsEbmPapst() const { return m_nSupplier == FAN_EBM_PAPST; }
 
+namespace {
+
+// The Comefri curve families of one fan: speed, efficiency, power and sound,
+// each trimmed to the area the ones before it bound.
+class ComefriCurves
+{
+public:
+    ComefriCurves(CFanChartControl &chart, const infoVentResult &fan) : m_chart(chart), m_fan(fan) {}
+    bool Draw(const zolva::suppliers::ComefriLibrary &lib);
+
+private:
+    bool Speed(const zolva::suppliers::ComefriLibrary &lib);
+    bool Efficiency(const zolva::suppliers::ComefriLibrary &lib);
+    bool Power(const zolva::suppliers::ComefriLibrary &lib);
+    bool Sound(const zolva::suppliers::ComefriLibrary &lib);
+    double RAt(double x) const { return R.Holds(x) ? R(x) : 0.0; }
+    double EAt(double x) const { return E.Holds(x) ? E(x) : 0.0; }
+    double AAt(double x) const { return A.Holds(x) ? A(x) : 0.0; }
+    bool Keep(double x, double y, int j) const
+    {
+        return y >= 100.0 && (y <= yLast || j != 14) && (RAt(x) != 0.0 || x >= R.to);
+    }
+
+    CFanChartControl &m_chart;
+    const infoVentResult &m_fan;
+    int o1 = 0, o2 = 0, o3 = 0, o4 = 0;
+    Record R, A, E;
+    double xEnd = 0.0;
+    double yLast = 0.0;
+};
+
+bool ComefriCurves::Draw(const zolva::suppliers::ComefriLibrary &lib)
+{
+    return Speed(lib) && Efficiency(lib) && Power(lib) && Sound(lib);
+}
+
+// Speed curves: only complete ones (every sample at 100 Pa or more).
+bool ComefriCurves::Speed(const zolva::suppliers::ComefriLibrary &lib)
+{
+    const infoVentResult *fan = &m_fan;
+    std::vector<Record> speed;
+    if (!Fetch([&](double *b) { return lib.GET_GRAPH_RPM(fan, &o1, &o2, b); }, speed, 15) || speed.size() < 15)
+        return false;
+    A = speed[14];
+    xEnd = A.to;
+    for (const Record &rec : speed) {
+        CFanChartControl::Curve c = Start(rec, 0, kBlack, 1);
+        bool whole = rec.valid;
+        for (int j = 0; j < 15 && whole; ++j) {
+            const double x = rec.from + j * (rec.to - rec.from) / 15.0;
+            const double y = rec(x);
+            if (y >= 100.0) {
+                c.points.emplace_back(x, y);
+                yLast = y;
+            } else {
+                whole = false;
+            }
+        }
+        if (!whole)
+            continue;
+        Add(m_chart, c);
+        if (!R.valid)
+            R = rec;
+    }
+    return true;
+}
+
+// Efficiency curves, begun where they meet the first speed curve.
+bool ComefriCurves::Efficiency(const zolva::suppliers::ComefriLibrary &lib)
+{
+    const infoVentResult *fan = &m_fan;
+    std::vector<Record> eta;
+    if (!Fetch([&](double *b) { return lib.GET_GRAPH_ETA(fan, &o1, &o2, b); }, eta, 9))
+        return false;
+    for (const Record &rec : eta) {
+        if (!rec.valid)
+            continue;
+        CFanChartControl::Curve c = Start(rec, 2, kLightGreen, 1);
+        bool crossed = false;
+        for (int j = 0; j <= 44; ++j) {
+            double x = rec.from + j * (rec.to - rec.from) / 45.0;
+            if (crossed && x < c.minX)
+                continue;
+            double y = rec(x);
+            if (y >= RAt(x) && c.points.empty() && y > 100.0)
+                c.minX = x;
+            if (y < RAt(x)) {
+                // Steps of 100 m³/h, bounded by the record's own range.
+                while (y < RAt(x) && x <= rec.to) {
+                    x += 100.0;
+                    y = rec(x);
+                }
+                crossed = true;
+                c.minX = x;
+            }
+            if (Keep(x, y, j)) {
+                c.points.emplace_back(x, y);
+                E = rec;
+            }
+        }
+        c.maxX = rec.to;
+        Add(m_chart, c);
+    }
+    return true;
+}
+
+// Power curves up to the fan's highest power, cut at the last efficiency curve.
+bool ComefriCurves::Power(const zolva::suppliers::ComefriLibrary &lib)
+{
+    const infoVentResult *fan = &m_fan;
+    std::vector<Record> power;
+    if (!Fetch([&](double *b) { return lib.GET_GRAPH_POWER(fan, &o1, &o2, b); }, power, 26))
+        return false;
+    for (const Record &rec : power) {
+        if (rec.value > m_fan.maxPower)
+            break;
+        if (!rec.valid)
+            continue;
+        CFanChartControl::Curve c = Start(rec, 3, kRed, 0);
+        bool cut = false;
+        for (int j = 0; j <= 59 && !cut; ++j) {
+            double x = rec.from + j * (rec.to - rec.from) / 60.0;
+            if (x > xEnd)
+                continue;
+            double y = rec(x);
+            if (y > A(x))
+                continue;
+            if (y < EAt(x)) {
+                while (y < EAt(x) && x >= rec.from) {
+                    x -= 100.0;
+                    y = rec(x);
+                }
+                c.maxX = x;
+                cut = true;
+            }
+            if (y >= RAt(x)) {
+                if (c.points.empty() && y > 100.0)
+                    c.minX = x;
+                if (Keep(x, y, j))
+                    c.points.emplace_back(x, y);
+            }
+        }
+        if (c.points.size() > 1)
+            m_chart.AddCurve(c);
+    }
+    return true;
+}
+
+// Sound curves, in pieces inside the highest-speed curve.
+bool ComefriCurves::Sound(const zolva::suppliers::ComefriLibrary &lib)
+{
+    const infoVentResult *fan = &m_fan;
+    std::vector<Record> sound;
+    const bool afe = std::strncmp(m_fan.supplierTag, "AFE", sizeof m_fan.supplierTag) == 0;
+    if (!Fetch([&](double *b) { return lib.GET_GRAPH_SOUND(fan, afe ? 1 : 0, &o1, &o2, &o3, &o4, b); }, sound, 32))
+        return false;
+    for (const Record &rec : sound) {
+        if (!rec.valid)
+            continue;
+        CFanChartControl::Curve c = Start(rec, 4, kDarkBlue, 1);
+        c.label = QStringLiteral("[dB]");
+        bool split = false;
+        for (int j = 0; j <= 29; ++j) {
+            const double x = rec.from + j * (rec.to - rec.from) / 30.0;
+            if (x > xEnd)
+                continue;
+            const double y = rec(x), a = AAt(x);
+            if (y <= a || (a <= 0.0 && (y != 0.0 || x > A.from))) {
+                if (split || (j > 0 && c.points.empty() && y >= RAt(x))) {
+                    c.minX = x;
+                    split = false;
+                }
+                if (y >= RAt(x)) {
+                    if (c.points.empty() && y > 100.0)
+                        c.minX = x;
+                    if (Keep(x, y, j))
+                        c.points.emplace_back(x, y);
+                }
+            } else if (!split && !c.points.empty()) {
+                split = true;
+                c.maxX = c.points.back().x();
+                if (c.points.size() > 1) {
+                    CFanChartControl::Curve piece = c;
+                    piece.showLabel = false;
+                    m_chart.AddCurve(piece);
+                }
+                c.points.clear();
+                c.showLabel = true;
+            }
+        }
+        if (c.points.size() > 1)
+            m_chart.AddCurve(c);
+    }
+    return true;
+}
+
+// The ebm-papst curve: the service's polynomial of the product, up to the fan's standards flow.
+bool AddEbmCurve(CFanChartControl &chart, const infoVentResult &fan)
+{
+    const auto &lib = zolva::suppliers::ebmPapst();
+    if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
+        return false;
+    const QByteArray request =
+        QStringLiteral("%1;%2;%3;")
+            .arg(QString::fromLatin1(fan.productCode, int(qstrnlen(fan.productCode, sizeof fan.productCode))))
+            .arg(7)
+            .arg(QStringLiteral("1,20"))
+            .toLatin1()
+            .left(4000);
+    std::vector<char> in(EBM_REPLY_BUFFER, '\0'), out(EBM_REPLY_BUFFER, '\0');
+    std::memcpy(in.data(), request.constData(), size_t(request.size()));
+    char *reply = out.data();
+    if (lib.GET_GRAPH_PFA_PC(in.data(), &reply) != 0)
+        return false;
+    out.back() = '\0';
+    const QStringList fields = QString::fromLatin1(out.data()).split(QLatin1Char(';'));
+    std::array<double, 8> a{};
+    for (int i = 0; i < 8 && i < fields.size(); ++i) {
+        bool ok = false;
+        const double v = QString(fields[i]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        a[size_t(i)] = ok && std::isfinite(v) ? v : 0.0;
+    }
+    const double X = 100.0 * RoundValue(fan.standardsA / 100.0, 0);
+    CFanChartControl::Curve c;
+    c.value = 1.0;
+    c.minX = 100.0;
+    c.maxX = X;
+    c.kind = 1;
+    c.color = kGreen;
+    c.labelPos = 1;
+    for (int n = 0; n < 200; ++n) {
+        const double x = 100.0 + n * (X - 100.0) / 200.0;
+        double y = 0.0;
+        for (double coefficient : a)
+            y = y * x + coefficient;
+        c.points.emplace_back(x, y);
+    }
+    chart.AddCurve(c);
+    return true;
+}
+
+// The service's curves of the chosen Nicotra/Gebhardt fan, as its last polynomial request left them.
+void AddNicotraServiceCurves(CFanChartControl &chart)
+{
+    zolva::fans::NicotraFamilies families{};
+    zolva::fans::NicotraLimits limits{};
+    GetWebserviceGraphRpm(families[0].data(), 1);
+    GetWebserviceGraphEta(families[1].data(), 1);
+    GetWebserviceGraphPower(families[2].data(), 1);
+    GetWebserviceGraphSound(families[3].data(), 1);
+    GetWebserviceGraphLimits(limits.data(), 1);
+    zolva::fans::AppendNicotraCurves(chart, families, limits);
+}
+
+} // namespace
+
 void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
 {
     if (!chart || !m_pOffer)
@@ -175,213 +431,19 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         chart->m_nChartKind = 2;
         // Its curves are of total pressure, whatever chart came before.
         g_bStaticPressureCurves = false;
-        // The service's curves of the chosen fan, as its last polynomial request left them.
-        zolva::fans::NicotraFamilies families{};
-        zolva::fans::NicotraLimits limits{};
-        GetWebserviceGraphRpm(families[0].data(), 1);
-        GetWebserviceGraphEta(families[1].data(), 1);
-        GetWebserviceGraphPower(families[2].data(), 1);
-        GetWebserviceGraphSound(families[3].data(), 1);
-        GetWebserviceGraphLimits(limits.data(), 1);
-        zolva::fans::AppendNicotraCurves(*chart, families, limits);
+        AddNicotraServiceCurves(*chart);
     } else if (m_nSupplier == FAN_COMEFRI) {
         g_bStaticPressureCurves = type == kPlugFan;
         const auto &lib = zolva::suppliers::comefri();
         if (!lib.ready || !lib.GET_GRAPH_RPM || !lib.GET_GRAPH_ETA || !lib.GET_GRAPH_POWER || !lib.GET_GRAPH_SOUND)
             return;
-        int o1 = 0, o2 = 0, o3 = 0, o4 = 0;
-        const infoVentResult *fan = &m_fan;
-
-        // Speed curves: only complete ones (every sample at 100 Pa or more).
-        std::vector<Record> speed;
-        if (!Fetch([&](double *b) { return lib.GET_GRAPH_RPM(fan, &o1, &o2, b); }, speed, 15) || speed.size() < 15)
+        if (!ComefriCurves(*chart, m_fan).Draw(lib))
             return;
-        Record R;
-        const Record A = speed[14];
-        const double xEnd = A.to;
-        double yLast = 0.0;
-        for (const Record &rec : speed) {
-            CFanChartControl::Curve c = Start(rec, 0, kBlack, 1);
-            bool whole = rec.valid;
-            for (int j = 0; j < 15 && whole; ++j) {
-                const double x = rec.from + j * (rec.to - rec.from) / 15.0;
-                const double y = rec(x);
-                if (y >= 100.0) {
-                    c.points.emplace_back(x, y);
-                    yLast = y;
-                } else {
-                    whole = false;
-                }
-            }
-            if (!whole)
-                continue;
-            Add(*chart, c);
-            if (!R.valid)
-                R = rec;
-        }
-        const auto RAt = [&](double x) { return R.Holds(x) ? R(x) : 0.0; };
-        const auto keep = [&](double x, double y, int j) {
-            return y >= 100.0 && (y <= yLast || j != 14) && (RAt(x) != 0.0 || x >= R.to);
-        };
-
-        // Efficiency curves, begun where they meet the first speed curve.
-        std::vector<Record> eta;
-        if (!Fetch([&](double *b) { return lib.GET_GRAPH_ETA(fan, &o1, &o2, b); }, eta, 9))
-            return;
-        Record E;
-        for (const Record &rec : eta) {
-            if (!rec.valid)
-                continue;
-            CFanChartControl::Curve c = Start(rec, 2, kLightGreen, 1);
-            bool crossed = false;
-            for (int j = 0; j <= 44; ++j) {
-                double x = rec.from + j * (rec.to - rec.from) / 45.0;
-                if (crossed && x < c.minX)
-                    continue;
-                double y = rec(x);
-                if (y >= RAt(x) && c.points.empty() && y > 100.0)
-                    c.minX = x;
-                if (y < RAt(x)) {
-                    // Steps of 100 m³/h, bounded by the record's own range.
-                    while (y < RAt(x) && x <= rec.to) {
-                        x += 100.0;
-                        y = rec(x);
-                    }
-                    crossed = true;
-                    c.minX = x;
-                }
-                if (keep(x, y, j)) {
-                    c.points.emplace_back(x, y);
-                    E = rec;
-                }
-            }
-            c.maxX = rec.to;
-            Add(*chart, c);
-        }
-        const auto EAt = [&](double x) { return E.Holds(x) ? E(x) : 0.0; };
-
-        // Power curves up to the fan's highest power, cut at the last efficiency curve.
-        std::vector<Record> power;
-        if (!Fetch([&](double *b) { return lib.GET_GRAPH_POWER(fan, &o1, &o2, b); }, power, 26))
-            return;
-        for (const Record &rec : power) {
-            if (rec.value > m_fan.maxPower)
-                break;
-            if (!rec.valid)
-                continue;
-            CFanChartControl::Curve c = Start(rec, 3, kRed, 0);
-            bool cut = false;
-            for (int j = 0; j <= 59 && !cut; ++j) {
-                double x = rec.from + j * (rec.to - rec.from) / 60.0;
-                if (x > xEnd)
-                    continue;
-                double y = rec(x);
-                if (y > A(x))
-                    continue;
-                if (y < EAt(x)) {
-                    while (y < EAt(x) && x >= rec.from) {
-                        x -= 100.0;
-                        y = rec(x);
-                    }
-                    c.maxX = x;
-                    cut = true;
-                }
-                if (y >= RAt(x)) {
-                    if (c.points.empty() && y > 100.0)
-                        c.minX = x;
-                    if (keep(x, y, j))
-                        c.points.emplace_back(x, y);
-                }
-            }
-            if (c.points.size() > 1)
-                chart->AddCurve(c);
-        }
-
-        // Sound curves, in pieces inside the highest-speed curve.
-        std::vector<Record> sound;
-        const bool afe = std::strncmp(m_fan.supplierTag, "AFE", sizeof m_fan.supplierTag) == 0;
-        if (!Fetch([&](double *b) { return lib.GET_GRAPH_SOUND(fan, afe ? 1 : 0, &o1, &o2, &o3, &o4, b); }, sound, 32))
-            return;
-        const auto AAt = [&](double x) { return A.Holds(x) ? A(x) : 0.0; };
-        for (const Record &rec : sound) {
-            if (!rec.valid)
-                continue;
-            CFanChartControl::Curve c = Start(rec, 4, kDarkBlue, 1);
-            c.label = QStringLiteral("[dB]");
-            bool split = false;
-            for (int j = 0; j <= 29; ++j) {
-                const double x = rec.from + j * (rec.to - rec.from) / 30.0;
-                if (x > xEnd)
-                    continue;
-                const double y = rec(x), a = AAt(x);
-                if (y <= a || (a <= 0.0 && (y != 0.0 || x > A.from))) {
-                    if (split || (j > 0 && c.points.empty() && y >= RAt(x))) {
-                        c.minX = x;
-                        split = false;
-                    }
-                    if (y >= RAt(x)) {
-                        if (c.points.empty() && y > 100.0)
-                            c.minX = x;
-                        if (keep(x, y, j))
-                            c.points.emplace_back(x, y);
-                    }
-                } else if (!split && !c.points.empty()) {
-                    split = true;
-                    c.maxX = c.points.back().x();
-                    if (c.points.size() > 1) {
-                        CFanChartControl::Curve piece = c;
-                        piece.showLabel = false;
-                        chart->AddCurve(piece);
-                    }
-                    c.points.clear();
-                    c.showLabel = true;
-                }
-            }
-            if (c.points.size() > 1)
-                chart->AddCurve(c);
-        }
     } else if (m_nSupplier == FAN_EBM_PAPST) {
         chart->m_strPicture.clear();
         chart->m_nChartKind = 3;
-        const auto &lib = zolva::suppliers::ebmPapst();
-        if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
+        if (!AddEbmCurve(*chart, m_fan))
             return;
-        const QByteArray request =
-            QStringLiteral("%1;%2;%3;")
-                .arg(QString::fromLatin1(m_fan.productCode, int(qstrnlen(m_fan.productCode, sizeof m_fan.productCode))))
-                .arg(7)
-                .arg(QStringLiteral("1,20"))
-                .toLatin1()
-                .left(4000);
-        std::vector<char> in(EBM_REPLY_BUFFER, '\0'), out(EBM_REPLY_BUFFER, '\0');
-        std::memcpy(in.data(), request.constData(), size_t(request.size()));
-        char *reply = out.data();
-        if (lib.GET_GRAPH_PFA_PC(in.data(), &reply) != 0)
-            return;
-        out.back() = '\0';
-        const QStringList fields = QString::fromLatin1(out.data()).split(QLatin1Char(';'));
-        std::array<double, 8> a{};
-        for (int i = 0; i < 8 && i < fields.size(); ++i) {
-            bool ok = false;
-            const double v = QString(fields[i]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            a[size_t(i)] = ok && std::isfinite(v) ? v : 0.0;
-        }
-        const double X = 100.0 * RoundValue(m_fan.standardsA / 100.0, 0);
-        CFanChartControl::Curve c;
-        c.value = 1.0;
-        c.minX = 100.0;
-        c.maxX = X;
-        c.kind = 1;
-        c.color = kGreen;
-        c.labelPos = 1;
-        for (int n = 0; n < 200; ++n) {
-            const double x = 100.0 + n * (X - 100.0) / 200.0;
-            double y = 0.0;
-            for (double coefficient : a)
-                y = y * x + coefficient;
-            c.points.emplace_back(x, y);
-        }
-        chart->AddCurve(c);
     } else {
         return;
     }

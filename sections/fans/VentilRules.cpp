@@ -432,7 +432,28 @@ bool CVentilSelection::RunParamRules(int a, int v)
     const unsigned level = UserLevel();
     const int s = f.SupplierChoice();
 
-    // 1-4: expert values, execution type 3, hygiene.
+    ExpertAndHygieneRules(v, e3, level);
+    if (a == 51)
+        FanTypeRules(v, s);
+    MotorAndPowerBoxRules(a, v, s);
+    if (a == 52 && AirLineRules())
+        return false;
+    if (SwitchAndInverterRules(a, v))
+        return false;
+    FanWallRules(a, v, s);
+    if (LastOptionRules(a, v, s))
+        return true;
+    const int size = sec.m_fan.fanSize;
+    if (SizeOptionRules(a, v, s, size, e3))
+        return true;
+    RepriceAndControlRules(a, v);
+    return true;
+}
+
+// 1-4: expert values, execution type 3, hygiene.
+void CVentilSelection::ExpertAndHygieneRules(int v, bool e3, unsigned level)
+{
+    IVentilForm &f = *m_pForm;
     if ((v == 748 || v == 896) && level < 10)
         f.SetAccessory(252, 749);
     if (v == 172 && level < 10)
@@ -445,41 +466,52 @@ bool CVentilSelection::RunParamRules(int a, int v)
         if (FanWallState())
             f.EnableAccessory(254, 781);
     }
-    // 5: the fan type follows the supplier.
-    if (a == 51) {
-        if (v != kPlugFan && IsEcSupplier(s)) {
-            f.SetAccessory(51, kPlugFan);
-        }
-        if (v != kPlugFan && !IsEcSupplier(s)) {
-            f.RefillPoles(false);
-            f.SelectPoleKind(1);
-            f.SetAccessory(289, 907);
-        } else {
-            f.RefillPoles(true);
-            f.SelectPoleKind(0);
-            f.EnableAccessory(289, 907);
-            f.EnableAccessory(305, 969);
-            f.EnableAccessory(306, 971);
-            if (FanWallState()) {
-                f.ShowControl(1016, false);
-                for (const auto &[acc, val] :
-                     {std::pair{291, 911}, {174, 520}, {254, 781}, {290, 909}, {252, 749}, {53, 152}})
-                    f.EnableAccessory(acc, val);
-                f.ShowControl(1134, true);
-                f.ShowControl(1026, true);
-                if (f.FanWallCount() > 1) {
-                    f.DisableAccessory(305);
-                    f.DisableAccessory(306);
-                }
+}
+
+// 5: the fan type follows the supplier.
+void CVentilSelection::FanTypeRules(int v, int s)
+{
+    IVentilForm &f = *m_pForm;
+    if (v != kPlugFan && IsEcSupplier(s)) {
+        f.SetAccessory(51, kPlugFan);
+    }
+    if (v != kPlugFan && !IsEcSupplier(s)) {
+        f.RefillPoles(false);
+        f.SelectPoleKind(1);
+        f.SetAccessory(289, 907);
+    } else {
+        f.RefillPoles(true);
+        f.SelectPoleKind(0);
+        f.EnableAccessory(289, 907);
+        f.EnableAccessory(305, 969);
+        f.EnableAccessory(306, 971);
+        if (FanWallState()) {
+            f.ShowControl(1016, false);
+            for (const auto &[acc, val] :
+                 {std::pair{291, 911}, {174, 520}, {254, 781}, {290, 909}, {252, 749}, {53, 152}})
+                f.EnableAccessory(acc, val);
+            f.ShowControl(1134, true);
+            f.ShowControl(1026, true);
+            if (f.FanWallCount() > 1) {
+                f.DisableAccessory(305);
+                f.DisableAccessory(306);
             }
         }
-        OnSeleziona();
-        const int poles = f.PoleKind();
-        if (poles == 3 || poles == 4 || FanWallState() || s == FAN_EBM_PAPST)
-            f.EnableAccessory(174);
-        else
-            f.DisableAccessory(174);
     }
+    OnSeleziona();
+    const int poles = f.PoleKind();
+    if (poles == 3 || poles == 4 || FanWallState() || s == FAN_EBM_PAPST)
+        f.EnableAccessory(174);
+    else
+        f.DisableAccessory(174);
+}
+
+// 6-8: the motor kind, the power box, the flexible joint.
+void CVentilSelection::MotorAndPowerBoxRules(int a, int v, int s)
+{
+    IVentilForm &f = *m_pForm;
+    CVentMandata &sec = *m_pVent;
+    COffer *unit = sec.GetOffer();
     // 6: the motor kind.
     if (a == 54) {
         SelectMotor();
@@ -507,33 +539,44 @@ bool CVentilSelection::RunParamRules(int a, int v)
         f.SetAccessory(56, 158);
     if (a == 56 || a == 57)
         sec.CalcWeightsAndMounts();
-    // 10: the air line.
-    if (a == 52) {
-        f.UpdateAllViews(1055);
-        if (f.Accessory(52) == 149) {
-            sec.m_bReturnFan = unit && sec.GetPosition() <= unit->PosRipresa ? 1 : 0;
-            if (sec.m_bReturnFan) {
-                sec.m_bLineEnd = 0;
-                f.SetAccessory(52, 148);
-                return false;
-            }
-            if (!sec.IsUpperLevel() && !sec.IsLastOfLine())
-                sec.m_bLineEnd = 1;
-        } else {
+}
+
+// 10: the air line; true when a return fan's line sends the run back.
+bool CVentilSelection::AirLineRules()
+{
+    IVentilForm &f = *m_pForm;
+    CVentMandata &sec = *m_pVent;
+    COffer *unit = sec.GetOffer();
+    f.UpdateAllViews(1055);
+    if (f.Accessory(52) == 149) {
+        sec.m_bReturnFan = unit && sec.GetPosition() <= unit->PosRipresa ? 1 : 0;
+        if (sec.m_bReturnFan) {
             sec.m_bLineEnd = 0;
+            f.SetAccessory(52, 148);
+            return true;
         }
-        f.DisableAccessory(290);
-        const int a52 = f.Accessory(52);
-        if (a52 == 149 || a52 == 150)
-            f.EnableAccessory(290, 910);
-        RedrawSchematic();
+        if (!sec.IsUpperLevel() && !sec.IsLastOfLine())
+            sec.m_bLineEnd = 1;
+    } else {
+        sec.m_bLineEnd = 0;
     }
-    // 11-13: switches and inverter.
+    f.DisableAccessory(290);
+    const int a52 = f.Accessory(52);
+    if (a52 == 149 || a52 == 150)
+        f.EnableAccessory(290, 910);
+    RedrawSchematic();
+    return false;
+}
+
+// 11-13: switches and inverter; true when a switch the poles forbid is taken back.
+bool CVentilSelection::SwitchAndInverterRules(int a, int v)
+{
+    IVentilForm &f = *m_pForm;
     if (a == 175) {
         if (v != 523 && f.PoleKind() == 3) {
             f.SetAccessory(175, 523);
             OnPriceColumnChanged(0, 3);
-            return false;
+            return true;
         }
         OnPriceColumnChanged(0, 3);
     }
@@ -547,7 +590,13 @@ bool CVentilSelection::RunParamRules(int a, int v)
         f.SetAccessory(174, 520);
         UpdateSfpLabel();
     }
-    // 14, 15: Nicotra/Gebhardt builds no EC plug fan; fan walls have no pole choice.
+    return false;
+}
+
+// 14, 15: Nicotra/Gebhardt builds no EC plug fan; fan walls have no pole choice.
+void CVentilSelection::FanWallRules(int a, int v, int s)
+{
+    IVentilForm &f = *m_pForm;
     if (a == 51 && v == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
         f.SetAccessory(51, 146);
         f.RefillPoles(false);
@@ -562,10 +611,15 @@ bool CVentilSelection::RunParamRules(int a, int v)
         f.ShowControl(1016, true);
         f.ShowControl(1134, false);
         f.ShowControl(1026, false);
-        sec.m_nWallFans = 1;
+        m_pVent->m_nWallFans = 1;
         f.SelectCombo(1026, 1);
     }
-    // 16-19, each the last rule that runs.
+}
+
+// 16-18 of 16-19, each the last rule that runs.
+bool CVentilSelection::LastOptionRules(int a, int v, int s)
+{
+    IVentilForm &f = *m_pForm;
     if (a == 51 && s == FAN_COMEFRI) {
         f.EnableControl(1016, v != kPlugFan);
         return true;
@@ -574,11 +628,19 @@ bool CVentilSelection::RunParamRules(int a, int v)
         f.SetAccessory(175, 524);
         return true;
     }
-    if (a == 124 && v == 322 && MotorPowerOf(sec.m_motor) > 5.5) {
+    if (a == 124 && v == 322 && MotorPowerOf(m_pVent->m_motor) > 5.5) {
         f.SetAccessory(124, 321);
         return true;
     }
-    const int size = sec.m_fan.fanSize;
+    return false;
+}
+
+// 19 (the last of 16-19), then the options a fan's size does not offer;
+// true when one of them ended the run.
+bool CVentilSelection::SizeOptionRules(int a, int v, int s, int size, bool e3)
+{
+    IVentilForm &f = *m_pForm;
+    CVentMandata &sec = *m_pVent;
     if (a == 289) {
         if (v == 908)
             f.EnableAccessory(290, 910);
@@ -622,6 +684,13 @@ bool CVentilSelection::RunParamRules(int a, int v)
             f.SetAccessory(303, 953);
         return true;
     }
+    return false;
+}
+
+// 22, 23: the priced options re-price their column; the controls follow the fan.
+void CVentilSelection::RepriceAndControlRules(int a, int v)
+{
+    IVentilForm &f = *m_pForm;
     // 22: the priced options re-price their column of the list.
     if (a == 58)
         OnPriceColumnChanged(0, 1);
@@ -633,7 +702,6 @@ bool CVentilSelection::RunParamRules(int a, int v)
     // 23: what the unit's controls drive follows the fan.
     if ((a == 174 || a == 51 || a == 57 || a == 224 || a == 223 || a == 175) && ControlsOn())
         UpdateControlsFromFan(a, v);
-    return true;
 }
 
 int CVentilSelection::ControlledInverter(int now) const

@@ -213,6 +213,16 @@ private:
     bool UnitLoading() const;
     // The rules of OnParamChanged before its final step; false: stop at once.
     bool RunParamRules(int a, int v);
+    // Its steps, in order; a bool step's true means a rule ended the run.
+    void ExpertAndHygieneRules(int v, bool e3, unsigned level);
+    void FanTypeRules(int v, int s);
+    void MotorAndPowerBoxRules(int a, int v, int s);
+    bool AirLineRules();
+    bool SwitchAndInverterRules(int a, int v);
+    void FanWallRules(int a, int v, int s);
+    bool LastOptionRules(int a, int v, int s);
+    bool SizeOptionRules(int a, int v, int s, int size, bool e3);
+    void RepriceAndControlRules(int a, int v);
     bool AutoTest() const;
     void Notify();
     void ShowBox(const QString &text) const;

@@ -191,6 +191,42 @@ TEST_F(TemplateCodes, UnitDrawingCellOrItsRoomRemoved)
     }
 }
 
+TEST_F(TemplateCodes, PictureCodesNameTheBitmapByBrandLanguageAndClass)
+{
+    // Panel code 1 shows neither the logo nor the energy classes; an execution type 3
+    // unit of brand 5 takes its pictures from the brand's folder.
+    struct Case {
+        int execution, panels, brand;
+        QStringList names;
+    };
+    const QStringList codes{QStringLiteral("/blogoprnt1.bmp"), QStringLiteral("/binfogen.bmp"),
+                            QStringLiteral("/bclasse.bmp"), QStringLiteral("/bSummer.bmp"),
+                            QStringLiteral("/bplain.bmp")};
+    const int savedBrand = AppState().m_nBrand;
+    const QString trosk = QStringLiteral("\\Trosk\\");
+    const QString english = QStringLiteral("infogenEnglish.bmp"), plain = QStringLiteral("plain.bmp");
+    for (const Case &c :
+         {Case{0, 0, 1, {QStringLiteral("logoprnt1.bmp"), english, QStringLiteral("classeA+.bmp"), QString(), plain}},
+          Case{0, 1, 1, {QString(), english, QString(), QString(), plain}},
+          Case{3, 0, 5,
+               {trosk + QStringLiteral("logoprnt1.bmp"), english, trosk + QStringLiteral("classeA+.bmp"), QString(),
+                plain}}}) {
+        SCOPED_TRACE(c.execution * 100 + c.panels * 10 + c.brand);
+        offer.ESECUZIONE = c.execution;
+        offer.SpessorePannelli = c.panels;
+        AppState().m_nBrand = c.brand;
+        Fill(grid, {std::vector<QString>(codes.begin(), codes.end())});
+        view.FillTemplateVariables(grid);
+        QStringList names;
+        for (int col = 1; col <= int(codes.size()); ++col) {
+            EXPECT_EQ(grid.GetStyleRowCol(1, col).GetControl(), GridControlId::Bitmap);
+            names << grid.GetStyleRowCol(1, col).GetValue().mid(AppState().m_strBmpPath.size());
+        }
+        EXPECT_EQ(names, c.names);
+    }
+    AppState().m_nBrand = savedBrand;
+}
+
 TEST(ReportValues, OfferAndUnitCodes)
 {
     COffer offer;
