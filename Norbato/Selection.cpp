@@ -266,18 +266,14 @@ std::int16_t PhysicalInputCode(const PiastreData &d)
     return 0;
 }
 
-int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
+namespace {
+
+// The candidate series of a search: those the request allows, less any whose
+// price has no factor for the temperature range (it would be priced in part).
+// 0, or the code of a search with nothing to try.
+int PrepareSearchTable(const PiastreData &d, const RunSettings &run, int workingSeries, TabellaSerieCandidate &table)
 {
-    ModuleState &m = module();
-    m.customerMarker = d.ScMo == 3078 ? 3078 : 0;
-    m.searchMarker = 1;
-    ImpostaGrigliaCalcolo(d.Precision);
-    if (workingSeries != 0 && (workingSeries < 1 || workingSeries > 12))
-        return 917; // a series outside the table has an empty range
-    TabellaSerieCandidate table;
     PreparaSerieCandidate(requestOf(run, workingSeries), table);
-    // A series whose price has no factor for the temperature range is no
-    // candidate: it would be priced in part.
     for (VoceSerieCandidata &e : table)
         if (!RangePriced(e.serie, run.teRange))
             e.abilitata = 0;
@@ -290,216 +286,295 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
         table[0].primoModello = 4;
     if (table[1].primoModello == 2 && d.OpzioneFiancoCliente == 3)
         table[1].primoModello = 3;
+    return 0;
+}
+
+// What the search carries from candidate to candidate: the last stored
+// record and the last evaluator's code.
+struct SearchState {
+    const PiastreData &d;
+    RunSettings &run;
+    int index = -1;
+    int status = 0;
+    int sign = 1;
+};
+
+// A model's candidate before its pitch: options, discount and plate side.
+Candidate ModelCandidate(const SearchState &st, int s, int series, int model, double passDim)
+{
+    const PiastreData &d = st.d;
+    double discount = discountOf(st.run, s == 12 ? 12 : series, model, passDim, false);
+    Candidate c;
+    c.model = model;
+    c.rf = d.OpzioneRF;
+    c.az = d.OpzioneAZ;
+    if (s == 2 && model <= 2 && d.CodiceTipoByPass == 0)
+        c.az = d.OpzionePV ? d.OpzioneAZ : 1;
+    c.bypassLength = st.run.givenBypass;
+    if (series == 3) {
+        discount = discountOf(st.run, 3, model, passDim, true);
+        SetCutSize(passDim);
+        PrepareModel(model);
+        if (passDim == 230 && model > 14)
+            SetCutPackMode(2, model, 1);
+        c.geometry = ctx().PackSide;
+    } else {
+        c.geometry = CatalogueValue(s, model, d.OpzioneRF, 0);
+    }
+    c.discount = discount;
+    c.passDimension = passDim;
+    return c;
+}
+
+// Pitch indices of a model's candidates, tried from hi down to lo; with a
+// single code to try, lo and hi are 0.
+struct PitchRange {
+    int lo, hi, onlyCode;
+};
+
+PitchRange PitchRangeOf(const PiastreData &d, int s, int series, int model)
+{
+    int lo = d.PermessoPassiEstesi ? 3 : 7, hi = d.PermessoPassiEstesi ? 11 : 9;
+    if (s == 12) {
+        lo = 4;
+        hi = 7;
+    }
+    if (s == 10) {
+        lo = hi = 7;
+    }
+    if (series == 3 && model == 9)
+        lo = d.PermessoPassiEstesi ? 4 : 7;
+    if (series == 3 && model == 14)
+        lo = 4;
+    if (s == 1) {
+        if (model == 5)
+            lo = 4;
+        else if (model == 8)
+            lo = 2;
+        else if (model > 8)
+            lo = 1;
+    }
+    int onlyCode = 0;
+    if (s == 5)
+        onlyCode = 2;
+    if (d.CodiceDelPassoScelto != 0)
+        onlyCode = d.CodiceDelPassoScelto;
+    if (onlyCode)
+        lo = hi = 0;
+    return {lo, hi, onlyCode};
+}
+
+// The longest pack of one unit for the candidate, mm (0: no limit).
+double CandidateMaxLength(const SearchState &st, const Candidate &cc, int evalSeries, int model, int rf)
+{
+    const RunSettings &run = st.run;
+    if (st.d.ApparecchiModulari == 1)
+        return (model == 4 || model == 5) ? 1500.0 : model == 6 ? 1800.0 : 0.0;
+    if (evalSeries == 1 && model == 2)
+        return 0.0;
+    return MaxPackLength(evalSeries, run.material, model, cc.pitch, run.bypassType, cc.az, rf, run.xs, cc.sideCode);
+}
+
+// Customer 2516's minimum-class search: the longest bypass, in 10 mm steps,
+// that still stores a record.
+void SearchLongestBypass(SearchState &st, Candidate &cc)
+{
+    double bl = 0;
+    bool stored = false;
+    for (int guard = 0; guard < 500; ++guard) {
+        cc.bypassLength = bl;
+        const int before = st.index;
+        st.status = ValutaCandidatoLunghezzaData(st.run, cc, st.index);
+        if (st.index == before)
+            break;
+        stored = true;
+        bl = st.run.table->rec[st.index].LunghezzaByPass + 10;
+        --st.index;
+    }
+    if (stored) {
+        cc.bypassLength = bl - 10;
+        st.status = ValutaCandidatoLunghezzaData(st.run, cc, st.index);
+    }
+}
+
+// A catalogue candidate at the given external length: the RF option and the
+// side panels that let the length hold its units.
+void EvaluateAtGivenLength(SearchState &st, Candidate &cc, int evalSeries, int model)
+{
+    const PiastreData &d = st.d;
+    const RunSettings &run = st.run;
+    double ml = CandidateMaxLength(st, cc, evalSeries, model, d.OpzioneRF);
+    if (ml > run.lengthLimit * 0.5) {
+        cc.rf = 0;
+    } else {
+        cc.rf = d.OpzioneRF == 1 ? (evalSeries == 10 ? 0 : 1) : 0;
+        ml = CandidateMaxLength(st, cc, evalSeries, model, cc.rf);
+    }
+    if (d.OpzioneFiancoCliente != 3)
+        cc.sideCode = UnitsForLength(1, 3, evalSeries, model, cc.pitch, run.material, cc.rf, 0, run.xs,
+                                     run.bypassType, run.lengthLimit, cc.az);
+    cc.maxLength = ml;
+    const bool search2516 = d.CodiceCliente == 2516 && d.TipoRendimentoMin == 5 && d.CodiceTipoByPass != 0 &&
+                            !(d.DataLunghezzaByPass > 0);
+    if (!search2516)
+        st.status = ValutaCandidatoLunghezzaData(st.run, cc, st.index);
+    else
+        SearchLongestBypass(st, cc);
+}
+
+// One pitch code of a model; true when the evaluator's code ends the model.
+bool EvaluatePitchCode(SearchState &st, const Candidate &c, int s, int series, int model, bool threePath, int code,
+                       double &bestTotal)
+{
+    const PiastreData &d = st.d;
+    Candidate cc = c;
+    cc.pitch = code;
+    cc.series = series;
+    int evalSeries = series;
+    if (s == 10 && model > 7) {
+        evalSeries = 3;
+        cc.pitch = 8;
+    }
+    if (threePath && (s == 2 && model == 6)) {
+        const bool cut = cc.pitch == 3 || cc.pitch == 6 || cc.pitch == 7;
+        if (!cut) {
+            evalSeries = 2;
+        } else {
+            evalSeries = 3;
+            SetCutSize(0);
+            PrepareModel(6);
+        }
+    }
+    cc.series = evalSeries;
+    const bool onThree = evalSeries == 3;
+    cc.pitchMm = onThree ? PlatePitchOf(model, cc.pitch) : PlatePitchBySeries(evalSeries, model, cc.pitch);
+    if (cc.pitchMm <= 0) {
+        st.status = 913;
+        return false;
+    }
+    if (onThree) {
+        cc.geometry = ctx().PackSide;
+        st.status = EvaluateCandidate(st.run, cc, st.index);
+    } else {
+        cc.geometry = CatalogueValue(evalSeries == 10 ? 2 : evalSeries, model, d.OpzioneRF, 0);
+        if (cc.geometry <= 0) {
+            st.status = 913;
+            return false;
+        }
+        cc.sideCode = (evalSeries == 10 && st.run.bypassType == 0) ? 1 : 3;
+        if (st.run.lengthFlag == 1) {
+            EvaluateAtGivenLength(st, cc, evalSeries, model);
+        } else {
+            cc.maxLength = CandidateMaxLength(st, cc, evalSeries, model, d.OpzioneRF);
+            st.status = ValutaCandidatoDimensionato(st.run, cc, st.sign, st.index, bestTotal, st.index, 20, 0);
+        }
+    }
+    return st.status == 1 || st.status == 4 || st.status == -99;
+}
+
+// Every pitch of one model of series s (a pass of series 12).
+void SearchModel(SearchState &st, int s, int model, double passDim, bool &leftAsThree)
+{
+    int series = s == 12 ? 3 : s;
+    const bool large2 = s == 2 && model >= 7;
+    if (large2) {
+        series = 3;
+        leftAsThree = true;
+    }
+    const bool threePath = series == 3 || (s == 2 && model == 6) || (s == 10 && model > 7);
+    const Candidate c = ModelCandidate(st, s, series, model, passDim);
+    const PitchRange range = PitchRangeOf(st.d, s, series, model);
+    const int onlyCode = range.onlyCode;
+    double bestTotal = 12000;
+    for (int idx = range.hi; idx >= range.lo; --idx) {
+        int codes[2] = {onlyCode ? onlyCode : PitchOrderUp(std::clamp(idx, 1, 11)), 0};
+        int ncodes = 1;
+        if (s == 1 && model == 9) {
+            if (codes[0] == 8)
+                codes[0] = 10;
+            else if (codes[0] == 10)
+                codes[0] = 8;
+        }
+        if (s == 1 && model == 10 && codes[0] == 10) {
+            codes[0] = 12;
+            codes[1] = 10;
+            ncodes = 2;
+        }
+        bool leave = false;
+        for (int k = 0; k < ncodes && !leave; ++k)
+            leave = EvaluatePitchCode(st, c, s, series, model, threePath, codes[k], bestTotal);
+        if (leave)
+            break;
+    }
+}
+
+// Every model of one enabled series (both passes of series 12).
+void SearchSeries(SearchState &st, int s, const VoceSerieCandidata &e, bool &leftAsThree)
+{
+    const int passes = s == 12 ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        int first = pass == 0 ? e.primoModello : e.primoModello2;
+        const int last = pass == 0 ? e.ultimoModello : e.ultimoModello2;
+        const double passDim = s == 12 ? (pass == 0 ? 134 : 230) : 0;
+        if (st.d.ApparecchiModulari == 1)
+            first = std::max(first, 4);
+        if (first <= 0 && last <= 0) {
+            st.status = 917;
+            continue;
+        }
+        if (first > last)
+            continue;
+        for (int model = first; model <= last; ++model) {
+            if (s == 12) {
+                if (model == 10 || model == 15 || model == 17)
+                    ++model;
+                else if (model == 14)
+                    model += 2;
+            }
+            if ((s == 2 || s == 3 || s == 10 || s == 12) && (model == 7 || model == 14))
+                ++model;
+            if (model > last)
+                break;
+            SearchModel(st, s, model, passDim, leftAsThree);
+        }
+    }
+}
+
+} // namespace
+
+int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
+{
+    ModuleState &m = module();
+    m.customerMarker = d.ScMo == 3078 ? 3078 : 0;
+    m.searchMarker = 1;
+    ImpostaGrigliaCalcolo(d.Precision);
+    if (workingSeries != 0 && (workingSeries < 1 || workingSeries > 12))
+        return 917; // a series outside the table has an empty range
+    TabellaSerieCandidate table;
+    if (const int empty = PrepareSearchTable(d, run, workingSeries, table); empty != 0)
+        return empty;
     run.minEff = d.TipoRendimentoMin == 5 ? (run.lengthFlag == 1 ? 72.955 : 73.2) : d.RendimentoMinimo / 1.01;
     const int firstSeries = workingSeries != 0 ? workingSeries : 1;
     const int lastSeries = workingSeries != 0 ? workingSeries : 12;
-    int index = -1;
-    int status = 0;
-    const int sign = run.tF < run.tE ? 1 : -1;
+    SearchState st{d, run};
+    st.sign = run.tF < run.tE ? 1 : -1;
     for (int s = firstSeries; s <= lastSeries; ++s) {
         if (s == 11)
             continue;
         const VoceSerieCandidata &e = table[s - 1];
         if (e.abilitata != 1)
             continue;
-        const int passes = s == 12 ? 2 : 1;
         bool leftAsThree = false;
-        for (int pass = 0; pass < passes; ++pass) {
-            int first = pass == 0 ? e.primoModello : e.primoModello2;
-            const int last = pass == 0 ? e.ultimoModello : e.ultimoModello2;
-            const double passDim = s == 12 ? (pass == 0 ? 134 : 230) : 0;
-            if (d.ApparecchiModulari == 1)
-                first = std::max(first, 4);
-            if (first <= 0 && last <= 0) {
-                status = 917;
-                continue;
-            }
-            if (first > last)
-                continue;
-            for (int model = first; model <= last; ++model) {
-                if (s == 12) {
-                    if (model == 10 || model == 15 || model == 17)
-                        ++model;
-                    else if (model == 14)
-                        model += 2;
-                }
-                if ((s == 2 || s == 3 || s == 10 || s == 12) && (model == 7 || model == 14))
-                    ++model;
-                if (model > last)
-                    break;
-                int series = s == 12 ? 3 : s;
-                const bool large2 = s == 2 && model >= 7;
-                if (large2) {
-                    series = 3;
-                    leftAsThree = true;
-                }
-                const bool threePath = series == 3 || (s == 2 && model == 6) || (s == 10 && model > 7);
-                double discount = discountOf(run, s == 12 ? 12 : series, model, passDim, false);
-                Candidate c;
-                c.model = model;
-                c.rf = d.OpzioneRF;
-                c.az = d.OpzioneAZ;
-                if (s == 2 && model <= 2 && d.CodiceTipoByPass == 0)
-                    c.az = d.OpzionePV ? d.OpzioneAZ : 1;
-                c.bypassLength = run.givenBypass;
-                if (series == 3) {
-                    discount = discountOf(run, 3, model, passDim, true);
-                    SetCutSize(passDim);
-                    PrepareModel(model);
-                    if (passDim == 230 && model > 14)
-                        SetCutPackMode(2, model, 1);
-                    c.geometry = ctx().PackSide;
-                } else {
-                    c.geometry = CatalogueValue(s, model, d.OpzioneRF, 0);
-                }
-                c.discount = discount;
-                c.passDimension = passDim;
-                // Pitch indices of the candidate.
-                int lo = d.PermessoPassiEstesi ? 3 : 7, hi = d.PermessoPassiEstesi ? 11 : 9;
-                if (s == 12) {
-                    lo = 4;
-                    hi = 7;
-                }
-                if (s == 10) {
-                    lo = hi = 7;
-                }
-                if (series == 3 && model == 9)
-                    lo = d.PermessoPassiEstesi ? 4 : 7;
-                if (series == 3 && model == 14)
-                    lo = 4;
-                if (s == 1) {
-                    if (model == 5)
-                        lo = 4;
-                    else if (model == 8)
-                        lo = 2;
-                    else if (model > 8)
-                        lo = 1;
-                }
-                int onlyCode = 0;
-                if (s == 5)
-                    onlyCode = 2;
-                if (d.CodiceDelPassoScelto != 0)
-                    onlyCode = d.CodiceDelPassoScelto;
-                if (onlyCode)
-                    lo = hi = 0;
-                double bestTotal = 12000;
-                for (int idx = hi; idx >= lo; --idx) {
-                    int codes[2] = {onlyCode ? onlyCode : PitchOrderUp(std::clamp(idx, 1, 11)), 0};
-                    int ncodes = 1;
-                    if (s == 1 && model == 9) {
-                        if (codes[0] == 8)
-                            codes[0] = 10;
-                        else if (codes[0] == 10)
-                            codes[0] = 8;
-                    }
-                    if (s == 1 && model == 10 && codes[0] == 10) {
-                        codes[0] = 12;
-                        codes[1] = 10;
-                        ncodes = 2;
-                    }
-                    bool leave = false;
-                    for (int k = 0; k < ncodes && !leave; ++k) {
-                        Candidate cc = c;
-                        cc.pitch = codes[k];
-                        cc.series = series;
-                        const bool path3 = threePath;
-                        int evalSeries = series;
-                        if (s == 10 && model > 7) {
-                            evalSeries = 3;
-                            cc.pitch = 8;
-                        }
-                        if (path3 && (s == 2 && model == 6)) {
-                            const bool cut = cc.pitch == 3 || cc.pitch == 6 || cc.pitch == 7;
-                            if (!cut) {
-                                evalSeries = 2;
-                            } else {
-                                evalSeries = 3;
-                                SetCutSize(0);
-                                PrepareModel(6);
-                            }
-                        }
-                        cc.series = evalSeries;
-                        const bool onThree = evalSeries == 3;
-                        cc.pitchMm = onThree ? PlatePitchOf(model, cc.pitch) : PlatePitchBySeries(evalSeries, model, cc.pitch);
-                        if (cc.pitchMm <= 0) {
-                            status = 913;
-                            continue;
-                        }
-                        if (onThree) {
-                            cc.geometry = ctx().PackSide;
-                            status = EvaluateCandidate(run, cc, index);
-                        } else {
-                            cc.geometry = CatalogueValue(evalSeries == 10 ? 2 : evalSeries, model, d.OpzioneRF, 0);
-                            if (cc.geometry <= 0) {
-                                status = 913;
-                                continue;
-                            }
-                            cc.sideCode = (evalSeries == 10 && run.bypassType == 0) ? 1 : 3;
-                            auto maxLength = [&](int rf) {
-                                if (d.ApparecchiModulari == 1)
-                                    return (model == 4 || model == 5) ? 1500.0 : model == 6 ? 1800.0 : 0.0;
-                                if (evalSeries == 1 && model == 2)
-                                    return 0.0;
-                                return MaxPackLength(evalSeries, run.material, model, cc.pitch, run.bypassType, cc.az,
-                                                     rf, run.xs, cc.sideCode);
-                            };
-                            if (run.lengthFlag == 1) {
-                                double ml = maxLength(d.OpzioneRF);
-                                if (ml > run.lengthLimit * 0.5) {
-                                    cc.rf = 0;
-                                } else {
-                                    cc.rf = d.OpzioneRF == 1 ? (evalSeries == 10 ? 0 : 1) : 0;
-                                    ml = maxLength(cc.rf);
-                                }
-                                if (d.OpzioneFiancoCliente != 3)
-                                    cc.sideCode = UnitsForLength(1, 3, evalSeries, model, cc.pitch, run.material,
-                                                                 cc.rf, 0, run.xs, run.bypassType, run.lengthLimit, cc.az);
-                                cc.maxLength = ml;
-                                const bool search2516 = d.CodiceCliente == 2516 && d.TipoRendimentoMin == 5 &&
-                                                        d.CodiceTipoByPass != 0 && !(d.DataLunghezzaByPass > 0);
-                                if (!search2516) {
-                                    status = ValutaCandidatoLunghezzaData(run, cc, index);
-                                } else {
-                                    // The longest bypass, in 10 mm steps, that still stores a record.
-                                    double bl = 0;
-                                    bool stored = false;
-                                    for (int guard = 0; guard < 500; ++guard) {
-                                        cc.bypassLength = bl;
-                                        const int before = index;
-                                        status = ValutaCandidatoLunghezzaData(run, cc, index);
-                                        if (index == before)
-                                            break;
-                                        stored = true;
-                                        bl = run.table->rec[index].LunghezzaByPass + 10;
-                                        --index;
-                                    }
-                                    if (stored) {
-                                        cc.bypassLength = bl - 10;
-                                        status = ValutaCandidatoLunghezzaData(run, cc, index);
-                                    }
-                                }
-                            } else {
-                                cc.maxLength = maxLength(d.OpzioneRF);
-                                status = ValutaCandidatoDimensionato(run, cc, sign, index, bestTotal, index, 20, 0);
-                            }
-                        }
-                        if (status == 1 || status == 4 || status == -99)
-                            leave = true;
-                    }
-                    if (leave)
-                        break;
-                }
-            }
-        }
+        SearchSeries(st, s, e, leftAsThree);
         SetCutSize(0);
         if (leftAsThree)
             s = std::max(s, 3); // the model loop left the series variable at 3
     }
     // Completion of the stored records.
-    for (int i = 0; i <= index; ++i)
+    for (int i = 0; i <= st.index; ++i)
         completeRecord(run, run.table->rec[i]);
     const int kind = std::fabs(run.lengthLimit) >= 12000 ? 0 : run.lengthFlag;
-    return SearchResultCode(index, status, kind);
+    return SearchResultCode(st.index, st.status, kind);
 }
 
 int EvaluateChosenModel(const PiastreData &d, RunSettings &run, int series)
