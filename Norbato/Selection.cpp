@@ -658,22 +658,11 @@ int EvaluateChosenModel(const PiastreData &d, RunSettings &run, int series)
     return ValutaConfigurazioneScelta(run, in, rec);
 }
 
-std::int16_t Selezione(PiastreData &d)
+namespace {
+
+// The series the run works on, as the chosen model's pack is built.
+int WorkingSeriesOf(const PiastreData &d, int mode)
 {
-    ModuleState &m = module();
-    const int mode = d.SelezioneVerifica;
-    if (mode == 2 && d.ModoCalcolo != 2 && (d.NumeroApparecchiInSerie < 1 || d.NumeroApparecchiInSerie > 9))
-        return abi::NREC_UNITS_IN_SERIES;
-    const bool standAlone = d.OrigineCliente == 840;
-    d.giorno_DLL = m.releaseDay;
-    d.mese_DLL = m.releaseMonth;
-    d.anno_DLL = m.releaseYear;
-    SetAuxMode(0);
-    SetPaintedDamper(d.SerrandaVerniciata);
-    SetSafetyMultiplier(d.SafetyFactor);
-    SetCustomer840(standAlone);
-    if (d.OpzioneFiancoCliente == 0)
-        d.FiancoForzato = 0;
     int series = d.Materiale == 4 ? 5 : d.SerieScelta;
     if (series == 12 && mode != 1)
         series = 3;
@@ -681,17 +670,12 @@ std::int16_t Selezione(PiastreData &d)
         series = (d.CodiceDelPassoScelto == 3 || d.CodiceDelPassoScelto == 6 || d.CodiceDelPassoScelto == 7) ? 3 : 2;
     if (mode == 2 && series == 2 && d.ModelloScelto >= 7)
         series = 3; // the large series-2 models are the series-3 packs
-    for (SlotCopy &s : d.slot)
-        s = SlotCopy{};
-    m.table.clear();
-    if (mode == 1 || mode == 2) {
-        if (const std::int16_t code = PhysicalInputCode(d); code != 0)
-            return code;
-        const int priceSeries = (series == 3 && d.ModelloScelto == 6) ? 2 : series;
-        if (!RangePriced(mode == 2 ? priceSeries : 0, d.TemperatureRange))
-            return abi::NREC_RANGE_WITHOUT_PRICE;
-    }
-    d.Precision = 1;
+    return series;
+}
+
+// The frame option where the series has one (never in a search).
+int FrameFlagOf(const PiastreData &d, int mode, int series)
+{
     int frame = 0;
     if (mode != 1) {
         if (series == 1 || series == 3)
@@ -699,145 +683,140 @@ std::int16_t Selezione(PiastreData &d)
         else if (series == 10 && (d.ModelloScelto == 5 || d.ModelloScelto == 6))
             frame = d.Opz_AF;
     }
-    if (frame == 1) {
-        d.OpzioneFiancoCliente = 3;
-        d.FiancoForzato = 1;
-    }
-    if (d.SafetyFactor < -50 || d.SafetyFactor > 50)
-        d.SafetyFactor = 0;
-    if (d.CodiceTipoByPass > 0)
-        d.OpzioneAZ = 0;
-    const double P = d.PressioneAtmosferica / 1013.25;
-    double rhAfter = 0;
-    const double tAfter = AdiabaticHumidify(P, d.EffUmid, rhAfter, d.TempInAriaEspulsa, d.UmidRelEspulsaIn);
-    RunSettings run = settingsOf(d);
-    run.frameFlag = frame;
-    run.tE = tAfter;
-    run.rhE = rhAfter;
-    int result = 0;
-    int weightBypass = d.CodiceTipoByPass;
-    if (mode == 1) {
-        d.NrApp_AHU = 1;
-        result = SearchCandidates(d, run, series);
-    } else if (mode == 2) {
-        if (d.OpzioneAZ == 1 && d.ModelloScelto > 6)
-            d.OpzioneAZ = 0;
-        run.az = d.OpzioneAZ;
-        const int side = d.OpzioneFiancoCliente != 0 ? d.OpzioneFiancoCliente : 3;
-        int nrApp = LengthUnitCount(series, d.Materiale, d.ModelloScelto, d.CodiceDelPassoScelto, d.CodiceTipoByPass,
-                                    d.OpzioneAZ, 0, d.OpzioneXS, side, d.LunghezzaScelta);
-        d.NrApp_AHU = std::int16_t(std::clamp(nrApp, 1, int(INT16_MAX)));
-        if ((d.NrApp_AHU > 1 && d.ModoCalcolo == 1) || nrApp > INT16_MAX) {
-            result = 915;
-        } else {
-            double discount = ScontoPerModello(series, d.ModelloScelto, d.Taglio, run.discounts);
-            if (series == 10 && d.GruppoCommerciale == 3)
-                discount /= 1.12;
-            if ((series == 2 || series == 3) && d.ModelloScelto == 6)
-                discount = d.Sconto_B03_06 * 0.84;
-            if (discount <= 1 && d.Materiale != 1)
-                discount *= 1.026;
-            if (d.ScMo == 3519) {
-                if (series == 3 && d.ModelloScelto == 13)
-                    discount *= 0.9266;
-                if (series == 1) {
-                    switch (d.ModelloScelto) {
-                    case 4: discount *= 0.6491; break;
-                    case 5: discount *= 0.746; break;
-                    case 8: discount *= 0.811; break;
-                    case 13: discount *= 0.9955; break;
-                    default: break;
-                    }
-                }
-            }
-            if (d.ModoCalcolo == 2) {
-                d.NumeroApparecchiInSerie = 1;
-                if (series != 1 || d.ModelloScelto < 4)
-                    d.OpzioneRF = 0;
-                run.rf = d.OpzioneRF;
-            }
-            run.nSeries = d.NumeroApparecchiInSerie;
-            const double savedRh = d.UmidRelRinnovoIN;
-            const bool dry = d.ModoCalcolo == 2;
-            if (dry) {
-                run.rhF = 0;
-                run.rhE = 0;
-            }
-            const int N = d.NrApp_AHU;
-            run.qF = d.PortataAriaRinnovo / N;
-            run.qE = d.PortataAriaEspulsa / N;
-            run.chosenLength = d.LunghezzaScelta / N;
-            if (d.CodiceTipoByPass > 0 && d.DataLunghezzaByPass > 0)
-                run.givenBypass = d.DataLunghezzaByPass / N;
-            if (N > 1) {
-                if (run.bypassType == 3 || run.bypassType == 22 || run.bypassType == 25)
-                    run.bypassType = 2;
-                else if (run.bypassType == 4)
-                    run.bypassType = 1;
-            }
-            weightBypass = run.bypassType;
-            run.chosenSeries = series;
-            if (series == 3) {
-                result = EvaluateSeries3(run, d.ModelloScelto, d.CodiceDelPassoScelto, d.TipoLunghezzaScelta,
-                                         run.chosenLength, discount, d.ModoCalcolo, m.table.rec[0]);
-            } else if (series == 10 || series == 11) {
-                Series1011Input in;
-                in.series = series;
-                in.model = d.ModelloScelto;
-                in.pitch = d.CodiceDelPassoScelto;
-                in.lengthKind = d.TipoLunghezzaScelta;
-                in.chosenLength = run.chosenLength;
-                in.discount = discount;
-                in.arrangement = d.ModoCalcolo;
-                result = EvaluateSeries1011(run, in, m.table.rec[0]);
-            } else {
-                run.chosenDiscount = discount;
-                result = EvaluateChosenModel(d, run, series);
-            }
-            if (dry) {
-                d.UmidRelRinnovoIN = savedRh;
-                d.UmidRelEspulsaIn = rhAfter;
-            }
-            if (dry && result >= 1 && result <= 899) {
-                PlateResultRecord &r0 = m.table.rec[0];
-                int s0 = r0.CodiceSerie;
-                if (s0 == 2 && (r0.CodiceModello >= 7 || series == 3))
-                    s0 = 3;
-                const double qF = run.qF, qE = run.qE;
-                double t1out = 0;
-                if (d.TempInAriaEspulsa > d.TempInAriaRinnovo) {
-                    const int frost = WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata,
-                                                    r0.EtaDry, P, 1, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, qE,
-                                                    tAfter, rhAfter, &r0, t1out);
-                    if (frost) {
-                        const FrostCase f{.P = P, .series = s0, .model = r0.CodiceModello, .pitch = r0.CodicePasso,
-                                          .length = r0.LunghezzaAlettata, .qFresh = qF, .tFresh = d.TempInAriaRinnovo,
-                                          .rhFresh = d.UmidRelRinnovoIN, .qExhaust = qE, .tExhaust = tAfter,
-                                          .rhExhaust = rhAfter, .groupValue = run.groupValue};
-                        r0.TempStartFrost = LimiteSbrinamento(f, r0.EtaDry);
-                    } else {
-                        r0.TempStartFrost = -99.9;
-                    }
-                } else {
-                    WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata, r0.EtaDry, P, 2, qE,
-                                  tAfter, rhAfter, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, &r0, t1out);
-                    r0.TempStartFrost = -99.9;
-                }
+    return frame;
+}
+
+// Discount factor of the chosen model.
+double ChosenDiscountOf(const PiastreData &d, const RunSettings &run, int series)
+{
+    double discount = ScontoPerModello(series, d.ModelloScelto, d.Taglio, run.discounts);
+    if (series == 10 && d.GruppoCommerciale == 3)
+        discount /= 1.12;
+    if ((series == 2 || series == 3) && d.ModelloScelto == 6)
+        discount = d.Sconto_B03_06 * 0.84;
+    if (discount <= 1 && d.Materiale != 1)
+        discount *= 1.026;
+    if (d.ScMo == 3519) {
+        if (series == 3 && d.ModelloScelto == 13)
+            discount *= 0.9266;
+        if (series == 1) {
+            switch (d.ModelloScelto) {
+            case 4: discount *= 0.6491; break;
+            case 5: discount *= 0.746; break;
+            case 8: discount *= 0.811; break;
+            case 13: discount *= 0.9955; break;
+            default: break;
             }
         }
+    }
+    return discount;
+}
+
+// After a dry rating: the wet rating of record 0 and where frost starts.
+void RateDryRecordWet(const PiastreData &d, const RunSettings &run, int series, double P, double tAfter,
+                      double rhAfter)
+{
+    PlateResultRecord &r0 = module().table.rec[0];
+    int s0 = r0.CodiceSerie;
+    if (s0 == 2 && (r0.CodiceModello >= 7 || series == 3))
+        s0 = 3;
+    const double qF = run.qF, qE = run.qE;
+    double t1out = 0;
+    if (d.TempInAriaEspulsa > d.TempInAriaRinnovo) {
+        const int frost = WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata, r0.EtaDry, P,
+                                        1, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, qE, tAfter, rhAfter, &r0,
+                                        t1out);
+        if (frost) {
+            const FrostCase f{.P = P, .series = s0, .model = r0.CodiceModello, .pitch = r0.CodicePasso,
+                              .length = r0.LunghezzaAlettata, .qFresh = qF, .tFresh = d.TempInAriaRinnovo,
+                              .rhFresh = d.UmidRelRinnovoIN, .qExhaust = qE, .tExhaust = tAfter,
+                              .rhExhaust = rhAfter, .groupValue = run.groupValue};
+            r0.TempStartFrost = LimiteSbrinamento(f, r0.EtaDry);
+        } else {
+            r0.TempStartFrost = -99.9;
+        }
     } else {
-        result = 0;
+        WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata, r0.EtaDry, P, 2, qE, tAfter,
+                      rhAfter, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, &r0, t1out);
+        r0.TempStartFrost = -99.9;
     }
-    if (result > 900) {
-        d.slot[0] = SlotCopy{};
-        d.Taglio = 0;
-        d.Eta_dry_Qae_bal = 0;
-        SetCutSize(0);
-        return std::int16_t(result);
+}
+
+// The verification of the chosen model: the units the length needs, the
+// flows each of them takes, then the series' own rating into record 0.
+int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, double tAfter, double rhAfter,
+                      int &weightBypass)
+{
+    if (d.OpzioneAZ == 1 && d.ModelloScelto > 6)
+        d.OpzioneAZ = 0;
+    run.az = d.OpzioneAZ;
+    const int side = d.OpzioneFiancoCliente != 0 ? d.OpzioneFiancoCliente : 3;
+    int nrApp = LengthUnitCount(series, d.Materiale, d.ModelloScelto, d.CodiceDelPassoScelto, d.CodiceTipoByPass,
+                                d.OpzioneAZ, 0, d.OpzioneXS, side, d.LunghezzaScelta);
+    d.NrApp_AHU = std::int16_t(std::clamp(nrApp, 1, int(INT16_MAX)));
+    if ((d.NrApp_AHU > 1 && d.ModoCalcolo == 1) || nrApp > INT16_MAX)
+        return 915;
+    const double discount = ChosenDiscountOf(d, run, series);
+    if (d.ModoCalcolo == 2) {
+        d.NumeroApparecchiInSerie = 1;
+        if (series != 1 || d.ModelloScelto < 4)
+            d.OpzioneRF = 0;
+        run.rf = d.OpzioneRF;
     }
-    if (result == 900)
-        return 900;
-    const WeightOptions wo = weightOptionsOf(d, weightBypass);
+    run.nSeries = d.NumeroApparecchiInSerie;
+    const double savedRh = d.UmidRelRinnovoIN;
+    const bool dry = d.ModoCalcolo == 2;
+    if (dry) {
+        run.rhF = 0;
+        run.rhE = 0;
+    }
+    const int N = d.NrApp_AHU;
+    run.qF = d.PortataAriaRinnovo / N;
+    run.qE = d.PortataAriaEspulsa / N;
+    run.chosenLength = d.LunghezzaScelta / N;
+    if (d.CodiceTipoByPass > 0 && d.DataLunghezzaByPass > 0)
+        run.givenBypass = d.DataLunghezzaByPass / N;
+    if (N > 1) {
+        if (run.bypassType == 3 || run.bypassType == 22 || run.bypassType == 25)
+            run.bypassType = 2;
+        else if (run.bypassType == 4)
+            run.bypassType = 1;
+    }
+    weightBypass = run.bypassType;
+    run.chosenSeries = series;
+    ModuleState &m = module();
+    int result = 0;
+    if (series == 3) {
+        result = EvaluateSeries3(run, d.ModelloScelto, d.CodiceDelPassoScelto, d.TipoLunghezzaScelta,
+                                 run.chosenLength, discount, d.ModoCalcolo, m.table.rec[0]);
+    } else if (series == 10 || series == 11) {
+        Series1011Input in;
+        in.series = series;
+        in.model = d.ModelloScelto;
+        in.pitch = d.CodiceDelPassoScelto;
+        in.lengthKind = d.TipoLunghezzaScelta;
+        in.chosenLength = run.chosenLength;
+        in.discount = discount;
+        in.arrangement = d.ModoCalcolo;
+        result = EvaluateSeries1011(run, in, m.table.rec[0]);
+    } else {
+        run.chosenDiscount = discount;
+        result = EvaluateChosenModel(d, run, series);
+    }
+    if (dry) {
+        d.UmidRelRinnovoIN = savedRh;
+        d.UmidRelEspulsaIn = rhAfter;
+    }
+    if (dry && result >= 1 && result <= 899)
+        RateDryRecordWet(d, run, series, P, tAfter, rhAfter);
+    return result;
+}
+
+// Total lengths, weights and differential-pressure increments of the
+// records a run stored.
+void CompleteRecordTotals(const PiastreData &d, int mode, int result, const WeightOptions &wo)
+{
+    ModuleState &m = module();
     if (mode == 1) {
         for (int i = 0; i < result && i < kResultCapacity; ++i) {
             PlateResultRecord &r = m.table.rec[i];
@@ -859,6 +838,75 @@ std::int16_t Selezione(PiastreData &d)
         r.PesoTotale = TotalWeight(r, std::max<int>(r.NumeroRecuperatori, 1), wo);
         r.DP_diff_incremento = DifferentialPressureIncrement(r, d.OpzioneXS, d.DP_diff_int);
     }
+}
+
+} // namespace
+
+std::int16_t Selezione(PiastreData &d)
+{
+    ModuleState &m = module();
+    const int mode = d.SelezioneVerifica;
+    if (mode == 2 && d.ModoCalcolo != 2 && (d.NumeroApparecchiInSerie < 1 || d.NumeroApparecchiInSerie > 9))
+        return abi::NREC_UNITS_IN_SERIES;
+    const bool standAlone = d.OrigineCliente == 840;
+    d.giorno_DLL = m.releaseDay;
+    d.mese_DLL = m.releaseMonth;
+    d.anno_DLL = m.releaseYear;
+    SetAuxMode(0);
+    SetPaintedDamper(d.SerrandaVerniciata);
+    SetSafetyMultiplier(d.SafetyFactor);
+    SetCustomer840(standAlone);
+    if (d.OpzioneFiancoCliente == 0)
+        d.FiancoForzato = 0;
+    const int series = WorkingSeriesOf(d, mode);
+    for (SlotCopy &s : d.slot)
+        s = SlotCopy{};
+    m.table.clear();
+    if (mode == 1 || mode == 2) {
+        if (const std::int16_t code = PhysicalInputCode(d); code != 0)
+            return code;
+        const int priceSeries = (series == 3 && d.ModelloScelto == 6) ? 2 : series;
+        if (!RangePriced(mode == 2 ? priceSeries : 0, d.TemperatureRange))
+            return abi::NREC_RANGE_WITHOUT_PRICE;
+    }
+    d.Precision = 1;
+    const int frame = FrameFlagOf(d, mode, series);
+    if (frame == 1) {
+        d.OpzioneFiancoCliente = 3;
+        d.FiancoForzato = 1;
+    }
+    if (d.SafetyFactor < -50 || d.SafetyFactor > 50)
+        d.SafetyFactor = 0;
+    if (d.CodiceTipoByPass > 0)
+        d.OpzioneAZ = 0;
+    const double P = d.PressioneAtmosferica / 1013.25;
+    double rhAfter = 0;
+    const double tAfter = AdiabaticHumidify(P, d.EffUmid, rhAfter, d.TempInAriaEspulsa, d.UmidRelEspulsaIn);
+    RunSettings run = settingsOf(d);
+    run.frameFlag = frame;
+    run.tE = tAfter;
+    run.rhE = rhAfter;
+    int result = 0;
+    int weightBypass = d.CodiceTipoByPass;
+    if (mode == 1) {
+        d.NrApp_AHU = 1;
+        result = SearchCandidates(d, run, series);
+    } else if (mode == 2) {
+        result = VerifyChosenModel(d, run, series, P, tAfter, rhAfter, weightBypass);
+    } else {
+        result = 0;
+    }
+    if (result > 900) {
+        d.slot[0] = SlotCopy{};
+        d.Taglio = 0;
+        d.Eta_dry_Qae_bal = 0;
+        SetCutSize(0);
+        return std::int16_t(result);
+    }
+    if (result == 900)
+        return 900;
+    const WeightOptions wo = weightOptionsOf(d, weightBypass);
+    CompleteRecordTotals(d, mode, result, wo);
     SetCutSize(0);
     // Inputs the checks let through may still lie outside what the model
     // rates (below absolute zero, say): no record that holds no number.
