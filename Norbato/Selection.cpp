@@ -266,18 +266,14 @@ std::int16_t PhysicalInputCode(const PiastreData &d)
     return 0;
 }
 
-int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
+namespace {
+
+// The candidate series of a search: those the request allows, less any whose
+// price has no factor for the temperature range (it would be priced in part).
+// 0, or the code of a search with nothing to try.
+int PrepareSearchTable(const PiastreData &d, const RunSettings &run, int workingSeries, TabellaSerieCandidate &table)
 {
-    ModuleState &m = module();
-    m.customerMarker = d.ScMo == 3078 ? 3078 : 0;
-    m.searchMarker = 1;
-    ImpostaGrigliaCalcolo(d.Precision);
-    if (workingSeries != 0 && (workingSeries < 1 || workingSeries > 12))
-        return 917; // a series outside the table has an empty range
-    TabellaSerieCandidate table;
     PreparaSerieCandidate(requestOf(run, workingSeries), table);
-    // A series whose price has no factor for the temperature range is no
-    // candidate: it would be priced in part.
     for (VoceSerieCandidata &e : table)
         if (!RangePriced(e.serie, run.teRange))
             e.abilitata = 0;
@@ -290,216 +286,295 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
         table[0].primoModello = 4;
     if (table[1].primoModello == 2 && d.OpzioneFiancoCliente == 3)
         table[1].primoModello = 3;
+    return 0;
+}
+
+// What the search carries from candidate to candidate: the last stored
+// record and the last evaluator's code.
+struct SearchState {
+    const PiastreData &d;
+    RunSettings &run;
+    int index = -1;
+    int status = 0;
+    int sign = 1;
+};
+
+// A model's candidate before its pitch: options, discount and plate side.
+Candidate ModelCandidate(const SearchState &st, int s, int series, int model, double passDim)
+{
+    const PiastreData &d = st.d;
+    double discount = discountOf(st.run, s == 12 ? 12 : series, model, passDim, false);
+    Candidate c;
+    c.model = model;
+    c.rf = d.OpzioneRF;
+    c.az = d.OpzioneAZ;
+    if (s == 2 && model <= 2 && d.CodiceTipoByPass == 0)
+        c.az = d.OpzionePV ? d.OpzioneAZ : 1;
+    c.bypassLength = st.run.givenBypass;
+    if (series == 3) {
+        discount = discountOf(st.run, 3, model, passDim, true);
+        SetCutSize(passDim);
+        PrepareModel(model);
+        if (passDim == 230 && model > 14)
+            SetCutPackMode(2, model, 1);
+        c.geometry = ctx().PackSide;
+    } else {
+        c.geometry = CatalogueValue(s, model, d.OpzioneRF, 0);
+    }
+    c.discount = discount;
+    c.passDimension = passDim;
+    return c;
+}
+
+// Pitch indices of a model's candidates, tried from hi down to lo; with a
+// single code to try, lo and hi are 0.
+struct PitchRange {
+    int lo, hi, onlyCode;
+};
+
+PitchRange PitchRangeOf(const PiastreData &d, int s, int series, int model)
+{
+    int lo = d.PermessoPassiEstesi ? 3 : 7, hi = d.PermessoPassiEstesi ? 11 : 9;
+    if (s == 12) {
+        lo = 4;
+        hi = 7;
+    }
+    if (s == 10) {
+        lo = hi = 7;
+    }
+    if (series == 3 && model == 9)
+        lo = d.PermessoPassiEstesi ? 4 : 7;
+    if (series == 3 && model == 14)
+        lo = 4;
+    if (s == 1) {
+        if (model == 5)
+            lo = 4;
+        else if (model == 8)
+            lo = 2;
+        else if (model > 8)
+            lo = 1;
+    }
+    int onlyCode = 0;
+    if (s == 5)
+        onlyCode = 2;
+    if (d.CodiceDelPassoScelto != 0)
+        onlyCode = d.CodiceDelPassoScelto;
+    if (onlyCode)
+        lo = hi = 0;
+    return {lo, hi, onlyCode};
+}
+
+// The longest pack of one unit for the candidate, mm (0: no limit).
+double CandidateMaxLength(const SearchState &st, const Candidate &cc, int evalSeries, int model, int rf)
+{
+    const RunSettings &run = st.run;
+    if (st.d.ApparecchiModulari == 1)
+        return (model == 4 || model == 5) ? 1500.0 : model == 6 ? 1800.0 : 0.0;
+    if (evalSeries == 1 && model == 2)
+        return 0.0;
+    return MaxPackLength(evalSeries, run.material, model, cc.pitch, run.bypassType, cc.az, rf, run.xs, cc.sideCode);
+}
+
+// Customer 2516's minimum-class search: the longest bypass, in 10 mm steps,
+// that still stores a record.
+void SearchLongestBypass(SearchState &st, Candidate &cc)
+{
+    double bl = 0;
+    bool stored = false;
+    for (int guard = 0; guard < 500; ++guard) {
+        cc.bypassLength = bl;
+        const int before = st.index;
+        st.status = ValutaCandidatoLunghezzaData(st.run, cc, st.index);
+        if (st.index == before)
+            break;
+        stored = true;
+        bl = st.run.table->rec[st.index].LunghezzaByPass + 10;
+        --st.index;
+    }
+    if (stored) {
+        cc.bypassLength = bl - 10;
+        st.status = ValutaCandidatoLunghezzaData(st.run, cc, st.index);
+    }
+}
+
+// A catalogue candidate at the given external length: the RF option and the
+// side panels that let the length hold its units.
+void EvaluateAtGivenLength(SearchState &st, Candidate &cc, int evalSeries, int model)
+{
+    const PiastreData &d = st.d;
+    const RunSettings &run = st.run;
+    double ml = CandidateMaxLength(st, cc, evalSeries, model, d.OpzioneRF);
+    if (ml > run.lengthLimit * 0.5) {
+        cc.rf = 0;
+    } else {
+        cc.rf = d.OpzioneRF == 1 ? (evalSeries == 10 ? 0 : 1) : 0;
+        ml = CandidateMaxLength(st, cc, evalSeries, model, cc.rf);
+    }
+    if (d.OpzioneFiancoCliente != 3)
+        cc.sideCode = UnitsForLength(1, 3, evalSeries, model, cc.pitch, run.material, cc.rf, 0, run.xs,
+                                     run.bypassType, run.lengthLimit, cc.az);
+    cc.maxLength = ml;
+    const bool search2516 = d.CodiceCliente == 2516 && d.TipoRendimentoMin == 5 && d.CodiceTipoByPass != 0 &&
+                            !(d.DataLunghezzaByPass > 0);
+    if (!search2516)
+        st.status = ValutaCandidatoLunghezzaData(st.run, cc, st.index);
+    else
+        SearchLongestBypass(st, cc);
+}
+
+// One pitch code of a model; true when the evaluator's code ends the model.
+bool EvaluatePitchCode(SearchState &st, const Candidate &c, int s, int series, int model, bool threePath, int code,
+                       double &bestTotal)
+{
+    const PiastreData &d = st.d;
+    Candidate cc = c;
+    cc.pitch = code;
+    cc.series = series;
+    int evalSeries = series;
+    if (s == 10 && model > 7) {
+        evalSeries = 3;
+        cc.pitch = 8;
+    }
+    if (threePath && (s == 2 && model == 6)) {
+        const bool cut = cc.pitch == 3 || cc.pitch == 6 || cc.pitch == 7;
+        if (!cut) {
+            evalSeries = 2;
+        } else {
+            evalSeries = 3;
+            SetCutSize(0);
+            PrepareModel(6);
+        }
+    }
+    cc.series = evalSeries;
+    const bool onThree = evalSeries == 3;
+    cc.pitchMm = onThree ? PlatePitchOf(model, cc.pitch) : PlatePitchBySeries(evalSeries, model, cc.pitch);
+    if (cc.pitchMm <= 0) {
+        st.status = 913;
+        return false;
+    }
+    if (onThree) {
+        cc.geometry = ctx().PackSide;
+        st.status = EvaluateCandidate(st.run, cc, st.index);
+    } else {
+        cc.geometry = CatalogueValue(evalSeries == 10 ? 2 : evalSeries, model, d.OpzioneRF, 0);
+        if (cc.geometry <= 0) {
+            st.status = 913;
+            return false;
+        }
+        cc.sideCode = (evalSeries == 10 && st.run.bypassType == 0) ? 1 : 3;
+        if (st.run.lengthFlag == 1) {
+            EvaluateAtGivenLength(st, cc, evalSeries, model);
+        } else {
+            cc.maxLength = CandidateMaxLength(st, cc, evalSeries, model, d.OpzioneRF);
+            st.status = ValutaCandidatoDimensionato(st.run, cc, st.sign, st.index, bestTotal, st.index, 20, 0);
+        }
+    }
+    return st.status == 1 || st.status == 4 || st.status == -99;
+}
+
+// Every pitch of one model of series s (a pass of series 12).
+void SearchModel(SearchState &st, int s, int model, double passDim, bool &leftAsThree)
+{
+    int series = s == 12 ? 3 : s;
+    const bool large2 = s == 2 && model >= 7;
+    if (large2) {
+        series = 3;
+        leftAsThree = true;
+    }
+    const bool threePath = series == 3 || (s == 2 && model == 6) || (s == 10 && model > 7);
+    const Candidate c = ModelCandidate(st, s, series, model, passDim);
+    const PitchRange range = PitchRangeOf(st.d, s, series, model);
+    const int onlyCode = range.onlyCode;
+    double bestTotal = 12000;
+    for (int idx = range.hi; idx >= range.lo; --idx) {
+        int codes[2] = {onlyCode ? onlyCode : PitchOrderUp(std::clamp(idx, 1, 11)), 0};
+        int ncodes = 1;
+        if (s == 1 && model == 9) {
+            if (codes[0] == 8)
+                codes[0] = 10;
+            else if (codes[0] == 10)
+                codes[0] = 8;
+        }
+        if (s == 1 && model == 10 && codes[0] == 10) {
+            codes[0] = 12;
+            codes[1] = 10;
+            ncodes = 2;
+        }
+        bool leave = false;
+        for (int k = 0; k < ncodes && !leave; ++k)
+            leave = EvaluatePitchCode(st, c, s, series, model, threePath, codes[k], bestTotal);
+        if (leave)
+            break;
+    }
+}
+
+// Every model of one enabled series (both passes of series 12).
+void SearchSeries(SearchState &st, int s, const VoceSerieCandidata &e, bool &leftAsThree)
+{
+    const int passes = s == 12 ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        int first = pass == 0 ? e.primoModello : e.primoModello2;
+        const int last = pass == 0 ? e.ultimoModello : e.ultimoModello2;
+        const double passDim = s == 12 ? (pass == 0 ? 134 : 230) : 0;
+        if (st.d.ApparecchiModulari == 1)
+            first = std::max(first, 4);
+        if (first <= 0 && last <= 0) {
+            st.status = 917;
+            continue;
+        }
+        if (first > last)
+            continue;
+        for (int model = first; model <= last; ++model) {
+            if (s == 12) {
+                if (model == 10 || model == 15 || model == 17)
+                    ++model;
+                else if (model == 14)
+                    model += 2;
+            }
+            if ((s == 2 || s == 3 || s == 10 || s == 12) && (model == 7 || model == 14))
+                ++model;
+            if (model > last)
+                break;
+            SearchModel(st, s, model, passDim, leftAsThree);
+        }
+    }
+}
+
+} // namespace
+
+int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
+{
+    ModuleState &m = module();
+    m.customerMarker = d.ScMo == 3078 ? 3078 : 0;
+    m.searchMarker = 1;
+    ImpostaGrigliaCalcolo(d.Precision);
+    if (workingSeries != 0 && (workingSeries < 1 || workingSeries > 12))
+        return 917; // a series outside the table has an empty range
+    TabellaSerieCandidate table;
+    if (const int empty = PrepareSearchTable(d, run, workingSeries, table); empty != 0)
+        return empty;
     run.minEff = d.TipoRendimentoMin == 5 ? (run.lengthFlag == 1 ? 72.955 : 73.2) : d.RendimentoMinimo / 1.01;
     const int firstSeries = workingSeries != 0 ? workingSeries : 1;
     const int lastSeries = workingSeries != 0 ? workingSeries : 12;
-    int index = -1;
-    int status = 0;
-    const int sign = run.tF < run.tE ? 1 : -1;
+    SearchState st{d, run};
+    st.sign = run.tF < run.tE ? 1 : -1;
     for (int s = firstSeries; s <= lastSeries; ++s) {
         if (s == 11)
             continue;
         const VoceSerieCandidata &e = table[s - 1];
         if (e.abilitata != 1)
             continue;
-        const int passes = s == 12 ? 2 : 1;
         bool leftAsThree = false;
-        for (int pass = 0; pass < passes; ++pass) {
-            int first = pass == 0 ? e.primoModello : e.primoModello2;
-            const int last = pass == 0 ? e.ultimoModello : e.ultimoModello2;
-            const double passDim = s == 12 ? (pass == 0 ? 134 : 230) : 0;
-            if (d.ApparecchiModulari == 1)
-                first = std::max(first, 4);
-            if (first <= 0 && last <= 0) {
-                status = 917;
-                continue;
-            }
-            if (first > last)
-                continue;
-            for (int model = first; model <= last; ++model) {
-                if (s == 12) {
-                    if (model == 10 || model == 15 || model == 17)
-                        ++model;
-                    else if (model == 14)
-                        model += 2;
-                }
-                if ((s == 2 || s == 3 || s == 10 || s == 12) && (model == 7 || model == 14))
-                    ++model;
-                if (model > last)
-                    break;
-                int series = s == 12 ? 3 : s;
-                const bool large2 = s == 2 && model >= 7;
-                if (large2) {
-                    series = 3;
-                    leftAsThree = true;
-                }
-                const bool threePath = series == 3 || (s == 2 && model == 6) || (s == 10 && model > 7);
-                double discount = discountOf(run, s == 12 ? 12 : series, model, passDim, false);
-                Candidate c;
-                c.model = model;
-                c.rf = d.OpzioneRF;
-                c.az = d.OpzioneAZ;
-                if (s == 2 && model <= 2 && d.CodiceTipoByPass == 0)
-                    c.az = d.OpzionePV ? d.OpzioneAZ : 1;
-                c.bypassLength = run.givenBypass;
-                if (series == 3) {
-                    discount = discountOf(run, 3, model, passDim, true);
-                    SetCutSize(passDim);
-                    PrepareModel(model);
-                    if (passDim == 230 && model > 14)
-                        SetCutPackMode(2, model, 1);
-                    c.geometry = ctx().PackSide;
-                } else {
-                    c.geometry = CatalogueValue(s, model, d.OpzioneRF, 0);
-                }
-                c.discount = discount;
-                c.passDimension = passDim;
-                // Pitch indices of the candidate.
-                int lo = d.PermessoPassiEstesi ? 3 : 7, hi = d.PermessoPassiEstesi ? 11 : 9;
-                if (s == 12) {
-                    lo = 4;
-                    hi = 7;
-                }
-                if (s == 10) {
-                    lo = hi = 7;
-                }
-                if (series == 3 && model == 9)
-                    lo = d.PermessoPassiEstesi ? 4 : 7;
-                if (series == 3 && model == 14)
-                    lo = 4;
-                if (s == 1) {
-                    if (model == 5)
-                        lo = 4;
-                    else if (model == 8)
-                        lo = 2;
-                    else if (model > 8)
-                        lo = 1;
-                }
-                int onlyCode = 0;
-                if (s == 5)
-                    onlyCode = 2;
-                if (d.CodiceDelPassoScelto != 0)
-                    onlyCode = d.CodiceDelPassoScelto;
-                if (onlyCode)
-                    lo = hi = 0;
-                double bestTotal = 12000;
-                for (int idx = hi; idx >= lo; --idx) {
-                    int codes[2] = {onlyCode ? onlyCode : PitchOrderUp(std::clamp(idx, 1, 11)), 0};
-                    int ncodes = 1;
-                    if (s == 1 && model == 9) {
-                        if (codes[0] == 8)
-                            codes[0] = 10;
-                        else if (codes[0] == 10)
-                            codes[0] = 8;
-                    }
-                    if (s == 1 && model == 10 && codes[0] == 10) {
-                        codes[0] = 12;
-                        codes[1] = 10;
-                        ncodes = 2;
-                    }
-                    bool leave = false;
-                    for (int k = 0; k < ncodes && !leave; ++k) {
-                        Candidate cc = c;
-                        cc.pitch = codes[k];
-                        cc.series = series;
-                        const bool path3 = threePath;
-                        int evalSeries = series;
-                        if (s == 10 && model > 7) {
-                            evalSeries = 3;
-                            cc.pitch = 8;
-                        }
-                        if (path3 && (s == 2 && model == 6)) {
-                            const bool cut = cc.pitch == 3 || cc.pitch == 6 || cc.pitch == 7;
-                            if (!cut) {
-                                evalSeries = 2;
-                            } else {
-                                evalSeries = 3;
-                                SetCutSize(0);
-                                PrepareModel(6);
-                            }
-                        }
-                        cc.series = evalSeries;
-                        const bool onThree = evalSeries == 3;
-                        cc.pitchMm = onThree ? PlatePitchOf(model, cc.pitch) : PlatePitchBySeries(evalSeries, model, cc.pitch);
-                        if (cc.pitchMm <= 0) {
-                            status = 913;
-                            continue;
-                        }
-                        if (onThree) {
-                            cc.geometry = ctx().PackSide;
-                            status = EvaluateCandidate(run, cc, index);
-                        } else {
-                            cc.geometry = CatalogueValue(evalSeries == 10 ? 2 : evalSeries, model, d.OpzioneRF, 0);
-                            if (cc.geometry <= 0) {
-                                status = 913;
-                                continue;
-                            }
-                            cc.sideCode = (evalSeries == 10 && run.bypassType == 0) ? 1 : 3;
-                            auto maxLength = [&](int rf) {
-                                if (d.ApparecchiModulari == 1)
-                                    return (model == 4 || model == 5) ? 1500.0 : model == 6 ? 1800.0 : 0.0;
-                                if (evalSeries == 1 && model == 2)
-                                    return 0.0;
-                                return MaxPackLength(evalSeries, run.material, model, cc.pitch, run.bypassType, cc.az,
-                                                     rf, run.xs, cc.sideCode);
-                            };
-                            if (run.lengthFlag == 1) {
-                                double ml = maxLength(d.OpzioneRF);
-                                if (ml > run.lengthLimit * 0.5) {
-                                    cc.rf = 0;
-                                } else {
-                                    cc.rf = d.OpzioneRF == 1 ? (evalSeries == 10 ? 0 : 1) : 0;
-                                    ml = maxLength(cc.rf);
-                                }
-                                if (d.OpzioneFiancoCliente != 3)
-                                    cc.sideCode = UnitsForLength(1, 3, evalSeries, model, cc.pitch, run.material,
-                                                                 cc.rf, 0, run.xs, run.bypassType, run.lengthLimit, cc.az);
-                                cc.maxLength = ml;
-                                const bool search2516 = d.CodiceCliente == 2516 && d.TipoRendimentoMin == 5 &&
-                                                        d.CodiceTipoByPass != 0 && !(d.DataLunghezzaByPass > 0);
-                                if (!search2516) {
-                                    status = ValutaCandidatoLunghezzaData(run, cc, index);
-                                } else {
-                                    // The longest bypass, in 10 mm steps, that still stores a record.
-                                    double bl = 0;
-                                    bool stored = false;
-                                    for (int guard = 0; guard < 500; ++guard) {
-                                        cc.bypassLength = bl;
-                                        const int before = index;
-                                        status = ValutaCandidatoLunghezzaData(run, cc, index);
-                                        if (index == before)
-                                            break;
-                                        stored = true;
-                                        bl = run.table->rec[index].LunghezzaByPass + 10;
-                                        --index;
-                                    }
-                                    if (stored) {
-                                        cc.bypassLength = bl - 10;
-                                        status = ValutaCandidatoLunghezzaData(run, cc, index);
-                                    }
-                                }
-                            } else {
-                                cc.maxLength = maxLength(d.OpzioneRF);
-                                status = ValutaCandidatoDimensionato(run, cc, sign, index, bestTotal, index, 20, 0);
-                            }
-                        }
-                        if (status == 1 || status == 4 || status == -99)
-                            leave = true;
-                    }
-                    if (leave)
-                        break;
-                }
-            }
-        }
+        SearchSeries(st, s, e, leftAsThree);
         SetCutSize(0);
         if (leftAsThree)
             s = std::max(s, 3); // the model loop left the series variable at 3
     }
     // Completion of the stored records.
-    for (int i = 0; i <= index; ++i)
+    for (int i = 0; i <= st.index; ++i)
         completeRecord(run, run.table->rec[i]);
     const int kind = std::fabs(run.lengthLimit) >= 12000 ? 0 : run.lengthFlag;
-    return SearchResultCode(index, status, kind);
+    return SearchResultCode(st.index, st.status, kind);
 }
 
 int EvaluateChosenModel(const PiastreData &d, RunSettings &run, int series)
@@ -583,22 +658,11 @@ int EvaluateChosenModel(const PiastreData &d, RunSettings &run, int series)
     return ValutaConfigurazioneScelta(run, in, rec);
 }
 
-std::int16_t Selezione(PiastreData &d)
+namespace {
+
+// The series the run works on, as the chosen model's pack is built.
+int WorkingSeriesOf(const PiastreData &d, int mode)
 {
-    ModuleState &m = module();
-    const int mode = d.SelezioneVerifica;
-    if (mode == 2 && d.ModoCalcolo != 2 && (d.NumeroApparecchiInSerie < 1 || d.NumeroApparecchiInSerie > 9))
-        return abi::NREC_UNITS_IN_SERIES;
-    const bool standAlone = d.OrigineCliente == 840;
-    d.giorno_DLL = m.releaseDay;
-    d.mese_DLL = m.releaseMonth;
-    d.anno_DLL = m.releaseYear;
-    SetAuxMode(0);
-    SetPaintedDamper(d.SerrandaVerniciata);
-    SetSafetyMultiplier(d.SafetyFactor);
-    SetCustomer840(standAlone);
-    if (d.OpzioneFiancoCliente == 0)
-        d.FiancoForzato = 0;
     int series = d.Materiale == 4 ? 5 : d.SerieScelta;
     if (series == 12 && mode != 1)
         series = 3;
@@ -606,17 +670,12 @@ std::int16_t Selezione(PiastreData &d)
         series = (d.CodiceDelPassoScelto == 3 || d.CodiceDelPassoScelto == 6 || d.CodiceDelPassoScelto == 7) ? 3 : 2;
     if (mode == 2 && series == 2 && d.ModelloScelto >= 7)
         series = 3; // the large series-2 models are the series-3 packs
-    for (SlotCopy &s : d.slot)
-        s = SlotCopy{};
-    m.table.clear();
-    if (mode == 1 || mode == 2) {
-        if (const std::int16_t code = PhysicalInputCode(d); code != 0)
-            return code;
-        const int priceSeries = (series == 3 && d.ModelloScelto == 6) ? 2 : series;
-        if (!RangePriced(mode == 2 ? priceSeries : 0, d.TemperatureRange))
-            return abi::NREC_RANGE_WITHOUT_PRICE;
-    }
-    d.Precision = 1;
+    return series;
+}
+
+// The frame option where the series has one (never in a search).
+int FrameFlagOf(const PiastreData &d, int mode, int series)
+{
     int frame = 0;
     if (mode != 1) {
         if (series == 1 || series == 3)
@@ -624,145 +683,140 @@ std::int16_t Selezione(PiastreData &d)
         else if (series == 10 && (d.ModelloScelto == 5 || d.ModelloScelto == 6))
             frame = d.Opz_AF;
     }
-    if (frame == 1) {
-        d.OpzioneFiancoCliente = 3;
-        d.FiancoForzato = 1;
-    }
-    if (d.SafetyFactor < -50 || d.SafetyFactor > 50)
-        d.SafetyFactor = 0;
-    if (d.CodiceTipoByPass > 0)
-        d.OpzioneAZ = 0;
-    const double P = d.PressioneAtmosferica / 1013.25;
-    double rhAfter = 0;
-    const double tAfter = AdiabaticHumidify(P, d.EffUmid, rhAfter, d.TempInAriaEspulsa, d.UmidRelEspulsaIn);
-    RunSettings run = settingsOf(d);
-    run.frameFlag = frame;
-    run.tE = tAfter;
-    run.rhE = rhAfter;
-    int result = 0;
-    int weightBypass = d.CodiceTipoByPass;
-    if (mode == 1) {
-        d.NrApp_AHU = 1;
-        result = SearchCandidates(d, run, series);
-    } else if (mode == 2) {
-        if (d.OpzioneAZ == 1 && d.ModelloScelto > 6)
-            d.OpzioneAZ = 0;
-        run.az = d.OpzioneAZ;
-        const int side = d.OpzioneFiancoCliente != 0 ? d.OpzioneFiancoCliente : 3;
-        int nrApp = LengthUnitCount(series, d.Materiale, d.ModelloScelto, d.CodiceDelPassoScelto, d.CodiceTipoByPass,
-                                    d.OpzioneAZ, 0, d.OpzioneXS, side, d.LunghezzaScelta);
-        d.NrApp_AHU = std::int16_t(std::clamp(nrApp, 1, int(INT16_MAX)));
-        if ((d.NrApp_AHU > 1 && d.ModoCalcolo == 1) || nrApp > INT16_MAX) {
-            result = 915;
-        } else {
-            double discount = ScontoPerModello(series, d.ModelloScelto, d.Taglio, run.discounts);
-            if (series == 10 && d.GruppoCommerciale == 3)
-                discount /= 1.12;
-            if ((series == 2 || series == 3) && d.ModelloScelto == 6)
-                discount = d.Sconto_B03_06 * 0.84;
-            if (discount <= 1 && d.Materiale != 1)
-                discount *= 1.026;
-            if (d.ScMo == 3519) {
-                if (series == 3 && d.ModelloScelto == 13)
-                    discount *= 0.9266;
-                if (series == 1) {
-                    switch (d.ModelloScelto) {
-                    case 4: discount *= 0.6491; break;
-                    case 5: discount *= 0.746; break;
-                    case 8: discount *= 0.811; break;
-                    case 13: discount *= 0.9955; break;
-                    default: break;
-                    }
-                }
-            }
-            if (d.ModoCalcolo == 2) {
-                d.NumeroApparecchiInSerie = 1;
-                if (series != 1 || d.ModelloScelto < 4)
-                    d.OpzioneRF = 0;
-                run.rf = d.OpzioneRF;
-            }
-            run.nSeries = d.NumeroApparecchiInSerie;
-            const double savedRh = d.UmidRelRinnovoIN;
-            const bool dry = d.ModoCalcolo == 2;
-            if (dry) {
-                run.rhF = 0;
-                run.rhE = 0;
-            }
-            const int N = d.NrApp_AHU;
-            run.qF = d.PortataAriaRinnovo / N;
-            run.qE = d.PortataAriaEspulsa / N;
-            run.chosenLength = d.LunghezzaScelta / N;
-            if (d.CodiceTipoByPass > 0 && d.DataLunghezzaByPass > 0)
-                run.givenBypass = d.DataLunghezzaByPass / N;
-            if (N > 1) {
-                if (run.bypassType == 3 || run.bypassType == 22 || run.bypassType == 25)
-                    run.bypassType = 2;
-                else if (run.bypassType == 4)
-                    run.bypassType = 1;
-            }
-            weightBypass = run.bypassType;
-            run.chosenSeries = series;
-            if (series == 3) {
-                result = EvaluateSeries3(run, d.ModelloScelto, d.CodiceDelPassoScelto, d.TipoLunghezzaScelta,
-                                         run.chosenLength, discount, d.ModoCalcolo, m.table.rec[0]);
-            } else if (series == 10 || series == 11) {
-                Series1011Input in;
-                in.series = series;
-                in.model = d.ModelloScelto;
-                in.pitch = d.CodiceDelPassoScelto;
-                in.lengthKind = d.TipoLunghezzaScelta;
-                in.chosenLength = run.chosenLength;
-                in.discount = discount;
-                in.arrangement = d.ModoCalcolo;
-                result = EvaluateSeries1011(run, in, m.table.rec[0]);
-            } else {
-                run.chosenDiscount = discount;
-                result = EvaluateChosenModel(d, run, series);
-            }
-            if (dry) {
-                d.UmidRelRinnovoIN = savedRh;
-                d.UmidRelEspulsaIn = rhAfter;
-            }
-            if (dry && result >= 1 && result <= 899) {
-                PlateResultRecord &r0 = m.table.rec[0];
-                int s0 = r0.CodiceSerie;
-                if (s0 == 2 && (r0.CodiceModello >= 7 || series == 3))
-                    s0 = 3;
-                const double qF = run.qF, qE = run.qE;
-                double t1out = 0;
-                if (d.TempInAriaEspulsa > d.TempInAriaRinnovo) {
-                    const int frost = WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata,
-                                                    r0.EtaDry, P, 1, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, qE,
-                                                    tAfter, rhAfter, &r0, t1out);
-                    if (frost) {
-                        const FrostCase f{.P = P, .series = s0, .model = r0.CodiceModello, .pitch = r0.CodicePasso,
-                                          .length = r0.LunghezzaAlettata, .qFresh = qF, .tFresh = d.TempInAriaRinnovo,
-                                          .rhFresh = d.UmidRelRinnovoIN, .qExhaust = qE, .tExhaust = tAfter,
-                                          .rhExhaust = rhAfter, .groupValue = run.groupValue};
-                        r0.TempStartFrost = LimiteSbrinamento(f, r0.EtaDry);
-                    } else {
-                        r0.TempStartFrost = -99.9;
-                    }
-                } else {
-                    WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata, r0.EtaDry, P, 2, qE,
-                                  tAfter, rhAfter, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, &r0, t1out);
-                    r0.TempStartFrost = -99.9;
-                }
+    return frame;
+}
+
+// Discount factor of the chosen model.
+double ChosenDiscountOf(const PiastreData &d, const RunSettings &run, int series)
+{
+    double discount = ScontoPerModello(series, d.ModelloScelto, d.Taglio, run.discounts);
+    if (series == 10 && d.GruppoCommerciale == 3)
+        discount /= 1.12;
+    if ((series == 2 || series == 3) && d.ModelloScelto == 6)
+        discount = d.Sconto_B03_06 * 0.84;
+    if (discount <= 1 && d.Materiale != 1)
+        discount *= 1.026;
+    if (d.ScMo == 3519) {
+        if (series == 3 && d.ModelloScelto == 13)
+            discount *= 0.9266;
+        if (series == 1) {
+            switch (d.ModelloScelto) {
+            case 4: discount *= 0.6491; break;
+            case 5: discount *= 0.746; break;
+            case 8: discount *= 0.811; break;
+            case 13: discount *= 0.9955; break;
+            default: break;
             }
         }
+    }
+    return discount;
+}
+
+// After a dry rating: the wet rating of record 0 and where frost starts.
+void RateDryRecordWet(const PiastreData &d, const RunSettings &run, int series, double P, double tAfter,
+                      double rhAfter)
+{
+    PlateResultRecord &r0 = module().table.rec[0];
+    int s0 = r0.CodiceSerie;
+    if (s0 == 2 && (r0.CodiceModello >= 7 || series == 3))
+        s0 = 3;
+    const double qF = run.qF, qE = run.qE;
+    double t1out = 0;
+    if (d.TempInAriaEspulsa > d.TempInAriaRinnovo) {
+        const int frost = WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata, r0.EtaDry, P,
+                                        1, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, qE, tAfter, rhAfter, &r0,
+                                        t1out);
+        if (frost) {
+            const FrostCase f{.P = P, .series = s0, .model = r0.CodiceModello, .pitch = r0.CodicePasso,
+                              .length = r0.LunghezzaAlettata, .qFresh = qF, .tFresh = d.TempInAriaRinnovo,
+                              .rhFresh = d.UmidRelRinnovoIN, .qExhaust = qE, .tExhaust = tAfter,
+                              .rhExhaust = rhAfter, .groupValue = run.groupValue};
+            r0.TempStartFrost = LimiteSbrinamento(f, r0.EtaDry);
+        } else {
+            r0.TempStartFrost = -99.9;
+        }
     } else {
-        result = 0;
+        WetRateResult(1, s0, r0.CodiceModello, r0.CodicePasso, r0.LunghezzaAlettata, r0.EtaDry, P, 2, qE, tAfter,
+                      rhAfter, qF, d.TempInAriaRinnovo, d.UmidRelRinnovoIN, &r0, t1out);
+        r0.TempStartFrost = -99.9;
     }
-    if (result > 900) {
-        d.slot[0] = SlotCopy{};
-        d.Taglio = 0;
-        d.Eta_dry_Qae_bal = 0;
-        SetCutSize(0);
-        return std::int16_t(result);
+}
+
+// The verification of the chosen model: the units the length needs, the
+// flows each of them takes, then the series' own rating into record 0.
+int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, double tAfter, double rhAfter,
+                      int &weightBypass)
+{
+    if (d.OpzioneAZ == 1 && d.ModelloScelto > 6)
+        d.OpzioneAZ = 0;
+    run.az = d.OpzioneAZ;
+    const int side = d.OpzioneFiancoCliente != 0 ? d.OpzioneFiancoCliente : 3;
+    int nrApp = LengthUnitCount(series, d.Materiale, d.ModelloScelto, d.CodiceDelPassoScelto, d.CodiceTipoByPass,
+                                d.OpzioneAZ, 0, d.OpzioneXS, side, d.LunghezzaScelta);
+    d.NrApp_AHU = std::int16_t(std::clamp(nrApp, 1, int(INT16_MAX)));
+    if ((d.NrApp_AHU > 1 && d.ModoCalcolo == 1) || nrApp > INT16_MAX)
+        return 915;
+    const double discount = ChosenDiscountOf(d, run, series);
+    if (d.ModoCalcolo == 2) {
+        d.NumeroApparecchiInSerie = 1;
+        if (series != 1 || d.ModelloScelto < 4)
+            d.OpzioneRF = 0;
+        run.rf = d.OpzioneRF;
     }
-    if (result == 900)
-        return 900;
-    const WeightOptions wo = weightOptionsOf(d, weightBypass);
+    run.nSeries = d.NumeroApparecchiInSerie;
+    const double savedRh = d.UmidRelRinnovoIN;
+    const bool dry = d.ModoCalcolo == 2;
+    if (dry) {
+        run.rhF = 0;
+        run.rhE = 0;
+    }
+    const int N = d.NrApp_AHU;
+    run.qF = d.PortataAriaRinnovo / N;
+    run.qE = d.PortataAriaEspulsa / N;
+    run.chosenLength = d.LunghezzaScelta / N;
+    if (d.CodiceTipoByPass > 0 && d.DataLunghezzaByPass > 0)
+        run.givenBypass = d.DataLunghezzaByPass / N;
+    if (N > 1) {
+        if (run.bypassType == 3 || run.bypassType == 22 || run.bypassType == 25)
+            run.bypassType = 2;
+        else if (run.bypassType == 4)
+            run.bypassType = 1;
+    }
+    weightBypass = run.bypassType;
+    run.chosenSeries = series;
+    ModuleState &m = module();
+    int result = 0;
+    if (series == 3) {
+        result = EvaluateSeries3(run, d.ModelloScelto, d.CodiceDelPassoScelto, d.TipoLunghezzaScelta,
+                                 run.chosenLength, discount, d.ModoCalcolo, m.table.rec[0]);
+    } else if (series == 10 || series == 11) {
+        Series1011Input in;
+        in.series = series;
+        in.model = d.ModelloScelto;
+        in.pitch = d.CodiceDelPassoScelto;
+        in.lengthKind = d.TipoLunghezzaScelta;
+        in.chosenLength = run.chosenLength;
+        in.discount = discount;
+        in.arrangement = d.ModoCalcolo;
+        result = EvaluateSeries1011(run, in, m.table.rec[0]);
+    } else {
+        run.chosenDiscount = discount;
+        result = EvaluateChosenModel(d, run, series);
+    }
+    if (dry) {
+        d.UmidRelRinnovoIN = savedRh;
+        d.UmidRelEspulsaIn = rhAfter;
+    }
+    if (dry && result >= 1 && result <= 899)
+        RateDryRecordWet(d, run, series, P, tAfter, rhAfter);
+    return result;
+}
+
+// Total lengths, weights and differential-pressure increments of the
+// records a run stored.
+void CompleteRecordTotals(const PiastreData &d, int mode, int result, const WeightOptions &wo)
+{
+    ModuleState &m = module();
     if (mode == 1) {
         for (int i = 0; i < result && i < kResultCapacity; ++i) {
             PlateResultRecord &r = m.table.rec[i];
@@ -784,6 +838,75 @@ std::int16_t Selezione(PiastreData &d)
         r.PesoTotale = TotalWeight(r, std::max<int>(r.NumeroRecuperatori, 1), wo);
         r.DP_diff_incremento = DifferentialPressureIncrement(r, d.OpzioneXS, d.DP_diff_int);
     }
+}
+
+} // namespace
+
+std::int16_t Selezione(PiastreData &d)
+{
+    ModuleState &m = module();
+    const int mode = d.SelezioneVerifica;
+    if (mode == 2 && d.ModoCalcolo != 2 && (d.NumeroApparecchiInSerie < 1 || d.NumeroApparecchiInSerie > 9))
+        return abi::NREC_UNITS_IN_SERIES;
+    const bool standAlone = d.OrigineCliente == 840;
+    d.giorno_DLL = m.releaseDay;
+    d.mese_DLL = m.releaseMonth;
+    d.anno_DLL = m.releaseYear;
+    SetAuxMode(0);
+    SetPaintedDamper(d.SerrandaVerniciata);
+    SetSafetyMultiplier(d.SafetyFactor);
+    SetCustomer840(standAlone);
+    if (d.OpzioneFiancoCliente == 0)
+        d.FiancoForzato = 0;
+    const int series = WorkingSeriesOf(d, mode);
+    for (SlotCopy &s : d.slot)
+        s = SlotCopy{};
+    m.table.clear();
+    if (mode == 1 || mode == 2) {
+        if (const std::int16_t code = PhysicalInputCode(d); code != 0)
+            return code;
+        const int priceSeries = (series == 3 && d.ModelloScelto == 6) ? 2 : series;
+        if (!RangePriced(mode == 2 ? priceSeries : 0, d.TemperatureRange))
+            return abi::NREC_RANGE_WITHOUT_PRICE;
+    }
+    d.Precision = 1;
+    const int frame = FrameFlagOf(d, mode, series);
+    if (frame == 1) {
+        d.OpzioneFiancoCliente = 3;
+        d.FiancoForzato = 1;
+    }
+    if (d.SafetyFactor < -50 || d.SafetyFactor > 50)
+        d.SafetyFactor = 0;
+    if (d.CodiceTipoByPass > 0)
+        d.OpzioneAZ = 0;
+    const double P = d.PressioneAtmosferica / 1013.25;
+    double rhAfter = 0;
+    const double tAfter = AdiabaticHumidify(P, d.EffUmid, rhAfter, d.TempInAriaEspulsa, d.UmidRelEspulsaIn);
+    RunSettings run = settingsOf(d);
+    run.frameFlag = frame;
+    run.tE = tAfter;
+    run.rhE = rhAfter;
+    int result = 0;
+    int weightBypass = d.CodiceTipoByPass;
+    if (mode == 1) {
+        d.NrApp_AHU = 1;
+        result = SearchCandidates(d, run, series);
+    } else if (mode == 2) {
+        result = VerifyChosenModel(d, run, series, P, tAfter, rhAfter, weightBypass);
+    } else {
+        result = 0;
+    }
+    if (result > 900) {
+        d.slot[0] = SlotCopy{};
+        d.Taglio = 0;
+        d.Eta_dry_Qae_bal = 0;
+        SetCutSize(0);
+        return std::int16_t(result);
+    }
+    if (result == 900)
+        return 900;
+    const WeightOptions wo = weightOptionsOf(d, weightBypass);
+    CompleteRecordTotals(d, mode, result, wo);
     SetCutSize(0);
     // Inputs the checks let through may still lie outside what the model
     // rates (below absolute zero, say): no record that holds no number.

@@ -78,77 +78,93 @@ double Ratio(double numerator, double denominator) { return denominator == 0 ? 0
 
 } // namespace
 
-RotorResult CalculateRotor(const RotorInput &in)
-{
-    RotorResult r{};
-    const int m = in.material;
-    const int code = in.waveCode;
-    if (m < 1 || m > 5) {
-        r[kStatus] = TURBELO_MATERIAL_NOT_AVAILABLE;
-        return r;
-    }
-    if (code < 1 || code > 5) {
-        r[kStatus] = TURBELO_BAD_WAVE_CODE;
-        return r;
-    }
-    const double P = in.pressure;
-    const double n = in.speed;
-    const double tc = in.coldT;
-    const double tw = in.warmT;
-    double phic = in.coldRh;
-    double phiw = in.warmRh;
-    double s = 1.4;
+namespace {
 
-    const double D = in.diameter;
+// The operating point as the model reads it: the inlet conditions, the face
+// velocities and what the corrections depend on.
+struct Point {
+    int m = 0, code = 0, variant = 0;
+    double P = 0, n = 0, tc = 0, tw = 0, phic = 0, phiw = 0, s = 1.4;
+    double D = 0, area = 0, F = 0, G = 0, tm = 0, vm = 0;
+    bool balanced = false, dry = false;
+};
+
+Point ReadPoint(const RotorInput &in)
+{
+    Point p;
+    p.m = in.material;
+    p.code = in.waveCode;
+    p.variant = in.variant;
+    p.P = in.pressure;
+    p.n = in.speed;
+    p.tc = in.coldT;
+    p.tw = in.warmT;
+    p.phic = in.coldRh;
+    p.phiw = in.warmRh;
+
+    p.D = in.diameter;
     const double d = in.hubDiameter;
-    const double area = 3.14 * 0.5 * ((D / 2) * (D / 2) - (d / 2) * (d / 2));
-    const double F = in.warmFlow / 3600.0 / area;
-    const double G = in.coldFlow / 3600.0 / area;
-    const double tm = (tc + tw) / 2;
-    const double vm = (F + G) / 2;
+    p.area = 3.14 * 0.5 * ((p.D / 2) * (p.D / 2) - (d / 2) * (d / 2));
+    p.F = in.warmFlow / 3600.0 / p.area;
+    p.G = in.coldFlow / 3600.0 / p.area;
+    p.tm = (p.tc + p.tw) / 2;
+    p.vm = (p.F + p.G) / 2;
 
     if (in.variant == 1) {
-        s = 0.83;
-        if (m == 4 && F != G)
-            s = 0.2;
+        p.s = 0.83;
+        if (p.m == 4 && p.F != p.G)
+            p.s = 0.2;
     }
-    if (phic == 0 || phiw == 0) {
-        phic = 0.1;
-        phiw = 0.1;
+    if (p.phic == 0 || p.phiw == 0) {
+        p.phic = 0.1;
+        p.phiw = 0.1;
     }
-    const bool dry = phic == 0.1 || phiw == 0.1;
+    p.dry = p.phic == 0.1 || p.phiw == 0.1;
+    p.balanced = p.F == p.G;
+    return p;
+}
 
-    if (F > 8 || G > 8) {
-        r[kStatus] = TURBELO_FACE_VELOCITY_HIGH;
-        r[kHalfDiameter] = std::trunc((D / 2 + 0.05) / 0.05) * 0.05;
-        return r;
-    }
-    // Written so that a velocity that is not a number counts as too slow.
-    if (!(F >= 0.5) || !(G >= 0.5)) {
-        r[kStatus] = TURBELO_FACE_VELOCITY_LOW;
-        r[kHalfDiameter] = std::trunc((D / 2) / 0.05) * 0.05;
-        return r;
-    }
+// Inlet states and the figures the later steps share.
+struct Inlets {
+    bool needWetBulb = false;
+    AirState warm, cold;
+    double xw = 0, hw = 0, dpw = 0, xc = 0, hc = 0, hsc = 0, cpw = 0, cpc = 0, minFG = 0;
+};
 
-    const bool needWetBulb = m == 3 || m == 5 || (m == 4 && code == 1);
-    const unsigned inletParts = kDewPoint | (needWetBulb ? kWetBulb : 0u);
-    const AirState warm = AirStateFromRelativeHumidity(P, phiw / 100.0, tw, inletParts);
-    const AirState cold = AirStateFromRelativeHumidity(P, phic / 100.0, tc, inletParts);
-    const double xw = warm.humidityRatio, hw = warm.enthalpy, dpw = warm.dewPoint;
-    const double xc = cold.humidityRatio, hc = cold.enthalpy;
-    const double hsc = SaturatedEnthalpy(P, tc);
-    const double cpw = xw / 1000.0 * 1.85 + 1.005;
-    const double cpc = xc / 1000.0 * 1.85 + 1.005;
-    const double minFG = std::min(F, G);
+Inlets ReadInlets(const Point &p)
+{
+    Inlets i;
+    const int m = p.m;
+    i.needWetBulb = m == 3 || m == 5 || (m == 4 && p.code == 1);
+    const unsigned inletParts = kDewPoint | (i.needWetBulb ? kWetBulb : 0u);
+    i.warm = AirStateFromRelativeHumidity(p.P, p.phiw / 100.0, p.tw, inletParts);
+    i.cold = AirStateFromRelativeHumidity(p.P, p.phic / 100.0, p.tc, inletParts);
+    i.xw = i.warm.humidityRatio;
+    i.hw = i.warm.enthalpy;
+    i.dpw = i.warm.dewPoint;
+    i.xc = i.cold.humidityRatio;
+    i.hc = i.cold.enthalpy;
+    i.hsc = SaturatedEnthalpy(p.P, p.tc);
+    i.cpw = i.xw / 1000.0 * 1.85 + 1.005;
+    i.cpc = i.xc / 1000.0 * 1.85 + 1.005;
+    i.minFG = std::min(p.F, p.G);
+    return i;
+}
 
-    // Sensible efficiency and the imbalance ratio r.
+// Sensible efficiency from the curves, mixed towards counterflow on unequal
+// flows; ratio is how much the mixing raised it.
+double SensibleEfficiency(const Point &p, double minFG, double &ratio)
+{
+    const int m = p.m;
+    const int code = p.code;
+    const double F = p.F;
+    const double tc = p.tc;
     const Curve &curve = SensibleCurve(m, code);
-    const bool balanced = F == G;
-    const double S = balanced ? F : minFG;
-    const double Cr = balanced ? 1.0 : minFG / std::max(F, G);
+    const double S = p.balanced ? F : minFG;
+    const double Cr = p.balanced ? 1.0 : minFG / std::max(F, p.G);
     double value = curve.a * S * S + curve.b * S + curve.c;
     if (m == 1 && code == 2) {
-        if (tm < 18)
+        if (p.tm < 18)
             value = F > 2.8 ? 83.797 - 2.3333 * F : -0.5752 * F * F - 2.8754 * F + 90.091;
         if (F > 2.7) {
             if (tc < -8)
@@ -163,33 +179,45 @@ RotorResult CalculateRotor(const RotorInput &in)
         }
     }
     if (m == 3 && code == 2)
-        value = tm < 18 ? 84.067 - 2.8 * F : 84.13 - 4.15 * F;
+        value = p.tm < 18 ? 84.067 - 2.8 * F : 84.13 - 4.15 * F;
     double eff = value;
-    double ratio = 1;
-    if (!balanced) {
+    ratio = 1;
+    if (!p.balanced) {
         const double eff0 = value;
         const double e0 = eff0 / 100;
         const double ntu = e0 / (1 - e0);
         const double E = std::exp(-ntu * (1 - Cr));
         const double ecf = (1 - E) * 100 / (1 - Cr * E);
-        eff = eff0 + s * (ecf - eff0);
+        eff = eff0 + p.s * (ecf - eff0);
         ratio = eff / eff0;
         if (eff > 99.5) {
             eff = 99.5;
             ratio = 99.5 / eff0;
         }
     }
+    return eff;
+}
 
-    // Rotor speed: no change from 15 rpm on.
+// Rotor speed: no change from 15 rpm on.
+double SpeedCorrected(double n, double eff)
+{
     if (n < 7)
         eff *= (std::log(n) * 0.088067 + 0.565133) / 0.75413;
     else if (n <= 15)
         eff *= (0.01021 * n - 0.00034 * n * n + 0.67748) / 0.75413;
+    return eff;
+}
 
-    // Temperature-level corrections.
+// Temperature-level corrections; the result is capped at 96.5 %.
+double TemperatureEfficiency(const Point &p, const Inlets &i, double eff)
+{
+    const int m = p.m;
+    const int code = p.code;
+    const double tm = p.tm;
+    const double vm = p.vm;
     double w;
-    if (needWetBulb) {
-        const double dd = std::min(10.3, std::fabs(warm.wetBulb - cold.wetBulb)) * 0.0044;
+    if (i.needWetBulb) {
+        const double dd = std::min(10.3, std::fabs(i.warm.wetBulb - i.cold.wetBulb)) * 0.0044;
         double ap = 0;
         if (tm > 30)
             ap = 0.0381 - 0.017 * vm - dd;
@@ -212,179 +240,217 @@ RotorResult CalculateRotor(const RotorInput &in)
     } else {
         w = eff;
     }
-    if (in.variant == 1) {
+    if (p.variant == 1) {
         if (m == 3 && code == 4)
             w *= 0.937;
         if (m == 1 && code == 2)
             w *= 0.97;
     }
-    const double et = std::min(96.5, w);
+    return std::min(96.5, w);
+}
 
-    const double X = tw - (et / 100) * minFG * (tw - tc) / F;
-    const double Y = (tw - X) * F / G + tc;
-
-    // Moisture. Outlet humidity ratios in g/kg for the densities.
-    double J = X;
-    double K = xw / 1000; // warm outlet ratio used by the warm-side humidity efficiency, kg/kg
-    double x = xc / 1000; // cold outlet ratio, kg/kg
+// Outlet states and the moisture each stream gives up or takes (kg/h).
+// Humidity ratios K and x in kg/kg, warmOutX and coldOutX in g/kg.
+struct Moisture {
+    double J = 0, K = 0, x = 0;
     double H = 0, L = 0;
     double hwo = 0, hco = 0;
     double warmOutRh = 0, coldOutRh = 0;
     double warmOutX = 0, coldOutX = 0;
     bool saturated = false;
-    if (dry) {
-        K = xw / 1000;
-        x = xc / 1000;
-    } else if (m == 1 || m == 5) {
-        if (X >= dpw) {
-            const AirState wo = AirStateFromHumidityRatio(P, xw / 1000, X, kBasicParts);
-            const AirState co = AirStateFromHumidityRatio(P, xc / 1000, Y, kBasicParts);
-            hwo = wo.enthalpy;
-            hco = co.enthalpy;
-            warmOutRh = wo.relativeHumidity;
-            coldOutRh = co.relativeHumidity;
-            warmOutX = xw;
-            coldOutX = xc;
-        } else {
-            const AirState dew = AirStateFromRelativeHumidity(P, 1, dpw, kBasicParts);
-            const double xdp = dew.humidityRatio, hdp = dew.enthalpy;
-            double M = hdp - ((hdp - hsc) / (dpw - tc) * 0.8446 + 0.1224) * 0.98 * (dpw - X);
-            J = RaiseToEnthalpy(P, X, M);
-            double xsJ = AirStateFromRelativeHumidity(P, 1, J, kBasicParts).humidityRatio;
-            K = xsJ / 1000; // kept from this first search
-            const double hl = 4.186 * J;
-            const double Yh = (hw - M) * F / G + hc;
-            const double Z = (xdp / 1000 - K) * F;
-            const double xci = xc / 1000;
-            x = (Yh - 1.005 * Y) / (2501 + 1.85 * Y);
-            for (int i = 0; i < 10; ++i)
-                x = (Yh - (Z - (x - xci) * G) * hl / G - 1.005 * Y) / (2501 + 1.85 * Y);
-            const double xlimRh = (89.89 - (tw - Y) * 0.3578) / 100;
-            const double xlim = AirStateFromRelativeHumidity(P, xlimRh, Y, kBasicParts).humidityRatio;
-            if (x > xlim / 1000) {
-                const double hcoLim = AirStateFromHumidityRatio(P, xlim / 1000, Y, kBasicParts).enthalpy;
-                M = hw + (hc - hcoLim) * G / F - ((xdp / 1000 - xsJ / 1000) * F - (xlim / 1000 - xci) * G) * hl / F;
-                J = RaiseToEnthalpy(P, X, M);
-                xsJ = AirStateFromRelativeHumidity(P, 1, J, kBasicParts).humidityRatio;
-                x = xlim / 1000;
-            }
-            const AirState co = AirStateFromHumidityRatio(P, x, Y, kBasicParts);
-            hwo = M;
-            hco = co.enthalpy;
-            warmOutRh = 100;
-            coldOutRh = co.relativeHumidity;
-            warmOutX = xsJ;
-            coldOutX = x * 1000;
-            if (Ratio((x - xci) * G * 100, (xw / 1000 - xci) * minFG) > 0) {
-                H = (xw / 1000 - xsJ / 1000) * F * area * 1.2 * 3600;
-                L = (x - xci) * G * area * 1.2 * 3600;
-            }
-        }
-    } else {
-        const double V = std::max(F, G);
-        double lat;
-        if (m == 2) {
-            lat = kLatent2[code - 1].b * V + kLatent2[code - 1].c;
-        } else if (m == 4) {
-            lat = (kLatent4[code - 1].b * V + kLatent4[code - 1].c) * (1 - std::max(0.0, 0.0607 - 0.0199 * minFG));
-        } else {
-            lat = std::max(0.0, kLatent3[code - 1].b * V + kLatent3[code - 1].c);
-        }
-        if (!balanced)
-            lat = std::min(99.5, ratio * lat);
-        lat = std::max(0.0, (0.0008 - 0.0025 * vm) * tm * tm + (0.0251 * vm - 0.0225) * tm + lat);
-        double E;
-        if (in.variant == 1 && m == 4 && !balanced)
-            E = n > 15 ? (0.046 * n + 0.08) * lat : (std::log(n) * 0.3747 - 0.2447) * lat * 0.94;
-        else
-            E = n > 15 ? (0.0071 * n + 0.3032) * lat / 0.4452 : (std::log(n) * 0.1989 - 0.1299) * lat / 0.4452;
-        if (m == 4 && code == 1)
-            E *= tm > 25 ? 0.6 : 0.9;
-        if (m == 3 && tm > 25) {
-            if (code == 3)
-                E *= 0.88;
-            else if (code == 5)
-                E *= 0.91;
-        }
-        const double transfer = (xw / 1000 - xc / 1000) * minFG * (E / 100);
-        K = xw / 1000 - transfer / F;
-        AirState wo = AirStateFromHumidityRatio(P, K, X, kBasicParts);
-        if (wo.relativeHumidity > 100) {
-            wo = AirStateFromRelativeHumidity(P, 1, X, kBasicParts);
-            K = wo.humidityRatio / 1000;
-            saturated = true;
-        }
-        H = (xw / 1000 - K) * F * area * 1.2 * 3600;
-        x = xc / 1000 + transfer / G;
-        AirState co = AirStateFromHumidityRatio(P, x, Y, kBasicParts);
-        if (co.relativeHumidity > 100) {
-            // The cold outlet cannot hold more than saturation.
-            co = AirStateFromRelativeHumidity(P, 1, Y, kBasicParts);
-            x = co.humidityRatio / 1000;
-        }
-        L = (x - xc / 1000) * G * area * 1.2 * 3600;
-        hwo = wo.enthalpy;
-        hco = co.enthalpy;
-        warmOutRh = wo.relativeHumidity;
-        coldOutRh = co.relativeHumidity;
-        warmOutX = wo.humidityRatio;
-        coldOutX = co.humidityRatio;
-    }
+};
 
-    // Densities at the mean stream temperatures.
-    const double Tw = (J + tw) / 2 + 273.15;
-    const double Tc = (Y + tc) / 2 + 273.15;
-    const double rhoW = Density(xw, warmOutX, Tw, P);
-    const double rhoC = Density(xc, coldOutX, Tc, P);
+// Non-hygroscopic foil: no transfer above the warm dew point; below it the
+// warm stream condenses and the cold side takes up to its humidity limit.
+void CondensingMoisture(const Point &p, const Inlets &i, double X, double Y, Moisture &mo)
+{
+    const double P = p.P, F = p.F, G = p.G, tc = p.tc, tw = p.tw, area = p.area;
+    const double xw = i.xw, xc = i.xc, hw = i.hw, hc = i.hc, dpw = i.dpw, hsc = i.hsc;
+    if (X >= dpw) {
+        const AirState wo = AirStateFromHumidityRatio(P, xw / 1000, X, kBasicParts);
+        const AirState co = AirStateFromHumidityRatio(P, xc / 1000, Y, kBasicParts);
+        mo.hwo = wo.enthalpy;
+        mo.hco = co.enthalpy;
+        mo.warmOutRh = wo.relativeHumidity;
+        mo.coldOutRh = co.relativeHumidity;
+        mo.warmOutX = xw;
+        mo.coldOutX = xc;
+        return;
+    }
+    const AirState dew = AirStateFromRelativeHumidity(P, 1, dpw, kBasicParts);
+    const double xdp = dew.humidityRatio, hdp = dew.enthalpy;
+    double M = hdp - ((hdp - hsc) / (dpw - tc) * 0.8446 + 0.1224) * 0.98 * (dpw - X);
+    mo.J = RaiseToEnthalpy(P, X, M);
+    double xsJ = AirStateFromRelativeHumidity(P, 1, mo.J, kBasicParts).humidityRatio;
+    mo.K = xsJ / 1000; // kept from this first search
+    const double hl = 4.186 * mo.J;
+    const double Yh = (hw - M) * F / G + hc;
+    const double Z = (xdp / 1000 - mo.K) * F;
+    const double xci = xc / 1000;
+    double x = (Yh - 1.005 * Y) / (2501 + 1.85 * Y);
+    for (int k = 0; k < 10; ++k)
+        x = (Yh - (Z - (x - xci) * G) * hl / G - 1.005 * Y) / (2501 + 1.85 * Y);
+    const double xlimRh = (89.89 - (tw - Y) * 0.3578) / 100;
+    const double xlim = AirStateFromRelativeHumidity(P, xlimRh, Y, kBasicParts).humidityRatio;
+    if (x > xlim / 1000) {
+        const double hcoLim = AirStateFromHumidityRatio(P, xlim / 1000, Y, kBasicParts).enthalpy;
+        M = hw + (hc - hcoLim) * G / F - ((xdp / 1000 - xsJ / 1000) * F - (xlim / 1000 - xci) * G) * hl / F;
+        mo.J = RaiseToEnthalpy(P, X, M);
+        xsJ = AirStateFromRelativeHumidity(P, 1, mo.J, kBasicParts).humidityRatio;
+        x = xlim / 1000;
+    }
+    mo.x = x;
+    const AirState co = AirStateFromHumidityRatio(P, x, Y, kBasicParts);
+    mo.hwo = M;
+    mo.hco = co.enthalpy;
+    mo.warmOutRh = 100;
+    mo.coldOutRh = co.relativeHumidity;
+    mo.warmOutX = xsJ;
+    mo.coldOutX = x * 1000;
+    if (Ratio((x - xci) * G * 100, (xw / 1000 - xci) * i.minFG) > 0) {
+        mo.H = (xw / 1000 - xsJ / 1000) * F * area * 1.2 * 3600;
+        mo.L = (x - xci) * G * area * 1.2 * 3600;
+    }
+}
+
+// Humidity efficiency of a hygroscopic foil (%), with its speed and
+// temperature-level corrections.
+double HumidityEfficiency(const Point &p, double minFG, double ratio)
+{
+    const int m = p.m;
+    const int code = p.code;
+    const double n = p.n, tm = p.tm, vm = p.vm;
+    const double V = std::max(p.F, p.G);
+    double lat;
+    if (m == 2) {
+        lat = kLatent2[code - 1].b * V + kLatent2[code - 1].c;
+    } else if (m == 4) {
+        lat = (kLatent4[code - 1].b * V + kLatent4[code - 1].c) * (1 - std::max(0.0, 0.0607 - 0.0199 * minFG));
+    } else {
+        lat = std::max(0.0, kLatent3[code - 1].b * V + kLatent3[code - 1].c);
+    }
+    if (!p.balanced)
+        lat = std::min(99.5, ratio * lat);
+    lat = std::max(0.0, (0.0008 - 0.0025 * vm) * tm * tm + (0.0251 * vm - 0.0225) * tm + lat);
+    double E;
+    if (p.variant == 1 && m == 4 && !p.balanced)
+        E = n > 15 ? (0.046 * n + 0.08) * lat : (std::log(n) * 0.3747 - 0.2447) * lat * 0.94;
+    else
+        E = n > 15 ? (0.0071 * n + 0.3032) * lat / 0.4452 : (std::log(n) * 0.1989 - 0.1299) * lat / 0.4452;
+    if (m == 4 && code == 1)
+        E *= tm > 25 ? 0.6 : 0.9;
+    if (m == 3 && tm > 25) {
+        if (code == 3)
+            E *= 0.88;
+        else if (code == 5)
+            E *= 0.91;
+    }
+    return E;
+}
+
+// Hygroscopic foil: the moisture moves by the humidity efficiency, neither
+// outlet above saturation.
+void HygroscopicMoisture(const Point &p, const Inlets &i, double X, double Y, double ratio, Moisture &mo)
+{
+    const double P = p.P, F = p.F, G = p.G, area = p.area;
+    const double xw = i.xw, xc = i.xc;
+    const double E = HumidityEfficiency(p, i.minFG, ratio);
+    const double transfer = (xw / 1000 - xc / 1000) * i.minFG * (E / 100);
+    mo.K = xw / 1000 - transfer / F;
+    AirState wo = AirStateFromHumidityRatio(P, mo.K, X, kBasicParts);
+    if (wo.relativeHumidity > 100) {
+        wo = AirStateFromRelativeHumidity(P, 1, X, kBasicParts);
+        mo.K = wo.humidityRatio / 1000;
+        mo.saturated = true;
+    }
+    mo.H = (xw / 1000 - mo.K) * F * area * 1.2 * 3600;
+    mo.x = xc / 1000 + transfer / G;
+    AirState co = AirStateFromHumidityRatio(P, mo.x, Y, kBasicParts);
+    if (co.relativeHumidity > 100) {
+        // The cold outlet cannot hold more than saturation.
+        co = AirStateFromRelativeHumidity(P, 1, Y, kBasicParts);
+        mo.x = co.humidityRatio / 1000;
+    }
+    mo.L = (mo.x - xc / 1000) * G * area * 1.2 * 3600;
+    mo.hwo = wo.enthalpy;
+    mo.hco = co.enthalpy;
+    mo.warmOutRh = wo.relativeHumidity;
+    mo.coldOutRh = co.relativeHumidity;
+    mo.warmOutX = wo.humidityRatio;
+    mo.coldOutX = co.humidityRatio;
+}
+
+// Pressure drop of one stream at standard density, Pa.
+double StandardDrop(const Point &p, double v)
+{
+    const int m = p.m;
+    const int code = p.code;
+    double dp = (m == 3 && code == 5) ? 43.86 * v - 2.866 * v * v - 15.139
+                                      : kQ2[code - 1] * v * v + kQ1[code - 1] * v + kQ0[code - 1];
+    if (m == 5 && code == 4)
+        dp *= 1.1;
+    if (m == 4 && code == 1)
+        dp *= 1.05 * 1.1;
+    if (m == 1 && code == 3)
+        dp *= 0.9;
+    if (p.variant == 1) {
+        if (m == 3 && code == 4)
+            dp *= 1.3;
+        if (m == 1 && code == 2)
+            dp *= 1.1;
+    }
+    return dp;
+}
+
+// Outlet, velocity and drops of each stream.
+struct Outlet {
+    double t, rh, velocity, drop, dropStd;
+};
+
+// Both outlets with their velocities and drops at the actual densities of
+// the mean stream temperatures.
+void RateOutlets(const Point &p, const Inlets &i, const Moisture &mo, double Y, Outlet &coldOut, Outlet &warmOut)
+{
+    const int m = p.m;
+    const double Tw = (mo.J + p.tw) / 2 + 273.15;
+    const double Tc = (Y + p.tc) / 2 + 273.15;
+    const double rhoW = Density(i.xw, mo.warmOutX, Tw, p.P);
+    const double rhoC = Density(i.xc, mo.coldOutX, Tc, p.P);
 
     // Pressure drops at standard density, then corrected.
-    const double wh = kModelWaveHeight[code - 1];
+    const double wh = kModelWaveHeight[p.code - 1];
     const double Dk = m == 1 ? 0.0852 * wh - 0.0144 * wh * wh + 0.8397
                       : m == 3 ? 0.0457 * wh - 0.0087 * wh * wh + 0.9155
                                : 1.0;
-    auto drop = [&](double v) {
-        double dp = (m == 3 && code == 5) ? 43.86 * v - 2.866 * v * v - 15.139
-                                          : kQ2[code - 1] * v * v + kQ1[code - 1] * v + kQ0[code - 1];
-        if (m == 5 && code == 4)
-            dp *= 1.1;
-        if (m == 4 && code == 1)
-            dp *= 1.05 * 1.1;
-        if (m == 1 && code == 3)
-            dp *= 0.9;
-        if (in.variant == 1) {
-            if (m == 3 && code == 4)
-                dp *= 1.3;
-            if (m == 1 && code == 2)
-                dp *= 1.1;
-        }
-        return dp;
-    };
-    const double dpW = drop(Dk * F);
-    const double dpC = drop(Dk * G);
+    const double dpW = StandardDrop(p, Dk * p.F);
+    const double dpC = StandardDrop(p, Dk * p.G);
     constexpr double kViscosity20 = 1.8134058821488238e-5; // Sutherland at 293.15 K
     const double dpWc = Viscosity(Tw) * dpW / rhoW * 1.2 / kViscosity20;
     const double dpCc = Viscosity(Tc) * dpC / rhoC * 1.2 / kViscosity20;
 
-    // Outlet, velocity and drops of each stream; the supply side picks which is which.
-    struct Outlet {
-        double t, rh, velocity, drop, dropStd;
-    };
-    const Outlet coldOut{Y, coldOutRh, G * 1.2 / rhoC, dpCc, dpC};
-    const Outlet warmOut{J, warmOutRh, F * 1.2 / rhoW, dpWc, dpW};
-    const bool supplyIsCold = in.supplySide == 1;
-    const Outlet &supply = supplyIsCold ? coldOut : warmOut;
-    const Outlet &exhaust = supplyIsCold ? warmOut : coldOut;
+    coldOut = Outlet{Y, mo.coldOutRh, p.G * 1.2 / rhoC, dpCc, dpC};
+    warmOut = Outlet{mo.J, mo.warmOutRh, p.F * 1.2 / rhoW, dpWc, dpW};
+}
+
+// The efficiencies and heats of the supply stream, then both outlets.
+void FillResult(const Point &p, const Inlets &i, const Moisture &mo, double Y, bool supplyIsCold,
+                const Outlet &supply, const Outlet &exhaust, RotorResult &r)
+{
+    const double F = p.F, G = p.G, tc = p.tc, tw = p.tw, area = p.area, minFG = i.minFG;
+    const double xw = i.xw, xc = i.xc;
+    const bool dry = p.dry;
     if (supplyIsCold) {
         r[kTemperatureEff] = Ratio(std::fabs(Y - tc), tw - tc) * 100;
-        r[kHumidityEff] = dry ? 0 : std::fabs(Ratio((x - xc / 1000) * G * 100, (xw / 1000 - xc / 1000) * minFG));
-        r[kSensibleHeat] = std::fabs(G * area * 1.2 * cpc * (Y - tc));
-        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((hco - hc) * G * area * 1.2);
+        r[kHumidityEff] = dry ? 0 : std::fabs(Ratio((mo.x - xc / 1000) * G * 100, (xw / 1000 - xc / 1000) * minFG));
+        r[kSensibleHeat] = std::fabs(G * area * 1.2 * i.cpc * (Y - tc));
+        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((mo.hco - i.hc) * G * area * 1.2);
     } else {
-        r[kTemperatureEff] = Ratio(std::fabs(tw - J), tw - tc) * 100;
-        const double he = dry ? 0 : std::fabs(Ratio((K - xw / 1000) * F * 100, (xw / 1000 - xc / 1000) * minFG));
+        r[kTemperatureEff] = Ratio(std::fabs(tw - mo.J), tw - tc) * 100;
+        const double he =
+            dry ? 0 : std::fabs(Ratio((mo.K - xw / 1000) * F * 100, (xw / 1000 - xc / 1000) * minFG));
         r[kHumidityEff] = he < 0.5 ? 0 : he;
-        r[kSensibleHeat] = std::fabs(F * area * 1.2 * cpw * (J - tw));
-        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((hwo - hw) * F * area * 1.2);
+        r[kSensibleHeat] = std::fabs(F * area * 1.2 * i.cpw * (mo.J - tw));
+        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((mo.hwo - i.hw) * F * area * 1.2);
     }
     r[kSupplyOutT] = supply.t;
     r[kSupplyOutRh] = supply.rh;
@@ -396,10 +462,70 @@ RotorResult CalculateRotor(const RotorInput &in)
     r[kExhaustDrop] = exhaust.drop;
     r[kSupplyDropStd] = supply.dropStd;
     r[kExhaustDropStd] = exhaust.dropStd;
-    r[kMoisture] = std::min(H, L);
-    const double condensate = std::max(H, L) - std::min(H, L);
+    r[kMoisture] = std::min(mo.H, mo.L);
+    const double condensate = std::max(mo.H, mo.L) - std::min(mo.H, mo.L);
     r[kCondensate] = condensate < 1e-5 ? 0 : condensate;
-    r[kFrostRisk] = (r[kCondensate] > 0 && (r[kExhaustOutT] + tc) / 2 < -5 && (saturated || m == 1)) ? 1.0 : 0.0;
+    r[kFrostRisk] =
+        (r[kCondensate] > 0 && (r[kExhaustOutT] + tc) / 2 < -5 && (mo.saturated || p.m == 1)) ? 1.0 : 0.0;
+}
+
+} // namespace
+
+RotorResult CalculateRotor(const RotorInput &in)
+{
+    RotorResult r{};
+    const int m = in.material;
+    const int code = in.waveCode;
+    if (m < 1 || m > 5) {
+        r[kStatus] = TURBELO_MATERIAL_NOT_AVAILABLE;
+        return r;
+    }
+    if (code < 1 || code > 5) {
+        r[kStatus] = TURBELO_BAD_WAVE_CODE;
+        return r;
+    }
+    const Point p = ReadPoint(in);
+    const double D = p.D, F = p.F, G = p.G;
+
+    if (F > 8 || G > 8) {
+        r[kStatus] = TURBELO_FACE_VELOCITY_HIGH;
+        r[kHalfDiameter] = std::trunc((D / 2 + 0.05) / 0.05) * 0.05;
+        return r;
+    }
+    // Written so that a velocity that is not a number counts as too slow.
+    if (!(F >= 0.5) || !(G >= 0.5)) {
+        r[kStatus] = TURBELO_FACE_VELOCITY_LOW;
+        r[kHalfDiameter] = std::trunc((D / 2) / 0.05) * 0.05;
+        return r;
+    }
+
+    const Inlets i = ReadInlets(p);
+    double ratio = 1;
+    const double eff = SpeedCorrected(p.n, SensibleEfficiency(p, i.minFG, ratio));
+    const double et = TemperatureEfficiency(p, i, eff);
+
+    const double X = p.tw - (et / 100) * i.minFG * (p.tw - p.tc) / F;
+    const double Y = (p.tw - X) * F / G + p.tc;
+
+    Moisture mo;
+    mo.J = X;
+    mo.K = i.xw / 1000; // warm outlet ratio used by the warm-side humidity efficiency
+    mo.x = i.xc / 1000; // cold outlet ratio
+    if (p.dry) {
+        // Nothing moves: the outlet ratios stay the inlet ones.
+    } else if (m == 1 || m == 5) {
+        CondensingMoisture(p, i, X, Y, mo);
+    } else {
+        HygroscopicMoisture(p, i, X, Y, ratio, mo);
+    }
+
+    Outlet coldOut{}, warmOut{};
+    RateOutlets(p, i, mo, Y, coldOut, warmOut);
+    // The supply side picks which stream is which.
+    const bool supplyIsCold = in.supplySide == 1;
+    const Outlet &supply = supplyIsCold ? coldOut : warmOut;
+    const Outlet &exhaust = supplyIsCold ? warmOut : coldOut;
+    FillResult(p, i, mo, Y, supplyIsCold, supply, exhaust, r);
     r[kStatus] = 0;
     return r;
 }

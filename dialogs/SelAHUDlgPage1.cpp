@@ -149,7 +149,24 @@ QLabel *CSelAHUDlgPage1::AddLabel(int id, int textId)
 
 void CSelAHUDlgPage1::OnInitDialog()
 {
-    // The controls.
+    BuildControls();
+    ConnectHandlers();
+
+    // Opening: the options, then the sizes, then what the execution type locks.
+    COffer &u = U();
+    const int entrySerie = u.Serie, entryPanel = u.SpessorePannelli;
+    OpenOptions();
+    OpenSizes(entrySerie, entryPanel);
+    ApplyExecutionType();
+    // Enter moves on, on every control of the page.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+// The page's controls and their layout.
+void CSelAHUDlgPage1::BuildControls()
+{
     auto *top = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     top->addLayout(left, 3);
@@ -213,7 +230,10 @@ void CSelAHUDlgPage1::OnInitDialog()
         Control(id)->setEnabled(false);
     for (int id : {1099, 1334, 1335})
         Control(id)->hide();
+}
 
+void CSelAHUDlgPage1::ConnectHandlers()
+{
     // Handlers: edits react to the user's typing, lists to his choice,
     // boxes to his click, so that the page's own refreshes start nothing.
     auto edited = [&](int id, void (CSelAHUDlgPage1::*handler)()) {
@@ -245,11 +265,13 @@ void CSelAHUDlgPage1::OnInitDialog()
     clicked(1335, &CSelAHUDlgPage1::OnHygieneClicked);
     clicked(1284, &CSelAHUDlgPage1::OnAriClicked);
     clicked(1283, &CSelAHUDlgPage1::OnEcodesignClicked);
-    connect(select, &QPushButton::clicked, this, [this] { OnSelect(); });
+    connect(static_cast<QPushButton *>(Control(1080)), &QPushButton::clicked, this, [this] { OnSelect(); });
+}
 
-    // Opening, option part.
+// The option part from the unit.
+void CSelAHUDlgPage1::OpenOptions()
+{
     COffer &u = U();
-    const int entrySerie = u.Serie, entryPanel = u.SpessorePannelli;
     const bool split = u.PosRipresa != -1;
     m_nSupplyFlow = u.GetAirflowAt(99);
     m_nReturnFlow = u.GetAirflowAt(-1);
@@ -287,28 +309,38 @@ void CSelAHUDlgPage1::OnInitDialog()
     OnRoofTypeChanged();
     List(1040)->setEnabled(false);
     const bool type3 = u.IsExecutionType3(false);
-    if (type3) {
-        LockProfilesForType3();
-        u.profilatointerno = 1;
-        if (u.chiusure == 3)
-            u.chiusure = 1;
-        if (u.OPZIONEGRANDEZZA) {
-            u.chiusure = 2;
-            u.OCCHIELLI = 0;
-            Check(1100)->setChecked(false);
-        }
-        Control(1334)->show();
-        Control(1335)->show();
-        const int base = List(1210)->GetSelectedData();
-        if (base == 1 || base == 2 || base == 4)
-            Select(1210, 3);
-        List(1040)->setEnabled(true);
-        Check(1100)->setEnabled(!u.OPZIONEGRANDEZZA);
-    }
+    if (type3)
+        OpenExecutionType3();
     List(1210)->setEnabled(true);
     ApplyComfortHygiene();
+}
 
-    // Size part.
+// Execution type 3 locks the profiles and offers comfort and hygiene.
+void CSelAHUDlgPage1::OpenExecutionType3()
+{
+    COffer &u = U();
+    LockProfilesForType3();
+    u.profilatointerno = 1;
+    if (u.chiusure == 3)
+        u.chiusure = 1;
+    if (u.OPZIONEGRANDEZZA) {
+        u.chiusure = 2;
+        u.OCCHIELLI = 0;
+        Check(1100)->setChecked(false);
+    }
+    Control(1334)->show();
+    Control(1335)->show();
+    const int base = List(1210)->GetSelectedData();
+    if (base == 1 || base == 2 || base == 4)
+        Select(1210, 3);
+    List(1040)->setEnabled(true);
+    Check(1100)->setEnabled(!u.OPZIONEGRANDEZZA);
+}
+
+// The size part; the series and panel come back to what the unit had.
+void CSelAHUDlgPage1::OpenSizes(int entrySerie, int entryPanel)
+{
+    COffer &u = U();
     InitSizeGrid();
     if (u.IDMacchina != -1)
         OnSelect();
@@ -326,7 +358,11 @@ void CSelAHUDlgPage1::OnInitDialog()
     u.Serie = std::int16_t(entrySerie);
     u.SpessorePannelli = std::int16_t(entryPanel);
     Select(1015, entryPanel);
+}
 
+void CSelAHUDlgPage1::ApplyExecutionType()
+{
+    COffer &u = U();
     switch (u.ESECUZIONE) {
     case 2:
         u.SpessorePannelli = 4;
@@ -361,10 +397,6 @@ void CSelAHUDlgPage1::OnInitDialog()
         break;
     default: break;
     }
-    // Enter moves on, on every control of the page.
-    installEventFilter(this);
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
 }
 
 void CSelAHUDlgPage1::SetTexts()

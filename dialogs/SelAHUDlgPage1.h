@@ -110,6 +110,13 @@ private:
     void LockProfilesForType3();
     void SetFlowText(CEditHNum *edit, double value, bool integer);
     QLabel *AddLabel(int id, int textId);
+    // The steps of OnInitDialog.
+    void BuildControls();
+    void ConnectHandlers();
+    void OpenOptions();
+    void OpenExecutionType3();
+    void OpenSizes(int entrySerie, int entryPanel);
+    void ApplyExecutionType();
 
     CZolvaDoc &m_doc;
     CGrid1 *m_pGrid = nullptr;

@@ -71,6 +71,268 @@ bool ReferencePower(double hydraulic, double fanEfficiency, bool exact, bool cas
     return true;
 }
 
+// Face velocities (m/s) and flows (m3/s) of both sides; a pair's return side
+// is its partner's.
+struct UnitFaces {
+    double supplyFlow = 0, returnFlow = 0; // m3/h
+    double vS = 0, vR = 0, qS = 0, qR = 0;
+};
+
+UnitFaces FacesOf(COffer &o, int category)
+{
+    const auto velocity = [](double flow, double width, double height) {
+        return width * height > 0.0 ? flow / (width * height / 1e6) / 3600.0 : 0.0;
+    };
+    UnitFaces u;
+    u.supplyFlow = o.GetAirflowAt(99);
+    u.returnFlow = o.GetAirflowAt(-2);
+    u.vS = velocity(u.supplyFlow, o.GetWidthAt(99), o.GetHeightAt(99));
+    u.vR = velocity(o.GetAirflowAt(-1), o.GetWidthAt(-1), o.GetHeightAt(-1));
+    u.qS = u.supplyFlow / 3600.0;
+    u.qR = u.returnFlow / 3600.0;
+    if (o.PosRipresa == -1)
+        u.qR = u.vR = 0.0;
+    if (category == 1) {
+        // A partner without inner sizes has no return face velocity.
+        u.vR = velocity(o.m_erpPartner.Portata, o.m_erpPartner.BaseInterna, o.m_erpPartner.AltInterna);
+        u.qR = o.m_erpPartner.Portata / 3600.0;
+    }
+    return u;
+}
+
+// The working values carry from the winter into the summer pass.
+struct Working {
+    std::array<double, In::Count> w{};
+    double bypassSupply = 0.0, bypassExhaust = 0.0;
+    bool noFan = true;
+};
+
+void ReadRecovery(CBaseSect *s, int k, double supplyFlow, double returnFlow, Working &wk)
+{
+    auto &w = wk.w;
+    const auto share = [&](double m) {
+        w[In::mixShareRaw] = m;
+        w[In::mixShare] = std::min(m, 0.85);
+    };
+    IRecoverySection *recovery = s->AsRecovery();
+    if (!recovery)
+        return;
+    if (double e = 0.0; recovery->GetPassEfficiency(k, 0, e)) {
+        w[In::effRecovery] = e;
+        recovery->GetPassEfficiency(k, 1, w[In::effRecoveryHumidity]);
+    }
+    w[In::dpRecoverySupply] = recovery->GetErpPressureDrop(0, std::int16_t(k));
+    w[In::dpRecoveryExhaust] = recovery->GetErpPressureDrop(1, std::int16_t(k));
+    wk.bypassSupply = recovery->GetErpPressureDrop(4, std::int16_t(k));
+    wk.bypassExhaust = recovery->GetErpPressureDrop(5, std::int16_t(k));
+    share(s->GetPartWidth());
+    if (w[In::mixShare] < 0.0 && supplyFlow > 0.0)
+        share((returnFlow - recovery->ExhaustAirflow()) / supplyFlow);
+}
+
+void ReadRecoveryCoil(COffer &o, CBaseSect *s, int category, int coils, double supplyFlow, Working &wk)
+{
+    auto &w = wk.w;
+    int kind = -1;
+    double coilAirflow = 0.0; // m³/h
+    if (coils <= 0 || !GetRecoveryCoil(*s, kind, coilAirflow))
+        return;
+    // The pair rating's efficiency (percent) and the coil's air flow.
+    const double eff = CoilRecoveryEfficiencyPercent(*s);
+    if (kind == 1) {
+        if (coils == 1)
+            w[In::effRecovery] = eff;
+    } else {
+        w[In::effRecovery] = w[In::effRecoveryHumidity] = eff;
+        if (supplyFlow > 0.0 && coilAirflow > 0.0)
+            w[In::mixShare] = std::min((supplyFlow - coilAirflow) / supplyFlow, 0.85);
+        if (coils != 1 && category == 1)
+            w[In::dpRecoveryExhaust] = o.m_erpPartner.DPAIR;
+    }
+    wk.bypassSupply = w[In::dpRecoverySupply];
+    wk.bypassExhaust = w[In::dpRecoveryExhaust];
+}
+
+// The fans', recoveries' and mixing boxes' figures of pass k.
+void ReadSections(COffer &o, int k, int category, int coils, double supplyFlow, double returnFlow, Working &wk)
+{
+    auto &w = wk.w;
+    const auto share = [&](double m) {
+        w[In::mixShareRaw] = m;
+        w[In::mixShare] = std::min(m, 0.85);
+    };
+    for (int i = 0; i < o.GetSectionCount(); ++i) {
+        CBaseSect *s = o.GetSection(i);
+        if (!s)
+            continue;
+        switch (s->m_nType) {
+        case SECT_FAN:
+            if (IFanSection *fan = s->AsFan()) {
+                const bool exhaust = fan->ServesReturnLine();
+                const FanFigures figures = fan->GetFanFigures();
+                w[exhaust ? In::pIntReturn : In::pIntSupply] = figures.internalPressure;
+                w[exhaust ? In::pTotReturn : In::pTotSupply] = figures.totalPressureRounded;
+                w[exhaust ? In::powerReturn : In::powerSupply] = figures.absorbedPower;
+                wk.noFan = false;
+            }
+            break;
+        case SECT_PLATE_RECOVERY:
+        case SECT_ROTARY_RECOVERY: ReadRecovery(s, k, supplyFlow, returnFlow, wk); break;
+        case SECT_MIXING_BOX_2: share(s->GetPartWidth()); break;
+        case SECT_MIXING_BOX_3:
+            w[In::effRecovery] = w[In::effRecoveryHumidity] = 0.0;
+            share(s->GetPartWidth());
+            if (w[In::mixShare] < 0.0 && supplyFlow > 0.0)
+                share((supplyFlow - returnFlow) / supplyFlow);
+            break;
+        case SECT_RECOVERY_COIL: ReadRecoveryCoil(o, s, category, coils, supplyFlow, wk); break;
+        case SECT_ELECTRIC_HEATER: w[In::heaterSupply] = w[In::heaterExhaust] = 5.0; break;
+        default: break;
+        }
+    }
+    if (category == 1 && coils == 2) {
+        const auto &partner = o.m_erpPartner;
+        if (partner.PotAss != 0.0) {
+            w[In::pIntReturn] = partner.PresStaticaMacchina;
+            w[In::pTotReturn] = partner.PresStatTotMac;
+            w[In::powerReturn] = partner.PotAss;
+            wk.noFan = false;
+        }
+        if (partner.MixFactor != 9999.0)
+            w[In::mixShare] = w[In::mixShare] > 0.0 ? std::min(w[In::mixShare], partner.MixFactor)
+                                                    : std::min(partner.MixFactor, 0.85);
+    }
+}
+
+// Records pass k's inputs, rounded; the face velocities go on rounded.
+void RecordInputs(COffer &o, int k, double T, Working &wk)
+{
+    auto &w = wk.w;
+    In &input = o.m_energyInput[size_t(k)];
+    for (int f = 0; f <= In::qReturn; ++f) {
+        input.v[size_t(f)] = R2(w[size_t(f)]);
+        if (f <= In::vReturn)
+            w[size_t(f)] = input.v[size_t(f)];
+    }
+    input.v[In::tWinter] = T == 9999.0 ? 0.0 : R2(T);
+    for (int f = In::mixShare; f <= In::effRecoveryHumidity; ++f)
+        input.v[size_t(f)] = R2(w[size_t(f)]);
+    if (k == 1) {
+        o.m_energyInput[0].v[In::dpBypass] = R2(wk.bypassSupply);
+        o.m_energyInput[1].v[In::dpBypass] = R2(wk.bypassExhaust);
+    }
+}
+
+// The climate case of pass k: the unit's setting or the winter temperature,
+// then the summer design point.
+int PassCase(const COffer &o, int k, double T, double TDRYS, double TDWPS)
+{
+    if (k == 0)
+        return o.TIPOEUROVENT != 0 ? o.TIPOEUROVENT : T == 9999.0 ? 3 : T > 9.0 ? 2 : 1;
+    return (T >= -3.0 && (TDRYS >= 30.0 || TDWPS >= 17.0)) || (T < -3.0 && TDRYS >= 30.0 && TDWPS >= 17.0) ? 1 : 2;
+}
+
+// What one pass's class rows are worked from.
+struct PassFigures {
+    int k = 0, theCase = 0;
+    double f = 0, TDRYS = 0, TDWPS = 0;
+    double vS = 0, vR = 0, qS = 0, qR = 0;
+    double dpRS = 0, dpRE = 0, pIntS = 0, pIntR = 0, pTotS = 0, pTotR = 0;
+    double effR = 0, effH = 0, mix = 0;
+};
+
+// The corrections and reference powers of one class row; false when the row
+// gives no reference power.
+struct RowFigures {
+    double dVS = 0, dVR = 0, dHRR = 0, dHRS = 0, dES = 0, dER = 0, refS = 0, refR = 0;
+};
+
+bool RateClassRow(const PassFigures &p, const Working &wk, int r, RowFigures &row)
+{
+    const auto &w = wk.w;
+    const ClassRow &A = kEnergyClassLimits[r];
+    const SummerRow &B = kSummerClassLimits[r];
+    const double vS = p.vS, vR = p.vR, dpRS = p.dpRS, dpRE = p.dpRE, TDRYS = p.TDRYS, TDWPS = p.TDWPS;
+    const double effR = p.effR, effH = p.effH, mix = p.mix;
+    const double dVS = vS > 0.0 ? (1.0 - std::pow(A.velocity / w[In::vSupply], 1.4)) * (p.pIntS - dpRS) : 0.0;
+    const double dVR = vR > 0.0 ? (1.0 - std::pow(A.velocity / w[In::vReturn], 1.4)) * (p.pIntR - dpRE) : 0.0;
+    double dHRS = 0.0, dHRR = 0.0, dES = 0.0, dER = 0.0;
+    if (p.theCase == 1) {
+        dHRS = dpRS - A.pressure;
+        if (vR > 0.0)
+            dHRR = dpRE - A.pressure;
+        dES = (A.efficiency - effR + w[In::heaterSupply]) * p.f * (1.0 - mix);
+        if (vR > 0.0)
+            dER = dES;
+        if (p.k == 1) {
+            const double x = RoundValue((1.805 * TDRYS - TDWPS) / 100.0, 2);
+            const double wet = std::clamp(18.6 * std::pow(x, 5.3), 0.15, 1.0);
+            const double g = 1.8 - 0.0322 * TDRYS;
+            const auto blend = [&](double d) { return (d - B.b2) * wet + (d - B.b5) * (1.0 - wet); };
+            dHRS = blend(wk.bypassSupply) * g + (1.0 - g) * blend(dpRS);
+            if (vR > 0.0)
+                dHRR = blend(wk.bypassExhaust) * g + (1.0 - g) * blend(dpRE);
+            const double sFactor = std::max(1.0, 0.0002 * std::pow(TDRYS, 3) - 0.0057 * TDRYS * TDRYS + 0.017 * TDRYS);
+            const double h = TDWPS > 18.0 ? 0.8216 * TDWPS * TDWPS - 26.38 * TDWPS + 214.8
+                                          : 0.0141 * TDWPS * TDWPS - 0.0346 * TDWPS + 2.2;
+            const double Es = (B.b4 - effH) * h * (1.0 - wet) + (B.b1 - effR) * sFactor * wet;
+            dES = (Es - (1.0 / wet - 1.0) * effH) * (1.0 - mix);
+            dER = vR > 0.0 ? (1.0 - mix) * Es : 0.0;
+        }
+    }
+    const double PhydS = (p.pTotS - (dHRS + dVS + dES)) * p.qS;
+    if (PhydS / (A.fanEfficiency / 100.0) <= 0.0)
+        return false;
+    double refS = 0.0, refR = 0.0;
+    if (p.pTotS > 0.0) {
+        double P = 0.0;
+        if (!ReferencePower(PhydS, A.fanEfficiency, false, p.theCase == 1, P))
+            return false;
+        refS = P / 1000.0;
+    }
+    if (vR > 0.0) {
+        const double PhydR = (p.pTotR - (dHRR + dVR + dER)) * p.qR;
+        if (PhydR / (A.fanEfficiency / 100.0) <= 0.0)
+            return false;
+        double P = 0.0;
+        if (!ReferencePower(PhydR, A.fanEfficiency, true, p.theCase == 1, P))
+            return false;
+        refR = P / 1000.0;
+    }
+    row = RowFigures{dVS, dVR, dHRR, dHRS, dES, dER, refS, refR};
+    return true;
+}
+
+// The first class row whose reference power covers the fans' absorbed
+// power, its figures in the result; 5 when none does.
+int SearchClass(COffer &o, const PassFigures &p, const Working &wk, Out &result)
+{
+    const auto &w = wk.w;
+    const int k = p.k;
+    int found = -1;
+    for (int r = 0; r < 5 && found < 0; ++r) {
+        RowFigures row;
+        if (!RateClassRow(p, wk, r, row))
+            continue;
+        const double total = row.refS + row.refR;
+        const double ratio = total > 0.0 ? RoundValue((w[In::powerReturn] + w[In::powerSupply]) / total, 2) : 0.0;
+        o.refPowerTotal[size_t(k)] = total;
+        const double fields[] = {p.f,      row.dVS, row.dVR, row.dHRR, row.dHRS,
+                                 row.dES,  row.dER, row.refS, row.refR, ratio};
+        for (int j = 0; j < 10; ++j)
+            result.v[size_t(Out::heatingFactor + j)] = R2(fields[j]);
+        if (ratio <= 1.0)
+            found = r;
+    }
+    if (found < 0) {
+        found = 5;
+        if (result.v[Out::ratio] == 0.0)
+            result.v[Out::ratio] = 1.0;
+    }
+    result.v[Out::ratio] = std::min(result.v[Out::ratio], 1.0);
+    return found;
+}
+
 } // namespace
 
 void COffer::ComputeEnergyClass()
@@ -90,20 +352,8 @@ void COffer::ComputeEnergyClass()
     }
     classIndex[1] = -1;
 
-    const auto velocity = [](double flow, double width, double height) {
-        return width * height > 0.0 ? flow / (width * height / 1e6) / 3600.0 : 0.0;
-    };
-    const double supplyFlow = GetAirflowAt(99), returnFlow = GetAirflowAt(-2);
-    double vS = velocity(supplyFlow, GetWidthAt(99), GetHeightAt(99));
-    double vR = velocity(GetAirflowAt(-1), GetWidthAt(-1), GetHeightAt(-1));
-    double qS = supplyFlow / 3600.0, qR = returnFlow / 3600.0;
-    if (PosRipresa == -1)
-        qR = vR = 0.0;
-    if (category == 1) {
-        // A partner without inner sizes has no return face velocity.
-        vR = velocity(m_erpPartner.Portata, m_erpPartner.BaseInterna, m_erpPartner.AltInterna);
-        qR = m_erpPartner.Portata / 3600.0;
-    }
+    const UnitFaces faces = FacesOf(*this, category);
+    const double vS = faces.vS, vR = faces.vR;
 
     classIndex[0] = 5;
     int coils = 0;
@@ -114,116 +364,18 @@ void COffer::ComputeEnergyClass()
     const int passes = summerClimate ? 2 : 1;
     const double TDRYS = TEMPDRYSUM, TDWPS = TEMPDEWSUM, T = TEMPWDRYSUM;
 
-    // The working values carry from the winter into the summer pass.
-    std::array<double, In::Count> w{};
-    double bypassSupply = 0.0, bypassExhaust = 0.0;
-    double coilAirflow = 0.0; // of the recovery coil, m³/h
-    bool noFan = true;
+    Working wk;
+    auto &w = wk.w;
     w[In::vSupply] = vS;
     w[In::vReturn] = vR;
-    w[In::qSupply] = qS;
-    w[In::qReturn] = qR;
+    w[In::qSupply] = faces.qS;
+    w[In::qReturn] = faces.qR;
 
     for (int k = 0; k < passes; ++k) {
-        const auto share = [&](double m) {
-            w[In::mixShareRaw] = m;
-            w[In::mixShare] = std::min(m, 0.85);
-        };
-        for (int i = 0; i < GetSectionCount(); ++i) {
-            CBaseSect *s = GetSection(i);
-            if (!s)
-                continue;
-            switch (s->m_nType) {
-            case SECT_FAN:
-                if (IFanSection *fan = s->AsFan()) {
-                    const bool exhaust = fan->ServesReturnLine();
-                    const FanFigures figures = fan->GetFanFigures();
-                    w[exhaust ? In::pIntReturn : In::pIntSupply] = figures.internalPressure;
-                    w[exhaust ? In::pTotReturn : In::pTotSupply] = figures.totalPressureRounded;
-                    w[exhaust ? In::powerReturn : In::powerSupply] = figures.absorbedPower;
-                    noFan = false;
-                }
-                break;
-            case SECT_PLATE_RECOVERY:
-            case SECT_ROTARY_RECOVERY:
-                if (IRecoverySection *recovery = s->AsRecovery()) {
-                    if (double e = 0.0; recovery->GetPassEfficiency(k, 0, e)) {
-                        w[In::effRecovery] = e;
-                        recovery->GetPassEfficiency(k, 1, w[In::effRecoveryHumidity]);
-                    }
-                    w[In::dpRecoverySupply] = recovery->GetErpPressureDrop(0, std::int16_t(k));
-                    w[In::dpRecoveryExhaust] = recovery->GetErpPressureDrop(1, std::int16_t(k));
-                    bypassSupply = recovery->GetErpPressureDrop(4, std::int16_t(k));
-                    bypassExhaust = recovery->GetErpPressureDrop(5, std::int16_t(k));
-                    share(s->GetPartWidth());
-                    if (w[In::mixShare] < 0.0 && supplyFlow > 0.0)
-                        share((returnFlow - recovery->ExhaustAirflow()) / supplyFlow);
-                }
-                break;
-            case SECT_MIXING_BOX_2: share(s->GetPartWidth()); break;
-            case SECT_MIXING_BOX_3:
-                w[In::effRecovery] = w[In::effRecoveryHumidity] = 0.0;
-                share(s->GetPartWidth());
-                if (w[In::mixShare] < 0.0 && supplyFlow > 0.0)
-                    share((supplyFlow - returnFlow) / supplyFlow);
-                break;
-            case SECT_RECOVERY_COIL:
-                if (int kind = -1; coils > 0 && GetRecoveryCoil(*s, kind, coilAirflow)) {
-                    // The pair rating's efficiency (percent) and the coil's air flow.
-                    const double eff = CoilRecoveryEfficiencyPercent(*s);
-                    if (kind == 1) {
-                        if (coils == 1)
-                            w[In::effRecovery] = eff;
-                    } else {
-                        w[In::effRecovery] = w[In::effRecoveryHumidity] = eff;
-                        if (supplyFlow > 0.0 && coilAirflow > 0.0)
-                            w[In::mixShare] = std::min((supplyFlow - coilAirflow) / supplyFlow, 0.85);
-                        if (coils != 1 && category == 1)
-                            w[In::dpRecoveryExhaust] = m_erpPartner.DPAIR;
-                    }
-                    bypassSupply = w[In::dpRecoverySupply];
-                    bypassExhaust = w[In::dpRecoveryExhaust];
-                }
-                break;
-            case SECT_ELECTRIC_HEATER: w[In::heaterSupply] = w[In::heaterExhaust] = 5.0; break;
-            default: break;
-            }
-        }
-        if (category == 1 && coils == 2) {
-            if (m_erpPartner.PotAss != 0.0) {
-                w[In::pIntReturn] = m_erpPartner.PresStaticaMacchina;
-                w[In::pTotReturn] = m_erpPartner.PresStatTotMac;
-                w[In::powerReturn] = m_erpPartner.PotAss;
-                noFan = false;
-            }
-            if (m_erpPartner.MixFactor != 9999.0)
-                w[In::mixShare] = w[In::mixShare] > 0.0 ? std::min(w[In::mixShare], m_erpPartner.MixFactor)
-                                                        : std::min(m_erpPartner.MixFactor, 0.85);
-        }
+        ReadSections(*this, k, category, coils, faces.supplyFlow, faces.returnFlow, wk);
+        RecordInputs(*this, k, T, wk);
 
-        // Recording the inputs.
-        In &input = m_energyInput[size_t(k)];
-        for (int f = 0; f <= In::qReturn; ++f) {
-            input.v[size_t(f)] = R2(w[size_t(f)]);
-            if (f <= In::vReturn)
-                w[size_t(f)] = input.v[size_t(f)];
-        }
-        input.v[In::tWinter] = T == 9999.0 ? 0.0 : R2(T);
-        for (int f = In::mixShare; f <= In::effRecoveryHumidity; ++f)
-            input.v[size_t(f)] = R2(w[size_t(f)]);
-        if (k == 1) {
-            m_energyInput[0].v[In::dpBypass] = R2(bypassSupply);
-            m_energyInput[1].v[In::dpBypass] = R2(bypassExhaust);
-        }
-
-        // Case.
-        int theCase = 0;
-        if (k == 0)
-            theCase = TIPOEUROVENT != 0 ? TIPOEUROVENT : T == 9999.0 ? 3 : T > 9.0 ? 2 : 1;
-        else
-            theCase = (T >= -3.0 && (TDRYS >= 30.0 || TDWPS >= 17.0)) || (T < -3.0 && TDRYS >= 30.0 && TDWPS >= 17.0)
-                          ? 1
-                          : 2;
+        const int theCase = PassCase(*this, k, T, TDRYS, TDWPS);
         Out &result = m_energyResult[size_t(k)];
         const auto finish = [&](int cls) {
             energyCase[size_t(k)] = theCase;
@@ -232,85 +384,34 @@ void COffer::ComputeEnergyClass()
             result.v[Out::energyCase] = theCase;
             result.v[Out::classIndex] = cls;
         };
-        if (noFan) {
+        if (wk.noFan) {
             refPowerTotal[size_t(k)] = 0.0;
             finish(6);
             continue;
         }
 
-        // Class search.
-        const double f = 8.1 - (0.0035 * T + 0.79) * T;
-        double dpRS = w[In::dpRecoverySupply], dpRE = w[In::dpRecoveryExhaust];
+        PassFigures p;
+        p.k = k;
+        p.theCase = theCase;
+        p.f = 8.1 - (0.0035 * T + 0.79) * T;
+        p.TDRYS = TDRYS;
+        p.TDWPS = TDWPS;
+        p.vS = vS;
+        p.vR = vR;
+        p.qS = faces.qS;
+        p.qR = faces.qR;
+        p.dpRS = w[In::dpRecoverySupply];
+        p.dpRE = w[In::dpRecoveryExhaust];
         if (theCase == 2 || theCase == 3)
-            dpRS = dpRE = 0.0;
-        const double pIntS = w[In::pIntSupply], pIntR = w[In::pIntReturn];
-        const double pTotS = w[In::pTotSupply], pTotR = w[In::pTotReturn];
-        const double effR = w[In::effRecovery], effH = w[In::effRecoveryHumidity], mix = w[In::mixShare];
-        int found = -1;
-        for (int r = 0; r < 5 && found < 0; ++r) {
-            const ClassRow &A = kEnergyClassLimits[r];
-            const SummerRow &B = kSummerClassLimits[r];
-            const double dVS = vS > 0.0 ? (1.0 - std::pow(A.velocity / w[In::vSupply], 1.4)) * (pIntS - dpRS) : 0.0;
-            const double dVR = vR > 0.0 ? (1.0 - std::pow(A.velocity / w[In::vReturn], 1.4)) * (pIntR - dpRE) : 0.0;
-            double dHRS = 0.0, dHRR = 0.0, dES = 0.0, dER = 0.0;
-            if (theCase == 1) {
-                dHRS = dpRS - A.pressure;
-                if (vR > 0.0)
-                    dHRR = dpRE - A.pressure;
-                dES = (A.efficiency - effR + w[In::heaterSupply]) * f * (1.0 - mix);
-                if (vR > 0.0)
-                    dER = dES;
-                if (k == 1) {
-                    const double x = RoundValue((1.805 * TDRYS - TDWPS) / 100.0, 2);
-                    const double wet = std::clamp(18.6 * std::pow(x, 5.3), 0.15, 1.0);
-                    const double g = 1.8 - 0.0322 * TDRYS;
-                    const auto blend = [&](double d) { return (d - B.b2) * wet + (d - B.b5) * (1.0 - wet); };
-                    dHRS = blend(bypassSupply) * g + (1.0 - g) * blend(dpRS);
-                    if (vR > 0.0)
-                        dHRR = blend(bypassExhaust) * g + (1.0 - g) * blend(dpRE);
-                    const double sFactor = std::max(1.0, 0.0002 * std::pow(TDRYS, 3) - 0.0057 * TDRYS * TDRYS + 0.017 * TDRYS);
-                    const double h = TDWPS > 18.0 ? 0.8216 * TDWPS * TDWPS - 26.38 * TDWPS + 214.8
-                                                  : 0.0141 * TDWPS * TDWPS - 0.0346 * TDWPS + 2.2;
-                    const double Es = (B.b4 - effH) * h * (1.0 - wet) + (B.b1 - effR) * sFactor * wet;
-                    dES = (Es - (1.0 / wet - 1.0) * effH) * (1.0 - mix);
-                    dER = vR > 0.0 ? (1.0 - mix) * Es : 0.0;
-                }
-            }
-            const double PhydS = (pTotS - (dHRS + dVS + dES)) * qS;
-            if (PhydS / (A.fanEfficiency / 100.0) <= 0.0)
-                continue;
-            double refS = 0.0, refR = 0.0;
-            if (pTotS > 0.0) {
-                double P = 0.0;
-                if (!ReferencePower(PhydS, A.fanEfficiency, false, theCase == 1, P))
-                    continue;
-                refS = P / 1000.0;
-            }
-            if (vR > 0.0) {
-                const double PhydR = (pTotR - (dHRR + dVR + dER)) * qR;
-                if (PhydR / (A.fanEfficiency / 100.0) <= 0.0)
-                    continue;
-                double P = 0.0;
-                if (!ReferencePower(PhydR, A.fanEfficiency, true, theCase == 1, P))
-                    continue;
-                refR = P / 1000.0;
-            }
-            const double total = refS + refR;
-            const double ratio = total > 0.0 ? RoundValue((w[In::powerReturn] + w[In::powerSupply]) / total, 2) : 0.0;
-            refPowerTotal[size_t(k)] = total;
-            const double fields[] = {f, dVS, dVR, dHRR, dHRS, dES, dER, refS, refR, ratio};
-            for (int j = 0; j < 10; ++j)
-                result.v[size_t(Out::heatingFactor + j)] = R2(fields[j]);
-            if (ratio <= 1.0)
-                found = r;
-        }
-        if (found < 0) {
-            found = 5;
-            if (result.v[Out::ratio] == 0.0)
-                result.v[Out::ratio] = 1.0;
-        }
-        result.v[Out::ratio] = std::min(result.v[Out::ratio], 1.0);
-        finish(found);
+            p.dpRS = p.dpRE = 0.0;
+        p.pIntS = w[In::pIntSupply];
+        p.pIntR = w[In::pIntReturn];
+        p.pTotS = w[In::pTotSupply];
+        p.pTotR = w[In::pTotReturn];
+        p.effR = w[In::effRecovery];
+        p.effH = w[In::effRecoveryHumidity];
+        p.mix = w[In::mixShare];
+        finish(SearchClass(*this, p, wk, result));
     }
 }
 

@@ -30,6 +30,186 @@ const QString kErrorLoadingUnit = QStringLiteral("Error loading unit...");
 
 const QString kOptions = QStringLiteral("Options");
 
+// The unit's size and its return line, with their face velocities.
+void ReadUnitSizes(COffer &o, const COfferteRigheAccessor &r)
+{
+    o.RIFERIMENTO = r.RIFERIMENTO;
+    o.IDValuta = r.IDValuta;
+    o.NMACCHINE = r.NMACCHINE;
+    o.IDMacchina = r.IDMacchina;
+    o.Portata = r.Portata;
+    o.sigla = r.sigla;
+    o.NumeroMacchina = r.NumeroMacchina;
+    o.Base = r.Base;
+    o.Altezza = r.Altezza;
+    o.Alt1 = r.Alt1;
+    o.Base1 = r.Base1;
+    o.IDAhuRip = r.IDAhuRip;
+    o.PosRipresa = r.PosRipresa;
+    o.Portatarip = r.Portatarip;
+    o.siglaRip = r.siglaRip;
+    o.NumeroMacchinaRip = r.NumeroMacchinaRip;
+    o.Baserip = std::int16_t(r.Baserip);
+    o.AltezzaRip = std::int16_t(r.AltezzaRip);
+    o.Alt1Rip = std::int16_t(r.Alt1Rip);
+    o.Base1Rip = std::int16_t(r.Base1Rip);
+    o.Verticale = r.Verticale != 0 ? 1 : 0;
+
+    // Face velocities from the flows; a zero face gives 0, on both lines.
+    const double face = double(o.Alt1) * double(o.Base1);
+    o.Velgas = face > 0.0 ? o.Portata / (face / 1000000.0) / 3600.0 : 0.0;
+    const double faceRip = double(o.Alt1Rip) * double(o.Base1Rip);
+    o.VelgasRip = faceRip > 0.0 ? o.Portatarip / (faceRip / 1000000.0) / 3600.0 : 0.0;
+}
+
+// The casing: materials, insulation, panels and series; execution type 3
+// has its own materials.
+void ReadUnitCasing(COffer &o, const COfferteRigheAccessor &r, bool type3)
+{
+    const auto null = [&r](const char *column) { return r.IsNull(column); };
+    o.OPZIONEGRANDEZZA = !null("OPZIONEGRANDEZZA") && r.OPZIONEGRANDEZZA == 1 ? 1 : 0;
+    o.TAGLIOTERMICO = (!null("TAGLIOTERMICO") && r.TAGLIOTERMICO == 1) || o.ESECUZIONE == 2 || o.ESECUZIONE == 4 ? 1 : 0;
+
+    o.MatInterno = r.MatInterno;
+    if (type3 && (o.MatInterno == 2 || o.MatInterno == 8))
+        o.MatInterno = 1;
+    o.MatEsterno = r.MatEsterno;
+    if (type3 && (o.MatEsterno == 2 || o.MatEsterno == 8))
+        o.MatInterno = 5;
+    o.Costruzione = r.Costruzione;
+    if (type3 && (o.Costruzione == 2 || o.Costruzione == 8))
+        o.Costruzione = 1;
+
+    o.Isolante = r.Isolante;
+    // The whole-number copies are what the casing upgrade returns to when
+    // no section asks for more; a row without a series gives series 1 to
+    // both, never 0.
+    o.SpessorePannelli = o.m_nBasePanelCode = r.SpessorePannelli;
+    o.Serie = o.m_nBaseSerie = r.Serie <= 0 ? std::int16_t(1) : r.Serie;
+
+    o.Viteria = r.Viteria;
+    o.Tamponamenti = r.Tamponamenti;
+    o.VanoTecnico = r.VanoTecnico;
+    o.AltezzaMacchina = r.AltezzaMacchina;
+}
+
+// The options, the saved prices and the flags, with the defaults a row of an
+// older version lacks.
+void ReadUnitOptions(COffer &o, const COfferteRigheAccessor &r, bool type3)
+{
+    const auto null = [&r](const char *column) { return r.IsNull(column); };
+    o.cambio = r.cambio;
+    o.maxvelair = 3.0;
+
+    o.Anodizzato = r.Anodizzato;
+    o.POSMACCHINA = r.POSMACCHINA > 0 ? r.POSMACCHINA : 1;
+
+    o.Basamento = null("Basamento") ? 2 : r.Basamento;
+    if (type3 && (o.Basamento == 1 || o.Basamento == 2 || o.Basamento == 4))
+        o.Basamento = 3;
+
+    if (null("latoispezione")) {
+        o.latoispezione = o.latoattacchi = 0;
+    } else {
+        o.latoispezione = r.latoispezione;
+        o.latoattacchi = r.latoattacchi;
+    }
+    o.AUTOGIUNZIONE = null("AUTOGIUNZIONE") || r.AUTOGIUNZIONE != 0 ? 1 : 0;
+    o.matBacinella = !null("matBacinella") && r.matBacinella > 0 ? r.matBacinella : std::int16_t(1);
+    o.VITERIAEBULL = !null("VITERIAEBULL") && r.VITERIAEBULL > 0 ? r.VITERIAEBULL : std::int16_t(1);
+
+    if (null("IMBALLO") || r.IMBALLO <= 0)
+        o.IMBALLO = 3;
+    else if (type3 && r.IMBALLO == 2)
+        o.IMBALLO = 3;
+    else
+        o.IMBALLO = r.IMBALLO;
+
+    o.TIPOVENT = r.TIPOVENT;
+    o.TIPObac = r.TIPObac;
+
+    o.profilatointerno = !null("profilatointerno") && r.profilatointerno != 0 ? r.profilatointerno : std::int16_t(1);
+    o.chiusure = !null("chiusure") && r.chiusure != 0 ? r.chiusure : std::int16_t(1);
+    if (o.chiusure == 3)
+        o.chiusure = 1;
+
+    o.TIPOTETTO = null("TIPOTETTO") ? std::int16_t(1) : r.TIPOTETTO;
+    o.OCCHIELLI = !null("OCCHIELLI") && r.OCCHIELLI != 0 ? 1 : 0;
+    o.WBATT = 0;
+    o.TIPOEUROVENT = null("TIPOEUROVENT") ? 0 : r.TIPOEUROVENT;
+    o.WCZolva0 = null("WCZolva0") ? 0 : r.WCZolva0;
+
+    o.altbkp = null("altbkp") ? o.Altezza : r.altbkp;
+    o.basebkp = null("basebkp") ? o.Base : r.basebkp;
+
+    o.TETTOINCLINATO = null("TETTOINCLINATO") ? std::int16_t(0) : r.TETTOINCLINATO;
+    if (o.TETTOINCLINATO <= 1) {
+        if (o.Costruzione > 0)
+            o.TETTOINCLINATO = o.TETTOINCLINATO == 0 ? 2 : 1;
+        else
+            o.TETTOINCLINATO = 0;
+    }
+    if (o.TETTOINCLINATO == 0)
+        o.Costruzione = 1;
+    if (o.TETTOINCLINATO == 1 && o.TIPOTETTO == 1)
+        o.TIPOTETTO = 2;
+
+    if (!null("IDMacchinaReale") && r.IDMacchinaReale > 0)
+        o.IDMacchinaReale = r.IDMacchinaReale;
+    else
+        o.IDMacchinaReale = type3 ? -1 : o.IDMacchina;
+
+    o.PrezzoMacchina = o.m_dPrezzoMacchinaSaved = !null("PrezzoMacchina") && r.PrezzoMacchina > 0.0 ? r.PrezzoMacchina : 0.0;
+    if (type3) {
+        o.COMFORT = !null("COMFORT") && r.COMFORT > 0 ? 1 : 0;
+        o.HYGIENE = !null("HYGIENE") && r.HYGIENE > 0 ? 1 : 0;
+    } else {
+        o.COMFORT = o.HYGIENE = 0;
+    }
+    o.TRANSFERPRICE = o.m_dTransferSaved = !null("TRANSFERPRICE") && r.TRANSFERPRICE > 0.0 ? r.TRANSFERPRICE : 0.0;
+    o.MPM = o.m_strMPMSaved = r.MPM;
+    o.CLASSESERRANDE = !null("CLASSESERRANDE") && r.CLASSESERRANDE > 0 ? r.CLASSESERRANDE : std::int16_t(1);
+    o.ARI = !null("ARI") && r.ARI > 0 ? 1 : 0;
+    o.EXTRAPREZZOECUSTOM = o.m_dExtraCustomSaved =
+        !null("EXTRAPREZZOECUSTOM") && r.EXTRAPREZZOECUSTOM > 0.0 ? r.EXTRAPREZZOECUSTOM : 0.0;
+    o.STATOFILTRI = !null("STATOFILTRI") && r.STATOFILTRI > 0 ? r.STATOFILTRI : 2;
+    o.UUID = r.UUID;
+    o.TAG = r.TAG;
+    o.DISABILITALATERALEF9 = !null("DISABILITALATERALEF9") && r.DISABILITALATERALEF9 == 1 ? 1 : 0;
+    o.PORTATAMANUM = !null("PORTATAMANUM") && r.PORTATAMANUM > 0 ? r.PORTATAMANUM : std::int16_t(1);
+    o.PORTATARIPUM = !null("PORTATARIPUM") && r.PORTATARIPUM > 0 ? r.PORTATARIPUM : std::int16_t(1);
+    if (null("ECO")) {
+        o.ECO = 0;
+        o.m_bEcoMissing = 1;
+    } else {
+        o.ECO = r.ECO != 0 ? 1 : 0;
+        o.m_bEcoMissing = 0;
+    }
+    o.REGOLAZIONE = !null("REGOLAZIONE") && r.REGOLAZIONE > 0 ? 1 : 0;
+    o.PREZZOREGOLAZIONE = o.m_dRegolazioneSaved =
+        !null("PREZZOREGOLAZIONE") && r.PREZZOREGOLAZIONE > 0.0 ? r.PREZZOREGOLAZIONE : 0.0;
+}
+
+// The design climate: a row from before it existed asks the lookup.
+void ReadUnitDesignClimate(COffer &o, const COfferteRigheAccessor &r)
+{
+    const auto null = [&r](const char *column) { return r.IsNull(column); };
+    if (null("TEMPDRYSUM")) {
+        o.TEMPDRYSUM = -99.0;
+        o.TEMPWETSUM = o.TEMPDEWSUM = o.TEMPWDRYSUM = 0.0;
+        o.COUNTRY = o.PLACE = 0;
+    } else {
+        o.COUNTRY = null("COUNTRY") ? 0 : int(r.COUNTRY);
+        o.PLACE = null("PLACE") ? 0 : int(r.PLACE);
+        o.TEMPDRYSUM = r.TEMPDRYSUM == 0.0 && o.PLACE <= 0 ? -99.0 : r.TEMPDRYSUM;
+        o.TEMPWETSUM = null("TEMPWETSUM") ? -99.0 : r.TEMPWETSUM;
+        o.TEMPDEWSUM = null("TEMPDEWSUM") ? -99.0 : r.TEMPDEWSUM;
+        o.TEMPWDRYSUM = null("TEMPWDRYSUM") ? -99.0 : r.TEMPWDRYSUM;
+        if (o.COUNTRY == 0 || o.PLACE == 0 || o.TEMPDRYSUM == -99.0)
+            o.LoadAshraeDesignData();
+    }
+}
+
 } // namespace
 
 CDBCmdBase *COffer::OffersDatabase() const
@@ -160,176 +340,23 @@ bool COffer::LoadUnit(int unitRowId)
         COfferteRigheAccessor r;
         ReadBoundRow(db->m_cmd, r);
         db->m_cmd.Close();
-        const auto null = [&r](const char *column) { return r.IsNull(column); };
 
-        RIFERIMENTO = r.RIFERIMENTO;
-        IDValuta = r.IDValuta;
-        NMACCHINE = r.NMACCHINE;
-        IDMacchina = r.IDMacchina;
-        Portata = r.Portata;
-        sigla = r.sigla;
-        NumeroMacchina = r.NumeroMacchina;
-        Base = r.Base;
-        Altezza = r.Altezza;
-        Alt1 = r.Alt1;
-        Base1 = r.Base1;
-        IDAhuRip = r.IDAhuRip;
-        PosRipresa = r.PosRipresa;
-        Portatarip = r.Portatarip;
-        siglaRip = r.siglaRip;
-        NumeroMacchinaRip = r.NumeroMacchinaRip;
-        Baserip = std::int16_t(r.Baserip);
-        AltezzaRip = std::int16_t(r.AltezzaRip);
-        Alt1Rip = std::int16_t(r.Alt1Rip);
-        Base1Rip = std::int16_t(r.Base1Rip);
-        Verticale = r.Verticale != 0 ? 1 : 0;
-
-        // Face velocities from the flows; a zero face gives 0, on both lines.
-        const double face = double(Alt1) * double(Base1);
-        Velgas = face > 0.0 ? Portata / (face / 1000000.0) / 3600.0 : 0.0;
-        const double faceRip = double(Alt1Rip) * double(Base1Rip);
-        VelgasRip = faceRip > 0.0 ? Portatarip / (faceRip / 1000000.0) / 3600.0 : 0.0;
+        ReadUnitSizes(*this, r);
 
         ESECUZIONE = r.ESECUZIONE;
         const bool type3 = IsExecutionType3(false);
         AppState().m_bSecondPriceList = type3;
 
-        OPZIONEGRANDEZZA = !null("OPZIONEGRANDEZZA") && r.OPZIONEGRANDEZZA == 1 ? 1 : 0;
-        TAGLIOTERMICO = (!null("TAGLIOTERMICO") && r.TAGLIOTERMICO == 1) || ESECUZIONE == 2 || ESECUZIONE == 4 ? 1 : 0;
-
-        MatInterno = r.MatInterno;
-        if (type3 && (MatInterno == 2 || MatInterno == 8))
-            MatInterno = 1;
-        MatEsterno = r.MatEsterno;
-        if (type3 && (MatEsterno == 2 || MatEsterno == 8))
-            MatInterno = 5;
-        Costruzione = r.Costruzione;
-        if (type3 && (Costruzione == 2 || Costruzione == 8))
-            Costruzione = 1;
-
-        Isolante = r.Isolante;
-        // The whole-number copies are what the casing upgrade returns to when
-        // no section asks for more; a row without a series gives series 1 to
-        // both, never 0.
-        SpessorePannelli = m_nBasePanelCode = r.SpessorePannelli;
-        Serie = m_nBaseSerie = r.Serie <= 0 ? std::int16_t(1) : r.Serie;
-
-        Viteria = r.Viteria;
-        Tamponamenti = r.Tamponamenti;
-        VanoTecnico = r.VanoTecnico;
-        AltezzaMacchina = r.AltezzaMacchina;
+        ReadUnitCasing(*this, r, type3);
 
         g_bSchemaScaledPrint = r.PrintScaledPrn != 0;
         g_dSchemaAspect = r.Rappyx;
         g_bSchemaScaledWidth = r.DrawXScaledPrn != 0;
         g_nSchemaZoom = r.Zoomfactor;
 
-        cambio = r.cambio;
-        maxvelair = 3.0;
+        ReadUnitOptions(*this, r, type3);
 
-        Anodizzato = r.Anodizzato;
-        POSMACCHINA = r.POSMACCHINA > 0 ? r.POSMACCHINA : 1;
-
-        Basamento = null("Basamento") ? 2 : r.Basamento;
-        if (type3 && (Basamento == 1 || Basamento == 2 || Basamento == 4))
-            Basamento = 3;
-
-        if (null("latoispezione")) {
-            latoispezione = latoattacchi = 0;
-        } else {
-            latoispezione = r.latoispezione;
-            latoattacchi = r.latoattacchi;
-        }
-        AUTOGIUNZIONE = null("AUTOGIUNZIONE") || r.AUTOGIUNZIONE != 0 ? 1 : 0;
-        matBacinella = !null("matBacinella") && r.matBacinella > 0 ? r.matBacinella : std::int16_t(1);
-        VITERIAEBULL = !null("VITERIAEBULL") && r.VITERIAEBULL > 0 ? r.VITERIAEBULL : std::int16_t(1);
-
-        if (null("IMBALLO") || r.IMBALLO <= 0)
-            IMBALLO = 3;
-        else if (type3 && r.IMBALLO == 2)
-            IMBALLO = 3;
-        else
-            IMBALLO = r.IMBALLO;
-
-        TIPOVENT = r.TIPOVENT;
-        TIPObac = r.TIPObac;
-
-        profilatointerno = !null("profilatointerno") && r.profilatointerno != 0 ? r.profilatointerno : std::int16_t(1);
-        chiusure = !null("chiusure") && r.chiusure != 0 ? r.chiusure : std::int16_t(1);
-        if (chiusure == 3)
-            chiusure = 1;
-
-        TIPOTETTO = null("TIPOTETTO") ? std::int16_t(1) : r.TIPOTETTO;
-        OCCHIELLI = !null("OCCHIELLI") && r.OCCHIELLI != 0 ? 1 : 0;
-        WBATT = 0;
-        TIPOEUROVENT = null("TIPOEUROVENT") ? 0 : r.TIPOEUROVENT;
-        WCZolva0 = null("WCZolva0") ? 0 : r.WCZolva0;
-
-        altbkp = null("altbkp") ? Altezza : r.altbkp;
-        basebkp = null("basebkp") ? Base : r.basebkp;
-
-        TETTOINCLINATO = null("TETTOINCLINATO") ? std::int16_t(0) : r.TETTOINCLINATO;
-        if (TETTOINCLINATO <= 1) {
-            if (Costruzione > 0)
-                TETTOINCLINATO = TETTOINCLINATO == 0 ? 2 : 1;
-            else
-                TETTOINCLINATO = 0;
-        }
-        if (TETTOINCLINATO == 0)
-            Costruzione = 1;
-        if (TETTOINCLINATO == 1 && TIPOTETTO == 1)
-            TIPOTETTO = 2;
-
-        if (!null("IDMacchinaReale") && r.IDMacchinaReale > 0)
-            IDMacchinaReale = r.IDMacchinaReale;
-        else
-            IDMacchinaReale = type3 ? -1 : IDMacchina;
-
-        PrezzoMacchina = m_dPrezzoMacchinaSaved = !null("PrezzoMacchina") && r.PrezzoMacchina > 0.0 ? r.PrezzoMacchina : 0.0;
-        if (type3) {
-            COMFORT = !null("COMFORT") && r.COMFORT > 0 ? 1 : 0;
-            HYGIENE = !null("HYGIENE") && r.HYGIENE > 0 ? 1 : 0;
-        } else {
-            COMFORT = HYGIENE = 0;
-        }
-        TRANSFERPRICE = m_dTransferSaved = !null("TRANSFERPRICE") && r.TRANSFERPRICE > 0.0 ? r.TRANSFERPRICE : 0.0;
-        MPM = m_strMPMSaved = r.MPM;
-        CLASSESERRANDE = !null("CLASSESERRANDE") && r.CLASSESERRANDE > 0 ? r.CLASSESERRANDE : std::int16_t(1);
-        ARI = !null("ARI") && r.ARI > 0 ? 1 : 0;
-        EXTRAPREZZOECUSTOM = m_dExtraCustomSaved =
-            !null("EXTRAPREZZOECUSTOM") && r.EXTRAPREZZOECUSTOM > 0.0 ? r.EXTRAPREZZOECUSTOM : 0.0;
-        STATOFILTRI = !null("STATOFILTRI") && r.STATOFILTRI > 0 ? r.STATOFILTRI : 2;
-        UUID = r.UUID;
-        TAG = r.TAG;
-        DISABILITALATERALEF9 = !null("DISABILITALATERALEF9") && r.DISABILITALATERALEF9 == 1 ? 1 : 0;
-        PORTATAMANUM = !null("PORTATAMANUM") && r.PORTATAMANUM > 0 ? r.PORTATAMANUM : std::int16_t(1);
-        PORTATARIPUM = !null("PORTATARIPUM") && r.PORTATARIPUM > 0 ? r.PORTATARIPUM : std::int16_t(1);
-        if (null("ECO")) {
-            ECO = 0;
-            m_bEcoMissing = 1;
-        } else {
-            ECO = r.ECO != 0 ? 1 : 0;
-            m_bEcoMissing = 0;
-        }
-        REGOLAZIONE = !null("REGOLAZIONE") && r.REGOLAZIONE > 0 ? 1 : 0;
-        PREZZOREGOLAZIONE = m_dRegolazioneSaved =
-            !null("PREZZOREGOLAZIONE") && r.PREZZOREGOLAZIONE > 0.0 ? r.PREZZOREGOLAZIONE : 0.0;
-
-        // The design climate: a row from before it existed asks the lookup.
-        if (null("TEMPDRYSUM")) {
-            TEMPDRYSUM = -99.0;
-            TEMPWETSUM = TEMPDEWSUM = TEMPWDRYSUM = 0.0;
-            COUNTRY = PLACE = 0;
-        } else {
-            COUNTRY = null("COUNTRY") ? 0 : int(r.COUNTRY);
-            PLACE = null("PLACE") ? 0 : int(r.PLACE);
-            TEMPDRYSUM = r.TEMPDRYSUM == 0.0 && PLACE <= 0 ? -99.0 : r.TEMPDRYSUM;
-            TEMPWETSUM = null("TEMPWETSUM") ? -99.0 : r.TEMPWETSUM;
-            TEMPDEWSUM = null("TEMPDEWSUM") ? -99.0 : r.TEMPDEWSUM;
-            TEMPWDRYSUM = null("TEMPWDRYSUM") ? -99.0 : r.TEMPWDRYSUM;
-            if (COUNTRY == 0 || PLACE == 0 || TEMPDRYSUM == -99.0)
-                LoadAshraeDesignData();
-        }
+        ReadUnitDesignClimate(*this, r);
         IDOfferRighe = unitRowId;
         m_bNewOffer = 0;
         result = LoadExtraPrices(*db, unitRowId);

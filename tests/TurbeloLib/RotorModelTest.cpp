@@ -106,6 +106,47 @@ TEST(RotorModel, CondensingWheelSaturatesTheExhaust)
     EXPECT_LT(r[kHumidityEff], 100);
 }
 
+TEST(RotorModel, CorrectedPointsKeepTheirFigures)
+{
+    // Points through the condensing, hygroscopic and wet-bulb corrections;
+    // the expected figures pin today's model.
+    struct Case {
+        int variant, material, code;
+        double coldFlow, warmFlow, coldT, coldRh, warmT, warmRh, speed, supplySide;
+        double total, tempEff, humEff, exhaustT, exhaustRh, supplyDrop, condensate;
+    };
+    const Case cases[] = {
+        {0, 1, 3, 5000, 5000, -10, 80, 22, 50, 12, 1, 54.417860740714708, 75.785821336888077, 46.673387622243716,
+         0.561537172195814, 100, 115.47848330245372, 6.3043198184654905},
+        {0, 2, 3, 4000, 5000, 0, 60, 20, 40, 10, 2, 30.697627597780677, 68.907833183271435, 61.953699456033796,
+         17.226958295817859, 36.615928509645045, 147.0793010071437, 0},
+        {1, 4, 1, 4500, 5000, 30, 50, 38, 40, 20, 1, 15.822949205287175, 79.727564868216305, 45.364140700885137,
+         32.259615329488426, 50.468797871477754, 216.99134446522581, 0},
+        {0, 3, 5, 6000, 6000, -5, 70, 24, 45, 5, 1, 40.395105759097383, 59.128219221014724, 17.29328763014902,
+         6.8528164259057291, 100, 79.784443353747022, 7.6488160266503087},
+    };
+    for (const Case &c : cases) {
+        RotorInput in = Wheel(c.material, c.code, c.coldFlow, c.warmFlow);
+        in.variant = c.variant;
+        in.coldT = c.coldT;
+        in.coldRh = c.coldRh;
+        in.warmT = c.warmT;
+        in.warmRh = c.warmRh;
+        in.speed = c.speed;
+        in.supplySide = c.supplySide;
+        const RotorResult r = CalculateRotor(in);
+        SCOPED_TRACE(testing::Message() << "material " << c.material << " code " << c.code);
+        ASSERT_EQ(r[kStatus], 0);
+        EXPECT_DOUBLE_EQ(r[kTotalHeat], c.total);
+        EXPECT_DOUBLE_EQ(r[kTemperatureEff], c.tempEff);
+        EXPECT_DOUBLE_EQ(r[kHumidityEff], c.humEff);
+        EXPECT_DOUBLE_EQ(r[kExhaustOutT], c.exhaustT);
+        EXPECT_DOUBLE_EQ(r[kExhaustOutRh], c.exhaustRh);
+        EXPECT_DOUBLE_EQ(r[kSupplyDrop], c.supplyDrop);
+        EXPECT_DOUBLE_EQ(r[kCondensate], c.condensate);
+    }
+}
+
 TEST(EnergyClass, Thresholds)
 {
     struct Case {

@@ -136,3 +136,35 @@ TEST_F(UnitEnergyClass, AUnitWithoutFanIsNotClassifiedAndTheGridSaysSo)
     EXPECT_EQ(summer, winter + 2 + (unit.classIndex[1] < 5 ? 0 : 0) - (unit.classIndex[0] < 5 ? 0 : 0));
     EXPECT_EQ(grid.GetValueRowCol(1, 22), QString()); // the title row is the winter pass's
 }
+
+TEST_F(UnitEnergyClass, BothPassesOfAWinterAndSummerCaseOneKeepTheirFigures)
+{
+    // -5 degC winter and a 32/17 degC summer: case 1 in both passes, the
+    // summer's wet-coil blend included, with a plate recovery's drops and an
+    // electric heater. The figures pin today's rating.
+    TestFan *fan = Fan(2.6);
+    fan->m_dTotalPressure = 1500.0;
+    AddTestSection<TestPlateRecovery>(unit, SECT_PLATE_RECOVERY);
+    AddTestSection<TestSection>(unit, SECT_ELECTRIC_HEATER);
+    unit.TEMPWDRYSUM = -5.0;
+    unit.TEMPDRYSUM = 32.0;
+    unit.TEMPDEWSUM = 17.0;
+    unit.ComputeEnergyClass();
+    const int expectedClass[2] = {0, 0};
+    // The reference power total, then the heating factor to the ratio in their order.
+    const double expected[2][11] = {{5.6899999999999995, 11.960000000000001, 83.390000000000001, -83.390000000000001,
+                                     -100, -100, 157.00999999999999, 157.00999999999999, 5.54, 0.14999999999999999,
+                                     0.46000000000000002},
+                                    {7.0300000000000002, 11.960000000000001, 83.390000000000001, -83.390000000000001,
+                                     -162.97999999999999, -162.97999999999999, 60.270000000000003, 60.270000000000003,
+                                     6.1500000000000004, 0.88, 0.37}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(unit.energyCase[size_t(k)], 1);
+        EXPECT_EQ(unit.classIndex[size_t(k)], expectedClass[k]);
+        const Out &r = unit.m_energyResult[size_t(k)];
+        EXPECT_DOUBLE_EQ(r.v[Out::refPowerTotal], expected[k][0]);
+        for (int j = 0; j < 10; ++j)
+            EXPECT_DOUBLE_EQ(r.v[size_t(Out::heatingFactor + j)], expected[k][j + 1]) << j;
+    }
+}

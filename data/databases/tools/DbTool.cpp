@@ -467,258 +467,332 @@ const int kSectionCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 
 const char *const kMaterials[] = {"LAMZN", "LAMAL", "LAMINOX", "LAMPREPLAST", "LAMPREV", "LAMINOX316"};
 const char *const kThick[] = {"-06", "-10", "-12", "-20", "-30"};
 
+// The draws the generated rows share, in the order the rows take them.
+struct Draws {
+    std::mt19937 &rng;
+    std::uniform_int_distribution<int> pick, size, pct;
+};
+
+// The sizes.
+QString machineSizes(QSqlDatabase &db)
+{
+    // WBATT: the largest air flow of the size, m³/h.
+    Inserter in(db, QStringLiteral("INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, ALT1, BASE1, "
+                                   "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT, WBATT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 6; i <= 100; ++i) {
+        const int h = 600 + 30 * i, w = 700 + 40 * i;
+        in.row({100 + i, i, QStringLiteral("ZV %1").arg(i * 10), h, w, h - 140, w - 120, 1 + i / 25, i,
+                QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10), 1000 * i});
+    }
+    if (!in.error().isEmpty())
+        return in.error();
+    return QString();
+}
+
+// About 10 000 sheet-metal parts over the section codes.
+QString sheetMetalParts(QSqlDatabase &db, Draws &draws)
+{
+    std::mt19937 &rng = draws.rng;
+    auto &pick = draws.pick;
+    auto &size = draws.size;
+    auto &pct = draws.pct;
+    Inserter in(db, QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, "
+                                   "FORMULA2, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, "
+                                   "FORMULA20, REGOLAZIONE, PRECONDIZIONE) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 4; i <= 10000; ++i) {
+        const int mat = i % 6;
+        in.row({i, kSectionCodes[pick(rng)], i % 7 == 0 ? 1 : 0, QStringLiteral("PART-%1").arg(i), i % 40,
+                QStringLiteral("BASE+%1").arg(i % 50), QStringLiteral("ALTEZZA-%1").arg(i % 30), QStringLiteral("LUNGHEZZA"),
+                QStringLiteral("%1").arg(1 + i % 4), QLatin1String(kMaterials[mat]), 0.6 + (i % 5) * 0.4,
+                QLatin1String(kMaterials[mat]) + QLatin1String(kThick[i % 5]), 0, QStringLiteral("PZ"),
+                pct(rng) < 20 ? QStringLiteral("ACC(1)=11") : QString(), size(rng) < 80 ? 0 : size(rng),
+                QString(), pct(rng) < 5 ? 1 : 0, QString()});
+    }
+    if (!in.error().isEmpty())
+        return in.error();
+    return QString();
+}
+
+// The subassemblies.
+QString subassemblies(QSqlDatabase &db, Draws &draws)
+{
+    std::mt19937 &rng = draws.rng;
+    auto &pick = draws.pick;
+    Inserter in(db, QStringLiteral("INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, "
+                                   "FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 2; i <= 2000; ++i)
+        in.row({i, kSectionCodes[pick(rng)], 0, QStringLiteral("SUB-%1").arg(i), i % 20, QStringLiteral("BASE"),
+                QStringLiteral("1"), QLatin1String(kMaterials[i % 6]), 1.0,
+                QLatin1String(kMaterials[i % 6]) + QLatin1String(kThick[i % 5]), 0});
+    if (!in.error().isEmpty())
+        return in.error();
+    return QString();
+}
+
+// The accessories and the sections they belong to.
+QString accessories(QSqlDatabase &db, Draws &draws)
+{
+    std::mt19937 &rng = draws.rng;
+    auto &pick = draws.pick;
+    Inserter acc(db, QStringLiteral("INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], "
+                                    "ORDERACC, Abilita, Disabilita, CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, "
+                                    "DefaultPelva, ESCLUSO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    Inserter per(db, QStringLiteral("INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], "
+                                    "VISIBILE, [Order]) VALUES (?,?,?,?,?,?,?)"));
+    // Groups clear of the demo catalogue's own, which the full-scale one also holds.
+    for (int a = 1000; a < 1500; ++a) {
+        for (int v = 0; v < 4; ++v)
+            acc.row({a, a * 10 + v, v == 0 ? -1 : 0, 0, 0, QString(), v, QString(), QString(),
+                     QStringLiteral("ACC-%1-%2").arg(a).arg(v), QString(), 0, 0.0, 0.0, QString(), QString(), 0});
+        for (int s = 0; s < 6; ++s)
+            per.row({a, kSectionCodes[pick(rng)], 0, s % 2, 0, QString(), a % 30});
+    }
+    if (!acc.error().isEmpty() || !per.error().isEmpty())
+        return acc.error() + per.error();
+    return QString();
+}
+
+// The labour and component times.
+QString labourTimes(QSqlDatabase &db, Draws &draws)
+{
+    std::mt19937 &rng = draws.rng;
+    auto &pick = draws.pick;
+    Inserter tm(db, QStringLiteral("INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, "
+                                   "ORDINE, DESCR, CONDACCANTONA) VALUES (?,?,?,?,?,?,?,?)"));
+    for (int i = 3; i <= 1000; ++i)
+        tm.row({i, kSectionCodes[pick(rng)], 1 + i % 5, QStringLiteral("%1+BASE/100").arg(i % 60), QString(), i % 10,
+                QStringLiteral("Operation %1").arg(i), QString()});
+    Inserter tc(db, QStringLiteral("INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND) "
+                                   "VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 1; i <= 500; ++i)
+        tc.row({QStringLiteral("COMP-%1").arg(i), 1 + i % 4, 1.0, 5.0, 10.0, 10.0, 100.0, 20.0,
+                QStringLiteral("Component %1").arg(i), QString()});
+    if (!tm.error().isEmpty() || !tc.error().isEmpty())
+        return tm.error() + tc.error();
+    return QString();
+}
+
+// The section and plug-fan dimensions.
+QString dimensions(QSqlDatabase &db)
+{
+    Inserter q(db, QStringLiteral("INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA27, IDBRAND) VALUES (?,?,?,?,?,?,?)"));
+    int id = 10;
+    for (int brand : {1, 2, 5, 7})
+        for (int s : kSectionCodes)
+            for (int k = 0; k < 4; ++k)
+                q.row({id++, s, 400.0 + k, 300.0, 100.0, 0.0, brand});
+    Inserter pf(db, QStringLiteral("INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE7, "
+                                   "VALORE8, VALORE12, IDBRAND) VALUES (?,?,?,?,?,?,?,?,?)"));
+    for (int i = 10; i < 410; ++i)
+        pf.row({i, QStringLiteral("PF%1").arg(i % 20), QString::number(250 + 50 * (i % 12)), QStringLiteral("%1P").arg(2 + 2 * (i % 2)),
+                500.0 + i, 1, 100.0, 70.0, 1 + (i % 4 == 3 ? 6 : i % 4 == 2 ? 4 : i % 4)});
+    if (!q.error().isEmpty() || !pf.error().isEmpty())
+        return q.error() + pf.error();
+    return QString();
+}
+
+// The Ziehl-Abegg and ebm-papst fans.
+QString fanCatalogues(QSqlDatabase &db)
+{
+    Inserter z(db, QStringLiteral("INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, VALORE8, VALORE20, ATTIVO) VALUES (?,?,?,?,?,?)"));
+    Inserter e(db, QStringLiteral("INSERT INTO [VENTILATORI EBM] (IDEBM, CODE, MODELLO, DESCR, VALORE5, VALORE6, VALORE7, VALORE8, "
+                                  "VALORE10) VALUES (?,?,?,?,?,?,?,?,?)"));
+    for (int i = 10; i < 1010; ++i) {
+        z.row({i, QStringLiteral("ZA-%1").arg(i), 10.0 + i % 40, 4, 1.5, i % 10 == 0 ? 0 : -1});
+        e.row({i, QString::number(20000 + i), QStringLiteral("K3G%1").arg(i), QStringLiteral("Fan %1").arg(i), 1, 2, 3, 4, 2.0});
+    }
+    if (!z.error().isEmpty() || !e.error().isEmpty())
+        return z.error() + e.error();
+    return QString();
+}
+
+// The filter frames and cells.
+QString filterCells(QSqlDatabase &db)
+{
+    // About 200 cells in the catalogue codes of the filter sections; the
+    // bags F7 (TIPO 3, EFFICIENZA 2) have 30 sizes, the largest group.
+    Inserter t(db, QStringLiteral("INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA) "
+                                  "VALUES (?,?,?,?,?,?,?,?)"));
+    Inserter f(db, QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, "
+                                  "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO, PORTATANOM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    const int faces[] = {287, 392, 490, 592, 610};
+    int frame = 10;
+    for (int b : faces) {
+        t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1").arg(b), QStringLiteral("x%1x120").arg(b), 2.0,
+               120, b + 18, 610});
+        ++frame;
+    }
+    struct Group {
+        int tipo, efficienza, depth;
+    };
+    const Group groups[] = {{1, 6, 48}, {1, 7, 48}, {12, 6, 98}, {12, 7, 98}, {1, 12, 48}, {1, 13, 48}, {1, 5, 48},
+                            {4, 2, 500}, {4, 3, 500}, {3, 1, 600}, {14, 9, 292}, {14, 10, 292}, {8, 3, 450}};
+    int filter = 1000;
+    const auto cell = [&](int tipo, int eff, int a, int b, int depth) {
+        const QString size = QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth);
+        f.row({filter, 10 + int(std::find(std::begin(faces), std::end(faces), b) - std::begin(faces)), tipo, eff, a, b, depth,
+               0, 50.0 + eff, QStringLiteral("FS%1-%2-%3").arg(tipo).arg(eff).arg(size), QStringLiteral("Filter %1").arg(filter),
+               size, 1.0, a * b / 100});
+        ++filter;
+    };
+    for (int a : faces)
+        for (int b : faces)
+            cell(3, 2, a, b, 600);
+    for (int b : {287, 392, 490, 592, 610})
+        cell(3, 2, 592, b, 500);
+    for (const Group &g : groups)
+        for (int a : {287, 592})
+            for (int b : {287, 490, 592})
+                for (int extra = 0; extra < (g.tipo == 1 ? 2 : 1); ++extra)
+                    cell(g.tipo, g.efficienza, a + 23 * extra, b, g.depth);
+    if (!t.error().isEmpty() || !f.error().isEmpty())
+        return t.error() + f.error();
+    return QString();
+}
+
+QString mixingAndFilterRows(QSqlDatabase &db)
+{
+    // The mixing box and filter rows of every generated size.
+    Inserter cm(db, QStringLiteral("INSERT INTO CAMERE_MISCELA (IDMacchina, L1, L2, L3, L4, L5, L6, L7, L8, L9, S1D, S2D, S3D, "
+                                   "PESOSERR1, PESOSERR2, PESOSERR3) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    Inserter ls(db, QStringLiteral("INSERT INTO [LUNGHEZZA_SEZIONI] (IDMacchina, VALORE2) VALUES (?,?)"));
+    QString ps = QStringLiteral("INSERT INTO [PESI SERRANDE] (IDMACCHINA");
+    for (int c = 2; c <= 19; ++c)
+        ps += QStringLiteral(", VALORE%1").arg(c);
+    ps += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(18) + QStringLiteral(")");
+    Inserter pd(db, ps);
+    Inserter sf(db, QStringLiteral("INSERT INTO SEZIONI_FILTRANTI (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, "
+                                   "VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, L13, L14) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    QString pf = QStringLiteral("INSERT INTO [PESI FILTRI] (IDMACCHINA");
+    for (int c = 2; c <= 30; ++c)
+        pf += QStringLiteral(", VALORE%1").arg(c);
+    pf += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(29) + QStringLiteral(")");
+    Inserter fw(db, pf);
+    for (int i = 6; i <= 100; ++i) {
+        const int id = 100 + i, h = 600 + 30 * i, w = 700 + 40 * i;
+        cm.row({id, w - 170, (h - 230) / 100 * 100 + 10, (h - 230) / 200 * 100 + 10, w - 170, (h - 340) / 100 * 100 + 10,
+                (h - 340) / 200 * 100 + 10, (h - 230) / 100 * 100 + 10, w - 370, (w - 370) / 100 * 50, 20.0 + i, 15.0 + i,
+                10.0 + i, 18.0 + i, 14.0 + i, 10.0 + i});
+        ls.row({id, 300 + 10 * (i % 20)});
+        QVariantList damper{id};
+        for (int c = 2; c <= 19; ++c)
+            damper << 3.0 + c + i * 0.8;
+        pd.row(damper);
+        sf.row({id, 300, 650, 750, 500, 600, 0, 0, 0, 0.8 + i * 0.05, 0.5 + i * 0.03, 0, 300, 350});
+        for (int base : {id, id + 1000}) {
+            QVariantList weights{base};
+            for (int c = 2; c <= 30; ++c)
+                weights << 2.0 + c * 0.5 + i * 0.3;
+            fw.row(weights);
+        }
+    }
+    for (Inserter *in : {&cm, &ls, &pd, &sf, &fw})
+        if (!in->error().isEmpty())
+            return in->error();
+    return QString();
+}
+
+QString humidifierRows(QSqlDatabase &db)
+{
+    // The plenum, silencer, humidifier and multizone rows of every
+    // generated size, and about 50 tubes, lances and producers each.
+    const auto columns = [](const QString &table, const QString &key, int from, int to) {
+        QString sql = QStringLiteral("INSERT INTO %1 (%2").arg(table, key);
+        for (int c = from; c <= to; ++c)
+            sql += QStringLiteral(", VALORE%1").arg(c);
+        return sql + QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(to - from + 1) + QStringLiteral(")");
+    };
+    Inserter pp(db, columns(QStringLiteral("[PESI PLENUM]"), QStringLiteral("IDMACCHINA"), 2, 3));
+    Inserter si(db, columns(QStringLiteral("SILENZIATORE"), QStringLiteral("IDMacchina"), 2, 12));
+    Inserter ps(db, columns(QStringLiteral("[PESI SILENZIATORI]"), QStringLiteral("IDMACCHINA"), 2, 12));
+    Inserter su(db, columns(QStringLiteral("SEZIONI_UMIDIFICAZIONE"), QStringLiteral("IDMacchina"), 2, 35));
+    Inserter po(db, columns(QStringLiteral("POMPA"), QStringLiteral("IDMacchina"), 2, 7));
+    Inserter pu(db, columns(QStringLiteral("[PESI UMIDIFICAZIONI]"), QStringLiteral("IDMACCHINA"), 2, 25));
+    Inserter mz(db, columns(QStringLiteral("MULTIZONA"), QStringLiteral("IDMacchina"), 2, 8));
+    for (int i = 6; i <= 100; ++i) {
+        const int id = 100 + i, h = 600 + 30 * i, w = 700 + 40 * i;
+        pp.row({id, 40.0 + 2 * i, 10.0 + i * 0.5});
+        si.row({id, 0.5 + i * 0.05, 0, 0, 0, 0, 0.6 + i * 0.06, 1.0 + i * 0.1, 0, 0, 3 + i / 10, 2 + i / 12});
+        QVariantList silencer{id}, humid{id}, pump{id}, humidWeight{id};
+        for (int c = 2; c <= 12; ++c)
+            silencer << 50.0 + c * 5 + i * 2.0;
+        ps.row(silencer);
+        for (int c = 2; c <= 35; ++c)
+            humid << (c <= 10 ? QVariant(400 + 20 * c + i) : c >= 32 ? QVariant(1500 - 60 * (c - 32) + i) : QVariant(0.5 + 0.02 * i * c));
+        su.row(humid);
+        for (int c = 2; c <= 7; ++c)
+            pump << 0.3 + 0.01 * i * c;
+        po.row(pump);
+        for (int c = 2; c <= 25; ++c)
+            humidWeight << 10.0 + c + i * 0.7;
+        pu.row(humidWeight);
+        mz.row({id - 100, w - 300, h - 300, 0, 0, h, 900 + 4 * i, 0});
+    }
+    Inserter tu(db, QStringLiteral("INSERT INTO [UMIDIFICAZIONE TUBO DIFFUSORE] (FORO, PORTATAFORO, PASSO, ALTEZZA1, ALTEZZA2, "
+                                   "ALTEZZA3, L1, L2, L3, L4, L5, L6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+    Inserter la(db, QStringLiteral("INSERT INTO [LANCE_UMIDIFICAZIONE] (IDLANCIA, PORTATA, DIAMETRO, DIAMETRO2, CODICE, DESCR) "
+                                   "VALUES (?,?,?,?,?,?)"));
+    Inserter pr(db, QStringLiteral("INSERT INTO [PRODUTTORI] (IDPRODUTTORE, SIGLA, POTENZA, NTUBI, DIAMETRO, CODICE1, CODICE2, CODICE3) "
+                                   "VALUES (?,?,?,?,?,?,?,?)"));
+    Inserter pw(db, QStringLiteral("INSERT INTO [PESI_PRODUTTORI] (IDPRODUTTORE, VALORE2, VALORE3, VALORE4) VALUES (?,?,?,?)"));
+    for (int i = 1; i <= 50; ++i) {
+        tu.row({10.0 + i * 0.1, 0.5 + i * 0.08, 20 + i, 250 + 5 * i, 500 + 10 * i, 750 + 15 * i, 800 + 5 * i, 700 + 5 * i, 1000 + 5 * i,
+                1000 + 5 * i, 900 + 5 * i, 1200 + 5 * i});
+        la.row({100 + i, 5.0 * i, 30.0 + i * 0.5, 25.0 + i * 0.4, QStringLiteral("LV%1").arg(i), QStringLiteral("Lance %1").arg(i)});
+        pr.row({100 + i, QStringLiteral("UE%1").arg(i), 2.6 * i, 1 + i / 20, 22.0 + i % 20, QStringLiteral("PROD%1").arg(i),
+                QStringLiteral("PROD%1M").arg(i), QStringLiteral("EXTRAMONT%1").arg(1 + i % 3)});
+        pw.row({100 + i, 20.0 + i, 22.0 + i, 5.0 + i * 0.1});
+    }
+    for (Inserter *in : {&pp, &si, &ps, &su, &po, &pu, &mz, &tu, &la, &pr, &pw})
+        if (!in->error().isEmpty())
+            return in->error();
+    return QString();
+}
+
+// The section lengths, pulleys and valves.
+QString lengthsPulleysValves(QSqlDatabase &db, Draws &draws)
+{
+    std::mt19937 &rng = draws.rng;
+    auto &pick = draws.pick;
+    Inserter l(db, QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, "
+                                  "SOSTITUISCI, [ORDER]) VALUES (?,?,?,?,?,?,?,?)"));
+    for (int i = 10; i < 510; ++i)
+        l.row({i, kSectionCodes[pick(rng)], 0, QString::number(300 + i % 900), QString(), i % 3, 0, i % 5});
+    Inserter p(db, QStringLiteral("INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO) "
+                                  "VALUES (?,?,?,?,?,?,?,?)"));
+    const char *const profiles[] = {"SPZ", "SPA", "SPB", "SPC"};
+    for (int i = 10; i < 210; ++i)
+        p.row({i, 80 + 5 * (i % 60), 1 + i % 5, -1, QLatin1String(profiles[i % 4]), QStringLiteral("PUL-%1").arg(i),
+               QStringLiteral("2012"), 0.5 + (i % 60) * 0.1});
+    Inserter v(db, QStringLiteral("INSERT INTO [VALVE_TYPE] (IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, "
+                                  "ValveSelectionTabID, IDDESCRVALVE, DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+    for (int i = 10; i < 310; ++i)
+        v.row({i, QStringLiteral("V-%1").arg(i), 0.63 * (1 + i % 30), 15 + 5 * (i % 10), QStringLiteral("ACT-24"),
+               QStringLiteral("KIT"), 1, 0, QStringLiteral("Valve %1").arg(i), -10.0, 120.0});
+    if (!l.error().isEmpty() || !p.error().isEmpty() || !v.error().isEmpty())
+        return l.error() + p.error() + v.error();
+    return QString();
+}
 QString machines(QSqlDatabase &db, std::mt19937 &rng)
 {
-    std::uniform_int_distribution<int> pick(0, int(std::size(kSectionCodes)) - 1);
-    std::uniform_int_distribution<int> size(0, 100);
-    std::uniform_int_distribution<int> pct(0, 99);
-    {
-        // WBATT: the largest air flow of the size, m³/h.
-        Inserter in(db, QStringLiteral("INSERT INTO MACCHINE (IDMACCHINAREALE, IDMACCHINA, SIGLA, ALTEZZA, BASE, ALT1, BASE1, "
-                                       "SERIE, NUMEROMACCHINA, DESCR, TEMPOIMBALLO, SIGLAALT, WBATT) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 6; i <= 100; ++i) {
-            const int h = 600 + 30 * i, w = 700 + 40 * i;
-            in.row({100 + i, i, QStringLiteral("ZV %1").arg(i * 10), h, w, h - 140, w - 120, 1 + i / 25, i,
-                    QStringLiteral("Size %1").arg(i * 10), 30.0 + i / 2.0, QStringLiteral("A%1").arg(i * 10), 1000 * i});
-        }
-        if (!in.error().isEmpty())
-            return in.error();
-    }
-    {
-        Inserter in(db, QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, "
-                                       "FORMULA2, FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, "
-                                       "FORMULA20, REGOLAZIONE, PRECONDIZIONE) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 4; i <= 10000; ++i) {
-            const int mat = i % 6;
-            in.row({i, kSectionCodes[pick(rng)], i % 7 == 0 ? 1 : 0, QStringLiteral("PART-%1").arg(i), i % 40,
-                    QStringLiteral("BASE+%1").arg(i % 50), QStringLiteral("ALTEZZA-%1").arg(i % 30), QStringLiteral("LUNGHEZZA"),
-                    QStringLiteral("%1").arg(1 + i % 4), QLatin1String(kMaterials[mat]), 0.6 + (i % 5) * 0.4,
-                    QLatin1String(kMaterials[mat]) + QLatin1String(kThick[i % 5]), 0, QStringLiteral("PZ"),
-                    pct(rng) < 20 ? QStringLiteral("ACC(1)=11") : QString(), size(rng) < 80 ? 0 : size(rng),
-                    QString(), pct(rng) < 5 ? 1 : 0, QString()});
-        }
-        if (!in.error().isEmpty())
-            return in.error();
-    }
-    {
-        Inserter in(db, QStringLiteral("INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, "
-                                       "FORMULA14, MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 2; i <= 2000; ++i)
-            in.row({i, kSectionCodes[pick(rng)], 0, QStringLiteral("SUB-%1").arg(i), i % 20, QStringLiteral("BASE"),
-                    QStringLiteral("1"), QLatin1String(kMaterials[i % 6]), 1.0,
-                    QLatin1String(kMaterials[i % 6]) + QLatin1String(kThick[i % 5]), 0});
-        if (!in.error().isEmpty())
-            return in.error();
-    }
-    {
-        Inserter acc(db, QStringLiteral("INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], "
-                                        "ORDERACC, Abilita, Disabilita, CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, "
-                                        "DefaultPelva, ESCLUSO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        Inserter per(db, QStringLiteral("INSERT INTO ACCESSORI_PER_SEZIONE (IDAccessorio, IDSezione, PrintAlways, tipo, [select], "
-                                        "VISIBILE, [Order]) VALUES (?,?,?,?,?,?,?)"));
-        // Groups clear of the demo catalogue's own, which the full-scale one also holds.
-        for (int a = 1000; a < 1500; ++a) {
-            for (int v = 0; v < 4; ++v)
-                acc.row({a, a * 10 + v, v == 0 ? -1 : 0, 0, 0, QString(), v, QString(), QString(),
-                         QStringLiteral("ACC-%1-%2").arg(a).arg(v), QString(), 0, 0.0, 0.0, QString(), QString(), 0});
-            for (int s = 0; s < 6; ++s)
-                per.row({a, kSectionCodes[pick(rng)], 0, s % 2, 0, QString(), a % 30});
-        }
-        if (!acc.error().isEmpty() || !per.error().isEmpty())
-            return acc.error() + per.error();
-    }
-    {
-        Inserter tm(db, QStringLiteral("INSERT INTO [TEMPI MANODOPERA] (IDTEMPO, IDSEZIONE, CENTROCOSTO, FORMULA, CONDIZIONE, "
-                                       "ORDINE, DESCR, CONDACCANTONA) VALUES (?,?,?,?,?,?,?,?)"));
-        for (int i = 3; i <= 1000; ++i)
-            tm.row({i, kSectionCodes[pick(rng)], 1 + i % 5, QStringLiteral("%1+BASE/100").arg(i % 60), QString(), i % 10,
-                    QStringLiteral("Operation %1").arg(i), QString()});
-        Inserter tc(db, QStringLiteral("INSERT INTO [TEMPI COMPONENTI] (CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, DESCR, COND) "
-                                       "VALUES (?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 1; i <= 500; ++i)
-            tc.row({QStringLiteral("COMP-%1").arg(i), 1 + i % 4, 1.0, 5.0, 10.0, 10.0, 100.0, 20.0,
-                    QStringLiteral("Component %1").arg(i), QString()});
-        if (!tm.error().isEmpty() || !tc.error().isEmpty())
-            return tm.error() + tc.error();
-    }
-    {
-        Inserter q(db, QStringLiteral("INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA27, IDBRAND) VALUES (?,?,?,?,?,?,?)"));
-        int id = 10;
-        for (int brand : {1, 2, 5, 7})
-            for (int s : kSectionCodes)
-                for (int k = 0; k < 4; ++k)
-                    q.row({id++, s, 400.0 + k, 300.0, 100.0, 0.0, brand});
-        Inserter pf(db, QStringLiteral("INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE7, "
-                                       "VALORE8, VALORE12, IDBRAND) VALUES (?,?,?,?,?,?,?,?,?)"));
-        for (int i = 10; i < 410; ++i)
-            pf.row({i, QStringLiteral("PF%1").arg(i % 20), QString::number(250 + 50 * (i % 12)), QStringLiteral("%1P").arg(2 + 2 * (i % 2)),
-                    500.0 + i, 1, 100.0, 70.0, 1 + (i % 4 == 3 ? 6 : i % 4 == 2 ? 4 : i % 4)});
-        if (!q.error().isEmpty() || !pf.error().isEmpty())
-            return q.error() + pf.error();
-    }
-    {
-        Inserter z(db, QStringLiteral("INSERT INTO [VENTILATORI ZIEHL] (IDZIEHL, CodInterno, VALORE3, VALORE8, VALORE20, ATTIVO) VALUES (?,?,?,?,?,?)"));
-        Inserter e(db, QStringLiteral("INSERT INTO [VENTILATORI EBM] (IDEBM, CODE, MODELLO, DESCR, VALORE5, VALORE6, VALORE7, VALORE8, "
-                                      "VALORE10) VALUES (?,?,?,?,?,?,?,?,?)"));
-        for (int i = 10; i < 1010; ++i) {
-            z.row({i, QStringLiteral("ZA-%1").arg(i), 10.0 + i % 40, 4, 1.5, i % 10 == 0 ? 0 : -1});
-            e.row({i, QString::number(20000 + i), QStringLiteral("K3G%1").arg(i), QStringLiteral("Fan %1").arg(i), 1, 2, 3, 4, 2.0});
-        }
-        if (!z.error().isEmpty() || !e.error().isEmpty())
-            return z.error() + e.error();
-    }
-    {
-        // About 200 cells in the catalogue codes of the filter sections; the
-        // bags F7 (TIPO 3, EFFICIENZA 2) have 30 sizes, the largest group.
-        Inserter t(db, QStringLiteral("INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA) "
-                                      "VALUES (?,?,?,?,?,?,?,?)"));
-        Inserter f(db, QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, "
-                                      "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO, PORTATANOM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        const int faces[] = {287, 392, 490, 592, 610};
-        int frame = 10;
-        for (int b : faces) {
-            t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1").arg(b), QStringLiteral("x%1x120").arg(b), 2.0,
-                   120, b + 18, 610});
-            ++frame;
-        }
-        struct Group {
-            int tipo, efficienza, depth;
-        };
-        const Group groups[] = {{1, 6, 48}, {1, 7, 48}, {12, 6, 98}, {12, 7, 98}, {1, 12, 48}, {1, 13, 48}, {1, 5, 48},
-                                {4, 2, 500}, {4, 3, 500}, {3, 1, 600}, {14, 9, 292}, {14, 10, 292}, {8, 3, 450}};
-        int filter = 1000;
-        const auto cell = [&](int tipo, int eff, int a, int b, int depth) {
-            const QString size = QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth);
-            f.row({filter, 10 + int(std::find(std::begin(faces), std::end(faces), b) - std::begin(faces)), tipo, eff, a, b, depth,
-                   0, 50.0 + eff, QStringLiteral("FS%1-%2-%3").arg(tipo).arg(eff).arg(size), QStringLiteral("Filter %1").arg(filter),
-                   size, 1.0, a * b / 100});
-            ++filter;
-        };
-        for (int a : faces)
-            for (int b : faces)
-                cell(3, 2, a, b, 600);
-        for (int b : {287, 392, 490, 592, 610})
-            cell(3, 2, 592, b, 500);
-        for (const Group &g : groups)
-            for (int a : {287, 592})
-                for (int b : {287, 490, 592})
-                    for (int extra = 0; extra < (g.tipo == 1 ? 2 : 1); ++extra)
-                        cell(g.tipo, g.efficienza, a + 23 * extra, b, g.depth);
-        if (!t.error().isEmpty() || !f.error().isEmpty())
-            return t.error() + f.error();
-    }
-    {
-        // The mixing box and filter rows of every generated size.
-        Inserter cm(db, QStringLiteral("INSERT INTO CAMERE_MISCELA (IDMacchina, L1, L2, L3, L4, L5, L6, L7, L8, L9, S1D, S2D, S3D, "
-                                       "PESOSERR1, PESOSERR2, PESOSERR3) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        Inserter ls(db, QStringLiteral("INSERT INTO [LUNGHEZZA_SEZIONI] (IDMacchina, VALORE2) VALUES (?,?)"));
-        QString ps = QStringLiteral("INSERT INTO [PESI SERRANDE] (IDMACCHINA");
-        for (int c = 2; c <= 19; ++c)
-            ps += QStringLiteral(", VALORE%1").arg(c);
-        ps += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(18) + QStringLiteral(")");
-        Inserter pd(db, ps);
-        Inserter sf(db, QStringLiteral("INSERT INTO SEZIONI_FILTRANTI (IDMacchina, VALORE2, VALORE3, VALORE4, VALORE5, VALORE6, VALORE7, "
-                                       "VALORE8, VALORE9, VALORE10, VALORE11, VALORE12, L13, L14) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        QString pf = QStringLiteral("INSERT INTO [PESI FILTRI] (IDMACCHINA");
-        for (int c = 2; c <= 30; ++c)
-            pf += QStringLiteral(", VALORE%1").arg(c);
-        pf += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(29) + QStringLiteral(")");
-        Inserter fw(db, pf);
-        for (int i = 6; i <= 100; ++i) {
-            const int id = 100 + i, h = 600 + 30 * i, w = 700 + 40 * i;
-            cm.row({id, w - 170, (h - 230) / 100 * 100 + 10, (h - 230) / 200 * 100 + 10, w - 170, (h - 340) / 100 * 100 + 10,
-                    (h - 340) / 200 * 100 + 10, (h - 230) / 100 * 100 + 10, w - 370, (w - 370) / 100 * 50, 20.0 + i, 15.0 + i,
-                    10.0 + i, 18.0 + i, 14.0 + i, 10.0 + i});
-            ls.row({id, 300 + 10 * (i % 20)});
-            QVariantList damper{id};
-            for (int c = 2; c <= 19; ++c)
-                damper << 3.0 + c + i * 0.8;
-            pd.row(damper);
-            sf.row({id, 300, 650, 750, 500, 600, 0, 0, 0, 0.8 + i * 0.05, 0.5 + i * 0.03, 0, 300, 350});
-            for (int base : {id, id + 1000}) {
-                QVariantList weights{base};
-                for (int c = 2; c <= 30; ++c)
-                    weights << 2.0 + c * 0.5 + i * 0.3;
-                fw.row(weights);
-            }
-        }
-        for (Inserter *in : {&cm, &ls, &pd, &sf, &fw})
-            if (!in->error().isEmpty())
-                return in->error();
-    }
-    {
-        // The plenum, silencer, humidifier and multizone rows of every
-        // generated size, and about 50 tubes, lances and producers each.
-        const auto columns = [](const QString &table, const QString &key, int from, int to) {
-            QString sql = QStringLiteral("INSERT INTO %1 (%2").arg(table, key);
-            for (int c = from; c <= to; ++c)
-                sql += QStringLiteral(", VALORE%1").arg(c);
-            return sql + QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(to - from + 1) + QStringLiteral(")");
-        };
-        Inserter pp(db, columns(QStringLiteral("[PESI PLENUM]"), QStringLiteral("IDMACCHINA"), 2, 3));
-        Inserter si(db, columns(QStringLiteral("SILENZIATORE"), QStringLiteral("IDMacchina"), 2, 12));
-        Inserter ps(db, columns(QStringLiteral("[PESI SILENZIATORI]"), QStringLiteral("IDMACCHINA"), 2, 12));
-        Inserter su(db, columns(QStringLiteral("SEZIONI_UMIDIFICAZIONE"), QStringLiteral("IDMacchina"), 2, 35));
-        Inserter po(db, columns(QStringLiteral("POMPA"), QStringLiteral("IDMacchina"), 2, 7));
-        Inserter pu(db, columns(QStringLiteral("[PESI UMIDIFICAZIONI]"), QStringLiteral("IDMACCHINA"), 2, 25));
-        Inserter mz(db, columns(QStringLiteral("MULTIZONA"), QStringLiteral("IDMacchina"), 2, 8));
-        for (int i = 6; i <= 100; ++i) {
-            const int id = 100 + i, h = 600 + 30 * i, w = 700 + 40 * i;
-            pp.row({id, 40.0 + 2 * i, 10.0 + i * 0.5});
-            si.row({id, 0.5 + i * 0.05, 0, 0, 0, 0, 0.6 + i * 0.06, 1.0 + i * 0.1, 0, 0, 3 + i / 10, 2 + i / 12});
-            QVariantList silencer{id}, humid{id}, pump{id}, humidWeight{id};
-            for (int c = 2; c <= 12; ++c)
-                silencer << 50.0 + c * 5 + i * 2.0;
-            ps.row(silencer);
-            for (int c = 2; c <= 35; ++c)
-                humid << (c <= 10 ? QVariant(400 + 20 * c + i) : c >= 32 ? QVariant(1500 - 60 * (c - 32) + i) : QVariant(0.5 + 0.02 * i * c));
-            su.row(humid);
-            for (int c = 2; c <= 7; ++c)
-                pump << 0.3 + 0.01 * i * c;
-            po.row(pump);
-            for (int c = 2; c <= 25; ++c)
-                humidWeight << 10.0 + c + i * 0.7;
-            pu.row(humidWeight);
-            mz.row({id - 100, w - 300, h - 300, 0, 0, h, 900 + 4 * i, 0});
-        }
-        Inserter tu(db, QStringLiteral("INSERT INTO [UMIDIFICAZIONE TUBO DIFFUSORE] (FORO, PORTATAFORO, PASSO, ALTEZZA1, ALTEZZA2, "
-                                       "ALTEZZA3, L1, L2, L3, L4, L5, L6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
-        Inserter la(db, QStringLiteral("INSERT INTO [LANCE_UMIDIFICAZIONE] (IDLANCIA, PORTATA, DIAMETRO, DIAMETRO2, CODICE, DESCR) "
-                                       "VALUES (?,?,?,?,?,?)"));
-        Inserter pr(db, QStringLiteral("INSERT INTO [PRODUTTORI] (IDPRODUTTORE, SIGLA, POTENZA, NTUBI, DIAMETRO, CODICE1, CODICE2, CODICE3) "
-                                       "VALUES (?,?,?,?,?,?,?,?)"));
-        Inserter pw(db, QStringLiteral("INSERT INTO [PESI_PRODUTTORI] (IDPRODUTTORE, VALORE2, VALORE3, VALORE4) VALUES (?,?,?,?)"));
-        for (int i = 1; i <= 50; ++i) {
-            tu.row({10.0 + i * 0.1, 0.5 + i * 0.08, 20 + i, 250 + 5 * i, 500 + 10 * i, 750 + 15 * i, 800 + 5 * i, 700 + 5 * i, 1000 + 5 * i,
-                    1000 + 5 * i, 900 + 5 * i, 1200 + 5 * i});
-            la.row({100 + i, 5.0 * i, 30.0 + i * 0.5, 25.0 + i * 0.4, QStringLiteral("LV%1").arg(i), QStringLiteral("Lance %1").arg(i)});
-            pr.row({100 + i, QStringLiteral("UE%1").arg(i), 2.6 * i, 1 + i / 20, 22.0 + i % 20, QStringLiteral("PROD%1").arg(i),
-                    QStringLiteral("PROD%1M").arg(i), QStringLiteral("EXTRAMONT%1").arg(1 + i % 3)});
-            pw.row({100 + i, 20.0 + i, 22.0 + i, 5.0 + i * 0.1});
-        }
-        for (Inserter *in : {&pp, &si, &ps, &su, &po, &pu, &mz, &tu, &la, &pr, &pw})
-            if (!in->error().isEmpty())
-                return in->error();
-    }
-    {
-        Inserter l(db, QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, "
-                                      "SOSTITUISCI, [ORDER]) VALUES (?,?,?,?,?,?,?,?)"));
-        for (int i = 10; i < 510; ++i)
-            l.row({i, kSectionCodes[pick(rng)], 0, QString::number(300 + i % 900), QString(), i % 3, 0, i % 5});
-        Inserter p(db, QStringLiteral("INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO) "
-                                      "VALUES (?,?,?,?,?,?,?,?)"));
-        const char *const profiles[] = {"SPZ", "SPA", "SPB", "SPC"};
-        for (int i = 10; i < 210; ++i)
-            p.row({i, 80 + 5 * (i % 60), 1 + i % 5, -1, QLatin1String(profiles[i % 4]), QStringLiteral("PUL-%1").arg(i),
-                   QStringLiteral("2012"), 0.5 + (i % 60) * 0.1});
-        Inserter v(db, QStringLiteral("INSERT INTO [VALVE_TYPE] (IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, "
-                                      "ValveSelectionTabID, IDDESCRVALVE, DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 10; i < 310; ++i)
-            v.row({i, QStringLiteral("V-%1").arg(i), 0.63 * (1 + i % 30), 15 + 5 * (i % 10), QStringLiteral("ACT-24"),
-                   QStringLiteral("KIT"), 1, 0, QStringLiteral("Valve %1").arg(i), -10.0, 120.0});
-        if (!l.error().isEmpty() || !p.error().isEmpty() || !v.error().isEmpty())
-            return l.error() + p.error() + v.error();
-    }
+    Draws draws{rng, std::uniform_int_distribution<int>(0, int(std::size(kSectionCodes)) - 1),
+                std::uniform_int_distribution<int>(0, 100), std::uniform_int_distribution<int>(0, 99)};
+    const std::function<QString()> steps[] = {
+        [&] { return machineSizes(db); },
+        [&] { return sheetMetalParts(db, draws); },
+        [&] { return subassemblies(db, draws); },
+        [&] { return accessories(db, draws); },
+        [&] { return labourTimes(db, draws); },
+        [&] { return dimensions(db); },
+        [&] { return fanCatalogues(db); },
+        [&] { return filterCells(db); },
+        [&] { return mixingAndFilterRows(db); },
+        [&] { return humidifierRows(db); },
+        [&] { return lengthsPulleysValves(db, draws); },
+    };
+    for (const auto &step : steps)
+        if (QString error = step(); !error.isEmpty())
+            return error;
     return QString();
 }
 
