@@ -276,9 +276,11 @@ TEST_P(UnitOpeningRoads, EveryRoadGivesTheWindowsFigures)
     COffer &u = Unit();
     ASSERT_TRUE(u.IsUnitCalculated()) << window[0];
     EXPECT_GT(CurrencyToDouble(u.m_curUnitPrice), 0.0);
-    for (int i = 0; i < u.GetSectionCount(); ++i)
-        if (auto *c = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); c && c->m_nType != SECT_ELECTRIC_HEATER)
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        if (auto *c = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); c && c->m_nType != SECT_ELECTRIC_HEATER) {
             EXPECT_GT(c->Ranghi, 0) << window[size_t(i) + 1];
+        }
+    }
 
     ExpectSame(Headless(offerId, unitRowId), window, "headless");
 
