@@ -9,7 +9,6 @@
 
 #include "db/Language.h"
 #include "model/BaseSect.h"
-#include "model/SectionFactory.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/CoreGrid.h"
@@ -118,6 +117,7 @@ void COffer::ComputeEnergyClass()
     std::array<double, In::Count> w{};
     double bypassSupply = 0.0, bypassExhaust = 0.0;
     double coilAirflow = 0.0; // of the recovery coil, m³/h
+    int coilKind = -1;        // its recovery kind
     bool noFan = true;
     w[In::vSupply] = vS;
     w[In::vReturn] = vR;
@@ -168,10 +168,10 @@ void COffer::ComputeEnergyClass()
                     share((supplyFlow - returnFlow) / supplyFlow);
                 break;
             case SECT_RECOVERY_COIL:
-                if (int kind = -1; coils > 0 && GetRecoveryCoil(*s, kind, coilAirflow)) {
+                if (ICoilSection *coil = s->AsCoil(); coils > 0 && coil && coil->GetRecoveryCoil(coilKind, coilAirflow)) {
                     // The pair rating's efficiency (percent) and the coil's air flow.
-                    const double eff = CoilRecoveryEfficiencyPercent(*s);
-                    if (kind == 1) {
+                    const double eff = coil->GetRecoveryEfficiencyPercent();
+                    if (coilKind == 1) {
                         if (coils == 1)
                             w[In::effRecovery] = eff;
                     } else {
