@@ -55,6 +55,7 @@ class IMixingBoxSection;
 class IPlenumSection;
 class IJointSection;
 class IFilterSection;
+class ICoilSection;
 class CBaseSect {
 public:
     CBaseSect();
@@ -270,6 +271,7 @@ public:
     virtual IPlenumSection *AsPlenum() { return nullptr; }
     virtual IJointSection *AsJoint() { return nullptr; }
     virtual IFilterSection *AsFilter() { return nullptr; }
+    virtual ICoilSection *AsCoil() { return nullptr; }
     // The work of a stored section when its unit is opened: its stored
     // choice taken again for the unit as it now stands.
     virtual void RecalculateOpened() {}

@@ -31,7 +31,11 @@ double RecoveryEfficiency(CBaseSect &s)
     return r ? r->GetErpEfficiency() : 0.0;
 }
 
-double CoilEfficiencyPercent(CBaseSect &s) { return CoilRecoveryEfficiencyPercent(s); }
+double CoilEfficiencyPercent(CBaseSect &s)
+{
+    ICoilSection *coil = s.AsCoil();
+    return coil ? coil->GetRecoveryEfficiencyPercent() : 0.0;
+}
 
 // The partner coil's efficiency in percent: the one at Ecodesign
 // conditions when known.
@@ -93,7 +97,8 @@ std::int16_t COffer::GetErpUnitCategory() const
         ++count;
         int kind = -1;
         double airflow = 0.0;
-        kind0 = GetRecoveryCoil(*s, kind, airflow) && kind == 0;
+        ICoilSection *coil = s->AsCoil();
+        kind0 = coil && coil->GetRecoveryCoil(kind, airflow) && kind == 0;
     }
     if (count == 0)
         return -1;

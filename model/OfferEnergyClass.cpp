@@ -9,7 +9,6 @@
 
 #include "db/Language.h"
 #include "model/BaseSect.h"
-#include "model/SectionFactory.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/CoreGrid.h"
@@ -135,10 +134,11 @@ void ReadRecoveryCoil(COffer &o, CBaseSect *s, int category, int coils, double s
     auto &w = wk.w;
     int kind = -1;
     double coilAirflow = 0.0; // m³/h
-    if (coils <= 0 || !GetRecoveryCoil(*s, kind, coilAirflow))
+    ICoilSection *coil = s->AsCoil();
+    if (coils <= 0 || !coil || !coil->GetRecoveryCoil(kind, coilAirflow))
         return;
     // The pair rating's efficiency (percent) and the coil's air flow.
-    const double eff = CoilRecoveryEfficiencyPercent(*s);
+    const double eff = coil->GetRecoveryEfficiencyPercent();
     if (kind == 1) {
         if (coils == 1)
             w[In::effRecovery] = eff;

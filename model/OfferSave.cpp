@@ -19,7 +19,6 @@
 #include "model/OfferteAccessors.h"
 #include "model/OfferteSchema.h"
 #include "model/OfferteSql.h"
-#include "model/SectionFactory.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
@@ -460,7 +459,8 @@ Statement COffer::InsertOfferRow()
             }
             continue;
         }
-        if (CoilInlet coil; GetCoilInlet(*s, coil)) {
+        if (const ICoilSection *coilKind = s->AsCoil()) {
+            const CoilInlet coil = coilKind->GetInlet();
             switch (s->m_nType) {
             case SECT_COOLING_COIL:
                 minTgIn = std::min(minTgIn, coil.tgin);

@@ -136,3 +136,27 @@ public:
 protected:
     ~IFilterSection() = default;
 };
+
+// The inlet air temperatures a coil stores for the unit row, °C.
+struct CoilInlet {
+    double tgin = 0.0;
+    bool secondSet = false; // tgin2 is set
+    double tgin2 = 0.0;
+    bool heater = false;    // an electric heater: heaterInlet is its inlet air temperature
+    double heaterInlet = 0.0;
+};
+
+// Every coil kind: water, direct-expansion, condensing and run-around
+// recovery coils and the electric heater.
+class ICoilSection {
+public:
+    // Percent; 0 for the coils that recover nothing.
+    virtual double GetRecoveryEfficiencyPercent() = 0;
+    // A run-around recovery coil: its recovery kind (TipoRecupero) and its
+    // calculated air flow (m³/h); false for the other coils.
+    virtual bool GetRecoveryCoil(int &kind, double &airflow) const = 0;
+    virtual CoilInlet GetInlet() const = 0;
+
+protected:
+    ~ICoilSection() = default;
+};

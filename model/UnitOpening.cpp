@@ -2,7 +2,6 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "model/SectionFactory.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 
@@ -14,9 +13,7 @@ bool IsFan(CBaseSect &s) { return s.AsFan() != nullptr; }
 
 void RecalculateOpenedSection(CBaseSect &section)
 {
-    // The coils answer through the factory that creates them.
-    if (!RecalculateOpenedCoil(section))
-        section.RecalculateOpened();
+    section.RecalculateOpened();
 }
 
 void RecalculateOpenedSections(COffer &offer)

@@ -75,6 +75,14 @@ double CBatteriaElettricaSect::AirFlow() const
     return m_pOffer ? m_pOffer->GetAirflowAt(m_nPosition) : 0.0;
 }
 
+CoilInlet CBatteriaElettricaSect::GetInlet() const
+{
+    CoilInlet inlet = CBatteriaSect::GetInlet();
+    inlet.heater = true;
+    inlet.heaterInlet = GetInletAirTemp();
+    return inlet;
+}
+
 bool CBatteriaElettricaSect::IsCalculated()
 {
     m_bChanged = HeaterCalculated ? 0 : 1;

@@ -178,6 +178,13 @@ double CBatteriaRecuperoSect::GetRecoveryEfficiencyPercent()
     return 100.0 * (TipoRecupero == 1 ? m_dEffRecuperoRip : EFFRECUPERO);
 }
 
+bool CBatteriaRecuperoSect::GetRecoveryCoil(int &kind, double &airflow) const
+{
+    kind = TipoRecupero;
+    airflow = m_dCalcAirflow;
+    return true;
+}
+
 double CBatteriaRecuperoSect::GetPairStdDensityPressureDrop() const
 {
     const double p = (m_pOffer ? m_pOffer->m_dAmbientPressure : 101325.0) * 1e-5;

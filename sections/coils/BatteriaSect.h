@@ -9,6 +9,7 @@
 
 #include "db/CachedRecords.h"
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ constexpr int kWideningValue = 27;
 constexpr int kNone = -99;         // the unit has no such option
 } // namespace coil_option
 
-class CBatteriaSect : public CBaseSect {
+class CBatteriaSect : public CBaseSect, public ICoilSection {
 public:
     CBatteriaSect();
     ~CBatteriaSect() override;
@@ -67,11 +68,19 @@ public:
     bool PrepareControls(int context) override;
     QString GetFormulaText(const QString &formula) override;
     void AddFlowItem(int id, int n, QString &replacement) override;
+    ICoilSection *AsCoil() override { return this; }
+    // Rated again with its stored inputs (CoilOpening.cpp).
+    void RecalculateOpened() override;
+
+    // ---- the coil kind (model/SectionKinds.h) ----------------------------
+    bool GetRecoveryCoil(int &, double &) const override { return false; }
+    CoilInlet GetInlet() const override { return {Tgin, m_bTgin2Set != 0, m_dTgin2}; }
 
     // ---- the coil's own virtual operations, in order --------------------
     /*  1 */ virtual double GetDefaultLimit() { return 80.0; }
-    // Percent; 0 for the coils that recover nothing.
-    /*  2 */ virtual double GetRecoveryEfficiencyPercent() { return 0.0; }
+    // Percent (the coil kind's, model/SectionKinds.h); 0 for the coils
+    // that recover nothing.
+    /*  2 */ double GetRecoveryEfficiencyPercent() override { return 0.0; }
     /*  3 */ virtual void SelectControlValve();
     /*  4 */ virtual void OnValveSelected(int familyId, int dn, int connectionCount);
     /*  5 */ virtual void GetValveKindText(int code);
@@ -277,6 +286,7 @@ public:
     int GetPartitionKind(int side) override;
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     bool PrepareControls(int context) override;
+    CoilInlet GetInlet() const override;
 
     double GetInletAirTemp() const { return -999.0; }
     // The price code of the heater: "BATTEL-k-machine-stages" ("-INOX").
@@ -321,6 +331,7 @@ public:
     double GetErpRecoveryValue(int line) override;
     bool IsErpRecovery() override { return TipoRecupero == 0 || TipoRecupero == 1; }
     double GetRecoveryEfficiencyPercent() override;
+    bool GetRecoveryCoil(int &kind, double &airflow) const override;
 
     // The Ecodesign drop of an air line (0 outdoor-air, 1 exhaust) for a
     // rating library of the version text given ("a.b.c.d").

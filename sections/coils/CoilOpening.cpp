@@ -99,3 +99,5 @@ bool RateLoadedCoil(CBatteriaSect &coil)
 }
 
 } // namespace zolva::coils
+
+void CBatteriaSect::RecalculateOpened() { zolva::coils::RateLoadedCoil(*this); }
