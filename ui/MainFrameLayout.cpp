@@ -84,9 +84,9 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();
-    const bool ready = g_bViewsReady;
+    const bool ready = AppState().m_bViewsReady;
     const bool hints = m_bViewsHints;
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     m_bViewsHints = false;
     FrameRelayoutHost host(*this);
     const RelayoutEnd end = RelayoutUnit(offer, host, skipRemoval);
@@ -94,16 +94,16 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     switch (end) {
     case RelayoutEnd::NotCalculated:
         // The strip stays as far as it got; the views may be told again.
-        g_bViewsReady = true;
+        AppState().m_bViewsReady = true;
         return;
     case RelayoutEnd::NoSections:
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         return;
     case RelayoutEnd::NotSplit:
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         break;
     case RelayoutEnd::Done:
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         UpdateStatusBar(true);
         break;
     }

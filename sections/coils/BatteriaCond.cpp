@@ -63,7 +63,7 @@ CBatteriaCondSect::CBatteriaCondSect()
     m_nType = SECT_CONDENSER_COIL;
     CBaseSect::LoadPicture(1);
     m_nTypeTextId = 10210;
-    m_strTypeText = g_Language.GetText(10210);
+    m_strTypeText = AppLanguage().GetText(10210);
     m_strTemplate = QStringLiteral("BattRiscCondensaz.ogl");
     m_valve.Reset();
     TipoLiq = 9;
@@ -87,8 +87,8 @@ CBatteriaCondSect::~CBatteriaCondSect() = default;
 
 int CBatteriaCondSect::GetCodeSuffix(QStringList &lines)
 {
-    lines.append(g_PrintLanguage.GetText(102190) + QString::asprintf(" %d ", int(Ranghi))
-                 + g_PrintLanguage.GetText(Ranghi > 1 ? 98140 : 102160));
+    lines.append(AppPrintLanguage().GetText(102190) + QString::asprintf(" %d ", int(Ranghi))
+                 + AppPrintLanguage().GetText(Ranghi > 1 ? 98140 : 102160));
     return int(lines.size()) - 1;
 }
 
@@ -208,7 +208,7 @@ bool CBatteriaCondSect::Load(CDynamicCommand &rows, int offerRowId, int sectionI
     Collin = found ? r.collin : d.Collin;
     COLLOUT = found ? r.collout : d.COLLOUT;
     m_anCondLoadNull = {!found || r.IsNull(37), !found || r.IsNull(38), !found || r.IsNull(41)};
-    TIPOSELEZIONE = m_anCondLoadNull[0] ? int(std::trunc(10.0 + g_dMoltPelva[31])) : r.tiposelezione;
+    TIPOSELEZIONE = m_anCondLoadNull[0] ? int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])) : r.tiposelezione;
     TEL = m_anCondLoadNull[2] ? std::int16_t(11) : std::int16_t(r.tel);
     DeriveDesignValue();
     m_nIdSezOfferta = sectionId;

@@ -148,7 +148,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
     COffer &u = *m_pOffer;
     const int flow = u.GetAirflowAt(m_nPosition);
     if (flow <= 0 || !IsCalculated()) {
-        if (!g_bAutoTest)
+        if (!AppState().m_bAutoTest)
             zolva::platform::MessageBox(LookupText(136400));
         return;
     }
@@ -174,7 +174,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
     if (m_nSupplier == FAN_NICOTRA_GEBHARDT) {
         chart->m_nChartKind = 2;
         // Its curves are of total pressure, whatever chart came before.
-        g_bStaticPressureCurves = false;
+        AppState().m_bStaticPressureCurves = false;
         // The service's curves of the chosen fan, as its last polynomial request left them.
         zolva::fans::NicotraFamilies families{};
         zolva::fans::NicotraLimits limits{};
@@ -185,7 +185,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         GetWebserviceGraphLimits(limits.data(), 1);
         zolva::fans::AppendNicotraCurves(*chart, families, limits);
     } else if (m_nSupplier == FAN_COMEFRI) {
-        g_bStaticPressureCurves = type == kPlugFan;
+        AppState().m_bStaticPressureCurves = type == kPlugFan;
         const auto &lib = zolva::suppliers::comefri();
         if (!lib.ready || !lib.GET_GRAPH_RPM || !lib.GET_GRAPH_ETA || !lib.GET_GRAPH_POWER || !lib.GET_GRAPH_SOUND)
             return;
