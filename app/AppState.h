@@ -1,9 +1,10 @@
 #pragma once
 
 // What the layers below the start-up code read and write of the application
-// object: the per-user profile, the edition's brand and country, the
-// version texts, the price-list state, the output folders, the supplier
-// libraries as start-up loaded them and the fan web service. The application
+// object: the per-user profile and the user's settings, the edition's brand,
+// country and texts, the version texts, the price-list state, the output
+// folders, the flags of the windows, the supplier libraries as start-up
+// loaded them and the fan web service. The application
 // object (CZolvaApp, app/ZolvaApp.h) is one; the data layer, the model, the
 // pricing and the section kinds reach it through AppState() and never
 // include the start-up code.

@@ -10,6 +10,7 @@
 #include "model/OfferRecords.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
+#include "support/ScopedState.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     // option; the profile's codes are left to the tests of the profile.
     DemoSections demo;
     ASSERT_TRUE(demo.open());
-    const QString savedUser = AppState().m_strUserName;
+    const zolva::test::ScopedState savedUser(AppState().m_strUserName);
     const double savedControls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
     AppState().m_strUserName = QStringLiteral("Test user");
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 0);
@@ -201,6 +202,5 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
         EXPECT_EQ(priced[i], QString::fromUtf8(pins[i].priced)) << pins[i].code;
         EXPECT_EQ(value(pins[i].code), QString::fromUtf8(pins[i].bare)) << pins[i].code;
     }
-    AppState().m_strUserName = savedUser;
     SetOptionValue(QStringLiteral("REGOLAZIONE"), savedControls);
 }

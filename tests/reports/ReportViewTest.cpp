@@ -15,6 +15,7 @@
 #include "reports/ReportSheets.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedState.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 
@@ -283,7 +284,7 @@ TEST(ReportView, UnitLettersAndPdfNames)
     zolva::test::TempDir dir;
     zolva::test::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     theApp.Profile().setRegistryKey(QStringLiteral("ReportViewTest"));
-    const QString savedUser = AppState().m_strUserName;
+    const zolva::test::ScopedState savedUser(AppState().m_strUserName);
     AppState().m_strUserName = QStringLiteral("User");
     theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), QStringLiteral("/opt/zolva"));
     COffer offer;
@@ -315,7 +316,6 @@ TEST(ReportView, UnitLettersAndPdfNames)
     offer.IDOffer = 4;
     offer.IDOfferRighe = 9;
     EXPECT_TRUE(view.PdfFilePath().startsWith(QLatin1String("/t\\PDF\\UserOFFER4-9-")));
-    AppState().m_strUserName = savedUser;
     theApp.Profile().setRegistryKey(QString());
 }
 
