@@ -397,7 +397,7 @@ void CZolvaApp::ConnectCloud()
 {
     // "NOCLOUD" keeps an installation off the cloud connection.
     AppState().m_bNoCloud = GetProfileInt(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
-    m_CloudManager.Connect(QString(), AppState().m_bNoCloud, 0);
+    theApp.m_CloudManager.Connect(QString(), AppState().m_bNoCloud, 0);
 }
 
 void CZolvaApp::ShowSplash(const StartupContext &ctx)
