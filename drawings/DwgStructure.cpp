@@ -37,78 +37,53 @@ enum { FirstUpperBefore = 0, LastUpperBefore, FirstUpperAfter, LastUpperAfter, F
 
 // ---- the unit structure, view by view ---------------------------------------
 
+// What the modules of one view share, and the cursors that carry from one
+// module to the next.
+struct CProduzioneDwg::StructureWalk {
+    int v = 0;
+    bool layout = false;
+    bool side = false;   // views 1 and 3
+    double t = 0.0;      // panel thickness
+    double innerW = 0.0, innerH = 0.0;
+    double hU = 0.0;     // height of a line with its profiles
+    double plus = 0.0;   // the technical compartment's extra length in the plan view
+    int count = 0;       // sections of the unit
+    double yBase = 0.0, yCur = 0.0;
+    double x0 = 0.0;     // start of the current module
+    double xEnd = 0.0;   // left end of the folded run
+};
+
 void CProduzioneDwg::DrawUnitStructure(int v, double yBase, bool layout, double xEnd)
 {
     COffer &u = *m_pOffer;
-    const double t = u.GetPanelThickness(true);
-    const double innerW = u.GetInnerWidthAt(99, 0);
-    const double innerH = u.GetInnerHeightAt(99);
-    const double hU = u.GetHeightAt(99) + u.GetProfileAllowance();
-    const int count = u.GetSectionCount();
-    double yCur = yBase;
-    double x0 = m_dOriginX;
+    StructureWalk w;
+    w.v = v;
+    w.layout = layout;
+    w.side = v == 1 || v == 3;
+    w.t = u.GetPanelThickness(true);
+    w.innerW = u.GetInnerWidthAt(99, 0);
+    w.innerH = u.GetInnerHeightAt(99);
+    w.hU = u.GetHeightAt(99) + u.GetProfileAllowance();
+    w.count = u.GetSectionCount();
+    w.plus = (u.VanoTecnico && v == 4 && u.latoattacchi == 0) ? u.m_dExtraLength : 0.0;
+    w.yBase = yBase;
+    w.yCur = yBase;
+    w.x0 = m_dOriginX;
+    w.xEnd = xEnd;
     auto &mods = u.m_arrModules;
     const int n = int(mods.size()) - (u.VanoTecnico ? 1 : 0);
-    const bool side = v == 1 || v == 3;
-    const double plus = (u.VanoTecnico && v == 4 && u.latoattacchi == 0) ? u.m_dExtraLength : 0.0;
 
     for (int i = 0; i < n; ++i) {
         infoPannelliSezione &M = mods[size_t(i)];
-        infoPannelliSezione *next = i + 1 < int(mods.size()) ? &mods[size_t(i + 1)] : nullptr;
-        if (M.m_dLateralOffset == 0.0 && M.m_dWidth > innerW)
-            M.m_dLateralOffset = (M.m_dWidth - innerW) / 2.0;
+        const infoPannelliSezione *next = i + 1 < int(mods.size()) ? &mods[size_t(i + 1)] : nullptr;
+        if (M.m_dLateralOffset == 0.0 && M.m_dWidth > w.innerW)
+            M.m_dLateralOffset = (M.m_dWidth - w.innerW) / 2.0;
         if (layout && !M.m_bFace[size_t(v)])
             continue;
         const bool second = M.m_bUpper != 0;
 
         if (v == 0 || v == 2) {
-            m_dOriginX = 0.0;
-            const double W = M.m_dWidth, H = M.m_dHeight - 2 * t;
-            const auto frame = [&](double y) { DrawWallStructure(W, H, 0.0, &M, y, v); };
-            const auto surround = [&](double yTop) {
-                if (layout)
-                    return;
-                DrawOmegaProfiles(4, true, 0.0, &M, 0.0, yTop, v);
-                DrawOmegaProfiles(5, true, 0.0, &M, kPi, 0.0, v);
-                DrawOmegaProfiles(1, true, 0.0, &M, -kHalfPi, 0.0, v);
-                DrawOmegaProfiles(3, true, 0.0, &M, kHalfPi, 0.0, v);
-                if (!second)
-                    DrawFeet(0.0, W, yCur);
-            };
-            if (v == 0) {
-                if (u.Verticale)
-                    continue;
-                if (second && M.m_nFirstSection == u.m_nLevelIndex[FirstUpperBefore] + 1) {
-                    frame(yCur + hU);
-                } else if (M.m_nFirstSection == 1) {
-                    frame(yCur);
-                    surround(yCur);
-                    yCur = 0.0;
-                    yBase = 0.0;
-                }
-            } else {
-                if (u.Verticale) {
-                    if (M.m_nFirstSection == 1 && M.m_nLastSection < count)
-                        frame(2 * t + H + yCur);
-                    if (M.m_nLastSection == count)
-                        frame(yCur);
-                } else if (M.m_nLastSection == count || M.m_nLastSection == count - 1 ||
-                           M.m_nLastSection == u.m_nLevelIndex[LastLowerBefore] + 1 ||
-                           M.m_nLastSection == u.m_nLevelIndex[LastLowerAfter] + 1) {
-                    frame(yCur + (second ? innerH + 2 * t : 0.0));
-                }
-                if (M.m_nLastSection == count && count >= 1) {
-                    frame(yCur);
-                    if (!layout) {
-                        DrawOmegaProfiles(4, true, 0.0, &M, 0.0, 0.0, v);
-                        DrawOmegaProfiles(5, true, 0.0, &M, kPi, 0.0, v);
-                        DrawOmegaProfiles(1, true, 0.0, &M, -kHalfPi, 0.0, v);
-                        DrawOmegaProfiles(3, true, 0.0, &M, kHalfPi, 0.0, v);
-                        if (!second)
-                            DrawFeet(0.0, W, yCur);
-                    }
-                }
-            }
+            DrawEndViewModule(w, M);
             continue;
         }
 
@@ -116,194 +91,306 @@ void CProduzioneDwg::DrawUnitStructure(int v, double yBase, bool layout, double 
         double xR = M.m_dLength + (second ? m_dLevelLength : m_dOriginX);
         if (second)
             m_dLevelShift += M.m_dLength;
-        const bool special = ((u.Verticale && M.m_bBeforeSplit) || second) && !(second && side && !u.Verticale) &&
-                             M.m_nPart != 1 && !(M.m_nPart == 2 && u.Verticale);
-        if (special) {
-            double xL = xEnd - M.m_dLength - 2 * t;
-            const double R = xL + M.m_dLength;
-            double H, yP;
-            if (side) {
-                H = M.m_dHeight - 2 * t;
-                if (u.Verticale && second && next && next->m_nPart == 2)
-                    xL -= next->m_dLength + 2 * t;
-                yP = hU + yCur;
-                if (!layout) {
-                    DrawOmegaProfiles(4, false, xL, &M, 0.0, yP, v);
-                    DrawOmegaProfiles(5, false, xL, &M, kPi, yP, v);
-                    DrawOmegaProfiles(0, true, xL, &M, kHalfPi, yP, v);
-                    DrawOmegaProfiles(2, true, R + t, &M, -kHalfPi, yP, v);
-                }
-            } else {
-                H = M.m_dWidth;
-                yP = innerW + 2 * t + 750.0 + yCur + plus;
-                if (!layout) {
-                    const bool atLevel = second && !u.Verticale;
-                    const double x = atLevel ? m_dLevelLength : xL;
-                    DrawOmegaProfiles(1, false, x, &M, kPi, yP, v);
-                    DrawOmegaProfiles(3, false, x, &M, 0.0, yP, v);
-                    DrawOmegaProfiles(0, false, x - t, &M, kHalfPi, yP, v);
-                    DrawOmegaProfiles(2, false, atLevel ? x + M.m_dLength : R, &M, -kHalfPi, yP, v);
-                }
-            }
-            if (second && !u.Verticale)
-                DrawWallStructure(xR, H, m_dLevelLength, &M, yP, v);
-            else
-                DrawWallStructure(R, H, xL, &M, yP, v);
-            xEnd = xL;
-            if (second)
-                m_dLevelLength = xR + 2 * t;
+        const bool folded = ((u.Verticale && M.m_bBeforeSplit) || second) && !(second && w.side && !u.Verticale) &&
+                            M.m_nPart != 1 && !(M.m_nPart == 2 && u.Verticale);
+        if (folded) {
+            DrawFoldedModule(w, M, next, xR);
             continue;
         }
 
-        bool suppressAdvance = false;
-        if (side) {
-            const double H = M.m_dHeight - 2 * t;
-            if (M.m_nPart == 3) {
-                m_dOriginX = x0;
-                xR = M.m_dLength + x0;
-                yCur = yBase;
-            } else if (M.m_nPart == 0) {
-                yCur = yBase;
-            }
-            if (!layout && second) {
-                double y2;
-                const int lower = M.m_bBeforeSplit ? u.m_nLevelIndex[FirstLowerBefore] : u.m_nLevelIndex[FirstLowerAfter];
-                if (M.m_nPart == 1 && i > 0)
-                    y2 = mods[size_t(i - 1)].m_dHeight;
-                else if (lower >= 0 && u.GetSection(lower))
-                    y2 = u.GetInnerHeightAt(lower + 1) + 2 * t;
-                else
-                    y2 = innerH + 2 * t;
-                DrawOmegaProfiles(4, false, m_dLevelLength, &M, 0.0, y2, v);
-                DrawOmegaProfiles(5, false, m_dLevelLength, &M, kPi, y2, v);
-                DrawOmegaProfiles(0, true, m_dOriginX, &M, kHalfPi, y2, v);
-                DrawOmegaProfiles(2, true, xR + t, &M, -kHalfPi, y2, v);
-            }
-            if (!layout && !second) {
-                DrawOmegaProfiles(4, false, m_dOriginX, &M, 0.0, 0.0, v);
-                DrawOmegaProfiles(5, false, m_dOriginX, &M, kPi, 0.0, v);
-                DrawOmegaProfiles(0, true, m_dOriginX, &M, kHalfPi, yCur, v);
-                DrawOmegaProfiles(2, true, xR + t, &M, -kHalfPi, yCur, v);
-                for (size_t k = 0; k < M.m_arrExtraWalls.size(); ++k) {
-                    const infoPareteSezione &w = M.m_arrExtraWalls[k];
-                    DrawOmegaProfiles(int(k) + 6, false, w.m_dWallX + M.m_dXShift, &M, kPi, w.m_dWallY, v);
-                }
-                DrawFeet(m_dOriginX, xR, yCur);
-            }
+        bool keepCursor = false;
+        if (w.side)
+            DrawSideModule(w, M, i, xR);
+        else if (!DrawPlanModule(w, M, next, xR, keepCursor))
+            continue;
+        if (!keepCursor) {
+            w.x0 = m_dOriginX;
             if (second)
-                DrawWallStructure(xR, H, m_dLevelLength, &M, innerH + yCur + 2 * t, v);
+                m_dLevelLength = xR + 2 * w.t;
             else
-                DrawWallStructure(xR, H, m_dOriginX, &M, yCur, v);
-        } else {
-            const double H = M.m_dWidth;
-            const double yW = innerW + 2 * t + 750.0 + plus;
-            if (M.m_nPart == 0 && next && next->m_nPart == 1 && (u.Verticale || u.m_bLineEndAtPlenum)) {
-                suppressAdvance = true;
-                if (u.m_bLineEndAtPlenum)
-                    x0 = m_dOriginX;
-            }
-            if (M.m_nPart == 1 && next && next->m_nPart == 2) {
-                DrawWallStructure(M.m_dLength + x0, H, x0, &M, yW + yCur, v);
-                if (!layout) {
-                    DrawOmegaProfiles(1, false, x0, &M, kPi, yW + yCur, -1);
-                    DrawOmegaProfiles(3, false, x0, &M, 0.0, yW + yCur, -1);
-                    DrawOmegaProfiles(0, false, x0 - t, &M, kHalfPi, yW + yCur, 4);
-                    DrawOmegaProfiles(2, false, M.m_dLength + x0, &M, -kHalfPi, yW + yCur, 4);
-                }
-                if (second)
-                    m_dLevelLength += 2 * t + M.m_dLength;
-                m_dOriginX += 2 * t + M.m_dLength;
-                continue;
-            }
-            bool moved = false, turned = false;
-            const CBaseSect *first = M.m_arrSections.empty() ? nullptr : M.m_arrSections.front();
-            if ((first && first->m_nType == SECT_MIXING_BOX_3 && second && u.Verticale) ||
-                (u.m_bLineEndAtPlenum && !(next && next->m_nPart > 1))) {
-                turned = true;
-                m_dOriginX = x0;
-                xR = M.m_dLength + x0;
-                if (second) {
-                    yCur += yW;
-                    moved = true;
-                    if (u.Verticale)
-                        m_dLevelLength = m_dOriginX;
-                    if (!u.m_bUpperLevelPresent)
-                        m_dOriginX = xR + 2 * t;
-                }
-            } else if (M.m_nPart == 2 && second && u.Verticale) {
-                turned = true;
-                yCur += yW;
-                moved = true;
-                xR = M.m_dLength + m_dOriginX;
-            }
-            // A heat recovery module is drawn on the return line too; a
-            // module without sections is not.
-            const bool returnCopy = M.m_nPart == 0 && first &&
-                                    (first->m_nType == SECT_ROTARY_RECOVERY || first->m_nType == SECT_PLATE_RECOVERY) &&
-                                    (!next || next->m_nPart == 0);
-            const double yFrame = (second ? (moved ? yCur : yW + yCur) : yCur) - M.m_dLateralOffset;
-            const double XL = (second && !(M.m_nPart == 2 && u.Verticale)) ? m_dLevelLength : m_dOriginX;
-            DrawWallStructure(xR, H, XL, &M, yFrame, v);
-            if (!layout) {
-                const double x = second ? m_dLevelLength : m_dOriginX;
-                const double yp = second ? (moved ? yCur : yW + yCur) : yCur;
-                DrawOmegaProfiles(1, false, x, &M, kPi, yp, v);
-                DrawOmegaProfiles(3, false, x, &M, 0.0, yp, v);
-                DrawOmegaProfiles(0, false, x - t, &M, kHalfPi, yp, v);
-                DrawOmegaProfiles(2, false, xR, &M, -kHalfPi, yp, v);
-            }
-            if (turned) {
-                yCur = yBase;
-                if (!second)
-                    m_dOriginX = xR;
-            }
-            if (returnCopy) {
-                const double yS = innerW + 2 * t + 750.0 + yCur - M.m_dLateralOffset + plus;
-                DrawWallStructure(xR, H, m_dOriginX, &M, yS, v);
-                if (!layout) {
-                    if (!m_bNoModuleDims) {
-                        const double s = u.m_dDimensionSpacing;
-                        const double y2 = M.m_dWidth + yS + t + s;
-                        const QString p = GetPanelDimensionText();
-                        AddDimensionX(m_dOriginX, y2, m_dOriginX + t, y2, 4, -1.0, QString(), p);
-                        AddDimensionX(m_dOriginX + t, y2, m_dOriginX + t + M.m_dLength, y2, 4, -1.0, QString(), p);
-                        AddDimensionX(m_dOriginX + t + M.m_dLength, y2, m_dOriginX + 2 * t + M.m_dLength, y2, 4, -1.0,
-                                      QString(), p);
-                        AddDimensionX(m_dOriginX, y2 + s, m_dOriginX + M.m_dLength + 2 * t, y2 + s, 4, -1.0, QString(), p);
-                    }
-                    DrawOmegaProfiles(1, false, m_dOriginX, &M, kPi, yS, v);
-                    DrawOmegaProfiles(3, false, m_dOriginX, &M, 0.0, yS, v);
-                    DrawOmegaProfiles(0, false, m_dOriginX - t, &M, kHalfPi, yS, v);
-                    DrawOmegaProfiles(2, false, xR, &M, -kHalfPi, yS, v);
-                }
-            }
-        }
-        if (!suppressAdvance) {
-            x0 = m_dOriginX;
-            if (second)
-                m_dLevelLength = xR + 2 * t;
-            else
-                m_dOriginX = xR + 2 * t;
+                m_dOriginX = xR + 2 * w.t;
         }
     }
 
     if (u.TETTOINCLINATO != 0 && !layout)
         DrawInclinedRoof(v);
-    if ((v == 4 || v == 5) && u.VanoTecnico && !mods.empty()) {
-        infoPannelliSezione &T = mods.back();
-        const double tt = T.m_dPanelMeasure > 0.0 ? T.m_dPanelMeasure : t;
-        const double x = GetTechnicalCompartmentX();
-        T.m_dXShift = x;
-        const double xR = T.m_dLength + x, W = T.m_dWidth;
-        const double y = u.latoattacchi == 0 ? innerW + 2 * t : -W - 2 * tt;
-        DrawWallStructure(xR, W, x, &T, y, v);
-        if (u.latoattacchi == 1)
-            DrawOmegaProfiles(1, false, x, &T, kPi, y, v);
-        if (u.latoattacchi == 0)
-            DrawOmegaProfiles(3, false, x, &T, 0.0, 2 * tt + W, v);
-        DrawOmegaProfiles(0, false, x - tt, &T, kHalfPi, 0.0, 4);
-        DrawOmegaProfiles(2, false, xR, &T, -kHalfPi, 0.0, 4);
+    if ((v == 4 || v == 5) && u.VanoTecnico && !mods.empty())
+        DrawTechnicalCompartmentStructure(w);
+}
+
+// Views 0 and 2: the frame of the module at the line's end, its omega
+// profiles and feet.
+void CProduzioneDwg::DrawEndViewModule(StructureWalk &w, infoPannelliSezione &M)
+{
+    const COffer &u = *m_pOffer;
+    const int v = w.v, count = w.count;
+    const double t = w.t;
+    const bool layout = w.layout, second = M.m_bUpper != 0;
+    double &yCur = w.yCur;
+    m_dOriginX = 0.0;
+    const double W = M.m_dWidth, H = M.m_dHeight - 2 * t;
+    const auto frame = [&](double y) { DrawWallStructure(W, H, 0.0, &M, y, v); };
+    const auto surround = [&](double yTop) {
+        if (layout)
+            return;
+        DrawOmegaProfiles(4, true, 0.0, &M, 0.0, yTop, v);
+        DrawOmegaProfiles(5, true, 0.0, &M, kPi, 0.0, v);
+        DrawOmegaProfiles(1, true, 0.0, &M, -kHalfPi, 0.0, v);
+        DrawOmegaProfiles(3, true, 0.0, &M, kHalfPi, 0.0, v);
+        if (!second)
+            DrawFeet(0.0, W, yCur);
+    };
+    if (v == 0) {
+        if (u.Verticale)
+            return;
+        if (second && M.m_nFirstSection == u.m_nLevelIndex[FirstUpperBefore] + 1) {
+            frame(yCur + w.hU);
+        } else if (M.m_nFirstSection == 1) {
+            frame(yCur);
+            surround(yCur);
+            yCur = 0.0;
+            w.yBase = 0.0;
+        }
+        return;
     }
+    if (u.Verticale) {
+        if (M.m_nFirstSection == 1 && M.m_nLastSection < count)
+            frame(2 * t + H + yCur);
+        if (M.m_nLastSection == count)
+            frame(yCur);
+    } else if (M.m_nLastSection == count || M.m_nLastSection == count - 1 ||
+               M.m_nLastSection == u.m_nLevelIndex[LastLowerBefore] + 1 ||
+               M.m_nLastSection == u.m_nLevelIndex[LastLowerAfter] + 1) {
+        frame(yCur + (second ? w.innerH + 2 * t : 0.0));
+    }
+    if (M.m_nLastSection == count && count >= 1) {
+        frame(yCur);
+        if (!layout) {
+            DrawOmegaProfiles(4, true, 0.0, &M, 0.0, 0.0, v);
+            DrawOmegaProfiles(5, true, 0.0, &M, kPi, 0.0, v);
+            DrawOmegaProfiles(1, true, 0.0, &M, -kHalfPi, 0.0, v);
+            DrawOmegaProfiles(3, true, 0.0, &M, kHalfPi, 0.0, v);
+            if (!second)
+                DrawFeet(0.0, W, yCur);
+        }
+    }
+}
+
+// A module of the run that folds back: a stacked unit's modules before the
+// split and the upper level's, drawn from the run's left end.
+void CProduzioneDwg::DrawFoldedModule(StructureWalk &w, infoPannelliSezione &M, const infoPannelliSezione *next,
+                                      double xR)
+{
+    const COffer &u = *m_pOffer;
+    const int v = w.v;
+    const double t = w.t;
+    const bool layout = w.layout, second = M.m_bUpper != 0;
+    double xL = w.xEnd - M.m_dLength - 2 * t;
+    const double R = xL + M.m_dLength;
+    double H, yP;
+    if (w.side) {
+        H = M.m_dHeight - 2 * t;
+        if (u.Verticale && second && next && next->m_nPart == 2)
+            xL -= next->m_dLength + 2 * t;
+        yP = w.hU + w.yCur;
+        if (!layout) {
+            DrawOmegaProfiles(4, false, xL, &M, 0.0, yP, v);
+            DrawOmegaProfiles(5, false, xL, &M, kPi, yP, v);
+            DrawOmegaProfiles(0, true, xL, &M, kHalfPi, yP, v);
+            DrawOmegaProfiles(2, true, R + t, &M, -kHalfPi, yP, v);
+        }
+    } else {
+        H = M.m_dWidth;
+        yP = w.innerW + 2 * t + 750.0 + w.yCur + w.plus;
+        if (!layout) {
+            const bool atLevel = second && !u.Verticale;
+            const double x = atLevel ? m_dLevelLength : xL;
+            DrawOmegaProfiles(1, false, x, &M, kPi, yP, v);
+            DrawOmegaProfiles(3, false, x, &M, 0.0, yP, v);
+            DrawOmegaProfiles(0, false, x - t, &M, kHalfPi, yP, v);
+            DrawOmegaProfiles(2, false, atLevel ? x + M.m_dLength : R, &M, -kHalfPi, yP, v);
+        }
+    }
+    if (second && !u.Verticale)
+        DrawWallStructure(xR, H, m_dLevelLength, &M, yP, v);
+    else
+        DrawWallStructure(R, H, xL, &M, yP, v);
+    w.xEnd = xL;
+    if (second)
+        m_dLevelLength = xR + 2 * t;
+}
+
+// Views 1 and 3: the module's frame, its omega profiles and, on the lower
+// level, its extra walls and feet.
+void CProduzioneDwg::DrawSideModule(StructureWalk &w, infoPannelliSezione &M, int i, double &xR)
+{
+    COffer &u = *m_pOffer;
+    const int v = w.v;
+    const double t = w.t, innerH = w.innerH;
+    const bool layout = w.layout, second = M.m_bUpper != 0;
+    double &yCur = w.yCur;
+    const double H = M.m_dHeight - 2 * t;
+    if (M.m_nPart == 3) {
+        m_dOriginX = w.x0;
+        xR = M.m_dLength + w.x0;
+        yCur = w.yBase;
+    } else if (M.m_nPart == 0) {
+        yCur = w.yBase;
+    }
+    if (!layout && second) {
+        double y2;
+        const int lower = M.m_bBeforeSplit ? u.m_nLevelIndex[FirstLowerBefore] : u.m_nLevelIndex[FirstLowerAfter];
+        if (M.m_nPart == 1 && i > 0)
+            y2 = u.m_arrModules[size_t(i - 1)].m_dHeight;
+        else if (lower >= 0 && u.GetSection(lower))
+            y2 = u.GetInnerHeightAt(lower + 1) + 2 * t;
+        else
+            y2 = innerH + 2 * t;
+        DrawOmegaProfiles(4, false, m_dLevelLength, &M, 0.0, y2, v);
+        DrawOmegaProfiles(5, false, m_dLevelLength, &M, kPi, y2, v);
+        DrawOmegaProfiles(0, true, m_dOriginX, &M, kHalfPi, y2, v);
+        DrawOmegaProfiles(2, true, xR + t, &M, -kHalfPi, y2, v);
+    }
+    if (!layout && !second) {
+        DrawOmegaProfiles(4, false, m_dOriginX, &M, 0.0, 0.0, v);
+        DrawOmegaProfiles(5, false, m_dOriginX, &M, kPi, 0.0, v);
+        DrawOmegaProfiles(0, true, m_dOriginX, &M, kHalfPi, yCur, v);
+        DrawOmegaProfiles(2, true, xR + t, &M, -kHalfPi, yCur, v);
+        for (size_t k = 0; k < M.m_arrExtraWalls.size(); ++k) {
+            const infoPareteSezione &wall = M.m_arrExtraWalls[k];
+            DrawOmegaProfiles(int(k) + 6, false, wall.m_dWallX + M.m_dXShift, &M, kPi, wall.m_dWallY, v);
+        }
+        DrawFeet(m_dOriginX, xR, yCur);
+    }
+    if (second)
+        DrawWallStructure(xR, H, m_dLevelLength, &M, innerH + yCur + 2 * t, v);
+    else
+        DrawWallStructure(xR, H, m_dOriginX, &M, yCur, v);
+}
+
+// Views 4 and 5: the module's frame and omega profiles, and a heat
+// recovery module's copy on the return line. False when the module has
+// moved the cursors itself; keepCursor leaves them where they are.
+bool CProduzioneDwg::DrawPlanModule(StructureWalk &w, infoPannelliSezione &M, const infoPannelliSezione *next,
+                                    double &xR, bool &keepCursor)
+{
+    const COffer &u = *m_pOffer;
+    const int v = w.v;
+    const double t = w.t;
+    const bool layout = w.layout, second = M.m_bUpper != 0;
+    double &yCur = w.yCur;
+    double &x0 = w.x0;
+    const double H = M.m_dWidth;
+    const double yW = w.innerW + 2 * t + 750.0 + w.plus;
+    if (M.m_nPart == 0 && next && next->m_nPart == 1 && (u.Verticale || u.m_bLineEndAtPlenum)) {
+        keepCursor = true;
+        if (u.m_bLineEndAtPlenum)
+            x0 = m_dOriginX;
+    }
+    if (M.m_nPart == 1 && next && next->m_nPart == 2) {
+        DrawWallStructure(M.m_dLength + x0, H, x0, &M, yW + yCur, v);
+        if (!layout) {
+            DrawOmegaProfiles(1, false, x0, &M, kPi, yW + yCur, -1);
+            DrawOmegaProfiles(3, false, x0, &M, 0.0, yW + yCur, -1);
+            DrawOmegaProfiles(0, false, x0 - t, &M, kHalfPi, yW + yCur, 4);
+            DrawOmegaProfiles(2, false, M.m_dLength + x0, &M, -kHalfPi, yW + yCur, 4);
+        }
+        if (second)
+            m_dLevelLength += 2 * t + M.m_dLength;
+        m_dOriginX += 2 * t + M.m_dLength;
+        return false;
+    }
+    bool moved = false, turned = false;
+    const CBaseSect *first = M.m_arrSections.empty() ? nullptr : M.m_arrSections.front();
+    if ((first && first->m_nType == SECT_MIXING_BOX_3 && second && u.Verticale) ||
+        (u.m_bLineEndAtPlenum && !(next && next->m_nPart > 1))) {
+        turned = true;
+        m_dOriginX = x0;
+        xR = M.m_dLength + x0;
+        if (second) {
+            yCur += yW;
+            moved = true;
+            if (u.Verticale)
+                m_dLevelLength = m_dOriginX;
+            if (!u.m_bUpperLevelPresent)
+                m_dOriginX = xR + 2 * t;
+        }
+    } else if (M.m_nPart == 2 && second && u.Verticale) {
+        turned = true;
+        yCur += yW;
+        moved = true;
+        xR = M.m_dLength + m_dOriginX;
+    }
+    // A heat recovery module is drawn on the return line too; a module
+    // without sections is not.
+    const bool returnCopy = M.m_nPart == 0 && first &&
+                            (first->m_nType == SECT_ROTARY_RECOVERY || first->m_nType == SECT_PLATE_RECOVERY) &&
+                            (!next || next->m_nPart == 0);
+    const double yFrame = (second ? (moved ? yCur : yW + yCur) : yCur) - M.m_dLateralOffset;
+    const double XL = (second && !(M.m_nPart == 2 && u.Verticale)) ? m_dLevelLength : m_dOriginX;
+    DrawWallStructure(xR, H, XL, &M, yFrame, v);
+    if (!layout) {
+        const double x = second ? m_dLevelLength : m_dOriginX;
+        const double yp = second ? (moved ? yCur : yW + yCur) : yCur;
+        DrawOmegaProfiles(1, false, x, &M, kPi, yp, v);
+        DrawOmegaProfiles(3, false, x, &M, 0.0, yp, v);
+        DrawOmegaProfiles(0, false, x - t, &M, kHalfPi, yp, v);
+        DrawOmegaProfiles(2, false, xR, &M, -kHalfPi, yp, v);
+    }
+    if (turned) {
+        yCur = w.yBase;
+        if (!second)
+            m_dOriginX = xR;
+    }
+    if (returnCopy)
+        DrawReturnLineCopy(w, M, xR);
+    return true;
+}
+
+void CProduzioneDwg::DrawReturnLineCopy(StructureWalk &w, infoPannelliSezione &M, double xR)
+{
+    const COffer &u = *m_pOffer;
+    const int v = w.v;
+    const double t = w.t;
+    const double H = M.m_dWidth;
+    const double yS = w.innerW + 2 * t + 750.0 + w.yCur - M.m_dLateralOffset + w.plus;
+    DrawWallStructure(xR, H, m_dOriginX, &M, yS, v);
+    if (w.layout)
+        return;
+    if (!m_bNoModuleDims) {
+        const double s = u.m_dDimensionSpacing;
+        const double y2 = M.m_dWidth + yS + t + s;
+        const QString p = GetPanelDimensionText();
+        AddDimensionX(m_dOriginX, y2, m_dOriginX + t, y2, 4, -1.0, QString(), p);
+        AddDimensionX(m_dOriginX + t, y2, m_dOriginX + t + M.m_dLength, y2, 4, -1.0, QString(), p);
+        AddDimensionX(m_dOriginX + t + M.m_dLength, y2, m_dOriginX + 2 * t + M.m_dLength, y2, 4, -1.0, QString(), p);
+        AddDimensionX(m_dOriginX, y2 + s, m_dOriginX + M.m_dLength + 2 * t, y2 + s, 4, -1.0, QString(), p);
+    }
+    DrawOmegaProfiles(1, false, m_dOriginX, &M, kPi, yS, v);
+    DrawOmegaProfiles(3, false, m_dOriginX, &M, 0.0, yS, v);
+    DrawOmegaProfiles(0, false, m_dOriginX - t, &M, kHalfPi, yS, v);
+    DrawOmegaProfiles(2, false, xR, &M, -kHalfPi, yS, v);
+}
+
+// The technical compartment, the unit's last module, in the plan views.
+void CProduzioneDwg::DrawTechnicalCompartmentStructure(const StructureWalk &w)
+{
+    COffer &u = *m_pOffer;
+    const int v = w.v;
+    const double t = w.t, innerW = w.innerW;
+    infoPannelliSezione &T = u.m_arrModules.back();
+    const double tt = T.m_dPanelMeasure > 0.0 ? T.m_dPanelMeasure : t;
+    const double x = GetTechnicalCompartmentX();
+    T.m_dXShift = x;
+    const double xR = T.m_dLength + x, W = T.m_dWidth;
+    const double y = u.latoattacchi == 0 ? innerW + 2 * t : -W - 2 * tt;
+    DrawWallStructure(xR, W, x, &T, y, v);
+    if (u.latoattacchi == 1)
+        DrawOmegaProfiles(1, false, x, &T, kPi, y, v);
+    if (u.latoattacchi == 0)
+        DrawOmegaProfiles(3, false, x, &T, 0.0, 2 * tt + W, v);
+    DrawOmegaProfiles(0, false, x - tt, &T, kHalfPi, 0.0, 4);
+    DrawOmegaProfiles(2, false, xR, &T, -kHalfPi, 0.0, 4);
 }
 
 // ---- omega profiles of a wall seen edge-on --------------------------------

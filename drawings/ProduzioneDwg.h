@@ -75,6 +75,18 @@ public:
 
     // ---- the casing -----------------------------------------------------
     void DrawUnitStructure(int view, double yBase, bool layout, double xEnd);
+    // Its steps: a module of the end views, of the run that folds back, of
+    // the side and of the plan views, the return line's copy of a heat
+    // recovery module, and the technical compartment.
+    struct StructureWalk;
+    void DrawEndViewModule(StructureWalk &walk, infoPannelliSezione &module);
+    void DrawFoldedModule(StructureWalk &walk, infoPannelliSezione &module, const infoPannelliSezione *next,
+                          double xRight);
+    void DrawSideModule(StructureWalk &walk, infoPannelliSezione &module, int index, double &xRight);
+    bool DrawPlanModule(StructureWalk &walk, infoPannelliSezione &module, const infoPannelliSezione *next,
+                        double &xRight, bool &keepCursor);
+    void DrawReturnLineCopy(StructureWalk &walk, infoPannelliSezione &module, double xRight);
+    void DrawTechnicalCompartmentStructure(const StructureWalk &walk);
     void DrawOmegaProfiles(int wallIndex, bool horizontal, double x0, infoPannelliSezione *module, double angle,
                            double y0, int view);
     void DrawWallStructure(double xRight, double height, double xLeft, infoPannelliSezione *module, double yBottom,

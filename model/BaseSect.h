@@ -49,6 +49,12 @@ using CCoreGrid = zolva::platform::CCoreGrid;
 using CEMF = zolva::platform::CEMF;
 
 class ISectionHostView;
+class IFanSection;
+class IRecoverySection;
+class IMixingBoxSection;
+class IPlenumSection;
+class IJointSection;
+class IFilterSection;
 class CBaseSect {
 public:
     CBaseSect();
@@ -255,6 +261,18 @@ public:
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
     /* 182 */ virtual void FormatReportGrid(int textId, int number, const QString &text);
     // ---- end of the base virtual table --------------------------------
+
+    // What the offer asks of a kind beyond the operations above
+    // (model/SectionKinds.h); null for every other kind.
+    virtual IFanSection *AsFan() { return nullptr; }
+    virtual IRecoverySection *AsRecovery() { return nullptr; }
+    virtual IMixingBoxSection *AsMixingBox() { return nullptr; }
+    virtual IPlenumSection *AsPlenum() { return nullptr; }
+    virtual IJointSection *AsJoint() { return nullptr; }
+    virtual IFilterSection *AsFilter() { return nullptr; }
+    // The work of a stored section when its unit is opened: its stored
+    // choice taken again for the unit as it now stands.
+    virtual void RecalculateOpened() {}
 
     // Lifecycle.
     void ResetData();

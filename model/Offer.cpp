@@ -9,7 +9,7 @@
 #include "platform/GridTemplate.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "model/SectionKinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,31 +155,15 @@ bool IsSplitSectionType(const CBaseSect *s) { return s && IsSplitType(s->m_nType
 
 // ---- lifecycle -------------------------------------------------------------------
 
-COffer::COffer()
-{
-    m_nSizeLimit = 2300;
-    ResetUnit(true);
-    static const char *const kCheckPictures[3] = {"bmp\\sectok.bmp", "bmp\\sectko.bmp", "bmp\\sectkol.bmp"};
-    for (size_t i = 0; i < 3; ++i)
-        m_checkPictures[i].LoadFile(zolva::platform::toNativePath(QString::fromLatin1(kCheckPictures[i])));
-    LoadLabourRate();
-    m_nLevelIndex.fill(-1);
-}
-
-COffer::~COffer()
-{
-    DeleteAllSections();
-    m_arrExtraPrices.clear();
-    m_arrGlossary.clear();
-    m_arrModuleAccessories.clear();
-}
+// The constructor and the destructor are the factory's (OfferFactory.cpp),
+// where the classes of the sections the offer owns are known.
 
 double COffer::GetZeroValue() { return 0.0; }
 
 void COffer::ResetModuleAccessories()
 {
-    for (const auto &module : m_arrModuleAccessories)
-        module->ResetModuleValues();
+    for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j)
+        ModuleAccessoryKind(j)->ResetModuleValues();
 }
 
 void COffer::MakeFileNameSafe(QString &text)

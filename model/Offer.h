@@ -40,6 +40,7 @@
 class CBaseSect;
 struct infoCfgCoeffEurovent;
 class CAccessoriModuloSect;
+class IModuleAccessorySection;
 namespace zolva::pricing {
 struct CPriceSheetRun;
 }
@@ -230,6 +231,9 @@ public:
     {
         return m_arrModuleAccessories;
     }
+    // Module accessory j as a section and as its kind.
+    CBaseSect *ModuleAccessorySection(size_t j) const;
+    IModuleAccessorySection *ModuleAccessoryKind(size_t j) const;
 
     // ---- dimensions, panels and thicknesses ---------------------------
     double GetPanelThickness(bool side) const;

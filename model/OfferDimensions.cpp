@@ -13,8 +13,8 @@
 #include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
+#include "model/SectionKinds.h"
 #include "platform/Messages.h"
-#include "sections/other/GiunzioneSect.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -221,9 +221,9 @@ int COffer::CalcLineLength(bool beforeSplit)
                 partial += halfAllowance;
         }
         if (s->m_nType == SECT_JOINT) {
-            if (auto *joint = dynamic_cast<CGiunzioneSect *>(s)) {
-                joint->m_nModuleLength = std::int16_t(partial);
-                joint->m_bExtraFlag = 0;
+            if (IJointSection *joint = s->AsJoint()) {
+                joint->SetModuleLength(std::int16_t(partial));
+                joint->SetExtraFlag(0);
             }
             partial = 0;
         }
@@ -550,9 +550,9 @@ void COffer::RebuildJointInspectionInfo()
             q.m_rcSection = s->m_rcDraw;
             if (i == m_nSectionCount - 1)
                 q.m_rcSection.setRight(q.m_rcSection.left() + q.m_rcSection.width() * 2 / 3);
-            if (auto *joint = dynamic_cast<CGiunzioneSect *>(s)) {
-                q.m_nModuleLength = joint->m_nModuleLength;
-                q.m_nSecond = joint->m_bExtraFlag;
+            if (IJointSection *joint = s->AsJoint()) {
+                q.m_nModuleLength = joint->ModuleLength();
+                q.m_nSecond = joint->ExtraFlag();
             }
             q.m_dLength = length;
             q.m_bUpper = s->m_bUpperLevel;

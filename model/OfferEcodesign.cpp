@@ -9,14 +9,11 @@
 #include "db/DynamicCommand.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
+#include "model/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
-#include "sections/coils/BatteriaSect.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/FiltriKinds.h"
-#include "sections/recovery/RecuperatoreSect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,15 +27,11 @@ bool IsPlateOrRotary(const CBaseSect *s)
 
 double RecoveryEfficiency(CBaseSect &s)
 {
-    auto *r = dynamic_cast<CRecuperatoreSect *>(&s);
+    IRecoverySection *r = s.AsRecovery();
     return r ? r->GetErpEfficiency() : 0.0;
 }
 
-double CoilEfficiencyPercent(CBaseSect &s)
-{
-    auto *c = dynamic_cast<CBatteriaSect *>(&s);
-    return c ? c->GetRecoveryEfficiencyPercent() : 0.0;
-}
+double CoilEfficiencyPercent(CBaseSect &s) { return CoilRecoveryEfficiencyPercent(s); }
 
 // The partner coil's efficiency in percent: the one at Ecodesign
 // conditions when known.
@@ -98,8 +91,9 @@ std::int16_t COffer::GetErpUnitCategory() const
         if (!s || !s->IsCalculated() || !s->IsErpRecovery())
             continue;
         ++count;
-        const auto *coil = dynamic_cast<const CBatteriaRecuperoSect *>(s);
-        kind0 = coil && coil->TipoRecupero == 0;
+        int kind = -1;
+        double airflow = 0.0;
+        kind0 = GetRecoveryCoil(*s, kind, airflow) && kind == 0;
     }
     if (count == 0)
         return -1;
@@ -198,17 +192,16 @@ double COffer::CalcReferenceFilterDpF7()
     // A bag filter of the reference class laid out for the supply line; it
     // is this unit's but never one of its sections.
     QuietUnit quiet(*this);
-    CFiltriATasca reference;
-    reference.SetOffer(this);
-    reference.Calculate(IDMacchina);
-    reference.SetPosition(99);
-    reference.m_nEfficienza = 2;
-    reference.m_dMaxVelocity = BagFilterMaxVelocity();
-    reference.CalcFilterBank();
-    reference.GetAirflow();
+    const std::unique_ptr<CBaseSect> section = MakeReferenceFilter(SECT_BAG_FILTER);
+    IFilterSection &reference = *section->AsFilter();
+    section->SetOffer(this);
+    section->Calculate(IDMacchina);
+    section->SetPosition(99);
+    reference.SetReferenceStage(2, BagFilterMaxVelocity());
+    reference.CalcReferenceBank();
     double v = GetAirLineValue(1, 99);
-    if (reference.m_dFaceArea > 0.0)
-        v = GetAirflowAt(99) / reference.m_dFaceArea / 3600.0;
+    if (reference.FaceArea() > 0.0)
+        v = GetAirflowAt(99) / reference.FaceArea() / 3600.0;
     return RoundValue(1.1 * (22.596 * v * v - 53.958 * v + 97.419), 0);
 }
 
@@ -233,17 +226,16 @@ double COffer::CalcReferenceFilterDpM5()
     if (!stage)
         return 0.0;
     QuietUnit quiet(*this);
-    CFiltriACella reference;
-    reference.SetOffer(this);
-    reference.Calculate(machine);
-    reference.SetPosition(position);
-    reference.m_nEfficienza = 12;
-    reference.m_dMaxVelocity = CellFilterMaxVelocity();
-    reference.CalcFilterBank();
-    reference.GetAirflow();
+    const std::unique_ptr<CBaseSect> section = MakeReferenceFilter(SECT_CELL_FILTER);
+    IFilterSection &reference = *section->AsFilter();
+    section->SetOffer(this);
+    section->Calculate(machine);
+    section->SetPosition(position);
+    reference.SetReferenceStage(12, CellFilterMaxVelocity());
+    reference.CalcReferenceBank();
     double v = GetAirLineValue(1, position);
-    if (reference.m_dFaceArea > 0.0)
-        v = GetAirflowAt(position) / reference.m_dFaceArea / 3600.0;
+    if (reference.FaceArea() > 0.0)
+        v = GetAirflowAt(position) / reference.FaceArea() / 3600.0;
     return RoundValue(1.1 * (48.92 * v - 2.529 * v * v - 3.203), 0);
 }
 
@@ -280,7 +272,7 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
         if (!s || !s->IsCalculated())
             continue;
         if (IsPlateOrRotary(s)) {
-            if (auto *r = dynamic_cast<CRecuperatoreSect *>(s)) {
+            if (IRecoverySection *r = s->AsRecovery()) {
                 f.dpRecoverySupply = r->GetErpPressureDrop(2, 0);
                 f.dpRecoveryExhaust = r->GetErpPressureDrop(3, 0);
             }
@@ -301,12 +293,13 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
         CBaseSect *s = GetSection(i);
         if (!s)
             continue;
-        auto *fan = s->m_nType == SECT_FAN ? dynamic_cast<CVentMandata *>(s) : nullptr;
+        IFanSection *fan = s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
         if (fan && s->IsCalculated()) {
-            const double P = fan->GetElectricPower();
-            const double pTot = fan->m_dTotalPressure;
-            const double ext = fan->m_nExtraPressure + fan->m_dStaticPressure;
-            if (!fan->m_bReturnFan) {
+            const FanFigures figures = fan->GetFanFigures();
+            const double P = figures.electricPower;
+            const double pTot = figures.totalPressure;
+            const double ext = figures.extraPressure + figures.staticPressure;
+            if (!fan->ServesReturnLine()) {
                 f.dpInternalSupply = f.dpRecoverySupply + dpF7;
                 if (P > 0.0)
                     f.effSystemSupply = SystemEfficiency(pTot, supply, P);
@@ -325,8 +318,8 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
                     dpM5 = CalcReferenceFilterDpM5();
                 f.dpInternalExhaust = dpM5 + f.dpRecoveryExhaust;
                 CBaseSect *split = GetSection(PosRipresa != -1 ? PosRipresa : n - 1);
-                const auto *box = dynamic_cast<const CCamereMiscela *>(split);
-                combination = split && split->m_nType == SECT_MIXING_BOX_3 && box && box->m_dPortata == 0.0;
+                const IMixingBoxSection *box = split ? split->AsMixingBox() : nullptr;
+                combination = split && split->m_nType == SECT_MIXING_BOX_3 && box && box->DamperAirflow() == 0.0;
                 f.effSystemExhaust = SystemEfficiency(pTot, ret, P);
                 // Without power, or with no return flow to divide by, the
                 // part is too large for any limit.
@@ -368,14 +361,15 @@ double COffer::CalcSfpIntOfCoilPair(std::int16_t category, std::int16_t heatReco
         CBaseSect *s = GetSection(i);
         if (!s)
             continue;
-        auto *fan = s->m_nType == SECT_FAN ? dynamic_cast<CVentMandata *>(s) : nullptr;
+        IFanSection *fan = s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
         if (fan && s->IsCalculated()) {
-            const double P = fan->GetElectricPower();
+            const FanFigures figures = fan->GetFanFigures();
+            const double P = figures.electricPower;
             f.dpInternalSupply = f.dpRecoverySupply + dpF7;
             if (P > 0.0)
-                f.effSystemSupply = SystemEfficiency(fan->m_dTotalPressure, supply, P);
+                f.effSystemSupply = SystemEfficiency(figures.totalPressure, supply, P);
             f.powerSupply = P;
-            f.extPressureSupply = fan->m_nExtraPressure + fan->m_dStaticPressure;
+            f.extPressureSupply = figures.extraPressure + figures.staticPressure;
             f.dpInternalExhaust = p.DPM5 + f.dpRecoveryExhaust;
             // A part without system efficiency is too large for any limit.
             f.sfpSupply = f.effSystemSupply > 0.0 ? f.dpInternalSupply / f.effSystemSupply : 9999.0;
@@ -401,13 +395,14 @@ double COffer::CalcFanSpecificPower(std::int16_t, std::int16_t fanPosition)
     double sum = 0.0;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect *s = GetSection(i);
-        auto *fan = s && s->m_nType == SECT_FAN ? dynamic_cast<CVentMandata *>(s) : nullptr;
+        IFanSection *fan = s && s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
         if (!fan)
             continue;
         if (s->IsCalculated() && counted < 2) {
-            const double P = RoundValue(fan->m_dPotAss, 2);
-            if (fanPosition != -1 && s->GetPosition() == fanPosition && fan->m_dAirFlow > 0.0)
-                return P / (fan->m_dAirFlow / 3600.0);
+            const FanFigures figures = fan->GetFanFigures();
+            const double P = RoundValue(figures.absorbedPower, 2);
+            if (fanPosition != -1 && s->GetPosition() == fanPosition && figures.airFlow > 0.0)
+                return P / (figures.airFlow / 3600.0);
             if (P <= 0.0)
                 return 0.0;
             sum += P;
@@ -427,9 +422,11 @@ double COffer::CalcTotalSpecificFanPower(bool second)
     double sum = 0.0;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect *s = GetSection(i);
-        auto *fan = s && s->m_nType == SECT_FAN ? dynamic_cast<CVentMandata *>(s) : nullptr;
-        if (fan)
-            sum += second ? fan->m_dPotAssSelected : fan->m_dPotAss;
+        IFanSection *fan = s && s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
+        if (fan) {
+            const FanFigures figures = fan->GetFanFigures();
+            sum += second ? figures.absorbedPowerSelected : figures.absorbedPower;
+        }
     }
     const double flow = std::max(GetAirflowAt(99), GetAirflowAt(-1));
     return flow > 0.0 ? sum / (flow / 3600.0) : 0.0;
@@ -438,24 +435,24 @@ double COffer::CalcTotalSpecificFanPower(bool second)
 std::int16_t COffer::CalcFanEfficiencyTarget(CBaseSect &section)
 {
     FanErpFigures = CFanErpFigures();
-    auto *fan = dynamic_cast<CVentMandata *>(&section);
+    IFanSection *fan = section.AsFan();
     if (!fan)
         return 0;
-    const double P = fan->GetElectricPower();
+    const FanFigures f = fan->GetFanFigures();
+    const double P = f.electricPower;
     if (P <= 0.0)
         return 0;
     const double target = P <= 30.0 ? 6.2 * std::log(P) + 42.0 : 63.1;
     FanErpFigures.minEfficiency = target;
-    const double eta = fan->GetFanEfficiency();
+    const double eta = f.fanEfficiency;
     double system;
-    if (fan->IsEcFan()) {
+    if (f.ecFan) {
         system = eta;
     } else {
-        const bool direct = fan->m_nFanType == 855 || fan->m_nFanType == 3 || fan->IsEcMotor(0, 0)
-                            || (int(fan->m_nSupplier) == 0 && fan->m_nMotorType == 9999);
-        system = direct ? eta * fan->m_dMotorEfficiency : eta * fan->m_dMotorEfficiency * fan->m_dDriveEfficiency;
-        if (fan->m_dInverterEfficiency > 0.0)
-            system *= fan->m_dInverterEfficiency;
+        const bool direct = f.fanType == 855 || f.fanType == 3 || f.ecMotor || (f.supplier == 0 && f.motorType == 9999);
+        system = direct ? eta * f.motorEfficiency : eta * f.motorEfficiency * f.driveEfficiency;
+        if (f.inverterEfficiency > 0.0)
+            system *= f.inverterEfficiency;
     }
     FanErpFigures.systemEfficiency = system;
     return system >= target ? 2 : 0;
@@ -480,10 +477,10 @@ const COffer::ErpTier &Tier2018();
 
 bool COffer::FailsErpFilterRule(CBaseSect &s) const
 {
-    const auto *filter = dynamic_cast<const CFiltri *>(&s);
+    const IFilterSection *filter = s.AsFilter();
     if (!filter)
         return false;
-    const CFiltri::ErpPair &pair = filter->GetErpPair();
+    const FilterErpPair &pair = filter->GetErpPair();
     if (pair.accessory1 < 0 || s.GetAccessoryValue(pair.accessory1) != pair.value1)
         return false;
     bool flag = true;
@@ -604,8 +601,8 @@ std::int16_t COffer::CheckErpCompliance()
             CBaseSect *s = GetSection(i);
             if (!s)
                 continue;
-            const auto *fan = s->m_nType == SECT_FAN ? dynamic_cast<const CVentMandata *>(s) : nullptr;
-            if ((s->m_nType == SECT_MIXING_BOX_3 && RunAroundCoilCount != 2) || (fan && fan->m_nMaxQui < 2015)
+            IFanSection *fan = s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
+            if ((s->m_nType == SECT_MIXING_BOX_3 && RunAroundCoilCount != 2) || (fan && fan->GetFanFigures().maxQui < 2015)
                 || (IsPlateOrRotary(s) && RecoveryEfficiency(*s) < 67.0)
                 || (s->IsErpRecovery() && CoilEfficiencyPercent(*s) < 63.0))
                 return 0;
@@ -635,10 +632,10 @@ std::int16_t COffer::CheckErpCompliance()
         return 0;
     for (int i = 0; i < n; ++i) {
         CBaseSect *s = GetSection(i);
-        const auto *fan = s && s->m_nType == SECT_FAN ? dynamic_cast<const CVentMandata *>(s) : nullptr;
+        IFanSection *fan = s && s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
         if (!fan)
             continue;
-        if (fan->m_nMaxQui < 2015 || CalcFanEfficiencyTarget(*s) == 0)
+        if (fan->GetFanFigures().maxQui < 2015 || CalcFanEfficiencyTarget(*s) == 0)
             return 0;
         if (!anyFilterFails() && MeetsErp2018())
             return 2;

@@ -9,14 +9,11 @@
 
 #include "db/Language.h"
 #include "model/BaseSect.h"
+#include "model/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/CoreGrid.h"
 #include "platform/Helpers.h"
-#include "sections/coils/BatteriaSect.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/recovery/RecupRotativoSect.h"
-#include "sections/recovery/RecupStaticoSect.h"
-#include "sections/recovery/RecuperatoreSect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +117,7 @@ void COffer::ComputeEnergyClass()
     // The working values carry from the winter into the summer pass.
     std::array<double, In::Count> w{};
     double bypassSupply = 0.0, bypassExhaust = 0.0;
+    double coilAirflow = 0.0; // of the recovery coil, m³/h
     bool noFan = true;
     w[In::vSupply] = vS;
     w[In::vReturn] = vR;
@@ -137,23 +135,21 @@ void COffer::ComputeEnergyClass()
                 continue;
             switch (s->m_nType) {
             case SECT_FAN:
-                if (auto *fan = dynamic_cast<CVentMandata *>(s)) {
-                    const bool exhaust = fan->m_bReturnFan;
-                    w[exhaust ? In::pIntReturn : In::pIntSupply] = fan->GetInternalPressure();
-                    w[exhaust ? In::pTotReturn : In::pTotSupply] = fan->GetTotalPressure();
-                    w[exhaust ? In::powerReturn : In::powerSupply] = fan->m_dPotAss;
+                if (IFanSection *fan = s->AsFan()) {
+                    const bool exhaust = fan->ServesReturnLine();
+                    const FanFigures figures = fan->GetFanFigures();
+                    w[exhaust ? In::pIntReturn : In::pIntSupply] = figures.internalPressure;
+                    w[exhaust ? In::pTotReturn : In::pTotSupply] = figures.totalPressureRounded;
+                    w[exhaust ? In::powerReturn : In::powerSupply] = figures.absorbedPower;
                     noFan = false;
                 }
                 break;
             case SECT_PLATE_RECOVERY:
             case SECT_ROTARY_RECOVERY:
-                if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(s)) {
-                    if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
-                        w[In::effRecovery] = plate->GetRecoveryEfficiency(std::int16_t(k), 0);
-                        w[In::effRecoveryHumidity] = plate->GetRecoveryEfficiency(std::int16_t(k), 1);
-                    } else if (auto *wheel = dynamic_cast<CRecupRotativoSect *>(s)) {
-                        w[In::effRecovery] = wheel->GetRecoveryEfficiency(k, 0);
-                        w[In::effRecoveryHumidity] = wheel->GetRecoveryEfficiency(k, 1);
+                if (IRecoverySection *recovery = s->AsRecovery()) {
+                    if (double e = 0.0; recovery->GetPassEfficiency(k, 0, e)) {
+                        w[In::effRecovery] = e;
+                        recovery->GetPassEfficiency(k, 1, w[In::effRecoveryHumidity]);
                     }
                     w[In::dpRecoverySupply] = recovery->GetErpPressureDrop(0, std::int16_t(k));
                     w[In::dpRecoveryExhaust] = recovery->GetErpPressureDrop(1, std::int16_t(k));
@@ -161,7 +157,7 @@ void COffer::ComputeEnergyClass()
                     bypassExhaust = recovery->GetErpPressureDrop(5, std::int16_t(k));
                     share(s->GetPartWidth());
                     if (w[In::mixShare] < 0.0 && supplyFlow > 0.0)
-                        share((returnFlow - recovery->m_dPortEspulsa) / supplyFlow);
+                        share((returnFlow - recovery->ExhaustAirflow()) / supplyFlow);
                 }
                 break;
             case SECT_MIXING_BOX_2: share(s->GetPartWidth()); break;
@@ -172,16 +168,16 @@ void COffer::ComputeEnergyClass()
                     share((supplyFlow - returnFlow) / supplyFlow);
                 break;
             case SECT_RECOVERY_COIL:
-                if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && coils > 0) {
+                if (int kind = -1; coils > 0 && GetRecoveryCoil(*s, kind, coilAirflow)) {
                     // The pair rating's efficiency (percent) and the coil's air flow.
-                    const double eff = coil->GetRecoveryEfficiencyPercent();
-                    if (coil->TipoRecupero == 1) {
+                    const double eff = CoilRecoveryEfficiencyPercent(*s);
+                    if (kind == 1) {
                         if (coils == 1)
                             w[In::effRecovery] = eff;
                     } else {
                         w[In::effRecovery] = w[In::effRecoveryHumidity] = eff;
-                        if (supplyFlow > 0.0 && coil->m_dCalcAirflow > 0.0)
-                            w[In::mixShare] = std::min((supplyFlow - coil->m_dCalcAirflow) / supplyFlow, 0.85);
+                        if (supplyFlow > 0.0 && coilAirflow > 0.0)
+                            w[In::mixShare] = std::min((supplyFlow - coilAirflow) / supplyFlow, 0.85);
                         if (coils != 1 && category == 1)
                             w[In::dpRecoveryExhaust] = m_erpPartner.DPAIR;
                     }

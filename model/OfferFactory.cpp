@@ -7,7 +7,9 @@
 
 #include "model/BaseSect.h"
 #include "platform/Notifier.h"
+#include "platform/Paths.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
 #include "sections/other/AccessoriModuloSect.h"
 #include "sections/other/CamereMiscela.h"
 #include "sections/fans/VentMandata.h"
@@ -129,6 +131,81 @@ void Forget(std::vector<CBaseSect *> &list, const CBaseSect *section)
     list.erase(std::remove(list.begin(), list.end(), section), list.end());
 }
 } // namespace
+
+std::unique_ptr<CBaseSect> MakeReferenceFilter(int type)
+{
+    switch (type) {
+    case SECT_BAG_FILTER: return std::make_unique<CFiltriATasca>();
+    case SECT_CELL_FILTER: return std::make_unique<CFiltriACella>();
+    default: return nullptr;
+    }
+}
+
+double CoilRecoveryEfficiencyPercent(CBaseSect &section)
+{
+    auto *coil = dynamic_cast<CBatteriaSect *>(&section);
+    return coil ? coil->GetRecoveryEfficiencyPercent() : 0.0;
+}
+
+bool GetRecoveryCoil(CBaseSect &section, int &kind, double &airflow)
+{
+    const auto *coil = dynamic_cast<const CBatteriaRecuperoSect *>(&section);
+    if (!coil)
+        return false;
+    kind = coil->TipoRecupero;
+    airflow = coil->m_dCalcAirflow;
+    return true;
+}
+
+bool GetCoilInlet(CBaseSect &section, CoilInlet &inlet)
+{
+    const auto *coil = dynamic_cast<const CBatteriaSect *>(&section);
+    if (!coil)
+        return false;
+    inlet.tgin = coil->Tgin;
+    inlet.secondSet = coil->m_bTgin2Set != 0;
+    inlet.tgin2 = coil->m_dTgin2;
+    if (section.m_nType == SECT_ELECTRIC_HEATER)
+        if (const auto *heater = dynamic_cast<const CBatteriaElettricaSect *>(coil)) {
+            inlet.heater = true;
+            inlet.heaterInlet = heater->GetInletAirTemp();
+        }
+    return true;
+}
+
+bool RecalculateOpenedCoil(CBaseSect &section)
+{
+    auto *coil = dynamic_cast<CBatteriaSect *>(&section);
+    if (!coil)
+        return false;
+    zolva::coils::RateLoadedCoil(*coil);
+    return true;
+}
+
+// The offer owns its sections; it is made and destroyed where their
+// classes are known.
+COffer::COffer()
+{
+    m_nSizeLimit = 2300;
+    ResetUnit(true);
+    static const char *const kCheckPictures[3] = {"bmp\\sectok.bmp", "bmp\\sectko.bmp", "bmp\\sectkol.bmp"};
+    for (size_t i = 0; i < 3; ++i)
+        m_checkPictures[i].LoadFile(zolva::platform::toNativePath(QString::fromLatin1(kCheckPictures[i])));
+    LoadLabourRate();
+    m_nLevelIndex.fill(-1);
+}
+
+COffer::~COffer()
+{
+    DeleteAllSections();
+    m_arrExtraPrices.clear();
+    m_arrGlossary.clear();
+    m_arrModuleAccessories.clear();
+}
+
+CBaseSect *COffer::ModuleAccessorySection(size_t j) const { return m_arrModuleAccessories[j].get(); }
+
+IModuleAccessorySection *COffer::ModuleAccessoryKind(size_t j) const { return m_arrModuleAccessories[j].get(); }
 
 SectionCreator GetSectionCreator(int type)
 {

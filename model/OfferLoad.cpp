@@ -10,6 +10,7 @@
 #include "app/AppState.h"
 #include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 #include "model/EngineHooks.h"
 #include "model/OfferStoreHooks.h"
 #include "model/OfferteAccessors.h"
@@ -17,8 +18,6 @@
 #include "model/OfferteSql.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/GiunzioneSect.h"
 
 #include <cmath>
 
@@ -407,8 +406,8 @@ bool COffer::LoadModuleExtraPrices(int unitRowId)
     if (!db)
         return false;
     for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j) {
-        CAccessoriModuloSect &module = *m_arrModuleAccessories[j];
-        module.m_arrExtraPrices.clear();
+        std::vector<przextra> &extraPrices = ModuleAccessoryKind(j)->ExtraPrices();
+        extraPrices.clear();
         if (!db->OpenQuery(sql::kSelectModuleExtraPrices, {unitRowId, int(j)}))
             return false;
         for (; !db->m_cmd.IsEOF(); db->m_cmd.MoveNext()) {
@@ -421,7 +420,7 @@ bool COffer::LoadModuleExtraPrices(int unitRowId)
             line.m_nQta = row.QTA;
             line.m_nModulo = row.MODULO;
             line.m_nTipo = 1;
-            module.m_arrExtraPrices.push_back(line);
+            extraPrices.push_back(line);
         }
     }
     db->m_cmd.Close();

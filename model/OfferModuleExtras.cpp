@@ -6,7 +6,7 @@
 
 #include "platform/Helpers.h"
 #include "model/BaseSect.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "model/SectionKinds.h"
 
 #include <array>
 
@@ -149,12 +149,11 @@ void COffer::AddModuleExtras()
 void COffer::NumberModuleAccessories()
 {
     for (size_t i = 0; i < m_arrModuleAccessories.size(); ++i) {
-        CAccessoriModuloSect *s = m_arrModuleAccessories[i].get();
+        IModuleAccessorySection *s = ModuleAccessoryKind(i);
         if (!s)
             continue;
-        s->m_nModuleIndex = int(i);
-        s->m_nModuleSections =
-            i < m_arrModules.size() ? std::int16_t(m_arrModules[i].m_arrSections.size()) : std::int16_t(0);
+        s->SetModuleNumber(int(i),
+                           i < m_arrModules.size() ? std::int16_t(m_arrModules[i].m_arrSections.size()) : std::int16_t(0));
     }
 }
 
@@ -165,12 +164,12 @@ COleCurrency COffer::CalcModuleAccessoriesPrice(COleCurrency &total, double &min
     COleCurrency prices;
     NumberModuleAccessories();
     for (size_t i = 0; i < m_arrModuleAccessories.size(); ++i) {
-        CAccessoriModuloSect *s = m_arrModuleAccessories[i].get();
+        CBaseSect *s = ModuleAccessorySection(i);
         if (!s)
             continue;
         prices += s->GetTotalPrice();
         minutes += s->CalcOperationTimes();
-        total += s->m_curExtraTotal;
+        total += ModuleAccessoryKind(i)->ExtraTotal();
         if (apply && grid) {
             s->FillTechnicalSheet(*grid);
             s->FillPriceBreakdown(grid);

@@ -19,13 +19,12 @@
 #include "model/OfferteAccessors.h"
 #include "model/OfferteSchema.h"
 #include "model/OfferteSql.h"
+#include "model/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "platform/OfferDialogs.h"
-#include "sections/coils/BatteriaSect.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/other/AccessoriModuloSect.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -59,8 +58,8 @@ struct SavedIds {
         prices = {o.m_dPrezzoMacchinaSaved, o.m_dRegolazioneSaved};
         for (int i = 0; i < o.GetSectionCount(); ++i)
             sectionIds.push_back(o.GetSection(i)->m_nIdSezOfferta);
-        for (const auto &m : o.ModuleAccessories())
-            moduleIds.push_back(m->m_nIdSezOfferta);
+        for (size_t j = 0; j < o.ModuleAccessories().size(); ++j)
+            moduleIds.push_back(o.ModuleAccessorySection(j)->m_nIdSezOfferta);
     }
     void Restore()
     {
@@ -73,7 +72,7 @@ struct SavedIds {
         for (int i = 0; i < offer.GetSectionCount() && size_t(i) < sectionIds.size(); ++i)
             offer.GetSection(i)->m_nIdSezOfferta = sectionIds[size_t(i)];
         for (size_t j = 0; j < offer.ModuleAccessories().size() && j < moduleIds.size(); ++j)
-            offer.ModuleAccessories()[j]->m_nIdSezOfferta = moduleIds[j];
+            offer.ModuleAccessorySection(j)->m_nIdSezOfferta = moduleIds[j];
     }
 
     COffer &offer;
@@ -446,34 +445,35 @@ Statement COffer::InsertOfferRow()
         if (!s)
             continue;
         if (s->m_nType == SECT_FAN) {
-            auto *fan = dynamic_cast<CVentMandata *>(s);
-            if (fan && !fan->m_bReturnFan) {
-                presStatTotMac = fan->m_dTotalPressure;
-                presStatAgg = fan->m_nExtraPressure;
-                presStatVent = fan->m_dStaticPressure;
-                potAss = fan->m_dPotAss;
-                maxQui = fan->m_nMaxQui;
-                presStaticaMacchina = fan->GetInternalPressure();
-                potAssInv = fan->GetElectricPower();
-                brushless = fan->IsEcMotor(0, 0);
+            IFanSection *fan = s->AsFan();
+            if (fan && !fan->ServesReturnLine()) {
+                const FanFigures figures = fan->GetFanFigures();
+                presStatTotMac = figures.totalPressure;
+                presStatAgg = figures.extraPressure;
+                presStatVent = figures.staticPressure;
+                potAss = figures.absorbedPower;
+                maxQui = figures.maxQui;
+                presStaticaMacchina = figures.internalPressure;
+                potAssInv = figures.electricPower;
+                brushless = figures.ecMotor;
                 break;
             }
             continue;
         }
-        if (auto *coil = dynamic_cast<CBatteriaSect *>(s)) {
+        if (CoilInlet coil; GetCoilInlet(*s, coil)) {
             switch (s->m_nType) {
             case SECT_COOLING_COIL:
-                minTgIn = std::min(minTgIn, coil->Tgin);
-                if (coil->m_bTgin2Set)
-                    minTgIn = std::min(minTgIn, coil->m_dTgin2);
+                minTgIn = std::min(minTgIn, coil.tgin);
+                if (coil.secondSet)
+                    minTgIn = std::min(minTgIn, coil.tgin2);
                 break;
             case SECT_HEATING_COIL:
             case SECT_CONDENSER_COIL:
-                minTgIn = std::min(minTgIn, coil->Tgin);
+                minTgIn = std::min(minTgIn, coil.tgin);
                 break;
             case SECT_ELECTRIC_HEATER:
-                if (auto *heater = dynamic_cast<CBatteriaElettricaSect *>(s))
-                    getTempIn = heater->GetInletAirTemp();
+                if (coil.heater)
+                    getTempIn = coil.heaterInlet;
                 break;
             default:
                 break;
@@ -633,7 +633,7 @@ bool COffer::SaveUnitSections(CDBCmdBase &db, CProgressBar *progress)
             return false;
     }
     for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j) {
-        CAccessoriModuloSect &module = *m_arrModuleAccessories[j];
+        CBaseSect &module = *ModuleAccessorySection(j);
         const int index = m_nSectionCount + int(j);
         const int id = insertRow(module, index);
         if (id == -1 || !module.Save(IDOfferRighe, id, index, db))
@@ -658,8 +658,8 @@ bool COffer::SaveExtraPrices(CDBCmdBase &db, int newId, int oldId)
     for (const auto &line : m_arrExtraPrices)
         if (!insertLine(*line))
             return false;
-    for (const auto &module : m_arrModuleAccessories)
-        for (const przextra &line : module->m_arrExtraPrices)
+    for (size_t j = 0; j < m_arrModuleAccessories.size(); ++j)
+        for (const przextra &line : ModuleAccessoryKind(j)->ExtraPrices())
             if (!insertLine(line))
                 return false;
 

@@ -6,10 +6,7 @@
 
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/Plenum.h"
-#include "sections/recovery/RecupRotativoSect.h"
+#include "model/SectionKinds.h"
 
 #include <algorithm>
 
@@ -33,8 +30,8 @@ bool IsLineEndFan(CBaseSect *s, bool isLast)
 {
     if (s->m_nType != SECT_FAN || isLast)
         return false;
-    auto *fan = dynamic_cast<CVentMandata *>(s);
-    return fan && fan->m_bLineEnd == 1;
+    IFanSection *fan = s->AsFan();
+    return fan && fan->EndsItsLine();
 }
 
 bool IsWetKind(const CBaseSect *s)
@@ -113,18 +110,17 @@ void COffer::UpdateSectionLayout(bool clearExtra)
         if (IsSplitType(s->m_nType))
             PosRipresa = i;
         // Embedded dampers and linked boxes carry the parent's position minus one.
-        if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(s)) {
+        if (IRecoverySection *recovery = s->AsRecovery()) {
             for (CBaseSect *damper : recovery->Dampers())
                 if (damper) {
                     damper->SetPosition(i);
                     damper->SetOffer(this);
                 }
         } else if (s->m_nType == SECT_MIXING_BOX_3) {
-            if (auto *box = dynamic_cast<CCamereMiscela *>(s)) {
-                if (box->m_pLinkedBox1)
-                    box->m_pLinkedBox1->SetPosition(i);
-                if (box->m_pLinkedBox2)
-                    box->m_pLinkedBox2->SetPosition(i);
+            if (IMixingBoxSection *box = s->AsMixingBox()) {
+                for (int b = 0; b < 2; ++b)
+                    if (CBaseSect *linked = box->LinkedBox(b))
+                        linked->SetPosition(i);
             }
         }
     }
@@ -178,8 +174,8 @@ void COffer::LocateLineEndMarker()
     }
     if (s->GetPosition() <= PosRipresa) {
         // A fan at or before the split serves the return line.
-        if (auto *fan = dynamic_cast<CVentMandata *>(s))
-            fan->m_bReturnFan = 1;
+        if (IFanSection *fan = s->AsFan())
+            fan->SetServesReturnLine();
         return;
     }
     m_nLineEndIndex = found;
@@ -193,8 +189,8 @@ void COffer::LocateLineEndMarker()
     if (m < m_nSectionCount - 2) {
         int look = m + 2;
         CBaseSect *t = m_arrSections[size_t(look)].get();
-        auto *plenum = dynamic_cast<CPlenum *>(t);
-        if (t->m_nType == SECT_PLENUM_2 && plenum && plenum->m_nPlenumKind != 1 && look + 1 < m_nSectionCount)
+        const IPlenumSection *plenum = t->AsPlenum();
+        if (t->m_nType == SECT_PLENUM_2 && plenum && plenum->PlenumKind() != 1 && look + 1 < m_nSectionCount)
             t = m_arrSections[size_t(++look)].get();
         if (t->m_nType == SECT_PLENUM && t->GetAccessoryValue(kAccLineEnd) == kLineEndFollower && !Verticale)
             m_bLineEndAtPlenum = 1;
@@ -232,7 +228,7 @@ void COffer::MarkUpperLevelSections(std::uint8_t line)
     if (!split)
         return;
     if (split->m_nType == SECT_ROTARY_RECOVERY)
-        if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(split))
+        if (const IRecoverySection *rotary = split->AsRecovery())
             (void)rotary->CheckSplitLevel();
     if (line != 0) {
         split->m_nLine = 0;

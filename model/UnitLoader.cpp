@@ -6,11 +6,10 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferteSql.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
-#include "sections/recovery/RecuperatoreSect.h"
-#include "sections/recovery/SerrandeSect.h"
 
 #include <optional>
 #include <vector>
@@ -86,10 +85,10 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
         // a window: the stored values are read into them.
         if (section->m_mapAccessori.isEmpty())
             section->LoadCatalogueAccessories(section->m_nType);
-        if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(section))
+        if (IRecoverySection *recovery = section->AsRecovery())
             for (int d = 0; d < 3; ++d)
-                if (recovery->Damper(d).m_mapAccessori.isEmpty())
-                    recovery->Damper(d).LoadCatalogueAccessories(recovery->Damper(d).m_nType);
+                if (CBaseSect &damper = recovery->OwnedDamper(d); damper.m_mapAccessori.isEmpty())
+                    damper.LoadCatalogueAccessories(damper.m_nType);
         if (fixedLengths && row.fixedLength && *row.fixedLength > -1)
             section->m_nFixedLength = *row.fixedLength;
         section->SetUpperLevel(row.mtop != 0);

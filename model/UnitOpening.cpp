@@ -2,44 +2,21 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionFactory.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
-#include "sections/coils/BatteriaSect.h"
-#include "sections/coils/CoilRating.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/fans/VentilSelection.h"
-#include "sections/other/Umidificatore.h"
-#include "sections/recovery/RecoveryOpening.h"
-#include "sections/recovery/RecuperatoreSect.h"
 
 namespace {
 
-bool IsFan(const CBaseSect &s) { return dynamic_cast<const CVentMandata *>(&s) != nullptr; }
-
-// The stored choice selected again for the unit as it now stands.
-void ReselectFan(CVentMandata &fan)
-{
-    if (fan.m_nResultIndex < 0)
-        return;
-    IVentilForm form;
-    CVentilSelection selection(&fan, &form);
-    selection.m_bLoading = true;
-    fan.m_nInternalPressure = 0;
-    selection.OnSeleziona();
-}
+bool IsFan(CBaseSect &s) { return s.AsFan() != nullptr; }
 
 } // namespace
 
 void RecalculateOpenedSection(CBaseSect &section)
 {
-    if (auto *fan = dynamic_cast<CVentMandata *>(&section)) {
-        ReselectFan(*fan);
-    } else if (auto *coil = dynamic_cast<CBatteriaSect *>(&section)) {
-        zolva::coils::RateLoadedCoil(*coil);
-    } else if (auto *steam = dynamic_cast<CUmidifVapore *>(&section)) {
-        steam->SelectSteamHumidifier();
-    } else if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(&section)) {
-        RestoreStoredRecovery(*recovery);
-    }
+    // The coils answer through the factory that creates them.
+    if (!RecalculateOpenedCoil(section))
+        section.RecalculateOpened();
 }
 
 void RecalculateOpenedSections(COffer &offer)

@@ -4,14 +4,17 @@ cmake_minimum_required(VERSION 3.25)
 # platform/, db/ (data access), model/, pricing/; everything else sits above
 # them. Each folder names what it may include of the project's folders; a
 # layer reaches the application object only through app/AppState.h, and a
-# higher layer only through hooks it installs at start-up. model/ and
-# pricing/ may include the section kinds they create or price (sections/).
+# higher layer only through hooks it installs at start-up. pricing/ may
+# include the section kinds it prices (sections/); model/ only in the
+# factory, which creates them (model/README.md), and reads them elsewhere
+# through CBaseSect and model/SectionKinds.h.
 # The section kinds' engine (sections/ outside forms/) names instead what it
 # may not include: the start-up code, the windows and the dialogs; their
 # forms sit above and include what they show.
 set(allowed_platform "platform")
 set(allowed_db "platform;db")
 set(allowed_model "platform;db;model;sections")
+set(model_sections_files "model/OfferFactory.cpp")
 set(allowed_pricing "platform;db;model;pricing;sections")
 set(forbidden_sections "app;ui;dialogs")
 set(accessor "app/AppState.h")
@@ -45,7 +48,10 @@ foreach(layer platform db model pricing sections)
           continue()
         endif()
       elseif(folder IN_LIST allowed_${layer})
-        continue()
+        file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
+        if(NOT (layer STREQUAL "model" AND folder STREQUAL "sections" AND NOT rel IN_LIST model_sections_files))
+          continue()
+        endif()
       endif()
       if(path STREQUAL accessor AND NOT layer STREQUAL "platform")
         continue()

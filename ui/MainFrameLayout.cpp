@@ -4,13 +4,19 @@
 
 #include "ui/MainFrame.h"
 
+#include "app/forms/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/UnitRelayout.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
+#include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace zolva::platform;
 
@@ -88,9 +94,16 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     const bool hints = m_bViewsHints;
     AppState().m_bViewsReady = false;
     m_bViewsHints = false;
+    // The re-layout takes junctions and inspections out and puts them back,
+    // and each removal empties the section pane: the form the user had open
+    // comes back while it lives (a removed section's form goes with it).
+    const QPointer<QWidget> shown = m_pSectionPane ? m_pSectionPane->CurrentView() : nullptr;
     FrameRelayoutHost host(*this);
     const RelayoutEnd end = RelayoutUnit(offer, host, skipRemoval);
     m_bViewsHints = hints;
+    if (shown && m_pSectionPane->CurrentView() != shown)
+        if (auto at = std::find(m_sectionViews.begin(), m_sectionViews.end(), shown.data()); at != m_sectionViews.end())
+            OnMessage(UM_SHOW_SECTION_VIEW, quintptr(at - m_sectionViews.begin()), 0);
     switch (end) {
     case RelayoutEnd::NotCalculated:
         // The strip stays as far as it got; the views may be told again.

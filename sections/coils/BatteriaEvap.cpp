@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Helpers.h"
+#include "sections/coils/PhaseChangeCoilRow.h"
 
 #include <cmath>
 
@@ -21,39 +22,29 @@ constexpr std::array<std::int32_t, 34> kDxOptions{
     647, 648, 649, 650, 651, 654, 653, 652,
     687, 691, 692, 693, 694, 838, 873, 920, 920};
 
-class CBatterieEvapAccessor : public CColumnStatus<46> {
+class CBatterieEvapAccessor : public zolva::coils::CPhaseChangeCoilRow<46> {
 public:
-    qint32 idSez = 0, potenza = 0, nbatt = 0, separatore = 0, matbac = 0, tiposelezione = 0, valore43 = 0;
-    qint16 ranghi = 0, tipoLiq = 0, tipoUmgin = 0, tipoPortLiq = 0, tipoBatt = 0, tipoTubo = 0, tipoAletta = 0,
-           tipoPotenza = 0, ncircuiti = 0, ncgas = 0, tel = 0;
-    double dpAir = 0, dpLiq = 0, portataLiq = 0, tgin = 0, umgin = 0, tlin = 0, tlout = 0, tgout = 0, umgout = 0,
-           passoAlette = 0, velliq = 0, velgas = 0, presCond = 0, presEvap = 0, condensa = 0, rappST = 0,
-           superficie = 0, surrisc = 0, sottoraff = 0, diametroDistr = 0, dpliqc = 0, safety = 0;
-    QString sigla, collout;
+    qint32 nbatt = 0, separatore = 0, matbac = 0, tiposelezione = 0, valore43 = 0;
+    qint16 ncircuiti = 0, ncgas = 0, tel = 0;
+    double presCond = 0, presEvap = 0, condensa = 0, rappST = 0, superficie = 0, surrisc = 0, sottoraff = 0,
+           diametroDistr = 0, dpliqc = 0, safety = 0;
+    QString collout;
     std::vector<BindingEntry> GetBindingEntries() override
     {
         using B = BindingEntry;
-        return {B::Long(3, &idSez, St(3)),          B::Short(4, &ranghi, St(4)),
-                B::Real(5, &dpAir, St(5)),          B::Real(6, &dpLiq, St(6)),
-                B::Real(7, &portataLiq, St(7)),     B::Short(8, &tipoLiq, St(8)),
-                B::Real(9, &tgin, St(9)),           B::Real(10, &umgin, St(10)),
-                B::Short(11, &tipoUmgin, St(11)),   B::Short(12, &tipoPortLiq, St(12)),
-                B::Long(13, &potenza, St(13)),      B::Str(14, &sigla, 50, St(14)),
-                B::Real(15, &tlin, St(15)),         B::Real(16, &tlout, St(16)),
-                B::Real(17, &tgout, St(17)),        B::Real(18, &umgout, St(18)),
-                B::Short(19, &tipoBatt, St(19)),    B::Real(20, &passoAlette, St(20)),
-                B::Short(21, &tipoTubo, St(21)),    B::Short(22, &tipoAletta, St(22)),
-                B::Short(23, &tipoPotenza, St(23)), B::Real(24, &velliq, St(24)),
-                B::Real(25, &velgas, St(25)),       B::Real(26, &presCond, St(26)),
-                B::Real(27, &presEvap, St(27)),     B::Real(28, &condensa, St(28)),
-                B::Real(29, &rappST, St(29)),       B::Long(30, &nbatt, St(30)),
-                B::Long(31, &separatore, St(31)),   B::Real(32, &superficie, St(32)),
-                B::Short(33, &ncircuiti, St(33)),   B::Real(35, &surrisc, St(35)),
-                B::Real(36, &sottoraff, St(36)),    B::Real(37, &diametroDistr, St(37)),
-                B::Real(38, &dpliqc, St(38)),       B::Real(39, &safety, St(39)),
-                B::Str(40, &collout, 15, St(40)),   B::Long(41, &matbac, St(41)),
-                B::Long(42, &tiposelezione, St(42)), B::Long(43, &valore43, St(43)),
-                B::Short(45, &ncgas, St(45)),       B::Short(46, &tel, St(46))};
+        std::vector<BindingEntry> entries = SharedEntries();
+        entries.insert(entries.end(),
+                       {B::Real(26, &presCond, St(26)),     B::Real(27, &presEvap, St(27)),
+                        B::Real(28, &condensa, St(28)),     B::Real(29, &rappST, St(29)),
+                        B::Long(30, &nbatt, St(30)),        B::Long(31, &separatore, St(31)),
+                        B::Real(32, &superficie, St(32)),   B::Short(33, &ncircuiti, St(33)),
+                        B::Real(35, &surrisc, St(35)),      B::Real(36, &sottoraff, St(36)),
+                        B::Real(37, &diametroDistr, St(37)), B::Real(38, &dpliqc, St(38)),
+                        B::Real(39, &safety, St(39)),       B::Str(40, &collout, 15, St(40)),
+                        B::Long(41, &matbac, St(41)),       B::Long(42, &tiposelezione, St(42)),
+                        B::Long(43, &valore43, St(43)),     B::Short(45, &ncgas, St(45)),
+                        B::Short(46, &tel, St(46))});
+        return entries;
     }
 };
 
@@ -123,32 +114,8 @@ bool CBatteriaEvapSect::Save(int offerRowId, int sectionId, int sectionIndex, CD
         return false;
     m_nIdSezOfferta = sectionId;
     const auto r2 = [](double v) { return RoundValue(v, 2); };
-    const std::vector<zolva::offerte::ColumnValue> row{
-        {QStringLiteral("IDOffer"), offerRowId},
-        {QStringLiteral("IDSezOfferta"), sectionId},
-        {QStringLiteral("Ranghi"), int(Ranghi)},
-        {QStringLiteral("DpAir"), r2(DpAir)},
-        {QStringLiteral("DpLiq"), r2(DpLiq)},
-        {QStringLiteral("PortataLiq"), r2(PortataLiq)},
-        {QStringLiteral("TipoLiq"), int(TipoLiq)},
-        {QStringLiteral("Tgin"), r2(Tgin)},
-        {QStringLiteral("Umgin"), r2(Umgin)},
-        {QStringLiteral("TipoUmgin"), int(TipoUmgin)},
-        {QStringLiteral("TipoPortLiq"), int(TipoPortLiq)},
-        {QStringLiteral("Potenza"), Potenza},
-        // The designation is made again by the next rating.
-        {QStringLiteral("Sigla"), QStringLiteral(" ")},
-        {QStringLiteral("Tlin"), r2(Tlin)},
-        {QStringLiteral("Tlout"), r2(Tlout)},
-        {QStringLiteral("Tgout"), r2(Tgout)},
-        {QStringLiteral("Umgout"), r2(Umgout)},
-        {QStringLiteral("TipoBatt"), int(TipoBatt)},
-        {QStringLiteral("PassoAlette"), r2(PassoAlette)},
-        {QStringLiteral("TipoTubo"), int(TipoTubo)},
-        {QStringLiteral("TipoAletta"), int(TipoAletta)},
-        {QStringLiteral("TipoPotenza"), int(TipoPotenza)},
-        {QStringLiteral("Velliq"), r2(Velliq)},
-        {QStringLiteral("Velgas"), r2(Velgas)},
+    std::vector<zolva::offerte::ColumnValue> row = zolva::coils::PhaseChangeCoilColumns(*this, offerRowId, sectionId, Tlout);
+    row.insert(row.end(), {
         {QStringLiteral("PresCond"), r2(PresCond)},
         {QStringLiteral("PresEvap"), r2(PresEvap)},
         {QStringLiteral("Condensa"), r2(Condensa)},
@@ -166,7 +133,7 @@ bool CBatteriaEvapSect::Save(int offerRowId, int sectionId, int sectionIndex, CD
         {QStringLiteral("MATBAC"), MATBAC},
         {QStringLiteral("TIPOSELEZIONE"), TIPOSELEZIONE},
         {QStringLiteral("NCGAS"), int(NCGAS)},
-        {QStringLiteral("TEL"), int(TEL)}};
+        {QStringLiteral("TEL"), int(TEL)}});
     return zolva::offerte::InsertSectionRow(db, kTable, row);
 }
 
@@ -175,60 +142,31 @@ bool CBatteriaEvapSect::Load(CDynamicCommand &rows, int offerRowId, int sectionI
     if (!CBaseSect::Load(rows, offerRowId, sectionId))
         return false;
     CBatterieEvapAccessor r;
-    const bool found = zolva::offerte::LoadSectionRow(*this, kTable, sectionId, r);
     // A missing row loads what a new coil of this kind has.
     const CBatteriaEvapSect d;
-    const auto num = [&](int c, double v, double fallback) { return found && !r.IsNull(c) ? v : fallback; };
-    const auto sh = [&](int c, qint16 v, std::int16_t fallback) {
-        return found && !r.IsNull(c) ? std::int16_t(v) : fallback;
-    };
-    const auto in = [&](int c, qint32 v, std::int32_t fallback) { return found && !r.IsNull(c) ? v : fallback; };
-    Ranghi = sh(4, r.ranghi, d.Ranghi);
-    DpAir = num(5, r.dpAir, d.DpAir);
-    DpLiq = num(6, r.dpLiq, d.DpLiq);
-    PortataLiq = num(7, r.portataLiq, d.PortataLiq);
-    TipoLiq = sh(8, r.tipoLiq, d.TipoLiq);
-    Tgin = num(9, r.tgin, d.Tgin);
-    Umgin = num(10, r.umgin, d.Umgin);
-    UMGIN1 = Umgin;
-    TipoUmgin = sh(11, r.tipoUmgin, d.TipoUmgin);
-    TipoPortLiq = sh(12, r.tipoPortLiq, d.TipoPortLiq);
-    Potenza = in(13, r.potenza, d.Potenza);
-    Sigla = found ? r.sigla : d.Sigla;
-    Tlin = num(15, r.tlin, d.Tlin);
-    Tlout = num(16, r.tlout, d.Tlout);
-    Tgout = num(17, r.tgout, d.Tgout);
-    Umgout = num(18, r.umgout, d.Umgout);
-    TipoBatt = sh(19, r.tipoBatt, d.TipoBatt);
-    if (TipoBatt == 1)
-        TipoBatt = 94;
-    PassoAlette = num(20, r.passoAlette, d.PassoAlette);
-    TipoTubo = sh(21, r.tipoTubo, d.TipoTubo);
-    TipoAletta = sh(22, r.tipoAletta, d.TipoAletta);
-    TipoPotenza = sh(23, r.tipoPotenza, d.TipoPotenza);
-    Velliq = num(24, r.velliq, d.Velliq);
-    Velgas = num(25, r.velgas, d.Velgas);
-    PresCond = num(26, r.presCond, d.PresCond);
-    PresEvap = num(27, r.presEvap, d.PresEvap);
-    Condensa = num(28, r.condensa, d.Condensa);
-    RappST = num(29, r.rappST, d.RappST);
-    NBatt = in(30, r.nbatt, d.NBatt);
-    Separatore = in(31, r.separatore, d.Separatore);
-    Superficie = num(32, r.superficie, d.Superficie);
-    NCircuiti = sh(33, r.ncircuiti, d.NCircuiti);
-    CIRCUITIDPMAX = found && !r.IsNull(33) ? double(NCircuiti) : d.CIRCUITIDPMAX;
-    Surrisc = num(35, r.surrisc, d.Surrisc);
-    Sottoraff = num(36, r.sottoraff, d.Sottoraff);
-    DiametroDistr = num(37, r.diametroDistr, d.DiametroDistr);
-    DPLIQC = num(38, r.dpliqc, d.DPLIQC);
-    safety = num(39, r.safety, d.safety);
-    COLLOUT = found ? r.collout : d.COLLOUT;
-    MATBAC = in(41, r.matbac, d.MATBAC);
-    TIPOSELEZIONE = in(42, r.tiposelezione, d.TIPOSELEZIONE);
-    NCGAS = sh(45, r.ncgas, d.NCGAS);
+    const bool found = r.Read(*this, kTable, sectionId, d);
+    TEL = found && !r.IsNull(46) ? std::int16_t(r.tel) : std::int16_t(11);
+    NCGAS = r.Short(45, r.ncgas, d.NCGAS);
     if (NCGAS > 2)
         NCGAS = 4;
-    TEL = found && !r.IsNull(46) ? std::int16_t(r.tel) : std::int16_t(11);
+    Tlout = r.Num(16, r.tlout, d.Tlout);
+    PresCond = r.Num(26, r.presCond, d.PresCond);
+    PresEvap = r.Num(27, r.presEvap, d.PresEvap);
+    Condensa = r.Num(28, r.condensa, d.Condensa);
+    RappST = r.Num(29, r.rappST, d.RappST);
+    NBatt = r.Long(30, r.nbatt, d.NBatt);
+    Separatore = r.Long(31, r.separatore, d.Separatore);
+    Superficie = r.Num(32, r.superficie, d.Superficie);
+    NCircuiti = r.Short(33, r.ncircuiti, d.NCircuiti);
+    CIRCUITIDPMAX = found && !r.IsNull(33) ? double(NCircuiti) : d.CIRCUITIDPMAX;
+    Surrisc = r.Num(35, r.surrisc, d.Surrisc);
+    Sottoraff = r.Num(36, r.sottoraff, d.Sottoraff);
+    DiametroDistr = r.Num(37, r.diametroDistr, d.DiametroDistr);
+    DPLIQC = r.Num(38, r.dpliqc, d.DPLIQC);
+    safety = r.Num(39, r.safety, d.safety);
+    COLLOUT = found ? r.collout : d.COLLOUT;
+    MATBAC = r.Long(41, r.matbac, d.MATBAC);
+    TIPOSELEZIONE = r.Long(42, r.tiposelezione, d.TIPOSELEZIONE);
     DeriveDesignValue();
     m_nIdSezOfferta = sectionId;
     return true;

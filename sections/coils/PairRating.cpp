@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace zolva::coils {
 
@@ -71,6 +72,37 @@ double SiglaNumber(const QString &sigla)
     if (const int dash = s.lastIndexOf(QLatin1Char('-')); dash >= 0)
         s = s.mid(dash + 1);
     return s.toDouble();
+}
+
+// A comparison pass's results kept for the next pass, its texts copied out.
+struct KeptPass {
+    std::array<CalcVariant, CALC_RESULT_SLOTS> values{};
+    std::vector<QString> texts;
+};
+
+KeptPass KeepPass(CoilRatingResult &r)
+{
+    KeptPass kept;
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
+        kept.values[size_t(k)] = r.data()[k];
+        kept.values[size_t(k)].text = nullptr;
+    }
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
+        kept.texts.push_back(r.Text(k));
+    return kept;
+}
+
+void RestorePass(const KeptPass &kept, CoilRatingResult &r)
+{
+    r.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
+        if (kept.values[size_t(k)].vt == CALC_VT_BSTR) {
+            r.SetText(k, kept.texts[size_t(k)]);
+        } else {
+            r.data()[k] = kept.values[size_t(k)];
+            r.data()[k].text = nullptr;
+        }
+    }
 }
 
 } // namespace
@@ -506,103 +538,128 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
     const double tgin = c.Tgin, umgin = c.Umgin;
 
     GatherPairInputs(state, m_input);
-    PairInputBlock &b = m_input;
+    if (!CheckPairInputs() || !RunLibraryPasses(state, partner))
+        return false;
+    // The library's coil A is the supply-side coil; an unpaired return-side
+    // coil takes coil B's figures as its own.
+    const bool flip = !partner && c.TipoRecupero == 1;
+    if (flip)
+        ExchangeCoilBlocks();
+    WriteCoilResults(state, partner, flip, overall, tgin, umgin);
+    if (partner && u && partnerIndex < u->GetSectionCount()) {
+        WritePartnerResults(*partner, overall);
+        c.TGOUTRIS = c.DPOUTRIS = c.m_dUmgoutRis = -99.0;
+    } else {
+        WriteOtherCoilResults();
+    }
+    // The coil base's breakdown reads the frame code from TEL.
+    c.TEL = std::int16_t(c.telaio);
+    if (partner)
+        partner->TEL = std::int16_t(partner->telaio);
+    c.m_bPairCalculated = true;
+    if (u)
+        u->m_bRecoveryCoilUnpaired = !partner && state.kind == 0 && c.OFFSECONDBATT == -1 ? 1 : 0;
+    return true;
+}
+
+bool CPairRating::CheckPairInputs()
+{
+    const PairInputBlock &b = m_input;
     if (!(b[13] > 0.0) || !(b[12] > 0.0))
         return false;
     if (!(VelocityOf(b[9], b[12], b[13]) > 0.5) || !(VelocityOf(b[19], b[22], b[23]) > 0.5)) {
         Box(1000003);
-        c.m_bPairCalculated = false;
+        m_coil.m_bPairCalculated = false;
         return false;
     }
     if (!m_library.check || !m_library.rate) {
         Box(47400);
+        m_coil.m_bPairCalculated = false;
+        return false;
+    }
+    return true;
+}
+
+bool CPairRating::CheckPass(PairFormState &state, bool comparison, int &refusedCode, bool &refused)
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    const int code = m_library.check(m_input.data());
+    refused = false;
+    if (code < 0) {
+        Box(47400);
         c.m_bPairCalculated = false;
         return false;
     }
+    if (code == 150) {
+        c.m_bPairCalculated = false;
+        ShowPairRatingMessage(15000, 15, 15000, state);
+        return false;
+    }
+    if (code == 0 || code == 41100 || code == 41110 || code == 41120)
+        return true;
+    if (comparison) {
+        refusedCode = int(m_result.Number(24));
+        refused = true;
+    } else if (code == 2008) {
+        ShowPairRatingMessage(2005, 2, 2008, state);
+    } else if (code != 2101) {
+        c.m_bPairCalculated = false;
+        ShowPairRatingMessage(code, code / 1000, code, state);
+        return false;
+    }
+    return true;
+}
+
+void CPairRating::RunSummerCheck(double &libraryState)
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    CoilRatingResult summer;
+    summer.SetFreeText(m_library.freeText);
+    summer.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
+    if (!m_library.summer || m_library.summer(&libraryState, summer.data()) == 0)
+        c.VERIFICAESTIVA = 0;
+    for (int k = 0; k < 80; ++k)
+        c.m_aSummerResults[size_t(k)] = IsMissing(summer, k) ? std::numeric_limits<double>::quiet_NaN() : summer.Number(k);
+    if (!std::isfinite(c.m_aSummerResults[9]))
+        c.VERIFICAESTIVA = 0;
+}
+
+bool CPairRating::RunLibraryPasses(PairFormState &state, CBatteriaRecuperoSect *partner)
+{
+    CBatteriaRecuperoSect &c = m_coil;
     const bool comparison = c.TIPOSELEZIONE == 11;
-    bool firstPassStored = false;
-    std::array<CalcVariant, CALC_RESULT_SLOTS> firstPass{};
-    std::vector<QString> firstTexts;
-    CoilRatingResult stored;
-    stored.SetFreeText(nullptr);
+    std::optional<KeptPass> firstPass;
     int refusedCode = 0;
-    double state7 = 0.0;
     for (int pass = 0;; ++pass) {
-        const int code = m_library.check(b.data());
         bool refused = false;
-        if (code < 0) {
-            Box(47400);
-            c.m_bPairCalculated = false;
+        if (!CheckPass(state, comparison, refusedCode, refused))
             return false;
-        }
-        if (code == 150) {
-            c.m_bPairCalculated = false;
-            ShowPairRatingMessage(15000, 15, 15000, state);
-            return false;
-        }
-        if (code != 0 && code != 41100 && code != 41110 && code != 41120) {
-            if (comparison) {
-                refusedCode = int(m_result.Number(24));
-                refused = true;
-            } else if (code == 2008) {
-                ShowPairRatingMessage(2005, 2, 2008, state);
-            } else if (code != 2101) {
-                c.m_bPairCalculated = false;
-                ShowPairRatingMessage(code, code / 1000, code, state);
-                return false;
-            }
-        }
         if (refused) {
             m_result.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
             m_result.SetNumber(27, kMissing);
         }
-        state7 = 0.0;
-        if (m_library.rate(&state7, m_result.data()) == 0) {
+        double libraryState = 0.0;
+        if (m_library.rate(&libraryState, m_result.data()) == 0) {
             c.m_bPairCalculated = false;
             return false;
         }
-        if (c.VERIFICAESTIVA) {
-            CoilRatingResult summer;
-            summer.SetFreeText(m_library.freeText);
-            summer.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
-            if (!m_library.summer || m_library.summer(&state7, summer.data()) == 0)
-                c.VERIFICAESTIVA = 0;
-            for (int k = 0; k < 80; ++k)
-                c.m_aSummerResults[size_t(k)] =
-                    IsMissing(summer, k) ? std::numeric_limits<double>::quiet_NaN() : summer.Number(k);
-            if (!std::isfinite(c.m_aSummerResults[9]))
-                c.VERIFICAESTIVA = 0;
-        }
+        if (c.VERIFICAESTIVA)
+            RunSummerCheck(libraryState);
         if (!comparison)
-            break;
+            return true;
         // Geometry comparison: P60 first, then P40; the cheaper stays, a tie keeps P40.
         if (pass == 0 && c.TipoBatt == 1) {
-            for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
-                firstPass[size_t(k)] = m_result.data()[k];
-                firstPass[size_t(k)].text = nullptr;
-            }
-            firstTexts.clear();
-            for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
-                firstTexts.push_back(m_result.Text(k));
-            firstPassStored = true;
+            firstPass = KeepPass(m_result);
             // The second pass writes into a fresh block (its texts are the library's new copies).
             m_result.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
             SetGeometry(94, partner);
             if (!ValidatePairInputs(state))
                 return false;
-            GatherPairInputs(state, b);
+            GatherPairInputs(state, m_input);
             continue;
         }
-        if (firstPassStored && m_result.Number(12) > firstPass[12].value) {
-            m_result.Reset(CALC_VT_ERROR, 0.0, CALC_DISP_E_PARAMNOTFOUND);
-            for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
-                if (firstPass[size_t(k)].vt == CALC_VT_BSTR)
-                    m_result.SetText(k, firstTexts[size_t(k)]);
-                else {
-                    m_result.data()[k] = firstPass[size_t(k)];
-                    m_result.data()[k].text = nullptr;
-                }
-            }
+        if (firstPass && m_result.Number(12) > firstPass->values[12].value) {
+            RestorePass(*firstPass, m_result);
             SetGeometry(1, partner);
             if (!ValidatePairInputs(state))
                 return false;
@@ -612,24 +669,27 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
             c.m_bPairCalculated = false;
             return false;
         }
-        break;
+        return true;
     }
+}
 
-    CoilRatingResult &r = m_result;
-    const bool flip = !partner && c.TipoRecupero == 1;
-    if (flip) {
-        const auto swapEntries = [&](int a, int b2) {
-            std::swap(r.data()[a], r.data()[b2]);
-        };
-        for (int k = 0; k <= 16; ++k)
-            swapEntries(k, k + 19);
-        swapEntries(17, 37);
-        swapEntries(18, 38);
-        for (int k = 39; k <= 48; ++k)
-            swapEntries(k, k + 10);
-    }
+void CPairRating::ExchangeCoilBlocks()
+{
+    CalcVariant *r = m_result.data();
+    for (int k = 0; k <= 16; ++k)
+        std::swap(r[k], r[k + 19]);
+    std::swap(r[17], r[37]);
+    std::swap(r[18], r[38]);
+    for (int k = 39; k <= 48; ++k)
+        std::swap(r[k], r[k + 10]);
+}
+
+void CPairRating::WriteCoilResults(PairFormState &state, CBatteriaRecuperoSect *partner, bool flip, bool overall,
+                                   double tgin, double umgin)
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    const CoilRatingResult &r = m_result;
     const auto R = [&](int k) { return r.Number(k); };
-
     c.EFFRECUPERO = R(0);
     c.EFFRECUPEROERP = R(69);
     c.DPESTERNAERP = R(70);
@@ -647,32 +707,7 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
     c.m_dPotenzaKcal = R(1) * 860.0;
     c.Sigla = r.Text(16);
     c.m_strPairSigla = r.Text(35);
-
-    if (c.VERIFICAESTIVA) {
-        const auto S = [&](int k) { return c.m_aSummerResults[size_t(k)]; };
-        const bool k0 = c.TipoRecupero == 0;
-        c.m_dSummerTgout = k0 ? S(9) : S(28);
-        c.m_dSummerUmgout = k0 ? S(10) : S(29);
-        c.m_dSummerPairTgout = RoundValue(k0 ? S(28) : S(9), 2);
-        c.m_dSummerPairUmgout = RoundValue(k0 ? S(29) : S(10), 2);
-        c.m_dSummerEfficiency = -S(0);
-        if (partner) {
-            partner->m_aSummerResults = c.m_aSummerResults;
-            partner->VERIFICAESTIVA = 1;
-            partner->m_dSummerTgout = k0 ? S(28) : S(9);
-            partner->m_dSummerUmgout = k0 ? S(29) : S(10);
-            partner->m_dSummerPairTgout = RoundValue(k0 ? S(9) : S(28), 2);
-            partner->m_dSummerPairUmgout = RoundValue(k0 ? S(10) : S(29), 2);
-            partner->m_dSummerEfficiency = -partner->m_aSummerResults[0];
-        }
-    } else {
-        c.m_dSummerEfficiency = 0.0;
-        if (partner) {
-            partner->VERIFICAESTIVA = 0;
-            partner->m_dSummerEfficiency = 0.0;
-        }
-    }
-
+    WriteSummerResults(partner);
     c.m_dResult52 = R(47);
     c.Condensa = R(13);
     c.Superficie = R(14);
@@ -681,30 +716,7 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
     c.DpAir = R(11);
     c.m_dDpAirAlt = R(66);
     c.m_dStdDensityDpAir = c.DpAir / (Rho(0.5 * (c.Tgin + c.Tgout), c.Umgin) / kStdDensity);
-
-    double h = CBatteriaRecuperoSect::RoundHeightFor(c.m_nFinnedHeight, c.TipoBatt);
-    double h2 = CBatteriaRecuperoSect::RoundHeightFor(c.ALTEZZA1, c.TIPOBATT1);
-    c.m_nFinnedHeight = std::int16_t(h);
-    c.ALTEZZA1 = h2;
-    c.m_dDrawHeight = h;
-    if (overall) {
-        if (flip) {
-            c.m_nFinnedHeight = std::int16_t(R(62));
-            c.m_nFinnedLength = std::int16_t(R(64));
-            c.BASE1 = R(65);
-            c.ALTEZZA1 = R(63);
-        } else {
-            c.m_nFinnedHeight = std::int16_t(R(63));
-            c.m_nFinnedLength = std::int16_t(R(65));
-            c.BASE1 = R(64);
-            c.ALTEZZA1 = R(62);
-        }
-        h = c.m_nFinnedHeight;
-        h2 = c.ALTEZZA1;
-    }
-    c.Velgas = c.m_nFinnedLength > 0 && h > 0.0 ? c.m_dCalcAirflow / c.m_nFinnedLength / h * 1'000'000.0 / 3600.0 : 0.0;
-    c.m_dPairVelgas = c.BASE1 > 0.0 && h2 > 0.0 ? c.PORTATA1 / c.BASE1 / h2 * 1'000'000.0 / 3600.0 : 0.0;
-
+    WriteCoilSizes(flip, overall);
     c.Spessore = std::int16_t(R(42));
     c.m_dSelectedPrice = R(12);
     state.secondPrice = partner ? 0.0 : R(31);
@@ -730,99 +742,158 @@ bool CPairRating::CalculatePair(PairFormState &state, int partnerIndex, CBatteri
     c.m_dCoilOverallHeight = R(18);
     c.m_dSiglaNumber = SiglaNumber(c.Sigla);
     c.NCircuiti = std::int16_t(R(3));
+}
 
-    if (partner && u && partnerIndex < u->GetSectionCount()) {
-        CBatteriaRecuperoSect &p = *partner;
-        p.EFFRECUPERO = R(19);
-        p.EFFRECUPEROERP = R(69);
-        p.DPESTERNAERP = R(70);
-        p.DPESPULSAERP = R(71);
-        p.Potenza = std::int32_t(R(20) * 860.0);
-        p.m_dPotenzaKcal = R(20) * 860.0;
-        p.Ranghi = std::int16_t(R(21));
-        p.RANGHI1 = std::int16_t(R(2));
-        p.NCircuiti = std::int16_t(R(22));
-        p.NCRIPRESA = c.NCircuiti;
-        p.Velliq = R(23);
-        p.DpLiq = R(24);
-        p.PortataLiq = R(25);
-        p.Tlin = R(26);
-        p.Tlout = p.TLOUT1 = R(27);
-        p.Tgout = R(28);
-        p.Umgout = R(29);
-        p.DpAir = R(30);
-        p.m_dSelectedPrice = R(31);
-        p.Condensa = R(32);
-        p.Superficie = R(33);
-        p.RappST = R(34);
-        p.Sigla = r.Text(35);
-        p.m_strPairSigla = c.Sigla;
-        p.m_dCoilOverallWidth = R(37);
-        p.m_dCoilOverallHeight = R(38);
-        p.m_dQuotaD = R(49);
-        p.m_nQuotaD = std::int16_t(R(49));
-        p.m_dRowDepth = R(50) != 0.0 ? R(50) : p.Ranghi * (p.TipoBatt == 2 ? 26.0 : 30.0) - (p.TipoBatt == 2 ? 26.0 : 30.0);
-        p.m_dResult66 = R(51) != 0.0 ? R(51)
-                                     : p.m_nFinnedHeight - (p.TipoBatt == 2 ? 8.0 : 15.0) - p.GetConnectionSize(true) / 2.0;
-        p.Spessore = std::int16_t(R(52));
-        p.m_dTubeWall = R(53);
-        p.m_dFinThickness = R(54);
-        p.m_dFrameThickness = R(55);
-        p.m_dCoilWeight = R(56);
-        p.m_dResult52 = R(57);
-        p.Collin = p.COLLOUT = r.Text(58);
-        p.m_dDpAirAlt = R(67);
-        p.m_dEffRecuperoRip = c.EFFRECUPERO;
-        p.m_dPairTgout = c.Tgout;
-        p.m_dPairDpAir = c.DpAir;
-        // Standard density at the partner's own mean air state, as this coil's.
-        p.m_dStdDensityDpAir = R(30) / (Rho(0.5 * (p.Tgin + p.Tgout), p.Umgin) / kStdDensity);
-        double hp = CBatteriaRecuperoSect::RoundHeightFor(p.m_nFinnedHeight, p.TipoBatt);
-        if (overall) {
-            p.m_nFinnedHeight = std::int16_t(R(63));
-            p.m_nFinnedLength = std::int16_t(R(65));
-            if (u->m_bLoading) {
-                p.BASE1 = R(64);
-                p.ALTEZZA1 = R(62);
-            }
-            hp = p.m_nFinnedHeight;
+void CPairRating::WriteSummerResults(CBatteriaRecuperoSect *partner)
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    if (c.VERIFICAESTIVA) {
+        const auto S = [&](int k) { return c.m_aSummerResults[size_t(k)]; };
+        const bool k0 = c.TipoRecupero == 0;
+        c.m_dSummerTgout = k0 ? S(9) : S(28);
+        c.m_dSummerUmgout = k0 ? S(10) : S(29);
+        c.m_dSummerPairTgout = RoundValue(k0 ? S(28) : S(9), 2);
+        c.m_dSummerPairUmgout = RoundValue(k0 ? S(29) : S(10), 2);
+        c.m_dSummerEfficiency = -S(0);
+        if (partner) {
+            partner->m_aSummerResults = c.m_aSummerResults;
+            partner->VERIFICAESTIVA = 1;
+            partner->m_dSummerTgout = k0 ? S(28) : S(9);
+            partner->m_dSummerUmgout = k0 ? S(29) : S(10);
+            partner->m_dSummerPairTgout = RoundValue(k0 ? S(9) : S(28), 2);
+            partner->m_dSummerPairUmgout = RoundValue(k0 ? S(10) : S(29), 2);
+            partner->m_dSummerEfficiency = -partner->m_aSummerResults[0];
         }
-        p.Velgas = p.m_nFinnedLength > 0 && hp > 0.0 ? p.m_dCalcAirflow / p.m_nFinnedLength / hp * 1'000'000.0 / 3600.0 : 0.0;
-        const double hc = CBatteriaRecuperoSect::RoundHeightFor(c.m_nFinnedHeight, c.TipoBatt);
-        p.m_dPairVelgas = c.m_nFinnedLength > 0 && hc > 0.0
-                              ? c.m_dCalcAirflow / c.m_nFinnedLength / hc * 1'000'000.0 / 3600.0
-                              : 0.0;
-        p.m_dDrawHeight = R(62);
-        p.m_dDrawLength = R(64);
-        c.TGOUTRIS = c.DPOUTRIS = c.m_dUmgoutRis = -99.0;
     } else {
-        c.TGOUTRIS = RoundValue(R(28), 2);
-        c.m_dUmgoutRis = RoundValue(R(29), 2);
-        c.DPOUTRIS = RoundValue(R(30), 2);
-        c.m_dDpLiqRis = RoundValue(R(24), 2);
-        c.EFFRECUPERO = R(19);
-        c.m_dEffRecuperoRip = c.EFFRECUPERO;
-        c.EFFRECUPEROERP = R(69);
-        c.DPESTERNAERP = R(70);
-        c.DPESPULSAERP = R(71);
-        c.m_dPairDpAir = c.DpAir;
-        c.m_dPairDepth = R(40);
-        c.m_dPairConnHeight = R(41);
-        c.m_dPairSpessore = R(52);
-        c.m_dPairResult52 = R(57);
-        c.m_dPairPortataLiq = R(25);
-        c.m_dPairVelliq = R(23);
-        c.m_strPairCollin = c.m_strPairCollout = r.Text(58);
-        c.NCRIPRESA = std::int16_t(R(22));
+        c.m_dSummerEfficiency = 0.0;
+        if (partner) {
+            partner->VERIFICAESTIVA = 0;
+            partner->m_dSummerEfficiency = 0.0;
+        }
     }
-    // The coil base's breakdown reads the frame code from TEL.
-    c.TEL = std::int16_t(c.telaio);
-    if (partner)
-        partner->TEL = std::int16_t(partner->telaio);
-    c.m_bPairCalculated = true;
-    if (u)
-        u->m_bRecoveryCoilUnpaired = !partner && state.kind == 0 && c.OFFSECONDBATT == -1 ? 1 : 0;
-    return true;
+}
+
+void CPairRating::WriteCoilSizes(bool flip, bool overall)
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    const auto R = [&](int k) { return m_result.Number(k); };
+    double h = CBatteriaRecuperoSect::RoundHeightFor(c.m_nFinnedHeight, c.TipoBatt);
+    double h2 = CBatteriaRecuperoSect::RoundHeightFor(c.ALTEZZA1, c.TIPOBATT1);
+    c.m_nFinnedHeight = std::int16_t(h);
+    c.ALTEZZA1 = h2;
+    c.m_dDrawHeight = h;
+    if (overall) {
+        if (flip) {
+            c.m_nFinnedHeight = std::int16_t(R(62));
+            c.m_nFinnedLength = std::int16_t(R(64));
+            c.BASE1 = R(65);
+            c.ALTEZZA1 = R(63);
+        } else {
+            c.m_nFinnedHeight = std::int16_t(R(63));
+            c.m_nFinnedLength = std::int16_t(R(65));
+            c.BASE1 = R(64);
+            c.ALTEZZA1 = R(62);
+        }
+        h = c.m_nFinnedHeight;
+        h2 = c.ALTEZZA1;
+    }
+    c.Velgas = c.m_nFinnedLength > 0 && h > 0.0 ? c.m_dCalcAirflow / c.m_nFinnedLength / h * 1'000'000.0 / 3600.0 : 0.0;
+    c.m_dPairVelgas = c.BASE1 > 0.0 && h2 > 0.0 ? c.PORTATA1 / c.BASE1 / h2 * 1'000'000.0 / 3600.0 : 0.0;
+}
+
+void CPairRating::WritePartnerResults(CBatteriaRecuperoSect &p, bool overall)
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    COffer *u = c.GetOffer();
+    const CoilRatingResult &r = m_result;
+    const auto R = [&](int k) { return r.Number(k); };
+    p.EFFRECUPERO = R(19);
+    p.EFFRECUPEROERP = R(69);
+    p.DPESTERNAERP = R(70);
+    p.DPESPULSAERP = R(71);
+    p.Potenza = std::int32_t(R(20) * 860.0);
+    p.m_dPotenzaKcal = R(20) * 860.0;
+    p.Ranghi = std::int16_t(R(21));
+    p.RANGHI1 = std::int16_t(R(2));
+    p.NCircuiti = std::int16_t(R(22));
+    p.NCRIPRESA = c.NCircuiti;
+    p.Velliq = R(23);
+    p.DpLiq = R(24);
+    p.PortataLiq = R(25);
+    p.Tlin = R(26);
+    p.Tlout = p.TLOUT1 = R(27);
+    p.Tgout = R(28);
+    p.Umgout = R(29);
+    p.DpAir = R(30);
+    p.m_dSelectedPrice = R(31);
+    p.Condensa = R(32);
+    p.Superficie = R(33);
+    p.RappST = R(34);
+    p.Sigla = r.Text(35);
+    p.m_strPairSigla = c.Sigla;
+    p.m_dCoilOverallWidth = R(37);
+    p.m_dCoilOverallHeight = R(38);
+    p.m_dQuotaD = R(49);
+    p.m_nQuotaD = std::int16_t(R(49));
+    p.m_dRowDepth = R(50) != 0.0 ? R(50) : p.Ranghi * (p.TipoBatt == 2 ? 26.0 : 30.0) - (p.TipoBatt == 2 ? 26.0 : 30.0);
+    p.m_dResult66 = R(51) != 0.0 ? R(51)
+                                 : p.m_nFinnedHeight - (p.TipoBatt == 2 ? 8.0 : 15.0) - p.GetConnectionSize(true) / 2.0;
+    p.Spessore = std::int16_t(R(52));
+    p.m_dTubeWall = R(53);
+    p.m_dFinThickness = R(54);
+    p.m_dFrameThickness = R(55);
+    p.m_dCoilWeight = R(56);
+    p.m_dResult52 = R(57);
+    p.Collin = p.COLLOUT = r.Text(58);
+    p.m_dDpAirAlt = R(67);
+    p.m_dEffRecuperoRip = c.EFFRECUPERO;
+    p.m_dPairTgout = c.Tgout;
+    p.m_dPairDpAir = c.DpAir;
+    // Standard density at the partner's own mean air state, as this coil's.
+    p.m_dStdDensityDpAir = R(30) / (Rho(0.5 * (p.Tgin + p.Tgout), p.Umgin) / kStdDensity);
+    double hp = CBatteriaRecuperoSect::RoundHeightFor(p.m_nFinnedHeight, p.TipoBatt);
+    if (overall) {
+        p.m_nFinnedHeight = std::int16_t(R(63));
+        p.m_nFinnedLength = std::int16_t(R(65));
+        if (u->m_bLoading) {
+            p.BASE1 = R(64);
+            p.ALTEZZA1 = R(62);
+        }
+        hp = p.m_nFinnedHeight;
+    }
+    p.Velgas = p.m_nFinnedLength > 0 && hp > 0.0 ? p.m_dCalcAirflow / p.m_nFinnedLength / hp * 1'000'000.0 / 3600.0 : 0.0;
+    const double hc = CBatteriaRecuperoSect::RoundHeightFor(c.m_nFinnedHeight, c.TipoBatt);
+    p.m_dPairVelgas = c.m_nFinnedLength > 0 && hc > 0.0
+                          ? c.m_dCalcAirflow / c.m_nFinnedLength / hc * 1'000'000.0 / 3600.0
+                          : 0.0;
+    p.m_dDrawHeight = R(62);
+    p.m_dDrawLength = R(64);
+}
+
+// The other coil of an unpaired coil: its figures in this coil's pair fields.
+void CPairRating::WriteOtherCoilResults()
+{
+    CBatteriaRecuperoSect &c = m_coil;
+    const CoilRatingResult &r = m_result;
+    const auto R = [&](int k) { return r.Number(k); };
+    c.TGOUTRIS = RoundValue(R(28), 2);
+    c.m_dUmgoutRis = RoundValue(R(29), 2);
+    c.DPOUTRIS = RoundValue(R(30), 2);
+    c.m_dDpLiqRis = RoundValue(R(24), 2);
+    c.EFFRECUPERO = R(19);
+    c.m_dEffRecuperoRip = c.EFFRECUPERO;
+    c.EFFRECUPEROERP = R(69);
+    c.DPESTERNAERP = R(70);
+    c.DPESPULSAERP = R(71);
+    c.m_dPairDpAir = c.DpAir;
+    c.m_dPairDepth = R(40);
+    c.m_dPairConnHeight = R(41);
+    c.m_dPairSpessore = R(52);
+    c.m_dPairResult52 = R(57);
+    c.m_dPairPortataLiq = R(25);
+    c.m_dPairVelliq = R(23);
+    c.m_strPairCollin = c.m_strPairCollout = r.Text(58);
+    c.NCRIPRESA = std::int16_t(R(22));
 }
 
 bool CPairRating::Run(PairFormState &state)

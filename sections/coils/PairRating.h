@@ -91,6 +91,26 @@ private:
     double Rho(double t, double rh) const;
     void SetGeometry(int geometry, CBatteriaRecuperoSect *partner);
 
+    // The steps of CalculatePair.
+    // The faces the inputs give carry air at more than 0.5 m/s, and the library is there.
+    bool CheckPairInputs();
+    // The library's check, rating and summer check, twice in the geometry
+    // comparison; false when the command stops (its message given).
+    bool RunLibraryPasses(PairFormState &state, CBatteriaRecuperoSect *partner);
+    // The check of one pass; false when the command stops there, `refused`
+    // for a refused comparison pass.
+    bool CheckPass(PairFormState &state, bool comparison, int &refusedCode, bool &refused);
+    void RunSummerCheck(double &libraryState);
+    // Coil A's entries to coil B's places and back.
+    void ExchangeCoilBlocks();
+    void WriteCoilResults(PairFormState &state, CBatteriaRecuperoSect *partner, bool flip, bool overall, double tgin,
+                          double umgin);
+    void WriteSummerResults(CBatteriaRecuperoSect *partner);
+    // The faces, heights and velocities of both coils as rated.
+    void WriteCoilSizes(bool flip, bool overall);
+    void WritePartnerResults(CBatteriaRecuperoSect &partner, bool overall);
+    void WriteOtherCoilResults();
+
     CBatteriaRecuperoSect &m_coil;
     PairLibrary m_library;
     PairInputBlock m_input{};

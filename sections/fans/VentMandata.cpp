@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
+#include "sections/fans/VentilSelection.h"
 
 namespace {
 
@@ -209,4 +210,40 @@ bool CVentMandata::Save(int offerRowId, int sectionId, int third, CDBCmdBase &db
     for (qsizetype i = 0; i < insert.columns.size(); ++i)
         row.push_back({insert.columns[i], insert.values[i]});
     return zolva::offerte::InsertSectionRow(db, kTable, row);
+}
+
+FanFigures CVentMandata::GetFanFigures() const
+{
+    FanFigures f;
+    f.internalPressure = GetInternalPressure();
+    f.totalPressureRounded = GetTotalPressure();
+    f.totalPressure = m_dTotalPressure;
+    f.extraPressure = m_nExtraPressure;
+    f.staticPressure = m_dStaticPressure;
+    f.electricPower = GetElectricPower();
+    f.absorbedPower = m_dPotAss;
+    f.absorbedPowerSelected = m_dPotAssSelected;
+    f.airFlow = m_dAirFlow;
+    f.fanEfficiency = GetFanEfficiency();
+    f.maxQui = m_nMaxQui;
+    f.fanType = m_nFanType;
+    f.supplier = int(m_nSupplier);
+    f.motorType = m_nMotorType;
+    f.motorEfficiency = m_dMotorEfficiency;
+    f.driveEfficiency = m_dDriveEfficiency;
+    f.inverterEfficiency = m_dInverterEfficiency;
+    f.ecFan = IsEcFan() != 0;
+    f.ecMotor = IsEcMotor(0, 0);
+    return f;
+}
+
+void CVentMandata::RecalculateOpened()
+{
+    if (m_nResultIndex < 0)
+        return;
+    IVentilForm form;
+    CVentilSelection selection(this, &form);
+    selection.m_bLoading = true;
+    m_nInternalPressure = 0;
+    selection.OnSeleziona();
 }

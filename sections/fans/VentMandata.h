@@ -9,6 +9,7 @@
 // lists the other names the fan form and the drawings use for the members.
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 #include "sections/fans/VentRecords.h"
 #include "sections/other/DamperRecord.h"
 
@@ -41,10 +42,19 @@ const std::array<FanDimensionRow, 48> &FanDimensionTable();
 // The index of the cached ATTENUAZIONI_SEZ row with the id, -1 when none.
 int FindAttenuationRow(double id);
 
-class CVentMandata : public CBaseSectGrid {
+class CVentMandata : public CBaseSectGrid, public IFanSection {
 public:
     CVentMandata();
     ~CVentMandata() override;
+
+    // ---- what the offer reads of a fan ----------------------------------
+    IFanSection *AsFan() override { return this; }
+    bool EndsItsLine() const override { return m_bLineEnd == 1; }
+    bool ServesReturnLine() const override { return m_bReturnFan != 0; }
+    void SetServesReturnLine() override { m_bReturnFan = 1; }
+    FanFigures GetFanFigures() const override;
+    // The stored choice selected again for the unit as it now stands.
+    void RecalculateOpened() override;
 
     // ---- base operations ----------------------------------------------
     void AssignDoorPanels(infoPannelliSezione &module) override;

@@ -8,12 +8,13 @@
 // sections, never drawn.
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-class CAccessoriModuloSect : public CBaseSect {
+class CAccessoriModuloSect : public CBaseSect, public IModuleAccessorySection {
 public:
     // Indexes of m_adQuantities.
     enum Quantity {
@@ -51,7 +52,15 @@ public:
     void SetModuleStart(int start) { m_nModuleStart = start; }
     // Quantities back to 0, then every accessory applied again with its
     // current value.
-    void ResetModuleValues();
+    void ResetModuleValues() override;
+
+    std::vector<przextra> &ExtraPrices() override { return m_arrExtraPrices; }
+    void SetModuleNumber(int index, std::int16_t sections) override
+    {
+        m_nModuleIndex = index;
+        m_nModuleSections = sections;
+    }
+    COleCurrency ExtraTotal() const override { return m_curExtraTotal; }
 
     std::array<double, QuantityCount> m_adQuantities{};
     std::int32_t m_nModuleIndex = -1; // in the unit's module list; -1 until the unit sets it

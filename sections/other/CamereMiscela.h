@@ -13,16 +13,21 @@
 // as numbers. Lengths mm, flows m³/h, pressure drops Pa, weights kg.
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 #include "model/OfferteSql.h"
 
 #include <memory>
 
-class CCamereMiscela : public CBaseSectGrid {
+class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);
     // withLinkedBoxes builds the linked boxes of a listed box.
     CCamereMiscela(int type, int withLinkedBoxes);
     ~CCamereMiscela() override;
+
+    IMixingBoxSection *AsMixingBox() override { return this; }
+    CBaseSect *LinkedBox(int i) const override { return i == 0 ? m_pLinkedBox1.get() : m_pLinkedBox2.get(); }
+    double DamperAirflow() const override { return m_dPortata; }
 
     // ---- CBaseSect operations, in slot order --------------------------
     void AssignDoorPanels(infoPannelliSezione &module) override;

@@ -11,6 +11,7 @@
 // Units: mm, m², m³/h, Pa, m/s.
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 
 #include <QString>
 
@@ -29,13 +30,20 @@ struct CellaFiltro {
     std::int32_t nRighe = 0, nColonne = 0; // record 0 only: the bank's rows and columns
 };
 
-// The maximum face velocities of bag and of cell filters that the whole
-// program uses (elements 8 and 10 of the edition's list), m/s.
-double BagFilterMaxVelocity();
-double CellFilterMaxVelocity();
-
-class CFiltri : public CBaseSectGrid {
+class CFiltri : public CBaseSectGrid, public IFilterSection {
 public:
+    IFilterSection *AsFilter() override { return this; }
+    void SetReferenceStage(int efficiency, double maxVelocity) override
+    {
+        m_nEfficienza = efficiency;
+        m_dMaxVelocity = maxVelocity;
+    }
+    void CalcReferenceBank() override
+    {
+        CalcFilterBank();
+        GetAirflow();
+    }
+    double FaceArea() const override { return m_dFaceArea; }
     // One candidate layout of a bank: a grid of whole cells with a side
     // column group or a top row group of partner cells (another size of the
     // same TIPO and EFFICIENZA). Widths along the unit's width.
@@ -118,10 +126,8 @@ public:
     // The ErP accessory pair of the kind: the first accessory with the value
     // that makes the filter rule apply, the second with the value that
     // satisfies it (-1 for the rotary kind).
-    struct ErpPair {
-        int accessory1 = -1, value1 = -1, accessory2 = -1, value2 = -1;
-    };
-    const ErpPair &GetErpPair() const { return m_erpPair; }
+    using ErpPair = FilterErpPair;
+    const ErpPair &GetErpPair() const override { return m_erpPair; }
     void SetErpPair(const ErpPair &pair) { m_erpPair = pair; }
     // Entry k (1 to 26) of the kind's accessory table, -1 outside it.
     int AccId(int k) const { return k >= 1 && k <= 26 ? m_anAccId[size_t(k - 1)] : -1; }

@@ -5,11 +5,17 @@
 // completes the classes.
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 
 #include <cstdint>
 
-class CGiunzioneSect : public CBaseSectGrid {
+class CGiunzioneSect : public CBaseSectGrid, public IJointSection {
 public:
+    IJointSection *AsJoint() override { return this; }
+    std::int16_t ModuleLength() const override { return m_nModuleLength; }
+    void SetModuleLength(std::int16_t length) override { m_nModuleLength = length; }
+    std::uint8_t ExtraFlag() const override { return m_bExtraFlag; }
+    void SetExtraFlag(std::uint8_t flag) override { m_bExtraFlag = flag; }
     CGiunzioneSect();
     // Leaves the unit's list of user-added joints.
     ~CGiunzioneSect() override;

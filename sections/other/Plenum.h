@@ -7,11 +7,14 @@
 // (accessory 248 at 738).
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 
 #include "platform/OleCurrency.h"
 
-class CPlenum : public CBaseSectGrid {
+class CPlenum : public CBaseSectGrid, public IPlenumSection {
 public:
+    IPlenumSection *AsPlenum() override { return this; }
+    int PlenumKind() const override { return m_nPlenumKind; }
     CPlenum(); // a type-24 plenum after a fan
     // Turns a new plenum into the free type-16 plenum.
     void SetPlenumType16();

@@ -166,6 +166,7 @@ public:
     // equipment of the kind. The form moves its values in before and out
     // after; the status message says why a selection failed.
     void SelectSteamHumidifier();
+    void RecalculateOpened() override { SelectSteamHumidifier(); }
     // Empty when the steam flow (kg/h) and the inlet air (degC, % RH) lie in
     // their physical ranges, else the message that refuses them.
     static bool InputsInRange(double flow, double inletTemperature, double inletHumidity);

@@ -82,8 +82,13 @@ public:
     // Kind 1 the humidity figure, else the temperature figure, of the
     // summer-check row (season non-zero) or the chosen row.
     double GetRecoveryEfficiency(int season, int kind) const;
+    bool GetPassEfficiency(int pass, int kind, double &efficiency) const override
+    {
+        efficiency = GetRecoveryEfficiency(pass, kind);
+        return true;
+    }
     // The unit asks it when the split is a rotary recovery; the answer is not used.
-    bool CheckSplitLevel() const { return false; }
+    bool CheckSplitLevel() const override { return false; }
     // Sizes the three dampers for the unit (with `place`, fits them into their faces).
     void SizeDampers(bool place);
     bool HasFilterBank() const; // accessory 184 is not 742

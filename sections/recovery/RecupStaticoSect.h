@@ -93,6 +93,11 @@ public:
     // Kind 1 (humidity) is 0 for a plate pack; else the Ecodesign figure of
     // the chosen (summer 0) or the summer record.
     double GetRecoveryEfficiency(std::int16_t summer, std::int16_t kind) const;
+    bool GetPassEfficiency(int pass, int kind, double &efficiency) const override
+    {
+        efficiency = GetRecoveryEfficiency(std::int16_t(pass), std::int16_t(kind));
+        return true;
+    }
     bool ResetChangedFlag()
     {
         m_bChanged = 0;

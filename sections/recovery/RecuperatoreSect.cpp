@@ -1,6 +1,7 @@
 #include "sections/recovery/RecuperatoreSect.h"
 
 #include "sections/other/FiltriKinds.h"
+#include "sections/recovery/RecoveryOpening.h"
 #include "sections/recovery/SerrandeSect.h"
 
 #include "db/DatabaseHolders.h"
@@ -24,6 +25,10 @@ CRecuperatoreSect::CRecuperatoreSect() : m_pFilterBank(std::make_unique<CFiltriA
 }
 
 CRecuperatoreSect::~CRecuperatoreSect() = default;
+
+CBaseSect &CRecuperatoreSect::OwnedDamper(int i) const { return Damper(i); }
+
+void CRecuperatoreSect::RecalculateOpened() { RestoreStoredRecovery(*this); }
 
 void CRecuperatoreSect::Calculate(int machineId)
 {

@@ -6,6 +6,7 @@
 // subsystem completes the classes; until then they stay abstract.
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 
 #include <array>
 #include <cstdint>
@@ -14,10 +15,17 @@
 class CRecupSerrandeTab;
 class CSerrandeSect;
 
-class CRecuperatoreSect : public CBaseSect {
+class CRecuperatoreSect : public CBaseSect, public IRecoverySection {
 public:
     CRecuperatoreSect();
     ~CRecuperatoreSect() override;
+
+    IRecoverySection *AsRecovery() override { return this; }
+    CBaseSect &OwnedDamper(int i) const override;
+    bool GetPassEfficiency(int, int, double &) const override { return false; }
+    double ExhaustAirflow() const override { return m_dPortEspulsa; }
+    // The stored choice taken again for the unit as it now stands.
+    void RecalculateOpened() override;
 
     // Reads the damper and filter-bank tables of the unit's real size.
     void Calculate(int machineId) override;
@@ -76,16 +84,16 @@ public:
     virtual void AssignDoorPanelsStacked(infoPannelliSezione &) {}
     virtual void AddSplitLayoutEntries(infoPannelliSezione &) {}
     // Percent, for the Ecodesign checks.
-    virtual double GetErpEfficiency() = 0;
+    double GetErpEfficiency() override = 0;
     // Pa: which 0/1 supply/exhaust side, 2/3 at Ecodesign conditions, 4/5 bypass.
-    virtual double GetErpPressureDrop(std::int16_t which, std::int16_t set) = 0;
+    double GetErpPressureDrop(std::int16_t which, std::int16_t set) override = 0;
     // °C, the winter outdoor temperature.
     virtual double GetErpExtraValue() { return m_dTempEsterna; }
 
     // The three dampers: outdoor air (27), recirculation (30), exhaust (27),
     // owned by the section from its construction so that a unit loads,
     // calculates, prices and saves without its forms.
-    std::array<CBaseSect *, 3> Dampers() const { return m_pDampers; }
+    std::array<CBaseSect *, 3> Dampers() const override { return m_pDampers; }
     CSerrandeSect &Damper(int i) const { return *m_dampers[static_cast<std::size_t>(i)]; }
 
     CRecupSerrandeTab *m_pDamperForm = nullptr; // not owned

@@ -50,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -133,6 +134,51 @@ TEST(ProductionDrawing, APlanModuleWithoutSectionsIsNoReturnLineCopy)
     ASSERT_TRUE(demo.Compose(4));
     EXPECT_EQ(countKinds().frames, 5);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join(QLatin1String(" | ")).toStdString();
+}
+
+TEST(ProductionDrawing, TheTechnicalCompartmentStandsOnItsConnectionSideInPlan)
+{
+    // The last module (E) is the compartment: its frame's lower left corner
+    // stands where the compartment's run starts, beyond the inner width on
+    // connection side 0, below the unit on side 1.
+    const auto corners = [] {
+        std::vector<std::pair<double, double>> out;
+        std::function<void(const CCadGraphic &)> visit = [&](const CCadGraphic &g) {
+            if (g.Kind() == CadKind::Group && g.Children())
+                for (const auto &c : g.Children()->Items())
+                    visit(*c);
+            if (g.Kind() == CadKind::Insert && g.blockName == QLatin1String("ANG45")) {
+                const auto box = g.BoundingBox();
+                out.emplace_back(std::min(box.first.x, box.second.x), std::min(box.first.y, box.second.y));
+            }
+        };
+        for (const auto &g : g_pCadGraphics->Items())
+            visit(*g);
+        return out;
+    };
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        DemoDrawing demo;
+        COffer &u = demo.unit;
+        u.VanoTecnico = 1;
+        u.latoattacchi = std::int16_t(side);
+        ASSERT_TRUE(demo.Compose(4));
+        const infoPannelliSezione &T = u.m_arrModules.back();
+        const double t = u.GetPanelThickness(true);
+        const double x = demo.dwg->GetTechnicalCompartmentX();
+        EXPECT_DOUBLE_EQ(T.m_dXShift, x);
+        // Side 0: on the inner width's edge; side 1: within its width below 0.
+        const double y = side == 0 ? u.GetInnerWidthAt(99, 0) + 2 * t : -T.m_dWidth - 2 * t;
+        const auto found = corners();
+        const bool there = std::any_of(found.begin(), found.end(), [&](const auto &c) {
+            if (std::abs(c.first - x) > 1e-6)
+                return false;
+            return side == 0 ? std::abs(c.second - y) < 1e-6 : c.second < 0.0 && c.second >= y;
+        });
+        EXPECT_TRUE(there) << x << " " << y;
+        for (const auto &c : found)
+            EXPECT_GE(c.second, side == 0 ? 0.0 : y) << "nothing else below the unit";
+    }
 }
 
 TEST(ProductionDrawing, SheetTextsAndLayers)

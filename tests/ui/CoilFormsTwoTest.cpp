@@ -506,3 +506,129 @@ TEST_F(CoilFormsTwo, AnInvalidatedCoilShowsNoFiguresOfItsLastRating)
         EXPECT_TRUE(empty(condView.Control(id))) << id;
     EXPECT_TRUE(condView.m_pPrice->text().isEmpty());
 }
+
+namespace {
+
+// What the direct-expansion and condensing coil forms do alike: the inputs
+// both ways and a refused number, the selection mode's lock, the geometry
+// pick under the limited choice, the tab's first entry and the hints.
+template <typename View, typename Coil>
+void CheckSharedFormPaths(View &view, Coil *c, COffer &unit, int frameAccessory, int paintedFrame)
+{
+    // The section's inputs shown, then typed ones taken.
+    c->Tgin = 21.5;
+    c->Umgin = 44.0;
+    c->m_dDesignValue = 12.0;
+    c->Surrisc = 6.0;
+    c->Sottoraff = 4.0;
+    c->safety = 7.0;
+    c->TipoUmgin = 2;
+    c->TipoPotenza = 1;
+    c->TipoBatt = 2;
+    c->TipoTubo = 2;
+    c->PassoAlette = 3.0;
+    view.UpdateData(false);
+    EXPECT_EQ(Shown(view.m_pTgin), QStringLiteral("21.5"));
+    EXPECT_EQ(Shown(view.m_pUmgin), QStringLiteral("44"));
+    EXPECT_EQ(Shown(view.m_pDesign), QStringLiteral("12"));
+    EXPECT_EQ(Shown(view.m_pSuperheat), QStringLiteral("6"));
+    EXPECT_EQ(Shown(view.m_pSubcooling), QStringLiteral("4"));
+    EXPECT_EQ(Shown(view.m_pSafety), QStringLiteral("7"));
+    EXPECT_EQ(view.m_pHumidityKind->currentIndex(), 1);
+    EXPECT_EQ(view.m_pDesignKind->currentIndex(), 0);
+    EXPECT_EQ(view.m_pGeometry->currentData().toInt(), 2);
+    EXPECT_EQ(view.m_pTube->currentIndex(), 1);
+    EXPECT_EQ(Shown(view.m_pFinPitch), QStringLiteral("3.0 mm"));
+    view.m_pTgin->setText(QStringLiteral("18,5"));
+    view.m_pSafety->setText(QStringLiteral("3"));
+    view.m_pDesignKind->setCurrentIndex(3);
+    EXPECT_TRUE(view.UpdateData(true));
+    EXPECT_DOUBLE_EQ(c->Tgin, 18.5);
+    EXPECT_DOUBLE_EQ(c->safety, 3.0);
+    EXPECT_EQ(c->TipoPotenza, 4);
+    view.m_pUmgin->setText(QStringLiteral("x"));
+    view.m_pTgin->setText(QStringLiteral("30"));
+    EXPECT_FALSE(view.UpdateData(true));
+    EXPECT_DOUBLE_EQ(c->Tgin, 18.5); // nothing taken from a refused form
+    view.UpdateData(false);
+
+    // The selection mode: the automatic one locks the geometry lists.
+    SelectData(view.m_pSelectionMode, 11);
+    emit view.m_pSelectionMode->activated(view.m_pSelectionMode->currentIndex());
+    EXPECT_EQ(c->TIPOSELEZIONE, 11);
+    EXPECT_FALSE(view.m_pGeometry->isEnabled());
+    EXPECT_FALSE(view.m_pFinPitch->isEnabled());
+    SelectData(view.m_pSelectionMode, 10);
+    emit view.m_pSelectionMode->activated(view.m_pSelectionMode->currentIndex());
+    EXPECT_EQ(c->TIPOSELEZIONE, 10);
+    EXPECT_TRUE(view.m_pGeometry->isEnabled());
+
+    // The frame list keeps stainless only on the plain frame of the grid.
+    c->SetAccessoryValue(frameAccessory, paintedFrame);
+    c->TEL = 16;
+    SelectData(view.m_pFrame, 16);
+    view.OnUpdate(nullptr, HINT_REFILL_GRIDS, nullptr);
+    EXPECT_EQ(view.m_pFrame->currentData().toInt(), 11);
+    EXPECT_EQ(view.m_pFrame->count(), 3);
+
+    // A changed rating drops the coil's; hint 1072 shows the results.
+    c->Ranghi = 5;
+    c->Potenza = 8600;
+    c->Sigla = QStringLiteral("SIGLA-5");
+    view.OnUpdate(nullptr, 1072, nullptr);
+    EXPECT_EQ(Shown(view.Control(1067)), QStringLiteral("8600"));
+    EXPECT_EQ(Shown(view.Control(1068)), QStringLiteral("10.00"));
+    EXPECT_EQ(Shown(view.m_pDesignation), QStringLiteral("SIGLA-5"));
+    view.OnUpdate(nullptr, HINT_COIL_RATING_CHANGED, nullptr);
+    EXPECT_EQ(c->Ranghi, 0);
+
+    // The views' reload while the unit's opening creates them: the coil as
+    // loaded is shown, nothing written back.
+    unit.m_bLoading = unit.m_bCreatingViews = 1;
+    c->Tgin = 26.0;
+    c->TipoBatt = 113;
+    view.OnUpdate(nullptr, HINT_VIEWS_RELOAD, nullptr);
+    EXPECT_EQ(Shown(view.m_pTgin), QStringLiteral("26"));
+    EXPECT_EQ(view.m_pGeometry->currentData().toInt(), 113);
+    EXPECT_EQ(view.m_pTube->count(), 2); // P25's tubes
+    EXPECT_TRUE(view.m_pCalcola->isEnabled());
+    unit.m_bLoading = unit.m_bCreatingViews = 0;
+
+    // The tab entered with empty lists fills them first.
+    view.m_pGeometry->clear();
+    WindowMessageEvent tab(UM_TAB_ENTERED, 0, 0);
+    QApplication::sendEvent(&view, &tab);
+    EXPECT_EQ(view.m_pGeometry->count(), 3);
+    EXPECT_EQ(view.m_pGeometry->currentData().toInt(), c->TipoBatt);
+}
+
+} // namespace
+
+TEST_F(CoilFormsTwo, DxAndCondensingFormsShareTheirInputsListsAndHints)
+{
+    {
+        SCOPED_TRACE("direct expansion");
+        auto *c = Add<CBatteriaEvapSect>(SECT_DX_COIL);
+        CBatteriaEvapView &view = DxForm(c);
+        CheckSharedFormPaths(view, c, unit, 218, 645);
+        // The geometry and the tube under the limited choice: P40 and the third tube at most.
+        unit.OPZIONEGRANDEZZA = 1;
+        SelectData(view.m_pGeometry, 2);
+        emit view.m_pGeometry->activated(view.m_pGeometry->currentIndex());
+        EXPECT_EQ(view.m_pGeometry->currentData().toInt(), 94);
+        EXPECT_EQ(c->TipoBatt, 94);
+        SelectData(view.m_pGeometry, 2);
+        view.FillGeometryLists();
+        view.m_pTube->setCurrentIndex(5);
+        emit view.m_pTube->activated(view.m_pTube->currentIndex());
+        EXPECT_EQ(view.m_pTube->currentIndex(), 2);
+        EXPECT_EQ(c->TipoTubo, 3);
+        unit.OPZIONEGRANDEZZA = 0;
+    }
+    {
+        SCOPED_TRACE("condensing");
+        auto *c = Add<CBatteriaCondSect>(SECT_CONDENSER_COIL);
+        c->TipoLiq = 16; // a refrigerant: steam would take its own geometry
+        CheckSharedFormPaths(CondForm(c), c, unit, 222, 657);
+    }
+}

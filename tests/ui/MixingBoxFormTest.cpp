@@ -561,3 +561,54 @@ TEST_F(MixingBoxForm, RegisteredAsTheHostOfTheMixingBoxes)
         EXPECT_TRUE(dynamic_cast<CCameraMiscelaView *>(view.get())) << type;
     }
 }
+
+TEST_F(MixingBoxForm, FittingDamperKindAndActuatorRulesOfAListedBox)
+{
+    struct Case {
+        const char *what;
+        int type;
+        bool upperMiddle; // between two boxes on the upper level
+        bool controls;
+        std::vector<std::pair<int, int>> before;
+        int accessory, pick;
+        std::vector<std::pair<int, int>> expected;
+    };
+    const Case cases[] = {
+        {"fitting on the placed face", SECT_MIXING_BOX_1, false, false, {}, 20, 49, {{20, 50}}},
+        {"grille on the placed face", SECT_MIXING_BOX_1, false, false, {}, 22, 53, {{22, 54}, {27, 66}}},
+        {"grille off the placed face", SECT_MIXING_BOX_1, false, false, {{26, 62}}, 22, 53, {{22, 53}, {27, 64}}},
+        {"two-damper fitting", SECT_MIXING_BOX_2, false, false, {}, 20, 49, {{20, 50}}},
+        {"two-damper grille", SECT_MIXING_BOX_2, false, false, {}, 22, 53, {{22, 54}}},
+        {"damper kind 444 over 442", SECT_MIXING_BOX_1, false, false, {{26, 442}}, 21, 444, {{26, 63}, {21, 444}}},
+        {"placement 442 over 444", SECT_MIXING_BOX_1, false, false, {{21, 444}}, 26, 442, {{26, 442}, {21, 51}}},
+        {"actuator of the chosen drive", SECT_MIXING_BOX_1, false, false, {}, 24, 58, {{167, 451}}},
+        {"actuator under controls", SECT_MIXING_BOX_1, false, true, {}, 24, 58, {{167, 454}}},
+        {"inner upper box on the end face", SECT_MIXING_BOX_1, true, false, {}, 26, 63,
+         {{20, 50}, {23, 56}, {22, 54}, {27, 65}, {166, 449}}},
+        {"a lone box on the end face", SECT_MIXING_BOX_1, false, false, {}, 26, 63, {{20, 49}, {23, 55}, {27, 66}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer unit;
+        unit.ESECUZIONE = 1;
+        unit.REGOLAZIONE = c.controls ? 1 : 0;
+        if (c.upperMiddle)
+            unit.AddSection(SECT_MIXING_BOX_1, -1);
+        auto *box = dynamic_cast<CCamereMiscela *>(unit.AddSection(c.type, -1));
+        ASSERT_TRUE(box);
+        if (c.upperMiddle) {
+            unit.AddSection(SECT_MIXING_BOX_1, -1);
+            for (int k = 0; k < unit.GetSectionCount(); ++k)
+                unit.GetSection(k)->SetUpperLevel(true);
+            unit.UpdateSectionLayout(false);
+        }
+        auto view = Open(box);
+        CBaseGridRT *page = view->Page(0);
+        ASSERT_TRUE(page);
+        for (const auto &[accessory, value] : c.before)
+            page->Grid().SetAccessoryValue(accessory, value);
+        Pick(*page, c.accessory, c.pick);
+        for (const auto &[accessory, value] : c.expected)
+            EXPECT_EQ(box->GetAccessoryValue(accessory), value) << accessory;
+    }
+}

@@ -16,6 +16,7 @@
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
+#include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
 
@@ -194,6 +195,28 @@ TEST_F(UnitCommandsTest, AUserJunctionFromTheMenuSurvivesAndTheModulesAreCut)
     EXPECT_EQ(Unit().m_arrExtraJoints.front(), Unit().GetSection(1));
     EXPECT_FALSE(Unit().GetSection(3)->m_bMovable);
     ExpectViewsFollowTheSections();
+}
+
+TEST_F(UnitCommandsTest, TheFormOnShowStaysThroughTheReLayout)
+{
+    Add(C, 1200);
+    Add(C, 1400);
+    Add(C, 900);
+    Add(C, 1000);
+    frame->RecalcUnit(false);
+    ASSERT_EQ(Types(), (std::vector<int>{C, J, C, C, C}));
+    // Every price and recalculation lays the strip out again, taking the
+    // junction out and back: the coil's form stays on show.
+    CBaseSect *last = Unit().GetSection(4);
+    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, 4, 0);
+    ASSERT_EQ(frame->SectionPane()->CurrentView(), frame->SectionViews()[4]);
+    frame->RecalcUnit(false);
+    ASSERT_EQ(Unit().GetSection(4), last);
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->SectionViews()[4]);
+    // The junction's form goes with its section.
+    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, 1, 1);
+    frame->RecalcUnit(false);
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->SectionPane()->Placeholder());
 }
 
 TEST_F(UnitCommandsTest, ASectionNotCalculatedStopsTheSplitWithTheViewsReady)

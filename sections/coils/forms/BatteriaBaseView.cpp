@@ -14,6 +14,7 @@
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/coils/forms/BatteriaRecuperoView.h"
+#include "sections/coils/forms/CoilFormControls.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -56,36 +57,19 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
 {
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    const auto keep = [this](int id, QWidget *w) {
-        m_controls[id] = w;
-        return w;
-    };
-    const auto caption = [&](int id, const QString &text = QString()) {
-        auto *l = NamedControl<QLabel>(this, id);
-        l->setText(text);
-        keep(id, l);
-        return l;
-    };
-    const auto unit = [this](const QString &text) { return new QLabel(text, this); };
-    const auto list = [&](int id) { return static_cast<CDAOCombo *>(keep(id, NamedControl<CDAOCombo>(this, id))); };
-    const auto selList = [&](int id) { return static_cast<CSelEdit *>(keep(id, NamedControl<CSelEdit>(this, id))); };
+    FormControls make(this, m_controls);
+    const auto caption = [&](int id) { return make.Caption(id); };
+    const auto unit = [&](const QString &text) { return make.Unit(text); };
+    const auto list = [&](int id) { return make.Make<CDAOCombo>(id); };
+    const auto selList = [&](int id) { return make.Make<CSelEdit>(id); };
     const auto edit = [&](int id) {
-        auto *e = static_cast<CEditHNum *>(keep(id, NamedControl<CEditHNum>(this, id)));
-        e->setMaximumWidth(80);
+        CEditHNum *e = make.Edit(id);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this] { InvalidateSelection(); });
         return e;
     };
-    const auto result = [&](int id) {
-        auto *l = caption(id);
-        l->setMinimumWidth(70);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
 
-    auto *title = NamedControl<CLabel>(this, 1152);
-    keep(1152, title);
+    auto *title = make.Make<CLabel>(1152);
     SetTitleLabel(title);
 
     m_pTgin = edit(1009);
@@ -110,10 +94,10 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     m_pCircuitKind = selList(1044);
     auto *list1161 = list(1161);
     auto *list1163 = list(1163);
-    m_pCalcola = static_cast<QPushButton *>(keep(1045, NamedControl<QPushButton>(this, 1045)));
+    m_pCalcola = make.Make<QPushButton>(1045);
     m_pCalcola->setText(QStringLiteral("&Calcola"));
     m_pDesignation = caption(1046);
-    m_pPrice = result(1097);
+    m_pPrice = make.Result(1097);
     for (QWidget *w : {static_cast<QWidget *>(m_pGeometry), static_cast<QWidget *>(m_pFinPitch),
                        static_cast<QWidget *>(m_pTube), static_cast<QWidget *>(m_pFin),
                        static_cast<QWidget *>(m_pSelectionMode), static_cast<QWidget *>(m_pFrame),
@@ -167,32 +151,15 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     layout->addWidget(list1161, r, 4, 1, 2);
     layout->addWidget(list1163, r++, 6, 1, 2);
     // The accessory grid.
-    m_pGrid = new CSectionGrid(this);
-    m_pGrid->setObjectName(QStringLiteral("id1064"));
-    keep(1064, m_pGrid);
-    layout->addWidget(m_pGrid, r++, 0, 1, 8);
+    m_pGrid = AddAccessoryGrid(layout, make, r++);
     // Results.
     layout->addWidget(caption(1033), r, 0);
     layout->addWidget(m_pDesignation, r++, 1, 1, 7);
-    struct Result {
-        int id;
-        const char *unit;
-    };
-    static const Result kResults[] = {{1067, "kcal/h"}, {1068, "kW"},    {1052, "\u00b0C"}, {1146, "%"},
-                                      {1069, "%"},      {1147, ""},      {1112, "\u00b0C"}, {1107, "m/s"},
-                                      {1108, "l/h"},    {1109, "kPa"},   {1110, "m/s"},     {1111, "m\u00b3/h"},
-                                      {1075, "Pa"}};
-    int k = 0;
-    for (const Result &res : kResults) {
-        layout->addWidget(result(res.id), r + k / 4, (k % 4) * 2);
-        layout->addWidget(unit(QString::fromUtf8(res.unit)), r + k / 4, (k % 4) * 2 + 1);
-        ++k;
-    }
-    r += (k + 3) / 4;
-    layout->addWidget(m_pPrice, r, 0);
-    layout->addWidget(unit(QStringLiteral("\u20ac")), r++, 1);
-    layout->setRowStretch(r, 1);
-    layout->setColumnStretch(7, 1);
+    LayOutResults(layout, make, r,
+                  {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1146, "%"}, {1069, "%"}, {1147, ""},
+                   {1112, "\u00b0C"}, {1107, "m/s"}, {1108, "l/h"}, {1109, "kPa"}, {1110, "m/s"},
+                   {1111, "m\u00b3/h"}, {1075, "Pa"}},
+                  m_pPrice);
 
     connect(m_pCalcola, &QPushButton::clicked, this, [this] { OnCalcola(); });
     const auto onPick = [this](QComboBox *box, auto handler) {

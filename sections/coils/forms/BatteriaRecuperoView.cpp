@@ -12,6 +12,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/forms/CoilFormControls.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -43,95 +44,112 @@ struct ModelRow {
 
 } // namespace
 
-CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *parent) : QWidget(parent), m_pDoc(document)
+CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *parent)
+    : QWidget(parent), m_pDoc(document), m_pLayout(new QGridLayout(this))
 {
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    const auto keep = [this](int id, QWidget *w) {
-        m_controls[id] = w;
-        return w;
-    };
-    const auto caption = [&](int id) { return static_cast<QLabel *>(keep(id, NamedControl<QLabel>(this, id))); };
-    const auto edit = [&](int id) {
-        auto *e = static_cast<CEditHNum *>(keep(id, NamedControl<CEditHNum>(this, id)));
-        e->setMaximumWidth(80);
-        e->m_bAllowDecimal = true;
-        connect(e, &QLineEdit::textEdited, this, [this] {
-            if (!m_bFilling)
-                OnInputChanged();
-        });
-        return e;
-    };
-    const auto list = [&](int id) { return static_cast<QComboBox *>(keep(id, NamedControl<CDAOCombo>(this, id))); };
-    const auto result = [&](int id) {
-        auto *l = caption(id);
-        l->setMinimumWidth(60);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
+    m_pLayout->setContentsMargins(6, 6, 6, 6);
+    FormControls make(this, m_controls);
+    MakeRowControls(make);
+    MakeLoopControls(make);
+    const int row = LayOutInputs(make);
+    LayOutResults(make, row);
+    ConnectRowLists();
+    ConnectPairControls();
+    // Enter moves to the next control, as in the dialog.
+    for (const auto &[id, w] : m_controls)
+        if (id > 0 && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w)))
+            w->installEventFilter(this);
+    if (m_pDoc)
+        m_pDoc->AddView(this);
+}
 
-    auto *title = NamedControl<CLabel>(this, 1152);
-    keep(1152, title);
-    SetTitleLabel(title);
-    m_pKind = list(11910);
-    m_pCalcKind = list(12170);
-    m_pPair = list(1162);
-    m_pModel = list(12680);
-    m_pLiquid = list(10470);
-    m_pGlycol = list(10480);
-    m_pCircuiting = list(10440);
-    m_pMake = list(12380);
-    m_pTolerance = list(10540);
-    m_pSeparator = list(1161);
+CEditHNum *CBatteriaRecuperoView::Edit(FormControls &make, int id)
+{
+    CEditHNum *e = make.Edit(id);
+    e->m_bAllowDecimal = true;
+    connect(e, &QLineEdit::textEdited, this, [this] {
+        if (!m_bFilling)
+            OnInputChanged();
+    });
+    return e;
+}
+
+QComboBox *CBatteriaRecuperoView::List(FormControls &make, int id) { return make.Make<CDAOCombo>(id); }
+
+template <typename Handler>
+void CBatteriaRecuperoView::OnPick(QComboBox *box, Handler handler)
+{
+    connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, handler](int) {
+        if (!m_bFilling)
+            handler();
+    });
+}
+
+void CBatteriaRecuperoView::MakeRowControls(FormControls &make)
+{
+    SetTitleLabel(make.Make<CLabel>(1152));
+    m_pKind = List(make, 11910);
+    m_pCalcKind = List(make, 12170);
+    m_pPair = List(make, 1162);
+    m_pModel = List(make, 12680);
+    m_pLiquid = List(make, 10470);
+    m_pGlycol = List(make, 10480);
+    m_pCircuiting = List(make, 10440);
+    m_pMake = List(make, 12380);
+    m_pTolerance = List(make, 10540);
+    m_pSeparator = List(make, 1161);
     const int geometryIds[2] = {10140, 10180}, pitchIds[2] = {10150, 10200}, tubeIds[2] = {10160, 14970},
               finIds[2] = {10270, 10280}, frameIds[2] = {10191, 10530}, rowsIds[2] = {11920, 11980},
               circuitIds[2] = {10570, 10550}, widthIds[2] = {10810, 10290}, heightIds[2] = {12660, 10300},
               tginIds[2] = {10100, 10110}, umginIds[2] = {10120, 10210}, flowIds[2] = {14680, 10220};
     for (int k = 0; k < 2; ++k) {
-        m_pGeometry[k] = list(geometryIds[k]);
-        m_pPitch[k] = list(pitchIds[k]);
-        m_pTube[k] = list(tubeIds[k]);
-        m_pFin[k] = list(finIds[k]);
-        m_pFrame[k] = list(frameIds[k]);
-        m_pRows[k] = list(rowsIds[k]);
-        m_pCircuits[k] = edit(circuitIds[k]);
-        m_pWidth[k] = edit(widthIds[k]);
-        m_pHeight[k] = edit(heightIds[k]);
-        m_pTgin[k] = edit(tginIds[k]);
-        m_pUmgin[k] = edit(umginIds[k]);
-        m_pFlow[k] = edit(flowIds[k]);
+        m_pGeometry[k] = List(make, geometryIds[k]);
+        m_pPitch[k] = List(make, pitchIds[k]);
+        m_pTube[k] = List(make, tubeIds[k]);
+        m_pFin[k] = List(make, finIds[k]);
+        m_pFrame[k] = List(make, frameIds[k]);
+        m_pRows[k] = List(make, rowsIds[k]);
+        m_pCircuits[k] = Edit(make, circuitIds[k]);
+        m_pWidth[k] = Edit(make, widthIds[k]);
+        m_pHeight[k] = Edit(make, heightIds[k]);
+        m_pTgin[k] = Edit(make, tginIds[k]);
+        m_pUmgin[k] = Edit(make, umginIds[k]);
+        m_pFlow[k] = Edit(make, flowIds[k]);
     }
-    m_pEffMin = edit(10572);
-    m_pGlycolPercent = edit(10170);
-    m_pLoopFlow = edit(14690);
-    m_pDpMax = edit(10320);
-    m_pTlin = edit(10130);
+}
+
+// The loop, the summer check, the status and the controls kept hidden.
+void CBatteriaRecuperoView::MakeLoopControls(FormControls &make)
+{
+    m_pEffMin = Edit(make, 10572);
+    m_pGlycolPercent = Edit(make, 10170);
+    m_pLoopFlow = Edit(make, 14690);
+    m_pDpMax = Edit(make, 10320);
+    m_pTlin = Edit(make, 10130);
     m_pTlin->setReadOnly(true);
-    m_pSummerT[0] = edit(10101);
-    m_pSummerH[0] = edit(10121);
-    m_pSummerT[1] = edit(10111);
-    m_pSummerH[1] = edit(10211);
-    m_pSummer = static_cast<QCheckBox *>(keep(12274, NamedControl<QCheckBox>(this, 12274)));
-    m_pOverall = static_cast<QCheckBox *>(keep(12272, NamedControl<QCheckBox>(this, 12272)));
+    m_pSummerT[0] = Edit(make, 10101);
+    m_pSummerH[0] = Edit(make, 10121);
+    m_pSummerT[1] = Edit(make, 10111);
+    m_pSummerH[1] = Edit(make, 10211);
+    m_pSummer = make.Make<QCheckBox>(12274);
+    m_pOverall = make.Make<QCheckBox>(12272);
     m_pOverall->hide();
-    m_pCalculate = static_cast<QPushButton *>(keep(10450, NamedControl<QPushButton>(this, 10450)));
+    m_pCalculate = make.Make<QPushButton>(10450);
     m_pCalculate->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #c00000; }"));
-    m_pStatus = caption(10500);
-    m_pWarning = caption(10174);
-    m_pNote = caption(1154);
-    m_pHeader[0] = list(10242);
-    m_pHeader[1] = list(10243);
+    m_pStatus = make.Caption(10500);
+    m_pWarning = make.Caption(10174);
+    m_pNote = make.Caption(1154);
+    m_pHeader[0] = List(make, 10242);
+    m_pHeader[1] = List(make, 10243);
     m_pHeaderCaption = new QLabel(this);
     m_pHeaderCaption->setObjectName(QStringLiteral("headerCaption"));
-    const auto box = [&](int id) { return static_cast<QCheckBox *>(keep(id, NamedControl<QCheckBox>(this, id))); };
-    m_pPredisp = box(12270);
-    m_pDrainPan = box(12271);
-    m_pFrost = box(12273);
-    m_pAppSpec[0] = static_cast<QLineEdit *>(keep(10571, NamedControl<QLineEdit>(this, 10571)));
-    m_pAppSpec[1] = static_cast<QLineEdit *>(keep(10551, NamedControl<QLineEdit>(this, 10551)));
-    m_pPrice = caption(1097);
-    m_pSecondPrice = caption(1098);
+    m_pPredisp = make.Make<QCheckBox>(12270);
+    m_pDrainPan = make.Make<QCheckBox>(12271);
+    m_pFrost = make.Make<QCheckBox>(12273);
+    m_pAppSpec[0] = make.Make<QLineEdit>(10571);
+    m_pAppSpec[1] = make.Make<QLineEdit>(10551);
+    m_pPrice = make.Caption(1097);
+    m_pSecondPrice = make.Caption(1098);
     for (QWidget *w : {static_cast<QWidget *>(m_pCalcKind), static_cast<QWidget *>(m_pMake),
                        static_cast<QWidget *>(m_pTolerance), static_cast<QWidget *>(m_pSeparator),
                        static_cast<QWidget *>(m_pHeader[0]), static_cast<QWidget *>(m_pHeader[1]),
@@ -139,24 +157,28 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
                        static_cast<QWidget *>(m_pDrainPan), static_cast<QWidget *>(m_pFrost),
                        static_cast<QWidget *>(m_pAppSpec[0]), static_cast<QWidget *>(m_pAppSpec[1]),
                        static_cast<QWidget *>(m_pPrice), static_cast<QWidget *>(m_pSecondPrice),
-                       static_cast<QWidget *>(caption(11931)), static_cast<QWidget *>(caption(12000)),
-                       static_cast<QWidget *>(caption(1251))})
+                       static_cast<QWidget *>(make.Caption(11931)), static_cast<QWidget *>(make.Caption(12000)),
+                       static_cast<QWidget *>(make.Caption(1251))})
         w->hide();
+}
 
+int CBatteriaRecuperoView::LayOutInputs(FormControls &make)
+{
+    QGridLayout *layout = m_pLayout;
     int r = 0;
-    layout->addWidget(title, r++, 0, 1, 8);
-    layout->addWidget(caption(11930), r, 0);
+    layout->addWidget(Control(1152), r++, 0, 1, 8);
+    layout->addWidget(make.Caption(11930), r, 0);
     layout->addWidget(m_pKind, r, 1, 1, 2);
-    layout->addWidget(caption(11940), r, 3);
+    layout->addWidget(make.Caption(11940), r, 3);
     layout->addWidget(m_pPair, r, 4);
     layout->addWidget(m_pCalculate, r++, 5);
-    layout->addWidget(caption(10641), r, 0);
+    layout->addWidget(make.Caption(10641), r, 0);
     layout->addWidget(m_pEffMin, r, 1);
-    layout->addWidget(caption(10642), r, 2);
+    layout->addWidget(make.Caption(10642), r, 2);
     layout->addWidget(m_pNote, r++, 3, 1, 5);
     // The two rows side by side: captions, row 1, row 2.
-    layout->addWidget(caption(10630), r, 1, 1, 2);
-    layout->addWidget(caption(10430), r++, 3, 1, 2);
+    layout->addWidget(make.Caption(10630), r, 1, 1, 2);
+    layout->addWidget(make.Caption(10430), r++, 3, 1, 2);
     struct RowLine {
         int captionId;
         QWidget *a, *b;
@@ -168,40 +190,43 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
                              {10370, m_pHeight[0], m_pHeight[1]},     {147750, m_pTgin[0], m_pTgin[1]},
                              {147751, m_pUmgin[0], m_pUmgin[1]},      {12070, m_pFlow[0], m_pFlow[1]}};
     for (const RowLine &l : lines) {
-        layout->addWidget(caption(l.captionId), r, 0);
+        layout->addWidget(make.Caption(l.captionId), r, 0);
         layout->addWidget(l.a, r, 1, 1, 2);
         layout->addWidget(l.b, r++, 3, 1, 2);
     }
     layout->addWidget(m_pHeaderCaption, r, 0);
     layout->addWidget(m_pHeader[0], r, 1, 1, 2);
     layout->addWidget(m_pHeader[1], r++, 3, 1, 2);
-    layout->addWidget(caption(12690), r, 0);
+    layout->addWidget(make.Caption(12690), r, 0);
     layout->addWidget(m_pModel, r++, 3, 1, 2);
     // The loop.
-    layout->addWidget(caption(12020), r, 0);
+    layout->addWidget(make.Caption(12020), r, 0);
     layout->addWidget(m_pLiquid, r, 1, 1, 2);
     layout->addWidget(m_pGlycol, r, 3, 1, 2);
     layout->addWidget(m_pGlycolPercent, r++, 5);
-    layout->addWidget(caption(147760), r, 0);
+    layout->addWidget(make.Caption(147760), r, 0);
     layout->addWidget(m_pLoopFlow, r, 1);
-    layout->addWidget(caption(147770), r, 2);
+    layout->addWidget(make.Caption(147770), r, 2);
     layout->addWidget(m_pDpMax, r, 3);
     layout->addWidget(m_pCircuiting, r, 4, 1, 2);
-    layout->addWidget(caption(147771), r, 6);
+    layout->addWidget(make.Caption(147771), r, 6);
     layout->addWidget(m_pTlin, r++, 7);
     layout->addWidget(m_pSummer, r, 0, 1, 2);
-    layout->addWidget(caption(10311), r, 2);
+    layout->addWidget(make.Caption(10311), r, 2);
     layout->addWidget(m_pSummerT[0], r, 3);
     layout->addWidget(m_pSummerH[0], r, 4);
-    layout->addWidget(caption(10312), r, 5);
+    layout->addWidget(make.Caption(10312), r, 5);
     layout->addWidget(m_pSummerT[1], r, 6);
     layout->addWidget(m_pSummerH[1], r++, 7);
-    m_pGrid = new CSectionGrid(this);
-    m_pGrid->setObjectName(QStringLiteral("id1064"));
-    keep(1064, m_pGrid);
-    layout->addWidget(m_pGrid, r++, 0, 1, 8);
+    m_pGrid = AddAccessoryGrid(layout, make, r++);
     layout->addWidget(m_pStatus, r, 0, 1, 4);
     layout->addWidget(m_pWarning, r++, 4, 1, 4);
+    return r;
+}
+
+void CBatteriaRecuperoView::LayOutResults(FormControls &make, int r)
+{
+    QGridLayout *layout = m_pLayout;
     // Results: row 1 / row 2, then the loop.
     struct Result {
         int captionText, a, b;
@@ -212,10 +237,10 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
     for (const Result &res : results) {
         auto *l = new QLabel(this);
         l->setObjectName(QStringLiteral("text%1").arg(res.captionText));
-        keep(-res.captionText, l);
+        m_controls[-res.captionText] = l;
         layout->addWidget(l, r, 0);
-        layout->addWidget(result(res.a), r, 1, 1, 2);
-        layout->addWidget(result(res.b), r++, 3, 1, 2);
+        layout->addWidget(make.Result(res.a, 60), r, 1, 1, 2);
+        layout->addWidget(make.Result(res.b, 60), r++, 3, 1, 2);
     }
     const std::pair<int, int> loop[] = {{147257, 11120}, {147095, 11070}, {147800, 11090}, {147760, 11080},
                                         {984002, 10700}, {984003, 10680}, {984004, 10681}, {984005, 10690},
@@ -223,26 +248,23 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
     int k = 0;
     for (const auto &[text, id] : loop) {
         auto *l = new QLabel(this);
-        keep(-text, l);
+        m_controls[-text] = l;
         layout->addWidget(l, r + k / 3, (k % 3) * 2 + (k % 3 ? 1 : 0));
-        layout->addWidget(result(id), r + k / 3, (k % 3) * 2 + 1 + (k % 3 ? 1 : 0));
+        layout->addWidget(make.Result(id, 60), r + k / 3, (k % 3) * 2 + 1 + (k % 3 ? 1 : 0));
         ++k;
     }
     r += (k + 2) / 3;
     layout->setRowStretch(r, 1);
     layout->setColumnStretch(7, 1);
+}
 
+void CBatteriaRecuperoView::ConnectRowLists()
+{
     connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
-    const auto onPick = [this](QComboBox *box, auto handler) {
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, handler](int) {
-            if (!m_bFilling)
-                handler();
-        });
-    };
-    onPick(m_pKind, [this] { OnKindChanged(); });
-    onPick(m_pGlycol, [this] { OnInputChanged(); });
+    OnPick(m_pKind, [this] { OnKindChanged(); });
+    OnPick(m_pGlycol, [this] { OnInputChanged(); });
     for (int row = 0; row < 2; ++row) {
-        onPick(m_pGeometry[row], [this, row] {
+        OnPick(m_pGeometry[row], [this, row] {
             RefreshCoilLists(row);
             if (Loading()) {
                 OnInputChanged();
@@ -256,13 +278,13 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
                 m_pDoc->UpdateAllViews(this, pair_hint::kGeometry, &hint);
             }
         });
-        onPick(m_pPitch[row], [this, row] {
+        OnPick(m_pPitch[row], [this, row] {
             RefreshCoilLists(row);
             ApplyFinRules(row);
         });
-        onPick(m_pTube[row], [this, row] { ApplyFinRules(row); });
-        onPick(m_pFin[row], [this, row] { ApplyFinRules(row); });
-        onPick(m_pFrame[row], [this, row] {
+        OnPick(m_pTube[row], [this, row] { ApplyFinRules(row); });
+        OnPick(m_pFin[row], [this, row] { ApplyFinRules(row); });
+        OnPick(m_pFrame[row], [this, row] {
             CBatteriaRecuperoSect *c = Coil();
             const int frame = c ? c->OptionValue(coil_option::kFrame) : coil_option::kNone;
             if (c && frame != coil_option::kNone && frame != c->m_aOptionIds[coil_option::kPlainFrameValue]
@@ -271,7 +293,7 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
             OnInputChanged();
         });
     }
-    onPick(m_pRows[0], [this] {
+    OnPick(m_pRows[0], [this] {
         if (CBatteriaRecuperoSect *c = Coil()) {
             c->Ranghi = std::int16_t(m_pRows[0]->currentText().toInt());
             c->CIRCUITIDPMAX = c->m_dDefaultDpMax;
@@ -279,8 +301,12 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         }
         OnInputChanged();
     });
-    onPick(m_pRows[1], [this] { OnInputChanged(); });
-    onPick(m_pModel, [this] {
+    OnPick(m_pRows[1], [this] { OnInputChanged(); });
+}
+
+void CBatteriaRecuperoView::ConnectPairControls()
+{
+    OnPick(m_pModel, [this] {
         UpdateData(true);
         if (CBatteriaRecuperoSect *c = Coil()) {
             const QVariantList v = m_pModel->currentData(Qt::UserRole + 3).toList();
@@ -293,7 +319,7 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         UpdateData(false);
         OnInputChanged();
     });
-    onPick(m_pPair, [this] {
+    OnPick(m_pPair, [this] {
         UpdateData(true);
         CBatteriaRecuperoSect *c = Coil();
         if (!c)
@@ -309,7 +335,7 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         // The chosen coil stays chosen: the change above clears it only for edits.
         c->OFFSECONDBATT = Data(m_pPair, -1);
     });
-    onPick(m_pSeparator, [this] { BroadcastPairing(); });
+    OnPick(m_pSeparator, [this] { BroadcastPairing(); });
     connect(m_pSummer, &QCheckBox::clicked, this, [this] {
         UpdateData(true);
         if (Coil() && Coil()->m_pOffer)
@@ -317,8 +343,8 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
         OnCalculate();
     });
     connect(m_pEffMin, &QLineEdit::editingFinished, this, [this] { OnMinimumEfficiencyEdited(); });
-    onPick(m_pMake, [this] { OnMakeChanged(); });
-    onPick(m_pTolerance, [this] { OnCalculate(); });
+    OnPick(m_pMake, [this] { OnMakeChanged(); });
+    OnPick(m_pTolerance, [this] { OnCalculate(); });
     connect(m_pPredisp, &QCheckBox::clicked, this, [this] {
         UpdateData(true);
         if (Coil() && Coil()->m_pOffer)
@@ -348,12 +374,6 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZolvaDoc *document, QWidget *paren
             c->m_pOffer->ResetPrices();
         OnCalculate();
     });
-    // Enter moves to the next control, as in the dialog.
-    for (const auto &[id, w] : m_controls)
-        if (id > 0 && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w)))
-            w->installEventFilter(this);
-    if (m_pDoc)
-        m_pDoc->AddView(this);
 }
 
 CBatteriaRecuperoView::~CBatteriaRecuperoView()

@@ -20,11 +20,15 @@
 #include <utility>
 
 class CBatteriaRecuperoSect;
+namespace zolva::coils::forms {
+class FormControls;
+}
 class CEditHNum;
 class CSectionGrid;
 class CZolvaDoc;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -114,6 +118,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // The form's making, in its steps.
+    CEditHNum *Edit(zolva::coils::forms::FormControls &make, int id);
+    QComboBox *List(zolva::coils::forms::FormControls &make, int id);
+    // The kind, pair and hidden lists and both coils' rows.
+    void MakeRowControls(zolva::coils::forms::FormControls &make);
+    void MakeLoopControls(zolva::coils::forms::FormControls &make);
+    // The inputs from the title to the status line; the row after them.
+    int LayOutInputs(zolva::coils::forms::FormControls &make);
+    void LayOutResults(zolva::coils::forms::FormControls &make, int row);
+    // The coils' rows' lists, then the pair's, the loop's and the boxes.
+    void ConnectRowLists();
+    void ConnectPairControls();
+    template <typename Handler>
+    void OnPick(QComboBox *box, Handler handler);
+
     CBatteriaRecuperoSect *Coil() const;
     CBatteriaRecuperoSect *Partner() const;
     bool Loading() const;
@@ -132,6 +151,7 @@ private:
     zolva::coils::PairFormState FormState() const;
 
     CZolvaDoc *m_pDoc;
+    QGridLayout *m_pLayout;
     CSectionGrid *m_pGrid;
     std::map<int, QWidget *> m_controls;
     zolva::coils::PairLibrary m_library;

@@ -234,37 +234,93 @@ bool CBaseGridRT::InnerUpperSection() const
     return p != 1 && p != unit->GetSectionCount() && p != unit->m_nLevelIndex[1] + 1 && p != unit->m_nLevelIndex[3] + 1;
 }
 
+// The values one grid edit's rules read: the edited row, its value and
+// accessory, the box and its unit.
+struct CBaseGridRT::GridEdit {
+    CCamereMiscela *s = nullptr;
+    COffer *unit = nullptr;
+    CCamereMiscela *owner = nullptr;
+    int row = 0, v = 0, a = 0, T = 0;
+    bool E3 = false, OPZ = false, REG = false;
+    bool B = false;          // after the fan that ends its line
+    bool ownerType7 = false; // the linked box of a two-damper box
+    bool P = false;          // a box of the two-damper pair
+    bool Q = false;          // a damper of a three-damper box
+    bool Vertical() const { return unit && unit->Verticale != 0; }
+};
+
 qintptr CBaseGridRT::OnGridValueChanged(quintptr rowArg, qintptr)
 {
     CCamereMiscela *s = Box();
     if (!s)
         return 0;
-    const int row = int(rowArg);
-    COffer *unit = s->m_pOffer;
-    const int v = StringToInt(m_pGrid->GetValueRowCol(row, 1));
-    const int a = StringToInt(m_pGrid->GetValueRowCol(row, 2));
-    const int T = s->m_nType;
-    const bool E3 = unit && unit->IsExecutionType3(false);
-    const bool OPZ = unit && unit->OPZIONEGRANDEZZA != 0;
-    const bool REG = unit && unit->REGOLAZIONE != 0;
-    const auto VERT = [unit] { return unit && unit->Verticale != 0; };
-    const bool B = AfterFanLineEnd();
-    CCamereMiscela *owner = s->m_pOwnerBox;
-    const bool ownerType7 = owner && owner->m_nType == SECT_MIXING_BOX_2;
-    bool Q = false;
+    GridEdit e;
+    e.s = s;
+    e.row = int(rowArg);
+    e.unit = s->m_pOffer;
+    e.v = StringToInt(m_pGrid->GetValueRowCol(e.row, 1));
+    e.a = StringToInt(m_pGrid->GetValueRowCol(e.row, 2));
+    e.T = s->m_nType;
+    e.E3 = e.unit && e.unit->IsExecutionType3(false);
+    e.OPZ = e.unit && e.unit->OPZIONEGRANDEZZA != 0;
+    e.REG = e.unit && e.unit->REGOLAZIONE != 0;
+    e.B = AfterFanLineEnd();
+    e.owner = s->m_pOwnerBox;
+    e.ownerType7 = e.owner && e.owner->m_nType == SECT_MIXING_BOX_2;
 
-    // 1, 2
-    if (unit)
-        unit->ResetPrices();
+    ResetActuatorChoices(e);
+    FollowPairPlacement(e);
+    // The rules run as numbered steps; each names the one that follows,
+    // 20 the final one.
+    int step = 5;
+    while (step != 20)
+        step = RunEditStep(e, step);
+    FinishEdit(e);
+    return 0;
+}
+
+int CBaseGridRT::RunEditStep(GridEdit &e, int step)
+{
+    switch (step) {
+    case 5: return StepPairLink(e);
+    case 6: return StepListedPlacement(e);
+    case 7: return StepLinkedPlacement(e);
+    case 8: return StepExecutionType3(e);
+    case 9: return StepDamperKind(e);
+    case 10: return StepThreeDamperPlacement(e);
+    case 11: return StepThreeDamperGrille(e);
+    case 12: return StepFittings(e);
+    case 13: return StepInnerUpperBox(e);
+    case 14: return StepActuatorDefaults(e);
+    case 15: return StepApply(e);
+    case 16: return StepGrilleFitting(e);
+    case 17: return StepCoverFitting(e);
+    case 19:
+        RedrawSchematic();
+        return 20;
+    default: return 20;
+    }
+}
+
+// 1, 2: the prices go, and an actuator whose drive is no longer chosen goes back.
+void CBaseGridRT::ResetActuatorChoices(GridEdit &e)
+{
+    if (e.unit)
+        e.unit->ResetPrices();
     if (A(24) != 58 && A(24) != -1)
         Set(167, 450);
     if (A(125) != 327 && A(125) != -1)
         Set(170, 479);
     if (A(126) != 329 && A(126) != -1)
         Set(171, 489);
+}
 
-    // 3: the pair of a two-damper box.
-    const bool P = T == SECT_MIXING_BOX_2 || (T == SECT_MIXING_BOX_3 && ownerType7);
+// 3, 4: the pair of a two-damper box.
+void CBaseGridRT::FollowPairPlacement(GridEdit &e)
+{
+    CCamereMiscela *s = e.s;
+    const int v = e.v, a = e.a, T = e.T;
+    e.P = T == SECT_MIXING_BOX_2 || (T == SECT_MIXING_BOX_3 && e.ownerType7);
     if (T == SECT_MIXING_BOX_2 && a == 26 && s->m_pLinkedBox1) {
         const int w = s->m_pLinkedBox1->GetAccessoryValue(41);
         if (w == 93 && v == 61)
@@ -272,9 +328,8 @@ qintptr CBaseGridRT::OnGridValueChanged(quintptr rowArg, qintptr)
         else if (w != 93 && ((w == 94 && v == 62) || (w == 741 && v == 740)))
             Set(26, 63);
     }
-    // 4
-    if (T == SECT_MIXING_BOX_3 && a == 41 && ownerType7) {
-        const int w = owner->GetAccessoryValue(26);
+    if (T == SECT_MIXING_BOX_3 && a == 41 && e.ownerType7) {
+        const int w = e.owner->GetAccessoryValue(26);
         if (!(w == 61 && v != 93)) {
             if (w == 61 && v == 93)
                 Set(41, 229);
@@ -284,277 +339,300 @@ qintptr CBaseGridRT::OnGridValueChanged(quintptr rowArg, qintptr)
                 Set(41, 93);
         }
     }
+}
 
-    int step = 5;
-    for (;;) {
-        switch (step) {
-        case 5:
-            step = 6;
-            if (P && a == 41) {
-                if (!owner) {
-                    step = 7;
-                    break;
-                }
-                const int w = owner->GetAccessoryValue(26);
-                if (w == 61 && v != 93) {
-                    step = 7;
-                    break;
-                }
-                if (w == 61 && v == 93)
-                    Set(41, 229);
-                if (w == 63 && v != 229) {
-                    step = 7;
-                    break;
-                }
-                if (w == 63 && v == 229)
-                    Set(41, 93);
-                // 63 is a value of the owner's 26, never of 41: step 4 has
-                // already put this damper on the end face (93).
-                if (!((w == 62 && v == 94) || (w == 740 && v == 741)))
-                    step = 7;
-            }
-            break;
-        case 6:
-            if (a == 26) {
-                if (v == 443 && E3 && !OPZ) {
-                    Set(26, 63);
-                    step = 8;
-                } else {
-                    step = v == 443 ? 10 : 9;
-                }
-            } else {
-                step = a == 41 ? 7 : 8;
-            }
-            break;
-        case 7:
-            if (v == 473 && E3 && !OPZ) {
-                Set(41, 93);
-                step = 8;
-            } else {
-                step = v == 473 ? 10 : 9;
-            }
-            break;
-        case 8:
-            // The first rule whose accessory matches ends the step.
-            if (E3) {
-                if (a == 21) {
-                    if (v == 51)
-                        Set(259, 820);
-                } else if (a == 205) {
-                    if (v == 604)
-                        Set(260, 822);
-                } else if (a == 225) {
-                    if (v == 673)
-                        Set(261, 824);
-                } else if (a == 259) {
-                    Set(259, 820);
-                } else if (a == 260) {
-                    Set(260, 822);
-                } else if (a == 261) {
-                    Set(261, 824);
-                }
-            }
-            step = 9;
-            break;
-        case 9:
-            if (v == 444) {
-                if (A(26) == 442)
-                    Set(26, 63);
-            } else if (v == 442) {
-                if (A(21) == 444)
-                    Set(21, 51);
-            }
-            step = 10;
-            break;
-        case 10:
-            step = 11;
-            if (T == SECT_MIXING_BOX_1 && a == 41 && owner && !owner->m_pLinkedBox2) {
-                const int w = A(26);
-                if (v == 93 && w == 61)
-                    Set(41, 94);
-                if (In(w, {62, 740}) && In(v, {94, 741}))
-                    Set(41, 93);
-            }
-            if (T == SECT_MIXING_BOX_3 && (s->m_pLinkedBox2 || (owner && owner->m_nType == SECT_MIXING_BOX_3))) {
-                Q = true;
-                if (v == 229) {
-                    if (VERT())
-                        step = 12;
-                    else
-                        Set(41, 93);
-                } else if (v == 473) {
-                    if (!VERT())
-                        step = 12;
-                    else
-                        Set(41, 229);
-                } else if (v == 93) {
-                    if (!VERT() || !owner) {
-                        Set(38, 88);
-                        step = 12;
-                    } else {
-                        Set(41, 229);
-                    }
-                }
-            }
-            break;
-        case 11:
-            step = 12;
-            if (!Q)
-                break;
-            if (v == 87) {
-                if (!VERT() && A(41) == 93) {
-                    Set(38, 88);
-                    m_pGrid->ApplyRow(row, false, true);
-                }
-                step = 19;
-            } else if (v == 91) {
-                if (A(41) == 473 || A(41) == 93)
-                    Set(40, 92);
-                else
-                    Set(42, 96);
-                RedrawSchematic();
-                step = 20;
-            } else if (v == 93) {
-                Set(38, 88);
-            }
-            break;
-        case 12:
-            step = 13;
-            if (T == SECT_MIXING_BOX_2 || (T == SECT_MIXING_BOX_3 && ownerType7)) {
-                if (v == 49 || v == 87) {
-                    step = 17;
-                } else if (v == 53 || v == 91) {
-                    step = 16;
-                } else if (v == 443) {
-                    Set(26, 63);
-                    if (OPZ)
-                        Set(26, 442);
-                }
-            } else if (T == SECT_MIXING_BOX_1) {
-                const bool placed = (A(26) == 61 && !B) || (A(26) == 63 && B);
-                if (v == 49) {
-                    if (placed)
-                        Set(20, 50);
-                    RedrawSchematic();
-                } else if (v == 53) {
-                    if (placed)
-                        Set(22, 54);
-                    else
-                        Set(27, 64);
-                    RedrawSchematic();
-                    step = 20;
-                }
-            }
-            break;
-        case 13: {
-            const bool inner = InnerUpperSection();
-            if (A(26) == 63 && inner) {
-                Set(20, 50);
-                Set(23, 56);
-                Set(22, 54);
-                Set(27, 65);
-                Set(166, 449);
-            }
-            if (T == SECT_MIXING_BOX_2 && s->m_pLinkedBox1 && s->m_pLinkedBox1->GetAccessoryValue(41) == 229 && inner) {
-                Set(38, 88);
-                Set(39, 90);
-                Set(40, 92);
-                Set(42, 95);
-                Set(36, 83);
-            }
-            if (T == SECT_MIXING_BOX_1 && A(26) == 443) {
-                Set(20, 50);
-                Set(22, 54);
-                RedrawSchematic();
-            }
-            step = 14;
-            break;
+int CBaseGridRT::StepPairLink(GridEdit &e)
+{
+    const int v = e.v;
+    if (!(e.P && e.a == 41))
+        return 6;
+    if (!e.owner)
+        return 7;
+    const int w = e.owner->GetAccessoryValue(26);
+    if (w == 61 && v != 93)
+        return 7;
+    if (w == 61 && v == 93)
+        Set(41, 229);
+    if (w == 63 && v != 229)
+        return 7;
+    if (w == 63 && v == 229)
+        Set(41, 93);
+    // 63 is a value of the owner's 26, never of 41: step 4 has already put
+    // this damper on the end face (93).
+    if (!((w == 62 && v == 94) || (w == 740 && v == 741)))
+        return 7;
+    return 6;
+}
+
+int CBaseGridRT::StepListedPlacement(GridEdit &e)
+{
+    const int v = e.v, a = e.a;
+    if (a != 26)
+        return a == 41 ? 7 : 8;
+    if (v == 443 && e.E3 && !e.OPZ) {
+        Set(26, 63);
+        return 8;
+    }
+    return v == 443 ? 10 : 9;
+}
+
+int CBaseGridRT::StepLinkedPlacement(GridEdit &e)
+{
+    if (e.v == 473 && e.E3 && !e.OPZ) {
+        Set(41, 93);
+        return 8;
+    }
+    return e.v == 473 ? 10 : 9;
+}
+
+int CBaseGridRT::StepExecutionType3(GridEdit &e)
+{
+    const int v = e.v, a = e.a;
+    // The first rule whose accessory matches ends the step.
+    if (e.E3) {
+        if (a == 21) {
+            if (v == 51)
+                Set(259, 820);
+        } else if (a == 205) {
+            if (v == 604)
+                Set(260, 822);
+        } else if (a == 225) {
+            if (v == 673)
+                Set(261, 824);
+        } else if (a == 259) {
+            Set(259, 820);
+        } else if (a == 260) {
+            Set(260, 822);
+        } else if (a == 261) {
+            Set(261, 824);
         }
-        case 14:
-            if (A(167) == 450 && A(24) == 58) {
-                Set(167, 451);
-                if (REG)
-                    Set(167, 454);
-            }
-            if (A(170) == 479 && A(125) == 327) {
-                Set(170, 482);
-                if (REG)
-                    Set(170, 475);
-            }
-            if (A(171) == 489 && A(126) == 329) {
-                Set(171, 485);
-                if (REG)
-                    Set(171, 492);
-            }
-            step = 15;
-            break;
-        case 15:
-            s->OnAccessoryChanged(a, v);
-            if (s->m_bChanged) {
-                if (m_pDoc)
-                    m_pDoc->UpdateAllViews(nullptr, HINT_GRID_VALUE_CHANGED);
-                RedrawSchematic();
-            }
-            if (T == SECT_MIXING_BOX_1 && (a == 26 || a == 21) && A(26) == 443 && A(21) == 52) {
-                Set(21, 444);
-                if (!OPZ)
-                    Set(21, 51);
-            }
-            if (T == SECT_MIXING_BOX_3 && (a == 41 || a == 205) && A(41) == 473 && A(205) == 605) {
-                Set(205, 606);
-                // Accessory 21 has no row on a type-8 page: the grid ignores it.
-                if (!OPZ)
-                    Set(21, 604);
-            }
-            SendMessage(Window::MainFrame, UM_GRID_VALUE_CHANGED, 0, 0);
-            step = 20;
-            break;
-        case 16: {
-            const int w = T == SECT_MIXING_BOX_2 ? A(26) : A(41);
-            if ((w == 61 && !B) || (w == 63 && B))
-                Set(22, 54);
-            else if (w == 473)
-                Set(40, 92);
-            else if ((w == 93 && !B) || (w == 229 && B))
-                Set(40, 92);
-            else if (T == SECT_MIXING_BOX_2)
-                Set(27, 64);
+    }
+    return 9;
+}
+
+int CBaseGridRT::StepDamperKind(GridEdit &e)
+{
+    if (e.v == 444) {
+        if (A(26) == 442)
+            Set(26, 63);
+    } else if (e.v == 442) {
+        if (A(21) == 444)
+            Set(21, 51);
+    }
+    return 10;
+}
+
+int CBaseGridRT::StepThreeDamperPlacement(GridEdit &e)
+{
+    const int v = e.v, a = e.a, T = e.T;
+    CCamereMiscela *owner = e.owner;
+    int step = 11;
+    if (T == SECT_MIXING_BOX_1 && a == 41 && owner && !owner->m_pLinkedBox2) {
+        const int w = A(26);
+        if (v == 93 && w == 61)
+            Set(41, 94);
+        if (In(w, {62, 740}) && In(v, {94, 741}))
+            Set(41, 93);
+    }
+    if (T == SECT_MIXING_BOX_3 && (e.s->m_pLinkedBox2 || (owner && owner->m_nType == SECT_MIXING_BOX_3))) {
+        e.Q = true;
+        if (v == 229) {
+            if (e.Vertical())
+                step = 12;
             else
-                Set(42, 96);
-            RedrawSchematic();
-            step = 20;
-            break;
-        }
-        case 17: {
-            const int w = T == SECT_MIXING_BOX_2 ? A(26) : A(41);
-            if ((w == 61 && !B) || (w == 63 && B))
-                Set(20, 50);
-            if (w == 473)
-                Set(20, 50);
-            if ((w == 93 && !B) || (w == 229 && B))
+                Set(41, 93);
+        } else if (v == 473) {
+            if (!e.Vertical())
+                step = 12;
+            else
+                Set(41, 229);
+        } else if (v == 93) {
+            if (!e.Vertical() || !owner) {
                 Set(38, 88);
-            RedrawSchematic();
-            step = 20;
-            break;
-        }
-        case 19:
-            RedrawSchematic();
-            step = 20;
-            break;
-        default: // 20, the final step
-            if (REG && In(T, {6, 7, 8, 28}))
-                ControlsRules(T, a, v);
-            // The header row has no excluded mark to clear.
-            if (row >= 1) {
-                const CValAccessorioInfo value = s->m_mapValAccessori.value(v);
-                CGridStyle excluded;
-                excluded.SetReadOnly(value.m_nEscluso > 0);
-                if (value.m_nEscluso <= 0)
-                    m_pGrid->SetValueRowCol(row, 8, QString());
-                m_pGrid->Grid().SetStyleRange(CGridRange::Cell(row, 8), excluded);
+                step = 12;
+            } else {
+                Set(41, 229);
             }
-            return 0;
         }
+    }
+    return step;
+}
+
+int CBaseGridRT::StepThreeDamperGrille(GridEdit &e)
+{
+    if (!e.Q)
+        return 12;
+    const int v = e.v;
+    if (v == 87) {
+        if (!e.Vertical() && A(41) == 93) {
+            Set(38, 88);
+            m_pGrid->ApplyRow(e.row, false, true);
+        }
+        return 19;
+    }
+    if (v == 91) {
+        if (A(41) == 473 || A(41) == 93)
+            Set(40, 92);
+        else
+            Set(42, 96);
+        RedrawSchematic();
+        return 20;
+    }
+    if (v == 93)
+        Set(38, 88);
+    return 12;
+}
+
+int CBaseGridRT::StepFittings(GridEdit &e)
+{
+    const int v = e.v, T = e.T;
+    if (T == SECT_MIXING_BOX_2 || (T == SECT_MIXING_BOX_3 && e.ownerType7)) {
+        if (v == 49 || v == 87)
+            return 17;
+        if (v == 53 || v == 91)
+            return 16;
+        if (v == 443) {
+            Set(26, 63);
+            if (e.OPZ)
+                Set(26, 442);
+        }
+    } else if (T == SECT_MIXING_BOX_1) {
+        const bool placed = (A(26) == 61 && !e.B) || (A(26) == 63 && e.B);
+        if (v == 49) {
+            if (placed)
+                Set(20, 50);
+            RedrawSchematic();
+        } else if (v == 53) {
+            if (placed)
+                Set(22, 54);
+            else
+                Set(27, 64);
+            RedrawSchematic();
+            return 20;
+        }
+    }
+    return 13;
+}
+
+int CBaseGridRT::StepInnerUpperBox(GridEdit &e)
+{
+    const int T = e.T;
+    CCamereMiscela *s = e.s;
+    const bool inner = InnerUpperSection();
+    if (A(26) == 63 && inner) {
+        Set(20, 50);
+        Set(23, 56);
+        Set(22, 54);
+        Set(27, 65);
+        Set(166, 449);
+    }
+    if (T == SECT_MIXING_BOX_2 && s->m_pLinkedBox1 && s->m_pLinkedBox1->GetAccessoryValue(41) == 229 && inner) {
+        Set(38, 88);
+        Set(39, 90);
+        Set(40, 92);
+        Set(42, 95);
+        Set(36, 83);
+    }
+    if (T == SECT_MIXING_BOX_1 && A(26) == 443) {
+        Set(20, 50);
+        Set(22, 54);
+        RedrawSchematic();
+    }
+    return 14;
+}
+
+int CBaseGridRT::StepActuatorDefaults(GridEdit &e)
+{
+    if (A(167) == 450 && A(24) == 58) {
+        Set(167, 451);
+        if (e.REG)
+            Set(167, 454);
+    }
+    if (A(170) == 479 && A(125) == 327) {
+        Set(170, 482);
+        if (e.REG)
+            Set(170, 475);
+    }
+    if (A(171) == 489 && A(126) == 329) {
+        Set(171, 485);
+        if (e.REG)
+            Set(171, 492);
+    }
+    return 15;
+}
+
+int CBaseGridRT::StepApply(GridEdit &e)
+{
+    CCamereMiscela *s = e.s;
+    const int v = e.v, a = e.a, T = e.T;
+    s->OnAccessoryChanged(a, v);
+    if (s->m_bChanged) {
+        if (m_pDoc)
+            m_pDoc->UpdateAllViews(nullptr, HINT_GRID_VALUE_CHANGED);
+        RedrawSchematic();
+    }
+    if (T == SECT_MIXING_BOX_1 && (a == 26 || a == 21) && A(26) == 443 && A(21) == 52) {
+        Set(21, 444);
+        if (!e.OPZ)
+            Set(21, 51);
+    }
+    if (T == SECT_MIXING_BOX_3 && (a == 41 || a == 205) && A(41) == 473 && A(205) == 605) {
+        Set(205, 606);
+        // Accessory 21 has no row on a type-8 page: the grid ignores it.
+        if (!e.OPZ)
+            Set(21, 604);
+    }
+    SendMessage(Window::MainFrame, UM_GRID_VALUE_CHANGED, 0, 0);
+    return 20;
+}
+
+int CBaseGridRT::StepGrilleFitting(GridEdit &e)
+{
+    const int T = e.T;
+    const bool B = e.B;
+    const int w = T == SECT_MIXING_BOX_2 ? A(26) : A(41);
+    if ((w == 61 && !B) || (w == 63 && B))
+        Set(22, 54);
+    else if (w == 473)
+        Set(40, 92);
+    else if ((w == 93 && !B) || (w == 229 && B))
+        Set(40, 92);
+    else if (T == SECT_MIXING_BOX_2)
+        Set(27, 64);
+    else
+        Set(42, 96);
+    RedrawSchematic();
+    return 20;
+}
+
+int CBaseGridRT::StepCoverFitting(GridEdit &e)
+{
+    const bool B = e.B;
+    const int w = e.T == SECT_MIXING_BOX_2 ? A(26) : A(41);
+    if ((w == 61 && !B) || (w == 63 && B))
+        Set(20, 50);
+    if (w == 473)
+        Set(20, 50);
+    if ((w == 93 && !B) || (w == 229 && B))
+        Set(38, 88);
+    RedrawSchematic();
+    return 20;
+}
+
+// 20: the controls rules and the excluded mark of the row.
+void CBaseGridRT::FinishEdit(GridEdit &e)
+{
+    const int T = e.T, row = e.row;
+    if (e.REG && In(T, {6, 7, 8, 28}))
+        ControlsRules(T, e.a, e.v);
+    // The header row has no excluded mark to clear.
+    if (row >= 1) {
+        const CValAccessorioInfo value = e.s->m_mapValAccessori.value(e.v);
+        CGridStyle excluded;
+        excluded.SetReadOnly(value.m_nEscluso > 0);
+        if (value.m_nEscluso <= 0)
+            m_pGrid->SetValueRowCol(row, 8, QString());
+        m_pGrid->Grid().SetStyleRange(CGridRange::Cell(row, 8), excluded);
     }
 }
 

@@ -49,6 +49,25 @@ protected:
 private:
     // The controls rules of the final step (the unit has the controls option).
     void ControlsRules(int type, int accessoryId, int valueId);
+    // The change rules of a row in their steps: each step returns the next.
+    struct GridEdit;
+    int RunEditStep(GridEdit &edit, int step);
+    void ResetActuatorChoices(GridEdit &edit);
+    void FollowPairPlacement(GridEdit &edit);
+    int StepPairLink(GridEdit &edit);
+    int StepListedPlacement(GridEdit &edit);
+    int StepLinkedPlacement(GridEdit &edit);
+    int StepExecutionType3(GridEdit &edit);
+    int StepDamperKind(GridEdit &edit);
+    int StepThreeDamperPlacement(GridEdit &edit);
+    int StepThreeDamperGrille(GridEdit &edit);
+    int StepFittings(GridEdit &edit);
+    int StepInnerUpperBox(GridEdit &edit);
+    int StepActuatorDefaults(GridEdit &edit);
+    int StepApply(GridEdit &edit);
+    int StepGrilleFitting(GridEdit &edit);
+    int StepCoverFitting(GridEdit &edit);
+    void FinishEdit(GridEdit &edit);
     // Hint 4's status of a box under or over a three-damper box.
     bool SetThreeDamperStatus();
     void ShowStatus();

@@ -7,6 +7,7 @@
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
+#include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/PairRating.h"
@@ -16,6 +17,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <memory>
 
 namespace zs = zolva::suppliers;
@@ -566,6 +570,248 @@ TEST_F(RunAroundUnit, GeometryComparisonKeepsTheCheaperAndP40OnATie)
         EXPECT_EQ(supply->TipoBatt, st.kept) << st.p60 << "/" << st.p40;
         EXPECT_EQ(supply->m_dSelectedPrice, std::min(st.p60, st.p40));
     }
+}
+
+namespace {
+
+// A pair library whose every result slot k holds 100 + k (the summer
+// check's 300 + k) and whose texts name their slot: what each figure of the
+// coils is written from shows in its value.
+double Slot(int k) { return 100.0 + k; }
+double SummerSlot(int k) { return 300.0 + k; }
+void FreeText(char *text) { std::free(text); }
+char *TextOf(int k)
+{
+    const std::string t = "T" + std::to_string(k);
+    char *p = static_cast<char *>(std::malloc(t.size() + 1));
+    std::memcpy(p, t.c_str(), t.size() + 1);
+    return p;
+}
+PairLibrary SlotLibrary()
+{
+    PairLibrary lib;
+    lib.check = [](const double *) { return 0; };
+    lib.rate = [](double *, CalcVariant *out) {
+        for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
+            out[k] = CalcVariant{CALC_VT_R8, Slot(k), 0, nullptr};
+        for (int k : {16, 35, 48, 58})
+            out[k] = CalcVariant{CALC_VT_BSTR, 0.0, 0, TextOf(k)};
+        return 1;
+    };
+    lib.summer = [](double *, CalcVariant *out) {
+        for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
+            out[k] = CalcVariant{CALC_VT_R8, SummerSlot(k), 0, nullptr};
+        return 1;
+    };
+    lib.freeText = &FreeText;
+    return lib;
+}
+QString SlotText(int k) { return QStringLiteral("T%1").arg(k); }
+
+struct Figure {
+    const char *what;
+    double got, want;
+};
+
+void ExpectFigures(std::initializer_list<Figure> figures)
+{
+    for (const Figure &f : figures)
+        EXPECT_DOUBLE_EQ(f.got, f.want) << f.what;
+}
+
+} // namespace
+
+// Both coils in the unit, from the supply side, with the summer check:
+// each figure of both coils from its slot.
+TEST_F(RunAroundUnit, PairResultsAreWrittenFromTheirSlots)
+{
+    CBatteriaRecuperoSect *c = AddCoil(0, -5.0, 80.0);
+    CBatteriaRecuperoSect *p = AddCoil(1, 20.0, 50.0);
+    c->VERIFICAESTIVA = 1;
+    PairFormState state = State(0);
+    CPairRating rating(*c, SlotLibrary());
+    ASSERT_TRUE(rating.Run(state));
+    const auto R = Slot;
+    const auto S = SummerSlot;
+    ExpectFigures({{"EFFRECUPERO", c->EFFRECUPERO, R(0)},
+                   {"EFFRECUPEROERP", c->EFFRECUPEROERP, R(69)},
+                   {"DPESTERNAERP", c->DPESTERNAERP, R(70)},
+                   {"DPESPULSAERP", c->DPESPULSAERP, R(71)},
+                   {"Tgin", c->Tgin, -5.0},
+                   {"Umgin", c->Umgin, 80.0},
+                   {"Tlin", c->Tlin, R(7)},
+                   {"Tgout", c->Tgout, R(9)},
+                   {"Umgout", c->Umgout, R(10)},
+                   {"Tlout", c->Tlout, R(8)},
+                   {"TLOUT1", c->TLOUT1, R(8)},
+                   {"PortataLiq", c->PortataLiq, R(6)},
+                   {"DpLiq", c->DpLiq, R(5)},
+                   {"Velliq", c->Velliq, R(4)},
+                   {"Potenza", double(c->Potenza), double(std::int32_t(R(1) * 860.0))},
+                   {"m_dPotenzaKcal", c->m_dPotenzaKcal, R(1) * 860.0},
+                   {"m_dResult52", c->m_dResult52, R(47)},
+                   {"Condensa", c->Condensa, R(13)},
+                   {"Superficie", c->Superficie, R(14)},
+                   {"RappST", c->RappST, R(15)},
+                   {"DpAir", c->DpAir, R(11)},
+                   {"m_dDpAirAlt", c->m_dDpAirAlt, R(66)},
+                   {"Spessore", double(c->Spessore), double(std::int16_t(R(42)))},
+                   {"m_dSelectedPrice", c->m_dSelectedPrice, R(12)},
+                   {"m_dCoilWeight", c->m_dCoilWeight, R(46)},
+                   {"Ranghi", double(c->Ranghi), double(std::int16_t(R(2)))},
+                   {"RANGHI1", double(c->RANGHI1), double(std::int16_t(R(21)))},
+                   {"m_dTubeWall", c->m_dTubeWall, R(43)},
+                   {"m_dFinThickness", c->m_dFinThickness, R(44)},
+                   {"m_dFrameThickness", c->m_dFrameThickness, R(45)},
+                   {"m_dQuotaD", c->m_dQuotaD, R(39)},
+                   {"m_nQuotaD", double(c->m_nQuotaD), double(std::int16_t(R(39)))},
+                   {"m_dRowDepth", c->m_dRowDepth, R(40)},
+                   {"m_dResult66", c->m_dResult66, R(41)},
+                   {"m_dDrawHeight", c->m_dDrawHeight, R(63)},
+                   {"m_dDrawLength", c->m_dDrawLength, R(65)},
+                   {"m_dCoilOverallWidth", c->m_dCoilOverallWidth, R(17)},
+                   {"m_dCoilOverallHeight", c->m_dCoilOverallHeight, R(18)},
+                   {"NCircuiti", double(c->NCircuiti), double(std::int16_t(R(3)))},
+                   {"TGOUTRIS", c->TGOUTRIS, -99.0},
+                   {"DPOUTRIS", c->DPOUTRIS, -99.0},
+                   {"m_dSummerTgout", c->m_dSummerTgout, S(9)},
+                   {"m_dSummerUmgout", c->m_dSummerUmgout, S(10)},
+                   {"m_dSummerPairTgout", c->m_dSummerPairTgout, S(28)},
+                   {"m_dSummerPairUmgout", c->m_dSummerPairUmgout, S(29)},
+                   {"m_dSummerEfficiency", c->m_dSummerEfficiency, -S(0)},
+                   {"TEL", double(c->TEL), double(c->telaio)}});
+    EXPECT_EQ(c->Sigla, SlotText(16));
+    EXPECT_EQ(c->m_strPairSigla, SlotText(35));
+    EXPECT_EQ(c->Collin, SlotText(48));
+    EXPECT_EQ(c->COLLOUT, SlotText(48));
+    EXPECT_NEAR(c->Velgas, c->m_dCalcAirflow / c->m_nFinnedLength / c->m_nFinnedHeight * 1e6 / 3600.0, 1e-9);
+    EXPECT_GT(c->m_dStdDensityDpAir, 0.0);
+
+    ExpectFigures({{"p EFFRECUPERO", p->EFFRECUPERO, R(19)},
+                   {"p EFFRECUPEROERP", p->EFFRECUPEROERP, R(69)},
+                   {"p Potenza", double(p->Potenza), double(std::int32_t(R(20) * 860.0))},
+                   {"p m_dPotenzaKcal", p->m_dPotenzaKcal, R(20) * 860.0},
+                   {"p Ranghi", double(p->Ranghi), double(std::int16_t(R(21)))},
+                   {"p RANGHI1", double(p->RANGHI1), double(std::int16_t(R(2)))},
+                   {"p NCircuiti", double(p->NCircuiti), double(std::int16_t(R(22)))},
+                   {"p NCRIPRESA", double(p->NCRIPRESA), double(c->NCircuiti)},
+                   {"p Velliq", p->Velliq, R(23)},
+                   {"p DpLiq", p->DpLiq, R(24)},
+                   {"p PortataLiq", p->PortataLiq, R(25)},
+                   {"p Tlin", p->Tlin, R(26)},
+                   {"p Tlout", p->Tlout, R(27)},
+                   {"p TLOUT1", p->TLOUT1, R(27)},
+                   {"p Tgout", p->Tgout, R(28)},
+                   {"p Umgout", p->Umgout, R(29)},
+                   {"p DpAir", p->DpAir, R(30)},
+                   {"p m_dSelectedPrice", p->m_dSelectedPrice, R(31)},
+                   {"p Condensa", p->Condensa, R(32)},
+                   {"p Superficie", p->Superficie, R(33)},
+                   {"p RappST", p->RappST, R(34)},
+                   {"p m_dCoilOverallWidth", p->m_dCoilOverallWidth, R(37)},
+                   {"p m_dCoilOverallHeight", p->m_dCoilOverallHeight, R(38)},
+                   {"p m_dQuotaD", p->m_dQuotaD, R(49)},
+                   {"p m_dRowDepth", p->m_dRowDepth, R(50)},
+                   {"p m_dResult66", p->m_dResult66, R(51)},
+                   {"p Spessore", double(p->Spessore), double(std::int16_t(R(52)))},
+                   {"p m_dTubeWall", p->m_dTubeWall, R(53)},
+                   {"p m_dFinThickness", p->m_dFinThickness, R(54)},
+                   {"p m_dFrameThickness", p->m_dFrameThickness, R(55)},
+                   {"p m_dCoilWeight", p->m_dCoilWeight, R(56)},
+                   {"p m_dResult52", p->m_dResult52, R(57)},
+                   {"p m_dDpAirAlt", p->m_dDpAirAlt, R(67)},
+                   {"p m_dEffRecuperoRip", p->m_dEffRecuperoRip, c->EFFRECUPERO},
+                   {"p m_dPairTgout", p->m_dPairTgout, c->Tgout},
+                   {"p m_dPairDpAir", p->m_dPairDpAir, c->DpAir},
+                   {"p m_dDrawHeight", p->m_dDrawHeight, R(62)},
+                   {"p m_dDrawLength", p->m_dDrawLength, R(64)},
+                   {"p VERIFICAESTIVA", double(p->VERIFICAESTIVA), 1.0},
+                   {"p m_dSummerTgout", p->m_dSummerTgout, S(28)},
+                   {"p m_dSummerUmgout", p->m_dSummerUmgout, S(29)},
+                   {"p m_dSummerPairTgout", p->m_dSummerPairTgout, S(9)},
+                   {"p m_dSummerPairUmgout", p->m_dSummerPairUmgout, S(10)},
+                   {"p m_dSummerEfficiency", p->m_dSummerEfficiency, -S(0)},
+                   {"p TEL", double(p->TEL), double(p->telaio)}});
+    EXPECT_EQ(p->Sigla, SlotText(35));
+    EXPECT_EQ(p->m_strPairSigla, SlotText(16));
+    EXPECT_EQ(p->Collin, SlotText(58));
+    EXPECT_NEAR(p->m_dPairVelgas, c->Velgas, 1e-9);
+    EXPECT_EQ(state.secondPrice, 0.0);
+    EXPECT_TRUE(c->m_bPairCalculated);
+    EXPECT_TRUE(p->m_bPairCalculated);
+}
+
+// A return-side coil whose supply side is in another unit, sized overall:
+// the library's blocks are exchanged first, the other coil's figures go
+// into this coil's pair fields.
+TEST_F(RunAroundUnit, UnpairedReturnSideResultsAreExchangedFromTheirSlots)
+{
+    CBatteriaRecuperoSect *c = AddCoil(1, 20.0, 50.0);
+    c->TGIN1 = -5.0;
+    c->UMGIN1 = 80.0;
+    c->PORTATA1 = 10000.0;
+    c->BASE1 = 1650.0;
+    c->ALTEZZA1 = 1200.0;
+    c->TIPOBATT1 = 94;
+    c->PASSOALETTE1 = 2.5;
+    c->RANGHI1 = 8;
+    c->SELALETTAREC = 65536 + 110;
+    c->SELTUBOREC = 400;
+    unit->m_bOverallCoilSize = 1;
+    PairFormState state = State(1);
+    CPairRating rating(*c, SlotLibrary());
+    ASSERT_TRUE(rating.Run(state));
+    // The slot a figure reads after the exchange of the two coils' blocks.
+    const auto R = [](int k) {
+        if (k <= 16)
+            return Slot(k + 19);
+        if (k >= 19 && k <= 35)
+            return Slot(k - 19);
+        if (k == 17 || k == 18)
+            return Slot(k + 20);
+        if (k == 37 || k == 38)
+            return Slot(k - 20);
+        if (k >= 39 && k <= 48)
+            return Slot(k + 10);
+        if (k >= 49 && k <= 58)
+            return Slot(k - 10);
+        return Slot(k);
+    };
+    ExpectFigures({{"EFFRECUPERO", c->EFFRECUPERO, R(19)},
+                   {"m_dEffRecuperoRip", c->m_dEffRecuperoRip, R(19)},
+                   {"Tgout", c->Tgout, R(9)},
+                   {"Tlin", c->Tlin, R(7)},
+                   {"DpAir", c->DpAir, R(11)},
+                   {"m_dSelectedPrice", c->m_dSelectedPrice, R(12)},
+                   {"secondPrice", state.secondPrice, R(31)},
+                   {"Ranghi", double(c->Ranghi), double(std::int16_t(R(2)))},
+                   {"RANGHI1", double(c->RANGHI1), double(std::int16_t(R(21)))},
+                   {"m_nFinnedHeight", double(c->m_nFinnedHeight), double(std::int16_t(R(62)))},
+                   {"m_nFinnedLength", double(c->m_nFinnedLength), double(std::int16_t(R(64)))},
+                   {"BASE1", c->BASE1, R(65)},
+                   {"ALTEZZA1", c->ALTEZZA1, R(63)},
+                   {"m_dDrawHeight", c->m_dDrawHeight, R(62)},
+                   {"m_dDrawLength", c->m_dDrawLength, R(64)},
+                   {"m_dQuotaD", c->m_dQuotaD, R(39)},
+                   {"TGOUTRIS", c->TGOUTRIS, RoundValue(R(28), 2)},
+                   {"m_dUmgoutRis", c->m_dUmgoutRis, RoundValue(R(29), 2)},
+                   {"DPOUTRIS", c->DPOUTRIS, RoundValue(R(30), 2)},
+                   {"m_dDpLiqRis", c->m_dDpLiqRis, RoundValue(R(24), 2)},
+                   {"m_dPairDpAir", c->m_dPairDpAir, c->DpAir},
+                   {"m_dPairDepth", c->m_dPairDepth, R(40)},
+                   {"m_dPairConnHeight", c->m_dPairConnHeight, R(41)},
+                   {"m_dPairSpessore", c->m_dPairSpessore, R(52)},
+                   {"m_dPairResult52", c->m_dPairResult52, R(57)},
+                   {"m_dPairPortataLiq", c->m_dPairPortataLiq, R(25)},
+                   {"m_dPairVelliq", c->m_dPairVelliq, R(23)},
+                   {"NCRIPRESA", double(c->NCRIPRESA), double(std::int16_t(R(22)))},
+                   {"m_dSummerEfficiency", c->m_dSummerEfficiency, 0.0}});
+    EXPECT_EQ(c->Sigla, SlotText(35));
+    EXPECT_EQ(c->m_strPairSigla, SlotText(16));
+    EXPECT_EQ(c->Collin, SlotText(58));
+    EXPECT_EQ(c->m_strPairCollin, SlotText(48));
+    EXPECT_NEAR(c->Velgas, c->m_dCalcAirflow / c->m_nFinnedLength / c->m_nFinnedHeight * 1e6 / 3600.0, 1e-9);
+    EXPECT_NEAR(c->m_dPairVelgas, c->PORTATA1 / c->BASE1 / c->ALTEZZA1 * 1e6 / 3600.0, 1e-9);
 }
 
 // ---- the row of SEZIONE_BATTERIERECUPERO ---------------------------------------
