@@ -152,7 +152,7 @@ TEST(ProductionDrawing, TheTechnicalCompartmentStandsOnItsConnectionSideInPlan)
                 out.emplace_back(std::min(box.first.x, box.second.x), std::min(box.first.y, box.second.y));
             }
         };
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             visit(*g);
         return out;
     };
