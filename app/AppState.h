@@ -1,9 +1,10 @@
 #pragma once
 
 // What the layers below the start-up code read and write of the application
-// object: the per-user profile, the edition's brand and country, the
-// version texts, the price-list state, the output folders, the supplier
-// libraries as start-up loaded them and the fan web service. The application
+// object: the per-user profile and the user's settings, the edition's brand,
+// country and texts, the version texts, the price-list state, the output
+// folders, the flags of the windows, the supplier libraries as start-up
+// loaded them and the fan web service. The application
 // object (CZolvaApp, app/ZolvaApp.h) is one; the data layer, the model, the
 // pricing and the section kinds reach it through AppState() and never
 // include the start-up code.
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CAppState {
 public:
@@ -60,6 +62,51 @@ public:
     bool m_bSecondPriceList = false;
     bool m_bSecondPriceListLoaded = false;
 
+    // The user's name and e-mail as the profile gives them.
+    QString m_strUserName, m_strUserEMail;
+    // The pass phrases of the user and order-system files: never logged or shown.
+    QString m_strTxpPassphrase, m_strUserPassphrase;
+    bool m_bNoCloud = false;
+    // Set by the regression run while it runs.
+    bool m_bAutoTest = false;
+    // The drawings folder and the user-interface language (the second stage).
+    QString m_strDisegniPath;
+    QString m_strLanguage;
+    // Picture drawing flags of the unit and section pictures; start-up gives
+    // them false, false, true.
+    bool m_bPrintScaled = false;
+    bool m_bPrintScaledNow = false;
+    bool m_bDrawScaled = true;
+
+    // The edition's texts (ApplyEditionStrings): the program's title, which
+    // is also the caption of start-up boxes, and the company and brand names.
+    QString m_strAppTitle, m_strAboutCaption, m_strCreditLine, m_strFirmName, m_strBrandName;
+    // True once the PDF driver object is bound; PDF producers refuse to run without.
+    bool m_bPdfPrinterActive = false;
+
+    // Flags of the windows that the model reads and writes.
+    bool m_bViewsReady = false;     // the views exist and may be notified
+    bool m_bMainFrameReady = false; // the main frame exists
+    bool m_bFrameCreated = false;   // the main frame object exists; earlier code shows no messages
+    bool m_bPropPaneRefresh = true;
+    bool m_bHighColorDisplay = true;
+    bool m_bBusy = false;           // the application's busy flag
+    // Set while an order-system file is imported or exported: no message boxes.
+    bool m_bOrderImport = false;
+    // 1 in an India project (project nation "INDIA", unit multiplier not
+    // negative): coils come from the catalogue. Set by the main frame and its
+    // options bar.
+    std::int16_t m_nIndiaProject = 0;
+    // Set by the fan section when it loads curves of static pressure: the
+    // standard chart's y title reads "P. Stat. [Pa]", else "P. Tot. [Pa]".
+    bool m_bStaticPressureCurves = false;
+    // The exit status of the start-up regression run, once it has run.
+    int m_nStartupAutoTestExitStatus = 0;
+    // The logical dots per inch the windows use in place of the screen's, when set.
+    std::optional<double> m_dpiOverride;
+    // Row queries run so far (RowQueriesRun).
+    quint64 m_nRowQueriesRun = 0;
+
 protected:
     ~CAppState() = default;
 
@@ -70,19 +117,6 @@ protected:
 
 // The application object (theApp).
 CAppState &AppState();
-
-// The user's name as the profile gives it.
-extern QString g_strUserName;
-
-// Set by the regression run while it runs.
-extern bool g_bAutoTest;
-// The drawings folder (the second stage).
-extern QString g_strDisegniPath;
-// Picture drawing flags of the unit and section pictures; start-up gives
-// them false, false, true.
-extern bool g_bPrintScaled;
-extern bool g_bPrintScaledNow;
-extern bool g_bDrawScaled;
 
 // The suppliers' libraries as start-up loaded them (their tables:
 // suppliers/LibraryTables.h); an entry point is valid only once `ready` is

@@ -13,8 +13,6 @@
 #include <cstdio>
 #include <map>
 
-CCloudManager g_CloudManager;
-
 namespace {
 
 const QString kRemoteOfferTable = QStringLiteral("REMOTEOFFERZOLVA");

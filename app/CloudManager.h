@@ -108,8 +108,6 @@ private:
     QUrl m_remoteTableEndpoint, m_remoteBlobEndpoint;
 };
 
-extern CCloudManager g_CloudManager;
-
 // The network as the system reports it: offline only when it says so
 // (no reachability backend counts as online).
 bool NetworkReachable();

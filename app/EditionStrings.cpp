@@ -4,12 +4,6 @@
 
 #include <array>
 
-QString g_strAppTitle;
-QString g_strAboutCaption;
-QString g_strCreditLine;
-QString g_strFirmName;
-QString g_strBrandName;
-
 namespace {
 const std::array<EditionStrings, 5> &editions()
 {
@@ -42,16 +36,16 @@ void ApplyEditionStrings(int brandId)
     const EditionStrings *e = EditionStringsFor(brandId);
     if (!e)
         return;
-    g_strAppTitle = e->productName;
-    g_strAboutCaption = e->productName;
-    g_strCreditLine = e->companyLine;
-    g_strFirmName = e->companyLine;
-    g_strBrandName = e->shortBrandName;
+    AppState().m_strAppTitle = e->productName;
+    AppState().m_strAboutCaption = e->productName;
+    AppState().m_strCreditLine = e->companyLine;
+    AppState().m_strFirmName = e->companyLine;
+    AppState().m_strBrandName = e->shortBrandName;
 }
 
 QString MainFrameTitle(int brandId)
 {
     const EditionStrings *e = EditionStringsFor(brandId);
-    const QString name = !e ? g_strBrandName : (brandId == 7 ? e->productTitle : e->shortBrandName);
+    const QString name = !e ? AppState().m_strBrandName : (brandId == 7 ? e->productTitle : e->shortBrandName);
     return QStringLiteral("%1 - %2").arg(name, LookupText(25010));
 }

@@ -3,6 +3,8 @@
 // The display texts of each edition (brand id 1, 2, 3, 5, 7) and the
 // program-wide texts the document sets from them.
 
+#include "app/AppState.h"
+
 #include <QString>
 
 struct EditionStrings {
@@ -17,13 +19,8 @@ struct EditionStrings {
 // Null for a brand id without an edition.
 const EditionStrings *EditionStringsFor(int brandId);
 
-extern QString g_strAppTitle;     // the program's title; caption of start-up boxes
-extern QString g_strAboutCaption;
-extern QString g_strCreditLine;
-extern QString g_strFirmName;
-extern QString g_strBrandName;
-
-// Sets the texts above for the edition; any other id leaves them as they are.
+// Sets the application's edition texts (CAppState) for the edition; any
+// other id leaves them as they are.
 void ApplyEditionStrings(int brandId);
 
 // The main window's title: "%s - %s" with the short brand name (brand 7:

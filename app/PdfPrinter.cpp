@@ -2,7 +2,6 @@
 
 const QString g_szPdfPrinterName = QStringLiteral("Orvel PDF PRINTER 400");
 const QString g_szPdfPrinterPort = QStringLiteral("ORVEL PDF PRINTER 400");
-bool g_bPdfPrinterActive = false;
 
 bool CPdfDriver::BindPrinter(const QString &printerName)
 {
@@ -17,7 +16,7 @@ void CPdfDriver::Close()
 
 void SetupPdfPrinter(std::unique_ptr<CPdfDriver> &driver)
 {
-    g_bPdfPrinterActive = false;
+    AppState().m_bPdfPrinterActive = false;
     driver = std::make_unique<CPdfDriver>();
-    g_bPdfPrinterActive = driver->BindPrinter(g_szPdfPrinterName);
+    AppState().m_bPdfPrinterActive = driver->BindPrinter(g_szPdfPrinterName);
 }

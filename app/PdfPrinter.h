@@ -5,14 +5,14 @@
 // is nothing to install: the "printer" is a name the print code asks for,
 // and the driver object only remembers the printer it is bound to.
 
+#include "app/AppState.h"
+
 #include <QString>
 
 #include <memory>
 
 extern const QString g_szPdfPrinterName; // "Orvel PDF PRINTER 400"
 extern const QString g_szPdfPrinterPort; // "ORVEL PDF PRINTER 400"
-// True once the driver object is bound; PDF producers refuse to run without.
-extern bool g_bPdfPrinterActive;
 
 class CPdfDriver {
 public:
@@ -28,5 +28,5 @@ private:
 };
 
 // Start-up set-up of the PDF printer: creates the driver object into
-// `driver`, binds it and sets g_bPdfPrinterActive.
+// `driver`, binds it and sets AppState().m_bPdfPrinterActive.
 void SetupPdfPrinter(std::unique_ptr<CPdfDriver> &driver);

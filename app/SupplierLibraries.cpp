@@ -23,12 +23,7 @@ namespace {
 
 using platform::joinPath;
 
-ComefriLibrary g_comefri;
-bool g_comefriClosed = false;
-EbmLibrary g_ebm;
-SireLibrary g_sirelib;
-CalcLibrary g_calcdll;
-FanSelectLibrary g_fanSelect;
+LoadedLibraries &loaded() { return theApp.m_supplierLibraries; }
 
 constexpr std::size_t kPathBuffer = 261; // both fan libraries' folder buffers, with the zero
 constexpr std::size_t kProductsReply = EBM_REPLY_BUFFER;
@@ -148,31 +143,31 @@ bool copyFolder(const QString &folder, char *buffer, std::size_t size)
 void unloadComefri()
 {
     CloseComefriDatabase();
-    if (g_comefri.handle)
-        ::dlclose(g_comefri.handle);
-    g_comefri = ComefriLibrary{};
-    g_comefriClosed = false;
+    if (loaded().comefri.handle)
+        ::dlclose(loaded().comefri.handle);
+    loaded().comefri = ComefriLibrary{};
+    loaded().comefriClosed = false;
 }
 
 void unloadEbm()
 {
-    if (g_ebm.handle)
-        ::dlclose(g_ebm.handle);
-    g_ebm = EbmLibrary{};
+    if (loaded().ebm.handle)
+        ::dlclose(loaded().ebm.handle);
+    loaded().ebm = EbmLibrary{};
 }
 
 void unloadSirelib()
 {
-    if (g_sirelib.handle)
-        ::dlclose(g_sirelib.handle);
-    g_sirelib = SireLibrary{};
+    if (loaded().sirelib.handle)
+        ::dlclose(loaded().sirelib.handle);
+    loaded().sirelib = SireLibrary{};
 }
 
 bool loadSirelib(const QString &installationFolder)
 {
     unloadSirelib();
-    g_sirelib.handle = openLibrary(joinPath(installationFolder, kSireLibraryFile), g_sirelib.path);
-    if (!g_sirelib.handle) {
+    loaded().sirelib.handle = openLibrary(joinPath(installationFolder, kSireLibraryFile), loaded().sirelib.path);
+    if (!loaded().sirelib.handle) {
         warnBox(QStringLiteral("Could not load %1").arg(kSireLibraryFile));
         return false;
     }
@@ -193,14 +188,14 @@ bool loadSirelib(const QString &installationFolder)
         {"RecWarningInfo", assign<&S::RecWarningInfo>},
     };
     for (const SireExport &e : kExports) {
-        void *fn = findSymbol(g_sirelib.handle, e.symbol);
+        void *fn = findSymbol(loaded().sirelib.handle, e.symbol);
         if (!fn) {
             warnBox(QStringLiteral("Could not load function sirelib: %1").arg(QLatin1String(e.symbol)));
             return false;
         }
-        e.bind(g_sirelib, fn);
+        e.bind(loaded().sirelib, fn);
     }
-    g_sirelib.ready = true;
+    loaded().sirelib.ready = true;
     return true;
 }
 
@@ -220,9 +215,9 @@ constexpr CalcExport kCalcExports[] = {
 
 void unloadCalcdll()
 {
-    if (g_calcdll.handle)
-        ::dlclose(g_calcdll.handle);
-    g_calcdll = CalcLibrary{};
+    if (loaded().calcdll.handle)
+        ::dlclose(loaded().calcdll.handle);
+    loaded().calcdll = CalcLibrary{};
 }
 
 } // namespace
@@ -230,62 +225,62 @@ void unloadCalcdll()
 bool LoadCalcLibrary(const QString &installationFolder)
 {
     unloadCalcdll();
-    g_calcdll.handle = openLibrary(joinPath(installationFolder, kCalcLibraryFile), g_calcdll.path);
-    if (!g_calcdll.handle) {
+    loaded().calcdll.handle = openLibrary(joinPath(installationFolder, kCalcLibraryFile), loaded().calcdll.path);
+    if (!loaded().calcdll.handle) {
         warnBox(QStringLiteral("Could not load %1").arg(kCalcLibraryFile));
         return false;
     }
     for (const CalcExport &e : kCalcExports) {
-        void *fn = findSymbol(g_calcdll.handle, e.symbol);
+        void *fn = findSymbol(loaded().calcdll.handle, e.symbol);
         if (!fn) {
             warnBox(QStringLiteral("Could not load function calcdll: %1").arg(QLatin1String(e.symbol)));
             unloadCalcdll();
             return false;
         }
-        e.bind(g_calcdll, fn);
+        e.bind(loaded().calcdll, fn);
     }
-    g_calcdll.ready = true;
+    loaded().calcdll.ready = true;
     return true;
 }
 
 bool BindFanSelectLibrary(const QString &installationFolder)
 {
-    if (g_fanSelect.FanSelectJson)
+    if (loaded().fanSelect.FanSelectJson)
         return true;
     UnloadFanSelectLibrary();
-    g_fanSelect.handle = openLibrary(joinPath(absoluteFolder(installationFolder), kFanSelectLibraryFile), g_fanSelect.path);
-    if (!g_fanSelect.handle)
+    loaded().fanSelect.handle = openLibrary(joinPath(absoluteFolder(installationFolder), kFanSelectLibraryFile), loaded().fanSelect.path);
+    if (!loaded().fanSelect.handle)
         return false;
-    void *fn = findSymbol(g_fanSelect.handle, "FanSelectJson");
+    void *fn = findSymbol(loaded().fanSelect.handle, "FanSelectJson");
     if (!fn) {
-        qWarning().noquote() << g_fanSelect.path << "lacks its entry point FanSelectJson";
+        qWarning().noquote() << loaded().fanSelect.path << "lacks its entry point FanSelectJson";
         UnloadFanSelectLibrary();
         return false;
     }
-    g_fanSelect.FanSelectJson = reinterpret_cast<decltype(&::FanSelectJson)>(fn);
+    loaded().fanSelect.FanSelectJson = reinterpret_cast<decltype(&::FanSelectJson)>(fn);
     return true;
 }
 
 void UnloadFanSelectLibrary()
 {
-    if (g_fanSelect.handle)
-        ::dlclose(g_fanSelect.handle);
-    g_fanSelect = FanSelectLibrary{};
+    if (loaded().fanSelect.handle)
+        ::dlclose(loaded().fanSelect.handle);
+    loaded().fanSelect = FanSelectLibrary{};
 }
 
-const FanSelectLibrary &fanSelectState() { return g_fanSelect; }
+const FanSelectLibrary &fanSelectState() { return loaded().fanSelect; }
 
 const FanSelectLibrary &fanSelect()
 {
-    if (!g_fanSelect.FanSelectJson)
+    if (!loaded().fanSelect.FanSelectJson)
         BindFanSelectLibrary(theApp.InstallationFolder());
-    return g_fanSelect;
+    return loaded().fanSelect;
 }
 
-const CalcLibrary &calcdll() { return g_calcdll; }
-const ComefriLibrary &comefri() { return g_comefri; }
-const EbmLibrary &ebmPapst() { return g_ebm; }
-const SireLibrary &sirelib() { return g_sirelib; }
+const CalcLibrary &calcdll() { return loaded().calcdll; }
+const ComefriLibrary &comefri() { return loaded().comefri; }
+const EbmLibrary &ebmPapst() { return loaded().ebm; }
+const SireLibrary &sirelib() { return loaded().sirelib; }
 
 QString supplierFolder(const QString &folder, const QString &installationFolder)
 {
@@ -301,39 +296,39 @@ bool LoadComefriLibrary(const QString &comefriFolder, const QString &installatio
     const QString installation = absoluteFolder(installationFolder);
     QString folder = comefriFolder.isEmpty() ? joinPath(installation, QStringLiteral("COMEFRI")) : comefriFolder;
 
-    g_comefri.handle = openLibrary(supplierFolder(joinPath(folder, kComefriLibraryFile), installation), g_comefri.path);
-    if (!g_comefri.handle) {
-        g_comefri.handle = openLibrary(supplierFolder(joinPath(QStringLiteral("comefri"), kComefriLibraryFile),
+    loaded().comefri.handle = openLibrary(supplierFolder(joinPath(folder, kComefriLibraryFile), installation), loaded().comefri.path);
+    if (!loaded().comefri.handle) {
+        loaded().comefri.handle = openLibrary(supplierFolder(joinPath(QStringLiteral("comefri"), kComefriLibraryFile),
                                                       installation),
-                                       g_comefri.path);
-        if (g_comefri.handle)
+                                       loaded().comefri.path);
+        if (loaded().comefri.handle)
             folder = QStringLiteral("COMEFRI\\");
     }
-    if (!g_comefri.handle) {
+    if (!loaded().comefri.handle) {
         warnBox(QStringLiteral("Could not load comefri\\Aeobb32.dll"));
         return false;
     }
 
     for (const ComefriExport &e : kComefriExports) {
-        void *fn = findSymbol(g_comefri.handle, e.symbol);
+        void *fn = findSymbol(loaded().comefri.handle, e.symbol);
         if (!fn) {
             qWarning().noquote() << "Comefri library lacks" << QLatin1String(e.windowsName);
             return false;
         }
-        e.bind(g_comefri, fn);
+        e.bind(loaded().comefri, fn);
     }
 
-    g_comefri.databaseFolder = supplierFolder(joinPath(folder, QStringLiteral("database")), installation);
+    loaded().comefri.databaseFolder = supplierFolder(joinPath(folder, QStringLiteral("database")), installation);
     std::array<char, kPathBuffer> buffer{};
     // A folder too long for the library's buffer is refused like a missing one.
-    if (!copyFolder(g_comefri.databaseFolder, buffer.data(), buffer.size())
-        || g_comefri.SETDLLPATH(buffer.data()) != 0) {
+    if (!copyFolder(loaded().comefri.databaseFolder, buffer.data(), buffer.size())
+        || loaded().comefri.SETDLLPATH(buffer.data()) != 0) {
         warnBox(QStringLiteral("COMEFRI database not found or Failed to open"));
         return false;
     }
-    if (g_comefri.InitODBC() < 0)
+    if (loaded().comefri.InitODBC() < 0)
         return false;
-    g_comefri.ready = true;
+    loaded().comefri.ready = true;
     return true;
 }
 
@@ -342,37 +337,37 @@ bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder)
     unloadEbm();
     const QString installation = absoluteFolder(installationFolder);
     const QString folder = ebmFolder.isEmpty() ? joinPath(installation, QStringLiteral("data/plug_fans")) : ebmFolder;
-    g_ebm.dataFolder = supplierFolder(folder, installation);
+    loaded().ebm.dataFolder = supplierFolder(folder, installation);
 
     // The library reads the folder through a pointer to this buffer; it lives
     // only for this call.
     std::vector<char> folderBuffer(kPathBuffer, '\0');
-    const bool folderFits = copyFolder(g_ebm.dataFolder, folderBuffer.data(), folderBuffer.size());
+    const bool folderFits = copyFolder(loaded().ebm.dataFolder, folderBuffer.data(), folderBuffer.size());
 
-    g_ebm.handle = openLibrary(supplierFolder(joinPath(folder, kEbmLibraryFile), installation), g_ebm.path);
-    if (!g_ebm.handle)
-        g_ebm.handle =
-            openLibrary(supplierFolder(joinPath(QStringLiteral("data"), kEbmLibraryFile), installation), g_ebm.path);
-    if (!g_ebm.handle) {
+    loaded().ebm.handle = openLibrary(supplierFolder(joinPath(folder, kEbmLibraryFile), installation), loaded().ebm.path);
+    if (!loaded().ebm.handle)
+        loaded().ebm.handle =
+            openLibrary(supplierFolder(joinPath(QStringLiteral("data"), kEbmLibraryFile), installation), loaded().ebm.path);
+    if (!loaded().ebm.handle) {
         warnBox(QStringLiteral("Could not load data\\EbmPapstFan.dll"));
         return false;
     }
 
     auto resolve = [](const EbmExport &e) {
-        void *fn = findSymbol(g_ebm.handle, e.symbol);
+        void *fn = findSymbol(loaded().ebm.handle, e.symbol);
         if (!fn) {
             warnBox(QStringLiteral("Could not load function EbmPapstFan: %1").arg(QLatin1String(e.shownName)));
             return false;
         }
-        e.bind(g_ebm, fn);
+        e.bind(loaded().ebm, fn);
         return true;
     };
 
     if (!resolve(kEbmExports[kSetXmlPath]))
         return false;
     char *folderText = folderBuffer.data();
-    if (!folderFits || g_ebm.SET_XML_PATH(&folderText) < 0) {
-        warnBox(QStringLiteral("EbmPapstFan fan error, data file not found in %1").arg(g_ebm.dataFolder));
+    if (!folderFits || loaded().ebm.SET_XML_PATH(&folderText) < 0) {
+        warnBox(QStringLiteral("EbmPapstFan fan error, data file not found in %1").arg(loaded().ebm.dataFolder));
         return false;
     }
 
@@ -381,20 +376,20 @@ bool LoadEbmLibrary(const QString &ebmFolder, const QString &installationFolder)
     // Asked once so the library reads its product data; the reply is not kept.
     std::vector<char> reply(kProductsReply, '\0');
     char *replyText = reply.data();
-    g_ebm.GET_PRODUCTS_PC(&replyText);
+    loaded().ebm.GET_PRODUCTS_PC(&replyText);
 
     for (std::size_t i = kGetProducts + 1; i < std::size(kEbmExports); ++i) {
         if (!resolve(kEbmExports[i]))
             return false;
     }
-    g_ebm.ready = true;
+    loaded().ebm.ready = true;
     return true;
 }
 
 bool SetupHoval(const HovalSetup &setup, const QString &installationFolder)
 {
     const QString installation = absoluteFolder(installationFolder);
-    if (!g_sirelib.ready && !loadSirelib(installation))
+    if (!loaded().sirelib.ready && !loadSirelib(installation))
         return false;
     const QString folder = supplierFolder(setup.folder.isEmpty() ? QStringLiteral(".\\HOVAL\\") : setup.folder,
                                           installation);
@@ -404,7 +399,7 @@ bool SetupHoval(const HovalSetup &setup, const QString &installationFolder)
     const QByteArray mainPass = zolva::platform::toAnsi(setup.mainPass);
     const QByteArray ptPass = zolva::platform::toAnsi(setup.ptPass);
     const QByteArray rtnPass = zolva::platform::toAnsi(setup.rtnPass);
-    return g_sirelib.SetCustomerCodeHoval(mainPass.constData(), ptPass.constData(), folderText.constData(),
+    return loaded().sirelib.SetCustomerCodeHoval(mainPass.constData(), ptPass.constData(), folderText.constData(),
                                           rtnPass.constData())
         == 0;
 }
@@ -431,10 +426,10 @@ bool InitSupplierLibraries(const SupplierStartup &startup, QString *failure)
 
 void CloseComefriDatabase()
 {
-    if (g_comefri.CloseODBC && !g_comefriClosed)
-        g_comefri.CloseODBC();
-    g_comefriClosed = true;
-    g_comefri.ready = false;
+    if (loaded().comefri.CloseODBC && !loaded().comefriClosed)
+        loaded().comefri.CloseODBC();
+    loaded().comefriClosed = true;
+    loaded().comefri.ready = false;
 }
 
 void UnloadSupplierLibraries()

@@ -24,6 +24,17 @@ inline constexpr QLatin1String kSireLibraryFile("libsirelib.so");
 inline constexpr QLatin1String kCalcLibraryFile("libcalcdll.so");
 inline constexpr QLatin1String kFanSelectLibraryFile("libFANSELECT.so");
 
+// The suppliers' libraries as start-up loaded them; the application object
+// holds the one set.
+struct LoadedLibraries {
+    ComefriLibrary comefri;
+    bool comefriClosed = false;
+    EbmLibrary ebm;
+    SireLibrary sirelib;
+    CalcLibrary calcdll;
+    FanSelectLibrary fanSelect;
+};
+
 // Loads <installation>/libcalcdll.so with every entry point (the Windows
 // program imports it statically): a missing file or entry point shows a box
 // naming it and gives false.

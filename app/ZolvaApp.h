@@ -20,12 +20,16 @@
 
 #include "app/AppState.h"
 #include "app/CadInterfaces.h"
+#include "app/CloudManager.h"
 #include "app/CommandLineInfo.h"
 #include "app/MyThreadJob.h"
 #include "app/PdfPrinter.h"
 #include "app/SingleDocTemplate.h"
+#include "app/SupplierLibraries.h"
 #include "db/CachedTables.h"
+#include "drawings/CadSession.h"
 #include "db/DatabaseHolders.h"
+#include "db/Language.h"
 #include "platform/AutomationServer.h"
 
 #include <QString>
@@ -44,6 +48,20 @@ public:
     static constexpr const char *kDocumentClsid = "{24253486-DE24-459D-8823-F9359947AB7D}";
     static constexpr const char *kProgId = "PelvaWin.Application";
     static constexpr const char *kTypeLibId = "{E4AA9A59-02AD-4BA9-A4BD-113AB7A9592A}";
+
+    // The suppliers' libraries as start-up loaded them.
+    zolva::suppliers::LoadedLibraries m_supplierLibraries;
+    // The cloud store the offers are shared through.
+    CCloudManager m_CloudManager;
+    // The local databases' data sources, the catalogue's blocks and price
+    // lists and the two languages (the lower layers' accessors give them).
+    CLocalDataSources m_dataSources;
+    CCatalogueBlocks m_catalogueBlocks;
+    CPriceListBlocks m_priceListBlocks;
+    CLanguage m_language;
+    CLanguage m_printLanguage;
+    // The CAD references the drawing routines share.
+    CCadSession m_cadSession;
     static constexpr const char *kAppName = "Zolva";
 
     CZolvaApp();
@@ -181,13 +199,6 @@ private:
 };
 
 extern CZolvaApp theApp;
-
-extern bool g_bNoCloud;
-extern QString g_strUserEMail;
-extern QString g_strTxpPassphrase;
-extern QString g_strUserPassphrase;
-// The user-interface language (the second stage).
-extern QString g_strLanguage;
 
 // The company number each brand type must carry: 420 + the brand type.
 int CompanyNumberOfBrandType(int brandType);

@@ -102,7 +102,7 @@ QStringList textLines(const QByteArray &bytes, int count)
 
 QString languageText(int id)
 {
-    return g_Language.IsOpen() ? g_Language.GetText(id) : QString();
+    return AppLanguage().IsOpen() ? AppLanguage().GetText(id) : QString();
 }
 
 } // namespace
@@ -309,9 +309,9 @@ void CZolvaApp::ReadPictureScaling()
     for (const char *key : {"PrintScaled", "DrawScaled"})
         if (GetProfileInt(kOptions, QLatin1String(key), 0) == 0)
             WriteProfileInt(kOptions, QLatin1String(key), 1);
-    g_bPrintScaled = false;
-    g_bPrintScaledNow = false;
-    g_bDrawScaled = true;
+    AppState().m_bPrintScaled = false;
+    AppState().m_bPrintScaledNow = false;
+    AppState().m_bDrawScaled = true;
 }
 
 void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
@@ -320,7 +320,7 @@ void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
     // with its default when the profile has none.
     ctx.edition = EditionSubfolder(m_nBrand);
     m_strReportPath = pathSetting(*this, kPath, "ReportPath", QStringLiteral("./rpt/"));
-    g_strDisegniPath = pathSetting(*this, kPath, "DisegniPath", QStringLiteral("./disegni/"));
+    AppState().m_strDisegniPath = pathSetting(*this, kPath, "DisegniPath", QStringLiteral("./disegni/"));
     m_strBmpPath = pathSetting(*this, kPath, "BmpPath", QStringLiteral("./bmp/"));
     m_strExcelPath = pathSetting(*this, kPath, "ExcelPath", joinPath(ctx.cwd, QStringLiteral("Excel/")));
     m_strLamDxfPath = pathSetting(*this, kPath, "LamDxfPath",
@@ -329,14 +329,14 @@ void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
 
 void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
 {
-    g_strUserName = profileSetting(*this, kOptions, "UserName", QStringLiteral("User"));
-    g_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
-    if (g_strUserEMail.isEmpty())
+    AppState().m_strUserName = profileSetting(*this, kOptions, "UserName", QStringLiteral("User"));
+    AppState().m_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    if (AppState().m_strUserEMail.isEmpty())
         WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
     ctx.printLanguage = profileSetting(*this, kOptions, "StampaLang", QStringLiteral("Italiano"));
-    g_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
-    zolva::platform::InstallToolkitTranslation(g_strLanguage);
-    zolva::platform::ApplyInterfaceLocale(g_strLanguage);
+    AppState().m_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
+    zolva::platform::InstallToolkitTranslation(AppState().m_strLanguage);
+    zolva::platform::ApplyInterfaceLocale(AppState().m_strLanguage);
     const int skipDefval = GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     if (skipDefval == 0)
         WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
@@ -347,7 +347,7 @@ void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
     if (m_nBrand == 2 || m_nBrand == 3 || m_nBrand == 7) {
         if (ctx.printLanguage != QLatin1String("Italiano"))
             WriteProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("English"));
-        if (g_strLanguage != QLatin1String("Italiano"))
+        if (AppState().m_strLanguage != QLatin1String("Italiano"))
             WriteProfileString(kOptions, QStringLiteral("Language"), QStringLiteral("English"));
     }
 }
@@ -365,7 +365,7 @@ void CZolvaApp::ForceEditionFolders(ExtraInitContext &ctx)
         const char *entry;
         bool sheetMetal;
     } forced[] = {
-        {&m_strReportPath, "ReportPath", false}, {&g_strDisegniPath, "DisegniPath", false},
+        {&m_strReportPath, "ReportPath", false}, {&AppState().m_strDisegniPath, "DisegniPath", false},
         {&m_strBmpPath, "BmpPath", false},       {&ctx.sharedMdbPath, "SharedMDBPath", false},
         {&ctx.dwgPath, "DWGPATH", false},        {&m_strLamDxfPath, "LamDxfPath", true},
     };
@@ -415,11 +415,11 @@ void CZolvaApp::OpenLanguageReaders(const ExtraInitContext &ctx)
 {
     // The readers report their own failures; an unknown language leaves
     // its texts blank rather than stopping the program.
-    g_Language.Open(g_strLanguage, -1);
-    g_PrintLanguage.Open(ctx.printLanguage, -1);
+    AppLanguage().Open(AppState().m_strLanguage, -1);
+    AppPrintLanguage().Open(ctx.printLanguage, -1);
     // The suppliers' libraries write their own texts (a frost warning) in the
     // language of the messages, as libraries do: the interface's.
-    qputenv("LANGUAGE", g_strLanguage == QLatin1String("Italiano") ? QByteArray("it") : QByteArray("en"));
+    qputenv("LANGUAGE", AppState().m_strLanguage == QLatin1String("Italiano") ? QByteArray("it") : QByteArray("en"));
 }
 
 bool CZolvaApp::OpenTestOffers(const ExtraInitContext &ctx)
@@ -429,9 +429,9 @@ bool CZolvaApp::OpenTestOffers(const ExtraInitContext &ctx)
     const QString testOffers = joinPath(ctx.sharedMdbPath, QStringLiteral("offerteTest.mdb"));
     if (!canOpenForReading(testOffers))
         return true;
-    if (!OpenDataSource(resolveNoCase(testOffers), g_dsOfferteTest, ctx.provider, QString()))
+    if (!OpenDataSource(resolveNoCase(testOffers), DataSources().m_dsOfferteTest, ctx.provider, QString()))
         return Fail(QStringLiteral("Unable to open offerteTest MDB"));
-    if (!m_dbOfferteTest.Open(g_dsOfferteTest))
+    if (!m_dbOfferteTest.Open(DataSources().m_dsOfferteTest))
         return Failed(QStringLiteral("Unable to open the test offers session"));
     return true;
 }
@@ -442,7 +442,7 @@ bool CZolvaApp::CheckVersionsOrStop()
     // and formulas the program does not know; the regression run checks
     // its own.
     const qint16 r = CheckVersions(false);
-    if (r == 0 || g_bAutoTest)
+    if (r == 0 || AppState().m_bAutoTest)
         return true;
     const QString text = (r <= -300 ? QStringLiteral("Warning: DLL Library version not correct. Error n. %1 - File %2")
                                     : QStringLiteral("Warning: database version not correct. Error n. %1 - File %2"))
@@ -471,14 +471,14 @@ bool CZolvaApp::LoadCaches()
 
 bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, const QString &provider)
 {
-    if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("MACCHINE.MDB"))), g_dsMacchine, provider,
+    if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("MACCHINE.MDB"))), DataSources().m_dsMacchine, provider,
                         databasePassword("MacchinePassword")))
         return Fail(QStringLiteral("Unable to open MACCHINE MDB"));
-    if (!OpenDataSource(resolveNoCase(joinPath(sharedOrig, QStringLiteral("OFFERTE.MDB"))), g_dsOfferte, provider,
+    if (!OpenDataSource(resolveNoCase(joinPath(sharedOrig, QStringLiteral("OFFERTE.MDB"))), DataSources().m_dsOfferte, provider,
                         QString()))
         return Fail(QStringLiteral("Unable to open OFFERTE MDB"));
     if (const auto password = languagePassword(m_nBrand)) {
-        if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("LANGUAGE.MDB"))), g_dsLanguage, provider,
+        if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("LANGUAGE.MDB"))), DataSources().m_dsLanguage, provider,
                             *password))
             return Fail(QStringLiteral("Unable to open LANGUAGE.MDB"));
     }
@@ -486,9 +486,9 @@ bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, 
     // completes each connection.
     const QString prices = resolveNoCase(joinPath(shared, QStringLiteral("PREZZI.MDB")));
     const QString installationFile = joinPath(InstallationFolder(), QStringLiteral("PelvaWIN.cfg"));
-    for (CDataSource *ds : {&g_dsPrezzi, &g_dsPrezzi2}) {
+    for (CDataSource *ds : {&DataSources().m_dsPrezzi, &DataSources().m_dsPrezzi2}) {
         const QString password = databasePassword("PrezziPassword") + QLatin1Char(';')
-                                 + ReadEncryptedSetting(shared, installationFile, g_strUserPassphrase);
+                                 + ReadEncryptedSetting(shared, installationFile, AppState().m_strUserPassphrase);
         if (!OpenDataSource(prices, *ds, provider, password))
             return Fail(QStringLiteral("Unable to open %1").arg(QFileInfo(prices).absoluteFilePath()));
     }
@@ -502,9 +502,9 @@ bool CZolvaApp::OpenSessions()
         CDataSource *ds;
         const char *name;
     } sessions[] = {
-        {&m_dbMacchine, &g_dsMacchine, "MACCHINE"}, {&m_dbLanguage, &g_dsLanguage, "LANGUAGE"},
-        {&m_dbOfferte, &g_dsOfferte, "OFFERTE"},    {&m_dbPrezzi, &g_dsPrezzi, "PREZZI"},
-        {&m_dbPrezzi2, &g_dsPrezzi2, "PREZZI"},
+        {&m_dbMacchine, &DataSources().m_dsMacchine, "MACCHINE"}, {&m_dbLanguage, &DataSources().m_dsLanguage, "LANGUAGE"},
+        {&m_dbOfferte, &DataSources().m_dsOfferte, "OFFERTE"},    {&m_dbPrezzi, &DataSources().m_dsPrezzi, "PREZZI"},
+        {&m_dbPrezzi2, &DataSources().m_dsPrezzi2, "PREZZI"},
     };
     for (const auto &s : sessions) {
         // The session code has shown the database errors.
@@ -579,9 +579,9 @@ int CZolvaApp::ExitInstance()
     zolva::suppliers::UnloadSupplierLibraries();
     CloseDatabases(*this);
     m_dbOfferteTest.ReleaseSession();
-    g_dsOfferteTest.Release();
+    DataSources().m_dsOfferteTest.Release();
     CloseCaches();
-    g_Language.Close();
-    g_PrintLanguage.Close();
+    AppLanguage().Close();
+    AppPrintLanguage().Close();
     return 0;
 }

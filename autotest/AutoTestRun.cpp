@@ -56,8 +56,8 @@ public:
             return;
         CDBOfferte &db = m_holders->m_dbOfferteTest;
         db.ReleaseSession();
-        if (m_wasOpen && g_dsOfferteTest.IsOpen())
-            db.Open(g_dsOfferteTest);
+        if (m_wasOpen && DataSources().m_dsOfferteTest.IsOpen())
+            db.Open(DataSources().m_dsOfferteTest);
     }
     bool ok() const { return m_holders && m_ok; }
 
@@ -511,10 +511,10 @@ void DatabaseRun::Evaluate()
 {
     COffer &o = m_offer;
     o.m_bUseTestDb = 0;
-    const bool ready = g_bViewsReady;
-    g_bViewsReady = false;
+    const bool ready = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
     m_host.NotifyViews(1088, m_req.bFlowFromCoil ? 1 : 0);
-    g_bViewsReady = ready;
+    AppState().m_bViewsReady = ready;
     m_host.NotifyFanViewsAt(99);
     if (o.PosRipresa != -1)
         m_host.NotifyFanViewsAt(-1);
@@ -666,10 +666,10 @@ int RunCurrentUnit(IAutoTestHost &host, AutoTestRequest &req, const AutoTestEnvi
     o.m_bTestRunning = 1;
     OfferFlagsGuard flags{o};
     const auto evaluateAndPrint = [&] {
-        const bool ready = g_bViewsReady;
-        g_bViewsReady = false;
+        const bool ready = AppState().m_bViewsReady;
+        AppState().m_bViewsReady = false;
         host.NotifyViews(1088, -1);
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         host.NotifyFanViewsAt(99);
         if (o.PosRipresa != -1)
             host.NotifyFanViewsAt(-1);

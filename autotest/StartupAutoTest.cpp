@@ -19,8 +19,6 @@ QString DayText(QDate d) { return QString::asprintf("%02d-%02d-%d", d.day(), d.m
 
 void Line(const QString &text) { WriteRunLogLine(RunLogFile(), text); }
 
-int g_exitStatus = 0;
-
 } // namespace
 
 QString StartupLogPath(const QString &workingFolder, QDate day)
@@ -139,10 +137,10 @@ void InstallStartupAutoTest(std::function<std::unique_ptr<IAutoTestHost>()> make
         std::unique_ptr<IAutoTestHost> host = makeHost ? makeHost() : nullptr;
         if (!host)
             host = std::make_unique<HeadlessAutoTestHost>();
-        g_exitStatus = StartupAutoTestExitStatus(RunStartupAutoTest(*host, ApplicationEnvironment()));
+        AppState().m_nStartupAutoTestExitStatus = StartupAutoTestExitStatus(RunStartupAutoTest(*host, ApplicationEnvironment()));
     });
 }
 
-int LastStartupAutoTestExitStatus() { return g_exitStatus; }
+int LastStartupAutoTestExitStatus() { return AppState().m_nStartupAutoTestExitStatus; }
 
 } // namespace zolva::autotest

@@ -55,7 +55,7 @@ struct OffersFile {
                 QStringLiteral("INSERT INTO OFFERTE (DataOfferta, CLIENTE, OPER, Anno, Progr, RIFERIMENTO, IDAGENZIA, "
                                "InputGuid) VALUES (?, ?, ?, ?, ?, ?, 1, 421)"),
                 {QStringLiteral("2024-03-04 00:00:00"), QStringLiteral("%1 %2").arg(QLatin1String(clients[i % 10])).arg(i),
-                 g_strUserName, 2000 + i / 500, 1 + i % 500, QStringLiteral("R%1").arg(i)});
+                 AppState().m_strUserName, 2000 + i / 500, 1 + i % 500, QStringLiteral("R%1").arg(i)});
         ok = ok && transaction.commit();
         previous = ActiveDatabases();
         SetActiveDatabases(&db);
@@ -65,7 +65,7 @@ struct OffersFile {
 
 void BM_ChooserReloadPerCharacter(benchmark::State &state)
 {
-    g_strUserName = QStringLiteral("bench");
+    AppState().m_strUserName = QStringLiteral("bench");
     OffersFile file(10000);
     if (!file.ok) {
         state.SkipWithError("the offers file could not be built");

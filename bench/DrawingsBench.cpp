@@ -30,7 +30,7 @@ void Compose(benchmark::State &state, int sections)
             return;
         }
     }
-    state.counters["graphics"] = double(g_pCadGraphics->Count());
+    state.counters["graphics"] = double(CadSession().m_pCadGraphics->Count());
 }
 
 void BM_ComposeDemoUnitView1(benchmark::State &state) { Compose(state, 0); }
@@ -46,7 +46,7 @@ void BM_WriteLongUnitDxf(benchmark::State &state)
     }
     const QString path = dir.file(QStringLiteral("long.dxf"));
     for (auto _ : state)
-        zolva::cad::WriteDxf(*g_pCadDrawing, path);
+        zolva::cad::WriteDxf(*CadSession().m_pCadDrawing, path);
 }
 
 void BM_PaintLongUnit1920x1080(benchmark::State &state)
@@ -59,11 +59,11 @@ void BM_PaintLongUnit1920x1080(benchmark::State &state)
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     zolva::cad::CCadRenderer renderer;
     const QTransform map =
-        zolva::cad::CCadRenderer::FitTransform(g_pCadGraphics->BoundingBox(), QRectF(0, 0, 1920, 1080));
+        zolva::cad::CCadRenderer::FitTransform(CadSession().m_pCadGraphics->BoundingBox(), QRectF(0, 0, 1920, 1080));
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
-        renderer.Paint(p, *g_pCadDrawing, map);
+        renderer.Paint(p, *CadSession().m_pCadDrawing, map);
     }
 }
 

@@ -95,8 +95,8 @@ struct PricedOffer {
         }
         const int offerId = stored.IDOffer;
         // The walk counts copies only once start-up has read the machines.
-        savedMaxMachine = g_nMaxIdMacchina;
-        g_nMaxIdMacchina = std::max(g_nMaxIdMacchina, stored.IDMacchinaReale);
+        savedMaxMachine = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = std::max(CatalogueBlocks().m_nMaxIdMacchina, stored.IDMacchinaReale);
         doc = std::make_unique<CZolvaDoc>();
         frame = std::make_unique<CMainFrame>(doc.get());
         COffer &u = *doc->GetOffer();
@@ -113,7 +113,7 @@ struct PricedOffer {
         doc.reset();
         section_forms::Clear();
         if (savedMaxMachine >= 0)
-            g_nMaxIdMacchina = savedMaxMachine;
+            CatalogueBlocks().m_nMaxIdMacchina = savedMaxMachine;
     }
     // One walk, every unit loaded again as after opening the offer.
     bool Walk(short mode)

@@ -47,14 +47,14 @@ struct FullScaleSheet {
             l.sharedMdbPath = kFolder;
             return l;
         });
-        ok = g_Language.Open(QStringLiteral("English")) && g_PrintLanguage.Open(QStringLiteral("English"));
+        ok = AppLanguage().Open(QStringLiteral("English")) && AppPrintLanguage().Open(QStringLiteral("English"));
         theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
     }
     ~FullScaleSheet()
     {
         units.clear();
-        g_Language.Close();
-        g_PrintLanguage.Close();
+        AppLanguage().Close();
+        AppPrintLanguage().Close();
         SetLanguageSettingsProvider({});
     }
     // A unit of `count` test sections on machine 40, calculated; with

@@ -21,7 +21,7 @@ void Redraw(benchmark::State &state, bool structure)
             return;
         }
     }
-    state.counters["graphics"] = double(g_pCadGraphics->Count());
+    state.counters["graphics"] = double(CadSession().m_pCadGraphics->Count());
 }
 
 void BM_RedrawDemoUnitStructure(benchmark::State &state) { Redraw(state, true); }
@@ -47,7 +47,7 @@ void BM_DrawSheetMetalPart(benchmark::State &state)
     demo.unit.GetSection(0)->m_arrSheetParts = {part};
     for (auto _ : state)
         demo.dwg->DrawSheetMetal(0, true);
-    state.counters["lines"] = double(g_pCadGraphics->Count());
+    state.counters["lines"] = double(CadSession().m_pCadGraphics->Count());
 }
 
 BENCHMARK(BM_RedrawDemoUnitStructure)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -36,7 +36,7 @@ void BM_OpenTranslationEditor(benchmark::State &state)
         state.SkipWithError("the full-scale language database is missing");
         return;
     }
-    g_strLanguage = QStringLiteral("English");
+    AppState().m_strLanguage = QStringLiteral("English");
     for (auto _ : state) {
         CArchiviSheet sheet(QStringLiteral("Gestione archivi"));
         sheet.Page().Create();
@@ -56,7 +56,7 @@ void BM_StoreOneTranslation(benchmark::State &state)
         state.SkipWithError("the full-scale language database is missing");
         return;
     }
-    g_strLanguage = QStringLiteral("English");
+    AppState().m_strLanguage = QStringLiteral("English");
     CArchiviSheet sheet(QStringLiteral("Gestione archivi"));
     sheet.Page().Create();
     CArLangGrid *grid = sheet.Page().Grid();

@@ -31,12 +31,12 @@ namespace {
 
 class ScopedLimits {
 public:
-    explicit ScopedLimits(double limit) : saved(g_dMoltPelva)
+    explicit ScopedLimits(double limit) : saved(CatalogueBlocks().m_dMoltPelva)
     {
-        g_dMoltPelva[23] = 1800;
-        g_dMoltPelva[24] = g_dMoltPelva[25] = g_dMoltPelva[26] = limit;
+        CatalogueBlocks().m_dMoltPelva[23] = 1800;
+        CatalogueBlocks().m_dMoltPelva[24] = CatalogueBlocks().m_dMoltPelva[25] = CatalogueBlocks().m_dMoltPelva[26] = limit;
     }
-    ~ScopedLimits() { g_dMoltPelva = saved; }
+    ~ScopedLimits() { CatalogueBlocks().m_dMoltPelva = saved; }
 
 private:
     std::array<double, 33> saved;

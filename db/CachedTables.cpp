@@ -6,15 +6,6 @@
 
 #include <QDate>
 
-std::vector<infoCfgSezione> g_arrSectionConfig;
-std::vector<infoCfgEscludiVent> g_arrExcludedFans;
-std::vector<infoCfgCoeffEurovent> g_arrEuroventCoeff;
-std::array<double, 30> g_dPerdite{};
-std::array<double, 570> g_dAttenuazioni{};
-std::array<double, 53> g_dMoltVari{};
-std::array<double, 33> g_dMoltPelva{};
-qint32 g_nMaxIdMacchina = 0;
-
 namespace {
 
 CCachedTables *g_pActiveCache = nullptr;
@@ -72,7 +63,7 @@ constexpr qint32 kBadArguments = qint32(0x800A0BB9u);
 
 void loadSections(CDBCmdBase &db)
 {
-    g_arrSectionConfig.clear();
+    CatalogueBlocks().m_arrSectionConfig.clear();
     CDynamicCommand rows;
     if (!runQuery(db, QStringLiteral("SELECT * FROM [SEZIONI]"), rows))
         return;
@@ -91,11 +82,11 @@ void loadSections(CDBCmdBase &db)
         if (rec.IDSEZIONE < 1)
             continue;
         const size_t at = size_t(rec.IDSEZIONE - 1);
-        if (at < g_arrSectionConfig.size()) {
-            g_arrSectionConfig.insert(g_arrSectionConfig.begin() + std::ptrdiff_t(at), rec);
+        if (at < CatalogueBlocks().m_arrSectionConfig.size()) {
+            CatalogueBlocks().m_arrSectionConfig.insert(CatalogueBlocks().m_arrSectionConfig.begin() + std::ptrdiff_t(at), rec);
         } else {
-            g_arrSectionConfig.resize(at);
-            g_arrSectionConfig.push_back(rec);
+            CatalogueBlocks().m_arrSectionConfig.resize(at);
+            CatalogueBlocks().m_arrSectionConfig.push_back(rec);
         }
     }
 }
@@ -109,7 +100,7 @@ void loadAttenuations(CDBCmdBase &db)
     }
     for (int row = 0; row < 57 && !q.IsEOF(); ++row, q.MoveNext())
         for (int c = 1; c <= 10; ++c)
-            g_dAttenuazioni[size_t(row * 10 + c - 1)] = q.GetDouble(c);
+            CatalogueBlocks().m_dAttenuazioni[size_t(row * 10 + c - 1)] = q.GetDouble(c);
 }
 
 void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
@@ -257,7 +248,7 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
 
 void loadEurovent(CDBCmdBase &db, int year)
 {
-    g_arrEuroventCoeff.clear();
+    CatalogueBlocks().m_arrEuroventCoeff.clear();
     CDynamicCommand q;
     if (!runQuery(db,
                   QStringLiteral("SELECT IDCOEFFEURO,ANNO,PORTATAMIN,PORTATAMAX,DPAIR_BC, DPLIQ_BC, POT_BC, PORTLIQ_BC, "
@@ -289,7 +280,7 @@ void loadEurovent(CDBCmdBase &db, int year)
         readDouble(q, 30, r.EATR_RECSTAT);
         readDouble(q, 31, r.OACF_RECROT);
         readDouble(q, 32, r.EATR_RECROT);
-        g_arrEuroventCoeff.push_back(r);
+        CatalogueBlocks().m_arrEuroventCoeff.push_back(r);
     }
 }
 
@@ -330,14 +321,14 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
         *settings.secondPriceList = true;
     // The stage starts from empty tables, so running it again leaves nothing
     // of an earlier run behind.
-    g_arrSectionConfig.clear();
-    g_arrExcludedFans.clear();
-    g_arrEuroventCoeff.clear();
-    g_dPerdite.fill(0.0);
-    g_dAttenuazioni.fill(0.0);
-    g_dMoltVari.fill(0.0);
-    g_dMoltPelva.fill(0.0);
-    g_nMaxIdMacchina = 0;
+    CatalogueBlocks().m_arrSectionConfig.clear();
+    CatalogueBlocks().m_arrExcludedFans.clear();
+    CatalogueBlocks().m_arrEuroventCoeff.clear();
+    CatalogueBlocks().m_dPerdite.fill(0.0);
+    CatalogueBlocks().m_dAttenuazioni.fill(0.0);
+    CatalogueBlocks().m_dMoltVari.fill(0.0);
+    CatalogueBlocks().m_dMoltPelva.fill(0.0);
+    CatalogueBlocks().m_nMaxIdMacchina = 0;
 
     // The guarded block: a cached table that does not open shows its errors
     // and ends the stage, which still succeeds with what loaded.
@@ -420,21 +411,21 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
 
     loadSections(macchine);
 
-    g_dPerdite.fill(0.0);
-    loadBlock(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]"), {}, 1, g_dPerdite);
-    g_dAttenuazioni.fill(0.0);
+    CatalogueBlocks().m_dPerdite.fill(0.0);
+    loadBlock(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]"), {}, 1, CatalogueBlocks().m_dPerdite);
+    CatalogueBlocks().m_dAttenuazioni.fill(0.0);
     loadAttenuations(macchine);
-    g_dMoltVari.fill(0.0);
-    loadBlock(macchine, QStringLiteral("SELECT * FROM [MOLTIPLICATORI VARI] where IDBRAND = ?"), {brand}, 2, g_dMoltVari);
-    g_dMoltPelva.fill(0.0);
+    CatalogueBlocks().m_dMoltVari.fill(0.0);
+    loadBlock(macchine, QStringLiteral("SELECT * FROM [MOLTIPLICATORI VARI] where IDBRAND = ?"), {brand}, 2, CatalogueBlocks().m_dMoltVari);
+    CatalogueBlocks().m_dMoltPelva.fill(0.0);
     loadBlock(prezzi2, QStringLiteral("SELECT * FROM [MOLTIPLICATORI Pelva] where idbrand = ? and tipo = ?"), {brand, 1}, 2,
-              g_dMoltPelva);
-    g_dScontiPrimo.fill(0.0);
-    loadBlock(prezzi, QStringLiteral("SELECT * FROM [SCONTI] where idbrand = ? and tipo = ?"), {brand, 0}, 1, g_dScontiPrimo);
-    g_dSconti = g_dScontiPrimo;
-    g_dScontiSecondo.fill(0.0);
+              CatalogueBlocks().m_dMoltPelva);
+    PriceListBlocks().m_dScontiPrimo.fill(0.0);
+    loadBlock(prezzi, QStringLiteral("SELECT * FROM [SCONTI] where idbrand = ? and tipo = ?"), {brand, 0}, 1, PriceListBlocks().m_dScontiPrimo);
+    PriceListBlocks().m_dSconti = PriceListBlocks().m_dScontiPrimo;
+    PriceListBlocks().m_dScontiSecondo.fill(0.0);
     loadBlock(prezzi2, QStringLiteral("SELECT * FROM [SCONTI] where idbrand = ? and tipo = ?"), {brand, 1}, 1,
-              g_dScontiSecondo);
+              PriceListBlocks().m_dScontiSecondo);
 
     if (!LoadSheetMetalPrices(cache.m_Prezzi)) {
         MessageBox(QStringLiteral("Sheet price not available"));
@@ -452,24 +443,24 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
                         "INFOFILTRI.IDDIMTELAIO = [TELAI PER FILTRI].IDTELAIO ORDER BY TIPO, DIMA, DIMB"));
     cache.m_Filtri.MoveFirst();
 
-    g_arrExcludedFans.clear();
+    CatalogueBlocks().m_arrExcludedFans.clear();
     {
         CDynamicCommand q;
         if (runQuery(macchine, QStringLiteral("SELECT DITTA,SERIE,CODVENTINGRIGLIA,DESCR,OPZSPECIALE FROM [ESCLUDI VENTILATORI]"),
                      q)) {
             for (; !q.IsEOF(); q.MoveNext())
-                g_arrExcludedFans.push_back({q.GetLong(1), q.GetLong(2), q.GetString(3), q.GetString(4), q.GetLong(5)});
+                CatalogueBlocks().m_arrExcludedFans.push_back({q.GetLong(1), q.GetLong(2), q.GetString(3), q.GetString(4), q.GetLong(5)});
         }
     }
 
     if (!open(cache.m_Ebm, macchine, QStringLiteral("SELECT * FROM [VENTILATORI EBM]")))
         return true;
 
-    g_nMaxIdMacchina = 0;
+    CatalogueBlocks().m_nMaxIdMacchina = 0;
     {
         CDynamicCommand q;
         if (runQuery(macchine, QStringLiteral("SELECT MAX(IDMAcchina) FROM [MACCHINE]"), q) && !q.IsEOF())
-            g_nMaxIdMacchina = q.GetLong(1);
+            CatalogueBlocks().m_nMaxIdMacchina = q.GetLong(1);
     }
 
     loadControlsTables(cache, macchine);

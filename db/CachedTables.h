@@ -3,8 +3,8 @@
 // The catalogue and price tables that start-up reads into memory so that
 // calculation, pricing and drawing never run SQL for them: the shared
 // cached tables with their record bindings, the typed arrays and the fixed
-// blocks of doubles. CCachedTables holds what the application object owns;
-// the process-wide blocks and arrays are globals. Nothing reloads them.
+// blocks of doubles. CCachedTables and CCatalogueBlocks hold what the
+// application object owns. Nothing reloads them.
 
 #include "db/CachedRecords.h"
 #include "db/PriceLists.h"
@@ -66,15 +66,20 @@ public:
     void CloseCaches();
 };
 
-// Process-wide blocks and arrays of the catalogue.
-extern std::vector<infoCfgSezione> g_arrSectionConfig;   // index = IDSEZIONE - 1
-extern std::vector<infoCfgEscludiVent> g_arrExcludedFans;
-extern std::vector<infoCfgCoeffEurovent> g_arrEuroventCoeff;
-extern std::array<double, 30> g_dPerdite;         // [PERDITE DI CARICO], columns 1-30 of the first row
-extern std::array<double, 570> g_dAttenuazioni;   // [ATTENUAZIONI_SEZ], up to 57 rows of columns 1-10
-extern std::array<double, 53> g_dMoltVari;        // [MOLTIPLICATORI VARI] of the brand, columns 2-54
-extern std::array<double, 33> g_dMoltPelva;       // [MOLTIPLICATORI Pelva] of the brand, tipo 1, columns 2-34
-extern qint32 g_nMaxIdMacchina;
+// The blocks and arrays of the catalogue that the loading stage fills.
+struct CCatalogueBlocks {
+    std::vector<infoCfgSezione> m_arrSectionConfig;   // index = IDSEZIONE - 1
+    std::vector<infoCfgEscludiVent> m_arrExcludedFans;
+    std::vector<infoCfgCoeffEurovent> m_arrEuroventCoeff;
+    std::array<double, 30> m_dPerdite{};         // [PERDITE DI CARICO], columns 1-30 of the first row
+    std::array<double, 570> m_dAttenuazioni{};   // [ATTENUAZIONI_SEZ], up to 57 rows of columns 1-10
+    std::array<double, 53> m_dMoltVari{};        // [MOLTIPLICATORI VARI] of the brand, columns 2-54
+    std::array<double, 33> m_dMoltPelva{};       // [MOLTIPLICATORI Pelva] of the brand, tipo 1, columns 2-34
+    qint32 m_nMaxIdMacchina = 0;
+};
+
+// The application object's blocks.
+CCatalogueBlocks &CatalogueBlocks();
 
 // What the loading stage needs of the application beyond the sessions.
 struct CacheLoadSettings {

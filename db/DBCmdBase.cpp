@@ -7,13 +7,6 @@
 
 using namespace zolva::db;
 
-CDataSource g_dsMacchine;
-CDataSource g_dsPrezzi;
-CDataSource g_dsOfferte;
-CDataSource g_dsLanguage;
-CDataSource g_dsPrezzi2;
-CDataSource g_dsOfferteTest;
-
 CDBCmdBase::~CDBCmdBase()
 {
     if (m_nOpenCount > 0)
@@ -242,14 +235,14 @@ void CDBCmdBase::abortTransaction()
 void CloseDatabases(CDBCmdBase &macchine, CDBCmdBase &prezzi, CDBCmdBase &offerte, CDBCmdBase &language,
                     CDBCmdBase &prezzi2)
 {
-    g_dsMacchine.Release();
+    DataSources().m_dsMacchine.Release();
     macchine.ReleaseSession();
-    g_dsPrezzi.Release();
+    DataSources().m_dsPrezzi.Release();
     prezzi.ReleaseSession();
-    g_dsOfferte.Release();
+    DataSources().m_dsOfferte.Release();
     offerte.ReleaseSession();
-    g_dsLanguage.Release();
+    DataSources().m_dsLanguage.Release();
     language.ReleaseSession();
-    g_dsPrezzi2.Release();
+    DataSources().m_dsPrezzi2.Release();
     prezzi2.ReleaseSession();
 }

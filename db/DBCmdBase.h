@@ -104,15 +104,20 @@ class CDBPrezzi : public CDBCmdBase {};
 class CDBLanguage : public CDBCmdBase {};
 class CDBGlossario : public CDBCmdBase {};
 
-// The process-wide data sources of the local databases.
-extern CDataSource g_dsMacchine;
-extern CDataSource g_dsPrezzi;
-extern CDataSource g_dsOfferte;
-extern CDataSource g_dsLanguage;
-extern CDataSource g_dsPrezzi2;
-extern CDataSource g_dsOfferteTest;
+// The data sources of the local databases.
+struct CLocalDataSources {
+    CDataSource m_dsMacchine;
+    CDataSource m_dsPrezzi;
+    CDataSource m_dsOfferte;
+    CDataSource m_dsLanguage;
+    CDataSource m_dsPrezzi2;
+    CDataSource m_dsOfferteTest;
+};
 
-// Releases, in this order, g_dsMacchine and the machines session, the first
+// The application object's data sources.
+CLocalDataSources &DataSources();
+
+// Releases, in this order, DataSources().m_dsMacchine and the machines session, the first
 // prices, the offers, the language and the second prices data source and
 // session. The test offers database is left alone.
 void CloseDatabases(CDBCmdBase &macchine, CDBCmdBase &prezzi, CDBCmdBase &offerte, CDBCmdBase &language,

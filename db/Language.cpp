@@ -14,9 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-CLanguage g_Language;
-CLanguage g_PrintLanguage;
-
 namespace {
 
 std::function<LanguageDatabaseSettings()> &settingsProvider()

@@ -79,9 +79,10 @@ private:
     quint32 m_nChangeCounter = 0;
 };
 
-// The user-interface language and the language of printed documents.
-extern CLanguage g_Language;
-extern CLanguage g_PrintLanguage;
+// The application object's user-interface language and language of
+// printed documents.
+CLanguage &AppLanguage();
+CLanguage &AppPrintLanguage();
 
 // A growable memory stream for long text columns: written in pieces, read
 // back in pieces; Read reports S_FALSE when fewer bytes remained than asked.

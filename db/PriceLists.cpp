@@ -2,11 +2,6 @@
 
 #include "db/CachedTables.h"
 
-std::array<infoPrezzoLamiera, 30> g_PrezziLamiera;
-std::array<double, 26> g_dSconti{};
-std::array<double, 26> g_dScontiPrimo{};
-std::array<double, 26> g_dScontiSecondo{};
-
 namespace {
 
 struct Material {
@@ -37,7 +32,7 @@ QString SheetMetalPriceCode(int entry)
 
 bool SelectPriceListTables(bool second)
 {
-    g_dSconti = second ? g_dScontiSecondo : g_dScontiPrimo;
+    PriceListBlocks().m_dSconti = second ? PriceListBlocks().m_dScontiSecondo : PriceListBlocks().m_dScontiPrimo;
     return true;
 }
 
@@ -46,7 +41,7 @@ bool LoadSheetMetalPrices(CCachedRecordset<CPrezziAccessor> &cache)
     int found = 0;
     for (int i = 0; i < 30; ++i) {
         const QString code = SheetMetalPriceCode(i);
-        infoPrezzoLamiera &entry = g_PrezziLamiera[size_t(i)];
+        infoPrezzoLamiera &entry = PriceListBlocks().m_PrezziLamiera[size_t(i)];
         if (!cache.Seek(code)) {
             entry = infoPrezzoLamiera();
             continue;

@@ -20,10 +20,16 @@ struct infoPrezzoLamiera {
     QString code;
 };
 
-extern std::array<infoPrezzoLamiera, 30> g_PrezziLamiera;
-extern std::array<double, 26> g_dSconti;        // active discounts
-extern std::array<double, 26> g_dScontiPrimo;   // first price list
-extern std::array<double, 26> g_dScontiSecondo; // second price list
+// The sheet-metal prices and the discounts the loading stage reads.
+struct CPriceListBlocks {
+    std::array<infoPrezzoLamiera, 30> m_PrezziLamiera;
+    std::array<double, 26> m_dSconti{};        // active discounts
+    std::array<double, 26> m_dScontiPrimo{};   // first price list
+    std::array<double, 26> m_dScontiSecondo{}; // second price list
+};
+
+// The application object's price lists.
+CPriceListBlocks &PriceListBlocks();
 
 // The price code of sheet-metal entry i (0-29): for each thickness "-06",
 // "-10", "-12", "-20", "-30" the materials LAMZN, LAMAL, LAMINOX,
@@ -33,7 +39,7 @@ QString SheetMetalPriceCode(int entry);
 // Makes the first (false) or second (true) list's discounts active. Always true.
 bool SelectPriceListTables(bool second);
 
-// Fills g_PrezziLamiera from the first or second cached price table of the
+// Fills PriceListBlocks().m_PrezziLamiera from the first or second cached price table of the
 // application's caches (SetActiveCachedTables). An entry whose code the list
 // lacks is reset, so no price of the other list stays behind; false only when
 // the list has none of the 30 codes (or there is no cache).

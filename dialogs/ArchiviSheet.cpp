@@ -134,7 +134,7 @@ void CArLinguaggi::OnInitDialog()
     layout->addWidget(m_pGrid, 1, 0, 1, 4);
     layout->setRowStretch(1, 1);
 
-    m_strLanguage = g_strLanguage;
+    m_strLanguage = AppState().m_strLanguage;
     m_pGrid->Initialize();
     if (!OpenDatabase() || !OpenTranslations()) {
         m_bReady = false;

@@ -243,7 +243,7 @@ bool CConfigDlg::OpenLanguageDatabase()
 
 bool CConfigDlg::OnInitDialog()
 {
-    m_pUserName->setText(g_strUserName);
+    m_pUserName->setText(AppState().m_strUserName);
     m_folders[0]->setText(theApp.GetProfileString(kPath, QStringLiteral("SharedMDBPathOrig")));
     m_folders[1]->setText(theApp.GetProfileString(kPath, QStringLiteral("DisegniPath")));
     m_folders[2]->setText(theApp.GetProfileString(kPath, QStringLiteral("ReportPath")));
@@ -267,9 +267,9 @@ bool CConfigDlg::OnInitDialog()
         combo->OpenQuery(sql);
         combo->FillFromQuery();
     }
-    m_pLanguage->SelectByText(g_strLanguage);
+    m_pLanguage->SelectByText(AppState().m_strLanguage);
     const QString print = theApp.GetProfileString(kOptions, QStringLiteral("StampaLang"));
-    m_pPrintLanguage->SelectByText(print.isEmpty() ? g_strLanguage : print);
+    m_pPrintLanguage->SelectByText(print.isEmpty() ? AppState().m_strLanguage : print);
 
     // Nothing fills the price settings per nation: the nation list is empty.
     m_pPrinter->addItems(QPrinterInfo::availablePrinterNames());
@@ -311,11 +311,11 @@ bool CConfigDlg::SaveSettings()
     }
 
     const QString name = m_pUserName->text();
-    if (!name.isEmpty() && name != g_strUserName) {
+    if (!name.isEmpty() && name != AppState().m_strUserName) {
         theApp.WriteProfileString(kOptions, QStringLiteral("UserName"), name);
-        g_strUserName = name;
+        AppState().m_strUserName = name;
     } else {
-        m_pUserName->setText(g_strUserName);
+        m_pUserName->setText(AppState().m_strUserName);
     }
     for (QLineEdit *folder : m_folders)
         folder->setText(WithSlash(folder->text()));
@@ -335,9 +335,9 @@ bool CConfigDlg::SaveSettings()
         theApp.WriteProfileString(kOptions, QStringLiteral("PdfPrinter"), m_pPrinter->currentText());
     for (std::size_t i = 0; i < 5; ++i)
         theApp.WriteProfileInt(kOptions, QString::fromLatin1(kNumberRows[i].entry), numbers[i]);
-    g_strLanguage = m_pLanguage->currentText();
-    g_Language.Open(g_strLanguage, -1);
-    theApp.WriteProfileString(kOptions, QStringLiteral("Language"), g_strLanguage);
+    AppState().m_strLanguage = m_pLanguage->currentText();
+    AppLanguage().Open(AppState().m_strLanguage, -1);
+    theApp.WriteProfileString(kOptions, QStringLiteral("Language"), AppState().m_strLanguage);
     theApp.WriteProfileString(kOptions, QStringLiteral("StampaLang"), m_pPrintLanguage->GetSelectedText());
     theApp.m_nCountry = std::int16_t(std::max(0, m_pCountry->currentIndex()));
     theApp.WriteProfileInt(kOptions, QStringLiteral("COUNTRY"), theApp.m_nCountry);

@@ -104,13 +104,13 @@ void RegisterDialogForms()
         CZolvaDoc *document = frame.GetDocument();
         if (!document)
             return;
-        const QString language = g_strLanguage;
-        const bool busy = g_bBusy;
-        g_bBusy = true;
+        const QString language = AppState().m_strLanguage;
+        const bool busy = AppState().m_bBusy;
+        AppState().m_bBusy = true;
         RunConfigDialog(*document);
-        g_bBusy = busy;
+        AppState().m_bBusy = busy;
         // A new working language: every view and the menus take their texts again.
-        if (g_strLanguage != language) {
+        if (AppState().m_strLanguage != language) {
             document->UpdateAllViews(nullptr, 6);
             frame.TranslateMenus();
         }

@@ -91,7 +91,7 @@ int CDlgImportOfferta::ProposeNumber(int year)
 void CDlgImportOfferta::OnInitDialog()
 {
     m_nNumber = qint16(ProposeNumber(QDate::currentDate().year()));
-    m_pAgency->AttachSession(&g_dsMacchine, 1, 2);
+    m_pAgency->AttachSession(&DataSources().m_dsMacchine, 1, 2);
     m_pAgency->OpenQuery(QStringLiteral("SELECT * FROM [AGENZIE] WHERE IDAGENZIA = 1"));
     m_pAgency->FillFromQuery();
     if (m_pAgency->count() > 0)

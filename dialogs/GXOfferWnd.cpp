@@ -19,7 +19,7 @@ const QString kSelect = QStringLiteral("SELECT IDOFFER, ANNO, PROGR, CLIENTE, RI
 
 QString UserName()
 {
-    return g_strUserName.isNull() ? QStringLiteral("") : g_strUserName;
+    return AppState().m_strUserName.isNull() ? QStringLiteral("") : AppState().m_strUserName;
 }
 const QString kOrder = QStringLiteral(" ORDER BY IDOFFER DESC");
 

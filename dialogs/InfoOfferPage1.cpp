@@ -134,8 +134,8 @@ void CInfoOfferPage1::OnInitDialog()
     m_pNewOffer->setEnabled(!m_bForbidNewOffer);
 
     // A save never prints to scale.
-    g_bSchemaScaledPrint = false;
-    g_bDrawScaled = false;
+    m_offer.m_bSchemaScaledPrint = false;
+    AppState().m_bDrawScaled = false;
     MoveToNextFieldOnEnter(this);
 }
 

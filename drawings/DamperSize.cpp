@@ -74,7 +74,7 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
     // No velocity (or a flow that is no number) sizes the smallest damper
     // instead of searching without end.
     const double area = velocity > 0.0 && std::isfinite(flow) && flow > 0.0 ? flow / 3600.0 / velocity * 1000000.0 : 0.0;
-    const double r = g_dMoltPelva[12]; // the damper aspect limit
+    const double r = CatalogueBlocks().m_dMoltPelva[12]; // the damper aspect limit
     const int allowance = unit.GetProfileAllowance();
     const bool recovery = IsRecoveryType(m_nType);
     const bool fixed = recovery || unit.m_bFixedDamperSizes;

@@ -28,7 +28,7 @@ CDrawingSettings CDrawingSettings::FromApplication()
     s.currentDir = QDir::currentPath();
     s.brand = theApp.m_nBrand;
     s.testFiltri = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0);
-    s.userName = g_strUserName;
+    s.userName = AppState().m_strUserName;
     s.writeLog = [](const QString &text) { theApp.WriteLog(text); };
     return s;
 }

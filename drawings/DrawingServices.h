@@ -15,7 +15,7 @@ struct CDrawingSettings {
     QString currentDir; // the current (installation) folder
     int brand = 1;      // CZolvaApp::m_nBrand
     int testFiltri = 0; // profile "Options"/"TESTFILTRI": messages go to the log
-    QString userName;   // g_strUserName
+    QString userName;   // AppState().m_strUserName
     std::function<void(const QString &)> writeLog; // CZolvaApp::WriteLog
     // The settings of the running program.
     static CDrawingSettings FromApplication();

@@ -34,7 +34,7 @@ void setTileMode(CCadDrawing &d)
 CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QString &blockName, CadDrawingRef target)
 {
     if (!target)
-        target = g_pCadDrawing;
+        target = CadSession().m_pCadDrawing;
     if (!target)
         return CadBlockRef();
     if (target->Blocks().Count() > 0)
@@ -44,9 +44,9 @@ CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QS
     CadDrawingRef library;
     CadBlockRef source;
     try {
-        library = g_pCadApp->Drawings().Item(libraryPath);
+        library = CadSession().m_pCadApp->Drawings().Item(libraryPath);
         if (!library)
-            library = g_pCadApp->Drawings().Open(libraryPath);
+            library = CadSession().m_pCadApp->Drawings().Open(libraryPath);
         setTileMode(*library);
         if (library->Blocks().Count() == 0)
             return CadBlockRef();
@@ -160,7 +160,7 @@ void CProduzioneDwg::ExplodeBlockTexts(const CadGraphicRef &block, CBaseSect *se
                 info.SetValue(0, V);
             }
         }
-        CadGraphicRef taken = g_pCadGraphics->RemoveById(piece->ID());
+        CadGraphicRef taken = CadSession().m_pCadGraphics->RemoveById(piece->ID());
         taken->ResetFlag(false);
         into.AddGraphic(taken);
     }
@@ -202,7 +202,7 @@ CadGraphicRef CProduzioneDwg::InsertLibraryBlock(const QString &blockName, doubl
     }
     try {
         const double oy = m_nDrawOffsetY;
-        CadGraphicRef g = g_pCadGraphics->AddBlockInsert(name, x, y + oy, z, scaleX, scaleY, sixth, rotation);
+        CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(name, x, y + oy, z, scaleX, scaleY, sixth, rotation);
         if (!layer.isEmpty())
             g->Properties().Item(QStringLiteral("Layer")).SetValue(0, layer);
         const CCadBox box = g->BoundingBox();
@@ -232,7 +232,7 @@ CadGraphicRef CProduzioneDwg::InsertAlignedLibraryBlock(const QString &blockName
     }
     try {
         const double yo = y + m_nDrawOffsetY;
-        CadGraphicRef g = g_pCadGraphics->AddBlockInsert(blockName.trimmed(), x, yo, z, scaleX, scaleY, sixth, rotation);
+        CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(blockName.trimmed(), x, yo, z, scaleX, scaleY, sixth, rotation);
         if (layer.isEmpty())
             return g;
         const CCadBox box = g->BoundingBox();
@@ -282,7 +282,7 @@ CadGraphicRef CProduzioneDwg::PlaceStructureBlock(infoDwg &E, double x, QString 
         return CadGraphicRef();
     }
     try {
-        CadGraphicRef g = g_pCadGraphics->AddBlockInsert(E.name.trimmed(), x, E.offsetY + y, 0.0, 1.0, 1.0, 0.0,
+        CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(E.name.trimmed(), x, E.offsetY + y, 0.0, 1.0, 1.0, 0.0,
                                                          E.rotation);
         if (!g)
             return CadGraphicRef();

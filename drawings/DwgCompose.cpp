@@ -89,7 +89,7 @@ bool CProduzioneDwg::NeedsEngineRestart() const { return m_pOffer && m_pOffer->m
 void CProduzioneDwg::ShowLayoutLayers()
 {
     for (const char *name : {"PIEDINI", "BASAMENTO"}) {
-        CadLayerRef layer = g_pCadLayers->Item(QString::fromLatin1(name));
+        CadLayerRef layer = CadSession().m_pCadLayers->Item(QString::fromLatin1(name));
         if (!layer)
             throw CadError::Pointer(QStringLiteral("The drawing has no layer %1").arg(QLatin1String(name)));
         layer->SetVisible(1);
@@ -98,7 +98,7 @@ void CProduzioneDwg::ShowLayoutLayers()
 
 void CProduzioneDwg::DrawLayout()
 {
-    if (!g_pCadApp || !g_pCadDrawing || !g_pCadLayers)
+    if (!CadSession().m_pCadApp || !CadSession().m_pCadDrawing || !CadSession().m_pCadLayers)
         throw CadError::Pointer(QStringLiteral("No drawing is open"));
     COffer &u = *m_pOffer;
     m_nDrawingKind = 2;
@@ -110,7 +110,7 @@ void CProduzioneDwg::DrawLayout()
     DrawLayoutDimensions();
     // The dimensions' texts and arrows have their sizes in mm already: the
     // scale moves their points only.
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         g->Scale(kLayoutUnit, kLayoutUnit, 0.0, CCadPoint{0.0, 0.0, 0.0});
 }
 
@@ -376,10 +376,10 @@ void CProduzioneDwg::ComputeLevelOffsets()
 void CProduzioneDwg::DrawAllViews()
 {
     m_dZoom = 1.0;
-    if (!g_pCadDrawing || !m_pOffer)
+    if (!CadSession().m_pCadDrawing || !m_pOffer)
         return;
     COffer &u = *m_pOffer;
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
     ComputeLevelOffsets();
     const int keep = m_nDrawView;
@@ -631,7 +631,7 @@ void CProduzioneDwg::DrawStructureToScale()
                 y1 = m_nDrawOffsetY + std::max(bottom, M.m_dHeight + M.m_dOffsetY);
             }
             SelectGraphicsInRect(left, y0, right, y1, true, -1);
-            CCadSelection &sel = g_pCadDrawing->Selection();
+            CCadSelection &sel = CadSession().m_pCadDrawing->Selection();
             if (sel.Count() > 0) {
                 const CCadBox box = sel.BoundingBox();
                 const double ax = box.second.x, bx = box.first.x;
@@ -641,7 +641,7 @@ void CProduzioneDwg::DrawStructureToScale()
                     MoveSelection(2 * shift, 0.0);
                 MirrorSelection(true);
             }
-            g_pCadGraphics->ClearSelection();
+            CadSession().m_pCadGraphics->ClearSelection();
         }
 
         // The cursors: only the first three parts of a section advance them.

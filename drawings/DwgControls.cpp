@@ -19,7 +19,7 @@ const QString kControlsCaption = QStringLiteral("CONTROL MODULE ERROR");
 
 void ControlsError(int textId)
 {
-    zolva::platform::MessageBox(g_Language.GetText(textId), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR, kControlsCaption);
+    zolva::platform::MessageBox(AppLanguage().GetText(textId), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR, kControlsCaption);
 }
 
 // The option groups whose texts only switch layers, in drawing order.
@@ -74,13 +74,13 @@ void CProduzioneDwg::ApplyControlsLayers()
 {
     if (!m_bControlsDrawing)
         return;
-    if (!g_pCadLayers)
+    if (!CadSession().m_pCadLayers)
         throw CadError::Pointer(QStringLiteral("The drawing has no layers"));
-    for (const auto &l : g_pCadLayers->Items())
+    for (const auto &l : CadSession().m_pCadLayers->Items())
         if (l->Name().trimmed().startsWith(QLatin1String("REG_"), Qt::CaseInsensitive))
             l->SetVisible(0);
     const auto show = [](const QString &name) {
-        if (const CadLayerRef l = g_pCadLayers->Item(name.trimmed()))
+        if (const CadLayerRef l = CadSession().m_pCadLayers->Item(name.trimmed()))
             l->SetVisible(1);
     };
     if (!m_pOffer)
@@ -144,11 +144,11 @@ bool CProduzioneDwg::DrawControlsDrawing(const std::function<void()> &screenView
         }
     } restore{*this, *u, u->m_dControlsDrawing};
     m_dZoom = 1.0;
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return false;
     if (screenView)
         screenView();
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     u->m_dControlsDrawing = 1.0;
     if (!u->BuildControlsDrawingList()) {
         ControlsError(1143030);

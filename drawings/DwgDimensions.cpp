@@ -16,7 +16,7 @@ enum { FirstUpperBefore = 0, LastUpperBefore, FirstUpperAfter, LastUpperAfter, F
 
 bool visibleLayer(const QString &name)
 {
-    const CadLayerRef l = g_pCadLayers->Item(name);
+    const CadLayerRef l = CadSession().m_pCadLayers->Item(name);
     return l && l->Visible() != 0;
 }
 } // namespace
@@ -92,7 +92,7 @@ void CProduzioneDwg::DrawUnitDimensions()
     // Step 2.
     if (v == 1 || v == 3 || v == 4 || v == 5) {
         m_dBottomDimensionY = -3 * s - B;
-        if (const CadLayerRef panels = g_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI")); panels && panels->Visible() == 0)
+        if (const CadLayerRef panels = CadSession().m_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI")); panels && panels->Visible() == 0)
             m_dBottomDimensionY += s;
         m_dBottomDimensionY += s;
         if ((v == 1 || v == 3) && u.m_arrModules.size() > 1)

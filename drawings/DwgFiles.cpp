@@ -111,7 +111,7 @@ QString CProduzioneDwg::OnSaveDrawing(int mode)
     if (!m_pOffer)
         return QString();
     // The offer folder (modes 1 and 2) is made when missing, one level.
-    if (!m_pOffer->m_bExplicitDrawingFile && (mode == 1 || mode == 2) && g_pCadDrawing)
+    if (!m_pOffer->m_bExplicitDrawingFile && (mode == 1 || mode == 2) && CadSession().m_pCadDrawing)
         QDir().mkdir(QFileInfo(SaveDrawingPath(1)).absolutePath());
     return WriteDrawing(SaveDrawingPath(mode));
 }
@@ -129,7 +129,7 @@ QString CProduzioneDwg::WriteDrawing(const QString &file)
         Report(text, false, false, true);
         return QString();
     };
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return fail(QString());
     // The TEMP and DWG folders are made when missing.
     const QFileInfo info(target);
@@ -140,7 +140,7 @@ QString CProduzioneDwg::WriteDrawing(const QString &file)
     const QString part = info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() +
                          QStringLiteral(".saving.") + info.suffix();
     try {
-        g_pCadDrawing->SaveAs(part);
+        CadSession().m_pCadDrawing->SaveAs(part);
     } catch (const CadError &e) {
         QFile::remove(part);
         return fail(e.message());

@@ -19,7 +19,7 @@ CadGraphicRef CProduzioneDwg::DrawCadObject(const infoOggettiCad &r, double ox, 
     const QString layerName = r.layer.isEmpty() ? QStringLiteral("int") : r.layer;
     const QVariant group(std::int32_t(r.group));
     try {
-        const CadLayerRef layer = g_pCadLayers->Item(layerName);
+        const CadLayerRef layer = CadSession().m_pCadLayers->Item(layerName);
         const int code = int(r.style);
         CadGraphicRef g;
         bool dashedLine = false;
@@ -122,7 +122,7 @@ void CProduzioneDwg::DrawViewWithCaption(int view, double y0)
     DrawUnitStructure(view, y0, true, m_pOffer->m_dUpperLevelLength);
     m_dOriginX = originX;
     m_dLevelLength = levelLength;
-    QString caption = g_Language.GetText(43051 + view);
+    QString caption = AppLanguage().GetText(43051 + view);
     if (caption.isEmpty() || caption == QLatin1String(" "))
         caption = QString(QChar(char16_t(u'A' + view)));
     const double y = y0 + (view <= 3 ? m_pOffer->GetOuterHeightAt(99) : m_pOffer->GetOuterWidthAt(99)) / 2.0;
@@ -147,16 +147,16 @@ void CProduzioneDwg::DrawSectionCadObjects(CBaseSect &section, double, double, d
 
 void CProduzioneDwg::SelectGraphicsInRect(double x0, double y0, double x1, double y1, bool mark, std::int16_t section)
 {
-    if (!g_pCadGraphics)
+    if (!CadSession().m_pCadGraphics)
         return;
     static const QStringList kExcluded{QStringLiteral("ANGOLO"),       QStringLiteral("ANGOLI"),
                                        QStringLiteral("PROFILI"),      QStringLiteral("PROFILIOMEGA"),
                                        QStringLiteral("OMEGA"),        QStringLiteral("QUOTE"),
                                        QStringLiteral("QUOTESECUTIVO"), QStringLiteral("QUOTEPANNELLI"),
                                        QStringLiteral("SEZIONI"),      QStringLiteral("PANNELLIP")};
-    g_pCadGraphics->ClearSelection();
-    for (int i = 0; i < g_pCadGraphics->Count(); ++i) {
-        CadGraphicRef g = g_pCadGraphics->Item(i);
+    CadSession().m_pCadGraphics->ClearSelection();
+    for (int i = 0; i < CadSession().m_pCadGraphics->Count(); ++i) {
+        CadGraphicRef g = CadSession().m_pCadGraphics->Item(i);
         CCadProperties &p = g->Properties();
         if (kExcluded.contains(p.Get(QStringLiteral("Layer")).toString()))
             continue;
@@ -202,11 +202,11 @@ void CProduzioneDwg::SelectGraphicsInRect(double x0, double y0, double x1, doubl
 
 void CProduzioneDwg::MirrorSelection(bool leftRight)
 {
-    CCadSelection &sel = g_pCadDrawing->Selection();
+    CCadSelection &sel = CadSession().m_pCadDrawing->Selection();
     if (sel.Count() == 0)
         return;
     const CCadBox b = sel.BoundingBox();
-    CCadMatrix m = g_pCadDrawing->NewMatrix();
+    CCadMatrix m = CadSession().m_pCadDrawing->NewMatrix();
     if (leftRight) {
         m.SetRow(0, -1, 0, 0, 0);
         m.SetRow(1, 0, 1, 0, 0);
@@ -223,7 +223,7 @@ void CProduzioneDwg::MirrorSelection(bool leftRight)
 
 void CProduzioneDwg::MoveSelection(double dx, double dy, double)
 {
-    g_pCadDrawing->Selection().Move(dx, dy, 0.0);
+    CadSession().m_pCadDrawing->Selection().Move(dx, dy, 0.0);
 }
 
 void CProduzioneDwg::AddSectionExtent(const CadGraphicRef &graphic, int position)

@@ -20,7 +20,7 @@ QVariant i16(int v) { return QVariant::fromValue(std::int16_t(v)); }
 
 int majorVersion()
 {
-    return StringToLong(g_pCadApp->Version(0).left(2));
+    return StringToLong(CadSession().m_pCadApp->Version(0).left(2));
 }
 
 } // namespace
@@ -59,8 +59,8 @@ CadGraphicRef CProduzioneDwg::AddDoubleLine(double x1, double y1, double x2, dou
 {
     if (majorVersion() > 16) {
         const QString name = layerName.isEmpty() ? QStringLiteral("0") : layerName;
-        g_pCadGraphics->ClearSelection();
-        CadLayerRef layer = g_pCadLayers->Item(name);
+        CadSession().m_pCadGraphics->ClearSelection();
+        CadLayerRef layer = CadSession().m_pCadLayers->Item(name);
         if (!layer)
             return CadGraphicRef();
         const double h = width / 2.0;
@@ -83,11 +83,11 @@ CadGraphicRef CProduzioneDwg::AddDoubleLine(double x1, double y1, double x2, dou
         a->Select();
         b->Select();
         CadGraphicRef group =
-            g_pCadDrawing->Selection().Group(QString::asprintf("dblline%.0f%.0f%.0f%.0f", x1, y1, x2, y2));
-        g_pCadGraphics->ClearSelection();
+            CadSession().m_pCadDrawing->Selection().Group(QString::asprintf("dblline%.0f%.0f%.0f%.0f", x1, y1, x2, y2));
+        CadSession().m_pCadGraphics->ClearSelection();
         return group;
     }
-    CadGraphicRef g = g_pCadDrawing->Graphics().AddRegenerated(QStringLiteral("TCW25DblLine"));
+    CadGraphicRef g = CadSession().m_pCadDrawing->Graphics().AddRegenerated(QStringLiteral("TCW25DblLine"));
     g->Properties().Item(QStringLiteral("$DLINEWID")).SetValue(0, width);
     g->Properties().Item(QStringLiteral("$DLINEALG")).SetValue(0, i16(0));
     g->AddVertex(x1, y1, 0.0);
@@ -105,7 +105,7 @@ CadGraphicRef CProduzioneDwg::AddDoubleLine(double x1, double y1, double x2, dou
 
 void CProduzioneDwg::AddText(double x, double y, double a, double b, double c, long d, const QString &text)
 {
-    CadGraphicRef g = g_pLayerQuote->AddText(text, x, y, 0.0, 50.0, a, b, c, d);
+    CadGraphicRef g = CadSession().m_pLayerQuote->AddText(text, x, y, 0.0, 50.0, a, b, c, d);
     g->Properties().Item(QStringLiteral("TextFont")).SetValue(0, QStringLiteral("Arial"));
 }
 
@@ -160,14 +160,14 @@ void CProduzioneDwg::DrawRoofSegment(double x, double width, double y, int view,
     const double L = side <= 0 ? pw : 0.0, R = side >= 0 ? pw : 0.0;
     if (u.Costruzione == 20) {
         const double a = u.GetProfileAllowance() / 2 - 5;
-        g_pLayerProfili->AddRectangle(x - L, y, 0.0, x + width + R, y + a, 0.0);
+        CadSession().m_pLayerProfili->AddRectangle(x - L, y, 0.0, x + width + R, y + a, 0.0);
         return;
     }
-    g_pLayerProfili->AddLine(x - L, y + pw, 0.0, x + width + R, y + pw, 0.0);
+    CadSession().m_pLayerProfili->AddLine(x - L, y + pw, 0.0, x + width + R, y + pw, 0.0);
     if (side <= 0)
-        SetPenWidth(g_pLayerProfili->AddLine(x - pw, y + pw - 2, 0.0, x - pw, y - pd, 0.0), QVariant(-1.0));
+        SetPenWidth(CadSession().m_pLayerProfili->AddLine(x - pw, y + pw - 2, 0.0, x - pw, y - pd, 0.0), QVariant(-1.0));
     if (side >= 0)
-        SetPenWidth(g_pLayerProfili->AddLine(x + width + pw, y + pw, 0.0, x + width + pw, y - pd, 0.0),
+        SetPenWidth(CadSession().m_pLayerProfili->AddLine(x + width + pw, y + pw, 0.0, x + width + pw, y - pd, 0.0),
                     QVariant(-1.0));
 }
 
@@ -309,11 +309,11 @@ CadGraphicRef CProduzioneDwg::AddDimensionX(double x1, double y1, double x2, dou
     const double off100 = GetDimensionOffset();
     const double Y1 = m_nDrawOffsetY + y1 + off100, Y2 = m_nDrawOffsetY + y2 + off100;
     const double D = kind == 3 ? Y2 - off100 : Y2 + off100;
-    CadGraphicRef g = g_pCadDrawing->Graphics().AddRegenerated(QStringLiteral("TCW25DimLin"), 11);
+    CadGraphicRef g = CadSession().m_pCadDrawing->Graphics().AddRegenerated(QStringLiteral("TCW25DimLin"), 11);
     ApplyDimensionStyle(g->Properties());
     if (!prefix.isEmpty())
         g->Properties().Set(QStringLiteral("$DIMPREFIX"), prefix);
-    g->SetLayer(layer.isEmpty() ? g_pLayerQuote->Name() : layer);
+    g->SetLayer(layer.isEmpty() ? CadSession().m_pLayerQuote->Name() : layer);
     addVertexRow(g, x1 + (x2 - x1) / 3, Y1, 0, "FFFFFF");
     addVertexRow(g, x1, Y1, 0, "FFFTTF");
     addVertexRow(g, x2, Y2, 0, "FFFTTF");
@@ -338,11 +338,11 @@ CadGraphicRef CProduzioneDwg::AddDimensionY(double x1, double y1, double x2, dou
     const double X1 = x1 + off50, X2 = x2 + off50;
     const double Y1 = m_nDrawOffsetY + y1, Y2 = m_nDrawOffsetY + y2, M = (Y1 + Y2) / 2;
     const double E = kind == 2 ? X2 + off100 : X2 - off100;
-    CadGraphicRef g = g_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLin"));
+    CadGraphicRef g = CadSession().m_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLin"));
     ApplyDimensionStyle(g->Properties());
     if (!prefix.isEmpty())
         g->Properties().Set(QStringLiteral("$DIMPREFIX"), prefix);
-    g->SetLayer(layer.isEmpty() ? g_pLayerQuote->Name() : layer);
+    g->SetLayer(layer.isEmpty() ? CadSession().m_pLayerQuote->Name() : layer);
     addVertexRow(g, X1, M, 0, "FFFFFF");
     addVertexRow(g, X1, Y1, 0, "FTFTTF");
     addVertexRow(g, X2, Y2, 0, "FTFTTF");
@@ -363,11 +363,11 @@ CadGraphicRef CProduzioneDwg::AddDimensionAligned(double x1, double y1, double x
     const double off100 = GetDimensionOffset();
     const double Y1 = m_nDrawOffsetY + y1, Y2 = m_nDrawOffsetY + y2;
     const double MX = x1 + (x2 - x1) / 2, MY = Y1 + (Y2 - Y1) / 2;
-    CadGraphicRef g = g_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLin"));
+    CadGraphicRef g = CadSession().m_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLin"));
     ApplyDimensionStyle(g->Properties());
     if (!prefix.isEmpty())
         g->Properties().Set(QStringLiteral("$DIMPREFIX"), prefix);
-    g->SetLayer(layer.isEmpty() ? g_pLayerQuote->Name() : layer);
+    g->SetLayer(layer.isEmpty() ? CadSession().m_pLayerQuote->Name() : layer);
     addVertexRow(g, MX, MY, 0, "FFFFFF");
     addVertexRow(g, x1, Y1, 0, "FTFTTF");
     addVertexRow(g, x2, Y2, 0, "FTFTTF");
@@ -387,10 +387,10 @@ CadGraphicRef CProduzioneDwg::AddLeader(double x1, double y1, double x2, double 
 {
     const double off100 = GetDimensionOffset();
     const double Y1 = m_nDrawOffsetY + y1 + off100, Y2 = m_nDrawOffsetY + y2 + off100;
-    CadGraphicRef g = g_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLead"));
+    CadGraphicRef g = CadSession().m_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLead"));
     ApplyDimensionStyle(g->Properties());
     try {
-        g->SetLayer(layer.isEmpty() ? g_pLayerQuote->Name() : layer);
+        g->SetLayer(layer.isEmpty() ? CadSession().m_pLayerQuote->Name() : layer);
     } catch (const CadError &) {
         zolva::platform::MessageBox(QStringLiteral("Problema con layer %1").arg(layer));
     }
@@ -430,9 +430,9 @@ CadGraphicRef CProduzioneDwg::AddDimensionWithText(double xA, double yA, double 
 {
     const double ya = yA + m_nDrawOffsetY, yb = yB + m_nDrawOffsetY;
     const double xe = mode == 2 ? xB + 4.0 : xB;
-    CadGraphicRef g = g_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLin"));
+    CadGraphicRef g = CadSession().m_pCadGraphics->AddRegenerated(QStringLiteral("TCW25DimLin"));
     ApplyDimensionStyle(g->Properties());
-    g->SetLayer(g_pLayerQuote->Name());
+    g->SetLayer(CadSession().m_pLayerQuote->Name());
     addVertexRow(g, xA + 2.0, yb, 0, "FFFFFF");
     addVertexRow(g, xA + 2.0, ya, 0, "FTFTTF");
     addVertexRow(g, xB + 2.0, yb, 0, "FTFTTF");

@@ -50,7 +50,7 @@ void CProduzioneDwg::AddSheetText(double x, double y, double a, double b, double
         py = y * scale + centreY - shiftY * scale;
         h = int(std::trunc(height * scale));
     }
-    CadGraphicRef g = g_pLayerQuote->AddText(text, px, py, 0.0, double(h), a, b, c, n);
+    CadGraphicRef g = CadSession().m_pLayerQuote->AddText(text, px, py, 0.0, double(h), a, b, c, n);
     g->Properties().Item(QStringLiteral("TextFont")).SetValue(0, QStringLiteral("Arial"));
 }
 
@@ -72,16 +72,16 @@ void CProduzioneDwg::ComposeSheet()
         option("OFFSETCART_REG_Y", m_dTitleOffsetY);
     }
     // 2. The drawing's extents.
-    CCadBox box = g_pCadGraphics->BoundingBox();
+    CCadBox box = CadSession().m_pCadGraphics->BoundingBox();
     if (m_nDrawingKind == 2 && !m_bStructureToScale) {
-        g_pCadGraphics->AddPoint(10.0, 10.0, 0.0);
-        box = g_pCadGraphics->BoundingBox();
+        CadSession().m_pCadGraphics->AddPoint(10.0, 10.0, 0.0);
+        box = CadSession().m_pCadGraphics->BoundingBox();
     }
     const double dx = box.first.x - box.second.x, dy = box.first.y - box.second.y;
     const double cx = box.second.x + dx * 0.5, cy = box.second.y + dy * 0.5;
     // 3-5. The title block, the sheet group and the section table.
-    CadGraphicRef T = g_pCadGraphics->AddBlockInsert(m_pTitleBlock->Name(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
-    CadGraphicRef G = g_pCadDrawing->Graphics().AddGroup();
+    CadGraphicRef T = CadSession().m_pCadGraphics->AddBlockInsert(m_pTitleBlock->Name(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+    CadGraphicRef G = CadSession().m_pCadDrawing->Graphics().AddGroup();
     AddSectionTable(G, T);
     // 6-7. Fit and scale the sheet around the drawing; a free area of 0 or
     // less adds nothing to the scale.
@@ -96,7 +96,7 @@ void CProduzioneDwg::ComposeSheet()
     G->Move(-sx * S, -sy * S, 0.0);
     // 8.
     G->Explode();
-    g_pCadGraphics->ClearSelection();
+    CadSession().m_pCadGraphics->ClearSelection();
 
     // 9. The sheet texts; a missing QUOTE row leaves out its own texts.
     const auto text = [&](const QuoteRow &row, int cx_, int cy_, int ch, const QString &t) {
@@ -149,8 +149,8 @@ void CProduzioneDwg::ComposeSheet()
     }
 
     // 10. Feet and base frame.
-    CadLayerRef feet = g_pCadLayers->Item(QStringLiteral("PIEDINI"));
-    CadLayerRef frame = g_pCadLayers->Item(QStringLiteral("BASAMENTO"));
+    CadLayerRef feet = CadSession().m_pCadLayers->Item(QStringLiteral("PIEDINI"));
+    CadLayerRef frame = CadSession().m_pCadLayers->Item(QStringLiteral("BASAMENTO"));
     const bool one = u.Basamento == 1, frameCode = u.Basamento == 2 || u.Basamento == 4;
     feet->SetVisible(one || frameCode ? 0 : 1);
     frame->SetVisible(frameCode ? 1 : 0);
@@ -192,7 +192,7 @@ void CProduzioneDwg::InsertSectionTableRow(const CadGraphicRef &group, CBaseSect
     CCadBox b = row->BoundingBox();
     const double h = b.first.y - b.second.y;
     if (y + h >= top - 20.0) {
-        g_pCadGraphics->RemoveById(row->ID());
+        CadSession().m_pCadGraphics->RemoveById(row->ID());
         y = GetSectionTableY();
         x += b.first.x - b.second.x + 50.0;
         row = InsertLibraryBlock(rowBlock, x, y, 0.0, 1.0, 1.0, y, 0.0, QStringLiteral("TABELLA"), file);

@@ -94,13 +94,13 @@ bool CProduzioneDwg::StrokeEdgeProfile(const QStringList &edges, int edge, CCadG
 
 void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
 {
-    if (!g_pCadGraphics) {
+    if (!CadSession().m_pCadGraphics) {
         Report(QStringLiteral("Unable to draw metal sheet. CAD Engine is not running"));
         return;
     }
     COffer &u = *m_pOffer;
-    CadGraphicsRef graphics = g_pCadGraphics;
-    g_pCadGraphics->Clear();
+    CadGraphicsRef graphics = CadSession().m_pCadGraphics;
+    CadSession().m_pCadGraphics->Clear();
     const SheetPart p = decode(partCode);
     CBaseSect *section = nullptr;
     const CQuotaLamiera *chosen = nullptr;
@@ -222,11 +222,11 @@ namespace {
 // The active drawing and its graphics, put back however the block ends.
 class ActiveDrawingSwap {
 public:
-    ActiveDrawingSwap() : m_drawing(g_pCadDrawing), m_graphics(g_pCadGraphics) {}
+    ActiveDrawingSwap() : m_drawing(CadSession().m_pCadDrawing), m_graphics(CadSession().m_pCadGraphics) {}
     ~ActiveDrawingSwap()
     {
-        g_pCadDrawing = m_drawing;
-        g_pCadGraphics = m_graphics;
+        CadSession().m_pCadDrawing = m_drawing;
+        CadSession().m_pCadGraphics = m_graphics;
     }
     ActiveDrawingSwap(const ActiveDrawingSwap &) = delete;
     ActiveDrawingSwap &operator=(const ActiveDrawingSwap &) = delete;
@@ -243,20 +243,20 @@ void CProduzioneDwg::DrawSheetMetalTemplate(const CQuotaLamiera &part)
     const QString folder = TemplateFolder();
     ActiveDrawingSwap keep;
     try {
-        CadDrawingRef drawing = g_pCadDrawings->Open(folder + part.m_strDrawingFile.trimmed());
-        g_pCadDrawing = drawing;
-        g_pCadGraphics = drawing->GraphicsRef();
-        g_pCadGraphics->Clear();
+        CadDrawingRef drawing = CadSession().m_pCadDrawings->Open(folder + part.m_strDrawingFile.trimmed());
+        CadSession().m_pCadDrawing = drawing;
+        CadSession().m_pCadGraphics = drawing->GraphicsRef();
+        CadSession().m_pCadGraphics->Clear();
         if (!part.m_strDrawingBlock.trimmed().isEmpty())
-            g_pCadGraphics->AddBlockInsert(part.m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+            CadSession().m_pCadGraphics->AddBlockInsert(part.m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
         auto view = std::make_shared<CCadView>(drawing);
-        if (g_pCadView) {
-            view->SetWidth(g_pCadView->Width());
-            view->SetHeight(g_pCadView->Height());
-            view->onRefresh = g_pCadView->onRefresh;
+        if (CadSession().m_pCadView) {
+            view->SetWidth(CadSession().m_pCadView->Width());
+            view->SetHeight(CadSession().m_pCadView->Height());
+            view->onRefresh = CadSession().m_pCadView->onRefresh;
         }
         m_pPartView = CadViewRef(view);
-        g_pCadView = m_pPartView;
+        CadSession().m_pCadView = m_pPartView;
         for (int i = 0; i < 2; ++i) {
             if (resetView)
                 resetView();

@@ -406,8 +406,8 @@ void CProduzioneDwg::DrawOmegaProfiles(int wallIndex, bool horizontal, double x0
     const bool S = u.Verticale && (M.m_bUpper || M.m_bBeforeSplit);
     const QString N = GetOmegaBlockName();
     const double oy = m_nDrawOffsetY;
-    const CadLayerRef omega = g_pCadLayers->Item(QStringLiteral("OMEGA"));
-    const CadLayerRef &lines = omega ? omega : g_pLayerProfili;
+    const CadLayerRef omega = CadSession().m_pCadLayers->Item(QStringLiteral("OMEGA"));
+    const CadLayerRef &lines = omega ? omega : CadSession().m_pLayerProfili;
     const infoPareteSezione *wall = wallOf(M, wallIndex);
     if (!wall)
         return;
@@ -518,25 +518,25 @@ void CProduzioneDwg::DrawWallStructure(double xRight, double height, double xLef
             return;
         lr->Select();
         MirrorSelection(true);
-        g_pCadGraphics->ClearSelection();
+        CadSession().m_pCadGraphics->ClearSelection();
         InsertLibraryBlock(name, xRight + t - d, yBottom + height + t - d, 0.0, 1.0, 1.0, 0.0, -kPi, profili, file);
         CadGraphicRef ul = InsertLibraryBlock(name, xLeft, yBottom + height + t - d, 0.0, 1.0, 1.0, 0.0, 0.0, profili, file);
         if (!ul)
             return;
         ul->Select();
         MirrorSelection(false);
-        g_pCadGraphics->ClearSelection();
+        CadSession().m_pCadGraphics->ClearSelection();
 
         const double ya = yBottom + t + d - 30 * k + oy, yb = yBottom + height + t - d + 30 * k + oy;
         const double xa = xLeft + t + d - 30 * k, xb = xRight + t - d + 30 * k;
         AddDoubleLine(xRight + 1.5 * t, ya, xRight + 1.5 * t, yb, t, profili);
-        g_pLayerProfili->AddLine(xRight + t + 5 * k, ya, 0.0, xRight + t + 5 * k, yb, 0.0);
+        CadSession().m_pLayerProfili->AddLine(xRight + t + 5 * k, ya, 0.0, xRight + t + 5 * k, yb, 0.0);
         AddDoubleLine(xLeft + t / 2, ya, xLeft + t / 2, yb, t, profili);
-        g_pLayerProfili->AddLine(xLeft + t - 5 * k, ya, 0.0, xLeft + t - 5 * k, yb, 0.0);
+        CadSession().m_pLayerProfili->AddLine(xLeft + t - 5 * k, ya, 0.0, xLeft + t - 5 * k, yb, 0.0);
         AddDoubleLine(xa, yBottom + t / 2 + oy, xb, yBottom + t / 2 + oy, t, profili);
-        g_pLayerProfili->AddLine(xa, yBottom + t - 5 * k + oy, 0.0, xb, yBottom + t - 5 * k + oy, 0.0);
+        CadSession().m_pLayerProfili->AddLine(xa, yBottom + t - 5 * k + oy, 0.0, xb, yBottom + t - 5 * k + oy, 0.0);
         AddDoubleLine(xa, yBottom + height + 1.5 * t + oy, xb, yBottom + height + 1.5 * t + oy, t, profili);
-        g_pLayerProfili->AddLine(xa, yBottom + height + t + 5 * k + oy, 0.0, xb, yBottom + height + t + 5 * k + oy, 0.0);
+        CadSession().m_pLayerProfili->AddLine(xa, yBottom + height + t + 5 * k + oy, 0.0, xb, yBottom + height + t + 5 * k + oy, 0.0);
     }
     const infoPareteSezione *wall = module ? wallOf(*module, wallIndex) : nullptr;
     if (!wall || wall->m_arrOmegas.empty())
@@ -547,15 +547,15 @@ void CProduzioneDwg::DrawWallStructure(double xRight, double height, double xLef
         const double x0 = xLeft + t + e.m_dPos, y0 = yBottom + t + e.m_dStart + oy;
         const bool plain = e.m_bNoWidth != 0;
         if (e.m_bHorizontal) {
-            g_pLayerProfili->AddLine(x0, y0, 0.0, x0 + e.m_dLen, y0, 0.0);
+            CadSession().m_pLayerProfili->AddLine(x0, y0, 0.0, x0 + e.m_dLen, y0, 0.0);
             if (!plain)
-                g_pLayerProfili->AddLine(x0, y0 + t, 0.0, x0 + e.m_dLen, y0 + t, 0.0);
+                CadSession().m_pLayerProfili->AddLine(x0, y0 + t, 0.0, x0 + e.m_dLen, y0 + t, 0.0);
         } else if (plain) {
-            g_pLayerProfili->AddLine(x0, y0, 0.0, x0, y0 + e.m_dLen, 0.0);
+            CadSession().m_pLayerProfili->AddLine(x0, y0, 0.0, x0, y0 + e.m_dLen, 0.0);
         } else {
-            g_pLayerProfili->AddLine(x0, y0, 0.0, x0, y0 + e.m_dLen, 0.0);
+            CadSession().m_pLayerProfili->AddLine(x0, y0, 0.0, x0, y0 + e.m_dLen, 0.0);
             AddDimensionX(xD, yD, std::trunc(x0), yD, 4, -1.0, QString(), QString());
-            g_pLayerProfili->AddLine(x0 + t, y0, 0.0, x0 + t, y0 + e.m_dLen, 0.0);
+            CadSession().m_pLayerProfili->AddLine(x0 + t, y0, 0.0, x0 + t, y0 + e.m_dLen, 0.0);
             AddDimensionX(std::trunc(x0), yD, std::trunc(x0 + t), yD, 4, -1.0, QString(), QString());
             xD = std::trunc(x0 + t);
         }
@@ -576,7 +576,7 @@ void CProduzioneDwg::DrawFeet(double xLeft, double xRight, double y)
         InsertLibraryBlock(name, xRight + 2 * PT - 45, y - h, 0.0, -1.0, 1.0, y - h, 0.0, QStringLiteral("Struttura"),
                            file);
     } else if (u.Basamento == 3 || u.Basamento == 5) {
-        const CadLayerRef layer = g_pCadLayers->Item(QStringLiteral("int"));
+        const CadLayerRef layer = CadSession().m_pCadLayers->Item(QStringLiteral("int"));
         const double yb = m_nDrawOffsetY + y - h, yt = m_nDrawOffsetY + y;
         const double xl = xLeft + 7.5, xr = xRight + 2 * PT - 7.5;
         layer->AddLine(xl, yb, 0.0, xr, yb, 0.0);

@@ -325,8 +325,8 @@ void UnitLayout::MarkSection(int i, CBaseSect &s, bool upperLevel, bool oriented
 // and how wide it is with its end panels; it is taken out again.
 void UnitLayout::RedrawUpperLevel()
 {
-    if (cadMode && A > 0 && UE >= 0 && S != -1 && g_pCadGraphics) {
-        zolva::cad::CCadGraphics &g = *g_pCadGraphics;
+    if (cadMode && A > 0 && UE >= 0 && S != -1 && CadSession().m_pCadGraphics) {
+        zolva::cad::CCadGraphics &g = *CadSession().m_pCadGraphics;
         RedrawUpperLevelCad(g);
     } else if (A > 0 && UE >= 0) {
         double start = smallestLeft;
@@ -412,8 +412,8 @@ void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX
     m_bRightToLeft = 0;
     layout.RedrawUpperLevel();
     // 11. The drain-tray marker of the layout drawing.
-    if (cadMode && m_bDrainTrayPresent && g_pCadGraphics) {
-        zolva::cad::CCadGraphics &g = *g_pCadGraphics;
+    if (cadMode && m_bDrainTrayPresent && CadSession().m_pCadGraphics) {
+        zolva::cad::CCadGraphics &g = *CadSession().m_pCadGraphics;
         g.AddLineSingle(m_dDrainTrayStart, 4.65, 0, m_dDrainTrayEnd, 4.65, 0);
         g.AddLineSingle(m_dDrainTrayStart, 4.65, 0, m_dDrainTrayStart, 7.2, 0);
         g.AddLineSingle(m_dDrainTrayEnd, 4.65, 0, m_dDrainTrayEnd, 7.2, 0);
@@ -425,13 +425,13 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
 {
     extent = {0, 0};
     CalcUnitHeight();
-    const bool keepFixed = g_bPrintScaledNow;
-    g_bPrintScaledNow = g_bSchemaScaledPrint;
+    const bool keepFixed = AppState().m_bPrintScaledNow;
+    AppState().m_bPrintScaledNow = m_bSchemaScaledPrint;
     QRect into = target;
     if (AltezzaMacchina != Altezza || PosRipresa != -1)
         into.setBottom(into.bottom() - 30);
     const QString file = svgNameOf(path);
-    const auto restore = [&] { g_bPrintScaledNow = keepFixed; };
+    const auto restore = [&] { AppState().m_bPrintScaledNow = keepFixed; };
     if (!QFileInfo::exists(zolva::platform::resolveNoCase(file))) {
         if (!m_bQuiet)
             zolva::platform::MessageBox(QStringLiteral("Drawing not found"));
@@ -469,8 +469,8 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
         return;
     }
     const QSizeF natural = picture.NaturalSize();
-    const double aspect = g_dSchemaAspect > 0.0 ? g_dSchemaAspect : 1.0;
-    const int zoom = (g_nSchemaZoom < 1 || g_nSchemaZoom > 100) ? 100 : g_nSchemaZoom;
+    const double aspect = m_dSchemaAspect > 0.0 ? m_dSchemaAspect : 1.0;
+    const int zoom = (m_nSchemaZoom < 1 || m_nSchemaZoom > 100) ? 100 : m_nSchemaZoom;
     const double w = natural.width(), h = natural.height() / aspect;
     if (w > 0 && h > 0) {
         const double k = std::min(into.width() / w, into.height() / h) * zoom / 100.0;

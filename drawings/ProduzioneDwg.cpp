@@ -12,35 +12,26 @@
 using namespace zolva::cad;
 using zolva::platform::MessageBox;
 
-CadRef<CCadApplication> g_pCadApp;
-CadRef<CCadDrawings> g_pCadDrawings;
-CadDrawingRef g_pCadDrawing;
-CadGraphicsRef g_pCadGraphics;
-CadRef<CCadLayers> g_pCadLayers;
-CadLayerRef g_pLayerQuote;
-CadLayerRef g_pLayerProfili;
-CadViewRef g_pCadView;
-
 void ResetCadReferences()
 {
-    g_pCadView.reset();
-    g_pLayerProfili.reset();
-    g_pLayerQuote.reset();
-    g_pCadLayers.reset();
-    g_pCadGraphics.reset();
-    g_pCadDrawing.reset();
-    g_pCadDrawings.reset();
-    g_pCadApp.reset();
+    CadSession().m_pCadView.reset();
+    CadSession().m_pLayerProfili.reset();
+    CadSession().m_pLayerQuote.reset();
+    CadSession().m_pCadLayers.reset();
+    CadSession().m_pCadGraphics.reset();
+    CadSession().m_pCadDrawing.reset();
+    CadSession().m_pCadDrawings.reset();
+    CadSession().m_pCadApp.reset();
 }
 
-std::shared_ptr<CCadApplication> CadApplication() { return g_pCadApp.shared(); }
+std::shared_ptr<CCadApplication> CadApplication() { return CadSession().m_pCadApp.shared(); }
 
 CProduzioneDwg::CProduzioneDwg(COffer *offer, double *dimTextHeight)
     : settings(DrawingSettings()), m_pOffer(offer),
       m_pDimTextHeight(dimTextHeight ? dimTextHeight : &m_dOwnDimTextHeight)
 {
     ResetDrawingState();
-    g_pCadView.reset();
+    CadSession().m_pCadView.reset();
 }
 
 CProduzioneDwg::~CProduzioneDwg() = default;
@@ -87,17 +78,17 @@ QString CProduzioneDwg::BlockFolder() const { return VariantFolder(settings); }
 
 bool CProduzioneDwg::StartCadEngine()
 {
-    if (!g_pCadApp) {
+    if (!CadSession().m_pCadApp) {
         try {
             auto app = std::make_shared<CCadApplication>();
             app->Drawings().log = settings.writeLog;
-            g_pCadApp = CadRef<CCadApplication>(app);
-            g_pCadDrawings = g_pCadApp->DrawingsRef();
+            CadSession().m_pCadApp = CadRef<CCadApplication>(app);
+            CadSession().m_pCadDrawings = CadSession().m_pCadApp->DrawingsRef();
             theApp.m_pCadApp = app; // the application ends it
         } catch (const std::exception &) {
             MessageBox(QStringLiteral("Impossibile inizializzare il motore CAD di Zolva"), zolva::platform::MB_OK |
                                                                                          zolva::platform::MB_ICONERROR);
-            g_pCadDrawing.reset();
+            CadSession().m_pCadDrawing.reset();
             return false;
         }
     }
@@ -105,46 +96,46 @@ bool CProduzioneDwg::StartCadEngine()
     const int unitId = m_pOffer ? m_pOffer->IDOfferRighe : -1;
     QString missing;
     try {
-        const QString N = g_pCadDrawing ? g_pCadDrawing->FullName() : QString();
-        if (g_pCadDrawing && m_nOpenUnitId == unitId && N == T) {
+        const QString N = CadSession().m_pCadDrawing ? CadSession().m_pCadDrawing->FullName() : QString();
+        if (CadSession().m_pCadDrawing && m_nOpenUnitId == unitId && N == T) {
             // A composer new to the open template takes its title block.
             if (!m_pTitleBlock) {
-                m_pCadBlocks = g_pCadDrawing->BlocksRef();
+                m_pCadBlocks = CadSession().m_pCadDrawing->BlocksRef();
                 m_pTitleBlock = m_pCadBlocks->Find(QStringLiteral("Cartiglio"));
             }
             if (m_pTitleBlock)
                 return true;
         }
-        if (g_pCadDrawing) {
-            if (g_pCadView) {
-                g_pCadGraphics->Clear();
-                g_pCadView->Close();
-                g_pCadView.reset();
+        if (CadSession().m_pCadDrawing) {
+            if (CadSession().m_pCadView) {
+                CadSession().m_pCadGraphics->Clear();
+                CadSession().m_pCadView->Close();
+                CadSession().m_pCadView.reset();
             }
-            g_pCadDrawing->Close();
-            g_pCadDrawing.reset();
+            CadSession().m_pCadDrawing->Close();
+            CadSession().m_pCadDrawing.reset();
         }
-        g_pCadDrawing = g_pCadDrawings->Open(T);
-        g_pCadGraphics = g_pCadDrawing->GraphicsRef();
+        CadSession().m_pCadDrawing = CadSession().m_pCadDrawings->Open(T);
+        CadSession().m_pCadGraphics = CadSession().m_pCadDrawing->GraphicsRef();
         m_nOpenUnitId = unitId;
-        CCadProperty tile = g_pCadDrawing->Properties().Item(QStringLiteral("TileMode"));
+        CCadProperty tile = CadSession().m_pCadDrawing->Properties().Item(QStringLiteral("TileMode"));
         QVariant one(1);
         const QVariant was = tile.Value(0);
         if (was.isValid())
             one.convert(was.metaType());
         tile.SetValue(0, one);
-        g_pCadLayers = g_pCadDrawing->LayersRef();
+        CadSession().m_pCadLayers = CadSession().m_pCadDrawing->LayersRef();
         const auto require = [&missing](const QString &name) {
-            CadLayerRef l = g_pCadLayers->Item(name);
+            CadLayerRef l = CadSession().m_pCadLayers->Item(name);
             if (!l) {
                 missing = name;
                 throw CadError::Pointer(QStringLiteral("The template has no layer %1").arg(name));
             }
             return l;
         };
-        g_pLayerQuote = require(QStringLiteral("quote"));
+        CadSession().m_pLayerQuote = require(QStringLiteral("quote"));
         require(QStringLiteral("TABELLA"));
-        g_pLayerProfili = require(QStringLiteral("PROFILI"));
+        CadSession().m_pLayerProfili = require(QStringLiteral("PROFILI"));
         MakeTitleBlock();
         return true;
     } catch (const CadError &e) {
@@ -154,15 +145,15 @@ bool CProduzioneDwg::StartCadEngine()
         else if (e.code() != kPointerError)
             text += QLatin1Char('\n') + e.source() + QStringLiteral(": ") + e.message();
         MessageBox(text, zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
-        g_pCadDrawing.reset();
+        CadSession().m_pCadDrawing.reset();
         return false;
     }
 }
 
 void CProduzioneDwg::MakeTitleBlock()
 {
-    CCadGraphics &A = g_pCadDrawing->Graphics();
-    CCadGraphics &B = g_pCadDrawing->Graphics();
+    CCadGraphics &A = CadSession().m_pCadDrawing->Graphics();
+    CCadGraphics &B = CadSession().m_pCadDrawing->Graphics();
     CadGraphicRef G = A.AddGroup();
     while (B.Count() > 1) {
         CadGraphicRef R = A.Remove(0);
@@ -170,7 +161,7 @@ void CProduzioneDwg::MakeTitleBlock()
         G->Graphics().AddGraphic(R);
     }
     G->Regenerate();
-    m_pCadBlocks = g_pCadDrawing->BlocksRef();
+    m_pCadBlocks = CadSession().m_pCadDrawing->BlocksRef();
     m_pTitleBlock = m_pCadBlocks->Find(QStringLiteral("Cartiglio"));
     if (!m_pTitleBlock)
         m_pTitleBlock = m_pCadBlocks->Add(QStringLiteral("Cartiglio"), G, nullptr, false, false);
@@ -178,21 +169,21 @@ void CProduzioneDwg::MakeTitleBlock()
 
 int CProduzioneDwg::PrepareDrawing(int, int)
 {
-    if (!g_pCadView) {
+    if (!CadSession().m_pCadView) {
         // A failed start has said why; nothing below has a drawing to work on.
-        if (!StartCadEngine() || !g_pCadApp) {
-            g_pCadGraphics.reset();
+        if (!StartCadEngine() || !CadSession().m_pCadApp) {
+            CadSession().m_pCadGraphics.reset();
             return 0;
         }
-        if (g_pCadLayers)
-            if (CadLayerRef table = g_pCadLayers->Item(QStringLiteral("TABELLA")))
+        if (CadSession().m_pCadLayers)
+            if (CadLayerRef table = CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA")))
                 table->SetVisible(0);
     }
     m_dTextHeight = 40.0;
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return 0;
-    g_pCadGraphics = g_pCadDrawing->GraphicsRef();
-    ApplyDimensionStyle(g_pCadDrawing->Properties());
+    CadSession().m_pCadGraphics = CadSession().m_pCadDrawing->GraphicsRef();
+    ApplyDimensionStyle(CadSession().m_pCadDrawing->Properties());
     return 1;
 }
 
@@ -204,13 +195,13 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
         return false;
     COffer &u = *m_pOffer;
     // Without its template the start has shown the one message there is.
-    if (!g_pCadDrawing && !PrepareDrawing(0, 0)) {
+    if (!CadSession().m_pCadDrawing && !PrepareDrawing(0, 0)) {
         m_bControlsDrawing = 0;
         return false;
     }
     const bool restart = NeedsEngineRestart();
     if (!StartCadEngine()) {
-        MessageBox(g_Language.GetText(911501), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,
+        MessageBox(AppLanguage().GetText(911501), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,
                    QStringLiteral("DWG ERROR"));
         m_bControlsDrawing = 0;
         return false;
@@ -225,7 +216,7 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
     try {
         m_dZoom = 1.0;
         if (!m_bKeepContent && m_nDrawOffsetY == 0)
-            g_pCadGraphics->Clear();
+            CadSession().m_pCadGraphics->Clear();
         if (!m_bStructureToScale) {
             DrawLayout();
             if (withSheet) {

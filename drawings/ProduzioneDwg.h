@@ -9,13 +9,14 @@
 // headless regression run. drawings/README.md lists the other names some
 // of its members and routines go by.
 //
-// The CAD references below are process-wide, as the drawing routines share
-// them; everything runs on the user-interface thread. A CAD failure is a
+// The CAD references (drawings/CadSession.h) are the application's, as the
+// drawing routines share them; everything runs on the user-interface thread. A CAD failure is a
 // CadError; the routines catch it only where stated, otherwise it reaches
 // the caller (DrawAll reports it).
 
 #include "drawings/cad/CadApplication.h"
 #include "drawings/cad/CadView.h"
+#include "drawings/CadSession.h"
 #include "drawings/DrawingServices.h"
 #include "model/SectionRecords.h"
 
@@ -32,15 +33,7 @@ struct infoDwg;
 struct infoOggettiCad;
 struct CQuotaLamiera;
 
-// ---- the process-wide CAD references ----------------------------------
-extern zolva::cad::CadRef<zolva::cad::CCadApplication> g_pCadApp;
-extern zolva::cad::CadRef<zolva::cad::CCadDrawings> g_pCadDrawings;
-extern zolva::cad::CadDrawingRef g_pCadDrawing;
-extern zolva::cad::CadGraphicsRef g_pCadGraphics;
-extern zolva::cad::CadRef<zolva::cad::CCadLayers> g_pCadLayers;
-extern zolva::cad::CadLayerRef g_pLayerQuote;
-extern zolva::cad::CadLayerRef g_pLayerProfili;
-extern zolva::cad::CadViewRef g_pCadView;
+// ---- the shared CAD references (CadSession()) -------------------------
 // Empties every reference (the program's end, and tests between units).
 void ResetCadReferences();
 // The CAD application of the program (created by the first start), as the
@@ -264,7 +257,7 @@ public:
     void DrawSheetMetalTemplate(const CQuotaLamiera &part);
     // The openings of the current casing panel on its flat part.
     void AddPanelOpenings(const CQuotaLamiera &part, double bendAllowance, zolva::cad::CCadGraphics &graphics);
-    // The view of the last part drawn from its template (it became g_pCadView).
+    // The view of the last part drawn from its template (it became CadSession().m_pCadView).
     zolva::cad::CadViewRef m_pPartView;
     // Fits the screen view to the drawing (the pane's FitPlanView); unset
     // without a pane.

@@ -177,7 +177,7 @@ QString GetCadLabel(CBaseSect &s)
     const double weight = s.GetWeight();
     return QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg")
         .arg(s.m_strTypeText, QStringLiteral("L"), text(u ? u->GetWidthAt(99) : 0), text(s.GetHeight()),
-             text(s.GetLength()), g_Language.GetText(90097), QString::asprintf("%.1f", weight < 0 ? 0.0 : weight));
+             text(s.GetLength()), AppLanguage().GetText(90097), QString::asprintf("%.1f", weight < 0 ? 0.0 : weight));
 }
 
 } // namespace zolva::drawings
@@ -203,7 +203,7 @@ CRectD CBaseSect::InsertDwgBlock(const QString &name, double x, double y, double
         return {content.second.x, content.second.y, content.first.x, content.first.y};
     try {
         const double xi = mirrorAtAxis ? -(x + content.Width()) : x;
-        CadGraphicRef g = g_pCadGraphics->AddBlockInsert(block->Name(), xi, y, 0.0, mirrorX ? -1.0 : 1.0,
+        CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(block->Name(), xi, y, 0.0, mirrorX ? -1.0 : 1.0,
                                                          scaleY < 0 ? -1.0 : 1.0, 1.0, 0.0);
         CCadBox b = g->BoundingBox();
         g->Move(xi - b.second.x, y - b.second.y, 0.0);
@@ -248,27 +248,27 @@ bool isUnreadable(const std::shared_ptr<CCadDrawing> &d, const QString &path)
 std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const QString &name, bool noBase)
 {
     const QString requested = noBase ? name + QStringLiteral("NOBAS") : name;
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return nullptr;
-    CCadDrawing &d = *g_pCadDrawing;
+    CCadDrawing &d = *CadSession().m_pCadDrawing;
     if (d.Blocks().Count() > 0)
         if (CadBlockRef found = d.Blocks().Find(requested))
             return found.shared();
     const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
-    if (isUnreadable(g_pCadDrawing.shared(), path))
+    if (isUnreadable(CadSession().m_pCadDrawing.shared(), path))
         return nullptr;
     // A file that cannot be read is named once; its sections are drawn
     // without their blocks, as for a missing file.
     const auto unreadable = [&](const QString &what) {
-        unreadableFiles().push_back({g_pCadDrawing.shared(), path});
+        unreadableFiles().push_back({CadSession().m_pCadDrawing.shared(), path});
         if (!quiet)
-            zolva::platform::MessageBox(what + QLatin1Char('\n') + g_Language.GetText(979500),
+            zolva::platform::MessageBox(what + QLatin1Char('\n') + AppLanguage().GetText(979500),
                                         zolva::platform::MB_OK | zolva::platform::MB_ICONWARNING);
     };
     try {
-        CadDrawingRef file = g_pCadApp->Drawings().Item(path);
+        CadDrawingRef file = CadSession().m_pCadApp->Drawings().Item(path);
         if (!file)
-            file = g_pCadApp->Drawings().Open(path, QVariant(), QStringLiteral("IMSIGX.DWG.4"));
+            file = CadSession().m_pCadApp->Drawings().Open(path, QVariant(), QStringLiteral("IMSIGX.DWG.4"));
         file->Properties().Set(QStringLiteral("TileMode"), QVariant::fromValue(std::int16_t(1)));
         CadGraphicRef full = d.Graphics().AddGroup();
         CadGraphicRef bare = d.Graphics().AddGroup();

@@ -33,7 +33,7 @@ bool wholeFace(CBaseSect &d) { return d.GetAccessoryValue(26) == 442; }
 // A picture of the drawings folder; its natural size.
 struct Picture {
     zolva::platform::CEMF emf;
-    explicit Picture(const QString &name) { emf.Load(zolva::platform::joinPath(g_strDisegniPath, name)); }
+    explicit Picture(const QString &name) { emf.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, name)); }
     double w() const { return emf.GetWidth(); }
     double h() const { return emf.GetHeight(); }
     bool ok() const { return emf.IsLoaded() && w() > 0 && h() > 0; }

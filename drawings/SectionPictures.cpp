@@ -26,7 +26,7 @@ namespace {
 enum { FirstUpperBefore = 0, LastUpperBefore, FirstUpperAfter, LastUpperAfter, FirstLowerBefore, LastLowerBefore,
        FirstLowerAfter, LastLowerAfter };
 
-QString pictureFile(const QString &name) { return zolva::platform::joinPath(g_strDisegniPath, name); }
+QString pictureFile(const QString &name) { return zolva::platform::joinPath(AppState().m_strDisegniPath, name); }
 
 bool isFan(const CBaseSect *s) { return s && s->m_nType == SECT_FAN; }
 
@@ -67,13 +67,13 @@ QString LoadPicture(CBaseSect &s, bool reset)
 {
     if (reset) {
         const infoCfgSezione *row = nullptr;
-        for (const infoCfgSezione &r : g_arrSectionConfig)
+        for (const infoCfgSezione &r : CatalogueBlocks().m_arrSectionConfig)
             if (r.IDSEZIONE == s.m_nType) {
                 row = &r;
                 break;
             }
-        if (!row && !g_arrSectionConfig.empty())
-            row = &g_arrSectionConfig.back();
+        if (!row && !CatalogueBlocks().m_arrSectionConfig.empty())
+            row = &CatalogueBlocks().m_arrSectionConfig.back();
         s.m_strPictureBaseName = row ? row->strNomeBase.left(255) : QString();
         s.m_strPictureName = s.m_strPictureBaseName.left(128);
         for (QString &p : s.m_arrPictureParts)
@@ -191,9 +191,9 @@ int DrawPicture(CBaseSect &s, QPainter *dc, int rl, int rt, int rr, int rb, bool
     const bool vertical = mk.index != -1 && !mk.plenum && pos - 1 > mk.index;
     const double aspect = s.m_picture.GetAspectRatio();
     int extent;
-    if (!vertical && g_bPrintScaledNow && rr != 0 && rl != 0 && !u.m_bRightToLeft)
+    if (!vertical && AppState().m_bPrintScaledNow && rr != 0 && rl != 0 && !u.m_bRightToLeft)
         extent = rr - rl;
-    else if (!g_bDrawScaled || aspect <= 0.0) // without a picture: the width by percent
+    else if (!AppState().m_bDrawScaled || aspect <= 0.0) // without a picture: the width by percent
         extent = int((bottom - top) / 100.0 * s.m_nPictureWidthShare);
     else if (!vertical)
         extent = int((bottom - top) / aspect);
@@ -437,7 +437,7 @@ bool CBaseSect::DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, 
                                                                                   : QStringLiteral("chiudeSM.emf");
         top -= GetOverlap();
         zolva::platform::CEMF picture;
-        if (!picture.Load(zolva::platform::joinPath(g_strDisegniPath, name)) || picture.GetWidth() <= 0 ||
+        if (!picture.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, name)) || picture.GetWidth() <= 0 ||
             picture.GetHeight() <= 0)
             return true;
         const double pw = picture.GetWidth(), ph = picture.GetHeight();

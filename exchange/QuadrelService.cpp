@@ -131,11 +131,11 @@ void RunQuadrelExport(COffer &offer, CDBCmdBase &db, const TransferContext &cont
     }
     TransferContext silent = context;
     silent.silent = true;
-    const bool busy = g_bBusy;
-    g_bBusy = true;
+    const bool busy = AppState().m_bBusy;
+    AppState().m_bBusy = true;
     const QString transfer = ExportOffer(offer, db, silent);
     if (transfer.isEmpty()) {
-        g_bBusy = busy;
+        AppState().m_bBusy = busy;
         return;
     }
     const QDir folder(context.folder);
@@ -158,13 +158,13 @@ void RunQuadrelExport(COffer &offer, CDBCmdBase &db, const TransferContext &cont
         QFile out(projectFile);
         const QByteArray document = BuildQuadrelProject(rows, source);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(document) != document.size()) {
-            g_bBusy = busy;
+            AppState().m_bBusy = busy;
             MessageBox(LookupText(60000), MB_OK | MB_ICONERROR);
             return;
         }
     }
     // The service's call back must find the program free.
-    g_bBusy = busy;
+    AppState().m_bBusy = busy;
     status = service->GetStatus();
     if (!status)
         return failed(status.error());

@@ -1001,11 +1001,11 @@ TransferContext ProgramTransferContext()
 {
     TransferContext context;
     context.folder = QDir::currentPath();
-    context.passphrase = g_strTxpPassphrase;
+    context.passphrase = AppState().m_strTxpPassphrase;
     context.companyCode = LeadingInt(GetCompanyCode());
-    context.userName = g_strUserName;
+    context.userName = AppState().m_strUserName;
     context.today = QDate::currentDate();
-    context.silent = g_bOrderImport;
+    context.silent = AppState().m_bOrderImport;
     return context;
 }
 

@@ -49,8 +49,8 @@ struct TransferContext {
     ITransferProgress *progress = nullptr;
 };
 
-// The running program's context: installation folder, g_strTxpPassphrase,
-// GetCompanyCode(), g_strUserName, today, g_bOrderImport as the silent flag.
+// The running program's context: installation folder, AppState().m_strTxpPassphrase,
+// GetCompanyCode(), AppState().m_strUserName, today, AppState().m_bOrderImport as the silent flag.
 TransferContext ProgramTransferContext();
 
 // ---- literals -----------------------------------------------------------

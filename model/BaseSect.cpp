@@ -644,7 +644,7 @@ QString &CBaseSect::GetAccessoryValueText(int pos, const QString &code, QString 
     }
     const auto text = m_mapValueTextIds.constFind(valueId);
     if (text != m_mapValueTextIds.cend())
-        out = g_PrintLanguage.GetText(*text);
+        out = AppPrintLanguage().GetText(*text);
     return out;
 }
 

@@ -325,9 +325,9 @@ double CBaseSect::GetPressureDrop(int)
 {
     if (!IsCalculated())
         return -1.0;
-    if (m_nPressureDropIndex < 1 || m_nPressureDropIndex > int(g_dPerdite.size()))
+    if (m_nPressureDropIndex < 1 || m_nPressureDropIndex > int(CatalogueBlocks().m_dPerdite.size()))
         return 0.0;
-    return g_dPerdite[size_t(m_nPressureDropIndex - 1)];
+    return CatalogueBlocks().m_dPerdite[size_t(m_nPressureDropIndex - 1)];
 }
 
 QString &CBaseSectGrid::GetDescriptionText(int pos, const QString &text, QString &out)
@@ -337,6 +337,6 @@ QString &CBaseSectGrid::GetDescriptionText(int pos, const QString &text, QString
         return CBaseSect::GetDescriptionText(pos, text, out);
     if (n <= 2000)
         return GetAccessoryValueText(pos, text, out);
-    out = g_PrintLanguage.GetText(n);
+    out = AppPrintLanguage().GetText(n);
     return out;
 }

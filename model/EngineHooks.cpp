@@ -4,21 +4,22 @@
 #include "db/Language.h"
 #include "db/DatabaseVersion.h"
 #include "db/TextLookup.h"
+#include "platform/HookSlot.h"
 #include "platform/Messages.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 
 namespace {
-CPricingHooks g_defaultPricing;
-CDrawingHooks g_defaultDrawing;
-CPricingHooks *g_pricing = &g_defaultPricing;
-CDrawingHooks *g_drawing = &g_defaultDrawing;
+using zolva::platform::HookSlot;
+
+HookSlot<CPricingHooks> g_pricing;
+HookSlot<CDrawingHooks> g_drawing;
 } // namespace
 
-CPricingHooks &PricingHooks() { return *g_pricing; }
-void SetPricingHooks(CPricingHooks *hooks) { g_pricing = hooks ? hooks : &g_defaultPricing; }
-CDrawingHooks &DrawingHooks() { return *g_drawing; }
-void SetDrawingHooks(CDrawingHooks *hooks) { g_drawing = hooks ? hooks : &g_defaultDrawing; }
+CPricingHooks &PricingHooks() { return g_pricing.get(); }
+void SetPricingHooks(CPricingHooks *hooks) { g_pricing.installed = hooks; }
+CDrawingHooks &DrawingHooks() { return g_drawing.get(); }
+void SetDrawingHooks(CDrawingHooks *hooks) { g_drawing.installed = hooks; }
 
 CPricingHooks::~CPricingHooks() = default;
 
@@ -89,8 +90,8 @@ QString CPricingHooks::GetPriceDbVersion(const COffer &)
         return QStringLiteral("-23");
     const QString first = GetDatabaseVersion(&db->m_dbPrezzi);
     const QString second = GetDatabaseVersion(&db->m_dbPrezzi2);
-    if (first != second && g_bMainFrameReady)
-        zolva::platform::MessageBox(g_Language.GetText(135190));
+    if (first != second && AppState().m_bMainFrameReady)
+        zolva::platform::MessageBox(AppLanguage().GetText(135190));
     return first;
 }
 
@@ -121,12 +122,11 @@ void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double,
 double CDrawingHooks::GetOpeningAccessoriesDepth(CBaseSect &) { return 0.0; }
 
 namespace {
-CEcodesignHooks g_defaultEcodesign;
-CEcodesignHooks *g_ecodesign = &g_defaultEcodesign;
+HookSlot<CEcodesignHooks> g_ecodesign;
 } // namespace
 
-CEcodesignHooks &EcodesignHooks() { return *g_ecodesign; }
-void SetEcodesignHooks(CEcodesignHooks *hooks) { g_ecodesign = hooks ? hooks : &g_defaultEcodesign; }
+CEcodesignHooks &EcodesignHooks() { return g_ecodesign.get(); }
+void SetEcodesignHooks(CEcodesignHooks *hooks) { g_ecodesign.installed = hooks; }
 
 CEcodesignHooks::~CEcodesignHooks() = default;
 int CEcodesignHooks::CheckErpCompliance(COffer &) { return 0; }

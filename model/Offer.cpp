@@ -17,15 +17,6 @@
 
 #include <algorithm>
 
-bool g_bViewsReady = false;
-bool g_bMainFrameReady = false;
-bool g_bBusy = false;
-std::int16_t g_nIndiaProject = 0;
-int g_nSchemaZoom = 100;
-double g_dSchemaAspect = 1.0;
-bool g_bSchemaScaledPrint = true;
-bool g_bSchemaScaledWidth = false;
-
 // ---- records ------------------------------------------------------------------
 
 void infoPannelliSezione::Reset()
@@ -212,13 +203,13 @@ bool COffer::IsFilterSection(const CBaseSect *section) const { return IsFilterSe
 
 void COffer::PostFanUpdate(std::uint8_t airLine, int ignored, std::uint8_t third)
 {
-    if (g_bViewsReady && m_pDoc)
+    if (AppState().m_bViewsReady && m_pDoc)
         m_pDoc->NotifyFanViews(airLine, ignored, third);
 }
 
 void COffer::PostFanUpdateAt(std::int16_t sectionIndex)
 {
-    if (g_bViewsReady && m_pDoc)
+    if (AppState().m_bViewsReady && m_pDoc)
         m_pDoc->NotifyFanViewsAt(sectionIndex);
 }
 

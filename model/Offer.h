@@ -18,6 +18,7 @@
 // User-interface thread only; the record copies split their element copies
 // over OpenMP loops, each iteration writing its own element.
 
+#include "app/AppState.h"
 #include "model/OfferRecords.h"
 #include "model/OfferteSql.h"
 #include "model/SectionRecords.h"
@@ -56,18 +57,6 @@ enum class OfferSaveChoice;
 class CZolvaDoc;
 class QPainter;
 using CDib = zolva::platform::CDib;
-
-// Process-wide flags of the windows that the model reads and writes.
-extern bool g_bViewsReady;      // the views exist and may be notified
-extern bool g_bMainFrameReady;  // the main frame exists
-extern bool g_bBusy;            // the application's busy flag
-extern int g_nSchemaZoom;       // schematic print zoom, percent
-extern double g_dSchemaAspect;  // schematic print aspect ratio
-extern bool g_bSchemaScaledPrint;
-extern bool g_bSchemaScaledWidth;
-// 1 in an India project (project nation "INDIA", unit multiplier not negative): coils come
-// from the catalogue. Set by the main frame and its options bar.
-extern std::int16_t g_nIndiaProject;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
 class CUnitEngineState {
@@ -815,6 +804,11 @@ public:
     QString m_strOutputFileName;    // the name the command prepared for output mode 4
     std::uint8_t m_bOfferPrint = 0; // the whole offer is being printed
     std::uint8_t m_bAutoTest = 0;   // the regression test prints into its own folder
+    // The unit's schematic print settings, stored with the unit.
+    int m_nSchemaZoom = 100;        // percent
+    double m_dSchemaAspect = 1.0;   // aspect ratio
+    bool m_bSchemaScaledPrint = true;
+    bool m_bSchemaScaledWidth = false;
     QString m_strAutoTestFolder;
     std::uint8_t m_bReportData = 1; // set for a new offer object
     std::uint8_t m_bPanelCodeFlag = 0; // set while the whole-offer print walks the units

@@ -26,7 +26,7 @@ bool Contains(const std::vector<CBaseSect *> &list, const CBaseSect *s)
 }
 } // namespace
 
-QString GetSecondLanguageText(int textId) { return g_PrintLanguage.GetText(textId); }
+QString GetSecondLanguageText(int textId) { return AppPrintLanguage().GetText(textId); }
 
 double COffer::GetPanelThickness(bool side) const
 {
@@ -132,7 +132,7 @@ COleCurrency COffer::GetSheetPrice(int selector, double thickness) const
     const int material = selector == -1 ? Viteria : (selector == -2 ? matBacinella : selector);
     if (material < 0 && thickness <= -1.0)
         return COleCurrency();
-    for (const infoPrezzoLamiera &row : g_PrezziLamiera)
+    for (const infoPrezzoLamiera &row : PriceListBlocks().m_PrezziLamiera)
         if (row.material == material && row.thickness == thickness)
             return row.price;
     return COleCurrency();

@@ -420,7 +420,7 @@ void COffer::FillEnergyClassGrid(zolva::platform::CCoreGrid &grid, bool summer)
     const int category = GetErpUnitCategory();
     if (category == 2 || category == 3)
         return;
-    const auto text = [](int id) { return g_PrintLanguage.GetText(id); };
+    const auto text = [](int id) { return AppPrintLanguage().GetText(id); };
     // Pass 0 appends its rows; pass 1 writes beside them, on the same rows.
     const int first = grid.GetRowCount() + 1;
     const auto ensure = [&grid](int row) {

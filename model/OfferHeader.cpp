@@ -68,7 +68,7 @@ bool COffer::ApplyEuroventCoefficient(infoCfgCoeffEurovent &coefficient) const
 infoCfgCoeffEurovent COffer::FindEuroventCoefficient() const
 {
     const int flow = GetAirflowAt(99);
-    for (const infoCfgCoeffEurovent &row : g_arrEuroventCoeff)
+    for (const infoCfgCoeffEurovent &row : CatalogueBlocks().m_arrEuroventCoeff)
         if (row.PORTATAMIN <= flow && flow <= row.PORTATAMAX)
             return row;
     return infoCfgCoeffEurovent();

@@ -302,10 +302,10 @@ bool COffer::LoadControls(int unitRowId) { return OfferStoreHooks().LoadControls
 
 bool COffer::OpenOffer(int offerId, int unitRowId)
 {
-    g_bSchemaScaledPrint = true;
-    g_dSchemaAspect = 1.0;
-    g_bSchemaScaledWidth = false;
-    g_nSchemaZoom = 100;
+    m_bSchemaScaledPrint = true;
+    m_dSchemaAspect = 1.0;
+    m_bSchemaScaledWidth = false;
+    m_nSchemaZoom = 100;
 
     PrezzoMacchina = TRANSFERPRICE = EXTRAPREZZOECUSTOM = PREZZOREGOLAZIONE = 0.0;
     m_dPrezzoMacchinaSaved = m_dTransferSaved = m_dExtraCustomSaved = m_dRegolazioneSaved = 0.0;
@@ -326,7 +326,7 @@ bool COffer::OpenOffer(int offerId, int unitRowId)
 bool COffer::LoadUnit(int unitRowId)
 {
     CDBCmdBase *db = OffersDatabase();
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     ClearUnit();
     m_arrUnloadedSectionTypes.clear();
     if (!db || !db->OpenQuery(sql::kSelectUnitRow, {unitRowId}))
@@ -349,10 +349,10 @@ bool COffer::LoadUnit(int unitRowId)
 
         ReadUnitCasing(*this, r, type3);
 
-        g_bSchemaScaledPrint = r.PrintScaledPrn != 0;
-        g_dSchemaAspect = r.Rappyx;
-        g_bSchemaScaledWidth = r.DrawXScaledPrn != 0;
-        g_nSchemaZoom = r.Zoomfactor;
+        m_bSchemaScaledPrint = r.PrintScaledPrn != 0;
+        m_dSchemaAspect = r.Rappyx;
+        m_bSchemaScaledWidth = r.DrawXScaledPrn != 0;
+        m_nSchemaZoom = r.Zoomfactor;
 
         ReadUnitOptions(*this, r, type3);
 
@@ -383,7 +383,7 @@ bool COffer::LoadUnit(int unitRowId)
     UpdateMaxModuleLength();
 
     m_nPriceListValue = ESECUZIONE == 3 ? 2300 : 2400;
-    if (g_bOrderImport && g_bMainFrameReady)
+    if (AppState().m_bOrderImport && AppState().m_bMainFrameReady)
         ClearQuadrelUdfSets();
     return result;
 }

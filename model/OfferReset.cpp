@@ -74,11 +74,11 @@ void COffer::ResetUnit(bool full)
     DataOfferta = QDateTime::currentDateTime();
     const QString company = GetCompanyCode();
     CompanyCode = company.isEmpty() ? std::int16_t(65535) : std::int16_t(company.toInt());
-    g_bSchemaScaledPrint = true;
-    g_bSchemaScaledWidth = false;
-    g_dSchemaAspect = 1.0;
-    g_nSchemaZoom = 100;
-    g_bBusy = false;
+    m_bSchemaScaledPrint = true;
+    m_bSchemaScaledWidth = false;
+    m_dSchemaAspect = 1.0;
+    m_nSchemaZoom = 100;
+    AppState().m_bBusy = false;
     m_bNewUnit = 1;
 
     // 3. The header of a new offer.

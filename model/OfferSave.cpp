@@ -197,7 +197,7 @@ zolva::Status COffer::SaveOfferHeader(CDBCmdBase &db)
         {"TRASPORTO", OfferTerms[4]},
         {"NOTE", NOTE},
         {"DataOfferta", DataOfferta},
-        {"OPER", g_strUserName},
+        {"OPER", AppState().m_strUserName},
         {"BILLINGCURR", BILLINGCURR},
         {"CAMBIO", OfferRate},
         {"PRICECURR", PRICECURR},
@@ -508,10 +508,10 @@ Statement COffer::InsertOfferRow()
     r.Alt1Rip = Alt1Rip;
     r.Base1Rip = Base1Rip;
     r.Verticale = Verticale ? 1 : 0;
-    r.Zoomfactor = std::int16_t(g_nSchemaZoom);
-    r.Rappyx = RoundValue(g_dSchemaAspect, 3);
-    r.PrintScaledPrn = g_bSchemaScaledPrint ? 1 : 0;
-    r.DrawXScaledPrn = g_bSchemaScaledWidth ? 1 : 0;
+    r.Zoomfactor = std::int16_t(m_nSchemaZoom);
+    r.Rappyx = RoundValue(m_dSchemaAspect, 3);
+    r.PrintScaledPrn = m_bSchemaScaledPrint ? 1 : 0;
+    r.DrawXScaledPrn = m_bSchemaScaledWidth ? 1 : 0;
     r.MatInterno = MatInterno;
     r.MatEsterno = MatEsterno;
     r.Isolante = Isolante;

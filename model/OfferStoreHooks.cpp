@@ -1,8 +1,9 @@
 #include "model/OfferStoreHooks.h"
 
+#include "platform/HookSlot.h"
+
 namespace {
-COfferStoreHooks g_defaults;
-COfferStoreHooks *g_hooks = nullptr;
+zolva::platform::HookSlot<COfferStoreHooks> g_hooks;
 } // namespace
 
 COfferStoreHooks::~COfferStoreHooks() = default;
@@ -10,5 +11,5 @@ bool COfferStoreHooks::SaveControls(COffer &, CDBCmdBase &, int, int) { return t
 bool COfferStoreHooks::LoadControls(COffer &, int) { return true; }
 void COfferStoreHooks::LoadMachineMultiplier(COffer &) {}
 
-COfferStoreHooks &OfferStoreHooks() { return g_hooks ? *g_hooks : g_defaults; }
-void SetOfferStoreHooks(COfferStoreHooks *hooks) { g_hooks = hooks; }
+COfferStoreHooks &OfferStoreHooks() { return g_hooks.get(); }
+void SetOfferStoreHooks(COfferStoreHooks *hooks) { g_hooks.installed = hooks; }

@@ -1,16 +1,15 @@
 #include "model/OrderSystemHooks.h"
 
-bool g_bOrderImport = false;
+#include "platform/HookSlot.h"
 
 namespace {
-COrderSystemHooks g_defaults;
-COrderSystemHooks *g_hooks = nullptr;
+zolva::platform::HookSlot<COrderSystemHooks> g_hooks;
 } // namespace
 
 COrderSystemHooks::~COrderSystemHooks() = default;
 void COrderSystemHooks::ClearQuadrelUdfSets() {}
 
-COrderSystemHooks &OrderSystemHooks() { return g_hooks ? *g_hooks : g_defaults; }
-void SetOrderSystemHooks(COrderSystemHooks *hooks) { g_hooks = hooks; }
+COrderSystemHooks &OrderSystemHooks() { return g_hooks.get(); }
+void SetOrderSystemHooks(COrderSystemHooks *hooks) { g_hooks.installed = hooks; }
 
 void ClearQuadrelUdfSets() { OrderSystemHooks().ClearQuadrelUdfSets(); }

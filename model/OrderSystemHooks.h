@@ -20,5 +20,3 @@ void SetOrderSystemHooks(COrderSystemHooks *hooks); // nullptr: the defaults
 
 // The order system's set files cleared through the installed hooks.
 void ClearQuadrelUdfSets();
-// Set while an order-system file is imported or exported: no message boxes.
-extern bool g_bOrderImport;

@@ -123,7 +123,7 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
     offer.RecalculateAllSections();
     // The casing modules of the loaded sections (the module accessories read above keep their settings).
     PricingHooks().LayoutModules(offer, false);
-    g_bBusy = false;
+    AppState().m_bBusy = false;
     return ok;
 }
 

@@ -400,7 +400,7 @@ void COffer::UpdateMaxModuleLength()
 {
     const double width = GetWidthAt(99);
     const double limit =
-        width <= g_dMoltPelva[23] ? (Basamento == 1 ? g_dMoltPelva[24] : g_dMoltPelva[25]) : g_dMoltPelva[26];
+        width <= CatalogueBlocks().m_dMoltPelva[23] ? (Basamento == 1 ? CatalogueBlocks().m_dMoltPelva[24] : CatalogueBlocks().m_dMoltPelva[25]) : CatalogueBlocks().m_dMoltPelva[26];
     MaxModuleLength = std::int32_t(limit);
 }
 

@@ -46,8 +46,8 @@ bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
     in.controlsCost = m_curControlsPrice;
     in.labourRate = run.labourRate;
     in.labourHours = m_dLabourHours;
-    in.edition = g_dMoltPelva;
-    in.executionType4Factor = g_dMoltVari[52];
+    in.edition = CatalogueBlocks().m_dMoltPelva;
+    in.executionType4Factor = CatalogueBlocks().m_dMoltVari[52];
     zolva::pricing::LoadMachineMultiplier(*this);
     in.machineMultiplier = Moltiplicatore;
     in.sysTable = unsigned(AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100));

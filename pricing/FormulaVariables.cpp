@@ -589,13 +589,13 @@ QString DamperActuatorText(CBaseSect &section)
     const double n = section.GetFormulaVariable(QStringLiteral("NSERV"), 0.0);
     QString text;
     if (n == 1.0) {
-        g_PrintLanguage.GetText(132280, text);
+        AppPrintLanguage().GetText(132280, text);
     } else if (n == 2.0) {
-        g_PrintLanguage.GetText(132285, text);
+        AppPrintLanguage().GetText(132285, text);
         if (section.GetFormulaVariable(QStringLiteral("LSERV"), 0.0) > 2600.0)
-            g_PrintLanguage.GetText(132290, text);
+            AppPrintLanguage().GetText(132290, text);
     } else if (n == 4.0) {
-        g_PrintLanguage.GetText(132300, text);
+        AppPrintLanguage().GetText(132300, text);
     }
     return text;
 }

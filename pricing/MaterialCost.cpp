@@ -72,7 +72,7 @@ double CalcSectionMaterialCost(COffer &unit, int id, std::vector<CQuotaLamiera> 
         weight += part.m_dWeight;
         if (!noLines)
             unit.m_arrBomLines.push_back(MakeDistBaseElement(value, value, QString(), id, unit.IDOfferRighe,
-                                                        g_Language.GetText(item.m_nTextId), part.m_dAmount,
+                                                        AppLanguage().GetText(item.m_nTextId), part.m_dAmount,
                                                         part.m_strUnit, item.m_curPrice, item.m_strPriceCode,
                                                         QString(), part.m_strPriceCode, -1));
     }

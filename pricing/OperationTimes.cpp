@@ -91,7 +91,7 @@ double CPricingHooks::CalcOperationTimes(CBaseSect &s)
         const CAccessorioInfo &a = s.m_mapAccessori[id];
         tempi t;
         if (s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
-            t.m_strDescription = zolva::pricing::LanguageText(g_PrintLanguage, s.m_mapValueTextIds[a.m_nIdValAccessorio]);
+            t.m_strDescription = zolva::pricing::LanguageText(AppPrintLanguage(), s.m_mapValueTextIds[a.m_nIdValAccessorio]);
         const double minutes = a.m_strTempo.startsWith(QLatin1Char('=')) ? s.EvaluateFormula(a.m_strTempo)
                                                                          : double(StringToLong(a.m_strTempo));
         if (a.m_nEscluso) {

@@ -118,7 +118,7 @@ bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
 
 void ApplyBaseFrameRule(COffer &unit)
 {
-    const double limit = g_dMoltPelva[27]; // mm
+    const double limit = CatalogueBlocks().m_dMoltPelva[27]; // mm
     const auto onFeet = [&unit] { return unit.Basamento == 2 || unit.Basamento == 4; };
     double covered = 0.0;
     for (const infoQuota &joint : unit.m_arrJoints) {

@@ -122,8 +122,8 @@ QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formul
 QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {
     if (textId > 0)
-        return LanguageText(g_Language, textId);
-    return LanguageText(g_Language, 500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:")
+        return LanguageText(AppLanguage(), textId);
+    return LanguageText(AppLanguage(), 500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:")
            + priceCode;
 }
 

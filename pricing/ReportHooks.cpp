@@ -2,10 +2,10 @@
 
 #include "model/Offer.h"
 #include "platform/CoreGrid.h"
+#include "platform/HookSlot.h"
 
 namespace {
-CReportHooks g_defaults;
-CReportHooks *g_hooks = nullptr;
+zolva::platform::HookSlot<CReportHooks> g_hooks;
 } // namespace
 
 CReportHooks::~CReportHooks() = default;
@@ -21,8 +21,8 @@ void CReportHooks::AppendDataSheet(CPrnGridView &, const zolva::platform::CCoreG
 void CReportHooks::BuildUnitReport(COffer &, CPrnGridView *, int, CWaitDialog *) {}
 void CReportHooks::PrintPriceDetail(COffer &, int) {}
 
-CReportHooks &ReportHooks() { return g_hooks ? *g_hooks : g_defaults; }
-void SetReportHooks(CReportHooks *hooks) { g_hooks = hooks; }
+CReportHooks &ReportHooks() { return g_hooks.get(); }
+void SetReportHooks(CReportHooks *hooks) { g_hooks.installed = hooks; }
 
 
 void COffer::BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait)

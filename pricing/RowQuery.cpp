@@ -1,5 +1,6 @@
 #include "pricing/RowQuery.h"
 
+#include "app/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
@@ -14,11 +15,9 @@ QVariant cell(const QVariantList &row, int column)
     return column >= 1 && column <= row.size() ? row.at(column - 1) : QVariant();
 }
 
-quint64 g_queriesRun = 0;
-
 } // namespace
 
-quint64 RowQueriesRun() { return g_queriesRun; }
+quint64 RowQueriesRun() { return AppState().m_nRowQueriesRun; }
 
 bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
              QSqlError *error)
@@ -27,7 +26,7 @@ bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &par
     if (!session.IsOpen()) {
         failure = zolva::db::MakeDbError(QStringLiteral("The database is not open."));
     } else {
-        ++g_queriesRun;
+        ++AppState().m_nRowQueriesRun;
         if (cmd.Prepare(session.SessionName(), session.Translate(jetSql), &failure) && cmd.Execute(params, &failure))
             return true;
     }

@@ -18,7 +18,7 @@ constexpr int kLongSectionLength = 2280; // mm
 void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
 {
     for (int r = 0; r < kAttenuationRows; ++r) {
-        const double *row = g_dAttenuazioni.data() + r * kAttenuationColumns;
+        const double *row = CatalogueBlocks().m_dAttenuazioni.data() + r * kAttenuationColumns;
         if (row[0] != id)
             continue;
         for (size_t b = 0; b < 8; ++b)

@@ -413,7 +413,7 @@ COleCurrency GetTotalPrice(CBaseSect &s)
         // The section's own air line: a unit without a split has only its
         // supply line (read as "after the split" every section was a return one).
         const bool returnLine = unit->PosRipresa != -1 && unit->GetAirLineValue(7, s.GetPosition()) != 0.0;
-        const QString where = LanguageText(g_PrintLanguage, returnLine ? 93180 : 93190);
+        const QString where = LanguageText(AppPrintLanguage(), returnLine ? 93180 : 93190);
         const QString message = QString::asprintf("MISSING PRICE: SECTION:%s PRICE:%s QTY:%.2f CODE:%s "
                                                   "POSITION SECTION:N\u00b0%d %s\n",
                                                   qUtf8Printable(GetTypeName(s)), qUtf8Printable(own.m_curPrice.Format()),
@@ -454,7 +454,7 @@ void CalcSectionPrice(CBaseSect &s, CCoreGrid *grid, bool fill, int layout)
             && unit->IMBALLO >= 2 && unit->IMBALLO <= 6)
             f.packagingPercent = q.GetDouble(unit->IMBALLO - 1);
     }
-    f.edition = g_dMoltPelva;
+    f.edition = CatalogueBlocks().m_dMoltPelva;
     f.hygienic = unit->HYGIENE != 0;
     f.discount = unit->Sconto;
 
@@ -532,7 +532,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
             continue;
         const priceInfo *it = item(k);
         if (it && text != QLatin1String("-1") && s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
-            addRow(*it, LanguageText(g_Language, s.m_mapValueTextIds.value(a.m_nIdValAccessorio)),
+            addRow(*it, LanguageText(AppLanguage(), s.m_mapValueTextIds.value(a.m_nIdValAccessorio)),
                    ShownPriceCode(it->m_strPriceCode, s.m_arrFormulaFunctions));
         ++k;
     }
@@ -556,7 +556,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
             continue;
         const priceInfo *it = item(f);
         if (it && s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
-            addRow(*it, LanguageText(g_Language, s.m_mapValueTextIds.value(a.m_nIdValAccessorio)), it->m_strPriceCode);
+            addRow(*it, LanguageText(AppLanguage(), s.m_mapValueTextIds.value(a.m_nIdValAccessorio)), it->m_strPriceCode);
         ++f;
     }
 
@@ -564,7 +564,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
         const priceInfo *it = item(index);
         if (!it)
             return;
-        QString description = LanguageText(g_Language, it->m_nTextId);
+        QString description = LanguageText(AppLanguage(), it->m_nTextId);
         ReplaceInString(QStringLiteral("(V1)"), description, FormatNumber(count, 0));
         addRow(*it, description, it->m_strPriceCode);
     };
@@ -596,7 +596,7 @@ void CollectControlItems(CBaseSect &s, std::vector<infoControlItem> &items)
 
 QString GetTypeName(const CBaseSect &section)
 {
-    return LanguageText(g_PrintLanguage, section.m_nTypeTextId);
+    return LanguageText(AppPrintLanguage(), section.m_nTypeTextId);
 }
 
 QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text)
@@ -604,7 +604,7 @@ QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &te
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     if (n == 0)
         return QString::number(section.GetPosition());
-    return LanguageText(g_PrintLanguage, n);
+    return LanguageText(AppPrintLanguage(), n);
 }
 
 } // namespace zolva::pricing

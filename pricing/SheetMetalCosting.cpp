@@ -109,7 +109,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             part.m_bIncluded = Included(section, part) ? 1 : 0;
             if (!part.m_bIncluded)
                 continue;
-            const QString text = LanguageText(g_Language, part.m_nTextId) + QLatin1Char(' ') + PartDimensionsText(part, true);
+            const QString text = LanguageText(AppLanguage(), part.m_nTextId) + QLatin1Char(' ') + PartDimensionsText(part, true);
             const priceInfo none;
             section.AddBomLine(text, &none, &part.m_strCode, nullptr, 1.0);
             section.m_arrBomLines.back().m_nKindCode = kind * 10;
@@ -144,7 +144,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
 
         part.m_curCost = COleCurrency();
         const QString dims = PartDimensionsText(part, false);
-        const QString text = LanguageText(g_Language, part.m_nTextId) + QLatin1Char(' ') + dims;
+        const QString text = LanguageText(AppLanguage(), part.m_nTextId) + QLatin1Char(' ') + dims;
         part.m_bIncluded = Included(section, part) ? 1 : 0;
         if (!part.m_bIncluded)
             continue;

@@ -62,7 +62,7 @@ int CasingAttenuationCode(const COffer &unit)
 const double *AttenuationRow(int code)
 {
     for (int r = 0; r < kAttenuationRows; ++r) {
-        const double *row = g_dAttenuazioni.data() + r * kAttenuationValues;
+        const double *row = CatalogueBlocks().m_dAttenuazioni.data() + r * kAttenuationValues;
         if (row[0] == double(code))
             return row;
     }

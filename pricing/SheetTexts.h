@@ -14,11 +14,11 @@
 namespace zolva::pricing {
 
 struct UiLanguage {
-    static QString GetText(int id) { return LanguageText(g_Language, id); }
+    static QString GetText(int id) { return LanguageText(AppLanguage(), id); }
 };
 
 struct PrintLanguage {
-    static QString GetText(int id) { return LanguageText(g_PrintLanguage, id); }
+    static QString GetText(int id) { return LanguageText(AppPrintLanguage(), id); }
 };
 
 } // namespace zolva::pricing

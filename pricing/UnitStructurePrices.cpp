@@ -54,7 +54,7 @@ QString FindSheetPriceCode(const COffer &unit, int material, double thickness)
         material = unit.matBacinella;
     if (material < 0 && thickness <= -1.0)
         return QString();
-    for (const infoPrezzoLamiera &entry : g_PrezziLamiera)
+    for (const infoPrezzoLamiera &entry : PriceListBlocks().m_PrezziLamiera)
         if (entry.material == material && entry.thickness == thickness)
             return entry.code;
     return QString();
@@ -62,7 +62,7 @@ QString FindSheetPriceCode(const COffer &unit, int material, double thickness)
 
 void LoadPelvaMultipliers(const COffer &unit)
 {
-    g_dMoltPelva = ReadEditionParameters(AppState().m_nBrand, IsSecondPriceList(unit));
+    CatalogueBlocks().m_dMoltPelva = ReadEditionParameters(AppState().m_nBrand, IsSecondPriceList(unit));
 }
 
 void ReadStructureComponentRow(const QVariantList &row, infoCompStrut &r)
@@ -195,7 +195,7 @@ COleCurrency GetDripTrayPrice(COffer &unit, int material, double area, double *w
 
     COleCurrency price = COleCurrency::fromRaw(ColumnAsCurrencyRaw(*row, 16));
     if (!zinc)
-        price = CurrencyTimesFactor(g_dMoltVari[36], price);
+        price = CurrencyTimesFactor(CatalogueBlocks().m_dMoltVari[36], price);
     else if (unit.TIPObac == 1)
         price = COleCurrency();
     if ((unit.TIPObac != 1 && !zinc) || addZincTray) {

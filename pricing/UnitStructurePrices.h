@@ -25,7 +25,7 @@ QString GetSheetCode(const COffer &unit, int material, double thickness);
 QString FindSheetPriceCode(const COffer &unit, int material, double thickness);
 
 // COffer::LoadPelvaMultipliers: the edition parameters of the brand and the
-// unit's list into the process-wide block g_dMoltPelva.
+// unit's list into the catalogue block CatalogueBlocks().m_dMoltPelva.
 void LoadPelvaMultipliers(const COffer &unit);
 // COffer::LoadStructurePrices.
 void LoadStructurePrices(COffer &unit);

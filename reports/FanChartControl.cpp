@@ -14,8 +14,6 @@
 using zolva::platform::CGridDrawContext;
 using zolva::platform::CGridStyle;
 
-bool g_bStaticPressureCurves = false;
-
 namespace {
 
 QColor FromColorRef(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
@@ -457,7 +455,7 @@ void ChartPainter::Titles()
         text(right - R, bottom - 25, QStringLiteral("qvx1000 [m3/h]"), Align::Right);
     } else {
         text(left + 5, top + T / 2.0 - h / 2,
-             g_bStaticPressureCurves ? QStringLiteral("P. Stat. [Pa]") : QStringLiteral("P. Tot. [Pa]"), Align::Left);
+             AppState().m_bStaticPressureCurves ? QStringLiteral("P. Stat. [Pa]") : QStringLiteral("P. Tot. [Pa]"), Align::Left);
         if (haveLeader)
             text(leaderEnd.x() - 25, leaderEnd.y() + 10, QStringLiteral("[RPM]"), Align::Left);
         if (havePower)

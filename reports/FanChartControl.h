@@ -7,6 +7,7 @@
 // fills the curves (CBaseSect::LoadPerformanceCurves) or names a ready
 // chart picture instead.
 
+#include "app/AppState.h"
 #include "platform/GXControl.h"
 
 #include <QPointF>
@@ -70,6 +71,3 @@ private:
     std::vector<Curve> m_curves;
 };
 
-// Set by the fan section when it loads curves of static pressure: the
-// standard chart's y title reads "P. Stat. [Pa]", else "P. Tot. [Pa]".
-extern bool g_bStaticPressureCurves;

@@ -55,7 +55,7 @@ QString CStampaVentGraphRpt::GetPdfFileName()
     COffer *offer = GetOffer();
     const bool returnFan = m_pFan && m_pFan->m_bReturnFan != 0;
     QString name = QStringLiteral("%1%2%3-%4")
-                       .arg(returnFan ? QStringLiteral("FANR-") : QStringLiteral("FANS-"), g_strUserName)
+                       .arg(returnFan ? QStringLiteral("FANR-") : QStringLiteral("FANS-"), AppState().m_strUserName)
                        .arg(offer ? offer->Anno : 0)
                        .arg(offer ? offer->Progr : 0);
     name += EditionSuffix(AppState().m_nBrand);

@@ -37,7 +37,7 @@ QString CCustGridView::PdfFilePath() const
     if (folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);
     // A "/" of the user name would open a folder of its own.
-    QString user = g_strUserName;
+    QString user = AppState().m_strUserName;
     user.remove(QLatin1Char('/'));
     QString name;
     if (offer.m_bAutoTest)

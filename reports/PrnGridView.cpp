@@ -82,7 +82,7 @@ void CReportPrintGrid::DrawPageDecoration(QPainter &painter, const CGridPageInfo
 
 CPrnGridView::CPrnGridView()
 {
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     const bool india = Profile("Options", "PROJECTNATION") == QLatin1String("INDIA");
     m_strOfferHeader = india ? QStringLiteral("RepheadIndia.ogl") : QStringLiteral("Rephead.ogl");
     QFile::remove(QStringLiteral("Disegno.emf"));
@@ -94,7 +94,7 @@ CPrnGridView::~CPrnGridView()
         QFile::remove(zolva::platform::toNativePath(file));
     for (const QString &file : std::as_const(m_arrTempDrawings))
         QFile::remove(zolva::platform::toNativePath(file));
-    g_bBusy = false;
+    AppState().m_bBusy = false;
 }
 
 QString CPrnGridView::TemplatePath(const QString &name) { return AppState().m_strReportPath + name; }
@@ -280,7 +280,7 @@ QString TemplateBitmapName(COffer *offer, QString name, int brand)
     }
     const int panelCode = offer ? offer->SpessorePannelli : 0;
     if (name.contains(QLatin1String("infogen"))) {
-        QString language = g_PrintLanguage.TableName();
+        QString language = AppPrintLanguage().TableName();
         if (language != QLatin1String("Italiano") && language != QLatin1String("English") &&
             language != QLatin1String("Francais"))
             language = QStringLiteral("English");
@@ -895,13 +895,13 @@ QString CPrnGridView::PdfFilePath()
     const COffer &offer = *m_pOffer;
     if (offer.m_bAutoTest) {
         return QStringLiteral("%1\\PDF\\%2OFFER%3-%4-%5.PDF")
-            .arg(offer.m_strAutoTestFolder, g_strUserName)
+            .arg(offer.m_strAutoTestFolder, AppState().m_strUserName)
             .arg(offer.IDOffer)
             .arg(offer.IDOfferRighe)
             .arg(offer.GetAirflowAt(99));
     }
     if (name.isEmpty()) {
-        const QString base = QStringLiteral("\\%1%2-%3").arg(g_strUserName).arg(offer.Anno).arg(offer.Progr);
+        const QString base = QStringLiteral("\\%1%2-%3").arg(AppState().m_strUserName).arg(offer.Anno).arg(offer.Progr);
         if (offer.m_nOutputMode == 4)
             name = QLatin1Char('\\') + offer.m_strOutputFileName;
         else if (offer.m_bPrintSummaryOnly)
@@ -916,14 +916,14 @@ QString CPrnGridView::PdfFilePath()
 
 Status CPrnGridView::WritePdf(const QString &path)
 {
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     PreparePrinting();
     return m_grid.PrintToPdf(path, m_strTitle1);
 }
 
 Status CPrnGridView::Print()
 {
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     if (m_strPrinterName == g_szPdfPrinterName) {
         const QString path = zolva::platform::toNativePath(PdfFilePath());
         const QString folder = QFileInfo(path).absolutePath();
@@ -939,7 +939,7 @@ Status CPrnGridView::Print()
 
 bool CPrnGridView::PrintPreview()
 {
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     PreparePrinting();
     return g_output && g_output->Preview(m_grid, m_strTitle1);
 }

@@ -568,7 +568,7 @@ const OfferRow kOfferRows[] = {
     {2, 2, [](const OfferReport &r) {
          return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("d-MM-yyyy")) : QString();
      }},
-    {3, 3, [](const OfferReport &) { return g_strUserName; }},
+    {3, 3, [](const OfferReport &) { return AppState().m_strUserName; }},
     {4, 4, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_INDIRIZZO); }},
     {5, 5, [](const OfferReport &r) { return r.o.RIFERIMENTO; }},
     {6, 6, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_RIFERIMENTO); }},
@@ -587,8 +587,8 @@ const OfferRow kOfferRows[] = {
     {3332, 3332, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("Version")); }},
     {7001, 7001, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_ATTENZIONE); }},
     {9101, 9101, [](const OfferReport &) {
-         const QString brand = g_PrintLanguage.GetText(911000).trimmed();
-         return brand.isEmpty() ? g_strBrandName : brand;
+         const QString brand = AppPrintLanguage().GetText(911000).trimmed();
+         return brand.isEmpty() ? AppState().m_strBrandName : brand;
      }},
     {9102, 9102, [](const OfferReport &r) { return UnitCode(r.o); }},
 

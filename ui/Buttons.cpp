@@ -289,8 +289,15 @@ void CTrackLookButton::paintEvent(QPaintEvent *)
 // ---- splash window ------------------------------------------------------------------------
 
 namespace {
-bool g_splashEnabled = false;
-CSplashWnd *g_splash = nullptr;
+class SplashInputFilter;
+// The process's one splash window, whether it may show, and the input
+// filter that hides it.
+struct SplashState {
+    bool enabled = false;
+    CSplashWnd *window = nullptr;
+    SplashInputFilter *filter = nullptr;
+};
+SplashState g_splash;
 
 // Hides the splash at the first key or mouse press and lets the event go on.
 class SplashInputFilter : public QObject {
@@ -301,30 +308,29 @@ public:
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
-            if (g_splash)
-                g_splash->hide();
+            if (g_splash.window)
+                g_splash.window->hide();
             break;
         default: break;
         }
         return false;
     }
 };
-SplashInputFilter *g_filter = nullptr;
 } // namespace
 
 void CSplashWnd::EnableSplash(bool enable)
 {
-    g_splashEnabled = enable;
+    g_splash.enabled = enable;
 }
 
 bool CSplashWnd::IsEnabled()
 {
-    return g_splashEnabled;
+    return g_splash.enabled;
 }
 
 CSplashWnd *CSplashWnd::Current()
 {
-    return g_splash;
+    return g_splash.window;
 }
 
 QString CSplashWnd::PictureFile(int brand)
@@ -343,8 +349,8 @@ QString CSplashWnd::PictureFile(int brand)
 
 bool CSplashWnd::ShowSplashScreen(QWidget *parent)
 {
-    if (!g_splashEnabled || g_splash)
-        return g_splash != nullptr;
+    if (!g_splash.enabled || g_splash.window)
+        return g_splash.window != nullptr;
     const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(theApp.m_nBrand));
     if (file.isEmpty())
         return false;
@@ -360,18 +366,18 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
         QPainter p(&pixmap);
         picture.Render(p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    g_splash = new CSplashWnd(pixmap, parent);
-    g_splash->show();
-    g_splash->repaint();
+    g_splash.window = new CSplashWnd(pixmap, parent);
+    g_splash.window->show();
+    g_splash.window->repaint();
     return true;
 }
 
 void CSplashWnd::HideSplashScreen()
 {
-    if (!g_splash)
+    if (!g_splash.window)
         return;
-    CSplashWnd *splash = g_splash;
-    g_splash = nullptr;
+    CSplashWnd *splash = g_splash.window;
+    g_splash.window = nullptr;
     splash->hide();
     splash->deleteLater();
     if (QWidget *main = AfxGetMainWnd())
@@ -391,16 +397,16 @@ CSplashWnd::CSplashWnd(const QPixmap &picture, QWidget *parent)
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [] { HideSplashScreen(); });
     m_timer.start(850);
-    if (!g_filter) {
-        g_filter = new SplashInputFilter;
-        qApp->installEventFilter(g_filter);
+    if (!g_splash.filter) {
+        g_splash.filter = new SplashInputFilter;
+        qApp->installEventFilter(g_splash.filter);
     }
 }
 
 CSplashWnd::~CSplashWnd()
 {
-    if (g_splash == this)
-        g_splash = nullptr;
+    if (g_splash.window == this)
+        g_splash.window = nullptr;
 }
 
 void CSplashWnd::paintEvent(QPaintEvent *)

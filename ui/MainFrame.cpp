@@ -49,13 +49,7 @@ static void InitMainFrameResources()
     Q_INIT_RESOURCE(MainFrame);
 }
 
-bool g_bFrameCreated = false;
-bool g_bPropPaneRefresh = true;
-bool g_bHighColorDisplay = true;
-
 namespace {
-
-std::optional<double> g_dpiOverride;
 
 QString OptionsText(const QString &entry)
 {
@@ -240,7 +234,7 @@ void CMyDialogBar::OnNationChanged(COffer *offer)
         offer->UpdateOfferVersions(nation);
         offer->m_bPriceCalc = 0;
     }
-    g_nIndiaProject =
+    AppState().m_nIndiaProject =
         nation == QLatin1String("INDIA") && offer && zolva::pricing::GetUnitMultiplier(*offer) >= 0 ? 1 : 0;
 }
 
@@ -380,7 +374,7 @@ QIcon CMainFrame::StripImage(int image, bool sixteenColours)
 
 CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
 {
-    g_bFrameCreated = true;
+    AppState().m_bFrameCreated = true;
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(BrandIcon(theApp.m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -421,7 +415,7 @@ CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
     m_pOptionsHolder->show();
 
     const double multiplier = m_pDoc ? zolva::pricing::GetUnitMultiplier(*m_pDoc->GetOffer()) : -1.0;
-    g_nIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0 ? 1 : 0;
+    AppState().m_nIndiaProject = OptionsText(QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA") && multiplier >= 0 ? 1 : 0;
 
     m_pPreviousNotifier = notifier();
     setNotifier(this);
@@ -466,8 +460,8 @@ void CMainFrame::ActivateFrame()
 
 double CMainFrame::LogicalDpi()
 {
-    if (g_dpiOverride)
-        return *g_dpiOverride;
+    if (AppState().m_dpiOverride)
+        return *AppState().m_dpiOverride;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         return screen->logicalDotsPerInch();
     return 96.0;
@@ -481,9 +475,9 @@ double CMainFrame::DpiScale()
 void CMainFrame::SetDpiOverride(double dpi)
 {
     if (dpi > 0)
-        g_dpiOverride = dpi;
+        AppState().m_dpiOverride = dpi;
     else
-        g_dpiOverride.reset();
+        AppState().m_dpiOverride.reset();
 }
 
 QAction *CMainFrame::MakeAction(int command, const QString &text)
@@ -888,7 +882,7 @@ void CMainFrame::CreateStatusBar()
         bar->addWidget(label, i == 0 ? 1 : 0);
     }
     m_panes[0]->setText(QStringLiteral("Pronto"));
-    m_panes[3]->setText(g_strUserName);
+    m_panes[3]->setText(AppState().m_strUserName);
     ApplyStatusWidths(width());
 }
 
@@ -1028,12 +1022,12 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     else
         m_panes[1]->clear();
     m_panes[2]->setText(offer.m_strCustomerName);
-    m_panes[3]->setText(g_strUserName);
+    m_panes[3]->setText(AppState().m_strUserName);
     m_panes[4]->setText(offer.IDOffer == -1 ? QString() : QString::number(offer.IDOffer));
 
     m_pToolBar->update();
     m_pSectionPane->UpdateCaption();
-    if (refreshPropPane && g_bPropPaneRefresh)
+    if (refreshPropPane && AppState().m_bPropPaneRefresh)
         m_pTabPropPane->Refresh(true, 1);
 }
 
@@ -1328,12 +1322,12 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
         offer.PRICECURR = currency;
         theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
         theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
-        const bool refresh = g_bPropPaneRefresh;
-        g_bPropPaneRefresh = false;
+        const bool refresh = AppState().m_bPropPaneRefresh;
+        AppState().m_bPropPaneRefresh = false;
         UpdateStatusBar(true);
-        g_bPropPaneRefresh = refresh;
+        AppState().m_bPropPaneRefresh = refresh;
     }
-    g_nIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
+    AppState().m_nIndiaProject = OptionsText(QStringLiteral("NazionePelva")) == QLatin1String("INDIA")
                               && zolva::pricing::GetUnitMultiplier(offer) >= 0
                           ? 1
                           : 0;
@@ -1361,11 +1355,11 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
     if (type == 21)
         OnAddSection(0xFFFF0000u | 24u, 0);
     if (m_bViewsHints) {
-        const bool ready = g_bViewsReady;
+        const bool ready = AppState().m_bViewsReady;
         if (section->IsCalculated() && section->GetPressureDrop(0) <= 0)
-            g_bViewsReady = false;
+            AppState().m_bViewsReady = false;
         RefreshViews(0, 0);
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
     }
     return 1;
 }

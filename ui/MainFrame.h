@@ -7,6 +7,7 @@
 // program's window notifier: what the engine sends to the main frame runs
 // its handler at once, what it posts arrives as a WindowMessageEvent.
 
+#include "app/AppState.h"
 #include "model/OfferRecords.h"
 #include "platform/Notifier.h"
 
@@ -316,7 +317,3 @@ private:
     QString m_strReportPrinter; // the report view's printer before the PDF copies
 };
 
-// Set when the main frame object exists; earlier code shows no messages.
-extern bool g_bFrameCreated;
-extern bool g_bPropPaneRefresh;
-extern bool g_bHighColorDisplay;

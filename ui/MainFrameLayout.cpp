@@ -90,9 +90,9 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();
-    const bool ready = g_bViewsReady;
+    const bool ready = AppState().m_bViewsReady;
     const bool hints = m_bViewsHints;
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     m_bViewsHints = false;
     // The re-layout takes junctions and inspections out and puts them back,
     // and each removal empties the section pane: the form the user had open
@@ -107,16 +107,16 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     switch (end) {
     case RelayoutEnd::NotCalculated:
         // The strip stays as far as it got; the views may be told again.
-        g_bViewsReady = true;
+        AppState().m_bViewsReady = true;
         return;
     case RelayoutEnd::NoSections:
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         return;
     case RelayoutEnd::NotSplit:
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         break;
     case RelayoutEnd::Done:
-        g_bViewsReady = ready;
+        AppState().m_bViewsReady = ready;
         UpdateStatusBar(true);
         break;
     }

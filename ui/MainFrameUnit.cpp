@@ -119,7 +119,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.m_bUnitLoaded = 0;
     if (wait)
         wait->SetTexts(LookupText(25040) + QLatin1Char(' ') + offer.sigla);
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
 
     bool viewFailed = false;
     int done = 0;
@@ -141,7 +141,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     if (!loaded) {
         offer.m_bLayoutChange = 0;
         offer.m_bRebuilding = 0;
-        g_bViewsReady = true;
+        AppState().m_bViewsReady = true;
         return false;
     }
     Q_UNUSED(viewFailed);
@@ -155,7 +155,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED_2);
     offer.m_bUnitLoaded = 1;
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     m_bViewsHints = true;
     // The views' first reload is still part of the load: the coil forms rate
     // their loaded coils again (what a rating gives is not all stored).
@@ -169,7 +169,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         wait->SetProgress(-1, 97);
         wait->SetProgress(-1, 99);
     }
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
 
     if (offer.PosRipresa != -1) {
         m_pDoc->NotifyFanViews(1, 0, 1);
@@ -182,9 +182,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.m_bLayoutChange = 0;
     if (offer.REGOLAZIONE > 0)
         offer.UpdateControls(true, 0);
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     ::FinishOpenedUnit(offer);
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
     m_pDoc->SetModifiedFlag(false);
     UpdateStatusBar(false);
     // The section pane shows the first section's form, not an empty pane.
@@ -296,7 +296,7 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     case 4: title = LookupText(132795); break;
     default: break;
     }
-    if (g_nMaxIdMacchina <= 0)
+    if (CatalogueBlocks().m_nMaxIdMacchina <= 0)
         return false;
     // Keyed by the real machine id: an id beyond the highest one read at
     // start-up still counts its copies.
@@ -633,11 +633,11 @@ void CMainFrame::OnUnitSizeSelect()
     m_pDoc->SetModifiedFlag(true);
     m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
     offer.CalculateAllSections(machine, 99, 99);
-    const bool ready = g_bViewsReady;
-    g_bViewsReady = false;
+    const bool ready = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
     CHintObj hint(2);
     m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
-    g_bViewsReady = ready;
+    AppState().m_bViewsReady = ready;
     offer.PostFanUpdate(0, 0, 0);
     if (offer.PosRipresa != -1)
         offer.PostFanUpdate(1, 0, 0);
@@ -673,14 +673,14 @@ void CMainFrame::OnPriceCalc()
                                    : LookupText(130655) + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
         return;
     }
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
     const bool ok = RunPriceSheet(*m_pDoc);
     if (ok) {
         m_pDoc->SetModifiedFlag(true); // the sheet's lines and prices are the unit's now
         m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);
     }
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
 }
 
 void CMainFrame::OnUpdateBrandOffers()
@@ -878,8 +878,8 @@ qintptr CMainFrame::OnOpenTestDatabase(const AutoTestRequest *record)
     testOffers.ReleaseSession();
     const auto restore = [&] {
         testOffers.ReleaseSession();
-        if (wasOpen && g_dsOfferteTest.IsOpen())
-            testOffers.Open(g_dsOfferteTest);
+        if (wasOpen && DataSources().m_dsOfferteTest.IsOpen())
+            testOffers.Open(DataSources().m_dsOfferteTest);
     };
     if (!testOffers.Open(source)) { // it shows its errors
         restore();

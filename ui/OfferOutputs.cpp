@@ -99,7 +99,7 @@ QString PdfFolder()
 
 QString PrintText(int id)
 {
-    const QString text = g_PrintLanguage.GetText(id);
+    const QString text = AppPrintLanguage().GetText(id);
     return text.trimmed().isEmpty() ? LookupText(id) : text;
 }
 
@@ -175,8 +175,8 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();
-    const bool keepBusy = g_bBusy && m_pOfferReport;
-    g_bBusy = true;
+    const bool keepBusy = AppState().m_bBusy && m_pOfferReport;
+    AppState().m_bBusy = true;
     {
         CPrnGridView view;
         view.SetOffer(&offer);
@@ -220,7 +220,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         }
     }
     // The view has closed; a complete print in progress stays busy.
-    g_bBusy = keepBusy;
+    AppState().m_bBusy = keepBusy;
 }
 
 void CMainFrame::PrintPriceDetail(int mode)
@@ -241,10 +241,10 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     COffer &offer = *m_pDoc->GetOffer();
     const auto keptPrices = offer.m_bPrintPrices;
     offer_outputs::PrintChoice choice;
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     if (!offer_outputs::RunPrintDialog(*this, false, preview, choice)) {
         offer.m_bPrintPrices = keptPrices;
-        g_bBusy = false;
+        AppState().m_bBusy = false;
         return;
     }
     m_pOfferReport = std::make_shared<CPrnGridView>();
@@ -260,7 +260,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     if (!ProduceOfferOutputs(short(mode))) {
         offer.m_bPrintPrices = keptPrices;
         m_pOfferReport.reset();
-        g_bBusy = false;
+        AppState().m_bBusy = false;
         if (mode == 4)
             MessageBox(PrintText(132980));
         return;
@@ -274,7 +274,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
             MakeFolders(offer_outputs::PdfFolder());
         }
         if (preview) {
-            g_bBusy = true;
+            AppState().m_bBusy = true;
             if (m_pOfferReport->PrintPreview())
                 m_nLastPrintKind = 3;
             else
@@ -292,7 +292,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     offer.m_bPrintSummaryOnly = 0;
     offer.m_bPrintPrices = keptPrices;
     // The preview is modal: it has closed by now.
-    g_bBusy = false;
+    AppState().m_bBusy = false;
 }
 
 // ---- the frame services of the walk ---------------------------------------------
@@ -629,7 +629,7 @@ void CMainFrame::RunUnitPrint(bool preview)
     COffer &offer = *m_pDoc->GetOffer();
     offer.m_bOfferPrint = 0;
     offer.m_nOutputMode = 0;
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     offer_outputs::PrintChoice choice;
     if (offer_outputs::RunPrintDialog(*this, true, preview, choice)) {
         send(Window::MainFrame, UM_PREPARE_PRINT, 0, 0);
@@ -638,7 +638,7 @@ void CMainFrame::RunUnitPrint(bool preview)
         else
             PrintReport(0, 100, choice.exportPdf ? g_szPdfPrinterName : QString());
     }
-    g_bBusy = false;
+    AppState().m_bBusy = false;
 }
 
 void CMainFrame::OnPriceDetailPrint()
@@ -646,11 +646,11 @@ void CMainFrame::OnPriceDetailPrint()
     COffer &offer = *m_pDoc->GetOffer();
     RecalcUnit(false);
     offer.SyncModuleAccessorySections();
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);
     PrintPriceDetail(1);
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
     UpdateStatusBar(false);
     offer.UpdatePriceChangedFlag();
 }

@@ -30,7 +30,7 @@ QString CQuadrelService::GetStatus()
 {
     if (!CallerIsUser())
         return QString();
-    return g_bBusy ? QStringLiteral("BUSY") : QStringLiteral("IDLE");
+    return AppState().m_bBusy ? QStringLiteral("BUSY") : QStringLiteral("IDLE");
 }
 
 bool IsImportableFile(const QString &path)
@@ -44,12 +44,12 @@ bool IsImportableFile(const QString &path)
 
 bool CQuadrelService::Import(const QString &path)
 {
-    if (!CallerIsUser() || g_bBusy)
+    if (!CallerIsUser() || AppState().m_bBusy)
         return false;
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     QFile file(path);
     if (!IsImportableFile(path) || !file.open(QIODevice::ReadOnly)) {
-        g_bBusy = false;
+        AppState().m_bBusy = false;
         return false;
     }
     file.close();

@@ -357,9 +357,9 @@ QIcon TreeIcon(int image)
     if (image < ImgHeader || image > ImgLine)
         return QIcon();
     static std::array<QIcon, 4> icons[2];
-    QIcon &icon = icons[g_bHighColorDisplay ? 0 : 1][std::size_t(image - ImgHeader)];
+    QIcon &icon = icons[AppState().m_bHighColorDisplay ? 0 : 1][std::size_t(image - ImgHeader)];
     if (icon.isNull())
-        icon = CMainFrame::StripImage(image, !g_bHighColorDisplay);
+        icon = CMainFrame::StripImage(image, !AppState().m_bHighColorDisplay);
     return icon;
 }
 

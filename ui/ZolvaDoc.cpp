@@ -39,11 +39,11 @@ void CZolvaDoc::ImportOrderFile()
     ClearQuadrelUdfSets();
     const QString defaultPath = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"))
                                 + QStringLiteral("/QUADREL/QUADREL.TXP");
-    const bool previous = g_bOrderImport;
-    g_bOrderImport = true;
+    const bool previous = AppState().m_bOrderImport;
+    AppState().m_bOrderImport = true;
     m_pOffer->ImportQuadrelProject(defaultPath, m_strImportPath);
-    g_bOrderImport = previous;
-    g_bBusy = false;
+    AppState().m_bOrderImport = previous;
+    AppState().m_bBusy = false;
 }
 
 CZolvaDoc::~CZolvaDoc()
@@ -129,7 +129,7 @@ void CZolvaDoc::UpdateAllViews(IDocView *sender, int hint, CHintObj *object)
 
 void CZolvaDoc::NotifyFanViews(std::uint8_t airLine, int, std::uint8_t third)
 {
-    if (!g_bViewsReady)
+    if (!AppState().m_bViewsReady)
         return;
     if (airLine && m_pOffer->PosRipresa == -1)
         return;
@@ -139,7 +139,7 @@ void CZolvaDoc::NotifyFanViews(std::uint8_t airLine, int, std::uint8_t third)
 
 void CZolvaDoc::NotifyFanViewsAt(std::int16_t sectionIndex)
 {
-    if (!g_bViewsReady)
+    if (!AppState().m_bViewsReady)
         return;
     CVentHint hint(m_pOffer->GetAirLineValue(7, sectionIndex) != 0.0, false, true);
     UpdateAllViews(nullptr, HINT_FAN_AIR_CHANGED, &hint);

@@ -161,7 +161,7 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     theApp.ExitInstance();
     if (!started && !theApp.StartupError().isEmpty())
         rc = 1;
-    else if (!started && g_bAutoTest)
+    else if (!started && AppState().m_bAutoTest)
         rc = zolva::autotest::LastStartupAutoTestExitStatus();
     theApp.SetShell(nullptr);
     zolva::platform::setMessageSink(nullptr);

@@ -292,15 +292,15 @@ void CZolvaView::mouseReleaseEvent(QMouseEvent *event)
     if (hit && offer) {
         m_nSelected = index;
         if (m_bDragging && index != m_nDragSource) {
-            const bool viewsReady = g_bViewsReady, propRefresh = g_bPropPaneRefresh;
-            g_bViewsReady = false;
-            g_bPropPaneRefresh = false;
+            const bool viewsReady = AppState().m_bViewsReady, propRefresh = AppState().m_bPropPaneRefresh;
+            AppState().m_bViewsReady = false;
+            AppState().m_bPropPaneRefresh = false;
             SendMessage(Window::MainFrame, UM_MOVE_SECTION, quintptr(index), qintptr(m_nDragSource));
-            g_bViewsReady = false;
+            AppState().m_bViewsReady = false;
             offer->ResetPrices();
             SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 0, 0);
-            g_bViewsReady = viewsReady;
-            g_bPropPaneRefresh = propRefresh;
+            AppState().m_bViewsReady = viewsReady;
+            AppState().m_bPropPaneRefresh = propRefresh;
             if (viewsReady && offer->PosRipresa != -1 && m_pDoc) {
                 m_pDoc->NotifyFanViews(1, 0, 1);
                 m_pDoc->NotifyFanViews(0, 0, 0);
@@ -500,11 +500,11 @@ void CZolvaView::OnMoveSectionOnTop()
     const double drop = s ? s->GetPressureDrop(0) : 0.0;
     offer->UpdateSectionLayout(false);
     offer->RebuildJointInspectionInfo();
-    const bool viewsReady = g_bViewsReady;
-    g_bViewsReady = false;
+    const bool viewsReady = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
     SendMessage(Window::MainFrame, UM_RECALC_UNIT, 0, 0);
     SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 0, 0);
-    g_bViewsReady = viewsReady;
+    AppState().m_bViewsReady = viewsReady;
     FinishLevelMove(drop, viewsReady, position >= split ? 21 : 20);
 }
 
@@ -525,13 +525,13 @@ void CZolvaView::OnMoveSectionBottom()
             anyUpper = true;
     if (!anyUpper)
         offer->m_bUpperLevelPresent = 0;
-    const bool viewsReady = g_bViewsReady;
-    g_bViewsReady = false;
+    const bool viewsReady = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
     offer->m_bLoading = 1;
     SendMessage(Window::MainFrame, UM_RECALC_UNIT, 0, 0);
     SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 0, 0);
     offer->m_bLoading = 0;
-    g_bViewsReady = viewsReady;
+    AppState().m_bViewsReady = viewsReady;
     FinishLevelMove(drop, viewsReady, position > split ? 21 : 20);
 }
 
@@ -551,15 +551,15 @@ void CZolvaView::OnDeleteSection()
         m_pDoc->UpdateAllViews(nullptr, 7);
     offer->RebuildJointInspectionInfo();
     SendMessage(Window::MainFrame, UM_RECALC_UNIT, 0, 0);
-    const bool viewsReady = g_bViewsReady;
-    g_bViewsReady = false;
+    const bool viewsReady = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
     SendMessage(Window::MainFrame, UM_REFRESH_VIEWS, 0, 0);
     offer->m_bLoading = 1;
     if (upper && m_pDoc)
         m_pDoc->UpdateAllViews(nullptr, position >= split ? 21 : 20);
     offer->m_bLoading = 0;
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    g_bViewsReady = viewsReady;
+    AppState().m_bViewsReady = viewsReady;
     if (viewsReady && int(drop) > 0)
         offer->PostFanUpdate(airLine ? 1 : 0, 0, 1);
     m_nSelected = -1;

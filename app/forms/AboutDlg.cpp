@@ -72,7 +72,7 @@ AboutBoxContent AboutBoxContentOf(const CZolvaApp &app, const QString &programFi
 {
     const QString settings = QStringLiteral("Settings");
     AboutBoxContent c;
-    c.caption = g_strAboutCaption;
+    c.caption = AppState().m_strAboutCaption;
     c.release = QStringLiteral("Not available");
     CModuleVersion mv;
     if (mv.GetFileVersionInfo(programFile))
@@ -82,9 +82,9 @@ AboutBoxContent AboutBoxContentOf(const CZolvaApp &app, const QString &programFi
     const QFileInfo program(programFile);
     if (program.exists())
         c.release += QStringLiteral(" Date ") + QLocale::system().toString(program.lastModified(), QLocale::ShortFormat);
-    c.firmName = g_strFirmName;
-    c.ownerLine = app.GetProfileString(settings, QStringLiteral("ag"), g_strBrandName);
-    c.creditLine = g_strCreditLine;
+    c.firmName = AppState().m_strFirmName;
+    c.ownerLine = app.GetProfileString(settings, QStringLiteral("ag"), AppState().m_strBrandName);
+    c.creditLine = AppState().m_strCreditLine;
     // The maker's contact line is a text of the edition's brand configuration.
     c.contactAddress = GetOptionString(QStringLiteral("BRAND_CONTACT"));
     for (int g = 0; g < kLibraryGroups; ++g)

@@ -554,14 +554,14 @@ void CDlgTestDetails::OpenRunPdf(const QString &prefix)
 
 void CDlgTestDetails::OnOpenPriceDetailPdf()
 {
-    OpenRunPdf(m_nCompany == 72 ? QString::asprintf("%sOFFER%d-%d-%.0f-INT", qPrintable(g_strUserName), m_nOfferId,
+    OpenRunPdf(m_nCompany == 72 ? QString::asprintf("%sOFFER%d-%d-%.0f-INT", qPrintable(AppState().m_strUserName), m_nOfferId,
                                                     m_nOfferRowId, m_dPortata)
                                 : QString::asprintf("DettaglioPrezzi%d-%d-", m_nOfferId, m_nOfferRowId));
 }
 
 void CDlgTestDetails::OnOpenOfferPdf()
 {
-    OpenRunPdf(m_nCompany == 72 ? QString::asprintf("%sOFFER%d-%d-%.0f", qPrintable(g_strUserName), m_nOfferId,
+    OpenRunPdf(m_nCompany == 72 ? QString::asprintf("%sOFFER%d-%d-%.0f", qPrintable(AppState().m_strUserName), m_nOfferId,
                                                     m_nOfferRowId, m_dPortata)
                                 : QString::asprintf("OFFER%d-%d-", m_nOfferId, m_nOfferRowId));
 }

@@ -41,9 +41,9 @@ CProduzioneDwgView::CProduzioneDwgView(CZolvaDoc *document, QWidget *parent)
                                               document ? &document->m_dDimTextHeight : nullptr))
 {
     m_pDwg->resetView = [this] {
-        if (g_pCadView && !g_pCadView->onRefresh) {
+        if (CadSession().m_pCadView && !CadSession().m_pCadView->onRefresh) {
             QPointer<QWidget> port = viewport();
-            g_pCadView->onRefresh = [port] {
+            CadSession().m_pCadView->onRefresh = [port] {
                 if (port)
                     port->update();
             };
@@ -87,8 +87,8 @@ CProduzioneDwgView::~CProduzioneDwgView()
 {
     if (m_pDoc)
         m_pDoc->RemoveView(this);
-    if (g_pCadView)
-        g_pCadView->onRefresh = nullptr;
+    if (CadSession().m_pCadView)
+        CadSession().m_pCadView->onRefresh = nullptr;
 }
 
 template <typename F> void CProduzioneDwgView::Guarded(F &&f)
@@ -139,11 +139,11 @@ void CProduzioneDwgView::SetScrollSizes(int width, int height)
 
 void CProduzioneDwgView::RecreateScreenView(const CadDrawingRef &drawing)
 {
-    if (g_pCadView && m_pDwg->m_nDrawOffsetY == 0) {
-        g_pCadView->Close();
-        g_pCadView.reset();
+    if (CadSession().m_pCadView && m_pDwg->m_nDrawOffsetY == 0) {
+        CadSession().m_pCadView->Close();
+        CadSession().m_pCadView.reset();
     }
-    if (!g_pCadView) {
+    if (!CadSession().m_pCadView) {
         auto view = std::make_shared<CCadView>(drawing);
         view->SetWidth(viewport()->width());
         view->SetHeight(viewport()->height());
@@ -152,33 +152,33 @@ void CProduzioneDwgView::RecreateScreenView(const CadDrawingRef &drawing)
             if (port)
                 port->update();
         };
-        g_pCadView = CadViewRef(view);
+        CadSession().m_pCadView = CadViewRef(view);
     }
 }
 
 void CProduzioneDwgView::EnsureScreenView()
 {
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return;
-    if (g_pCadView && !g_pCadView->IsClosed() && g_pCadView->Drawing() == g_pCadDrawing)
+    if (CadSession().m_pCadView && !CadSession().m_pCadView->IsClosed() && CadSession().m_pCadView->Drawing() == CadSession().m_pCadDrawing)
         return;
-    if (g_pCadView)
-        g_pCadView->Close();
-    g_pCadView.reset();
-    RecreateScreenView(g_pCadDrawing);
+    if (CadSession().m_pCadView)
+        CadSession().m_pCadView->Close();
+    CadSession().m_pCadView.reset();
+    RecreateScreenView(CadSession().m_pCadDrawing);
 }
 
 void CProduzioneDwgView::FitPlanView()
 {
-    if (!g_pCadView)
+    if (!CadSession().m_pCadView)
         return;
-    CCadCamera &camera = g_pCadView->Camera();
+    CCadCamera &camera = CadSession().m_pCadView->Camera();
     camera.Point(0) = CCadPoint{0, 0, 1};
     camera.Point(1) = CCadPoint{0, 1, 0};
     camera.Point(2) = CCadPoint{0, 0, 0};
     camera.Apply();
-    g_pCadView->ZoomToExtents();
-    SetScrollSizes(int(g_pCadView->Width()), int(g_pCadView->Height()));
+    CadSession().m_pCadView->ZoomToExtents();
+    SetScrollSizes(int(CadSession().m_pCadView->Width()), int(CadSession().m_pCadView->Height()));
     viewport()->update();
 }
 
@@ -186,21 +186,21 @@ void CProduzioneDwgView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
-    if (!g_pCadView || g_pCadView->IsClosed())
+    if (!CadSession().m_pCadView || CadSession().m_pCadView->IsClosed())
         return;
     try {
         const double W = viewport()->width(), H = viewport()->height();
-        if (g_pCadView->Width() != W) {
-            g_pCadView->ResetDisplaySettings(0, true, true, true, true, 0.0, 0.0);
-            g_pCadView->SetWidth(W);
-            g_pCadView->SetHeight(H);
+        if (CadSession().m_pCadView->Width() != W) {
+            CadSession().m_pCadView->ResetDisplaySettings(0, true, true, true, true, 0.0, 0.0);
+            CadSession().m_pCadView->SetWidth(W);
+            CadSession().m_pCadView->SetHeight(H);
             if (m_pDwg->m_dZoom == 1.0) {
                 FitPlanView();
-                g_pCadView->ZoomToExtents();
+                CadSession().m_pCadView->ZoomToExtents();
             }
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        CCadRenderer().Paint(painter, *g_pCadView);
+        CCadRenderer().Paint(painter, *CadSession().m_pCadView);
     } catch (const CadError &) {
         // A drawing that cannot be painted leaves the pane white; the
         // command that drew it has said why.
@@ -220,19 +220,19 @@ bool CProduzioneDwgView::viewportEvent(QEvent *event)
 
 void CProduzioneDwgView::OnZoom()
 {
-    if (!g_pCadView)
+    if (!CadSession().m_pCadView)
         return;
     double z = std::min(m_pDwg->m_dZoom, 1.0);
     z = z * m_pDwg->m_dZoomStep * m_pDwg->m_dZoomStep;
     m_pDwg->m_dZoom = z;
     if (z < 0.17) {
-        g_pCadView->ZoomToExtents();
+        CadSession().m_pCadView->ZoomToExtents();
         m_pDwg->m_dZoom = 1.0;
-        SetScrollSizes(int(g_pCadView->Width()), int(g_pCadView->Height()));
+        SetScrollSizes(int(CadSession().m_pCadView->Width()), int(CadSession().m_pCadView->Height()));
         viewport()->update();
         return;
     }
-    g_pCadView->Camera().Zoom(z);
+    CadSession().m_pCadView->Camera().Zoom(z);
     viewport()->update();
     const double d = z - 0.1 * z;
     SetScrollSizes(int(m_scrollTotal.width() / d), int(m_scrollTotal.height() / d));
@@ -247,8 +247,8 @@ void CProduzioneDwgView::OnZoom()
     const QRect client = viewport()->rect();
     const int dx = 0 - (client.left() + client.right() + 1) / 2;
     const int dy = 0 - (client.top() + client.bottom() + 1) / 2;
-    const QPointF a = g_pCadView->WindowToDrawing(dx, dy), o = g_pCadView->WindowToDrawing(0, 0);
-    g_pCadView->Camera().Pan(-(a.y() - o.y()), 0.0);
+    const QPointF a = CadSession().m_pCadView->WindowToDrawing(dx, dy), o = CadSession().m_pCadView->WindowToDrawing(0, 0);
+    CadSession().m_pCadView->Camera().Pan(-(a.y() - o.y()), 0.0);
     OnScrollBy(QSize(dx, dy), true);
 }
 
@@ -263,30 +263,30 @@ bool CProduzioneDwgView::OnScrollBy(QSize amount, bool scroll)
         m_bInScroll = false;
     }
     const bool r = h->value() != x0 || v->value() != y0;
-    if ((amount.width() == 0 && amount.height() == 0) || !r || !g_pCadView)
+    if ((amount.width() == 0 && amount.height() == 0) || !r || !CadSession().m_pCadView)
         return r;
-    const QPointF a = g_pCadView->WindowToDrawing(amount.width(), amount.height());
-    const QPointF o = g_pCadView->WindowToDrawing(0, 0);
+    const QPointF a = CadSession().m_pCadView->WindowToDrawing(amount.width(), amount.height());
+    const QPointF o = CadSession().m_pCadView->WindowToDrawing(0, 0);
     if (amount.height() != 0)
-        g_pCadView->Camera().Pan(a.y() - o.y(), 0.0);
+        CadSession().m_pCadView->Camera().Pan(a.y() - o.y(), 0.0);
     else
-        g_pCadView->Camera().Pan(0.0, a.x() - o.x());
+        CadSession().m_pCadView->Camera().Pan(0.0, a.x() - o.x());
     viewport()->update();
     return r;
 }
 
 void CProduzioneDwgView::scrollContentsBy(int dx, int dy)
 {
-    if (m_bInScroll || !g_pCadView)
+    if (m_bInScroll || !CadSession().m_pCadView)
         return;
     // The bars moved by (-dx, -dy): the camera follows.
     const QSize amount(-dx, -dy);
-    const QPointF a = g_pCadView->WindowToDrawing(amount.width(), amount.height());
-    const QPointF o = g_pCadView->WindowToDrawing(0, 0);
+    const QPointF a = CadSession().m_pCadView->WindowToDrawing(amount.width(), amount.height());
+    const QPointF o = CadSession().m_pCadView->WindowToDrawing(0, 0);
     if (amount.height() != 0)
-        g_pCadView->Camera().Pan(a.y() - o.y(), 0.0);
+        CadSession().m_pCadView->Camera().Pan(a.y() - o.y(), 0.0);
     else
-        g_pCadView->Camera().Pan(0.0, a.x() - o.x());
+        CadSession().m_pCadView->Camera().Pan(0.0, a.x() - o.x());
     viewport()->update();
 }
 
@@ -317,7 +317,7 @@ bool CProduzioneDwgView::StartCadEngine()
         ShowCadError(e);
         return false;
     }
-    if (!g_pCadApp || !g_pCadDrawing)
+    if (!CadSession().m_pCadApp || !CadSession().m_pCadDrawing)
         return false;
     EnsureScreenView();
     return true;
@@ -353,9 +353,9 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
     const int value = production ? production->Value() : 0;
     const int id = production ? production->Id() : (object ? object->m_nId : 0);
     const auto start = [this] {
-        if (!g_pCadDrawing)
+        if (!CadSession().m_pCadDrawing)
             Guarded([this] { OnViewActivated(); });
-        return g_pCadApp && g_pCadDrawing; // a failed start has shown its message
+        return CadSession().m_pCadApp && CadSession().m_pCadDrawing; // a failed start has shown its message
     };
     switch (hint) {
     case HINT_PRODUCTION_ALL_VIEWS:
@@ -374,7 +374,7 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
         if (!start())
             return;
         Guarded([value] {
-            if (CadLayerRef table = g_pCadLayers->Item(QStringLiteral("TABELLA")))
+            if (CadLayerRef table = CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA")))
                 table->SetVisible(value == 1 ? 1 : 0);
             else
                 throw CadError::Pointer(QStringLiteral("The drawing has no layer TABELLA"));
@@ -382,8 +382,8 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
         RedrawSequence();
         return;
     case HINT_PRODUCTION_TWO_VIEWS: {
-        if (object && id == 1 && g_pCadView && g_pCadDrawing)
-            RecreateScreenView(g_pCadDrawing);
+        if (object && id == 1 && CadSession().m_pCadView && CadSession().m_pCadDrawing)
+            RecreateScreenView(CadSession().m_pCadDrawing);
         const bool on = object && value == 1;
         m_pDwg->m_bStructureToScale = on ? 1 : 0;
         if (COffer *u = m_pDwg->Offer())
@@ -393,7 +393,7 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
         return;
     }
     case HINT_PRODUCTION_REDRAW:
-        if (g_pCadApp && g_pCadDrawing)
+        if (CadSession().m_pCadApp && CadSession().m_pCadDrawing)
             RedrawSequence();
         return;
     default:
@@ -449,23 +449,23 @@ bool CProduzioneDwgView::SaveDrawingAs(const QString &path)
 
 void CProduzioneDwgView::PrintToDC(QPainter &painter, const QRectF &rect)
 {
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return;
     CadPaintOptions options;
     options.fillBackground = false;
-    const CCadBox box = g_pCadDrawing->Graphics().BoundingBox();
+    const CCadBox box = CadSession().m_pCadDrawing->Graphics().BoundingBox();
     painter.save();
     painter.setClipRect(rect);
     painter.fillRect(rect, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    CCadRenderer(options).Paint(painter, *g_pCadDrawing, CCadRenderer::FitTransform(box, rect));
+    CCadRenderer(options).Paint(painter, *CadSession().m_pCadDrawing, CCadRenderer::FitTransform(box, rect));
     painter.restore();
 }
 
 bool CProduzioneDwgView::Print(QPrinter &printer)
 {
     m_pDwg->m_nPrintMark = 1;
-    if (!g_pCadDrawing)
+    if (!CadSession().m_pCadDrawing)
         return false;
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setFromTo(1, 1);
@@ -506,12 +506,12 @@ bool CProduzioneDwgView::OpenDrawing(const QString &path)
 {
     const QString name = path.isEmpty() ? m_pDwg->TemporaryDrawingPath() : path;
     m_pDrawing.reset();
-    if (!g_pCadDrawings)
+    if (!CadSession().m_pCadDrawings)
         return false;
-    CadDrawingRef drawing = g_pCadDrawings->Item(name);
+    CadDrawingRef drawing = CadSession().m_pCadDrawings->Item(name);
     if (!drawing) {
         try {
-            drawing = g_pCadDrawings->Open(name, QVariant(true));
+            drawing = CadSession().m_pCadDrawings->Open(name, QVariant(true));
         } catch (const CadError &) {
             return false; // a file that does not open leaves the pane as it is
         }
@@ -529,10 +529,10 @@ bool CProduzioneDwgView::RenderDrawingFile(QPainter &painter, const QString &pat
     if (!OpenDrawing(path))
         return false;
     struct Restore {
-        CadDrawingRef kept = g_pCadDrawing;
-        ~Restore() { g_pCadDrawing = kept; }
+        CadDrawingRef kept = CadSession().m_pCadDrawing;
+        ~Restore() { CadSession().m_pCadDrawing = kept; }
     } restore;
-    g_pCadDrawing = m_pDrawing;
+    CadSession().m_pCadDrawing = m_pDrawing;
     PrintToDC(painter, rect);
     return true;
 }
@@ -546,7 +546,7 @@ void CProduzioneDwgView::OnControlsDrawing()
     Guarded([this] {
         WaitCursor wait;
         const bool drawn = m_pDwg->DrawControlsDrawing([this] {
-            if (!g_pCadView) {
+            if (!CadSession().m_pCadView) {
                 EnsureScreenView();
                 FitPlanView();
             }

@@ -241,9 +241,9 @@ void CProduzioneInfoView::WriteForm()
 
 void CProduzioneInfoView::SetLabelLayer()
 {
-    if (!g_pCadLayers)
+    if (!CadSession().m_pCadLayers)
         return;
-    if (zolva::cad::CadLayerRef label = g_pCadLayers->Item(QStringLiteral("etichetta")))
+    if (zolva::cad::CadLayerRef label = CadSession().m_pCadLayers->Item(QStringLiteral("etichetta")))
         label->SetVisible(m_bShowTable ? 1 : 0);
 }
 
@@ -421,7 +421,7 @@ void CProduzioneInfoView::OnExportSheetMetal()
         return;
     CSheetMetalDxfExport exporter(*u, DrawingSettings(), theApp.m_strLamDxfPath);
     exporter.typeName = [](CBaseSect &s) { return section_forms::SectionTypeName(&s); };
-    if (!exporter.Run([](const QString &text) { zolva::platform::MessageBox(text, zolva::platform::MB_OK, g_strAppTitle); }))
+    if (!exporter.Run([](const QString &text) { zolva::platform::MessageBox(text, zolva::platform::MB_OK, AppState().m_strAppTitle); }))
         zolva::platform::MessageBox(QStringLiteral("E_INVALIDARG"), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,
-                                    g_strAppTitle);
+                                    AppState().m_strAppTitle);
 }

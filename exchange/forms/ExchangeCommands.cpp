@@ -213,7 +213,7 @@ void RunOrderTransfer(CMainFrame &frame)
             return;
         zolva::exchange::WriteProductionOrder(db, link, existing, request.year, request.number,
                                               offer.OfferHeaderTexts[COffer::HDR_CLIENTE],
-                                              offer.OfferHeaderTexts[COffer::HDR_RIFERIMENTO], g_strUserName, records, today);
+                                              offer.OfferHeaderTexts[COffer::HDR_RIFERIMENTO], AppState().m_strUserName, records, today);
     }
 }
 
@@ -252,11 +252,11 @@ void RunQuadrelImportTest(CMainFrame &frame)
     if (!file.open(QIODevice::ReadOnly))
         return;
     file.close();
-    const bool previous = g_bBusy;
-    g_bBusy = true;
+    const bool previous = AppState().m_bBusy;
+    AppState().m_bBusy = true;
     document->GetOffer()->ImportQuadrelProject(quadrel.filePath(QStringLiteral("QUADRELTEST.TXP")), project);
     // The status answers "IDLE" again once the import is over.
-    g_bBusy = previous;
+    AppState().m_bBusy = previous;
 }
 
 } // namespace

@@ -94,7 +94,7 @@ CDlgVentGraph::CDlgVentGraph(CVentMandata *fan, QWidget *parent) : QDialog(paren
 void CDlgVentGraph::OnInitDialog()
 {
     setWindowTitle(UiLanguage::GetText(13250));
-    m_pLanguage->AttachSession(&g_dsLanguage, 1, 2);
+    m_pLanguage->AttachSession(&DataSources().m_dsLanguage, 1, 2);
     if (m_pLanguage->OpenQuery(QStringLiteral("SELECT * FROM LINGUAGGI")))
         m_pLanguage->FillFromQuery();
     if (m_pLanguage->count() == 0)
@@ -136,7 +136,7 @@ void CDlgVentGraph::PrintReport(int mode)
     report->OnInitialUpdate();
     const QString language = m_pLanguage->currentText();
     if (!language.isEmpty())
-        g_PrintLanguage.Open(language, -1);
+        AppPrintLanguage().Open(language, -1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     report->AppendHeaderPages(report->GetOffer());
     QApplication::restoreOverrideCursor();

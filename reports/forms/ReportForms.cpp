@@ -183,7 +183,7 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
         QString name = offer->OfferHeaderTexts[COffer::HDR_ATTENZIONE].trimmed();
         offer->MakeFileNameSafe(name);
         if (name.isEmpty())
-            name = QStringLiteral("%1%2-%3").arg(g_strUserName).arg(offer->Anno).arg(offer->Progr);
+            name = QStringLiteral("%1%2-%3").arg(AppState().m_strUserName).arg(offer->Anno).arg(offer->Progr);
         offer->m_strOutputFileName = name + QStringLiteral(".PDF");
     }
 
@@ -376,7 +376,7 @@ void CDlgStampaTutti::OnInitDialog()
     m_totals = m_grid.RowPass(offer, m_dSellingLevel);
     ShowTotals();
 
-    m_pLanguage->AttachSession(&g_dsLanguage, 1, 2);
+    m_pLanguage->AttachSession(&DataSources().m_dsLanguage, 1, 2);
     if (m_pLanguage->OpenQuery(QStringLiteral("SELECT * FROM LINGUAGGI")))
         m_pLanguage->FillFromQuery();
     if (m_pLanguage->count() == 0)
@@ -528,7 +528,7 @@ void CDlgStampaTutti::OnIdOk()
 void CDlgStampaTutti::ApplyToOffer(COffer &offer) const
 {
     if (!m_strPrintLanguage.isEmpty())
-        g_PrintLanguage.Open(m_strPrintLanguage, -1);
+        AppPrintLanguage().Open(m_strPrintLanguage, -1);
     offer.m_bPrintDrawing = m_pDrawing->isChecked() ? 1 : 0;
     offer.m_bPrintCoilResidual = m_pResidual->isChecked() ? 1 : 0;
     offer.m_bPrintCadSheet = m_pCad->isChecked() ? 1 : 0;

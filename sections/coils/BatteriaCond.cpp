@@ -52,7 +52,7 @@ CBatteriaCondSect::CBatteriaCondSect()
     m_nType = SECT_CONDENSER_COIL;
     CBaseSect::LoadPicture(1);
     m_nTypeTextId = 10210;
-    m_strTypeText = g_Language.GetText(10210);
+    m_strTypeText = AppLanguage().GetText(10210);
     m_strTemplate = QStringLiteral("BattRiscCondensaz.ogl");
     m_valve.Reset();
     TipoLiq = 9;
@@ -76,8 +76,8 @@ CBatteriaCondSect::~CBatteriaCondSect() = default;
 
 int CBatteriaCondSect::GetCodeSuffix(QStringList &lines)
 {
-    lines.append(g_PrintLanguage.GetText(102190) + QString::asprintf(" %d ", int(Ranghi))
-                 + g_PrintLanguage.GetText(Ranghi > 1 ? 98140 : 102160));
+    lines.append(AppPrintLanguage().GetText(102190) + QString::asprintf(" %d ", int(Ranghi))
+                 + AppPrintLanguage().GetText(Ranghi > 1 ? 98140 : 102160));
     return int(lines.size()) - 1;
 }
 
@@ -134,7 +134,7 @@ bool CBatteriaCondSect::Load(CDynamicCommand &rows, int offerRowId, int sectionI
     const CBatteriaCondSect d;
     const bool found = r.Read(*this, kTable, sectionId, d);
     m_anCondLoadNull = {!found || r.IsNull(37), !found || r.IsNull(38), !found || r.IsNull(41)};
-    TIPOSELEZIONE = m_anCondLoadNull[0] ? int(std::trunc(10.0 + g_dMoltPelva[31])) : r.tiposelezione;
+    TIPOSELEZIONE = m_anCondLoadNull[0] ? int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])) : r.tiposelezione;
     TEL = m_anCondLoadNull[2] ? std::int16_t(11) : std::int16_t(r.tel);
     m_dFluidPressure = r.Num(16, r.tlout, d.m_dFluidPressure);
     NBatt = r.Long(26, r.nbatt, d.NBatt);

@@ -24,7 +24,7 @@ namespace {
 
 const QString kTable = QStringLiteral("SEZIONE_BATTELETTRICA");
 
-QString PrintText(int id) { return g_PrintLanguage.GetText(id); }
+QString PrintText(int id) { return AppPrintLanguage().GetText(id); }
 
 bool IsCoilOtherThanHeater(const CBaseSect *s)
 {
@@ -53,7 +53,7 @@ CBatteriaElettricaSect::CBatteriaElettricaSect()
     m_nType = SECT_ELECTRIC_HEATER;
     CBaseSect::LoadPicture(1);
     m_nTypeTextId = 10240;
-    m_strTypeText = g_Language.GetText(10240);
+    m_strTypeText = AppLanguage().GetText(10240);
     m_strTemplate = QStringLiteral("BattElet.ogl");
     m_nPressureDropIndex = 20;
     m_nCoilDuty = 1;

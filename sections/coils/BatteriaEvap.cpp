@@ -55,7 +55,7 @@ CBatteriaEvapSect::CBatteriaEvapSect()
     m_nType = SECT_DX_COIL;
     CBaseSect::LoadPicture(1);
     m_nTypeTextId = 10200;
-    m_strTypeText = g_Language.GetText(10200);
+    m_strTypeText = AppLanguage().GetText(10200);
     m_strTemplate = QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl");
     m_nCoilDuty = 2;
     m_dCalcAirflow = 0.0;

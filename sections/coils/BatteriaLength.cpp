@@ -261,7 +261,7 @@ double CBatteriaSect::GetPressureDrop(int)
             k = 3.8;
         separatorDp = v * v * k;
     }
-    const double factor = IsCoolingDuty() ? g_dPerdite[20] : g_dPerdite[21];
+    const double factor = IsCoolingDuty() ? CatalogueBlocks().m_dPerdite[20] : CatalogueBlocks().m_dPerdite[21];
     const double coilDp = m_pOffer && m_pOffer->STATOFILTRI == 1 ? m_dDpAirAlt : DpAir;
     m_dSeparatorDp = separatorDp;
     return RoundValue(factor * coilDp + separatorDp, 1);
@@ -331,12 +331,12 @@ void CBatteriaSect::CalcPrice()
     double price = m_dSelectedPrice;
     if ((m_nType == SECT_COOLING_COIL || m_nType == SECT_HEATING_COIL) && m_pOffer && m_pOffer->ARI)
         price *= m[3];
-    double item = price * coating * m_dSupplierFactor * g_dMoltVari[0] * g_dScontiSecondo[21];
+    double item = price * coating * m_dSupplierFactor * CatalogueBlocks().m_dMoltVari[0] * PriceListBlocks().m_dScontiSecondo[21];
     if (TipoTubo >= 1 && TipoTubo <= 3) {
         if (TipoAletta == 2 || TipoAletta == 6)
-            item *= g_dMoltVari[25];
+            item *= CatalogueBlocks().m_dMoltVari[25];
         if (TipoAletta == 3 || TipoAletta == 7)
-            item *= g_dMoltVari[26];
+            item *= CatalogueBlocks().m_dMoltVari[26];
     }
     m_arrPriceItems[0].SetPrice(DoubleToCurrency(item));
     AddBomLine(QString::asprintf("%s - FTA : %d", qUtf8Printable(Sigla), m_nCoilOverallLength), nullptr, nullptr,
@@ -362,7 +362,7 @@ void CBatteriaSect::FillPriceBreakdown(CCoreGrid *grid)
     };
     lines.Text(row(QStringLiteral("Coil type ")), kValue, Sigla);
     lines.Text(row(QStringLiteral("Coil Price ")), kValue, zolva::pricing::EuroAmount(item(0)));
-    const double cost = m_dSelectedPrice * g_dScontiSecondo[21];
+    const double cost = m_dSelectedPrice * PriceListBlocks().m_dScontiSecondo[21];
     row(QStringLiteral("COST \u20ac ") + FormatNumber(cost, 2));
     if ((m_nType == SECT_COOLING_COIL || m_nType == SECT_HEATING_COIL) && m_pOffer && m_pOffer->ARI) {
         std::array<double, 4> m{};

@@ -42,7 +42,7 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
     m_nType = SECT_RECOVERY_COIL;
     m_strTemplate = QStringLiteral("BRecupero.ogl");
     m_nTypeTextId = 10440;
-    m_strTypeText = g_Language.GetText(10440);
+    m_strTypeText = AppLanguage().GetText(10440);
     m_nPictureWidthShare = 60;
     CBaseSect::LoadPicture(1);
     m_aOptionIds = kRecoveryOptions;
@@ -369,8 +369,8 @@ int CBatteriaRecuperoSect::LoadSecondCoil(int, int otherId, int kind)
 
 int CBatteriaRecuperoSect::GetCodeSuffix(QStringList &lines)
 {
-    lines.append(g_PrintLanguage.GetText(102170) + QString::asprintf(" %d ", int(Ranghi))
-                 + g_PrintLanguage.GetText(Ranghi < 2 ? 102160 : 98140));
+    lines.append(AppPrintLanguage().GetText(102170) + QString::asprintf(" %d ", int(Ranghi))
+                 + AppPrintLanguage().GetText(Ranghi < 2 ? 102160 : 98140));
     return 1;
 }
 
@@ -385,12 +385,12 @@ QString &CBatteriaRecuperoSect::GetReportVariable(int pos, const QString &text, 
     const auto pct = [](double x) { return FormatNumber(std::abs(100.0 * x), 1); };
     out.clear();
     switch (n) {
-    case 103: out = g_PrintLanguage.GetText(TipoRecupero == 0 ? 98290 : 98300); break;
+    case 103: out = AppPrintLanguage().GetText(TipoRecupero == 0 ? 98290 : 98300); break;
     case 104: out = QString::asprintf("%.0f", RoundValue(100.0 * (k1 ? m_dEffRecuperoRip : EFFRECUPERO), 0)); break;
     case 105: out = QString::asprintf("%.0f", RoundValue(GetRecoveryEfficiencyPercent(), 0)); break;
     case 106:
         if (m_pOffer && m_pOffer->GetErpUnitCategory() == 1)
-            out = g_PrintLanguage.GetText(97115);
+            out = AppPrintLanguage().GetText(97115);
         break;
     case 107:
         if (m_pOffer && m_pOffer->GetErpUnitCategory() == 1)
@@ -398,7 +398,7 @@ QString &CBatteriaRecuperoSect::GetReportVariable(int pos, const QString &text, 
         break;
     case 108:
         if (m_dStdDensityDpAir >= 0.0) {
-            out = g_PrintLanguage.GetText(148140);
+            out = AppPrintLanguage().GetText(148140);
             ReplaceInString(QStringLiteral("(V1)"), out, QString::asprintf("%.0f", RoundValue(m_dStdDensityDpAir, 0)));
         }
         break;
@@ -424,12 +424,12 @@ QString &CBatteriaRecuperoSect::GetReportVariable(int pos, const QString &text, 
     case 202: out = pct(GetRecoveryEfficiency(0, 0)); break;
     case 203: out = pct(GetRecoveryEfficiency(1, 0)); break;
     case 204:
-        out = QStringLiteral("%1 %2/%3").arg(g_PrintLanguage.GetText(99510), pct(GetRecoveryEfficiency(0, 0)),
+        out = QStringLiteral("%1 %2/%3").arg(AppPrintLanguage().GetText(99510), pct(GetRecoveryEfficiency(0, 0)),
                                              pct(GetRecoveryEfficiency(1, 0)));
         break;
     case 205:
         if (VERIFICAESTIVA)
-            out = QStringLiteral("%1 %2/%3").arg(g_PrintLanguage.GetText(99500), pct(m_dSummerEfficiency),
+            out = QStringLiteral("%1 %2/%3").arg(AppPrintLanguage().GetText(99500), pct(m_dSummerEfficiency),
                                                  pct(GetRecoveryEfficiency(1, 1)));
         break;
     case 330: out = FormatNumber(DpAir, 0) + QLatin1Char('/') + FormatNumber(m_dDpAirAlt, 0); break;

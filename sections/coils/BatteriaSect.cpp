@@ -27,7 +27,7 @@ constexpr std::array<std::int32_t, 34> kHeatingOptions{
     808, 802, 803, 804, 805, 807, 806, -99,
     688, 724, 725, 727, 726, 835, 871, 913, 913};
 
-int PelvaSelectionOffset() { return int(std::trunc(10.0 + g_dMoltPelva[31])); }
+int PelvaSelectionOffset() { return int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])); }
 
 } // namespace
 
@@ -36,7 +36,7 @@ CBatteriaSect::CBatteriaSect()
     m_aOptionIds.fill(-99);
     m_aOptionIds[5] = m_aOptionIds[6] = -1;
     TIPOSELEZIONE = PelvaSelectionOffset();
-    if (g_nIndiaProject) {
+    if (AppState().m_nIndiaProject) {
         TipoBatt = 2;
         PassoAlette = 10.0;
     }
@@ -60,7 +60,7 @@ void CBatteriaSect::SetCoilType(int type)
     for (const Kind &k : {Kind{4, 10230, "bRiscaldamento.ogl"}, Kind{3, 10220, "bRaffreddamento.ogl"}}) {
         if (k.type != type)
             continue;
-        m_strTypeText = g_Language.GetText(k.textId);
+        m_strTypeText = AppLanguage().GetText(k.textId);
         m_nTypeTextId = k.textId;
         m_strTemplate = QString::fromLatin1(k.templateName);
     }
@@ -69,7 +69,7 @@ void CBatteriaSect::SetCoilType(int type)
         m_nCoilDuty = 1;
         Tlin = 80.0;
         Tlout = 70.0;
-        m_picture.Load(QDir(g_strDisegniPath).filePath(QStringLiteral("caldaSM.emf")));
+        m_picture.Load(QDir(AppState().m_strDisegniPath).filePath(QStringLiteral("caldaSM.emf")));
         CIRCUITIDPMAX = 40.0;
         m_aOptionIds = kHeatingOptions;
     } else {
@@ -226,7 +226,7 @@ void CBatteriaSect::Calculate(int machineId)
         m_nFinnedLength = std::int16_t(width);
         m_nFinnedHeight = std::int16_t(height);
     };
-    if (!(m_dCalcAirflow == flow && m_nFinnedLength == width && (g_nIndiaProject || m_nFinnedHeight == height))) {
+    if (!(m_dCalcAirflow == flow && m_nFinnedLength == width && (AppState().m_nIndiaProject || m_nFinnedHeight == height))) {
         store();
         Ranghi = 0;
     }

@@ -45,7 +45,7 @@ bool CBatteriaSect::Save(int offerRowId, int sectionId, int sectionIndex, CDBCmd
     if (!CBaseSect::Save(offerRowId, sectionId, sectionIndex, db))
         return false;
     m_nIdSezOfferta = sectionId;
-    const double tgout = g_nIndiaProject && TipoPotenza == 3 ? m_dDesignValue : Tgout;
+    const double tgout = AppState().m_nIndiaProject && TipoPotenza == 3 ? m_dDesignValue : Tgout;
     const QVariantList values{offerRowId,       sectionId,      int(Ranghi),       R2(DpAir),
                               R2(DpLiq),        R2(PortataLiq), int(TipoLiq),      R2(PercGlicole),
                               R2(Tgin),         R2(Umgin),      int(TipoUmgin),    int(TipoPortLiq),
@@ -145,7 +145,7 @@ bool CBatteriaSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
     m_anLoadNull[1] = !found || cmd.IsNull(45);
     m_anLoadNull[2] = !found || cmd.IsNull(46);
     m_anLoadNull[3] = !found || cmd.IsNull(48);
-    TIPOSELEZIONE = m_anLoadNull[0] ? int(std::trunc(10.0 + g_dMoltPelva[31])) : in(44, d.TIPOSELEZIONE);
+    TIPOSELEZIONE = m_anLoadNull[0] ? int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])) : in(44, d.TIPOSELEZIONE);
     TEL = m_anLoadNull[3] ? std::int16_t(11) : sh(48, d.TEL);
     if (found)
         cmd.Close();

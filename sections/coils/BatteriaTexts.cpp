@@ -11,7 +11,7 @@
 
 namespace {
 
-QString PrintText(int id) { return g_PrintLanguage.GetText(id); }
+QString PrintText(int id) { return AppPrintLanguage().GetText(id); }
 QString Fixed(const char *format, double v) { return QString::asprintf(format, v); }
 
 } // namespace
@@ -44,7 +44,7 @@ QString &CBatteriaSect::GetReportVariable(int pos, const QString &text, QString 
     switch (n) {
     case 0: out = QStringLiteral("Cu"); break;
     case 1:
-        if (g_nIndiaProject) {
+        if (AppState().m_nIndiaProject) {
             out = QStringLiteral("1/2\"");
             break;
         }
@@ -141,7 +141,7 @@ QString &CBatteriaSect::GetReportVariable(int pos, const QString &text, QString 
     }
     case 39: out = Collin; break;
     case 41:
-        if (!g_nIndiaProject)
+        if (!AppState().m_nIndiaProject)
             out = Fixed("%.1f", m_dResult52 * 1000.0);
         break;
     case 42: out = QString::number(m_nCoilOverallLength); break;
@@ -181,7 +181,7 @@ QString &CBatteriaSect::GetReportVariable(int pos, const QString &text, QString 
     case 330: out = FormatNumber(DpAir, 0) + QLatin1Char('/') + FormatNumber(m_dDpAirAlt, 0); break;
     case 706: out = QString::number(NCircuiti); break;
     case 707:
-        if (u && u->m_bPrintRatingDetail && !g_nIndiaProject)
+        if (u && u->m_bPrintRatingDetail && !AppState().m_nIndiaProject)
             out = TipoPotenza == 4 ? QStringLiteral("-") : Fixed("%.0f", std::round(m_dResult12));
         break;
     case 708:

@@ -61,7 +61,7 @@ void CBatteriaSect::OnValveSelected(int, int, int) {}
 
 void CBatteriaSect::GetValveKindText(int code)
 {
-    m_strWarningText = g_Language.GetText(code == 98 ? 1143060 : code == 99 ? 1143070 : 1143050);
+    m_strWarningText = AppLanguage().GetText(code == 98 ? 1143060 : code == 99 ? 1143070 : 1143050);
 }
 
 bool CBatteriaSect::HasWaterValve()
@@ -240,7 +240,7 @@ void CBatteriaSect::SelectControlValve()
         // Shown to a user only: the regression run has no one to answer it.
         if (!quiet)
             zolva::platform::MessageBox(
-                g_Language.GetText(1143040).replace(QStringLiteral("(V1)"), QString::asprintf("%d", mode)));
+                AppLanguage().GetText(1143040).replace(QStringLiteral("(V1)"), QString::asprintf("%d", mode)));
         m_valve.Reset();
         Ranghi = 0;
         return;
@@ -303,6 +303,6 @@ void CBatteriaSect::SelectControlValve()
     m_valve.ValveDp = GetValveExtra(typology, pressureClass, ways);
     OnValveSelected(m_valve.ValveSelectionTabID, dn, connectionCount);
     m_strWarningText = QStringLiteral("%1\n\n%2%3")
-                           .arg(g_Language.GetText(220345), g_Language.GetText(m_valve.IDDESCRVALVE),
+                           .arg(AppLanguage().GetText(220345), AppLanguage().GetText(m_valve.IDDESCRVALVE),
                                 m_valve.ValveDp > 0.0 ? QString::asprintf(" (%.1f kPa)", m_valve.ValveDp) : QString());
 }

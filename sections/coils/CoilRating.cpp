@@ -38,7 +38,7 @@ constexpr double kFailedPrice = 9999999.0;
 // Edition parameter n (1-based) of the 33 multipliers; 0 or below counts as 1.
 double EditionFactor(int n)
 {
-    const double v = g_dMoltPelva[size_t(n - 1)];
+    const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
     return v > 0.0 ? v : 1.0;
 }
 
@@ -183,7 +183,7 @@ bool CCoilRating::Quiet() const { return m_coil.GetOffer() && m_coil.GetOffer()-
 
 void CCoilRating::Note(int textId)
 {
-    const QString text = g_Language.GetText(textId);
+    const QString text = AppLanguage().GetText(textId);
     m_messages << text;
     m_messageIds << textId;
     if (!Quiet())
@@ -201,7 +201,7 @@ QString CCoilRating::ShowRatingMessage(int code)
     const int id = RatingMessageTextId(code);
     if (id == 0)
         return QString();
-    QString text = g_Language.GetText(id);
+    QString text = AppLanguage().GetText(id);
     if (code / 1000 == 7 && CoilMessageTextId(code) == 0)
         text = QStringLiteral("%1. \n MIN=0.2 m/s MAX=3.0 m/s").arg(text).left(199);
     m_messages << text;
@@ -415,10 +415,10 @@ void CCoilRating::FillRatingInput(CoilFormState &state, CoilRatingInput &in)
         else
             in[42] = c.PercGlicole;
     }
-    in[44] = g_dMoltPelva[c.m_nCoilDuty == 2 ? 19 : 18];
+    in[44] = CatalogueBlocks().m_dMoltPelva[c.m_nCoilDuty == 2 ? 19 : 18];
     in[45] = 1.0;
     in[50] = c.TEL;
-    in[51] = g_dMoltVari[1];
+    in[51] = CatalogueBlocks().m_dMoltVari[1];
     in[59] = 1.0;
     const int f = c.TipoAletta < 4 ? c.TipoAletta : c.TipoAletta - 4;
     in[60] = c.TipoAletta < 4 ? c.TipoAletta + 1 : c.TipoAletta - 3;
@@ -508,7 +508,7 @@ void CCoilRating::WriteBack(CoilFormState &state)
     c.PortataLiq = r.Number(6);
     c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11);
-    if (!g_nIndiaProject)
+    if (!AppState().m_nIndiaProject)
         c.DpLiq *= EditionFactor(c.m_nCoilDuty == 2 ? 22 : 21);
     c.Velliq = r.Number(17);
     c.Velgas = u ? u->GetAirVelocityAt(c.GetPosition()) : 0.0;
@@ -572,7 +572,7 @@ bool CCoilRating::Run(CoilFormState &state)
     c.SetStatusMessage(0);
     m_messages.clear();
     m_messageIds.clear();
-    if (state.selectionMode == 11 && !g_nIndiaProject) {
+    if (state.selectionMode == 11 && !AppState().m_nIndiaProject) {
         c.SetAccessoryValue(212, 623);
         c.SetAccessoryValue(209, 617);
         if (c.Tlin <= 1.0) {
@@ -587,7 +587,7 @@ bool CCoilRating::Run(CoilFormState &state)
     c.m_strDesignation.clear();
     c.m_strCatalogueHeader.clear();
     std::unique_ptr<CCoilCatalogue> catalogue;
-    if (g_nIndiaProject) {
+    if (AppState().m_nIndiaProject) {
         m_result.SetFreeText(nullptr); // the engine's texts are ours
         catalogue = std::make_unique<CCoilCatalogue>(c, m_catalogue ? *m_catalogue : ProgramCatalogueSources(c));
         QString message;
@@ -622,7 +622,7 @@ double CCoilRating::DisplayPrice()
     CBatteriaSect &c = m_coil;
     c.m_dSupplierFactor = 1.0;
     double p = c.m_dSelectedPrice;
-    if (!g_nIndiaProject) {
+    if (!AppState().m_nIndiaProject) {
         CPrezzi q;
         double finish = 1.0;
         if (q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
@@ -635,7 +635,7 @@ double CCoilRating::DisplayPrice()
             else
                 finish = q.GetDouble(3);
         }
-        p = std::max(0.0, c.m_dSelectedPrice * finish * c.m_dSupplierFactor * g_dMoltVari[0] * g_dScontiSecondo[21]);
+        p = std::max(0.0, c.m_dSelectedPrice * finish * c.m_dSupplierFactor * CatalogueBlocks().m_dMoltVari[0] * PriceListBlocks().m_dScontiSecondo[21]);
     }
     return RoundValue(p * 5.34, 2);
 }

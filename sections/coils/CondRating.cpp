@@ -24,7 +24,7 @@ constexpr double kFailedPrice = 9999999.0;
 
 double EditionFactor(int n)
 {
-    const double v = g_dMoltPelva[size_t(n - 1)];
+    const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
     return v > 0.0 ? v : 1.0;
 }
 
@@ -54,7 +54,7 @@ void CCondRating::Show(int textId)
 {
     m_messageIds << textId;
     if (!Quiet())
-        zolva::platform::MessageBox(g_Language.GetText(textId));
+        zolva::platform::MessageBox(AppLanguage().GetText(textId));
 }
 
 bool CCondRating::Error(int textId)
@@ -70,12 +70,12 @@ void CCondRating::ShowRatingError(int code)
         return;
     // A code whose own text is missing: the text of its group.
     const bool own = id == DxMessageTextId(code) || (code >= 10100 && code <= 11300);
-    if (own && g_Language.GetText(id).isEmpty())
+    if (own && AppLanguage().GetText(id).isEmpty())
         id = code < 10000 ? CondRatingTextId((code / 1000) * 1000) : 47400;
     m_messageIds << id;
     if (Quiet())
         return;
-    QString text = g_Language.GetText(id);
+    QString text = AppLanguage().GetText(id);
     if (code / 1000 == 7 && DxMessageTextId(code) == 0)
         text = QString::asprintf("%s. \n MIN=0.2 m/s MAX=3.0 m/s", qUtf8Printable(text));
     zolva::platform::MessageBox(text);
@@ -182,11 +182,11 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
         c.NCimp = 0;
     in[17] = c.NCimp;
     in[31] = c.Tlout; // the fluid mass flow, kg/h
-    in[44] = g_dMoltPelva[18];
+    in[44] = CatalogueBlocks().m_dMoltPelva[18];
     in[45] = c.TipoLiq;
     in[50] = c.TEL;
     const int t = c.TipoTubo - 1; // the tube list entry, as SyncTubeAndFinTypes counts it
-    in[51] = t == 2 ? g_dMoltVari[18] : g_dMoltVari[1];
+    in[51] = t == 2 ? CatalogueBlocks().m_dMoltVari[18] : CatalogueBlocks().m_dMoltVari[1];
     if (c.m_dFluidPressure != 0.0)
         in[53] = c.m_dFluidPressure;
     else
@@ -365,7 +365,7 @@ double CCondRating::DisplayPrice()
         coating = v == 658 ? 1.0 : v == 657 ? q.GetDouble(2) : q.GetDouble(3);
     }
     const double price =
-        std::max(0.0, c.m_dSelectedPrice * coating * c.m_dSupplierFactor * g_dMoltVari[0] * g_dScontiSecondo[21]) * 5.34;
+        std::max(0.0, c.m_dSelectedPrice * coating * c.m_dSupplierFactor * CatalogueBlocks().m_dMoltVari[0] * PriceListBlocks().m_dScontiSecondo[21]) * 5.34;
     return RoundValue(price, 2);
 }
 

@@ -29,7 +29,7 @@ constexpr double kFailedPrice = 9999999.0;
 
 double EditionFactor(int n)
 {
-    const double v = g_dMoltPelva[size_t(n - 1)];
+    const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
     return v > 0.0 ? v : 1.0;
 }
 
@@ -81,7 +81,7 @@ bool CDxRating::Error(int textId)
 {
     m_messageIds << textId;
     if (!Quiet())
-        zolva::platform::MessageBox(g_Language.GetText(textId));
+        zolva::platform::MessageBox(AppLanguage().GetText(textId));
     return false;
 }
 
@@ -91,12 +91,12 @@ void CDxRating::ReportError(int status, int code)
     if (id == 0)
         return;
     // A code of the table without a text of its own: the status's text.
-    if (id == DxMessageTextId(code) && g_Language.GetText(id).isEmpty())
+    if (id == DxMessageTextId(code) && AppLanguage().GetText(id).isEmpty())
         id = DxReportTextId(status, 0);
     m_messageIds << id;
     if (Quiet())
         return;
-    QString text = g_Language.GetText(id);
+    QString text = AppLanguage().GetText(id);
     if (status == 7 && DxMessageTextId(code) == 0)
         text = QString::asprintf("%s. \n MIN=0.2 m/s MAX=3.0 m/s", qUtf8Printable(text));
     zolva::platform::MessageBox(text);
@@ -170,10 +170,10 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
     in[17] = 0.0;
     static constexpr int kDesignSlots[] = {20, 21, 22, 14};
     in[size_t(kDesignSlots[std::clamp(state.designEntry, 0, 3)])] = c.m_dDesignValue;
-    in[44] = g_dMoltPelva[19];
+    in[44] = CatalogueBlocks().m_dMoltPelva[19];
     in[45] = c.TipoLiq;
     in[50] = c.TEL;
-    in[51] = g_dMoltVari[1];
+    in[51] = CatalogueBlocks().m_dMoltVari[1];
     in[54] = c.Tlout;
     in[56] = c.Tlin;
     in[57] = c.Sottoraff;
@@ -307,7 +307,7 @@ void CDxRating::WriteBack()
     c.Collin = r.Text(33);
     c.COLLOUT = r.Text(34);
     c.UMGIN1 = r.Number(51);
-    c.m_dSelectedPrice = r.Number(27) * (r.Number(57) == 1.0 ? g_dMoltVari[52] : 1.0);
+    c.m_dSelectedPrice = r.Number(27) * (r.Number(57) == 1.0 ? CatalogueBlocks().m_dMoltVari[52] : 1.0);
     c.Spessore = std::int16_t(r.Number(14));
     c.m_dResult12 = r.Number(12);
     c.m_dDrawHeight = r.Number(13);
@@ -339,7 +339,7 @@ double CDxRating::DisplayPrice()
         finish = finishValue == 646 ? 1.0 : finishValue == 645 ? q.GetDouble(2) : q.GetDouble(3);
     }
     const double price =
-        std::max(0.0, c.m_dSelectedPrice * finish * c.m_dSupplierFactor * g_dMoltVari[1] * g_dScontiSecondo[21]) * 5.34;
+        std::max(0.0, c.m_dSelectedPrice * finish * c.m_dSupplierFactor * CatalogueBlocks().m_dMoltVari[1] * PriceListBlocks().m_dScontiSecondo[21]) * 5.34;
     return RoundValue(price, 2);
 }
 

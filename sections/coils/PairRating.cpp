@@ -209,7 +209,7 @@ void CPairRating::Box(int textId)
 {
     m_messageIds << textId;
     if (!Quiet())
-        zolva::platform::MessageBox(g_Language.GetText(textId));
+        zolva::platform::MessageBox(AppLanguage().GetText(textId));
 }
 
 double CPairRating::FlowCorrection() const
@@ -230,7 +230,7 @@ void CPairRating::ShowPairRatingMessage(int, int group, int fullCode, const Pair
     if (id == 0)
         return;
     m_messageIds << (id < 0 ? 0 : id);
-    QString text = id < 0 ? QStringLiteral("UNKNOWN ERROR") : g_Language.GetText(id);
+    QString text = id < 0 ? QStringLiteral("UNKNOWN ERROR") : AppLanguage().GetText(id);
     if (group == 7 && id == 47440 && !PairMessageTextId(fullCode))
         text = QStringLiteral("%1. \n MIN=0.2 m/s MAX=3.0 m/s").arg(text);
     if (!Quiet())
@@ -254,7 +254,7 @@ bool CPairRating::CheckAhriLimits(const PairFormState &state)
     if (!ok) {
         m_messageIds << 1000010;
         if (!Quiet())
-            zolva::platform::MessageBox(g_Language.GetText(1000010));
+            zolva::platform::MessageBox(AppLanguage().GetText(1000010));
     }
     return ok;
 }
@@ -327,13 +327,13 @@ bool CPairRating::ValidatePairInputs(PairFormState &state)
     int partnerIndex = 0;
     if (CBatteriaRecuperoSect *p = c.FindPartner(&partnerIndex)) {
         if (std::abs(p->Tgin - c.Tgin) <= 5.0 || state.kind == p->TipoRecupero || !p->m_bCalculated) {
-            state.status = g_Language.GetText(166980);
+            state.status = AppLanguage().GetText(166980);
             m_messageIds << 166980;
             return false;
         }
     } else if (std::abs(c.TGIN1 - c.Tgin) <= 5.0) {
         // Inlets this close give no meaningful efficiency either.
-        state.status = g_Language.GetText(166980);
+        state.status = AppLanguage().GetText(166980);
         m_messageIds << 166980;
         return false;
     }
@@ -402,7 +402,7 @@ void CPairRating::GatherPairInputs(PairFormState &state, PairInputBlock &b)
         b[13] = u->GetOuterHeightAt(c.GetPosition());
         b[46] = b[47] = 0.0;
     }
-    b[51] = g_dMoltVari[1] != 0.0 ? g_dMoltVari[1] : 1.7;
+    b[51] = CatalogueBlocks().m_dMoltVari[1] != 0.0 ? CatalogueBlocks().m_dMoltVari[1] : 1.7;
     b[77] = 3.0;
     b[53] = u && u->ARI ? 2.0 : c.TOLLERANZA;
     if (erp)
@@ -946,7 +946,7 @@ bool CPairRating::Run(PairFormState &state)
 
     c.m_strVelocityWarning.clear();
     if (c.m_bIgnoreVelocityLimit && (c.Velgas > c.m_dMaxAirVelocity || (!partner && c.m_dPairVelgas > c.m_dMaxAirVelocity))) {
-        c.m_strVelocityWarning = g_Language.GetText(148090);
+        c.m_strVelocityWarning = AppLanguage().GetText(148090);
         ReplaceInString(QStringLiteral("(V1)"), c.m_strVelocityWarning, FormatNumber(c.m_dMaxAirVelocity, 2));
     }
     if (u) {

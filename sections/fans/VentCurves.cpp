@@ -404,7 +404,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
     COffer &u = *m_pOffer;
     const int flow = u.GetAirflowAt(m_nPosition);
     if (flow <= 0 || !IsCalculated()) {
-        if (!g_bAutoTest)
+        if (!AppState().m_bAutoTest)
             zolva::platform::MessageBox(LookupText(136400));
         return;
     }
@@ -430,10 +430,10 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
     if (m_nSupplier == FAN_NICOTRA_GEBHARDT) {
         chart->m_nChartKind = 2;
         // Its curves are of total pressure, whatever chart came before.
-        g_bStaticPressureCurves = false;
+        AppState().m_bStaticPressureCurves = false;
         AddNicotraServiceCurves(*chart);
     } else if (m_nSupplier == FAN_COMEFRI) {
-        g_bStaticPressureCurves = type == kPlugFan;
+        AppState().m_bStaticPressureCurves = type == kPlugFan;
         const auto &lib = zolva::suppliers::comefri();
         if (!lib.ready || !lib.GET_GRAPH_RPM || !lib.GET_GRAPH_ETA || !lib.GET_GRAPH_POWER || !lib.GET_GRAPH_SOUND)
             return;

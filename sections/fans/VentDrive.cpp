@@ -64,9 +64,9 @@ bool CVentMandata::DesignDrive()
         const double em = m_motor.inertia * 1.2e-5 * motorRpm * motorRpm / fanPower;
         factor = em <= 0.0 ? 2.5 : ServiceFactor(ef / em);
     }
-    factor = std::max(factor, g_dMoltPelva[29]);
+    factor = std::max(factor, CatalogueBlocks().m_dMoltPelva[29]);
     const double pd = fanPower * factor;
-    const double tolerance = g_dMoltPelva[28] / 100.0;
+    const double tolerance = CatalogueBlocks().m_dMoltPelva[28] / 100.0;
     const double centre = GetLength() * 0.5;
     const bool motorSlower = motorRpm < fanRpm;
     const double ratio = fanRpm > 0.0 && motorRpm > 0.0 ? (motorSlower ? fanRpm / motorRpm : motorRpm / fanRpm) : 0.0;

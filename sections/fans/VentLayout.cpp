@@ -576,10 +576,10 @@ int CVentMandata::ComputeInternalPressure()
     if (!m_pOffer)
         return -1;
     COffer &u = *m_pOffer;
-    const bool viewsReady = g_bViewsReady;
-    g_bViewsReady = false;
+    const bool viewsReady = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
     const bool valid = u.ValidateSections();
-    g_bViewsReady = viewsReady;
+    AppState().m_bViewsReady = viewsReady;
     if (!valid)
         return -1;
     const bool R = m_bReturnFan;

@@ -61,7 +61,7 @@ CVentMandata::CVentMandata()
     m_nMachineFanId = 1;
     m_motor.poleIndex = 1; // four poles
     m_nFanType = 146;
-    m_dMotorMargin = g_dMoltPelva[22];
+    m_dMotorMargin = CatalogueBlocks().m_dMoltPelva[22];
     m_nTypeTextId = 10400; // the type text is looked up by its id
     m_nExtraPressure = 0;
     m_nInternalPressure = 0;

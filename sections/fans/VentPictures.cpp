@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPlugFan = 855;
 
-QString PictureFile(const QString &name) { return QDir(g_strDisegniPath).filePath(name); }
+QString PictureFile(const QString &name) { return QDir(AppState().m_strDisegniPath).filePath(name); }
 
 } // namespace
 

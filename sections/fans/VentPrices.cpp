@@ -30,7 +30,7 @@ COleCurrency Times(int count, const COleCurrency &price) { return price * qint64
 
 double Discount(int column) // 1-based column of the active discounts
 {
-    return column >= 1 && column <= int(g_dSconti.size()) ? g_dSconti[size_t(column - 1)] : 0.0;
+    return column >= 1 && column <= int(PriceListBlocks().m_dSconti.size()) ? PriceListBlocks().m_dSconti[size_t(column - 1)] : 0.0;
 }
 
 } // namespace
@@ -100,7 +100,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
         if (lookup && PricingHooks().LookupPriceRecord(*m_pOffer, code, item)) {
             m_curFanListPrice = item.m_curPrice;
             m_strFanArticleCode = item.m_strArticleCode;
-            m_strFanDescription = g_Language.GetText(item.m_nTextId);
+            m_strFanDescription = AppLanguage().GetText(item.m_nTextId);
             result = Times(n, m_curFanListPrice);
         } else {
             m_curFanListPrice = result = kMinusOne;
@@ -117,7 +117,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
                 code += QStringLiteral("-VERN");
         }
         if (PricingHooks().LookupPriceRecord(*m_pOffer, code, item)) {
-            m_strFanDescription = g_Language.GetText(item.m_nTextId);
+            m_strFanDescription = AppLanguage().GetText(item.m_nTextId);
             m_strFanArticleCode = item.m_strArticleCode;
             // The list price of one fan, for its bill-of-materials line.
             m_curFanListPrice = item.m_curPrice;
@@ -323,7 +323,7 @@ void CVentMandata::CalcPrice()
             m_arrPriceItems[0].m_curPrice = kNotFound;
             return;
         }
-        const double multiplier = larger ? g_dMoltVari[21] : 1.0;
+        const double multiplier = larger ? CatalogueBlocks().m_dMoltVari[21] : 1.0;
         const double F = n * multiplier;
         const auto scaled = [](double factor, const COleCurrency &price) {
             return factor == 1.0 ? price : CurrencyTimesFactor(factor, price);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kPlugFan = 855;
 
-QString Text(int id) { return g_PrintLanguage.GetText(id); }
+QString Text(int id) { return AppPrintLanguage().GetText(id); }
 QString Field(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
 QString Fmt(const char *format, double v) { return QString::asprintf(format, v); }
 QString WithV1(int id, const QString &value)

@@ -17,15 +17,15 @@ namespace {
 const double *AttenuationRow(int id)
 {
     const int index = FindAttenuationRow(id);
-    return index < 0 ? nullptr : g_dAttenuazioni.data() + size_t(index) * 10 + 1;
+    return index < 0 ? nullptr : CatalogueBlocks().m_dAttenuazioni.data() + size_t(index) * 10 + 1;
 }
 
 } // namespace
 
 int FindAttenuationRow(double id)
 {
-    for (size_t r = 0; r < g_dAttenuazioni.size() / 10; ++r)
-        if (g_dAttenuazioni[r * 10] == id)
+    for (size_t r = 0; r < CatalogueBlocks().m_dAttenuazioni.size() / 10; ++r)
+        if (CatalogueBlocks().m_dAttenuazioni[r * 10] == id)
             return int(r);
     return -1;
 }
@@ -119,11 +119,11 @@ void CVentMandata::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
                 grid.SetStyleRange(cell, style);
         };
         put(4, label);
-        put(16, g_Language.GetText(53160));
+        put(16, AppLanguage().GetText(53160));
         for (size_t b = 0; b < 8; ++b)
             put(18 + 3 * int(b), QString::asprintf("%.1f", values[b] == 0.0 ? 0.0 : values[b]));
     };
-    const auto text = [](int id) { return g_Language.GetText(id); };
+    const auto text = [](int id) { return AppLanguage().GetText(id); };
     const auto rowOf = [](int id) {
         Bands v{};
         if (const double *r = AttenuationRow(id))

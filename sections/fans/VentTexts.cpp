@@ -16,11 +16,11 @@ namespace {
 
 constexpr int kPlugFan = 855;
 
-QString PrintText(int id) { return g_PrintLanguage.GetText(id); }
+QString PrintText(int id) { return AppPrintLanguage().GetText(id); }
 
 double Discount(int column) // 1-based column of the active discounts
 {
-    return column >= 1 && column <= int(g_dSconti.size()) ? g_dSconti[size_t(column - 1)] : 0.0;
+    return column >= 1 && column <= int(PriceListBlocks().m_dSconti.size()) ? PriceListBlocks().m_dSconti[size_t(column - 1)] : 0.0;
 }
 
 QString Percent(double fraction) { return QString::asprintf("%.2f%s", fraction * 100.0, "%"); }
@@ -203,7 +203,7 @@ void CVentMandata::AppendToReport(CPrnGridView &view)
 int CVentMandata::GetCodeSuffix(QStringList &lines)
 {
     const QString first = PrintText(m_bReturnFan ? 102300 : 102310) + QStringLiteral(" - ")
-                          + g_Language.GetText(GetAccessoryValue(51) == 146 ? 12130 : 12140);
+                          + AppLanguage().GetText(GetAccessoryValue(51) == 146 ? 12130 : 12140);
     QString second = PrintText(102390);
     ReplaceInString(QStringLiteral("(V1)"), second, PoleText(m_motor.poleIndex));
     ReplaceInString(QStringLiteral("(V2)"), second, QString::asprintf("%.2f", m_motor.powerKw));

@@ -89,7 +89,7 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
         return whole != 0.0 && x / whole == 1.0 ? x : whole + 1.0;
     }
     if (is("CLASSE3"))
-        return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + g_dMoltPelva[8] / 100.0 : 1.0;
+        return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + CatalogueBlocks().m_dMoltPelva[8] / 100.0 : 1.0;
     if (is("NSERV")) {
         const double n = GetFormulaVariable(QStringLiteral("NVENT"), argument);
         const int b = std::int16_t(hserr / 100.0);

@@ -198,7 +198,7 @@ void CVentilSelection::OnUnitRecalculated()
         f.ShowControl(1018, f.SupplierChoice() == FAN_ZIEHL_ABEGG);
         ConfigureEcPlugFan(E6);
     }
-    if (!g_bViewsReady)
+    if (!AppState().m_bViewsReady)
         return;
     if (v.m_mapAccessori.isEmpty())
         f.ApplyAllRows();
@@ -229,7 +229,7 @@ void CVentilSelection::OnFanAirChanged(int hint, int airLine)
 {
     CVentMandata &v = *m_pVent;
     const COffer *unit = v.GetOffer();
-    if (!g_bViewsReady || !unit || unit->m_bLoading)
+    if (!AppState().m_bViewsReady || !unit || unit->m_bLoading)
         return;
     // A change on the other air line is not this fan's.
     if (hint == HINT_FAN_AIR_CHANGED && airLine != -1 && (airLine != 0) != (v.m_bReturnFan != 0))

@@ -158,7 +158,7 @@ CVentilSelection::~CVentilSelection() { ResetResults(); }
 
 int CVentilSelection::FanType() const { return m_pForm->Accessory(51); }
 
-bool CVentilSelection::AutoTest() const { return g_bAutoTest; }
+bool CVentilSelection::AutoTest() const { return AppState().m_bAutoTest; }
 
 void CVentilSelection::ShowBox(const QString &text) const
 {
@@ -263,7 +263,7 @@ void CVentilSelection::OnSeleziona()
             v.m_motor.motorId = -1;
         }
         if (const int text = v.CheckPlateBalance()) {
-            ShowBox(g_Language.GetText(text));
+            ShowBox(AppLanguage().GetText(text));
             v.m_nInternalPressure = -1;
         }
         if (v.m_nInternalPressure < 0) {

@@ -83,7 +83,7 @@ bool CVentilSelection::IsFanExcluded(const infoVentResult *candidate, int id) co
     }
     const COffer *unit = m_pVent->GetOffer();
     const bool special = unit && unit->OPZIONEGRANDEZZA;
-    for (const infoCfgEscludiVent &row : g_arrExcludedFans) {
+    for (const infoCfgEscludiVent &row : CatalogueBlocks().m_arrExcludedFans) {
         if (row.DITTA != supplier || row.SERIE != k || row.CODVENTINGRIGLIA != text || (special && row.OPZSPECIALE != 1))
             continue;
         result = true;
@@ -369,7 +369,7 @@ QString CVentMandata::EbmChartFile() const
     const QString item = QString::fromLatin1(m_fan.itemCode, int(qstrnlen(m_fan.itemCode, sizeof m_fan.itemCode)))
                              .replace(QLatin1Char('.'), QLatin1Char('_'));
     const int row = m_pOffer ? m_pOffer->IDOfferRighe : -1;
-    return QDir(g_strDisegniPath)
+    return QDir(AppState().m_strDisegniPath)
         .filePath(QStringLiteral("EBMGraphic/%1-%2-%3.svg").arg(item).arg(GetPosition()).arg(row));
 }
 

@@ -349,7 +349,7 @@ QString CVentMandata::ZiehlChartFile() const
         if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
             c = QLatin1Char('_');
     const int row = m_pOffer ? m_pOffer->IDOfferRighe : -1;
-    return QDir(g_strDisegniPath).filePath(QStringLiteral("Z/%1-%2-%3.svg").arg(item).arg(GetPosition()).arg(row));
+    return QDir(AppState().m_strDisegniPath).filePath(QStringLiteral("Z/%1-%2-%3.svg").arg(item).arg(GetPosition()).arg(row));
 }
 
 bool CVentMandata::GetZiehlChart(QString &reply)

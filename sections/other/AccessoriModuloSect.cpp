@@ -248,11 +248,11 @@ void CAccessoriModuloSect::CalcPrice()
         priceInfo &item = m_arrPriceItems[i];
         if (e3) {
             if (i == 3)
-                item.SetPrice(CurrencyTimesFactor(g_dMoltVari[37], item.m_curPrice));
+                item.SetPrice(CurrencyTimesFactor(CatalogueBlocks().m_dMoltVari[37], item.m_curPrice));
             else if (i == 4 && codes[4] != QLatin1String("RIVBUGNATO"))
-                item.SetPrice(CurrencyTimesFactor(g_dMoltVari[38], item.m_curPrice));
+                item.SetPrice(CurrencyTimesFactor(CatalogueBlocks().m_dMoltVari[38], item.m_curPrice));
             else if (i == 7)
-                item.SetPrice(CurrencyTimesFactor(g_dMoltVari[39], item.m_curPrice));
+                item.SetPrice(CurrencyTimesFactor(CatalogueBlocks().m_dMoltVari[39], item.m_curPrice));
         }
         if (i == 4) {
             m_dLiningArea = lining;
@@ -300,11 +300,11 @@ void CAccessoriModuloSect::FillPriceBreakdown(CCoreGrid *grid)
     const int grille = GetAccessoryValue(208);
     if (grille == 615 || grille == 616)
         lines.Add(QStringLiteral("%1 %2 mq %3")
-                      .arg(g_Language.GetText(20290), grille == 615 ? QStringLiteral("INOX304") : QStringLiteral("INOX316"),
+                      .arg(AppLanguage().GetText(20290), grille == 615 ? QStringLiteral("INOX304") : QStringLiteral("INOX316"),
                            QString::number(face, 'f', 2)),
                   priceOf(3));
     if (GetAccessoryValue(234) == 707)
-        lines.Add(QStringLiteral("N°%1 %2").arg(int(q[QtySiphon])).arg(g_Language.GetText(13840)), priceOf(6));
+        lines.Add(QStringLiteral("N°%1 %2").arg(int(q[QtySiphon])).arg(AppLanguage().GetText(13840)), priceOf(6));
     if (GetAccessoryValue(235) == 709)
         lines.Add(QStringLiteral("N°%1 Drains").arg(int(q[QtyDrain])), priceOf(7));
     const int liningValue = GetAccessoryValue(236);

@@ -22,14 +22,14 @@ namespace {
 
 // The damper face velocities of the edition, m/s: outdoor, recirculation,
 // exhaust air, behind a grille, a bare opening.
-double V14() { return g_dMoltPelva[13]; }
-double V15() { return g_dMoltPelva[14]; }
-double V16() { return g_dMoltPelva[15]; }
-double V17() { return g_dMoltPelva[16]; }
-double V18() { return g_dMoltPelva[17]; }
+double V14() { return CatalogueBlocks().m_dMoltPelva[13]; }
+double V15() { return CatalogueBlocks().m_dMoltPelva[14]; }
+double V16() { return CatalogueBlocks().m_dMoltPelva[15]; }
+double V17() { return CatalogueBlocks().m_dMoltPelva[16]; }
+double V18() { return CatalogueBlocks().m_dMoltPelva[17]; }
 
 // The standard pressure drops P25 to P28, Pa.
-double P(int n) { return g_dPerdite[size_t(n - 1)]; }
+double P(int n) { return CatalogueBlocks().m_dPerdite[size_t(n - 1)]; }
 
 } // namespace
 
@@ -56,11 +56,11 @@ CCamereMiscela::CCamereMiscela(int type, int withLinkedBoxes)
     }
     if (textId) {
         m_nTypeTextId = textId;
-        m_strTypeText = g_Language.GetText(textId);
+        m_strTypeText = AppLanguage().GetText(textId);
     }
     const auto linked = [this](int linkedType, int text) {
         auto box = std::make_unique<CCamereMiscela>(linkedType, 0);
-        box->m_strTypeText = g_Language.GetText(text);
+        box->m_strTypeText = AppLanguage().GetText(text);
         box->m_pOwnerBox = this;
         return box;
     };

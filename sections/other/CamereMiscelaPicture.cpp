@@ -28,7 +28,7 @@ struct PartHolder {
     QPainter *dc = nullptr;
     bool load(const QString &name)
     {
-        emf.Load(zolva::platform::joinPath(g_strDisegniPath, name));
+        emf.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, name));
         return emf.IsLoaded() && emf.GetWidth() > 0 && emf.GetHeight() > 0;
     }
     double w() const { return emf.GetWidth(); }
@@ -176,7 +176,7 @@ QString CCamereMiscela::LoadPicture(int)
         }
         name += QStringLiteral("vert");
     }
-    m_picture.Load(zolva::platform::joinPath(g_strDisegniPath, name + QStringLiteral(".emf")));
+    m_picture.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, name + QStringLiteral(".emf")));
     // The block files never carry the feet mark.
     m_strPictureName = (feet ? name.left(name.size() - 1) : name) + QStringLiteral(".emf");
     return m_strPictureName;
@@ -573,7 +573,7 @@ int CCamereMiscela::DrawPicture(QPainter *dc, int left, int base, int right, int
         const bool placeOk = (!split || pos <= u.PosRipresa) && !fanBefore && (pos >= 2 || (pos == 1 && stacked));
         if (placeOk) {
             zolva::platform::CEMF front;
-            if (front.Load(zolva::platform::joinPath(g_strDisegniPath, QStringLiteral("frontalecentro.emf"))) &&
+            if (front.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, QStringLiteral("frontalecentro.emf"))) &&
                 front.GetHeight() > 0) {
                 const double shift = (B - T) * front.GetWidth() / front.GetHeight();
                 if (acc26 == 63 && acc21 == 51)
@@ -595,9 +595,9 @@ int CCamereMiscela::DrawPicture(QPainter *dc, int left, int base, int right, int
     const bool vertical = !plenumMarker && marker != -1 && pos - 1 > marker;
     const double pw = m_picture.GetWidth(), ph = m_picture.GetHeight();
     double W;
-    if (g_bPrintScaledNow && !vertical && left != 0 && right != 0 && !u.m_bRightToLeft)
+    if (AppState().m_bPrintScaledNow && !vertical && left != 0 && right != 0 && !u.m_bRightToLeft)
         W = Rr - L;
-    else if (!g_bDrawScaled || pw <= 0 || ph <= 0)
+    else if (!AppState().m_bDrawScaled || pw <= 0 || ph <= 0)
         W = (B - T) / 100.0 * m_nPictureWidthShare;
     else if (vertical)
         W = (Rr - L) * ph / pw;

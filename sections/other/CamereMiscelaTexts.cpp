@@ -23,7 +23,7 @@ namespace {
 
 bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-QString Text(int id) { return g_PrintLanguage.GetText(id); }
+QString Text(int id) { return AppPrintLanguage().GetText(id); }
 
 // The number of a "/vN" or "/dN" code that starts at pos.
 int CodeNumber(int pos, const QString &code) { return StringToInt(QStringView(code).mid(pos + 2)); }
@@ -617,6 +617,6 @@ double CCamereMiscela::GetFormulaVariable(const QString &name, double argument)
         return 0.0;
     }
     if (name.contains(QLatin1String("CLASSE3")))
-        return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + g_dMoltPelva[8] / 100.0 : 1.0;
+        return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + CatalogueBlocks().m_dMoltPelva[8] / 100.0 : 1.0;
     return CBaseSect::GetFormulaVariable(name, argument);
 }

@@ -212,7 +212,7 @@ bool COffer::BuildControlsSelectionList(std::vector<infoControlSelectionRow> &li
         list.push_back(r);
     }
     BuildPrintOrder();
-    const QString moduleWord = zolva::pricing::LanguageText(g_PrintLanguage, 911169);
+    const QString moduleWord = zolva::pricing::LanguageText(AppPrintLanguage(), 911169);
     for (size_t m = 0; m < m_arrPrintOrder.size(); ++m) {
         const infoPannelliSezione &module = m_arrPrintOrder[m];
         if (module.m_nJoin == 1)
@@ -263,7 +263,7 @@ void COffer::GetUnitVariableText(QString &text, const QString &formula, CBaseSec
     const double value = zolva::pricing::EvaluateUnitFormula(*this, formula, section);
     const int id = std::isfinite(value) ? int(std::trunc(value)) : 0;
     if (id > 0)
-        text = zolva::pricing::LanguageText(g_PrintLanguage, id);
+        text = zolva::pricing::LanguageText(AppPrintLanguage(), id);
     for (int n = 1;; ++n) {
         const QString tag = QStringLiteral("(V%1)").arg(n);
         if (!text.contains(tag))

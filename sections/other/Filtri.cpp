@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-double BagFilterMaxVelocity() { return g_dMoltVari[8]; }
-double CellFilterMaxVelocity() { return g_dMoltVari[10]; }
+double BagFilterMaxVelocity() { return CatalogueBlocks().m_dMoltVari[8]; }
+double CellFilterMaxVelocity() { return CatalogueBlocks().m_dMoltVari[10]; }
 
 CFiltri::CFiltri(int type)
     : CBaseSectGrid(type)
@@ -84,8 +84,8 @@ void CFiltri::ApplyOptionHooks()
 bool CFiltri::IsAvailable(bool recompute)
 {
     if (recompute) {
-        if (m_nVelocityIndex >= 0 && size_t(m_nVelocityIndex) < g_dMoltVari.size())
-            m_dMaxVelocity = g_dMoltVari[size_t(m_nVelocityIndex)];
+        if (m_nVelocityIndex >= 0 && size_t(m_nVelocityIndex) < CatalogueBlocks().m_dMoltVari.size())
+            m_dMaxVelocity = CatalogueBlocks().m_dMoltVari[size_t(m_nVelocityIndex)];
         else
             m_dMaxVelocity = (m_pOffer ? m_pOffer->GetAirVelocityAt(m_nPosition) : 0.0) - 0.4;
         CalcFilterBank();

@@ -50,7 +50,7 @@ struct KindSetup {
 void Setup(CFiltri &f, const KindSetup &k)
 {
     f.m_nTypeTextId = k.textId;
-    f.m_strTypeText = g_Language.GetText(k.textId);
+    f.m_strTypeText = AppLanguage().GetText(k.textId);
     f.m_nPictureWidthShare = k.pictureShare;
     f.m_nVelocityIndex = k.velocityIndex;
     f.m_nTipo = k.tipo;
@@ -89,7 +89,7 @@ bool AboveLimit(const CFiltri &f, double airflow, int element)
 {
     if (f.m_dFaceArea <= 0.0)
         return false;
-    return airflow / f.m_dFaceArea / 3600.0 > g_dMoltVari[size_t(element)];
+    return airflow / f.m_dFaceArea / 3600.0 > CatalogueBlocks().m_dMoltVari[size_t(element)];
 }
 
 } // namespace
@@ -409,7 +409,7 @@ void CFiltriACella::Calculate(int machineId)
     if (cached || !m_bCalculated)
         return;
     // The picture of the cell bank, and the unit's inspection rule above size 12.
-    m_picture.Load(QDir(g_strDisegniPath).filePath(QStringLiteral("sinteticoSM.emf")));
+    m_picture.Load(QDir(AppState().m_strDisegniPath).filePath(QStringLiteral("sinteticoSM.emf")));
     m_nInspectionAccess = machineId > 12 ? 1 : 0;
 }
 

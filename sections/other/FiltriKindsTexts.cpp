@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Text(int id) { return g_PrintLanguage.GetText(id); }
+QString Text(int id) { return AppPrintLanguage().GetText(id); }
 
 int CodeNumber(int pos, const QString &code) { return StringToInt(QStringView(code).mid(pos + 2)); }
 

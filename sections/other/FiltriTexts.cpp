@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Text(int id) { return g_PrintLanguage.GetText(id); }
+QString Text(int id) { return AppPrintLanguage().GetText(id); }
 
 } // namespace
 
@@ -274,7 +274,7 @@ QString &CFiltri::GetReportVariable(int pos, const QString &text, QString &out)
             due = GetAccessoryValue(11) == 26;
         if (!due)
             break;
-        out = g_Language.GetText(911144);
+        out = AppLanguage().GetText(911144);
         if ((m_nType == SECT_BAG_FILTER || m_nType == SECT_CELL_BAG_FILTER) && m_bLineFlag)
             out.clear();
         break;

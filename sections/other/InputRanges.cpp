@@ -29,11 +29,11 @@ QString InputRangeMessage(double value, const InputRange &range)
 {
     if (IsInRange(value, range))
         return {};
-    const QString name = g_Language.GetText(range.nameTextId);
+    const QString name = AppLanguage().GetText(range.nameTextId);
     if (std::isnan(value))
-        return g_Language.GetText(979301).arg(name);
+        return AppLanguage().GetText(979301).arg(name);
     const QString unit = QString::fromUtf8(range.unit);
-    return g_Language.GetText(979300).arg(name, std::isfinite(value) ? Figure(value) : QStringLiteral("\u221e"),
+    return AppLanguage().GetText(979300).arg(name, std::isfinite(value) ? Figure(value) : QStringLiteral("\u221e"),
                                           Figure(range.lowest), Figure(range.highest), unit);
 }
 

@@ -23,7 +23,7 @@ CIspezione::CIspezione()
 {
     m_bHasHandles = m_bHasHinges = 1; // its door
     m_nTypeTextId = 10430;
-    m_strTypeText = g_Language.GetText(10430);
+    m_strTypeText = AppLanguage().GetText(10430);
     m_strTemplate = QStringLiteral("Ispezione.ogl");
     m_nPressureDropIndex = 0;
     m_arrPriceItems.clear();

@@ -30,7 +30,7 @@ CMultizonaSect::CMultizonaSect()
     m_nComputedLength = 100;
     m_strTemplate = QStringLiteral("multizona.ogl");
     m_nTypeTextId = 10340;
-    m_strTypeText = g_Language.GetText(10340);
+    m_strTypeText = AppLanguage().GetText(10340);
     m_dOverlap = 75.0;
     m_nType = SECT_MULTIZONE;
     m_nZones = 2;

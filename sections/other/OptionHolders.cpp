@@ -14,7 +14,7 @@ COptionHolderSect::COptionHolderSect(int type, int textId)
     : CBaseSectGrid(type)
 {
     m_nTypeTextId = textId;
-    m_strTypeText = g_Language.GetText(textId);
+    m_strTypeText = AppLanguage().GetText(textId);
     m_nPictureWidthShare = 20;
     m_strTemplate.clear();
     m_bReady = 0;
@@ -118,8 +118,8 @@ void AdvanceOptionSect::Attach(CBaseSect &owner)
     COptionHolderSect::Attach(owner);
     m_bLengthOption = 0;
     const int index = owner.m_nType - 1;
-    if (index >= 0 && size_t(index) < g_arrSectionConfig.size())
-        m_bLengthOption = g_arrSectionConfig[size_t(index)].IDSEZLENCUSTADVOPTION >= 0 ? 1 : 0;
+    if (index >= 0 && size_t(index) < CatalogueBlocks().m_arrSectionConfig.size())
+        m_bLengthOption = CatalogueBlocks().m_arrSectionConfig[size_t(index)].IDSEZLENCUSTADVOPTION >= 0 ? 1 : 0;
 }
 
 bool AdvanceOptionSect::Load(CDynamicCommand &, int offerRowId, int sectionId)

@@ -43,7 +43,7 @@ CPlenum::CPlenum()
     : CBaseSectGrid(SECT_PLENUM)
 {
     m_nTypeTextId = 10355;
-    m_strTypeText = g_Language.GetText(10355);
+    m_strTypeText = AppLanguage().GetText(10355);
     m_strPictureBaseName = QStringLiteral("vuotaSM");
     m_nPlenumKind = 2;
     m_nType = SECT_PLENUM_2;
@@ -57,7 +57,7 @@ void CPlenum::SetPlenumType16()
 {
     m_nPlenumKind = 1;
     m_nTypeTextId = 10350;
-    m_strTypeText = g_Language.GetText(10350);
+    m_strTypeText = AppLanguage().GetText(10350);
     m_nType = SECT_PLENUM;
     // The free plenum's own options in place of the type-24 ones.
     m_mapAccessori.clear();

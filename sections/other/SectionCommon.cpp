@@ -19,7 +19,7 @@ namespace zolva::sections {
 
 int CodeNumber(int pos, const QString &code) { return StringToInt(QStringView(code).mid(pos + 2)); }
 
-QString GetText(int id) { return g_PrintLanguage.GetText(id); }
+QString GetText(int id) { return AppPrintLanguage().GetText(id); }
 
 void InfoUnavailable(const CBaseSect &section, const QString &text)
 {

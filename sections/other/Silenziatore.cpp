@@ -39,7 +39,7 @@ CSilenziatore::CSilenziatore()
     : CBaseSectGrid(SECT_SILENCER)
 {
     m_nTypeTextId = 10390;
-    m_strTypeText = g_Language.GetText(10390);
+    m_strTypeText = AppLanguage().GetText(10390);
     m_arrPriceItems.assign(1, priceInfo());
     m_strTemplate = QStringLiteral("Silenziatore.ogl");
     m_nPressureDropIndex = 17;

@@ -52,7 +52,7 @@ CUmidifPacco::CUmidifPacco()
     : CUmidificatore(SECT_PACK_HUMIDIFIER)
 {
     m_nTypeTextId = 10370;
-    m_strTypeText = g_Language.GetText(10370);
+    m_strTypeText = AppLanguage().GetText(10370);
     m_nPictureWidthShare = 20;
     m_arrPriceItems.assign(2, priceInfo());
     m_strTemplate = QStringLiteral("umidifpacco.ogl");
@@ -253,7 +253,7 @@ CUmidifUgelli::CUmidifUgelli()
     : CUmidificatore(SECT_NOZZLE_HUMIDIFIER)
 {
     m_nTypeTextId = 10380;
-    m_strTypeText = g_Language.GetText(10380);
+    m_strTypeText = AppLanguage().GetText(10380);
     m_nPictureWidthShare = 20;
     m_arrPriceItems.assign(2, priceInfo());
     m_strTemplate = QStringLiteral("UmidifUgelli.ogl");

@@ -33,7 +33,7 @@ CUmidifVapore::CUmidifVapore()
 {
     m_strTemplate = QStringLiteral("umidifvapore.ogl");
     m_nTypeTextId = 10360;
-    m_strTypeText = g_Language.GetText(10360);
+    m_strTypeText = AppLanguage().GetText(10360);
     m_nPictureWidthShare = 20;
     m_arrPriceItems.assign(2, priceInfo());
     m_nPressureDropIndex = 14;

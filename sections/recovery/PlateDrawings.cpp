@@ -214,9 +214,9 @@ int CRecupStaticoSect::DrawPicture(QPainter *dc, int left, int bottom, int right
     top = int(top - m_dOverlap);
     int w = 0;
     const double aspect = m_picture.GetAspectRatio();
-    if (g_bPrintScaledNow && right != 0)
+    if (AppState().m_bPrintScaledNow && right != 0)
         w = right - left;
-    else if (g_bDrawScaled && aspect > 0.0)
+    else if (AppState().m_bDrawScaled && aspect > 0.0)
         w = int((bottom - top) / aspect);
     else
         w = int((bottom - top) / 100.0 * m_nPercentage);
@@ -234,7 +234,7 @@ int CRecupStaticoSect::DrawPicture(QPainter *dc, int left, int bottom, int right
     case 3: case 5: m_nPictureBottomTrim = 0; break;
     default: break;
     }
-    m_picture.Load(zolva::platform::joinPath(g_strDisegniPath, file));
+    m_picture.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, file));
     const QRect rect = Span(left, top, right, bottom);
     if (draw && dc) {
         m_picture.Draw(*dc, QRectF(QPointF(left, top), QPointF(right, bottom)), m_nPictureLeftTrim, m_nPictureBottomTrim);

@@ -122,7 +122,7 @@ int CRecupStaticoSect::GetCodeSuffix(QStringList &lines)
     case 966: id = 102482; break;
     default: break;
     }
-    lines.append(id ? g_PrintLanguage.GetText(id) : QString());
+    lines.append(id ? AppPrintLanguage().GetText(id) : QString());
     return int(lines.size());
 }
 

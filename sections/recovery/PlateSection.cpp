@@ -47,7 +47,7 @@ bool DamperSides(const CBaseSect &damper, int &h, int &l)
     return true;
 }
 
-double StandardLoss(int n) { return g_dPerdite[std::size_t(n - 1)]; }
+double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[std::size_t(n - 1)]; }
 
 bool MachineRow(const QString &sql, int machineId, QVariantList &row)
 {
@@ -70,14 +70,14 @@ CRecupStaticoSect::CRecupStaticoSect()
     m_dTempEsterna = -5.0, m_dTempEspulsa = 20.0;
     m_dDpImpostata = 250.0;
     m_nTypeTextId = 10410;
-    m_strTypeText = g_Language.GetText(10410);
+    m_strTypeText = AppLanguage().GetText(10410);
     m_dOverlap = 65.0;
     m_nPercentage = 130;
     m_bDrawsStartPanel = m_bDrawsEndPanel = false;
     m_arrPriceItems.clear();
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_SET_SCHEMATIC_LAYOUT, 85, 90);
     m_strTemplate = QStringLiteral("RecStatico.ogl");
-    m_picture.Load(g_strDisegniPath + QStringLiteral("stat1SM.emf"));
+    m_picture.Load(AppState().m_strDisegniPath + QStringLiteral("stat1SM.emf"));
     LoadPicture(1);
 }
 
@@ -302,9 +302,9 @@ bool CRecupStaticoSect::IsAvailable(bool)
     bank.m_nAvailableWidth = h;
     bank.m_nAvailableHeight = l;
     // The cell-filter velocity limit is lowered for the bank's own check only.
-    double &limit = g_dMoltVari[10];
+    double &limit = CatalogueBlocks().m_dMoltVari[10];
     const double before = limit;
-    limit = std::min(limit, g_dMoltVari[41]);
+    limit = std::min(limit, CatalogueBlocks().m_dMoltVari[41]);
     bank.m_bInRecovery = true;
     // The limit caps the bank's face velocity: past it the bank still fills
     // the damper's face (otherwise the plate is priced with a bank that has
@@ -326,9 +326,9 @@ void CRecupStaticoSect::SizeDampers(int mode)
     const bool stacked = u.Verticale != 0;
     CSerrandeSect &d1 = Damper(0), &d2 = Damper(1), &d3 = Damper(2);
     const int widthHere = u.GetWidthAt(m_nPosition);
-    double v1 = g_dMoltPelva[13];
+    double v1 = CatalogueBlocks().m_dMoltPelva[13];
     if (HasFilter())
-        v1 = stacked ? 3.0 : std::min(g_dMoltVari[10], g_dMoltVari[41]);
+        v1 = stacked ? 3.0 : std::min(CatalogueBlocks().m_dMoltVari[10], CatalogueBlocks().m_dMoltVari[41]);
     const int halfLength = m_nComputedLength / 2;
     int face1 = 1, b1 = 0;
     if (d1.GetAccessoryValue(226) == 681)
@@ -337,7 +337,7 @@ void CRecupStaticoSect::SizeDampers(int mode)
         face1 = 2, b1 = halfLength;
     CalcDamperSize(d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, face1, v1, u.GetWidthAt(99), b1, m_dPortEsterna, place, 1);
     if (d2.GetAccessoryValue(121) != 316)
-        CalcDamperSize(d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, g_dMoltPelva[14], widthHere, 999999,
+        CalcDamperSize(d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, CatalogueBlocks().m_dMoltPelva[14], widthHere, 999999,
                        u.Portatarip, place, 2);
     int face3 = 1, b3 = u.GetHeightAt(99);
     if (!stacked) {
@@ -346,7 +346,7 @@ void CRecupStaticoSect::SizeDampers(int mode)
         else
             face3 = 2, b3 = halfLength;
     }
-    CalcDamperSize(d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, face3, g_dMoltPelva[15], widthHere, b3, m_dPortEspulsa,
+    CalcDamperSize(d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, face3, CatalogueBlocks().m_dMoltPelva[15], widthHere, b3, m_dPortEspulsa,
                    place, 3);
 }
 

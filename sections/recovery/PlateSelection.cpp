@@ -44,7 +44,7 @@ double R(double v, int decimals) { return RoundValue(v, decimals); }
 double At(const SRecuRawResult &r, int offset) { return r.value[offset / 8]; }
 std::int32_t Whole(double v) { return std::isfinite(v) ? std::int32_t(v) : 0; }
 double OrTiny(double v) { return v == 0.0 ? 0.0001 : v; }
-QString Text(int id) { return g_Language.GetText(id); }
+QString Text(int id) { return AppLanguage().GetText(id); }
 
 } // namespace
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString T(int id) { return g_PrintLanguage.GetText(id); }
+QString T(int id) { return AppPrintLanguage().GetText(id); }
 double R(double v, int decimals) { return RoundValue(v, decimals); }
 QString Replaced(QString text, const char *placeholder, const QString &value)
 {
@@ -208,14 +208,14 @@ const PlateRow kPlateRows[] = {
     {3301, 3301, [](const PlateReport &r) { return DropPair(r.w.dpEspulsa, r.w.dpEsterna); }},
     {6025, 6025, [](const PlateReport &r) {
          const bool opening = r.d1.GetAccessoryValue(227) == 743;
-         const double a = !opening ? g_dPerdite[24] : 0.0;
-         const double b = r.d2.GetAccessoryValue(121) == 315 ? g_dPerdite[27] : 0.0;
+         const double a = !opening ? CatalogueBlocks().m_dPerdite[24] : 0.0;
+         const double b = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
          if (!opening && a < 0 && b < 0)
              return kBlank;
          return Replaced(T(148132), "(V1)", QString::asprintf("%.0f + %.0f", R(a, 0), R(b, 0)));
      }},
     {6026, 6026, [](const PlateReport &r) {
-         const double v = r.d3.GetAccessoryValue(227) != 743 ? g_dPerdite[24] : 0.0;
+         const double v = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          return v >= 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : kBlank;
      }},
     {6027, 6027, [](const PlateReport &r) {

@@ -20,7 +20,7 @@ namespace zolva::recovery {
 // A picture of the drawings folder at its own size in device units.
 struct PartPicture {
     zolva::platform::CEMF emf;
-    explicit PartPicture(const QString &name) { emf.Load(zolva::platform::joinPath(g_strDisegniPath, name)); }
+    explicit PartPicture(const QString &name) { emf.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, name)); }
     int w() const { return emf.GetWidth(); }
     int h() const { return emf.GetHeight(); }
     void Draw(QPainter *dc, const QRect &r) const

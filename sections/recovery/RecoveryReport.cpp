@@ -17,7 +17,7 @@ QString CRecuperatoreSect::ActuatorLine(CBaseSect &object, int accessory, int no
 {
     if (object.IsAccessoryExcluded(accessory) || object.GetAccessoryValue(accessory) == none)
         return QString();
-    QString out = g_PrintLanguage.GetText(135940);
+    QString out = AppPrintLanguage().GetText(135940);
     const int kind = kindOne ? 1 : int(object.GetFormulaVariable(QStringLiteral("TIPOSER"), 0.0));
     double count = 0.0;
     int size = 0;
@@ -52,7 +52,7 @@ QString CRecuperatoreSect::FanArrangementWarning() const
         warn = a != b;
     else
         warn = a == b;
-    return warn ? g_PrintLanguage.GetText(133430) : blank;
+    return warn ? AppPrintLanguage().GetText(133430) : blank;
 }
 
 // ---- the data-sheet codes both kinds print alike ------------------------------
@@ -175,7 +175,7 @@ QString ReturnDamperLine(const RecoveryReport &r)
 
 std::span<const RecoveryRow> CommonRecoveryRows() { return kCommonRows; }
 
-QString PrintText(int id) { return g_PrintLanguage.GetText(id); }
+QString PrintText(int id) { return AppPrintLanguage().GetText(id); }
 
 QString InletOutletPair(double t0, double rh0, double t1, double rh1)
 {

@@ -12,8 +12,8 @@ CRecupRotativoSect::CRecupRotativoSect()
     m_nType = SECT_ROTARY_RECOVERY;
     m_nMarca = RECOVERY_TERVALO;
     m_nTypeTextId = 10415;
-    m_strTypeText = g_Language.GetText(10415);
-    m_picture.Load(g_strDisegniPath + QStringLiteral("rot1SM.emf"));
+    m_strTypeText = AppLanguage().GetText(10415);
+    m_picture.Load(AppState().m_strDisegniPath + QStringLiteral("rot1SM.emf"));
     m_strTemplate = QStringLiteral("RecRotativo.ogl");
     m_nWheelCount = 1;
     m_dTempEsterna = -5.0;

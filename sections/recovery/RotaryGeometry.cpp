@@ -32,7 +32,7 @@ bool DamperSides(const CBaseSect &damper, int &h, int &w)
 }
 
 // Standard pressure loss n (from 1) of [PERDITE DI CARICO].
-double StandardLoss(int n) { return g_dPerdite[size_t(n - 1)]; }
+double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[size_t(n - 1)]; }
 
 } // namespace
 
@@ -46,13 +46,13 @@ void CRecupRotativoSect::SizeDampers(bool place)
     const int A = u.GetProfileAllowance();
     const int W = u.GetWidthAt(m_nPosition);
     CSerrandeSect &d1 = Damper(0), &d2 = Damper(1), &d3 = Damper(2);
-    const double v1 = HasFilterBank() ? 3.0 : g_dMoltPelva[13];
+    const double v1 = HasFilterBank() ? 3.0 : CatalogueBlocks().m_dMoltPelva[13];
     CalcDamperSize(d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W, GetHeight() - 2 * A - u.GetHeightAt(99),
                    m_dPortEsterna, place, 1);
     if (d2.GetAccessoryValue(121) != 316)
-        CalcDamperSize(d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, g_dMoltPelva[14], W, 999999, u.Portatarip,
+        CalcDamperSize(d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip,
                        place, 2);
-    CalcDamperSize(d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1, g_dMoltPelva[15], W, u.GetHeightAt(99),
+    CalcDamperSize(d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1, CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99),
                    m_dPortEspulsa, place, 3);
 }
 
@@ -158,9 +158,9 @@ bool CRecupRotativoSect::IsAvailable(bool)
         bank.m_nAirflow = int(m_dPortEsterna);
         bank.m_bInRecovery = true;
         // The recovery's own face-velocity limit holds for this check only.
-        double &limit = g_dMoltVari[10];
+        double &limit = CatalogueBlocks().m_dMoltVari[10];
         const double before = limit;
-        limit = std::min(limit, g_dMoltVari[41]);
+        limit = std::min(limit, CatalogueBlocks().m_dMoltVari[41]);
         bank.IsAvailable(true);
         if (!bank.IsCalculated() && h > 0) {
             // One more row of cells: the face rounded up to the next 305 mm.

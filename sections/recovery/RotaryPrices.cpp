@@ -246,7 +246,7 @@ double CRecupRotativoSect::VariableFor(const QString &name, const CBaseSect *ask
     const int limit = W < 2 * H ? W : 2 * H;
     const bool large = m_chosen.wheelSize > limit;
     if (has("MOLT"))
-        return large ? 1.0 + g_dMoltPelva[30] / 100.0 : 1.0;
+        return large ? 1.0 + CatalogueBlocks().m_dMoltPelva[30] / 100.0 : 1.0;
     if (has("MPELVA"))
         return large ? 1.0 : 0.0;
     if (has("HWHEEL") || has("HW_H") || has("HW_A"))

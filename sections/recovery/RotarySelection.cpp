@@ -51,7 +51,7 @@ QString Wide(const char16_t *text)
     return text ? QString::fromUtf16(text) : QString();
 }
 
-QString Text(int id) { return g_Language.GetText(id); }
+QString Text(int id) { return AppLanguage().GetText(id); }
 
 int WheelKind(int supplier, int acc196, int acc198)
 {
@@ -829,7 +829,7 @@ void CRotarySelection::SelectRotaryRecovery()
     s.m_bCalculated = 1;
     m_view->SetWaitCursor(false);
     m_view->RedrawUnitStrip();
-    if (g_bViewsReady && s.GetOffer()) {
+    if (AppState().m_bViewsReady && s.GetOffer()) {
         s.GetOffer()->PostFanUpdate(1, 0, 1);
         s.GetOffer()->PostFanUpdate(0, 0, 1);
     }

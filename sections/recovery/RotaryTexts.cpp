@@ -18,7 +18,7 @@
 
 namespace {
 
-QString T(int id) { return g_PrintLanguage.GetText(id); }
+QString T(int id) { return AppPrintLanguage().GetText(id); }
 double R(double v, int decimals) { return RoundValue(v, decimals); }
 QString Replaced(QString text, const char *placeholder, const QString &value)
 {
@@ -174,12 +174,12 @@ const RotaryRow kRotaryRows[] = {
     {1300, 1300, [](const RotaryReport &r) { return EfficiencyPair(r.w.efficiency, r.w.temperatureRatio); }},
     {3301, 3301, [](const RotaryReport &r) { return DropPair(r.w.exhaustPressureDrop, r.w.supplyPressureDrop); }},
     {6025, 6025, [](const RotaryReport &r) {
-         const double a = r.d2.GetAccessoryValue(121) == 315 ? g_dPerdite[27] : 0.0;
-         const double b = r.d3.GetAccessoryValue(227) != 743 ? g_dPerdite[24] : 0.0;
+         const double a = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
+         const double b = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          return a < 0 && b < 0 ? QString() : Replaced(T(148132), "(V1)", QString::asprintf("%.0f + %.0f", R(b, 0), R(a, 0)));
      }},
     {6026, 6026, [](const RotaryReport &r) {
-         const double v = r.d1.GetAccessoryValue(227) != 743 ? g_dPerdite[24] : 0.0;
+         const double v = r.d1.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          return v < 0 ? QString() : Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0)));
      }},
     {6027, 6027, [](const RotaryReport &r) {

@@ -64,6 +64,6 @@ double CSerrandeSect::GetFormulaVariable(const QString &name, double argument)
         return In(v, {312, 511, 506, 510, 770}) ? 1.0 : In(v, {313, 508, 505, 509, 772}) ? 2.0 : 0.0;
     }
     if (name.contains(QLatin1String("CLASSE3")))
-        return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + g_dMoltPelva[8] / 100.0 : 1.0;
+        return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + CatalogueBlocks().m_dMoltPelva[8] / 100.0 : 1.0;
     return CBaseSect::GetFormulaVariable(name, argument);
 }

@@ -63,12 +63,12 @@ public:
 
 QByteArray txpSource()
 {
-    if (g_strTxpPassphrase == GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP")))
+    if (AppState().m_strTxpPassphrase == GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP")))
         return "brand";
     for (int id : {2, 5, 7}) {
         const auto v = zolva::platform::deploymentSettings().value(QStringLiteral("Passphrases"),
                                                                    QStringLiteral("TxpPassphraseByBrand%1").arg(id));
-        if (v && *v == g_strTxpPassphrase)
+        if (v && *v == AppState().m_strTxpPassphrase)
             return "deploy" + QByteArray::number(id);
     }
     return "other";
@@ -79,14 +79,14 @@ QByteArray txpSource()
 int openResources()
 {
     int n = 0;
-    for (const CDataSource *ds : {&g_dsMacchine, &g_dsPrezzi, &g_dsOfferte, &g_dsLanguage, &g_dsPrezzi2, &g_dsOfferteTest})
+    for (const CDataSource *ds : {&DataSources().m_dsMacchine, &DataSources().m_dsPrezzi, &DataSources().m_dsOfferte, &DataSources().m_dsLanguage, &DataSources().m_dsPrezzi2, &DataSources().m_dsOfferteTest})
         n += ds->IsOpen();
     for (const CDBCmdBase *db : {static_cast<const CDBCmdBase *>(&theApp.m_dbMacchine), static_cast<const CDBCmdBase *>(&theApp.m_dbOfferte),
                                  static_cast<const CDBCmdBase *>(&theApp.m_dbPrezzi), static_cast<const CDBCmdBase *>(&theApp.m_dbPrezzi2),
                                  static_cast<const CDBCmdBase *>(&theApp.m_dbLanguage), static_cast<const CDBCmdBase *>(&theApp.m_dbOfferteTest)})
         n += db->IsOpen();
     n += theApp.m_Prezzi.IsOpen() + theApp.m_Prezzi2.IsOpen() + theApp.m_Accessori.IsOpen() + theApp.m_InfoLen.IsOpen();
-    n += g_Language.IsOpen() + g_PrintLanguage.IsOpen();
+    n += AppLanguage().IsOpen() + AppPrintLanguage().IsOpen();
     n += zolva::suppliers::comefri().handle != nullptr;
     n += zolva::suppliers::ebmPapst().handle != nullptr;
     n += zolva::suppliers::sirelib().handle != nullptr;
@@ -125,15 +125,15 @@ int main(int argc, char **argv)
                 "usaportata=%g nocloud=%d cloud=%d txp=%s pdf=%d autotest=%d cwd=%s\n",
                 ok, shell.shown, shell.splash, theApp.m_nBrand, theApp.m_bQuiet,
                 GetOptionValue(QStringLiteral("REGOLAZIONE")), GetOptionValue(QStringLiteral("VALUTAPREZZI")),
-                GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), g_bNoCloud, g_CloudManager.ConnectAttempts(),
-                txpSource().constData(), g_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
+                GetOptionValue(QStringLiteral("USAPORTATAEFFETTIVA")), AppState().m_bNoCloud, theApp.m_CloudManager.ConnectAttempts(),
+                txpSource().constData(), AppState().m_bPdfPrinterActive, autotestRan, QDir::currentPath().toUtf8().constData());
     std::printf("STAGE2 language=%s print=%s internaluse=%s marked=%d prices=%d prices2=%d standard=%g sections=%d "
                 "comefri=%d ebm=%d sirelib=%d testoffers=%d pricing=%d excel=%s\n",
-                word(g_Language.TableName()).constData(), word(g_PrintLanguage.TableName()).constData(),
+                word(AppLanguage().TableName()).constData(), word(AppPrintLanguage().TableName()).constData(),
                 word(theApp.m_strInternalUse).constData(), zolva::pricing::MarkedForInternalUse(theApp.m_strInternalUse),
                 theApp.m_Prezzi.GetRecordCount(),
                 theApp.m_Prezzi2.GetRecordCount(), GetOptionValue(QStringLiteral("MOLT_LUNGHEZZE")),
-                int(g_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
+                int(CatalogueBlocks().m_arrSectionConfig.size()), zolva::suppliers::comefri().ready, zolva::suppliers::ebmPapst().ready,
                 zolva::suppliers::sirelib().ready, theApp.m_dbOfferteTest.IsOpen(),
                 dynamic_cast<CPricingEngine *>(&PricingHooks()) != nullptr,
                 word(theApp.m_strExcelPath).constData());

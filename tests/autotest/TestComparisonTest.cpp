@@ -83,11 +83,11 @@ protected:
         TestExec(QStringLiteral("INSERT INTO [ELENCO CLIENTI PER TEST] (IDCLPROG, [DESC], PATHTESTMDB, PATHTESTRESULT) "
                                 "VALUES (421, 'Set', ?, '')"),
                  {m_setFolder});
-        g_bAutoTest = true;
+        AppState().m_bAutoTest = true;
     }
     void TearDown() override
     {
-        g_bAutoTest = false;
+        AppState().m_bAutoTest = false;
         AutoTestFixture::TearDown();
     }
     int Run() { return zolva::autotest::RunStartupAutoTest(host, Env(), day); }

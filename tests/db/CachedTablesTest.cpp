@@ -85,22 +85,22 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
 
     EXPECT_EQ(c.cache.m_arrPulegge.size(), 371u); // the R20 and R40 steps; ABILITATA 0 left out
-    EXPECT_EQ(g_arrSectionConfig.size(), 35u); // up to the custom section
-    EXPECT_EQ(g_arrSectionConfig[20].IDSEZIONE, 21);
-    EXPECT_EQ(g_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));
-    EXPECT_EQ(g_arrSectionConfig[0].IDSEZIONE, 0); // a reset entry
-    EXPECT_EQ(g_nMaxIdMacchina, 5);
-    EXPECT_DOUBLE_EQ(g_dMoltVari[10], 2.5);  // column 12
-    EXPECT_DOUBLE_EQ(g_dPerdite[24], 15.0);  // column 25
-    EXPECT_DOUBLE_EQ(g_dMoltPelva[13], 2.5); // column 15
-    EXPECT_EQ(g_dSconti, g_dScontiPrimo);
-    EXPECT_EQ(g_PrezziLamiera[0].code, QStringLiteral("LZN06"));
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig.size(), 35u); // up to the custom section
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[20].IDSEZIONE, 21);
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[0].IDSEZIONE, 0); // a reset entry
+    EXPECT_EQ(CatalogueBlocks().m_nMaxIdMacchina, 5);
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dMoltVari[10], 2.5);  // column 12
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dPerdite[24], 15.0);  // column 25
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dMoltPelva[13], 2.5); // column 15
+    EXPECT_EQ(PriceListBlocks().m_dSconti, PriceListBlocks().m_dScontiPrimo);
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[0].code, QStringLiteral("LZN06"));
     EXPECT_EQ(c.cache.m_arrValveTypes.size(), 26u); // two of family 1, eight of each coil valve family
     EXPECT_EQ(c.cache.m_arrRptStampa, (std::vector<qint32>{1, 2, 99}));
-    EXPECT_EQ(g_arrEuroventCoeff.size(), 1u);
+    EXPECT_EQ(CatalogueBlocks().m_arrEuroventCoeff.size(), 1u);
     // One of the test rows, 26 admitted ebm-papst fans (nine wheels with three
     // motors, one left out), 40 admitted Ziehl-Abegg fans.
-    EXPECT_EQ(g_arrExcludedFans.size(), 67u);
+    EXPECT_EQ(CatalogueBlocks().m_arrExcludedFans.size(), 67u);
     EXPECT_TRUE(c.cache.m_InfoLen.IsOpen());
     EXPECT_EQ(c.cache.m_Ziehl.GetRecordCount(), 42); // ATTIVO <> 0 only: one test row, 41 articles
 
@@ -138,18 +138,18 @@ TEST(CachedTables, LoadedCopiesFollowTheirRules)
     ASSERT_TRUE(c.load(2025));
 
     // Codes 1, 2, 5 then 3: 3 goes in at index 2 and moves 5 to index 5.
-    ASSERT_EQ(g_arrSectionConfig.size(), 6u);
+    ASSERT_EQ(CatalogueBlocks().m_arrSectionConfig.size(), 6u);
     const QList<int> codes{1, 2, 3, 0, 0, 5};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(g_arrSectionConfig[size_t(i)].IDSEZIONE, codes[i]) << i;
-    EXPECT_EQ(g_arrSectionConfig[0].IDSEZLENCUSTADVOPTION, 7);
-    EXPECT_EQ(g_arrSectionConfig[1].IDSEZLENCUSTADVOPTION, -1); // null keeps -1
-    EXPECT_EQ(g_arrSectionConfig[3].IDSEZLENCUSTADVOPTION, -1);
+        EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[size_t(i)].IDSEZIONE, codes[i]) << i;
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[0].IDSEZLENCUSTADVOPTION, 7);
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[1].IDSEZLENCUSTADVOPTION, -1); // null keeps -1
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[3].IDSEZLENCUSTADVOPTION, -1);
 
     // Row 57 (idatt 57) is the last in the block.
-    EXPECT_DOUBLE_EQ(g_dAttenuazioni[56 * 10], 57.0);
-    EXPECT_DOUBLE_EQ(g_dAttenuazioni[56 * 10 + 1], 570.0);
-    EXPECT_DOUBLE_EQ(g_dAttenuazioni[56 * 10 + 9], 1.0);
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dAttenuazioni[56 * 10], 57.0);
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dAttenuazioni[56 * 10 + 1], 570.0);
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dAttenuazioni[56 * 10 + 9], 1.0);
 
     // Null and 0 are left out of the report list; a repeated value is listed once.
     std::vector<qint32> reports = c.cache.m_arrRptStampa;
@@ -163,10 +163,10 @@ TEST(CachedTables, LoadedCopiesFollowTheirRules)
     EXPECT_EQ(c.cache.m_arrRegValidityRules[1].IDSEZIONE, -1);
 
     // Only the coefficients of this year or later; a null factor keeps 1.0.
-    ASSERT_EQ(g_arrEuroventCoeff.size(), 1u);
-    EXPECT_EQ(g_arrEuroventCoeff[0].IDCOEFFEURO, 2);
-    EXPECT_DOUBLE_EQ(g_arrEuroventCoeff[0].POT_VENT, 1.0);
-    EXPECT_EQ(g_arrEuroventCoeff[0].PORTATAMAX, 9000);
+    ASSERT_EQ(CatalogueBlocks().m_arrEuroventCoeff.size(), 1u);
+    EXPECT_EQ(CatalogueBlocks().m_arrEuroventCoeff[0].IDCOEFFEURO, 2);
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_arrEuroventCoeff[0].POT_VENT, 1.0);
+    EXPECT_EQ(CatalogueBlocks().m_arrEuroventCoeff[0].PORTATAMAX, 9000);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
@@ -180,12 +180,12 @@ TEST(CachedTables, AFailingCacheEndsTheStageButStartUpGoesOn)
     EXPECT_TRUE(boxes.texts()[1].contains(QLatin1String("VENTILATORI ZIEHL"))) << qPrintable(boxes.texts()[1]);
     // Loaded before the failure...
     EXPECT_TRUE(c.cache.m_QuotePF.IsOpen());
-    EXPECT_FALSE(g_PrezziLamiera[0].code.isEmpty());
+    EXPECT_FALSE(PriceListBlocks().m_PrezziLamiera[0].code.isEmpty());
     // ...and nothing after it.
     EXPECT_FALSE(c.cache.m_Telai.IsOpen());
     EXPECT_FALSE(c.cache.m_Filtri.IsOpen());
     EXPECT_FALSE(c.cache.m_InfoLen.IsOpen());
-    EXPECT_TRUE(g_arrExcludedFans.empty());
+    EXPECT_TRUE(CatalogueBlocks().m_arrExcludedFans.empty());
     EXPECT_TRUE(c.profileWrites.isEmpty());
 }
 

@@ -39,7 +39,7 @@ TEST(DemoDatabases, OpenAtTheirVersionAndLoadTheCatalogue)
         settings.brand = brand;
         EXPECT_TRUE(LoadCachedTables(cache, db.m_dbMacchine, db.m_dbPrezzi, db.m_dbPrezzi2, settings));
         EXPECT_TRUE(cache.m_Quote.GetRecordCount() > 0);
-        EXPECT_DOUBLE_EQ(g_dMoltVari[10], 2.5);
+        EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dMoltVari[10], 2.5);
         EXPECT_TRUE(cache.m_Prezzi.Seek(QStringLiteral("MANODOP")));
     }
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('\n')));

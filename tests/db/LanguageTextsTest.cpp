@@ -13,12 +13,12 @@ using zolva::test::ScanTextIds;
 TEST(LanguageTexts, ScannerFindsConstantIdsOnly)
 {
     const QString source = QStringLiteral(
-        "x = g_Language.GetText(60390, s);\n"
-        "y = g_PrintLanguage.GetText( 135190 );\n"
+        "x = AppLanguage().GetText(60390, s);\n"
+        "y = AppPrintLanguage().GetText( 135190 );\n"
         "return Error::byId(97120, {name});\n"
         "z = TextId(25130);\n"
         "t = LookupText(25010);\n"
-        "w = g_Language.GetText(m_nTextId, s);  // a variable: not a constant\n"
+        "w = AppLanguage().GetText(m_nTextId, s);  // a variable: not a constant\n"
         "v = GetText(60300 + k, s);             // an expression: not a constant\n");
     const auto uses = ScanTextIds(source, QStringLiteral("a.cpp"));
     ASSERT_EQ(uses.size(), 5u);

@@ -31,14 +31,14 @@ TEST(PriceLists, SheetMetalEntriesFollowTheirCodes)
     CCachedRecordset<CPrezziAccessor> list;
     openPrices(list, {{QStringLiteral("LAMINOX316-12"), 750000}, {QStringLiteral("laminox-20"), 570000}});
     ASSERT_TRUE(LoadSheetMetalPrices(list));
-    const infoPrezzoLamiera &e17 = g_PrezziLamiera[17];
+    const infoPrezzoLamiera &e17 = PriceListBlocks().m_PrezziLamiera[17];
     EXPECT_EQ(e17.material, 8);
     EXPECT_DOUBLE_EQ(e17.thickness, 1.2);
     EXPECT_EQ(e17.price, COleCurrency(75, 0));
     EXPECT_EQ(e17.code, QStringLiteral("ART-LAMINOX316-12"));
     // The prefix is compared as a whole: LAMINOX-20 is material 3, not 8.
-    EXPECT_EQ(g_PrezziLamiera[20].material, 3);
-    EXPECT_DOUBLE_EQ(g_PrezziLamiera[20].thickness, 2.0);
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[20].material, 3);
+    EXPECT_DOUBLE_EQ(PriceListBlocks().m_PrezziLamiera[20].thickness, 2.0);
 }
 
 TEST(PriceLists, ACodeMissingFromTheChosenListLeavesNoStalePrice)
@@ -47,25 +47,25 @@ TEST(PriceLists, ACodeMissingFromTheChosenListLeavesNoStalePrice)
     openPrices(first, {{QStringLiteral("LAMZN-06"), 14500}, {QStringLiteral("LAMAL-06"), 52000}});
     openPrices(second, {{QStringLiteral("LAMAL-06"), 60000}});
     ASSERT_TRUE(LoadSheetMetalPrices(first));
-    EXPECT_EQ(g_PrezziLamiera[0].price.m_cur, 14500);
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[0].price.m_cur, 14500);
     ASSERT_TRUE(LoadSheetMetalPrices(second));
-    EXPECT_EQ(g_PrezziLamiera[0].material, 0);
-    EXPECT_EQ(g_PrezziLamiera[0].price.m_cur, 0);
-    EXPECT_TRUE(g_PrezziLamiera[0].code.isEmpty());
-    EXPECT_EQ(g_PrezziLamiera[1].price.m_cur, 60000);
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[0].material, 0);
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[0].price.m_cur, 0);
+    EXPECT_TRUE(PriceListBlocks().m_PrezziLamiera[0].code.isEmpty());
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[1].price.m_cur, 60000);
 
     CCachedRecordset<CPrezziAccessor> none;
     openPrices(none, {{QStringLiteral("MANODOP"), 350000}});
     EXPECT_FALSE(LoadSheetMetalPrices(none));
-    EXPECT_EQ(g_PrezziLamiera[1].price.m_cur, 0);
+    EXPECT_EQ(PriceListBlocks().m_PrezziLamiera[1].price.m_cur, 0);
 }
 
 TEST(PriceLists, SelectPriceListTablesCopiesTheChosenDiscounts)
 {
-    g_dScontiPrimo.fill(1.0);
-    g_dScontiSecondo.fill(0.8);
+    PriceListBlocks().m_dScontiPrimo.fill(1.0);
+    PriceListBlocks().m_dScontiSecondo.fill(0.8);
     EXPECT_TRUE(SelectPriceListTables(true));
-    EXPECT_EQ(g_dSconti, g_dScontiSecondo);
+    EXPECT_EQ(PriceListBlocks().m_dSconti, PriceListBlocks().m_dScontiSecondo);
     EXPECT_TRUE(SelectPriceListTables(false));
-    EXPECT_EQ(g_dSconti, g_dScontiPrimo);
+    EXPECT_EQ(PriceListBlocks().m_dSconti, PriceListBlocks().m_dScontiPrimo);
 }

@@ -106,15 +106,15 @@ TEST_F(DlgParamTest, EachDialogStoresOnlyItsOwnRow)
         EXPECT_EQ(Column(*c.own, "IDMOLT", 1, type), type + 1.0);
     }
     // The multipliers the pricing reads follow the offer's list.
-    EXPECT_EQ(g_dMoltPelva[1], 4.25);
-    EXPECT_EQ(g_dMoltPelva[0], 10.5);
+    EXPECT_EQ(CatalogueBlocks().m_dMoltPelva[1], 4.25);
+    EXPECT_EQ(CatalogueBlocks().m_dMoltPelva[0], 10.5);
 }
 
 TEST_F(DlgParamTest, BadInputARefusedUpdateAndAMissingRowStoreNothing)
 {
     CDlgParam dialog(&offer);
     dialog.OnInitDialog();
-    const auto before = g_dMoltPelva;
+    const auto before = CatalogueBlocks().m_dMoltPelva;
     dialog.Edit(2)->setText(QStringLiteral("1,5"));
     dialog.OkButton()->click();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T975003")});
@@ -131,7 +131,7 @@ TEST_F(DlgParamTest, BadInputARefusedUpdateAndAMissingRowStoreNothing)
     EXPECT_FALSE(boxes.texts().isEmpty());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Column(cat.db.m_dbPrezzi, "P2", 1, 0), 10.5);
-    EXPECT_EQ(g_dMoltPelva, before);
+    EXPECT_EQ(CatalogueBlocks().m_dMoltPelva, before);
 
     // No row for the brand: said at the opening and at OK.
     theApp.m_nBrand = 9;

@@ -196,7 +196,7 @@ TEST_F(RecordGridDialogsTest, AGlossaryDoubleClickClosesAsOkAndItsFolderFollowsT
 TEST_F(RecordGridDialogsTest, TranslationsAreEditedInPlaceForTwoOrThreeLanguages)
 {
     const QString path = Languages();
-    g_strLanguage = QStringLiteral("English");
+    AppState().m_strLanguage = QStringLiteral("English");
     CArchiviSheet sheet(QStringLiteral("Gestione archivi"));
     CArLinguaggi &page = sheet.Page();
     page.Create();
@@ -254,7 +254,7 @@ TEST_F(RecordGridDialogsTest, TranslationsAreEditedInPlaceForTwoOrThreeLanguages
 
 TEST_F(RecordGridDialogsTest, AnUnopenableLanguageDatabaseEndsTheSheetOrKeepsTheRows)
 {
-    g_strLanguage = QStringLiteral("Italiano");
+    AppState().m_strLanguage = QStringLiteral("Italiano");
     {
         // No file at the place the program reads from.
         CArchiviSheet sheet(QStringLiteral("Gestione archivi"));

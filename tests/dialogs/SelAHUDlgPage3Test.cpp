@@ -262,8 +262,8 @@ protected:
             return;
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
-        m_previousMax = g_nMaxIdMacchina;
-        g_nMaxIdMacchina = 10;
+        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = 10;
         frame = std::make_unique<CMainFrame>(doc.get());
     }
     void TearDown() override
@@ -271,7 +271,7 @@ protected:
         page.reset();
         frame.reset();
         section_forms::Clear();
-        g_nMaxIdMacchina = m_previousMax;
+        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         SelAHUDlgPage3Test::TearDown();
     }
     // Two stored units without sections (they price at zero), stamped old.

@@ -72,7 +72,7 @@ protected:
     }
     bool Shown(const char *layer) const
     {
-        const CadLayerRef l = g_pCadLayers->Item(QString::fromLatin1(layer));
+        const CadLayerRef l = CadSession().m_pCadLayers->Item(QString::fromLatin1(layer));
         return l && l->Visible() != 0;
     }
     std::vector<infoControlItem> &Blocks() { return demo.unit.m_controls.m_arrBlocks; }
@@ -116,7 +116,7 @@ TEST_F(ControlsDrawing, BlocksSideBySideAndTheirLayers)
     demo.unit.m_dControlsDrawing = 0.0;
     ASSERT_TRUE(demo.dwg->DrawControlsDrawing()) << demo.messages.texts().join('|').toStdString();
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('|').toStdString();
-    EXPECT_TRUE(g_pCadDrawing->FullName().endsWith(QLatin1String("EsecutivoReg.dwg")));
+    EXPECT_TRUE(CadSession().m_pCadDrawing->FullName().endsWith(QLatin1String("EsecutivoReg.dwg")));
 
     const std::vector<infoControlItem> &b = Blocks();
     ASSERT_GE(b.size(), 4u);
@@ -140,7 +140,7 @@ TEST_F(ControlsDrawing, BlocksSideBySideAndTheirLayers)
     EXPECT_TRUE(Shown("REG_SONDE"));
     // Saved, it is a drawing other CAD programs read whole.
     TempDir dir;
-    WriteDxf(*g_pCadDrawing, dir.file(QStringLiteral("controls.dxf")));
+    WriteDxf(*CadSession().m_pCadDrawing, dir.file(QStringLiteral("controls.dxf")));
     EXPECT_EQ(AuditDxf(dir.file(QStringLiteral("controls.dxf"))).toStdString(), "");
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 1);
     EXPECT_EQ(demo.unit.m_dControlsDrawing, 0.0);
@@ -173,11 +173,11 @@ TEST_F(ControlsDrawing, LayerListsAndTheirCase)
     // Lists applied again on the open controls drawing: plain names,
     // conditions for the entry's section, text after the last ";" ignored,
     // and "reg_" in any case switched off first.
-    g_pCadLayers->Add(QStringLiteral("reg_extra"));
-    g_pCadLayers->Add(QStringLiteral("REG_TAIL"));
-    g_pCadLayers->Add(QStringLiteral("Reg_Cond"));
+    CadSession().m_pCadLayers->Add(QStringLiteral("reg_extra"));
+    CadSession().m_pCadLayers->Add(QStringLiteral("REG_TAIL"));
+    CadSession().m_pCadLayers->Add(QStringLiteral("Reg_Cond"));
     for (const char *name : {"reg_extra", "REG_TAIL", "Reg_Cond"})
-        g_pCadLayers->Item(QString::fromLatin1(name))->SetVisible(1);
+        CadSession().m_pCadLayers->Item(QString::fromLatin1(name))->SetVisible(1);
     std::vector<infoControlItem> &b = Blocks();
     b.clear();
     infoControlItem first, second;
@@ -211,7 +211,7 @@ TEST_F(ControlsDrawing, FailuresEndTheCommandWithTheirBox)
     // Not ready: no valid option set.
     demo.unit.m_controls.m_bValid = 0;
     EXPECT_FALSE(demo.dwg->DrawControlsDrawing());
-    EXPECT_EQ(lastBox(), std::make_pair(g_Language.GetText(911501), QStringLiteral("CONTROL MODULE ERROR")));
+    EXPECT_EQ(lastBox(), std::make_pair(AppLanguage().GetText(911501), QStringLiteral("CONTROL MODULE ERROR")));
     EXPECT_EQ(demo.dwg->m_bControlsDrawing, 0);
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 0);
 
@@ -223,7 +223,7 @@ TEST_F(ControlsDrawing, FailuresEndTheCommandWithTheirBox)
         ScopedOption off("REGOLAZIONE", 0.0);
         EXPECT_FALSE(demo.dwg->DrawControlsDrawing());
     }
-    EXPECT_EQ(lastBox(), std::make_pair(g_Language.GetText(1143030), QStringLiteral("CONTROL MODULE ERROR")));
+    EXPECT_EQ(lastBox(), std::make_pair(AppLanguage().GetText(1143030), QStringLiteral("CONTROL MODULE ERROR")));
     EXPECT_EQ(demo.unit.m_dControlsDrawing, 1.0);
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 1);
     EXPECT_EQ(demo.dwg->m_bControlsDrawing, 0);
@@ -234,7 +234,7 @@ TEST_F(ControlsDrawing, FailuresEndTheCommandWithTheirBox)
     demo.unit.m_dDrawingMode = 0.0;
     demo.dwg->m_nDrawView = 1;
     ASSERT_TRUE(demo.dwg->DrawAll());
-    EXPECT_TRUE(g_pCadDrawing->FullName().endsWith(QLatin1String("Esecutivo.dwg")));
+    EXPECT_TRUE(CadSession().m_pCadDrawing->FullName().endsWith(QLatin1String("Esecutivo.dwg")));
     EXPECT_EQ(demo.unit.m_nDrawingRestart, 0);
     EXPECT_FALSE(demo.dwg->m_bStructureFlag);
     demo.unit.m_dDrawingMode = 1.0;

@@ -118,7 +118,7 @@ TEST(DamagedLibrary, ABlockFileThatCannotBeReadIsNamedOncePerDrawing)
     }
     // The drawing goes on: the other blocks, the end panels and the dimensions; the damaged block is left out.
     bool damaged = false, panels = false, others = false, dimensions = false;
-    for (const auto &g : g_pCadGraphics->Items()) {
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         damaged |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("filtro.dwg"), Qt::CaseInsensitive);
         panels |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("chiudevuotosm"), Qt::CaseInsensitive);
         others |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("ventilatore"), Qt::CaseInsensitive);
@@ -129,8 +129,8 @@ TEST(DamagedLibrary, ABlockFileThatCannotBeReadIsNamedOncePerDrawing)
     EXPECT_TRUE(others);
     EXPECT_TRUE(dimensions);
     // A drawing opened anew names it again.
-    g_pCadDrawing->Close();
-    g_pCadDrawing.reset();
+    CadSession().m_pCadDrawing->Close();
+    CadSession().m_pCadDrawing.reset();
     demo.unit.IDOfferRighe = 8;
     ASSERT_TRUE(demo.dwg->Redraw());
     EXPECT_EQ(CountNaming(demo.messages, QStringLiteral("filtro.dxf")), 2);

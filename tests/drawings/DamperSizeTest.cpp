@@ -19,8 +19,8 @@ namespace {
 struct DamperSize : ::testing::Test {
     void SetUp() override
     {
-        saved = g_dMoltPelva;
-        g_dMoltPelva[12] = 4.0;
+        saved = CatalogueBlocks().m_dMoltPelva;
+        CatalogueBlocks().m_dMoltPelva[12] = 4.0;
         unit.ESECUZIONE = 0;
         unit.Serie = 1;
         unit.SpessorePannelli = 1;
@@ -34,7 +34,7 @@ struct DamperSize : ::testing::Test {
             unit.GetSection(i)->Calculate(5);
         host = unit.GetSection(1);
     }
-    void TearDown() override { g_dMoltPelva = saved; }
+    void TearDown() override { CatalogueBlocks().m_dMoltPelva = saved; }
 
     std::array<double, 33> saved{};
     ScopedTestSections sections;
@@ -74,7 +74,7 @@ TEST_F(DamperSize, AnEndFaceDamperSpansTheUnit)
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 410.0);
 
     // A tighter limit adds 100 mm at a time: 1390 / 610 is within 2.5.
-    g_dMoltPelva[12] = 2.5;
+    CatalogueBlocks().m_dMoltPelva[12] = 2.5;
     host->CalcDamperSize(*host, 0, 1, 2.0, 2000, 1000, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 610.0);
 

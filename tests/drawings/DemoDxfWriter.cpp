@@ -62,7 +62,7 @@ int main(int argc, char **argv)
             return 1;
         }
         try {
-            zolva::cad::WriteDxf(*g_pCadDrawing, QStringLiteral("%1/demo-view%2.dxf").arg(folder).arg(view));
+            zolva::cad::WriteDxf(*CadSession().m_pCadDrawing, QStringLiteral("%1/demo-view%2.dxf").arg(folder).arg(view));
         } catch (const zolva::cad::CadError &e) {
             std::fprintf(stderr, "view %d: %s\n", view, e.what());
             return 1;
@@ -72,8 +72,8 @@ int main(int argc, char **argv)
             image.fill(Qt::white);
             QPainter p(&image);
             zolva::cad::CCadRenderer renderer;
-            renderer.Paint(p, *g_pCadDrawing,
-                           zolva::cad::CCadRenderer::FitTransform(g_pCadGraphics->BoundingBox(), QRectF(0, 0, 1920, 1080)));
+            renderer.Paint(p, *CadSession().m_pCadDrawing,
+                           zolva::cad::CCadRenderer::FitTransform(CadSession().m_pCadGraphics->BoundingBox(), QRectF(0, 0, 1920, 1080)));
             p.end();
             image.save(QStringLiteral("%1/demo-view1.png").arg(folder));
         }
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "structure: %s\n", qPrintable(pane.messages.texts().join(QLatin1String(" | "))));
             return 1;
         }
-        g_pCadDrawing->Layers().Item(QStringLiteral("TABELLA"))->SetVisible(1);
+        CadSession().m_pCadDrawing->Layers().Item(QStringLiteral("TABELLA"))->SetVisible(1);
         std::printf("offset %d\n", pane.dwg->StructureViewOffset());
         std::fflush(stdout);
         if (pane.dwg->WriteDrawing(QStringLiteral("%1/demo-structure.dwg").arg(folder)).isEmpty())

@@ -33,16 +33,16 @@ protected:
         dwg->settings = drawings.settings;
         ASSERT_TRUE(dwg->StartCadEngine()) << messages.texts().join(QLatin1String(" ")).toStdString();
         dwg->PrepareDrawing();
-        g_pCadGraphics->Clear();
+        CadSession().m_pCadGraphics->Clear();
     }
     int count(CadKind kind) const
     {
         int n = 0;
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             n += g->Kind() == kind;
         return n;
     }
-    CadGraphicRef last() const { return g_pCadGraphics->Item(g_pCadGraphics->Count() - 1); }
+    CadGraphicRef last() const { return CadSession().m_pCadGraphics->Item(CadSession().m_pCadGraphics->Count() - 1); }
 
     ScopedTestSections sections;
     ScopedDrawings drawings;
@@ -110,7 +110,7 @@ TEST_F(DwgRoutines, DimensionStyle)
     } cases[] = {{"15.0", false}, {"16.0", true}, {"17.0", true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
-        g_pCadApp->SetVersion(QString::fromLatin1(c.version));
+        CadSession().m_pCadApp->SetVersion(QString::fromLatin1(c.version));
         CCadProperties p(CCadProperties::Schema::Drawing);
         dwg->DimTextHeight() = 0.0;
         dwg->m_dTextHeight = 40.0;
@@ -130,12 +130,12 @@ TEST_F(DwgRoutines, DimensionStyle)
 
 TEST_F(DwgRoutines, DoubleLinesByVersion)
 {
-    g_pCadApp->SetVersion(QStringLiteral("16.2"));
+    CadSession().m_pCadApp->SetVersion(QStringLiteral("16.2"));
     CadGraphicRef old = dwg->AddDoubleLine(0, 500, 1000, 500, 40, QStringLiteral("PROFILI"));
     EXPECT_EQ(old->Kind(), CadKind::DoubleLine);
     EXPECT_DOUBLE_EQ(old->Properties().Get(QStringLiteral("$DLINEWID")).toDouble(), 40.0);
-    g_pCadGraphics->Clear();
-    g_pCadApp->SetVersion(QStringLiteral("17.0"));
+    CadSession().m_pCadGraphics->Clear();
+    CadSession().m_pCadApp->SetVersion(QStringLiteral("17.0"));
     struct Case {
         const char *name;
         double x1, y1, x2, y2;
@@ -147,11 +147,11 @@ TEST_F(DwgRoutines, DoubleLinesByVersion)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        g_pCadGraphics->Clear();
+        CadSession().m_pCadGraphics->Clear();
         CadGraphicRef g = dwg->AddDoubleLine(c.x1, c.y1, c.x2, c.y2, 40, QStringLiteral("PROFILI"));
         ASSERT_TRUE(g);
         EXPECT_EQ(g->name, c.group);
-        EXPECT_EQ(g_pCadGraphics->Count(), 1); // no stray lines beside the group
+        EXPECT_EQ(CadSession().m_pCadGraphics->Count(), 1); // no stray lines beside the group
         ASSERT_EQ(g->Graphics().Count(), 2);
         const auto &a = g->Graphics().Item(0)->Vertices(), &b = g->Graphics().Item(1)->Vertices();
         EXPECT_NEAR(std::hypot(a[0].x - b[0].x, a[0].y - b[0].y), 40.0, 1e-9);
@@ -180,13 +180,13 @@ TEST_F(DwgRoutines, SmallQueries)
     EXPECT_EQ(dwg->GetTechnicalCompartmentX(), 0.0);
     // A roof of material 20 is one rectangle per segment.
     unit.Costruzione = 20;
-    const int before = g_pCadGraphics->Count();
+    const int before = CadSession().m_pCadGraphics->Count();
     dwg->DrawRoofSegment(0, 1000, 1200, 1, 0);
-    EXPECT_EQ(g_pCadGraphics->Count(), before + 1);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), before + 1);
     EXPECT_TRUE(last()->closed);
     unit.Costruzione = 1;
     dwg->DrawRoofSegment(0, 1000, 1200, 1, 0);
-    EXPECT_EQ(g_pCadGraphics->Count(), before + 4);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), before + 4);
 }
 
 TEST_F(DwgRoutines, LibraryBlocksAndTheirTexts)
@@ -202,12 +202,12 @@ TEST_F(DwgRoutines, LibraryBlocksAndTheirTexts)
         b->Graphics().AddArc(0, 0, 10, 0.0015, 1.0, QStringLiteral("Pannelli ")); // kept: not below 0.001
         WriteDxf(*d, lib);
     }
-    g_pCadLayers->Add(QStringLiteral("PANNELLI"));
-    const int layers = g_pCadLayers->Count();
-    const int open = g_pCadApp->Drawings().Count();
+    CadSession().m_pCadLayers->Add(QStringLiteral("PANNELLI"));
+    const int layers = CadSession().m_pCadLayers->Count();
+    const int open = CadSession().m_pCadApp->Drawings().Count();
     CadBlockRef b = dwg->GetLibraryBlock(lib, QStringLiteral("ARCS"));
     ASSERT_TRUE(b);
-    EXPECT_EQ(g_pCadLayers->Count(), layers); // "Pannelli " is the template's "PANNELLI"
+    EXPECT_EQ(CadSession().m_pCadLayers->Count(), layers); // "Pannelli " is the template's "PANNELLI"
     ASSERT_EQ(b->Graphics().Count(), 2);
     EXPECT_EQ(b->Graphics().Item(0)->StartAngle(), 0.0);
     EXPECT_NEAR(b->Graphics().Item(1)->StartAngle(), 0.0015, 1e-6);
@@ -215,13 +215,13 @@ TEST_F(DwgRoutines, LibraryBlocksAndTheirTexts)
     // Found again without the file; a second block of the same file opens it once.
     EXPECT_EQ(dwg->GetLibraryBlock(lib, QStringLiteral("ARCS")).get(), b.get());
     EXPECT_FALSE(dwg->GetLibraryBlock(lib, QStringLiteral("NONE")));
-    EXPECT_EQ(g_pCadApp->Drawings().Count(), open + 1);
+    EXPECT_EQ(CadSession().m_pCadApp->Drawings().Count(), open + 1);
     EXPECT_TRUE(messages.texts().isEmpty()); // a plain absence is not reported
 
     // The text codes of a block.
     SetReportValueResolver([](COffer &, int, const QString &) { return QStringLiteral("42"); });
     const CCadPoint origin{0, 0, 0};
-    CadBlockRef texts = g_pCadDrawing->Blocks().Add(QStringLiteral("TEXTS"), CadGraphicRef(), &origin);
+    CadBlockRef texts = CadSession().m_pCadDrawing->Blocks().Add(QStringLiteral("TEXTS"), CadGraphicRef(), &origin);
     for (const char *t : {"Peso /v12 kg", "/v12", "/d0", "/vAccessorio"})
         texts->Graphics().AddText(QString::fromLatin1(t), 0, 0, 0, 10);
     CBaseSect *third = nullptr;
@@ -229,8 +229,8 @@ TEST_F(DwgRoutines, LibraryBlocksAndTheirTexts)
         third = AddTestSection(unit, SECT_FAN, -1, 900);
     unit.UpdateSectionLayout(false);
     const auto run = [&](CBaseSect *section) {
-        CadGraphicRef ins = g_pCadGraphics->AddBlockInsert(QStringLiteral("TEXTS"), 0, 0, 0, 1, 1, 1, 0);
-        CadGraphicRef target = g_pCadGraphics->AddGroup();
+        CadGraphicRef ins = CadSession().m_pCadGraphics->AddBlockInsert(QStringLiteral("TEXTS"), 0, 0, 0, 1, 1, 1, 0);
+        CadGraphicRef target = CadSession().m_pCadGraphics->AddGroup();
         dwg->ExplodeBlockTexts(ins, section, target, 0, QString::fromUtf8("m³/h"), 0);
         QStringList out;
         for (const auto &g : target->Graphics().Items())
@@ -257,10 +257,10 @@ TEST_F(DwgRoutines, BlockInsertionsAndPlacement)
     EXPECT_FALSE(dwg->InsertLibraryBlock(QString(), 0, 0, 0, 1, 1, 0, 0, QString(), QString()));
     EXPECT_TRUE(messages.texts().isEmpty());
     // A block file that is not there: the message, nothing inserted, the drawing goes on.
-    const int n = g_pCadGraphics->Count();
+    const int n = CadSession().m_pCadGraphics->Count();
     EXPECT_FALSE(dwg->InsertLibraryBlock(QStringLiteral("ANG60"), 0, 0, 0, 1, 1, 0, 0, QString(),
                                          QStringLiteral("Missing.dwg")));
-    EXPECT_EQ(g_pCadGraphics->Count(), n);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), n);
     ASSERT_GE(messages.texts().size(), 2);
     EXPECT_TRUE(messages.texts()[0].contains(QLatin1String("Missing.dxf")));
     EXPECT_TRUE(messages.texts().contains(QStringLiteral("Errore nell'inserimento del blocco ANG60")));
@@ -288,22 +288,22 @@ TEST_F(DwgRoutines, BlockInsertionsAndPlacement)
 
 TEST_F(DwgRoutines, SheetScaleTextsAndLayers)
 {
-    dwg->m_pTitleBlock = g_pCadDrawing->Blocks().Find(QStringLiteral("Cartiglio"));
+    dwg->m_pTitleBlock = CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("Cartiglio"));
     // An empty drawing has the scale 0.1: the sheet shrinks around nothing.
     dwg->ComposeSheet();
     EXPECT_DOUBLE_EQ(dwg->m_dTitleOffsetX, 900.0);
     EXPECT_DOUBLE_EQ(dwg->m_dTitleOffsetY, 350.0);
-    const CCadBox sheet = g_pCadGraphics->BoundingBox();
+    const CCadBox sheet = CadSession().m_pCadGraphics->BoundingBox();
     EXPECT_NEAR(sheet.Width(), 3800 * 0.1, 1.0);
     // No QUOTE rows: logged, and the feet and base-frame layers still set.
     EXPECT_TRUE(drawings.log.join(QLatin1Char(' ')).contains(QLatin1String("IDSEZIONE = 100")));
-    EXPECT_EQ(g_pCadLayers->Item(QStringLiteral("PIEDINI"))->Visible(), 0);
-    EXPECT_EQ(g_pCadLayers->Item(QStringLiteral("BASAMENTO"))->Visible(), 1);
+    EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("PIEDINI"))->Visible(), 0);
+    EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("BASAMENTO"))->Visible(), 1);
     unit.Basamento = 3;
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     dwg->ComposeSheet();
-    EXPECT_EQ(g_pCadLayers->Item(QStringLiteral("PIEDINI"))->Visible(), 1);
-    EXPECT_EQ(g_pCadLayers->Item(QStringLiteral("BASAMENTO"))->Visible(), 0);
+    EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("PIEDINI"))->Visible(), 1);
+    EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("BASAMENTO"))->Visible(), 0);
     // An option of 0 replaces the allowance; -1 leaves it.
     SetOptionValue(QStringLiteral("OFFSETCART_X"), 0.0);
     SetOptionValue(QStringLiteral("OFFSETCART_Y"), -1.0);
@@ -313,27 +313,27 @@ TEST_F(DwgRoutines, SheetScaleTextsAndLayers)
     // A title block as wide as the sheet leaves no free width: only the
     // height counts, 470 / (2700 - 350) + 0.1.
     SetOptionValue(QStringLiteral("OFFSETCART_X"), 3800.0);
-    g_pCadGraphics->Clear();
-    g_pCadGraphics->AddLineSingle(0, 0, 0, 1000, 470, 0, QStringLiteral("PROFILI"));
+    CadSession().m_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->AddLineSingle(0, 0, 0, 1000, 470, 0, QStringLiteral("PROFILI"));
     dwg->ComposeSheet();
     double frame = 0; // the sheet's outer frame
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         frame = std::max(frame, g->BoundingBox().Width());
     EXPECT_NEAR(frame, 3800 * 0.3, 1e-6);
     g_mapOptionValues.remove(QStringLiteral("OFFSETCART_X"));
     g_mapOptionValues.remove(QStringLiteral("OFFSETCART_Y"));
     // A height column of 2.7 at the scale 10.1 gives the height 20.
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     dwg->AddSheetText(1, 1, 0, 0, 0, 0, QStringLiteral("x"), 2, 10.1, 0, 0, 0, 0, true);
     EXPECT_DOUBLE_EQ(last()->textHeight, 20.0);
     // The notes: "DO NOT SCALE", or the tolerance note when drawn to scale.
     catalogue.SetQuotes({{100, {{3, 0}, {4, 0}, {5, 10}}}, {104, {{3, 0}, {4, 0}, {5, 10}, {6, 0}, {7, 0}, {8, 10}, {9, 0}}}});
     for (bool toScale : {false, true}) {
-        g_pCadGraphics->Clear();
+        CadSession().m_pCadGraphics->Clear();
         dwg->m_bStructureToScale = toScale;
         dwg->ComposeSheet();
         QStringList texts;
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             if (g->Type() == 6)
                 texts << g->Text();
         EXPECT_EQ(texts.contains(QStringLiteral("DO NOT SCALE")), !toScale);
@@ -344,9 +344,9 @@ TEST_F(DwgRoutines, SheetScaleTextsAndLayers)
 TEST_F(DwgRoutines, StartNeedsTheTemplateLayers)
 {
     // The same unit and template: nothing reopened.
-    CadDrawingRef open = g_pCadDrawing;
+    CadDrawingRef open = CadSession().m_pCadDrawing;
     EXPECT_TRUE(dwg->StartCadEngine());
-    EXPECT_EQ(g_pCadDrawing.get(), open.get());
+    EXPECT_EQ(CadSession().m_pCadDrawing.get(), open.get());
     // A template without "TABELLA": the start fails naming the template and the layer.
     TempDir dir;
     {
@@ -362,7 +362,7 @@ TEST_F(DwgRoutines, StartNeedsTheTemplateLayers)
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains(dir.file(QStringLiteral("Esecutivo.dwg"))));
     EXPECT_TRUE(messages.texts()[0].contains(QLatin1String("TABELLA")));
-    EXPECT_FALSE(g_pCadDrawing);
+    EXPECT_FALSE(CadSession().m_pCadDrawing);
     // A DWGPATH without a trailing separator is joined to the name.
     dwg->settings.dwgPath = dir.path();
     messages.clear();
@@ -438,8 +438,8 @@ TEST_F(DwgRoutines, CadObjectRecordsByKind)
 
 TEST_F(DwgRoutines, SelectionMirrorAndSectionExtents)
 {
-    CadGraphicRef q = g_pCadLayers->Item(QStringLiteral("PROFILI"))->AddLine(10, 10, 0, 20, 20, 0);
-    CadGraphicRef a = g_pCadLayers->Item(QStringLiteral("int"))->AddLine(500, 0, 0, 0, 0, 0);
+    CadGraphicRef q = CadSession().m_pCadLayers->Item(QStringLiteral("PROFILI"))->AddLine(10, 10, 0, 20, 20, 0);
+    CadGraphicRef a = CadSession().m_pCadLayers->Item(QStringLiteral("int"))->AddLine(500, 0, 0, 0, 0, 0);
     dwg->SelectGraphicsInRect(-1, -1, 600, 600, true, -1);
     EXPECT_FALSE(q->IsSelected()); // the excluded layers, names as written
     EXPECT_TRUE(a->IsSelected());
@@ -450,7 +450,7 @@ TEST_F(DwgRoutines, SelectionMirrorAndSectionExtents)
     dwg->MirrorSelection(true);
     EXPECT_DOUBLE_EQ(a->Vertices()[0].x, 0.0);
     EXPECT_DOUBLE_EQ(a->Vertices()[1].x, 500.0);
-    g_pCadGraphics->ClearSelection();
+    CadSession().m_pCadGraphics->ClearSelection();
     dwg->MirrorSelection(true); // an empty selection: nothing
     CBaseSect *s = AddTestSection(unit, SECT_FAN, -1, 900);
     unit.UpdateSectionLayout(false);
@@ -465,18 +465,18 @@ TEST_F(DwgRoutines, FeetAndBaseFrame)
     unit.Basamento = 2;
     dwg->DrawFeet(0, 1000, 0);
     ASSERT_EQ(count(CadKind::Insert), 2);
-    EXPECT_EQ(g_pCadGraphics->Item(0)->blockName, QStringLiteral("PIED100"));
-    EXPECT_LT(g_pCadGraphics->Item(1)->map.m11(), 0.0); // the right foot mirrored
-    g_pCadGraphics->Clear();
+    EXPECT_EQ(CadSession().m_pCadGraphics->Item(0)->blockName, QStringLiteral("PIED100"));
+    EXPECT_LT(CadSession().m_pCadGraphics->Item(1)->map.m11(), 0.0); // the right foot mirrored
+    CadSession().m_pCadGraphics->Clear();
     unit.Basamento = 1;
     dwg->DrawFeet(0, 1000, 0);
-    EXPECT_EQ(g_pCadGraphics->Count(), 0);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), 0);
     unit.Basamento = 3;
     dwg->DrawFeet(0, 1000, 0);
-    ASSERT_EQ(g_pCadGraphics->Count(), 3);
-    EXPECT_DOUBLE_EQ(g_pCadGraphics->Item(0)->Vertices()[0].x, 7.5);
-    EXPECT_DOUBLE_EQ(g_pCadGraphics->Item(0)->Vertices()[1].x, 1000 + 2 * 34 - 7.5);
-    EXPECT_DOUBLE_EQ(g_pCadGraphics->Item(0)->Vertices()[0].y, -100);
+    ASSERT_EQ(CadSession().m_pCadGraphics->Count(), 3);
+    EXPECT_DOUBLE_EQ(CadSession().m_pCadGraphics->Item(0)->Vertices()[0].x, 7.5);
+    EXPECT_DOUBLE_EQ(CadSession().m_pCadGraphics->Item(0)->Vertices()[1].x, 1000 + 2 * 34 - 7.5);
+    EXPECT_DOUBLE_EQ(CadSession().m_pCadGraphics->Item(0)->Vertices()[0].y, -100);
 }
 
 TEST_F(DwgRoutines, WallFrameAndOmegaChain)
@@ -489,19 +489,19 @@ TEST_F(DwgRoutines, WallFrameAndOmegaChain)
         SCOPED_TRACE(c.t);
         unit.Serie = std::int16_t(c.serie);
         unit.SpessorePannelli = std::int16_t(c.panels);
-        g_pCadGraphics->Clear();
+        CadSession().m_pCadGraphics->Clear();
         infoPannelliSezione m;
         dwg->DrawWallStructure(1000, 800, 0, &m, 0, 1);
         ASSERT_EQ(count(CadKind::Insert), 4);
         // The lower right corner ends at the frame's outer edge.
-        EXPECT_NEAR(g_pCadGraphics->Item(1)->BoundingBox().first.x, 1000 + 2 * c.t, 1e-9);
-        const CCadBox frame = g_pCadGraphics->BoundingBox();
+        EXPECT_NEAR(CadSession().m_pCadGraphics->Item(1)->BoundingBox().first.x, 1000 + 2 * c.t, 1e-9);
+        const CCadBox frame = CadSession().m_pCadGraphics->BoundingBox();
         EXPECT_NEAR(frame.second.x, 0, 1e-9);
         EXPECT_NEAR(frame.first.y, 800 + 2 * c.t, 1e-9);
     }
     unit.Serie = 1;
     unit.SpessorePannelli = 1;
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     infoPannelliSezione m;
     for (double x : {300.0, 700.0}) {
         infoOmega o;
@@ -512,7 +512,7 @@ TEST_F(DwgRoutines, WallFrameAndOmegaChain)
     dwg->DrawWallStructure(1000, 800, 0, &m, 0, 1, true);
     ASSERT_EQ(count(CadKind::Dimension), 4);
     std::vector<double> measures;
-    for (const auto &g : g_pCadGraphics->Items()) {
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         CadDimension d;
         if (DescribeDimension(*g, d))
             measures.push_back(d.measure);
@@ -538,20 +538,20 @@ TEST_F(DwgRoutines, SectionNumbersAndCaptions)
     const double xs[] = {T + 250, T + 600 + 400, T + 1500 + 100};
     for (int i = 0; i < 3; ++i) {
         CadLeader l;
-        ASSERT_TRUE(DescribeLeader(*g_pCadGraphics->Item(i), l));
+        ASSERT_TRUE(DescribeLeader(*CadSession().m_pCadGraphics->Item(i), l));
         EXPECT_DOUBLE_EQ(l.tip.x(), xs[i]);
         // y2 is 100 higher with the panel dimensions' layer shown (the template's is).
         const double y2 = 1050 + 130 + 100;
         EXPECT_DOUBLE_EQ(l.end.y(), y2 + 2); // + the dimension offset
         EXPECT_DOUBLE_EQ(l.tip.y(), std::max(y2 - 130 - 2 * T - 30, outer) + 2);
         EXPECT_EQ(l.text, QString::number(i + 1));
-        EXPECT_EQ(g_pCadGraphics->Item(i)->Layer(), QStringLiteral("SEZIONI"));
+        EXPECT_EQ(CadSession().m_pCadGraphics->Item(i)->Layer(), QStringLiteral("SEZIONI"));
     }
     // Without a text (the closed reader answers a blank) a caption is its letter.
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     dwg->DrawViewWithCaption(1, 0.0);
     QStringList captions;
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Type() == 6)
             captions << g->Text();
     EXPECT_TRUE(captions.contains(QStringLiteral("B")));

@@ -101,8 +101,8 @@ bool PaintPane(const QString &png)
     QImage image(1200, 800, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    const zolva::cad::CCadBox box = g_pCadGraphics->BoundingBox();
-    zolva::cad::CCadRenderer().Paint(p, *g_pCadDrawing,
+    const zolva::cad::CCadBox box = CadSession().m_pCadGraphics->BoundingBox();
+    zolva::cad::CCadRenderer().Paint(p, *CadSession().m_pCadDrawing,
                                       zolva::cad::CCadRenderer::FitTransform(box, QRectF(0, 0, 1200, 800)));
     p.end();
     return image.save(png);

@@ -85,7 +85,7 @@ Kinds countKinds()
         if (g.Kind() == CadKind::Text && g.Layer() == QLatin1String("quote"))
             ++k.texts;
     };
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         visit(*g);
     k.frames /= 4;
     k.feet /= 2;
@@ -152,7 +152,7 @@ TEST(ProductionDrawing, TheTechnicalCompartmentStandsOnItsConnectionSideInPlan)
                 out.emplace_back(std::min(box.first.x, box.second.x), std::min(box.first.y, box.second.y));
             }
         };
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             visit(*g);
         return out;
     };
@@ -186,7 +186,7 @@ TEST(ProductionDrawing, SheetTextsAndLayers)
     DemoDrawing demo;
     ASSERT_TRUE(demo.Compose(1));
     QStringList texts;
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Kind() == CadKind::Text && g->Layer() == QLatin1String("quote") && !g->Text().trimmed().isEmpty())
             texts << g->Text().trimmed();
     // The customer, the unit's reference, who drew it and when, the notes.
@@ -203,12 +203,12 @@ TEST(ProductionDrawing, SheetTextsAndLayers)
                   {"SEZIONI", 1}, {"PIEDINI", 0}, {"BASAMENTO", 1}};
     for (const auto &l : layers) {
         SCOPED_TRACE(l.layer);
-        const CadLayerRef layer = g_pCadDrawing->Layers().Item(QString::fromLatin1(l.layer));
+        const CadLayerRef layer = CadSession().m_pCadDrawing->Layers().Item(QString::fromLatin1(l.layer));
         ASSERT_TRUE(layer);
         EXPECT_EQ(layer->Visible() != 0, l.visible != 0);
     }
     QStringList blocks;
-    for (const auto &b : g_pCadDrawing->Blocks().Items())
+    for (const auto &b : CadSession().m_pCadDrawing->Blocks().Items())
         blocks << b->Name();
     EXPECT_EQ(blocks, (QStringList{QStringLiteral("Cartiglio"), QStringLiteral("ANG45"), QStringLiteral("PIED100"),
                                    QStringLiteral("FrecciaDx"), QStringLiteral("RowCartiglio")}));
@@ -220,13 +220,13 @@ TEST(ProductionDrawing, NativeFileReadsBackEqual)
     ASSERT_TRUE(demo.Compose(1));
     TempDir dir;
     const QString path = dir.file(QStringLiteral("demo.tcw"));
-    WriteNativeDrawing(*g_pCadDrawing, path);
+    WriteNativeDrawing(*CadSession().m_pCadDrawing, path);
     const std::shared_ptr<CCadDrawing> back = ReadNativeDrawing(path);
     ASSERT_TRUE(back);
     // Equal but for the name the drawing was read under.
-    back->SetFullName(g_pCadDrawing->FullName());
-    EXPECT_EQ(NativeDrawingData(*back), NativeDrawingData(*g_pCadDrawing));
-    EXPECT_EQ(back->Graphics().Count(), g_pCadGraphics->Count());
+    back->SetFullName(CadSession().m_pCadDrawing->FullName());
+    EXPECT_EQ(NativeDrawingData(*back), NativeDrawingData(*CadSession().m_pCadDrawing));
+    EXPECT_EQ(back->Graphics().Count(), CadSession().m_pCadGraphics->Count());
 }
 
 TEST(ProductionDrawing, DimensionRowsAndColumns)
@@ -248,13 +248,13 @@ TEST(ProductionDrawing, DimensionRowsAndColumns)
     ASSERT_TRUE(demo.Compose(1));
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.view << " " << c.panelsShown);
-        g_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI"))->SetVisible(c.panelsShown ? 1 : 0);
+        CadSession().m_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI"))->SetVisible(c.panelsShown ? 1 : 0);
         demo.dwg->m_dBottomDimensionY = -340; // end views leave it as it was
         ASSERT_TRUE(demo.Compose(c.view));
         EXPECT_DOUBLE_EQ(demo.dwg->m_dBottomDimensionY, c.bottomY);
         EXPECT_DOUBLE_EQ(demo.dwg->m_dDimensionColumnX, c.columnX);
         double lengthY = kNone;
-        for (const auto &g : g_pCadGraphics->Items()) {
+        for (const auto &g : CadSession().m_pCadGraphics->Items()) {
             CadDimension d;
             if (g->Kind() == CadKind::Dimension && DescribeDimension(*g, d) && d.orientation == CadDimension::AlongX &&
                 d.measure == demo.unit.m_nUnitLength)
@@ -267,7 +267,7 @@ TEST(ProductionDrawing, DimensionRowsAndColumns)
     ASSERT_EQ(single.unit.m_arrModules.size(), 1u);
     ASSERT_TRUE(single.Compose(1));
     int heights = 0, lengths = 0;
-    for (const auto &g : g_pCadGraphics->Items()) {
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         CadDimension d;
         if (g->Kind() == CadKind::Dimension && DescribeDimension(*g, d)) {
             ++(d.orientation == CadDimension::AlongX ? lengths : heights);
@@ -308,7 +308,7 @@ TEST(ProductionDrawing, AirflowArrowsOfASingleLine)
         }
         ASSERT_TRUE(demo.Compose(1));
         std::vector<CadGraphicRef> arrows;
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             if (g->Kind() == CadKind::Insert && g->blockName == QLatin1String("FrecciaDx"))
                 arrows.emplace_back(g);
         ASSERT_EQ(arrows.size(), 2u);

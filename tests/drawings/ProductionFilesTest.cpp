@@ -40,14 +40,14 @@ int countKind(CadKind kind, const QString &layer = QString())
         if (g.Kind() == kind && (layer.isEmpty() || g.Layer() == layer))
             ++n;
     };
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         visit(*g);
     return n;
 }
 
 bool layerShown(const char *name)
 {
-    const CadLayerRef l = g_pCadDrawing->Layers().Item(QString::fromLatin1(name));
+    const CadLayerRef l = CadSession().m_pCadDrawing->Layers().Item(QString::fromLatin1(name));
     return l && l->Visible() != 0;
 }
 
@@ -88,7 +88,7 @@ std::pair<double, double> frameRange()
             hi = std::max(hi, y);
         }
     };
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         visit(*g);
     return {lo, hi};
 }
@@ -176,13 +176,13 @@ TEST(ProductionLayout, PanelsViewStacksTheSixFaces)
     demo.dwg->DrawAllViews();
     EXPECT_EQ(demo.dwg->m_nDrawView, 3);
     EXPECT_EQ(demo.dwg->m_nDrawOffsetY, 0);
-    const double plain = g_pCadGraphics->BoundingBox().first.y;
+    const double plain = CadSession().m_pCadGraphics->BoundingBox().first.y;
     // Four steps of H + 300 up to face 5; with the side/plan switch face 3
     // is left out and face 4 stands 2H + 1250 above face 1: 650 higher.
     EXPECT_GT(plain, 4 * (demo.unit.AltezzaMacchina + 300.0));
     demo.unit.m_bSwapSidePlan = 1;
     demo.dwg->DrawAllViews();
-    EXPECT_NEAR(g_pCadGraphics->BoundingBox().first.y - plain, 650.0, 1.0);
+    EXPECT_NEAR(CadSession().m_pCadGraphics->BoundingBox().first.y - plain, 650.0, 1.0);
 }
 
 // ---- files ------------------------------------------------------------------------

@@ -107,10 +107,10 @@ TEST_F(SectionDrawings, PictureExtentsAndMirroring)
     unit.UpdateSectionLayout(false);
     fan->m_bDrawsStartPanel = fan->m_bDrawsEndPanel = false;
     EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 45);
-    g_bDrawScaled = false;
+    AppState().m_bDrawScaled = false;
     fan->m_nPictureWidthShare = 40;
     EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 20);
-    g_bDrawScaled = true;
+    AppState().m_bDrawScaled = true;
     // Mirrored: drawn with its sides exchanged (the mark on the right), the
     // rectangle kept left to right.
     QImage image(200, 120, QImage::Format_ARGB32);
@@ -153,24 +153,24 @@ TEST(SectionBlockFiles, ImportOnceAsAPair)
     DemoDrawing demo;
     ASSERT_TRUE(demo.dwg->StartCadEngine());
     CBaseSect &s = *demo.unit.GetSection(6); // a fan
-    const int open = g_pCadApp->Drawings().Count();
+    const int open = CadSession().m_pCadApp->Drawings().Count();
     // Measuring imports the pair and inserts nothing.
-    const int before = g_pCadGraphics->Count();
+    const int before = CadSession().m_pCadGraphics->Count();
     const CRectD m = s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, false, false, false, 1, 1, 1, false);
-    EXPECT_EQ(g_pCadGraphics->Count(), before);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), before);
     EXPECT_DOUBLE_EQ(m.x2 - m.x1, 45.0);
     EXPECT_DOUBLE_EQ(m.y2 - m.y1, 44.0);
-    ASSERT_TRUE(g_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS")));
+    ASSERT_TRUE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS")));
     // Without base the feet and the base frame are left out.
     const CRectD bare = s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 100, 10, 0, 0, true, false, true, 1, 1, 1, false);
     EXPECT_DOUBLE_EQ(bare.x1, 100.0);
     EXPECT_DOUBLE_EQ(bare.y1, 10.0);
     EXPECT_DOUBLE_EQ(bare.y2 - bare.y1, 40.0);
-    for (const auto &g : g_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS"))->Graphics().Items())
+    for (const auto &g : CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS"))->Graphics().Items())
         EXPECT_NE(g->Layer(), QStringLiteral("PIEDINI"));
     // Again: no second import; a missing file gives empty extents and the message.
     s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, true, true, false, 1, 1, 1, false);
-    EXPECT_EQ(g_pCadApp->Drawings().Count(), open + 1);
+    EXPECT_EQ(CadSession().m_pCadApp->Drawings().Count(), open + 1);
     const CRectD none = s.InsertDwgBlock(QStringLiteral("nothere.dwg"), 0, 0, 0, 0, true, false, false, 1, 1, 1, false);
     EXPECT_EQ(none, CRectD());
     EXPECT_EQ(demo.messages.texts().size(), 1);

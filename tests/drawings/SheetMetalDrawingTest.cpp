@@ -35,8 +35,8 @@ protected:
     {
         ASSERT_TRUE(p.open({{SECT_MULTIZONE, 600}}, QString::fromUtf8(kHoles)));
         drawing = CCadDrawing::Create(QStringLiteral("part"));
-        g_pCadDrawing = CadDrawingRef(drawing);
-        g_pCadGraphics = g_pCadDrawing->GraphicsRef();
+        CadSession().m_pCadDrawing = CadDrawingRef(drawing);
+        CadSession().m_pCadGraphics = CadSession().m_pCadDrawing->GraphicsRef();
         dwg = std::make_unique<CProduzioneDwg>(p.unit.get());
     }
     void TearDown() override { ResetCadReferences(); }
@@ -56,7 +56,7 @@ protected:
     std::vector<std::array<double, 4>> Lines() const
     {
         std::vector<std::array<double, 4>> out;
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             if (g->Kind() == CadKind::Line) {
                 const auto &v = g->Vertices();
                 out.push_back({v[0].x, v[0].y, v[1].x, v[1].y});
@@ -66,7 +66,7 @@ protected:
     std::vector<QPointF> Circles() const
     {
         std::vector<QPointF> out;
-        for (const auto &g : g_pCadGraphics->Items())
+        for (const auto &g : CadSession().m_pCadGraphics->Items())
             if (g->Kind() == CadKind::Circle)
                 out.emplace_back(g->Vertices()[0].x, g->Vertices()[0].y);
         return out;
@@ -108,17 +108,17 @@ TEST_F(SheetMetalDrawing, EdgeProfileStrokes)
 {
     QStringList edges(20);
     double x = 0, y = 0;
-    EXPECT_FALSE(dwg->StrokeEdgeProfile(edges, 11, &*g_pCadGraphics, x, y, true));
+    EXPECT_FALSE(dwg->StrokeEdgeProfile(edges, 11, &*CadSession().m_pCadGraphics, x, y, true));
     edges[11] = QStringLiteral("f;");
-    EXPECT_TRUE(dwg->StrokeEdgeProfile(edges, 11, &*g_pCadGraphics, x, y, false));
-    EXPECT_EQ(g_pCadGraphics->Count(), 0);
+    EXPECT_TRUE(dwg->StrokeEdgeProfile(edges, 11, &*CadSession().m_pCadGraphics, x, y, false));
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), 0);
     edges[11] = QStringLiteral("f;100;;20");
-    ASSERT_TRUE(dwg->StrokeEdgeProfile(edges, 11, &*g_pCadGraphics, x, y, false));
+    ASSERT_TRUE(dwg->StrokeEdgeProfile(edges, 11, &*CadSession().m_pCadGraphics, x, y, false));
     EXPECT_DOUBLE_EQ(x, 20);
     EXPECT_DOUBLE_EQ(y, -120);
     x = y = 0;
     edges[15] = QStringLiteral("f;100;-20");
-    ASSERT_TRUE(dwg->StrokeEdgeProfile(edges, 15, &*g_pCadGraphics, x, y, false));
+    ASSERT_TRUE(dwg->StrokeEdgeProfile(edges, 15, &*CadSession().m_pCadGraphics, x, y, false));
     EXPECT_DOUBLE_EQ(x, 120);
     EXPECT_DOUBLE_EQ(y, -20);
     EXPECT_THROW(dwg->StrokeEdgeProfile(edges, 25, nullptr, x, y, true), std::invalid_argument);
@@ -149,7 +149,7 @@ TEST_F(SheetMetalDrawing, HoleRowsByPartCode)
     Part({{0, 1000}, {1, 500}}, QStringLiteral("PANN-X_E"));
     dwg->DrawSheetMetal(0, true);
     int rectangles = 0;
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         rectangles += g->Kind() == CadKind::Polyline;
     EXPECT_EQ(rectangles, 1);
 }
@@ -205,7 +205,7 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
     EXPECT_DOUBLE_EQ(Circles()[0].x(), 150.0);
     EXPECT_DOUBLE_EQ(Circles()[0].y(), -350.0);
     std::vector<CCadBox> boxes;
-    for (const auto &g : g_pCadGraphics->Items()) {
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         if (g->Kind() == CadKind::Circle) {
             EXPECT_DOUBLE_EQ(g->BoundingBox().first.x - g->BoundingBox().second.x, 50.0);
         }
@@ -226,7 +226,7 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
     dwg->DrawSheetMetal((std::uint32_t(2) << 16) | 10000, true);
     EXPECT_EQ(u.m_nCurrentUnitPart, 0);
     boxes.clear();
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Kind() == CadKind::Polyline)
             boxes.push_back(g->BoundingBox());
     ASSERT_EQ(boxes.size(), 1u);
@@ -238,7 +238,7 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
     // A unit part beyond the list: the message, the drawing already emptied.
     dwg->DrawSheetMetal(10002, true);
     EXPECT_EQ(this->boxes.texts().back(), QStringLiteral("Unable to find detail for the selected metal sheet"));
-    EXPECT_EQ(g_pCadGraphics->Count(), 0);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), 0);
 }
 
 // A part with its own template drawing: its block in the part drawing,
@@ -256,7 +256,7 @@ TEST_F(SheetMetalDrawing, TemplatePartInItsOwnDrawing)
     dwg->settings.dwgPath = folder.path() + QLatin1Char('/');
     dwg->settings.brand = 1;
     ASSERT_TRUE(dwg->StartCadEngine());
-    const CadDrawingRef sheet = g_pCadDrawing;
+    const CadDrawingRef sheet = CadSession().m_pCadDrawing;
     int fits = 0;
     dwg->resetView = [&] { ++fits; };
 
@@ -265,10 +265,10 @@ TEST_F(SheetMetalDrawing, TemplatePartInItsOwnDrawing)
     q.m_strDrawingBlock = QStringLiteral(" ANG45 ");
     dwg->DrawSheetMetal(0, false);
     EXPECT_TRUE(boxes.texts().isEmpty());
-    EXPECT_EQ(g_pCadDrawing, sheet);
-    EXPECT_EQ(g_pCadGraphics->Count(), 0); // emptied at the start, as every part
+    EXPECT_EQ(CadSession().m_pCadDrawing, sheet);
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), 0); // emptied at the start, as every part
     ASSERT_TRUE(dwg->m_pPartView);
-    EXPECT_EQ(g_pCadView, dwg->m_pPartView);
+    EXPECT_EQ(CadSession().m_pCadView, dwg->m_pPartView);
     EXPECT_EQ(fits, 2);
     CCadGraphics &part = dwg->m_pPartView->Drawing()->Graphics();
     ASSERT_EQ(part.Count(), 1);
@@ -280,12 +280,12 @@ TEST_F(SheetMetalDrawing, TemplatePartInItsOwnDrawing)
     q.m_strDrawingFile = QStringLiteral("Missing.dwg");
     dwg->DrawSheetMetal(0, false);
     EXPECT_EQ(boxes.texts().size(), 1);
-    EXPECT_EQ(g_pCadDrawing, sheet);
+    EXPECT_EQ(CadSession().m_pCadDrawing, sheet);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("result.tcw"))));
     // A block the part drawing lacks: shown too.
     q.m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
     q.m_strDrawingBlock = QStringLiteral("NOBLOCK");
     dwg->DrawSheetMetal(0, false);
     EXPECT_EQ(boxes.texts().size(), 2);
-    EXPECT_EQ(g_pCadDrawing, sheet);
+    EXPECT_EQ(CadSession().m_pCadDrawing, sheet);
 }

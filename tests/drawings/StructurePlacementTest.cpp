@@ -38,7 +38,7 @@ void AddMarker(infoPannelliSezione &m, int i, int view = 1, std::int16_t group =
 // The box of module i's marker (found by its size), if drawn.
 std::optional<CCadBox> Marker(int i)
 {
-    for (const auto &g : g_pCadGraphics->Items()) {
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         if (g->Kind() != CadKind::Polyline)
             continue;
         const CCadBox b = g->BoundingBox();
@@ -137,7 +137,7 @@ TEST(StructurePlacement, AStackedUnitRunsRightToLeftAndMirrorsBeforeTheSplit)
     EXPECT_EQ(Sizes(u), sizes);
     // The second pass (view 4 below) kept the first: mirrored once, marked.
     bool marked = false;
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Kind() == CadKind::Polyline && g->BoundingBox().first.x == box->first.x &&
             g->Properties().Has(QStringLiteral("Mirror")))
             marked = true;

@@ -112,19 +112,19 @@ TEST(UnitPicture, LayoutDrawingInsertsEachSectionsBlocks)
 {
     DemoDrawing demo;
     ASSERT_TRUE(demo.dwg->StartCadEngine());
-    g_pCadGraphics->Clear();
+    CadSession().m_pCadGraphics->Clear();
     demo.unit.m_bFcLwModel = 1; // brand 1: the "-FC" blocks where they exist
     std::array<int, 2> extent{};
     demo.unit.DrawUnitLayout(extent, nullptr, 0, 0, 0, 0, false, false, false, 0, 0, 0, true);
     std::map<QString, int> blocks;
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Kind() == CadKind::Insert)
             ++blocks[g->blockName];
     // A block file imported once gives the pair of blocks.
-    EXPECT_TRUE(g_pCadDrawing->Blocks().Find(QStringLiteral("filtro.dwg")));
-    EXPECT_TRUE(g_pCadDrawing->Blocks().Find(QStringLiteral("filtro.dwgNOBAS")));
-    EXPECT_TRUE(g_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore-FC.dwg")));
-    EXPECT_FALSE(g_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwg")));
+    EXPECT_TRUE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("filtro.dwg")));
+    EXPECT_TRUE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("filtro.dwgNOBAS")));
+    EXPECT_TRUE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore-FC.dwg")));
+    EXPECT_FALSE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwg")));
     // The two filters share one import; every lower-level section has its front and plan block.
     int filterFronts = 0;
     for (const auto &[name, n] : blocks)
@@ -137,7 +137,7 @@ TEST(UnitPicture, LayoutDrawingInsertsEachSectionsBlocks)
     EXPECT_EQ(demo.unit.m_bDrainTrayPresent, 1);
     QImage image(1600, 600, QImage::Format_ARGB32);
     QPainter p(&image);
-    CCadRenderer().Paint(p, *g_pCadDrawing, CCadRenderer::FitTransform(g_pCadGraphics->BoundingBox(), QRectF(0, 0, 1600, 600)));
+    CCadRenderer().Paint(p, *CadSession().m_pCadDrawing, CCadRenderer::FitTransform(CadSession().m_pCadGraphics->BoundingBox(), QRectF(0, 0, 1600, 600)));
     p.end();
     image.save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-layout.png"));
     EXPECT_GT(countPixels(image, isInk), 1000);

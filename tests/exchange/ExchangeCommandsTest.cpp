@@ -37,10 +37,10 @@ protected:
         exchange_forms::RegisterExchangeCommands();
         m_cwd = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        m_passphrase = g_strTxpPassphrase;
-        m_user = g_strUserName;
-        g_strTxpPassphrase = QStringLiteral("chiave di prova");
-        g_strUserName = QStringLiteral("Anna");
+        m_passphrase = AppState().m_strTxpPassphrase;
+        m_user = AppState().m_strUserName;
+        AppState().m_strTxpPassphrase = QStringLiteral("chiave di prova");
+        AppState().m_strUserName = QStringLiteral("Anna");
         theApp.m_nBrand = 1;
     }
     void TearDown() override
@@ -48,8 +48,8 @@ protected:
         exchange_forms::SetOfferImportDialog({});
         section_forms::Clear();
         QDir::setCurrent(m_cwd);
-        g_strTxpPassphrase = m_passphrase;
-        g_strUserName = m_user;
+        AppState().m_strTxpPassphrase = m_passphrase;
+        AppState().m_strUserName = m_user;
         FrameFixture::TearDown();
     }
     QString m_cwd, m_passphrase, m_user;
@@ -123,7 +123,7 @@ TEST_F(ExchangeCommands, DeveloperImportOfAKeptProjectDocument)
     // Without the developer's document: nothing happens.
     action->trigger();
     EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 1);
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
 
     COffer source;
     source.IDOffer = offer;
@@ -149,7 +149,7 @@ TEST_F(ExchangeCommands, DeveloperImportOfAKeptProjectDocument)
     out.close();
 
     action->trigger();
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
     EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 2) << qPrintable(m_boxes.texts().join('\n'));
     EXPECT_EQ(db.Value(QStringLiteral("SELECT NMACCHINE FROM OFFERTE_RIGHE r JOIN OFFERTE o ON o.IDOffer = r.IDOffer "
                                       "WHERE o.Progr = -999"))

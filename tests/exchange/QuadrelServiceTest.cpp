@@ -61,7 +61,7 @@ protected:
             m_acceptedWhilePending = m_pending;
         });
         ASSERT_TRUE(m_bus->registerObject(QStringLiteral("/Application"), m_service.get(), QDBusConnection::ExportScriptableContents));
-        g_bBusy = false;
+        AppState().m_bBusy = false;
 
         m_db = std::make_unique<OfferteDatabase>(Engine::Sqlite);
         ASSERT_TRUE(m_db->IsReady());
@@ -93,7 +93,7 @@ protected:
         m_daemon.kill();
         m_daemon.waitForFinished(5000);
         SetTextLookup({});
-        g_bBusy = false;
+        AppState().m_bBusy = false;
     }
     static QString Standin() { return QStringLiteral(ZOLVA_BINARY_DIR "/bin/quadrel-standin"); }
     // Starts a stand-in under its own name and waits until it owns it.

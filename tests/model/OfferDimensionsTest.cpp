@@ -10,6 +10,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "support/ScopedState.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -159,10 +160,10 @@ TEST(SheetMetal, ThicknessPriceAndCost)
     EXPECT_EQ(GetSheetThicknessByMaterialKind(1, 1), 0.6);
     EXPECT_EQ(GetSheetThicknessByMaterialKind(3, 2), 1.0);
 
-    const auto saved = g_PrezziLamiera;
-    g_PrezziLamiera = {};
-    g_PrezziLamiera[0] = {1, 1.2, COleCurrency(2, 5000), QStringLiteral("LAMZN-12")};
-    g_PrezziLamiera[1] = {2, 1.5, COleCurrency(6, 0), QStringLiteral("LAMAL-15")};
+    const zolva::test::ScopedState saved(PriceListBlocks().m_PrezziLamiera);
+    PriceListBlocks().m_PrezziLamiera = {};
+    PriceListBlocks().m_PrezziLamiera[0] = {1, 1.2, COleCurrency(2, 5000), QStringLiteral("LAMZN-12")};
+    PriceListBlocks().m_PrezziLamiera[1] = {2, 1.5, COleCurrency(6, 0), QStringLiteral("LAMAL-15")};
     unit.Viteria = 1;
     EXPECT_EQ(unit.GetSheetPrice(-1, 1.2).m_cur, 25000);
     EXPECT_EQ(unit.GetSheetPrice(2, 1.5).m_cur, 60000);
@@ -172,7 +173,6 @@ TEST(SheetMetal, ThicknessPriceAndCost)
     EXPECT_EQ(unit.CalcSheetMetalCost(1, 2.0, -1.0).m_cur, 474000);
     // 2 m² of aluminium at 1.5 mm: 8.1 kg at 6.00.
     EXPECT_EQ(unit.CalcSheetMetalCost(2, 2.0, 1.5).m_cur, 486000);
-    g_PrezziLamiera = saved;
 }
 
 TEST_F(UnitDimensions, LineLengthWithJointsAndTheLimitIndex)

@@ -27,14 +27,14 @@ void addLine(COffer &o, const QString &descr, const COleCurrency &price, int sum
 // Puts the coefficient rows and the option back as they were.
 class EuroventState {
 public:
-    EuroventState() : m_rows(g_arrEuroventCoeff)
+    EuroventState() : m_rows(CatalogueBlocks().m_arrEuroventCoeff)
     {
         if (g_mapOptionValues.contains(kOption))
             m_option = g_mapOptionValues.value(kOption);
     }
     ~EuroventState()
     {
-        g_arrEuroventCoeff = m_rows;
+        CatalogueBlocks().m_arrEuroventCoeff = m_rows;
         if (m_option)
             SetOptionValue(kOption, *m_option);
         else
@@ -94,7 +94,7 @@ TEST(OfferExtraPrices, ListedAndPrintedLines)
 TEST(OfferEurovent, TheRowOfTheSupplyFlowAppliesUnlessTheOptionIsOff)
 {
     const EuroventState restore;
-    g_arrEuroventCoeff = {row(11, 1, 5000, 0.9), row(12, 5001, 20000, 0.95), row(13, 4000, 30000, 0.8)};
+    CatalogueBlocks().m_arrEuroventCoeff = {row(11, 1, 5000, 0.9), row(12, 5001, 20000, 0.95), row(13, 4000, 30000, 0.8)};
     struct Case {
         int flow;
         std::optional<double> option; // nullopt: absent
@@ -122,6 +122,6 @@ TEST(OfferEurovent, TheRowOfTheSupplyFlowAppliesUnlessTheOptionIsOff)
     COffer o;
     o.SetAirflowAt(6000, 99);
     EXPECT_EQ(o.FindEuroventCoefficient().IDCOEFFEURO, 12);
-    g_arrEuroventCoeff.clear();
+    CatalogueBlocks().m_arrEuroventCoeff.clear();
     EXPECT_EQ(o.FindEuroventCoefficient().IDCOEFFEURO, -1);
 }

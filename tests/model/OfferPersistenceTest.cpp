@@ -54,10 +54,10 @@ Fields unitFields(const COffer &o)
 #undef F
     f.emplace_back(QStringLiteral("OfferHeaderTexts"), QStringList(o.OfferHeaderTexts.begin(), o.OfferHeaderTexts.end()));
     f.emplace_back(QStringLiteral("OfferTerms"), QStringList(o.OfferTerms.begin(), o.OfferTerms.end()));
-    f.emplace_back(QStringLiteral("g_nSchemaZoom"), g_nSchemaZoom);
-    f.emplace_back(QStringLiteral("g_dSchemaAspect"), g_dSchemaAspect);
-    f.emplace_back(QStringLiteral("g_bSchemaScaledPrint"), g_bSchemaScaledPrint);
-    f.emplace_back(QStringLiteral("g_bSchemaScaledWidth"), g_bSchemaScaledWidth);
+    f.emplace_back(QStringLiteral("m_nSchemaZoom"), o.m_nSchemaZoom);
+    f.emplace_back(QStringLiteral("m_dSchemaAspect"), o.m_dSchemaAspect);
+    f.emplace_back(QStringLiteral("m_bSchemaScaledPrint"), o.m_bSchemaScaledPrint);
+    f.emplace_back(QStringLiteral("m_bSchemaScaledWidth"), o.m_bSchemaScaledWidth);
     return f;
 }
 
@@ -127,7 +127,7 @@ protected:
             return;
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), QStringLiteral("IT 'nord'"));
         theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 2);
-        g_strUserName = QStringLiteral("Mario D'Agostino");
+        AppState().m_strUserName = QStringLiteral("Mario D'Agostino");
     }
 
     // A unit with every kind of row, saved as a new offer.

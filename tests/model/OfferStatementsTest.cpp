@@ -102,7 +102,7 @@ TEST(OfferRowValues, TheInsertTakesItsValuesByTheRules)
              o.cambio = 1.0856371;
              o.Moltiplicatore = 1.237;
              o.Sconto = 0.9149;
-             g_dSchemaAspect = 1.23456;
+             o.m_dSchemaAspect = 1.23456;
              o.TAG = QStringLiteral("O'Brien \"AHU\"");
          },
          {{"cambio", 1.0856371}, {"Moltiplicatore", 1.24}, {"Sconto", 0.91}, {"Rappyx", 1.235},
@@ -122,7 +122,6 @@ TEST(OfferRowValues, TheInsertTakesItsValuesByTheRules)
                 EXPECT_EQ(column(st, name), value) << name;
         }
     }
-    g_dSchemaAspect = 1.0;
 }
 
 class OfferVersionsTest : public zolva::test::OfferteTest {};

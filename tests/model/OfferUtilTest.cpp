@@ -176,10 +176,10 @@ TEST(OfferText, FanViewsAreNotifiedOnlyWhenReady)
     unit.PostFanUpdate(1, 0, 1);
     unit.PostFanUpdateAt(3);
     EXPECT_TRUE(doc.calls.empty());
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
     unit.PostFanUpdate(1, 0, 1);
     unit.PostFanUpdateAt(3);
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     EXPECT_EQ(doc.calls, (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(doc.at, std::vector<int>{3});
 }

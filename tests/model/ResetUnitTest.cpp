@@ -49,9 +49,9 @@ void Scramble(COffer &unit)
     unit.m_arrExtraPrices.push_back(std::make_unique<przextra>());
     unit.m_arrGlossary.push_back(std::make_unique<przgloss>());
     unit.m_arrRigheOfferta.push_back(RigheOffertaS());
-    g_bBusy = true;
-    g_nSchemaZoom = 60;
-    g_bSchemaScaledWidth = true;
+    AppState().m_bBusy = true;
+    unit.m_nSchemaZoom = 60;
+    unit.m_bSchemaScaledWidth = true;
 }
 
 } // namespace
@@ -120,11 +120,11 @@ TEST(ResetUnit, UnitResetKeepsTheHeaderAndTheSizeCode)
     EXPECT_EQ(unit.m_controls.CONTROLLER, 1);
     EXPECT_EQ(unit.m_controls.IDCOMBOTIPOPORTATA, 2);
     EXPECT_EQ(unit.m_controls.IDCOMBOLINGUA, -1);
-    // Process-wide print settings and flags.
-    EXPECT_EQ(g_nSchemaZoom, 100);
-    EXPECT_FALSE(g_bSchemaScaledWidth);
-    EXPECT_TRUE(g_bSchemaScaledPrint);
-    EXPECT_FALSE(g_bBusy);
+    // The schematic print settings and the busy flag.
+    EXPECT_EQ(unit.m_nSchemaZoom, 100);
+    EXPECT_FALSE(unit.m_bSchemaScaledWidth);
+    EXPECT_TRUE(unit.m_bSchemaScaledPrint);
+    EXPECT_FALSE(AppState().m_bBusy);
     EXPECT_EQ(unit.m_bNewUnit, 1);
     EXPECT_EQ(unit.m_bNewOffer, 0);
 }
@@ -249,8 +249,8 @@ TEST_F(ResetWithDatabases, DesignClimateLabourRateAndPricesVersion)
     EXPECT_EQ(unit.TEMPDRYSUM, 0.0);
     EXPECT_EQ(unit.TEMPWDRYSUM, 0.0);
 
-    g_bMainFrameReady = true;
+    AppState().m_bMainFrameReady = true;
     EXPECT_EQ(unit.GetPriceDbVersion(), QStringLiteral("3.3.1.43"));
-    g_bMainFrameReady = false;
+    AppState().m_bMainFrameReady = false;
     EXPECT_EQ(boxes.texts().size(), 1); // the two prices databases differ
 }

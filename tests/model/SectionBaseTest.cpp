@@ -235,10 +235,10 @@ TEST(SectionBase, PressureDropAndMidLength)
     s.Calculate(1);
     s.m_nPressureDropIndex = 0;
     EXPECT_EQ(s.GetPressureDrop(0), 0.0);
-    g_dPerdite[20] = 35.0; // the 21st value
+    CatalogueBlocks().m_dPerdite[20] = 35.0; // the 21st value
     s.m_nPressureDropIndex = 21;
     EXPECT_EQ(s.GetPressureDrop(0), 35.0);
-    g_dPerdite[20] = 0.0;
+    CatalogueBlocks().m_dPerdite[20] = 0.0;
     s.State(1001);
     EXPECT_EQ(s.GetMidLengthOffset(), 450.0); // integer halving
 }

@@ -34,14 +34,14 @@ struct Part {
 // The multiplier block as the edition holds it, put back at the end.
 class ScopedMultipliers {
 public:
-    ScopedMultipliers(double widthLimit, double withoutBase, double withBase, double wide) : saved(g_dMoltPelva)
+    ScopedMultipliers(double widthLimit, double withoutBase, double withBase, double wide) : saved(CatalogueBlocks().m_dMoltPelva)
     {
-        g_dMoltPelva[23] = widthLimit;
-        g_dMoltPelva[24] = withoutBase;
-        g_dMoltPelva[25] = withBase;
-        g_dMoltPelva[26] = wide;
+        CatalogueBlocks().m_dMoltPelva[23] = widthLimit;
+        CatalogueBlocks().m_dMoltPelva[24] = withoutBase;
+        CatalogueBlocks().m_dMoltPelva[25] = withBase;
+        CatalogueBlocks().m_dMoltPelva[26] = wide;
     }
-    ~ScopedMultipliers() { g_dMoltPelva = saved; }
+    ~ScopedMultipliers() { CatalogueBlocks().m_dMoltPelva = saved; }
 
 private:
     std::array<double, 33> saved;

@@ -312,7 +312,7 @@ TEST_F(PriceSheet, CostBuildUpOfTheControlsModule)
     in.controlsCost = COleCurrency(400, 0);
     in.labourRate = COleCurrency(30, 0);
     in.labourHours = 2.0;
-    in.edition = g_dMoltPelva;
+    in.edition = CatalogueBlocks().m_dMoltPelva;
     in.unitMultiplier = 1.25;
     in.controlsChain = true;
     in.controlsApart = true;

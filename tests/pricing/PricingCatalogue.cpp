@@ -13,8 +13,8 @@ namespace zolva::test {
 PricingCatalogue::~PricingCatalogue()
 {
     if (m_languages) {
-        g_Language.Close();
-        g_PrintLanguage.Close();
+        AppLanguage().Close();
+        AppPrintLanguage().Close();
         SetLanguageSettingsProvider(nullptr);
     }
     if (!m_registered)
@@ -82,7 +82,7 @@ bool PricingCatalogue::openLanguages()
         return s;
     });
     m_languages = true;
-    const bool ok = g_Language.Open(QStringLiteral("English")) && g_PrintLanguage.Open(QStringLiteral("English"));
+    const bool ok = AppLanguage().Open(QStringLiteral("English")) && AppPrintLanguage().Open(QStringLiteral("English"));
     if (!ok)
         ADD_FAILURE() << "the language texts did not open";
     return ok;

@@ -14,14 +14,14 @@ namespace {
 // Rows of the attenuation table for one test: code, eight bands, one more.
 class AttenuationRows {
 public:
-    AttenuationRows() : m_saved(g_dAttenuazioni) { g_dAttenuazioni.fill(0.0); }
-    ~AttenuationRows() { g_dAttenuazioni = m_saved; }
+    AttenuationRows() : m_saved(CatalogueBlocks().m_dAttenuazioni) { CatalogueBlocks().m_dAttenuazioni.fill(0.0); }
+    ~AttenuationRows() { CatalogueBlocks().m_dAttenuazioni = m_saved; }
     void Row(int index, double code, std::array<double, 8> bands)
     {
-        g_dAttenuazioni[size_t(index * 10)] = code;
+        CatalogueBlocks().m_dAttenuazioni[size_t(index * 10)] = code;
         for (size_t b = 0; b < 8; ++b)
-            g_dAttenuazioni[size_t(index * 10) + 1 + b] = bands[b];
-        g_dAttenuazioni[size_t(index * 10) + 9] = 99.0; // never read
+            CatalogueBlocks().m_dAttenuazioni[size_t(index * 10) + 1 + b] = bands[b];
+        CatalogueBlocks().m_dAttenuazioni[size_t(index * 10) + 9] = 99.0; // never read
     }
 
 private:

@@ -47,9 +47,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(languages.openLanguages());
-        saved = g_dAttenuazioni;
+        saved = CatalogueBlocks().m_dAttenuazioni;
     }
-    void TearDown() override { g_dAttenuazioni = saved; }
+    void TearDown() override { CatalogueBlocks().m_dAttenuazioni = saved; }
 
     zolva::test::PricingCatalogue languages; // the demo texts in English
     zolva::test::ScopedTestSections sections;
@@ -116,10 +116,10 @@ TEST_F(SheetSummaries, SoundSummaryTableInsulationAndSections)
     unit.GetSection(0)->m_nTypeTextId = 10230;
     unit.m_SoundLevels[0] = {70, 71, 72, 73, 74, 75, 76, -77, 80.26, 0};
     // Insulation 1 with allowance 50 and no thermal break: code 201.
-    g_dAttenuazioni.fill(0.0);
-    g_dAttenuazioni[0] = 201;
+    CatalogueBlocks().m_dAttenuazioni.fill(0.0);
+    CatalogueBlocks().m_dAttenuazioni[0] = 201;
     for (size_t k = 1; k <= 8; ++k)
-        g_dAttenuazioni[k] = double(10 + k);
+        CatalogueBlocks().m_dAttenuazioni[k] = double(10 + k);
 
     unit.FillSoundSummary(grid, 0);
     EXPECT_EQ(grid.GetValueRowCol(2, 3), QStringLiteral("Unit sound levels"));

@@ -21,8 +21,8 @@ class SoundLevels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = g_dAttenuazioni;
-        g_dAttenuazioni.fill(0.0);
+        saved = CatalogueBlocks().m_dAttenuazioni;
+        CatalogueBlocks().m_dAttenuazioni.fill(0.0);
         // Duct row of a face up to 1 m² (the unit's is 0.81), and the two end rows.
         SetRow(0, 101, 5.0);
         SetRow(1, 210, 1.0);
@@ -38,13 +38,13 @@ protected:
         unit.GetSection(2)->m_dAttenuation.fill(10.0);
         unit.GetSection(3)->m_dAttenuation.fill(3.0);
     }
-    void TearDown() override { g_dAttenuazioni = saved; }
+    void TearDown() override { CatalogueBlocks().m_dAttenuazioni = saved; }
 
     static void SetRow(size_t row, int code, double band)
     {
-        g_dAttenuazioni[row * 10] = code;
+        CatalogueBlocks().m_dAttenuazioni[row * 10] = code;
         for (size_t k = 1; k <= 8; ++k)
-            g_dAttenuazioni[row * 10 + k] = band;
+            CatalogueBlocks().m_dAttenuazioni[row * 10 + k] = band;
     }
 
     std::array<double, 570> saved{};

@@ -144,7 +144,7 @@ TEST(UnitPricing, StructurePricesOfTheDemoUnit)
     EXPECT_DOUBLE_EQ(state.maxPanelLength, 2500.0);
     EXPECT_DOUBLE_EQ(state.maxPanelHeight, 1250.0);
     EXPECT_DOUBLE_EQ(state.structureTimes[0][0], 1.5);
-    EXPECT_DOUBLE_EQ(g_dMoltPelva[13], 2.5);
+    EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dMoltPelva[13], 2.5);
 
     // Without the panel row the largest sizes come from the edition options.
     ASSERT_TRUE(zolva::test::ExecOnDatabase(p.catalogue.dir.file(QStringLiteral("PREZZI.MDB")),

@@ -139,7 +139,7 @@ protected:
                               selectionRows)
                && catalogue.openLanguages();
     }
-    static QString Text(int id) { return g_PrintLanguage.GetText(id); }
+    static QString Text(int id) { return AppPrintLanguage().GetText(id); }
 
     ScopedOption controls{"REGOLAZIONE", 1};
     zolva::test::ScopedTestSections sections;
@@ -458,8 +458,8 @@ TEST(ErpCodes, VerdictPanelsFlowsAndDesignConditions)
 {
     zolva::test::PricingCatalogue catalogue;
     ASSERT_TRUE(catalogue.openLanguages());
-    const auto text = [](int id) { return g_PrintLanguage.GetText(id); };
-    const auto ui = [](int id) { return g_Language.GetText(id); };
+    const auto text = [](int id) { return AppPrintLanguage().GetText(id); };
+    const auto ui = [](int id) { return AppLanguage().GetText(id); };
     COffer offer;
     offer.Portata = 7200;
     offer.ECO = 0;

@@ -50,7 +50,7 @@ protected:
         theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
         InstallReportSheets();
         // The interface speaks Italian, as the demo profile has it.
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+        ASSERT_TRUE(AppLanguage().Open(QStringLiteral("Italiano")));
         QFile script(zolva::test::DataScript(QStringLiteral("offerte/demo.sql")));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         for (const QByteArray &line : script.readAll().split('\n')) {
@@ -83,7 +83,7 @@ protected:
     QString Print(const QString &language, const QString &name)
     {
         COffer &o = Unit();
-        EXPECT_TRUE(g_PrintLanguage.Open(language));
+        EXPECT_TRUE(AppPrintLanguage().Open(language));
         o.m_bPrintFanGraph = 1; // the print dialog's choices of a unit print with its fan pages
         o.m_bPrintDrawing = 1;
         o.m_bPrintPrices = 0;
@@ -154,7 +154,7 @@ TEST_P(DemoOffersPrint, EachPrintSpeaksOneLanguageAndItsPiecesMakeTheUnit)
             EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 
             // The header's transport pieces: every module in one of them.
-            const std::vector<double> pieces = PieceWeights(text, g_PrintLanguage.GetText(90998));
+            const std::vector<double> pieces = PieceWeights(text, AppPrintLanguage().GetText(90998));
             ASSERT_FALSE(pieces.empty()) << qPrintable(text.left(3000));
             double sum = 0.0;
             for (double w : pieces)
@@ -189,26 +189,26 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
         // and claims nothing, the pane shows no compliance either.
         ASSERT_EQ(o.ECO, 0);
         QString text = Print(QStringLiteral("Italiano"), QStringLiteral("eco-off-%1").arg(row));
-        EXPECT_TRUE(text.contains(g_PrintLanguage.GetText(911160)));
-        EXPECT_FALSE(text.contains(g_PrintLanguage.GetText(977025)));
-        EXPECT_EQ(PaneVerdict(), g_Language.GetText(911148));
+        EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(911160)));
+        EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(977025)));
+        EXPECT_EQ(PaneVerdict(), AppLanguage().GetText(911148));
 
         // With the check asked for, as the wizard's Ecodesign box sets it.
         o.ECO = 1;
         const int c = o.CheckErpCompliance();
         const bool compliant = c == 2; // the 2018 rules are in force
         seen.push_back({c, PaneVerdict()});
-        EXPECT_EQ(seen.back().pane, g_Language.GetText(compliant ? 911165 : 911148));
+        EXPECT_EQ(seen.back().pane, AppLanguage().GetText(compliant ? 911165 : 911148));
         for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
             SCOPED_TRACE(language.toStdString());
             text = Print(language, QStringLiteral("eco-on-%1").arg(row));
             const QStringList found = zolva::test::ForeignWords(
                 text, language == QLatin1String("English") ? words.italian : words.english, {o.RIFERIMENTO, o.sigla});
             EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
-            const QString verdict = g_PrintLanguage.GetText(compliant ? 911111 : 911113);
+            const QString verdict = AppPrintLanguage().GetText(compliant ? 911111 : 911113);
             EXPECT_TRUE(text.contains(verdict)) << qPrintable(verdict);
-            EXPECT_EQ(text.contains(g_PrintLanguage.GetText(911159)), compliant);
-            EXPECT_FALSE(text.contains(g_PrintLanguage.GetText(compliant ? 911113 : 911111)));
+            EXPECT_EQ(text.contains(AppPrintLanguage().GetText(911159)), compliant);
+            EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(compliant ? 911113 : 911111)));
             // The figures the verdict rests on: the recovery efficiency and
             // the SFPint against its limit.
             QString sfp;
@@ -216,7 +216,7 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
             EXPECT_TRUE(text.contains(QString::asprintf("%.1f", o.m_dErpRecoveryEfficiency)));
             EXPECT_TRUE(text.contains(sfp)) << qPrintable(sfp);
             EXPECT_FALSE(sfp.endsWith(QLatin1String("/ 0"))) << "a limit of 0 is no limit";
-            EXPECT_TRUE(text.contains(g_PrintLanguage.GetText(979682)));
+            EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(979682)));
         }
         o.ECO = 0;
     }

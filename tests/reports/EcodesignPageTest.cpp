@@ -75,7 +75,7 @@ protected:
     }
     QString PrintedPage(const QString &language)
     {
-        EXPECT_TRUE(g_PrintLanguage.Open(language));
+        EXPECT_TRUE(AppPrintLanguage().Open(language));
         CPrnGridView view;
         view.SetOffer(&unit);
         view.OnInitialUpdate();

@@ -151,8 +151,8 @@ TEST(FanCurveReport, CodesFromTheFanAndPdfNamesByEdition)
     report.GetVariableValue(0, QStringLiteral("/v5"), value);
     EXPECT_EQ(value, QStringLiteral("Hall 3"));
 
-    const QString user = g_strUserName;
-    g_strUserName = QStringLiteral("User");
+    const QString user = AppState().m_strUserName;
+    AppState().m_strUserName = QStringLiteral("User");
     const int brand = theApp.m_nBrand;
     struct Case {
         int brand;
@@ -169,7 +169,7 @@ TEST(FanCurveReport, CodesFromTheFanAndPdfNamesByEdition)
     }
     EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("FANS"))).isDir());
     theApp.m_nBrand = brand;
-    g_strUserName = user;
+    AppState().m_strUserName = user;
     theApp.Profile().setRegistryKey(QString());
 }
 

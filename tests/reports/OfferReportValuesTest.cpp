@@ -10,6 +10,7 @@
 #include "model/OfferRecords.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
+#include "support/ScopedState.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +149,9 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     // option; the profile's codes are left to the tests of the profile.
     DemoSections demo;
     ASSERT_TRUE(demo.open());
-    const QString savedUser = g_strUserName;
+    const zolva::test::ScopedState savedUser(AppState().m_strUserName);
     const double savedControls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
-    g_strUserName = QStringLiteral("Test user");
+    AppState().m_strUserName = QStringLiteral("Test user");
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 0);
     demo.SetSize(3, 6000);
     COffer &u = *demo.unit;
@@ -201,6 +202,5 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
         EXPECT_EQ(priced[i], QString::fromUtf8(pins[i].priced)) << pins[i].code;
         EXPECT_EQ(value(pins[i].code), QString::fromUtf8(pins[i].bare)) << pins[i].code;
     }
-    g_strUserName = savedUser;
     SetOptionValue(QStringLiteral("REGOLAZIONE"), savedControls);
 }

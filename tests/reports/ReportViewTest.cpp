@@ -15,6 +15,7 @@
 #include "reports/ReportSheets.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedState.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 
@@ -266,7 +267,7 @@ TEST(ReportValues, DefaultTermsTextsPrintInThePrintLanguage)
 {
     zolva::test::PricingCatalogue catalogue;
     ASSERT_TRUE(catalogue.openLanguages());
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    ASSERT_TRUE(AppLanguage().Open(QStringLiteral("Italiano")));
     COffer offer;
     offer.OfferTerms = {zolva::pricing::UiLanguage::GetText(25060), QString(), zolva::pricing::UiLanguage::GetText(25100),
                         QStringLiteral("Garanzia 24 mesi"), zolva::pricing::UiLanguage::GetText(25080)};
@@ -319,8 +320,8 @@ TEST(ReportView, UnitLettersAndPdfNames)
     zolva::test::TempDir dir;
     zolva::test::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     theApp.Profile().setRegistryKey(QStringLiteral("ReportViewTest"));
-    const QString savedUser = g_strUserName;
-    g_strUserName = QStringLiteral("User");
+    const zolva::test::ScopedState savedUser(AppState().m_strUserName);
+    AppState().m_strUserName = QStringLiteral("User");
     theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), QStringLiteral("/opt/zolva"));
     COffer offer;
     offer.Anno = 2018;
@@ -351,7 +352,6 @@ TEST(ReportView, UnitLettersAndPdfNames)
     offer.IDOffer = 4;
     offer.IDOfferRighe = 9;
     EXPECT_TRUE(view.PdfFilePath().startsWith(QLatin1String("/t\\PDF\\UserOFFER4-9-")));
-    g_strUserName = savedUser;
     theApp.Profile().setRegistryKey(QString());
 }
 
@@ -784,7 +784,7 @@ TEST(PriceDetail, PdfNamesAndAMissingDetail)
     zolva::test::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     theApp.Profile().setRegistryKey(QStringLiteral("PriceDetailTest"));
     theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("Installation"), QStringLiteral("/opt/z"));
-    const QString savedUser = g_strUserName;
+    const QString savedUser = AppState().m_strUserName;
     COffer offer;
     offer.POSMACCHINA = 3;
     CCustGridView view;
@@ -799,10 +799,10 @@ TEST(PriceDetail, PdfNamesAndAMissingDetail)
         SCOPED_TRACE(qPrintable(c.expected));
         if (!c.pdfPath.isEmpty())
             theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PDFPath"), c.pdfPath);
-        g_strUserName = c.user;
+        AppState().m_strUserName = c.user;
         EXPECT_EQ(view.PdfFilePath(), c.expected);
     }
-    g_strUserName = savedUser;
+    AppState().m_strUserName = savedUser;
     theApp.Profile().setRegistryKey(QStringLiteral("PriceDetailTest2"));
     // The report grid prints without margins, centred.
     view.InitReportGrid();

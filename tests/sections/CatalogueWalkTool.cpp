@@ -196,7 +196,7 @@ std::set<QString> MissingCodes(COffer &u)
                     std::fprintf(stderr, "bank: calculated %d fitted %d area %.3f flow %d limit %.2f/%.2f\n",
                                  bank->IsCalculated(), const_cast<CRecuperatoreSect *>(recovery)->HasFilterBankFitted(),
                                  static_cast<CFiltri *>(bank)->m_dFaceArea, static_cast<CFiltri *>(bank)->m_nAirflow,
-                                 g_dMoltVari[10], g_dMoltVari[41]);
+                                 CatalogueBlocks().m_dMoltVari[10], CatalogueBlocks().m_dMoltVari[41]);
                 if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE"))
                     for (const CBaseSect *d : recovery->Dampers())
                         std::fprintf(stderr, "damper: %.0f x %.0f '%s' bank %d x %d calc %d\n", d->m_infoSection.m_dWidth,

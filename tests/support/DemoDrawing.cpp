@@ -42,7 +42,7 @@ bool DemoDrawing::Compose(int view)
 std::map<QString, int> DemoDrawing::CountPerLayer() const
 {
     std::map<QString, int> out;
-    if (!g_pCadGraphics)
+    if (!CadSession().m_pCadGraphics)
         return out;
     std::function<void(const zolva::cad::CCadGraphic &)> count = [&](const zolva::cad::CCadGraphic &g) {
         if (g.Kind() == zolva::cad::CadKind::Group && g.Children()) {
@@ -52,7 +52,7 @@ std::map<QString, int> DemoDrawing::CountPerLayer() const
         }
         ++out[g.Layer()];
     };
-    for (const auto &g : g_pCadGraphics->Items())
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
         count(*g);
     return out;
 }

@@ -233,10 +233,10 @@ void BuildPersistenceUnit(COffer &unit)
     unit.Alt1Rip = 700;
     unit.Base1Rip = 1000;
     unit.Verticale = 1;
-    g_nSchemaZoom = 80;
-    g_dSchemaAspect = 1.234;
-    g_bSchemaScaledPrint = false;
-    g_bSchemaScaledWidth = true;
+    unit.m_nSchemaZoom = 80;
+    unit.m_dSchemaAspect = 1.234;
+    unit.m_bSchemaScaledPrint = false;
+    unit.m_bSchemaScaledWidth = true;
     unit.MatInterno = 3;
     unit.MatEsterno = 4;
     unit.Isolante = 2;

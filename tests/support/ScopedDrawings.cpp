@@ -21,14 +21,14 @@ void loadSectionNames()
         db.setDatabaseName(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/MACCHINE.MDB"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
-            g_arrSectionConfig.clear();
+            CatalogueBlocks().m_arrSectionConfig.clear();
             QSqlQuery q(QStringLiteral("SELECT IDSEZIONE, NOMEBASE FROM [SEZIONI] ORDER BY IDSEZIONE"), db);
             while (q.next()) {
                 infoCfgSezione rec;
                 rec.IDSEZIONE = q.value(0).toInt();
                 rec.strNomeBase = q.value(1).toString();
-                g_arrSectionConfig.resize(size_t(rec.IDSEZIONE - 1));
-                g_arrSectionConfig.push_back(rec);
+                CatalogueBlocks().m_arrSectionConfig.resize(size_t(rec.IDSEZIONE - 1));
+                CatalogueBlocks().m_arrSectionConfig.push_back(rec);
             }
         }
     }
@@ -39,7 +39,7 @@ void loadSectionNames()
 QString ScopedDrawings::DemoDwgFolder() { return QStringLiteral(ZOLVA_DEMO_DIR "/dwg/"); }
 QString ScopedDrawings::DemoPicturesFolder() { return QStringLiteral(ZOLVA_DEMO_DIR "/disegni/"); }
 
-ScopedDrawings::ScopedDrawings() : m_engine(new CDrawingEngine()), m_keepPictures(g_strDisegniPath)
+ScopedDrawings::ScopedDrawings() : m_engine(new CDrawingEngine()), m_keepPictures(AppState().m_strDisegniPath)
 {
     SetDrawingHooks(m_engine);
     settings.dwgPath = DemoDwgFolder();
@@ -49,7 +49,7 @@ ScopedDrawings::ScopedDrawings() : m_engine(new CDrawingEngine()), m_keepPicture
     settings.userName = QStringLiteral("Tester");
     settings.writeLog = [this](const QString &text) { log << text; };
     SetDrawingSettings(settings);
-    g_strDisegniPath = DemoPicturesFolder();
+    AppState().m_strDisegniPath = DemoPicturesFolder();
     loadSectionNames();
     ResetCadReferences();
 }
@@ -61,7 +61,7 @@ ScopedDrawings::~ScopedDrawings()
     SetDrawingHooks(nullptr);
     CDrawingSettings plain;
     SetDrawingSettings(plain);
-    g_strDisegniPath = m_keepPictures;
+    AppState().m_strDisegniPath = m_keepPictures;
     delete m_engine;
 }
 

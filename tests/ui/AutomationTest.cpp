@@ -37,7 +37,7 @@ protected:
         m_service = std::make_unique<CQuadrelService>([this](const QString &path) { m_accepted << path; });
         ASSERT_TRUE(m_bus->registerObject(QStringLiteral("/Application"), m_service.get(),
                                           QDBusConnection::ExportScriptableContents));
-        g_bBusy = false;
+        AppState().m_bBusy = false;
     }
     void TearDown() override
     {
@@ -47,7 +47,7 @@ protected:
         }
         m_daemon.kill();
         m_daemon.waitForFinished(5000);
-        g_bBusy = false;
+        AppState().m_bBusy = false;
     }
     // Calls a method from another process and returns its printed answer.
     QString Call(const QString &method, const QStringList &args = {})
@@ -129,7 +129,7 @@ bool g_sawOrderImport = false;
 QString g_importedPath;
 bool FailingImport(COffer &, const QString &, const QString &path)
 {
-    g_sawOrderImport = g_bOrderImport;
+    g_sawOrderImport = AppState().m_bOrderImport;
     g_importedPath = path;
     return false;
 }
@@ -139,16 +139,16 @@ TEST(Automation, AFailedImportLeavesTheProgramIdle)
 {
     CZolvaDoc doc;
     SetQuadrelImporter(&FailingImport);
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     doc.m_strImportPath = QStringLiteral("/tmp/order.txp");
     doc.ImportOrderFile();
     EXPECT_TRUE(g_sawOrderImport);
     EXPECT_EQ(g_importedPath, QStringLiteral("/tmp/order.txp"));
-    EXPECT_FALSE(g_bOrderImport);
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bOrderImport);
+    EXPECT_FALSE(AppState().m_bBusy);
     // Without an importer nothing is imported, and the program is idle too.
     SetQuadrelImporter(nullptr);
-    g_bBusy = true;
+    AppState().m_bBusy = true;
     doc.ImportOrderFile();
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
 }

@@ -158,7 +158,7 @@ protected:
     {
         FrameFixture::SetUp();
         g_lib = Library{};
-        g_nIndiaProject = 0;
+        AppState().m_nIndiaProject = 0;
         ASSERT_TRUE(catalogue.open(QString::fromLatin1(kCoilAccessories)));
         SetSectionCreator(SECT_COOLING_COIL, &CreateCoil);
         SetSectionCreator(SECT_HEATING_COIL, &CreateCoil);
@@ -175,7 +175,7 @@ protected:
     void TearDown() override
     {
         views.clear();
-        g_nIndiaProject = 0;
+        AppState().m_nIndiaProject = 0;
         CMainFrame::SetDpiOverride(0);
         FrameFixture::TearDown();
     }
@@ -263,7 +263,7 @@ TEST_F(CoilForm, ShowsTheCoilsFieldsListsAndGrid)
 
 TEST_F(CoilForm, IndiaListsOfferTheCatalogueOnly)
 {
-    g_nIndiaProject = 1;
+    AppState().m_nIndiaProject = 1;
     struct Case {
         int type;
         QStringList pitches;

@@ -44,16 +44,16 @@ protected:
         m_config = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", m_dir.file(QStringLiteral("config")).toUtf8());
         FreshProfile();
-        m_user = g_strUserName;
-        m_language = g_strLanguage;
+        m_user = AppState().m_strUserName;
+        m_language = AppState().m_strLanguage;
         QDir(m_dir.path()).mkpath(QStringLiteral("archivi"));
         ASSERT_TRUE(zolva::test::BuildTestDatabase(
             m_dir.file(QStringLiteral("archivi/language.mdb")),
             {zolva::test::DataScript(QStringLiteral("language/schema.sql"))},
             QStringLiteral("INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (1, 'Italiano'), (2, 'English');")));
         UseLanguageFolder(m_dir.path());
-        g_strUserName = QStringLiteral("Anna");
-        g_strLanguage = QStringLiteral("Italiano");
+        AppState().m_strUserName = QStringLiteral("Anna");
+        AppState().m_strLanguage = QStringLiteral("Italiano");
         theApp.m_nBrand = 1;
         doc = std::make_unique<CZolvaDoc>();
         doc->AddView(&views);
@@ -61,11 +61,11 @@ protected:
     void TearDown() override
     {
         doc.reset();
-        g_Language.Close();
+        AppLanguage().Close();
         SetLanguageSettingsProvider({});
         CConfigDlg::SetFolderBrowser({});
-        g_strUserName = m_user;
-        g_strLanguage = m_language;
+        AppState().m_strUserName = m_user;
+        AppState().m_strLanguage = m_language;
         if (m_config.isNull())
             qunsetenv("XDG_CONFIG_HOME");
         else
@@ -168,21 +168,21 @@ TEST_F(ConfigDlgTest, SavingNamesMarginsAndFlags)
     qobject_cast<QComboBox *>(d->Control(1014))->setCurrentIndex(1);
     d->OnOK();
     // An empty name keeps the stored one.
-    EXPECT_EQ(g_strUserName, QStringLiteral("Anna"));
+    EXPECT_EQ(AppState().m_strUserName, QStringLiteral("Anna"));
     EXPECT_EQ(Profile("Options", "UserName"), QStringLiteral("<none>"));
     EXPECT_EQ(Edit(*d, 1009)->text(), QStringLiteral("Anna"));
     EXPECT_EQ(theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("LeftMargin"), -1), 25);
     EXPECT_EQ(theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("RightMargin"), -1), 0);
     EXPECT_EQ(theApp.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("EcoDesign"), -1), 0);
     EXPECT_EQ(Profile("Settings", "ag4"), QStringLiteral("+39 1"));
-    EXPECT_EQ(g_strLanguage, QStringLiteral("English"));
+    EXPECT_EQ(AppState().m_strLanguage, QStringLiteral("English"));
     EXPECT_EQ(Profile("Options", "Language"), QStringLiteral("English"));
-    EXPECT_TRUE(g_Language.IsOpen());
+    EXPECT_TRUE(AppLanguage().IsOpen());
 
     auto again = Open();
     Edit(*again, 1009)->setText(QStringLiteral("Bruno"));
     again->OnOK();
-    EXPECT_EQ(g_strUserName, QStringLiteral("Bruno"));
+    EXPECT_EQ(AppState().m_strUserName, QStringLiteral("Bruno"));
     EXPECT_EQ(Profile("Options", "UserName"), QStringLiteral("Bruno"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(ConfigDlgTest, ANumberThatIsNoWholeNumberWritesNothing)
         EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T29705")}) << bad;
         EXPECT_NE(d->result(), QDialog::Accepted);
     }
-    EXPECT_EQ(g_strUserName, QStringLiteral("Anna"));
+    EXPECT_EQ(AppState().m_strUserName, QStringLiteral("Anna"));
     EXPECT_EQ(Profile("Options", "TopMargin"), QStringLiteral("<none>"));
     EXPECT_EQ(Profile("Path", "SharedMDBPathOrig"), QStringLiteral("<none>"));
     EXPECT_TRUE(sent.find(UM_REFRESH_VIEWS).empty());
@@ -310,8 +310,8 @@ public:
     bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
     bool RunConfigDialog(CZolvaDoc &) override
     {
-        busyDuring = g_bBusy;
-        g_strLanguage = language;
+        busyDuring = AppState().m_bBusy;
+        AppState().m_strLanguage = language;
         SetTextLookup([](int id) { return QStringLiteral("E%1").arg(id); });
         return true;
     }
@@ -334,20 +334,20 @@ TEST_F(ConfigDlgTest, TheConfigurationCommandRetranslatesTheMenusWhenTheLanguage
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->title(), QStringLiteral("T12501"));
         // The same language: nothing to reload.
-        dialogs.language = g_strLanguage;
-        g_bBusy = true;
+        dialogs.language = AppState().m_strLanguage;
+        AppState().m_bBusy = true;
         frame.Action(frame_ids::ID_OPTIONS)->trigger();
         EXPECT_TRUE(dialogs.busyDuring);
-        EXPECT_TRUE(g_bBusy);
+        EXPECT_TRUE(AppState().m_bBusy);
         EXPECT_TRUE(std::find(views.hints.begin(), views.hints.end(), 6) == views.hints.end());
         EXPECT_EQ(frame.Action(frame_ids::ID_OFFER_NEW)->text(), QStringLiteral("T12500"));
-        g_bBusy = false;
+        AppState().m_bBusy = false;
         SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
 
         dialogs.language = QStringLiteral("English");
         frame.Action(frame_ids::ID_OPTIONS)->trigger();
         EXPECT_TRUE(dialogs.busyDuring);
-        EXPECT_FALSE(g_bBusy);
+        EXPECT_FALSE(AppState().m_bBusy);
         EXPECT_TRUE(std::find(views.hints.begin(), views.hints.end(), 6) != views.hints.end());
         EXPECT_EQ(file->title(), QStringLiteral("E12501"));
         EXPECT_EQ(frame.Action(frame_ids::ID_OFFER_NEW)->text(), QStringLiteral("E12500"));

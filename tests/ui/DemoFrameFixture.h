@@ -48,7 +48,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ResetSectionCreators(); // the program's kinds
-        SetTextLookup([](int id) { return g_Language.GetText(id); });
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); });
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         RegisterForms();

@@ -51,7 +51,7 @@ protected:
     {
         FrameFixture::SetUp();
         ASSERT_TRUE(demo.open());
-        SetTextLookup([](int id) { return g_Language.GetText(id); }); // the demo's English texts
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); }); // the demo's English texts
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         RegisterOtherSectionForms();

@@ -67,16 +67,16 @@ protected:
         });
         ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
         doc = std::make_unique<CZolvaDoc>();
-        SetTextLookup([](int id) { return g_Language.GetText(id); });
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); });
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         section_forms::RegisterFanForms();
         m_reports = theApp.m_strReportPath;
-        m_user = g_strUserName;
+        m_user = AppState().m_strUserName;
         theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), m_dir.path() + QLatin1Char('/'));
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("English"));
-        g_strUserName = QStringLiteral("User");
+        AppState().m_strUserName = QStringLiteral("User");
         SetReportOutput(&output);
     }
     void TearDown() override
@@ -85,7 +85,7 @@ protected:
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), QString());
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QString());
         theApp.m_strReportPath = m_reports;
-        g_strUserName = m_user;
+        AppState().m_strUserName = m_user;
         zolva::suppliers::UnloadSupplierLibraries();
         section_forms::Clear();
         doc.reset();

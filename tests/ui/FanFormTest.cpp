@@ -19,6 +19,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/forms/VentilView.h"
 #include "support/ImageProbe.h"
+#include "support/ScopedState.h"
 #include "ui/EditControls.h"
 #include "ui/GenGridWnd.h"
 #include "ui/MainFrame.h"
@@ -57,7 +58,7 @@ protected:
         });
         ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
         doc = std::make_unique<CZolvaDoc>();
-        SetTextLookup([](int id) { return g_Language.GetText(id); });
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); });
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         section_forms::RegisterFanForms();
@@ -280,10 +281,9 @@ TEST_F(FanFormTest, ZiehlAbeggListsPlugFansThroughItsLibraryBoundAtFirstUse)
     // "Grafico" shows the supplier's own chart with the working point in red, in place of curves.
     QTemporaryDir drawings;
     ASSERT_TRUE(drawings.isValid());
-    const QString savedDrawings = g_strDisegniPath;
-    g_strDisegniPath = drawings.path() + QLatin1Char('/');
+    const zolva::test::ScopedState savedDrawings(AppState().m_strDisegniPath);
+    AppState().m_strDisegniPath = drawings.path() + QLatin1Char('/');
     const ChartShown shown = PressGrafico(page->m_pChart);
-    g_strDisegniPath = savedDrawings;
     ASSERT_TRUE(shown.opened);
     shown.picture.save(QStringLiteral(ZOLVA_BINARY_DIR "/fan-chart-ziehl.png"));
     EXPECT_TRUE(shown.curves.empty());

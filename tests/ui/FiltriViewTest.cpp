@@ -416,7 +416,7 @@ TEST_F(FiltriViewTest, RotaryStatusGoesToItsHostView)
 // beside the build (filter-walk.png).
 TEST_F(FiltriViewTest, WalkAddsACellFilterAndEditsItsForm)
 {
-    SetTextLookup([](int id) { return g_Language.GetText(id); }); // the demo's English texts
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); }); // the demo's English texts
     section_forms::Clear();
     section_forms::RegisterMainWindowForms();
     section_forms::RegisterFilterForms();

@@ -41,7 +41,7 @@ protected:
         FrameFixture::SetUp();
         ASSERT_TRUE(demo.open());
         doc = std::make_unique<CZolvaDoc>();
-        SetTextLookup([](int id) { return g_Language.GetText(id); }); // the demo's English texts
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); }); // the demo's English texts
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         RegisterOtherSectionForms();
@@ -96,7 +96,7 @@ TEST_F(FormsWalk, ThreeDamperTabsAndACustomSectionTypedIn)
     ASSERT_EQ(tabs->count(), 3);
     const int captions[3] = {15020, 15015, 15000};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(tabs->tabText(i), g_Language.GetText(captions[i])) << i;
+        EXPECT_EQ(tabs->tabText(i), AppLanguage().GetText(captions[i])) << i;
         EXPECT_FALSE(tabs->tabText(i).isEmpty()) << i;
         tabs->setCurrentIndex(i);
         QApplication::processEvents();
@@ -122,7 +122,7 @@ TEST_F(FormsWalk, ThreeDamperTabsAndACustomSectionTypedIn)
     form->m_pLengthEdit->clear();
     QTest::keyClicks(form->m_pLengthEdit, QStringLiteral("4000"));
     // Above the demo's module limit (3500 mm): refused, the length set to 0.
-    EXPECT_TRUE(demo.boxes.texts().contains(g_Language.GetText(133550)));
+    EXPECT_TRUE(demo.boxes.texts().contains(AppLanguage().GetText(133550)));
     EXPECT_EQ(custom->GetCustomLength(), 0);
     EXPECT_EQ(form->m_pLengthEdit->text(), QStringLiteral("0"));
     form->m_pLengthEdit->clear();

@@ -115,8 +115,8 @@ TEST_F(InfoOfferSheetTest, TheSaveChoiceFollowsTheOffer)
 
 TEST_F(InfoOfferSheetTest, OkWritesThePagesAndTheChoice)
 {
-    g_bSchemaScaledPrint = true;
-    g_bDrawScaled = true;
+    offer.m_bSchemaScaledPrint = true;
+    AppState().m_bDrawScaled = true;
     auto sheet = Open();
     QWidget *page = sheet->Page1();
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("T27000"));
@@ -128,8 +128,8 @@ TEST_F(InfoOfferSheetTest, OkWritesThePagesAndTheChoice)
     EXPECT_EQ(Control<QGroupBox>(page, 1105)->title(), QStringLiteral("T27120"));
     // Today's date, whatever the offer's; the print-to-scale switches off.
     EXPECT_EQ(Control<CDateEdit>(page, 1009)->GetDate().date, QDate::currentDate());
-    EXPECT_FALSE(g_bSchemaScaledPrint);
-    EXPECT_FALSE(g_bDrawScaled);
+    EXPECT_FALSE(offer.m_bSchemaScaledPrint);
+    EXPECT_FALSE(AppState().m_bDrawScaled);
     EXPECT_TRUE(Control(page, 1013)->isHidden());
     EXPECT_EQ(Control<CEditH>(page, 1010)->maxLength(), 50);
     EXPECT_EQ(Control<CNotesEdit>(page, 1187)->LimitText(), 1000);
@@ -307,7 +307,7 @@ TEST_P(InfoOfferSaveDb, ASaveThroughTheSheetAndTheNumberDialog)
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT RIFERIMENTO FROM OFFERTE WHERE IDOffer = ?"), {offer.IDOffer}).toString(),
               QStringLiteral("their ref"));
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT OPER FROM OFFERTE WHERE IDOffer = ?"), {offer.IDOffer}).toString(),
-              g_strUserName);
+              AppState().m_strUserName);
     // Every offer the program inserts is of agency 1.
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT IDAGENZIA FROM OFFERTE WHERE IDOffer = ?"), {offer.IDOffer}).toInt(), 1);
 

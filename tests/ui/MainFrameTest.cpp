@@ -794,15 +794,15 @@ TEST_F(MainFrameTest, StatusPanesAndALowColourTreeUseTheSixteenColourStrip)
         outside = outside || !sixteen.contains(c | 0xff000000);
     EXPECT_TRUE(outside);
 
-    const bool high = g_bHighColorDisplay;
-    g_bHighColorDisplay = false;
+    const bool high = AppState().m_bHighColorDisplay;
+    AppState().m_bHighColorDisplay = false;
     CFoldersTreeRegolazione tree;
     COffer offer;
     tree.FillControlsTree(&offer, true);
     ASSERT_GT(tree.topLevelItemCount(), 0);
     for (QRgb c : colours(tree.topLevelItem(0)->icon(0)))
         EXPECT_TRUE(sixteen.contains(c)) << std::hex << c;
-    g_bHighColorDisplay = high;
+    AppState().m_bHighColorDisplay = high;
 
     CZolvaDoc doc;
     CMainFrame frame(&doc);

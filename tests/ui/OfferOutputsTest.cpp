@@ -58,7 +58,7 @@ public:
     bool Preview(CCoreGrid &grid, const QString &) override
     {
         previews.push_back(grid.GetRowCount());
-        busyWhileShown.push_back(g_bBusy);
+        busyWhileShown.push_back(AppState().m_bBusy);
         return previewShows;
     }
     bool PrintOnPrinter(CCoreGrid &grid, const QString &printer) override
@@ -122,8 +122,8 @@ protected:
         section_forms::RegisterPane(kProductionDwg, [this](QWidget *parent, CZolvaDoc *d) -> QWidget * {
             return new FakeDrawingPane(parent, d, &modes);
         });
-        m_previousMax = g_nMaxIdMacchina;
-        g_nMaxIdMacchina = 5; // machine ids above it still count their copies
+        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = 5; // machine ids above it still count their copies
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_install.path());
         m_previousReports = theApp.m_strReportPath;
@@ -164,7 +164,7 @@ protected:
         QDir::setCurrent(m_previousDir);
         section_forms::Clear();
         SetTextLookup({});
-        g_nMaxIdMacchina = m_previousMax;
+        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         OfferteTest::TearDown();
     }
     COffer &Unit() { return *doc->GetOffer(); }
@@ -291,7 +291,7 @@ TEST_P(OfferOutputsTest, PdfFilesPerCopyWithSafeNamesAndPages)
     ASSERT_FALSE(m_boxes.texts().isEmpty());
     EXPECT_EQ(m_boxes.texts().back(), QStringLiteral("T132805 %1/PDF/Off202315").arg(m_install.path()));
     EXPECT_TRUE(Unit().m_strPdfSubPath.isEmpty());
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
 }
 
 TEST_P(OfferOutputsTest, CompleteOfferPreviewKeepsBusyAndCancelChangesNothing)
@@ -302,7 +302,7 @@ TEST_P(OfferOutputsTest, CompleteOfferPreviewKeepsBusyAndCancelChangesNothing)
     dialogAnswer = false;
     frame->PrintCompleteOffer(true, 2);
     EXPECT_TRUE(priced.isEmpty());
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
     EXPECT_EQ(Unit().m_bPrintPrices, 1);
     EXPECT_EQ(frame->m_nLastPrintKind, 0);
 
@@ -312,7 +312,7 @@ TEST_P(OfferOutputsTest, CompleteOfferPreviewKeepsBusyAndCancelChangesNothing)
     EXPECT_TRUE(output.busyWhileShown[0]);
     EXPECT_EQ(priced, (QStringList{QStringLiteral("R1"), QStringLiteral("R2")}));
     EXPECT_EQ(frame->m_nLastPrintKind, 3);
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
     // Both units' pages are in the one report.
     ASSERT_NE(frame->OfferReportView(), nullptr);
     EXPECT_EQ(frame->OfferReportView()->m_arrDocumentStarts.size(), 2u);
@@ -568,7 +568,7 @@ TEST_F(FrameOutputs, UnitReportPreviewPrintAndTheCadFileMessage)
     ASSERT_EQ(output.previews.size(), 1u);
     EXPECT_TRUE(output.busyWhileShown[0]);
     EXPECT_EQ(frame->m_nLastPrintKind, 2);
-    EXPECT_FALSE(g_bBusy);
+    EXPECT_FALSE(AppState().m_bBusy);
 
     // No preview window: the message, the last kind kept.
     frame->m_nLastPrintKind = 1;
@@ -622,7 +622,7 @@ TEST_F(FrameOutputs, PriceDetailCommandMarksEitherPriceChanged)
         o.PREZZOREGOLAZIONE = c.controls;
         o.m_bPriceChanged = c.changed ? 0 : 1;
         ASSERT_TRUE(frame->OnOutputCommand(ID_PRICE_DETAIL_PRINT));
-        EXPECT_TRUE(g_bViewsReady);
+        EXPECT_TRUE(AppState().m_bViewsReady);
         EXPECT_EQ(o.m_bPriceChanged != 0, c.changed) << c.unit << " " << c.controls;
     }
 }

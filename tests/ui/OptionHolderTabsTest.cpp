@@ -48,15 +48,15 @@ protected:
         SetOptionValue(QStringLiteral("SHOWADVOPTION"), 1.0);
         SetLevels(11, 0);
         doc = std::make_unique<CZolvaDoc>();
-        SetTextLookup([](int id) { return g_Language.GetText(id); });
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); });
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         RegisterOtherSectionForms();
-        saved = g_dMoltPelva;
+        saved = CatalogueBlocks().m_dMoltPelva;
     }
     void TearDown() override
     {
-        g_dMoltPelva = saved;
+        CatalogueBlocks().m_dMoltPelva = saved;
         g_mapOptionValues.remove(QStringLiteral("SHOWADVOPTION"));
         section_forms::Clear();
         doc.reset();
@@ -129,8 +129,8 @@ TEST_F(OptionTabs, CellFilterTakesTheRulesOfItsKindAndACustomLength)
     QTest::keyClicks(advanced->m_pCustomLength, QStringLiteral("x"));
     EXPECT_EQ(filter->m_nFixedLength, 1500);
     // Above the unit's maximum: the maximum.
-    g_dMoltPelva[23] = 5000;
-    g_dMoltPelva[24] = g_dMoltPelva[25] = 3000;
+    CatalogueBlocks().m_dMoltPelva[23] = 5000;
+    CatalogueBlocks().m_dMoltPelva[24] = CatalogueBlocks().m_dMoltPelva[25] = 3000;
     advanced->m_pCustomLength->clear();
     QTest::keyClicks(advanced->m_pCustomLength, QStringLiteral("4200"));
     EXPECT_EQ(filter->m_nFixedLength, 3000);

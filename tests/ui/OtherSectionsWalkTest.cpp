@@ -53,7 +53,7 @@ protected:
         for (int type : {SECT_STEAM_HUMIDIFIER, SECT_SILENCER})
             SetSectionCreator(type, &CreateKind);
         doc = std::make_unique<CZolvaDoc>();
-        SetTextLookup([](int id) { return g_Language.GetText(id); }); // the demo's English texts
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); }); // the demo's English texts
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         RegisterOtherSectionForms();

@@ -209,7 +209,7 @@ TEST_F(PlateForm, BadInputGivesItsMessageAndNoChoice)
     demo.boxes.clear();
     form.m_pCalcola->click();
     ASSERT_FALSE(demo.boxes.texts().isEmpty());
-    EXPECT_EQ(demo.boxes.texts().front(), g_Language.GetText(30070));
+    EXPECT_EQ(demo.boxes.texts().front(), AppLanguage().GetText(30070));
     EXPECT_EQ(section.m_nPos, -1);
     EXPECT_EQ(form.ResultsGrid()->GetRowCount(), 0);
 

@@ -277,14 +277,14 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        m_savedMultipliers = g_dMoltPelva;
-        g_dMoltPelva.fill(0.0); // no module limit unless a test sets one
+        m_savedMultipliers = CatalogueBlocks().m_dMoltPelva;
+        CatalogueBlocks().m_dMoltPelva.fill(0.0); // no module limit unless a test sets one
         custom = dynamic_cast<CCustomSect *>(offer.AddSection(SECT_CUSTOM, -1));
         ASSERT_TRUE(custom);
     }
     void TearDown() override
     {
-        g_dMoltPelva = m_savedMultipliers;
+        CatalogueBlocks().m_dMoltPelva = m_savedMultipliers;
         FormsFixture::TearDown();
     }
     std::unique_ptr<CCustomView> Open()
@@ -338,10 +338,10 @@ TEST_F(CustomForm, LengthAboveTheModuleLimitIsRefused)
 {
     // The limit: multiplier 25 when multiplier 24 reaches the unit width and
     // the base frame is 1, 26 with another base frame, else 27 (counted from 1).
-    g_dMoltPelva[23] = 1500;
-    g_dMoltPelva[24] = 2000;
-    g_dMoltPelva[25] = 2500;
-    g_dMoltPelva[26] = 3000;
+    CatalogueBlocks().m_dMoltPelva[23] = 1500;
+    CatalogueBlocks().m_dMoltPelva[24] = 2000;
+    CatalogueBlocks().m_dMoltPelva[25] = 2500;
+    CatalogueBlocks().m_dMoltPelva[26] = 3000;
     struct Case {
         int width, baseFrame;
         bool silent;

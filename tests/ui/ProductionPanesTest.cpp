@@ -81,12 +81,12 @@ TEST_F(ProductionPanes, HintsStartTheEngineAndDraw)
 {
     // 1053 before the engine runs does nothing.
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_REDRAW);
-    EXPECT_FALSE(g_pCadDrawing);
+    EXPECT_FALSE(CadSession().m_pCadDrawing);
     EXPECT_EQ(countPixels(Grab(), isInk), 0);
     // 1052 starts it and draws the layout drawing.
     CProductionHint options(0xFFFFu);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
-    ASSERT_TRUE(g_pCadDrawing);
+    ASSERT_TRUE(CadSession().m_pCadDrawing);
     EXPECT_EQ(pane->Drawing().m_nDrawingKind, 2);
     EXPECT_GT(countPixels(Grab(), isInk), 500);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1String(" | ")).toStdString();
@@ -96,11 +96,11 @@ TEST_F(ProductionPanes, TableAndStructureHints)
 {
     CProductionHint on(1u << 16);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TABLE, &on);
-    ASSERT_TRUE(g_pCadLayers);
-    EXPECT_NE(g_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+    ASSERT_TRUE(CadSession().m_pCadLayers);
+    EXPECT_NE(CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
     CProductionHint two(2u << 16);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TABLE, &two); // only 1 means on
-    EXPECT_EQ(g_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+    EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
     // 1059 with the value 1: structure mode, both views.
     CProductionHint scale((1u << 16) | 1u);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TWO_VIEWS, &scale);
@@ -117,7 +117,7 @@ TEST_F(ProductionPanes, ZoomStepsAndScrolls)
 {
     CProductionHint options(0xFFFFu);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
-    ASSERT_TRUE(g_pCadView);
+    ASSERT_TRUE(CadSession().m_pCadView);
     const double steps[] = {0.5625, 0.31640625, 0.177978515625, 1.0};
     for (const double z : steps) {
         pane->OnZoom();
@@ -128,36 +128,36 @@ TEST_F(ProductionPanes, ZoomStepsAndScrolls)
     pane->OnZoom();
     EXPECT_DOUBLE_EQ(pane->Zoom(), 0.5625);
     // A horizontal scroll pans along x only, a diagonal one along y only.
-    const QPointF c0 = g_pCadView->Centre();
+    const QPointF c0 = CadSession().m_pCadView->Centre();
     pane->horizontalScrollBar()->setValue(pane->horizontalScrollBar()->maximum());
     pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
-    const QPointF c1 = g_pCadView->Centre();
+    const QPointF c1 = CadSession().m_pCadView->Centre();
     EXPECT_NE(c0, c1);
     pane->horizontalScrollBar()->setValue(0);
     pane->verticalScrollBar()->setValue(0);
-    const QPointF before = g_pCadView->Centre();
+    const QPointF before = CadSession().m_pCadView->Centre();
     ASSERT_TRUE(pane->OnScrollBy(QSize(20, 0), true));
-    EXPECT_DOUBLE_EQ(g_pCadView->Centre().y(), before.y());
-    EXPECT_NEAR(g_pCadView->Centre().x() - before.x(), 20 / g_pCadView->Scale(), 1e-9);
-    const QPointF mid = g_pCadView->Centre();
+    EXPECT_DOUBLE_EQ(CadSession().m_pCadView->Centre().y(), before.y());
+    EXPECT_NEAR(CadSession().m_pCadView->Centre().x() - before.x(), 20 / CadSession().m_pCadView->Scale(), 1e-9);
+    const QPointF mid = CadSession().m_pCadView->Centre();
     ASSERT_TRUE(pane->OnScrollBy(QSize(10, 10), true));
-    EXPECT_DOUBLE_EQ(g_pCadView->Centre().x(), mid.x());
-    EXPECT_NEAR(g_pCadView->Centre().y() - mid.y(), -10 / g_pCadView->Scale(), 1e-9);
+    EXPECT_DOUBLE_EQ(CadSession().m_pCadView->Centre().x(), mid.x());
+    EXPECT_NEAR(CadSession().m_pCadView->Centre().y() - mid.y(), -10 / CadSession().m_pCadView->Scale(), 1e-9);
 }
 
 TEST_F(ProductionPanes, RefitOnlyOnAWidthChange)
 {
     CProductionHint options(0xFFFFu);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
-    ASSERT_TRUE(g_pCadView);
+    ASSERT_TRUE(CadSession().m_pCadView);
     Grab();
-    const double scale = g_pCadView->Scale();
+    const double scale = CadSession().m_pCadView->Scale();
     pane->resize(900, 700); // the height alone
     Grab();
-    EXPECT_DOUBLE_EQ(g_pCadView->Scale(), scale);
+    EXPECT_DOUBLE_EQ(CadSession().m_pCadView->Scale(), scale);
     pane->resize(600, 700);
     Grab();
-    EXPECT_LT(g_pCadView->Scale(), scale);
+    EXPECT_LT(CadSession().m_pCadView->Scale(), scale);
 }
 
 TEST_F(ProductionPanes, PrintsOneLandscapePage)
@@ -196,14 +196,14 @@ TEST_F(ProductionPanes, OpenDrawingAndPrintIntoACell)
     EXPECT_EQ(countPixels(page, isInk, QRect(0, 0, 200, 300)), 0);
     EXPECT_GT(countPixels(page, isInk, QRect(200, 150, 200, 150)), 20);
     // Through a report cell: the active drawing is put back afterwards.
-    const CadDrawingRef active = g_pCadDrawing;
+    const CadDrawingRef active = CadSession().m_pCadDrawing;
     page.fill(Qt::white);
     {
         QPainter p(&page);
         EXPECT_TRUE(pane->RenderDrawingFile(p, m_dir.file(QStringLiteral("TEMP/dwg42.tcw")), QRectF(0, 0, 200, 150)));
         EXPECT_FALSE(pane->RenderDrawingFile(p, m_dir.file(QStringLiteral("none.tcw")), QRectF(0, 150, 200, 150)));
     }
-    EXPECT_EQ(g_pCadDrawing, active);
+    EXPECT_EQ(CadSession().m_pCadDrawing, active);
     EXPECT_GT(countPixels(page, isInk, QRect(0, 0, 200, 150)), 20);
     EXPECT_EQ(countPixels(page, isInk, QRect(0, 150, 200, 150)), 0);
 }
@@ -336,7 +336,7 @@ TEST_F(ProductionPanes, TheMainWindowShowsTheLayoutDrawing)
         EXPECT_TRUE(info->isVisible());
         // The table shows; structure to scale draws views 1 and 4.
         info->findChild<QCheckBox *>(QStringLiteral("id1241"))->click();
-        EXPECT_NE(g_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+        EXPECT_NE(CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
         info->findChild<QCheckBox *>(QStringLiteral("id1242"))->click();
         EXPECT_TRUE(dwg->Drawing().m_bStructureToScale);
         const QImage structure = shot("structure");
@@ -385,8 +385,8 @@ TEST_F(ProductionPanes, DrawsTheControlsWiringDrawing)
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-    ASSERT_TRUE(g_pCadDrawing);
-    EXPECT_TRUE(g_pCadDrawing->FullName().endsWith(QLatin1String("EsecutivoReg.dwg")));
+    ASSERT_TRUE(CadSession().m_pCadDrawing);
+    EXPECT_TRUE(CadSession().m_pCadDrawing->FullName().endsWith(QLatin1String("EsecutivoReg.dwg")));
     EXPECT_EQ(u.m_nDrawingRestart, 1);
     const QImage image = Grab();
     image.save(QStringLiteral(ZOLVA_BINARY_DIR "/production-controls.png"));

@@ -235,7 +235,7 @@ TEST_F(RecoveryForms, CalcolaListsTheWheelsAndShowsTheCheapest)
 // kept beside the build (rotary-form.png, rotary-dampers.png).
 TEST_F(RecoveryForms, APictureOfTheFormsAfterCalcola)
 {
-    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     CRecupTabView &view = Host();
     view.show();
     QApplication::processEvents();
@@ -244,8 +244,8 @@ TEST_F(RecoveryForms, APictureOfTheFormsAfterCalcola)
     form.m_pCalcola->click();
     QApplication::processEvents();
     ASSERT_TRUE(section.IsCalculated());
-    EXPECT_EQ(form.m_pCalcola->text(), g_Language.GetText(47090));
-    EXPECT_EQ(form.m_pFinPitch->currentText(), g_Language.GetText(14542));
+    EXPECT_EQ(form.m_pCalcola->text(), AppLanguage().GetText(47090));
+    EXPECT_EQ(form.m_pFinPitch->currentText(), AppLanguage().GetText(14542));
     EXPECT_TRUE(form.m_pGrid->isVisible());
     EXPECT_GT(form.m_pGrid->GetRowCount(), 5);
     const QImage shot = view.grab().toImage();
@@ -262,7 +262,7 @@ TEST_F(RecoveryForms, APictureOfTheFormsAfterCalcola)
 // each column heading above its figures; the picture is kept (rotary-form-rows.png).
 TEST_F(RecoveryForms, EachCaptionSitsBesideItsOwnFigures)
 {
-    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     CRecupTabView &view = Host();
     view.resize(1280, 900);
     view.show();
@@ -285,13 +285,13 @@ TEST_F(RecoveryForms, EachCaptionSitsBesideItsOwnFigures)
         std::vector<int> figures;
     };
     const std::vector<Row> rows = {
-        {id(1067), g_Language.GetText(14560), {1079}},      {id(1066), g_Language.GetText(14550), {1080}},
-        {id(1085), g_Language.GetText(14552), {1086}},      {cap(979401), g_Language.GetText(979401), {1095}},
-        {cap(979402), g_Language.GetText(979402), {1099}},  {id(1088), g_Language.GetText(132520), {1081}},
-        {cap(979403), g_Language.GetText(979403), {1052, 1144, 1083}},
-        {id(1089), g_Language.GetText(132500), {1277, 1027}}, {id(1092), g_Language.GetText(132510), {1278, 1028}},
-        {id(1078), g_Language.GetText(14560), {1021}},      {id(1084), g_Language.GetText(14550), {1022}},
-        {id(1087), g_Language.GetText(14552), {1093}},      {id(1094), g_Language.GetText(132565), {1015, 1026, 1018}},
+        {id(1067), AppLanguage().GetText(14560), {1079}},      {id(1066), AppLanguage().GetText(14550), {1080}},
+        {id(1085), AppLanguage().GetText(14552), {1086}},      {cap(979401), AppLanguage().GetText(979401), {1095}},
+        {cap(979402), AppLanguage().GetText(979402), {1099}},  {id(1088), AppLanguage().GetText(132520), {1081}},
+        {cap(979403), AppLanguage().GetText(979403), {1052, 1144, 1083}},
+        {id(1089), AppLanguage().GetText(132500), {1277, 1027}}, {id(1092), AppLanguage().GetText(132510), {1278, 1028}},
+        {id(1078), AppLanguage().GetText(14560), {1021}},      {id(1084), AppLanguage().GetText(14550), {1022}},
+        {id(1087), AppLanguage().GetText(14552), {1093}},      {id(1094), AppLanguage().GetText(132565), {1015, 1026, 1018}},
     };
     for (const Row &r : rows) {
         QWidget *c = widget(r.caption);
@@ -316,7 +316,7 @@ TEST_F(RecoveryForms, EachCaptionSitsBesideItsOwnFigures)
         EXPECT_TRUE(humidity.center().x() >= vr.left() && humidity.center().x() <= vr.right()) << f;
         EXPECT_LT(humidity.bottom(), vr.top()) << f;
     }
-    EXPECT_EQ(qobject_cast<QLabel *>(widget(id(1091)))->text(), g_Language.GetText(132490));
+    EXPECT_EQ(qobject_cast<QLabel *>(widget(id(1091)))->text(), AppLanguage().GetText(132490));
     // The picture: every caption's row shows ink beside it (no blank row).
     const QImage shot = form.grab().toImage();
     ASSERT_FALSE(shot.isNull());
@@ -428,13 +428,13 @@ TEST_F(RecoveryForms, BadInputSaysWhatItShouldAndChangesNothingElse)
         {"zero flow", [&] { form.findChild<QLineEdit *>(QStringLiteral("id1009"))->setText(QStringLiteral("0")); },
          QString(), 0},
         {"MINREND 0", [&] { form.findChild<QLineEdit *>(QStringLiteral("id1032"))->setText(QStringLiteral("0")); },
-         g_Language.GetText(30100), 0},
+         AppLanguage().GetText(30100), 0},
         {"Hoval fin pitch 4",
          [&] {
              PickData(form.m_pSupplier, RECOVERY_HOVAL);
              Pick(form.m_pFinPitch, 4);
          },
-         g_Language.GetText(1159999), 0},
+         AppLanguage().GetText(1159999), 0},
         {"locked unit", [&] { unit().m_bSelectionLocked = 1; }, QString(), 134922},
     };
     for (const Case &k : cases) {
@@ -529,7 +529,7 @@ std::unique_ptr<CBaseSect> CreateRotary(int) { return std::make_unique<CRecupRot
 // form from the schematic, "Calcola", and the unit priced with the wheel.
 TEST_F(RecoveryForms, WalkAddsARotaryRecoveryCalculatesAndPricesIt)
 {
-    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     section_forms::Clear();
     section_forms::RegisterMainWindowForms();
     section_forms::RegisterRecoveryForms();

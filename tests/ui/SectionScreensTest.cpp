@@ -65,7 +65,7 @@ protected:
         FrameFixture::SetUp();
         ASSERT_TRUE(demo.open());
         ResetSectionCreators(); // the program's own kinds
-        SetTextLookup([](int id) { return g_Language.GetText(id); }); // the demo's English texts
+        SetTextLookup([](int id) { return AppLanguage().GetText(id); }); // the demo's English texts
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         RegisterOtherSectionForms();
@@ -75,8 +75,8 @@ protected:
         RegisterPlenumForms();
         dialog_forms::RegisterDialogForms(); // the section palette
         dialog_forms::InstallDialogs();
-        m_pictures = g_strDisegniPath;
-        g_strDisegniPath = QStringLiteral(ZOLVA_DEMO_DIR "/disegni/"); // the strip's section pictures
+        m_pictures = AppState().m_strDisegniPath;
+        AppState().m_strDisegniPath = QStringLiteral(ZOLVA_DEMO_DIR "/disegni/"); // the strip's section pictures
         doc = std::make_unique<CZolvaDoc>();
         frame = std::make_unique<CMainFrame>(doc.get());
         frame->resize(1500, 950);
@@ -90,7 +90,7 @@ protected:
         doc.reset();
         section_forms::Clear();
         SetFrameDialogs(nullptr);
-        g_strDisegniPath = m_pictures;
+        AppState().m_strDisegniPath = m_pictures;
         FrameFixture::TearDown();
     }
     COffer &Unit() { return *doc->GetOffer(); }

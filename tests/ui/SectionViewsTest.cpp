@@ -184,18 +184,18 @@ TEST_F(SectionViewsTest, FanHintWithoutSplit)
         void OnUpdate(IDocView *, int hint, CHintObj *) override { hints.push_back(hint); }
     } recorder;
     doc->AddView(&recorder);
-    const bool ready = g_bViewsReady;
-    g_bViewsReady = true;
+    const bool ready = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = true;
     doc->NotifyFanViews(1, 0, 0); // the second line without a split
     EXPECT_TRUE(recorder.hints.empty());
     doc->NotifyFanViews(0, 0, 0);
     doc->GetOffer()->PosRipresa = 1;
     doc->NotifyFanViews(1, 0, 1);
     EXPECT_EQ(recorder.hints, (std::vector<int>{HINT_FAN_AIR_CHANGED, HINT_FAN_AIR_CHANGED}));
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     doc->NotifyFanViews(0, 0, 0);
     EXPECT_EQ(recorder.hints.size(), 2u);
-    g_bViewsReady = ready;
+    AppState().m_bViewsReady = ready;
     doc->RemoveView(&recorder);
 }
 

@@ -175,7 +175,7 @@ TEST_F(SelAHUDlgTest, SizesBySeriesOfTheExecutionTypeAndTheirAirFlowLimit)
 TEST_F(SelAHUDlgTest, TheEmptySizeGridShowsItsHeadersWhole)
 {
     ASSERT_TRUE(cat.openLanguages());
-    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     Unit(0, 0);
     CSelAHUDlgPage1 &p = Open();
     CCoreGrid &c = p.Grid()->Grid();
@@ -700,7 +700,7 @@ TEST_F(SelAHUDlgTest, ClimatePage)
 TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)
 {
     ASSERT_TRUE(cat.openLanguages());
-    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     Unit(3, 10000);
     U().IDMacchina = 12;
     U().TEMPDRYSUM = 33.2;
@@ -748,7 +748,7 @@ TEST(SelAHUDlgWalk, TheFramesUnitSizeCommandSizesTheUnit)
     PricingCatalogue demo;
     ASSERT_TRUE(demo.open());
     ASSERT_TRUE(demo.openLanguages());
-    SetTextLookup([](int id) { return g_Language.GetText(id); });
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     MessageRecorder boxes;
     dialog_forms::InstallDialogs();
     theApp.m_nBrand = 1;

@@ -28,8 +28,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
-        m_user = g_strUserName;
-        g_strUserName = QStringLiteral("mario");
+        m_user = AppState().m_strUserName;
+        AppState().m_strUserName = QStringLiteral("mario");
         const QString machines = m_dir.file(QStringLiteral("macchine.db"));
         ASSERT_TRUE(zolva::test::BuildTestDatabase(machines, {zolva::test::DataScript(QStringLiteral("macchine/schema.sql"))},
                                                    QStringLiteral("INSERT INTO AGENZIE (IDAGENZIA, DESCR) VALUES (1, 'Sede'), (2, 'Nord')")));
@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         if (!m_user.isNull())
-            g_strUserName = m_user;
+            AppState().m_strUserName = m_user;
         SetTextLookup({});
         // The offers database's holders go before the machines source.
         m_db.reset();
@@ -184,7 +184,7 @@ TEST_P(SelOfferDlgDb, OkChoosesByNumberOrTheCurrentRow)
 
 TEST_P(SelOfferDlgDb, NoOffersAndNoDatabase)
 {
-    g_strUserName = QStringLiteral("nobody");
+    AppState().m_strUserName = QStringLiteral("nobody");
     auto d = Open();
     EXPECT_TRUE(d->Grid()->m_bNoOffers);
     d->ClientEdit()->setText(QStringLiteral("A"));

@@ -70,14 +70,14 @@ public:
 
 class ScopedMultipliers {
 public:
-    ScopedMultipliers() : saved(g_dMoltPelva)
+    ScopedMultipliers() : saved(CatalogueBlocks().m_dMoltPelva)
     {
-        g_dMoltPelva[23] = 1800;
-        g_dMoltPelva[24] = 3000;
-        g_dMoltPelva[25] = 2500;
-        g_dMoltPelva[26] = 2000;
+        CatalogueBlocks().m_dMoltPelva[23] = 1800;
+        CatalogueBlocks().m_dMoltPelva[24] = 3000;
+        CatalogueBlocks().m_dMoltPelva[25] = 2500;
+        CatalogueBlocks().m_dMoltPelva[26] = 2000;
     }
-    ~ScopedMultipliers() { g_dMoltPelva = saved; }
+    ~ScopedMultipliers() { CatalogueBlocks().m_dMoltPelva = saved; }
 
 private:
     std::array<double, 33> saved;
@@ -162,13 +162,13 @@ TEST_F(UnitCommandsTest, TheReLayoutInsertsAndRemovesSectionsWithTheirViews)
     Add(C);
     Add(H, 500, 2);
     Add(C);
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
     EXPECT_EQ(frame->send(Window::MainFrame, UM_RECALC_UNIT, 0, 0), -1);
     EXPECT_EQ(Types(), (std::vector<int>{C, I, H, C}));
     ExpectViewsFollowTheSections();
     EXPECT_FALSE(Unit().GetSection(1)->m_bMovable);
     EXPECT_TRUE(Unit().GetSection(1)->IsCalculated());
-    EXPECT_TRUE(g_bViewsReady);
+    EXPECT_TRUE(AppState().m_bViewsReady);
     EXPECT_TRUE(frame->m_bViewsHints);
     // The user's inspection is kept.
     EXPECT_TRUE(Unit().m_arrExtraInspections.empty());
@@ -224,10 +224,10 @@ TEST_F(UnitCommandsTest, ASectionNotCalculatedStopsTheSplitWithTheViewsReady)
     Add(C, 1200);
     Add(C, 1400);
     Add(C, 900)->m_bCalculated = 0;
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     frame->RecalcUnit(false);
     EXPECT_EQ(Types(), (std::vector<int>{C, C, C}));
-    EXPECT_TRUE(g_bViewsReady);
+    EXPECT_TRUE(AppState().m_bViewsReady);
     EXPECT_TRUE(frame->m_bViewsHints);
 }
 

@@ -51,8 +51,8 @@ protected:
         section_forms::Clear();
         section_forms::RegisterMainWindowForms();
         SetFrameDialogs(&dialogs);
-        m_previousMax = g_nMaxIdMacchina;
-        g_nMaxIdMacchina = 10;
+        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = 10;
         doc = std::make_unique<CZolvaDoc>();
         frame = std::make_unique<CMainFrame>(doc.get());
     }
@@ -63,7 +63,7 @@ protected:
         SetFrameDialogs(nullptr);
         section_forms::Clear();
         SetTextLookup({});
-        g_nMaxIdMacchina = m_previousMax;
+        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         OfferteTest::TearDown();
     }
     COffer &Unit() { return *doc->GetOffer(); }
@@ -129,7 +129,7 @@ TEST_P(UnitLoadTest, ALoadedUnitHasEveryViewAndSkipsLinkedRows)
     EXPECT_TRUE(Unit().m_bUnitLoaded);
     EXPECT_FALSE(Unit().m_bRebuilding);
     EXPECT_FALSE(Unit().m_bLayoutChange);
-    EXPECT_TRUE(g_bViewsReady);
+    EXPECT_TRUE(AppState().m_bViewsReady);
 }
 
 TEST_P(UnitLoadTest, ChoosingAnotherUnitAsksAndLoadsIt)
@@ -174,7 +174,7 @@ TEST_P(UnitLoadTest, OpeningAPresetOfferShowsNoChooser)
 {
     COffer stored;
     const int offer = SaveUnit(stored, {{F}, {C}});
-    g_nMaxIdMacchina = 0; // no walk can run: the open reports it and goes on
+    CatalogueBlocks().m_nMaxIdMacchina = 0; // no walk can run: the open reports it and goes on
     EXPECT_EQ(frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(offer), 0), 1);
     EXPECT_EQ(dialogs.runs, 0);
     EXPECT_EQ(frame->m_nPresetOfferId, -1);

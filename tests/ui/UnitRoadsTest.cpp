@@ -51,8 +51,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
-        m_previousMax = g_nMaxIdMacchina;
-        g_nMaxIdMacchina = 40;
+        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = 40;
         ASSERT_TRUE(LoadDemoOffers());
         // The program as old as its catalogue and the offers: an open loads
         // the unit as it stands.
@@ -66,7 +66,7 @@ protected:
     {
         page.reset();
         AppState().m_strExeVer = m_exeVersion;
-        g_nMaxIdMacchina = m_previousMax;
+        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         DemoFrameTest::TearDown();
         zolva::suppliers::UnloadSupplierLibraries();
     }

@@ -143,8 +143,8 @@ protected:
         dialog_forms::InstallDialogs();
         InstallEcodesign(); // as the program's start-up
         AfxSetMainWnd(frame.get());
-        m_previousMax = g_nMaxIdMacchina;
-        g_nMaxIdMacchina = 40;
+        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = 40;
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_install.path());
         m_previousReports = AppState().m_strReportPath;
@@ -181,7 +181,7 @@ protected:
         AppState().m_strExeVer = m_exeVersion;
         AppState().m_strReportPath = m_previousReports;
         QDir::setCurrent(m_previousDir);
-        g_nMaxIdMacchina = m_previousMax;
+        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         DemoFrameTest::TearDown();
         SetEcodesignHooks(nullptr);
         zolva::suppliers::UnloadSupplierLibraries();

@@ -245,7 +245,7 @@ void CBatteriaBaseView::FillLists()
     if (!coil)
         return;
     m_bFilling = true;
-    const bool india = g_nIndiaProject != 0;
+    const bool india = AppState().m_nIndiaProject != 0;
     for (QComboBox *box : {static_cast<QComboBox *>(m_pGeometry), static_cast<QComboBox *>(m_pSelectionMode),
                            static_cast<QComboBox *>(m_pCircuitKind), static_cast<QComboBox *>(m_pDesignKind),
                            static_cast<QComboBox *>(m_pGlycol), static_cast<QComboBox *>(m_pHumidityKind),
@@ -301,7 +301,7 @@ void CBatteriaBaseView::FillTypeLists()
         return;
     const bool filling = m_bFilling;
     m_bFilling = true;
-    const bool india = g_nIndiaProject != 0;
+    const bool india = AppState().m_nIndiaProject != 0;
     const int g = Data(m_pGeometry, coil->TipoBatt);
     const QString remembered = m_pFinPitch->currentText();
     m_pTube->clear();
@@ -373,9 +373,9 @@ void CBatteriaBaseView::LockGeometryControls(bool lock)
     for (int id : {1014, 1015, 1016, 1027, 1026})
         Control(id)->setEnabled(!lock);
     for (int id : {1024, 1025})
-        if (!lock || !g_nIndiaProject)
+        if (!lock || !AppState().m_nIndiaProject)
             Control(id)->setEnabled(!lock);
-    if (g_nIndiaProject) {
+    if (AppState().m_nIndiaProject) {
         // The catalogue has one geometry and one fin.
         m_pGeometry->setEnabled(false);
         m_pFin->setEnabled(false);
@@ -771,7 +771,7 @@ void CBatteriaBaseView::OnUpdate(IDocView *, int hint, CHintObj *)
             FillTypeLists();
             UpdateData(false);
             ShowResults();
-        } else if (!g_nIndiaProject && unit && unit->GetFaceHeightAt(coil->GetPosition()) != coil->m_nFinnedHeight
+        } else if (!AppState().m_nIndiaProject && unit && unit->GetFaceHeightAt(coil->GetPosition()) != coil->m_nFinnedHeight
                    && coil->IsCalculated()) {
             InvalidateSelection();
         }

@@ -529,14 +529,14 @@ void CRecupRotativoView::OnRotaryResultChanged()
     UpdateData(true);
     m_pSelection->ApplyRotaryResult(index);
     s->m_nResultIndex = index;
-    const bool ready = g_bViewsReady;
-    g_bViewsReady = true;
+    const bool ready = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = true;
     if (s->m_pOffer) {
         s->m_pOffer->PostFanUpdate(1, 0, 1);
         s->m_pOffer->PostFanUpdate(0, 0, 1);
     }
     RedrawUnitStrip();
-    g_bViewsReady = ready;
+    AppState().m_bViewsReady = ready;
     UpdateData(false);
 }
 
@@ -599,14 +599,14 @@ void CRecupRotativoView::OnRotaryGridValueChanged(int row)
             }
         if (u) {
             u->CalculateAllSections(u->IDMacchina, u->IDAhuRip, u->PosRipresa);
-            const bool ready = g_bViewsReady;
-            g_bViewsReady = false;
+            const bool ready = AppState().m_bViewsReady;
+            AppState().m_bViewsReady = false;
             if (m_pDoc) {
                 CHintObj on(1), off(0);
                 m_pDoc->UpdateAllViews(this, HINT_VIEWS_RELOAD, &on);
                 m_pDoc->UpdateAllViews(this, HINT_VIEWS_RELOAD, &off);
             }
-            g_bViewsReady = ready;
+            AppState().m_bViewsReady = ready;
             u->PostFanUpdate(1, 0, 1);
             u->PostFanUpdate(0, 1, 1);
         }

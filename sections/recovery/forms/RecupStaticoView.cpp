@@ -589,14 +589,14 @@ qintptr CRecupStaticoView::OnGridValueChanged(int row)
         }
         if (u) {
             u->CalculateAllSections(u->IDMacchina, u->IDAhuRip, u->PosRipresa);
-            const bool ready = g_bViewsReady;
-            g_bViewsReady = false;
+            const bool ready = AppState().m_bViewsReady;
+            AppState().m_bViewsReady = false;
             if (m_pDoc) {
                 CVentHint on(true, false, false), off(false, false, false);
                 m_pDoc->UpdateAllViews(this, HINT_VIEWS_RELOAD, &on);
                 m_pDoc->UpdateAllViews(this, HINT_VIEWS_RELOAD, &off);
             }
-            g_bViewsReady = ready;
+            AppState().m_bViewsReady = ready;
             u->PostFanUpdate(1, 0, 1);
             u->PostFanUpdate(0, 1, 1);
         }

@@ -93,7 +93,7 @@ protected:
     void SetUp() override
     {
         g_lib = TestLibrary{};
-        g_nIndiaProject = 1;
+        AppState().m_nIndiaProject = 1;
         SetSectionCreator(SECT_COOLING_COIL, &CreateCoil);
         SetSectionCreator(SECT_HEATING_COIL, &CreateCoil);
         unit = std::make_unique<COffer>();
@@ -123,7 +123,7 @@ protected:
     void TearDown() override
     {
         unit.reset();
-        g_nIndiaProject = 0;
+        AppState().m_nIndiaProject = 0;
     }
     // Rows of the catalogue and their prices by designation.
     CatalogueSources Sources()

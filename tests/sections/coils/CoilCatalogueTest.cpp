@@ -80,7 +80,7 @@ TEST_F(CoilCatalogue, PriceWithTheCoilMultipliers)
     coil->m_nCoilOverallLength = 1800;
     coil->CalcPrice();
     ASSERT_EQ(coil->m_arrPriceItems.size(), 2u);
-    const double expected = 1000.0 * 1.12 * g_dMoltVari[0] * g_dScontiSecondo[21];
+    const double expected = 1000.0 * 1.12 * CatalogueBlocks().m_dMoltVari[0] * PriceListBlocks().m_dScontiSecondo[21];
     EXPECT_NEAR(CurrencyToDouble(coil->m_arrPriceItems[0].m_curPrice), expected, 0.01);
     EXPECT_DOUBLE_EQ(coil->m_dSupplierFactor, 1.12);
     ASSERT_FALSE(coil->m_arrBomLines.empty());

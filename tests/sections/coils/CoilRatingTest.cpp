@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         g_stated = StatedAnswer{};
-        savedPelva = g_dMoltPelva;
+        savedPelva = CatalogueBlocks().m_dMoltPelva;
         unit = std::make_unique<COffer>();
         unit->IDMacchina = 4;
         unit->IDMacchinaReale = 104;
@@ -111,7 +111,7 @@ protected:
     void TearDown() override
     {
         unit.reset();
-        g_dMoltPelva = savedPelva;
+        CatalogueBlocks().m_dMoltPelva = savedPelva;
     }
     CoilRatingLibrary Stated() const { return {&StatedRate, [](char *t) { std::free(t); }}; }
 
@@ -119,7 +119,7 @@ protected:
     zolva::platform::MessageRecorder boxes;
     std::unique_ptr<COffer> unit;
     CBatteriaSect *coil = nullptr;
-    decltype(g_dMoltPelva) savedPelva{};
+    decltype(CatalogueBlocks().m_dMoltPelva) savedPelva{};
 };
 
 TEST_F(CoilRating, SlotsOfTheRatingInput)
@@ -269,7 +269,7 @@ TEST_F(CoilRating, StatusesOfTheLibrary)
 TEST_F(CoilRating, WriteBackWithWarningAndEditionFactors)
 {
     g_stated.warning = 11300.0;
-    g_dMoltPelva[21] = 0.0; // no [MOLTIPLICATORI Pelva] row: the drop stays
+    CatalogueBlocks().m_dMoltPelva[21] = 0.0; // no [MOLTIPLICATORI Pelva] row: the drop stays
     CCoilRating rating(*coil, Stated());
     CoilFormState state;
     ASSERT_TRUE(rating.Run(state));
@@ -287,7 +287,7 @@ TEST_F(CoilRating, WriteBackWithWarningAndEditionFactors)
     EXPECT_DOUBLE_EQ(coil->m_dRowDepth, 5 * 30.0); // none given: from the rows
     EXPECT_TRUE(coil->IsCalculated());
 
-    g_dMoltPelva[21] = 1.1;
+    CatalogueBlocks().m_dMoltPelva[21] = 1.1;
     CCoilRating again(*coil, Stated());
     ASSERT_TRUE(again.Run(state));
     EXPECT_DOUBLE_EQ(coil->DpLiq, 22.0);
@@ -322,10 +322,10 @@ TEST_F(CoilRating, RealLibraryRatesACoolingAndAHeatingCoil)
     EXPECT_GT(coil->m_dSelectedPrice, 0.0);
     EXPECT_FALSE(coil->Sigla.isEmpty());
     EXPECT_GT(coil->GetLength(), 0);
-    const double factor = g_dPerdite[20];
-    g_dPerdite[20] = 1.0; // the pressure-drop table's coil factor
+    const double factor = CatalogueBlocks().m_dPerdite[20];
+    CatalogueBlocks().m_dPerdite[20] = 1.0; // the pressure-drop table's coil factor
     EXPECT_DOUBLE_EQ(coil->GetPressureDrop(0), RoundValue(coil->DpAir, 1));
-    g_dPerdite[20] = factor;
+    CatalogueBlocks().m_dPerdite[20] = factor;
 
     CBatteriaSect *heating = dynamic_cast<CBatteriaSect *>(unit->AddSection(SECT_HEATING_COIL, -1));
     unit->UpdateSectionLayout(false);

@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         unit.reset();
-        g_nIndiaProject = 0;
+        AppState().m_nIndiaProject = 0;
     }
     CBatteriaSect *AddCoil(int type)
     {
@@ -164,7 +164,7 @@ TEST_F(CoilUnit, SelectionLostWhenTheFaceOrFlowChanges)
     EXPECT_FALSE(coil->IsCalculated());
 
     Rate(*coil, 4, QStringLiteral("2\""));
-    g_nIndiaProject = 1;
+    AppState().m_nIndiaProject = 1;
     unit->Alt1 = 1210; // the height alone does not count in India
     coil->Calculate(unit->IDMacchina);
     EXPECT_EQ(coil->Ranghi, 4);
@@ -266,9 +266,9 @@ TEST_F(CoilUnit, ReportVariables)
     EXPECT_EQ(variable(*cooling, 5), QStringLiteral("27.0-50"));
     EXPECT_EQ(variable(*cooling, 14), QStringLiteral("-"));
     EXPECT_EQ(variable(*cooling, 1), QStringLiteral("40x34.6"));
-    g_nIndiaProject = 1;
+    AppState().m_nIndiaProject = 1;
     EXPECT_EQ(variable(*cooling, 1), QStringLiteral("1/2\""));
-    g_nIndiaProject = 0;
+    AppState().m_nIndiaProject = 0;
     cooling->Collin = QStringLiteral("2 1/2\"");
     EXPECT_EQ(variable(*cooling, 11), QStringLiteral("2 1/2"));
     cooling->Potenza = 8600;

@@ -173,7 +173,7 @@ TEST_P(CoilStore, RowsOfOlderVersions)
     const auto pa = Reload(601);
     const CBatteriaSect &a = *pa;
     EXPECT_EQ(a.TEL, 11);
-    EXPECT_EQ(a.TIPOSELEZIONE, int(std::trunc(10.0 + g_dMoltPelva[31])));
+    EXPECT_EQ(a.TIPOSELEZIONE, int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])));
     EXPECT_EQ(a.TipoBatt, 94);
     EXPECT_DOUBLE_EQ(a.UMGIN1, 55.0);
     EXPECT_EQ(a.Spessore, 0);

@@ -159,7 +159,7 @@ TEST(CondSection, DefaultsSuffixAndReportVariables)
         QStringList lines;
         c.GetCodeSuffix(lines);
         ASSERT_EQ(lines.size(), 1);
-        EXPECT_EQ(lines[0], g_PrintLanguage.GetText(102190) + QStringLiteral(" %1 ").arg(rows) + g_PrintLanguage.GetText(text));
+        EXPECT_EQ(lines[0], AppPrintLanguage().GetText(102190) + QStringLiteral(" %1 ").arg(rows) + AppPrintLanguage().GetText(text));
     }
 }
 

@@ -237,7 +237,7 @@ TEST(RunAroundSection, SuffixAndReportVariables)
         QStringList lines;
         c.GetCodeSuffix(lines);
         ASSERT_EQ(lines.size(), 1);
-        EXPECT_EQ(lines[0], g_PrintLanguage.GetText(102170) + QStringLiteral(" %1 ").arg(rows) + g_PrintLanguage.GetText(text));
+        EXPECT_EQ(lines[0], AppPrintLanguage().GetText(102170) + QStringLiteral(" %1 ").arg(rows) + AppPrintLanguage().GetText(text));
     }
     const auto code = [&](int n) {
         QString out;
@@ -254,7 +254,7 @@ TEST(RunAroundSection, SuffixAndReportVariables)
     EXPECT_EQ(code(201), QStringLiteral("0"));
     EXPECT_TRUE(code(205).isEmpty());
     c.VERIFICAESTIVA = 1;
-    EXPECT_EQ(code(205), g_PrintLanguage.GetText(99500) + QStringLiteral(" 31.3/0"));
+    EXPECT_EQ(code(205), AppPrintLanguage().GetText(99500) + QStringLiteral(" 31.3/0"));
     EXPECT_EQ(code(200), QStringLiteral("31.3"));
     EXPECT_EQ(code(330), QStringLiteral("101/89"));
     EXPECT_FALSE(code(108).contains(QStringLiteral("(V1)")));

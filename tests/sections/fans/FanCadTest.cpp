@@ -228,10 +228,10 @@ TEST_F(FanCad, PartBlocksOfTheLayoutDrawing)
     CProduzioneDwg dwg(demo.unit.get());
     dwg.settings = drawings.settings;
     ASSERT_TRUE(dwg.StartCadEngine());
-    qsizetype from = g_pCadGraphics->Count();
+    qsizetype from = CadSession().m_pCadGraphics->Count();
     const auto inserted = [&from] {
         QStringList names;
-        const auto &items = g_pCadGraphics->Items();
+        const auto &items = CadSession().m_pCadGraphics->Items();
         for (qsizetype i = from; i < qsizetype(items.size()); ++i)
             if (items[size_t(i)]->Kind() == zolva::cad::CadKind::Insert)
                 names << items[size_t(i)]->blockName;
@@ -247,13 +247,13 @@ TEST_F(FanCad, PartBlocksOfTheLayoutDrawing)
     ASSERT_EQ(inserted().join(QLatin1Char(',')).toStdString(),
               "VENTSERRFRONTREC.DWG,GIUNTOvent.DWG,VENTSERRFRONTRECPT.DWG,GIUNTOventPT.DWG,Sezionatore.DWG,QuadroEle.DWG");
     // The joint follows the damper: it starts at the damper's right edge.
-    const auto &items = g_pCadGraphics->Items();
+    const auto &items = CadSession().m_pCadGraphics->Items();
     const auto damper = items[items.size() - 6]->BoundingBox(), joint = items[items.size() - 5]->BoundingBox();
     EXPECT_NEAR(joint.second.x, damper.first.x, 1e-9);
     EXPECT_NEAR(damper.second.y, 26.0, 1e-9);
 
     // No damper, joint, switch or panel: the dimensions only.
-    from = g_pCadGraphics->Count();
+    from = CadSession().m_pCadGraphics->Count();
     SetOption(*fan, 57, 160);
     SetOption(*fan, 56, 158);
     SetOption(*fan, 175, 523);
@@ -269,7 +269,7 @@ TEST_F(FanCad, PartBlocksOfTheLayoutDrawing)
     SetOption(*fan, 52, 149);
     fan->AddDwgBlocks(1, true);
     ASSERT_EQ(inserted().join(QLatin1Char(',')).toStdString(), "VENTSERRSOVRVERT.DWG");
-    EXPECT_NEAR(g_pCadGraphics->Items().back()->BoundingBox().second.y, 44.0, 1e-9);
+    EXPECT_NEAR(CadSession().m_pCadGraphics->Items().back()->BoundingBox().second.y, 44.0, 1e-9);
     // ... and not in the plan.
     fan->AddDwgBlocks(2, true);
     EXPECT_EQ(inserted().size(), 1);
@@ -459,11 +459,11 @@ TEST_F(FanCad, APlugFanWithoutDamperPlacesItsDischarge)
         SCOPED_TRACE(c.discharge);
         SetOption(*fan, 282, c.discharge);
         for (const int view : {1, 2}) {
-            const qsizetype from = g_pCadGraphics->Count();
+            const qsizetype from = CadSession().m_pCadGraphics->Count();
             fan->AddDwgBlocks(view, true);
             QStringList names;
             std::vector<zolva::cad::CCadBox> boxes;
-            const auto &items = g_pCadGraphics->Items();
+            const auto &items = CadSession().m_pCadGraphics->Items();
             for (qsizetype i = from; i < qsizetype(items.size()); ++i)
                 if (items[size_t(i)]->Kind() == zolva::cad::CadKind::Insert) {
                     names << items[size_t(i)]->blockName;

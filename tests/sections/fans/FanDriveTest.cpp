@@ -43,14 +43,14 @@ protected:
         DemoFanUnit::SetUp();
         if (HasFatalFailure())
             return;
-        savedPelva = g_dMoltPelva;
-        g_dMoltPelva[28] = 3.0; // ratio tolerance, %
-        g_dMoltPelva[29] = 0.0; // brand minimum service factor
+        savedPelva = CatalogueBlocks().m_dMoltPelva;
+        CatalogueBlocks().m_dMoltPelva[28] = 3.0; // ratio tolerance, %
+        CatalogueBlocks().m_dMoltPelva[29] = 0.0; // brand minimum service factor
         savedPulleys = ActiveCachedTables()->m_arrPulegge;
     }
     void TearDown() override
     {
-        g_dMoltPelva = savedPelva;
+        CatalogueBlocks().m_dMoltPelva = savedPelva;
         if (ActiveCachedTables())
             ActiveCachedTables()->m_arrPulegge = savedPulleys;
     }
@@ -115,18 +115,18 @@ TEST_F(FanDriveUnit, TheCheapestCombinationOfItsSlotWins)
 TEST_F(FanDriveUnit, BrandMinimumToleranceAndNoCombination)
 {
     UsePulleyFixture();
-    g_dMoltPelva[29] = 2.0;
+    CatalogueBlocks().m_dMoltPelva[29] = 2.0;
     ASSERT_TRUE(fan->DesignDrive());
     EXPECT_DOUBLE_EQ(fan->m_dServiceFactor, 2.0);
     EXPECT_NEAR(fan->m_dDesignPower, 6.4, 1e-9);
 
-    g_dMoltPelva[29] = 0.0;
-    g_dMoltPelva[28] = 0.0; // only an exact ratio: none in the fixture
+    CatalogueBlocks().m_dMoltPelva[29] = 0.0;
+    CatalogueBlocks().m_dMoltPelva[28] = 0.0; // only an exact ratio: none in the fixture
     EXPECT_FALSE(fan->DesignDrive());
     EXPECT_EQ(fan->m_drive.fanPulley, -1);
     EXPECT_EQ(fan->m_drive.beltLength, 0.0);
 
-    g_dMoltPelva[28] = 3.0;
+    CatalogueBlocks().m_dMoltPelva[28] = 3.0;
     fan->m_motor.motorId = -1;
     EXPECT_FALSE(fan->DesignDrive());
     EXPECT_EQ(fan->GetWarningTextId(), 132350);

@@ -30,10 +30,10 @@ protected:
         DemoFanUnit::SetUp();
         if (HasFatalFailure())
             return;
-        saved = g_dSconti;
-        g_dSconti.fill(0.0);
+        saved = PriceListBlocks().m_dSconti;
+        PriceListBlocks().m_dSconti.fill(0.0);
     }
-    void TearDown() override { g_dSconti = saved; }
+    void TearDown() override { PriceListBlocks().m_dSconti = saved; }
     COleCurrency Item(size_t i) const { return i < fan->m_arrPriceItems.size() ? fan->m_arrPriceItems[i].m_curPrice : COleCurrency(); }
     std::array<double, 26> saved{};
 };
@@ -49,7 +49,7 @@ TEST_F(FanPrices, ItemsAndLinesInTheirOrder)
     SetOption(*fan, 252, 748);
     fan->m_motor.motorType = 5;
     fan->m_motor.polesText = QStringLiteral("4");
-    g_dSconti[3] = 0.1; // Comefri fans
+    PriceListBlocks().m_dSconti[3] = 0.1; // Comefri fans
     fan->CalcPrice();
     // Fan, inverter, switch, box, motor, sheet metal.
     ASSERT_EQ(fan->m_arrPriceItems.size(), 6u);
@@ -142,7 +142,7 @@ TEST_F(FanPrices, AWallOfEbmFansAndItsSwitches)
     std::strcpy(fan->m_fan.productCode, "K3G400");
     fan->m_nWallFans = 6;
     SetOption(*fan, 58, 161); // coated: the "-VERN" row
-    g_dSconti[3] = 0.25;
+    PriceListBlocks().m_dSconti[3] = 0.25;
     EXPECT_DOUBLE_EQ(Money(fan->GetFanResultPrice(fan->m_fan)), 900.0 * 6 * 0.75);
     EXPECT_EQ(fan->m_curFanListPrice, COleCurrency(900, 0)) << "one fan's row price";
     SetOption(*fan, 175, 524);

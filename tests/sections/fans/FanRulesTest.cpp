@@ -135,9 +135,9 @@ TEST_F(FanRules, TwoFansSideBySideNeverKeepAFanWall)
     EXPECT_EQ(fan->m_nWallFans, 1);
     EXPECT_FALSE(form.IsAccessoryDisabled(305));
     form.SelectCombo(1026, 6);
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
     sel->OnUnitRecalculated();
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
     EXPECT_EQ(fan->m_nWallFans, 1);
     demo.unit->TIPOVENT = 1;
 }
@@ -171,7 +171,7 @@ TEST_F(FanRules, TheSizeOptionMakesZiehlAbeggFanWallsByTheRealSize)
 
 TEST_F(FanRules, HintsOfTheOtherAirLineLeaveTheFanAlone)
 {
-    g_bViewsReady = true;
+    AppState().m_bViewsReady = true;
     fan->m_bReturnFan = 0;
     fan->m_nInternalPressure = 77;
     sel->OnFanAirChanged(HINT_FAN_AIR_CHANGED, 1);
@@ -181,7 +181,7 @@ TEST_F(FanRules, HintsOfTheOtherAirLineLeaveTheFanAlone)
     EXPECT_GT(sel->m_grid.GetRowCount(), 0);
     EXPECT_NE(fan->m_nInternalPressure, 77);
     EXPECT_EQ(form.Enabled(3), 1);
-    g_bViewsReady = false;
+    AppState().m_bViewsReady = false;
 }
 
 TEST_F(FanRules, ExpertValuesFallBackBelowUserLevelTen)

@@ -14,6 +14,7 @@
 #include "sections/fans/VentilSelection.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "suppliers/ebmpapst/EbmCatalogue.h"
+#include "support/ScopedState.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -391,7 +392,7 @@ TEST_F(FanSelection, TheChosenComefriFanDrawsItsCurvesWithTheWorkingPointLast)
     fan->LoadPerformanceCurves(&chart, 0);
     const auto &curves = chart.Curves();
     ASSERT_GT(curves.size(), 2u);
-    EXPECT_FALSE(g_bStaticPressureCurves); // a housed fan: total pressure
+    EXPECT_FALSE(AppState().m_bStaticPressureCurves); // a housed fan: total pressure
     int speed = 0, efficiency = 0;
     for (size_t i = 0; i + 1 < curves.size(); ++i) {
         const auto &c = curves[i];
@@ -456,8 +457,8 @@ TEST_F(FanSelection, AnEbmPapstFanLeavesTheSuppliersChartUnderTheDrawingsFolder)
     ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
     QTemporaryDir drawings;
     ASSERT_TRUE(drawings.isValid());
-    const QString savedDrawings = g_strDisegniPath;
-    g_strDisegniPath = drawings.path() + QLatin1Char('/');
+    const zolva::test::ScopedState savedDrawings(AppState().m_strDisegniPath);
+    AppState().m_strDisegniPath = drawings.path() + QLatin1Char('/');
     sel->OnSeleziona();
     ASSERT_TRUE(fan->IsCalculated());
     QString reply;
@@ -495,7 +496,6 @@ TEST_F(FanSelection, AnEbmPapstFanLeavesTheSuppliersChartUnderTheDrawingsFolder)
     // Another supplier draws no supplier chart here.
     fan->m_nSupplier = FAN_COMEFRI;
     EXPECT_FALSE(fan->GetSupplierChart(reply, 0));
-    g_strDisegniPath = savedDrawings;
 }
 
 TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
@@ -523,14 +523,14 @@ TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
         {10, true, false, false, "the same in an automatic test run: no box"},
         {100000, false, false, true, "within the plates' limit: listed"},
     };
-    const bool savedAutoTest = g_bAutoTest;
+    const zolva::test::ScopedState savedAutoTest(AppState().m_bAutoTest);
     for (const Case &c : cases) {
         plate->m_risultato.dpMaxDifferenziale = c.limit;
-        g_bAutoTest = c.autoTest;
+        AppState().m_bAutoTest = c.autoTest;
         fan->m_nInternalPressure = 0;
         zolva::platform::MessageRecorder boxes;
         sel->OnSeleziona();
-        EXPECT_EQ(boxes.texts(), c.box ? QStringList{g_Language.GetText(132210)} : QStringList()) << c.what;
+        EXPECT_EQ(boxes.texts(), c.box ? QStringList{AppLanguage().GetText(132210)} : QStringList()) << c.what;
         EXPECT_EQ(Rows() > 0, c.listed) << c.what;
         EXPECT_EQ(fan->IsCalculated(), c.listed) << c.what;
         if (!c.listed) {
@@ -538,7 +538,6 @@ TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
             EXPECT_EQ(fan->m_nInternalPressure, 0) << c.what;
         }
     }
-    g_bAutoTest = savedAutoTest;
 }
 
 TEST_F(FanSelection, AnEbmPapstFanWallListsOnlyWallsThatFitTheUnitsFace)
@@ -592,7 +591,7 @@ TEST_F(FanSelection, ComefriPlugFansArePricedWithTheirMotorsFromTheDemoCatalogue
         EXPECT_GT(fan->m_nFanDim4, 0);
         EXPECT_GT(fan->m_dFanWeight, 0.0);
         EXPECT_TRUE(fan->m_strFanArticleCode.startsWith(QStringLiteral("CF"))) << qPrintable(fan->m_strFanArticleCode);
-        EXPECT_EQ(fan->m_strFanDescription, g_Language.GetText(997900));
+        EXPECT_EQ(fan->m_strFanDescription, AppLanguage().GetText(997900));
         EXPECT_GT(CurrencyToDouble(fan->GetFanResultPrice(fan->m_fan)), 0.0);
     }
 }

@@ -22,8 +22,8 @@ protected:
         DemoFanUnit::SetUp();
         if (HasFatalFailure())
             return;
-        saved = g_dAttenuazioni;
-        g_dAttenuazioni.fill(0.0);
+        saved = CatalogueBlocks().m_dAttenuazioni;
+        CatalogueBlocks().m_dAttenuazioni.fill(0.0);
         for (auto [row, id, band] : {std::tuple{0, 101, 1.0}, {1, 102, 2.0}, {2, 103, 3.0}, {3, 104, 4.0}, {4, 210, 5.0},
                                      {5, 211, 6.0}, {6, 220, 3.0}, {7, 201, 10.0}})
             SetRow(size_t(row), id, band);
@@ -36,12 +36,12 @@ protected:
         fan->m_dInletLength = 600.0;
         fan->m_dOutletLength = 1500.0;
     }
-    void TearDown() override { g_dAttenuazioni = saved; }
+    void TearDown() override { CatalogueBlocks().m_dAttenuazioni = saved; }
     static void SetRow(size_t row, int id, double band)
     {
-        g_dAttenuazioni[row * 10] = id;
+        CatalogueBlocks().m_dAttenuazioni[row * 10] = id;
         for (size_t k = 1; k <= 8; ++k)
-            g_dAttenuazioni[row * 10 + k] = band;
+            CatalogueBlocks().m_dAttenuazioni[row * 10 + k] = band;
     }
     // Demo size 3 is 1470 x 1040 mm: 1.53 m², row 102.
     std::array<double, 570> saved{};
@@ -106,7 +106,7 @@ TEST_F(FanSound, TheInsulationRowAndTheWallCorrection)
     EXPECT_DOUBLE_EQ(fan->m_dCasingSound[0], 73.0 - 10.0 + 3.0);
     EXPECT_NEAR(fan->m_dAttenuation[0], 3 + 6 - 73 - 3.0, 1e-12);
     // Without its insulation row the casing keeps the whole sound.
-    g_dAttenuazioni[7 * 10] = 999;
+    CatalogueBlocks().m_dAttenuazioni[7 * 10] = 999;
     fan->LoadAttenuation(1.0, false);
     EXPECT_DOUBLE_EQ(fan->m_dCasingSound[0], 73.0);
 }

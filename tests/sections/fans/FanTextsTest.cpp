@@ -10,6 +10,7 @@
 #include "platform/Helpers.h"
 #include "pricing/SheetLines.h"
 #include "reports/PrnGridView.h"
+#include "support/ScopedState.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,11 @@ protected:
         DemoFanUnit::SetUp();
         if (HasFatalFailure())
             return;
-        saved = g_dSconti;
-        g_dSconti.fill(0.0);
+        saved = PriceListBlocks().m_dSconti;
+        PriceListBlocks().m_dSconti.fill(0.0);
         std::strcpy(fan->m_fan.itemCode, "TLZ400");
     }
-    void TearDown() override { g_dSconti = saved; }
+    void TearDown() override { PriceListBlocks().m_dSconti = saved; }
     QString V(int code)
     {
         QString out;
@@ -87,8 +88,8 @@ TEST_F(FanTexts, BreakdownOfABeltFanWithInverterSwitchAndBox)
     SetOption(*fan, 252, 748);
     SetOption(*fan, 54, 516);
     fan->m_motor.motorType = 1;
-    g_dSconti[3] = 0.1;  // Comefri fans
-    g_dSconti[0] = 0.25; // motor kind 1
+    PriceListBlocks().m_dSconti[3] = 0.1;  // Comefri fans
+    PriceListBlocks().m_dSconti[0] = 0.25; // motor kind 1
     fan->m_dDesignPower = 4.123;
     fan->m_dServiceFactor = 1.3;
     fan->m_dCentreDistance = 600.4;
@@ -197,7 +198,7 @@ TEST_F(FanTexts, BreakdownRunningIndexInverterAndMotorRules)
     EXPECT_EQ(lines[at + 3].value, Euro(44));
 
     // Items the price calculation did not leave, and a discount of 1.0, show "-".
-    g_dSconti[3] = 1.0;
+    PriceListBlocks().m_dSconti[3] = 1.0;
     fan->m_bReturnFan = 0;
     Items({100});
     lines = Breakdown(*fan);
@@ -234,7 +235,7 @@ TEST_F(FanTexts, BreakdownOfAnEcPlugFan)
 
 TEST_F(FanTexts, TemplatesBySupplierAndSeries)
 {
-    const QString saved = AppState().m_strReportPath;
+    const zolva::test::ScopedState saved(AppState().m_strReportPath);
     AppState().m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
     struct Case {
         FanSupplier supplier;
@@ -274,7 +275,6 @@ TEST_F(FanTexts, TemplatesBySupplierAndSeries)
     // No template name: no sheet at all.
     fan->m_strTemplate.clear();
     EXPECT_FALSE(fan->LoadDataSheetTemplate(0, 0));
-    AppState().m_strReportPath = saved;
 }
 
 TEST_F(FanTexts, DescriptionCodesAndSuffix)

@@ -493,8 +493,8 @@ protected:
     {
         ZiehlSelection::SetUp();
         ASSERT_TRUE(drawings.isValid());
-        saved = g_strDisegniPath;
-        g_strDisegniPath = drawings.path() + QLatin1Char('/');
+        saved = AppState().m_strDisegniPath;
+        AppState().m_strDisegniPath = drawings.path() + QLatin1Char('/');
         ASSERT_TRUE(zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
         sel->m_pFanSelect = nullptr;
         fan->m_dAirFlow = 10000.0;
@@ -509,7 +509,7 @@ protected:
     void TearDown() override
     {
         fan->m_pFanSelect = nullptr;
-        g_strDisegniPath = saved;
+        AppState().m_strDisegniPath = saved;
         ZiehlSelection::TearDown();
     }
     // The chart as the fan form's window gets it.

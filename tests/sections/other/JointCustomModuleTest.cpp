@@ -314,10 +314,10 @@ TEST_F(ModuleSections, PricesFollowTheChosenAccessoriesAndQuantities)
     EXPECT_EQ(ItemPrice(5), CurrencyTimesFactor(2.0, outlet));
 
     // Execution type 3: the grille, the lining (not the waved one) and the drain by the edition.
-    auto saved = g_dMoltVari;
-    g_dMoltVari[37] = 1.2;
-    g_dMoltVari[38] = 1.5;
-    g_dMoltVari[39] = 2.0;
+    auto saved = CatalogueBlocks().m_dMoltVari;
+    CatalogueBlocks().m_dMoltVari[37] = 1.2;
+    CatalogueBlocks().m_dMoltVari[38] = 1.5;
+    CatalogueBlocks().m_dMoltVari[39] = 2.0;
     unit().ESECUZIONE = 3;
     module->CalcPrice();
     EXPECT_EQ(ItemPrice(4), CurrencyTimesFactor(1.5, lining));
@@ -328,7 +328,7 @@ TEST_F(ModuleSections, PricesFollowTheChosenAccessoriesAndQuantities)
     unit().ESECUZIONE = 0;
     module->CalcPrice();
     EXPECT_EQ(ItemPrice(4), waved); // at its list price either way
-    g_dMoltVari = saved;
+    CatalogueBlocks().m_dMoltVari = saved;
 
     // The extra lines: those without a count or a price stay out of the price.
     przextra a, b, c;

@@ -262,8 +262,8 @@ class MixingBoxComposedPicture : public MixingBoxDrawing {
 protected:
     void SetUp() override
     {
-        g_bDrawScaled = true;
-        g_bPrintScaledNow = false;
+        AppState().m_bDrawScaled = true;
+        AppState().m_bPrintScaledNow = false;
     }
     ScopedDrawings drawings;
 };

@@ -6,6 +6,7 @@
 #include "platform/Options.h"
 #include "pricing/PricingEngine.h"
 #include "sections/other/OptionHolders.h"
+#include "support/ScopedState.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -82,9 +83,9 @@ TEST(OptionHolders, AdvancedHolderTakesTheLengthOptionOfItsKind)
     ScopedPricingEngine engine;
     ScopedTestSections sections;
     ScopedOption advanced("SHOWADVOPTION", 1.0);
-    const auto saved = g_arrSectionConfig;
-    g_arrSectionConfig.assign(26, infoCfgSezione());
-    g_arrSectionConfig[SECT_CELL_FILTER - 1].IDSEZLENCUSTADVOPTION = 0;
+    const zolva::test::ScopedState saved(CatalogueBlocks().m_arrSectionConfig);
+    CatalogueBlocks().m_arrSectionConfig.assign(26, infoCfgSezione());
+    CatalogueBlocks().m_arrSectionConfig[SECT_CELL_FILTER - 1].IDSEZLENCUSTADVOPTION = 0;
     COffer unit;
     CBaseSect *filter = AddTestSection(unit, SECT_CELL_FILTER);
     CBaseSect *fan = AddTestSection(unit, SECT_FAN);
@@ -98,7 +99,6 @@ TEST(OptionHolders, AdvancedHolderTakesTheLengthOptionOfItsKind)
     EXPECT_EQ(a->m_bReady, 0); // never active
     EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCADV5"), 0.0), -1.0);
     EXPECT_EQ(filter->m_pControlsOptions, nullptr); // REGOLAZIONE is not set
-    g_arrSectionConfig = saved;
 }
 
 TEST(OptionHolders, TheControlsHolderIsCalculatedWithItsOwner)

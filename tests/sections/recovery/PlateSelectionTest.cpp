@@ -300,7 +300,7 @@ TEST_F(Plate, EuroventCorrectionAndSupplierErrors)
         demo.boxes.clear();
         sel.ReportPlateSupplierError(c.code);
         ASSERT_EQ(demo.boxes.entries().size(), 1u) << c.code;
-        EXPECT_EQ(demo.boxes.entries()[0].text, g_Language.GetText(c.text)) << c.code;
+        EXPECT_EQ(demo.boxes.entries()[0].text, AppLanguage().GetText(c.text)) << c.code;
         EXPECT_EQ(section.m_bSelectionError, 1);
     }
     demo.boxes.clear();
@@ -317,7 +317,7 @@ TEST_F(Plate, EuroventCorrectionAndSupplierErrors)
         demo.boxes.clear();
         sel.ReportPlateSupplierError(c.first);
         ASSERT_EQ(demo.boxes.entries().size(), 1u);
-        EXPECT_EQ(demo.boxes.entries()[0].text, g_Language.GetText(c.second));
+        EXPECT_EQ(demo.boxes.entries()[0].text, AppLanguage().GetText(c.second));
     }
     demo.boxes.clear();
     sel.ReportPlateSupplierError(7);
@@ -327,7 +327,7 @@ TEST_F(Plate, EuroventCorrectionAndSupplierErrors)
     demo.boxes.clear();
     sel.ReportPlateSupplierError(0);
     ASSERT_EQ(demo.boxes.entries().size(), 1u);
-    EXPECT_EQ(demo.boxes.entries()[0].text, g_Language.GetText(1160000));
+    EXPECT_EQ(demo.boxes.entries()[0].text, AppLanguage().GetText(1160000));
 }
 
 TEST_F(Plate, TheInputCheck)
@@ -362,7 +362,7 @@ TEST_F(Plate, TheInputCheck)
         EXPECT_EQ(sel.ValidateInputs(), c.ok);
         std::vector<QString> texts;
         for (int id : c.boxes)
-            texts.push_back(g_Language.GetText(id));
+            texts.push_back(AppLanguage().GetText(id));
         std::vector<QString> shown;
         for (const auto &b : demo.boxes.entries())
             shown.push_back(b.text);
@@ -426,7 +426,7 @@ TEST_F(Plate, EriRunsItsAttemptsAndTheEcodesignRemark)
     sel.Results()[0].numPezzi = 1;
     section.SetAccessoryValue(89, 236);
     sel.ApplyResult(0);
-    EXPECT_EQ(section.m_strBottomLine, g_Language.GetText(157400) + QStringLiteral(" - ") + g_Language.GetText(911157));
+    EXPECT_EQ(section.m_strBottomLine, AppLanguage().GetText(157400) + QStringLiteral(" - ") + AppLanguage().GetText(911157));
     SetEcodesignClock([] { return QDateTime(QDate(2016, 1, 1), QTime(12, 0)); });
     section.SetAccessoryValue(89, 563);
     sel.ApplyResult(0);
@@ -434,7 +434,7 @@ TEST_F(Plate, EriRunsItsAttemptsAndTheEcodesignRemark)
     EXPECT_TRUE(section.m_strBottomLine.isEmpty());
     sel.Results()[0].rendimentoErp = 66;
     sel.ApplyResult(0);
-    EXPECT_EQ(section.m_strBottomLine, g_Language.GetText(157390));
+    EXPECT_EQ(section.m_strBottomLine, AppLanguage().GetText(157390));
     SetEcodesignClock(nullptr);
 }
 

@@ -32,15 +32,15 @@ TEST(RecoveryBank, TheRotarysBankIsLaidOutInItsDamperFaceAndTheSectionIsAvailabl
         rotary.m_chosen.designation = QStringLiteral("RT 0900");
         rotary.m_chosen.price = 1000;
         ASSERT_NE(rotary.GetAccessoryValue(184), 742) << "the demo's rotary carries a bank";
-        const double before = g_dMoltVari[10];
+        const double before = CatalogueBlocks().m_dMoltVari[10];
 
         EXPECT_TRUE(rotary.IsAvailable(true));
         auto &bank = static_cast<CFiltri &>(*rotary.m_pFilterBank);
         ASSERT_TRUE(bank.IsCalculated());
         EXPECT_GT(bank.m_dFaceArea, 0);
-        EXPECT_LE(c.flow / bank.m_dFaceArea / 3600, std::min(before, g_dMoltVari[41]) + 1e-9);
+        EXPECT_LE(c.flow / bank.m_dFaceArea / 3600, std::min(before, CatalogueBlocks().m_dMoltVari[41]) + 1e-9);
         EXPECT_GT(bank.m_aCelle[0].nCelle + bank.m_aCelle[1].nCelle, 0);
-        EXPECT_EQ(g_dMoltVari[10], before) << "the cell-filter limit is restored";
+        EXPECT_EQ(CatalogueBlocks().m_dMoltVari[10], before) << "the cell-filter limit is restored";
     }
 }
 
@@ -73,7 +73,7 @@ TEST(RecoveryBank, ThePlatesBankIsLaidOutInItsDamperFace)
     ASSERT_TRUE(plate.IsAvailable(true));
     auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
     ASSERT_TRUE(bank.IsCalculated());
-    EXPECT_LE(3000 / bank.m_dFaceArea / 3600, g_dMoltVari[41] + 1e-9);
+    EXPECT_LE(3000 / bank.m_dFaceArea / 3600, CatalogueBlocks().m_dMoltVari[41] + 1e-9);
 }
 
 // The bank's drop follows the recovery's outdoor flow, which the user may set
@@ -126,7 +126,7 @@ TEST(RecoveryBank, APlateBankPastTheLimitFillsItsDampersFace)
     auto &bank = static_cast<CFiltri &>(*plate.m_pFilterBank);
     ASSERT_TRUE(bank.IsCalculated());
     EXPECT_TRUE(bank.m_bPastLimit);
-    EXPECT_GT(9000 / bank.m_dFaceArea / 3600, g_dMoltVari[41]); // past the limit
+    EXPECT_GT(9000 / bank.m_dFaceArea / 3600, CatalogueBlocks().m_dMoltVari[41]); // past the limit
     EXPECT_GT(bank.m_aCelle[0].nCelle + bank.m_aCelle[1].nCelle, 0);
     EXPECT_GT(plate.GetPressureDrop(0), withoutFilter);
     EXPECT_FALSE(bank.GetTotalPrice() < COleCurrency());

@@ -61,10 +61,10 @@ protected:
         unit().Verticale = 0;
         unit().Basamento = 1;
         unit().ESECUZIONE = 0;
-        g_bDrawScaled = true;
-        g_bPrintScaledNow = false;
+        AppState().m_bDrawScaled = true;
+        AppState().m_bPrintScaledNow = false;
     }
-    void TearDown() override { g_bDrawScaled = true; }
+    void TearDown() override { AppState().m_bDrawScaled = true; }
     COffer &unit() { return *demo.unit; }
 
     DemoSections demo;
@@ -163,7 +163,7 @@ TEST_F(RecoveryDrawings, ThePlatePictureWidthAndItsPlace)
 {
     plate.SetAccessoryValue(86, 230);
     // Without scaling by the picture, 130 % of the height; the overlap comes off the top.
-    g_bDrawScaled = false;
+    AppState().m_bDrawScaled = false;
     QImage image(400, 300, QImage::Format_RGB32);
     QPainter painter(&image);
     const int w = plate.DrawPicture(&painter, 10, 210, 0, 110, false);

@@ -269,13 +269,13 @@ TEST_F(RecoveryLayout, TheDamperLinesNameTheOutdoorAirAndTheExhaustSides)
     for (CRecuperatoreSect *s : {static_cast<CRecuperatoreSect *>(&rotary), static_cast<CRecuperatoreSect *>(&plate)}) {
         s->Damper(0).SetAccessoryValue(227, 743);
         s->Damper(2).SetAccessoryValue(227, 743);
-        EXPECT_EQ(ReportCode(*s, 30), g_PrintLanguage.GetText(132380).replace(QStringLiteral("(V3)"), QStringLiteral("400x800")))
+        EXPECT_EQ(ReportCode(*s, 30), AppPrintLanguage().GetText(132380).replace(QStringLiteral("(V3)"), QStringLiteral("400x800")))
             << s->m_nType;
-        EXPECT_EQ(ReportCode(*s, 39), g_PrintLanguage.GetText(132370).replace(QStringLiteral("(V3)"), QStringLiteral("400x800")));
+        EXPECT_EQ(ReportCode(*s, 39), AppPrintLanguage().GetText(132370).replace(QStringLiteral("(V3)"), QStringLiteral("400x800")));
         s->Damper(0).SetAccessoryValue(227, 682);
-        EXPECT_TRUE(ReportCode(*s, 30).startsWith(g_PrintLanguage.GetText(102530).left(10))) << ReportCode(*s, 30).toStdString();
+        EXPECT_TRUE(ReportCode(*s, 30).startsWith(AppPrintLanguage().GetText(102530).left(10))) << ReportCode(*s, 30).toStdString();
     }
-    EXPECT_TRUE(g_PrintLanguage.GetText(132380).contains(QStringLiteral("Outdoor")));
+    EXPECT_TRUE(AppPrintLanguage().GetText(132380).contains(QStringLiteral("Outdoor")));
 }
 
 TEST_F(RecoveryLayout, ActuatorLinesAreEmptyWithoutAnActuator)
@@ -289,7 +289,7 @@ TEST_F(RecoveryLayout, ActuatorLinesAreEmptyWithoutAnActuator)
         const QString line = ReportCode(*s, 173);
         // "(V1) actuators of (V2) Nm" with both values filled in.
         EXPECT_FALSE(line.contains(QStringLiteral("(V")));
-        EXPECT_TRUE(line.endsWith(g_PrintLanguage.GetText(135940).section(QStringLiteral("(V2)"), 1))) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(AppPrintLanguage().GetText(135940).section(QStringLiteral("(V2)"), 1))) << line.toStdString();
     }
     // The bypass actuator of a plate: blank without a bypass.
     plate.SetAccessoryValue(89, 236);
@@ -330,7 +330,7 @@ TEST_F(RecoveryLayout, TheFanArrangementCheck)
         const QString rotaryText = ReportCode(rotary, 430), plateText = ReportCode(plate, 430);
         unit().m_arrSections.clear();
         unit().m_nSectionCount = 0;
-        const QString expected = k.warns ? g_PrintLanguage.GetText(133430) : QStringLiteral(" ");
+        const QString expected = k.warns ? AppPrintLanguage().GetText(133430) : QStringLiteral(" ");
         EXPECT_EQ(rotaryText, expected) << k.stacked << k.returnUpper << k.supplyUpper << k.returnInverted << k.supplyInverted;
         EXPECT_EQ(plateText, expected);
     }

@@ -40,9 +40,9 @@ protected:
     {
         ASSERT_TRUE(demo.open());
         demo.SetSize(4, 5000);
-        saved = g_dPerdite;
-        g_dPerdite[24] = 35.4;
-        g_dPerdite[27] = 12.6;
+        saved = CatalogueBlocks().m_dPerdite;
+        CatalogueBlocks().m_dPerdite[24] = 35.4;
+        CatalogueBlocks().m_dPerdite[27] = 12.6;
         for (CRecuperatoreSect *s : {static_cast<CRecuperatoreSect *>(&plate), static_cast<CRecuperatoreSect *>(&rotary)}) {
             s->SetOffer(&unit());
             s->SetPosition(1);
@@ -59,7 +59,7 @@ protected:
         unit().matBacinella = 3;
         unit().CLASSESERRANDE = 2;
     }
-    void TearDown() override { g_dPerdite = saved; }
+    void TearDown() override { CatalogueBlocks().m_dPerdite = saved; }
     COffer &unit() { return *demo.unit; }
     // Sets each accessory of the list on the section (or its damper).
     static void Set(CBaseSect &s, std::initializer_list<std::pair<int, int>> values)

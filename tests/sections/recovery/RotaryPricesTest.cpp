@@ -170,7 +170,7 @@ TEST_F(RotaryPrices, FormulaVariablesForTheSectionAndOnBehalfOfItsDampers)
     EXPECT_EQ(Var("MOLT", &section), 1.0);
     EXPECT_EQ(Var("MPELVA", &section), 0.0);
     section.m_chosen.wheelSize = limit + 1;
-    EXPECT_DOUBLE_EQ(Var("MOLT", &section), 1.0 + g_dMoltPelva[30] / 100.0);
+    EXPECT_DOUBLE_EQ(Var("MOLT", &section), 1.0 + CatalogueBlocks().m_dMoltPelva[30] / 100.0);
     EXPECT_EQ(Var("MPELVA", &section), 1.0);
     EXPECT_EQ(Var("HWHEEL", &section), limit + 1);
     section.m_chosen.extra3 = 1180;
@@ -308,7 +308,7 @@ TEST_F(RotaryPrices, DataSheetCodesTemplateAndTechnicalRows)
     c.wheelSize = std::min(W / 2, 2 * H);
     EXPECT_EQ(Code(section, 432), QStringLiteral(" "));
     c.wheelSize += 1;
-    EXPECT_EQ(Code(section, 432), g_PrintLanguage.GetText(14545));
+    EXPECT_EQ(Code(section, 432), AppPrintLanguage().GetText(14545));
 
     // The template follows the summer-check print.
     section.m_nStampaVerifica = 1;

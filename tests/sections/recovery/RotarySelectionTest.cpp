@@ -311,7 +311,7 @@ TEST_F(Rotary, SupplierErrorsGiveTheirTexts)
         const auto shown = demo.boxes.entries();
         ASSERT_EQ(shown.size(), c.text ? 1u : 0u) << c.code;
         if (c.text) {
-            EXPECT_EQ(shown[0].text, g_Language.GetText(c.text)) << c.code;
+            EXPECT_EQ(shown[0].text, AppLanguage().GetText(c.text)) << c.code;
             EXPECT_TRUE(shown[0].caption.startsWith(QStringLiteral("ZOLVA - "))) << c.code;
         }
     }
@@ -438,11 +438,11 @@ TEST_F(Rotary, EcodesignMessagesFollowTheTierInForce)
         g_fx.models = {u"RI"};
         section.m_nResultIndex = -1;
         sel.SelectRotaryRecovery();
-        EXPECT_EQ(section.m_strErpMessage, c.text ? g_Language.GetText(c.text) : QString()) << c.efficiency;
+        EXPECT_EQ(section.m_strErpMessage, c.text ? AppLanguage().GetText(c.text) : QString()) << c.efficiency;
     }
     section.m_mapAccessori[197].m_nIdValAccessorio = 570;
     sel.SelectRotaryRecovery();
-    EXPECT_EQ(section.m_strErpMessage, g_Language.GetText(911157));
+    EXPECT_EQ(section.m_strErpMessage, AppLanguage().GetText(911157));
 }
 
 TEST_F(Rotary, BadInputChangesNothingAndSaysWhatThePartSays)
@@ -477,7 +477,7 @@ TEST_F(Rotary, BadInputChangesNothingAndSaysWhatThePartSays)
         EXPECT_EQ(section.GetWarningTextId(), c.status) << c.name;
         const QStringList shown = demo.boxes.texts();
         if (c.text)
-            EXPECT_EQ(shown, QStringList{g_Language.GetText(c.text)}) << c.name;
+            EXPECT_EQ(shown, QStringList{AppLanguage().GetText(c.text)}) << c.name;
         else
             EXPECT_TRUE(shown.isEmpty()) << c.name;
     }
@@ -628,10 +628,10 @@ TEST_F(Rotary, DampersLengthHeightAndPressureDropsFollowTheSize)
     EXPECT_EQ(section.GetLength(), 560);
     EXPECT_EQ(section.GetHeight(), 2 * (unit().GetHeightAt(1) + unit().GetProfileAllowance()));
 
-    EXPECT_EQ(section.GetPressureDrop(1), 110 + g_dPerdite[24]);
+    EXPECT_EQ(section.GetPressureDrop(1), 110 + CatalogueBlocks().m_dPerdite[24]);
     section.Damper(0).m_mapAccessori[227].m_nIdValAccessorio = 743; // an opening only
     EXPECT_EQ(section.GetPressureDrop(1), 110);
-    EXPECT_EQ(section.GetPressureDrop(0), 120 + g_dPerdite[24]);
+    EXPECT_EQ(section.GetPressureDrop(0), 120 + CatalogueBlocks().m_dPerdite[24]);
 
     // Unsized dampers: no length, no height.
     CRecupRotativoSect fresh;
@@ -725,5 +725,5 @@ TEST_F(Rotary, DamperFormulaVariables)
     unit().CLASSESERRANDE = 3;
     EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("CLASSE3"), 0), 1.0);
     unit().CLASSESERRANDE = 4;
-    EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("CLASSE3"), 0), 1.0 + g_dMoltPelva[8] / 100.0);
+    EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("CLASSE3"), 0), 1.0 + CatalogueBlocks().m_dMoltPelva[8] / 100.0);
 }
