@@ -132,6 +132,10 @@ bool Profile::writeString(const QString &section, const QString &entry, const QS
     std::lock_guard lock(m_mutex);
     if (!m_settings)
         return false;
+    // Start-up writes mostly what is stored already: each file write is a
+    // synced rewrite of the whole profile.
+    if (readRaw(section, entry) == value)
+        return m_settings->status() == QSettings::NoError;
     m_settings->setValue(resolveKey(section, entry), value);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
