@@ -76,9 +76,10 @@ TEST(Profile, AValueAlreadyStoredLeavesTheFileAsItIs)
     EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("Empty"), QString()));
     EXPECT_EQ(inodeOf(p.filePath()), written);
     // A changed value, and a new one, reach the file.
+    // (Checked after one rewrite: a second may reuse the first file's inode.)
     EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("Nation"), QStringLiteral("DE")));
-    EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("New"), QString()));
     EXPECT_NE(inodeOf(p.filePath()), written);
+    EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("New"), QString()));
     QSettings s(p.filePath(), QSettings::IniFormat);
     EXPECT_EQ(s.value(QStringLiteral("Options/Nation")).toString(), QStringLiteral("DE"));
     EXPECT_TRUE(s.contains(QStringLiteral("Options/New")));
