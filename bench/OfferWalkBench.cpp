@@ -2,12 +2,15 @@
 // catalogue: five (and ten) priced units of 20 test sections each, stored in an
 // on-disk SQLite offers file, each loaded with its views and priced again.
 // Mode 3 writes every unit's prices back in one transaction; mode 1 writes
-// the transport and control list rows (to the null device).
+// the transport and control list rows (to the null device). Opening a
+// stored offer of one unit of 20 (and 10) sections as the chooser's OK does,
+// until its views are shown.
 // Targets (median): each walk < 400 ms; ten units take no more than twice
-// the time of five.
+// the time of five; the opening < 150 ms.
 #include "BenchCatalogue.h"
 
 #include "db/CachedTables.h"
+#include "db/DatabaseVersion.h"
 #include "db/SqlScript.h"
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
@@ -20,10 +23,14 @@
 #include "support/PersistingSections.h"
 #include "support/TestDrawingHooks.h"
 #include "support/TestUnits.h"
+#include "app/AppState.h"
+#include "model/WindowMessages.h"
+#include "pricing/UnitPrices.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -43,7 +50,7 @@ constexpr int kSections = 20;
 // The catalogue, the pricing engine, an offers file of `units` stored units
 // and a main window showing the first of them.
 struct PricedOffer {
-    explicit PricedOffer(int units) : units(units), catalogue(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"))
+    explicit PricedOffer(int units, int sections = kSections) : units(units), catalogue(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"))
     {
         if (!catalogue.ok) {
             error = "full-scale catalogue missing";
@@ -73,7 +80,7 @@ struct PricedOffer {
         COffer stored;
         for (int n = 0; n < units; ++n) {
             stored.DeleteAllSections();
-            zolva::test::BuildLongTestUnit(stored, kSections);
+            zolva::test::BuildLongTestUnit(stored, sections);
             stored.ESECUZIONE = 1;
             stored.IDMacchina = 40;
             stored.IDMacchinaReale = 140;
@@ -93,7 +100,7 @@ struct PricedOffer {
                 return;
             }
         }
-        const int offerId = stored.IDOffer;
+        offerId = stored.IDOffer;
         // The walk counts copies only once start-up has read the machines.
         savedMaxMachine = CatalogueBlocks().m_nMaxIdMacchina;
         CatalogueBlocks().m_nMaxIdMacchina = std::max(CatalogueBlocks().m_nMaxIdMacchina, stored.IDMacchinaReale);
@@ -136,6 +143,7 @@ struct PricedOffer {
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
     qint32 savedMaxMachine = -1;
+    int offerId = -1;
     const char *error = nullptr;
     bool ready = false;
 };
@@ -193,5 +201,52 @@ void BM_WalkListsFiveUnits(benchmark::State &state) { WalkLists(state, 5); }
 void BM_WalkListsTenUnits(benchmark::State &state) { WalkLists(state, 10); }
 BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The offer chooser's OK: the offer opened through the frame (its unit
+// loaded with its views) and the window painted.
+void OpenFromChooser(benchmark::State &state, int sections)
+{
+    PricedOffer offer(1, sections);
+    if (!offer.ready) {
+        state.SkipWithError(offer.error);
+        return;
+    }
+    // The stored versions are this program's and its databases': the opening
+    // neither asks nor walks.
+    CDatabaseHolders *holders = &offer.catalogue.db;
+    const QString savedVersion = AppState().m_strExeVer;
+    AppState().m_strExeVer = GetDatabaseVersion(&holders->m_dbMacchine);
+    const QVariantList versions{AppState().m_strExeVer, GetDatabaseVersion(&holders->m_dbPrezzi), offer.offerId};
+    CDBOfferte &offers = offer.catalogue.db.m_dbOfferte;
+    if (!offers.Execute(QStringLiteral("UPDATE OFFERTE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ? "
+                                       "WHERE IDOFFER = ?"),
+                        versions)
+        || !offers.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ? "
+                                          "WHERE IDOFFER = ?"),
+                           versions)) {
+        AppState().m_strExeVer = savedVersion;
+        state.SkipWithError("the stored versions were not written");
+        return;
+    }
+    offer.frame->resize(1600, 1000);
+    offer.frame->show();
+    QApplication::processEvents();
+    offer.boxes.clear();
+    for (auto _ : state) {
+        offer.frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(offer.offerId), 0);
+        QApplication::processEvents();
+        if (offer.frame->SectionViewCount() < sections || !offer.boxes.texts().isEmpty()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the offer did not open with its views: ")
+                                           + offer.boxes.texts().join(u'|')));
+            break;
+        }
+    }
+    AppState().m_strExeVer = savedVersion;
+    state.counters["views"] = offer.frame->SectionViewCount();
+}
+void BM_OpenOfferFromChooser20(benchmark::State &state) { OpenFromChooser(state, 20); }
+void BM_OpenOfferFromChooser10(benchmark::State &state) { OpenFromChooser(state, 10); }
+BENCHMARK(BM_OpenOfferFromChooser20)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenOfferFromChooser10)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace

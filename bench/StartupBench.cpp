@@ -1,6 +1,8 @@
 // InitInstance to the shown main window, headless (offscreen platform), one
 // fresh process per iteration on a copy of the demo installation: both
 // start-up stages, databases, supplier libraries and cached tables included.
+// Each repetition has its own copy; the everyday start follows one earlier
+// start of that copy (untimed), the first start has none.
 
 #include "BenchSmoke.h"
 
@@ -43,8 +45,10 @@ double probeSeconds(const QByteArray &out, const QByteArray &key)
 }
 
 // Runs the probe once per iteration on a fresh copy of the demo with the
-// given platform, timing the figure it prints under `key`.
-void runProbes(benchmark::State &state, const QString &platform, const QString &display, const QByteArray &key)
+// given platform, timing the figure it prints under `key`; with `warm` the
+// copy has been started once before.
+void runProbes(benchmark::State &state, const QString &platform, const QString &display, const QByteArray &key,
+               bool warm)
 {
     QTemporaryDir root;
     const QString inst = root.filePath(QStringLiteral("inst"));
@@ -68,12 +72,22 @@ void runProbes(benchmark::State &state, const QString &platform, const QString &
     env.insert(QStringLiteral("ZOLVA_DEPLOYMENT"), inst + QStringLiteral("/deployment.ini"));
     env.insert(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("1"));
 
-    for (auto _ : state) {
-        QProcess p;
+    const auto start = [&](QProcess &p) {
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(inst);
         p.start(QStringLiteral(ZOLVA_STARTUP_PROBE), {});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    if (warm) {
+        QProcess p;
+        if (!start(p)) {
+            state.SkipWithError(("the earlier start failed: " + p.readAllStandardError().toStdString()).c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        QProcess p;
+        if (!start(p)) {
             state.SkipWithError(("the start-up probe failed: " + p.readAllStandardError().toStdString()).c_str());
             break;
         }
@@ -88,12 +102,13 @@ void runProbes(benchmark::State &state, const QString &platform, const QString &
 
 void BM_StartupToShownMainWindow(benchmark::State &state)
 {
-    runProbes(state, QStringLiteral("offscreen"), QString(), "SHOWN_US");
+    runProbes(state, QStringLiteral("offscreen"), QString(), "SHOWN_US", true);
 }
 
 // The real window: launch to the main window mapped on an X server (Xvfb)
-// and painted once.
-void BM_StartupToPaintedWindowXvfb(benchmark::State &state)
+// and painted once. The first start also writes the new profile and has the
+// server compile its keymap for its first client.
+void startupOnXvfb(benchmark::State &state, bool warm)
 {
     QProcess server;
     // The server picks a free display and writes its number.
@@ -113,13 +128,16 @@ void BM_StartupToPaintedWindowXvfb(benchmark::State &state)
         state.SkipWithError("Xvfb did not start");
         return;
     }
-    runProbes(state, QStringLiteral("xcb"), QStringLiteral(":") + QString::fromLatin1(number), "PAINTED_US");
+    runProbes(state, QStringLiteral("xcb"), QStringLiteral(":") + QString::fromLatin1(number), "PAINTED_US", warm);
     server.terminate();
     if (!server.waitForFinished(5000)) {
         server.kill();
         server.waitForFinished();
     }
 }
+
+void BM_StartupToPaintedWindowXvfb(benchmark::State &state) { startupOnXvfb(state, true); }
+void BM_FirstStartToPaintedWindowXvfb(benchmark::State &state) { startupOnXvfb(state, false); }
 
 } // namespace
 
@@ -130,6 +148,12 @@ BENCHMARK(BM_StartupToShownMainWindow)
     ->Repetitions(BenchRepetitions(15))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupToPaintedWindowXvfb)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(BenchRepetitions(15))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstStartToPaintedWindowXvfb)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

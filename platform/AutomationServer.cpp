@@ -67,6 +67,9 @@ QString AutomationServer::interfaceFile() const
 namespace {
 bool writeText(const QString &path, const QByteArray &text)
 {
+    // Written at every start: an unchanged file is left as it is.
+    if (QFile same(path); same.open(QIODevice::ReadOnly) && same.size() == text.size() && same.readAll() == text)
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))

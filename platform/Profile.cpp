@@ -132,6 +132,12 @@ bool Profile::writeString(const QString &section, const QString &entry, const QS
     std::lock_guard lock(m_mutex);
     if (!m_settings)
         return false;
+    // Start-up writes mostly what is stored already: each file write is a
+    // synced rewrite of the whole profile. Compared with the file as it is
+    // now (re-read only when another program changed it).
+    m_settings->sync();
+    if (readRaw(section, entry) == value)
+        return m_settings->status() == QSettings::NoError;
     m_settings->setValue(resolveKey(section, entry), value);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;

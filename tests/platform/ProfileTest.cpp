@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace zolva::platform;
 
 namespace {
@@ -29,6 +31,12 @@ struct XdgHome {
         qunsetenv("XDG_DATA_HOME");
     }
 };
+// The file's inode: a rewrite (a new file renamed over it) changes it.
+ino_t inodeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+}
 } // namespace
 
 TEST(Profile, SectionsAndNamesMatchWithoutCase)
@@ -53,6 +61,28 @@ TEST(Profile, SectionsAndNamesMatchWithoutCase)
     // Values with commas come back whole.
     ASSERT_TRUE(p.writeString(QStringLiteral("Path"), QStringLiteral("DocPath"), QStringLiteral("/a,b/c")));
     EXPECT_EQ(p.getString(QStringLiteral("path"), QStringLiteral("docpath")), QStringLiteral("/a,b/c"));
+}
+
+TEST(Profile, AValueAlreadyStoredLeavesTheFileAsItIs)
+{
+    XdgHome xdg;
+    Profile p;
+    p.setRegistryKey(QStringLiteral("Orvel\\Mirten"));
+    ASSERT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("Nation"), QStringLiteral("IT")));
+    ASSERT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("Empty"), QString()));
+    const ino_t written = inodeOf(p.filePath());
+    ASSERT_NE(written, ino_t(0));
+    EXPECT_TRUE(p.writeString(QStringLiteral("OPTIONS"), QStringLiteral("nation"), QStringLiteral("IT")));
+    EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("Empty"), QString()));
+    EXPECT_EQ(inodeOf(p.filePath()), written);
+    // A changed value, and a new one, reach the file.
+    // (Checked after one rewrite: a second may reuse the first file's inode.)
+    EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("Nation"), QStringLiteral("DE")));
+    EXPECT_NE(inodeOf(p.filePath()), written);
+    EXPECT_TRUE(p.writeString(QStringLiteral("Options"), QStringLiteral("New"), QString()));
+    QSettings s(p.filePath(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("Options/Nation")).toString(), QStringLiteral("DE"));
+    EXPECT_TRUE(s.contains(QStringLiteral("Options/New")));
 }
 
 TEST(Profile, KeysNeverLeaveTheConfigFolder)
@@ -145,6 +175,16 @@ TEST(AutomationServer, RegistrationFilesComeAndGo)
     QFile service(server.serviceFile());
     ASSERT_TRUE(service.open(QIODevice::ReadOnly));
     EXPECT_TRUE(service.readAll().contains("Exec=\"/opt/zolva/Zolva\" /Automation"));
+    service.close();
+    // The next start finds its file as it would write it and leaves it; a
+    // moved program rewrites it.
+    const ino_t written = inodeOf(server.serviceFile());
+    ASSERT_TRUE(server.updateRegistry(QStringLiteral("/opt/zolva/Zolva")));
+    EXPECT_EQ(inodeOf(server.serviceFile()), written);
+    ASSERT_TRUE(server.updateRegistry(QStringLiteral("/opt/zolva2/Zolva")));
+    ASSERT_TRUE(service.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(service.readAll().contains("Exec=\"/opt/zolva2/Zolva\" /Automation"));
+    service.close();
     EXPECT_TRUE(QFile::exists(server.interfaceFile()));
     EXPECT_TRUE(server.removeRegistry());
     EXPECT_TRUE(server.unregisterTypeLib());
