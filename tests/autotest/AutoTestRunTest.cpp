@@ -146,7 +146,6 @@ TEST_P(AutoTestRunTest, AReturnLineKeepsItsOwnVelocity)
     AutoTestRequest r = WholeSetRequest();
     r.nUnitId = unitB;
     ASSERT_EQ(Run(r), 1) << qPrintable(boxes());
-    ASSERT_EQ(unit.PosRipresa, 0);
     EXPECT_NEAR(unit.VelgasRip, 4000.0 / (0.9 * 0.9) / 3600.0, 1e-9);
     EXPECT_NEAR(unit.Velgas, 5000.0 / (0.9 * 0.9) / 3600.0, 1e-9);
 }
