@@ -428,7 +428,10 @@ void DatabaseRun::EvaluateRow(int offerId, const NamedRow &row, const SizeRow *s
     }
     const int unitFlag = row.integer("Verticale") != 0 ? 1 : 0;
     const double supplyVelocity = !allSizes && !m_req.bFlowFromCoil ? o.GetAirVelocityAt(99) : m_req.dSpeedMin;
-    const double returnVelocity = !allSizes && !m_req.bFlowFromCoil ? o.GetAirVelocityAt(-1) : m_req.dSpeedMin;
+    // The sections are not read yet, and a unit without sections answers
+    // every position with its supply line: the return line's own velocity
+    // is the one its row gave it.
+    const double returnVelocity = !allSizes && !m_req.bFlowFromCoil ? o.VelgasRip : m_req.dSpeedMin;
 
     // c. Prepare the unit.
     o.ResetPrices();

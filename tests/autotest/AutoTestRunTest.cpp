@@ -137,6 +137,19 @@ TEST_P(AutoTestRunTest, TheRecordedFiguresAreThoseOfTheEvaluatedUnit)
     EXPECT_EQ(host.progress, std::vector<QString>{}) << "no dialog: nothing to show the progress on";
 }
 
+TEST_P(AutoTestRunTest, AReturnLineKeepsItsOwnVelocity)
+{
+    // A unit with a return line whose flow is not the supply's: the run
+    // reads the row before the sections, and the return line must not take
+    // the supply's velocity for its own.
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET PosRipresa = 0 WHERE IDOfferRighe = ?"), {unitB}));
+    AutoTestRequest r = WholeSetRequest();
+    r.nUnitId = unitB;
+    ASSERT_EQ(Run(r), 1) << qPrintable(boxes());
+    EXPECT_NEAR(unit.VelgasRip, 4000.0 / (0.9 * 0.9) / 3600.0, 1e-9);
+    EXPECT_NEAR(unit.Velgas, 5000.0 / (0.9 * 0.9) / 3600.0, 1e-9);
+}
+
 // The sweep without bFlowFromCoil repeats the evaluation once per 0.25 m/s;
 // with it, the flow follows the velocity.
 TEST_P(AutoTestRunTest, TheVelocitySweepWritesOneRowSetPerStep)

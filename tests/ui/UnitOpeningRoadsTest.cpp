@@ -11,7 +11,10 @@
 #include "app/SupplierLibraries.h"
 #include "db/DatabaseVersion.h"
 #include "db/DynamicCommand.h"
+#include "autotest/AutoTestRun.h"
+#include "autotest/TestDatabase.h"
 #include "autotest/HeadlessAutoTestHost.h"
+#include "autotest/forms/FrameAutoTestHost.h"
 #include "db/DatabaseHolders.h"
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
@@ -32,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <cstdio>
 #include <sstream>
@@ -314,6 +318,122 @@ TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
     const QString version = AppState().m_strExeVer;
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
     EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 10u);
+    AppState().m_strExeVer = version;
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
+    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
+}
+
+TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
+{
+    // The run reads its set as a file beside the test database.
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the regression run reads its set from a file";
+    ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
+    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
+    const QString version = AppState().m_strExeVer;
+    ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
+
+    // The units of the run and their figures in the window.
+    struct Opened {
+        int offerId, unitRowId;
+        std::vector<std::string> figures;
+        double price, weight;
+        int length;
+        std::vector<std::array<double, 3>> sections; // length, weight, price
+    };
+    std::vector<Opened> units;
+    {
+        CDynamicCommand q;
+        ASSERT_TRUE(Unit().OffersDatabase()->QueryQuietly(
+            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1 "
+                              "ORDER BY IDOffer, IDOfferRighe"),
+            {}));
+        for (; !q.IsEOF(); q.MoveNext())
+            units.push_back({q.GetLong(1), q.GetLong(2), {}, 0.0, 0.0, 0, {}});
+    }
+    ASSERT_GE(units.size(), 10u);
+    for (Opened &unit : units) {
+        ASSERT_TRUE(Unit().OpenOffer(unit.offerId, unit.unitRowId)) << qPrintable(boxes());
+        Unit().IDOfferRighe = unit.unitRowId;
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        Unit().CalcPriceSheet(true, nullptr);
+        COffer &u = Unit();
+        unit.figures = Figures(u);
+        unit.price = CurrencyToDouble(u.m_curUnitPrice);
+        unit.weight = u.m_dUnitWeight;
+        unit.length = u.CalcUnitLength();
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            unit.sections.push_back({double(u.GetSection(i)->GetLength()), u.GetSection(i)->GetWeight(),
+                                     CurrencyToDouble(u.GetSection(i)->GetTotalPrice())});
+    }
+
+    // An installation of the run: its test database, and the set (these
+    // offers) as the run's file.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    {
+        QFile database(work.filePath(QStringLiteral("archivi_test.db")));
+        ASSERT_TRUE(database.open(QIODevice::WriteOnly)); // an empty SQLite file
+    }
+    QFile link(work.filePath(QStringLiteral("testDB.udl")));
+    ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+    link.write("Driver=QSQLITE;Database=archivi_test.db\n");
+    link.close();
+    CDataSource source;
+    CDBOfferte test;
+    ASSERT_TRUE(zolva::autotest::OpenTestDatabase(link.fileName(), source, test));
+    ASSERT_TRUE(zolva::autotest::CreateTestSchema(test));
+    ASSERT_TRUE(QDir().mkpath(work.filePath(QStringLiteral("set"))));
+    ASSERT_TRUE(QFile::link(m_db->Path(), work.filePath(QStringLiteral("set/offertetest.mdb"))));
+
+    FrameAutoTestHost host(*frame);
+    AutoTestRequest request;
+    request.bSaveResults = true;
+    request.dSpeedMin = request.dSpeedMax = 2.5;
+    request.nOfferFrom = request.nUnitId = request.nOfferTo = 0;
+    request.strTestDbPath = work.filePath(QStringLiteral("set"));
+    zolva::autotest::AutoTestEnvironment env;
+    env.workingFolder = work.path();
+    env.company = 421;
+    env.companyCode = QStringLiteral("421");
+    EXPECT_EQ(zolva::autotest::RunAutoTest(host, request, env), 1);
+    Unit().m_bTestRunning = 0;
+    ASSERT_GT(request.nNewTestId, 0);
+
+    // What the run recorded of each unit and each of its sections is what
+    // the window shows of it.
+    for (const Opened &unit : units) {
+        SCOPED_TRACE(unit.figures[0]);
+        CDynamicCommand row;
+        ASSERT_TRUE(test.QueryQuietly(row,
+                                      QStringLiteral("SELECT IDTESTROW, PREZZO, PESO, LUNGHEZZA FROM [TEST ROWS] WHERE "
+                                                     "IDTEST = ? AND IDRIGAOFFER = ?"),
+                                      {request.nNewTestId, unit.unitRowId}));
+        ASSERT_FALSE(row.IsEOF()) << "the run left out unit " << unit.unitRowId;
+        const int rowId = row.GetLong(1);
+        EXPECT_NEAR(row.GetValue(2).toDouble(), unit.price, 0.01);
+        EXPECT_NEAR(row.GetValue(3).toDouble(), unit.weight, 0.01);
+        EXPECT_EQ(row.GetLong(4), unit.length);
+        row.Close();
+        CDynamicCommand rows;
+        ASSERT_TRUE(test.QueryQuietly(rows,
+                                      QStringLiteral("SELECT PROGR, LEN, PESO, PREZZO FROM [TEST ROWS - SEZIONI] WHERE "
+                                                     "IDTESTROW = ? ORDER BY PROGR"),
+                                      {rowId}));
+        size_t count = 0;
+        for (; !rows.IsEOF(); rows.MoveNext(), ++count) {
+            const auto at = size_t(rows.GetLong(1));
+            ASSERT_LT(at, unit.sections.size());
+            SCOPED_TRACE(unit.figures[at + 1]);
+            EXPECT_EQ(rows.GetValue(2).toDouble(), unit.sections[at][0]);
+            EXPECT_NEAR(rows.GetValue(3).toDouble(), unit.sections[at][1], 0.01);
+            EXPECT_NEAR(rows.GetValue(4).toDouble(), unit.sections[at][2], 0.01);
+        }
+        EXPECT_EQ(count, unit.sections.size());
+    }
+    test.ReleaseSession();
+    source.Release();
     AppState().m_strExeVer = version;
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
