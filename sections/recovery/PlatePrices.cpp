@@ -56,8 +56,6 @@ bool CRecupStaticoSect::HasPriceLines()
 {
     if (CBaseSect::HasPriceLines())
         return true;
-    if (!m_pDamperForm)
-        return false;
     for (CBaseSect *damper : m_pDampers)
         if (damper->CBaseSect::HasPriceLines())
             return true;

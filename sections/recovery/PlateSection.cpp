@@ -462,10 +462,11 @@ double CRecupStaticoSect::GetPressureDrop(int side)
 {
     if (m_nLastMachineId == -1)
         return 0.0;
-    const bool dampers = m_pDamperForm != nullptr;
+    // The dampers are the section's own, with or without their form: the
+    // figures may not depend on whether a window was opened on them.
     if (side != 0) {
         double drop = m_risultato.dpEspulsa;
-        if (dampers && Damper(2).GetAccessoryValue(227) != 743)
+        if (Damper(2).GetAccessoryValue(227) != 743)
             drop += StandardLoss(25);
         return drop;
     }
@@ -477,12 +478,10 @@ double CRecupStaticoSect::GetPressureDrop(int side)
     // A bank that found no layout has no drop to add (its -1 is no figure).
     if (HasFilter() && bank.IsCalculated())
         drop += bank.GetPressureDrop(0);
-    if (dampers) {
-        if (Damper(1).GetAccessoryValue(121) == 315)
-            drop += StandardLoss(28);
-        if (Damper(0).GetAccessoryValue(227) != 743)
-            drop += StandardLoss(25);
-    }
+    if (Damper(1).GetAccessoryValue(121) == 315)
+        drop += StandardLoss(28);
+    if (Damper(0).GetAccessoryValue(227) != 743)
+        drop += StandardLoss(25);
     return drop;
 }
 
