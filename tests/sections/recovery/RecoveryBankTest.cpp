@@ -136,3 +136,23 @@ TEST(RecoveryBank, APlateBankPastTheLimitFillsItsDampersFace)
     ASSERT_TRUE(bank.IsCalculated());
     EXPECT_FALSE(bank.m_bPastLimit);
 }
+
+// The plate's dampers are its own: their losses count whether or not a
+// window has opened their form (the builder and the headless road gave the
+// return fan 15 Pa less than the window did).
+TEST(RecoveryBank, APlatesDamperLossesCountWithoutTheirForm)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    CRecupStaticoSect plate;
+    SetUpPlate(demo, plate, 4000);
+    ASSERT_EQ(plate.m_pDamperForm, nullptr);
+    plate.m_risultato.dpEspulsa = 80;
+    plate.Damper(2).SetAccessoryValue(227, 743);
+    const double without = plate.GetPressureDrop(1);
+    EXPECT_DOUBLE_EQ(without, 80.0);
+    plate.Damper(2).SetAccessoryValue(227, 742);
+    const double damperLoss = CatalogueBlocks().m_dPerdite[24]; // the standard loss 25
+    EXPECT_DOUBLE_EQ(plate.GetPressureDrop(1) - without, damperLoss);
+    EXPECT_GT(damperLoss, 0.0);
+}
