@@ -1131,6 +1131,28 @@ TEST_P(RunAroundStore, AnUnratedCoilIsSavedWithoutItsRowAndLoadsAsANewOne)
     EXPECT_EQ(back->TipoRecupero, fresh.TipoRecupero);
 }
 
+TEST_P(RunAroundStore, ACoilOfNoTubeOrFinChoiceLoadsWithNone)
+{
+    // -1 is what a coil never given a choice saves; read as a choice it was
+    // a 65.5 mm fin the rating library refuses.
+    coil->Ranghi = 8;
+    coil->TipoRecupero = 0;
+    coil->SELTUBO = coil->SELALETTA = coil->SELTUBOREC = coil->SELALETTAREC = -1;
+    ASSERT_TRUE(coil->Save(1, 905, 0, m_db->Db())) << qPrintable(boxes());
+    const auto back = Reload(905);
+    EXPECT_EQ(back->SELTUBO, -1);
+    EXPECT_EQ(back->SELALETTA, -1);
+    EXPECT_EQ(back->SELTUBOREC, -1);
+    EXPECT_EQ(back->SELALETTAREC, -1);
+    // The other unit's coil read as the second coil of a pair across units.
+    CBatteriaRecuperoSect other;
+    other.SetOffer(&unit);
+    other.SELALETTAREC = 65536 + 110;
+    other.LoadSecondCoil(-1, 905, 1);
+    EXPECT_EQ(other.SELALETTAREC, -1);
+    EXPECT_EQ(other.SELTUBOREC, -1);
+}
+
 TEST_P(RunAroundStore, TheSaveKeepsThePairLinkOfTheOtherUnit)
 {
     // The supply-side coil of another unit row, linked to this coil's old row.
