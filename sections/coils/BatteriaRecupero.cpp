@@ -296,7 +296,7 @@ int CBatteriaRecuperoSect::LoadSecondCoil(int, int otherId, int kind)
             TIPOTUBO1 = row.Short(7);
             TIPOALETTA1 = row.Short(8);
             SELTUBOREC = !row.IsNull(46) && SELTUBOREC != 0 ? row.Int(44) : -1;
-            if (row.IsNull(47) || row.Int(47) == 0)
+            if (row.IsNull(47) || row.Int(47) <= 0 || row.Int(45) <= 0)
                 SELALETTAREC = SELTUBOREC = -1;
             else
                 SELALETTAREC = FinThicknessRule(row.Int(45));

@@ -139,7 +139,8 @@ bool CBatteriaRecuperoSect::Load(CDynamicCommand &rows, int offerRowId, int sect
     TipoTubo = r.Short(7);
     TipoAletta = r.Short(8);
     SELTUBO = null(44) || r.Int(44) == 0 ? -1 : r.Int(44);
-    if (null(45) || r.Int(45) == 0)
+    // A coil of no fin choice is saved with -1, which no thickness rule reads.
+    if (null(45) || r.Int(45) <= 0)
         SELALETTA = SELTUBO = -1;
     else
         SELALETTA = FinThicknessRule(r.Int(45));
@@ -194,7 +195,7 @@ bool CBatteriaRecuperoSect::Load(CDynamicCommand &rows, int offerRowId, int sect
         TIPOTUBO1 = r.Short(26);
         TIPOALETTA1 = r.Short(27);
         SELTUBOREC = null(46) || SELTUBOREC == 0 ? -1 : r.Int(46);
-        if (null(47) || r.Int(47) == 0)
+        if (null(47) || r.Int(47) <= 0)
             SELALETTAREC = SELTUBOREC = -1;
         else
             SELALETTAREC = FinThicknessRule(r.Int(47));

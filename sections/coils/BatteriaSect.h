@@ -328,6 +328,8 @@ public:
     bool IsCalculated() override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
+    // The pair rated again with the stored inputs (zolva::coils::RateLoadedPair).
+    void RecalculateOpened() override;
     double GetErpRecoveryValue(int line) override;
     bool IsErpRecovery() override { return TipoRecupero == 0 || TipoRecupero == 1; }
     double GetRecoveryEfficiencyPercent() override;

@@ -10,6 +10,10 @@
 #include "sections/coils/CoilRating.h"
 #include "sections/coils/CondRating.h"
 #include "sections/coils/DxRating.h"
+#include "sections/coils/PairRating.h"
+#include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
+#include "model/Offer.h"
 #include "model/SectionTypes.h"
 
 #include <algorithm>
@@ -98,6 +102,55 @@ bool RateLoadedCoil(CBatteriaSect &coil)
     return rating.Run(s) && rating.DisplayPrice() >= 0.0;
 }
 
+namespace {
+
+// The other unit's coil the pair list of the coil's form selects: a
+// return-side coil picks a supply-side coil of its offer, a supply-side coil
+// shows the return-side coil that picked it. Its unit row, or -1.
+int ListedPairRow(const CBatteriaRecuperoSect &coil)
+{
+    COffer *u = coil.GetOffer();
+    CDBCmdBase *db = u ? u->OffersDatabase() : nullptr;
+    if (!db || coil.OFFSECONDBATT < 0)
+        return -1;
+    CDynamicCommand cmd;
+    if (!db->QueryQuietly(cmd,
+                          QStringLiteral("SELECT OFFERTE_RIGHE.IDOfferRighe FROM OFFERTE_RIGHE JOIN SEZIONE_BATTERIERECUPERO "
+                                         "ON OFFERTE_RIGHE.IDOfferRighe = SEZIONE_BATTERIERECUPERO.IDOffer WHERE "
+                                         "OFFERTE_RIGHE.IDOffer = ? AND SEZIONE_BATTERIERECUPERO.TIPORECUPERO = ? AND "
+                                         "SEZIONE_BATTERIERECUPERO.IDSEZOFFERTA = ?"),
+                          {u->IDOffer, coil.TipoRecupero == 0 ? 1 : 0, coil.OFFSECONDBATT})
+        || cmd.IsEOF() || cmd.GetLong(1) == u->IDOfferRighe)
+        return -1;
+    return cmd.GetLong(1);
+}
+
+} // namespace
+
+bool RateLoadedPair(CBatteriaRecuperoSect &coil)
+{
+    if (coil.TipoRecupero == 2 || coil.Ranghi <= 0 || !coil.m_bCalculated)
+        return false;
+    // A return-side coil with its partner in the unit is rated by the partner's rating.
+    if (CBatteriaRecuperoSect *partner = coil.FindPartner(); partner && coil.TipoRecupero == 1)
+        return partner->m_bPairCalculated;
+    PairFormState state;
+    state.kind = coil.TipoRecupero;
+    state.make = coil.marca;
+    if (const int row = ListedPairRow(coil); row >= 0) {
+        state.pairSectionId = coil.OFFSECONDBATT;
+        state.pairOfferId = coil.GetOffer()->IDOffer;
+        state.pairRowId = row;
+        // The supply-side coil's form reads the picking coil's row afresh.
+        if (coil.TipoRecupero == 0)
+            coil.LoadSecondCoil(-1, coil.OFFSECONDBATT, 0);
+    }
+    CPairRating rating(coil, LoadedPairLibrary());
+    return rating.Run(state);
+}
+
 } // namespace zolva::coils
 
 void CBatteriaSect::RecalculateOpened() { zolva::coils::RateLoadedCoil(*this); }
+
+void CBatteriaRecuperoSect::RecalculateOpened() { zolva::coils::RateLoadedPair(*this); }

@@ -55,6 +55,13 @@ void ForceFrame(std::int32_t tubeChoice, std::int32_t &frame)
 std::int32_t TubeOrDefault(std::int32_t choice) { return choice < 0 ? 400 : choice; }
 std::int32_t FinOrDefault(std::int32_t choice) { return choice < 0 ? 65536 + 110 : choice; }
 
+// The finned height the library rated: the geometry's below the face,
+// or what the overall-size mode's result gave.
+double RatedHeight(const CBatteriaRecuperoSect &c, bool overall)
+{
+    return overall ? double(c.m_nFinnedHeight) : CBatteriaRecuperoSect::RoundHeightFor(c.m_nFinnedHeight, c.TipoBatt);
+}
+
 double VelocityOf(double flow, double width, double height)
 {
     const double area = width * height / 1'000'000.0;
@@ -456,10 +463,12 @@ void CPairRating::GatherPairInputs(PairFormState &state, PairInputBlock &b)
         copyInto(p, c);
         p.TipoGlic = c.TipoGlic;
         p.PercGlicole = c.PercGlicole;
-        if (!overall)
-            p.m_nFinnedHeight = std::int16_t(CBatteriaRecuperoSect::RoundHeightFor(p.m_nFinnedHeight, p.TipoBatt));
         ForceFrame(TubeOrDefault(p.SELTUBO), p.telaio);
         copyInto(c, p);
+        // The library rates the partner at its geometry's height; the
+        // partner keeps its face's, which its unit's next calculation checks.
+        if (!overall)
+            c.ALTEZZA1 = CBatteriaRecuperoSect::RoundHeightFor(c.ALTEZZA1, c.TIPOBATT1);
         c.SELTUBOREC = p.SELTUBO;
         c.SELALETTAREC = p.SELALETTA;
         b[19] = c.PORTATA1 * corr;
@@ -735,7 +744,7 @@ void CPairRating::WriteCoilResults(PairFormState &state, CBatteriaRecuperoSect *
     c.m_nQuotaD = std::int16_t(R(39));
     c.m_dRowDepth = R(40) != 0.0 ? R(40) : c.Ranghi * (c.TipoBatt == 2 ? 26.0 : 30.0) - (c.TipoBatt == 2 ? 26.0 : 30.0);
     c.m_dResult66 = R(41) != 0.0 ? R(41)
-                                 : c.m_nFinnedHeight - (c.TipoBatt == 2 ? 13.0 : 15.0) - c.GetConnectionSize(true) / 2.0;
+                                 : RatedHeight(c, overall) - (c.TipoBatt == 2 ? 13.0 : 15.0) - c.GetConnectionSize(true) / 2.0;
     c.m_dDrawHeight = flip ? R(62) : R(63);
     c.m_dDrawLength = flip ? R(64) : R(65);
     c.m_dCoilOverallWidth = R(17);
@@ -777,9 +786,11 @@ void CPairRating::WriteCoilSizes(bool flip, bool overall)
 {
     CBatteriaRecuperoSect &c = m_coil;
     const auto R = [&](int k) { return m_result.Number(k); };
+    // The coil is rated at its geometry's height; its finned height stays the
+    // face's, as a water coil's does, or the unit's next calculation takes
+    // the face for a change and drops the rating.
     double h = CBatteriaRecuperoSect::RoundHeightFor(c.m_nFinnedHeight, c.TipoBatt);
     double h2 = CBatteriaRecuperoSect::RoundHeightFor(c.ALTEZZA1, c.TIPOBATT1);
-    c.m_nFinnedHeight = std::int16_t(h);
     c.ALTEZZA1 = h2;
     c.m_dDrawHeight = h;
     if (overall) {
@@ -837,7 +848,7 @@ void CPairRating::WritePartnerResults(CBatteriaRecuperoSect &p, bool overall)
     p.m_nQuotaD = std::int16_t(R(49));
     p.m_dRowDepth = R(50) != 0.0 ? R(50) : p.Ranghi * (p.TipoBatt == 2 ? 26.0 : 30.0) - (p.TipoBatt == 2 ? 26.0 : 30.0);
     p.m_dResult66 = R(51) != 0.0 ? R(51)
-                                 : p.m_nFinnedHeight - (p.TipoBatt == 2 ? 8.0 : 15.0) - p.GetConnectionSize(true) / 2.0;
+                                 : RatedHeight(p, overall) - (p.TipoBatt == 2 ? 8.0 : 15.0) - p.GetConnectionSize(true) / 2.0;
     p.Spessore = std::int16_t(R(52));
     p.m_dTubeWall = R(53);
     p.m_dFinThickness = R(54);

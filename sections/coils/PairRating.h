@@ -63,6 +63,11 @@ struct PairFormState {
     bool partnerRated = false;     // the partner was written (hint 1083)
 };
 
+// A loaded run-around coil rated again with its stored inputs, as its form
+// rates it when its unit opens (the rated figures are not stored); false when
+// it holds no rating or the rating refused it.
+bool RateLoadedPair(CBatteriaRecuperoSect &coil);
+
 class CPairRating {
 public:
     CPairRating(CBatteriaRecuperoSect &coil, PairLibrary library);

@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <memory>
+#include <vector>
 
 namespace zs = zolva::suppliers;
 using namespace zolva::coils;
@@ -574,6 +576,97 @@ TEST_F(RunAroundUnit, GeometryComparisonKeepsTheCheaperAndP40OnATie)
 
 namespace {
 
+// What a rating gives a coil and the unit's price reads.
+std::vector<double> RatedFigures(const CBatteriaRecuperoSect &c)
+{
+    return {double(c.Ranghi), double(c.Potenza), c.Tgout,         c.DpAir,          c.EFFRECUPERO,
+            c.m_dSelectedPrice, c.m_dCoilWeight,  c.Velgas,        c.m_dPairVelgas,  c.m_dResult66,
+            double(c.m_nFinnedLength), double(c.m_nFinnedHeight), c.ALTEZZA1};
+}
+
+} // namespace
+
+// A face height off the geometry's step (P60: 1190 mm, rated at 1140): the
+// rating keeps the face's finned height, so the unit's next calculation
+// keeps the rating, and rating again or the opening's rating gives the same
+// coils.
+TEST_F(RunAroundUnit, ARatedPairStaysRatedThroughTheUnitsNextCalculation)
+{
+    struct Case {
+        const char *what;
+        bool partnerInUnit;
+    };
+    for (const Case &k : {Case{"both coils in the unit", true}, Case{"a return-side coil of a pair across units", false}}) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        unit->Alt1 = unit->Alt1Rip = 1190;
+        std::vector<CBatteriaRecuperoSect *> coils;
+        CBatteriaRecuperoSect *rated = nullptr;
+        if (k.partnerInUnit) {
+            rated = AddCoil(0, -5.0, 80.0);
+            coils = {rated, AddCoil(1, 20.0, 50.0)};
+        } else {
+            rated = AddCoil(1, 20.0, 50.0);
+            rated->TGIN1 = -5.0;
+            rated->UMGIN1 = 80.0;
+            rated->PORTATA1 = 10000.0;
+            rated->BASE1 = 1650.0;
+            rated->ALTEZZA1 = 1190.0;
+            rated->TIPOBATT1 = 1;
+            rated->PASSOALETTE1 = 2.5;
+            rated->RANGHI1 = 8;
+            coils = {rated};
+        }
+        for (CBatteriaRecuperoSect *c : coils)
+            c->TipoBatt = 1;
+        PairFormState state = State(rated->TipoRecupero);
+        CPairRating rating(*rated, Library());
+        ASSERT_TRUE(rating.Run(state)) << rating.MessageIds().size();
+        // Rated at the geometry's height, the face's kept.
+        EXPECT_EQ(rating.Input()[13], 1140.0);
+        std::vector<std::vector<double>> figures;
+        for (CBatteriaRecuperoSect *c : coils) {
+            EXPECT_TRUE(c->IsCalculated());
+            EXPECT_EQ(c->m_nFinnedHeight, 1190);
+            EXPECT_NEAR(c->Velgas, 10000.0 / 3600.0 / (1.65 * 1.14), 1e-9);
+            figures.push_back(RatedFigures(*c));
+        }
+        const auto expectAsRated = [&](const char *after) {
+            for (size_t i = 0; i < coils.size(); ++i) {
+                EXPECT_TRUE(coils[i]->IsCalculated()) << after << ", coil " << i;
+                EXPECT_EQ(RatedFigures(*coils[i]), figures[i]) << after << ", coil " << i;
+            }
+        };
+        for (CBatteriaRecuperoSect *c : coils)
+            c->Calculate(unit->IDMacchina);
+        expectAsRated("the unit's next calculation");
+
+        PairFormState again = State(rated->TipoRecupero);
+        CPairRating second(*rated, Library());
+        ASSERT_TRUE(second.Run(again));
+        expectAsRated("rated again");
+
+        // As a load leaves them: calculated afresh, the pair not rated. The
+        // opening rates each coil in the unit's order; a return-side coil
+        // leaves it to its partner whichever comes first.
+        for (bool reversed : {false, true}) {
+            unit->IDMacchinaReale += 1;
+            for (CBatteriaRecuperoSect *c : coils) {
+                c->Calculate(unit->IDMacchina);
+                EXPECT_FALSE(c->IsCalculated());
+            }
+            std::vector<CBatteriaRecuperoSect *> order = coils;
+            if (reversed)
+                std::reverse(order.begin(), order.end());
+            for (CBatteriaRecuperoSect *c : order)
+                c->RecalculateOpened();
+            expectAsRated(reversed ? "opened, the return side first" : "opened");
+        }
+    }
+}
+
+namespace {
+
 // A pair library whose every result slot k holds 100 + k (the summer
 // check's 300 + k) and whose texts name their slot: what each figure of the
 // coils is written from shows in its value.
@@ -1036,6 +1129,28 @@ TEST_P(RunAroundStore, AnUnratedCoilIsSavedWithoutItsRowAndLoadsAsANewOne)
     EXPECT_EQ(back->m_nIdSezOfferta, 904);
     EXPECT_EQ(back->Ranghi, fresh.Ranghi);
     EXPECT_EQ(back->TipoRecupero, fresh.TipoRecupero);
+}
+
+TEST_P(RunAroundStore, ACoilOfNoTubeOrFinChoiceLoadsWithNone)
+{
+    // -1 is what a coil never given a choice saves; read as a choice it was
+    // a 65.5 mm fin the rating library refuses.
+    coil->Ranghi = 8;
+    coil->TipoRecupero = 0;
+    coil->SELTUBO = coil->SELALETTA = coil->SELTUBOREC = coil->SELALETTAREC = -1;
+    ASSERT_TRUE(coil->Save(1, 905, 0, m_db->Db())) << qPrintable(boxes());
+    const auto back = Reload(905);
+    EXPECT_EQ(back->SELTUBO, -1);
+    EXPECT_EQ(back->SELALETTA, -1);
+    EXPECT_EQ(back->SELTUBOREC, -1);
+    EXPECT_EQ(back->SELALETTAREC, -1);
+    // The other unit's coil read as the second coil of a pair across units.
+    CBatteriaRecuperoSect other;
+    other.SetOffer(&unit);
+    other.SELALETTAREC = 65536 + 110;
+    other.LoadSecondCoil(-1, 905, 1);
+    EXPECT_EQ(other.SELALETTAREC, -1);
+    EXPECT_EQ(other.SELTUBOREC, -1);
 }
 
 TEST_P(RunAroundStore, TheSaveKeepsThePairLinkOfTheOtherUnit)
