@@ -41,6 +41,298 @@ struct LineState {
     }
 };
 
+// One pass of the module layout: the sections walked along their lines,
+// each line's module closed after a junction or at its line's end, then
+// the lines left open and the technical compartment.
+class ModuleLayout {
+public:
+    ModuleLayout(COffer &o, bool keepExtraLengths);
+    bool Walk();
+    void CloseOpenLines();
+    void AddTechnicalCompartment();
+
+private:
+    void Place(int p, CBaseSect *s, LineState &st, double &L, double w);
+    void Close(int p, CBaseSect *s, LineState &st, bool upper, bool joint, bool endRule, double L, double w);
+    bool FinishPart(infoPannelliSezione &Rk, int k, LineState &st, double adj, double L, double w, int p,
+                    CBaseSect *prev);
+    void MarkUpper(infoPannelliSezione &Rk, int k, int C, int p, CBaseSect *s, CBaseSect *prev, bool joint,
+                   bool upper);
+    void RecordMarkers(const infoPannelliSezione &Rk, int k, int C, int p, CBaseSect *s, CBaseSect *prev, bool joint);
+
+    COffer &o;
+    const bool keepExtraLengths;
+    const int N;
+    const bool exec3;
+    const double T, T0, A;
+    const bool stacked;
+    const int W1;
+    const double H1, upperY, TB;
+    CBaseSect *const split;
+    const int m; // the line end's index
+    const bool endsAtPlenum, endsAtFan;
+    std::array<LineState, 2> lines; // 0 lower, 1 upper
+    int M1 = -1, M2 = -1;
+    double S = 0.0;
+};
+
+ModuleLayout::ModuleLayout(COffer &o, bool keepExtraLengths)
+    : o(o), keepExtraLengths(keepExtraLengths), N(o.m_nSectionCount), exec3(o.ESECUZIONE == 3),
+      T(o.GetPanelThickness(true)), T0(exec3 ? 0.0 : o.GetPanelThickness(false)), A(o.GetProfileAllowance()),
+      stacked(o.Verticale != 0), W1(o.GetWidthAt(99)), H1(o.GetHeightAt(99)), upperY(o.GetInnerHeightAt(99) + 2 * T),
+      TB(exec3 ? o.GetPanelThickness(true) : o.GetPanelThickness(false)),
+      split(o.PosRipresa == -1 ? nullptr : o.GetSection(o.PosRipresa)), m(o.m_nLineEndIndex),
+      endsAtPlenum(m != -1 && o.m_bLineEndAtPlenum), endsAtFan(m != -1 && !o.m_bLineEndAtPlenum)
+{
+    lines[0].F = 1;
+    lines[0].E = 0;
+    if (stacked) {
+        S = (split ? split->GetLength() : 0) + o.CalcLineLength(true) + 2 * T0;
+        lines[0].X = S;
+    }
+}
+
+// The sections in order; false at a section without a length.
+bool ModuleLayout::Walk()
+{
+    for (int p = 1; p <= N; ++p) {
+        CBaseSect *s = o.GetSection(p - 1);
+        if (!keepExtraLengths)
+            s->m_nLengthAddition = 0;
+        s->m_dOpeningSumA = s->m_dOpeningSumB = 0.0;
+        double L = s->GetLength();
+        if (L < 0)
+            return false;
+        const bool upper = s->m_bUpperLevel != 0;
+        LineState &st = lines[upper ? 1 : 0];
+        const bool joint = s->m_nType == SECT_JOINT;
+        const double w = s->GetWeight();
+        if (s->IsFirstOfLine())
+            st.F = p;
+
+        if (!joint)
+            Place(p, s, st, L, w);
+
+        const bool endRule = (split && !stacked && IsRecovery(split) && s->IsLastBeforeSplit()) ||
+                             (s->m_nType != SECT_FAN && s->IsLastOfLine() && p > 1) || p == N;
+        if (!joint && !endRule)
+            continue;
+        Close(p, s, st, upper, joint, endRule, L, w);
+    }
+    return true;
+}
+
+// The section into each part record of its line's module; L grows by the
+// third part's length.
+void ModuleLayout::Place(int p, CBaseSect *s, LineState &st, double &L, double w)
+{
+    for (int k = 0; k < 4; ++k) {
+        infoPannelliSezione &Rk = st.rec[size_t(k)];
+        Rk.m_dLength = st.R;
+        Rk.m_nPart = k;
+        Rk.m_arrSections.push_back(s);
+        if (p == o.PosRipresa + 1)
+            Rk.m_bHasSplit = 1;
+        s->AdjustModuleLayout(Rk);
+        if (!Rk.m_bActive)
+            continue;
+        s->m_rcDraw = QRect();
+        s->m_rcSideOutline = {st.R, 0.0, st.R + L, double(o.GetHeightAt(p)) + A};
+        s->m_rcPlanOutline = {st.R, 0.0, st.R + L, double(o.GetWidthAt(p)) + A};
+        if (keepExtraLengths)
+            s->ResetDrawRect(&Rk);
+        if (k == 2)
+            L += 2 * T0 + Rk.m_dLength;
+    }
+    st.E = p;
+    st.G += w;
+    double h = s->GetHeight();
+    if (stacked && p < o.PosRipresa)
+        h = o.AltezzaMacchina - A - H1;
+    st.R += L;
+    st.Hm = std::max(st.Hm, h);
+}
+
+// Closing the line's module after p.
+void ModuleLayout::Close(int p, CBaseSect *s, LineState &st, bool upper, bool joint, bool endRule, double L, double w)
+{
+    st.E = p;
+    CBaseSect *prev = o.GetPrevSectionOnLine(p, 1);
+    bool reduced = false;
+    for (int k = 0; k < 4; ++k) {
+        infoPannelliSezione &Rk = st.rec[size_t(k)];
+        const int C = int(o.m_arrModules.size());
+        double adj = 0.0;
+        if (!joint && endRule) {
+            adj = exec3 ? A / 2 : 2 * T0;
+            // Once per closing, not at every part: the parts of one section
+            // share the line's length, and a reduction per part would leave
+            // later parts short by L each (below zero) and X behind.
+            if (!reduced) {
+                st.R -= L;
+                st.G -= w;
+                reduced = true;
+            }
+        }
+        if (exec3) {
+            if (prev && prev == split && stacked && !upper)
+                adj += A / 2;
+            for (const CBaseSect *in : Rk.m_arrSections) {
+                const bool first = stacked ? in->GetPosition() == 1
+                                           : (in->GetPosition() == o.GetFirstLowerPos() && !in->m_bUpperLevel);
+                if (first)
+                    adj += A / 2;
+            }
+        }
+        if (!Rk.m_bHasSplit) {
+            Rk.m_dOffsetX = (stacked && p <= o.PosRipresa) ? S - st.R - 2 * T0 : st.X;
+        } else {
+            if (stacked && p <= o.PosRipresa + 2)
+                st.X -= st.R + 2 * T0;
+            Rk.m_dOffsetX = st.X;
+        }
+        Rk.m_dOffsetY = upper ? upperY : 0.0;
+
+        if (!FinishPart(Rk, k, st, adj, L, w, p, prev))
+            break;
+        MarkUpper(Rk, k, C, p, s, prev, joint, upper);
+        o.m_arrModules.push_back(Rk);
+        RecordMarkers(Rk, k, C, p, s, prev, joint);
+        Rk.Reset();
+    }
+
+    if ((stacked && p <= o.PosRipresa) || (endsAtPlenum && p == m + 1))
+        st.X -= 2 * T0 + st.R;
+    else
+        st.X += 2 * T0 + st.R;
+    CBaseSect *next = o.GetNextSectionOnLine(p, 1);
+    st.F = next ? next->GetPosition() : N + 1;
+    st.Restart();
+}
+
+// The part's length and sizes; false when an inactive part ends the closing.
+bool ModuleLayout::FinishPart(infoPannelliSezione &Rk, int k, LineState &st, double adj, double L, double w, int p,
+                              CBaseSect *prev)
+{
+    if (k == 0) {
+        Rk.m_dWeight = st.G + w;
+        o.FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
+    } else if (IsType(split, SECT_MIXING_BOX_3)) {
+        if (!Rk.m_bActive)
+            return false;
+        // Length 0 keeps the length that the section's hook gave.
+        if (IsMixingBox(prev) && !stacked)
+            o.FinishModule(Rk, 0.0, st.Hm, W1, st.F, p);
+    } else {
+        if (!Rk.m_bActive)
+            return false;
+        o.FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
+    }
+    return true;
+}
+
+// Which level the part lies on: the line's, past the line end, and the
+// recoveries' parts of the other line.
+void ModuleLayout::MarkUpper(infoPannelliSezione &Rk, int k, int C, int p, CBaseSect *s, CBaseSect *prev, bool joint,
+                             bool upper)
+{
+    Rk.m_bUpper = upper ? 1 : 0;
+    if (endsAtFan && p > m)
+        Rk.m_bAfterLineEnd = 1;
+    if (m != -1 && p > m + 2)
+        Rk.m_bUpper = 1;
+    if (o.PosRipresa != -1 && split) {
+        const int splitType = split->m_nType;
+        if (!stacked && k > 0 &&
+            (IsType(s, SECT_PLATE_RECOVERY) ||
+             (joint && IsType(prev, SECT_PLATE_RECOVERY) && splitType == SECT_PLATE_RECOVERY))) {
+            if (k == 1 && M1 == C - 1) {
+                Rk.m_bUpper = 1;
+            } else if (k == 2) {
+                Rk.m_bUpper = 1;
+                const double grow = 2 * TB + Rk.m_dLength;
+                lines[1].X += grow;
+                if (M1 == C - 3 && !upper)
+                    lines[1].X += grow;
+            }
+        }
+        if (stacked && (k == 1 || k == 3) && (IsRecovery(s) || (joint && IsRecovery(split)))) {
+            if (IsRecovery(s) || (IsRecovery(prev) && M1 == C - 1))
+                Rk.m_bUpper = 1;
+        }
+        if (!stacked && k == 1 &&
+            (IsType(s, SECT_ROTARY_RECOVERY) || (joint && splitType == SECT_ROTARY_RECOVERY))) {
+            if (IsType(s, SECT_ROTARY_RECOVERY) || (IsType(prev, SECT_ROTARY_RECOVERY) && M1 == C - 1))
+                Rk.m_bUpper = 1;
+        }
+    }
+    if (endsAtPlenum && p == m + 2)
+        Rk.m_bUpper = 0;
+    if (Rk.m_bUpper || (Rk.m_bBeforeSplit && !IsMixingBox(s)))
+        Rk.m_dOffsetY = upperY;
+}
+
+// The module indexes the later parts look back to (M1, M2), once the part
+// at index C is stored.
+void ModuleLayout::RecordMarkers(const infoPannelliSezione &Rk, int k, int C, int p, CBaseSect *s, CBaseSect *prev,
+                                 bool joint)
+{
+    if (stacked && k == 1 && (IsMixingBox(s) || Rk.m_bHasSplit)) {
+        M1 = C;
+        std::vector<CBaseSect *> &list = o.m_arrModules.back().m_arrSections;
+        const long drop = long(lines[0].rec[1].m_arrSections.size()) - 1;
+        if (drop > 0)
+            list.erase(list.begin(), list.begin() + std::min<long>(drop, long(list.size())));
+    }
+    if (!stacked && k == 0 && IsRecovery(s))
+        M1 = C;
+    if (!stacked && k == 2 && IsRecovery(s))
+        M2 = C;
+    if (stacked && k == 1 && IsType(s, SECT_PLATE_RECOVERY))
+        M1 = C;
+    if (joint && IsRecovery(prev)) {
+        if (k == 0 && M1 == -1)
+            M1 = C;
+        if (k == 2 && M2 == -1)
+            M2 = C;
+    }
+    if (endsAtPlenum && p == m + 1 && k == 1)
+        M1 = C;
+}
+
+// A line whose last module never closed (it ends at a fan that is not the
+// unit's last section).
+void ModuleLayout::CloseOpenLines()
+{
+    CBaseSect *last = o.GetSection(-1);
+    for (int line = 0; line < 2; ++line) {
+        LineState &st = lines[size_t(line)];
+        if (st.F < 0 || st.F > N - 1)
+            continue;
+        infoPannelliSezione &rec = st.rec[0];
+        if (!rec.m_bHasSplit)
+            rec.m_dOffsetX = (stacked && last->GetPosition() > o.PosRipresa) ? o.CalcLineLength(false) - st.R
+                                                                             : 2 * T0 + st.R;
+        else
+            rec.m_dOffsetX = st.X;
+        rec.m_dWeight = st.G + last->GetWeight();
+        o.FinishModule(rec, st.R + last->GetLength(), st.Hm, W1, st.F, st.E);
+        rec.m_bUpper = line == 1 ? 1 : 0;
+        o.m_arrModules.push_back(rec);
+    }
+}
+
+void ModuleLayout::AddTechnicalCompartment()
+{
+    if (!o.VanoTecnico)
+        return;
+    infoPannelliSezione rec;
+    o.FinishModule(rec, 600.0, upperY, o.CalcTechnicalCompartmentLength(), 0, 0);
+    rec.m_bFace = {1, 1, 1, 0, 1, 0};
+    rec.m_strModuleName = zolva::pricing::TechnicalCompartmentName();
+    o.m_arrModules.push_back(rec);
+}
+
 } // namespace
 
 namespace zolva::pricing {
@@ -58,231 +350,14 @@ bool COffer::LayoutModules(bool keepExtraLengths)
     m_arrModules.clear();
     if (m_arrCasingWeights.size() < size_t(kCasingWeightCount))
         m_arrCasingWeights.resize(size_t(kCasingWeightCount), 0.0);
-    const int N = m_nSectionCount;
-    if (N == 0)
+    if (m_nSectionCount == 0)
         return false;
 
-    const bool exec3 = ESECUZIONE == 3;
-    const double T = GetPanelThickness(true);
-    const double T0 = exec3 ? 0.0 : GetPanelThickness(false);
-    const double A = GetProfileAllowance();
-    const bool stacked = Verticale != 0;
-    const int W1 = GetWidthAt(99);
-    const double H1 = GetHeightAt(99);
-    const double upperY = GetInnerHeightAt(99) + 2 * T;
-    const double TB = exec3 ? GetPanelThickness(true) : GetPanelThickness(false);
-    CBaseSect *split = PosRipresa == -1 ? nullptr : GetSection(PosRipresa);
-    const int m = m_nLineEndIndex;
-    const bool endsAtPlenum = m != -1 && m_bLineEndAtPlenum;
-    const bool endsAtFan = m != -1 && !m_bLineEndAtPlenum;
-
-    std::array<LineState, 2> lines; // 0 lower, 1 upper
-    lines[0].F = 1;
-    lines[0].E = 0;
-    int M1 = -1, M2 = -1;
-    double S = 0.0;
-    if (stacked) {
-        S = (split ? split->GetLength() : 0) + CalcLineLength(true) + 2 * T0;
-        lines[0].X = S;
-    }
-
-    for (int p = 1; p <= N; ++p) {
-        CBaseSect *s = GetSection(p - 1);
-        if (!keepExtraLengths)
-            s->m_nLengthAddition = 0;
-        s->m_dOpeningSumA = s->m_dOpeningSumB = 0.0;
-        double L = s->GetLength();
-        if (L < 0)
-            return false;
-        const bool upper = s->m_bUpperLevel != 0;
-        LineState &st = lines[upper ? 1 : 0];
-        const bool joint = s->m_nType == SECT_JOINT;
-        const double w = s->GetWeight();
-        if (s->IsFirstOfLine())
-            st.F = p;
-
-        if (!joint) {
-            for (int k = 0; k < 4; ++k) {
-                infoPannelliSezione &Rk = st.rec[size_t(k)];
-                Rk.m_dLength = st.R;
-                Rk.m_nPart = k;
-                Rk.m_arrSections.push_back(s);
-                if (p == PosRipresa + 1)
-                    Rk.m_bHasSplit = 1;
-                s->AdjustModuleLayout(Rk);
-                if (!Rk.m_bActive)
-                    continue;
-                s->m_rcDraw = QRect();
-                s->m_rcSideOutline = {st.R, 0.0, st.R + L, double(GetHeightAt(p)) + A};
-                s->m_rcPlanOutline = {st.R, 0.0, st.R + L, double(GetWidthAt(p)) + A};
-                if (keepExtraLengths)
-                    s->ResetDrawRect(&Rk);
-                if (k == 2)
-                    L += 2 * T0 + Rk.m_dLength;
-            }
-            st.E = p;
-            st.G += w;
-            double h = s->GetHeight();
-            if (stacked && p < PosRipresa)
-                h = AltezzaMacchina - A - H1;
-            st.R += L;
-            st.Hm = std::max(st.Hm, h);
-        }
-
-        const bool endRule = (split && !stacked && IsRecovery(split) && s->IsLastBeforeSplit()) ||
-                             (s->m_nType != SECT_FAN && s->IsLastOfLine() && p > 1) || p == N;
-        if (!joint && !endRule)
-            continue;
-
-        // Closing the line's module after p.
-        st.E = p;
-        CBaseSect *prev = GetPrevSectionOnLine(p, 1);
-        bool reduced = false;
-        for (int k = 0; k < 4; ++k) {
-            infoPannelliSezione &Rk = st.rec[size_t(k)];
-            const int C = int(m_arrModules.size());
-            double adj = 0.0;
-            if (!joint && endRule) {
-                adj = exec3 ? A / 2 : 2 * T0;
-                // Once per closing, not at every part: the parts of one section
-                // share the line's length, and a reduction per part would leave
-                // later parts short by L each (below zero) and X behind.
-                if (!reduced) {
-                    st.R -= L;
-                    st.G -= w;
-                    reduced = true;
-                }
-            }
-            if (exec3) {
-                if (prev && prev == split && stacked && !upper)
-                    adj += A / 2;
-                for (const CBaseSect *in : Rk.m_arrSections) {
-                    const bool first = stacked ? in->GetPosition() == 1
-                                               : (in->GetPosition() == GetFirstLowerPos() && !in->m_bUpperLevel);
-                    if (first)
-                        adj += A / 2;
-                }
-            }
-            if (!Rk.m_bHasSplit) {
-                Rk.m_dOffsetX = (stacked && p <= PosRipresa) ? S - st.R - 2 * T0 : st.X;
-            } else {
-                if (stacked && p <= PosRipresa + 2)
-                    st.X -= st.R + 2 * T0;
-                Rk.m_dOffsetX = st.X;
-            }
-            Rk.m_dOffsetY = upper ? upperY : 0.0;
-
-            if (k == 0) {
-                Rk.m_dWeight = st.G + w;
-                FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
-            } else if (IsType(split, SECT_MIXING_BOX_3)) {
-                if (!Rk.m_bActive)
-                    break;
-                // Length 0 keeps the length that the section's hook gave.
-                if (IsMixingBox(prev) && !stacked)
-                    FinishModule(Rk, 0.0, st.Hm, W1, st.F, p);
-            } else {
-                if (!Rk.m_bActive)
-                    break;
-                FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
-            }
-
-            Rk.m_bUpper = upper ? 1 : 0;
-            if (endsAtFan && p > m)
-                Rk.m_bAfterLineEnd = 1;
-            if (m != -1 && p > m + 2)
-                Rk.m_bUpper = 1;
-            if (PosRipresa != -1 && split) {
-                const int splitType = split->m_nType;
-                if (!stacked && k > 0 &&
-                    (IsType(s, SECT_PLATE_RECOVERY) ||
-                     (joint && IsType(prev, SECT_PLATE_RECOVERY) && splitType == SECT_PLATE_RECOVERY))) {
-                    if (k == 1 && M1 == C - 1) {
-                        Rk.m_bUpper = 1;
-                    } else if (k == 2) {
-                        Rk.m_bUpper = 1;
-                        const double grow = 2 * TB + Rk.m_dLength;
-                        lines[1].X += grow;
-                        if (M1 == C - 3 && !upper)
-                            lines[1].X += grow;
-                    }
-                }
-                if (stacked && (k == 1 || k == 3) && (IsRecovery(s) || (joint && IsRecovery(split)))) {
-                    if (IsRecovery(s) || (IsRecovery(prev) && M1 == C - 1))
-                        Rk.m_bUpper = 1;
-                }
-                if (!stacked && k == 1 &&
-                    (IsType(s, SECT_ROTARY_RECOVERY) || (joint && splitType == SECT_ROTARY_RECOVERY))) {
-                    if (IsType(s, SECT_ROTARY_RECOVERY) || (IsType(prev, SECT_ROTARY_RECOVERY) && M1 == C - 1))
-                        Rk.m_bUpper = 1;
-                }
-            }
-            if (endsAtPlenum && p == m + 2)
-                Rk.m_bUpper = 0;
-            if (Rk.m_bUpper || (Rk.m_bBeforeSplit && !IsMixingBox(s)))
-                Rk.m_dOffsetY = upperY;
-
-            m_arrModules.push_back(Rk);
-            if (stacked && k == 1 && (IsMixingBox(s) || Rk.m_bHasSplit)) {
-                M1 = C;
-                std::vector<CBaseSect *> &list = m_arrModules.back().m_arrSections;
-                const long drop = long(lines[0].rec[1].m_arrSections.size()) - 1;
-                if (drop > 0)
-                    list.erase(list.begin(), list.begin() + std::min<long>(drop, long(list.size())));
-            }
-            if (!stacked && k == 0 && IsRecovery(s))
-                M1 = C;
-            if (!stacked && k == 2 && IsRecovery(s))
-                M2 = C;
-            if (stacked && k == 1 && IsType(s, SECT_PLATE_RECOVERY))
-                M1 = C;
-            if (joint && IsRecovery(prev)) {
-                if (k == 0 && M1 == -1)
-                    M1 = C;
-                if (k == 2 && M2 == -1)
-                    M2 = C;
-            }
-            if (endsAtPlenum && p == m + 1 && k == 1)
-                M1 = C;
-            Rk.Reset();
-        }
-
-        if ((stacked && p <= PosRipresa) || (endsAtPlenum && p == m + 1))
-            st.X -= 2 * T0 + st.R;
-        else
-            st.X += 2 * T0 + st.R;
-        CBaseSect *next = GetNextSectionOnLine(p, 1);
-        st.F = next ? next->GetPosition() : N + 1;
-        st.Restart();
-    }
-
-    // A line whose last module never closed (it ends at a fan that is not the
-    // unit's last section).
-    CBaseSect *last = GetSection(-1);
-    for (int line = 0; line < 2; ++line) {
-        LineState &st = lines[size_t(line)];
-        if (st.F < 0 || st.F > N - 1)
-            continue;
-        infoPannelliSezione &rec = st.rec[0];
-        if (!rec.m_bHasSplit)
-            rec.m_dOffsetX = (stacked && last->GetPosition() > PosRipresa) ? CalcLineLength(false) - st.R
-                                                                           : 2 * T0 + st.R;
-        else
-            rec.m_dOffsetX = st.X;
-        rec.m_dWeight = st.G + last->GetWeight();
-        FinishModule(rec, st.R + last->GetLength(), st.Hm, W1, st.F, st.E);
-        rec.m_bUpper = line == 1 ? 1 : 0;
-        m_arrModules.push_back(rec);
-    }
-
-    if (VanoTecnico) {
-        infoPannelliSezione rec;
-        FinishModule(rec, 600.0, upperY, CalcTechnicalCompartmentLength(), 0, 0);
-        rec.m_bFace = {1, 1, 1, 0, 1, 0};
-        rec.m_strModuleName = zolva::pricing::TechnicalCompartmentName();
-        m_arrModules.push_back(rec);
-    }
-
+    ModuleLayout layout(*this, keepExtraLengths);
+    if (!layout.Walk())
+        return false;
+    layout.CloseOpenLines();
+    layout.AddTechnicalCompartment();
     SyncModuleAccessorySections();
     return true;
 }

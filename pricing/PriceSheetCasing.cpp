@@ -40,37 +40,51 @@ struct Components {
     std::vector<infoCompStrut> &list;
 };
 
-} // namespace
+// One casing pass of the sheet: the steps share the unit's sizes, the
+// components, the running cost and the time rows read once per code.
+class CasingPass {
+public:
+    CasingPass(COffer &unit, CPriceSheetRun &run)
+        : unit(unit), run(run), c(unit), state(UnitPricingState(unit)), weights(unit.m_arrCasingWeights),
+          A(unit.GetProfileAllowance()), W(unit.GetWidthAt(99) + A), L(unit.m_nUnitLength), H(unit.AltezzaMacchina),
+          modules(unit.m_arrModules), n(double(modules.size())), e3(unit.IsExecutionType3(false))
+    {
+    }
+    void Profiles();
+    void Omegas();
+    double Edges();
+    void BaseFrame(double perimeter);
+    void Roof();
+    void GasketsAndSheets();
+    void Insulation();
+    void Joints();
+    void EyeBoltsAndFeet();
+    void RoofSheets();
+    COleCurrency cost;
 
-void CostCasing(COffer &unit, CPriceSheetRun &run)
-{
-    std::vector<double> &weights = unit.m_arrCasingWeights;
-    if (weights.size() < 11)
-        weights.resize(11, 0.0);
-    std::fill(weights.begin(), weights.begin() + 10, 0.0);
-    unit.ComputeCasing(false);
-
-    Components c(unit);
-    CUnitPricingState &state = UnitPricingState(unit);
-    for (auto &block : state.structureTimes)
-        std::fill(block.begin(), block.begin() + 20, 0.0);
-    COleCurrency cost, roofCost;
-    unit.m_dCasingMinutes = unit.m_dRoofExtraMinutes = 0.0;
-    unit.m_dBaseFrameWeight = unit.m_dBaseFrameArea = unit.m_dBaseFramePrice = unit.m_dBaseFrameLength = 0.0;
-    CComponentTimeRows rows; // one query per code over the whole sheet
-    const auto time = [&](int t, double quantity, const QString &code) {
+private:
+    double time(int t, double quantity, const QString &code)
+    {
         return InterpolateComponentTime(unit, rows, 0.0, state.structureTimes[size_t(t)].data(), quantity, code, true);
-    };
+    }
+    void Priced(int t, const QString &code, double quantity);
 
-    const double A = unit.GetProfileAllowance();
-    const double W = unit.GetWidthAt(99) + A;
-    const double L = unit.m_nUnitLength;
-    const double H = unit.AltezzaMacchina;
-    const auto &modules = unit.m_arrModules;
-    const double n = double(modules.size());
-    const bool e3 = unit.IsExecutionType3(false);
+    COffer &unit;
+    CPriceSheetRun &run;
+    Components c;
+    CUnitPricingState &state;
+    std::vector<double> &weights;
+    CComponentTimeRows rows; // one query per code over the whole sheet
+    COleCurrency roofCost;
+    const double A, W, L, H;
+    const std::vector<infoPannelliSezione> &modules;
+    const double n;
+    const bool e3;
+};
 
-    // Profiles (m).
+// Profiles (m).
+void CasingPass::Profiles()
+{
     for (const int t : {Component::Profile, Component::Profile4, Component::Profile2, Component::DoorProfile})
         c.q(t) = 0.0;
     for (const ProfiliDim &profile : unit.m_arrProfiliDim) {
@@ -105,8 +119,11 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
         weights[0] += c.q(t) * c.w(t);
         run.profileLength += c.q(t);
     }
+}
 
-    // Omega profiles: a share of the profiles by size.
+// Omega profiles: a share of the profiles by size.
+void CasingPass::Omegas()
+{
     if (!e3) {
         const int size = unit.NumeroMacchina;
         const double f = size <= 22 ? 0.2 : size <= 32 ? 0.25 : 0.33;
@@ -116,8 +133,12 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
         c.q(Component::Omega) = 0.0;
     }
     cost += c.a(Component::Omega);
+}
 
-    // Module edges (m).
+// Module edges (m), corners and the panel area; the modules' perimeter (m)
+// for the base frame.
+double CasingPass::Edges()
+{
     run.structureLength = 0.0;
     double perimeter = 0.0;
     for (const infoPannelliSezione &m : modules) {
@@ -137,8 +158,11 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
     for (const PannelliDim &size : unit.m_arrPannelliDim)
         panels += size.m_dW * size.m_dH * size.m_nCount / 1000000.0;
     run.panelArea = 1.15 * panels;
+    return perimeter;
+}
 
-    // Base frame.
+void CasingPass::BaseFrame(double perimeter)
+{
     c.q(Component::BaseFrame) = 0.0;
     if (unit.Basamento == 3 || unit.Basamento == 5) {
         const double sheet = unit.GetSheetThickness(-5, 1); // mm
@@ -164,8 +188,11 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
     unit.m_dBaseFramePrice = CurrencyToDouble(c.a(Component::BaseFrame));
     weights[5] = unit.m_dBaseFrameWeight;
     c.q(6) = c.q(7) = 0.0;
+}
 
-    // Roof (m²).
+// Roof (m²); its cost joins the sheet's with the roof sheets.
+void CasingPass::Roof()
+{
     if (unit.TETTOINCLINATO == 0)
         c.q(Component::Roof) = 0.0;
     else if (unit.TETTOINCLINATO == 1)
@@ -178,7 +205,10 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
         if (unit.TIPOTETTO == 1)
             roofCost -= DoubleToCurrency(RoundValue(14.0 * c.q(Component::Roof), 0));
     }
+}
 
+void CasingPass::GasketsAndSheets()
+{
     // Gaskets (m).
     const double gasket = 1.1 * (4.0 * W * n + 4.0 * L + 4.0 * H * n) / 1000.0;
     c.q(Component::Gasket) = gasket;
@@ -194,8 +224,11 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
     weights[4] += c.w(Component::OuterSheet) * c.q(Component::OuterSheet);
     unit.m_dCasingMinutes += time(Component::OuterSheet, run.panelArea, c.code(Component::OuterSheet));
     c.q(13) = c.q(14) = 0.0;
+}
 
-    // Insulation: foam by weight, or wool by area.
+// Insulation: foam by weight, or wool by area.
+void CasingPass::Insulation()
+{
     if (unit.Isolante == 1) {
         const int code = unit.SpessorePannelli;
         const double d = code == 1 ? 0.025 : code == 2 ? 0.05 : code == 3 ? 0.04 : code == 4 ? 0.06 : 0.0; // m
@@ -211,53 +244,63 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
     for (const int t : {Component::Insulation, Component::Isocyanate, Component::TrayInsulation})
         weights[4] += c.w(t) * c.q(t);
     unit.m_dCasingMinutes += time(Component::Insulation, run.panelArea, c.code(Component::Insulation));
+}
 
-    if (e3) {
-        c.q(Component::SectionJoint) = 0.0;
-        if (n > 1.0)
-            c.q(Component::SectionJoint) = (H > 1800.0 ? 6.0 : 4.0) * (n - 1.0);
-        cost += c.a(Component::SectionJoint);
-        c.q(Component::DoorGasket) = c.q(Component::DoorProfile);
-        cost += c.a(Component::DoorGasket);
-        const auto &level = unit.m_nLevelIndex; // first upper before/from the split, first lower before/from
-        double joints = 0.0;
-        for (size_t i = 0; i < modules.size(); ++i) {
-            const infoPannelliSezione &m = modules[i];
-            const double h = m.m_dHeight / 1000.0;
-            const double w = (m.m_dWidth + A) / 1000.0;
-            const infoPannelliSezione *next = i + 1 < modules.size() ? &modules[i + 1] : nullptr;
-            if (m.m_bHasSplit && unit.Verticale) {
-                if (m.m_nPart != 1)
+// Execution type 3: the joints between sections and between modules.
+void CasingPass::Joints()
+{
+    if (!e3)
+        return;
+    c.q(Component::SectionJoint) = 0.0;
+    if (n > 1.0)
+        c.q(Component::SectionJoint) = (H > 1800.0 ? 6.0 : 4.0) * (n - 1.0);
+    cost += c.a(Component::SectionJoint);
+    c.q(Component::DoorGasket) = c.q(Component::DoorProfile);
+    cost += c.a(Component::DoorGasket);
+    const auto &level = unit.m_nLevelIndex; // first upper before/from the split, first lower before/from
+    double joints = 0.0;
+    for (size_t i = 0; i < modules.size(); ++i) {
+        const infoPannelliSezione &m = modules[i];
+        const double h = m.m_dHeight / 1000.0;
+        const double w = (m.m_dWidth + A) / 1000.0;
+        const infoPannelliSezione *next = i + 1 < modules.size() ? &modules[i + 1] : nullptr;
+        if (m.m_bHasSplit && unit.Verticale) {
+            if (m.m_nPart != 1)
+                joints += 2.0 * (w + h);
+        } else if (m.m_bHasSplit) {
+            const int a = m.m_nPart == 1 ? 0 : 4;
+            for (const int index : {level[size_t(a)], level[size_t(a + 2)]})
+                if (index != -1)
                     joints += 2.0 * (w + h);
-            } else if (m.m_bHasSplit) {
-                const int a = m.m_nPart == 1 ? 0 : 4;
-                for (const int index : {level[size_t(a)], level[size_t(a + 2)]})
-                    if (index != -1)
-                        joints += 2.0 * (w + h);
-            } else if (next && !next->m_bHasSplit && next->m_bUpper == m.m_bUpper) {
-                joints += 2.0 * (h + w);
-            }
+        } else if (next && !next->m_bHasSplit && next->m_bUpper == m.m_bUpper) {
+            joints += 2.0 * (h + w);
         }
-        c.q(Component::ModuleJoint) = joints;
-        cost += c.a(Component::ModuleJoint);
     }
+    c.q(Component::ModuleJoint) = joints;
+    cost += c.a(Component::ModuleJoint);
+}
 
-    // Eye bolts and feet: their records, priced with the unit's extras.
-    const auto priced = [&](int t, const QString &code, double quantity) {
-        priceInfo record;
-        if (code.isEmpty() || !PricingHooks().LookupPriceRecord(unit, code, record)) {
-            c.q(t) = 0.0;
-            return;
-        }
-        infoCompStrut &component = c.list[size_t(t)];
-        component.m_dValue4 = quantity;
-        component.m_curPrice = record.m_curPrice;
-        component.m_strDescr2 = record.m_strArticleCode;
-        component.m_nInt1 = record.m_nTextId;
-        component.m_strUnit = QStringLiteral("N.");
-    };
+// A component of its own price record, priced with the unit's extras.
+void CasingPass::Priced(int t, const QString &code, double quantity)
+{
+    priceInfo record;
+    if (code.isEmpty() || !PricingHooks().LookupPriceRecord(unit, code, record)) {
+        c.q(t) = 0.0;
+        return;
+    }
+    infoCompStrut &component = c.list[size_t(t)];
+    component.m_dValue4 = quantity;
+    component.m_curPrice = record.m_curPrice;
+    component.m_strDescr2 = record.m_strArticleCode;
+    component.m_nInt1 = record.m_nTextId;
+    component.m_strUnit = QStringLiteral("N.");
+}
+
+// Eye bolts and feet: their records, priced with the unit's extras.
+void CasingPass::EyeBoltsAndFeet()
+{
     if (unit.OCCHIELLI != 0)
-        priced(Component::EyeBolt, run.eyeBoltCode, 4.0 * n);
+        Priced(Component::EyeBolt, run.eyeBoltCode, 4.0 * n);
     else
         c.q(Component::EyeBolt) = 0.0;
     if (unit.Basamento == 2 || unit.Basamento == 4 || unit.Basamento == 5) {
@@ -265,33 +308,64 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
         for (const infoPannelliSezione &m : modules)
             if (!m.m_bUpper && !(unit.Verticale && m.m_bBeforeSplit))
                 ++standing;
-        priced(Component::Feet, run.feetCode, 4.0 * standing);
+        Priced(Component::Feet, run.feetCode, 4.0 * standing);
     } else {
         c.q(Component::Feet) = 0.0;
     }
+}
 
-    // The roof's sheets, the technical compartment's roof and each module's share of the roof weight.
+// The roof's sheets, the technical compartment's roof and each module's share of the roof weight.
+void CasingPass::RoofSheets()
+{
     unit.m_curRoofPrice = COleCurrency();
-    if (unit.TETTOINCLINATO != 0) {
-        const int sheetLength = unit.m_nRoofPrice; // mm, of one roof sheet
-        const double sheets = sheetLength > 0 ? std::ceil((L + 200.0) / sheetLength) : 0.0;
-        unit.m_dCasingMinutes += state.roofTimes[20] * sheets;
-        if (unit.GetInnerWidthAt(99, 0) < 2900)
-            unit.m_dRoofExtraMinutes += state.roofTimes[22] * sheets;
-        if (unit.VanoTecnico != 0) {
-            const double compartment = unit.CalcTechnicalCompartmentLength();
-            roofCost += GetRoofPrice(unit, unit.Costruzione, compartment * 800.0 / 1000000.0 * 1.15, true);
-        }
-        unit.m_curRoofPrice = roofCost;
-        cost += roofCost;
-        double length = 0.0;
-        for (const infoPannelliSezione &m : modules)
-            length += m.m_dLength;
-        if (length > 0.0)
-            for (infoPannelliSezione &m : unit.m_arrModules)
-                m.m_dWeight += m.m_dLength * unit.m_dRoofWeight / length;
+    if (unit.TETTOINCLINATO == 0)
+        return;
+    const int sheetLength = unit.m_nRoofPrice; // mm, of one roof sheet
+    const double sheets = sheetLength > 0 ? std::ceil((L + 200.0) / sheetLength) : 0.0;
+    unit.m_dCasingMinutes += state.roofTimes[20] * sheets;
+    if (unit.GetInnerWidthAt(99, 0) < 2900)
+        unit.m_dRoofExtraMinutes += state.roofTimes[22] * sheets;
+    if (unit.VanoTecnico != 0) {
+        const double compartment = unit.CalcTechnicalCompartmentLength();
+        roofCost += GetRoofPrice(unit, unit.Costruzione, compartment * 800.0 / 1000000.0 * 1.15, true);
     }
-    run.casingCost = cost;
+    unit.m_curRoofPrice = roofCost;
+    cost += roofCost;
+    double length = 0.0;
+    for (const infoPannelliSezione &m : modules)
+        length += m.m_dLength;
+    if (length > 0.0)
+        for (infoPannelliSezione &m : unit.m_arrModules)
+            m.m_dWeight += m.m_dLength * unit.m_dRoofWeight / length;
+}
+
+} // namespace
+
+void CostCasing(COffer &unit, CPriceSheetRun &run)
+{
+    std::vector<double> &weights = unit.m_arrCasingWeights;
+    if (weights.size() < 11)
+        weights.resize(11, 0.0);
+    std::fill(weights.begin(), weights.begin() + 10, 0.0);
+    unit.ComputeCasing(false);
+
+    CasingPass pass(unit, run);
+    for (auto &block : UnitPricingState(unit).structureTimes)
+        std::fill(block.begin(), block.begin() + 20, 0.0);
+    unit.m_dCasingMinutes = unit.m_dRoofExtraMinutes = 0.0;
+    unit.m_dBaseFrameWeight = unit.m_dBaseFrameArea = unit.m_dBaseFramePrice = unit.m_dBaseFrameLength = 0.0;
+
+    pass.Profiles();
+    pass.Omegas();
+    const double perimeter = pass.Edges();
+    pass.BaseFrame(perimeter);
+    pass.Roof();
+    pass.GasketsAndSheets();
+    pass.Insulation();
+    pass.Joints();
+    pass.EyeBoltsAndFeet();
+    pass.RoofSheets();
+    run.casingCost = pass.cost;
 }
 
 } // namespace zolva::pricing

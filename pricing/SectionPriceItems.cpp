@@ -139,23 +139,11 @@ priceInfo GetFormulaPriceItem(CBaseSect &section, const QString &code)
     return item;
 }
 
-void BuildPriceItems(CBaseSect &s)
-{
-    s.m_arrAccessoryPriceItems.clear();
-    s.m_arrSeparateItems.clear();
-    COffer *unit = s.GetOffer();
-    if (!unit)
-        return;
-    const bool second = IsSecondPriceList(*unit);
-    const bool fittings = HasDoorFittings(s);
-    if (s.m_mapAccessori.isEmpty() && !fittings && s.m_arrSheetParts.empty())
-        return;
-    if (fittings)
-        SetDoorFittings(s);
-    const std::vector<int> accessories = AccessoryIdsInOrder(s);
+namespace {
 
-    // Accessory codes; the excluded ones are priced apart at once.
-    QStringList codes;
+// Accessory codes; the excluded ones are priced apart at once.
+void CollectAccessoryCodes(CBaseSect &s, COffer &unit, const std::vector<int> &accessories, QStringList &codes)
+{
     for (int id : accessories) {
         const CAccessorioInfo &a = s.m_mapAccessori[id];
         const QString &text = a.m_strCodPrezzo;
@@ -163,7 +151,7 @@ void BuildPriceItems(CBaseSect &s)
             continue;
         if (a.m_nEscluso) {
             priceInfo record;
-            if (LookupPriceRecord(*unit, text, record)) {
+            if (LookupPriceRecord(unit, text, record)) {
                 record.m_dQuantity = s.GetAccessoryQuantity(text);
                 record.m_nTextId = id;
                 s.m_arrSeparateItems.push_back(record);
@@ -172,12 +160,15 @@ void BuildPriceItems(CBaseSect &s)
             codes.append(text);
         }
     }
-    const int accessoryCodes = int(codes.size());
+}
 
-    // Part codes.
+// Part codes: the parts whose conditions hold and that are no alternative;
+// whether any part counts at all.
+bool CollectPartCodes(CBaseSect &s, const COffer &unit, QStringList &codes)
+{
     bool anyPart = false;
     for (CQuotaLamiera &p : s.m_arrSheetParts) {
-        if (skippedKind(p.m_nKind) || controlsGateStops(*unit, p))
+        if (skippedKind(p.m_nKind) || controlsGateStops(unit, p))
             continue;
         anyPart = true;
         p.m_bIncluded = 1;
@@ -194,102 +185,103 @@ void BuildPriceItems(CBaseSect &s)
             continue;
         codes.append(partCode(s, p));
     }
+    return anyPart;
+}
 
-    // Door fittings.
-    const QString handleCode = DoorHandleCode(s);
-    const QString hingeCode = DoorHingeCode(s);
-    const bool handles = s.m_bHasHandles;
-    const bool hinges = s.m_bHasHinges && !hingeCode.isEmpty();
-    if (handles)
-        codes.append(handleCode);
-    if (hinges)
-        codes.append(hingeCode);
-
-    if (!codes.isEmpty()) {
-        s.m_arrAccessoryPriceItems.assign(size_t(codes.size()), priceInfo());
-        s.LoadPriceItems(codes, 0, true);
+// An alternative part is priced apart.
+void PriceAlternativePart(CBaseSect &s, COffer &unit, const CQuotaLamiera &p, double factor, const QString &code)
+{
+    priceInfo item;
+    if (code.startsWith(QLatin1Char('='))) {
+        item = GetFormulaPriceItem(s, code);
+        const double v = s.GetActuatorValue(item, code, 0);
+        item.m_dQuantity = v != 0.0 ? v : p.m_dAmount;
+    } else if (LookupPriceRecord(unit, code, item)) {
+        item.m_dQuantity = p.m_dAmount;
+    } else {
+        return;
     }
+    item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
+    item.m_nTextId = leadingNumber(p.m_strAltCondition);
+    s.m_arrSeparateItems.push_back(item);
+}
 
-    // Part items.
-    const int linesBefore = int(s.m_arrBomLines.size());
-    if (anyPart) {
-        int k = accessoryCodes;
-        const bool controlsParts = unit->REGOLAZIONE != 0 && unit->m_controls.m_bValid;
-        for (CQuotaLamiera &p : s.m_arrSheetParts) {
-            if (skippedKind(p.m_nKind) || !p.m_bIncluded || controlsGateStops(*unit, p))
-                continue;
-            const double factor = factorOf(s, p);
-            const QString code = p.m_strPriceCode;
-
-            if (p.m_bAlternative) {
-                priceInfo item;
-                if (code.startsWith(QLatin1Char('='))) {
-                    item = GetFormulaPriceItem(s, code);
-                    const double v = s.GetActuatorValue(item, code, 0);
-                    item.m_dQuantity = v != 0.0 ? v : p.m_dAmount;
-                } else if (LookupPriceRecord(*unit, code, item)) {
-                    item.m_dQuantity = p.m_dAmount;
-                } else {
-                    continue;
-                }
-                item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
-                item.m_nTextId = leadingNumber(p.m_strAltCondition);
-                s.m_arrSeparateItems.push_back(item);
-                continue;
-            }
-            if (size_t(k) >= s.m_arrAccessoryPriceItems.size())
-                break;
-            priceInfo &item = s.m_arrAccessoryPriceItems[size_t(k)];
-            if (code.startsWith(QLatin1Char('='))) {
-                item = GetFormulaPriceItem(s, code);
-                item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
-                const double q = s.GetActuatorValue(item, code, 0);
-                if (q != 0.0)
-                    p.m_dAmount = q;
-                const double t = s.GetActuatorValue(item, code, 1);
-                if (t != 0.0)
-                    p.m_nTextId = int(std::trunc(t));
-                if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(p.m_nKind == 1 && p.m_dThickness == -2.0)) {
-                    const QString none;
-                    s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
-                    s.m_arrBomLines.back().m_strUnit = p.m_strUnit;
-                }
-            } else {
-                item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
-            }
-            item.m_dQuantity = p.m_dAmount;
-            item.m_nControls = p.m_nControls;
-            if (controlsParts && p.m_nControls >= 1)
-                s.m_arrControlParts.push_back(p);
-            p.m_strCode = item.m_strPriceCode;
-            p.m_curCost = p.m_nKind == 1 ? CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice) : COleCurrency();
-            p.m_dWeight = 0.0;
-            if (p.m_nTextId == 0)
-                p.m_nTextId = item.m_nTextId;
-            if (item.m_nTextId == -1 || item.m_nTextId == 0)
-                item.m_nTextId = p.m_nTextId;
-            if (item.m_dWeightPerUnit > 0.0)
-                p.m_dWeight = p.m_dAmount * item.m_dWeightPerUnit;
-            ++k;
-
-            const QString resolved = code.startsWith(QLatin1Char('?')) ? s.GetSizedPriceCode(code.mid(1)) : code;
-            for (elemdistbase &line : s.m_arrBomLines) {
-                if (line.m_strPriceCode != resolved)
-                    continue;
-                line.m_curItemPrice = item.m_curPrice;
-                line.m_dQuantity *= p.m_dAmount;
-                line.m_strUnit = p.m_strUnit;
-                if (PartFactorText(p) == QLatin1String("@CLASSE3@") && unit->CLASSESERRANDE == 4) {
-                    line.m_dQuantity = 0.0;
-                    line.m_strPriceCode = QStringLiteral("-1");
-                }
-                break;
-            }
+// An included part's item, loaded with the codes: its factor, its formula's
+// quantity and text, and the part's figures from the item.
+void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo &item, double factor,
+                   const QString &code, bool controlsParts)
+{
+    if (code.startsWith(QLatin1Char('='))) {
+        item = GetFormulaPriceItem(s, code);
+        item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
+        const double q = s.GetActuatorValue(item, code, 0);
+        if (q != 0.0)
+            p.m_dAmount = q;
+        const double t = s.GetActuatorValue(item, code, 1);
+        if (t != 0.0)
+            p.m_nTextId = int(std::trunc(t));
+        if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(p.m_nKind == 1 && p.m_dThickness == -2.0)) {
+            const QString none;
+            s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
+            s.m_arrBomLines.back().m_strUnit = p.m_strUnit;
         }
+    } else {
+        item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
     }
+    item.m_dQuantity = p.m_dAmount;
+    item.m_nControls = p.m_nControls;
+    if (controlsParts && p.m_nControls >= 1)
+        s.m_arrControlParts.push_back(p);
+    p.m_strCode = item.m_strPriceCode;
+    p.m_curCost = p.m_nKind == 1 ? CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice) : COleCurrency();
+    p.m_dWeight = 0.0;
+    if (p.m_nTextId == 0)
+        p.m_nTextId = item.m_nTextId;
+    if (item.m_nTextId == -1 || item.m_nTextId == 0)
+        item.m_nTextId = p.m_nTextId;
+    if (item.m_dWeightPerUnit > 0.0)
+        p.m_dWeight = p.m_dAmount * item.m_dWeightPerUnit;
 
-    // Formula accessories, judged by the price row their formula left current.
-    const int lastBefore = int(s.m_arrAccessoryPriceItems.size()) - 1;
+    const QString resolved = code.startsWith(QLatin1Char('?')) ? s.GetSizedPriceCode(code.mid(1)) : code;
+    for (elemdistbase &line : s.m_arrBomLines) {
+        if (line.m_strPriceCode != resolved)
+            continue;
+        line.m_curItemPrice = item.m_curPrice;
+        line.m_dQuantity *= p.m_dAmount;
+        line.m_strUnit = p.m_strUnit;
+        if (PartFactorText(p) == QLatin1String("@CLASSE3@") && unit.CLASSESERRANDE == 4) {
+            line.m_dQuantity = 0.0;
+            line.m_strPriceCode = QStringLiteral("-1");
+        }
+        break;
+    }
+}
+
+// Part items, after the accessories' items in the loaded order.
+void PricePartItems(CBaseSect &s, COffer &unit, int accessoryCodes)
+{
+    int k = accessoryCodes;
+    const bool controlsParts = unit.REGOLAZIONE != 0 && unit.m_controls.m_bValid;
+    for (CQuotaLamiera &p : s.m_arrSheetParts) {
+        if (skippedKind(p.m_nKind) || !p.m_bIncluded || controlsGateStops(unit, p))
+            continue;
+        const double factor = factorOf(s, p);
+        const QString code = p.m_strPriceCode;
+
+        if (p.m_bAlternative) {
+            PriceAlternativePart(s, unit, p, factor, code);
+            continue;
+        }
+        if (size_t(k) >= s.m_arrAccessoryPriceItems.size())
+            break;
+        PricePartItem(s, unit, p, s.m_arrAccessoryPriceItems[size_t(k)], factor, code, controlsParts);
+        ++k;
+    }
+}
+
+// Formula accessories, judged by the price row their formula left current.
+void PriceFormulaAccessories(CBaseSect &s, const std::vector<int> &accessories, bool second)
+{
     for (int id : accessories) {
         const CAccessorioInfo &a = s.m_mapAccessori[id];
         const QString &text = a.m_strCodPrezzo;
@@ -332,10 +324,12 @@ void BuildPriceItems(CBaseSect &s)
             added.m_nBomLine = std::int16_t(s.m_arrBomLines.size() - 1);
         }
     }
+}
 
-    // Door-fitting quantities: the last items before the formula accessories.
-    int last = lastBefore;
-    int lines = linesBefore;
+// Door-fitting quantities: the last items before the formula accessories
+// (last) and the bill lines before the part items (lines).
+void SetDoorFittingQuantities(CBaseSect &s, int last, int lines, bool hinges, bool handles, const QString &handleCode)
+{
     if (hinges && last >= 0) {
         s.m_arrAccessoryPriceItems[size_t(last)].m_dQuantity = s.m_nHinges;
         --last;
@@ -353,6 +347,51 @@ void BuildPriceItems(CBaseSect &s)
         if (lines >= 1 && s.m_arrBomLines[size_t(lines - 1)].m_strPriceCode == handleCode)
             s.m_arrBomLines[size_t(lines - 1)].m_dQuantity *= s.m_nHandles;
     }
+}
+
+} // namespace
+
+void BuildPriceItems(CBaseSect &s)
+{
+    s.m_arrAccessoryPriceItems.clear();
+    s.m_arrSeparateItems.clear();
+    COffer *unit = s.GetOffer();
+    if (!unit)
+        return;
+    const bool second = IsSecondPriceList(*unit);
+    const bool fittings = HasDoorFittings(s);
+    if (s.m_mapAccessori.isEmpty() && !fittings && s.m_arrSheetParts.empty())
+        return;
+    if (fittings)
+        SetDoorFittings(s);
+    const std::vector<int> accessories = AccessoryIdsInOrder(s);
+
+    QStringList codes;
+    CollectAccessoryCodes(s, *unit, accessories, codes);
+    const int accessoryCodes = int(codes.size());
+    const bool anyPart = CollectPartCodes(s, *unit, codes);
+
+    // Door fittings.
+    const QString handleCode = DoorHandleCode(s);
+    const QString hingeCode = DoorHingeCode(s);
+    const bool handles = s.m_bHasHandles;
+    const bool hinges = s.m_bHasHinges && !hingeCode.isEmpty();
+    if (handles)
+        codes.append(handleCode);
+    if (hinges)
+        codes.append(hingeCode);
+
+    if (!codes.isEmpty()) {
+        s.m_arrAccessoryPriceItems.assign(size_t(codes.size()), priceInfo());
+        s.LoadPriceItems(codes, 0, true);
+    }
+
+    const int linesBefore = int(s.m_arrBomLines.size());
+    if (anyPart)
+        PricePartItems(s, *unit, accessoryCodes);
+    const int lastBefore = int(s.m_arrAccessoryPriceItems.size()) - 1;
+    PriceFormulaAccessories(s, accessories, second);
+    SetDoorFittingQuantities(s, lastBefore, linesBefore, hinges, handles, handleCode);
 }
 
 void RebuildPriceItems(CBaseSect &s)
