@@ -10,6 +10,7 @@
 #include "sections/coils/forms/CoilFormControls.h"
 #include "ui/BaseView.h"
 #include "ui/DocView.h"
+#include "ui/EditControls.h" // the list states read CSelEdit in a template
 
 #include <QComboBox>
 #include <QList>
@@ -24,7 +25,6 @@ class CBatteriaSect;
 class CDAOCombo;
 class CEditHNum;
 class CSectionGrid;
-class CSelEdit;
 class CZolvaDoc;
 class QGridLayout;
 class QLabel;
