@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <span>
 
 using namespace zolva::platform;
 using namespace zolva::coils;
@@ -262,9 +263,11 @@ void CPhaseChangeCoilView::FillGeometryLists()
     m_pFinPitch->clear();
     for (int id : TubeTexts(g))
         m_pTube->addItem(LookupText(id));
-    const std::initializer_list<int> fins = g == 113 ? std::initializer_list<int>{133881, 133850, 133882, 47190}
-                                                     : std::initializer_list<int>{47170, 47180, 47190, 47200, 133850,
-                                                                                  133860, 133870, 133880};
+    // Arrays, not braced lists: a list's backing array ends with the full
+    // expression that makes it.
+    static constexpr int kFins113[] = {133881, 133850, 133882, 47190};
+    static constexpr int kFins[] = {47170, 47180, 47190, 47200, 133850, 133860, 133870, 133880};
+    const std::span<const int> fins = g == 113 ? std::span<const int>(kFins113) : std::span<const int>(kFins);
     for (int id : fins)
         m_pFin->addItem(LookupText(id));
     QStringList pitches{QStringLiteral("2.0 mm"), QStringLiteral("2.5 mm"), QStringLiteral("3.0 mm"),
