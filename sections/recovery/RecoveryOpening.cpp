@@ -15,6 +15,7 @@ void RestoreStoredRecovery(CRecuperatoreSect &recovery)
         selection.m_bReselect = true;
         selection.RestoreStoredChoice();
     } else if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(&recovery)) {
+        rotary->PlaceEndDampersForLayout();
         CRotarySelection selection(*rotary, zolva::suppliers::sirelib());
         selection.m_nFinPitchPosition = rotary->m_nPassoAlette;
         selection.SelectRotaryRecovery();

@@ -38,6 +38,10 @@ public:
     double VariableFor(const QString &name, const CBaseSect *asking, double argument) override;
     // 257: 800 side by side, 801 stacked; the dampers' mounting follows.
     void OnAccessoryChanged(long accessoryId, long valueId) override;
+    // A stacked unit, or one with sections on its upper level, has the end
+    // dampers on the end faces: what the form gives them once the unit is
+    // loaded, so that every opening of the unit gives them the same.
+    void PlaceEndDampersForLayout();
     // 0.0 when the section was calculated at the unit's two flows, else -1.0.
     double GetPartWidth() override;
     int GetDrainPanKind() override { return 3; }

@@ -278,6 +278,14 @@ void CRecupRotativoSect::OnAccessoryChanged(long accessoryId, long valueId)
         Damper(d).SetAccessoryValue(226, valueId == 800 ? 680 : 681);
 }
 
+void CRecupRotativoSect::PlaceEndDampersForLayout()
+{
+    if (!m_pOffer || !(m_pOffer->Verticale || m_pOffer->m_bUpperLevelPresent))
+        return;
+    for (int d : {0, 2})
+        Damper(d).SetAccessoryValue(226, 681);
+}
+
 double CRecupRotativoSect::GetPartWidth()
 {
     if (!m_pOffer)

@@ -28,6 +28,8 @@
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/other/forms/PlenumView.h"
+#include "sections/recovery/forms/RecoveryForms.h"
+#include "sections/recovery/forms/RecupStaticoView.h"
 #include "support/HeadlessBuild.h"
 
 #include <QDir>
@@ -105,6 +107,8 @@ protected:
         section_forms::RegisterFilterForms();
         RegisterMixingBoxForms();
         RegisterPlenumForms();
+        section_forms::RegisterRecoveryForms();
+        section_forms::RegisterPlateRecoveryForm();
     }
 
     // The unit built and calculated as a designer would, saved as a new
