@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -88,6 +89,20 @@ void ExpectSame(const std::vector<std::string> &road, const std::vector<std::str
     for (size_t i = 0; i < road.size(); ++i)
         EXPECT_EQ(road[i], window[i]);
 }
+
+// The Ziehl-Abegg fan's library access, as the brand gives it.
+struct ScopedZiehlAccess {
+    ScopedZiehlAccess()
+    {
+        g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
+        g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
+    }
+    ~ScopedZiehlAccess()
+    {
+        g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
+        g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
+    }
+};
 
 class UnitOpeningRoads : public zolva::test::DemoFrameTest {
 protected:
@@ -459,4 +474,48 @@ TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
         u.CalcPriceSheet(false, nullptr);
         ExpectSame(Figures(u), opened, "form shown");
     }
+}
+
+// Every kind of the regression set: each section's form shown on the opened
+// unit, the unit priced again, and not one figure moved.
+TEST_P(UnitOpeningRoads, NoFormOfTheSetsKindsWritesOverALoadedSection)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the set's forms are the same on every engine";
+    ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    const ScopedZiehlAccess ziehl;
+    const QString version = AppState().m_strExeVer;
+    ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
+    CDynamicCommand q;
+    std::vector<std::pair<int, int>> units;
+    ASSERT_TRUE(Unit().OffersDatabase()->QueryQuietly(
+        q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1 "
+                          "ORDER BY IDOffer, IDOfferRighe"),
+        {}));
+    for (; !q.IsEOF(); q.MoveNext())
+        units.emplace_back(q.GetLong(1), q.GetLong(2));
+    q.Close();
+    ASSERT_FALSE(units.empty());
+    std::set<int> kinds;
+    for (const auto &[offerId, unitRowId] : units) {
+        SCOPED_TRACE(unitRowId);
+        COffer &u = Unit();
+        ASSERT_TRUE(u.OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
+        u.IDOfferRighe = unitRowId;
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        u.CalcPriceSheet(false, nullptr);
+        const std::vector<std::string> opened = Figures(u);
+        for (int i = 0; i < u.GetSectionCount(); ++i) {
+            SCOPED_TRACE(u.GetSection(i)->m_nType);
+            kinds.insert(u.GetSection(i)->m_nType);
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+            QApplication::processEvents();
+            u.CalcPriceSheet(false, nullptr);
+            ExpectSame(Figures(u), opened, "form shown");
+        }
+    }
+    // The walk reached the recoveries' and the fans' forms, not only the coils'.
+    EXPECT_TRUE(kinds.count(SECT_PLATE_RECOVERY) && kinds.count(SECT_ROTARY_RECOVERY) && kinds.count(SECT_FAN));
+    AppState().m_strExeVer = version;
 }
