@@ -103,7 +103,7 @@ CZolvaApp::CZolvaApp()
                 QString::fromLatin1(kTypeLibId), QStringLiteral("1.0")}),
       m_job(&m_profile)
 {
-    AppState().m_bNoCloud = false;
+    m_bNoCloud = false;
     m_fanServiceProgram = [this] { return m_job.ServiceProgramPath(); };
     m_startFanService = [this] { return m_job.StartServiceNow(); };
 }
@@ -132,7 +132,7 @@ bool CZolvaApp::Failed(const QString &text)
 
 bool CZolvaApp::WriteLog(const QString &text)
 {
-    if (!AppState().m_bAutoTest)
+    if (!m_bAutoTest)
         return false;
     WriteRunLogLine(RunLogFile(), text);
     return true;
@@ -165,7 +165,7 @@ QString CZolvaApp::TxpPassphraseOfBrand(int brandId) const
 {
     return zolva::platform::deploymentSettings()
         .value(QStringLiteral("Passphrases"), QStringLiteral("TxpPassphraseByBrand%1").arg(brandId))
-        .value_or(AppState().m_strTxpPassphrase);
+        .value_or(m_strTxpPassphrase);
 }
 
 // What the first stage's steps hand on to the later ones.
@@ -211,7 +211,7 @@ bool CZolvaApp::InitAutomation()
     if (!m_server.initialize())
         return Fail(QStringLiteral("Error Code 00: AfxOleInit failed"));
     m_bQuiet = false;
-    AppState().m_bAutoTest = false;
+    m_bAutoTest = false;
     return true;
 }
 
@@ -266,12 +266,12 @@ bool CZolvaApp::CheckBrandConfiguration(StartupContext &ctx)
     const QString brandReg = GetOptionString(QStringLiteral("BRAND_REG"));
     if (!brandReg.isEmpty())
         SetRegistryKey(brandReg);
-    AppState().m_strUserPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDUSER"));
-    AppState().m_strTxpPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP"));
+    m_strUserPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDUSER"));
+    m_strTxpPassphrase = GetOptionString(QStringLiteral("BRAND_ENCRYPTPWDTXP"));
     ctx.companyName = GetOptionString(QStringLiteral("BRAND_NAMEC"));
     const QString dittaDisp = GetOptionString(QStringLiteral("BRAND_DITTADISP"));
     const QString nameF = GetOptionString(QStringLiteral("BRAND_NAMEF"));
-    if (brandReg.isEmpty() || AppState().m_strUserPassphrase.isEmpty() || AppState().m_strTxpPassphrase.isEmpty()
+    if (brandReg.isEmpty() || m_strUserPassphrase.isEmpty() || m_strTxpPassphrase.isEmpty()
         || ctx.companyName.isEmpty() || dittaDisp.isEmpty() || nameF.isEmpty())
         return Fail(errorCode("05"));
 
@@ -298,7 +298,7 @@ bool CZolvaApp::TakeEditionFromCommandLine(StartupContext &ctx)
     // command line; every other edition refuses one.
     ctx.args = m_args;
     if (ctx.args.size() == 1 && ctx.args.first().left(3) == QLatin1String("/F9")) {
-        AppState().m_bAutoTest = true;
+        m_bAutoTest = true;
         m_nBrand = 1;
         ctx.args.removeLast();
     }
@@ -315,7 +315,7 @@ bool CZolvaApp::TakeEditionFromCommandLine(StartupContext &ctx)
                 return Fail(QStringLiteral("Error Code 08_2: Invalid brand identifier. Please update command line"));
             ctx.args.removeLast();
             if (id == 2 || id == 5 || id == 7)
-                AppState().m_strTxpPassphrase = TxpPassphraseOfBrand(id);
+                m_strTxpPassphrase = TxpPassphraseOfBrand(id);
         }
     } else {
         if (m_nBrand != 1 && m_nBrand != 2 && m_nBrand != 5 && m_nBrand != 7)
@@ -376,12 +376,12 @@ void CZolvaApp::ReadUserSettingsAndWorkFolders(const StartupContext &ctx)
     // The user's name and mail go on every offer; the profile keeps them
     // (empty values written so that the user finds where to set them). The
     // documents folder is the user's Documents/<company> unless set.
-    AppState().m_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
-    if (AppState().m_strUserName.isEmpty())
+    m_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
+    if (m_strUserName.isEmpty())
         WriteProfileString(kOptions, QStringLiteral("UserName"), QStringLiteral("User"));
-    AppState().m_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
-    AppState().m_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
-    if (AppState().m_strUserEMail.isEmpty())
+    m_strUserName = GetProfileString(kOptions, QStringLiteral("UserName"));
+    m_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    if (m_strUserEMail.isEmpty())
         WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
     m_strDocPath = GetProfileString(kPath, QStringLiteral("DocPath"));
     if (m_strDocPath.isEmpty() || m_strDocPath.startsWith(QLatin1Char('.'))) {
@@ -396,8 +396,8 @@ void CZolvaApp::ReadUserSettingsAndWorkFolders(const StartupContext &ctx)
 void CZolvaApp::ConnectCloud()
 {
     // "NOCLOUD" keeps an installation off the cloud connection.
-    AppState().m_bNoCloud = GetProfileInt(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
-    theApp.m_CloudManager.Connect(QString(), AppState().m_bNoCloud, 0);
+    m_bNoCloud = GetProfileInt(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
+    m_CloudManager.Connect(QString(), m_bNoCloud, 0);
 }
 
 void CZolvaApp::ShowSplash(const StartupContext &ctx)
@@ -515,7 +515,7 @@ bool CZolvaApp::RunShell()
         return false;
     }
 
-    if (AppState().m_bAutoTest) {
+    if (m_bAutoTest) {
         if (m_runStartupAutoTest)
             m_runStartupAutoTest(*this);
         else

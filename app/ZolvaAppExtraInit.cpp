@@ -309,9 +309,9 @@ void CZolvaApp::ReadPictureScaling()
     for (const char *key : {"PrintScaled", "DrawScaled"})
         if (GetProfileInt(kOptions, QLatin1String(key), 0) == 0)
             WriteProfileInt(kOptions, QLatin1String(key), 1);
-    AppState().m_bPrintScaled = false;
-    AppState().m_bPrintScaledNow = false;
-    AppState().m_bDrawScaled = true;
+    m_bPrintScaled = false;
+    m_bPrintScaledNow = false;
+    m_bDrawScaled = true;
 }
 
 void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
@@ -320,7 +320,7 @@ void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
     // with its default when the profile has none.
     ctx.edition = EditionSubfolder(m_nBrand);
     m_strReportPath = pathSetting(*this, kPath, "ReportPath", QStringLiteral("./rpt/"));
-    AppState().m_strDisegniPath = pathSetting(*this, kPath, "DisegniPath", QStringLiteral("./disegni/"));
+    m_strDisegniPath = pathSetting(*this, kPath, "DisegniPath", QStringLiteral("./disegni/"));
     m_strBmpPath = pathSetting(*this, kPath, "BmpPath", QStringLiteral("./bmp/"));
     m_strExcelPath = pathSetting(*this, kPath, "ExcelPath", joinPath(ctx.cwd, QStringLiteral("Excel/")));
     m_strLamDxfPath = pathSetting(*this, kPath, "LamDxfPath",
@@ -329,14 +329,14 @@ void CZolvaApp::ReadFolderSettings(ExtraInitContext &ctx)
 
 void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
 {
-    AppState().m_strUserName = profileSetting(*this, kOptions, "UserName", QStringLiteral("User"));
-    AppState().m_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
-    if (AppState().m_strUserEMail.isEmpty())
+    m_strUserName = profileSetting(*this, kOptions, "UserName", QStringLiteral("User"));
+    m_strUserEMail = GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    if (m_strUserEMail.isEmpty())
         WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
     ctx.printLanguage = profileSetting(*this, kOptions, "StampaLang", QStringLiteral("Italiano"));
-    AppState().m_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
-    zolva::platform::InstallToolkitTranslation(AppState().m_strLanguage);
-    zolva::platform::ApplyInterfaceLocale(AppState().m_strLanguage);
+    m_strLanguage = profileSetting(*this, kOptions, "Language", QStringLiteral("Italiano"));
+    zolva::platform::InstallToolkitTranslation(m_strLanguage);
+    zolva::platform::ApplyInterfaceLocale(m_strLanguage);
     const int skipDefval = GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     if (skipDefval == 0)
         WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
@@ -347,7 +347,7 @@ void CZolvaApp::ReadUserAndLanguageSettings(ExtraInitContext &ctx)
     if (m_nBrand == 2 || m_nBrand == 3 || m_nBrand == 7) {
         if (ctx.printLanguage != QLatin1String("Italiano"))
             WriteProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("English"));
-        if (AppState().m_strLanguage != QLatin1String("Italiano"))
+        if (m_strLanguage != QLatin1String("Italiano"))
             WriteProfileString(kOptions, QStringLiteral("Language"), QStringLiteral("English"));
     }
 }
@@ -365,7 +365,7 @@ void CZolvaApp::ForceEditionFolders(ExtraInitContext &ctx)
         const char *entry;
         bool sheetMetal;
     } forced[] = {
-        {&m_strReportPath, "ReportPath", false}, {&AppState().m_strDisegniPath, "DisegniPath", false},
+        {&m_strReportPath, "ReportPath", false}, {&m_strDisegniPath, "DisegniPath", false},
         {&m_strBmpPath, "BmpPath", false},       {&ctx.sharedMdbPath, "SharedMDBPath", false},
         {&ctx.dwgPath, "DWGPATH", false},        {&m_strLamDxfPath, "LamDxfPath", true},
     };
@@ -415,11 +415,11 @@ void CZolvaApp::OpenLanguageReaders(const ExtraInitContext &ctx)
 {
     // The readers report their own failures; an unknown language leaves
     // its texts blank rather than stopping the program.
-    AppLanguage().Open(AppState().m_strLanguage, -1);
-    AppPrintLanguage().Open(ctx.printLanguage, -1);
+    m_language.Open(m_strLanguage, -1);
+    m_printLanguage.Open(ctx.printLanguage, -1);
     // The suppliers' libraries write their own texts (a frost warning) in the
     // language of the messages, as libraries do: the interface's.
-    qputenv("LANGUAGE", AppState().m_strLanguage == QLatin1String("Italiano") ? QByteArray("it") : QByteArray("en"));
+    qputenv("LANGUAGE", m_strLanguage == QLatin1String("Italiano") ? QByteArray("it") : QByteArray("en"));
 }
 
 bool CZolvaApp::OpenTestOffers(const ExtraInitContext &ctx)
@@ -429,9 +429,9 @@ bool CZolvaApp::OpenTestOffers(const ExtraInitContext &ctx)
     const QString testOffers = joinPath(ctx.sharedMdbPath, QStringLiteral("offerteTest.mdb"));
     if (!canOpenForReading(testOffers))
         return true;
-    if (!OpenDataSource(resolveNoCase(testOffers), DataSources().m_dsOfferteTest, ctx.provider, QString()))
+    if (!OpenDataSource(resolveNoCase(testOffers), m_dataSources.m_dsOfferteTest, ctx.provider, QString()))
         return Fail(QStringLiteral("Unable to open offerteTest MDB"));
-    if (!m_dbOfferteTest.Open(DataSources().m_dsOfferteTest))
+    if (!m_dbOfferteTest.Open(m_dataSources.m_dsOfferteTest))
         return Failed(QStringLiteral("Unable to open the test offers session"));
     return true;
 }
@@ -442,7 +442,7 @@ bool CZolvaApp::CheckVersionsOrStop()
     // and formulas the program does not know; the regression run checks
     // its own.
     const qint16 r = CheckVersions(false);
-    if (r == 0 || AppState().m_bAutoTest)
+    if (r == 0 || m_bAutoTest)
         return true;
     const QString text = (r <= -300 ? QStringLiteral("Warning: DLL Library version not correct. Error n. %1 - File %2")
                                     : QStringLiteral("Warning: database version not correct. Error n. %1 - File %2"))
@@ -471,14 +471,14 @@ bool CZolvaApp::LoadCaches()
 
 bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, const QString &provider)
 {
-    if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("MACCHINE.MDB"))), DataSources().m_dsMacchine, provider,
+    if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("MACCHINE.MDB"))), m_dataSources.m_dsMacchine, provider,
                         databasePassword("MacchinePassword")))
         return Fail(QStringLiteral("Unable to open MACCHINE MDB"));
-    if (!OpenDataSource(resolveNoCase(joinPath(sharedOrig, QStringLiteral("OFFERTE.MDB"))), DataSources().m_dsOfferte, provider,
+    if (!OpenDataSource(resolveNoCase(joinPath(sharedOrig, QStringLiteral("OFFERTE.MDB"))), m_dataSources.m_dsOfferte, provider,
                         QString()))
         return Fail(QStringLiteral("Unable to open OFFERTE MDB"));
     if (const auto password = languagePassword(m_nBrand)) {
-        if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("LANGUAGE.MDB"))), DataSources().m_dsLanguage, provider,
+        if (!OpenDataSource(resolveNoCase(joinPath(shared, QStringLiteral("LANGUAGE.MDB"))), m_dataSources.m_dsLanguage, provider,
                             *password))
             return Fail(QStringLiteral("Unable to open LANGUAGE.MDB"));
     }
@@ -486,9 +486,9 @@ bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, 
     // completes each connection.
     const QString prices = resolveNoCase(joinPath(shared, QStringLiteral("PREZZI.MDB")));
     const QString installationFile = joinPath(InstallationFolder(), QStringLiteral("PelvaWIN.cfg"));
-    for (CDataSource *ds : {&DataSources().m_dsPrezzi, &DataSources().m_dsPrezzi2}) {
+    for (CDataSource *ds : {&m_dataSources.m_dsPrezzi, &m_dataSources.m_dsPrezzi2}) {
         const QString password = databasePassword("PrezziPassword") + QLatin1Char(';')
-                                 + ReadEncryptedSetting(shared, installationFile, AppState().m_strUserPassphrase);
+                                 + ReadEncryptedSetting(shared, installationFile, m_strUserPassphrase);
         if (!OpenDataSource(prices, *ds, provider, password))
             return Fail(QStringLiteral("Unable to open %1").arg(QFileInfo(prices).absoluteFilePath()));
     }
@@ -502,9 +502,9 @@ bool CZolvaApp::OpenSessions()
         CDataSource *ds;
         const char *name;
     } sessions[] = {
-        {&m_dbMacchine, &DataSources().m_dsMacchine, "MACCHINE"}, {&m_dbLanguage, &DataSources().m_dsLanguage, "LANGUAGE"},
-        {&m_dbOfferte, &DataSources().m_dsOfferte, "OFFERTE"},    {&m_dbPrezzi, &DataSources().m_dsPrezzi, "PREZZI"},
-        {&m_dbPrezzi2, &DataSources().m_dsPrezzi2, "PREZZI"},
+        {&m_dbMacchine, &m_dataSources.m_dsMacchine, "MACCHINE"}, {&m_dbLanguage, &m_dataSources.m_dsLanguage, "LANGUAGE"},
+        {&m_dbOfferte, &m_dataSources.m_dsOfferte, "OFFERTE"},    {&m_dbPrezzi, &m_dataSources.m_dsPrezzi, "PREZZI"},
+        {&m_dbPrezzi2, &m_dataSources.m_dsPrezzi2, "PREZZI"},
     };
     for (const auto &s : sessions) {
         // The session code has shown the database errors.
@@ -579,9 +579,9 @@ int CZolvaApp::ExitInstance()
     zolva::suppliers::UnloadSupplierLibraries();
     CloseDatabases(*this);
     m_dbOfferteTest.ReleaseSession();
-    DataSources().m_dsOfferteTest.Release();
+    m_dataSources.m_dsOfferteTest.Release();
     CloseCaches();
-    AppLanguage().Close();
-    AppPrintLanguage().Close();
+    m_language.Close();
+    m_printLanguage.Close();
     return 0;
 }

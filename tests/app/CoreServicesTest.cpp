@@ -36,9 +36,9 @@ TEST(StartupLog, MarksReachOnlyAnOpenLogOfAnF9Run)
     SetTickSource([&] { return now; });
     ResetRunLogClock();
     CZolvaApp app;
-    AppState().m_bAutoTest = false;
+    app.m_bAutoTest = false;
     EXPECT_FALSE(app.WriteLog(QStringLiteral("outside")));
-    AppState().m_bAutoTest = true;
+    app.m_bAutoTest = true;
     EXPECT_TRUE(app.WriteLog(QStringLiteral("lost: no log yet")));
     const QString path = dir.file(QStringLiteral("MIRTEN.log"));
     ASSERT_TRUE(OpenRunLog(path));
@@ -46,7 +46,7 @@ TEST(StartupLog, MarksReachOnlyAnOpenLogOfAnF9Run)
     now += 1234;
     WriteRunLogLine(RunLogFile(), QStringLiteral("a\tb"));
     CloseRunLog();
-    AppState().m_bAutoTest = false;
+    app.m_bAutoTest = false;
     SetTickSource({});
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
