@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace turbelo {
@@ -137,13 +138,18 @@ TEST(RotorModel, CorrectedPointsKeepTheirFigures)
         const RotorResult r = CalculateRotor(in);
         SCOPED_TRACE(testing::Message() << "material " << c.material << " code " << c.code);
         ASSERT_EQ(r[kStatus], 0);
-        EXPECT_DOUBLE_EQ(r[kTotalHeat], c.total);
-        EXPECT_DOUBLE_EQ(r[kTemperatureEff], c.tempEff);
-        EXPECT_DOUBLE_EQ(r[kHumidityEff], c.humEff);
-        EXPECT_DOUBLE_EQ(r[kExhaustOutT], c.exhaustT);
-        EXPECT_DOUBLE_EQ(r[kExhaustOutRh], c.exhaustRh);
-        EXPECT_DOUBLE_EQ(r[kSupplyDrop], c.supplyDrop);
-        EXPECT_DOUBLE_EQ(r[kCondensate], c.condensate);
+        // To a billionth: a change of the model moves them far more than
+        // another compiler's rounding does.
+        const auto near = [](double got, double want) {
+            return std::fabs(got - want) <= 1e-9 * std::max(1.0, std::fabs(want));
+        };
+        EXPECT_PRED2(near, r[kTotalHeat], c.total);
+        EXPECT_PRED2(near, r[kTemperatureEff], c.tempEff);
+        EXPECT_PRED2(near, r[kHumidityEff], c.humEff);
+        EXPECT_PRED2(near, r[kExhaustOutT], c.exhaustT);
+        EXPECT_PRED2(near, r[kExhaustOutRh], c.exhaustRh);
+        EXPECT_PRED2(near, r[kSupplyDrop], c.supplyDrop);
+        EXPECT_PRED2(near, r[kCondensate], c.condensate);
     }
 }
 

@@ -152,19 +152,15 @@ TEST_F(UnitEnergyClass, BothPassesOfAWinterAndSummerCaseOneKeepTheirFigures)
     unit.ComputeEnergyClass();
     const int expectedClass[2] = {0, 0};
     // The reference power total, then the heating factor to the ratio in their order.
-    const double expected[2][11] = {{5.6899999999999995, 11.960000000000001, 83.390000000000001, -83.390000000000001,
-                                     -100, -100, 157.00999999999999, 157.00999999999999, 5.54, 0.14999999999999999,
-                                     0.46000000000000002},
-                                    {7.0300000000000002, 11.960000000000001, 83.390000000000001, -83.390000000000001,
-                                     -162.97999999999999, -162.97999999999999, 60.270000000000003, 60.270000000000003,
-                                     6.1500000000000004, 0.88, 0.37}};
+    const double expected[2][11] = {{5.69, 11.96, 83.39, -83.39, -100, -100, 157.01, 157.01, 5.54, 0.15, 0.46},
+                                    {7.03, 11.96, 83.39, -83.39, -162.98, -162.98, 60.27, 60.27, 6.15, 0.88, 0.37}};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(unit.energyCase[size_t(k)], 1);
         EXPECT_EQ(unit.classIndex[size_t(k)], expectedClass[k]);
         const Out &r = unit.m_energyResult[size_t(k)];
-        EXPECT_DOUBLE_EQ(r.v[Out::refPowerTotal], expected[k][0]);
+        EXPECT_NEAR(r.v[Out::refPowerTotal], expected[k][0], 1e-9);
         for (int j = 0; j < 10; ++j)
-            EXPECT_DOUBLE_EQ(r.v[size_t(Out::heatingFactor + j)], expected[k][j + 1]) << j;
+            EXPECT_NEAR(r.v[size_t(Out::heatingFactor + j)], expected[k][j + 1], 1e-9) << j;
     }
 }
