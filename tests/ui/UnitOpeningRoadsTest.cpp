@@ -31,6 +31,7 @@
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
 #include "support/HeadlessBuild.h"
+#include "support/ScopedState.h"
 
 #include <QDir>
 #include <QFile>
@@ -321,25 +322,19 @@ TEST_P(UnitOpeningRoads, EveryRoadGivesTheWindowsFigures)
 TEST_P(UnitOpeningRoads, TheDemoOffersOpenAlikeByEveryRoad)
 {
     ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
-    const QString version = AppState().m_strExeVer;
+    const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/databases/offerte/demo.sql")));
     ASSERT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 2);
     EXPECT_EQ(OpenEveryUnit(QString()).size(), 2u);
-    AppState().m_strExeVer = version;
 }
 
 TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
 {
     ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
-    // The Ziehl-Abegg fan's library access, as the brand gives it.
-    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
-    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
-    const QString version = AppState().m_strExeVer;
+    const ScopedZiehlAccess ziehl;
+    const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
     EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 10u);
-    AppState().m_strExeVer = version;
-    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
-    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
 }
 
 TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
@@ -348,9 +343,8 @@ TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the regression run reads its set from a file";
     ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
-    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLUSERNAME")] = QStringLiteral("ABCD12345");
-    g_mapOptionTexts[QStringLiteral("BRAND_ZIEHLPASS")] = QStringLiteral("abc123");
-    const QString version = AppState().m_strExeVer;
+    const ScopedZiehlAccess ziehl;
+    const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
 
     // The units of the run and their figures in the window.
@@ -453,9 +447,6 @@ TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
     }
     test.ReleaseSession();
     source.Release();
-    AppState().m_strExeVer = version;
-    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLUSERNAME"));
-    g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
 }
 
 TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
@@ -484,7 +475,7 @@ TEST_P(UnitOpeningRoads, NoFormOfTheSetsKindsWritesOverALoadedSection)
         GTEST_SKIP() << "the set's forms are the same on every engine";
     ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
     const ScopedZiehlAccess ziehl;
-    const QString version = AppState().m_strExeVer;
+    const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
     CDynamicCommand q;
     std::vector<std::pair<int, int>> units;
@@ -517,5 +508,4 @@ TEST_P(UnitOpeningRoads, NoFormOfTheSetsKindsWritesOverALoadedSection)
     }
     // The walk reached the recoveries' and the fans' forms, not only the coils'.
     EXPECT_TRUE(kinds.count(SECT_PLATE_RECOVERY) && kinds.count(SECT_ROTARY_RECOVERY) && kinds.count(SECT_FAN));
-    AppState().m_strExeVer = version;
 }
