@@ -203,22 +203,27 @@ protected:
                           {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)});
     }
 
-    // Every unit of the loaded offers (those the regression run leaves out
-    // too) opened through the window, headless and through its offer's
-    // transfer file: one set of figures. The window's figures by unit.
-    std::vector<std::vector<std::string>> OpenEveryUnit(const QString &where)
+    // The stored units (offer, unit row) in their order; `where` filters them.
+    std::vector<std::pair<int, int>> StoredUnits(const QString &where = QString())
     {
         std::vector<std::pair<int, int>> units;
         CDynamicCommand q;
-        const bool excluding = where.contains(QStringLiteral("ESCLUDIF9"));
         EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
             q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE %1 ORDER BY IDOffer, IDOfferRighe").arg(where),
             {}));
         for (; !q.IsEOF(); q.MoveNext())
             units.emplace_back(q.GetLong(1), q.GetLong(2));
-        q.Close();
+        return units;
+    }
+    static QString InTheRun() { return QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1"); }
+
+    // Every unit of the loaded offers (those the regression run leaves out
+    // too) opened through the window, headless and through its offer's
+    // transfer file: one set of figures. The window's figures by unit.
+    std::vector<std::vector<std::string>> OpenEveryUnit(const QString &where)
+    {
+        const std::vector<std::pair<int, int>> units = StoredUnits(where);
         EXPECT_FALSE(units.empty());
-        Q_UNUSED(excluding);
         std::vector<std::vector<std::string>> figures;
         std::map<int, int> imported; // offer: its imported offer
         for (const auto &[offerId, unitRowId] : units) {
@@ -334,7 +339,7 @@ TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
     const ScopedZiehlAccess ziehl;
     const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
-    EXPECT_GE(OpenEveryUnit(QStringLiteral("WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1")).size(), 10u);
+    EXPECT_GE(OpenEveryUnit(InTheRun()).size(), 10u);
 }
 
 TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
@@ -356,15 +361,8 @@ TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
         std::vector<std::array<double, 3>> sections; // length, weight, price
     };
     std::vector<Opened> units;
-    {
-        CDynamicCommand q;
-        ASSERT_TRUE(Unit().OffersDatabase()->QueryQuietly(
-            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1 "
-                              "ORDER BY IDOffer, IDOfferRighe"),
-            {}));
-        for (; !q.IsEOF(); q.MoveNext())
-            units.push_back({q.GetLong(1), q.GetLong(2), {}, 0.0, 0.0, 0, {}});
-    }
+    for (const auto &[offerId, unitRowId] : StoredUnits(InTheRun()))
+        units.push_back({offerId, unitRowId, {}, 0.0, 0.0, 0, {}});
     ASSERT_GE(units.size(), 10u);
     for (Opened &unit : units) {
         ASSERT_TRUE(Unit().OpenOffer(unit.offerId, unit.unitRowId)) << qPrintable(boxes());
@@ -477,15 +475,7 @@ TEST_P(UnitOpeningRoads, NoFormOfTheSetsKindsWritesOverALoadedSection)
     const ScopedZiehlAccess ziehl;
     const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
-    CDynamicCommand q;
-    std::vector<std::pair<int, int>> units;
-    ASSERT_TRUE(Unit().OffersDatabase()->QueryQuietly(
-        q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE WHERE ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1 "
-                          "ORDER BY IDOffer, IDOfferRighe"),
-        {}));
-    for (; !q.IsEOF(); q.MoveNext())
-        units.emplace_back(q.GetLong(1), q.GetLong(2));
-    q.Close();
+    const std::vector<std::pair<int, int>> units = StoredUnits(InTheRun());
     ASSERT_FALSE(units.empty());
     std::set<int> kinds;
     for (const auto &[offerId, unitRowId] : units) {
