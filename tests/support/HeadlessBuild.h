@@ -65,7 +65,9 @@ void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency, const Secti
 // typed air and medium (water 7/12 and 80/60 degC, refrigerant at 5 degC,
 // steam at 3 bar), the electric heater sized for 15 K, the steam
 // humidifier for 10 kg/h, a custom section given its length, weight and
-// price, the fans' first Comefri choice, the unit laid out. `makers` names
+// price, a run-around coil of the supply or return side its pair rated (a
+// return-side coil picks the offer's supply-side coil of another unit), the
+// fans' first Comefri choice, the unit laid out. `makers` names
 // another maker for the sections the designer takes it for.
 void RunDesignerCommands(COffer &unit, const SectionMakers &makers = {});
 

@@ -192,7 +192,7 @@ protected:
         CDynamicCommand q;
         const bool excluding = where.contains(QStringLiteral("ESCLUDIF9"));
         EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
-            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE %1 ORDER BY IDOffer, IDOfferRighe").arg(where),
+            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE %1 ORDER BY IDOffer, POSMACCHINA").arg(where),
             {}));
         for (; !q.IsEOF(); q.MoveNext())
             units.emplace_back(q.GetLong(1), q.GetLong(2));
@@ -221,11 +221,12 @@ protected:
             if (!imported.count(offerId))
                 imported[offerId] = ThroughTheTransferFile(offerId);
             EXPECT_GT(imported[offerId], 0) << qPrintable(boxes());
-            // The imported offer's units in their order.
+            // The imported offer's units in their places (a unit stored
+            // again takes a new row id but keeps its place).
             CDynamicCommand rows;
             std::vector<int> importedUnits;
             EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
-                rows, QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY IDOfferRighe"),
+                rows, QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA"),
                 {imported[offerId]}));
             for (; !rows.IsEOF(); rows.MoveNext())
                 importedUnits.push_back(rows.GetLong(1));
