@@ -697,23 +697,9 @@ int BuildSet(const QString &out)
             if (p.maker >= 0)
                 makers[s] = p.maker;
             u.UpdateSectionLayout(false);
-            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && p.pairSide >= 0) {
-                // The form's kind: outdoor air on the supply side, room air on
-                // the return side; the other coil's air until the pair is picked.
-                coil->Calculate(u.IDMacchina);
-                coil->TipoRecupero = p.pairSide;
-                const bool supply = p.pairSide == 0;
-                coil->Tgin = supply ? -5.0 : 20.0;
-                coil->Umgin = supply ? 80.0 : 50.0;
-                coil->TGIN1 = supply ? 20.0 : -5.0;
-                coil->UMGIN1 = supply ? 50.0 : 80.0;
-                coil->Ranghi = coil->RANGHI1 = 8;
-                // The first geometry of the form's lists, which its opening selects.
-                coil->TipoBatt = coil->TIPOBATT1 = 1;
-                coil->PORTATA1 = supply ? 6400.0 : 8000.0;
-                coil->BASE1 = coil->m_nFinnedLength;
-                coil->ALTEZZA1 = coil->m_nFinnedHeight;
-            }
+            // The return unit's flow is 80 % of the supply unit's.
+            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && p.pairSide >= 0)
+                SetUpRunAroundCoil(*coil, p.pairSide, p.pairSide == 0 ? 0.8 * spec.flow : 1.25 * spec.flow);
         }
         RunDesignerCommands(u, makers);
         u.CalcPriceSheet(false, nullptr);

@@ -247,6 +247,24 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
     RelayoutUnit(u, relayout, false);
 }
 
+void SetUpRunAroundCoil(CBatteriaRecuperoSect &coil, int side, double otherFlow)
+{
+    if (COffer *u = coil.GetOffer())
+        coil.Calculate(u->IDMacchina);
+    coil.TipoRecupero = side;
+    const bool supply = side == 0;
+    coil.Tgin = supply ? -5.0 : 20.0;
+    coil.Umgin = supply ? 80.0 : 50.0;
+    coil.TGIN1 = supply ? 20.0 : -5.0;
+    coil.UMGIN1 = supply ? 50.0 : 80.0;
+    coil.Ranghi = coil.RANGHI1 = 8;
+    // The first geometry of the form's lists, which its opening selects.
+    coil.TipoBatt = coil.TIPOBATT1 = 1;
+    coil.PORTATA1 = otherFlow;
+    coil.BASE1 = coil.m_nFinnedLength;
+    coil.ALTEZZA1 = coil.m_nFinnedHeight;
+}
+
 std::unique_ptr<HeadlessAutoTestHost> StoreAsOpened(int offerId, int unitRowId)
 {
     auto host = std::make_unique<HeadlessAutoTestHost>();

@@ -17,6 +17,7 @@
 
 class COffer;
 class CBaseSect;
+class CBatteriaRecuperoSect;
 
 namespace zolva::test {
 
@@ -59,6 +60,13 @@ void OpenRecoveryForms(COffer &unit);
 // Each heat recovery of the unit takes Tervalo's choice for the minimum
 // efficiency (%) typed, as the form's "Calcola" applies it.
 void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency, const SectionMakers &makers = {});
+
+// A run-around coil just added to its unit as its form's kind list makes
+// it (0 supply side, 1 return side): outdoor air -5 degC 80 % on the
+// supply side, room air 20 degC 50 % on the return side, the other coil's
+// air (and `otherFlow`, m3/h) until the pair is picked, 8 rows of the first
+// geometry of the form's lists on both.
+void SetUpRunAroundCoil(CBatteriaRecuperoSect &coil, int side, double otherFlow);
 
 // The designer's first calculation of a built unit: the recoveries'
 // option defaults and Tervalo's exchanger for 70 %, each coil rated for

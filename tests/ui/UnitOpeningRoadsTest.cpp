@@ -324,6 +324,52 @@ TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
 }
 
+TEST_P(UnitOpeningRoads, ARunAroundPairAcrossTwoUnitsOpensAlikeByEveryRoad)
+{
+    // A supply unit and its return unit in one offer, each with a filter,
+    // its side's run-around coil and a fan; the return-side coil picks the
+    // supply-side one.
+    COffer &u = Unit();
+    std::vector<int> rows;
+    for (int side : {0, 1}) {
+        const int flow = side == 0 ? 8000 : 6400;
+        u.DeleteAllSections();
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, flow);
+        u.PosRipresa = -1;
+        u.UpdateMaxModuleLength();
+        for (int type : {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}) {
+            ASSERT_NE(u.AddSection(type, -1), nullptr) << type;
+            u.UpdateSectionLayout(false);
+        }
+        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(u.GetSection(1));
+        ASSERT_NE(coil, nullptr);
+        zolva::test::SetUpRunAroundCoil(*coil, side, side == 0 ? 6400.0 : 8000.0);
+        zolva::test::RunDesignerCommands(u);
+        ASSERT_TRUE(coil->IsCalculated()) << side << qPrintable(boxes());
+        u.CalcPriceSheet(false, nullptr);
+        u.ApplySaveChoice(side == 0 ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
+        ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        rows.push_back(u.IDOfferRighe);
+    }
+    const int offerId = u.IDOffer;
+    const std::vector<std::vector<std::string>> window =
+        OpenEveryUnit(QStringLiteral("WHERE IDOffer = %1").arg(offerId));
+    ASSERT_EQ(window.size(), 2u);
+    // The supply-side coil heats the outdoor air: it has no drain-pan
+    // allowance and is 80 mm shorter than its twin on the return side.
+    std::array<int, 2> lengths{};
+    for (size_t side = 0; side < 2; ++side) {
+        ASSERT_TRUE(u.OpenOffer(offerId, rows[side])) << qPrintable(boxes());
+        u.IDOfferRighe = rows[side];
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(u.GetSection(1));
+        ASSERT_NE(coil, nullptr);
+        EXPECT_EQ(coil->IsCoolingDuty(), side == 1);
+        lengths[side] = coil->GetLength();
+    }
+    EXPECT_EQ(lengths[0] + 80, lengths[1]);
+}
+
 TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
 {
     // The run reads its set as a file beside the test database.
