@@ -634,7 +634,7 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
         {"R5 technical compartment and controls", 2, 5000, false, 1, 1, true, false,
          {{SECT_MIXING_BOX_1}, {SECT_ABSOLUTE_FILTER}, {SECT_FAN}, {SECT_INSPECTION}}},
-        {"R6 coils and run-around pair", 3, 8000, false, 0, 0, false, false,
+        {"R6 coils", 3, 8000, false, 0, 0, false, false,
          {{SECT_CELL_FILTER}, {SECT_COOLING_COIL}, {SECT_HEATING_COIL}, {SECT_DX_COIL}, {SECT_CONDENSER_COIL},
           {SECT_ELECTRIC_HEATER}, {SECT_PACK_HUMIDIFIER}, {SECT_FAN}}},
         {"R7 out of the test", 1, 3000, false, 0, 0, false, true, {{SECT_CELL_FILTER}, {SECT_FAN}}},
