@@ -23,6 +23,7 @@
 #include "pricing/PricingEngine.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/other/forms/CameraMiscelaView.h"
 #include "sections/other/forms/FiltriView.h"
@@ -67,6 +68,12 @@ std::vector<std::string> Figures(COffer &u)
             line << " coil " << c->Sigla.toStdString() << " rows " << c->Ranghi << " pitch " << c->PassoAlette << " tube "
                  << c->TipoTubo << " fin " << c->TipoAletta << " frame " << c->TEL << " request " << c->TipoPotenza << "/"
                  << c->m_dDesignValue << " mode " << c->TIPOSELEZIONE << " duty " << c->Potenza << " out " << c->Tgout;
+        // A run-around coil's inputs the form shows: its side, the other
+        // coil's air and size, the minimum efficiency and the summer air.
+        if (auto *r = dynamic_cast<CBatteriaRecuperoSect *>(s))
+            line << " kind " << r->TipoRecupero << " other " << r->TGIN1 << "/" << r->UMGIN1 << " " << r->PORTATA1 << " "
+                 << r->BASE1 << "x" << r->ALTEZZA1 << " rows " << r->RANGHI1 << " effmin " << r->EFFMIN << " summer "
+                 << r->TGINSUMMER << "/" << r->UMINSUMMER << " " << r->TGINRECSUMMER << "/" << r->UMINRECSUMMER;
         // A plenum's options are left out: its form still applies its
         // opening rules (and the second plenum takes the first's option
         // list) whenever the views reload, which moves none of its figures.
@@ -366,6 +373,21 @@ TEST_P(UnitOpeningRoads, ARunAroundPairAcrossTwoUnitsOpensAlikeByEveryRoad)
         ASSERT_NE(coil, nullptr);
         EXPECT_EQ(coil->IsCoolingDuty(), side == 1);
         lengths[side] = coil->GetLength();
+        // Each section's form shown leaves the unit as it opened.
+        const std::vector<std::string> opened = Figures(u);
+        for (int i = 0; i < u.GetSectionCount(); ++i) {
+            SCOPED_TRACE(i);
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+            QApplication::processEvents();
+            u.CalcPriceSheet(false, nullptr);
+            ExpectSame(Figures(u), opened, "form shown");
+        }
+        auto *form = ShownPage<CBatteriaRecuperoView>(coil);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText());
+        u.CalcPriceSheet(false, nullptr);
+        ExpectSame(Figures(u), opened, "run-around form shown");
     }
     EXPECT_EQ(lengths[0] + 80, lengths[1]);
 }
