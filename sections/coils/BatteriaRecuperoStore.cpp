@@ -148,6 +148,7 @@ bool CBatteriaRecuperoSect::Load(CDynamicCommand &rows, int offerRowId, int sect
     TipoPotenza = CBatteriaSect().TipoPotenza;
     Tgin = r.Num(15);
     TipoRecupero = r.Int(9);
+    SetDutyByKind();
     NBatt = r.Int(10);
     Umgin = r.Num(16);
 

@@ -349,6 +349,9 @@ public:
     double GetPairStdDensityPressureDrop() const;
     double GetRecoveryEfficiency(int summer, int kind) const;
     bool PairFitsUnit();
+    // The duty follows the kind: the supply-side coil heats the outdoor air,
+    // the return-side one cools the room air (its drain pan and length).
+    void SetDutyByKind() { m_nCoilDuty = TipoRecupero == 0 ? 1 : 2; }
     QString GetPairSigla() const { return m_strPairSigla; }
     bool IsErpCheckActive() const;
     // The first other type 29 section of the unit, and its 0-based index.

@@ -913,6 +913,7 @@ bool CPairRating::Run(PairFormState &state)
     COffer *u = c.GetOffer();
     c.m_bPairCalculated = false;
     state.handedToPartner = state.partnerRated = false;
+    c.SetDutyByKind();
     if (u) {
         u->ResetPrices();
         u->ClearRecoveryCoilErpData();
@@ -921,6 +922,8 @@ bool CPairRating::Run(PairFormState &state)
         return false;
     int partnerIndex = 0;
     CBatteriaRecuperoSect *partner = c.FindPartner(&partnerIndex);
+    if (partner)
+        partner->SetDutyByKind();
     if (c.TipoRecupero == 2)
         return false;
     if (c.TipoRecupero == 1 && partner) {

@@ -23,6 +23,7 @@
 #include "model/SectionFactory.h"
 #include "model/SectionTypes.h"
 #include "model/UnitRelayout.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdio>
@@ -240,13 +242,14 @@ TEST_F(Regression, OneFigureOfEachSectionKindAlteredIsFoundAndCoded)
         q.finish();
         ASSERT_GE(altered.size(), 20u) << "the set covers fewer kinds than it should";
         // A coil's length follows its rating: its inlet air is 3 K warmer
-        // (a heating coil's 15 K colder, the heater's model the next one)
-        // instead.
+        // (a heating coil's 15 K colder, the heater's model the next one, a
+        // run-around coil two rows fewer) instead.
         const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgin = Tgin + 3")},
                                               {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgin = Tgin + 3")},
                                               {SECT_COOLING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin + 3")},
                                               {SECT_HEATING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin - 15")},
-                                              {SECT_ELECTRIC_HEATER, QStringLiteral("SEZIONE_BATTELETTRICA SET IdBatteria = IdBatteria + 1")}};
+                                              {SECT_ELECTRIC_HEATER, QStringLiteral("SEZIONE_BATTELETTRICA SET IdBatteria = IdBatteria + 1")},
+                                              {SECT_RECOVERY_COIL, QStringLiteral("SEZIONE_BATTERIERECUPERO SET Ranghi = Ranghi - 2")}};
         QSqlQuery alter(set.db());
         for (const auto &[kind, section] : firstOfKind) {
             const auto coil = coilRows.find(kind);
@@ -601,6 +604,7 @@ struct Part {
     int type;
     bool upper = false;
     int maker = -1; // the maker picked in the section's form; -1 the builder's default
+    int pairSide = -1; // a run-around coil's kind: 0 supply side, 1 return side
 };
 
 struct UnitSpec {
@@ -630,7 +634,7 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
         {"R5 technical compartment and controls", 2, 5000, false, 1, 1, true, false,
          {{SECT_MIXING_BOX_1}, {SECT_ABSOLUTE_FILTER}, {SECT_FAN}, {SECT_INSPECTION}}},
-        {"R6 coils and run-around pair", 3, 8000, false, 0, 0, false, false,
+        {"R6 coils", 3, 8000, false, 0, 0, false, false,
          {{SECT_CELL_FILTER}, {SECT_COOLING_COIL}, {SECT_HEATING_COIL}, {SECT_DX_COIL}, {SECT_CONDENSER_COIL},
           {SECT_ELECTRIC_HEATER}, {SECT_PACK_HUMIDIFIER}, {SECT_FAN}}},
         {"R7 out of the test", 1, 3000, false, 0, 0, false, true, {{SECT_CELL_FILTER}, {SECT_FAN}}},
@@ -643,6 +647,10 @@ const std::vector<UnitSpec> &Specs()
           {SECT_FAN, false, FAN_EBM_PAPST}}},
         {"R11 size-20 plate, a diagonal model", 2, 4800, false, 0, 0, false, false,
          {{SECT_CELL_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER}}},
+        {"R12 run-around pair, supply unit", 3, 8000, false, 0, 0, true, false,
+         {{SECT_CELL_FILTER}, {SECT_RECOVERY_COIL, false, -1, 0}, {SECT_FAN}}},
+        {"R13 run-around pair, return unit", 3, 6400, false, 0, 0, false, false,
+         {{SECT_CELL_FILTER}, {SECT_RECOVERY_COIL, false, -1, 1}, {SECT_FAN}}},
     };
     return specs;
 }
@@ -654,6 +662,7 @@ int BuildSet(const QString &out)
         return 1;
     std::unique_ptr<COffer> o;
     std::vector<int> excluded;
+    std::pair<int, int> pairSupply{-1, -1}; // the run-around pair's supply unit: offer, unit row
     for (const UnitSpec &spec : Specs()) {
         if (spec.newOffer || !o)
             o = std::make_unique<COffer>();
@@ -688,6 +697,9 @@ int BuildSet(const QString &out)
             if (p.maker >= 0)
                 makers[s] = p.maker;
             u.UpdateSectionLayout(false);
+            // The return unit's flow is 80 % of the supply unit's.
+            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && p.pairSide >= 0)
+                SetUpRunAroundCoil(*coil, p.pairSide, p.pairSide == 0 ? 0.8 * spec.flow : 1.25 * spec.flow);
         }
         RunDesignerCommands(u, makers);
         u.CalcPriceSheet(false, nullptr);
@@ -718,6 +730,24 @@ int BuildSet(const QString &out)
             return 1;
         }
         COffer &r = host->Offer();
+        const auto side = [&](int kind) {
+            return std::any_of(spec.parts.begin(), spec.parts.end(), [kind](const Part &p) { return p.pairSide == kind; });
+        };
+        if (side(0))
+            pairSupply = {r.IDOffer, r.IDOfferRighe};
+        // The supply unit reads its return-side coil's row when it opens: it
+        // is stored again as it now opens.
+        if (side(1) && pairSupply.first > 0) {
+            const auto again = StoreAsOpened(pairSupply.first, pairSupply.second);
+            if (!again) {
+                std::fprintf(stderr, "%s: its supply unit not stored again\n", spec.reference);
+                return 1;
+            }
+            std::fprintf(stderr, "  supply unit %d again: %s, length %d, weight %.1f, price %.2f\n", pairSupply.second,
+                         again->Offer().IsUnitCalculated() ? "calculated" : "not calculated",
+                         again->Offer().CalcUnitLength(), again->Offer().m_dUnitWeight,
+                         CurrencyToDouble(again->Offer().m_curUnitPrice));
+        }
         if (qEnvironmentVariableIsSet("ZOLVA_OPEN_VERBOSE"))
             std::fprintf(stderr, "  opened: %s\n", qPrintable(sections(r)));
         if (spec.excluded)

@@ -13,6 +13,8 @@
 #include "sections/coils/CondRating.h"
 #include "sections/coils/DxRating.h"
 #include "sections/coils/HeaterSizing.h"
+#include "sections/coils/PairRating.h"
+#include "db/DynamicCommand.h"
 #include "sections/other/CustomSect.h"
 #include "sections/other/Umidificatore.h"
 #include "sections/fans/VentMandata.h"
@@ -168,7 +170,29 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
             c.Tlin = tlin;
             c.Tlout = tlout;
         };
-        if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(s)) {
+        if (auto *pair = dynamic_cast<CBatteriaRecuperoSect *>(s); pair && pair->TipoRecupero != 2) {
+            PairFormState state;
+            state.kind = pair->TipoRecupero;
+            // A return-side coil picks the first supply-side coil of another
+            // unit of its offer in the pair list, as the form lists them.
+            CDynamicCommand listed;
+            if (pair->TipoRecupero == 1 && u.OffersDatabase()
+                && u.OffersDatabase()->QueryQuietly(
+                    listed,
+                    QStringLiteral("SELECT s.IDSEZOFFERTA, r.IDOfferRighe FROM OFFERTE_RIGHE r JOIN "
+                                   "SEZIONE_BATTERIERECUPERO s ON r.IDOfferRighe = s.IDOffer WHERE r.IDOffer = ? AND "
+                                   "s.TIPORECUPERO = 0 AND r.IDOfferRighe <> ? ORDER BY r.POSMACCHINA"),
+                    {u.IDOffer, u.IDOfferRighe})
+                && !listed.IsEOF()) {
+                pair->OFFSECONDBATT = listed.GetLong(1);
+                state.pairSectionId = pair->OFFSECONDBATT;
+                state.pairOfferId = u.IDOffer;
+                state.pairRowId = listed.GetLong(2);
+                pair->LoadSecondCoil(-1, pair->OFFSECONDBATT, 1);
+            }
+            CPairRating rating(*pair, LoadedPairLibrary());
+            rating.Run(state);
+        } else if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(s)) {
             design(*dx, 27.0, 50.0, 14.0, 5.0, 45.0);
             dx->TipoLiq = 16;
             DxFormState state;
@@ -211,7 +235,8 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
     // opening of the stored unit rates it, so that what is stored is what
     // every opening finds.
     for (int i = 0; i < u.GetSectionCount(); ++i)
-        if (auto *coil = dynamic_cast<CBatteriaSect *>(u.GetSection(i)); coil && coil->Ranghi > 0) {
+        if (auto *coil = dynamic_cast<CBatteriaSect *>(u.GetSection(i));
+            coil && coil->Ranghi > 0 && coil->m_nType != SECT_RECOVERY_COIL) {
             coil->DeriveDesignValue();
             RateLoadedCoil(*coil);
         }
@@ -220,6 +245,24 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
     u.CalculateAllSections(u.IDMacchina, 99, 99);
     RelayoutOfferHost relayout(u);
     RelayoutUnit(u, relayout, false);
+}
+
+void SetUpRunAroundCoil(CBatteriaRecuperoSect &coil, int side, double otherFlow)
+{
+    if (COffer *u = coil.GetOffer())
+        coil.Calculate(u->IDMacchina);
+    coil.TipoRecupero = side;
+    const bool supply = side == 0;
+    coil.Tgin = supply ? -5.0 : 20.0;
+    coil.Umgin = supply ? 80.0 : 50.0;
+    coil.TGIN1 = supply ? 20.0 : -5.0;
+    coil.UMGIN1 = supply ? 50.0 : 80.0;
+    coil.Ranghi = coil.RANGHI1 = 8;
+    // The first geometry of the form's lists, which its opening selects.
+    coil.TipoBatt = coil.TIPOBATT1 = 1;
+    coil.PORTATA1 = otherFlow;
+    coil.BASE1 = coil.m_nFinnedLength;
+    coil.ALTEZZA1 = coil.m_nFinnedHeight;
 }
 
 std::unique_ptr<HeadlessAutoTestHost> StoreAsOpened(int offerId, int unitRowId)

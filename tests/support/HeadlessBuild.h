@@ -17,6 +17,7 @@
 
 class COffer;
 class CBaseSect;
+class CBatteriaRecuperoSect;
 
 namespace zolva::test {
 
@@ -60,12 +61,21 @@ void OpenRecoveryForms(COffer &unit);
 // efficiency (%) typed, as the form's "Calcola" applies it.
 void SelectTervaloRecoveries(COffer &unit, double minimumEfficiency, const SectionMakers &makers = {});
 
+// A run-around coil just added to its unit as its form's kind list makes
+// it (0 supply side, 1 return side): outdoor air -5 degC 80 % on the
+// supply side, room air 20 degC 50 % on the return side, the other coil's
+// air (and `otherFlow`, m3/h) until the pair is picked, 8 rows of the first
+// geometry of the form's lists on both.
+void SetUpRunAroundCoil(CBatteriaRecuperoSect &coil, int side, double otherFlow);
+
 // The designer's first calculation of a built unit: the recoveries'
 // option defaults and Tervalo's exchanger for 70 %, each coil rated for
 // typed air and medium (water 7/12 and 80/60 degC, refrigerant at 5 degC,
 // steam at 3 bar), the electric heater sized for 15 K, the steam
 // humidifier for 10 kg/h, a custom section given its length, weight and
-// price, the fans' first Comefri choice, the unit laid out. `makers` names
+// price, a run-around coil of the supply or return side its pair rated (a
+// return-side coil picks the offer's supply-side coil of another unit), the
+// fans' first Comefri choice, the unit laid out. `makers` names
 // another maker for the sections the designer takes it for.
 void RunDesignerCommands(COffer &unit, const SectionMakers &makers = {});
 

@@ -23,6 +23,7 @@
 #include "pricing/PricingEngine.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/other/forms/CameraMiscelaView.h"
 #include "sections/other/forms/FiltriView.h"
@@ -71,6 +72,12 @@ std::vector<std::string> Figures(COffer &u)
             line << " coil " << c->Sigla.toStdString() << " rows " << c->Ranghi << " pitch " << c->PassoAlette << " tube "
                  << c->TipoTubo << " fin " << c->TipoAletta << " frame " << c->TEL << " request " << c->TipoPotenza << "/"
                  << c->m_dDesignValue << " mode " << c->TIPOSELEZIONE << " duty " << c->Potenza << " out " << c->Tgout;
+        // A run-around coil's inputs the form shows: its side, the other
+        // coil's air and size, the minimum efficiency and the summer air.
+        if (auto *r = dynamic_cast<CBatteriaRecuperoSect *>(s))
+            line << " kind " << r->TipoRecupero << " other " << r->TGIN1 << "/" << r->UMGIN1 << " " << r->PORTATA1 << " "
+                 << r->BASE1 << "x" << r->ALTEZZA1 << " rows " << r->RANGHI1 << " effmin " << r->EFFMIN << " summer "
+                 << r->TGINSUMMER << "/" << r->UMINSUMMER << " " << r->TGINRECSUMMER << "/" << r->UMINRECSUMMER;
         // A plenum's options are left out: its form still applies its
         // opening rules (and the second plenum takes the first's option
         // list) whenever the views reload, which moves none of its figures.
@@ -209,7 +216,7 @@ protected:
         std::vector<std::pair<int, int>> units;
         CDynamicCommand q;
         EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
-            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE %1 ORDER BY IDOffer, IDOfferRighe").arg(where),
+            q, QStringLiteral("SELECT IDOffer, IDOfferRighe FROM OFFERTE_RIGHE %1 ORDER BY IDOffer, POSMACCHINA").arg(where),
             {}));
         for (; !q.IsEOF(); q.MoveNext())
             units.emplace_back(q.GetLong(1), q.GetLong(2));
@@ -246,11 +253,12 @@ protected:
             if (!imported.count(offerId))
                 imported[offerId] = ThroughTheTransferFile(offerId);
             EXPECT_GT(imported[offerId], 0) << qPrintable(boxes());
-            // The imported offer's units in their order.
+            // The imported offer's units in their places (a unit stored
+            // again takes a new row id but keeps its place).
             CDynamicCommand rows;
             std::vector<int> importedUnits;
             EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
-                rows, QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY IDOfferRighe"),
+                rows, QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA"),
                 {imported[offerId]}));
             for (; !rows.IsEOF(); rows.MoveNext())
                 importedUnits.push_back(rows.GetLong(1));
@@ -340,6 +348,67 @@ TEST_P(UnitOpeningRoads, TheRegressionSetOpensAlikeByEveryRoad)
     const zolva::test::ScopedState<QString> version(AppState().m_strExeVer);
     ASSERT_TRUE(LoadOffers(QStringLiteral("data/regression/testset.sql")));
     EXPECT_GE(OpenEveryUnit(InTheRun()).size(), 10u);
+}
+
+TEST_P(UnitOpeningRoads, ARunAroundPairAcrossTwoUnitsOpensAlikeByEveryRoad)
+{
+    // A supply unit and its return unit in one offer, each with a filter,
+    // its side's run-around coil and a fan; the return-side coil picks the
+    // supply-side one.
+    COffer &u = Unit();
+    std::vector<int> rows;
+    for (int side : {0, 1}) {
+        const int flow = side == 0 ? 8000 : 6400;
+        u.DeleteAllSections();
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, flow);
+        u.PosRipresa = -1;
+        u.UpdateMaxModuleLength();
+        for (int type : {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}) {
+            ASSERT_NE(u.AddSection(type, -1), nullptr) << type;
+            u.UpdateSectionLayout(false);
+        }
+        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(u.GetSection(1));
+        ASSERT_NE(coil, nullptr);
+        zolva::test::SetUpRunAroundCoil(*coil, side, side == 0 ? 6400.0 : 8000.0);
+        zolva::test::RunDesignerCommands(u);
+        ASSERT_TRUE(coil->IsCalculated()) << side << qPrintable(boxes());
+        u.CalcPriceSheet(false, nullptr);
+        u.ApplySaveChoice(side == 0 ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
+        ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        rows.push_back(u.IDOfferRighe);
+    }
+    const int offerId = u.IDOffer;
+    const std::vector<std::vector<std::string>> window =
+        OpenEveryUnit(QStringLiteral("WHERE IDOffer = %1").arg(offerId));
+    ASSERT_EQ(window.size(), 2u);
+    // The supply-side coil heats the outdoor air: it has no drain-pan
+    // allowance and is 80 mm shorter than its twin on the return side.
+    std::array<int, 2> lengths{};
+    for (size_t side = 0; side < 2; ++side) {
+        ASSERT_TRUE(u.OpenOffer(offerId, rows[side])) << qPrintable(boxes());
+        u.IDOfferRighe = rows[side];
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(u.GetSection(1));
+        ASSERT_NE(coil, nullptr);
+        EXPECT_EQ(coil->IsCoolingDuty(), side == 1);
+        lengths[side] = coil->GetLength();
+        // Each section's form shown leaves the unit as it opened.
+        const std::vector<std::string> opened = Figures(u);
+        for (int i = 0; i < u.GetSectionCount(); ++i) {
+            SCOPED_TRACE(i);
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+            QApplication::processEvents();
+            u.CalcPriceSheet(false, nullptr);
+            ExpectSame(Figures(u), opened, "form shown");
+        }
+        auto *form = ShownPage<CBatteriaRecuperoView>(coil);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText());
+        u.CalcPriceSheet(false, nullptr);
+        ExpectSame(Figures(u), opened, "run-around form shown");
+    }
+    EXPECT_EQ(lengths[0] + 80, lengths[1]);
 }
 
 TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)

@@ -975,7 +975,7 @@ void CBatteriaRecuperoView::RelabelRows()
     SetResult(10630, LookupText(kind0 ? 147880 : 147890));
     SetResult(10430, LookupText(kind0 ? 147890 : 147880));
     if (c)
-        c->m_nCoilDuty = kind0 ? 1 : 2;
+        c->SetDutyByKind();
 }
 
 void CBatteriaRecuperoView::UpdatePairControls()

@@ -442,6 +442,10 @@ TEST_F(RunAroundUnit, PartnerInTheSameUnitGetsItsResults)
     EXPECT_LT(std::abs(ret->m_dStdDensityDpAir - ret->DpAir), 0.05 * ret->DpAir);
     EXPECT_TRUE(supply->IsCalculated());
     EXPECT_TRUE(ret->IsCalculated());
+    // The rating gives each coil its side's duty without a form: the supply
+    // side heats (no drain-pan allowance in its length), the return side cools.
+    EXPECT_FALSE(supply->IsCoolingDuty());
+    EXPECT_TRUE(ret->IsCoolingDuty());
     EXPECT_FALSE(unit->m_bRecoveryCoilUnpaired);
     EXPECT_NEAR(supply->GetRecoveryEfficiencyPercent(), 100.0 * supply->EFFRECUPEROERP, 1e-9);
     EXPECT_NEAR(ret->GetRecoveryEfficiencyPercent(), 100.0 * supply->EFFRECUPEROERP, 1e-9);
@@ -1103,6 +1107,7 @@ TEST_P(RunAroundStore, EveryColumnBackAndTheLoadRules)
         EXPECT_DOUBLE_EQ(old->ALTEZZA1, 1200.0);
         EXPECT_DOUBLE_EQ(old->TGIN1, kind == 0 ? 20.0 : -5.0);
         EXPECT_DOUBLE_EQ(old->UMGIN1, kind == 0 ? 50.0 : 80.0);
+        EXPECT_EQ(old->IsCoolingDuty(), kind == 1); // the duty its kind gives
     }
 
     // Not rated, or no rows: nothing written, and the old row stays.
