@@ -64,6 +64,15 @@ int PlateTervaloErrorText(int code)
     return 0;
 }
 
+int PlateKindForSupplier(int supplier, int kind)
+{
+    if (supplier == PLATE_HOVAL)
+        return kind == 2 || kind == 5 ? kind : 2;
+    if (supplier == PLATE_ERI)
+        return kind >= 3 && kind <= 5 ? kind : 4;
+    return kind;
+}
+
 int PlateEriErrorText(int code)
 {
     for (const CodeText &c : kEri)

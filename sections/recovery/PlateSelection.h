@@ -93,6 +93,10 @@ private:
     QString m_strWarning;
 };
 
+// The efficiency kind (1-5) a supplier's selection takes for `kind`: Hoval
+// 2 or 5 (else 2), ERI 3 to 5 (else 4), Tervalo any.
+int PlateKindForSupplier(int supplier, int kind);
+
 // The language text of a plate supplier's error code, 0 without one.
 int PlateTervaloErrorText(int code);
 int PlateEriErrorText(int code);

@@ -481,36 +481,30 @@ qintptr CRecupStaticoView::OnResultChosen(int gridRow)
     return 1;
 }
 
-void CRecupStaticoView::SyncEfficiencyKind(bool reselect)
+void CRecupStaticoView::SyncEfficiencyKind(bool reselect, bool keepSection)
 {
     CRecupStaticoSect *s = Plate();
     if (!s)
         return;
     m_pKind->setEnabled(true);
     const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
-    if (m_pKind->currentIndex() >= 0) {
+    // A shown or loaded section keeps the kind it was stored with: another
+    // kind would ask the maker for another exchanger.
+    const bool loaded = keepSection || (m_pSelection && m_pSelection->m_bReselect);
+    if (m_pKind->currentIndex() >= 0 && !loaded) {
         if (m_nChosenKind < 0)
             m_nChosenKind = m_pKind->GetSelectedData();
-        const auto takes = [supplier](int k) {
-            return supplier == PLATE_HOVAL ? k == 2 || k == 5 : supplier == PLATE_ERI ? k >= 3 && k <= 5 : k >= 1 && k <= 5;
-        };
         // Back with a supplier that takes it, the kind chosen returns.
-        if (m_nChosenKind > 0 && takes(m_nChosenKind) && m_pKind->GetSelectedData() != m_nChosenKind)
+        if (m_nChosenKind >= 1 && m_nChosenKind <= 5 && PlateKindForSupplier(supplier, m_nChosenKind) == m_nChosenKind
+            && m_pKind->GetSelectedData() != m_nChosenKind)
             m_pKind->SelectByData(m_nChosenKind);
-        const int kind = m_pKind->GetSelectedData();
-        if (supplier == PLATE_HOVAL && kind != 2 && kind != 5) {
-            s->m_nTipoRend = 2;
-            m_pKind->SelectByData(2);
-        } else if (supplier == PLATE_ERI && kind != 3 && kind != 4 && kind != 5) {
-            s->m_nTipoRend = 4;
-            m_pKind->SelectByData(4);
-        } else {
-            s->m_nTipoRend = std::int16_t(kind);
-        }
+        const int kind = PlateKindForSupplier(supplier, m_pKind->GetSelectedData());
+        s->m_nTipoRend = std::int16_t(kind);
+        m_pKind->SelectByData(kind);
     }
     const bool standard = m_pKind->currentIndex() >= 0 && m_pKind->GetSelectedData() == 5;
     Edit(1032)->setEnabled(!standard);
-    if (standard && s->m_dMinRend != 73.0) {
+    if (standard && !loaded && s->m_dMinRend != 73.0) {
         s->m_dMinRend = 73.0;
         Edit(1032)->setText(QString::asprintf("%.0f", s->m_dMinRend));
     }
@@ -520,32 +514,38 @@ void CRecupStaticoView::SyncEfficiencyKind(bool reselect)
         SelectPlateRecovery();
 }
 
-void CRecupStaticoView::ApplySupplierRows()
+void CRecupStaticoView::ApplySupplierRows(bool keepSection)
 {
     CRecupStaticoSect *s = Plate();
     if (!s)
         return;
     const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
+    // A shown or loaded section's options stay as stored; only what may be edited changes.
+    const bool loaded = keepSection || (m_pSelection && m_pSelection->m_bReselect);
+    const auto set = [this, loaded](int accessory, int value) {
+        if (!loaded)
+            m_pGrid->SetAccessoryValue(accessory, value);
+    };
     if (supplier == PLATE_HOVAL) {
         m_pGrid->EnableAccessory(315);
         m_pGrid->EnableAccessory(316);
-        m_pGrid->SetAccessoryValue(317, 1019);
+        set(317, 1019);
         m_pGrid->DisableAccessory(317);
         if (s->GetAccessoryValue(87) == 1061)
-            m_pGrid->SetAccessoryValue(87, 232);
+            set(87, 232);
         return;
     }
-    m_pGrid->SetAccessoryValue(315, 999);
+    set(315, 999);
     m_pGrid->DisableAccessory(315);
-    m_pGrid->SetAccessoryValue(316, 1002);
+    set(316, 1002);
     m_pGrid->DisableAccessory(316);
     if (supplier == PLATE_TERVALO) {
         m_pGrid->EnableAccessory(317);
     } else {
-        m_pGrid->SetAccessoryValue(317, 1019);
+        set(317, 1019);
         m_pGrid->DisableAccessory(317);
         if (s->GetAccessoryValue(87) == 1061)
-            m_pGrid->SetAccessoryValue(87, 232);
+            set(87, 232);
     }
 }
 
@@ -661,13 +661,8 @@ void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
             SetDamper(0, 226, 681);
             SetDamper(2, 226, 681);
         }
+        // The controls still show the unit before: the loaded section keeps its kind.
         m_pKind->setEnabled(true);
-        const int supplier = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
-        const int kind = m_pKind->currentIndex() >= 0 ? m_pKind->GetSelectedData() : -1;
-        if (supplier == PLATE_HOVAL && kind != 2 && kind != 5)
-            s->m_nTipoRend = 2;
-        else if (supplier == PLATE_ERI && kind != 3 && kind != 4 && kind != 5)
-            s->m_nTipoRend = 4;
         Edit(1032)->setEnabled(s->m_nTipoRend != 5);
     }
     if (hint == 1068 || ((hint == HINT_UPPER_MOVED_BEFORE_SPLIT || hint == HINT_UPPER_MOVED_AFTER_SPLIT) && type3
@@ -679,8 +674,8 @@ void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
         CBaseView::UpdateTitle(0, true);
         m_pCalcola->setEnabled(true);
         UpdateData(false);
-        SyncEfficiencyKind(false);
-        ApplySupplierRows();
+        SyncEfficiencyKind(false, true);
+        ApplySupplierRows(true);
         if (m_pSelection->m_bReselect) {
             m_pSelection->RestoreStoredChoice();
             UpdateData(false);

@@ -48,8 +48,9 @@ public:
 
     void SelectPlateRecovery();
     void OnSupplierChanged();
-    void SyncEfficiencyKind(bool reselect);
-    void ApplySupplierRows();
+    // `keepSection`: the controls follow the section and write nothing into it.
+    void SyncEfficiencyKind(bool reselect, bool keepSection = false);
+    void ApplySupplierRows(bool keepSection = false);
     qintptr OnGridValueChanged(int row);
     qintptr OnResultChosen(int gridRow);
 
