@@ -170,6 +170,36 @@ TEST_F(Multizone, EveryPartOfTheDemoCatalogueHasItsPrice)
     }
 }
 
+namespace {
+
+// A zone coil that notes the opening's work asked of it, with the place it had then.
+struct OpenedCoil : TestSection {
+    using TestSection::TestSection;
+    void RecalculateOpened() override { opened.push_back({GetOffer(), GetPosition()}); }
+    std::vector<std::pair<COffer *, int>> opened;
+};
+
+} // namespace
+
+TEST_F(Multizone, OpeningRatesEveryZoneCoilAgainInItsPlace)
+{
+    // The zone coils are in no section list: the unit's opening reaches
+    // them through the multizone alone.
+    for (int type : CMultizonaSect::kCoilTypes)
+        SetSectionCreator(type, [](int t) -> std::unique_ptr<CBaseSect> { return std::make_unique<OpenedCoil>(t); });
+    CMultizonaSect opened;
+    opened.SetOffer(&unit());
+    opened.SetPosition(3);
+    opened.RecalculateOpened();
+    for (int c = 0; c < 4; ++c) {
+        auto *coil = dynamic_cast<OpenedCoil *>(opened.GetCoil(CMultizonaSect::Coil(c)));
+        ASSERT_TRUE(coil) << c;
+        ASSERT_EQ(coil->opened.size(), 1u) << c;
+        EXPECT_EQ(coil->opened[0].first, &unit());
+        EXPECT_EQ(coil->opened[0].second, 3);
+    }
+}
+
 TEST_F(Multizone, PressureDropOfTheCoilsInUse)
 {
     coil(CMultizonaSect::HeatingWater).m_nPressureDropIndex = 1;    // 25 Pa
