@@ -93,6 +93,17 @@ void CMultizonaSect::Calculate(int machineId)
     LoadTimes(-1, false);
 }
 
+void CMultizonaSect::RecalculateOpened()
+{
+    for (const auto &coil : m_pCoils)
+        if (coil) {
+            coil->SetOffer(m_pOffer);
+            coil->SetPosition(m_nPosition);
+            coil->SetUpperLevel(m_bUpperLevel != 0);
+            coil->RecalculateOpened();
+        }
+}
+
 bool CMultizonaSect::IsCalculated()
 {
     if (m_nLastMachineId >= 16) {
@@ -165,8 +176,15 @@ void CMultizonaSect::CalcPrice()
         m_arrPriceItems[0].m_curPrice = MissingPriceMarker();
         return;
     }
-    u.LoadMachineMultiplier();
-    const double price = CurrencyToDouble(prices.GetCurrency(2)) * u.Moltiplicatore;
+    // The machine multiplier is read here, not left from the last selling
+    // prices: the price is the same whenever the section is priced. It is a
+    // percentage; a machine without one has no price.
+    zolva::pricing::LoadMachineMultiplier(u);
+    if (!(u.Moltiplicatore > 0.0)) {
+        m_arrPriceItems[0].m_curPrice = MissingPriceMarker();
+        return;
+    }
+    const double price = CurrencyToDouble(prices.GetCurrency(2)) * u.Moltiplicatore / 100.0;
     m_arrPriceItems[0].SetPrice(COleCurrency(qint64(std::trunc(price)), 0));
     CBaseSect *cooling = CoolingCoil();
     CBaseSect *heating = HeatingCoil();
@@ -193,7 +211,7 @@ void CMultizonaSect::FillPriceBreakdown(CCoreGrid *grid)
         return;
     zolva::pricing::CSheetLines lines(*grid);
     const COleCurrency price = m_arrPriceItems.empty() ? COleCurrency() : m_arrPriceItems[0].m_curPrice;
-    const double multiplier = m_pOffer && m_pOffer->Moltiplicatore > 0.0 ? m_pOffer->Moltiplicatore : 1.0;
+    const double multiplier = m_pOffer && m_pOffer->Moltiplicatore > 0.0 ? m_pOffer->Moltiplicatore / 100.0 : 1.0;
     const int row = lines.Add(QStringLiteral("Multi zone section"));
     lines.Text(row, zolva::pricing::SheetCol::AreaPrice,
                zolva::pricing::EuroAmount(COleCurrency(qint64(RoundValue(CurrencyToDouble(price) / multiplier, 0)), 0)));

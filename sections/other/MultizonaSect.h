@@ -32,6 +32,8 @@ public:
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;
     double GetPressureDrop(int selector) override;
+    // The zone coils are rated again as they were stored.
+    void RecalculateOpened() override;
 
     // The zone coils by their type codes (null when the type creates nothing).
     enum Coil { HeatingWater = 0, CoolingWater = 1, DirectExpansion = 2, Condensing = 3 };

@@ -1,8 +1,9 @@
 // The section's sheet-metal costing and its sub-assembly price items on the
 // demo multizone section (15) of the demo catalogue, worked out by hand:
 //   LAM-MZ   kind 2, 2000 x 1000, 1.2 mm zinc: 2.0 m2, 18.96 kg, 18.96 x 1.38 = 26.1648
-//   VITI-MZ  kind 1, 4 pieces, no price code: a line without price
-//   PAN-MZ   kind 0, 800 x 600, condition @CLASSE3@: a line, the dimensions in the article
+//   VITI-MZ  kind 1, 4 pieces, its price code taken off: a line without price
+//   PAN-MZ   kind 0, 800 x 600, condition @CLASSE3@, its price code taken off: a line,
+//            the dimensions in the article
 //   SUB-160  the fan base: its line, then its parts (SUBASSEMBLY 160):
 //            SUB-LAM 1.0 m2 of 2 mm zinc, 15.8 kg x 1.35 = 21.33;
 //            MOTOR 3 x 420.00 x 1.1 = 1386.00, 3 x 14.5 = 43.5 kg; GASKET 4 m by its
@@ -80,7 +81,8 @@ TEST(SheetLines, TextsOfSheetsAndDimensions)
 
 TEST_F(SheetCosting, SheetsLinesAndTheSubassembly)
 {
-    Open();
+    // Parts with a price code are priced by it, not costed here.
+    Open(QStringLiteral("UPDATE LAMIERATI SET CODPREZZO = NULL WHERE IDLAMIERATO IN (15102, 15103)"));
     const COleCurrency cost = section->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
     EXPECT_NEAR(Amount(cost), 26.1648 + 21.33, 2e-4);
     EXPECT_EQ(cost, section->m_curSheetMetalCost);

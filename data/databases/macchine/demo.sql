@@ -272,14 +272,15 @@ VALUES (1, 'LAM-MZ', '50', '20', '100', '6.5', 0, '0', '@BASE@-50', '20', 0, '12
        (5, 'LAM-MZ', '10', '10', '50', '5', 0, '0', '500', '10', 0, '0', '@SECPOS@>1', 0, 1);
 
 -- The multizone section (15): its casing sheet by weight with a row of
--- screws (pattern 1), screws and a panel listed without price, the fan base
--- sub-assembly (160) and a sheet of the controls equipment.
+-- screws (pattern 1), the stainless screws the inspection section buys
+-- too, its zone-divider panel priced by area, the fan base sub-assembly
+-- (160) and a sheet of the controls equipment.
 INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, MATERIALE, SPESSORE,
   CODPREZZO, IDDESCR, UM, CONDIZIONE, IDMACCHINA, REGOLAZIONE)
 VALUES
   (15101, 15, 2, 'LAM-MZ', 1, '2000', '1000', '1', '1', 1.2, NULL, 700140, 'Kg.', NULL, 0, 0),
-  (15102, 15, 1, 'VITI-MZ', 2, NULL, NULL, '4', '1', 0, NULL, 700130, 'N.', NULL, 0, 0),
-  (15103, 15, 0, 'PAN-MZ', 3, '800', '600', '1', '1', 1.0, NULL, 700140, 'N.', '@CLASSE3@', 0, 0),
+  (15102, 15, 1, 'VITI-MZ', 2, NULL, NULL, '4', '1', 0, 'VITI-INOX', 700130, 'N.', NULL, 0, 0),
+  (15103, 15, 0, 'PAN-MZ', 3, '800', '600', '1', '1', 1.0, 'PAN-MZ', 700140, 'N.', '@CLASSE3@', 0, 0),
   (15104, 15, 160, 'SUB-160', 4, '300', '200', '1', '-1', -1, NULL, 700150, 'N.', NULL, 0, 0),
   (15105, 15, 2, 'LAM-REG', 5, '1000', '500', '1', '1', 1.2, NULL, 0, 'Kg.', NULL, 0, 1);
 

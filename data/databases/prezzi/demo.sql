@@ -304,6 +304,11 @@ INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VAL
   (86, 'VITI-INOX', 'VITI-INOX', 3500, 'PZ', 0.01, NULL, NULL, 'VX08', 700130),
   (87, 'OBLO-ISP', 'OBLO-ISP', 480000, 'PZ', 1.8, NULL, NULL, 'OB01', 700131);
 
+-- The multizone's zone-divider panel, by area: 1.0 mm galvanised sheet at
+-- its price by weight (1.40 a kg, 7.9 kg a square metre).
+INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) VALUES
+  (88, 'PAN-MZ', 'PAN-MZ', 110600, 'MQ', 7.9, NULL, NULL, 'PMZ10', 700140);
+
 -- The unit's eye bolts and adjustable feet (the larger kinds from real
 -- machine 45 and 50 on), and the coil connection cabinet of each demo size;
 -- its last column is also the size's enclosure price, a share of what the

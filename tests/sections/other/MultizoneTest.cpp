@@ -6,6 +6,7 @@
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
+#include "platform/Helpers.h"
 #include "model/UnitLoader.h"
 #include "sections/other/MultizonaSect.h"
 #include "support/OfferteFixture.h"
@@ -100,11 +101,16 @@ TEST_F(Multizone, PricesByArrangement)
 {
     const COleCurrency heating = coil(CMultizonaSect::HeatingWater).GetTotalPrice();
     const COleCurrency cooling = coil(CMultizonaSect::CoolingWater).GetTotalPrice();
-    zone->CalcPrice();
-    ASSERT_EQ(zone->m_arrPriceItems.size(), 3u);
-    ASSERT_GT(unit().Moltiplicatore, 0.0);
-    // 2450.00 of machine 3 times the unit multiplier, whole units.
-    EXPECT_EQ(zone->m_arrPriceItems[0].m_curPrice, COleCurrency(qint64(std::trunc(2450.0 * unit().Moltiplicatore)), 0));
+    // Whatever multiplier the unit last held (the selling prices leave the
+    // machine's there, a new unit has 1.0), the section reads its machine's.
+    for (double stale : {1.0, 104.0, 250.0}) {
+        unit().Moltiplicatore = stale;
+        zone->CalcPrice();
+        ASSERT_EQ(zone->m_arrPriceItems.size(), 3u);
+        // 2450.00 of machine 3 at the 104 % of real machine 103, whole units.
+        EXPECT_EQ(zone->m_arrPriceItems[0].m_curPrice, COleCurrency(2548, 0)) << stale;
+        EXPECT_DOUBLE_EQ(unit().Moltiplicatore, 104.0);
+    }
     EXPECT_EQ(zone->m_arrPriceItems[1].m_curPrice, heating);
     EXPECT_EQ(zone->m_arrPriceItems[2].m_curPrice, cooling);
 
@@ -120,11 +126,78 @@ TEST_F(Multizone, PricesByArrangement)
     EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("Multi zone section"));
     EXPECT_TRUE(grid.GetValueRowCol(1, 36).startsWith(QStringLiteral("\u20ac ")));
 
-    // A machine without a price: one missing price and nothing else.
+    const int row = grid.GetRowCount();
+    zone->FillPriceBreakdown(&grid);
+    EXPECT_EQ(grid.GetValueRowCol(row + 1, 26), QStringLiteral("\u20ac 2,450.00")) << grid.GetValueRowCol(row + 1, 26).toStdString();
+
+    // A machine without a multiplier and one without a price: one missing
+    // price and nothing else.
+    const int real = unit().IDMacchinaReale;
+    unit().IDMacchinaReale = 999;
+    zone->CalcPrice();
+    ASSERT_EQ(zone->m_arrPriceItems.size(), 1u);
+    EXPECT_EQ(zone->m_arrPriceItems[0].m_curPrice, MissingPriceMarker());
+    unit().IDMacchinaReale = real;
     zone->m_nLastMachineId = 9;
     zone->CalcPrice();
     ASSERT_EQ(zone->m_arrPriceItems.size(), 1u);
     EXPECT_EQ(zone->m_arrPriceItems[0].m_curPrice, MissingPriceMarker());
+}
+
+TEST_F(Multizone, EveryPartOfTheDemoCatalogueHasItsPrice)
+{
+    // The screws at the stainless screws' price, the zone-divider panel by
+    // its area (0.8 x 0.6 m at 11.06 a square metre): nothing missing.
+    zone->GetPartValue(); // the parts' amounts, as the unit's weighing leaves them
+    const COleCurrency total = zone->GetTotalPrice();
+    EXPECT_GT(CurrencyToDouble(total), 0.0);
+    const auto item = [&](const char *code) -> const priceInfo * {
+        for (const priceInfo &i : zone->m_arrAccessoryPriceItems)
+            if (i.m_strPriceCode == QLatin1String(code))
+                return &i;
+        ADD_FAILURE() << "no item " << code;
+        return nullptr;
+    };
+    for (const priceInfo &i : zone->m_arrAccessoryPriceItems)
+        EXPECT_FALSE(i.m_curPrice < COleCurrency()) << i.m_strItemCode.toStdString();
+    if (const priceInfo *screws = item("VITI-INOX")) {
+        EXPECT_DOUBLE_EQ(screws->m_dQuantity, 4.0);
+        EXPECT_DOUBLE_EQ(CurrencyToDouble(screws->m_curPrice), 0.35);
+    }
+    if (const priceInfo *panel = item("PAN-MZ")) {
+        EXPECT_NEAR(panel->m_dQuantity, 0.48, 1e-9);
+        EXPECT_DOUBLE_EQ(CurrencyToDouble(panel->m_curPrice), 11.06);
+    }
+}
+
+namespace {
+
+// A zone coil that notes the opening's work asked of it, with the place it had then.
+struct OpenedCoil : TestSection {
+    using TestSection::TestSection;
+    void RecalculateOpened() override { opened.push_back({GetOffer(), GetPosition()}); }
+    std::vector<std::pair<COffer *, int>> opened;
+};
+
+} // namespace
+
+TEST_F(Multizone, OpeningRatesEveryZoneCoilAgainInItsPlace)
+{
+    // The zone coils are in no section list: the unit's opening reaches
+    // them through the multizone alone.
+    for (int type : CMultizonaSect::kCoilTypes)
+        SetSectionCreator(type, [](int t) -> std::unique_ptr<CBaseSect> { return std::make_unique<OpenedCoil>(t); });
+    CMultizonaSect opened;
+    opened.SetOffer(&unit());
+    opened.SetPosition(3);
+    opened.RecalculateOpened();
+    for (int c = 0; c < 4; ++c) {
+        auto *coil = dynamic_cast<OpenedCoil *>(opened.GetCoil(CMultizonaSect::Coil(c)));
+        ASSERT_TRUE(coil) << c;
+        ASSERT_EQ(coil->opened.size(), 1u) << c;
+        EXPECT_EQ(coil->opened[0].first, &unit());
+        EXPECT_EQ(coil->opened[0].second, 3);
+    }
 }
 
 TEST_F(Multizone, PressureDropOfTheCoilsInUse)
