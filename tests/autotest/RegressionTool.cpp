@@ -25,6 +25,7 @@
 #include "model/UnitRelayout.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
@@ -651,6 +652,11 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_CELL_FILTER}, {SECT_RECOVERY_COIL, false, -1, 0}, {SECT_FAN}}},
         {"R13 run-around pair, return unit", 3, 6400, false, 0, 0, false, false,
          {{SECT_CELL_FILTER}, {SECT_RECOVERY_COIL, false, -1, 1}, {SECT_FAN}}},
+        {"R14 stacked ERI plate recovery", 4, 14000, true, 0, 0, true, false,
+         {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY, false, PLATE_ERI}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
+        {"R15 stacked Hoval plate recovery", 4, 14000, true, 0, 0, true, false,
+         {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY, false, PLATE_HOVAL}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
+        {"R16 multizone", 3, 8000, false, 0, 0, true, false, {{SECT_CELL_FILTER}, {SECT_FAN}, {SECT_MULTIZONE}}},
     };
     return specs;
 }

@@ -16,6 +16,7 @@
 #include "sections/coils/PairRating.h"
 #include "db/DynamicCommand.h"
 #include "sections/other/CustomSect.h"
+#include "sections/other/MultizonaSect.h"
 #include "sections/other/Umidificatore.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/VentilSelection.h"
@@ -116,9 +117,12 @@ void OpenRecoveryForms(COffer &u)
             recovery->SetAccessoryValue(accessory, value);
             recovery->OnAccessoryChanged(accessory, value);
         };
-        if (recovery->m_nType == SECT_ROTARY_RECOVERY)
+        if (recovery->m_nType == SECT_ROTARY_RECOVERY) {
             choose(257, stacked ? 801 : 800);
-        else if (!stacked)
+            // The damper form puts a new wheel's end dampers on the end faces.
+            for (int d : {0, 2})
+                recovery->Damper(d).SetAccessoryValue(226, 681);
+        } else if (!stacked)
             choose(86, 230);
     }
 }
@@ -136,6 +140,8 @@ void SelectTervaloRecoveries(COffer &u, double minimumEfficiency, const SectionM
             plate->m_dMinRend = minimumEfficiency;
             CPlateSelection selection(*plate, zolva::suppliers::sirelib());
             plate->m_nMarca = MakerOf(makers, s, PLATE_TERVALO);
+            // The efficiency kind the form gives the maker chosen.
+            plate->m_nTipoRend = std::int16_t(PlateKindForSupplier(plate->m_nMarca, plate->m_nTipoRend));
             selection.m_nSupplier = plate->m_nMarca;
             selection.SelectPlateRecovery();
         }
@@ -157,8 +163,19 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
     // The exchanger for 70 % efficiency.
     SelectTervaloRecoveries(u, 70.0, makers);
     u.CalculateAllSections(u.IDMacchina, 99, 99);
+    // The multizone's zone coils in use are rated on its form's pages.
+    std::vector<CBaseSect *> designed;
     for (int i = 0; i < u.GetSectionCount(); ++i) {
-        CBaseSect *s = u.GetSection(i);
+        designed.push_back(u.GetSection(i));
+        if (auto *zone = dynamic_cast<CMultizonaSect *>(u.GetSection(i))) {
+            designed.push_back(zone->CoolingCoil());
+            if (zone->Arrangement() == 126)
+                designed.push_back(zone->HeatingCoil());
+        }
+    }
+    for (CBaseSect *s : designed) {
+        if (!s)
+            continue;
         // What the designer types: the air in, the air out asked for, the
         // medium (water 7/12 and 80/60 degC, refrigerant at 5 degC, steam at
         // 3 bar).
@@ -234,9 +251,8 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
     // fin pitch of an automatic choice): the coil is rated once more as the
     // opening of the stored unit rates it, so that what is stored is what
     // every opening finds.
-    for (int i = 0; i < u.GetSectionCount(); ++i)
-        if (auto *coil = dynamic_cast<CBatteriaSect *>(u.GetSection(i));
-            coil && coil->Ranghi > 0 && coil->m_nType != SECT_RECOVERY_COIL) {
+    for (CBaseSect *s : designed)
+        if (auto *coil = dynamic_cast<CBatteriaSect *>(s); coil && coil->Ranghi > 0 && coil->m_nType != SECT_RECOVERY_COIL) {
             coil->DeriveDesignValue();
             RateLoadedCoil(*coil);
         }

@@ -122,6 +122,15 @@ protected:
         zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR));
         zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR));
     }
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // ERI's price factors where the start-up records the installation's client data.
+        AppState().WriteProfileString(QStringLiteral("Path"), QStringLiteral("PathProgramDataClient"),
+                                      QStringLiteral(ZOLVA_DEMO_DIR "/ProgramData/ORVEL/ZOLVAPRO/MIRTEN/"));
+    }
     void RegisterForms() override
     {
         RegisterOtherSectionForms();
