@@ -310,6 +310,9 @@ bool COffer::OpenOffer(int offerId, int unitRowId)
     PrezzoMacchina = TRANSFERPRICE = EXTRAPREZZOECUSTOM = PREZZOREGOLAZIONE = 0.0;
     m_dPrezzoMacchinaSaved = m_dTransferSaved = m_dExtraCustomSaved = m_dRegolazioneSaved = 0.0;
     m_curUnitPrice = m_curControlsPrice = m_curCustomSectionsCost = m_curPriceResult = COleCurrency();
+    // The weight is the unit's too: a unit that opens uncalculated shows none,
+    // not the one opened before it.
+    m_dComponentsWeight = m_dUnitWeight = 0.0;
 
     if (!LoadOffer(offerId) || !LoadUnitList(offerId))
         return false;

@@ -202,3 +202,20 @@ TEST_P(OfferLoadRulesTest, AMissingUnitRowFailsWithItsMessage)
 }
 
 ZOLVA_OFFERTE_ENGINES(OfferLoadRulesTest);
+
+// An offer opened over another unit: none of the previous unit's figures
+// stays, its weight as little as its price.
+TEST_P(OfferLoadRulesTest, OpeningAnOfferForgetsThePreviousUnitsFigures)
+{
+    COffer saved;
+    zolva::test::BuildPersistenceUnit(saved);
+    saved.ApplySaveChoice(OfferSaveChoice::NewOffer);
+    ASSERT_TRUE(saved.SaveOffer(nullptr)) << qPrintable(boxes());
+    COffer o;
+    o.m_dUnitWeight = o.m_dComponentsWeight = 409.73;
+    o.m_curUnitPrice = COleCurrency(24999, 0);
+    ASSERT_TRUE(o.OpenOffer(saved.IDOffer, -1)) << qPrintable(boxes());
+    EXPECT_EQ(o.m_dUnitWeight, 0.0);
+    EXPECT_EQ(o.m_dComponentsWeight, 0.0);
+    EXPECT_TRUE(o.m_curUnitPrice == COleCurrency());
+}
