@@ -110,8 +110,8 @@ void OpenRecoveryForms(COffer &u)
         recovery->LoadCatalogueAccessories(recovery->m_nType);
         for (int d = 0; d < 3; ++d)
             recovery->Damper(d).LoadCatalogueAccessories(recovery->Damper(d).m_nType);
-        // The rotary's default arrangement stacks the levels; the plate's
-        // default is side by side.
+        // The arrangement the unit is built in, chosen as the form chooses
+        // it (the option sets the unit's stacked flag and the dampers).
         const bool stacked = u.Verticale != 0;
         const auto choose = [recovery](int accessory, int value) {
             recovery->SetAccessoryValue(accessory, value);
@@ -122,8 +122,15 @@ void OpenRecoveryForms(COffer &u)
             // The damper form puts a new wheel's end dampers on the end faces.
             for (int d : {0, 2})
                 recovery->Damper(d).SetAccessoryValue(226, 681);
-        } else if (!stacked)
-            choose(86, 230);
+        } else {
+            choose(86, stacked ? 231 : 230);
+            // The plate form puts a stacked plate's end dampers outside, on the end faces.
+            if (stacked)
+                for (int d : {0, 2}) {
+                    recovery->Damper(d).SetAccessoryValue(227, 683);
+                    recovery->Damper(d).SetAccessoryValue(226, 681);
+                }
+        }
     }
 }
 
