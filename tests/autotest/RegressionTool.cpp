@@ -30,6 +30,7 @@
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
 #include "support/HeadlessBuild.h"
+#include "support/NicotraService.h"
 #include "support/StartupInstallation.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ const QString kDemo = QStringLiteral(ZOLVA_DEMO_DIR);
 // ---- the installation of one run ------------------------------------------
 
 // The demo edition with its test database (the reference loaded), its data
-// link and the stored test set.
+// link and the stored test set; its runs start the Nicotra-Gebhardt service.
 void PrepareInstallation(StartupInstallation &inst)
 {
     inst.useDemoEdition();
@@ -77,12 +78,14 @@ void PrepareInstallation(StartupInstallation &inst)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(to + QStringLiteral("/archivi/TESTDB.MDB"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(AddFanMakers(to));
+    StartFanServiceWithTheRun(inst);
 }
 
 struct F9Run {
     int exitCode = -1;
     bool crashed = false;
     QString err;
+    int serviceLeft = 0; // the pid of a fan service the run left running (ended since)
 };
 
 F9Run RunF9(const StartupInstallation &inst)
@@ -100,6 +103,7 @@ F9Run RunF9(const StartupInstallation &inst)
     r.exitCode = p.exitCode();
     r.crashed = p.exitStatus() == QProcess::CrashExit;
     r.err = QString::fromUtf8(p.readAllStandardError());
+    r.serviceLeft = EndServiceLeftIn(inst.runtimeDir());
     return r;
 }
 
@@ -157,6 +161,7 @@ protected:
         const F9Run r = RunF9(inst);
         ASSERT_FALSE(r.crashed) << qPrintable(r.err);
         ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.serviceLeft, 0) << "the run left its fan service running";
         Sqlite db(testDb);
         ASSERT_TRUE(db.ok());
         const int current = db.value(QStringLiteral("SELECT MAX(IDTEST) FROM [TEST MAIN]")).toInt();
@@ -482,7 +487,13 @@ TEST_F(Regression, AStoredAndRestoredSetGivesTheSameFigures)
         p.setProcessEnvironment(inst.environment());
         p.setWorkingDirectory(inst.folder());
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--restore-set-child"), restored});
-        ASSERT_TRUE(p.waitForFinished(300000));
+        const bool ended = p.waitForFinished(300000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        EXPECT_EQ(EndServiceLeftIn(inst.runtimeDir()), 0) << "the restore left its fan service running";
+        ASSERT_TRUE(ended);
         ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
     }
@@ -563,12 +574,39 @@ TEST_F(Regression, AStoredAndRestoredSetGivesTheSameFigures)
 
 // ---- accept -----------------------------------------------------------------
 
-int Accept(const QString &out)
+// The units of test `test` that no reference may hold, one line each: those
+// priced at 0 and those not calculated (ISVALIDSTATUS 0).
+QStringList UnfitUnits(const Sqlite &db, int test)
 {
-    StartupInstallation inst;
-    PrepareInstallation(inst);
+    QStringList unfit;
+    QSqlQuery q(db.db());
+    if (!q.exec(QStringLiteral("SELECT IDOFFER, IDRIGAOFFER, SIGLA, PREZZO, ISVALIDSTATUS FROM [TEST ROWS] WHERE IDTEST = "
+                               "%1 AND (PREZZO IS NULL OR PREZZO <= 0 OR ISVALIDSTATUS IS NULL OR ISVALIDSTATUS = 0) "
+                               "ORDER BY IDOFFER, IDRIGAOFFER")
+                    .arg(test)))
+        return {QStringLiteral("the test's units could not be read: %1").arg(q.lastError().text())};
+    while (q.next()) {
+        QStringList faults;
+        if (q.value(3).toDouble() <= 0.0)
+            faults << QStringLiteral("price %1").arg(q.value(3).toDouble());
+        if (q.value(4).toInt() == 0)
+            faults << QStringLiteral("not calculated");
+        unfit << QStringLiteral("offer %1 unit %2 (%3): %4")
+                     .arg(q.value(0).toInt())
+                     .arg(q.value(1).toInt())
+                     .arg(q.value(2).toString().trimmed(), faults.join(QStringLiteral(", ")));
+    }
+    return unfit;
+}
+
+// Runs the set in `inst` and writes the run's test to `out` as the new
+// reference; writes nothing when the run failed or a unit of it is unfit.
+int Accept(StartupInstallation &inst, const QString &out)
+{
     const QString testDb = inst.folder() + QStringLiteral("/archivi/TESTDB.MDB");
     const F9Run r = RunF9(inst);
+    if (r.serviceLeft > 0)
+        std::fprintf(stderr, "The run left its fan service (pid %d) running; ended.\n", r.serviceLeft);
     if (r.crashed || r.exitCode != 0) {
         std::fprintf(stderr, "The run failed (%d):\n%s\n", r.exitCode, qPrintable(r.err));
         return 1;
@@ -577,6 +615,13 @@ int Accept(const QString &out)
     const int current = db.value(QStringLiteral("SELECT MAX(IDTEST) FROM [TEST MAIN]")).toInt();
     if (!db.ok() || db.value(QStringLiteral("SELECT NUNITA FROM [TEST MAIN] WHERE IDTEST = %1").arg(current)).toInt() <= 0) {
         std::fprintf(stderr, "The run recorded no test:\n%s\n%s\n", qPrintable(r.err), qPrintable(TodayLog(inst)));
+        return 1;
+    }
+    // A reference of an unpriced or uncalculated unit would pass every
+    // later run that fails it the same way.
+    if (const QStringList unfit = UnfitUnits(db, current); !unfit.isEmpty()) {
+        std::fprintf(stderr, "No reference written: every unit of the run must be calculated and priced.\n%s\n",
+                     qPrintable(unfit.join(QLatin1Char('\n'))));
         return 1;
     }
     // The new reference keeps the id 1 whatever the run's id was.
@@ -597,6 +642,46 @@ int Accept(const QString &out)
     std::printf("%s: the reference test of %d evaluations\n", qPrintable(out),
                 db.value(QStringLiteral("SELECT NUNITA FROM [TEST MAIN] WHERE IDTEST = 1")).toInt());
     return 0;
+}
+
+int Accept(const QString &out)
+{
+    StartupInstallation inst;
+    PrepareInstallation(inst);
+    return Accept(inst, out);
+}
+
+TEST_F(Regression, AcceptWritesNoReferenceOfAnUncalculatedOrUnpricedUnit)
+{
+    // The fan service kept from starting: the Nicotra-Gebhardt fan finds no
+    // selection, and its unit is not calculated.
+    inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("1"));
+    const QString out = inst.root() + QStringLiteral("/reference.sql");
+    ::testing::internal::CaptureStderr();
+    const int rc = Accept(inst, out);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_NE(err.find("R17 Nicotra-Gebhardt fan"), std::string::npos) << err;
+    EXPECT_NE(err.find("not calculated"), std::string::npos) << err;
+    EXPECT_EQ(err.find("(R1 "), std::string::npos) << err;
+
+    // The same run's test, every unit calculated, one priced at 0: refused
+    // for that unit alone; priced, it is fit.
+    Sqlite db(testDb);
+    ASSERT_TRUE(db.ok());
+    const int current = db.value(QStringLiteral("SELECT MAX(IDTEST) FROM [TEST MAIN]")).toInt();
+    ASSERT_GT(current, reference);
+    QSqlQuery q(db.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [TEST ROWS] SET ISVALIDSTATUS = 1, PREZZO = 100 WHERE IDTEST = %1").arg(current)));
+    EXPECT_EQ(UnfitUnits(db, current), QStringList());
+    const int row = db.value(QStringLiteral("SELECT MIN(IDTESTROW) FROM [TEST ROWS] WHERE IDTEST = %1").arg(current)).toInt();
+    const QString unit = db.value(QStringLiteral("SELECT SIGLA FROM [TEST ROWS] WHERE IDTESTROW = %1").arg(row)).toString();
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [TEST ROWS] SET PREZZO = 0 WHERE IDTESTROW = %1").arg(row)));
+    const QStringList unfit = UnfitUnits(db, current);
+    ASSERT_EQ(unfit.size(), 1);
+    EXPECT_TRUE(unfit[0].contains(QLatin1Char('(') + unit.trimmed() + QLatin1Char(')'))) << qPrintable(unfit[0]);
+    EXPECT_TRUE(unfit[0].endsWith(QStringLiteral(": price 0"))) << qPrintable(unfit[0]);
 }
 
 // ---- make-set ---------------------------------------------------------------
@@ -657,6 +742,8 @@ const std::vector<UnitSpec> &Specs()
         {"R15 stacked Hoval plate recovery", 4, 14000, true, 0, 0, true, false,
          {{SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY, false, PLATE_HOVAL}, {SECT_FAN, U}, {SECT_CELL_FILTER}, {SECT_FAN}}},
         {"R16 multizone", 3, 8000, false, 0, 0, true, false, {{SECT_CELL_FILTER}, {SECT_FAN}, {SECT_MULTIZONE}}},
+        {"R17 Nicotra-Gebhardt fan", 3, 8000, false, 0, 0, true, false,
+         {{SECT_CELL_FILTER}, {SECT_FAN, false, FAN_NICOTRA_GEBHARDT}}},
     };
     return specs;
 }

@@ -26,6 +26,7 @@
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/RotarySelection.h"
+#include "support/NicotraService.h"
 #include "support/StartupInstallation.h"
 
 #include <QCoreApplication>
@@ -374,13 +375,27 @@ int RunInFreshDemoInstallation(const QString &childFlag, const QString &out)
     inst.useDemoEdition();
     if (!AddFanMakers(inst.folder()))
         return 1;
+    StartFanServiceWithTheRun(inst);
     QProcess p;
     p.setProcessEnvironment(inst.environment());
     p.setWorkingDirectory(inst.folder());
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start(QCoreApplication::applicationFilePath(), {childFlag, QFileInfo(out).absoluteFilePath()});
-    p.waitForFinished(600000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 1;
+    if (!p.waitForFinished(600000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const int left = EndServiceLeftIn(inst.runtimeDir());
+    if (left > 0)
+        std::fprintf(stderr, "the build left its fan service (pid %d) running; ended\n", left);
+    return p.exitStatus() == QProcess::NormalExit && left == 0 ? p.exitCode() : 1;
+}
+
+void StartFanServiceWithTheRun(StartupInstallation &inst)
+{
+    // The installation's runtime folder is its own: the run finds no other
+    // run's service there, and the service it starts ends at its exit.
+    inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("0"));
 }
 
 } // namespace zolva::test

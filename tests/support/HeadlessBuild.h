@@ -21,6 +21,8 @@ class CBatteriaRecuperoSect;
 
 namespace zolva::test {
 
+class StartupInstallation;
+
 // A shell that opens no window.
 class HeadlessShell : public CZolvaShell {
 public:
@@ -97,8 +99,13 @@ int RunHeadlessBuild(int argc, char **argv, const std::function<int()> &build, b
 bool AddFanMakers(const QString &installationFolder);
 
 // In the parent: runs this program again with `childFlag` and `out` (made
-// absolute) in a fresh copy of the demo installation, and gives its exit
-// code.
+// absolute) in a fresh copy of the demo installation, the Nicotra-Gebhardt
+// service started by the run as the program starts it, and gives its exit
+// code (1 also when the run left its service running).
 int RunInFreshDemoInstallation(const QString &childFlag, const QString &out);
+
+// The runs of `inst` start the Nicotra-Gebhardt service as the program
+// does, in the installation's own runtime folder, and end it at their exit.
+void StartFanServiceWithTheRun(StartupInstallation &inst);
 
 } // namespace zolva::test

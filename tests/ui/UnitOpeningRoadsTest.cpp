@@ -32,6 +32,7 @@
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
 #include "support/HeadlessBuild.h"
+#include "support/NicotraService.h"
 #include "support/ScopedState.h"
 
 #include <QDir>
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <cstdio>
 #include <sstream>
@@ -121,12 +123,17 @@ protected:
         // The set's fans of the other makers.
         zolva::suppliers::LoadEbmLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR));
         zolva::suppliers::BindFanSelectLibrary(QStringLiteral(ZOLVA_DEMO_DIR));
+        // The Nicotra-Gebhardt selection asks its service: one of the suite's own.
+        s_nicotra = std::make_unique<zolva::test::NicotraService>();
+        s_nicotra->Start();
     }
+    static void TearDownTestSuite() { s_nicotra.reset(); }
     void SetUp() override
     {
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        ASSERT_GT(s_nicotra->pid(), 0) << "the Nicotra-Gebhardt service did not start";
         // ERI's price factors where the start-up records the installation's client data.
         AppState().WriteProfileString(QStringLiteral("Path"), QStringLiteral("PathProgramDataClient"),
                                       QStringLiteral(ZOLVA_DEMO_DIR "/ProgramData/ORVEL/ZOLVAPRO/MIRTEN/"));
@@ -306,6 +313,7 @@ protected:
     }
 
     ScopedPricingEngine engine;
+    static inline std::unique_ptr<zolva::test::NicotraService> s_nicotra;
 };
 
 } // namespace

@@ -9,11 +9,7 @@
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentCurves.h"
 #include "sections/fans/VentilSelection.h"
-#include "../../support/ScopedEnv.h"
-
-#include <proselecta2_ws.h>
-
-#include <QTemporaryDir>
+#include "support/NicotraService.h"
 
 #include <cmath>
 #include <map>
@@ -136,7 +132,6 @@ protected:
     void SetUp() override
     {
         DemoFanUnit::SetUp();
-        ASSERT_TRUE(dir.isValid());
         fan->m_nSupplier = FAN_NICOTRA_GEBHARDT;
         fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
         fan->m_nInternalPressure = 0;
@@ -146,29 +141,17 @@ protected:
     void TearDown() override
     {
         sel.reset();
-        if (pid > 0) {
-            EXPECT_EQ(StopWebservice(pid), 0);
-        }
+        EXPECT_TRUE(service.Stop());
         DemoFanUnit::TearDown();
     }
-    void StartService()
-    {
-        // The selection itself must start nothing: only this test's own start spawns.
-        ScopedEnv startHere("PROSELECTA2_WS_NO_SPAWN", std::nullopt);
-        const QByteArray exe = QByteArray(ZOLVA_DEMO_DIR) + "/GOEBHARDT/ProSelecta2_webservice";
-        ASSERT_EQ(StartWebservice(exe.constData(), "PRO-Selecta2", 1), 0);
-        pid = ProSelecta2ServicePid();
-        ASSERT_GT(pid, 0);
-    }
+    // The selection itself must start nothing: only the test's own start spawns.
+    void StartService() { ASSERT_TRUE(service.Start()); }
     int Rows() const { return sel->m_grid.GetRowCount(); }
     QString Cell(int r, int c) const { return sel->m_grid.GetValueRowCol(r, c); }
 
-    QTemporaryDir dir;
-    ScopedEnv runtime{"XDG_RUNTIME_DIR", dir.path().toLocal8Bit()};
-    ScopedEnv spawn{"PROSELECTA2_WS_NO_SPAWN", QByteArray("1")};
+    NicotraService service;
     IVentilForm form;
     std::unique_ptr<CVentilSelection> sel;
-    int pid = 0;
 };
 
 } // namespace
@@ -282,8 +265,7 @@ TEST_F(NicotraSelection, GraficoDrawsTheChosenFansCurvesWithItsWorkingPoint)
     EXPECT_GE(point.points[0].y(), at(*limits[1], q));
 
     // Without the service the graph is refused and the chart gets no curves.
-    ASSERT_EQ(StopWebservice(pid), 0);
-    pid = 0;
+    ASSERT_TRUE(service.Stop());
     EXPECT_FALSE(sel->PrepareFanGraph());
 }
 
