@@ -7,8 +7,8 @@ demo's two offers and a two-level unit (tests/drawings/OfferDrawingsTool.cpp):
 Every file passes the audit with nothing to fix and renders with all its
 dimensions (dxf_audit.py; the renders go to <folder>/render). In each layout
 drawing the blocks of the two lines do not overlap, the upper line stands on
-the lower one, the upper chain shows the upper line's module lengths and
-the lower chain adds up to the unit's length, nothing but dimensions and
+the lower one, each chain shows its line's module lengths and adds up to
+the unit's length, nothing but dimensions and
 texts stands outside the unit's blocks, and the unit fills its sheet as the
 structure does. The structure's dimensions show what they measure. With
 the upper filter's block file cut short, each drawing names it in one
@@ -104,8 +104,9 @@ def check_layout(name, doc, unit):
         fail('%s layout: no upper chain' % name)
     else:
         got = [float(d.dxf.text) for d in above[-1]]
-        if got != unit['upper']:
-            fail('%s layout: upper chain %r, the upper modules are %r' % (name, got, unit['upper']))
+        if sum(got) != unit['length'] or got != unit['upper']:
+            fail('%s layout: upper chain %r, the upper modules %r, the unit %d long' %
+                 (name, got, unit['upper'], unit['length']))
     below = [r for r in chains if r[0].dxf.defpoint.y < 0]
     if not below:
         fail('%s layout: no lower chain' % name)
