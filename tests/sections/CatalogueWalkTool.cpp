@@ -1,7 +1,9 @@
 // zolva_catalogue_walk [out.txt]: walks every section kind the palette
 // offers, at every demo size of every execution type, through the program
 // itself in a fresh copy of the demo installation: each kind in a unit of
-// its own, calculated as a designer would, priced five times, saved,
+// its own and in a few units of several kinds, with the casing the wizard
+// gives the execution, calculated as a designer would, priced five times
+// (the re-layout adding its junctions and inspection sections), saved,
 // reopened and priced again. It lists the price codes the walk produced
 // that the price list lacks, and every figure that moved without a change
 // of input; the exit status is 0 only when both lists are empty. CTest runs
@@ -41,6 +43,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -80,13 +83,6 @@ const Combination kCombinations[] = {
     {"three-damper split, fans", {-SECT_FAN, SECT_MIXING_BOX_3, SECT_BAG_FILTER, SECT_FAN}},
     {"filters, inspection, fan", {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_INSPECTION, SECT_FAN}},
 };
-
-// Found by the walk and still open: a three-damper box of the compact
-// execution lays its side wall out with its damper's profile bars on the
-// first price after a layout and without them on every later one (+8 kg
-// of panels, about 1 %), whatever the order of layout and damper sizing.
-// Listed apart so that every other kind keeps the walk's verdict.
-bool KnownOpen(int execution, int type) { return execution == 3 && type == SECT_MIXING_BOX_3; }
 
 // Every message the walk's units show.
 class CollectingSink : public zolva::platform::MessageSink {
@@ -396,7 +392,7 @@ int Walk(const QString &outFile)
     QString report;
     QTextStream ts(&report);
     std::map<QString, std::set<QString>> missing; // code -> where
-    QStringList failed, awaiting, known;
+    QStringList failed, awaiting;
     int walked = 0;
     ts << "execution | size | flow m3/h | kinds | calculated | priced, no missing code | 5 pricings + save same | reopened same\n";
     for (const Execution &e : kExecutions) {
@@ -412,8 +408,12 @@ int Walk(const QString &outFile)
             for (int type : kPaletteSectionTypes)
                 if (IsOfferedInPalette(type, e.code, size.sizeOption))
                     walkTypes.push_back(type);
+            // A combination of kinds the palette offers at this size.
             for (int c = 0; c < int(std::size(kCombinations)); ++c)
-                walkTypes.push_back(-c);
+                if (std::all_of(kCombinations[c].types.begin(), kCombinations[c].types.end(), [&](int t) {
+                        return std::abs(t) == SECT_INSPECTION || IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
+                    }))
+                    walkTypes.push_back(-c);
             for (int type : walkTypes) {
                 // ZOLVA_WALK_ONLY="execution,size,type" walks one unit.
                 const QStringList only = qEnvironmentVariable("ZOLVA_WALK_ONLY").split(QLatin1Char(','));
@@ -447,9 +447,7 @@ int Walk(const QString &outFile)
                 const bool rotaryBank = type == SECT_ROTARY_RECOVERY && o.calculated && !o.priced && o.missing.empty();
                 const bool ownFault = (!o.calculated && !pair) || (o.calculated && !o.priced && !rotaryBank) || !o.stable
                                       || !o.reopened;
-                if (ownFault && KnownOpen(e.code, type))
-                    known << line;
-                else if (ownFault)
+                if (ownFault)
                     failed << line;
                 else if (!o.calculated || !o.priced || !o.reopened)
                     awaiting << line;
@@ -463,9 +461,6 @@ int Walk(const QString &outFile)
         ts << "  " << code << "  <- " << QStringList(where.begin(), where.end()).join(QStringLiteral(", ")) << "\n";
     ts << "\nUnits not calculated, not priced or whose figures moved (" << failed.size() << "):\n";
     for (const QString &l : failed)
-        ts << "  " << l << "\n";
-    ts << "\nFound and still open (" << known.size() << "):\n";
-    for (const QString &l : known)
         ts << "  " << l << "\n";
     ts << "\nAwaiting a partner unit or a rotary bank for the flow ("
        << awaiting.size() << "):\n";
