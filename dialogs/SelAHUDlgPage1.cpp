@@ -3,6 +3,7 @@
 #include "app/ZolvaApp.h"
 #include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"
+#include "model/ConstructionCodes.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/GridStyle.h"
@@ -30,6 +31,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -67,6 +69,19 @@ void FillList(CDAOCombo *list, std::initializer_list<Entry> entries)
     for (const Entry &e : entries)
         if (e.offered)
             list->addItem(LookupText(e.textId), e.data);
+}
+
+// A sheet-material list from the construction code table: every material
+// the wizard offers, or only the codes given, less those the compact
+// execution does not take when it is chosen.
+void FillMaterialList(CDAOCombo *list, bool compact, std::initializer_list<int> only = {})
+{
+    list->clear();
+    for (const zolva::construction::SheetMaterial &m : zolva::construction::SheetMaterials()) {
+        const bool listed = only.size() == 0 || std::find(only.begin(), only.end(), m.code) != only.end();
+        if (m.wizardText > 0 && listed && (m.compact || !compact))
+            list->addItem(LookupText(m.wizardText), m.code);
+    }
 }
 
 // The flow in the alternative unit of its list (2 m³/s, else cfm), and back.
@@ -401,9 +416,13 @@ void CSelAHUDlgPage1::ApplyExecutionType()
 
 void CSelAHUDlgPage1::SetTexts()
 {
-    FillList(List(1016), {{1, 26120}, {2, 26130}});
+    List(1016)->clear();
+    for (const zolva::construction::InsulationCode &i : zolva::construction::InsulationCodes())
+        List(1016)->addItem(LookupText(i.text), i.code);
     FillList(List(1024), {{0, 26260}, {1, 26300}});
-    FillList(List(1047), {{0, 26344}, {4, 26343}, {2, 26347}, {3, 26349}});
+    List(1047)->clear();
+    for (const zolva::construction::ExecutionCode &e : zolva::construction::ExecutionCodes())
+        List(1047)->addItem(LookupText(e.wizardText), e.code);
     FillList(List(1136), {{1, 130170}, {2, 130180}});
     FillList(List(1029), {{1, 133560}, {2, 133570}});
     FillList(List(1042), {{0, 26520}, {1, 26525}, {2, 26530}, {3, 26535}});
@@ -962,7 +981,7 @@ void CSelAHUDlgPage1::FillMaterialCombos(int previousType, int sizeOption)
     for (int i : {0, 1}) {
         CDAOCombo *l = List(ids[i]);
         const QSignalBlocker block(l);
-        FillList(l, {{1, 26140}, {5, 26167}, {2, 26150, !t3}, {3, 26160}, {8, 26163, !t3}});
+        FillMaterialList(l, t3);
     }
     restore(0, 1);
     restore(1, 5);
@@ -989,7 +1008,7 @@ void CSelAHUDlgPage1::FillMaterialCombos(int previousType, int sizeOption)
     restore(5, t3 ? 3 : 2, t3 && opt);
     {
         const QSignalBlocker block(List(1038));
-        FillList(List(1038), {{1, 26140}, {3, 26160}, {8, 26163, !t3}});
+        FillMaterialList(List(1038), t3, {1, 3, 8});
     }
     restore(6, 1);
     {

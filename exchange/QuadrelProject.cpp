@@ -281,20 +281,22 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
     project.close();
     if (!parsed)
         return false;
-    // NMACCHINE is a 16-bit column: a larger count would be stored and read
-    // back as another one, so the whole project is refused.
+    // A returned quantity is a unit count: a whole number of at least one
+    // that the 16-bit NMACCHINE column holds. Any other answer (a negative
+    // or zero count, a fraction, a text, a count the column would store as
+    // another) refuses the whole project before anything is written.
+    constexpr int kMostUnits = std::numeric_limits<std::int16_t>::max();
+    std::vector<std::pair<QString, int>> counts;
     for (const auto &[uuid, quantity] : parsed->lines) {
         const QString text = quantity.trimmed();
         bool ok = false;
         const int n = text.toInt(&ok);
-        if (!text.isEmpty() && (!ok || n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max())) {
-            zolva::platform::MessageBox(LookupText(979250)
-                                            .arg(text, uuid)
-                                            .arg(std::numeric_limits<std::int16_t>::min())
-                                            .arg(std::numeric_limits<std::int16_t>::max()),
+        if (!ok || n < 1 || n > kMostUnits) {
+            zolva::platform::MessageBox(LookupText(979250).arg(text, uuid).arg(1).arg(kMostUnits),
                                         zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
             return false;
         }
+        counts.emplace_back(uuid, n);
     }
     WriteUdfSets(udfFolder, parsed->sets);
     if (!parsed->transferFile)
@@ -306,15 +308,14 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
             return true;
     }
     const int id = ImportOffer(transferFile, -999, -1, db, context);
+    // Each returned count goes to every row that carries its UUID: the rows
+    // of the offer that was sent as well as those of the copy just imported
+    // (which keep the UUIDs of the transfer file), also when the import failed.
+    for (const auto &[uuid, n] : counts)
+        if (!uuid.isEmpty())
+            db.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET NMACCHINE = ? WHERE UUID = ?"), {n, uuid});
     if (id == -1)
         return false;
-    // The returned quantities go to the rows of the offer just imported.
-    for (const auto &[uuid, quantity] : parsed->lines) {
-        bool ok = false;
-        const int n = quantity.trimmed().toInt(&ok);
-        if (ok && !uuid.isEmpty())
-            db.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET NMACCHINE = ? WHERE UUID = ? AND IDOffer = ?"), {n, uuid, id});
-    }
     QFile::remove(transferFile);
     if (openOffer)
         openOffer(id);

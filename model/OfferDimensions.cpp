@@ -12,6 +12,7 @@
 #include "db/PriceLists.h"
 #include "db/TextLookup.h"
 #include "model/BaseSect.h"
+#include "model/ConstructionCodes.h"
 #include "model/EngineHooks.h"
 #include "model/SectionKinds.h"
 #include "platform/Messages.h"
@@ -65,13 +66,8 @@ int COffer::GetBaseFrameHeight() const
 
 QString COffer::GetExecutionTypeText() const
 {
-    switch (ESECUZIONE) {
-    case 0: return LookupText(26344);
-    case 3: return LookupText(26349);
-    case 2:
-    case 4: return LookupText(26348);
-    default: return QString();
-    }
+    const int id = zolva::construction::ExecutionShortText(ESECUZIONE);
+    return id > 0 ? LookupText(id) : QString();
 }
 
 int COffer::GetInnerWidthAt(int position, std::int16_t flag) const

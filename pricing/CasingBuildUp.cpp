@@ -301,7 +301,11 @@ void ModuleLayout::RecordMarkers(const infoPannelliSezione &Rk, int k, int C, in
 }
 
 // A line whose last module never closed (it ends at a fan that is not the
-// unit's last section).
+// unit's last section). Its record already holds every section of its own
+// line, their lengths and weights; it closes as a line end does, with the
+// end's panels. The unit's last section stands on the other line and is in
+// that line's module: counting it here too made the line longer than the
+// unit and priced its casing twice.
 void ModuleLayout::CloseOpenLines()
 {
     CBaseSect *last = o.GetSection(-1);
@@ -310,13 +314,22 @@ void ModuleLayout::CloseOpenLines()
         if (st.F < 0 || st.F > N - 1)
             continue;
         infoPannelliSezione &rec = st.rec[0];
+        double adj = exec3 ? A / 2 : 2 * T0;
+        if (exec3) {
+            for (const CBaseSect *in : rec.m_arrSections) {
+                const bool first = stacked ? in->GetPosition() == 1
+                                           : (in->GetPosition() == o.GetFirstLowerPos() && !in->m_bUpperLevel);
+                if (first)
+                    adj += A / 2;
+            }
+        }
         if (!rec.m_bHasSplit)
             rec.m_dOffsetX = (stacked && last->GetPosition() > o.PosRipresa) ? o.CalcLineLength(false) - st.R
                                                                              : 2 * T0 + st.R;
         else
             rec.m_dOffsetX = st.X;
-        rec.m_dWeight = st.G + last->GetWeight();
-        o.FinishModule(rec, st.R + last->GetLength(), st.Hm, W1, st.F, st.E);
+        rec.m_dWeight = st.G;
+        o.FinishModule(rec, st.R + adj, st.Hm, W1, st.F, st.E);
         rec.m_bUpper = line == 1 ? 1 : 0;
         o.m_arrModules.push_back(rec);
     }

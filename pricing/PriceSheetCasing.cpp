@@ -6,6 +6,7 @@
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
 #include "model/BaseSect.h"
+#include "model/ConstructionCodes.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/ComponentTimes.h"
@@ -229,7 +230,7 @@ void CasingPass::GasketsAndSheets()
 // Insulation: foam by weight, or wool by area.
 void CasingPass::Insulation()
 {
-    if (unit.Isolante == 1) {
+    if (zolva::construction::IsFoamedInsulation(unit.Isolante)) {
         const int code = unit.SpessorePannelli;
         const double d = code == 1 ? 0.025 : code == 2 ? 0.05 : code == 3 ? 0.04 : code == 4 ? 0.06 : 0.0; // m
         const double foam = run.panelArea * d * 40.0; // kg

@@ -443,12 +443,9 @@ COleCurrency GetTotalPrice(CBaseSect &s)
         return !(item.m_curPrice < COleCurrency());
     };
 
-    for (size_t i = 0; i < s.m_arrPriceItems.size(); ++i) {
-        const priceInfo &item =
-            filter && i < s.m_arrFilterPriceItems.size() ? s.m_arrFilterPriceItems[i] : s.m_arrPriceItems[i];
-        if (add(item))
-            continue;
-        const priceInfo &own = s.m_arrPriceItems[i];
+    // The missing price named, with the section and its place: the item's
+    // own code and quantity (the section's, not the filter's copy).
+    const auto missing = [&](const priceInfo &own) {
         // The section's own air line: a unit without a split has only its
         // supply line (read as "after the split" every section was a return one).
         const bool returnLine = unit->PosRipresa != -1 && unit->GetAirLineValue(7, s.GetPosition()) != 0.0;
@@ -461,13 +458,17 @@ COleCurrency GetTotalPrice(CBaseSect &s)
         ShowUnitMessage(unit, message);
         state.m_curControlsShare = COleCurrency(-1, 0);
         return kMissing;
+    };
+    for (size_t i = 0; i < s.m_arrPriceItems.size(); ++i) {
+        const priceInfo &item =
+            filter && i < s.m_arrFilterPriceItems.size() ? s.m_arrFilterPriceItems[i] : s.m_arrPriceItems[i];
+        if (!add(item))
+            return missing(s.m_arrPriceItems[i]);
     }
-    for (const priceInfo &item : s.m_arrAccessoryPriceItems) {
-        if (!add(item)) {
-            state.m_curControlsShare = COleCurrency(-1, 0);
-            return kMissing;
-        }
-    }
+    // A door fitting or an accessory without a price row names itself too.
+    for (const priceInfo &item : s.m_arrAccessoryPriceItems)
+        if (!add(item))
+            return missing(item);
     total += s.m_curSubassemblyPrice;
     return total;
 }

@@ -4,6 +4,7 @@
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
 #include "db/Prezzi.h"
+#include "model/ConstructionCodes.h"
 #include "pricing/RowQuery.h"
 
 #include <QSqlError>
@@ -26,27 +27,9 @@ QString ProfileCodeSuffix(int series, int panelCode)
     return s;
 }
 
-QString SheetWord(int material)
-{
-    switch (material) {
-    case 2:
-        return QStringLiteral("LAMAL");
-    case 3:
-        return QStringLiteral("LAMINOX");
-    case 4:
-        return QStringLiteral("LAMPL");
-    case 5:
-        return QStringLiteral("LAMPREV");
-    case 8:
-        return QStringLiteral("LAMINOX316");
-    default:
-        return QStringLiteral("LAMZN");
-    }
-}
-
 QString SheetCodeText(int material, double thickness)
 {
-    return SheetWord(material) + QLatin1Char('-') + QString::asprintf("%.0f", thickness * 10.0);
+    return zolva::construction::SheetWord(material) + QLatin1Char('-') + QString::asprintf("%.0f", thickness * 10.0);
 }
 
 std::array<QString, kStructureSlots> StructureCodes(const StructureConstruction &c)

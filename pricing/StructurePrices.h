@@ -29,10 +29,7 @@ inline constexpr int kEditionParameters = 33;
 // panel code 2, else "6063"); empty outside series 1 to 7.
 QString ProfileCodeSuffix(int series, int panelCode);
 
-// The sheet word of a material code: 2 LAMAL, 3 LAMINOX, 4 LAMPL, 5 LAMPREV,
-// 8 LAMINOX316, any other LAMZN.
-QString SheetWord(int material);
-// "%s-%.0f": the word and the thickness in tenths of a mm.
+// "%s-%.0f": the material's sheet word (ConstructionCodes.h) and the thickness in tenths of a mm.
 QString SheetCodeText(int material, double thickness);
 
 // What the 24 codes depend on, the sheet codes already resolved.

@@ -15,6 +15,7 @@
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "reports/ReportCodes.h"
+#include "model/ConstructionCodes.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
@@ -34,18 +35,11 @@ QString ProfileText(const QString &section, const QString &entry)
     return AppState().GetProfileString(section, entry);
 }
 
+// The sheet materials print as the construction code table names them.
 QString MaterialText(int code)
 {
-    switch (code) {
-    case 1: return PrintLanguage::GetText(90390);
-    case 2: return PrintLanguage::GetText(90370);
-    case 3: return PrintLanguage::GetText(90380);
-    case 4: return PrintLanguage::GetText(90360);
-    case 5: return PrintLanguage::GetText(90400);
-    case 7: return PrintLanguage::GetText(26165);
-    case 8: return PrintLanguage::GetText(26163);
-    default: return QString();
-    }
+    const int id = zolva::construction::MaterialPrintText(code);
+    return id > 0 ? PrintLanguage::GetText(id) : QString();
 }
 
 const CVentMandata *FirstFan(const COffer &offer, bool returnFan)
@@ -617,7 +611,7 @@ const OfferRow kOfferRows[] = {
 
     // ---- construction and option texts
     {17, 17, CasingSeries},
-    {18, 18, [](const OfferReport &r) { return P(r.o.Isolante == 1 ? 26120 : 26130); }},
+    {18, 18, [](const OfferReport &r) { return P(zolva::construction::InsulationText(r.o.Isolante)); }},
     {19, 19, [](const OfferReport &r) {
          if (r.o.TETTOINCLINATO == 0)
              return P(99140);

@@ -968,16 +968,24 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     const QString label = LookupText(130860);
     QString dims;
     if (machine) {
+        // Outer measures, as the data sheet gives them: the width with its
+        // profiles, the casing's height with its base frame (each level's
+        // of a two-level compact unit), the length.
         const int w = offer.GetUnitWidthAt(99) + offer.GetProfileAllowance(-1.0);
-        const int h = offer.GetUnitHeightAt(99);
+        const int h = offer.CalcUnitHeight();
+        const int b = offer.GetBaseFrameHeight();
         // The unit's length as its sections give it now; unknown ("-") while
         // a section has no length yet, not the length of an earlier unit.
         const int length = offer.GetSectionCount() > 0 ? offer.CalcUnitLength() : 0;
         const QString d = length > 0 ? QString::number(length) : QStringLiteral("-");
-        if (offer.IsExecutionType3(false) && (offer.m_bUpperLevelPresent || offer.Verticale))
-            dims = QStringLiteral("%1 %2x%3+%4x%5 mm").arg(label).arg(w).arg(h).arg(offer.GetBaseFrameHeight()).arg(d);
-        else
+        if (offer.IsExecutionType3(false) && (offer.m_bUpperLevelPresent || offer.Verticale)) {
+            const int u = offer.m_nUpperHeight;
+            dims = QStringLiteral("%1 %2x%3+%4+%5+%6x%7 mm").arg(label).arg(w).arg(h - u).arg(b).arg(u).arg(b).arg(d);
+        } else if (offer.Basamento != 1) {
+            dims = QStringLiteral("%1 %2x%3+%4x%5 mm").arg(label).arg(w).arg(h).arg(b).arg(d);
+        } else {
             dims = QStringLiteral("%1 %2x%3x%4 mm").arg(label).arg(w).arg(h).arg(d);
+        }
     } else {
         dims = QStringLiteral("%1 0x0x0 mm").arg(label);
     }

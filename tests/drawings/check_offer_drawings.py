@@ -7,8 +7,10 @@ demo's two offers and a two-level unit (tests/drawings/OfferDrawingsTool.cpp):
 Every file passes the audit with nothing to fix and renders with all its
 dimensions (dxf_audit.py; the renders go to <folder>/render). In each layout
 drawing the blocks of the two lines do not overlap, the upper line stands on
-the lower one, the upper chain shows the upper line's module lengths and
-the lower chain adds up to the unit's length, nothing but dimensions and
+the lower one, each chain shows its line's module lengths, the lower one
+adds up to the unit's length and the upper one ends within it (a module
+past the unit's end would be priced and built over nothing), nothing but
+dimensions and
 texts stands outside the unit's blocks, and the unit fills its sheet as the
 structure does. The structure's dimensions show what they measure. With
 the upper filter's block file cut short, each drawing names it in one
@@ -64,6 +66,11 @@ def overlap(a, b):
     return min(a[2], b[2]) - max(a[0], b[0]) > TOL and min(a[3], b[3]) - max(a[1], b[1]) > TOL
 
 
+def extent(d):
+    """The x of a linear dimension's two measured points."""
+    return d.dxf.defpoint2.x, d.dxf.defpoint3.x
+
+
 def rows(dims):
     """The horizontal dimensions by the y of their line, top first."""
     out = {}
@@ -114,8 +121,18 @@ def check_layout(name, doc, unit):
         if sum(got) != unit['length'] or got != unit['lower']:
             fail('%s layout: lower chain %r, the lower modules %r, the unit %d long' %
                  (name, got, unit['lower'], unit['length']))
-        if not any(float(d.dxf.text) == unit['length'] for r in below for d in r if len(r) == 1):
+        overall = [d for r in below for d in r if len(r) == 1 and float(d.dxf.text) == unit['length']]
+        if not overall:
             fail('%s layout: no overall length %d' % (name, unit['length']))
+        elif above:
+            # The upper line's modules stand on the unit: measured along it,
+            # the upper chain ends where the unit ends or before, never past
+            # its length.
+            end = max(extent(overall[0]))
+            upper_end = max(x for d in above[-1] for x in extent(d))
+            if upper_end > end + TOL:
+                fail('%s layout: the upper chain ends %.0f past the unit\'s %d mm' %
+                     (name, upper_end - end, unit['length']))
     # Nothing but dimensions and texts outside the unit's blocks.
     frame = bbox.extents(blocks)
     for e in msp:

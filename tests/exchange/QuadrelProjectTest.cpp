@@ -155,15 +155,19 @@ TEST_P(QuadrelWayBack, ReturnedProjectImportedWithItsQuantities)
     EXPECT_FALSE(QFile::exists(returned));
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT Progr FROM OFFERTE WHERE IDOffer = ?"), {opened}).toInt(), -999);
-    // Only the new offer's rows take the returned quantities.
+    // Every row that carries the returned UUID takes its quantity: the
+    // copy's and the sent offer's.
     EXPECT_EQ(Quantities(opened), (QStringList{"uuid-0=4", "uuid-1=1"}));
-    EXPECT_EQ(Quantities(offer), (QStringList{"uuid-0=1", "uuid-1=1"}));
+    EXPECT_EQ(Quantities(offer), (QStringList{"uuid-0=4", "uuid-1=1"}));
 }
 
 TEST_P(QuadrelWayBack, AQuantityNoUnitCountHoldsRefusesTheProject)
 {
-    const std::pair<QByteArray, bool> cases[] = {{"70000", false}, {"32768", false}, {"-32769", false}, {"2.5", false},
-                                                 {"tre", false},   {"32767", true},  {" 12 ", true}};
+    const std::pair<QByteArray, bool> cases[] = {
+        {"70000", false}, {"32768", false}, {"-3", false},   {"0", false},   {"-32769", false},
+        {"2.5", false},   {"tre", false},   {"", false},     {"1", true},    {"32767", true},
+        {" 12 ", true},
+    };
     struct Texts {
         Texts() { SetTextLookup([](int id) { return id == 979250 ? QStringLiteral("quantity %1 row %2 from %3 to %4") : QString(); }); }
         ~Texts() { SetTextLookup(nullptr); }
@@ -187,7 +191,7 @@ TEST_P(QuadrelWayBack, AQuantityNoUnitCountHoldsRefusesTheProject)
         }
         EXPECT_FALSE(ImportReturned());
         ASSERT_EQ(m_boxes.texts().size(), 1);
-        EXPECT_EQ(m_boxes.texts()[0], QStringLiteral("quantity %1 row uuid-0 from -32768 to 32767").arg(QString::fromLatin1(quantity)));
+        EXPECT_EQ(m_boxes.texts()[0], QStringLiteral("quantity %1 row uuid-0 from 1 to 32767").arg(QString::fromLatin1(quantity)));
         // Nothing stored: no new offer, the sent one as it was, no set file.
         EXPECT_EQ(opened, -1);
         EXPECT_EQ(m_db->Value(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")).toInt(), 1);

@@ -157,7 +157,8 @@ TEST_F(QuadrelServiceTest, ProjectGoesOutAndComesBackAsANewOffer)
                                              quadrel, [&](int id) { opened = id; }));
     ASSERT_GT(opened, m_offer.IDOffer);
     EXPECT_EQ(m_db->Value(QStringLiteral("SELECT SUM(NMACCHINE) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {opened}).toInt(), 5);
-    EXPECT_EQ(m_db->Value(QStringLiteral("SELECT SUM(NMACCHINE) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {m_offer.IDOffer}).toInt(), 3);
+    // The returned counts go to every row of their UUID, the sent offer's too.
+    EXPECT_EQ(m_db->Value(QStringLiteral("SELECT SUM(NMACCHINE) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {m_offer.IDOffer}).toInt(), 5);
     EXPECT_TRUE(QFile::exists(m_dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
 }
 

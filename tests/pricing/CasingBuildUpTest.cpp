@@ -140,7 +140,8 @@ TEST_F(CasingTest, TwoLineDemoUnitModules)
                             {690, 0, 1050, 1050, 40, 2, 2, false, true, false, false},
                             {1590, 90, 0, 1100, 275, 3, 5, false, false, true, false},
                             {1590, 1680, 0, 1050, 230, 7, 8, false, false, false, true},
-                            {1400, 990, 0, 1050, 210, 4, 4, true, false, false, false},
+                            // The upper line, left open by its fan: its own fan and end panels.
+                            {990, 990, 0, 1050, 180, 4, 4, true, false, false, false},
                         });
     for (const infoPannelliSezione &m : unit.m_arrModules)
         EXPECT_DOUBLE_EQ(m.m_dWidth, 1500);
@@ -173,8 +174,8 @@ TEST_F(CasingTest, TwoLineDemoUnitPanels)
     ExpectPanels(face(2, 4), {{1522, 516, 0, 516}, {778, 516, 0, 0}, {812, 516, 778, 0}});
     ExpectPanels(face(2, 6), {{1522, 741, 0, 0}, {1522, 741, 0, 741}});
     ExpectPanels(face(3, 2), {{778, 999, 0, 0}, {812, 999, 778, 0}});
-    ExpectPanels(face(4, 4), {{683, 999, 0, 0}, {717, 999, 683, 0}});
-    ExpectPanels(face(4, 5), {{1332, 741, 0, 0}, {1332, 741, 0, 741}});
+    ExpectPanels(face(4, 4), {{990, 982, 0, 0}});
+    ExpectPanels(face(4, 5), {{922, 741, 0, 0}, {922, 741, 0, 741}});
     // End faces carry no panels but receive their omega.
     for (size_t m = 0; m < 5; ++m)
         for (int f : {1, 3}) {
@@ -197,7 +198,7 @@ TEST_F(CasingTest, TwoLineDemoUnitPanels)
 
     const std::vector<std::tuple<double, double, int>> sizes{
         {690, 982, 4},  {622, 741, 8}, {1522, 516, 2}, {778, 516, 2}, {812, 516, 2},  {1522, 741, 8},
-        {778, 999, 2},  {812, 999, 2}, {683, 999, 2},  {717, 999, 2}, {1332, 741, 4},
+        {778, 999, 2},  {812, 999, 2}, {990, 982, 2},  {922, 741, 4},
     };
     ASSERT_EQ(unit.m_arrPannelliDim.size(), sizes.size());
     for (size_t i = 0; i < sizes.size(); ++i) {
@@ -214,7 +215,7 @@ TEST_F(CasingTest, TwoLineDemoUnitProfilesAndBaseFrame)
     unit.ComputeCasing(true);
     const std::vector<std::tuple<int, double, int>> profiles{
         {3, 1550, 12}, {2, 1550, 8}, {3, 1050, 12}, {4, 1050, 4}, {3, 690, 6},
-        {2, 690, 2},   {3, 1100, 4}, {3, 1590, 4},  {2, 1590, 4}, {3, 1400, 4},
+        {2, 690, 2},   {3, 1100, 4}, {3, 1590, 4},  {2, 1590, 4}, {3, 990, 4},
     };
     ASSERT_EQ(unit.m_arrProfiliDim.size(), profiles.size());
     for (size_t i = 0; i < profiles.size(); ++i) {
@@ -237,7 +238,7 @@ TEST_F(CasingTest, TwoLineDemoUnitProfilesAndBaseFrame)
     };
     const std::vector<std::vector<Member>> expected{frame(758, 690, false), frame(758, 690, false),
                                                     frame(1658, 1590, true), frame(1658, 1590, true),
-                                                    frame(1468, 1400, true)};
+                                                    frame(1058, 990, true)};
     for (size_t m = 0; m < expected.size(); ++m) {
         SCOPED_TRACE(m);
         const auto &got = unit.m_arrModules[m].m_arrBaseFrame;
@@ -357,8 +358,9 @@ TEST_F(CasingTest, PlateRecoveryPartsAndMarkers)
                             {1580, 90, 1050, 1050, 0, 2, 2, true, false, true, false},
                             {1580, 90, 1050, 1050, 0, 2, 2, true, false, true, false},
                             {690, 1670, 1050, 1050, 20, -1, 5, true, false, false, false},
-                            // The lower line, left open by its fan: closed from the unit's last section.
-                            {1500, 990, 0, 1050, 70, 4, 4, false, false, false, false},
+                            // The lower line, left open by its fan: its own fan and end panels
+                            // (the unit's last section, the upper filter, is in its own module).
+                            {990, 990, 0, 1050, 50, 4, 4, false, false, false, false},
                         });
     EXPECT_EQ(unit.m_arrModules[2].m_nPart, 1);
     EXPECT_EQ(unit.m_arrModules[3].m_nPart, 2);
@@ -398,12 +400,14 @@ TEST_F(CasingTest, StackedLinesStartAfterTheSplit)
     EXPECT_EQ(lower.m_nFirstSection, 1);
     EXPECT_EQ(lower.m_nLastSection, 4);
     EXPECT_TRUE(lower.m_bHasSplit);
-    // The upper filter (first of its line, never closed) ends up over the line after the split.
+    // The upper filter (first of its line, never closed) ends up over the
+    // line after the split, in a module of its own with its end panels (the
+    // unit's last section, the fan, is the lower line's).
     const infoPannelliSezione &upper = unit.m_arrModules[1];
     EXPECT_TRUE(upper.m_bUpper);
     EXPECT_DOUBLE_EQ(upper.m_dOffsetX, 2600 - 600);
-    EXPECT_DOUBLE_EQ(upper.m_dLength, 600 + 900);
-    EXPECT_DOUBLE_EQ(upper.m_dWeight, 40);
+    EXPECT_DOUBLE_EQ(upper.m_dLength, 600 + 90);
+    EXPECT_DOUBLE_EQ(upper.m_dWeight, 10);
 }
 
 TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)

@@ -179,10 +179,13 @@ TEST_F(InspectionSection, DoorFittingsArePricedWhereTheSectionHasThem)
 
 TEST_F(InspectionSection, MissingPricesFailTheSection)
 {
-    // A code the list lacks: the section has no price, without a message.
+    // A code the list lacks: the section has no price, and the message
+    // names the section, the code and its place.
     setAccessory(*inspection, 1, 11, "NOSUCHCODE");
     EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
-    EXPECT_TRUE(quiet.Take().isEmpty());
+    const QString said = QStringList(quiet.Take()).join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.startsWith(QStringLiteral("MISSING PRICE: SECTION:"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("CODE:NOSUCHCODE"))) << qPrintable(said);
 
     // A formula accessory 2.0 or more away from the row it looked up.
     setAccessory(*inspection, 1, 11, "LAMINOX-10");

@@ -1,7 +1,9 @@
 // zolva_catalogue_walk [out.txt]: walks every section kind the palette
 // offers, at every demo size of every execution type, through the program
 // itself in a fresh copy of the demo installation: each kind in a unit of
-// its own, calculated as a designer would, priced five times, saved,
+// its own and in a few units of several kinds, with the casing the wizard
+// gives the execution, calculated as a designer would, priced five times
+// (the re-layout adding its junctions and inspection sections), saved,
 // reopened and priced again. It lists the price codes the walk produced
 // that the price list lacks, and every figure that moved without a change
 // of input; the exit status is 0 only when both lists are empty. CTest runs
@@ -12,6 +14,7 @@
 #include "autotest/HeadlessAutoTestHost.h"
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
+#include "model/ConstructionCodes.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "model/UnitRelayout.h"
@@ -40,6 +43,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -50,20 +54,35 @@ using namespace zolva::test;
 
 namespace {
 
-// The wizard's execution types and the machine series each lists.
+// The wizard's execution types (the machine series each lists comes from
+// the construction code table) and the casing the wizard gives a size of
+// each: its series, panel code, thermal break and base frame.
 struct Execution {
     int code;
     const char *name;
-    int series;
+    int serie, panels;
+    bool thermalBreak;
+    int base;
 };
-const Execution kExecutions[] = {{0, "Standard", 1}, {4, "Taglio termico", 1}, {2, "Esterno", 3}, {3, "Compatta", 2}};
+const Execution kExecutions[] = {
+    {0, "Standard", 1, 1, false, 2},
+    {4, "Taglio termico", 6, 2, true, 2},
+    {2, "Esterno", 6, 4, true, 2},
+    {3, "Compatta", 4, 2, false, 3},
+};
 
-// Found by the walk and still open: a three-damper box of the compact
-// execution lays its side wall out with its damper's profile bars on the
-// first price after a layout and without them on every later one (+8 kg
-// of panels, about 1 %), whatever the order of layout and damper sizing.
-// Listed apart so that every other kind keeps the walk's verdict.
-bool KnownOpen(int execution, int type) { return execution == 3 && type == SECT_MIXING_BOX_3; }
+// Units of several kinds, as a designer puts them together (each kind is
+// also walked alone): the sections in order, a negative type on the upper
+// (return) line.
+struct Combination {
+    const char *name;
+    std::vector<int> types;
+};
+const Combination kCombinations[] = {
+    {"box, absolute filter, heater, fan", {SECT_MIXING_BOX_1, SECT_ABSOLUTE_FILTER, SECT_ELECTRIC_HEATER, SECT_FAN}},
+    {"three-damper split, fans", {-SECT_FAN, SECT_MIXING_BOX_3, SECT_BAG_FILTER, SECT_FAN}},
+    {"filters, inspection, fan", {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_INSPECTION, SECT_FAN}},
+};
 
 // Every message the walk's units show.
 class CollectingSink : public zolva::platform::MessageSink {
@@ -244,36 +263,49 @@ struct Outcome {
     QStringList notes;
 };
 
-Outcome WalkOne(const Execution &e, int n, const Size &size, int type, CollectingSink &sink)
+// A kind alone in its unit: a split kind between a return and a supply
+// filter, a joint or an inspection section between two plenums (alone the
+// layout takes it away again).
+std::vector<int> SectionsAlone(int type)
+{
+    if (IsSplitType(type))
+        return {-SECT_CELL_FILTER, type, SECT_CELL_FILTER};
+    if (type == SECT_JOINT || type == SECT_INSPECTION)
+        return {SECT_PLENUM, type, SECT_PLENUM};
+    return {type};
+}
+
+// One unit of the sections `types` (a negative type on the upper line).
+Outcome WalkOne(const Execution &e, int n, const Size &size, const std::vector<int> &types, CollectingSink &sink)
 {
     Outcome out;
     auto unit = std::make_unique<COffer>();
     COffer &u = *unit;
     u.ESECUZIONE = std::int16_t(e.code);
-    u.Serie = 1;
-    u.SpessorePannelli = 1;
     u.latoispezione = 1;
     u.Verticale = 0;
     u.OPZIONEGRANDEZZA = size.sizeOption ? 1 : 0;
-    u.RIFERIMENTO = QStringLiteral("Walk %1 %2 type %3").arg(QLatin1String(e.name), size.code).arg(type);
-    // What the wizard sets with the execution type: the thermal break of the
-    // outdoor and thermal-break executions, their panels, the compact one's
-    // base frame and second price list.
-    u.TAGLIOTERMICO = e.code == 2 || e.code == 4 ? 1 : 0;
-    u.SpessorePannelli = e.code == 2 ? 4 : e.code == 3 ? 2 : 1;
+    QStringList names;
+    for (int t : types)
+        names << QString::number(t);
+    u.RIFERIMENTO = QStringLiteral("Walk %1 %2 types %3").arg(QLatin1String(e.name), size.code, names.join(QLatin1Char(' ')));
+    // What the wizard sets with the execution type and the size: the series
+    // and panels its lists offer, the thermal break of the outdoor and
+    // thermal-break executions, the compact one's base frame and second
+    // price list.
+    u.Serie = std::int16_t(e.serie);
+    u.SpessorePannelli = std::int16_t(e.panels);
+    u.TAGLIOTERMICO = e.thermalBreak ? 1 : 0;
+    u.Basamento = e.base;
     if (e.code == 3)
-        u.Basamento = 3;
+        u.COMFORT = 1;
     AppState().m_bSecondPriceList = e.code == 3;
-    if (!ApplyMachineSize(u, n, size.flow, e.series))
+    if (!ApplyMachineSize(u, n, size.flow, zolva::construction::ExecutionMachineSeries(e.code)))
         return out;
     u.LoadMachineMultiplier();
     u.LoadPackagingTime();
     u.m_nPriceListValue = e.code == 3 ? 2300 : 2400;
     u.UpdateMaxModuleLength();
-    const bool split = IsSplitType(type);
-    // A joint or an inspection section stands between two sections (alone
-    // the layout takes it away again).
-    const bool between = type == SECT_JOINT || type == SECT_INSPECTION;
     const auto add = [&](int t, bool returnLine) {
         CBaseSect *s = u.AddSection(t, -1);
         if (s)
@@ -281,12 +313,9 @@ Outcome WalkOne(const Execution &e, int n, const Size &size, int type, Collectin
         u.UpdateSectionLayout(false);
         return s;
     };
-    if (split || between)
-        add(between ? SECT_PLENUM : SECT_CELL_FILTER, split);
-    if (!add(type, false))
-        return out;
-    if (split || between)
-        add(between ? SECT_PLENUM : SECT_CELL_FILTER, false);
+    for (int t : types)
+        if (!add(std::abs(t), t < 0))
+            return out;
     out.built = true;
     sink.texts.clear();
     RunDesignerCommands(u);
@@ -363,31 +392,44 @@ int Walk(const QString &outFile)
     QString report;
     QTextStream ts(&report);
     std::map<QString, std::set<QString>> missing; // code -> where
-    QStringList failed, awaiting, known;
+    QStringList failed, awaiting;
     int walked = 0;
     ts << "execution | size | flow m3/h | kinds | calculated | priced, no missing code | 5 pricings + save same | reopened same\n";
     for (const Execution &e : kExecutions) {
         for (int n = 1; n <= 5; ++n) {
             Size size;
-            if (!ReadSize(e.series, n, size))
+            if (!ReadSize(zolva::construction::ExecutionMachineSeries(e.code), n, size))
                 continue;
             size.sizeOption = e.code == 3 && size.code.contains(QLatin1String(" FC"));
             int kinds = 0, calculated = 0, priced = 0, stable = 0, reopened = 0;
-            for (int type : kPaletteSectionTypes) {
-                if (!IsOfferedInPalette(type, e.code, size.sizeOption))
-                    continue;
+            // Each kind alone, then the combinations (type 0 and below: the
+            // combination of that index).
+            std::vector<int> walkTypes;
+            for (int type : kPaletteSectionTypes)
+                if (IsOfferedInPalette(type, e.code, size.sizeOption))
+                    walkTypes.push_back(type);
+            // A combination of kinds the palette offers at this size.
+            for (int c = 0; c < int(std::size(kCombinations)); ++c)
+                if (std::all_of(kCombinations[c].types.begin(), kCombinations[c].types.end(), [&](int t) {
+                        return std::abs(t) == SECT_INSPECTION || IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
+                    }))
+                    walkTypes.push_back(-c);
+            for (int type : walkTypes) {
                 // ZOLVA_WALK_ONLY="execution,size,type" walks one unit.
                 const QStringList only = qEnvironmentVariable("ZOLVA_WALK_ONLY").split(QLatin1Char(','));
                 if (only.size() == 3 && (only[0].toInt() != e.code || only[1].toInt() != n || only[2].toInt() != type))
                     continue;
-                const Outcome o = WalkOne(e, n, size, type, sink);
+                const Outcome o = type > 0 ? WalkOne(e, n, size, SectionsAlone(type), sink)
+                                           : WalkOne(e, n, size, kCombinations[-type].types, sink);
                 ++walked;
                 ++kinds;
                 calculated += o.calculated;
                 priced += o.priced;
                 stable += o.stable;
                 reopened += o.reopened;
-                const QString where = QStringLiteral("%1 %2 type %3").arg(QLatin1String(e.name), size.code).arg(type);
+                const QString where = type > 0 ? QStringLiteral("%1 %2 type %3").arg(QLatin1String(e.name), size.code).arg(type)
+                                               : QStringLiteral("%1 %2 %3").arg(QLatin1String(e.name), size.code,
+                                                                                QLatin1String(kCombinations[-type].name));
                 for (const QString &code : o.missing)
                     missing[code].insert(where);
                 const QString line = QStringLiteral("%1 [%2%3%4%5]: %6")
@@ -397,15 +439,15 @@ int Walk(const QString &outFile)
                                               QLatin1String(o.reopened ? "" : " reopened otherwise"),
                                               o.notes.join(QStringLiteral("; ")));
                 const bool pair = type == SECT_RECOVERY_COIL;
+                if (type <= 0)
+                    type = 0;
                 // A rotary whose filter bank cannot take the flow is not
                 // available (the price command names it): its bank is the
                 // rotary section's own.
                 const bool rotaryBank = type == SECT_ROTARY_RECOVERY && o.calculated && !o.priced && o.missing.empty();
                 const bool ownFault = (!o.calculated && !pair) || (o.calculated && !o.priced && !rotaryBank) || !o.stable
                                       || !o.reopened;
-                if (ownFault && KnownOpen(e.code, type))
-                    known << line;
-                else if (ownFault)
+                if (ownFault)
                     failed << line;
                 else if (!o.calculated || !o.priced || !o.reopened)
                     awaiting << line;
@@ -419,9 +461,6 @@ int Walk(const QString &outFile)
         ts << "  " << code << "  <- " << QStringList(where.begin(), where.end()).join(QStringLiteral(", ")) << "\n";
     ts << "\nUnits not calculated, not priced or whose figures moved (" << failed.size() << "):\n";
     for (const QString &l : failed)
-        ts << "  " << l << "\n";
-    ts << "\nFound and still open (" << known.size() << "):\n";
-    for (const QString &l : known)
         ts << "  " << l << "\n";
     ts << "\nAwaiting a partner unit or a rotary bank for the flow ("
        << awaiting.size() << "):\n";

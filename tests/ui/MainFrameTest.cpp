@@ -227,6 +227,36 @@ TEST_F(MainFrameTest, StatusBarAndOptionsBarShowTheUnit)
     EXPECT_EQ(units->currentIndex(), -1);
 }
 
+// The options bar gives the unit's outer height as the data sheet does:
+// the casing's height, never a line's inner one, and the base frame beside
+// it when the unit stands on one.
+TEST_F(MainFrameTest, OptionsBarShowsTheOuterHeightWithItsBaseFrame)
+{
+    theApp.m_nBrand = 1;
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    COffer &u = *doc.GetOffer();
+    u.IDMacchina = 12;
+    u.Altezza = u.AltezzaRip = 1830;
+    u.Base = u.Baserip = 1500;
+    const struct {
+        int base;
+        const char *height;
+    } cases[] = {
+        {1, "1830"},
+        {2, "1830+100"},
+        {3, "1830+100"},
+    };
+    for (const auto &c : cases) {
+        u.Basamento = c.base;
+        frame.UpdateStatusBar(false);
+        const int w = u.GetUnitWidthAt(99) + u.GetProfileAllowance(-1.0);
+        EXPECT_EQ(frame.OptionsBar()->Items()[2].m_strText,
+                  QStringLiteral("T130860 %1x%2x- mm").arg(w).arg(QLatin1String(c.height)))
+            << c.base;
+    }
+}
+
 TEST_F(MainFrameTest, MenuTextsAndPopupPruning)
 {
     theApp.m_nBrand = 1;

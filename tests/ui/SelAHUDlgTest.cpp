@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "platform/Options.h"
+#include "pricing/StructurePrices.h"
 #include "ui/DAOCombo.h"
 #include "ui/DocView.h"
 #include "ui/EditControls.h"
@@ -35,7 +36,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <set>
 
 using namespace zolva::platform;
 using zolva::test::FrameFixture;
@@ -735,6 +738,85 @@ TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)
         }
         EXPECT_GT(shown, 5) << tab;
     }
+}
+
+// A construction code means one thing wherever it shows: the wizard's
+// entry, the data sheet's and drawings' text (the report codes 21, 22 and
+// 18), the size list's execution word and what the price sheet costs (the
+// sheet-metal word, the insulation components), in both languages and in
+// every execution type's lists.
+TEST_F(SelAHUDlgTest, EachConstructionCodeMeansOneThingInTheWizardTheReportAndThePrices)
+{
+    ASSERT_TRUE(cat.openLanguages());
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
+    // What the English texts name, and what that thing is priced as.
+    const std::map<QString, QString> sheetWords = {
+        {QStringLiteral("Galvanised steel"), QStringLiteral("LAMZN")},
+        {QStringLiteral("Pre-painted steel"), QStringLiteral("LAMPREV")},
+        {QStringLiteral("Aluminium"), QStringLiteral("LAMAL")},
+        {QStringLiteral("AISI 304 stainless steel"), QStringLiteral("LAMINOX")},
+        {QStringLiteral("AISI 316 stainless steel"), QStringLiteral("LAMINOX316")},
+    };
+    const std::map<QString, QString> insulationCodes = {
+        {QStringLiteral("Polyurethane"), QStringLiteral("ISP-POLIOLO")},
+        {QStringLiteral("Mineral wool"), QStringLiteral("ISL-50")},
+    };
+    const auto report = [this](int code) {
+        QString v;
+        U().GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        return v;
+    };
+    std::set<int> materials, executions;
+    for (const char *language : {"English", "Italiano"}) {
+        ASSERT_TRUE(AppLanguage().Open(QLatin1String(language)) && AppPrintLanguage().Open(QLatin1String(language)));
+        const bool english = QLatin1String(language) == QLatin1String("English");
+        for (const int type : {0, 4, 2, 3}) {
+            SCOPED_TRACE(QStringLiteral("%1, execution %2").arg(QLatin1String(language)).arg(type).toStdString());
+            sheet.reset();
+            Unit(type, 10000);
+            CSelAHUDlgPage1 &p = Open();
+            for (const int listId : {1018, 1020}) {
+                CDAOCombo *list = p.List(listId);
+                ASSERT_GT(list->count(), 0);
+                for (int i = 0; i < list->count(); ++i) {
+                    const int code = list->itemData(i).toInt();
+                    const QString shown = list->itemText(i);
+                    SCOPED_TRACE(shown.toStdString());
+                    materials.insert(code);
+                    U().MatEsterno = U().MatInterno = std::int16_t(code);
+                    EXPECT_EQ(report(22), shown);
+                    EXPECT_EQ(report(21), shown);
+                    if (english) {
+                        ASSERT_TRUE(sheetWords.count(shown));
+                        EXPECT_EQ(zolva::pricing::SheetCodeText(code, 1.0), sheetWords.at(shown) + QStringLiteral("-10"));
+                    }
+                }
+            }
+            CDAOCombo *insulation = p.List(1016);
+            ASSERT_EQ(insulation->count(), 2);
+            for (int i = 0; i < insulation->count(); ++i) {
+                const QString shown = insulation->itemText(i);
+                SCOPED_TRACE(shown.toStdString());
+                U().Isolante = std::int16_t(insulation->itemData(i).toInt());
+                EXPECT_EQ(report(18), shown);
+                if (english) {
+                    zolva::pricing::StructureConstruction c;
+                    c.panelCode = 2;
+                    c.insulation = U().Isolante;
+                    ASSERT_TRUE(insulationCodes.count(shown));
+                    EXPECT_EQ(zolva::pricing::StructureCodes(c)[15], insulationCodes.at(shown));
+                }
+            }
+            // The execution chosen, and the word its sizes are listed with.
+            CDAOCombo *execution = p.List(1047);
+            ASSERT_GE(execution->SelectByData(type), 0);
+            executions.insert(type);
+            EXPECT_TRUE(execution->currentText().contains(U().GetExecutionTypeText(), Qt::CaseInsensitive))
+                << qPrintable(execution->currentText()) << " / " << qPrintable(U().GetExecutionTypeText());
+        }
+    }
+    EXPECT_EQ(materials, (std::set<int>{1, 2, 3, 5, 8}));
+    EXPECT_EQ(executions, (std::set<int>{0, 2, 3, 4}));
 }
 
 // The program's road on the demo catalogue: the frame's unit-size command
