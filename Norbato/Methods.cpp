@@ -57,7 +57,8 @@ double Deumidifica(const PiastreData &d, int slot)
         rhout = s.UReRinnovoOut;
     }
     const double diff = HumidityRatio(P, tin, rhin / 100) - HumidityRatio(P, tout, rhout / 100);
-    return diff > 0.00001 ? diff * flow * 1.2 : 0.0;
+    // The flow is a volume at the inlet: its dry air at the inlet's density.
+    return diff > 0.00001 ? diff * flow * MoistAirDensity(P, tin, rhin / 100) : 0.0;
 }
 
 double CalcolaPeso(const PiastreData &d, const PlateResultRecord &r, int n)

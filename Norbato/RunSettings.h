@@ -3,6 +3,12 @@
 // The inputs of one selection run as the evaluators read them, formed once
 // by Selezione from the object's properties (flows per unit where the run
 // divides them, the exhaust state after the humidifier, pressure in atm).
+//
+// The engine's flows are standard flows: m3/h of air at 1.2 kg of dry air a
+// cubic metre, so that 1.2 q is the stream's dry-air mass and 0.288 q its
+// heat capacity in kcal/h K. The client's flows are volumes at the inlet
+// states; each is turned into its standard flow once, by the inlet's own
+// density, and the rated velocities go back to volumes at the air's state.
 
 #include "Norbato/SearchSupport.h"
 
@@ -23,8 +29,10 @@ struct RunSettings {
     double maxDp = 0;  // admissible pressure drop G (MaxPerditaCaricoAmmessa x 1.03), Pa
     int lengthFlag = 0;
     double lengthLimit = 0;
-    double qF = 0, tF = 0, rhF = 0; // fresh inlet
-    double qE = 0, tE = 0, rhE = 0; // exhaust inlet after the humidifier
+    double qF = 0, tF = 0, rhF = 0; // fresh inlet (standard flow)
+    double qE = 0, tE = 0, rhE = 0; // exhaust inlet after the humidifier (standard flow)
+    // Standard flow per inlet volume of each stream (its dry-air density / 1.2).
+    double kF = 1, kE = 1;
     double safety = 1;
     double ftrsp = 1, fcambio = 1;
     int modoCalcolo = 0;

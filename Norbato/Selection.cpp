@@ -104,10 +104,14 @@ RunSettings settingsOf(const PiastreData &d)
     r.maxDp = d.MaxPerditaCaricoAmmessa * 1.03;
     r.lengthFlag = d.LimiteLunghezzaEsterna == 0 ? 0 : d.LimiteLunghezzaEsterna > 0 ? 1 : 2;
     r.lengthLimit = d.LimiteLunghezzaEsterna;
-    r.qF = d.PortataAriaRinnovo;
+    // Each stream's volume at its own inlet state; the exhaust's dry air is
+    // the same before and after the humidifier.
+    r.kF = MoistAirDensity(r.P, d.TempInAriaRinnovo, d.UmidRelRinnovoIN / 100) / 1.2;
+    r.kE = MoistAirDensity(r.P, d.TempInAriaEspulsa, d.UmidRelEspulsaIn / 100) / 1.2;
+    r.qF = d.PortataAriaRinnovo * r.kF;
     r.tF = d.TempInAriaRinnovo;
     r.rhF = d.UmidRelRinnovoIN;
-    r.qE = d.PortataAriaEspulsa;
+    r.qE = d.PortataAriaEspulsa * r.kE;
     r.safety = SafetyMultiplierOf(d.SafetyFactor);
     // Factors never put are neutral: they divide the bypass extras.
     r.ftrsp = d.f_trsp != 0 ? d.f_trsp : 1;
@@ -151,51 +155,55 @@ SeriesRequest requestOf(const RunSettings &run, int series)
 }
 
 
-// COP block and standard pressure drops of a stored search record.
 // A record's outlet states from its heat and its condensate: a plate passes
 // no moisture, so the cold air leaves at its outlet temperature with its own
-// water, and the warm air gives up the record's heat with its own water less
-// the condensate (1.2 kg of dry air a cubic metre, as the heats), saturated
-// and condensing more where that water exceeds saturation. The cell grid's
-// mean outlet does not keep the water and heat its cells exchanged (it mixes
-// saturated cells into a mist), and a stream rated dry kept no humidity.
+// water and takes up the enthalpy of that rise (its vapour warmed too); the
+// warm air gives up that heat with its own water less the condensate,
+// saturated (over ice below 0 C) and condensing more where that water
+// exceeds saturation. The masses are the streams' dry air (1.2 kg a standard
+// cubic metre). The cell grid's mean outlet does not keep the water and heat
+// its cells exchanged (it mixes saturated cells into a mist), and a stream
+// rated dry kept no humidity.
 void closeOutletStates(const RunSettings &run, PlateResultRecord &r)
 {
     const double P = run.P;
     const bool freshCold = run.tE > run.tF;
     const double qW = freshCold ? run.qE : run.qF, tW = freshCold ? run.tE : run.tF, rhW = freshCold ? run.rhE : run.rhF;
-    const double tC = freshCold ? run.tF : run.tE, rhC = freshCold ? run.rhF : run.rhE;
+    const double qC = freshCold ? run.qF : run.qE, tC = freshCold ? run.tF : run.tE, rhC = freshCold ? run.rhF : run.rhE;
     const double tCo = freshCold ? r.TempRinnovoOut : r.TempEspulsaOut;
     double &tWo = freshCold ? r.TempEspulsaOut : r.TempRinnovoOut;
     double &rhCo = freshCold ? r.UReRinnovoOut : r.UReEspulsaOut;
     double &rhWo = freshCold ? r.UReEspulsaOut : r.UReRinnovoOut;
     double &dx = freshCold ? r.DxEspulsa : r.DxRinnovo;
     const double xC = HumidityRatio(P, tC, rhC / 100), xW = HumidityRatio(P, tW, rhW / 100);
-    if (!(qW > 0) || !std::isfinite(xC) || !std::isfinite(xW) || !std::isfinite(tCo) || !std::isfinite(r.Potenza))
+    if (!(qW > 0) || !(qC > 0) || !std::isfinite(xC) || !std::isfinite(xW) || !std::isfinite(tCo))
         return;
+    const auto h = [](double t, double x) { return x * (0.435 * t + 597.35) + 0.24 * t; };
+    const double mC = 1.2 * qC, mW = 1.2 * qW;
     rhCo = std::min(100.0, RelativeHumidityFromHumidityRatio(P, tCo, xC));
-    const double heat = std::fabs(r.Potenza) * 1000 / 1.16222; // kcal/h
-    const double h = MoistAirEnthalpy(P, tW, rhW / 100) - heat / (1.2 * qW);
-    double x = std::max(0.0, xW - std::max(0.0, dx) / (1.2 * qW));
-    // h = x (0.435 t + 597.35) + 0.24 t at the humidity ratio x.
-    double t = (h - 597.35 * x) / (0.24 + 0.435 * x);
+    const double heat = std::max(0.0, mC * (h(tCo, xC) - h(tC, xC))); // kcal/h
+    const double hW = h(tW, xW) - heat / mW;
+    double x = std::max(0.0, xW - std::max(0.0, dx) / mW);
+    double t = (hW - 597.35 * x) / (0.24 + 0.435 * x);
     if (x > HumidityRatio(P, t, 1.0)) {
         double lo = std::min(tC, t) - 50, hi = tW;
         for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
             const double mid = 0.5 * (lo + hi);
-            (MoistAirEnthalpy(P, mid, 1.0) < h ? lo : hi) = mid;
+            (MoistAirEnthalpy(P, mid, 1.0) < hW ? lo : hi) = mid;
         }
         t = 0.5 * (lo + hi);
         x = HumidityRatio(P, t, 1.0);
-        dx = (xW - x) * 1.2 * qW;
     }
     if (!std::isfinite(t))
         return;
+    dx = std::max(0.0, (xW - x) * mW);
     tWo = t;
     rhWo = std::min(100.0, RelativeHumidityFromHumidityRatio(P, t, x));
-    r.PotenzaSensibile = std::fabs(tW - t) * qW * 0.288 * 1.16222 / 1000;
+    r.Potenza = heat * 1.16222 / 1000;
+    r.PotenzaSensibile = std::max(0.0, mW * (h(tW, x) - h(t, x))) * 1.16222 / 1000;
 }
 
+// COP block and standard pressure drops of a stored search record.
 void completeRecord(const RunSettings &run, PlateResultRecord &r)
 {
     closeOutletStates(run, r);
@@ -771,8 +779,8 @@ int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, do
         run.rhE = 0;
     }
     const int N = d.NrApp_AHU;
-    run.qF = d.PortataAriaRinnovo / N;
-    run.qE = d.PortataAriaEspulsa / N;
+    run.qF = d.PortataAriaRinnovo * run.kF / N;
+    run.qE = d.PortataAriaEspulsa * run.kE / N;
     run.chosenLength = d.LunghezzaScelta / N;
     if (d.CodiceTipoByPass > 0 && d.DataLunghezzaByPass > 0)
         run.givenBypass = d.DataLunghezzaByPass / N;
@@ -806,17 +814,28 @@ int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, do
     if (dry) {
         d.UmidRelRinnovoIN = savedRh;
         d.UmidRelEspulsaIn = rhAfter;
+        run.rhF = savedRh;
+        run.rhE = rhAfter;
     }
     if (dry && result >= 1 && result <= 899)
         RateDryRecordWet(d, run, series, P, tAfter, rhAfter);
+    // The chosen record's outlets close as a search record's do, at the
+    // real humidities whatever the rating ran at.
+    if (result >= 1 && result <= 899)
+        closeOutletStates(run, m.table.rec[0]);
     return result;
 }
 
 // Total lengths, weights and differential-pressure increments of the
-// records a run stored.
-void CompleteRecordTotals(const PiastreData &d, int mode, int result, const WeightOptions &wo)
+// records a run stored; their face velocities as volumes at the inlets.
+void CompleteRecordTotals(const PiastreData &d, const RunSettings &run, int mode, int result, const WeightOptions &wo)
 {
     ModuleState &m = module();
+    for (int i = 0; i < result && i < kResultCapacity && (mode == 1 || i == 0); ++i) {
+        PlateResultRecord &r = m.table.rec[i];
+        r.VelocitaFrontaleRinnovo /= run.kF;
+        r.VelocitaFrontaleEspulsa /= run.kE;
+    }
     if (mode == 1) {
         for (int i = 0; i < result && i < kResultCapacity; ++i) {
             PlateResultRecord &r = m.table.rec[i];
@@ -883,6 +902,10 @@ std::int16_t Selezione(PiastreData &d)
     double rhAfter = 0;
     const double tAfter = AdiabaticHumidify(P, d.EffUmid, rhAfter, d.TempInAriaEspulsa, d.UmidRelEspulsaIn);
     RunSettings run = settingsOf(d);
+    // An inlet state without a density (below absolute zero, say) has no
+    // mass to rate.
+    if ((mode == 1 || mode == 2) && !(run.kF > 0 && run.kE > 0 && std::isfinite(run.kF) && std::isfinite(run.kE)))
+        return abi::NREC_NO_NUMBER_OUT;
     run.frameFlag = frame;
     run.tE = tAfter;
     run.rhE = rhAfter;
@@ -906,7 +929,7 @@ std::int16_t Selezione(PiastreData &d)
     if (result == 900)
         return 900;
     const WeightOptions wo = weightOptionsOf(d, weightBypass);
-    CompleteRecordTotals(d, mode, result, wo);
+    CompleteRecordTotals(d, run, mode, result, wo);
     SetCutSize(0);
     // Inputs the checks let through may still lie outside what the model
     // rates (below absolute zero, say): no record that holds no number.

@@ -464,13 +464,15 @@ double CRecupStaticoSect::GetPressureDrop(int side)
         return 0.0;
     // The dampers are the section's own, with or without their form: the
     // figures may not depend on whether a window was opened on them.
+    // The fans carry the exchanger in its harder season: the larger of its
+    // winter and summer drops.
     if (side != 0) {
-        double drop = m_risultato.dpEspulsa;
+        double drop = std::max(m_risultato.dpEspulsa, m_risultato.dpEspulsaEst);
         if (Damper(2).GetAccessoryValue(227) != 743)
             drop += StandardLoss(25);
         return drop;
     }
-    double drop = m_risultato.dpEsterna;
+    double drop = std::max(m_risultato.dpEsterna, m_risultato.dpEsternaEst);
     auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
     bank.SetPosition(m_nPosition);
     SetupFilterFromAccessories();

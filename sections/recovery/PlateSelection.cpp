@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,31 @@ int PlateKindForSupplier(int supplier, int kind)
     if (supplier == PLATE_ERI)
         return kind >= 3 && kind <= 5 ? kind : 4;
     return kind;
+}
+
+double PlateDropRatio(const SRecuResult &r, double allowance, bool summer)
+{
+    if (!(allowance > 0))
+        return 0.0;
+    return summer ? std::max(r.dpEsternaEst, r.dpEspulsaEst) / allowance : std::max(r.dpEsterna, r.dpEspulsa) / allowance;
+}
+
+QString PlateFrostNote(const SRecuResult &r)
+{
+    // The library gives -99.9 for no frost start.
+    const bool start = r.valoreAggiuntivo > -99.0;
+    const bool belowZero = r.tEspulsa < 0;
+    if (!start && !belowZero)
+        return QString();
+    const auto figure = [](int id, double v) {
+        return Text(id).replace(QStringLiteral("(V1)"), QString::number(R(v, 1), 'f', 1));
+    };
+    QStringList parts;
+    if (start)
+        parts << figure(973106, r.valoreAggiuntivo);
+    if (belowZero)
+        parts << figure(973107, r.tEspulsa);
+    return Text(973105) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 int PlateEriErrorText(int code)
@@ -388,7 +414,9 @@ void CPlateSelection::AddPlateResult(const SRecuRawResult &raw, int i)
     const double Pa = offer ? offer->GetAtmosphericPressure() : 101325.0;
     const double bar = Pa / 100000.0;
     const CGas gas;
-    const auto rh = [&](int t, int x) { return gas.GetRelativeHumidity(At(raw, t), At(raw, x), bar); };
+    // The library's saturated air is no wetter than saturation here either:
+    // the two moist-air formulas part by a fraction of a per cent.
+    const auto rh = [&](int t, int x) { return std::min(100.0, gas.GetRelativeHumidity(At(raw, t), At(raw, x), bar)); };
     const double rhoW = Pa / (287 * (s.m_dTempEsterna + 273.15)) / 1.2;
     const double rhoS = Pa / (287 * (s.m_dTempEste + 273.15)) / 1.2;
     const bool noBypass = s.GetAccessoryValue(89) == 236;
@@ -624,6 +652,7 @@ void CPlateSelection::FillResultGrid()
     const COffer *offer = m_section.GetOffer();
     const bool erp = offer && offer->IsErpCheckOn();
     const int threshold = ErpThreshold();
+    const double allowance = m_section.m_dDpImpostata;
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const SRecuResult &r = m_results[i];
         if (r.numPezzi == 0)
@@ -631,6 +660,9 @@ void CPlateSelection::FillResultGrid()
         PlateGridRow row;
         row.index = int(i);
         row.yellow = erp && R(r.ErpEfficiency(), 1) < threshold;
+        // The typed drop itself, whatever tolerance the library searched with.
+        row.overWinter = PlateDropRatio(r, allowance, false) > 1.0;
+        row.overSummer = PlateDropRatio(r, allowance, true) > 1.0;
         m_rows.push_back(row);
     }
     m_section.SetChanged(!m_rows.empty());
@@ -645,24 +677,34 @@ int CPlateSelection::ChooseResultRow(int mode)
     const int pos = m_section.m_nPos;
     if (pos >= 0 && pos + 1 < int(m_rows.size()))
         m_rows[std::size_t(pos)].ticked = false;
+    // A row over the allowance in either season is never chosen for the user.
+    const auto within = [this](int index) {
+        for (const PlateGridRow &r : m_rows)
+            if (r.index == index)
+                return !r.OverAllowance();
+        return false;
+    };
     if (mode == 1) {
-        if (m_rows.empty())
-            return -1;
         for (PlateGridRow &r : m_rows)
             r.ticked = false;
-        m_rows[0].ticked = true;
+        const auto first = std::find_if(m_rows.begin(), m_rows.end(), [](const PlateGridRow &r) { return !r.OverAllowance(); });
+        if (first == m_rows.end()) {
+            m_view->GridChanged();
+            return -1;
+        }
+        first->ticked = true;
         m_view->GridChanged();
-        return m_rows[0].index;
+        return first->index;
     }
     // The widest fitting exchanger, not the cheapest: the first of equals.
-    int best = 0, width = 0;
+    int best = -1, width = 0;
     for (std::size_t i = 0; i < m_results.size(); ++i)
-        if (m_results[i].numPezzi != 0 && m_results[i].larghezza > width) {
+        if (m_results[i].numPezzi != 0 && within(int(i)) && (best < 0 || m_results[i].larghezza > width)) {
             width = m_results[i].larghezza;
             best = int(i);
         }
     for (PlateGridRow &r : m_rows)
-        r.ticked = r.index == best;
+        r.ticked = best >= 0 && r.index == best;
     m_view->GridChanged();
     return best;
 }
@@ -845,6 +887,11 @@ void CPlateSelection::SelectPlateRecovery()
         return;
     const int index = ChooseResultRow(3);
     ApplyResult(index);
+    if (index < 0) {
+        // Every exchanger listed is over the allowance: the choice is the user's.
+        s.SetStatusMessage(973109);
+        m_view->UpdateTitle();
+    }
     m_view->RedrawUnitStrip();
     if (offer) {
         offer->PostFanUpdate(1, s.m_bUpperLevel, 1);

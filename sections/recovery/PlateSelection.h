@@ -33,6 +33,10 @@ struct PlateGridRow {
     int index = -1;       // into the result list
     bool ticked = false;
     bool yellow = false;  // Ecodesign efficiency below the threshold
+    // A drop above the typed largest drop, in winter or in summer: such a
+    // row is never the automatic choice.
+    bool overWinter = false, overSummer = false;
+    bool OverAllowance() const { return overWinter || overSummer; }
 };
 
 class CPlateSelection {
@@ -92,6 +96,14 @@ private:
     int m_nApplied = -1;
     QString m_strWarning;
 };
+
+// The larger drop of either side of a result, winter or summer, over the
+// largest drop allowed (0 without an allowance).
+double PlateDropRatio(const SRecuResult &r, double allowance, bool summer);
+
+// The frost note of a result: its exhaust air frosts where the library
+// gives a frost start or its exhaust leaves below 0 C; empty otherwise.
+QString PlateFrostNote(const SRecuResult &r);
 
 // The efficiency kind (1-5) a supplier's selection takes for `kind`: Hoval
 // 2 or 5 (else 2), ERI 3 to 5 (else 4), Tervalo any.

@@ -3,7 +3,7 @@
 #include "suppliers/StandInSupport.h"
 #include "suppliers/sirelib/PlateModelCodes.h"
 
-#include "model/Gas.h"
+#include "Norbato/Psychrometrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +44,6 @@ struct PlateRequest {
 
 double At(const SRecuInput &in, int offset) { return in.field[offset / 8]; }
 void Put(SRecuRawResult &rec, int offset, double value) { rec.value[offset / 8] = value; }
-
-double HumidityRatio(double t, double rh, double bar) { return CGas().GetHumidityRatio(t, rh, bar); }
 
 PlateRequest Parse(const SRecuInput &in, Plate s)
 {
@@ -102,7 +100,10 @@ PlateRequest Parse(const SRecuInput &in, Plate s)
 }
 
 // ERI attempt families (offset 104): 0 and 2 the single packs of series 1,
-// 4 and 7 those of series 2, 9 the large packs of series 3.
+// 4 and 7 those of series 2, 9 the large packs of series 3. A series-2
+// search goes on into the large packs (models from 7); family 4 comes with
+// family 9 in one selection (without bypass), so it keeps the packs of
+// series 2 below them; family 7 is the last of its selection and keeps all.
 int EriSeries(int family)
 {
     switch (family) {
@@ -113,20 +114,31 @@ int EriSeries(int family)
     }
 }
 
-// One search record of Norbato, copied before any rating rewrites record 0.
-struct SearchRecord {
+bool EriFamilyLists(int family, short model)
+{
+    return family != 4 || model < 7;
+}
+
+// One record of Norbato: its exchanger and that exchanger's figures at the
+// inlets it was rated for. A search's records are copied before any rating
+// rewrites record 0.
+struct PlateRecord {
     short units = 0, series = 0, model = 0, pitch = 0;
-    double dpFresh = 0, dpExhaust = 0, tFreshOut = 0, tExhaustOut = 0, rhExhaustOut = 0;
+    double dpFresh = 0, dpExhaust = 0, tFreshOut = 0, tExhaustOut = 0, rhFreshOut = 0, rhExhaustOut = 0;
+    double power = 0, condensateFresh = 0, condensateExhaust = 0, frostFresh = 0, frostExhaust = 0;
     double vFresh = 0, vExhaust = 0, weight = 0, totalLength = 0, finned = 0, bypassLength = 0;
-    double price = 0, efficiency = 0, dpFreshStd = 0, dpExhaustStd = 0, dpBypass = 0, height = 0;
+    double price = 0, efficiency = 0, ratio = 0, dpFreshStd = 0, dpExhaustStd = 0, dpBypass = 0, height = 0;
+    double frostStart = -99.9;
+    double cut = 0; // the pass a series-3 pack was cut to, mm (0: none)
     short pressureIndex = 0;
 };
 
-// The outcome of a mode-2 rating.
+// One exchanger of a record rated again: its own record, and its balanced
+// dry efficiency.
 struct Rating {
     bool ok = false;
-    double tFreshOut = 0, tExhaustOut = 0, rhExhaustOut = 0, dpFresh = 0, dpExhaust = 0;
-    double efficiency = 0, dryBalanced = 0, frostStart = -99.9, dpFreshStd = 0, dpExhaustStd = 0;
+    PlateRecord r;
+    double dryBalanced = 0;
 };
 
 class Piastra {
@@ -168,21 +180,21 @@ void PutCommercial(IPiastre &p)
     p.put_GruppoCommerciale(1);
 }
 
-void PutAir(IPiastre &p, const PlateRequest &r, const Air &fresh, const Air &exhaust, bool dry)
+void PutAir(IPiastre &p, const PlateRequest &r, const Air &fresh, const Air &exhaust)
 {
     p.put_PortataAriaRinnovo(fresh.flow);
     p.put_TempInAriaRinnovo(fresh.t);
-    p.put_UmidRelRinnovoIN(dry ? 0 : fresh.rh);
+    p.put_UmidRelRinnovoIN(fresh.rh);
     p.put_PortataAriaEspulsa(exhaust.flow);
     p.put_TempInAriaEspulsa(exhaust.t);
-    p.put_UmidRelEspulsaIn(dry ? 0 : exhaust.rh);
+    p.put_UmidRelEspulsaIn(exhaust.rh);
     p.put_PressioneAtmosferica(r.bar * 1000);
 }
 
 void PutSearch(IPiastre &p, const PlateRequest &r, int series)
 {
     PutCommercial(p);
-    PutAir(p, r, r.fresh, r.exhaust, false);
+    PutAir(p, r, r.fresh, r.exhaust);
     p.put_Materiale(short(r.material));
     p.put_TemperatureRange(short(r.temperatureRange));
     p.put_MaxPerditaCaricoAmmessa(r.maxDrop);
@@ -200,9 +212,9 @@ void PutSearch(IPiastre &p, const PlateRequest &r, int series)
     p.put_SelezioneVerifica(1);
 }
 
-SearchRecord Copy(IPiastre &p, short i)
+PlateRecord Copy(IPiastre &p, short i)
 {
-    SearchRecord s;
+    PlateRecord s;
     p.get_NumeroRecuperatori(i, &s.units);
     p.get_CodiceSerie(i, &s.series);
     p.get_CodiceModello(i, &s.model);
@@ -211,7 +223,13 @@ SearchRecord Copy(IPiastre &p, short i)
     p.get_DPaEspulsa(i, &s.dpExhaust);
     p.get_TempRinnovoOut(i, &s.tFreshOut);
     p.get_TempEspulsaOut(i, &s.tExhaustOut);
+    p.get_UReRinnovoOut(i, &s.rhFreshOut);
     p.get_UReEspulsaOut(i, &s.rhExhaustOut);
+    p.get_Potenza(i, &s.power);
+    p.get_DxRinnovo(i, &s.condensateFresh);
+    p.get_DxEspulsa(i, &s.condensateExhaust);
+    p.get_PercentFrostRinnovo(i, &s.frostFresh);
+    p.get_PercentFrostEspulsa(i, &s.frostExhaust);
     p.get_VelocitaFrontaleRinnovo(i, &s.vFresh);
     p.get_VelocitaFrontaleEspulsa(i, &s.vExhaust);
     p.get_PesoTotale(i, &s.weight);
@@ -220,30 +238,35 @@ SearchRecord Copy(IPiastre &p, short i)
     p.get_LunghezzaByPass(i, &s.bypassLength);
     p.get_Prezzo(i, &s.price);
     p.get_Rendimento(i, &s.efficiency);
+    p.get_TemperatureRatio(i, &s.ratio);
     p.get_DPr_std(i, &s.dpFreshStd);
     p.get_DPe_std(i, &s.dpExhaustStd);
     p.get_DP_ByPass(i, &s.dpBypass);
+    p.get_TempStartFrost(i, &s.frostStart);
+    p.get_TaglioDimensionamento(i, &s.cut);
     p.AltezzaModelloScelto(i, &s.height);
     p.PressDifferenzialeMax(i, &s.pressureIndex);
     return s;
 }
 
-// The chosen pack rated again in mode 2 (a dry rating with the frost start)
-// at the given inlets.
-Rating Rate(IPiastre &p, const PlateRequest &r, const SearchRecord &s, Air fresh, Air exhaust)
+// One exchanger of a search record (its share of each stream) rated in
+// mode 2 at the given inlets. Rated one by one (ModoCalcolo 1) it is the
+// exchanger the search priced: at the search's inlets its record is the
+// search's, at the summer inlets it is the same exchanger in summer.
+Rating Rate(IPiastre &p, const PlateRequest &r, const PlateRecord &s, Air fresh, Air exhaust)
 {
     Rating out;
-    // One exchanger of the record, with its share of each stream.
     const int units = std::max<short>(1, s.units);
     fresh.flow /= units;
     exhaust.flow /= units;
-    PutAir(p, r, fresh, exhaust, false);
+    PutAir(p, r, fresh, exhaust);
     p.put_SelezioneVerifica(2);
-    p.put_ModoCalcolo(2);
+    p.put_ModoCalcolo(1);
     p.put_SerieScelta(s.series);
     p.put_ModelloScelto(s.model);
     p.put_CodiceDelPassoScelto(s.pitch);
     p.put_LunghezzaScelta(s.finned);
+    p.put_Taglio(s.cut);
     p.put_TipoLunghezzaScelta(0);
     p.put_NumeroApparecchiInSerie(1);
     p.put_NrApp_AHU(1);
@@ -251,67 +274,31 @@ Rating Rate(IPiastre &p, const PlateRequest &r, const SearchRecord &s, Air fresh
     if (p.Selezione(&n) != S_OK || n < 1 || n >= 900)
         return out;
     out.ok = true;
-    p.get_TempRinnovoOut(0, &out.tFreshOut);
-    p.get_TempEspulsaOut(0, &out.tExhaustOut);
-    p.get_UReEspulsaOut(0, &out.rhExhaustOut);
-    p.get_DPaRinnovo(0, &out.dpFresh);
-    p.get_DPaEspulsa(0, &out.dpExhaust);
-    p.get_Rendimento(0, &out.efficiency);
-    p.get_TempStartFrost(0, &out.frostStart);
-    p.get_DPr_std(0, &out.dpFreshStd);
-    p.get_DPe_std(0, &out.dpExhaustStd);
+    out.r = Copy(p, 0);
     p.get_Eta_dry_Qae_bal(&out.dryBalanced);
+    // Every exchanger of the record alike: the streams' totals.
+    out.r.power *= units;
+    out.r.condensateFresh *= units;
+    out.r.condensateExhaust *= units;
     return out;
 }
 
-// The two streams at one point, balanced: the fresh air takes sensible heat
-// only (a plate pack passes no moisture), the exhaust gives up that enthalpy
-// and condenses what saturation leaves no room for.
-struct Balance {
-    double bar;
-    Air in1, in2;
-    double tOut1 = 0, tOut2 = 0, xOut2 = 0;
+// Humidity ratio, g/kg, of a state Norbato gives: its own moist-air
+// formulas, saturation over ice below 0 C.
+double HumidityRatio(double bar, double t, double rh)
+{
+    return norbato::HumidityRatio(bar / 1.01325, t, std::clamp(rh, 0.0, 100.0) / 100) * 1000;
+}
 
-    double x(double t, double rh) const { return HumidityRatio(t, rh, bar); }
-    double xIn1() const { return x(in1.t, in1.rh); }
-    double xIn2() const { return x(in2.t, in2.rh); }
-    double enthalpy(double t, double xg) const { return CGas().GetEnthalpy(t, xg / 1000, bar); }
-    double dryMass(const Air &a) const
-    {
-        return a.flow / 3600 * CGas().GetDensity(a.t, a.rh, bar) / (1 + x(a.t, a.rh) / 1000);
-    }
-    double power() const { return dryMass(in1) * (enthalpy(tOut1, xIn1()) - enthalpy(in1.t, xIn1())); }
-    double ratio() const { return in2.t != in1.t ? (tOut1 - in1.t) / (in2.t - in1.t) * 100 : 0; }
+// A record's exhaust air deposits ice: Norbato reports frost on its surface,
+// a frost start above the outdoor air, or its outlet below 0 C.
+bool Frosts(const PlateRecord &r, double outdoor)
+{
+    const double frostStart = r.frostStart > -99 ? r.frostStart : -1e9;
+    return r.frostExhaust > 0 || frostStart > outdoor || (r.tExhaustOut < 0 && r.condensateExhaust > 0);
+}
 
-    void Close(double tFreshOut)
-    {
-        tOut1 = tFreshOut;
-        const double m2 = dryMass(in2);
-        if (!(m2 > 0)) {
-            tOut2 = in2.t;
-            xOut2 = xIn2();
-            return;
-        }
-        const double h = enthalpy(in2.t, xIn2()) - power() / m2;
-        const auto solve = [&](auto humidityAt) {
-            double lo = -100, hi = 200;
-            for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
-                const double mid = 0.5 * (lo + hi);
-                (enthalpy(mid, humidityAt(mid)) < h ? lo : hi) = mid;
-            }
-            return 0.5 * (lo + hi);
-        };
-        const double x2 = xIn2();
-        tOut2 = solve([x2](double) { return x2; });
-        xOut2 = x2;
-        if (x2 > x(tOut2, 100)) {
-            tOut2 = solve([this](double t) { return x(t, 100); });
-            xOut2 = x(tOut2, 100);
-        }
-    }
-};
-
-std::string ModelCode(const SearchRecord &s)
+std::string ModelCode(const PlateRecord &s)
 {
     static constexpr int sides[] = {0, 0, 200, 300, 400, 500, 600, 705, 755, 805, 855, 905, 1005, 1205};
     const int single = s.model >= 14 ? s.model - 7 : s.model;
@@ -413,18 +400,23 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
         return FailureCode(s, n == 0 ? -1 : n);
 
     // Norbato keeps one table and a rating rewrites record 0: copy them all first.
-    std::vector<SearchRecord> found;
+    std::vector<PlateRecord> found;
     found.reserve(std::size_t(n));
     for (short i = 0; i < n; ++i)
         found.push_back(Copy(*p, i));
 
-    for (const SearchRecord &rec : found) {
+    for (const PlateRecord &rec : found) {
+        if (s == Plate::Eri && !EriFamilyLists(r.family, rec.model))
+            continue;
+        // The winter figures are the search record's own; the same exchanger
+        // rated again gives its balanced dry efficiency and, at the summer
+        // inlets, its summer figures. An exchanger Norbato cannot rate in
+        // summer is not offered: its summer drops would go unchecked.
         const Rating winter = Rate(*p, r, rec, r.fresh, r.exhaust);
         const Rating summer = Rate(*p, r, rec, r.summerFresh, r.summerExhaust);
-        Balance w{r.bar, r.fresh, r.exhaust};
-        w.Close(winter.ok ? winter.tFreshOut : rec.tFreshOut);
-        Balance su{r.bar, r.summerFresh, r.summerExhaust};
-        su.Close(summer.ok ? summer.tFreshOut : r.summerFresh.t);
+        if (!winter.ok || !summer.ok)
+            continue;
+        const PlateRecord &su = summer.r;
 
         Selected sel;
         SRecuRawResult &o = sel.record;
@@ -433,36 +425,31 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
         double price = rec.price;
         if (s == Plate::Eri)
             price *= EriPriceFactor(eriPriceFile, rec.series, priceReadable);
-        const double ecodesign = winter.ok && winter.dryBalanced > 0 ? std::min(96.5, winter.dryBalanced)
-                                                                      : rec.efficiency;
+        const double ecodesign = winter.dryBalanced > 0 ? std::min(96.5, winter.dryBalanced) : rec.efficiency;
         // Common to the three layouts.
         Put(o, 0x10, rec.dpFresh);
-        Put(o, 0x18, w.tOut1);
+        Put(o, 0x18, rec.tFreshOut);
         Put(o, 0x30, rec.vFresh);
         Put(o, 0x48, rec.dpExhaust);
-        Put(o, 0x50, w.tOut2);
+        Put(o, 0x50, rec.tExhaustOut);
         Put(o, 0x68, rec.vExhaust);
-        Put(o, 0x78, w.power());
+        Put(o, 0x78, rec.power * 1000);
+        Put(o, 0x88, rec.condensateFresh + rec.condensateExhaust);
         Put(o, 0x98, rec.weight);
         Put(o, 0xa8, price / units);
-        // The summer drops: the search's, as the two ratings of the pack scale
-        // from the winter to the summer air.
-        const auto scaled = [](double searchDrop, double winterDrop, double summerDrop) {
-            return winterDrop > 0 && summerDrop > 0 ? searchDrop * summerDrop / winterDrop : searchDrop;
-        };
-        const bool both = winter.ok && summer.ok;
-        Put(o, 0x150, both ? scaled(rec.dpFresh, winter.dpFresh, summer.dpFresh) : rec.dpFresh);
-        Put(o, 0x158, both ? scaled(rec.dpExhaust, winter.dpExhaust, summer.dpExhaust) : rec.dpExhaust);
-        Put(o, 0x160, su.tOut1);
-        Put(o, 0x170, su.tOut2);
+        Put(o, 0x150, su.dpFresh);
+        Put(o, 0x158, su.dpExhaust);
+        Put(o, 0x160, su.tFreshOut);
+        Put(o, 0x170, su.tExhaustOut);
         Put(o, 0x1d0, 0);
         Put(o, 0x1d8, ecodesign);
         Put(o, 0x1f0, rec.dpFreshStd);
         Put(o, 0x1f8, rec.dpExhaustStd);
-        Put(o, 0x230, both ? scaled(rec.dpFreshStd, winter.dpFreshStd, summer.dpFreshStd) : rec.dpFreshStd);
-        Put(o, 0x238, both ? scaled(rec.dpExhaustStd, winter.dpExhaustStd, summer.dpExhaustStd) : rec.dpExhaustStd);
-        Put(o, 0x290, winter.ok ? winter.frostStart : -99.9);
-        Put(o, 0x2b0, std::min(96.5, su.ratio()));
+        Put(o, 0x230, su.dpFreshStd);
+        Put(o, 0x238, su.dpExhaustStd);
+        Put(o, 0x290, rec.frostStart);
+        Put(o, 0x2b0, std::min(96.5, su.ratio));
+        Put(o, 0x3e8, su.condensateFresh + su.condensateExhaust);
         if (r.bypass) {
             Put(o, 0x360, rec.dpBypass);
             Put(o, 0x398, rec.dpBypass);
@@ -470,17 +457,17 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
         const std::string code = ModelCode(rec);
         switch (s) {
         case Plate::Tervalo:
-            Put(o, 0x20, w.xIn1());
-            Put(o, 0x58, w.xOut2);
+            Put(o, 0x20, HumidityRatio(r.bar, rec.tFreshOut, rec.rhFreshOut));
+            Put(o, 0x58, HumidityRatio(r.bar, rec.tExhaustOut, rec.rhExhaustOut));
             Put(o, 0xa0, width);
             Put(o, 0xb0, rec.efficiency);
             Put(o, 0xc0, rec.height);
-            Put(o, 0x168, su.xIn1());
-            Put(o, 0x178, su.xOut2);
-            Put(o, 0x180, su.power() / 1000);
-            Put(o, 0x2c0, summer.ok ? summer.efficiency : su.ratio());
-            Put(o, 0x328, w.ratio());
-            Put(o, 0x338, su.ratio());
+            Put(o, 0x168, HumidityRatio(r.bar, su.tFreshOut, su.rhFreshOut));
+            Put(o, 0x178, HumidityRatio(r.bar, su.tExhaustOut, su.rhExhaustOut));
+            Put(o, 0x180, su.power);
+            Put(o, 0x2c0, su.efficiency);
+            Put(o, 0x328, rec.ratio);
+            Put(o, 0x338, su.ratio);
             Put(o, 0x350, rec.bypassLength);
             Put(o, 0x378, MaxPressureDifference(rec.pressureIndex));
             Put(o, 0x380, units);
@@ -489,14 +476,12 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
             break;
         case Plate::Eri:
         case Plate::Hoval: {
-            const double rh1 = std::min(100.0, CGas().GetRelativeHumidity(w.tOut1, w.xIn1(), r.bar));
-            const double rh2 = std::min(100.0, CGas().GetRelativeHumidity(w.tOut2, w.xOut2, r.bar));
-            Put(o, 0x20, rh1);
-            Put(o, 0x58, rh2);
+            Put(o, 0x20, rec.rhFreshOut);
+            Put(o, 0x58, rec.rhExhaustOut);
             Put(o, 0x28, rec.efficiency);
-            Put(o, 0x168, std::min(100.0, CGas().GetRelativeHumidity(su.tOut1, su.xIn1(), r.bar)));
-            Put(o, 0x178, std::min(100.0, CGas().GetRelativeHumidity(su.tOut2, su.xOut2, r.bar)));
-            Put(o, 0x180, su.power());
+            Put(o, 0x168, su.rhFreshOut);
+            Put(o, 0x178, su.rhExhaustOut);
+            Put(o, 0x180, su.power * 1000);
             Put(o, 0x198, rec.height);
             Put(o, 0x1a0, rec.height * std::sqrt(2.0));
             Put(o, 0xe8, rec.bypassLength);
@@ -504,21 +489,20 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
             if (s == Plate::Eri) {
                 Put(o, 0x1a8, width);
                 Put(o, 0xd8, 1);
-                Put(o, 0x108, w.ratio());
-                Put(o, 0x118, summer.ok ? summer.efficiency : su.ratio());
-                Put(o, 0x140, su.ratio());
+                Put(o, 0x108, rec.ratio);
+                Put(o, 0x118, su.efficiency);
+                Put(o, 0x140, su.ratio);
                 Put(o, 0x120, rec.dpFreshStd);
                 Put(o, 0x128, rec.dpExhaustStd);
                 sel.model = Wide("ERI " + code);
             } else {
-                Put(o, 0xb0, w.ratio());
+                Put(o, 0xb0, rec.ratio);
                 Put(o, 0xc0, width);
-                Put(o, 0xc8, summer.ok ? summer.efficiency : su.ratio());
+                Put(o, 0xc8, su.efficiency);
                 Put(o, 0xd8, units);
-                Put(o, 0xe0, su.ratio());
+                Put(o, 0xe0, su.ratio);
                 Put(o, 0x2a0, r.hovalModel == 3 ? width : 0);
-                // A frost start above the design outdoor temperature: the pack ices.
-                const bool frost = winter.ok && winter.frostStart > r.fresh.t;
+                const bool frost = Frosts(rec, r.fresh.t);
                 Put(o, 0x148, frost ? 1 : 0);
                 if (frost)
                     sel.warning = FrostWarning();
@@ -529,6 +513,8 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
         }
         out.push_back(std::move(sel));
     }
+    if (out.empty())
+        return FailureCode(s, -1);
     return static_cast<int>(out.size());
 }
 

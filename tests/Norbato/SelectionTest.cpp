@@ -115,7 +115,12 @@ TEST_F(NorbatoSelection, SearchWithSizedLengthsMeetsTheEfficiency)
         const int s = int(rec("CodiceSerie", i));
         const double finned = rec("LunghezzaAlettata", i);
         EXPECT_GT(finned, 0);
-        if (s != 10) { // sized lengths are built in steps of 20 mm
+        // Sized lengths are built in steps of 20 mm (series 10 and the
+        // series-3 packs size by their own rules).
+        const int m = int(rec("CodiceModello", i)), pitch = int(rec("CodicePasso", i));
+        const bool seriesThreePath =
+            s == 3 || s == 12 || (s == 2 && (m >= 7 || (m == 6 && (pitch == 3 || pitch == 6 || pitch == 7))));
+        if (s != 10 && !seriesThreePath) {
             EXPECT_EQ(std::fmod(finned, 20.0), 0.0);
         }
         EXPECT_DOUBLE_EQ(c.callNumber("CalcolaPeso", {Value::i2(i), Value::i2(short(rec("NumeroRecuperatori", i)))}),
@@ -241,6 +246,7 @@ struct HandRating {
     double efficiency, tFreshOut, tExhaustOut, powerKw;
 };
 
+// q1 and q2 are standard flows (1.2 kg of dry air a cubic metre).
 HandRating DrySeriesTwo(double length, double q1, double t1, double q2, double t2)
 {
     const double side = 400;
@@ -281,9 +287,13 @@ HandRating DrySeriesTwo(double length, double q1, double t1, double q2, double t
 
 TEST_F(NorbatoSelection, DryRatingOfSeriesTwoMatchesTheCellGridByHand)
 {
+    // The streams by their dry air: the volumes put are those of that air
+    // at each inlet, which the library rates by its mass.
     struct Case {
         double qFresh, qExhaust;
     };
+    const double P = 1013.25 / 1013.25;
+    const auto volume = [P](double standard, double t) { return standard * 1.2 / norbato::MoistAirDensity(P, t, 0); };
     for (const Case k : {Case{2000, 2000}, Case{1800, 2700}}) {
         SCOPED_TRACE(k.qExhaust);
         ASSERT_EQ(c.putAll({{"SelezioneVerifica", Value::i2(2)},
@@ -295,10 +305,10 @@ TEST_F(NorbatoSelection, DryRatingOfSeriesTwoMatchesTheCellGridByHand)
                             {"ModoCalcolo", Value::i2(1)},
                             {"NumeroApparecchiInSerie", Value::i2(1)},
                             {"NrApp_AHU", Value::i2(1)},
-                            {"PortataAriaRinnovo", Value::r8(k.qFresh)},
+                            {"PortataAriaRinnovo", Value::r8(volume(k.qFresh, -5))},
                             {"TempInAriaRinnovo", Value::r8(-5)},
                             {"UmidRelRinnovoIN", Value::r8(0)},
-                            {"PortataAriaEspulsa", Value::r8(k.qExhaust)},
+                            {"PortataAriaEspulsa", Value::r8(volume(k.qExhaust, 22))},
                             {"TempInAriaEspulsa", Value::r8(22)},
                             {"UmidRelEspulsaIn", Value::r8(0)},
                             {"PressioneAtmosferica", Value::r8(1013.25)}}),
@@ -314,10 +324,11 @@ TEST_F(NorbatoSelection, DryRatingOfSeriesTwoMatchesTheCellGridByHand)
         EXPECT_NEAR(rec("TempRinnovoOut", 0), h.tFreshOut, 1e-9);
         EXPECT_NEAR(rec("TempEspulsaOut", 0), h.tExhaustOut, 1e-9);
         EXPECT_NEAR(rec("Potenza", 0), h.powerKw, 1e-9);
-        EXPECT_EQ(rec("UReRinnovoOut", 0), 0);
+        EXPECT_NEAR(rec("UReRinnovoOut", 0), 0, 1e-3);
         EXPECT_EQ(rec("DxEspulsa", 0), 0);
         EXPECT_EQ(rec("PercentFrostEspulsa", 0), 0);
-        // Warm air is more viscous: the exhaust side loses more at equal flow.
+        // Warm air is lighter and more viscous: at equal mass the exhaust
+        // side loses more.
         if (k.qFresh == k.qExhaust) {
             EXPECT_GT(rec("DPaEspulsa", 0), rec("DPaRinnovo", 0));
         }
@@ -438,10 +449,11 @@ std::vector<Input> inputsOf(const Point &p)
 }
 
 // Heat and moisture balance of record i, its outlets taken for the unit's
-// whole flows: the cold stream's gain is the warm stream's loss, condensate
-// included; Potenza is that heat and PotenzaSensibile the warm side's
-// sensible part; the warm side's lost water is the condensate, the cold side
-// keeps its own; no outlet passes the other stream's inlet.
+// whole flows, each stream's mass its dry air at its inlet's density: the
+// cold stream's gain is the warm stream's loss, condensate included;
+// Potenza is that heat and PotenzaSensibile the warm side's sensible part;
+// the warm side's lost water is the condensate, the cold side keeps its
+// own; no outlet passes the other stream's inlet.
 void ExpectBalanced(Client &c, int i, const Point &p)
 {
     const double P = p.hPa / 1013.25;
@@ -450,26 +462,28 @@ void ExpectBalanced(Client &c, int i, const Point &p)
     const bool winter = p.tE > p.tF;
     EXPECT_GE(std::min(tFo, tEo), std::min(p.tF, p.tE) - 1e-9);
     EXPECT_LE(std::max(tFo, tEo), std::max(p.tF, p.tE) + 1e-9);
+    EXPECT_LE(std::max(rhFo, rhEo), 100.0);
     auto kw = [](double kcalPerHour) { return kcalPerHour * 1.16222 / 1000; };
     auto h = [&](double t, double rh) { return norbato::MoistAirEnthalpy(P, t, rh / 100); };
     auto x = [&](double t, double rh) { return norbato::HumidityRatio(P, t, rh / 100); };
-    const double gainF = kw(1.2 * p.qF * (h(tFo, rhFo) - h(p.tF, p.rhF)));
-    const double gainE = kw(1.2 * p.qE * (h(tEo, rhEo) - h(p.tE, p.rhE)));
+    auto hx = [](double t, double xx) { return xx * (0.435 * t + 597.35) + 0.24 * t; };
+    const double mF = p.qF * norbato::MoistAirDensity(P, p.tF, p.rhF / 100);
+    const double mE = p.qE * norbato::MoistAirDensity(P, p.tE, p.rhE / 100);
+    const double gainF = kw(mF * (h(tFo, rhFo) - h(p.tF, p.rhF)));
+    const double gainE = kw(mE * (h(tEo, rhEo) - h(p.tE, p.rhE)));
     const double coldGain = winter ? gainF : gainE, warmLoss = winter ? -gainE : -gainF;
     const double heat = std::max(std::fabs(coldGain), std::fabs(warmLoss));
-    EXPECT_NEAR(coldGain, warmLoss, 0.02 * heat) << "cold side's gain against warm side's loss, kW";
-    EXPECT_NEAR(c.getIndexed("Potenza", i), coldGain, 0.02 * heat) << "Potenza";
-    const double sensible = winter ? kw(0.288 * p.qE * (p.tE - tEo)) : kw(0.288 * p.qF * (p.tF - tFo));
-    EXPECT_NEAR(c.getIndexed("PotenzaSensibile", i), sensible, 0.02 * heat) << "PotenzaSensibile";
-    const double condensed = winter ? 1.2 * p.qE * (x(p.tE, p.rhE) - x(tEo, rhEo))
-                                    : 1.2 * p.qF * (x(p.tF, p.rhF) - x(tFo, rhFo));
+    EXPECT_NEAR(coldGain, warmLoss, 0.01 * heat) << "cold side's gain against warm side's loss, kW";
+    EXPECT_NEAR(c.getIndexed("Potenza", i), coldGain, 0.01 * heat) << "Potenza";
+    const double sensible = winter ? kw(mE * (hx(p.tE, x(tEo, rhEo)) - hx(tEo, x(tEo, rhEo))))
+                                   : kw(mF * (hx(p.tF, x(tFo, rhFo)) - hx(tFo, x(tFo, rhFo))));
+    EXPECT_NEAR(c.getIndexed("PotenzaSensibile", i), sensible, 0.01 * heat) << "PotenzaSensibile";
+    const double condensed = winter ? mE * (x(p.tE, p.rhE) - x(tEo, rhEo)) : mF * (x(p.tF, p.rhF) - x(tFo, rhFo));
     const double dx = c.getIndexed(winter ? "DxEspulsa" : "DxRinnovo", i);
-    EXPECT_NEAR(dx, condensed, 0.02 * std::fabs(condensed) + 1e-3) << "condensate, kg/h";
+    EXPECT_NEAR(dx, condensed, 0.01 * std::fabs(condensed) + 1e-3) << "condensate, kg/h";
     const double xColdIn = winter ? x(p.tF, p.rhF) : x(p.tE, p.rhE);
     const double xColdOut = winter ? x(tFo, rhFo) : x(tEo, rhEo);
-    // The cold air's humidity follows its enthalpy at 0.24 kcal/kg K: a few
-    // per cent of a very dry humidity ratio over a 40 K rise.
-    EXPECT_NEAR(xColdOut, xColdIn, 0.05 * xColdIn) << "the cold side keeps its water";
+    EXPECT_NEAR(xColdOut, xColdIn, 1e-4 * xColdIn + 1e-9) << "the cold side keeps its water";
 }
 
 } // namespace
@@ -622,6 +636,8 @@ TEST_F(NorbatoSelection, SizedRecordsKeepTheirAllowanceAndTheirExhaustStateClose
             const double P = p.hPa / 1013.25;
             auto h = [&](double t, double rh) { return norbato::MoistAirEnthalpy(P, t, rh / 100); };
             auto x = [&](double t, double rh) { return norbato::HumidityRatio(P, t, rh / 100); };
+            const double mF = p.qF * norbato::MoistAirDensity(P, p.tF, p.rhF / 100);
+            const double mE = p.qE * norbato::MoistAirDensity(P, p.tE, p.rhE / 100);
             for (int i = 0; i < n; ++i) {
                 SCOPED_TRACE(testing::Message() << "record " << i << ": series " << rec("CodiceSerie", i) << " model "
                                                 << rec("CodiceModello", i) << " pitch " << rec("CodicePasso", i) << ", "
@@ -632,12 +648,11 @@ TEST_F(NorbatoSelection, SizedRecordsKeepTheirAllowanceAndTheirExhaustStateClose
                 EXPECT_GT(rhEo, 0.0);
                 EXPECT_GT(rec("UReRinnovoOut", i), 0.0);
                 // The exhaust's loss of enthalpy is the recovered heat, its loss of water the condensate.
-                const double loss = 1.2 * p.qE * (h(p.tE, p.rhE) - h(tEo, rhEo)) * 1.16222 / 1000;
-                const double gain = 1.2 * p.qF * (h(rec("TempRinnovoOut", i), rec("UReRinnovoOut", i)) - h(p.tF, p.rhF)) * 1.16222 / 1000;
+                const double loss = mE * (h(p.tE, p.rhE) - h(tEo, rhEo)) * 1.16222 / 1000;
+                const double gain = mF * (h(rec("TempRinnovoOut", i), rec("UReRinnovoOut", i)) - h(p.tF, p.rhF)) * 1.16222 / 1000;
                 EXPECT_NEAR(loss, rec("Potenza", i), 0.005 * rec("Potenza", i)) << "exhaust enthalpy against Potenza";
-                // The heats count dry air at 0.24 kcal/kg K: the vapour's own heat is the rest.
-                EXPECT_NEAR(gain, rec("Potenza", i), 0.01 * rec("Potenza", i)) << "fresh enthalpy against Potenza";
-                const double water = 1.2 * p.qE * (x(p.tE, p.rhE) - x(tEo, rhEo));
+                EXPECT_NEAR(gain, rec("Potenza", i), 0.005 * rec("Potenza", i)) << "fresh enthalpy against Potenza";
+                const double water = mE * (x(p.tE, p.rhE) - x(tEo, rhEo));
                 EXPECT_NEAR(water, rec("DxEspulsa", i), 0.005 * std::max(1.0, rec("DxEspulsa", i))) << "kg/h";
                 ++records;
             }

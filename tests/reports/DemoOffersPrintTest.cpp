@@ -69,10 +69,14 @@ protected:
         zolva::suppliers::UnloadSupplierLibraries();
     }
 
-    // Opens the demo unit as the offer chooser does.
-    void Open(int unitRow)
+    // Opens the demo's n-th unit (1-based, in the order of the script's
+    // rows, whatever ids its builder's saves gave them) as the offer chooser does.
+    void Open(int n)
     {
         COffer &o = Unit();
+        const int unitRow = m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe "
+                                                       "LIMIT 1 OFFSET ?"),
+                                        {n - 1}).toInt();
         const int offerId = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
                                         {unitRow}).toInt();
         ASSERT_TRUE(o.OpenOffer(offerId, unitRow)) << qPrintable(boxes());

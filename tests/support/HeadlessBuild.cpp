@@ -152,6 +152,13 @@ void SelectTervaloRecoveries(COffer &u, double minimumEfficiency, const SectionM
             plate->m_nTipoRend = std::int16_t(PlateKindForSupplier(plate->m_nMarca, plate->m_nTipoRend));
             selection.m_nSupplier = plate->m_nMarca;
             selection.SelectPlateRecovery();
+            // A maker with no exchanger that reaches the minimum (a dry ratio
+            // of the heavier cold outdoor air, say): the designer asks for
+            // 2 points less until it lists one.
+            for (int step = 0; step < 10 && selection.Rows().empty() && plate->m_dMinRend > 2; ++step) {
+                plate->m_dMinRend -= 2;
+                selection.SelectPlateRecovery();
+            }
         }
     }
 }

@@ -1,7 +1,7 @@
 // The plate heat recovery's form offscreen: the tab view of type 22, a whole
 // "Calcola" through the installed library and Norbato, ticking another row,
-// Enter, bad input, the column widths kept at 96 dpi, and the stored choice
-// ticked again after a load.
+// Enter, bad input, the column widths kept at 96 dpi, the stored choice
+// ticked again after a load, the rows over the allowance and the frost note.
 
 #include "FrameFixture.h"
 
@@ -10,6 +10,7 @@
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
+#include "platform/Helpers.h"
 #include "platform/Notifier.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -117,7 +118,7 @@ protected:
 
 } // namespace
 
-TEST_F(PlateForm, CalcolaListsByPriceAndAppliesTheWidest)
+TEST_F(PlateForm, CalcolaListsByPriceAndAppliesTheWidestWithinTheAllowance)
 {
     CRecupTabView &view = Host();
     ASSERT_EQ(view.count(), 2);
@@ -139,7 +140,9 @@ TEST_F(PlateForm, CalcolaListsByPriceAndAppliesTheWidest)
     for (int r = 1; r <= grid->GetRowCount(); ++r) {
         if (grid->GetValueRowCol(r, 1) == QStringLiteral("1"))
             ticked = r;
-        widest = std::max(widest, results[size_t(grid->GetValueRowCol(r, 8).toInt())].larghezza);
+        // The widest of the rows within the largest drop, winter and summer.
+        if (!rows[size_t(r - 1)].OverAllowance())
+            widest = std::max(widest, results[size_t(grid->GetValueRowCol(r, 8).toInt())].larghezza);
         if (r > 1) {
             EXPECT_LE(results[size_t(grid->GetValueRowCol(r - 1, 8).toInt())].TotalPrice(),
                       results[size_t(grid->GetValueRowCol(r, 8).toInt())].TotalPrice());
@@ -226,4 +229,51 @@ TEST_F(PlateForm, ColumnWidthsAreScaledFrom96Dpi)
     CPlateResultsGrid *grid = Form().ResultsGrid();
     EXPECT_EQ(grid->Grid().GetColWidth(0), 62); // 50 at 96 dpi
     EXPECT_EQ(grid->Grid().GetColWidth(9), 0);  // the total price stays hidden
+}
+
+// In a cold winter the exhaust frosts: the frost start of the rows that have
+// one, blank for the others (never the library's "none", -99.9), the note
+// under the results for the applied exchanger; the drops of a row over the
+// allowance in either season stand out.
+TEST_F(PlateForm, FrostStartsAndRowsOverTheAllowanceAreShown)
+{
+    Host();
+    CRecupStaticoView &form = Form();
+    EditOf(1032)->setText(QStringLiteral("50"));
+    EditOf(1011)->setText(QStringLiteral("-20"));
+    form.m_pCalcola->click();
+    CPlateResultsGrid *grid = form.ResultsGrid();
+    const auto &rows = form.Selection()->Rows();
+    const auto &results = form.Selection()->Results();
+    ASSERT_GT(rows.size(), 1u);
+    int frostRows = 0, marked = 0;
+    for (int r = 1; r <= grid->GetRowCount(); ++r) {
+        const SRecuResult &x = results[size_t(grid->GetValueRowCol(r, 8).toInt())];
+        const QString start = grid->GetValueRowCol(r, 13);
+        if (x.valoreAggiuntivo > -99) {
+            ++frostRows;
+            EXPECT_EQ(start, QString::number(RoundValue(x.valoreAggiuntivo, 0), 'f', 0));
+        } else {
+            EXPECT_TRUE(start.isEmpty()) << start.toStdString();
+        }
+        zolva::platform::CGridStyle drop, code;
+        grid->OnComposeStyle(r, 4, drop);
+        grid->OnComposeStyle(r, 3, code);
+        EXPECT_EQ(drop.HasInterior(), rows[size_t(r - 1)].OverAllowance());
+        EXPECT_FALSE(code.HasInterior());
+        marked += rows[size_t(r - 1)].OverAllowance() ? 1 : 0;
+    }
+    EXPECT_GT(frostRows, 0);
+    EXPECT_GT(marked, 0);
+    ASSERT_GE(section.m_nPos, 0);
+    EXPECT_EQ(form.Shown(1298), PlateFrostNote(section.m_risultato));
+    if (section.m_risultato.valoreAggiuntivo > -99 || section.m_risultato.tEspulsa < 0) {
+        EXPECT_TRUE(form.Shown(1298).startsWith(AppLanguage().GetText(973105)));
+    }
+    // A mild winter: no frost, no note.
+    EditOf(1011)->setText(QStringLiteral("5"));
+    form.m_pCalcola->click();
+    ASSERT_GE(section.m_nPos, 0);
+    EXPECT_GT(section.m_risultato.tEspulsa, 0);
+    EXPECT_TRUE(form.Shown(1298).isEmpty());
 }

@@ -4351,6 +4351,17 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 973101, 'Perdita di carico'), (12, 973102, 'Temperatura'), (12, 973103, 'Uscita :'), (12, 973104, 'Ditta');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 973101, 'Pressure drop'), (12, 973102, 'Temperature'), (12, 973103, 'Outlet :'), (12, 973104, 'Supplier');
+-- The plate form's frost note and its pressure-drop allowance in both seasons.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973105, 'Brina sul lato espulsione'),
+  (12, 973106, 'inizia con aria esterna a (V1) °C'),
+  (12, 973107, 'aria espulsa in uscita a (V1) °C'),
+  (12, 973109, 'Nessun recuperatore entro la perdita di carico massima in inverno e in estate: sceglierlo nella lista');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (12, 973105, 'Frost on the exhaust side'),
+  (12, 973106, 'it starts at (V1) °C outdoor air'),
+  (12, 973107, 'exhaust air leaves at (V1) °C'),
+  (12, 973109, 'No exchanger within the largest pressure drop in winter and in summer: choose one from the list');
 
 -- The condensing coil's offer line.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

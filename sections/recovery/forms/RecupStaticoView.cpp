@@ -136,11 +136,17 @@ void CPlateResultsGrid::OnCheckClicked(int row, int col)
 
 void CPlateResultsGrid::OnComposeStyle(int row, int col, CGridStyle &style) const
 {
-    if (row < 1 || col != 2 || !m_pForm || !m_pForm->Selection())
+    if (row < 1 || !m_pForm || !m_pForm->Selection())
         return;
     const auto &rows = m_pForm->Selection()->Rows();
-    if (row - 1 < int(rows.size()) && rows[std::size_t(row - 1)].yellow)
+    if (row - 1 >= int(rows.size()))
+        return;
+    const PlateGridRow &r = rows[std::size_t(row - 1)];
+    if (col == 2 && r.yellow)
         style.SetInterior(QColor(255, 255, 0));
+    // The drops of a row over the allowance, winter or summer.
+    if ((col == 4 || col == 5) && r.OverAllowance())
+        style.SetInterior(QColor(255, 150, 150));
 }
 
 // ---- the form -------------------------------------------------------------------
@@ -227,16 +233,20 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
     named(m_pBottomLine, 1231);
     m_pBottomLine->setWordWrap(true);
     grid->addWidget(m_pBottomLine, 16, 0, 1, 6);
+    m_pFrostNote = new CLabel(this);
+    named(m_pFrostNote, 1298);
+    m_pFrostNote->setWordWrap(true);
+    grid->addWidget(m_pFrostNote, 17, 0, 1, 6);
 
     m_pResults = new CPlateResultsGrid(this, this);
     named(m_pResults, 1065);
     m_pResults->setMinimumHeight(160);
-    grid->addWidget(m_pResults, 17, 0, 1, 6);
+    grid->addWidget(m_pResults, 18, 0, 1, 6);
     m_pGrid = new CSectionGrid(this);
     named(m_pGrid, 1064);
     grid->addWidget(m_pGrid, 1, 4, 16, 2);
     grid->setColumnStretch(5, 1);
-    grid->setRowStretch(17, 1);
+    grid->setRowStretch(18, 1);
 
     connect(m_pCalcola, &QPushButton::clicked, this, [this] { SelectPlateRecovery(); });
     connect(m_pPrintCheck, &QCheckBox::clicked, this, [this](bool on) {
@@ -339,7 +349,8 @@ void CRecupStaticoView::GridChanged()
         m_pResults->SetValueRowCol(r, 10, Number(x.rappTemp, 1));
         m_pResults->SetValueRowCol(r, 11, Number(x.tEsterna, 1));
         m_pResults->SetValueRowCol(r, 12, Number(x.tEspulsa, 1));
-        m_pResults->SetValueRowCol(r, 13, Number(x.valoreAggiuntivo, 0));
+        // The frost start: none given (-99.9) is no figure.
+        m_pResults->SetValueRowCol(r, 13, x.valoreAggiuntivo > -99.0 ? Number(x.valoreAggiuntivo, 0) : QString());
         m_pResults->SetValueRowCol(r, 14, Number(x.ErpEfficiency(), 1));
     }
     m_pResults->LockUpdate(false);
@@ -370,6 +381,7 @@ void CRecupStaticoView::OnInitialUpdate()
         l->SetFontBold(true);
     m_pTitle->SetTextColor(QColor(0, 0, 0)).SetFontBold(true);
     static_cast<CLabel *>(m_pBottomLine)->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);
+    static_cast<CLabel *>(m_pFrostNote)->SetTextColor(QColor(0, 0, 160)).SetFontBold(true);
     if (u && !u->m_bLoading)
         m_pGrid->SetAccessoryValue(152, u->IsExecutionType3(false) ? 393 : 392);
 
@@ -441,6 +453,7 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
     SetValue(1296, w.Code());
     m_pPrintCheck->setChecked(s->m_nStampaVerifica != 0);
     m_pBottomLine->setText(s->m_strBottomLine);
+    m_pFrostNote->setText(s->m_nPos >= 0 ? PlateFrostNote(s->m_risultato) : QString());
     m_pGrid->LoadValuesFromSection();
     {
         const QSignalBlocker b1(m_pSupplier), b2(m_pKind);

@@ -79,6 +79,7 @@ public:
     QPushButton *m_pCalcola;          // 1045
     QCheckBox *m_pPrintCheck;         // 1281
     QLabel *m_pBottomLine;            // 1231
+    QLabel *m_pFrostNote;             // 1298: where the exhaust air frosts
 
 protected:
     bool event(QEvent *e) override;

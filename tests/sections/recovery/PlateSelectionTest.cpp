@@ -578,3 +578,90 @@ TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
     EXPECT_FALSE(section.m_risultato.Code().isEmpty());
     dlclose(h);
 }
+
+// The typed largest drop holds in winter and in summer: a row over it in
+// either season is marked and never the automatic choice, however wide;
+// with every row over it nothing is chosen and the title says why.
+TEST_F(Plate, ARowOverTheAllowanceInEitherSeasonIsMarkedAndNotChosen)
+{
+    section.m_dDpImpostata = 200;
+    SRecuRawResult widestSummerOver = Pack(1600, 900), winterOver = Pack(1500, 800), within = Pack(1200, 1000);
+    Put(widestSummerOver, 0x10, 190), Put(widestSummerOver, 0x48, 195), Put(widestSummerOver, 0x158, 214);
+    Put(winterOver, 0x48, 203), Put(winterOver, 0x150, 150), Put(winterOver, 0x158, 150);
+    Put(within, 0x10, 200), Put(within, 0x48, 199), Put(within, 0x150, 200), Put(within, 0x158, 180);
+    g_px.answers = {3};
+    g_px.records = {widestSummerOver, winterOver, within};
+    g_px.models = {u"NA01-09-P02-1560", u"NA01-08-P02-1460", u"NA01-07-P02-1160"};
+    CPlateSelection sel(section, library);
+    sel.m_nSupplier = PLATE_TERVALO;
+    sel.SelectPlateRecovery();
+    ASSERT_EQ(sel.Rows().size(), 3u);
+    for (const PlateGridRow &row : sel.Rows()) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(row.overWinter, row.index == 1);
+        EXPECT_EQ(row.overSummer, row.index == 0);
+        EXPECT_EQ(row.ticked, row.index == 2);
+    }
+    EXPECT_EQ(section.m_nPos, 2);
+    EXPECT_EQ(section.m_risultato.larghezza, 1200);
+    EXPECT_DOUBLE_EQ(PlateDropRatio(sel.Results()[0], 200, true), 214.0 / 200);
+    EXPECT_EQ(sel.ChooseResultRow(1), 2) << "the first row within, not the cheapest";
+    // The user may still take a marked row.
+    sel.TickRow(0);
+    EXPECT_EQ(section.m_nPos, 1);
+
+    g_px.records = {widestSummerOver, winterOver};
+    g_px.answers = {2};
+    sel.SelectPlateRecovery();
+    ASSERT_EQ(sel.Rows().size(), 2u);
+    EXPECT_EQ(section.m_nPos, -1);
+    EXPECT_EQ(sel.TickedRow(), -1);
+    EXPECT_EQ(section.GetWarningTextId(), 973109);
+    EXPECT_EQ(sel.ChooseResultRow(1), -1);
+}
+
+// The fans carry the exchanger in its harder season, side by side.
+TEST_F(Plate, TheSectionDropIsTheLargerOfWinterAndSummer)
+{
+    demo.Recalculate();
+    section.Calculate(unit().IDMacchina);
+    section.SetAccessoryValue(152, 699);
+    section.Damper(0).SetAccessoryValue(227, 743);
+    section.Damper(1).SetAccessoryValue(121, 316);
+    section.Damper(2).SetAccessoryValue(227, 743);
+    struct Case {
+        int winterFresh, winterExhaust, summerFresh, summerExhaust;
+        double fresh, exhaust;
+    } cases[] = {{180, 190, 170, 175, 180, 190}, {180, 190, 214, 175, 214, 190}, {150, 160, 140, 230, 150, 230}};
+    for (const Case &c : cases) {
+        section.m_risultato.dpEsterna = c.winterFresh, section.m_risultato.dpEspulsa = c.winterExhaust;
+        section.m_risultato.dpEsternaEst = c.summerFresh, section.m_risultato.dpEspulsaEst = c.summerExhaust;
+        EXPECT_EQ(section.GetPressureDrop(0), c.fresh);
+        EXPECT_EQ(section.GetPressureDrop(1), c.exhaust);
+    }
+}
+
+TEST(PlateFrost, ANoteWhereTheExhaustFrosts)
+{
+    struct Case {
+        double frostStart, exhaustOut;
+        std::vector<int> texts; // after the heading 973105
+    } cases[] = {{-99.9, 2.0, {}}, {-8.4, 3.0, {973106}}, {-99.9, -1.2, {973107}}, {-3.0, -4.4, {973106, 973107}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.exhaustOut);
+        SRecuResult r;
+        r.valoreAggiuntivo = c.frostStart;
+        r.tEspulsa = c.exhaustOut;
+        const QString note = PlateFrostNote(r);
+        if (c.texts.empty()) {
+            EXPECT_TRUE(note.isEmpty());
+            continue;
+        }
+        QStringList parts;
+        for (int id : c.texts)
+            parts << AppLanguage().GetText(id).replace(QStringLiteral("(V1)"),
+                                                       QString::number(id == 973106 ? c.frostStart : c.exhaustOut, 'f', 1));
+        EXPECT_EQ(note, AppLanguage().GetText(973105) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")));
+        EXPECT_FALSE(note.contains(QStringLiteral("-100")));
+    }
+}
