@@ -215,6 +215,9 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
     bool failed = false;
     try {
         m_dZoom = 1.0;
+        // The drawing's own style follows the switch to scale, as its files say.
+        if (m_nDrawOffsetY == 0)
+            ApplyDimensionStyle(CadSession().m_pCadDrawing->Properties());
         if (!m_bKeepContent && m_nDrawOffsetY == 0)
             CadSession().m_pCadGraphics->Clear();
         if (!m_bStructureToScale) {

@@ -157,6 +157,12 @@ public:
 
     // ---- the sheet ------------------------------------------------------
     void ComposeSheet();
+    // The figures of the dimensions and section numbers at least
+    // kMinFigureHeight high on the paper the sheet of that width fills.
+    void FitFiguresToSheet(double sheetWidth);
+    // The paper a production sheet is printed on (mm, landscape) and the
+    // least height a figure prints at on it.
+    static constexpr double kPaperWidth = 420.0, kPaperHeight = 297.0, kMinFigureHeight = 2.5;
     void AddSheetText(double x, double y, double a, double b, double c, long n, const QString &text, int height,
                       double scale, double centreX, double centreY, double shiftX, double shiftY, bool transform);
     void AddSectionTable(const zolva::cad::CadGraphicRef &group, const zolva::cad::CadGraphicRef &titleBlock);
