@@ -270,31 +270,32 @@ void CProduzioneDwg::DrawLayoutDimensions()
         const int bf = exec3 ? baseFrame : 0;
         const bool exec3Upper = exec3 && (u.m_bUpperLevelPresent || u.Verticale);
         const double t = exec3Upper ? 3.0 : 0.0;
-        const double heightAt = u.GetHeightAt(99) + u.GetProfileAllowance(-1.0);
-        dimY(xR, 3, xR, H1, 2, u.m_nLowerHeight);
+        // The level heights the structure shows: one set of figures.
+        const auto [lowerLevel, casingHeight] = LevelHeights();
+        dimY(xR, 3, xR, H1, 2, lowerLevel);
         if (baseFrame > 0)
             dimY(xR, 0, xR, 3, 2, baseFrame);
         if (!split) {
             if (!plenumBend || u.m_bLineEndAtFan || !markerSet)
-                dimY(right(E) + m + 6, base3, right(E) + m + 6, H1, 2, heightAt + baseFrame);
+                dimY(right(E) + m + 6, base3, right(E) + m + 6, H1, 2, lowerLevel + baseFrame);
             if (markerSet && !plenumBend)
                 dimY(right(E) + m + 10, base3, right(E) + m + 10, hEnd, 2, u.AltezzaMacchina);
         } else if (E != split && (u.Verticale || split->m_nType != 8)) {
             if (u.Verticale) {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, u.AltezzaMacchina - heightAt);
+                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 if (exec3Upper)
                     dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
                 const double xl = left(split) - m - 7;
-                dimY(xl, 3, xl, top(split), 1, u.AltezzaMacchina + bf);
+                dimY(xl, 3, xl, top(split), 1, casingHeight + bf);
                 if (baseFrame > 0)
                     dimY(xl, 0, xl, 3, 1, baseFrame);
             } else {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, u.m_nUpperHeight);
+                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 if (exec3Upper)
                     dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
             }
             dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2,
-                 u.AltezzaMacchina + baseFrame + (exec3Upper ? bf : 0));
+                 casingHeight + baseFrame + (exec3Upper ? bf : 0));
         }
         const int m2 = int(std::max(0.0, E->m_dDamperExtent) + 7);
         dimY(xEnd + m2, E->m_dPlanBaseY, xEnd + m2, E->m_dPlanTopY, 2, u.GetWidthAt(99) + u.GetProfileAllowance(-1.0));

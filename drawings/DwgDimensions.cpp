@@ -27,7 +27,7 @@ void CProduzioneDwg::DrawUnitDimensions()
     const int v = m_nDrawView;
     const double s = int(u.m_dDimensionSpacing);
     const double t = u.GetPanelThickness(true);
-    const double hU = std::int16_t(u.GetUnitHeightAt(99)) + u.GetProfileAllowance();
+    const double hU = LevelHeights().first;
     const double A = u.AltezzaMacchina;
     const double B = u.GetBaseFrameHeight();
     const double W = std::int16_t(u.GetInnerWidthAt(99, 0));
@@ -109,14 +109,7 @@ void CProduzioneDwg::DrawUnitDimensions()
     }
 
     // Step 3.
-    double H = (!u.Verticale && u.m_bLineEndAtPlenum) ? 2 * hU : A;
-    for (size_t i = 0; i < u.m_arrModules.size(); ++i) {
-        const infoPannelliSezione &m = u.m_arrModules[i];
-        double h = m.m_dHeight;
-        if (m.m_nPart == 1 && m.m_bUpper && !u.Verticale && i > 0)
-            h += u.m_arrModules[i - 1].m_dHeight;
-        H = std::max(H, h);
-    }
+    const double H = LevelHeights().second;
     double E = Eout + 100;
     const bool endView = v == 0 || v == 2;
     double margin = Ein != 0 ? Ein
@@ -188,6 +181,21 @@ void CProduzioneDwg::DrawUnitDimensions()
     m_dOriginX = L;
     if (v == 1)
         AddSectionNumbers(u.Verticale ? Lf : levelLengthIn);
+}
+
+std::pair<double, double> CProduzioneDwg::LevelHeights() const
+{
+    const COffer &u = *m_pOffer;
+    const double hU = std::int16_t(u.GetUnitHeightAt(99)) + u.GetProfileAllowance();
+    double H = (!u.Verticale && u.m_bLineEndAtPlenum) ? 2 * hU : double(u.AltezzaMacchina);
+    for (size_t i = 0; i < u.m_arrModules.size(); ++i) {
+        const infoPannelliSezione &m = u.m_arrModules[i];
+        double h = m.m_dHeight;
+        if (m.m_nPart == 1 && m.m_bUpper && !u.Verticale && i > 0)
+            h += u.m_arrModules[i - 1].m_dHeight;
+        H = std::max(H, h);
+    }
+    return {hU, H};
 }
 
 void CProduzioneDwg::AddSectionNumbers(double X0)
@@ -292,7 +300,10 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
             const CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
             if (M.m_nPart == 0 || (split && split->m_nType == SECT_MIXING_BOX_3 && !u.Verticale))
                 xAcc += D;
-            if (lastPos <= u.PosRipresa + 1)
+            // A two-level unit's upper line keeps its own cursor: the
+            // structure lays its modules from the upper offset, one after
+            // the other, whatever the lower line holds.
+            if (lastPos <= u.PosRipresa + 1 && !(u.m_bUpperLevelPresent && !u.Verticale))
                 xCur += D;
         } else if (firstFlag) {
             if (u.Verticale && M.m_bUpper && M.m_nPart == 0)

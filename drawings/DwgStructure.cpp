@@ -711,6 +711,19 @@ void CProduzioneDwg::DrawAirflowArrows()
             verticalReturn = split->GetAccessoryValue(41) == 93;
         }
     }
+    // A two-level unit's upper line has its arrows beyond its own ends, as
+    // the lower line's stand beyond the unit's: the line runs from the
+    // upper cursor over the upper modules.
+    double upperStart = 0.0, upperEnd = 0.0;
+    const bool ownEnds = !u.Verticale && u.m_bUpperLevelPresent;
+    if (ownEnds) {
+        double upperLength = 0.0;
+        for (const infoPannelliSezione &m : u.m_arrModules)
+            if (m.m_bUpper)
+                upperLength += m.m_dLength + 2 * t1;
+        upperStart = std::min(m_dLevelLength, 0.0);
+        upperEnd = std::max(m_dLevelLength + upperLength, double(u.m_nUnitLength));
+    }
     if (verticalReturn) {
         r = -1.57075;
         if (splitType == SECT_MIXING_BOX_3 || (splitType == SECT_PLATE_RECOVERY && revA) ||
@@ -718,7 +731,7 @@ void CProduzioneDwg::DrawAirflowArrows()
             r = 1.57075;
         arrow(splitLength / 4, u.m_nFaceDamperDepth + e + 100 + a, sixth, r);
     } else {
-        const double x = !u.Verticale ? L1 - (xa + 100 + a + offs) : inletX;
+        const double x = ownEnds ? upperStart - (xa + 550 + a + 100) : !u.Verticale ? L1 - (xa + 100 + a + offs) : inletX;
         r = (splitType == SECT_MIXING_BOX_3 || (splitType == SECT_ROTARY_RECOVERY && !revB)) ? 3.1415 : 0.0;
         if (revA && splitType != SECT_ROTARY_RECOVERY)
             r -= 3.1415;
@@ -729,5 +742,5 @@ void CProduzioneDwg::DrawAirflowArrows()
         r = 1.57075;
     else if (dirB == 1)
         r = -1.57075;
-    arrow(xb + 100 + a + shift + splitLength + L1 + 2 * t1, yU, sixth, r);
+    arrow(ownEnds ? upperEnd + xb + 550 + a : xb + 100 + a + shift + splitLength + L1 + 2 * t1, yU, sixth, r);
 }

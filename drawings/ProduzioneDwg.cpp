@@ -134,7 +134,9 @@ bool CProduzioneDwg::StartCadEngine()
             return l;
         };
         CadSession().m_pLayerQuote = require(QStringLiteral("quote"));
-        require(QStringLiteral("TABELLA"));
+        // A template opened anew starts with the section table hidden, as
+        // the pane starts: the table's switch shows it.
+        require(QStringLiteral("TABELLA"))->SetVisible(0);
         CadSession().m_pLayerProfili = require(QStringLiteral("PROFILI"));
         MakeTitleBlock();
         return true;

@@ -157,6 +157,9 @@ public:
 
     // ---- the sheet ------------------------------------------------------
     void ComposeSheet();
+    // The unit's heights as both drawings give them: the first level's
+    // (its sections and profile allowance) and the whole casing's.
+    std::pair<double, double> LevelHeights() const;
     // The figures of the dimensions and section numbers at least
     // kMinFigureHeight high on the paper the sheet of that width fills.
     void FitFiguresToSheet(double sheetWidth);

@@ -162,14 +162,15 @@ bool DescribeDimension(const CCadGraphic &g, CadDimension &d)
     const bool pointsAbove = towardPoints.x() * n.x() + towardPoints.y() * n.y() > 1e-9;
     const double off = pointsAbove ? -(gap + d.textHeight) : gap;
     QPointF at = mid;
-    // A figure longer than its span stands past the span's second end, off
-    // the neighbouring extension lines (CAD fonts run wider than our
-    // estimate: a quarter more is allowed for).
+    // A figure longer than its span stands past the span's first end, off
+    // the neighbouring extension lines: the short spans of a chain (panels,
+    // base frames) are its first, and their figures go outside it. CAD
+    // fonts run wider than our estimate: a quarter more is allowed for.
     const QLineF line(d.line1, d.line2);
     const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight);
     if (line.length() > 0 && width + 2 * d.arrowSize > line.length()) {
         const QPointF u = (d.line2 - d.line1) / line.length();
-        at = d.line2 + u * (std::max(gap, d.arrowSize) + width / 2.0);
+        at = d.line1 - u * (std::max(gap, d.arrowSize) + width / 2.0);
     }
     d.textAnchor = QPointF(at.x() + n.x() * off, at.y() + n.y() * off);
     return true;

@@ -101,25 +101,58 @@ def figure_box(dim, doc):
 
 
 def crop_figure(image, pmap, dim, doc):
+    """The figure as printed, upright. Programs place a figure that does
+    not fit its span each by its own rule, so the figure is looked for
+    along its line, on the side and at the offset the file gives, and the
+    piece of ink nearest the file's place is taken."""
     x, y, h, angle = figure_box(dim, doc)
-    n = max(1, len(dim.dxf.text))
-    along = (0.75 * n + 0.6) * h / 2  # half the length read
-    below = above = 0.58 * h
+    p2, p3 = dim.dxf.defpoint2, dim.dxf.defpoint3
+    half = 0.58 * h
     if angle == 0:
-        x1, y1 = pmap(x - along, y + above)
-        x2, y2 = pmap(x + along, y - below)
+        lo, hi = min(p2.x, p3.x) - 3 * h, max(p2.x, p3.x) + 3 * h
+        x1, y1 = pmap(lo, y + half)
+        x2, y2 = pmap(hi, y - half)
+        at = (x - lo) / (hi - lo)
     else:  # the text runs up the page, its top to the left
-        x1, y1 = pmap(x - above, y + along)
-        x2, y2 = pmap(x + below, y - along)
-    piece = image.crop((int(x1), int(y1), int(x2) + 1, int(y2) + 1))
+        lo, hi = min(p2.y, p3.y) - 3 * h, max(p2.y, p3.y) + 3 * h
+        x1, y1 = pmap(x - half, hi)
+        x2, y2 = pmap(x + half, lo)
+        at = (y - lo) / (hi - lo)
+    strip = image.crop((int(x1), int(y1), int(x2) + 1, int(y2) + 1))
     if angle != 0:
-        piece = piece.rotate(-90, expand=True)
-    piece = without_lines(piece)
+        strip = strip.rotate(-90, expand=True)
+    strip = without_lines(strip)
+    piece = nearest_ink(strip, at, h * pmap.k)
     # LibreCAD's strokes are a hairline: thickened and enlarged to read.
     scale = max(1.0, 60.0 / max(1, piece.height))
     piece = piece.resize((max(1, int(piece.width * scale)), max(1, int(piece.height * scale))), Image.LANCZOS)
     piece = piece.filter(ImageFilter.MinFilter(3))
     return ImageOps.expand(piece, border=20, fill=255)
+
+
+def nearest_ink(strip, at, height):
+    """The run of inked columns (characters closer than half a text
+    height belong together) nearest the fraction `at` of the strip."""
+    w, h = strip.size
+    px = strip.load()
+    inked = [any(px[x, y] < 128 for y in range(h)) for x in range(w)]
+    runs, start, blank = [], None, 0
+    for x in range(w + 1):
+        if x < w and inked[x]:
+            if start is None:
+                start = x
+            blank = 0
+        elif start is not None:
+            blank += 1
+            if blank > 0.45 * height or x == w:
+                runs.append((start, x - blank + 1))
+                start, blank = None, 0
+    if not runs:
+        return strip
+    want = at * w
+    a, b = min(runs, key=lambda r: 0 if r[0] <= want <= r[1] else min(abs(r[0] - want), abs(r[1] - want)))
+    pad = int(0.3 * height)
+    return strip.crop((max(0, a - pad), 0, min(w, b + pad), h))
 
 
 def without_lines(piece):
@@ -141,23 +174,65 @@ def without_lines(piece):
     return piece
 
 
-def ocr(pieces, work):
-    """The digits of each piece, in one tesseract run over a list of images."""
-    if not pieces:
+def tesseract(images, work, tag, psm):
+    """The digits tesseract reads in each image, in one run over a list."""
+    if not images:
         return []
     names = []
-    for i, p in enumerate(pieces):
-        name = os.path.join(work, 'fig%04d.png' % i)
+    for i, p in enumerate(images):
+        name = os.path.join(work, '%s%04d.png' % (tag, i))
         p.save(name)
         names.append(name)
-    listing = os.path.join(work, 'figures.txt')
+    listing = os.path.join(work, tag + '.txt')
     with open(listing, 'w') as f:
         f.write('\n'.join(names) + '\n')
-    run = subprocess.run(['tesseract', listing, '-', '--psm', '7', '-c', 'tessedit_char_whitelist=0123456789'],
+    run = subprocess.run(['tesseract', listing, '-', '--psm', str(psm), '-c', 'tessedit_char_whitelist=0123456789'],
                          capture_output=True, text=True, timeout=300)
     pages = run.stdout.split('\f')
-    out = [''.join(ch for ch in p if ch.isdigit()) for p in pages[:len(pieces)]]
-    return out + [''] * (len(pieces) - len(out))
+    out = [''.join(ch for ch in p if ch.isdigit()) for p in pages[:len(images)]]
+    return out + [''] * (len(images) - len(out))
+
+
+def glyphs(piece):
+    """The piece cut into its characters at the blank columns between them."""
+    w, h = piece.size
+    px = piece.load()
+    inked = [any(px[x, y] < 128 for y in range(h)) for x in range(w)]
+    out, start = [], None
+    for x in range(w + 1):
+        if x < w and inked[x]:
+            start = x if start is None else start
+        elif start is not None:
+            out.append(ImageOps.expand(piece.crop((start, 0, x, h)), border=20, fill=255))
+            start = None
+    return out
+
+
+def ocr(pieces, work):
+    """The digits of each piece, read whole and, where that reads another
+    number, character by character: tesseract misses a repeated stroke
+    figure ("477" as "47") that it reads one character at a time. Both
+    readings are given."""
+    whole = tesseract(pieces, work, 'fig', 7)
+    cut = [glyphs(ImageOps.crop(p, border=19)) for p in pieces]
+    flat = [g for c in cut for g in c]
+    read = iter(tesseract(flat, work, 'chr', 10))
+    by_char = [[next(read) for _ in c] for c in cut]
+    return list(zip(whole, by_char))
+
+
+def reads_as(text, whole, chars):
+    """Whether the readings show `text`: read whole; or as many characters
+    as it has, each one read being its character there, and the whole
+    reading its characters in their order with none but theirs."""
+    if whole == text:
+        return True
+    if len(chars) != len(text) or not any(chars):
+        return False
+    if any(c and c != t for c, t in zip(chars, text)):
+        return False
+    it = iter(text)
+    return all(ch in it for ch in whole)
 
 
 def read_figures(doc, pdf, dims, work=None):
@@ -168,7 +243,8 @@ def read_figures(doc, pdf, dims, work=None):
     work = work or tempfile.mkdtemp(prefix='figures')
     os.makedirs(work, exist_ok=True)
     read = ocr(pieces, work)
-    return {d.dxf.handle: r for d, r in zip(dims, read)}
+    return {d.dxf.handle: (d.dxf.text if reads_as(d.dxf.text, *r) else '%s (%s)' % (r[0], '|'.join(r[1])))
+            for d, r in zip(dims, read)}
 
 
 def printed_height_mm(doc, pdf, height):
