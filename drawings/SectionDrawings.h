@@ -27,8 +27,8 @@ class CCadBlock;
 
 namespace zolva::drawings {
 
-// A section block file that cannot be read: whether this drawing has
-// found it so, the message that names it (the reason in the interface's
+// A section block file that is there but cannot be read: whether this
+// drawing has found it so, the message that names it (the reason in the interface's
 // language; `error` may be null), and the outline that stands in for its
 // block (kind 1 front, 2 plan).
 bool IsUnreadableLibraryFile(const QString &path);

@@ -325,7 +325,9 @@ namespace zolva::drawings {
 
 bool IsUnreadableLibraryFile(const QString &path)
 {
-    return CadSession().m_pCadDrawing && isUnreadable(CadSession().m_pCadDrawing.shared(), path);
+    // A file that is not there is no damaged one: its sections are left out.
+    return CadSession().m_pCadDrawing && isUnreadable(CadSession().m_pCadDrawing.shared(), path) &&
+           QFileInfo::exists(zolva::cad::DxfNameOf(path));
 }
 
 QString UnreadableFileMessage(const QString &path, const CadError *e)
