@@ -517,6 +517,38 @@ private:
 
 } // namespace
 
+std::vector<double> CProduzioneDwg::UpperModuleStarts(double panels) const
+{
+    const COffer &u = *m_pOffer;
+    const CBaseSect *split = u.PosRipresa >= 0 ? const_cast<COffer &>(u).GetSection(u.PosRipresa) : nullptr;
+    if (u.Verticale || !split || !u.m_bUpperLevelPresent)
+        return {};
+    const auto &mods = u.m_arrModules;
+    double before = 0.0, splitEnd = 0.0;
+    for (const infoPannelliSezione &m : mods) {
+        if (m.m_bUpper && m.m_bBeforeSplit)
+            before += m.m_dLength + panels;
+        // The lower modules up to the one that holds the split section.
+        if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
+            splitEnd += m.m_dLength + panels;
+    }
+    std::vector<double> starts(mods.size(), -1.0);
+    double x = -before;
+    bool after = false;
+    for (size_t i = 0; i < mods.size(); ++i) {
+        const infoPannelliSezione &m = mods[i];
+        if (!m.m_bUpper)
+            continue;
+        if (!m.m_bBeforeSplit && !after) {
+            x = std::max(x, splitEnd);
+            after = true;
+        }
+        starts[i] = x;
+        x += m.m_dLength + panels;
+    }
+    return starts;
+}
+
 void CProduzioneDwg::DrawStructureToScale()
 {
     COffer &u = *m_pOffer;
@@ -539,7 +571,8 @@ void CProduzioneDwg::DrawStructureToScale()
     if (stacked)
         if (CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr)
             m_dUpperLevelOffset += split->GetLength() + W2;
-    const double L0 = m_dLowerLevelOffset, U0 = m_dUpperLevelOffset;
+    const double L0 = m_dLowerLevelOffset;
+    double U0 = m_dUpperLevelOffset;
     // The casing routines keep the level offsets as their own cursors.
     const auto restoreOffsets = [&] {
         m_dLowerLevelOffset = m_dOriginX = L0;
@@ -548,6 +581,19 @@ void CProduzioneDwg::DrawStructureToScale()
     };
 
     ModuleSizesForStructure sizes(u, W2);
+    // The upper line where the layout puts it: its modules before the split
+    // left of the split module, the others right of it.
+    m_arrUpperStarts = UpperModuleStarts(W2);
+    struct Clear {
+        std::vector<double> &v;
+        ~Clear() { v.clear(); }
+    } clearStarts{m_arrUpperStarts};
+    if (!m_arrUpperStarts.empty())
+        for (const double x : m_arrUpperStarts)
+            if (x != -1.0) {
+                U0 = x;
+                break;
+            }
     restoreOffsets();
     DrawUnitStructure(v, 0.0, false, stackStart);
     restoreOffsets();
@@ -575,7 +621,7 @@ void CProduzioneDwg::DrawStructureToScale()
             xObjects = upper ? m_dUpperLevelOffset : xRight;
             y = yRight;
         } else if (upper) {
-            xBlocks = xObjects = m_dUpperLevelOffset;
+            xBlocks = xObjects = m_arrUpperStarts.empty() ? m_dUpperLevelOffset : m_arrUpperStarts[i];
             y = yUp;
         }
         for (size_t k = 0; k < M.m_arrDwg.size(); ++k) {

@@ -116,7 +116,13 @@ void CProduzioneDwg::DrawUnitDimensions()
                              : (I && I->m_nType != SECT_MIXING_BOX_1 && I->m_nType != SECT_MIXING_BOX_2 ? 100.0 : 0.0);
     if (endView)
         margin = Lmax - 200;
-    const double xL = -400 - margin;
+    // Upper modules laid left of the split push the left columns out too.
+    double overhang = 0.0;
+    if (!endView)
+        for (const double x : m_arrUpperStarts)
+            if (x != -1.0)
+                overhang = std::max(overhang, -x);
+    const double xL = -400 - margin - overhang;
     m_dDimensionColumnX = xL;
     m_dOriginX = L;
     if (endView) {
@@ -211,10 +217,13 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     double xAcc = xCur;
     int counter = 1;
     int lastPos = -1;
-    for (infoPannelliSezione &M : u.m_arrModules) {
+    for (size_t mi = 0; mi < u.m_arrModules.size(); ++mi) {
+        infoPannelliSezione &M = u.m_arrModules[mi];
         const double D = 2 * T + M.m_dLength;
         double lenAcc = 0.0;
         bool upperSeen = false, firstFlag = false;
+        // A two-level unit's upper module where the structure draws it.
+        const double upperAt = mi < m_arrUpperStarts.size() ? m_arrUpperStarts[mi] : -1.0;
         if (M.m_nPart == 2) {
             xAcc += D;
             xCur += D;
@@ -290,6 +299,8 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                     x = lenAcc + xCur + h;
                 }
             }
+            if (upperAt != -1.0 && M.m_bUpper)
+                x = upperAt + T + lenAcc + h;
             if (S->m_nSectionNumber == -1)
                 S->m_nSectionNumber = counter++;
             AddLeader(x, y1, x + 2.0, y2, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));

@@ -87,7 +87,10 @@ void CProduzioneDwg::DrawUnitStructure(int v, double yBase, bool layout, double 
             continue;
         }
 
-        // Side and plan views.
+        // Side and plan views. A two-level unit's upper modules stand where
+        // the layout has them (m_arrUpperStarts).
+        if (second && w.side && size_t(i) < m_arrUpperStarts.size() && m_arrUpperStarts[size_t(i)] != -1.0)
+            m_dLevelLength = m_arrUpperStarts[size_t(i)];
         double xR = M.m_dLength + (second ? m_dLevelLength : m_dOriginX);
         if (second)
             m_dLevelShift += M.m_dLength;
@@ -643,7 +646,13 @@ void CProduzioneDwg::DrawAirflowArrows()
         g->Scale(s, s, 0.0);
     };
     const CBaseSect *first0 = mod0.m_arrSections.front();
-    const double inletX = -(first0->m_dDrawExtentIn + 550 + a + 100);
+    // Upper modules laid left of the split push the inlet arrow out, past
+    // the left dimension columns.
+    double overhang = 0.0;
+    for (const double x : m_arrUpperStarts)
+        if (x != -1.0)
+            overhang = std::max(overhang, -x);
+    const double inletX = -(first0->m_dDrawExtentIn + 550 + a + 100) - overhang;
 
     double r = 0.0;
     if (u.Verticale && splitType != SECT_MIXING_BOX_3)
@@ -717,12 +726,20 @@ void CProduzioneDwg::DrawAirflowArrows()
     double upperStart = 0.0, upperEnd = 0.0;
     const bool ownEnds = !u.Verticale && u.m_bUpperLevelPresent;
     if (ownEnds) {
-        double upperLength = 0.0;
-        for (const infoPannelliSezione &m : u.m_arrModules)
-            if (m.m_bUpper)
-                upperLength += m.m_dLength + 2 * t1;
-        upperStart = std::min(m_dLevelLength, 0.0);
-        upperEnd = std::max(m_dLevelLength + upperLength, double(u.m_nUnitLength));
+        double x = m_dLevelLength;
+        upperStart = upperEnd = x;
+        for (size_t k = 0; k < u.m_arrModules.size(); ++k) {
+            const infoPannelliSezione &m = u.m_arrModules[k];
+            if (!m.m_bUpper)
+                continue;
+            if (k < m_arrUpperStarts.size() && m_arrUpperStarts[k] != -1.0)
+                x = m_arrUpperStarts[k];
+            upperStart = std::min(upperStart, x);
+            x += m.m_dLength + 2 * t1;
+            upperEnd = std::max(upperEnd, x);
+        }
+        upperStart = std::min(upperStart, 0.0);
+        upperEnd = std::max(upperEnd, double(u.m_nUnitLength));
     }
     if (verticalReturn) {
         r = -1.57075;

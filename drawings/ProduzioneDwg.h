@@ -273,6 +273,12 @@ public:
     std::function<void()> resetView;
 
     double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
+    // While a two-level unit with a split is drawn to scale: where each
+    // upper module starts (x; other modules -1), as the layout lays them:
+    // those before the split towards 0 from the split module's start, the
+    // others from its end. Empty otherwise.
+    std::vector<double> m_arrUpperStarts;
+    std::vector<double> UpperModuleStarts(double panels) const;
     // The dimension style's sizes are scaled by it (1 for the drawings in mm).
     double m_dDimensionScale = 1.0;
     bool m_bStructureFlag = false;

@@ -215,6 +215,15 @@ int Draw(const QString &folder, const QString &cut)
         const auto [level, casing] = dwg.LevelHeights();
         t << "levels " << level << ' ' << casing << ' ' << u.GetBaseFrameHeight() << "\n";
         t << "width " << u.GetWidthAt(99) + u.GetProfileAllowance(-1.0) << "\n";
+        t << "upper-before";
+        double splitEnd = 0.0;
+        for (const infoPannelliSezione &m : u.m_arrModules) {
+            if (m.m_bUpper && m.m_bBeforeSplit)
+                t << ' ' << m.m_dLength;
+            if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
+                splitEnd += m.m_dLength;
+        }
+        t << "\nsplit-end " << splitEnd << "\n";
         for (int i = 0; i < u.GetSectionCount(); ++i)
             for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
                 if ((o.view == 0 || o.view == 2) && (o.kind == 5 || o.kind == 6 || o.kind == 7))

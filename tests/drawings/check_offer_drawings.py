@@ -68,6 +68,10 @@ def facts(path):
             out[t[0]] = set(t[1:])
         elif t[0] == 'levels':
             out['levels'] = tuple(float(v) for v in t[1:4])
+        elif t[0] == 'upper-before':
+            out['upper-before'] = [float(v) for v in t[1:]]
+        elif t[0] == 'split-end':
+            out['split-end'] = float(t[1])
         elif t[0] == 'width':
             out['width'] = float(t[1])
         elif t[0] == 'figure':
@@ -174,11 +178,27 @@ def check_arrows(name, doc, unit):
 
 
 def check_leaders(name, doc, unit):
-    """The section numbers of the structure stand over the unit."""
+    """The section numbers of the structure stand over the unit's modules:
+    the lower line's from 0 to its length, the upper line's where the
+    structure lays them (its modules before the split left of the split)."""
+    lo = -sum(unit['upper-before']) if unit['upper'] else 0
     for e in doc.modelspace().query('LEADER'):
         xs = [v[0] for v in e.vertices]
-        if min(xs) < -1 or max(xs) > unit['length'] + 1:
-            fail('%s: a section number stands at x %r, beyond the unit (0-%d)' % (name, xs, unit['length']))
+        if min(xs) < lo - 1 or max(xs) > unit['length'] + 1:
+            fail('%s: a section number stands at x %r, beyond the unit (%d-%d)' % (name, xs, lo, unit['length']))
+
+
+def check_upper_modules(name, doc, unit):
+    """In the structure's side view no upper module stands over the split
+    module (which spans both levels)."""
+    frames = [bbox.extents([e]) for e in doc.modelspace().query('INSERT[layer=="PROFILI"]')
+              if e.dxf.name.startswith('ANG')]
+    split_end = unit['split-end']
+    level = unit['levels'][0]
+    for b in frames:
+        if b.extmin.y > level + 1 and b.extmin.y < 2 * level and 1 < b.extmin.x < split_end - 100:
+            fail('%s: an upper module\'s corner at x %.0f stands over the split module (0-%.0f)' %
+                 (name, b.extmin.x, split_end))
 
 
 
@@ -332,6 +352,8 @@ def main():
                                                                  unit['hidden-structure']))
             check_leaders(name + ' structure', structure, unit)
             check_arrows(name + ' structure', structure, unit)
+            if unit['upper']:
+                check_upper_modules(name + ' structure', structure, unit)
         if layout is not None and structure is not None:
             check_same_geometry(name, layout, structure, unit)
     missing = dxf_print.tools_missing()
