@@ -909,7 +909,19 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
             w.collectDimensions(*g);
     for (const auto &g : drawing.Graphics().Items())
         w.collectDimensions(*g);
-    const DimStyle style = DimStyle::Of(drawing);
+    DimStyle style = DimStyle::Of(drawing);
+    // Other programs draw every dimension by the header's sizes: those of
+    // the drawing's dimensions (the sheet may have grown them since the
+    // drawing's own style was set), the largest where they differ.
+    for (const CCadGraphic *g : w.dimOrder) {
+        const double txt = g->Properties().Value(QStringLiteral("$DIMTXT"), 0.0).toDouble();
+        if (txt > 0 && (g == w.dimOrder.front() || txt > style.txt)) {
+            style.txt = txt;
+            style.asz = std::max(0.0, g->Properties().Value(QStringLiteral("$DIMASZ"), style.asz).toDouble());
+            style.gap = std::max(0.0, g->Properties().Value(QStringLiteral("$DIMGAP"), style.gap).toDouble());
+            style.exe = style.asz > 0 ? style.asz * 0.5 : 1.0;
+        }
+    }
     w.dxf.writeHeader(*dw);
     WriteHeaderVariables(*dw, drawing, style);
     dw->sectionEnd();
