@@ -270,31 +270,32 @@ void CProduzioneDwg::DrawLayoutDimensions()
         const int bf = exec3 ? baseFrame : 0;
         const bool exec3Upper = exec3 && (u.m_bUpperLevelPresent || u.Verticale);
         const double t = exec3Upper ? 3.0 : 0.0;
-        const double heightAt = u.GetHeightAt(99) + u.GetProfileAllowance(-1.0);
-        dimY(xR, 3, xR, H1, 2, u.m_nLowerHeight);
+        // The level heights the structure shows: one set of figures.
+        const auto [lowerLevel, casingHeight] = LevelHeights();
+        dimY(xR, 3, xR, H1, 2, lowerLevel);
         if (baseFrame > 0)
             dimY(xR, 0, xR, 3, 2, baseFrame);
         if (!split) {
             if (!plenumBend || u.m_bLineEndAtFan || !markerSet)
-                dimY(right(E) + m + 6, base3, right(E) + m + 6, H1, 2, heightAt + baseFrame);
+                dimY(right(E) + m + 6, base3, right(E) + m + 6, H1, 2, lowerLevel + baseFrame);
             if (markerSet && !plenumBend)
                 dimY(right(E) + m + 10, base3, right(E) + m + 10, hEnd, 2, u.AltezzaMacchina);
         } else if (E != split && (u.Verticale || split->m_nType != 8)) {
             if (u.Verticale) {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, u.AltezzaMacchina - heightAt);
+                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 if (exec3Upper)
                     dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
                 const double xl = left(split) - m - 7;
-                dimY(xl, 3, xl, top(split), 1, u.AltezzaMacchina + bf);
+                dimY(xl, 3, xl, top(split), 1, casingHeight + bf);
                 if (baseFrame > 0)
                     dimY(xl, 0, xl, 3, 1, baseFrame);
             } else {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, u.m_nUpperHeight);
+                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 if (exec3Upper)
                     dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
             }
             dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2,
-                 u.AltezzaMacchina + baseFrame + (exec3Upper ? bf : 0));
+                 casingHeight + baseFrame + (exec3Upper ? bf : 0));
         }
         const int m2 = int(std::max(0.0, E->m_dDamperExtent) + 7);
         dimY(xEnd + m2, E->m_dPlanBaseY, xEnd + m2, E->m_dPlanTopY, 2, u.GetWidthAt(99) + u.GetProfileAllowance(-1.0));
@@ -516,6 +517,38 @@ private:
 
 } // namespace
 
+std::vector<double> CProduzioneDwg::UpperModuleStarts(double panels) const
+{
+    const COffer &u = *m_pOffer;
+    const CBaseSect *split = u.PosRipresa >= 0 ? const_cast<COffer &>(u).GetSection(u.PosRipresa) : nullptr;
+    if (u.Verticale || !split || !u.m_bUpperLevelPresent)
+        return {};
+    const auto &mods = u.m_arrModules;
+    double before = 0.0, splitEnd = 0.0;
+    for (const infoPannelliSezione &m : mods) {
+        if (m.m_bUpper && m.m_bBeforeSplit)
+            before += m.m_dLength + panels;
+        // The lower modules up to the one that holds the split section.
+        if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
+            splitEnd += m.m_dLength + panels;
+    }
+    std::vector<double> starts(mods.size(), -1.0);
+    double x = -before;
+    bool after = false;
+    for (size_t i = 0; i < mods.size(); ++i) {
+        const infoPannelliSezione &m = mods[i];
+        if (!m.m_bUpper)
+            continue;
+        if (!m.m_bBeforeSplit && !after) {
+            x = std::max(x, splitEnd);
+            after = true;
+        }
+        starts[i] = x;
+        x += m.m_dLength + panels;
+    }
+    return starts;
+}
+
 void CProduzioneDwg::DrawStructureToScale()
 {
     COffer &u = *m_pOffer;
@@ -538,7 +571,8 @@ void CProduzioneDwg::DrawStructureToScale()
     if (stacked)
         if (CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr)
             m_dUpperLevelOffset += split->GetLength() + W2;
-    const double L0 = m_dLowerLevelOffset, U0 = m_dUpperLevelOffset;
+    const double L0 = m_dLowerLevelOffset;
+    double U0 = m_dUpperLevelOffset;
     // The casing routines keep the level offsets as their own cursors.
     const auto restoreOffsets = [&] {
         m_dLowerLevelOffset = m_dOriginX = L0;
@@ -547,6 +581,19 @@ void CProduzioneDwg::DrawStructureToScale()
     };
 
     ModuleSizesForStructure sizes(u, W2);
+    // The upper line where the layout puts it: its modules before the split
+    // left of the split module, the others right of it.
+    m_arrUpperStarts = UpperModuleStarts(W2);
+    struct Clear {
+        std::vector<double> &v;
+        ~Clear() { v.clear(); }
+    } clearStarts{m_arrUpperStarts};
+    if (!m_arrUpperStarts.empty())
+        for (const double x : m_arrUpperStarts)
+            if (x != -1.0) {
+                U0 = x;
+                break;
+            }
     restoreOffsets();
     DrawUnitStructure(v, 0.0, false, stackStart);
     restoreOffsets();
@@ -574,7 +621,7 @@ void CProduzioneDwg::DrawStructureToScale()
             xObjects = upper ? m_dUpperLevelOffset : xRight;
             y = yRight;
         } else if (upper) {
-            xBlocks = xObjects = m_dUpperLevelOffset;
+            xBlocks = xObjects = m_arrUpperStarts.empty() ? m_dUpperLevelOffset : m_arrUpperStarts[i];
             y = yUp;
         }
         for (size_t k = 0; k < M.m_arrDwg.size(); ++k) {

@@ -27,7 +27,7 @@ void CProduzioneDwg::DrawUnitDimensions()
     const int v = m_nDrawView;
     const double s = int(u.m_dDimensionSpacing);
     const double t = u.GetPanelThickness(true);
-    const double hU = std::int16_t(u.GetUnitHeightAt(99)) + u.GetProfileAllowance();
+    const double hU = LevelHeights().first;
     const double A = u.AltezzaMacchina;
     const double B = u.GetBaseFrameHeight();
     const double W = std::int16_t(u.GetInnerWidthAt(99, 0));
@@ -109,21 +109,20 @@ void CProduzioneDwg::DrawUnitDimensions()
     }
 
     // Step 3.
-    double H = (!u.Verticale && u.m_bLineEndAtPlenum) ? 2 * hU : A;
-    for (size_t i = 0; i < u.m_arrModules.size(); ++i) {
-        const infoPannelliSezione &m = u.m_arrModules[i];
-        double h = m.m_dHeight;
-        if (m.m_nPart == 1 && m.m_bUpper && !u.Verticale && i > 0)
-            h += u.m_arrModules[i - 1].m_dHeight;
-        H = std::max(H, h);
-    }
+    const double H = LevelHeights().second;
     double E = Eout + 100;
     const bool endView = v == 0 || v == 2;
     double margin = Ein != 0 ? Ein
                              : (I && I->m_nType != SECT_MIXING_BOX_1 && I->m_nType != SECT_MIXING_BOX_2 ? 100.0 : 0.0);
     if (endView)
         margin = Lmax - 200;
-    const double xL = -400 - margin;
+    // Upper modules laid left of the split push the left columns out too.
+    double overhang = 0.0;
+    if (!endView)
+        for (const double x : m_arrUpperStarts)
+            if (x != -1.0)
+                overhang = std::max(overhang, -x);
+    const double xL = -400 - margin - overhang;
     m_dDimensionColumnX = xL;
     m_dOriginX = L;
     if (endView) {
@@ -190,6 +189,21 @@ void CProduzioneDwg::DrawUnitDimensions()
         AddSectionNumbers(u.Verticale ? Lf : levelLengthIn);
 }
 
+std::pair<double, double> CProduzioneDwg::LevelHeights() const
+{
+    const COffer &u = *m_pOffer;
+    const double hU = std::int16_t(u.GetUnitHeightAt(99)) + u.GetProfileAllowance();
+    double H = (!u.Verticale && u.m_bLineEndAtPlenum) ? 2 * hU : double(u.AltezzaMacchina);
+    for (size_t i = 0; i < u.m_arrModules.size(); ++i) {
+        const infoPannelliSezione &m = u.m_arrModules[i];
+        double h = m.m_dHeight;
+        if (m.m_nPart == 1 && m.m_bUpper && !u.Verticale && i > 0)
+            h += u.m_arrModules[i - 1].m_dHeight;
+        H = std::max(H, h);
+    }
+    return {hU, H};
+}
+
 void CProduzioneDwg::AddSectionNumbers(double X0)
 {
     COffer &u = *m_pOffer;
@@ -203,10 +217,13 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     double xAcc = xCur;
     int counter = 1;
     int lastPos = -1;
-    for (infoPannelliSezione &M : u.m_arrModules) {
+    for (size_t mi = 0; mi < u.m_arrModules.size(); ++mi) {
+        infoPannelliSezione &M = u.m_arrModules[mi];
         const double D = 2 * T + M.m_dLength;
         double lenAcc = 0.0;
         bool upperSeen = false, firstFlag = false;
+        // A two-level unit's upper module where the structure draws it.
+        const double upperAt = mi < m_arrUpperStarts.size() ? m_arrUpperStarts[mi] : -1.0;
         if (M.m_nPart == 2) {
             xAcc += D;
             xCur += D;
@@ -282,6 +299,8 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                     x = lenAcc + xCur + h;
                 }
             }
+            if (upperAt != -1.0 && M.m_bUpper)
+                x = upperAt + T + lenAcc + h;
             if (S->m_nSectionNumber == -1)
                 S->m_nSectionNumber = counter++;
             AddLeader(x, y1, x + 2.0, y2, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
@@ -292,7 +311,10 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
             const CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
             if (M.m_nPart == 0 || (split && split->m_nType == SECT_MIXING_BOX_3 && !u.Verticale))
                 xAcc += D;
-            if (lastPos <= u.PosRipresa + 1)
+            // A two-level unit's upper line keeps its own cursor: the
+            // structure lays its modules from the upper offset, one after
+            // the other, whatever the lower line holds.
+            if (lastPos <= u.PosRipresa + 1 && !(u.m_bUpperLevelPresent && !u.Verticale))
                 xCur += D;
         } else if (firstFlag) {
             if (u.Verticale && M.m_bUpper && M.m_nPart == 0)

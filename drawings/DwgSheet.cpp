@@ -5,11 +5,14 @@
 #include "drawings/ProduzioneDwg.h"
 
 #include "db/CachedTables.h"
+#include "db/Language.h"
 #include "drawings/QuoteRows.h"
 #include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
+
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +100,7 @@ void CProduzioneDwg::ComposeSheet()
     // 8.
     G->Explode();
     CadSession().m_pCadGraphics->ClearSelection();
+    FitFiguresToSheet(W * S);
 
     // 9. The sheet texts; a missing QUOTE row leaves out its own texts.
     const auto text = [&](const QuoteRow &row, int cx_, int cy_, int ch, const QString &t) {
@@ -115,6 +119,11 @@ void CProduzioneDwg::ComposeSheet()
     const QString date = u.DataOfferta.isValid() ? u.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
     const QString attention = u.OfferHeaderTexts[4];
     const int brand = settings.brand;
+    // The sheet's note that its figures are not to be measured, in the
+    // language of the printed documents.
+    QString notToScale = AppPrintLanguage().GetText(979501).trimmed();
+    if (notToScale.isEmpty())
+        notToScale = QStringLiteral("DO NOT SCALE");
     if (brand == 2 || brand == 3 || brand == 7) {
         const QuoteRow r = row(105);
         if (r.found) {
@@ -126,7 +135,7 @@ void CProduzioneDwg::ComposeSheet()
         }
         const QuoteRow n = row(106);
         if (n.found && !m_bStructureToScale)
-            text(n, 1, 2, 3, QStringLiteral("DO NOT SCALE"));
+            text(n, 1, 2, 3, notToScale);
     } else if (brand == 1 || brand == 5) {
         const QuoteRow r = row(100);
         if (r.found) {
@@ -140,7 +149,7 @@ void CProduzioneDwg::ComposeSheet()
         const QuoteRow n = row(104);
         if (n.found) {
             if (!m_bStructureToScale) {
-                text(n, 1, 2, 3, QStringLiteral("DO NOT SCALE"));
+                text(n, 1, 2, 3, notToScale);
             } else {
                 text(n, 4, 5, 6, QStringLiteral("For damper and coil connection position, tollerances"));
                 text(n, 4, 7, 6, QStringLiteral("on above dimensions are +-mm.100"));
@@ -154,6 +163,30 @@ void CProduzioneDwg::ComposeSheet()
     const bool one = u.Basamento == 1, frameCode = u.Basamento == 2 || u.Basamento == 4;
     feet->SetVisible(one || frameCode ? 0 : 1);
     frame->SetVisible(frameCode ? 1 : 0);
+}
+
+void CProduzioneDwg::FitFiguresToSheet(double sheetWidth)
+{
+    if (!(sheetWidth > 0))
+        return;
+    const double least = kMinFigureHeight * sheetWidth / kPaperWidth;
+    // Text, arrows and gap grow together, so that a figure keeps its place
+    // above its line.
+    const auto fit = [least](CCadProperties &p) {
+        const double h = p.Value(QStringLiteral("$DIMTXT"), 0.0).toDouble();
+        if (!(h > 0) || h >= least)
+            return;
+        const double k = least / h;
+        p.Set(QStringLiteral("$DIMTXT"), least);
+        p.Set(QStringLiteral("$DIMASZ"), p.Value(QStringLiteral("$DIMASZ"), 0.0).toDouble() * k);
+        p.Set(QStringLiteral("$DIMGAP"), p.Value(QStringLiteral("$DIMGAP"), 0.0).toDouble() * k);
+    };
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
+        if (g->Kind() == CadKind::Dimension || g->Kind() == CadKind::Leader)
+            fit(g->Properties());
+    CCadProperties &style = CadSession().m_pCadDrawing->Properties();
+    fit(style);
+    style.Add(QStringLiteral("PaperSize"), QSizeF(kPaperWidth, kPaperHeight));
 }
 
 void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphicRef &titleBlock)

@@ -87,7 +87,10 @@ void CProduzioneDwg::DrawUnitStructure(int v, double yBase, bool layout, double 
             continue;
         }
 
-        // Side and plan views.
+        // Side and plan views. A two-level unit's upper modules stand where
+        // the layout has them (m_arrUpperStarts).
+        if (second && w.side && size_t(i) < m_arrUpperStarts.size() && m_arrUpperStarts[size_t(i)] != -1.0)
+            m_dLevelLength = m_arrUpperStarts[size_t(i)];
         double xR = M.m_dLength + (second ? m_dLevelLength : m_dOriginX);
         if (second)
             m_dLevelShift += M.m_dLength;
@@ -643,7 +646,13 @@ void CProduzioneDwg::DrawAirflowArrows()
         g->Scale(s, s, 0.0);
     };
     const CBaseSect *first0 = mod0.m_arrSections.front();
-    const double inletX = -(first0->m_dDrawExtentIn + 550 + a + 100);
+    // Upper modules laid left of the split push the inlet arrow out, past
+    // the left dimension columns.
+    double overhang = 0.0;
+    for (const double x : m_arrUpperStarts)
+        if (x != -1.0)
+            overhang = std::max(overhang, -x);
+    const double inletX = -(first0->m_dDrawExtentIn + 550 + a + 100) - overhang;
 
     double r = 0.0;
     if (u.Verticale && splitType != SECT_MIXING_BOX_3)
@@ -711,6 +720,27 @@ void CProduzioneDwg::DrawAirflowArrows()
             verticalReturn = split->GetAccessoryValue(41) == 93;
         }
     }
+    // A two-level unit's upper line has its arrows beyond its own ends, as
+    // the lower line's stand beyond the unit's: the line runs from the
+    // upper cursor over the upper modules.
+    double upperStart = 0.0, upperEnd = 0.0;
+    const bool ownEnds = !u.Verticale && u.m_bUpperLevelPresent;
+    if (ownEnds) {
+        double x = m_dLevelLength;
+        upperStart = upperEnd = x;
+        for (size_t k = 0; k < u.m_arrModules.size(); ++k) {
+            const infoPannelliSezione &m = u.m_arrModules[k];
+            if (!m.m_bUpper)
+                continue;
+            if (k < m_arrUpperStarts.size() && m_arrUpperStarts[k] != -1.0)
+                x = m_arrUpperStarts[k];
+            upperStart = std::min(upperStart, x);
+            x += m.m_dLength + 2 * t1;
+            upperEnd = std::max(upperEnd, x);
+        }
+        upperStart = std::min(upperStart, 0.0);
+        upperEnd = std::max(upperEnd, double(u.m_nUnitLength));
+    }
     if (verticalReturn) {
         r = -1.57075;
         if (splitType == SECT_MIXING_BOX_3 || (splitType == SECT_PLATE_RECOVERY && revA) ||
@@ -718,7 +748,7 @@ void CProduzioneDwg::DrawAirflowArrows()
             r = 1.57075;
         arrow(splitLength / 4, u.m_nFaceDamperDepth + e + 100 + a, sixth, r);
     } else {
-        const double x = !u.Verticale ? L1 - (xa + 100 + a + offs) : inletX;
+        const double x = ownEnds ? upperStart - (xa + 550 + a + 100) : !u.Verticale ? L1 - (xa + 100 + a + offs) : inletX;
         r = (splitType == SECT_MIXING_BOX_3 || (splitType == SECT_ROTARY_RECOVERY && !revB)) ? 3.1415 : 0.0;
         if (revA && splitType != SECT_ROTARY_RECOVERY)
             r -= 3.1415;
@@ -729,5 +759,5 @@ void CProduzioneDwg::DrawAirflowArrows()
         r = 1.57075;
     else if (dirB == 1)
         r = -1.57075;
-    arrow(xb + 100 + a + shift + splitLength + L1 + 2 * t1, yU, sixth, r);
+    arrow(ownEnds ? upperEnd + xb + 550 + a : xb + 100 + a + shift + splitLength + L1 + 2 * t1, yU, sixth, r);
 }

@@ -134,7 +134,9 @@ bool CProduzioneDwg::StartCadEngine()
             return l;
         };
         CadSession().m_pLayerQuote = require(QStringLiteral("quote"));
-        require(QStringLiteral("TABELLA"));
+        // A template opened anew starts with the section table hidden, as
+        // the pane starts: the table's switch shows it.
+        require(QStringLiteral("TABELLA"))->SetVisible(0);
         CadSession().m_pLayerProfili = require(QStringLiteral("PROFILI"));
         MakeTitleBlock();
         return true;
@@ -215,6 +217,9 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
     bool failed = false;
     try {
         m_dZoom = 1.0;
+        // The drawing's own style follows the switch to scale, as its files say.
+        if (m_nDrawOffsetY == 0)
+            ApplyDimensionStyle(CadSession().m_pCadDrawing->Properties());
         if (!m_bKeepContent && m_nDrawOffsetY == 0)
             CadSession().m_pCadGraphics->Clear();
         if (!m_bStructureToScale) {

@@ -157,6 +157,15 @@ public:
 
     // ---- the sheet ------------------------------------------------------
     void ComposeSheet();
+    // The unit's heights as both drawings give them: the first level's
+    // (its sections and profile allowance) and the whole casing's.
+    std::pair<double, double> LevelHeights() const;
+    // The figures of the dimensions and section numbers at least
+    // kMinFigureHeight high on the paper the sheet of that width fills.
+    void FitFiguresToSheet(double sheetWidth);
+    // The paper a production sheet is printed on (mm, landscape) and the
+    // least height a figure prints at on it.
+    static constexpr double kPaperWidth = 420.0, kPaperHeight = 297.0, kMinFigureHeight = 2.5;
     void AddSheetText(double x, double y, double a, double b, double c, long n, const QString &text, int height,
                       double scale, double centreX, double centreY, double shiftX, double shiftY, bool transform);
     void AddSectionTable(const zolva::cad::CadGraphicRef &group, const zolva::cad::CadGraphicRef &titleBlock);
@@ -264,6 +273,12 @@ public:
     std::function<void()> resetView;
 
     double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
+    // While a two-level unit with a split is drawn to scale: where each
+    // upper module starts (x; other modules -1), as the layout lays them:
+    // those before the split towards 0 from the split module's start, the
+    // others from its end. Empty otherwise.
+    std::vector<double> m_arrUpperStarts;
+    std::vector<double> UpperModuleStarts(double panels) const;
     // The dimension style's sizes are scaled by it (1 for the drawings in mm).
     double m_dDimensionScale = 1.0;
     bool m_bStructureFlag = false;

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 class COffer;
 class CBaseSect;
@@ -18,7 +20,20 @@ struct DamperCadCall;
 struct infoPannelliSezione;
 struct infoOggettiCad;
 
+namespace zolva::cad {
+class CadError;
+class CCadBlock;
+} // namespace zolva::cad
+
 namespace zolva::drawings {
+
+// A section block file that is there but cannot be read: whether this
+// drawing has found it so, the message that names it (the reason in the interface's
+// language; `error` may be null), and the outline that stands in for its
+// block (kind 1 front, 2 plan).
+bool IsUnreadableLibraryFile(const QString &path);
+QString UnreadableFileMessage(const QString &path, const zolva::cad::CadError *error);
+std::shared_ptr<zolva::cad::CCadBlock> OutlineBlock(CBaseSect &section, const QString &name, int kind, bool noBase);
 
 // The section's picture: with `reset` only the base name from
 // the section definitions; answers the picture's file name.

@@ -12,6 +12,9 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 
+#include "drawings/cad/DxfFile.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -195,7 +198,10 @@ CRectD CBaseSect::InsertDwgBlock(const QString &name, double x, double y, double
     m_dDwgOffsetY = dy;
     x += dx;
     y += dy;
-    const std::shared_ptr<CCadBlock> block = InsertBlockFile(folder + name, name, noBase);
+    std::shared_ptr<CCadBlock> block = InsertBlockFile(folder + name, name, noBase);
+    // A damaged file's section keeps its place: its outline stands in.
+    if (!block && zolva::drawings::IsUnreadableLibraryFile(folder + name))
+        block = zolva::drawings::OutlineBlock(*this, name, kind, noBase);
     if (!block)
         return none;
     const CCadBox content = block->ContentBox();
@@ -257,12 +263,12 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
     const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
     if (isUnreadable(CadSession().m_pCadDrawing.shared(), path))
         return nullptr;
-    // A file that cannot be read is named once; its sections are drawn
-    // without their blocks, as for a missing file.
-    const auto unreadable = [&](const QString &what) {
+    // A file that cannot be read is named once, in the interface's
+    // language; its sections are drawn as their outlines.
+    const auto unreadable = [&](const CadError *e) {
         unreadableFiles().push_back({CadSession().m_pCadDrawing.shared(), path});
         if (!quiet)
-            zolva::platform::MessageBox(what + QLatin1Char('\n') + AppLanguage().GetText(979500),
+            zolva::platform::MessageBox(zolva::drawings::UnreadableFileMessage(path, e),
                                         zolva::platform::MB_OK | zolva::platform::MB_ICONWARNING);
     };
     try {
@@ -308,11 +314,71 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
         bare->Delete();
         return (noBase ? b : a).shared();
     } catch (const CadError &e) {
-        // The reader's message names the file it read (the .dxf of a .dwg name).
-        const bool named = e.message().contains(QFileInfo(path).completeBaseName(), Qt::CaseInsensitive);
-        unreadable(named ? e.message() : path + QStringLiteral(": ") + e.message());
+        unreadable(&e);
     } catch (const std::exception &) {
-        unreadable(path + QStringLiteral(": ") + QStringLiteral("Impossibile importare DWG"));
+        unreadable(nullptr);
     }
     return nullptr;
 }
+
+namespace zolva::drawings {
+
+bool IsUnreadableLibraryFile(const QString &path)
+{
+    // A file that is not there is no damaged one: its sections are left out.
+    return CadSession().m_pCadDrawing && isUnreadable(CadSession().m_pCadDrawing.shared(), path) &&
+           QFileInfo::exists(zolva::cad::DxfNameOf(path));
+}
+
+QString UnreadableFileMessage(const QString &path, const CadError *e)
+{
+    // The reader's reasons, each in the interface's language.
+    int reason = 979506; // cannot be opened
+    if (e) {
+        const QString &m = e->message();
+        if (e->code() == kFileNotFound)
+            reason = 979507;
+        else if (m.contains(QLatin1String("cut short")) || m.contains(QLatin1String("no EOF")) ||
+                 m.contains(QLatin1String("ends inside a section")))
+            reason = 979503;
+        else if (m.contains(QLatin1String("damaged DXF drawing")))
+            reason = 979504;
+        else if (m.contains(QLatin1String("not a DXF drawing")))
+            reason = 979505;
+    }
+    // The file read: the .dxf of a .dwg name.
+    const QString file = zolva::cad::DxfNameOf(path);
+    return AppLanguage().GetText(979502).arg(QFileInfo(file).fileName(), AppLanguage().GetText(reason)) +
+           QLatin1Char('\n') + QDir::toNativeSeparators(file) + QLatin1Char('\n') + AppLanguage().GetText(979500);
+}
+
+// The outline of a section whose block file cannot be read: its length
+// in the library's units (20 mm each), as high as the line's blocks (the
+// plan's band of the plan blocks); with and without its base band.
+std::shared_ptr<CCadBlock> OutlineBlock(CBaseSect &s, const QString &name, int kind, bool noBase)
+{
+    if (!CadSession().m_pCadDrawing || !s.GetOffer())
+        return nullptr;
+    CCadDrawing &d = *CadSession().m_pCadDrawing;
+    const QString block = name + (noBase ? QStringLiteral("_OUTLINENOBAS") : QStringLiteral("_OUTLINE"));
+    if (CadBlockRef found = d.Blocks().Find(block))
+        return found.shared();
+    const double w = std::max(1.0, double(s.GetLength()) / 20.0);
+    CadGraphicRef g = d.Graphics().AddGroup();
+    const QString layer = QStringLiteral("SEZIONI");
+    if (kind == 1) {
+        const double top = std::max(8.0, LowerLevelHeight(*s.GetOffer()));
+        if (!noBase)
+            g->Graphics().AddRectangle(0, 0, w, 4, QStringLiteral("BASAMENTO"));
+        g->Graphics().AddRectangle(0, 4, w, top, layer);
+    } else {
+        g->Graphics().AddRectangle(0, -71, w, -37, layer);
+    }
+    const CCadBox box = g->BoundingBox();
+    const CCadPoint corner{box.second.x, box.second.y, 0.0};
+    CadBlockRef b = d.Blocks().Add(block, g, &corner);
+    g->Delete();
+    return b.shared();
+}
+
+} // namespace zolva::drawings

@@ -152,9 +152,27 @@ bool DescribeDimension(const CCadGraphic &g, CadDimension &d)
         const double factor = prop(g, "$DIMLFAC", 1.0);
         d.text = g.Properties().Value(QStringLiteral("$DIMPREFIX")).toString() + FormatNumber(d.measure * factor, 0);
     }
+    // The figure stands a gap off the line on its far side from the
+    // measured points, clear of the extension lines (they end half an
+    // arrow past the line) and of what is measured.
     const double gap = std::max(0.0, prop(g, "$DIMGAP", 0.0));
     const QPointF mid = (d.line1 + d.line2) / 2.0;
-    d.textAnchor = QPointF(mid.x() - std::sin(d.textAngle) * gap, mid.y() + std::cos(d.textAngle) * gap);
+    const QPointF n(-std::sin(d.textAngle), std::cos(d.textAngle));
+    const QPointF towardPoints = (d.measured1 + d.measured2) / 2.0 - mid;
+    const bool pointsAbove = towardPoints.x() * n.x() + towardPoints.y() * n.y() > 1e-9;
+    const double off = pointsAbove ? -(gap + d.textHeight) : gap;
+    QPointF at = mid;
+    // A figure longer than its span stands past the span's first end, off
+    // the neighbouring extension lines: the short spans of a chain (panels,
+    // base frames) are its first, and their figures go outside it. CAD
+    // fonts run wider than our estimate: a quarter more is allowed for.
+    const QLineF line(d.line1, d.line2);
+    const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight);
+    if (line.length() > 0 && width + 2 * d.arrowSize > line.length()) {
+        const QPointF u = (d.line2 - d.line1) / line.length();
+        at = d.line1 - u * (std::max(gap, d.arrowSize) + width / 2.0);
+    }
+    d.textAnchor = QPointF(at.x() + n.x() * off, at.y() + n.y() * off);
     return true;
 }
 

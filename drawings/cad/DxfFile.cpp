@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSizeF>
 
 #include <cmath>
 #include <map>
@@ -477,9 +478,13 @@ struct Writer {
         dw->dxfString(100, "AcDbDimension");
         dw->dxfString(2, block->second);
         dw->coord(10, dim.line2.x(), dim.line2.y(), 0.0);
-        dw->coord(11, dim.textAnchor.x(), dim.textAnchor.y(), 0.0);
+        // The text's middle (its baseline stands a gap off the line): what
+        // the readers place the text by, whatever their attachment rules.
+        const QPointF middle(dim.textAnchor.x() - std::sin(dim.textAngle) * dim.textHeight * 0.5,
+                             dim.textAnchor.y() + std::cos(dim.textAngle) * dim.textHeight * 0.5);
+        dw->coord(11, middle.x(), middle.y(), 0.0);
         dw->dxfInt(70, (aligned ? 1 : 0) | 32 | 128);
-        dw->dxfInt(71, 8); // the text stands on the line: its anchor is the middle of its baseline
+        dw->dxfInt(71, 5); // middle centre
         dw->dxfReal(42, dim.measure);
         dw->dxfString(1, encodeText(dim.text));
         dw->dxfString(3, "Standard");
@@ -503,6 +508,7 @@ struct Writer {
         real(147, gap);            // DIMGAP
         real(44, dim.arrowSize > 0 ? dim.arrowSize * 0.5 : 1.0); // DIMEXE
         real(42, 0.0);             // DIMEXO
+        real(144, g.Properties().Value(QStringLiteral("$DIMLFAC"), 1).toDouble()); // DIMLFAC
         dw->dxfString(1002, "}");
     }
 
@@ -688,6 +694,175 @@ bool SetObjectOwners(const QString &path)
     return file.write(out.join('\n')) >= 0;
 }
 
+// The drawing's dimension style (the properties the production drawing
+// writes on the drawing) as DXF has it: the header variables and the
+// DIMSTYLE record every CAD program draws its dimensions from. The
+// extension lines reach half an arrow beyond the dimension line and start
+// at the measured point, as the painter draws them.
+struct DimStyle {
+    double txt = 2.5, asz = 2.5, gap = 0.625, exe = 1.25, exo = 0.0, lfac = 1.0, cen = 0.25;
+    int tad = 0, zin = 0, tih = 0, toh = 0, tix = 0, aso = 1, clrd = 0, clre = 0, clrt = 0;
+    int aunit = 0, azin = 0, adec = 0, atfit = 3, upt = 0, lim = 0;
+
+    static int colourOf(const QVariant &v)
+    {
+        const int c = v.toInt();
+        if (c == -3)
+            return 7; // the foreground
+        if (c == -1 || c == 256)
+            return 256;
+        return c >= 0 && c <= 255 ? c : 0;
+    }
+
+    static DimStyle Of(CCadDrawing &d)
+    {
+        const CCadProperties &p = d.Properties();
+        const auto real = [&](const char *name, double fallback) {
+            bool ok = false;
+            const double v = p.Value(QString::fromLatin1(name)).toDouble(&ok);
+            return ok && std::isfinite(v) ? v : fallback;
+        };
+        const auto integer = [&](const char *name, int fallback) {
+            bool ok = false;
+            const int v = p.Value(QString::fromLatin1(name)).toInt(&ok);
+            return ok ? v : fallback;
+        };
+        DimStyle s;
+        s.txt = real("$DIMTXT", s.txt);
+        if (s.txt <= 0)
+            s.txt = 2.5;
+        s.asz = std::max(0.0, real("$DIMASZ", s.asz));
+        s.gap = std::max(0.0, real("$DIMGAP", s.gap));
+        s.exe = s.asz > 0 ? s.asz * 0.5 : 1.0;
+        s.lfac = real("$DIMLFAC", 1.0);
+        if (s.lfac == 0.0)
+            s.lfac = 1.0;
+        s.cen = real("$DIMCEN", s.cen);
+        s.tad = integer("$DIMTAD", s.tad);
+        s.zin = integer("$DIMZIN", s.zin);
+        s.tih = integer("$DIMTIH", s.tih);
+        s.toh = integer("$DIMTOH", s.toh);
+        s.tix = integer("$DIMTIX", s.tix);
+        s.aso = integer("$DIMASO", s.aso);
+        s.clrd = colourOf(p.Value(QStringLiteral("$DIMCLRD"), 0));
+        s.clre = colourOf(p.Value(QStringLiteral("$DIMCLRE"), 0));
+        s.clrt = colourOf(p.Value(QStringLiteral("$DIMCLRT"), 0));
+        s.aunit = integer("$DIMAUN", s.aunit);
+        s.azin = integer("$DIMAZIN", s.azin);
+        s.adec = integer("$DIMADEC", s.adec);
+        s.atfit = integer("$DIMATFIT", s.atfit);
+        s.upt = integer("$DIMUPT", s.upt);
+        s.lim = integer("$DIMLIM", s.lim);
+        return s;
+    }
+};
+
+void WriteHeaderVariables(DL_WriterA &dw, CCadDrawing &d, const DimStyle &s)
+{
+    const auto real = [&](const char *name, double v) {
+        dw.dxfString(9, name);
+        dw.dxfReal(40, v);
+    };
+    const auto integer = [&](const char *name, int v) {
+        dw.dxfString(9, name);
+        dw.dxfInt(70, v);
+    };
+    const auto point = [&](const char *name, double x, double y, bool z) {
+        dw.dxfString(9, name);
+        dw.dxfReal(10, x);
+        dw.dxfReal(20, y);
+        if (z)
+            dw.dxfReal(30, 0.0);
+    };
+    integer("$INSUNITS", 4); // millimetres
+    integer("$MEASUREMENT", 1);
+    // The extents and limits: what the pane fits into its window.
+    CCadBox box = d.Graphics().BoundingBox();
+    if (box.empty)
+        box.Add(0, 0);
+    point("$EXTMIN", box.second.x, box.second.y, true);
+    point("$EXTMAX", box.first.x, box.first.y, true);
+    point("$LIMMIN", box.second.x, box.second.y, false);
+    point("$LIMMAX", box.first.x, box.first.y, false);
+    // The paper the sheet is drawn for (mm), where the drawing names one.
+    const QSizeF paper = d.Properties().Value(QStringLiteral("PaperSize")).toSizeF();
+    if (paper.width() > 0 && paper.height() > 0) {
+        point("$PLIMMIN", 0.0, 0.0, false);
+        point("$PLIMMAX", paper.width(), paper.height(), false);
+    }
+    dw.dxfString(9, "$DIMSTYLE");
+    dw.dxfString(2, "Standard");
+    real("$DIMTXT", s.txt);
+    real("$DIMASZ", s.asz);
+    real("$DIMEXO", s.exo);
+    real("$DIMEXE", s.exe);
+    real("$DIMGAP", s.gap);
+    real("$DIMLFAC", s.lfac);
+    real("$DIMCEN", s.cen);
+    real("$DIMSCALE", 1.0);
+    integer("$DIMTAD", s.tad);
+    integer("$DIMZIN", s.zin);
+    integer("$DIMTIH", s.tih);
+    integer("$DIMTOH", s.toh);
+    integer("$DIMTIX", s.tix);
+    integer("$DIMASO", s.aso);
+    integer("$DIMCLRD", s.clrd);
+    integer("$DIMCLRE", s.clre);
+    integer("$DIMCLRT", s.clrt);
+    integer("$DIMLUNIT", 2); // decimal
+    integer("$DIMDEC", 0);
+    integer("$DIMAUNIT", s.aunit);
+    integer("$DIMAZIN", s.azin);
+    integer("$DIMADEC", s.adec);
+    integer("$DIMATFIT", s.atfit);
+    integer("$DIMUPT", s.upt);
+    integer("$DIMLIM", s.lim);
+}
+
+void WriteDimStyleTable(DL_WriterA &dw, const DimStyle &s, unsigned long textStyle)
+{
+    dw.dxfString(0, "TABLE");
+    dw.dxfString(2, "DIMSTYLE");
+    dw.dxfHex(5, 0xA);
+    dw.dxfString(100, "AcDbSymbolTable");
+    dw.dxfInt(70, 1);
+    dw.dxfString(100, "AcDbDimStyleTable");
+    dw.dxfInt(71, 0);
+    dw.dxfString(0, "DIMSTYLE");
+    dw.handle(105);
+    dw.dxfHex(330, 0xA);
+    dw.dxfString(100, "AcDbSymbolTableRecord");
+    dw.dxfString(100, "AcDbDimStyleTableRecord");
+    dw.dxfString(2, "Standard");
+    dw.dxfInt(70, 0);
+    dw.dxfReal(40, 1.0); // DIMSCALE
+    dw.dxfReal(41, s.asz);
+    dw.dxfReal(42, s.exo);
+    dw.dxfReal(44, s.exe);
+    dw.dxfReal(140, s.txt);
+    dw.dxfReal(141, s.cen);
+    dw.dxfReal(144, s.lfac);
+    dw.dxfReal(147, s.gap);
+    dw.dxfInt(72, s.lim);
+    dw.dxfInt(73, s.tih);
+    dw.dxfInt(74, s.toh);
+    dw.dxfInt(77, s.tad);
+    dw.dxfInt(78, s.zin);
+    dw.dxfInt(79, s.azin);
+    dw.dxfInt(174, s.tix);
+    dw.dxfInt(176, s.clrd);
+    dw.dxfInt(177, s.clre);
+    dw.dxfInt(178, s.clrt);
+    dw.dxfInt(179, s.adec);
+    dw.dxfInt(271, 0);  // DIMDEC: no decimals
+    dw.dxfInt(275, s.aunit);
+    dw.dxfInt(277, 2);  // DIMLUNIT: decimal
+    dw.dxfInt(288, s.upt);
+    dw.dxfInt(289, s.atfit);
+    dw.dxfHex(340, int(textStyle));
+    dw.dxfString(0, "ENDTAB");
+}
+
 } // namespace
 
 QString DxfNameOf(const QString &path)
@@ -734,9 +909,21 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
             w.collectDimensions(*g);
     for (const auto &g : drawing.Graphics().Items())
         w.collectDimensions(*g);
+    DimStyle style = DimStyle::Of(drawing);
+    // Other programs draw every dimension by the header's sizes: those of
+    // the drawing's dimensions (the sheet may have grown them since the
+    // drawing's own style was set), the largest where they differ.
+    for (const CCadGraphic *g : w.dimOrder) {
+        const double txt = g->Properties().Value(QStringLiteral("$DIMTXT"), 0.0).toDouble();
+        if (txt > 0 && (g == w.dimOrder.front() || txt > style.txt)) {
+            style.txt = txt;
+            style.asz = std::max(0.0, g->Properties().Value(QStringLiteral("$DIMASZ"), style.asz).toDouble());
+            style.gap = std::max(0.0, g->Properties().Value(QStringLiteral("$DIMGAP"), style.gap).toDouble());
+            style.exe = style.asz > 0 ? style.asz * 0.5 : 1.0;
+        }
+    }
     w.dxf.writeHeader(*dw);
-    dw->dxfString(9, "$INSUNITS");
-    dw->dxfInt(70, 4); // millimetres
+    WriteHeaderVariables(*dw, drawing, style);
     dw->sectionEnd();
 
     dw->sectionTables();
@@ -759,13 +946,18 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
         QString type = l->LineType().toUpper();
         if (type != QLatin1String("DASHED"))
             type = QStringLiteral("CONTINUOUS");
-        w.dxf.writeLayer(*dw, DL_LayerData(encodeText(l->Name()), 0, l->Visible() == 0),
-                         DL_Attributes("", colour, -1, type.toStdString(), 1.0)); // off: dxflib writes the colour negative
+        // A hidden layer is written off (dxflib writes the colour negative)
+        // and frozen: some programs know only the one, some only the other,
+        // and LibreCAD prints a layer that is merely off.
+        const bool hidden = l->Visible() == 0;
+        w.dxf.writeLayer(*dw, DL_LayerData(encodeText(l->Name()), hidden ? 1 : 0, hidden),
+                         DL_Attributes("", colour, -1, type.toStdString(), 1.0));
     }
     if (addDefpoints)
         w.dxf.writeLayer(*dw, DL_LayerData("Defpoints", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
     dw->tableEnd();
     dw->tableStyle(1);
+    const unsigned long textStyle = dw->getNextHandle();
     w.dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
     dw->tableEnd();
     w.dxf.writeView(*dw);
@@ -773,13 +965,7 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     dw->tableAppid(1);
     w.dxf.writeAppid(*dw, "ACAD");
     dw->tableEnd();
-    {
-        CCadProperties &p = drawing.Properties();
-        const double txt = p.Value(QStringLiteral("$DIMTXT"), 2.5).toDouble();
-        const double gap = p.Value(QStringLiteral("$DIMGAP"), 0.625).toDouble();
-        const double asz = p.Value(QStringLiteral("$DIMASZ"), 2.5).toDouble();
-        w.dxf.writeDimStyle(*dw, asz, 1.25, 0.625, gap, txt);
-    }
+    WriteDimStyleTable(*dw, style, textStyle);
     w.dxf.writeBlockRecord(*dw);
     for (const auto &b : drawing.Blocks().Items())
         w.dxf.writeBlockRecord(*dw, encodeText(b->Name()));

@@ -147,6 +147,9 @@ private:
     bool endCondition = false;
     infoOggettiCad t;
     double D = 0, G = 0, lbocca = 0, abocca = 0, levelHeight = 0;
+    // How far an upper-level fan's outlet rows stand above the lower
+    // line's (the rows are the lower line's heights).
+    double chainRaise = 0;
     bool mirrored = false, topOf149 = false;
     CRectD damperExt{-1.0, -1.0, -1.0, -1.0};
     bool damperPlaced = false;
@@ -246,9 +249,11 @@ void FanDwgBlocks::OutletChain()
     if (a52 == 148 && !dis.plug) {
         if (elevation) {
             const bool raised = f.m_bReturnFan && u.Verticale;
-            t.y1 = Q(3) + (raised ? 24.0 : 0.0);
-            t.y2 = Q(4) + (raised ? 24.0 : 0.0);
-            if (raised)
+            chainRaise = f.IsUpperLevel() ? E.y2 - E.y1 : 0.0;
+            t.y1 = Q(3) + (raised ? 24.0 : 0.0) + chainRaise;
+            t.y2 = Q(4) + (raised ? 24.0 : 0.0) + chainRaise;
+            // An upper fan has no base band below it: its chain starts at its foot.
+            if (raised || chainRaise > 0)
                 t.x2 = Y1;
             t.value1 = abocca;
             t.value2 = G + f.m_nFanDim3 - abocca;
@@ -256,8 +261,9 @@ void FanDwgBlocks::OutletChain()
             f.m_dDamperExtent = 4.0;
         }
     } else if ((a52 == 176 && !dis.plug) || (dis.plug && (dis.side || f.GetAccessoryValue(282) == 887))) {
-        t.y1 = Q(5);
-        t.y2 = Q(6);
+        chainRaise = elevation && f.IsUpperLevel() ? E.y2 - E.y1 : 0.0;
+        t.y1 = Q(5) + chainRaise;
+        t.y2 = Q(6) + chainRaise;
         t.value1 = abocca;
         t.value2 = dis.plug ? double(int(levelHeight - abocca) / 2) : G;
         t.value3 = levelHeight - t.value1 - t.value2;
@@ -371,7 +377,7 @@ void FanDwgBlocks::OutletBlock()
     const QString outletBlock = a57 != 160 ? damperBlock : dischargeBlock;
     if (elevation && f.IsUpperLevel())
         f.m_dLayoutRaise = E.y2 - E.y1;
-    double x = X2, xEnd = X2, level = t.y1;
+    double x = X2, xEnd = X2, level = t.y1 - chainRaise;
     if (elevation && topOf149) {
         x = X2 - 10.25;
         xEnd = X2 - 1.5;
@@ -403,7 +409,7 @@ void FanDwgBlocks::JointBlock()
 {
     // Without a placed damper or discharge block the joint starts where it would stand (not at -1).
     double x = damperPlaced ? damperExt.x2 : X2 + 0.8;
-    double xEnd = damperEnd, level = t.y1;
+    double xEnd = damperEnd, level = t.y1 - chainRaise;
     if (topOf149) {
         x = X2 - 10.25;
         xEnd = X2 - 1.5;

@@ -4,9 +4,11 @@
 // on without its block; a missing template gives one message that names it
 // and the CAD layer's reason.
 
+#include "db/Language.h"
 #include "drawings/cad/CadApplication.h"
 #include "drawings/cad/CadDrawing.h"
 #include "drawings/cad/DxfFile.h"
+#include "model/BaseSect.h"
 #include "support/DemoDrawing.h"
 #include "support/TempDir.h"
 
@@ -112,19 +114,36 @@ TEST(DamagedLibrary, ABlockFileThatCannotBeReadIsNamedOncePerDrawing)
     EXPECT_EQ(CountNaming(demo.messages, QStringLiteral("filtro.dxf")), 1) << demo.messages.texts().join(QLatin1Char('|')).toStdString();
     for (const QString &t : demo.messages.texts()) {
         EXPECT_FALSE(t.contains(QLatin1String("Invalid pointer"))) << t.toStdString();
+        // The reason in the interface's language, not the reader's.
         if (t.contains(QLatin1String("filtro.dxf"))) {
-            EXPECT_TRUE(t.contains(QLatin1String("cut short"))) << t.toStdString();
+            EXPECT_TRUE(t.contains(AppLanguage().GetText(979503))) << t.toStdString();
+            EXPECT_FALSE(t.contains(QLatin1String("cut short"))) << t.toStdString();
         }
     }
-    // The drawing goes on: the other blocks, the end panels and the dimensions; the damaged block is left out.
-    bool damaged = false, panels = false, others = false, dimensions = false;
+    // The drawing goes on: the other blocks, the end panels and the
+    // dimensions; the damaged section is its outline.
+    bool damaged = false, outline = false, panels = false, others = false, dimensions = false;
     for (const auto &g : CadSession().m_pCadGraphics->Items()) {
-        damaged |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("filtro.dwg"), Qt::CaseInsensitive);
+        const bool filter = g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("filtro.dwg"), Qt::CaseInsensitive);
+        outline |= filter && g->blockName.contains(QLatin1String("_OUTLINE"));
+        damaged |= filter && !g->blockName.contains(QLatin1String("_OUTLINE"));
         panels |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("chiudevuotosm"), Qt::CaseInsensitive);
         others |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("ventilatore"), Qt::CaseInsensitive);
         dimensions |= g->Kind() == CadKind::Dimension;
     }
     EXPECT_FALSE(damaged);
+    EXPECT_TRUE(outline);
+    // Its sections keep their places: each outline as long as its section
+    // (in the library's units of 20 mm, and the layout is drawn in mm).
+    std::vector<double> lengths, widths;
+    for (int i = 0; i < demo.unit.GetSectionCount(); ++i)
+        if (CBaseSect *s = demo.unit.GetSection(i); s->GetBlockFileName(1) == QLatin1String("filtro.dwg"))
+            lengths.push_back(s->GetLength());
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
+        if (g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("filtro.dwg_OUTLINE")))
+            widths.push_back(g->BoundingBox().Width());
+    ASSERT_FALSE(lengths.empty());
+    EXPECT_EQ(widths, lengths);
     EXPECT_TRUE(panels);
     EXPECT_TRUE(others);
     EXPECT_TRUE(dimensions);

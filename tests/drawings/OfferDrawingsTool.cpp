@@ -108,6 +108,16 @@ bool PaintPane(const QString &png)
     return image.save(png);
 }
 
+// The layers the pane does not show, each after a blank.
+QString HiddenLayers()
+{
+    QString out;
+    for (const auto &l : CadSession().m_pCadDrawing->Layers().Items())
+        if (l->Visible() == 0)
+            out += QLatin1Char(' ') + l->Name();
+    return out;
+}
+
 // The fresh installation has neither the drawing library nor the
 // pictures: the demo's, as installed.
 bool CopyDrawingLibrary()
@@ -172,17 +182,23 @@ int Draw(const QString &folder, const QString &cut)
         }
         if (!PaintPane(base + QStringLiteral("-layout-pane.png")))
             return 1;
+        const QString layoutHidden = HiddenLayers();
         dwg.m_bStructureToScale = 1;
         u.m_bDrawToScale = 1;
         if (!dwg.Redraw() || dwg.WriteDrawing(base + QStringLiteral("-structure.dxf")).isEmpty()) {
             std::fprintf(stderr, "%s: no structure drawing\n", spec.name);
             return 1;
         }
+        if (!PaintPane(base + QStringLiteral("-structure-pane.png")))
+            return 1;
+        const QString structureHidden = HiddenLayers();
         QFile f(base + QStringLiteral(".txt"));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
         QTextStream t(&f);
         t << "length " << u.CalcUnitLength() << "\n";
+        t << "hidden-layout" << layoutHidden << "\n";
+        t << "hidden-structure" << structureHidden << "\n";
         for (int i = 0; i < u.GetSectionCount(); ++i) {
             CBaseSect *s = u.GetSection(i);
             t << "section " << i << ' ' << (s->IsUpperLevel() ? "upper" : "lower") << ' ' << s->GetLength() << ' '
@@ -194,6 +210,26 @@ int Draw(const QString &folder, const QString &cut)
                 t << "upper-module " << n << ' ' << m << "\n";
         for (const infoPannelliSezione &m : u.m_arrModules)
             t << "module " << (m.m_bUpper ? "upper" : "lower") << ' ' << m.m_dLength << "\n";
+        // The heights both drawings show, the width, and the figures the
+        // sections' own layout records carry.
+        const auto [level, casing] = dwg.LevelHeights();
+        t << "levels " << level << ' ' << casing << ' ' << u.GetBaseFrameHeight() << "\n";
+        t << "width " << u.GetWidthAt(99) + u.GetProfileAllowance(-1.0) << "\n";
+        t << "upper-before";
+        double splitEnd = 0.0;
+        for (const infoPannelliSezione &m : u.m_arrModules) {
+            if (m.m_bUpper && m.m_bBeforeSplit)
+                t << ' ' << m.m_dLength;
+            if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
+                splitEnd += m.m_dLength;
+        }
+        t << "\nsplit-end " << splitEnd << "\n";
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
+                if ((o.view == 0 || o.view == 2) && (o.kind == 5 || o.kind == 6 || o.kind == 7))
+                    for (const double v : {o.value1, o.value2, o.value3})
+                        if (v > 0)
+                            t << "figure " << v << "\n";
         std::fprintf(stderr, "%s: %d sections, length %d\n", spec.name, u.GetSectionCount(), u.CalcUnitLength());
     }
     return 0;

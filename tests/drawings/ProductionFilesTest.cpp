@@ -351,3 +351,58 @@ TEST(SheetMetalExport, ConditionsAndAShortPart)
     p.m_arrValues.resize(14);
     EXPECT_THROW(exporter.Pieces(s, p), std::invalid_argument);
 }
+
+namespace {
+
+// A header variable's value as the DXF file writes it.
+double HeaderReal(const QString &path, const char *name)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (int i = 0; i + 3 < lines.size(); ++i)
+        if (lines[i].trimmed() == "9" && lines[i + 1].trimmed() == name)
+            return lines[i + 3].trimmed().toDouble();
+    return -1.0;
+}
+
+} // namespace
+
+// The sheet of the structure to scale is large: its figures are grown to
+// print 2.5 mm on the sheet's paper, in the drawing as in its file, whose
+// header carries their size even when the pane has prepared the drawing
+// again (its own style back) after the sheet was laid.
+TEST(ProductionFiles, FiguresPrintLegiblyOnTheSheetsPaper)
+{
+    TempDir dir;
+    DemoDrawing demo;
+    demo.dwg->m_bStructureToScale = 1;
+    demo.unit.m_bDrawToScale = 1;
+    ASSERT_TRUE(demo.dwg->Redraw());
+    CCadBox sheet;
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
+        if (g->Layer() == QLatin1String("0") && g->Kind() == CadKind::Polyline)
+            sheet.Add(g->BoundingBox());
+    ASSERT_FALSE(sheet.empty);
+    const double least = 2.5 * sheet.Width() / 420.0;
+    ASSERT_GT(least, 48.0); // the style's own 1.2 x 40 would print smaller
+    int dims = 0;
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
+        if (g->Kind() == CadKind::Dimension) {
+            ++dims;
+            EXPECT_GE(g->Properties().Get(QStringLiteral("$DIMTXT")).toDouble(), least - 1e-6);
+        }
+    ASSERT_GT(dims, 0);
+    ASSERT_EQ(demo.dwg->PrepareDrawing(0, 0), 1);
+    const QString path = dir.file(QStringLiteral("structure.dxf"));
+    ASSERT_FALSE(demo.dwg->WriteDrawing(path).isEmpty());
+    EXPECT_GE(HeaderReal(path, "$DIMTXT"), least - 1e-6);
+    EXPECT_EQ(HeaderReal(path, "$DIMLFAC"), 1.0);
+    // The layout is not to scale, and says so.
+    demo.dwg->m_bStructureToScale = 0;
+    demo.unit.m_bDrawToScale = 0;
+    ASSERT_TRUE(demo.dwg->Redraw());
+    ASSERT_FALSE(demo.dwg->WriteDrawing(path).isEmpty());
+    EXPECT_EQ(HeaderReal(path, "$DIMLFAC"), 100.0);
+}

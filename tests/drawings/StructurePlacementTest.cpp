@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -67,11 +68,6 @@ TEST(StructurePlacement, EachLevelKeepsItsCursor)
     ASSERT_EQ(mods.size(), 5u);
     for (size_t i = 0; i < mods.size(); ++i)
         AddMarker(mods[i], int(i));
-    double lower = 0, upper = 0;
-    for (const auto &m : mods)
-        (m.m_bUpper ? upper : lower) += m.m_dLength;
-    ASSERT_GT(lower, 0);
-    ASSERT_GT(upper, 0);
     const double yUp = u.GetHeightAt(99) + u.GetProfileAllowance(-1.0);
 
     struct Case {
@@ -83,16 +79,32 @@ TEST(StructurePlacement, EachLevelKeepsItsCursor)
         if (c.skipped >= 0)
             mods[size_t(c.skipped)].m_nPart = 3;
         ASSERT_TRUE(demo.Compose(1));
-        // Both levels positive: the upper one starts at their difference.
-        double xLower = 0, xUpper = lower - upper;
+        // The upper line as the layout lays it: its modules before the
+        // split end where the split module starts, the others start where
+        // it ends; none stands over the split module, which spans both levels.
+        double before = 0, splitEnd = 0;
+        for (const auto &m : mods) {
+            if (m.m_bUpper && m.m_bBeforeSplit)
+                before += m.m_dLength;
+            if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
+                splitEnd += m.m_dLength;
+        }
+        ASSERT_GT(before, 0);
+        ASSERT_GT(splitEnd, 0);
+        double xLower = 0, xUpper = -before;
+        bool afterSplit = false;
         for (size_t i = 0; i < mods.size(); ++i) {
             SCOPED_TRACE(i);
             const auto box = Marker(int(i));
             ASSERT_TRUE(box);
             const bool up = mods[i].m_bUpper != 0;
+            if (up && !mods[i].m_bBeforeSplit && !afterSplit) {
+                afterSplit = true;
+                xUpper = std::max(xUpper, splitEnd);
+            }
             EXPECT_NEAR(box->second.x, (up ? xUpper : xLower) + 10, 1e-6);
             EXPECT_NEAR(box->second.y, (up ? yUp : 0.0) + 30, 1e-6);
-            if (int(i) == c.skipped)
+            if (int(i) == c.skipped && !up)
                 continue;
             (up ? xUpper : xLower) += mods[i].m_dLength;
         }

@@ -14,7 +14,18 @@ dimensions and
 texts stands outside the unit's blocks, and the unit fills its sheet as the
 structure does. The structure's dimensions show what they measure. With
 the upper filter's block file cut short, each drawing names it in one
-message and is made without it.
+message, in the interface's language, and shows that section as its
+outline with its own dimensions.
+
+Every file is also printed as a CAD user prints it, with LibreCAD
+(dxf_print.py): each figure is read back from the printed page as the file
+writes it, and prints at least 2.5 mm high. In the files: the header and
+the dimension style say whether the drawing is to scale ($DIMLFAC 1, the
+structure) or not (100, the layout); a figure to scale is the distance it
+measures, one not to scale a length of the model; no two dimensions lie on
+each other; hidden layers are off and frozen; the layout and the structure
+give the same level heights and length; the section numbers stand over
+the unit.
 """
 import os
 import subprocess
@@ -24,6 +35,7 @@ from ezdxf import bbox
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dxf_audit  # noqa: E402
+import dxf_print  # noqa: E402
 
 FAILURES = []
 UNITS = ('plate', 'rotary', 'twolevel')
@@ -54,7 +66,142 @@ def facts(path):
             out['length'] = int(t[1])
         elif t[0] == 'module':
             out[t[1]].append(float(t[2]))
+        elif t[0].startswith('hidden-'):
+            out[t[0]] = set(t[1:])
+        elif t[0] == 'levels':
+            out['levels'] = tuple(float(v) for v in t[1:4])
+        elif t[0] == 'upper-before':
+            out['upper-before'] = [float(v) for v in t[1:]]
+        elif t[0] == 'split-end':
+            out['split-end'] = float(t[1])
+        elif t[0] == 'width':
+            out['width'] = float(t[1])
+        elif t[0] == 'figure':
+            out.setdefault('figures', set()).add(round(float(t[1])))
     return out
+
+
+def figure(d):
+    return float(d.dxf.text)
+
+
+def check_file(name, doc, to_scale, hidden):
+    """The header and style of a file, its layers as the pane shows them,
+    its dimensions."""
+    h = doc.header
+    if h.get('$INSUNITS') != 4:
+        fail('%s: $INSUNITS %r, not millimetres' % (name, h.get('$INSUNITS')))
+    want = 1.0 if to_scale else 100.0
+    style = doc.dimstyles.get('Standard')
+    for where, v in (('header', h.get('$DIMLFAC')), ('dimension style', style.dxf.get('dimlfac'))):
+        if v != want:
+            fail('%s: $DIMLFAC %r in the %s, the drawing is %s' %
+                 (name, v, where, 'to scale' if to_scale else 'not to scale'))
+    for var in ('$DIMTXT', '$DIMASZ', '$DIMEXO', '$DIMEXE', '$DIMGAP', '$EXTMIN', '$EXTMAX', '$LIMMIN', '$LIMMAX'):
+        if var not in h:
+            fail('%s: the header lacks %s' % (name, var))
+    if h.get('$DIMTXT') != style.dxf.dimtxt or h.get('$DIMASZ') != style.dxf.dimasz:
+        fail('%s: header and style differ: %r %r' %
+             (name, (h.get('$DIMTXT'), h.get('$DIMASZ')), (style.dxf.dimtxt, style.dxf.dimasz)))
+    ext = bbox.extents(doc.modelspace())
+    if '$EXTMAX' in h and (abs(h['$EXTMAX'][0] - ext.extmax.x) > 1 or abs(h['$EXTMIN'][1] - ext.extmin.y) > 1):
+        fail('%s: extents %r-%r, the drawing %r-%r' % (name, h['$EXTMIN'], h['$EXTMAX'], ext.extmin, ext.extmax))
+    for layer in doc.layers:
+        n = layer.dxf.name
+        if n != 'Defpoints' and (layer.is_off(), layer.is_frozen()) != ((n in hidden,) * 2):
+            fail('%s: layer %s written off %s, frozen %s; the pane %s it' %
+                 (name, n, layer.is_off(), layer.is_frozen(), 'hides' if n in hidden else 'shows'))
+    dims = list(doc.modelspace().query('DIMENSION'))
+    seen = {}
+    for d in dims:
+        ends = sorted([(round(d.dxf.defpoint2.x, 1), round(d.dxf.defpoint2.y, 1)),
+                       (round(d.dxf.defpoint3.x, 1), round(d.dxf.defpoint3.y, 1))])
+        key = (round(d.dxf.defpoint.x, 1) if d.dxf.get('angle', 0) else round(d.dxf.defpoint.y, 1), tuple(ends))
+        if key in seen:
+            fail('%s: the dimensions %s and %s lie on each other' % (name, seen[key].dxf.text, d.dxf.text))
+        seen[key] = d
+    return dims
+
+
+def check_scale(name, dims, unit, to_scale):
+    """A figure not to scale names a length of the model (one to scale is
+    its measure: check_structure)."""
+    if to_scale:
+        return
+    lower, casing, base = unit['levels']
+    known = {round(v) for v in unit['lower'] + unit['upper']}
+    known |= {unit['length'], round(lower), round(casing - lower), round(casing + base), round(lower + base),
+              round(base), round(unit['width'])}
+    known |= unit.get('figures', set())
+    for d in dims:
+        if round(figure(d)) not in known:
+            fail('%s: the figure %s names no length of the model %r' % (name, d.dxf.text, sorted(known)))
+
+
+def check_printed(name, doc, pdf, dims):
+    """The figures on LibreCAD's printed page: read back, 2.5 mm high. A
+    figure wider than its span is placed by each program's own rule, often
+    across its neighbours' extension lines: the file's checks hold it."""
+    height = dxf_print.printed_height_mm(doc, pdf, doc.header.get('$DIMTXT', 0))
+    if height < 2.5 - 0.05:
+        fail('%s: the figures print %.2f mm high' % (name, height))
+    txt, asz = doc.header['$DIMTXT'], doc.header['$DIMASZ']
+    fits = [d for d in dims if 0.75 * len(d.dxf.text) * txt + 2 * asz < dxf_audit.measured_distance(d)]
+    read = dxf_print.read_figures(doc, pdf, fits, pdf + '.figures')
+    wrong = ['%s read %r' % (d.dxf.text, read[d.dxf.handle]) for d in fits if read[d.dxf.handle] != d.dxf.text]
+    if wrong:
+        fail('%s: printed figures not read as written: %s' % (name, ', '.join(wrong)))
+    print('%s: %d of %d figures read back from the printed page (%d wider than their span), %.1f mm high' %
+          (name, len(fits) - len(wrong), len(fits), len(dims) - len(fits), height))
+
+
+def check_same_geometry(name, layout, structure, unit):
+    """The layout's figures of the heights and the length are what the
+    structure measures."""
+    lower, casing, base = unit['levels']
+    measures = {round(d.get_measurement()) for d in structure.modelspace().query('DIMENSION')}
+    figures = {round(figure(d)) for d in layout.modelspace().query('DIMENSION')}
+    want = {round(lower), unit['length']} | ({round(casing - lower)} if unit['upper'] else set())
+    for v in sorted(want):
+        if v not in measures:
+            fail('%s: the structure does not measure %d' % (name, v))
+        if v not in figures:
+            fail('%s: the layout does not show %d (it shows %r)' % (name, v, sorted(figures)))
+
+
+def check_arrows(name, doc, unit):
+    """The airflow arrows of the structure's side view stand beyond the
+    unit's ends."""
+    for e in doc.modelspace().query('INSERT[name=="FrecciaDx"]'):
+        b = bbox.extents([e])
+        if b.extmax.x > 1 and b.extmin.x < unit['length'] - 1:
+            fail('%s: an airflow arrow stands inside the unit: x %.0f-%.0f (0-%d)' %
+                 (name, b.extmin.x, b.extmax.x, unit['length']))
+
+
+def check_leaders(name, doc, unit):
+    """The section numbers of the structure stand over the unit's modules:
+    the lower line's from 0 to its length, the upper line's where the
+    structure lays them (its modules before the split left of the split)."""
+    lo = -sum(unit['upper-before']) if unit['upper'] else 0
+    for e in doc.modelspace().query('LEADER'):
+        xs = [v[0] for v in e.vertices]
+        if min(xs) < lo - 1 or max(xs) > unit['length'] + 1:
+            fail('%s: a section number stands at x %r, beyond the unit (%d-%d)' % (name, xs, lo, unit['length']))
+
+
+def check_upper_modules(name, doc, unit):
+    """In the structure's side view no upper module stands over the split
+    module (which spans both levels)."""
+    frames = [bbox.extents([e]) for e in doc.modelspace().query('INSERT[layer=="PROFILI"]')
+              if e.dxf.name.startswith('ANG')]
+    split_end = unit['split-end']
+    level = unit['levels'][0]
+    for b in frames:
+        if b.extmin.y > level + 1 and b.extmin.y < 2 * level and 1 < b.extmin.x < split_end - 100:
+            fail('%s: an upper module\'s corner at x %.0f stands over the split module (0-%.0f)' %
+                 (name, b.extmin.x, split_end))
+
 
 
 def box(e):
@@ -166,7 +313,8 @@ def check_structure(name, doc, unit):
 
 def check_damaged_library(tool, folder):
     """The upper filter's block file cut short: one message per drawing
-    names it and says what is wrong; each drawing is made without it."""
+    names it and says, in the interface's language, what is wrong; each
+    drawing shows that section as its outline, with its own dimension."""
     run = subprocess.run([tool, folder, '--cut', 'filtro.dxf'], capture_output=True, text=True)
     if run.returncode != 0:
         fail('damaged library: the tool failed: %s' % run.stderr[-2000:])
@@ -177,18 +325,25 @@ def check_damaged_library(tool, folder):
         fail('damaged library: %d message(s) name filtro.dxf for %d drawings, %d in all: %r' %
              (len(named), len(UNITS), len(boxes), boxes))
     for b in named:
-        if 'cut short' not in b:
-            fail('damaged library: the message does not say what is wrong: %r' % b)
+        # The demo's interface is Italian: the reason is too, not the reader's English.
+        if 'interrotto' not in b or 'cut short' in b or 'damaged DXF' in b:
+            fail('damaged library: the message does not say in Italian what is wrong: %r' % b)
     print('damaged library: %s' % (named[0].strip().replace('\n', ' | ') if named else 'no message'))
     for name in UNITS:
         doc = read(os.path.join(folder, name + '-layout.dxf'), None)
         if doc is None:
             continue
+        unit = facts(os.path.join(folder, name + '.txt'))
         names = {e.dxf.name for e in doc.modelspace().query('INSERT')}
-        if any(n.startswith('filtro.dwg') for n in names):
+        if any(n.startswith('filtro.dwg') and 'OUTLINE' not in n for n in names):
             fail('damaged library: %s shows the damaged block' % name)
+        if not any(n.startswith('filtro.dwg') and 'OUTLINE' in n for n in names):
+            fail('damaged library: %s lacks the damaged section\'s outline: %r' % (name, sorted(names)))
         if not any(n.startswith('Vent1BSM') for n in names) or not any(n.startswith('filtrotasche') for n in names):
             fail('damaged library: %s lacks the other sections\' blocks: %r' % (name, sorted(names)))
+        figures = [figure(d) for d in doc.modelspace().query('DIMENSION')]
+        if unit['upper'] and unit['upper'][0] not in figures:
+            fail('damaged library: %s lost the upper filter\'s module %g: %r' % (name, unit['upper'][0], figures))
 
 
 def main():
@@ -196,17 +351,35 @@ def main():
     subprocess.run([tool, folder], check=True)
     render = os.path.join(folder, 'render')
     os.makedirs(render, exist_ok=True)
+    docs = {}
     for name in UNITS:
         unit = facts(os.path.join(folder, name + '.txt'))
         layout = read(os.path.join(folder, name + '-layout.dxf'), os.path.join(render, name + '-layout.png'))
         structure = read(os.path.join(folder, name + '-structure.dxf'), os.path.join(render, name + '-structure.png'))
         if layout is not None:
             share = check_layout(name, layout, unit)
-            dims = list(layout.modelspace().query('DIMENSION'))
+            dims = check_file(name + ' layout', layout, False, unit['hidden-layout'])
+            check_scale(name + ' layout', dims, unit, False)
+            docs[name + '-layout'] = (layout, dims)
             print('%s layout: %d dimensions, upper modules %r, unit %d mm, %.0f %% of the sheet' %
                   (name, len(dims), unit['upper'], unit['length'], (share or 0) * 100))
         if structure is not None:
             check_structure(name, structure, unit)
+            docs[name + '-structure'] = (structure, check_file(name + ' structure', structure, True,
+                                                                 unit['hidden-structure']))
+            check_leaders(name + ' structure', structure, unit)
+            check_arrows(name + ' structure', structure, unit)
+            if unit['upper']:
+                check_upper_modules(name + ' structure', structure, unit)
+        if layout is not None and structure is not None:
+            check_same_geometry(name, layout, structure, unit)
+    missing = dxf_print.tools_missing()
+    if missing:
+        fail('the print check needs %s (scripts/setup installs them)' % ', '.join(missing))
+    else:
+        pdfs = dxf_print.print_pdfs([os.path.join(folder, n + '.dxf') for n in docs], os.path.join(folder, 'pdf'))
+        for n, (doc, dims) in docs.items():
+            check_printed(n, doc, pdfs[os.path.join(folder, n + '.dxf')], dims)
     check_damaged_library(tool, os.path.join(folder, 'damaged'))
     for f in FAILURES:
         print(f)

@@ -5424,10 +5424,24 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (2, 979011, 'Stainless panel finish');
 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (12, 979500, 'Le sezioni che usano questo file sono disegnate senza il suo blocco.');
+  (12, 979500, 'Le sezioni che usano questo file sono disegnate col solo contorno.'),
+  (12, 979501, 'DISEGNO NON IN SCALA'),
+  (12, 979502, 'Il file di disegno %1 non si può leggere: %2.'),
+  (12, 979503, 'è interrotto prima della fine'),
+  (12, 979504, 'la sua struttura DXF è danneggiata'),
+  (12, 979505, 'non è un disegno DXF'),
+  (12, 979506, 'non si può aprire'),
+  (12, 979507, 'non esiste');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (12, 979500, 'The sections that use this file are drawn without its block.');
+  (12, 979500, 'The sections that use this file are drawn as their outline only.'),
+  (12, 979501, 'DO NOT SCALE'),
+  (12, 979502, 'The drawing file %1 cannot be read: %2.'),
+  (12, 979503, 'it is cut short'),
+  (12, 979504, 'its DXF structure is damaged'),
+  (12, 979505, 'it is not a DXF drawing'),
+  (12, 979506, 'it cannot be opened'),
+  (12, 979507, 'it does not exist');
 
 -- The report templates' captions and the Ecodesign page (ids 979600-979699).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
