@@ -630,8 +630,11 @@ int CRotarySelection::AutomaticChoice()
 {
     int index = PickRotaryResult(1);
     // Klingenburg's summer drops are known once the wheel is rated again: a
-    // wheel over the allowance in summer makes way for the next one.
-    while (index != -1 && m_section.m_nMarca == RECOVERY_KLINGENBURG) {
+    // wheel over the allowance in summer makes way for the next one (each
+    // row once at most).
+    for (std::size_t tried = 0; index != -1 && m_section.m_nMarca == RECOVERY_KLINGENBURG; ++tried) {
+        if (tried == m_rows.size())
+            return -1;
         ComputeRotarySummerCheck(index);
         MarkSummerOf(index);
         if (m_rows[static_cast<std::size_t>(index)]->overAllowance == 0)
