@@ -589,13 +589,14 @@ bool CRotarySelection::OverAllowance(double drop) const
 
 void CRotarySelection::MarkRowsOverAllowance()
 {
-    const bool summerInRow = m_section.m_nMarca == RECOVERY_TERVALO || m_section.m_nMarca == RECOVERY_HOVAL;
     for (auto &row : m_rows) {
         sRecup &r = *row;
         r.overAllowance = OverAllowance(WinterDrop(r)) ? kOverInWinter : 0;
         // Tervalo's and Hoval's rows carry the summer drops; Klingenburg's
-        // summer check rates the wheel again (MarkSummerOf).
-        if (summerInRow && OverAllowance(std::max(r.extra11, r.extra10)))
+        // wheels are rated at the summer point as its summer check rates them.
+        sRecup summer;
+        FillSummerRow(r, summer);
+        if (summer.valid == 1 && OverAllowance(WinterDrop(summer)))
             r.overAllowance |= kOverInSummer;
     }
     RefreshResultList();
@@ -624,24 +625,6 @@ void CRotarySelection::RefreshResultList()
     for (const auto &row : m_rows)
         m_resultList << ListEntry(*row);
     m_view->ResultListChanged();
-}
-
-int CRotarySelection::AutomaticChoice()
-{
-    int index = PickRotaryResult(1);
-    // Klingenburg's summer drops are known once the wheel is rated again: a
-    // wheel over the allowance in summer makes way for the next one (each
-    // row once at most).
-    for (std::size_t tried = 0; index != -1 && m_section.m_nMarca == RECOVERY_KLINGENBURG; ++tried) {
-        if (tried == m_rows.size())
-            return -1;
-        ComputeRotarySummerCheck(index);
-        MarkSummerOf(index);
-        if (m_rows[static_cast<std::size_t>(index)]->overAllowance == 0)
-            break;
-        index = PickRotaryResult(1);
-    }
-    return index;
 }
 
 int CRotarySelection::PickRotaryResult(int mode) const
@@ -714,11 +697,16 @@ void CRotarySelection::ApplyRotaryResult(int index)
 
 void CRotarySelection::ComputeRotarySummerCheck(int index)
 {
-    CRecupRotativoSect &s = m_section;
     if (m_rows.empty() || index < 0 || static_cast<std::size_t>(index) >= m_rows.size())
         return;
-    const sRecup &c = *m_rows[static_cast<std::size_t>(index)];
-    sRecup &w = s.m_summer;
+    FillSummerRow(*m_rows[static_cast<std::size_t>(index)], m_section.m_summer);
+    m_view->ShowValues();
+    m_view->RedrawUnitStrip();
+}
+
+void CRotarySelection::FillSummerRow(const sRecup &c, sRecup &w)
+{
+    const CRecupRotativoSect &s = m_section;
     ResetRotaryRow(w);
     auto keep = [&] {
         w.valid = c.valid;
@@ -812,8 +800,6 @@ void CRotarySelection::ComputeRotarySummerCheck(int index)
             }
         }
     }
-    m_view->ShowValues();
-    m_view->RedrawUnitStrip();
 }
 
 void CRotarySelection::LibraryMissing()
@@ -918,7 +904,7 @@ void CRotarySelection::SelectRotaryRecovery()
 
     ApplyRotaryEuroventFactors();
     MarkRowsOverAllowance();
-    int index = AutomaticChoice();
+    int index = PickRotaryResult(1);
     if (m_rows.empty()) {
         ClearRotaryResults();
         s.SetChanged(true);

@@ -53,8 +53,6 @@ public:
     void MarkRowsOverAllowance();
     // The summer mark of a row from the summer check of the same wheel.
     void MarkSummerOf(int index);
-    // The cheapest row within the allowance in both seasons, -1 when none.
-    int AutomaticChoice();
     // A row's entry in the result list: its designation, marked when over the allowance.
     static QString ListEntry(const sRecup &row);
 
@@ -71,6 +69,9 @@ private:
     void SetStatus(int textId);
     void LibraryMissing();
     bool OverAllowance(double drop) const;
+    // The same wheel at the summer point: from the row (Tervalo, Hoval), or
+    // rated again (Klingenburg); reset when it cannot be rated.
+    void FillSummerRow(const sRecup &row, sRecup &summer);
     void RefreshResultList();
 
     CRecupRotativoSect &m_section;

@@ -16,6 +16,7 @@ namespace {
 using zolva::standin::wholeSlot;
 
 constexpr double kStandardBar = 1.01325;
+constexpr double kKlingenburgResultBar = 1.013;
 constexpr double kDefaultPressureDifference = 250; // Pa, for the leakage figures
 
 enum class Supplier { Tervalo, Hoval, Klingenburg };
@@ -338,8 +339,9 @@ void FillKlingenburg(SRecuRawResult &rec, const Request &r, const CandidateRecor
 {
     Point w = WinterPoint(r, c, wheels);
     PutCommon(rec, c, w, wheels);
-    // Its humidity ratios are those of the standard atmosphere.
-    w.bar = kStandardBar;
+    // Its results' humidity ratios are read at 1.013 bar (its requests' at
+    // the standard atmosphere).
+    w.bar = kKlingenburgResultBar;
     Put(rec, 32, w.xOut1());
     Put(rec, 40, w.supplyRatio());
     Put(rec, 88, w.xOut2());
@@ -436,6 +438,9 @@ int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::ve
         if (!Accepted(r, c))
             continue;
         const int wheels = std::max(1, static_cast<int>(c.value[TURBELO_CR_WHEELS]));
+        // Klingenburg's results are single wheels: they carry no wheel count.
+        if (s == Supplier::Klingenburg && wheels > 1)
+            continue;
         Selected sel;
         std::string model = WheelDesignation(turbelo, r, c, wheels);
         switch (s) {
