@@ -488,8 +488,8 @@ Outlets BalanceOutlets(const Point &p, const Inlets &i, const Moisture &mo, doub
         const double taken = std::max(0.0, o.exhaustMass * (exhaustModel.xg - o.exhaustIn.xg) / 1000);
         o.supplyCondensate = std::max(0.0, -gained - taken);
     }
-    const double supplyHeat = o.supplyMass * (EnthalpyOf(o.supplyOut.t, o.supplyOut.xg) - EnthalpyOf(o.supplyIn.t, o.supplyIn.xg))
-                              + o.supplyCondensate * CondensateEnthalpy(o.supplyOut.t);
+    const double supplyRise = EnthalpyOf(o.supplyOut.t, o.supplyOut.xg) - EnthalpyOf(o.supplyIn.t, o.supplyIn.xg);
+    const double supplyHeat = o.supplyMass * supplyRise + o.supplyCondensate * CondensateEnthalpy(o.supplyOut.t);
     const double x = std::max(0.0, o.exhaustIn.xg - (gained + o.supplyCondensate) / o.exhaustMass * 1000);
     const double h = EnthalpyOf(o.exhaustIn.t, o.exhaustIn.xg) - supplyHeat / o.exhaustMass;
     const double tVapour = TemperatureOf(h, x);
@@ -502,9 +502,8 @@ Outlets BalanceOutlets(const Point &p, const Inlets &i, const Moisture &mo, doub
         o.exhaustCondensate = o.exhaustMass * (x - xs) / 1000;
         o.exhaustSaturated = true;
     }
-    o.exhaustOutRh = dry ? 0 : std::min(100.0, AirStateFromHumidityRatio(P, o.exhaustOut.xg / 1000, o.exhaustOut.t, kBasicParts).relativeHumidity);
-    if (o.exhaustSaturated)
-        o.exhaustOutRh = 100;
+    const AirState out = AirStateFromHumidityRatio(P, o.exhaustOut.xg / 1000, o.exhaustOut.t, kBasicParts);
+    o.exhaustOutRh = dry ? 0 : o.exhaustSaturated ? 100 : std::min(100.0, out.relativeHumidity);
     return o;
 }
 
@@ -521,8 +520,8 @@ void RateOutlets(const Point &p, const Inlets &i, const Air &coldOutlet, const A
     const int m = p.m;
     const double Tw = (warmOutlet.t + p.tw) / 2 + 273.15;
     const double Tc = (coldOutlet.t + p.tc) / 2 + 273.15;
-    const double rhoW = Density(p.dry ? 0 : i.xw, warmOutlet.xg, Tw, p.P);
-    const double rhoC = Density(p.dry ? 0 : i.xc, coldOutlet.xg, Tc, p.P);
+    const double rhoW = Density(i.xw, warmOutlet.xg, Tw, p.P);
+    const double rhoC = Density(i.xc, coldOutlet.xg, Tc, p.P);
 
     // Pressure drops at standard density, then corrected.
     const double wh = kModelWaveHeight[p.code - 1];
@@ -559,7 +558,8 @@ void FillResult(const Point &p, const Inlets &i, const Moisture &mo, double Y, b
     // Heats at the supply air's real mass flow; without moisture the total is the sensible heat.
     const Air &in = o.supplyIn, &out = o.supplyOut;
     r[kSensibleHeat] = std::fabs(o.supplyMass * (EnthalpyOf(out.t, in.xg) - EnthalpyOf(in.t, in.xg)));
-    r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs(o.supplyMass * (EnthalpyOf(out.t, out.xg) - EnthalpyOf(in.t, in.xg)));
+    r[kTotalHeat] =
+        dry ? r[kSensibleHeat] : std::fabs(o.supplyMass * (EnthalpyOf(out.t, out.xg) - EnthalpyOf(in.t, in.xg)));
     r[kSupplyOutT] = supply.t;
     r[kSupplyOutRh] = supply.rh;
     r[kExhaustOutT] = exhaust.t;
@@ -573,7 +573,8 @@ void FillResult(const Point &p, const Inlets &i, const Moisture &mo, double Y, b
     // Vapour carried from one stream into the other; condensate and frost, kg/h.
     const double supplyVapour = o.supplyMass * (out.xg - in.xg) / 1000;
     const double exhaustVapour = o.exhaustMass * (o.exhaustOut.xg - o.exhaustIn.xg) / 1000;
-    r[kMoisture] = supplyVapour * exhaustVapour < 0 ? std::min(std::fabs(supplyVapour), std::fabs(exhaustVapour)) * 3600 : 0;
+    const bool moved = supplyVapour * exhaustVapour < 0;
+    r[kMoisture] = moved ? std::min(std::fabs(supplyVapour), std::fabs(exhaustVapour)) * 3600 : 0;
     const double condensate = (o.supplyCondensate + o.exhaustCondensate) * 3600;
     r[kCondensate] = condensate < 1e-5 ? 0 : condensate;
     // Frost: water deposited where the exhaust leaves at or below 0 degC, or

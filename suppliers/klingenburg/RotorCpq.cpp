@@ -67,7 +67,10 @@ double DewPoint(double P, double x)
 
 // kg/s of dry air in a flow (m3/h) of moist air of humidity ratio x at t:
 // ideal gases, 287.042 J/kgK, the vapour by the molar-mass ratio 1.607858.
-double DryAir(double flow, double t, double x, double P) { return flow / 3600 * P / (287.042 * (t + 273.15) * (1 + 1.607858 * x)); }
+double DryAir(double flow, double t, double x, double P)
+{
+    return flow / 3600 * P / (287.042 * (t + 273.15) * (1 + 1.607858 * x));
+}
 
 double Effectiveness(double ntu, double cr)
 {

@@ -43,7 +43,9 @@ struct Libraries {
         turbelo = dlopen((folder + "/libTurbeloLib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!sire || !turbelo)
             return;
-        auto bind = [this](const char *name, auto &f) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(sire, name)); };
+        auto bind = [this](const char *name, auto &f) {
+            f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(sire, name));
+        };
         bind("SetCustomerCodeHoval", l.SetCustomerCodeHoval);
         bind("SetCustomerCodeHE", l.SetCustomerCodeHE);
         bind("SetCustomerCodeOrvel", l.SetCustomerCodeOrvel);
