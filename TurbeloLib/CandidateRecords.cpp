@@ -84,7 +84,7 @@ void StoreWheelAndEnergy(const SelectionArgs &a, double D, int waveCode, int whe
 
 void StoreModelCandidate(const SelectionArgs &a, const StreamPoint &wheelWinter, const StreamPoint &wheelSummer,
                          const RotorResult &winter, double standardEff, double D, int waveCode, int n, bool checked,
-                         CandidateRecord &record)
+                         CandidateRecord &record, const RotorResult *summerRated)
 {
     double *rec = record.value;
     const int speed = WholeRpm(a.speed);
@@ -111,8 +111,9 @@ void StoreModelCandidate(const SelectionArgs &a, const StreamPoint &wheelWinter,
 
     const double hub = HubDiameter(D) / 1000;
     if (a.summerFlag == 1) {
-        const RotorResult S = RateAtPoint(a.modelVariant, wheelSummer, a.speed, a.material, waveCode, D / 1000, hub,
-                                          a.pressure * 100);
+        const RotorResult S = summerRated ? *summerRated
+                                          : RateAtPoint(a.modelVariant, wheelSummer, a.speed, a.material, waveCode,
+                                                        D / 1000, hub, a.pressure * 100);
         rec[28] = S[kTotalHeat] * n;
         rec[29] = S[kSensibleHeat] * n;
         for (int i = 2; i <= 13; ++i)

@@ -69,6 +69,11 @@ double WetBulbTemperature(double P, double h, double t)
     return start - 0.01 * FirstStep(0, kWetBulbSteps, below);
 }
 
+double SpecificVolume(double P, double t, double xg)
+{
+    return 287.042 * (t + 273.15) * (1 + 1.607858 * xg / 1000) / P;
+}
+
 AirState AirStateFromRelativeHumidity(double P, double phi, double t, unsigned parts)
 {
     AirState s;

@@ -31,6 +31,11 @@ AirState AirStateFromRelativeHumidity(double P, double phi, double t, unsigned p
 // clipped: above saturation it exceeds 100 %.
 AirState AirStateFromHumidityRatio(double P, double x, double t, unsigned parts = kAllParts);
 
+// (i) P Pa, t degC, xg humidity ratio g/kg -> m3 of moist air per kg of dry
+// air (ideal gases: 287.042 J/kgK for dry air, vapour by the molar-mass ratio
+// 1.607858; ASHRAE).
+double SpecificVolume(double P, double t, double xg);
+
 // Wet bulb of a state with humidity ratio xg (g/kg) and enthalpy h (kJ/kg) at t:
 // the first of t + 0.01, t, t - 0.01, ... at which the saturated humidity ratio
 // is no longer above the ratio the enthalpy gives there.

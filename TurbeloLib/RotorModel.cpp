@@ -76,6 +76,22 @@ double Viscosity(double T) { return 1.458e-6 * std::pow(T, 1.5) / (T + 110.4); }
 
 double Ratio(double numerator, double denominator) { return denominator == 0 ? 0.0 : numerator / denominator; }
 
+// Enthalpy of moist air, kJ per kg of dry air (x in g/kg), with the constants
+// of the library's moist-air package.
+double EnthalpyOf(double t, double xg) { return (1.86 * t + 2501.0) * xg / 1000.0 + 1.006 * t; }
+
+// Temperature of air holding x (g/kg) with enthalpy h (kJ/kg), all as vapour.
+double TemperatureOf(double h, double xg) { return (h - 2.501 * xg) / (1.006 + 0.00186 * xg); }
+
+// Saturated humidity ratio, g/kg (over ice below 0 degC).
+double SaturatedRatio(double P, double t) { return AirStateFromRelativeHumidity(P, 1, t, kBasicParts).humidityRatio; }
+
+// Enthalpy of the water that leaves the air, kJ/kg: frost below 0 degC.
+double CondensateEnthalpy(double t) { return t < 0 ? -333.4 + 2.1 * t : 4.186 * t; }
+
+// Dry air carried by a flow of moist air at its inlet state, kg/s.
+double DryAirFlow(double flow, double t, double xg, double P) { return flow / 3600 / SpecificVolume(P, t, xg); }
+
 } // namespace
 
 namespace {
@@ -402,6 +418,95 @@ double StandardDrop(const Point &p, double v)
     return dp;
 }
 
+// One air side's state: degC and g/kg.
+struct Air {
+    double t = 0, xg = 0;
+};
+
+// The outlets the record gives and the water that leaves the air.
+struct Outlets {
+    Air supplyIn, supplyOut, exhaustIn, exhaustOut;
+    double supplyOutRh = 0, exhaustOutRh = 0;
+    double supplyMass = 0, exhaustMass = 0;   // kg/s of dry air
+    double supplyCondensate = 0;              // kg/s, water the supply air gives up that the exhaust does not take
+    double exhaustCondensate = 0;             // kg/s, water (frost below 0 degC) beyond the exhaust's saturation
+    bool exhaustSaturated = false;
+};
+
+// Temperature at which saturated air, with the water beyond saturation left
+// as condensate (frost below 0 degC), holds the enthalpy h and the water x:
+// between the all-vapour temperature and the dew point of x, where the
+// enthalpy rises with the temperature. Exactly 0 degC when the balance falls
+// in the latent heat of freezing (part water, part frost).
+double SaturatedOutlet(double P, double h, double xg, double tVapour)
+{
+    auto excess = [&](double t, double condensateH) {
+        const double xs = std::min(SaturatedRatio(P, t), xg);
+        return EnthalpyOf(t, xs) + (xg - xs) / 1000 * condensateH - h;
+    };
+    double lo = tVapour;
+    double hi = std::max(tVapour, SaturationTemperature(xg * P / (xg + 622.0)));
+    if (lo < 0 && hi >= 0) {
+        const double frozen = excess(0, -333.4); // all of it frost
+        const double liquid = excess(0, 0);     // all of it water
+        if (frozen <= 0 && liquid >= 0)
+            return 0;
+        (frozen > 0 ? hi : lo) = 0;
+    }
+    for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {
+        const double mid = (lo + hi) / 2;
+        (excess(mid, CondensateEnthalpy(mid)) > 0 ? hi : lo) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// The model gives the supply outlet; the exhaust gives up exactly the heat
+// and the water the supply takes, each stream with the dry air it carries at
+// its own inlet. Water the model keeps out of the exhaust (a warm supply that
+// condenses on the foil) leaves as condensate at the supply outlet; vapour
+// the exhaust cannot hold condenses, or freezes below 0 degC, and its latent
+// heat stays in the exhaust air.
+Outlets BalanceOutlets(const Point &p, const Inlets &i, const Moisture &mo, double Y, bool supplyIsCold,
+                       double coldFlow, double warmFlow)
+{
+    const double P = p.P;
+    const bool dry = p.dry;
+    // A dry calculation moves no water: every humidity ratio counts as 0.
+    const Air cold{p.tc, dry ? 0 : i.xc}, warm{p.tw, dry ? 0 : i.xw};
+    const Air coldOut{Y, dry ? 0 : mo.coldOutX}, warmOut{mo.J, dry ? 0 : mo.warmOutX};
+    Outlets o;
+    o.supplyIn = supplyIsCold ? cold : warm;
+    o.exhaustIn = supplyIsCold ? warm : cold;
+    o.supplyOut = supplyIsCold ? coldOut : warmOut;
+    o.supplyOutRh = dry ? 0 : supplyIsCold ? mo.coldOutRh : mo.warmOutRh;
+    const Air exhaustModel = supplyIsCold ? warmOut : coldOut;
+    o.supplyMass = DryAirFlow(supplyIsCold ? coldFlow : warmFlow, o.supplyIn.t, o.supplyIn.xg, P);
+    o.exhaustMass = DryAirFlow(supplyIsCold ? warmFlow : coldFlow, o.exhaustIn.t, o.exhaustIn.xg, P);
+
+    const double gained = o.supplyMass * (o.supplyOut.xg - o.supplyIn.xg) / 1000; // kg/s
+    if (gained < 0) {
+        const double taken = std::max(0.0, o.exhaustMass * (exhaustModel.xg - o.exhaustIn.xg) / 1000);
+        o.supplyCondensate = std::max(0.0, -gained - taken);
+    }
+    const double supplyRise = EnthalpyOf(o.supplyOut.t, o.supplyOut.xg) - EnthalpyOf(o.supplyIn.t, o.supplyIn.xg);
+    const double supplyHeat = o.supplyMass * supplyRise + o.supplyCondensate * CondensateEnthalpy(o.supplyOut.t);
+    const double x = std::max(0.0, o.exhaustIn.xg - (gained + o.supplyCondensate) / o.exhaustMass * 1000);
+    const double h = EnthalpyOf(o.exhaustIn.t, o.exhaustIn.xg) - supplyHeat / o.exhaustMass;
+    const double tVapour = TemperatureOf(h, x);
+    if (dry || x <= SaturatedRatio(P, tVapour)) {
+        o.exhaustOut = Air{tVapour, x};
+    } else {
+        const double t = SaturatedOutlet(P, h, x, tVapour);
+        const double xs = std::min(SaturatedRatio(P, t), x);
+        o.exhaustOut = Air{t, xs};
+        o.exhaustCondensate = o.exhaustMass * (x - xs) / 1000;
+        o.exhaustSaturated = true;
+    }
+    const AirState out = AirStateFromHumidityRatio(P, o.exhaustOut.xg / 1000, o.exhaustOut.t, kBasicParts);
+    o.exhaustOutRh = dry ? 0 : o.exhaustSaturated ? 100 : std::min(100.0, out.relativeHumidity);
+    return o;
+}
+
 // Outlet, velocity and drops of each stream.
 struct Outlet {
     double t, rh, velocity, drop, dropStd;
@@ -409,13 +514,14 @@ struct Outlet {
 
 // Both outlets with their velocities and drops at the actual densities of
 // the mean stream temperatures.
-void RateOutlets(const Point &p, const Inlets &i, const Moisture &mo, double Y, Outlet &coldOut, Outlet &warmOut)
+void RateOutlets(const Point &p, const Inlets &i, const Air &coldOutlet, const Air &warmOutlet, double coldRh,
+                 double warmRh, Outlet &coldOut, Outlet &warmOut)
 {
     const int m = p.m;
-    const double Tw = (mo.J + p.tw) / 2 + 273.15;
-    const double Tc = (Y + p.tc) / 2 + 273.15;
-    const double rhoW = Density(i.xw, mo.warmOutX, Tw, p.P);
-    const double rhoC = Density(i.xc, mo.coldOutX, Tc, p.P);
+    const double Tw = (warmOutlet.t + p.tw) / 2 + 273.15;
+    const double Tc = (coldOutlet.t + p.tc) / 2 + 273.15;
+    const double rhoW = Density(i.xw, warmOutlet.xg, Tw, p.P);
+    const double rhoC = Density(i.xc, coldOutlet.xg, Tc, p.P);
 
     // Pressure drops at standard density, then corrected.
     const double wh = kModelWaveHeight[p.code - 1];
@@ -428,30 +534,32 @@ void RateOutlets(const Point &p, const Inlets &i, const Moisture &mo, double Y, 
     const double dpWc = Viscosity(Tw) * dpW / rhoW * 1.2 / kViscosity20;
     const double dpCc = Viscosity(Tc) * dpC / rhoC * 1.2 / kViscosity20;
 
-    coldOut = Outlet{Y, mo.coldOutRh, p.G * 1.2 / rhoC, dpCc, dpC};
-    warmOut = Outlet{mo.J, mo.warmOutRh, p.F * 1.2 / rhoW, dpWc, dpW};
+    coldOut = Outlet{coldOutlet.t, coldRh, p.G * 1.2 / rhoC, dpCc, dpC};
+    warmOut = Outlet{warmOutlet.t, warmRh, p.F * 1.2 / rhoW, dpWc, dpW};
 }
 
-// The efficiencies and heats of the supply stream, then both outlets.
-void FillResult(const Point &p, const Inlets &i, const Moisture &mo, double Y, bool supplyIsCold,
+// The efficiencies of the supply stream, the heats it gains, both outlets and
+// the water that moved or left the air.
+void FillResult(const Point &p, const Inlets &i, const Moisture &mo, double Y, bool supplyIsCold, const Outlets &o,
                 const Outlet &supply, const Outlet &exhaust, RotorResult &r)
 {
-    const double F = p.F, G = p.G, tc = p.tc, tw = p.tw, area = p.area, minFG = i.minFG;
+    const double F = p.F, G = p.G, tc = p.tc, tw = p.tw, minFG = i.minFG;
     const double xw = i.xw, xc = i.xc;
     const bool dry = p.dry;
     if (supplyIsCold) {
         r[kTemperatureEff] = Ratio(std::fabs(Y - tc), tw - tc) * 100;
         r[kHumidityEff] = dry ? 0 : std::fabs(Ratio((mo.x - xc / 1000) * G * 100, (xw / 1000 - xc / 1000) * minFG));
-        r[kSensibleHeat] = std::fabs(G * area * 1.2 * i.cpc * (Y - tc));
-        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((mo.hco - i.hc) * G * area * 1.2);
     } else {
         r[kTemperatureEff] = Ratio(std::fabs(tw - mo.J), tw - tc) * 100;
         const double he =
             dry ? 0 : std::fabs(Ratio((mo.K - xw / 1000) * F * 100, (xw / 1000 - xc / 1000) * minFG));
         r[kHumidityEff] = he < 0.5 ? 0 : he;
-        r[kSensibleHeat] = std::fabs(F * area * 1.2 * i.cpw * (mo.J - tw));
-        r[kTotalHeat] = dry ? r[kSensibleHeat] : std::fabs((mo.hwo - i.hw) * F * area * 1.2);
     }
+    // Heats at the supply air's real mass flow; without moisture the total is the sensible heat.
+    const Air &in = o.supplyIn, &out = o.supplyOut;
+    r[kSensibleHeat] = std::fabs(o.supplyMass * (EnthalpyOf(out.t, in.xg) - EnthalpyOf(in.t, in.xg)));
+    r[kTotalHeat] =
+        dry ? r[kSensibleHeat] : std::fabs(o.supplyMass * (EnthalpyOf(out.t, out.xg) - EnthalpyOf(in.t, in.xg)));
     r[kSupplyOutT] = supply.t;
     r[kSupplyOutRh] = supply.rh;
     r[kExhaustOutT] = exhaust.t;
@@ -462,11 +570,19 @@ void FillResult(const Point &p, const Inlets &i, const Moisture &mo, double Y, b
     r[kExhaustDrop] = exhaust.drop;
     r[kSupplyDropStd] = supply.dropStd;
     r[kExhaustDropStd] = exhaust.dropStd;
-    r[kMoisture] = std::min(mo.H, mo.L);
-    const double condensate = std::max(mo.H, mo.L) - std::min(mo.H, mo.L);
+    // Vapour carried from one stream into the other; condensate and frost, kg/h.
+    const double supplyVapour = o.supplyMass * (out.xg - in.xg) / 1000;
+    const double exhaustVapour = o.exhaustMass * (o.exhaustOut.xg - o.exhaustIn.xg) / 1000;
+    const bool moved = supplyVapour * exhaustVapour < 0;
+    r[kMoisture] = moved ? std::min(std::fabs(supplyVapour), std::fabs(exhaustVapour)) * 3600 : 0;
+    const double condensate = (o.supplyCondensate + o.exhaustCondensate) * 3600;
     r[kCondensate] = condensate < 1e-5 ? 0 : condensate;
-    r[kFrostRisk] =
-        (r[kCondensate] > 0 && (r[kExhaustOutT] + tc) / 2 < -5 && (mo.saturated || p.m == 1)) ? 1.0 : 0.0;
+    // Frost: water deposited where the exhaust leaves at or below 0 degC, or
+    // the wheel's own risk rule (the cold face below -5 degC on average).
+    const bool deposits = o.exhaustCondensate * 3600 >= 1e-5 && o.exhaustOut.t <= 0;
+    const bool risk = r[kCondensate] > 0 && (r[kExhaustOutT] + tc) / 2 < -5
+                      && (mo.saturated || o.exhaustSaturated || p.m == 1);
+    r[kFrostRisk] = deposits || risk ? 1.0 : 0.0;
 }
 
 } // namespace
@@ -511,6 +627,8 @@ RotorResult CalculateRotor(const RotorInput &in)
     mo.J = X;
     mo.K = i.xw / 1000; // warm outlet ratio used by the warm-side humidity efficiency
     mo.x = i.xc / 1000; // cold outlet ratio
+    mo.warmOutX = i.xw;
+    mo.coldOutX = i.xc;
     if (p.dry) {
         // Nothing moves: the outlet ratios stay the inlet ones.
     } else if (m == 1 || m == 5) {
@@ -519,13 +637,17 @@ RotorResult CalculateRotor(const RotorInput &in)
         HygroscopicMoisture(p, i, X, Y, ratio, mo);
     }
 
-    Outlet coldOut{}, warmOut{};
-    RateOutlets(p, i, mo, Y, coldOut, warmOut);
     // The supply side picks which stream is which.
     const bool supplyIsCold = in.supplySide == 1;
+    const Outlets o = BalanceOutlets(p, i, mo, Y, supplyIsCold, in.coldFlow, in.warmFlow);
+    const Air &coldOutlet = supplyIsCold ? o.supplyOut : o.exhaustOut;
+    const Air &warmOutlet = supplyIsCold ? o.exhaustOut : o.supplyOut;
+    Outlet coldOut{}, warmOut{};
+    RateOutlets(p, i, coldOutlet, warmOutlet, supplyIsCold ? o.supplyOutRh : o.exhaustOutRh,
+                supplyIsCold ? o.exhaustOutRh : o.supplyOutRh, coldOut, warmOut);
     const Outlet &supply = supplyIsCold ? coldOut : warmOut;
     const Outlet &exhaust = supplyIsCold ? warmOut : coldOut;
-    FillResult(p, i, mo, Y, supplyIsCold, supply, exhaust, r);
+    FillResult(p, i, mo, Y, supplyIsCold, o, supply, exhaust, r);
     r[kStatus] = 0;
     return r;
 }

@@ -67,9 +67,11 @@ int VerifyWheelsInSeries(const SelectionArgs &a, const Outputs &out);
 // Candidate records.
 // perWheel: the winter and summer streams one wheel sees; checked: a given
 // wheel (modes 0 and 1) rather than a search candidate.
+// summerRated: the summer point already rated, else it is rated here.
 void StoreModelCandidate(const SelectionArgs &a, const StreamPoint &perWheelWinter,
                          const StreamPoint &perWheelSummer, const RotorResult &winter, double standardEff, double D,
-                         int waveCode, int n, bool checked, CandidateRecord &record);
+                         int waveCode, int n, bool checked, CandidateRecord &record,
+                         const RotorResult *summerRated = nullptr);
 // Mass, casing, price, motor (46..54) of one wheel and the energy figures
 // (55..64) of the given number of wheels, each with the streams of wheelWinter
 // and wheelSummer.

@@ -128,7 +128,7 @@ typedef struct CandidateRecord {
  * electrical power and the standard-point heat of all of them. Mass, casing,
  * price and motor (46..54) are of one wheel. */
 enum TurbeloCandidateIndex {
-    TURBELO_CR_TOTAL_HEAT = 0,            /* kW, winter point */
+    TURBELO_CR_TOTAL_HEAT = 0,            /* kW, winter point: the supply air's enthalpy rise at its real mass flow */
     TURBELO_CR_SENSIBLE_HEAT = 1,         /* kW */
     TURBELO_CR_TEMPERATURE_EFFICIENCY = 2, /* % */
     TURBELO_CR_HUMIDITY_EFFICIENCY = 3,   /* % */
@@ -140,14 +140,15 @@ enum TurbeloCandidateIndex {
     TURBELO_CR_EXHAUST_VELOCITY = 9,      /* m/s */
     TURBELO_CR_SUPPLY_DROP = 10,          /* Pa, corrected for density and viscosity */
     TURBELO_CR_EXHAUST_DROP = 11,         /* Pa */
-    TURBELO_CR_MOISTURE = 12,             /* kg/h */
-    TURBELO_CR_CONDENSATE = 13,           /* kg/h */
+    TURBELO_CR_MOISTURE = 12,             /* kg/h, vapour carried from one stream into the other */
+    TURBELO_CR_CONDENSATE = 13,           /* kg/h, water (frost below 0 degC) that leaves the air */
     TURBELO_CR_STANDARD_EFFICIENCY = 14,  /* %, temperature efficiency at 5/25 degC */
     TURBELO_CR_OACF_250 = 15,             /* OACF at 250 Pa */
     TURBELO_CR_OACF_250_PURGE = 16,       /* the same when the purge flag is 1, else 0 */
     TURBELO_CR_EATR_250 = 17,             /* %, EATR at 250 Pa */
     TURBELO_CR_EATR_250_PURGE = 18,       /* the same when the purge flag is 1, else 0 */
-    TURBELO_CR_FROST_RISK = 21,           /* 1 or 0 */
+    TURBELO_CR_FROST_RISK = 21,           /* 1: frost on an exhaust leaving at or below 0 degC, or the
+                                             wheel's frost risk; else 0 */
     TURBELO_CR_SUPPLY_DROP_STANDARD = 23, /* Pa at standard density */
     TURBELO_CR_EXHAUST_DROP_STANDARD = 24, /* Pa */
     TURBELO_CR_DIAMETER = 25,             /* mm */

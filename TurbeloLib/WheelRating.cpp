@@ -1,4 +1,5 @@
 #include "EnergyClass.h"
+#include "Psychrometrics.h"
 #include "Selection.h"
 #include "WheelGeometry.h"
 
@@ -54,21 +55,33 @@ int RunPass(const SelectionArgs &a, const StreamPoint &point, Pass &pass)
     return result == 1 ? 0 : result == 0 ? TURBELO_DIMENSIONS_NOT_MET : result;
 }
 
+// The volume the dry air of `flow` (m3/h at t, rh) takes at tAt, rhAt: the
+// second wheel of a pair sees the same air, not the same volume.
+double FlowAt(double flow, double t, double rh, double tAt, double rhAt, double P)
+{
+    const double x = AirStateFromRelativeHumidity(P, rh / 100, t, kBasicParts).humidityRatio;
+    const double xAt = AirStateFromRelativeHumidity(P, rhAt / 100, tAt, kBasicParts).humidityRatio;
+    return flow * SpecificVolume(P, tAt, xAt) / SpecificVolume(P, t, x);
+}
+
 // Supply air through B then A, exhaust air through A then B, until the supply
 // state between the wheels settles.
 int IterateSeries(const SelectionArgs &a, const StreamPoint &point, Pass &A, Pass &B)
 {
+    const double P = a.pressure * 100;
     double t = (point.t1 + point.t2) / 2;
     double rh = (point.rh1 + point.rh2) / 2;
     for (int pass = 0; pass < kSeriesPassCap; ++pass) {
         StreamPoint first = point;
         first.t1 = t;
         first.rh1 = rh;
+        first.flow1 = FlowAt(point.flow1, point.t1, point.rh1, t, rh, P);
         if (const int s = RunPass(a, first, A); s != 0)
             return s;
         StreamPoint second = point;
         second.t2 = A.exhaustOutT;
         second.rh2 = A.exhaustOutRh;
+        second.flow2 = FlowAt(point.flow2, point.t2, point.rh2, second.t2, second.rh2, P);
         if (const int s = RunPass(a, second, B); s != 0)
             return s;
         const double tBefore = t, rhBefore = rh;
@@ -145,6 +158,10 @@ int VerifyWheelsInSeries(const SelectionArgs &a, const Outputs &out)
     if (D > 2500) {
         StoreSupplierCandidate(a.summerFlag, 1, B.values, out.candidates[0]);
         const auto &va = A.values, &vb = B.values;
+        // The supply air leaves the pair from wheel A, as with the model's wheels.
+        rec[4] = va[1];
+        rec[5] = va[2];
+        rec[8] = va[3];
         rec[0] = va[15] + vb[15];
         rec[1] = va[16] + vb[16];
         rec[10] = va[4] + vb[4];

@@ -17,6 +17,7 @@ bool IsSupplierOption(int code) { return code >= 101 && code <= 191 && (code - 1
 
 struct Rated {
     double tempEff, humEff, stdEff, dropS, dropE;
+    double summerDrop = 0; // the larger summer drop, when a summer point is rated
 };
 
 int CriterionCode(const SelectionArgs &a, const Rated &r)
@@ -30,7 +31,9 @@ int CriterionCode(const SelectionArgs &a, const Rated &r)
         eff = r.stdEff;
         required = 72.96;
     }
-    const bool dropOk = std::max(r.dropS, r.dropE) <= allowedDrop;
+    // The wheel carries its drop in both seasons: the summer air, warmer and
+    // thinner, passes it with the larger one.
+    const bool dropOk = std::max({r.dropS, r.dropE, r.summerDrop}) <= allowedDrop;
     const bool effOk = eff >= required;
     if (dropOk)
         return effOk ? 0 : TURBELO_EFFICIENCY_TOO_LOW;
@@ -195,15 +198,25 @@ int SelectWheels(const SelectionArgs &a, const Outputs &out)
                 lastStatus = s;
                 if (s != 0)
                     continue;
-                const Rated rated = D <= 2500
-                                        ? Rated{rotor[kTemperatureEff] * a.efficiencyFactor, rotor[kHumidityEff],
+                Rated rated = D <= 2500 ? Rated{rotor[kTemperatureEff] * a.efficiencyFactor, rotor[kHumidityEff],
                                                 standardEff, rotor[kSupplyDrop], rotor[kExhaustDrop]}
                                         : Rated{values[19], values[20], values[36], values[4], values[11]};
+                RotorResult summerRotor{};
+                if (a.summerFlag == 1) {
+                    if (D <= 2500) {
+                        summerRotor = RateAtPoint(a.modelVariant, summer, a.speed, a.material, wave, D / 1000, hub,
+                                                  a.pressure * 100);
+                        rated.summerDrop = std::max(summerRotor[kSupplyDrop], summerRotor[kExhaustDrop]);
+                    } else {
+                        rated.summerDrop = std::max(values[73], values[79]);
+                    }
+                }
                 lastCriterion = CriterionCode(a, rated);
                 if (lastCriterion != 0)
                     continue;
                 if (D <= 2500) {
-                    StoreModelCandidate(a, winter, summer, rotor, standardEff, D, wave, n, false, out.candidates[j]);
+                    StoreModelCandidate(a, winter, summer, rotor, standardEff, D, wave, n, false, out.candidates[j],
+                                        &summerRotor);
                 } else {
                     StoreSupplierCandidate(a.summerFlag, n, values, out.candidates[j]);
                     out.codes[j] = codes;

@@ -43,6 +43,8 @@ zolva::suppliers::SireLibrary LoadSirelib()
     return l;
 }
 
+// The whole selection for one maker (the argument, its supplier code):
+// Klingenburg's rows are each rated again at the summer point.
 void BM_RotarySelection5000(benchmark::State &state)
 {
     const zolva::suppliers::SireLibrary library = LoadSirelib();
@@ -60,6 +62,7 @@ void BM_RotarySelection5000(benchmark::State &state)
     section.m_dUrEspulsa = 40;
     section.m_dMinRend = 70;
     section.m_nTipoRend = 1;
+    section.m_nMarca = int(state.range(0));
     CRotarySelection selection(section, library);
     for (auto _ : state) {
         section.m_nResultIndex = -1;
@@ -70,7 +73,12 @@ void BM_RotarySelection5000(benchmark::State &state)
         state.SkipWithError("no wheel was selected");
     state.counters["rows"] = double(selection.Rows().size());
 }
-BENCHMARK(BM_RotarySelection5000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RotarySelection5000)
+    ->Arg(RECOVERY_TERVALO)
+    ->Arg(RECOVERY_KLINGENBURG)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // A rotary section of the demo catalogue with its wheel chosen: the
 // unit's recalculation, availability, length, weight and price of it.

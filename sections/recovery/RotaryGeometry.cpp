@@ -94,9 +94,13 @@ double CRecupRotativoSect::GetPressureDrop(int side)
 {
     if (m_nLastMachineId == -1)
         return 0.0;
+    // The fans carry the wheel's larger drop of the two seasons: the summer
+    // air, warmer and thinner, passes it with more.
+    const bool summer = m_summer.valid == 1;
     if (side != 0)
-        return m_chosen.exhaustPressureDrop + (Damper(0).GetAccessoryValue(227) != 743 ? StandardLoss(25) : 0.0);
-    double drop = m_chosen.supplyPressureDrop;
+        return std::max(m_chosen.exhaustPressureDrop, summer ? m_summer.exhaustPressureDrop : 0.0)
+               + (Damper(0).GetAccessoryValue(227) != 743 ? StandardLoss(25) : 0.0);
+    double drop = std::max(m_chosen.supplyPressureDrop, summer ? m_summer.supplyPressureDrop : 0.0);
     if (HasFilterBank()) {
         // The bank's face velocity is the outdoor flow's through its face.
         auto &bank = static_cast<CFiltri &>(*m_pFilterBank);

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+enum : std::int32_t { kOverInWinter = 1, kOverInSummer = 2 };
+
 struct sRecup {
     std::int32_t wheelCount = 0;
     std::int32_t wheelSize = 0;  // mm
@@ -43,6 +45,9 @@ struct sRecup {
     double extra34 = 0, extra35 = 0, extra36 = 0, extra37 = 0, extra38 = 0;
     std::int32_t warningCount = 0;
     std::array<char16_t, 102> warningText{};
+    // Not the library's: the seasons whose drop lies above the section's
+    // allowance (DPIMPOSTATA), kOverInWinter | kOverInSummer.
+    std::int32_t overAllowance = 0;
 
     QString WarningText() const;
 };

@@ -86,6 +86,16 @@ double FinPitch(int supplier, int position)
     }
 }
 
+// The exhaust side's share of the inlet difference, %: (in - out) / (in - other inlet).
+double ExhaustRatio(double in, double otherIn, double out)
+{
+    const double whole = in - otherIn;
+    return std::fabs(whole) > 1e-9 ? (in - out) / whole * 100 : 0.0;
+}
+
+// The largest drop of a row in each season, Pa (the summer one 0 when not known).
+double WinterDrop(const sRecup &r) { return std::max(r.supplyPressureDrop, r.exhaustPressureDrop); }
+
 // The largest size for n wheels side by side: W + extra/n, at most 2 H.
 int SizeLimit(int width, int height, int extra, int n)
 {
@@ -94,6 +104,38 @@ int SizeLimit(int width, int height, int extra, int n)
 }
 
 } // namespace
+
+QString RotaryFrostNote(const CRecupRotativoSect &section)
+{
+    const sRecup &c = section.m_chosen;
+    if (c.valid != 1)
+        return QString();
+    // Tervalo's and Klingenburg's results carry the frost flag (extra20); a
+    // Hoval wheel says it in its warning text.
+    const bool reported = section.m_nMarca != RECOVERY_HOVAL && c.extra20 == 1;
+    if (!(c.exhaustOutletTemp < 0) && !reported)
+        return QString();
+    return AppLanguage().GetText(14547).arg(QString::number(c.exhaustOutletTemp, 'f', 1),
+                                            QString::number(c.extra27, 'f', 2));
+}
+
+QString RotaryDropNote(const CRecupRotativoSect &section)
+{
+    const double allowance = section.m_dDpImpostata;
+    const sRecup &c = section.m_chosen, &w = section.m_summer;
+    if (c.valid != 1 || !(allowance > 0))
+        return QString();
+    QStringList notes;
+    const auto over = [&](const sRecup &row, int textId) {
+        const double drop = WinterDrop(row);
+        if (drop > allowance)
+            notes << AppLanguage().GetText(textId).arg(QString::number(drop, 'f', 0), QString::number(allowance, 'f', 0));
+    };
+    over(c, 14548);
+    if (w.valid == 1)
+        over(w, 14549);
+    return notes.join(QStringLiteral(" - "));
+}
 
 int TervaloErrorText(int code)
 {
@@ -392,7 +434,12 @@ void CRotarySelection::AddRotaryResultRow(const SRecuRawResult &res, int index)
     r.secondSize = static_cast<int>(At(res, 160));
     r.supplyPressureDrop = R(At(res, 16), tervalo ? 2 : 0);
     r.exhaustPressureDrop = R(At(res, 72), tervalo ? 2 : 0);
-    r.efficiency = kl ? std::min(100.0, R(s.m_dPortEsterna * At(res, 40) / s.m_dPortEspulsa, 2)) : R(At(res, 40), 2);
+    // Every maker's row means the same: efficiency the supply side's
+    // temperature efficiency, temperatureRatio the exhaust side's ratio,
+    // humidityEfficiency the supply side's, extra2 the exhaust side's.
+    // Klingenburg's result gives the supply side's; the exhaust side's come
+    // from its exhaust outlet.
+    r.efficiency = kl ? std::min(100.0, R(At(res, 40), 2)) : R(At(res, 40), 2);
     r.recoveryPower = std::fabs(R(At(res, 120) / 1000, 2));
     r.price = static_cast<int>(At(res, 168));
     r.extra1 = At(res, 152);
@@ -400,16 +447,19 @@ void CRotarySelection::AddRotaryResultRow(const SRecuRawResult &res, int index)
     r.exhaustOutletRh = hoval ? R(At(res, 88), 2) : R(RelativeHumidity(At(res, 80), At(res, 88), rhBar), 2);
     r.supplyOutletRh = hoval ? R(At(res, 32), 2) : R(RelativeHumidity(At(res, 24), At(res, 32), rhBar), 2);
     r.extra0 = 0;
-    r.temperatureRatio = R(At(res, tervalo ? 800 : hoval ? 264 : 40), 2);
+    r.temperatureRatio = kl ? R(ExhaustRatio(s.m_dTempEspulsa, s.m_dTempEsterna, At(res, 80)), 2)
+                            : R(At(res, tervalo ? 800 : 264), 2);
     r.exhaustOutletTemp = R(At(res, 80), tervalo ? 2 : 1);
     const QString text = Wide(model);
     r.designation = tervalo ? text.trimmed() : hoval ? text.section(QLatin1Char(','), 0, 0) : text;
     r.valid = 1;
     if (!kl)
         r.motorText = Wide(motor).trimmed();
-    r.extra2 = R(At(res, tervalo ? 808 : hoval ? 304 : 176), 2);
-    r.humidityEfficiency = kl ? std::min(100.0, R(s.m_dPortEsterna * r.extra2 / s.m_dPortEspulsa, 2))
-                              : R(At(res, 176), 2);
+    r.extra2 = kl ? R(ExhaustRatio(HumidityRatio(s.m_dTempEspulsa, s.m_dUrEspulsa),
+                                   HumidityRatio(s.m_dTempEsterna, s.m_dUrEsterna), At(res, 88)),
+                      2)
+                  : R(At(res, tervalo ? 808 : 304), 2);
+    r.humidityEfficiency = kl ? std::min(100.0, R(At(res, 176), 2)) : R(At(res, 176), 2);
     r.extra3 = At(res, 200);
     if (tervalo && offer)
         r.widthSteps = std::max(0.0, (offer->GetFaceWidthAt(99) - r.extra3 + 100) / 50);
@@ -531,13 +581,60 @@ void CRotarySelection::ApplyRotaryEuroventFactors()
     }
 }
 
+bool CRotarySelection::OverAllowance(double drop) const
+{
+    const double allowance = m_section.m_dDpImpostata;
+    return allowance > 0 && drop > allowance;
+}
+
+void CRotarySelection::MarkRowsOverAllowance()
+{
+    for (auto &row : m_rows) {
+        sRecup &r = *row;
+        r.overAllowance = OverAllowance(WinterDrop(r)) ? kOverInWinter : 0;
+        // Tervalo's and Hoval's rows carry the summer drops; Klingenburg's
+        // wheels are rated at the summer point as its summer check rates them.
+        sRecup summer;
+        FillSummerRow(r, summer);
+        if (summer.valid == 1 && OverAllowance(WinterDrop(summer)))
+            r.overAllowance |= kOverInSummer;
+    }
+    RefreshResultList();
+}
+
+void CRotarySelection::MarkSummerOf(int index)
+{
+    sRecup &r = *m_rows[static_cast<std::size_t>(index)];
+    const sRecup &w = m_section.m_summer;
+    const bool over = w.valid == 1 && OverAllowance(WinterDrop(w));
+    const std::int32_t marks = over ? (r.overAllowance | kOverInSummer) : (r.overAllowance & ~kOverInSummer);
+    if (marks != r.overAllowance) {
+        r.overAllowance = marks;
+        RefreshResultList();
+    }
+}
+
+QString CRotarySelection::ListEntry(const sRecup &row)
+{
+    return row.overAllowance ? row.designation + QLatin1Char(' ') + AppLanguage().GetText(14551) : row.designation;
+}
+
+void CRotarySelection::RefreshResultList()
+{
+    m_resultList.clear();
+    for (const auto &row : m_rows)
+        m_resultList << ListEntry(*row);
+    m_view->ResultListChanged();
+}
+
 int CRotarySelection::PickRotaryResult(int mode) const
 {
+    // A wheel over the allowance in either season is never taken on its own.
     int best = -1;
     if (mode == 1) {
         double lowest = 99999999999.0;
         for (std::size_t i = 0; i < m_rows.size(); ++i)
-            if (m_rows[i]->price < lowest) {
+            if (m_rows[i]->overAllowance == 0 && m_rows[i]->price < lowest) {
                 lowest = m_rows[i]->price;
                 best = static_cast<int>(i);
             }
@@ -545,7 +642,7 @@ int CRotarySelection::PickRotaryResult(int mode) const
     }
     double highest = 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i]->efficiency > highest) {
+        if (m_rows[i]->overAllowance == 0 && m_rows[i]->efficiency > highest) {
             highest = m_rows[i]->efficiency;
             best = static_cast<int>(i);
         }
@@ -563,6 +660,8 @@ void CRotarySelection::ApplyRotaryResult(int index)
     s.m_dExtra3 = s.m_chosen.extra3;
     m_nSelected = index;
     ComputeRotarySummerCheck(index);
+    MarkSummerOf(index);
+    s.m_chosen.overAllowance = m_rows[static_cast<std::size_t>(index)]->overAllowance;
 
     const COffer *offer = s.GetOffer();
     if (offer) {
@@ -598,11 +697,16 @@ void CRotarySelection::ApplyRotaryResult(int index)
 
 void CRotarySelection::ComputeRotarySummerCheck(int index)
 {
-    CRecupRotativoSect &s = m_section;
     if (m_rows.empty() || index < 0 || static_cast<std::size_t>(index) >= m_rows.size())
         return;
-    const sRecup &c = *m_rows[static_cast<std::size_t>(index)];
-    sRecup &w = s.m_summer;
+    FillSummerRow(*m_rows[static_cast<std::size_t>(index)], m_section.m_summer);
+    m_view->ShowValues();
+    m_view->RedrawUnitStrip();
+}
+
+void CRotarySelection::FillSummerRow(const sRecup &c, sRecup &w)
+{
+    const CRecupRotativoSect &s = m_section;
     ResetRotaryRow(w);
     auto keep = [&] {
         w.valid = c.valid;
@@ -652,8 +756,10 @@ void CRotarySelection::ComputeRotarySummerCheck(int index)
             m_library.GetRecResults(1, &res);
             w.recoveryPower = std::fabs(R(At(res, 120) / 1000, 2));
             w.extra33 = std::fabs(R(At(res, 128), 2));
-            w.temperatureRatio = R(At(res, 40), 2);
-            w.extra2 = R(At(res, 176), 2);
+            w.temperatureRatio = R(ExhaustRatio(s.m_dTempEstr, s.m_dTempEste, At(res, 80)), 2);
+            w.extra2 = R(ExhaustRatio(HumidityRatio(s.m_dTempEstr, s.m_dUmEstr), HumidityRatio(s.m_dTempEste, s.m_dUmEste),
+                                      At(res, 88)),
+                         2);
             w.supplyOutletTemp = R(At(res, 24), 1);
             w.supplyOutletRh = R(RelativeHumidity(At(res, 24), At(res, 32), 1.013), 2);
             w.supplyPressureDrop = R(At(res, 16), 0);
@@ -663,8 +769,8 @@ void CRotarySelection::ComputeRotarySummerCheck(int index)
             w.extra38 = R(At(res, 48), 2);
             w.extra37 = R(At(res, 104), 2);
             w.extra27 = R(std::fabs(At(res, 136)), 2);
-            w.efficiency = std::min(100.0, R(s.m_dPortEsterna * At(res, 40) / s.m_dPortEspulsa, 2));
-            w.humidityEfficiency = std::min(100.0, R(s.m_dPortEsterna * w.extra2 / s.m_dPortEspulsa, 2));
+            w.efficiency = std::min(100.0, R(At(res, 40), 2));
+            w.humidityEfficiency = std::min(100.0, R(At(res, 176), 2));
             w.extra20 = At(res, 328) == 103009 ? 1 : 0;
             w.extra23 = At(res, 496);
             w.extra24 = At(res, 504);
@@ -694,8 +800,6 @@ void CRotarySelection::ComputeRotarySummerCheck(int index)
             }
         }
     }
-    m_view->ShowValues();
-    m_view->RedrawUnitStrip();
 }
 
 void CRotarySelection::LibraryMissing()
@@ -799,11 +903,9 @@ void CRotarySelection::SelectRotaryRecovery()
     }
 
     ApplyRotaryEuroventFactors();
-    m_resultList.clear();
-    for (const auto &row : m_rows)
-        m_resultList << row->designation;
+    MarkRowsOverAllowance();
     int index = PickRotaryResult(1);
-    if (index == -1) {
+    if (m_rows.empty()) {
         ClearRotaryResults();
         s.SetChanged(true);
         m_view->ShowValues();
@@ -813,6 +915,20 @@ void CRotarySelection::SelectRotaryRecovery()
     }
     if (s.m_nResultIndex != -1 && s.m_nResultIndex < m_resultList.size())
         index = s.m_nResultIndex;
+    if (index == -1) {
+        // Every wheel is over the allowance in one season: the list stays for
+        // the user to choose from, none is taken for him.
+        m_nSelected = -1;
+        m_view->ResultListChanged();
+        s.SetChanged(true);
+        s.m_bCalculated = 0;
+        m_view->SetWaitCursor(false);
+        SetStatus(14553);
+        m_view->FlashTitle(true);
+        m_view->ShowValues();
+        m_view->RedrawUnitStrip();
+        return;
+    }
     // Once after a load, the stored designation wins over the stored index:
     // a list that changed since never applies another wheel unnoticed.
     if (!s.m_strLoadedModel.isEmpty()) {

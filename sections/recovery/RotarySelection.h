@@ -48,6 +48,13 @@ public:
     void ApplyRotaryResult(int index);
     void ComputeRotarySummerCheck(int index);
     void ClearRotaryResults();
+    // Marks each row whose drop lies above the allowance (DPIMPOSTATA) in
+    // winter, and in summer where the row carries the summer drops.
+    void MarkRowsOverAllowance();
+    // The summer mark of a row from the summer check of the same wheel.
+    void MarkSummerOf(int index);
+    // A row's entry in the result list: its designation, marked when over the allowance.
+    static QString ListEntry(const sRecup &row);
 
     const std::vector<std::unique_ptr<sRecup>> &Rows() const { return m_rows; }
     // The form's result list: the designations in row order and the entry selected (-1 none).
@@ -61,6 +68,11 @@ private:
     double Pressure() const; // bar
     void SetStatus(int textId);
     void LibraryMissing();
+    bool OverAllowance(double drop) const;
+    // The same wheel at the summer point: from the row (Tervalo, Hoval), or
+    // rated again (Klingenburg); reset when it cannot be rated.
+    void FillSummerRow(const sRecup &row, sRecup &summer);
+    void RefreshResultList();
 
     CRecupRotativoSect &m_section;
     const zolva::suppliers::SireLibrary &m_library;
@@ -71,6 +83,12 @@ private:
     int m_nSelected = -1;
     QString m_strStatus;
 };
+
+// The notes the rotary form shows under the chosen wheel, empty when none
+// applies: frost on the exhaust side (its outlet below 0 degC, or the
+// library's frost flag), and the drops above the allowance in each season.
+QString RotaryFrostNote(const CRecupRotativoSect &section);
+QString RotaryDropNote(const CRecupRotativoSect &section);
 
 // The language text of a Tervalo or Klingenburg error code (its magnitude);
 // 0 when the table lacks it. Tervalo's repeated codes keep their first text.

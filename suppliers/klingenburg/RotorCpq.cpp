@@ -1,6 +1,7 @@
 // Stand-in for the rotor supplier's verification library: a small
 // effectiveness-NTU model of large aluminium and sorption wheels, with its own
-// moist-air formulas (Magnus), deterministic and without state.
+// moist-air formulas (Hyland-Wexler, over ice below 0 degC), deterministic
+// and without state.
 #include "RotorCpq.h"
 
 #include <algorithm>
@@ -12,11 +13,13 @@ namespace {
 
 constexpr int kOutputTextSize = 70;
 constexpr double kHub = 0.5;   // m, hub of every large wheel
-constexpr double kRho = 1.2;   // kg/m3, standard air
+constexpr double kRho = 1.2;   // kg/m3, standard air (the standard point)
 constexpr double kCp = 1.006;  // kJ/kgK, dry air
 constexpr double kCpVapour = 1.86; // kJ/kgK
 constexpr double kCpWater = 4.19;  // kJ/kgK, the condensate
 constexpr double kLatent = 2501;   // kJ/kg at 0 degC
+constexpr double kIceAt0 = -333.4; // kJ/kg, frost at 0 degC against water
+constexpr double kCpIce = 2.1;     // kJ/kgK
 
 // By profile 1..6 (wave codes 14..24): NTU at 2.5 m/s, and the pressure-drop
 // line dp = a v + b v^2 (Pa at standard density). Fitted to typical catalogue
@@ -30,18 +33,43 @@ constexpr double kDropB[6] = {2.5, 2.2, 2.0, 1.8, 1.6, 1.4};
 constexpr double kMatrixMass[6] = {46.9, 43.3, 39.3, 34.8, 28.4, 24.0};
 constexpr double kMatrixPrice[6] = {311, 277, 236, 198, 164, 140};
 
-double SaturationPressure(double t) { return 611.2 * std::exp(17.62 * t / (243.12 + t)); } // Pa, Magnus
+// Pa, Hyland-Wexler as ASHRAE publishes it: over ice below 0 degC, over
+// water from 0 degC.
+double SaturationPressure(double t)
+{
+    const double T = t + 273.15;
+    const double lnp = t < 0 ? -5674.5359 / T + 6.3925247 - 0.009677843 * T + 6.2215701e-7 * T * T
+                                   + 2.0747825e-9 * T * T * T - 9.484024e-13 * T * T * T * T + 4.1635019 * std::log(T)
+                             : -5800.2206 / T + 1.3914993 - 0.048640239 * T + 4.1764768e-5 * T * T
+                                   - 1.4452093e-8 * T * T * T + 6.5459673 * std::log(T);
+    return std::exp(lnp);
+}
 double RatioAt(double P, double pv) { return 0.622 * pv / (P - pv); }                      // kg/kg
 double SaturationRatio(double P, double t) { return RatioAt(P, SaturationPressure(t)); }
 double RelativeHumidity(double P, double x, double t) { return x * P / (0.622 + x) / SaturationPressure(t) * 100; }
 double Enthalpy(double t, double x) { return kCp * t + x * (kLatent + kCpVapour * t); } // kJ/kg dry air
 double TemperatureAt(double h, double x) { return (h - kLatent * x) / (kCp + kCpVapour * x); }
+// kJ/kg of the water that leaves the air: frost below 0 degC.
+double CondensateEnthalpy(double t) { return t < 0 ? kIceAt0 + kCpIce * t : kCpWater * t; }
 
-// Temperature at which air of humidity ratio x is saturated (Magnus inverted).
+// Temperature at which air of humidity ratio x is saturated (the frost point
+// below 0 degC), by bisection within -100..200 degC.
 double DewPoint(double P, double x)
 {
-    const double l = std::log(std::max(x * P / (0.622 + x), 1e-9) / 611.2);
-    return 243.12 * l / (17.62 - l);
+    const double pv = x * P / (0.622 + x);
+    double lo = -100, hi = 200;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (SaturationPressure(mid) < pv ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// kg/s of dry air in a flow (m3/h) of moist air of humidity ratio x at t:
+// ideal gases, 287.042 J/kgK, the vapour by the molar-mass ratio 1.607858.
+double DryAir(double flow, double t, double x, double P)
+{
+    return flow / 3600 * P / (287.042 * (t + 273.15) * (1 + 1.607858 * x));
 }
 
 double Effectiveness(double ntu, double cr)
@@ -83,8 +111,9 @@ int Whole(double v, int lo, int hi) { return v >= lo ? (v <= hi ? static_cast<in
 
 // The state of an outlet that holds the enthalpy h and the water x (both per
 // kg of dry air; the water as vapour or condensate). Water above saturation
-// condenses and its latent heat stays in the air; the condensate leaves at the
-// outlet temperature.
+// condenses, or freezes below 0 degC, and its latent heat stays in the air;
+// the condensate leaves at the outlet temperature. At exactly 0 degC the
+// balance may fall within the heat of freezing: part water, part frost.
 struct Outlet {
     double t, x, condensed; // degC, kg/kg, kg/kg
 };
@@ -96,14 +125,21 @@ Outlet SettleOutlet(double P, double h, double x)
         return Outlet{unsaturated, x, 0};
     // Saturated: the outlet lies between the all-vapour temperature and the
     // dew point of x, where the balance below rises steadily with t.
-    auto excess = [&](double t) {
-        const double xs = SaturationRatio(P, t);
-        return Enthalpy(t, xs) + (x - xs) * kCpWater * t - h;
+    auto excess = [&](double t, double condensateH) {
+        const double xs = std::min(SaturationRatio(P, t), x);
+        return Enthalpy(t, xs) + (x - xs) * condensateH - h;
     };
     double lo = unsaturated, hi = std::max(DewPoint(P, x), unsaturated);
-    for (int i = 0; i < 60; ++i) {
+    if (lo < 0 && hi >= 0) {
+        if (excess(0, kIceAt0) <= 0 && excess(0, 0) >= 0) {
+            const double xs = std::min(SaturationRatio(P, 0), x);
+            return Outlet{0, xs, x - xs};
+        }
+        (excess(0, kIceAt0) > 0 ? hi : lo) = 0;
+    }
+    for (int i = 0; i < 80; ++i) {
         const double mid = (lo + hi) / 2;
-        (excess(mid) > 0 ? hi : lo) = mid;
+        (excess(mid, CondensateEnthalpy(mid)) > 0 ? hi : lo) = mid;
     }
     const double t = (lo + hi) / 2;
     const double xs = std::min(SaturationRatio(P, t), x);
@@ -113,7 +149,7 @@ Outlet SettleOutlet(double P, double h, double x)
 bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
 {
     p = Point{};
-    // The Magnus formula holds from -100 to 200 degC.
+    // The moist-air formulas hold from -100 to 200 degC.
     auto air = [](const Inlet &i) { return i.t >= -100 && i.t <= 200 && std::isfinite(i.rh); };
     if (!air(s) || !air(e))
         return false;
@@ -128,21 +164,23 @@ bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
 
     const double xs = RatioAt(w.P, SaturationPressure(s.t) * s.rh / 100);
     const double xe = RatioAt(w.P, SaturationPressure(e.t) * e.rh / 100);
+    // Each stream carries the dry air of its inlet.
+    const double ms = DryAir(s.flow, s.t, xs, w.P), me = DryAir(e.flow, e.t, xe, w.P);
+    const double r = ms / me;
     // The sensible balance alone tells whether the exhaust cools below its dew point.
-    const double exhaustDry = e.t - s.flow / e.flow * (p.supplyT - s.t);
+    const double exhaustDry = e.t - r * (p.supplyT - s.t);
     // Sorption foils move moisture always; plain foils only what condenses.
     const double share = w.sorption ? 0.9 : (exhaustDry < DewPoint(w.P, xe) ? 0.25 : 0);
     double xso = xs + share * eps * minFlow / s.flow * (xe - xs);
     xso = std::min(xso, SaturationRatio(w.P, p.supplyT));
 
     // The exhaust gives what the supply takes, heat and water alike.
-    const double r = s.flow / e.flow;
     const Outlet out = SettleOutlet(w.P, Enthalpy(e.t, xe) - r * (Enthalpy(p.supplyT, xso) - Enthalpy(s.t, xs)),
                                     xe - r * (xso - xs));
     p.exhaustT = out.t;
-    p.condensate = kRho * e.flow * out.condensed;
-    p.supplyRh = RelativeHumidity(w.P, xso, p.supplyT);
-    p.exhaustRh = RelativeHumidity(w.P, out.x, p.exhaustT);
+    p.condensate = me * 3600 * out.condensed;
+    p.supplyRh = std::min(100.0, RelativeHumidity(w.P, xso, p.supplyT));
+    p.exhaustRh = std::min(100.0, RelativeHumidity(w.P, out.x, p.exhaustT));
     p.supplyVelocity = vs;
     p.exhaustVelocity = ve;
     p.supplyDropStd = DropStd(w, vs);
@@ -150,12 +188,12 @@ bool RatePoint(const Wheel &w, const Inlet &s, const Inlet &e, Point &p)
     // Laminar channels: the drop follows the kinematic viscosity, ~ T^1.7.
     p.supplyDrop = p.supplyDropStd * std::pow(((s.t + p.supplyT) / 2 + 273.15) / 293.15, 1.7);
     p.exhaustDrop = p.exhaustDropStd * std::pow(((e.t + p.exhaustT) / 2 + 273.15) / 293.15, 1.7);
-    p.sensibleHeat = std::fabs(kRho * s.flow / 3600 * kCp * (p.supplyT - s.t));
-    p.totalHeat = std::fabs(kRho * s.flow / 3600 * (Enthalpy(p.supplyT, xso) - Enthalpy(s.t, xs)));
+    p.sensibleHeat = std::fabs(ms * (kCp + kCpVapour * xs) * (p.supplyT - s.t));
+    p.totalHeat = std::fabs(ms * (Enthalpy(p.supplyT, xso) - Enthalpy(s.t, xs)));
     p.tempEff = Ratio(std::fabs(p.supplyT - s.t), std::fabs(e.t - s.t)) * 100;
     p.humEff = Ratio(std::fabs(xso - xs), std::fabs(xe - xs)) * 100;
-    p.moisture = kRho * s.flow * std::fabs(xso - xs);
-    p.frost = (p.exhaustT < 0 && p.condensate > 0) ? 1 : 0;
+    p.moisture = ms * 3600 * std::fabs(xso - xs);
+    p.frost = (p.exhaustT <= 0 && p.condensate > 0) ? 1 : 0;
     p.standardEff = Effectiveness(Ntu(w, vs), 1) * 100;
     return true;
 }

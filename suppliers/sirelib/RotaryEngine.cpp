@@ -16,6 +16,7 @@ namespace {
 using zolva::standin::wholeSlot;
 
 constexpr double kStandardBar = 1.01325;
+constexpr double kKlingenburgResultBar = 1.013;
 constexpr double kDefaultPressureDifference = 250; // Pa, for the leakage figures
 
 enum class Supplier { Tervalo, Hoval, Klingenburg };
@@ -185,41 +186,33 @@ int NoLibraryCode(Supplier s)
     return kUnknownKind;
 }
 
-// One side of the wheel at one design point, with what the record derives.
+// One design point of a wheel as TurbeloLib rated it: the record's block
+// (0 winter, TURBELO_CR_SUMMER_FIRST summer, which repeats 0..13), shown as
+// the library gives it, with the ratios derived from its own outlets.
 struct Point {
     double bar;
-    Air in1, in2;                 // supply inlet, exhaust inlet
-    double tOut1, rhOut1, tOut2, rhOut2;
+    Air in1, in2;   // supply inlet, exhaust inlet
+    const double *v; // the record's block
+    int wheels;
 
+    double tOut1() const { return v[4]; }
+    double rhOut1() const { return v[5]; }
+    double tOut2() const { return v[6]; }
+    double rhOut2() const { return v[7]; }
     double x(double t, double rh) const { return HumidityRatio(t, rh, bar); }
     double xIn1() const { return x(in1.t, in1.rh); }
     double xIn2() const { return x(in2.t, in2.rh); }
-    double xOut1() const { return x(tOut1, rhOut1); }
-    double xOut2() const { return x(tOut2, rhOut2); }
-    double enthalpy(double t, double xg) const { return CGas().GetEnthalpy(t, xg / 1000, bar); }
-    // Dry-air mass flow of the supply side, kg/s.
-    double dryMass1() const
-    {
-        return in1.flow / 3600 * CGas().GetDensity(in1.t, in1.rh, bar) / (1 + xIn1() / 1000);
-    }
-    double dryMass2() const
-    {
-        return in2.flow / 3600 * CGas().GetDensity(in2.t, in2.rh, bar) / (1 + xIn2() / 1000);
-    }
-    // kg/h of water that leaves the air as liquid: the vapour one stream gives
-    // up less the vapour the other takes (the moisture balance of the wheel).
-    double condensate() const
-    {
-        const double lost = -(dryMass1() * (xOut1() - xIn1()) + dryMass2() * (xOut2() - xIn2())) / 1000 * 3600;
-        return lost > 1e-9 ? lost : 0;
-    }
-    // W gained by the supply air: its enthalpy rise, latent part included.
-    double power() const { return dryMass1() * (enthalpy(tOut1, xOut1()) - enthalpy(in1.t, xIn1())); }
+    double xOut1() const { return x(tOut1(), rhOut1()); }
+    double xOut2() const { return x(tOut2(), rhOut2()); }
+    // W gained by the supply air, all wheels: its enthalpy rise, latent part included.
+    double power() const { return v[0] * 1000; }
     // W of the temperature rise alone.
-    double sensiblePower() const { return dryMass1() * (enthalpy(tOut1, xIn1()) - enthalpy(in1.t, xIn1())); }
-    double supplyRatio() const { return Ratio(tOut1 - in1.t, in2.t - in1.t); }
-    double exhaustRatio() const { return Ratio(in2.t - tOut2, in2.t - in1.t); }
-    double supplyHumidityRatio() const { return Ratio(xOut1() - xIn1(), xIn2() - xIn1()); }
+    double sensiblePower() const { return v[1] * 1000; }
+    // kg/h of water (frost) that leaves the air, all wheels.
+    double condensate() const { return v[13] * wheels; }
+    double supplyRatio() const { return v[2]; }
+    double humidityEfficiency() const { return v[3]; }
+    double exhaustRatio() const { return Ratio(in2.t - tOut2(), in2.t - in1.t); }
     double exhaustHumidityRatio() const { return Ratio(xIn2() - xOut2(), xIn2() - xIn1()); }
     // Inlets a hair apart (a denormal difference) have no meaningful ratio: a
     // quotient that overflows reads as none.
@@ -230,64 +223,19 @@ struct Point {
     }
 };
 
-// Temperature (degC) at which air of humidity ratio x(t) has enthalpy h: the
-// enthalpy rises with the temperature along either path.
-template <class HumidityAt>
-double TemperatureForEnthalpy(const Point &p, double h, HumidityAt x)
+Point WinterPoint(const Request &r, const CandidateRecord &c, int wheels)
 {
-    double lo = -100, hi = 200;
-    for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (p.enthalpy(mid, x(mid)) < h ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
-}
-
-// The exhaust outlet from the wheel's supply side: the moisture and the
-// enthalpy the supply air gains leave the exhaust air, per kg of dry air on
-// each side. Vapour beyond saturation condenses on the exhaust side.
-void CloseBalance(Point &p)
-{
-    const double x2 = p.xIn2();
-    const double dry2 = p.in2.flow / 3600 * CGas().GetDensity(p.in2.t, p.in2.rh, p.bar) / (1 + x2 / 1000);
-    if (!(dry2 > 0))
-        return;
-    const double share = p.dryMass1() / dry2;
-    const double x = x2 - share * (p.xOut1() - p.xIn1());
-    const double h = p.enthalpy(p.in2.t, x2) - share * (p.enthalpy(p.tOut1, p.xOut1()) - p.enthalpy(p.in1.t, p.xIn1()));
-    double t = TemperatureForEnthalpy(p, h, [x](double) { return x; });
-    double xOut = std::max(0.0, x);
-    if (xOut > p.x(t, 100)) {
-        t = TemperatureForEnthalpy(p, h, [&p](double tt) { return p.x(tt, 100); });
-        xOut = p.x(t, 100);
-    }
-    p.tOut2 = t;
-    p.rhOut2 = std::min(100.0, RelativeHumidity(t, xOut, p.bar));
-}
-
-Point WinterPoint(const Request &r, const CandidateRecord &c)
-{
-    const double *v = c.value;
-    Point p{r.bar, r.supply, r.exhaust, v[TURBELO_CR_SUPPLY_OUT_T], v[TURBELO_CR_SUPPLY_OUT_RH],
-            v[TURBELO_CR_EXHAUST_OUT_T], v[TURBELO_CR_EXHAUST_OUT_RH]};
-    CloseBalance(p);
-    return p;
+    return Point{r.bar, r.supply, r.exhaust, c.value, wheels};
 }
 
 // The summer values of a record follow TURBELO_CR_SUMMER_FIRST as 0, 1, 2..13, 21, 23, 24, 14.
 constexpr int kSummer = TURBELO_CR_SUMMER_FIRST;
-constexpr int kSummerTempEff = kSummer + 2, kSummerHumEff = kSummer + 3, kSummerOutT1 = kSummer + 4,
-              kSummerOutRh1 = kSummer + 5, kSummerOutT2 = kSummer + 6, kSummerOutRh2 = kSummer + 7,
-              kSummerDrop1 = kSummer + 10, kSummerDrop2 = kSummer + 11,
-              kSummerStdDrop1 = kSummer + 15, kSummerStdDrop2 = kSummer + 16;
+constexpr int kSummerDrop1 = kSummer + 10, kSummerDrop2 = kSummer + 11, kSummerStdDrop1 = kSummer + 15,
+              kSummerStdDrop2 = kSummer + 16;
 
-Point SummerPoint(const Request &r, const CandidateRecord &c)
+Point SummerPoint(const Request &r, const CandidateRecord &c, int wheels)
 {
-    const double *v = c.value;
-    Point p{r.bar, r.summerSupply, r.summerExhaust, v[kSummerOutT1], v[kSummerOutRh1], v[kSummerOutT2],
-            v[kSummerOutRh2]};
-    CloseBalance(p);
-    return p;
+    return Point{r.bar, r.summerSupply, r.summerExhaust, c.value + kSummer, wheels};
 }
 
 void Put(SRecuRawResult &rec, int offset, double value) { rec.value[offset / 8] = value; }
@@ -298,9 +246,9 @@ void PutCommon(SRecuRawResult &rec, const CandidateRecord &c, const Point &w, in
     const double *v = c.value;
     Put(rec, 0, 0);
     Put(rec, 16, v[TURBELO_CR_SUPPLY_DROP]);
-    Put(rec, 24, w.tOut1);
+    Put(rec, 24, w.tOut1());
     Put(rec, 72, v[TURBELO_CR_EXHAUST_DROP]);
-    Put(rec, 80, w.tOut2);
+    Put(rec, 80, w.tOut2());
     Put(rec, 120, w.power());
     Put(rec, 136, w.condensate());
     Put(rec, 152, v[TURBELO_CR_MASS] * wheels);
@@ -325,35 +273,36 @@ void PutSummer(SRecuRawResult &rec, const CandidateRecord &c, const Point &s, bo
     const double *v = c.value;
     Put(rec, 336, v[kSummerDrop1]);
     Put(rec, 344, v[kSummerDrop2]);
-    Put(rec, 352, s.tOut1);
-    Put(rec, 360, relativeHumidity ? s.rhOut1 : s.xOut1());
-    Put(rec, 368, s.tOut2);
-    Put(rec, 376, relativeHumidity ? s.rhOut2 : s.xOut2());
+    Put(rec, 352, s.tOut1());
+    Put(rec, 360, relativeHumidity ? s.rhOut1() : s.xOut1());
+    Put(rec, 368, s.tOut2());
+    Put(rec, 376, relativeHumidity ? s.rhOut2() : s.xOut2());
     // Recovered powers are magnitudes for every supplier, as the winter ones:
     // in summer the wheel cools the outdoor air.
     Put(rec, 384, std::fabs(s.power()) / 1000);
     Put(rec, 392, std::fabs(s.sensiblePower()) / 1000);
     Put(rec, 560, v[kSummerStdDrop1]);
     Put(rec, 568, v[kSummerStdDrop2]);
-    Put(rec, 704, v[kSummerHumEff]);
+    Put(rec, 704, s.humidityEfficiency());
 }
 
 void FillTervalo(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, int wheels)
 {
-    const Point w = WinterPoint(r, c);
+    const Point w = WinterPoint(r, c, wheels);
     PutCommon(rec, c, w, wheels);
     Put(rec, 32, w.xOut1());
     Put(rec, 40, w.supplyRatio());
     Put(rec, 88, w.xOut2());
     Put(rec, 128, w.sensiblePower());
-    Put(rec, 176, c.value[TURBELO_CR_HUMIDITY_EFFICIENCY]);
+    Put(rec, 176, w.humidityEfficiency());
+    Put(rec, 480, c.value[TURBELO_CR_FROST_RISK] > 0 ? 1 : 0);
     Put(rec, 536, c.value[TURBELO_CR_CASING_WIDTH]);
     Put(rec, 648, c.value[TURBELO_CR_MOTOR_POWER] / 1000);
     Put(rec, 800, w.exhaustRatio());
     Put(rec, 808, w.exhaustHumidityRatio());
     Put(rec, 896, wheels);
     if (r.summer) {
-        const Point s = SummerPoint(r, c);
+        const Point s = SummerPoint(r, c, wheels);
         PutSummer(rec, c, s, false);
         Put(rec, 320, s.supplyRatio());
         Put(rec, 816, s.exhaustRatio());
@@ -364,20 +313,20 @@ void FillTervalo(SRecuRawResult &rec, const Request &r, const CandidateRecord &c
 
 void FillHoval(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, int wheels)
 {
-    const Point w = WinterPoint(r, c);
+    const Point w = WinterPoint(r, c, wheels);
     PutCommon(rec, c, w, wheels);
-    Put(rec, 32, w.rhOut1);
+    Put(rec, 32, w.rhOut1());
     Put(rec, 40, w.supplyRatio());
-    Put(rec, 88, w.rhOut2);
+    Put(rec, 88, w.rhOut2());
     Put(rec, 128, w.sensiblePower());
-    Put(rec, 176, c.value[TURBELO_CR_HUMIDITY_EFFICIENCY]);
+    Put(rec, 176, w.humidityEfficiency());
     Put(rec, 216, wheels);
     Put(rec, 264, w.exhaustRatio());
     Put(rec, 304, w.exhaustHumidityRatio());
     Put(rec, 328, c.value[TURBELO_CR_FROST_RISK] > 0 ? 1 : 0);
     Put(rec, 648, c.value[TURBELO_CR_MOTOR_POWER] / 1000);
     if (r.summer) {
-        const Point s = SummerPoint(r, c);
+        const Point s = SummerPoint(r, c, wheels);
         PutSummer(rec, c, s, true);
         Put(rec, 280, s.exhaustHumidityRatio());
         Put(rec, 552, s.condensate());
@@ -388,15 +337,18 @@ void FillHoval(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, 
 
 void FillKlingenburg(SRecuRawResult &rec, const Request &r, const CandidateRecord &c, int wheels)
 {
-    Point w = WinterPoint(r, c);
+    Point w = WinterPoint(r, c, wheels);
     PutCommon(rec, c, w, wheels);
-    // Its humidity ratios are those of the standard atmosphere.
-    w.bar = kStandardBar;
+    // Its results' humidity ratios are read at 1.013 bar (its requests' at
+    // the standard atmosphere).
+    w.bar = kKlingenburgResultBar;
     Put(rec, 32, w.xOut1());
     Put(rec, 40, w.supplyRatio());
     Put(rec, 88, w.xOut2());
     Put(rec, 128, w.sensiblePower() / 1000);
-    Put(rec, 176, w.supplyHumidityRatio());
+    Put(rec, 176, w.humidityEfficiency());
+    // Its special case 103009: frost on the exhaust side.
+    Put(rec, 328, c.value[TURBELO_CR_FROST_RISK] > 0 ? kKlingenburgFrost : 0);
 }
 
 std::u16string Wide(const char *text)
@@ -486,6 +438,9 @@ int Select(const SRecuInput &request, const TurbeloEntryPoints &turbelo, std::ve
         if (!Accepted(r, c))
             continue;
         const int wheels = std::max(1, static_cast<int>(c.value[TURBELO_CR_WHEELS]));
+        // Klingenburg's results are single wheels: they carry no wheel count.
+        if (s == Supplier::Klingenburg && wheels > 1)
+            continue;
         Selected sel;
         std::string model = WheelDesignation(turbelo, r, c, wheels);
         switch (s) {

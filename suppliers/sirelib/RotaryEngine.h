@@ -50,5 +50,7 @@ constexpr int kKlingenburgVelocityHigh = -201001;
 constexpr int kKlingenburgVelocityLow = -201002;
 constexpr int kKlingenburgNoWheel = -202001;
 constexpr int kKlingenburgNotAvailable = -203001;
+// Klingenburg's special case in a result (offset 328): frost on the exhaust side.
+constexpr int kKlingenburgFrost = 103009;
 
 } // namespace sirelib

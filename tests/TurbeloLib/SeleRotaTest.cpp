@@ -1,6 +1,7 @@
 // SeleRota through the installed library: searches, given wheels in the three
 // modes, and large wheels with and without the rotor supplier's library (two
 // copies of the library, in two folders).
+#include "AshraeAir.h"
 #include "TurbeloClient.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,63 @@ TEST(SeleRotaSearch, TwoWheelsDoubleTheHeatOfOneHalfFlowWheel)
     EXPECT_NEAR(pair[TURBELO_CR_WINTER_DRY_EFFICIENCY], wt, 1e-9);
 }
 
+TEST(SeleRotaSearch, SummerDropsCountAsTheWinterOnes)
+{
+    // Winter at -5 degC, summer at 35 degC: the summer air passes the wheel
+    // with the larger drop. With a summer point the search keeps every drop of
+    // both seasons within the allowance; without one it also lists wheels
+    // whose summer drop is over it.
+    for (int material : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << "material " << material);
+        Unit u;
+        u.material = material;
+        u.summerT1 = 35;
+        u.maxPressureDrop = 150;
+        u.requiredEfficiency = 60;
+        u.maxWidth = u.maxHeight = 2000; // model wheels only
+        u.summerFlag = 1;
+        const Selection both = Select(withSupplier(), u);
+        ASSERT_GT(both.status, 0);
+        for (int i = 0; i < both.status; ++i) {
+            const double *r = both.record(i);
+            for (int at : {int(TURBELO_CR_SUPPLY_DROP), int(TURBELO_CR_EXHAUST_DROP), TURBELO_CR_SUMMER_FIRST + 10,
+                           TURBELO_CR_SUMMER_FIRST + 11})
+                EXPECT_LE(r[at], u.maxPressureDrop * 1.03) << "record " << i << ", value " << at;
+        }
+        u.summerFlag = 0;
+        const Selection winterOnly = Select(withSupplier(), u);
+        ASSERT_GT(winterOnly.status, both.status);
+        // Each wheel only the winter accepts is over the allowance in summer.
+        auto listed = [&both](const double *r) {
+            for (int i = 0; i < both.status; ++i)
+                if (both.record(i)[TURBELO_CR_DIAMETER] == r[TURBELO_CR_DIAMETER]
+                    && both.record(i)[TURBELO_CR_WAVE_CODE] == r[TURBELO_CR_WAVE_CODE]
+                    && both.record(i)[TURBELO_CR_WHEELS] == r[TURBELO_CR_WHEELS])
+                    return true;
+            return false;
+        };
+        int dropped = 0;
+        for (int i = 0; i < winterOnly.status; ++i) {
+            const double *r = winterOnly.record(i);
+            if (listed(r))
+                continue;
+            ++dropped;
+            Unit given = u;
+            given.summerFlag = 1;
+            given.diameter = r[TURBELO_CR_DIAMETER];
+            given.waveCode = static_cast<int>(r[TURBELO_CR_WAVE_CODE]);
+            given.mode = r[TURBELO_CR_WHEELS] == 2 ? 1 : 0;
+            const Selection rated = Select(withSupplier(), given);
+            ASSERT_EQ(rated.status, 1);
+            const double *g = rated.record();
+            EXPECT_GT(std::max(g[TURBELO_CR_SUMMER_FIRST + 10], g[TURBELO_CR_SUMMER_FIRST + 11]),
+                      u.maxPressureDrop * 1.03)
+                << given.diameter << " mm, wave " << given.waveCode;
+        }
+        EXPECT_EQ(dropped, winterOnly.status - both.status);
+    }
+}
+
 TEST(SeleRotaSearch, FailureCodes)
 {
     struct Case {
@@ -258,14 +316,16 @@ TEST(SeleRotaGiven, ModesZeroOneTwo)
     EXPECT_EQ(h[TURBELO_CR_WHEELS], 1);
     ExpectTwiceOneHalfFlowWheel(h, half.record());
 
-    // Mode 2: two equal wheels in series. With balanced flows a pair of exchangers of
-    // efficiency e acts as one of 2e / (1 + e); the settled iteration must land there.
+    // Mode 2: two equal wheels in series. A pair of exchangers of efficiency e
+    // acts at most as one of 2e / (1 + e); less, since the warmed supply air
+    // and the cooled exhaust air pass the second wheel faster and slower.
     const Selection series = Select(withSupplier(), Given(1200, 2));
     ASSERT_EQ(series.status, 1);
     const double *r = series.record();
     EXPECT_TRUE(AllFinite(r));
     const double e = s[TURBELO_CR_TEMPERATURE_EFFICIENCY] / 100;
-    EXPECT_NEAR(r[TURBELO_CR_SUPPLY_OUT_T], -5 + 27 * 2 * e / (1 + e), 0.3);
+    EXPECT_LT(r[TURBELO_CR_SUPPLY_OUT_T], -5 + 27 * 2 * e / (1 + e));
+    EXPECT_GT(r[TURBELO_CR_SUPPLY_OUT_T], -5 + 27 * (e + 2 * e / (1 + e)) / 2);
     EXPECT_GT(r[TURBELO_CR_SENSIBLE_HEAT], s[TURBELO_CR_SENSIBLE_HEAT]);
     EXPECT_NEAR(r[TURBELO_CR_SUPPLY_DROP], 2 * s[TURBELO_CR_SUPPLY_DROP], 0.05 * s[TURBELO_CR_SUPPLY_DROP]);
     EXPECT_EQ(r[TURBELO_CR_WHEELS], 1);
@@ -286,11 +346,19 @@ TEST(SeleRotaGiven, DryAirInSeriesSettlesToo)
     const Selection series = Select(withSupplier(), u);
     ASSERT_EQ(single.status, 1);
     ASSERT_EQ(series.status, 1);
-    const double e = single.record()[TURBELO_CR_TEMPERATURE_EFFICIENCY] / 100;
-    const double es = single.record()[TURBELO_CR_SUMMER_FIRST + 2] / 100;
-    EXPECT_NEAR(series.record()[TURBELO_CR_SUPPLY_OUT_T], u.t1 + (u.t2 - u.t1) * 2 * e / (1 + e), 0.02);
-    EXPECT_NEAR(series.record()[TURBELO_CR_SUMMER_FIRST + 4],
-                u.summerT1 + (u.summerT2 - u.summerT1) * 2 * es / (1 + es), 0.02);
+    // Only a settled pass closes the balance of the pair: the supply air leaving
+    // the second wheel is the air the first one was rated with.
+    const double *r = series.record();
+    const double P = u.pressure * 100;
+    const ashrae::BalanceError winter = ashrae::Balance({u.flow1, u.t1, 0}, r[TURBELO_CR_SUPPLY_OUT_T], 0,
+                                                        {u.flow2, u.t2, 0}, r[TURBELO_CR_EXHAUST_OUT_T], 0, 0, P);
+    const int at = TURBELO_CR_SUMMER_FIRST;
+    const ashrae::BalanceError summer = ashrae::Balance({u.summerFlow1, u.summerT1, 0}, r[at + 4], 0,
+                                                        {u.summerFlow2, u.summerT2, 0}, r[at + 6], 0, 0, P);
+    EXPECT_LT(winter.heat, 1e-3);
+    EXPECT_LT(summer.heat, 1e-3);
+    EXPECT_GT(r[TURBELO_CR_SUPPLY_OUT_T], single.record()[TURBELO_CR_SUPPLY_OUT_T]);
+    EXPECT_LT(r[at + 4], single.record()[at + 4]);
 }
 
 TEST(SeleRotaGiven, FaceVelocityLimits)
@@ -358,12 +426,15 @@ TEST(SeleRotaGiven, RefusedBeforeRating)
 
 TEST(SeleRotaGiven, SeriesThatNeverSettlesIsCapped)
 {
-    // Outdoor air at 20 degC against exhaust air at -40 degC: the passes end up
-    // alternating between two states and never settle. They stop and say so.
+    // Humid outdoor air at 20 degC against exhaust air at -30 degC on a
+    // condensing foil: the passes end up alternating between two states and
+    // never settle. They stop and say so.
     Unit u = Given(1200, 2);
+    u.material = 5;
     u.t1 = 20;
-    u.rh1 = 30;
-    u.t2 = -40;
+    u.rh1 = 90;
+    u.t2 = -30;
+    u.rh2 = 80;
     const Selection s = Select(withSupplier(), u);
     EXPECT_EQ(s.status, TURBELO_SERIES_NOT_CONVERGED);
     EXPECT_TRUE(AllZero(s));

@@ -1,6 +1,8 @@
 // Wheels above 2500 mm as the rotor supplier's library (our stand-in) rates
 // them, seen through SeleRota: the records close their heat and moisture
-// balance, and a range of wheels runs on across 2500 mm without a jump.
+// balance at the streams' real densities, and a range of wheels runs on
+// across 2500 mm without a jump.
+#include "AshraeAir.h"
 #include "TurbeloClient.h"
 
 #include <gtest/gtest.h>
@@ -10,39 +12,7 @@
 namespace turbelo::test {
 namespace {
 
-// The stand-in's moist air (Magnus, per kg of dry air), as its README states it.
-constexpr double kP = 101300; // Pa, 1013 mbar
-double SaturationPressure(double t) { return 611.2 * std::exp(17.62 * t / (243.12 + t)); }
-double Ratio(double t, double rh)
-{
-    const double pv = SaturationPressure(t) * rh / 100;
-    return 0.622 * pv / (kP - pv);
-}
-double Enthalpy(double t, double rh)
-{
-    const double x = Ratio(t, rh);
-    return 1.006 * t + x * (2501 + 1.86 * t);
-}
-
-struct Side {
-    double flow, t, rh;
-};
-
-// The heat the supply air takes against the heat the exhaust air gives, its
-// condensate leaving as water at the outlet temperature (kW).
-struct Balance {
-    double supplyGain, exhaustLoss;
-};
-
-Balance BalanceOf(Side supplyIn, double supplyT, double supplyRh, Side exhaustIn, double exhaustT, double exhaustRh,
-                  double condensate)
-{
-    const double ms = 1.2 * supplyIn.flow / 3600, me = 1.2 * exhaustIn.flow / 3600;
-    const double gain = ms * (Enthalpy(supplyT, supplyRh) - Enthalpy(supplyIn.t, supplyIn.rh));
-    const double loss = me * (Enthalpy(exhaustIn.t, exhaustIn.rh) - Enthalpy(exhaustT, exhaustRh))
-                        - condensate / 3600 * 4.19 * exhaustT;
-    return {gain, loss};
-}
+using ashrae::Stream;
 
 TEST(SupplierWheel, RecordsCloseTheirHeatBalance)
 {
@@ -50,7 +20,7 @@ TEST(SupplierWheel, RecordsCloseTheirHeatBalance)
         const char *name;
         double D;
         int material, wave;
-        Side supply, exhaust;
+        Stream supply, exhaust;
         bool summer;
     } cases[] = {
         {"condensing aluminium wheel", 2600, 1, 3, {30000, -5, 80}, {30000, 22, 40}, false},
@@ -69,8 +39,8 @@ TEST(SupplierWheel, RecordsCloseTheirHeatBalance)
         u.waveCode = c.wave;
         u.summerFlag = c.summer ? 1 : 0;
         // A summer case keeps a winter point the wheel can rate.
-        const Side winterSupply = c.summer ? Side{c.supply.flow, -5, 80} : c.supply;
-        const Side winterExhaust = c.summer ? Side{c.exhaust.flow, 22, 40} : c.exhaust;
+        const Stream winterSupply = c.summer ? Stream{c.supply.flow, -5, 80} : c.supply;
+        const Stream winterExhaust = c.summer ? Stream{c.exhaust.flow, 22, 40} : c.exhaust;
         u.flow1 = winterSupply.flow;
         u.t1 = winterSupply.t;
         u.rh1 = winterSupply.rh;
@@ -87,8 +57,10 @@ TEST(SupplierWheel, RecordsCloseTheirHeatBalance)
         ASSERT_EQ(s.status, 1);
         const double *r = s.record();
         const int at = c.summer ? TURBELO_CR_SUMMER_FIRST : 0; // the summer block mirrors 0..13
-        const Balance b = BalanceOf(c.supply, r[at + 4], r[at + 5], c.exhaust, r[at + 6], r[at + 7], r[at + 13]);
-        EXPECT_NEAR(b.exhaustLoss, b.supplyGain, 0.005 * std::fabs(b.supplyGain));
+        const ashrae::BalanceError b = ashrae::Balance(c.supply, r[at + 4], r[at + 5], c.exhaust, r[at + 6],
+                                                       r[at + 7], r[at + 13], u.pressure * 100);
+        EXPECT_LT(b.heat, 0.005);
+        EXPECT_LT(b.moisture, 0.005);
         EXPECT_NEAR(r[at + TURBELO_CR_TOTAL_HEAT], std::fabs(b.supplyGain), 0.005 * std::fabs(b.supplyGain));
         // No outlet above saturation: what would be is condensate.
         EXPECT_LE(r[at + TURBELO_CR_SUPPLY_OUT_RH], 100 + 1e-9);

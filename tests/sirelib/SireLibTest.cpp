@@ -2,6 +2,7 @@
 // path as the program loads it.
 
 #include "TurbeloLib/TurbeloLib.h"
+#include "../TurbeloLib/AshraeAir.h"
 #include "model/Gas.h"
 #include "suppliers/sirelib/sirelib.h"
 
@@ -106,6 +107,30 @@ SRecuInput Klingenburg()
 
 double At(const SRecuRawResult &r, int offset) { return r.value[offset / 8]; }
 
+// The relative humidity a record's humidity ratio stands for (the stand-in
+// writes it from the wheel's own relative humidity).
+double Rh(const SRecuRawResult &r, int tOffset, int xOffset, double bar = kBar)
+{
+    return CGas().GetRelativeHumidity(At(r, tOffset), At(r, xOffset), bar);
+}
+
+// The wheels TurbeloLib finds for the Tervalo unit of the examples, asked as
+// the stand-in asks it (drive kind 1, the summer point, wave code 3 for the
+// 1.7 mm fin pitch).
+std::vector<CandidateRecord> LibrarySearch(int &found)
+{
+    const std::string path = std::string(ZOLVA_DEMO_DIR) + "/libTurbeloLib.so";
+    void *h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto seleRota = h ? reinterpret_cast<decltype(&::SeleRota)>(dlsym(h, "SeleRota")) : nullptr;
+    std::vector<CandidateRecord> c(TURBELO_MAX_RECORDS);
+    std::vector<SupplierCodeRecord> codes(TURBELO_MAX_RECORDS);
+    found = seleRota ? seleRota(250, 0, "", 101, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 3, 1, 0, 0, 101, 0, 0, 5000, -5, 80,
+                                5000, 22, 40, kBar * 1000, 70, 250, 5000, 32, 50, 5000, 26, 50, 0, 0, 0, 0, 0, 0, 1,
+                                c.data(), codes.data())
+                     : -1;
+    return c;
+}
+
 std::vector<SRecuRawResult> Results(const SireApi &api, int count)
 {
     std::vector<SRecuRawResult> out(static_cast<std::size_t>(count));
@@ -116,14 +141,6 @@ std::vector<SRecuRawResult> Results(const SireApi &api, int count)
 
 std::u16string Text(const char16_t *p) { return p ? std::u16string(p) : std::u16string(); }
 
-// Dry-air mass flow (kg/s) and enthalpy (J/kg) of humid air at a state given
-// by its humidity ratio (g/kg).
-double DryMass(double flow, double t, double rh)
-{
-    const CGas g;
-    return flow / 3600 * g.GetDensity(t, rh, kBar) / (1 + g.GetHumidityRatio(t, rh, kBar) / 1000);
-}
-double Enthalpy(double t, double x) { return CGas().GetEnthalpy(t, x / 1000, kBar); }
 
 TEST(SireLib, RecordsHaveTheirFixedSizesAndAResultIsWrittenWhole)
 {
@@ -143,34 +160,52 @@ TEST(SireLib, RecordsHaveTheirFixedSizesAndAResultIsWrittenWhole)
         ASSERT_EQ(buffer[i], 0) << i;
 }
 
-TEST(SireLib, TervaloWheelsMeetTheRequestAndCloseTheirBalances)
+// The stand-in shows each wheel as TurbeloLib rated it: the same outlets,
+// powers, condensate, efficiencies and drops, winter and summer; the exhaust
+// ratio from the library's own exhaust outlet.
+TEST(SireLib, TervaloResultsAreTheLibrarysOwnFigures)
 {
+    int found = 0;
+    const std::vector<CandidateRecord> wheels = LibrarySearch(found);
+    ASSERT_GT(found, 0);
+    std::vector<const double *> listed; // the wheels the stand-in may list: wave 3, casing within 2800
+    for (int i = 0; i < found; ++i) {
+        const double *v = wheels[static_cast<std::size_t>(i)].value;
+        if (v[TURBELO_CR_WAVE_CODE] == 3 && v[TURBELO_CR_CASING_WIDTH] <= 2800 && v[TURBELO_CR_CASING_HEIGHT] <= 2800)
+            listed.push_back(v);
+    }
     const SireApi &api = Installed();
     SRecuInput in = Tervalo();
     const int n = api.SelectRec(&in);
-    ASSERT_GT(n, 0);
-    const double dryS = DryMass(5000, -5, 80), dryE = DryMass(5000, 22, 40);
-    const CGas gas;
-    const double xS = gas.GetHumidityRatio(-5, 80, kBar), xE = gas.GetHumidityRatio(22, 40, kBar);
-    for (const SRecuRawResult &r : Results(api, n)) {
-        SCOPED_TRACE(At(r, 200));
-        EXPECT_EQ(At(r, 0), 0);
+    ASSERT_EQ(n, static_cast<int>(listed.size()));
+    const std::vector<SRecuRawResult> results = Results(api, n);
+    for (int i = 0; i < n; ++i) {
+        const SRecuRawResult &r = results[static_cast<std::size_t>(i)];
+        const double *v = listed[static_cast<std::size_t>(i)];
+        const double wheelCount = v[TURBELO_CR_WHEELS];
+        SCOPED_TRACE(testing::Message() << At(r, 200) << " mm, " << wheelCount << " wheels");
+        ASSERT_EQ(At(r, 200), v[TURBELO_CR_DIAMETER]);
+        ASSERT_EQ(At(r, 896), wheelCount);
+        // What the request asks.
         EXPECT_GE(At(r, 40), 70 / 1.01);
-        EXPECT_LE(At(r, 16), 250 * 1.03);
-        EXPECT_LE(At(r, 72), 250 * 1.03);
-        EXPECT_NEAR(At(r, 24), -5 + At(r, 40) / 100 * (22 - -5), 0.05);
-        EXPECT_LE(At(r, 536), 2800);
-        EXPECT_GE(At(r, 896), 1);
-        // The supply air's gain is the power, and the exhaust air gives it up.
-        const double gain = dryS * (Enthalpy(At(r, 24), At(r, 32)) - Enthalpy(-5, xS));
-        const double loss = dryE * (Enthalpy(22, xE) - Enthalpy(At(r, 80), At(r, 88)));
-        EXPECT_NEAR(At(r, 120), gain, 1e-6 * std::fabs(gain));
-        EXPECT_NEAR(loss, gain, 0.02 * gain);
-        EXPECT_GT(At(r, 120), 0);
-        // Summer: the outdoor air is cooled.
-        EXPECT_LT(At(r, 352), 32);
-        EXPECT_GT(At(r, 168), 0);
-        EXPECT_GT(At(r, 464), 0);
+        EXPECT_LE(std::max({At(r, 16), At(r, 72), At(r, 336), At(r, 344)}), 250 * 1.03);
+        const struct {
+            int offset;
+            double value;
+        } same[] = {
+            {24, v[4]}, {80, v[6]}, {16, v[10]}, {72, v[11]}, {40, v[2]}, {176, v[3]},
+            {120, v[0] * 1000}, {128, v[1] * 1000}, {136, v[13] * wheelCount}, {480, v[21]},
+            {152, v[46] * wheelCount}, {168, v[50] * wheelCount}, {464, v[14]}, {496, v[23]}, {504, v[24]},
+            {800, (22 - v[6]) / (22 - -5) * 100},
+            {352, v[32]}, {368, v[34]}, {336, v[38]}, {344, v[39]}, {320, v[30]}, {704, v[31]},
+            {384, v[28]}, {392, v[29]}, {1000, v[41] * wheelCount}, {816, (26 - v[34]) / (26 - 32) * 100},
+        };
+        for (const auto &f : same)
+            EXPECT_NEAR(At(r, f.offset), f.value, 1e-9 * std::max(1.0, std::fabs(f.value))) << "offset " << f.offset;
+        EXPECT_NEAR(Rh(r, 24, 32), v[5], 1e-4 * v[5]);
+        EXPECT_NEAR(Rh(r, 80, 88), v[7], 1e-4 * v[7]);
+        EXPECT_NEAR(Rh(r, 352, 360), v[33], 1e-4 * v[33]);
+        EXPECT_NEAR(Rh(r, 368, 376), v[35], 1e-4 * v[35]);
     }
 }
 
@@ -285,16 +320,12 @@ TEST(SireLib, HovalAndKlingenburgWriteTheirOwnColumns)
         EXPECT_GT(At(r, 32), 0);               // relative humidity, %
         EXPECT_LE(At(r, 32), 100);
         EXPECT_EQ(At(r, 896), 0);              // not Tervalo's count
-        // Relative humidities at the outlets, and the same balance as Tervalo's.
-        const CGas g;
-        const double gain = DryMass(5000, -5, 80)
-            * (Enthalpy(At(r, 24), g.GetHumidityRatio(At(r, 24), At(r, 32), kBar))
-               - Enthalpy(-5, g.GetHumidityRatio(-5, 80, kBar)));
-        const double loss = DryMass(5000, 22, 40)
-            * (Enthalpy(22, g.GetHumidityRatio(22, 40, kBar))
-               - Enthalpy(At(r, 80), g.GetHumidityRatio(At(r, 80), At(r, 88), kBar)));
-        EXPECT_NEAR(At(r, 120), gain, 1e-6 * gain);
-        EXPECT_NEAR(loss, gain, 0.02 * gain);
+        // Relative humidities at the outlets, which close the wheel's balance.
+        const ashrae::BalanceError b = ashrae::Balance({5000, -5, 80}, At(r, 24), At(r, 32), {5000, 22, 40}, At(r, 80),
+                                                       At(r, 88), At(r, 136) / At(r, 216), kBar * 1e5);
+        EXPECT_LT(b.heat, 0.01);
+        EXPECT_LT(b.moisture, 0.01);
+        EXPECT_NEAR(At(r, 120), b.supplyGain * 1000, 0.01 * b.supplyGain * 1000);
     }
     EXPECT_EQ(Text(api.RecModelInfo(1)).rfind(u"HOVAL ", 0), 0u);
 
@@ -324,7 +355,9 @@ TEST(SireLib, SummerInletsAtOneTemperatureGiveFiniteRatios)
         for (double v : r.value)
             ASSERT_TRUE(std::isfinite(v));
         EXPECT_EQ(At(r, 696), 0);
-        EXPECT_EQ(At(r, 712), 0);
+        // The wheel's own summer efficiency, which does not depend on the inlets.
+        EXPECT_GT(At(r, 712), 0);
+        EXPECT_LT(At(r, 712), 100);
     }
 }
 
@@ -396,27 +429,12 @@ TEST(SireLib, TheLargestCasingShortensTheListAndSetUpsAreKept)
 
 } // namespace
 
-namespace {
-
-// kg/h of water the wheel takes out of the air, from a record's two outlets:
-// what the exhaust gives up less what the supply takes.
-double MoistureBalance(double supplyFlow, double tS, double rhS, double xSOut, double exhaustFlow, double tE, double rhE,
-                       double xEOut)
-{
-    const CGas g;
-    const double m1 = DryMass(supplyFlow, tS, rhS), m2 = DryMass(exhaustFlow, tE, rhE);
-    return (m2 * (g.GetHumidityRatio(tE, rhE, kBar) - xEOut) - m1 * (xSOut - g.GetHumidityRatio(tS, rhS, kBar))) / 1000
-           * 3600;
-}
-
-} // namespace
-
-// The condensate of every record is the wheel's moisture balance (it was
+// The condensate of every record is the wheel's moisture balance, and its
+// power the supply air's gain, at the streams' real densities (it was once
 // TurbeloLib's own figure: 1.90 kg/h where about 4.1 condensed).
 TEST(SireLib, EveryRotaryRecordsCondensateIsItsMoistureBalance)
 {
     const SireApi &api = Installed();
-    const CGas g;
     int records = 0, condensing = 0;
     for (const double outdoor : {-15.0, -5.0, 5.0})
         for (const double rh : {40.0, 80.0})
@@ -427,17 +445,21 @@ TEST(SireLib, EveryRotaryRecordsCondensateIsItsMoistureBalance)
                 if (n <= 0)
                     continue;
                 for (const SRecuRawResult &r : Results(api, n)) {
-                    const double winter = MoistureBalance(5000, outdoor, rh, At(r, 32), 5000 * ratio, 22, 40, At(r, 88));
-                    EXPECT_NEAR(At(r, 136), std::max(0.0, winter), 0.01 * std::max(0.1, winter)) << outdoor << " " << rh;
-                    const double summer = MoistureBalance(5000, 32, 50, At(r, 360), 5000, 26, 50, At(r, 376));
-                    EXPECT_NEAR(At(r, 1000), std::max(0.0, summer), 0.01 * std::max(0.1, summer));
-                    // The heat balance: the supply's enthalpy rise is the exhaust's fall.
-                    const double gain = DryMass(5000, outdoor, rh)
-                                        * (Enthalpy(At(r, 24), At(r, 32)) - Enthalpy(outdoor, g.GetHumidityRatio(outdoor, rh, kBar)));
-                    const double loss = DryMass(5000 * ratio, 22, 40)
-                                        * (Enthalpy(22, g.GetHumidityRatio(22, 40, kBar)) - Enthalpy(At(r, 80), At(r, 88)));
-                    EXPECT_NEAR(gain, loss, 0.01 * gain);
-                    EXPECT_NEAR(At(r, 120), gain, 0.01 * gain);
+                    SCOPED_TRACE(testing::Message() << outdoor << " degC " << rh << " %, exhaust x " << ratio << ", "
+                                                    << At(r, 200) << " mm");
+                    const double wheels = At(r, 896);
+                    const ashrae::BalanceError winter =
+                        ashrae::Balance({5000 / wheels, outdoor, rh}, At(r, 24), Rh(r, 24, 32),
+                                        {5000 * ratio / wheels, 22, 40}, At(r, 80), Rh(r, 80, 88), At(r, 136) / wheels,
+                                        kBar * 1e5);
+                    EXPECT_LT(winter.heat, 0.01);
+                    EXPECT_LT(winter.moisture, 0.01);
+                    EXPECT_NEAR(At(r, 120), winter.supplyGain * wheels * 1000, 0.01 * winter.supplyGain * wheels * 1000);
+                    const ashrae::BalanceError summer =
+                        ashrae::Balance({5000 / wheels, 32, 50}, At(r, 352), Rh(r, 352, 360), {5000 / wheels, 26, 50},
+                                        At(r, 368), Rh(r, 368, 376), At(r, 1000) / wheels, kBar * 1e5);
+                    EXPECT_LT(summer.heat, 0.01);
+                    EXPECT_LT(summer.moisture, 0.01);
                     condensing += At(r, 136) > 0.1 ? 1 : 0;
                     ++records;
                 }

@@ -231,6 +231,37 @@ TEST_F(RecoveryForms, CalcolaListsTheWheelsAndShowsTheCheapest)
     EXPECT_EQ(section.m_nPassoAlette, 0);
 }
 
+// A winter duty whose exhaust leaves the wheel below 0 degC: the form notes
+// the frost under the chosen wheel, in the language's words, with the
+// outlet and the condensate it shows; a mild duty notes nothing.
+TEST_F(RecoveryForms, TheFormNotesFrostOnTheExhaustSide)
+{
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
+    CRecupTabView &view = Host();
+    view.show();
+    CRecupRotativoView &form = Form();
+    auto *note = form.findChild<QLabel *>(QStringLiteral("frostNote"));
+    ASSERT_NE(note, nullptr);
+    form.findChild<QLineEdit *>(QStringLiteral("id1032"))->setText(QStringLiteral("70"));
+    form.findChild<QLineEdit *>(QStringLiteral("id1011"))->setText(QStringLiteral("-20"));
+    form.findChild<QLineEdit *>(QStringLiteral("id1013"))->setText(QStringLiteral("90"));
+    form.findChild<QLineEdit *>(QStringLiteral("id1016"))->setText(QStringLiteral("50"));
+    form.m_pCalcola->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(section.IsCalculated());
+    ASSERT_LT(section.m_chosen.exhaustOutletTemp, 0);
+    EXPECT_EQ(note->text(), AppLanguage().GetText(14547).arg(QString::number(section.m_chosen.exhaustOutletTemp, 'f', 1),
+                                                          QString::number(section.m_chosen.extra27, 'f', 2)));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(form.findChild<QLabel *>(QStringLiteral("dropNote"))->text().isEmpty());
+
+    form.findChild<QLineEdit *>(QStringLiteral("id1011"))->setText(QStringLiteral("5"));
+    form.m_pCalcola->click();
+    ASSERT_TRUE(section.IsCalculated());
+    EXPECT_GT(section.m_chosen.exhaustOutletTemp, 0);
+    EXPECT_TRUE(note->text().isEmpty());
+}
+
 // The form as a user sees it after "Calcola", in the demo's English texts;
 // kept beside the build (rotary-form.png, rotary-dampers.png).
 TEST_F(RecoveryForms, APictureOfTheFormsAfterCalcola)

@@ -116,6 +116,8 @@ public:
     QPushButton *m_pCalcola;                                      // 1045
     QCheckBox *m_pPrintCheck;                                     // 1281
     QLabel *m_pErpMessage, *m_pWarning;                           // 1232, 1233
+    // Under them: frost on the exhaust side, drops above the allowance.
+    QLabel *m_pFrostNote, *m_pDropNote;                           // "frostNote", "dropNote"
     // Captions of the form without an id of their own, with their language texts.
     std::vector<std::pair<CLabel *, int>> m_captions;
 

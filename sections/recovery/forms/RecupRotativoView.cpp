@@ -198,13 +198,19 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
 
     m_pErpMessage = value(1232);
     m_pWarning = value(1233);
-    m_pErpMessage->setWordWrap(true);
-    m_pWarning->setWordWrap(true);
+    m_pFrostNote = value(0);
+    m_pFrostNote->setObjectName(QStringLiteral("frostNote"));
+    m_pDropNote = value(0);
+    m_pDropNote->setObjectName(QStringLiteral("dropNote"));
+    for (QLabel *l : {m_pErpMessage, m_pWarning, m_pFrostNote, m_pDropNote})
+        l->setWordWrap(true);
     grid->addWidget(m_pErpMessage, 22, 0, 1, 6);
     grid->addWidget(m_pWarning, 23, 0, 1, 6);
+    grid->addWidget(m_pFrostNote, 24, 0, 1, 6);
+    grid->addWidget(m_pDropNote, 25, 0, 1, 6);
     m_pGrid = new CSectionGrid(this);
     named(m_pGrid, 1064);
-    grid->addWidget(m_pGrid, 1, 6, 23, 2);
+    grid->addWidget(m_pGrid, 1, 6, 25, 2);
     grid->setColumnStretch(7, 1);
 
     connect(m_pCalcola, &QPushButton::clicked, this, [this] { SelectRotaryRecovery(); });
@@ -373,7 +379,7 @@ void CRecupRotativoView::OnInitialUpdate()
         m_pGrid->SetAccessoryValue(333, 1062);
         m_pGrid->EnableAccessory(333);
     }
-    for (QLabel *l : {m_pErpMessage, m_pWarning}) {
+    for (QLabel *l : {m_pErpMessage, m_pWarning, m_pFrostNote, m_pDropNote}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(128, 0, 0));
         l->setPalette(p);
@@ -435,6 +441,8 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
     m_pPrintCheck->setChecked(s->m_nStampaVerifica != 0);
     m_pErpMessage->setText(s->m_strErpMessage);
     m_pWarning->setText(s->m_strSupplierWarning);
+    m_pFrostNote->setText(RotaryFrostNote(*s));
+    m_pDropNote->setText(RotaryDropNote(*s));
     {
         const QSignalBlocker b1(m_pFinPitch), b2(m_pResults);
         if (s->m_nPassoAlette >= 0 && s->m_nPassoAlette < m_pFinPitch->count())

@@ -17,6 +17,8 @@
 
 #include <dlfcn.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ namespace {
 struct Fixture {
     int answer = 0;
     std::vector<SRecuRawResult> records;
+    // Klingenburg's summer check rates one wheel (field 9): its record by diameter.
+    std::map<double, SRecuRawResult> summerRecords;
+    double givenWheel = 0;
     std::vector<std::u16string> models, motors, warnings;
     std::vector<SRecuInput> requests;
     int heCalls = 0;
@@ -39,10 +44,17 @@ Fixture g_fx;
 int FxSelect(const SRecuInput *in)
 {
     g_fx.requests.push_back(*in);
+    g_fx.givenWheel = in->field[9];
+    if (g_fx.givenWheel > 0 && !g_fx.summerRecords.empty())
+        return g_fx.summerRecords.count(g_fx.givenWheel) ? 1 : 0;
     return g_fx.answer;
 }
 int FxResult(int i, SRecuRawResult *r)
 {
+    if (g_fx.givenWheel > 0 && g_fx.summerRecords.count(g_fx.givenWheel)) {
+        *r = g_fx.summerRecords[g_fx.givenWheel];
+        return 0;
+    }
     if (i < 1 || i > int(g_fx.records.size()))
         return -4;
     *r = g_fx.records[size_t(i - 1)];
@@ -567,6 +579,162 @@ TEST_F(Rotary, AWholeSelectionThroughTheInstalledLibrary)
     EXPECT_LT(section.m_summer.supplyOutletTemp, 32);
 }
 
+// Rows over the allowance (250 Pa) in either season are marked in the list
+// and the form, and the automatic choice passes them by.
+TEST_F(Rotary, RowsOverTheAllowanceInEitherSeasonAreMarkedAndNotChosen)
+{
+    const QString mark = AppLanguage().GetText(14551);
+    ASSERT_FALSE(mark.isEmpty());
+    SRecuRawResult summerOver = Wheel(1300, 3000), winterOver = Wheel(1400, 3500), within = Wheel(1500, 4000);
+    Put(summerOver, 336, 280.4); // summer supply drop (extra11)
+    Put(winterOver, 72, 255);    // winter exhaust drop
+    g_fx.answer = 3;
+    g_fx.records = {summerOver, winterOver, within};
+    g_fx.models = {u"RI AL 1200", u"RI AL 1300", u"RI AL 1400"};
+    section.m_nMarca = RECOVERY_TERVALO;
+    CRotarySelection sel(section, library);
+    sel.SelectRotaryRecovery();
+    ASSERT_EQ(sel.Rows().size(), 3u);
+    EXPECT_EQ(sel.Rows()[0]->overAllowance, kOverInSummer);
+    EXPECT_EQ(sel.Rows()[1]->overAllowance, kOverInWinter);
+    EXPECT_EQ(sel.Rows()[2]->overAllowance, 0);
+    EXPECT_EQ(sel.ResultList(), QStringList({QStringLiteral("RI AL 1200 ") + mark, QStringLiteral("RI AL 1300 ") + mark,
+                                             QStringLiteral("RI AL 1400")}));
+    EXPECT_EQ(section.m_chosen.price, 4000); // the cheapest within the allowance
+    EXPECT_TRUE(section.IsCalculated());
+    EXPECT_TRUE(RotaryDropNote(section).isEmpty());
+
+    // Taken by hand, a marked wheel says what is over and by how much.
+    sel.ApplyRotaryResult(0);
+    EXPECT_EQ(section.m_chosen.overAllowance, kOverInSummer);
+    EXPECT_EQ(RotaryDropNote(section), AppLanguage().GetText(14549).arg(QStringLiteral("280"), QStringLiteral("250")));
+    sel.ApplyRotaryResult(1);
+    EXPECT_EQ(RotaryDropNote(section), AppLanguage().GetText(14548).arg(QStringLiteral("255"), QStringLiteral("250")));
+    // The section's designation is the wheel's own, never the mark.
+    EXPECT_EQ(section.m_chosen.designation, QStringLiteral("RI AL 1300"));
+
+    // Every wheel over: the list stays, none is taken, the title says why.
+    g_fx.answer = 2;
+    g_fx.records = {summerOver, winterOver};
+    section.m_nResultIndex = -1;
+    sel.SelectRotaryRecovery();
+    EXPECT_EQ(sel.Rows().size(), 2u);
+    EXPECT_EQ(sel.SelectedResult(), -1);
+    EXPECT_FALSE(section.IsCalculated());
+    EXPECT_EQ(section.GetWarningTextId(), 14553);
+}
+
+TEST_F(Rotary, AKlingenburgWheelOverTheAllowanceInSummerMakesWayForTheNext)
+{
+    // Its rows carry no summer figures: the summer check rates the cheapest
+    // again, finds 300 Pa, and the next one is rated and taken.
+    SRecuRawResult cheap = Wheel(1300, 3000), next = Wheel(1400, 3500);
+    Put(cheap, 200, 1200), Put(next, 200, 1300);
+    SRecuRawResult cheapSummer = cheap, nextSummer = next;
+    Put(cheapSummer, 16, 300), Put(nextSummer, 16, 240);
+    g_fx.answer = 2;
+    g_fx.records = {cheap, next};
+    g_fx.summerRecords = {{1200, cheapSummer}, {1300, nextSummer}};
+    g_fx.models = {u"KLINGENBURG A", u"KLINGENBURG B"};
+    section.m_nMarca = RECOVERY_KLINGENBURG;
+    CRotarySelection sel(section, library);
+    sel.SelectRotaryRecovery();
+    ASSERT_EQ(sel.Rows().size(), 2u);
+    EXPECT_EQ(sel.Rows()[0]->overAllowance, kOverInSummer);
+    EXPECT_EQ(section.m_chosen.price, 3500);
+    EXPECT_EQ(section.m_summer.supplyPressureDrop, 240);
+    EXPECT_TRUE(RotaryDropNote(section).isEmpty());
+    EXPECT_TRUE(sel.ResultList().value(0).endsWith(AppLanguage().GetText(14551)));
+}
+
+// Every maker's row holds the same quantities in the same fields: efficiency
+// the supply side's temperature efficiency, temperatureRatio the exhaust
+// side's, humidityEfficiency the supply side's, extra2 the exhaust side's.
+// The same wheels, from the installed library, with less exhaust than
+// outdoor air so that the two sides differ.
+TEST_F(Rotary, EveryMakersFiguresMeanTheSame)
+{
+    const InstalledLibrary installed;
+    ASSERT_TRUE(installed.l.ready);
+    section.m_dPortEsterna = 5000;
+    section.m_dPortEspulsa = 4000;
+    struct Maker {
+        int supplier, finPitch; // the list position of the 2.0 mm fin pitch
+    } makers[] = {{RECOVERY_TERVALO, 1}, {RECOVERY_HOVAL, 5}, {RECOVERY_KLINGENBURG, 2}};
+    std::map<int, std::map<int, sRecup>> rows; // supplier -> diameter -> its one-wheel row
+    for (const Maker &m : makers) {
+        section.m_nMarca = m.supplier;
+        section.m_nResultIndex = -1;
+        CRotarySelection sel(section, installed.l);
+        sel.m_nFinPitchPosition = m.finPitch;
+        sel.SelectRotaryRecovery();
+        ASSERT_FALSE(sel.Rows().empty()) << m.supplier;
+        for (const auto &row : sel.Rows())
+            if (row->wheelCount == 1)
+                rows[m.supplier][int(row->extra3)] = *row;
+    }
+    const double tOut = section.m_dTempEsterna, tEx = section.m_dTempEspulsa;
+    int compared = 0;
+    for (const auto &[diameter, t] : rows[RECOVERY_TERVALO]) {
+        SCOPED_TRACE(diameter);
+        // Tervalo's own: the supply side's and the exhaust side's temperature ratios.
+        EXPECT_NEAR(t.efficiency, (t.supplyOutletTemp - tOut) / (tEx - tOut) * 100, 0.05);
+        EXPECT_NEAR(t.temperatureRatio, (tEx - t.exhaustOutletTemp) / (tEx - tOut) * 100, 0.05);
+        EXPECT_GT(t.temperatureRatio, t.efficiency); // less exhaust: its side changes more
+        for (int supplier : {RECOVERY_HOVAL, RECOVERY_KLINGENBURG}) {
+            const auto found = rows[supplier].find(diameter);
+            if (found == rows[supplier].end())
+                continue;
+            const sRecup &o = found->second;
+            SCOPED_TRACE(supplier);
+            EXPECT_NEAR(o.efficiency, t.efficiency, 0.011);
+            EXPECT_NEAR(o.temperatureRatio, t.temperatureRatio, 0.011);
+            EXPECT_NEAR(o.humidityEfficiency, t.humidityEfficiency, 0.011);
+            EXPECT_NEAR(o.extra2, t.extra2, 0.05);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 4);
+}
+
+TEST_F(Rotary, FrostOnTheExhaustSideIsNoted)
+{
+    struct Case {
+        const char *name;
+        int supplier;
+        double exhaustOut, condensate, frostFlag;
+        bool noted;
+    } cases[] = {
+        {"Tervalo, outlet below 0 degC", RECOVERY_TERVALO, -1.6, 4.3, 0, true},
+        {"Tervalo, the library's frost flag", RECOVERY_TERVALO, 2.0, 1.5, 1, true},
+        {"Tervalo, no frost", RECOVERY_TERVALO, 2.0, 1.5, 0, false},
+        {"Klingenburg, its frost case", RECOVERY_KLINGENBURG, 1.0, 1.0, 103009, true},
+        {"Hoval, outlet below 0 degC", RECOVERY_HOVAL, -0.4, 2.0, 0, true},
+        {"Hoval, above 0 degC (its warning speaks)", RECOVERY_HOVAL, 3.0, 2.0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SRecuRawResult r = Wheel(1300, 3000);
+        Put(r, 80, c.exhaustOut), Put(r, 136, c.condensate), Put(r, 216, 1);
+        Put(r, c.supplier == RECOVERY_KLINGENBURG ? 328 : 480, c.frostFlag);
+        g_fx = Fixture{};
+        g_fx.answer = 1;
+        g_fx.records = {r};
+        g_fx.models = {u"RI AL 1200"};
+        section.m_nMarca = c.supplier;
+        section.m_nResultIndex = -1;
+        CRotarySelection sel(section, library);
+        sel.SelectRotaryRecovery();
+        ASSERT_EQ(sel.Rows().size(), 1u);
+        const QString note = RotaryFrostNote(section);
+        EXPECT_EQ(!note.isEmpty(), c.noted) << note.toStdString();
+        if (c.noted) {
+            EXPECT_EQ(note, AppLanguage().GetText(14547).arg(QString::number(section.m_chosen.exhaustOutletTemp, 'f', 1),
+                                                             QString::number(c.condensate, 'f', 2)));
+        }
+    }
+}
+
 namespace {
 // A wheel chosen, so that the section counts as calculated.
 void Choose(CRecupRotativoSect &s)
@@ -631,6 +799,14 @@ TEST_F(Rotary, DampersLengthHeightAndPressureDropsFollowTheSize)
     EXPECT_EQ(section.GetPressureDrop(1), 110 + CatalogueBlocks().m_dPerdite[24]);
     section.Damper(0).m_mapAccessori[227].m_nIdValAccessorio = 743; // an opening only
     EXPECT_EQ(section.GetPressureDrop(1), 110);
+    EXPECT_EQ(section.GetPressureDrop(0), 120 + CatalogueBlocks().m_dPerdite[24]);
+    // The fans carry the larger drop of the two seasons, on each side.
+    section.m_summer.valid = 1;
+    section.m_summer.supplyPressureDrop = 150;
+    section.m_summer.exhaustPressureDrop = 100;
+    EXPECT_EQ(section.GetPressureDrop(0), 150 + CatalogueBlocks().m_dPerdite[24]);
+    EXPECT_EQ(section.GetPressureDrop(1), 110);
+    section.m_summer.valid = -1; // no summer check: the winter drops
     EXPECT_EQ(section.GetPressureDrop(0), 120 + CatalogueBlocks().m_dPerdite[24]);
 
     // Unsized dampers: no length, no height.
