@@ -262,6 +262,11 @@ void CVentilSelection::OnSeleziona()
         m_pForm->SetAccessory(51, 147);
     if ((v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST) && m_pForm->Accessory(51) == 561)
         m_pForm->SetAccessory(51, 147);
+    // Ziehl-Abegg and ebm-papst build plug fans only: a fan of theirs stored
+    // as another type (a unit the form never made) is not weighed as a belt fan.
+    if ((v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST) && m_pForm->Accessory(51) != kPlugFan
+        && m_pForm->Accessory(51) != -1)
+        m_pForm->SetAccessory(51, kPlugFan);
     const int t = FanType();
 
     if (v.m_nInternalPressure == 0) {
@@ -1344,7 +1349,11 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
                 ReadComefriPlugFanWeight(gridRow);
             v.CalcWeightsAndMounts();
         }
-        if (gridRow && !(m_grid.GetValueRowCol(row, ColTotalPrice).toDouble() > 0.0)) {
+        // The relative price a row without one shows (in the user's language).
+        bool number = false;
+        const QString relative = gridRow ? m_grid.GetValueRowCol(row, ColRelativePrice) : QString();
+        relative.toDouble(&number);
+        if (!relative.isEmpty() && !number) {
             v.SetStatusMessage(135370);
             Notify();
         }
