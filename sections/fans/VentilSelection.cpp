@@ -239,6 +239,9 @@ void CVentilSelection::OnSeleziona()
     ResetResults();
     v.m_bCalculated = 0;
     ClearVentMotor(v.m_motor);
+    // The chosen fan's figures go with it; the new choice writes its own.
+    for (int label : {1140, 1141, 1272, 1274, 1277})
+        m_pForm->SetText(label, QString());
     COffer *unit = v.GetOffer();
     // A selection that finds nothing says why.
     if (!unit || unit->GetMachineNumberAt(v.GetPosition()) == -1) {
@@ -269,7 +272,12 @@ void CVentilSelection::OnSeleziona()
         m_pForm->SetAccessory(51, kPlugFan);
     const int t = FanType();
 
-    if (v.m_nInternalPressure == 0) {
+    // The internal pressure of the unit as it stands now, every run: a figure
+    // kept from before would miss a section added or moved since. The choice
+    // stays when the figure did not move.
+    {
+        const int known = v.m_nInternalPressure;
+        const int selPos = v.m_nSelPos, sortColumn = v.m_nSortColumn, resultIndex = v.m_nResultIndex;
         v.m_bCalculated = 1;
         if (!m_bLoading) {
             v.m_nSelPos = 1;
@@ -277,11 +285,14 @@ void CVentilSelection::OnSeleziona()
         }
         v.ComputeInternalPressure();
         v.m_bCalculated = 0;
+        const bool moved = known == 0 || v.m_nInternalPressure != known;
         if (!m_bLoading) {
-            v.m_nSelPos = v.m_nSortColumn = v.m_nResultIndex = -1;
+            v.m_nSelPos = moved ? -1 : selPos;
+            v.m_nSortColumn = moved ? -1 : sortColumn;
+            v.m_nResultIndex = moved ? -1 : resultIndex;
             v.m_motor.motorId = -1;
         }
-        if (const int text = v.CheckPlateBalance()) {
+        if (const int text = moved ? v.CheckPlateBalance() : 0) {
             ShowBox(AppLanguage().GetText(text));
             v.m_nInternalPressure = -1;
         }
@@ -321,6 +332,7 @@ void CVentilSelection::OnSeleziona()
     if (m_arrResults.empty()) {
         v.m_bCalculated = 0;
         m_why = Why();
+        RedrawSchematic();
         TellWhy(WhyOutsideCurves());
         return;
     }
@@ -331,6 +343,7 @@ void CVentilSelection::OnSeleziona()
     if (m_grid.GetRowCount() == 0) {
         v.m_bCalculated = 0;
         ClearVentMotor(v.m_motor);
+        RedrawSchematic();
         TellWhy(m_why.tooLarge > 0 ? WhyTooLarge() : WhyOutsideCurves());
     }
 }
@@ -377,6 +390,9 @@ void CVentilSelection::TellWhy(const QString &text) const
     // section changed stay quiet, as a unit being loaded does.
     if (m_bRecalc || m_bLoading || UnitLoading())
         return;
+    // The box speaks of the list: the user sees it as it now is.
+    RedrawSchematic();
+    m_pForm->ShowList();
     ShowBox(text);
 }
 
@@ -1019,6 +1035,7 @@ void CVentilSelection::SelectMotor()
         else if (m_pForm->FanWallCount() != 1)
             p *= v.m_nWallFans;
         v.m_dPotAss = v.m_dPotAssSelected = v.m_dPowerInverter = p;
+        m_pForm->SetText(1141, QString()); // the fan's own motor: no margin of a catalogue motor
         m_pForm->SetText(1140, v.m_nSupplier == FAN_EBM_PAPST
                                    ? v.m_motor.code.trimmed()
                                    : QStringLiteral("%1 %2kW").arg(v.m_motor.code, QString::number(RoundValue(v.m_motor.powerKw, 2))));
@@ -1133,6 +1150,7 @@ void CVentilSelection::OnMotorPolesChanged()
 {
     CVentMandata &v = *m_pVent;
     m_pForm->SetText(1140, QString());
+    m_pForm->SetText(1141, QString()); // a margin is shown for the motor it belongs to
     v.m_motor.motorId = -1;
     const int t = FanType();
     if (t == kPlugFan) {

@@ -67,6 +67,8 @@ public:
     virtual void ReapplyAccessoryRow(int) {}
     // The title and warning of the section changed.
     virtual void UpdateTitle(int, int) {}
+    // Shows the candidate list as it stands (before a box about it).
+    virtual void ShowList() {}
     QString Text(int controlId) const;
 
     CVentMandata *m_pVent = nullptr;

@@ -180,6 +180,7 @@ public:
             m_view.ApplyRowRules(row);
     }
     void RefreshFromData(bool save) override { m_view.UpdateData(save); }
+    void ShowList() override { m_view.ShowResults(); }
     void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
 
 private:

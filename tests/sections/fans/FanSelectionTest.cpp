@@ -9,6 +9,7 @@
 #include "db/TextLookup.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
+#include "pricing/SheetTexts.h"
 #include "model/SectionFactory.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
@@ -637,4 +638,76 @@ TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorOrIsRefusedAboveItsLimit)
             }
     EXPECT_GT(refused, 0);
     EXPECT_GT(priced, 10 * refused);
+}
+
+// The Ecodesign page names the fan's own drive and prints its own power: a
+// fan "Senza inverter" is an AC motor started direct on line and draws what
+// its motor takes; with an inverter it draws the inverter's losses too; an
+// EC fan has its own controller.
+TEST_F(FanSelection, TheEcodesignPageNamesTheFansOwnDriveWithItsPower)
+{
+    COffer &unit = *demo.unit;
+    const auto code = [&](int n) {
+        QString value;
+        unit.GetReportValue(0, QStringLiteral("/v%1").arg(n), value);
+        return value;
+    };
+    struct Case {
+        int inverter, text;
+        bool losses;
+        const char *what;
+    } cases[] = {{520, 979755, false, "without inverter: direct on line"}, {522, 911107, true, "with its inverter"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetOption(*fan, 174, c.inverter);
+        SelectAt(*sel, *fan, 146, 400.0, 10000.0);
+        ASSERT_TRUE(fan->IsCalculated());
+        EXPECT_EQ(fan->HasInverter(), c.losses);
+        const infoVentMotor &m = fan->m_motor;
+        const double motor = fan->m_fan.power / m.efficiency / 0.92; // RENDTRASM
+        const double inverter = (m.powerKwAlt != 0.0 ? m.powerKwAlt : m.powerKw) <= 7.5 ? 0.95 : 0.9625;
+        EXPECT_NEAR(fan->GetElectricPower(), c.losses ? motor / inverter : motor, 1e-9);
+        EXPECT_DOUBLE_EQ(fan->GetElectricPower(), fan->m_dPotAss); // one figure
+        EXPECT_FALSE(code(9112).trimmed().isEmpty());
+        EXPECT_EQ(code(9112), zolva::pricing::PrintLanguage::GetText(c.text));
+        unit.CalcSfpInt(0, 0);
+        EXPECT_EQ(code(9114), QString::asprintf("%.1f", fan->GetElectricPower()));
+    }
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
+    SelectAt(*sel, *fan, 855, 400.0, 5000.0);
+    ASSERT_TRUE(fan->IsCalculated());
+    EXPECT_FALSE(fan->HasInverter());
+    EXPECT_EQ(code(9112), zolva::pricing::PrintLanguage::GetText(911106));
+}
+
+// "Seleziona" weighs the unit as it stands: a filter added since the last
+// run is in the internal pressure; with nothing changed the choice stays.
+TEST_F(FanSelection, EachRunCarriesTheUnitAsItStandsAndKeepsAChoiceNothingMoved)
+{
+    ASSERT_TRUE(demo.unit->AddSection(SECT_CELL_FILTER, 0));
+    demo.Recalculate();
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 2);
+    const int before = fan->m_nInternalPressure;
+    ASSERT_GT(before, 0);
+    int other = -1; // a row the user may choose instead: priced, not the first choice
+    for (int r = 1; r <= Rows() && other == -1; ++r)
+        if (r != fan->m_nSelPos && Cell(r, Sel::ColTotalPrice).toDouble() > 0.0)
+            other = r;
+    ASSERT_NE(other, -1);
+    ASSERT_TRUE(sel->ApplyChosenFan(Cell(other, Sel::ColIndex).toInt(), other));
+    const int chosen = fan->m_nResultIndex;
+    sel->OnSeleziona();
+    EXPECT_EQ(fan->m_nInternalPressure, before);
+    EXPECT_EQ(fan->m_nResultIndex, chosen);
+
+    CBaseSect *bag = demo.unit->AddSection(SECT_BAG_FILTER, 1);
+    ASSERT_TRUE(bag);
+    demo.Recalculate();
+    const double drop = bag->GetPressureDrop(0);
+    ASSERT_GT(drop, 1.0);
+    sel->OnSeleziona();
+    EXPECT_NEAR(fan->m_nInternalPressure, before + drop, 1.0);
+    EXPECT_EQ(form.Text(1169), QString::number(fan->m_nInternalPressure));
+    EXPECT_DOUBLE_EQ(fan->m_dTotalPressure, fan->m_nInternalPressure + fan->m_dStaticPressure + fan->m_nExtraPressure);
 }
