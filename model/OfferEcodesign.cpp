@@ -449,16 +449,9 @@ std::int16_t COffer::CalcFanEfficiencyTarget(CBaseSect &section)
         return 0;
     const double target = P <= 30.0 ? 6.2 * std::log(P) + 42.0 : 63.1;
     FanErpFigures.minEfficiency = target;
-    const double eta = f.fanEfficiency;
-    double system;
-    if (f.ecFan) {
-        system = eta;
-    } else {
-        const bool direct = f.fanType == 855 || f.fanType == 3 || f.ecMotor || (f.supplier == 0 && f.motorType == 9999);
-        system = direct ? eta * f.motorEfficiency : eta * f.motorEfficiency * f.driveEfficiency;
-        if (f.inverterEfficiency > 0.0)
-            system *= f.inverterEfficiency;
-    }
+    // The fan's efficiency is already its system's: the air power over the
+    // electrical input of fan, motor, drive and inverter as fitted.
+    const double system = f.fanEfficiency;
     FanErpFigures.systemEfficiency = system;
     return system >= target ? 2 : 0;
 }

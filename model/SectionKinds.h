@@ -25,7 +25,7 @@ struct FanFigures {
     double absorbedPower = 0.0;     // kW
     double absorbedPowerSelected = 0.0;
     double airFlow = 0.0;           // m³/h of the fan's own line
-    double fanEfficiency = 0.0;     // percent, static efficiency of the chosen result
+    double fanEfficiency = 0.0;     // percent: air power over electrical input of the fan as fitted
     int maxQui = 0;                 // the result's ErP year
     int fanType = 0;
     int supplier = 0;

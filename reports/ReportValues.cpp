@@ -190,6 +190,10 @@ bool ErpValue(COffer &o, int code, QString &value)
     const auto fixed = [](const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); };
     const auto flow = [](double m3h) { return QString::asprintf("%.2f", RoundValue(m3h / 3600.0, 2)); };
     const auto motor = [&](bool ec) { return ec ? text(911106) : text(911107); };
+    // The fan's own drive: EC, AC with its inverter, or AC started direct on line.
+    const auto fanMotor = [&](const CVentMandata &fan) {
+        return fan.IsEcMotor(0, 0) ? text(911106) : fan.HasInverter() ? text(911107) : text(979755);
+    };
     switch (code) {
     case 9103:
         value = QStringLiteral("%1;%2").arg(text(911101), o.HasHeatRecovery() == 1 ? text(911103) : text(911102));
@@ -232,12 +236,12 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     case 9112:
         if (supplyFan)
-            value = motor(supplyFan->IsEcMotor(0, 0));
+            value = fanMotor(*supplyFan);
         return true;
     case 9113:
         if (split) {
             if (returnFan)
-                value = motor(returnFan->IsEcMotor(0, 0));
+                value = fanMotor(*returnFan);
         } else if (category == 1 && supplyFan) {
             value = motor(o.m_erpPartner.IsBrushless);
         }
@@ -251,8 +255,17 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     case 9118: value = fixed("%.0f", f.extPressureSupply); return true;
     case 9119: if (gated) value = fixed("%.0f", f.extPressureExhaust); return true;
-    case 9120: value = fixed("%.0f", f.dpInternalSupply); return true;
-    case 9121: if (gated) value = fixed("%.0f", f.dpInternalExhaust); return true;
+    // The fan's internal pressure, the figure its own page prints.
+    case 9120:
+        if (supplyFan)
+            value = QString::number(supplyFan->GetInternalPressure());
+        return true;
+    case 9121:
+        if (split && returnFan)
+            value = QString::number(returnFan->GetInternalPressure());
+        else if (gated && !split)
+            value = fixed("%.0f", o.m_erpPartner.PresStaticaMacchina);
+        return true;
     case 9122: value = fixed("%.1f", f.effSystemSupply * 100.0); return true;
     case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;
     case 9124: value = fixed("%.0f", f.effSystemSupply); return true;

@@ -80,17 +80,15 @@ const std::array<FanDimensionRow, 48> &FanDimensionTable()
 
 int CVentMandata::FansSideBySide() const { return m_pOffer ? m_pOffer->TIPOVENT : 1; }
 
-void CVentMandata::Calculate(int machineId)
+void CVentMandata::UpdateAirLine()
 {
     if (!m_pOffer)
         return;
     COffer &u = *m_pOffer;
     const int P = m_nPosition, S = u.PosRipresa;
-    u.m_bReturnFanUpper = (m_bReturnFan && m_bUpperLevel) ? 1 : 0;
-    m_dAirFlow = u.GetAirflowAt(P);
-
     const CBaseSect *atSplit = S >= 0 ? u.GetSection(S) : nullptr;
     if (atSplit) {
+        // A plate crosses the lines, a rotary keeps them on their levels.
         const bool rotary = atSplit->m_nType == SECT_ROTARY_RECOVERY;
         if (P > S)
             m_bReturnFan = m_bUpperLevel;
@@ -103,6 +101,16 @@ void CVentMandata::Calculate(int machineId)
     } else {
         m_bReturnFan = 0;
     }
+}
+
+void CVentMandata::Calculate(int machineId)
+{
+    if (!m_pOffer)
+        return;
+    COffer &u = *m_pOffer;
+    u.m_bReturnFanUpper = (m_bReturnFan && m_bUpperLevel) ? 1 : 0;
+    m_dAirFlow = u.GetAirflowAt(m_nPosition);
+    UpdateAirLine();
 
     const bool sameSize = machineId == m_nLastMachineId && u.IDMacchinaReale == m_nLastRealMachineId;
     if (sameSize && m_bCalculated)
@@ -572,9 +580,16 @@ bool CVentMandata::UpdatePictureMirror()
 int CVentMandata::ComputeInternalPressure()
 {
     m_nInternalPressure = -1;
-    m_bLineFlag = m_bReturnFan;
     if (!m_pOffer)
         return -1;
+    // The line of the fan's place now: a move of the plate or of the fan
+    // does not recalculate the unit, and a line kept from before would sum
+    // the other line's sections at the other line's flow.
+    const std::uint8_t before = m_bReturnFan;
+    UpdateAirLine();
+    if (m_bReturnFan != before)
+        m_dAirFlow = m_pOffer->GetAirflowAt(m_nPosition);
+    m_bLineFlag = m_bReturnFan;
     COffer &u = *m_pOffer;
     const bool viewsReady = AppState().m_bViewsReady;
     AppState().m_bViewsReady = false;

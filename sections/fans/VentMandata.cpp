@@ -11,6 +11,9 @@
 #include "model/SectionPersistence.h"
 #include "sections/fans/VentilSelection.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kTable = QStringLiteral("SEZIONE_VENTILATORI");
@@ -124,6 +127,28 @@ double CVentMandata::NeedsInverter()
     if (GetAccessoryValue(174) == 520 && !(m_pOffer && m_pOffer->m_bInverterInControls))
         return 0.0;
     return 1.0;
+}
+
+bool CVentMandata::HasInverter() const
+{
+    if (IsEcMotor(0, 0))
+        return false;
+    return GetAccessoryValue(51) == 855 || GetAccessoryValue(174) != 520;
+}
+
+double CVentMandata::SystemEfficiency() const
+{
+    double input = GetElectricPower();
+    // A built-in EC motor: the maker's own input of each fan, not the
+    // section's power rounded to 0.01 kW (a small fan would lose points).
+    if (IsEcMotor(0, 0) && m_fan.power > 0.0) {
+        const int twin = m_pOffer ? m_pOffer->TIPOVENT : 1;
+        input = m_fan.power * (twin == 2 ? 2.0 : std::max(1.0, double(m_nWallFans)));
+    }
+    if (!(input > 0.0) || !(m_dAirFlow > 0.0) || !(m_dTotalPressure > 0.0))
+        return 0.0;
+    const double eta = m_dAirFlow / 3600.0 * m_dTotalPressure / (input * 1000.0) * 100.0;
+    return std::isfinite(eta) ? eta : 0.0;
 }
 
 // ---- SEZIONE_VENTILATORI ---------------------------------------------------

@@ -127,8 +127,18 @@ public:
     int GetTotalPressure() const { return int(m_dTotalPressure); }
     // kW: the inverter power when above 0, else the first electric power.
     double GetElectricPower() const { return m_dPowerInverter > 0.0 ? m_dPowerInverter : m_dPotAss; }
-    // Percent, the static efficiency of the chosen result.
-    double GetFanEfficiency() const { return m_fan.fanEfficiency; }
+    // Percent: the duty's air power (the section's flow times the pressure
+    // the fan delivers) over the electrical input of fan, motor, drive and
+    // inverter as fitted; 0 without an input. Every maker's fan is shown,
+    // printed and judged for Ecodesign on this one efficiency.
+    double SystemEfficiency() const;
+    double GetFanEfficiency() const { return SystemEfficiency(); }
+    // An inverter feeds the motor: always for a plug fan, for another fan
+    // when accessory 174 asks for one; an EC motor has its own controller.
+    bool HasInverter() const;
+    // The line the fan's place in the unit gives it (supply or return): a
+    // section moved across the split changes it.
+    void UpdateAirLine();
     bool IsEcMotor(int, int) const
     {
         return m_nSupplier == FAN_EBM_PAPST || (m_nSupplier == FAN_ZIEHL_ABEGG && m_nSeries == 2);

@@ -255,7 +255,7 @@ const FanRow kFanRows[] = {
     {93270, 93270, OwnTextUnlessPlug},
     {93275, 93275, OwnTextUnlessPlug},
     {131360, 131360, [](const FanReport &r) { return r.tipovent != 1 ? Text(131360) : kBlank; }},
-    {251, 251, [](const FanReport &r) { return Text(r.fan.m_nSupplier == FAN_COMEFRI ? 131115 : 131110); }},
+    {251, 251, [](const FanReport &) { return Text(979756); }},
 
     // ---- performance ----
     {6, 6, [](const FanReport &r) { return (r.tipovent != 1 ? QStringLiteral("2x") : QString()) + N(r.fan.m_fan.power, 1); }},
@@ -268,15 +268,8 @@ const FanRow kFanRows[] = {
          return r.wall ? QString::asprintf("%dX%.1f", int(f.m_nWallFans), R(f.m_dSpecificFanPower, 1))
                        : Fmt("%.1f", f.m_dSpecificFanPower);
      }},
-    {25, 25, [](const FanReport &r) {
-         const infoVentResult &v = r.fan.m_fan;
-         if (r.plug)
-             return r.wallSupplier ? N(R(v.fanEfficiency, 0), 0)
-                                   : QString::asprintf("%.0f/%.0f", R(v.totalEfficiencyCopy, 0), R(v.fanEfficiency, 0));
-         if (r.fan.m_nSupplier == FAN_COMEFRI)
-             return QString::asprintf("%.0f/%.0f", R(v.totalEfficiency, 0), R(v.fanEfficiency, 0));
-         return N(R(v.totalEfficiency, 0), 0);
-     }},
+    // Every maker's fan on the one efficiency the list and the Ecodesign page show.
+    {25, 25, [](const FanReport &r) { return N(R(r.fan.SystemEfficiency(), 0), 0); }},
     {28, 28, [](const FanReport &r) { return !r.plug ? QStringLiteral("rpm") : r.ec ? QStringLiteral("V") : QStringLiteral("Hz"); }},
     {38, 38, [](const FanReport &r) {
          return Fmt("%.1f", R(r.plug ? r.fan.m_fan.outletSoundPower : r.fan.m_fan.outletTotal, 1));

@@ -354,6 +354,10 @@ void CVentilSelection::OnSupplierChanged()
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 1, 0);
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 0);
     }
+    // A place in another maker's list means nothing in this one: the new
+    // list starts from its own first choice.
+    if (previous != s && !m_bLoading && !UnitLoading())
+        v.m_nSelPos = v.m_nResultIndex = -1;
     RedrawSchematic();
     OnSeleziona();
     f.RefreshFromData(true);

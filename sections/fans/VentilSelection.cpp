@@ -47,6 +47,20 @@ void RedrawSchematic(quintptr w = 0)
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, w, 0);
 }
 
+// The belt drive of the section's fan and motor, also while the list weighs
+// its rows quietly: a row without one cannot be built.
+bool DriveFits(CVentMandata &v)
+{
+    const std::uint8_t quiet = v.m_bSuspendCalc;
+    v.m_bSuspendCalc = 0;
+    const bool fits = v.DesignDrive();
+    v.m_bSuspendCalc = quiet;
+    return fits;
+}
+
+// The relative price of a row that cannot be had.
+QString NoPrice() { return LookupText(979754); }
+
 } // namespace
 
 // ---- the headless form ----------------------------------------------------------------
@@ -225,6 +239,9 @@ void CVentilSelection::OnSeleziona()
     ResetResults();
     v.m_bCalculated = 0;
     ClearVentMotor(v.m_motor);
+    // The chosen fan's figures go with it; the new choice writes its own.
+    for (int label : {1140, 1141, 1272, 1274, 1277})
+        m_pForm->SetText(label, QString());
     COffer *unit = v.GetOffer();
     // A selection that finds nothing says why.
     if (!unit || unit->GetMachineNumberAt(v.GetPosition()) == -1) {
@@ -248,9 +265,19 @@ void CVentilSelection::OnSeleziona()
         m_pForm->SetAccessory(51, 147);
     if ((v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST) && m_pForm->Accessory(51) == 561)
         m_pForm->SetAccessory(51, 147);
+    // Ziehl-Abegg and ebm-papst build plug fans only: a fan of theirs stored
+    // as another type (a unit the form never made) is not weighed as a belt fan.
+    if ((v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST) && m_pForm->Accessory(51) != kPlugFan
+        && m_pForm->Accessory(51) != -1)
+        m_pForm->SetAccessory(51, kPlugFan);
     const int t = FanType();
 
-    if (v.m_nInternalPressure == 0) {
+    // The internal pressure of the unit as it stands now, every run: a figure
+    // kept from before would miss a section added or moved since. The choice
+    // stays when the figure did not move.
+    {
+        const int known = v.m_nInternalPressure;
+        const int selPos = v.m_nSelPos, sortColumn = v.m_nSortColumn, resultIndex = v.m_nResultIndex;
         v.m_bCalculated = 1;
         if (!m_bLoading) {
             v.m_nSelPos = 1;
@@ -258,11 +285,14 @@ void CVentilSelection::OnSeleziona()
         }
         v.ComputeInternalPressure();
         v.m_bCalculated = 0;
+        const bool moved = known == 0 || v.m_nInternalPressure != known;
         if (!m_bLoading) {
-            v.m_nSelPos = v.m_nSortColumn = v.m_nResultIndex = -1;
+            v.m_nSelPos = moved ? -1 : selPos;
+            v.m_nSortColumn = moved ? -1 : sortColumn;
+            v.m_nResultIndex = moved ? -1 : resultIndex;
             v.m_motor.motorId = -1;
         }
-        if (const int text = v.CheckPlateBalance()) {
+        if (const int text = moved ? v.CheckPlateBalance() : 0) {
             ShowBox(AppLanguage().GetText(text));
             v.m_nInternalPressure = -1;
         }
@@ -301,13 +331,57 @@ void CVentilSelection::OnSeleziona()
     v.m_bCalculated = 1;
     if (m_arrResults.empty()) {
         v.m_bCalculated = 0;
-        TellWhy(Filled(LookupText(979107), {QString::number(std::lround(v.m_dAirFlow)),
-                                            QString::number(std::lround(v.m_dTotalPressure))}));
+        m_why = Why();
+        RedrawSchematic();
+        TellWhy(WhyOutsideCurves());
         return;
     }
     FillResultGrid();
     m_pForm->RefreshFromData(false);
     m_bListed = true;
+    // Candidates, but none the unit can take: the section has no fan.
+    if (m_grid.GetRowCount() == 0) {
+        v.m_bCalculated = 0;
+        ClearVentMotor(v.m_motor);
+        RedrawSchematic();
+        TellWhy(m_why.tooLarge > 0 ? WhyTooLarge() : WhyOutsideCurves());
+    }
+}
+
+bool CVentilSelection::SingleEcFan() const
+{
+    // A maker of EC fan walls asked for one fan: more fans share the flow.
+    const int s = m_pVent->m_nSupplier;
+    return (s == FAN_EBM_PAPST || (s == FAN_ZIEHL_ABEGG && m_pForm->ZaMotorKind() == 2)) && m_pForm->FanWallCount() == 1;
+}
+
+QString CVentilSelection::WhyOutsideCurves() const
+{
+    const CVentMandata &v = *m_pVent;
+    return Filled(LookupText(979740), {MakerName(), QString::number(std::lround(v.m_dAirFlow)),
+                                       QString::number(std::lround(v.m_dTotalPressure))})
+           + QLatin1Char(' ') + LookupText(SingleEcFan() ? 979744 : 979743);
+}
+
+QString CVentilSelection::WhyTooLarge() const
+{
+    const CVentMandata &v = *m_pVent;
+    const COffer *unit = v.GetOffer();
+    QString size = unit ? unit->sigla.trimmed() : QString();
+    if (size.isEmpty() && unit)
+        size = QString::number(unit->IDMacchina);
+    const int largest = FanType() == kPlugFan ? v.m_nMaxPeaf : v.m_nMachineFanId;
+    return Filled(LookupText(979741), {MakerName(), QString::number(m_why.tooLarge),
+                                       QString::number(std::lround(v.m_dAirFlow)),
+                                       QString::number(std::lround(v.m_dTotalPressure)), size, QString::number(largest)})
+           + QLatin1Char(' ') + LookupText(SingleEcFan() ? 979744 : 979745);
+}
+
+QString CVentilSelection::WhyNothingFits() const
+{
+    return Filled(LookupText(979742), {MakerName(), QString::number(m_grid.GetRowCount()), QString::number(m_why.refused),
+                                       QString::number(m_why.noDrive)})
+           + QLatin1Char(' ') + LookupText(979743);
 }
 
 void CVentilSelection::TellWhy(const QString &text) const
@@ -316,6 +390,9 @@ void CVentilSelection::TellWhy(const QString &text) const
     // section changed stay quiet, as a unit being loaded does.
     if (m_bRecalc || m_bLoading || UnitLoading())
         return;
+    // The box speaks of the list: the user sees it as it now is.
+    RedrawSchematic();
+    m_pForm->ShowList();
     ShowBox(text);
 }
 
@@ -398,9 +475,11 @@ bool CVentilSelection::FillResultGrid()
     CVentMandata &v = *m_pVent;
     m_grid.SetRowCount(0);
     m_bListed = false;
+    m_why = Why();
     const int t = FanType();
-    const COffer *unit = v.GetOffer();
+    COffer *unit = v.GetOffer();
     const bool ecoCheck = unit && unit->ECO != 0;
+    const bool execution3 = unit && unit->IsExecutionType3(false);
     int n = 0;
     for (int i = 0; i < int(m_arrResults.size()); ++i) {
         const infoVentResult &cand = *m_arrResults[size_t(i)];
@@ -410,11 +489,19 @@ bool CVentilSelection::FillResultGrid()
             double h = 0.0, g = 0.0;
             v.m_fan = cand;
             v.ComputeFanWallLayout(int(cand.fanCount), rows, cols, cand.fanSize, h, g);
-            if (rows == 0 || cols == 0)
+            if (rows == 0 || cols == 0) {
+                ++m_why.tooLarge;
                 continue;
+            }
         }
-        if (!CheckFanSize(i) || !CheckFanFit(i) || !(cand.speed < cand.maxSpeed))
+        if (!CheckFanSize(i) || !CheckFanFit(i)) {
+            ++m_why.tooLarge;
             continue;
+        }
+        if (!(cand.speed < cand.maxSpeed)) {
+            ++m_why.tooFast;
+            continue;
+        }
         ++n;
         m_grid.SetRowCount(n);
         const bool byType = v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST;
@@ -422,13 +509,11 @@ bool CVentilSelection::FillResultGrid()
                                      : FieldText(cand.catalogueText, sizeof cand.catalogueText).trimmed();
         const double sound = t == kPlugFan ? (v.m_nSupplier == FAN_EBM_PAPST ? cand.soundPowerInlet : cand.outletSoundPower)
                                            : cand.outletTotal;
-        const double eff = t == kPlugFan ? cand.fanEfficiency : cand.totalEfficiency;
         m_grid.SetValueRange(CGridRange::Cell(n, ColModel), model);
         m_grid.SetValueRange(CGridRange::Cell(n, ColPower), QString::number(cand.power, 'f', 2));
         m_grid.SetValueRange(CGridRange::Cell(n, ColSpeed), QString::number(cand.speed));
         m_grid.SetValueRange(CGridRange::Cell(n, ColPressure), QString::number(std::lround(cand.totalPressure)));
         m_grid.SetValueRange(CGridRange::Cell(n, ColSound), QString::number(sound, 'f', 1));
-        m_grid.SetValueRange(CGridRange::Cell(n, ColEfficiency), QString::number(eff, 'f', 1));
         m_grid.SetValueRange(CGridRange::Cell(n, ColIndex), QString::number(i));
 
         // Evaluate the candidate in the section, quietly.
@@ -436,11 +521,20 @@ bool CVentilSelection::FillResultGrid()
         const int selPos = v.m_nSelPos, resIndex = v.m_nResultIndex;
         v.m_nSelPos = i;
         v.m_bSuspendCalc = 1;
-        ApplyChosenFan(i, kNoGridRow);
+        const bool applied = ApplyChosenFan(i, kNoGridRow);
         v.m_nSelPos = selPos;
         v.m_nResultIndex = resIndex;
         v.m_bSuspendCalc = 0;
         RecalcChosenNicotraFan();
+        // A row the program cannot build: its motor above the fan's limit, or
+        // a belt fan without a drive.
+        const bool refused = !applied || v.m_motor.motorId == -1;
+        const bool noDrive = !refused && t != kPlugFan && !execution3 && v.m_drive.fanPulley <= 0;
+        m_why.refused += refused ? 1 : 0;
+        m_why.noDrive += noDrive ? 1 : 0;
+        // Every maker's rows on one basis: the fan as fitted, from the air
+        // power to the electrical input.
+        m_grid.SetValueRange(CGridRange::Cell(n, ColEfficiency), QString::number(v.SystemEfficiency(), 'f', 1));
 
         const double shaft = v.m_fan.power;
         const double eta = t == kPlugFan ? ApplyPartLoadFactor(m_dFanEfficiency, shaft)
@@ -463,7 +557,8 @@ bool CVentilSelection::FillResultGrid()
         m_grid.SetValueRange(CGridRange::Cell(n, ColZeroPrice), zero);
         m_grid.SetValueRange(CGridRange::Cell(n, ColIsolatorPrice), isolator);
         double total = -1.0;
-        if (motorPrice >= 0.0 && inverterPrice >= 0.0 && zero >= 0.0 && isolator >= 0.0 && fanPrice > 0.0) {
+        if (!refused && !noDrive && motorPrice >= 0.0 && inverterPrice >= 0.0 && zero >= 0.0 && isolator >= 0.0
+            && fanPrice > 0.0) {
             total = fanPrice + motorPrice + inverterPrice + zero + isolator;
             if (m_dRefPrice == -2.0) {
                 m_dRefPrice = total;
@@ -473,7 +568,7 @@ bool CVentilSelection::FillResultGrid()
                                      QString::number(RoundValue(total / m_dRefPrice, 2) * 100.0));
             }
         } else {
-            m_grid.SetValueRange(CGridRange::Cell(n, ColRelativePrice), QStringLiteral("N/A"));
+            m_grid.SetValueRange(CGridRange::Cell(n, ColRelativePrice), NoPrice());
         }
         m_grid.SetValueRange(CGridRange::Cell(n, ColTotalPrice), total);
         CGridStyle modelStyle;
@@ -515,14 +610,30 @@ bool CVentilSelection::FillResultGrid()
             }
     if (v.m_nSelPos < 1 || v.m_nSelPos > rows)
         v.m_nSelPos = 1;
-    // The first choice is a fan that can be built: a row whose motor its limit
-    // refused has no price.
-    if (v.m_nResultIndex == -1 && !(m_grid.GetValueRowCol(v.m_nSelPos, ColTotalPrice).toDouble() > 0.0))
-        for (int r = 1; r <= rows; ++r)
-            if (m_grid.GetValueRowCol(r, ColTotalPrice).toDouble() > 0.0) {
-                v.m_nSelPos = r;
-                break;
-            }
+    // The first choice is a fan that can be built and priced: never a row
+    // whose motor its limit refused or whose belt drive does not exist.
+    if (v.m_nResultIndex == -1 && !(m_grid.GetValueRowCol(v.m_nSelPos, ColTotalPrice).toDouble() > 0.0)) {
+        int buildable = -1;
+        for (int r = 1; r <= rows && buildable == -1; ++r)
+            if (m_grid.GetValueRowCol(r, ColTotalPrice).toDouble() > 0.0)
+                buildable = r;
+        if (buildable == -1 && (m_why.refused > 0 || m_why.noDrive > 0)) {
+            // Listed, but none can be built: no choice, and the user is told why.
+            for (int r = 1; r <= rows; ++r)
+                m_grid.SetValueRange(CGridRange::Cell(r, ColChosen), QString());
+            v.m_nSelPos = v.m_nResultIndex = -1;
+            v.m_bCalculated = 0;
+            ClearVentMotor(v.m_motor);
+            v.m_drive.Reset();
+            v.m_dPotAss = v.m_dPotAssSelected = v.m_dPowerInverter = v.m_dSpecificFanPower = 0.0;
+            v.SetStatusMessage(m_why.noDrive > 0 ? 133425 : 133420);
+            Notify();
+            TellWhy(WhyNothingFits());
+            return true;
+        }
+        if (buildable != -1)
+            v.m_nSelPos = buildable;
+    }
     const int row = v.m_nSelPos;
     for (int r = 1; r <= rows; ++r)
         m_grid.SetValueRange(CGridRange::Cell(r, ColChosen), r == row ? QStringLiteral("1") : QString());
@@ -541,7 +652,7 @@ void CVentilSelection::UpdateRelativePrices()
     }
     for (int r = 1; r <= rows; ++r) {
         const double total = m_grid.GetValueRowCol(r, ColTotalPrice).toDouble();
-        QString text = QStringLiteral("N/A");
+        QString text = NoPrice();
         if (total > 0.0 && total == m) {
             m_dRefPrice = m;
             text = QStringLiteral("100");
@@ -749,9 +860,9 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
             else if (v.m_motor.efficiency > 0.0)
                 p = f.power / v.m_motor.efficiency / (t == kPlugFan ? 1.0 : transmission);
             const double inverter = InverterEfficiency(v.m_motor);
-            double second = p / inverter;
-            if (v.GetAccessoryValue(174) != 520 || t == kPlugFan)
+            if (v.HasInverter())
                 p /= inverter;
+            double second = p; // the power as fitted, with or without an inverter
             if (twin == 2) {
                 p *= 2.0;
                 second *= 2.0;
@@ -924,6 +1035,7 @@ void CVentilSelection::SelectMotor()
         else if (m_pForm->FanWallCount() != 1)
             p *= v.m_nWallFans;
         v.m_dPotAss = v.m_dPotAssSelected = v.m_dPowerInverter = p;
+        m_pForm->SetText(1141, QString()); // the fan's own motor: no margin of a catalogue motor
         m_pForm->SetText(1140, v.m_nSupplier == FAN_EBM_PAPST
                                    ? v.m_motor.code.trimmed()
                                    : QStringLiteral("%1 %2kW").arg(v.m_motor.code, QString::number(RoundValue(v.m_motor.powerKw, 2))));
@@ -1023,8 +1135,10 @@ void CVentilSelection::SelectMotor()
     if (t != kPlugFan)
         p /= transmission;
     const double inv = InverterEfficiency(v.m_motor);
-    v.m_dPowerInverter = p / inv;
-    v.m_dPotAss = v.GetAccessoryValue(174) == 520 && t != kPlugFan ? p : p / inv;
+    v.m_dPotAss = v.HasInverter() ? p / inv : p;
+    // A fan without an inverter starts direct on line: it draws what its
+    // motor takes, with no inverter losses to add.
+    v.m_dPowerInverter = v.m_dPotAss;
     if (twin == 2) {
         v.m_dPotAss *= 2.0;
         v.m_dPowerInverter *= 2.0;
@@ -1036,6 +1150,7 @@ void CVentilSelection::OnMotorPolesChanged()
 {
     CVentMandata &v = *m_pVent;
     m_pForm->SetText(1140, QString());
+    m_pForm->SetText(1141, QString()); // a margin is shown for the motor it belongs to
     v.m_motor.motorId = -1;
     const int t = FanType();
     if (t == kPlugFan) {
@@ -1078,6 +1193,41 @@ void CVentilSelection::OnMotorPolesChanged()
             m_pForm->SetText(1140, QString::asprintf("%.2f kW", m.powerKw));
             break;
         }
+    COffer *unit = v.GetOffer();
+    const bool execution3 = unit && unit->IsExecutionType3(false);
+    // A pole count without a motor, whose motor lies above the fan's limit or
+    // leaves it without a belt drive, gives way to the next one that works:
+    // the nearest motor speed to the fan's first.
+    const auto works = [&](const infoVentMotor &m) {
+        v.m_motor = m;
+        const bool limited = v.m_nSupplier == FAN_NICOTRA_GEBHARDT || v.m_nSupplier == FAN_COMEFRI;
+        return !(limited && m.powerKw > v.m_fan.maxPower) && (execution3 || DriveFits(v));
+    };
+    if (!m_arrMotors.empty() && (v.m_motor.motorId == -1 || !works(v.m_motor))) {
+        const infoVentMotor first = v.m_motor;
+        std::vector<const infoVentMotor *> others;
+        for (const infoVentMotor &m : m_arrMotors)
+            if (m.motorId != first.motorId || first.motorId == -1)
+                others.push_back(&m);
+        std::stable_sort(others.begin(), others.end(), [&](const infoVentMotor *a, const infoVentMotor *b) {
+            return std::abs(a->motorSpeed - v.m_fan.speed) < std::abs(b->motorSpeed - v.m_fan.speed);
+        });
+        const infoVentMotor *found = nullptr;
+        for (const infoVentMotor *m : others)
+            if (works(*m)) {
+                found = m;
+                break;
+            }
+        v.m_motor = found ? *found : first;
+        if (found) {
+            kind = found->poleIndex;
+            // The list's quiet evaluation leaves the combo at the user's pole
+            // count: the next row starts from it again.
+            if (!v.m_bSuspendCalc)
+                m_pForm->SelectPoleKind(kind);
+            m_pForm->SetText(1140, QString::asprintf("%.2f kW", found->powerKw));
+        }
+    }
     int message = 0;
     if (v.m_motor.motorId == -1) {
         message = 30140;
@@ -1087,8 +1237,7 @@ void CVentilSelection::OnMotorPolesChanged()
         const double e = CalcOverallEfficiency(0, 0, 0, 0.9, true);
         v.m_fan.erpYear = GetFanEfficiencyTarget(v.m_fan.power) > e ? 0 : 2015;
     }
-    COffer *unit = v.GetOffer();
-    if (v.m_motor.motorId != -1 && !v.DesignDrive() && !(unit && unit->IsExecutionType3(false)))
+    if (v.m_motor.motorId != -1 && !DriveFits(v) && !execution3)
         message = 133425;
     v.CalcWeightsAndMounts();
     v.SetStatusMessage(message);
@@ -1104,7 +1253,7 @@ void CVentilSelection::OnMotorPolesChanged()
 QString CVentilSelection::SfpText(bool *alert) const
 {
     const CVentMandata &v = *m_pVent;
-    QString text = QStringLiteral("%1 %2").arg(LookupText(135400)).arg(v.m_dSpecificFanPower, 0, 'f', 1);
+    QString text = QStringLiteral("%1 %2 kW/(m³/s)").arg(LookupText(135400)).arg(v.m_dSpecificFanPower, 0, 'f', 1);
     const COffer *unit = v.GetOffer();
     if (alert)
         *alert = false;
@@ -1139,6 +1288,10 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
     const int t = FanType();
     COffer *unit = v.GetOffer();
     m_bFanApplied = gridRow;
+    // A row of the list: the section is calculated unless the row cannot be
+    // built (a row chosen before may have left it uncalculated).
+    if (gridRow)
+        v.m_bCalculated = 1;
     if (v.m_nSupplier != FAN_NICOTRA_GEBHARDT)
         v.m_fan.erpYear = 2015;
     // The efficiency of the Ecodesign check: static for plug fans.
@@ -1167,15 +1320,21 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
         v.m_motor.motorId = -1;
         v.SetStatusMessage(133420);
         Notify();
+        if (gridRow)
+            v.m_bCalculated = 0; // not priced as if it could be built
         return false;
     }
     if (gridRow)
         for (int r : {9, 19, 29, 30, 31, 32})
             m_pForm->ReapplyAccessoryRow(r);
     if (t != kPlugFan) {
-        if (v.m_motor.motorId != -1 && !v.DesignDrive() && !(unit && unit->IsExecutionType3(false))) {
+        // The drive is designed for the quiet evaluation too: the list prices
+        // no row without one.
+        if (v.m_motor.motorId != -1 && !DriveFits(v) && !(unit && unit->IsExecutionType3(false))) {
             v.SetStatusMessage(133425);
             Notify();
+            if (gridRow)
+                v.m_bCalculated = 0;
         }
     } else {
         if (v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST) {
@@ -1208,7 +1367,11 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
                 ReadComefriPlugFanWeight(gridRow);
             v.CalcWeightsAndMounts();
         }
-        if (gridRow && m_grid.GetValueRowCol(row, ColRelativePrice) == QLatin1String("N/A")) {
+        // The relative price a row without one shows (in the user's language).
+        bool number = false;
+        const QString relative = gridRow ? m_grid.GetValueRowCol(row, ColRelativePrice) : QString();
+        relative.toDouble(&number);
+        if (!relative.isEmpty() && !number) {
             v.SetStatusMessage(135370);
             Notify();
         }
@@ -1231,8 +1394,8 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
         const QString velocity = w > 0 && h > 0
                                      ? QString::asprintf("  %.2f m/s", RoundValue(v.m_dAirFlow / (w * double(h) / 1e6) / 3600.0 / twin, 2))
                                      : QStringLiteral("  -");
-        m_pForm->SetText(1272, LookupText(131120) + velocity);
-        m_pForm->SetText(1274, QString::asprintf("L %d mm - H %d mm", w, h));
+        m_pForm->SetText(1272, LookupText(979752) + velocity);
+        m_pForm->SetText(1274, LookupText(979753) + QString::asprintf("  L %d mm - H %d mm", w, h));
     }
     if (gridRow)
         m_pForm->ReapplyAccessoryRow(18);

@@ -67,6 +67,8 @@ public:
     virtual void ReapplyAccessoryRow(int) {}
     // The title and warning of the section changed.
     virtual void UpdateTitle(int, int) {}
+    // Shows the candidate list as it stands (before a box about it).
+    virtual void ShowList() {}
     QString Text(int controlId) const;
 
     CVentMandata *m_pVent = nullptr;
@@ -202,6 +204,13 @@ public:
     bool m_bListed = true, m_bLoading = false, m_bRecalc = false, m_bApplied = false;
     bool m_bEfficiencyFromTable = false;
     bool m_bSelecting = false;       // OnSeleziona is running
+    // What the last list left out or could not build.
+    struct Why {
+        int tooLarge = 0; // above the size's fan, or a wall that does not fit
+        int tooFast = 0;  // at or above its highest speed
+        int refused = 0;  // its motor above the fan's limit
+        int noDrive = 0;  // a belt fan without a drive
+    } m_why;
     bool m_bFanApplied = false;      // the last application was a grid row's
     int m_nDrawingDiameter = 0;      // mm, the Comefri drawing's "Dd"
     // The Comefri library; null: the process-wide one.
@@ -228,6 +237,13 @@ private:
     void ShowBox(const QString &text) const;
     // Why a selection the user asked for lists nothing.
     void TellWhy(const QString &text) const;
+    // The reasons, each with what to change: no model reaches the duty, the
+    // models that reach it do not fit the unit's size, or none listed can be
+    // built (motor limit, belt drive).
+    QString WhyOutsideCurves() const;
+    QString WhyTooLarge() const;
+    QString WhyNothingFits() const;
+    bool SingleEcFan() const;
     // Whether the section's maker can be asked, and its name for the message.
     bool MakerAvailable() const;
     QString MakerName() const;

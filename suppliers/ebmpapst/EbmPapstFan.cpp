@@ -142,6 +142,10 @@ fanmodel::Duty solve(const Product &p, double flowM3s, double staticPa, double d
 // the controller's efficiency.
 double InputPower(const Product &p, const fanmodel::Duty &d) { return d.shaftPower / DriveEfficiency(p); }
 
+// The efficiency the working point gives: the air power at the static
+// pressure over the electrical input (fan, motor and controller).
+double SystemEfficiency(const Product &p, const fanmodel::Duty &d) { return d.staticEfficiency * DriveEfficiency(p); }
+
 // The product works the duty: inside the wheel's window, at or below its own
 // highest speed, with its motor covering the input.
 bool Works(const Product &p, const fanmodel::Duty &d)
@@ -226,7 +230,7 @@ ZOLVA_SUPPLIER_API int SEARCH_PRODUCTS(const char *request, char **reply)
         // code; key; efficiency; speed; pressure; power; x; valid (-1: outside the fan's range)
         out.field(std::to_string(prod.number));
         out.field(key(prod));
-        out.plain(d.staticEfficiency * 100.0, 1);
+        out.plain(SystemEfficiency(prod, d) * 100.0, 1);
         out.plain(d.speed, 0);
         out.plain(d.totalPressure, 0);
         out.plain(InputPower(prod, d) * 1000.0, 0);
@@ -259,7 +263,7 @@ ZOLVA_SUPPLIER_API int CALCULATE_FANGRID(const char *request, char **reply)
         out.field(std::to_string(prod.number));
         out.field(key(prod));
         // Eighteen fields: the wall's figures, the 13th-15th its layout, the 18th "T" when it works.
-        out.plain(d.staticEfficiency * 100.0, 1);
+        out.plain(SystemEfficiency(prod, d) * 100.0, 1);
         out.plain(d.speed, 0);
         out.plain(d.totalPressure, 0);
         out.plain(InputPower(prod, d) * 1000.0 * fans, 0);
@@ -303,7 +307,7 @@ ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **
     out.comma(d.speed, 0);                 // 1 rpm
     out.comma(InputPower(*prod, d) * 1000.0, 1); // 2 W, electrical input
     out.comma(ListPrice(*prod), 2);        // 3
-    out.comma(d.staticEfficiency * 100.0); // 4 %
+    out.comma(SystemEfficiency(*prod, d) * 100.0); // 4 %, of the fan with its motor
     out.comma(d.tipSpeed);                 // 5 m/s
     out.comma(d.totalEfficiency * 100.0);  // 6
     out.comma(d.x, 4);                     // 7

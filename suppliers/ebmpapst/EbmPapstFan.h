@@ -25,14 +25,17 @@
 //
 // The catalogue (ebmpapst/EbmCatalogue.h) is selected with the fan model of
 // fanmodel/. Replies:
-//   SEARCH_PRODUCTS   per product: code;key;eff;rpm;Pa;W;x;valid; (valid -1:
+//   SEARCH_PRODUCTS   per product: code;key;eff;rpm;Pa;W;x;valid; (eff the
+//                     system efficiency of the working point; valid -1:
 //                     outside its range)
 //   CALCULATE_FANGRID per product: code;key; then 18 fields, the 13th-15th
 //                     fans, rows, columns, the 18th "T" when the wall works,
 //                     then 40 fields and "|"
-//   GET_CALCULATION_FAN_ALONE_PC 37 fields with decimal commas: rpm, W,
-//                     price, static efficiency %, tip speed, total
-//                     efficiency %, x, dB(A) outlet, inlet, outlet, 8 inlet
+//   GET_CALCULATION_FAN_ALONE_PC 37 fields with decimal commas: rpm, W
+//                     (electrical input), price, system efficiency % (air
+//                     power at the static pressure over that input), tip
+//                     speed, the fan's own total efficiency %, x, dB(A)
+//                     outlet, inlet, outlet, 8 inlet
 //                     and 8 outlet bands, total pressure, 7 zeros, nozzle
 //                     pressure, 2 zeros
 //   GET_TECHNICAL_DATA_PC voltage text, rated W, A, highest rpm,

@@ -161,8 +161,9 @@ std::string fanObject(const Article &a, const Point &p, double qv)
     o.text("ERP_CLASS", tier == 2015 ? "ErP 2015" : tier == 2013 ? "ErP 2013" : "nein");
     o.num("ERP_N_ACTUAL", etaS * etaSys * 100.0, 1);
     o.num("ZA_PL", d.shaftPower * 1000.0, 0);
-    o.num("ZA_PSYS", ec ? p.inputPower * 1000.0 : 0.0, 0);
-    o.num("ZA_P1", p.inputPower * 1000.0, 0);
+    // To 0.1 W: a small fan's efficiency read back from them keeps its tenth of a point.
+    o.num("ZA_PSYS", ec ? p.inputPower * 1000.0 : 0.0, 1);
+    o.num("ZA_P1", p.inputPower * 1000.0, 1);
     o.num("ZA_PF", d.totalPressure, 1);
     o.num("ZA_PD", d.dynamicPressure, 1);
     o.num("ZA_N", d.speed, 1);

@@ -117,7 +117,8 @@ std::string Record(const Article &a, const fanmodel::Duty &d, double flow, doubl
     Item(r, "ETA_T", Fixed(d.totalEfficiency * 100.0, 2));
     Item(r, "SFP", Fixed(input / flow, 3));
     Item(r, "DREHZAHL", std::to_string(speed));
-    Item(r, "PW", Fixed(d.shaftPower, 3));
+    // To 0.1 W: a small fan's efficiency read back from its power keeps its tenth of a point.
+    Item(r, "PW", Fixed(d.shaftPower, 4));
     Item(r, "LWA_DRUCK", Fixed(fanmodel::AWeighted(outlet), 1));
     Item(r, "LWA_SAUG", Fixed(fanmodel::AWeighted(inlet), 1));
     static const char *kOutlet[8] = {"LWOKT_DRUCK_63", "LWOKT_DRUCK_125", "LWOKT_DRUCK_250", "LWOKT_DRUCK_500",

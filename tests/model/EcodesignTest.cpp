@@ -329,29 +329,29 @@ TEST_F(Ecodesign, FanSpecificPowerClassesAndTheTwentyEighteenTarget)
     for (const Sfp &c : classes)
         EXPECT_EQ(GetSfpClass(c.sfp), c.cls) << c.sfp;
 
-    // Targets at 5, 30 and 30.01 kW; system efficiency by drive.
+    // Targets at 5, 30 and 30.01 kW. The system efficiency is the air power
+    // over the electrical input as fitted, whatever drives the fan: motor,
+    // belt and inverter losses are in that input already.
     struct Target {
         const char *name;
-        double power;
+        double power, inverterPower; // kW: the first electric power, the one with the inverter (0 none)
         int fanType;
         FanSupplier supplier;
-        double inverter, target, system;
+        double flow, target, system;
     } targets[] = {
-        {"belt", 5.0, 146, FAN_COMEFRI, 0.0, 6.2 * std::log(5.0) + 42.0, 70 * 0.9 * 0.95},
-        {"belt, inverter", 30.0, 146, FAN_COMEFRI, 0.97, 6.2 * std::log(30.0) + 42.0, 70 * 0.9 * 0.95 * 0.97},
-        {"direct", 30.01, 855, FAN_COMEFRI, 0.0, 63.1, 70 * 0.9},
-        {"direct, inverter", 30.01, 3, FAN_COMEFRI, 0.97, 63.1, 70 * 0.9 * 0.97},
-        {"EC", 5.0, 146, FAN_EBM_PAPST, 0.97, 6.2 * std::log(5.0) + 42.0, 70.0},
+        {"belt", 5.0, 0.0, 146, FAN_COMEFRI, 25200.0, 6.2 * std::log(5.0) + 42.0, 70.0},
+        {"belt, inverter", 28.0, 30.0, 146, FAN_COMEFRI, 151200.0, 6.2 * std::log(30.0) + 42.0, 70.0},
+        {"direct", 30.01, 0.0, 855, FAN_COMEFRI, 36000.0, 63.1, 36000.0 / 3600.0 * 500.0 / 30010.0 * 100.0},
+        {"EC", 5.0, 0.0, 855, FAN_EBM_PAPST, 18000.0, 6.2 * std::log(5.0) + 42.0, 50.0},
     };
     for (const Target &c : targets) {
         SCOPED_TRACE(c.name);
         TestFan *fan = Fan(false, c.power, 500.0);
+        fan->m_dPowerInverter = c.inverterPower;
+        fan->m_dAirFlow = c.flow;
         fan->m_nFanType = c.fanType;
         fan->m_nSupplier = c.supplier;
-        fan->m_fan.fanEfficiency = 70.0;
-        fan->m_dMotorEfficiency = 0.9;
-        fan->m_dDriveEfficiency = 0.95;
-        fan->m_dInverterEfficiency = c.inverter;
+        fan->m_fan.fanEfficiency = 99.0; // a maker's figure: not what the check reads
         const int met = unit.CalcFanEfficiencyTarget(*fan);
         EXPECT_NEAR(unit.FanErpFigures.minEfficiency, c.target, 1e-9);
         EXPECT_NEAR(unit.FanErpFigures.systemEfficiency, c.system, 1e-9);
@@ -541,9 +541,7 @@ TEST_F(Ecodesign, ComplianceLevels)
         unit.DeleteAllSections();
         unit.PosRipresa = -1;
         TestFan *fan = Fan(false, 5.0, 500.0);
-        fan->m_fan.fanEfficiency = efficiency;
-        fan->m_dMotorEfficiency = 1.0;
-        fan->m_dDriveEfficiency = 1.0;
+        fan->m_dAirFlow = efficiency / 100.0 * 5000.0 / 500.0 * 3600.0; // air power over 5 kW
         fan->m_nMaxQui = maxQui;
     };
     supplyOnly(70.0, 2016);

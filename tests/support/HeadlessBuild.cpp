@@ -92,12 +92,18 @@ void SelectFirstComefriFans(COffer &u, const SectionMakers &makers)
 {
     for (int i = 0; i < u.GetSectionCount(); ++i)
         if (auto *fan = dynamic_cast<CVentMandata *>(u.GetSection(i))) {
-            fan->m_nSupplier = FanSupplier(MakerOf(makers, fan, FAN_COMEFRI));
+            IVentilForm form;
+            CVentilSelection selection(fan, &form);
+            // Another maker is picked in the form's maker list, whose rules
+            // set the fan type and options that maker builds.
+            const auto maker = FanSupplier(MakerOf(makers, fan, FAN_COMEFRI));
+            if (maker != fan->m_nSupplier) {
+                fan->m_nSupplier = maker;
+                selection.OnSupplierChanged();
+            }
             fan->m_nSelPos = fan->m_nResultIndex = fan->m_nSortColumn = -1;
             fan->m_nInternalPressure = 0;
             fan->m_dStaticPressure = 400.0;
-            IVentilForm form;
-            CVentilSelection selection(fan, &form);
             selection.OnSeleziona();
         }
 }

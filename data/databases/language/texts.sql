@@ -5721,3 +5721,35 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 979250, 'Progetto restituito non importato: la quantità "%1" della riga %2 non è un numero intero da %3 a %4');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 979250, 'The returned project was not imported: the quantity "%1" of row %2 is not a whole number from %3 to %4');
+
+-- The fan selection: why a list is empty and what to change; the fan form's
+-- captions; the price of a row that cannot be had; the fan's motor on the
+-- Ecodesign page; the efficiency of the fan data sheet.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979740, '%1 non ha ventilatori per %2 m³/h a %3 Pa: il punto di lavoro è fuori dalle curve dei suoi modelli.'),
+  (13, 979741, '%1: dei modelli che raggiungono %3 m³/h a %4 Pa (%2) nessuno entra nella grandezza %5 (ventilatori fino a %6 mm).'),
+  (13, 979742, '%1: nessun ventilatore dell''elenco (%2) si può costruire (motore oltre il limite del ventilatore: %3; senza trasmissione a cinghia: %4).'),
+  (13, 979743, 'Cambiare la pressione statica utile o la portata, il tipo di ventilatore o il costruttore.'),
+  (13, 979744, 'Dividere la portata su più ventilatori (Z Wall), oppure cambiare la pressione statica utile o il costruttore.'),
+  (13, 979745, 'Scegliere una grandezza macchina maggiore o un altro costruttore.'),
+  (1, 979750, 'Potenza motore'),
+  (1, 979751, 'Margine di potenza'),
+  (1, 979752, 'Velocità alla bocca'),
+  (1, 979753, 'Dimensioni bocca'),
+  (1, 979754, 'n.d.'),
+  (33, 979755, 'Motore AC ad avviamento diretto'),
+  (2, 979756, 'Rendimento del sistema %');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979740, '%1 has no fan for %2 m³/h at %3 Pa: the duty lies outside its models'' curves.'),
+  (13, 979741, '%1: of the models that reach %3 m³/h at %4 Pa (%2), none fits size %5 (fans up to %6 mm).'),
+  (13, 979742, '%1: no fan of the list (%2) can be built (motor above the fan''s limit: %3; no belt drive: %4).'),
+  (13, 979743, 'Change the useful static pressure or the flow, the fan type or the maker.'),
+  (13, 979744, 'Share the flow among more fans (Z Wall), or change the useful static pressure or the maker.'),
+  (13, 979745, 'Choose a larger unit size or another maker.'),
+  (1, 979750, 'Motor power'),
+  (1, 979751, 'Power margin'),
+  (1, 979752, 'Outlet air velocity'),
+  (1, 979753, 'Outlet size'),
+  (1, 979754, 'N/A'),
+  (33, 979755, 'AC motor, direct on line'),
+  (2, 979756, 'System efficiency %');

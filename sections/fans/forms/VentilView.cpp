@@ -150,6 +150,11 @@ public:
         if (!label)
             return;
         label->setText(text);
+        // A caption goes with its figure: none for a figure the fan has not.
+        if (id == 1140 || id == 1141) {
+            label->setVisible(!text.isEmpty());
+            (id == 1140 ? m_view.m_pMotorPowerTitle : m_view.m_pMotorMarginTitle)->setVisible(!text.isEmpty());
+        }
         if (id == 1277)
             m_view.m_pInfo->SetTextColor(alert ? QColor(255, 0, 0) : QColor(0, 0, 0));
     }
@@ -175,6 +180,7 @@ public:
             m_view.ApplyRowRules(row);
     }
     void RefreshFromData(bool save) override { m_view.UpdateData(save); }
+    void ShowList() override { m_view.ShowResults(); }
     void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
 
 private:
@@ -232,8 +238,14 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
     box->addWidget(m_pPolesTitle, r, 0);
     m_pPoles = Combo(this, 1016);
     box->addWidget(m_pPoles, r, 1);
+    ++r;
+    // The chosen motor's figures, each after its caption.
+    m_pMotorPowerTitle = Static(this, 1142);
+    box->addWidget(m_pMotorPowerTitle, r, 0);
     m_pMotorPower = Static(this, 1140);
-    box->addWidget(m_pMotorPower, r, 2);
+    box->addWidget(m_pMotorPower, r, 1);
+    m_pMotorMarginTitle = Static(this, 1143);
+    box->addWidget(m_pMotorMarginTitle, r, 2);
     m_pMotorMargin = Static(this, 1141);
     box->addWidget(m_pMotorMargin, r, 3);
     ++r;
@@ -354,8 +366,11 @@ void CVentilView::OnInitialUpdate()
     m_pSel = std::make_unique<CVentilSelection>(v, m_pForm.get());
     const double scale = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
     m_pSel->SetupResultGrid();
+    for (QLabel *l : {m_pMotorPower, m_pMotorPowerTitle, m_pMotorMargin, m_pMotorMarginTitle})
+        l->setVisible(false); // until a motor is chosen
     static const std::pair<int, int> labels[] = {{1058, 14000}, {1062, 14670}, {1063, 14680}, {1065, 14690},
-                                                 {1188, 15030}, {1133, 14655}, {1131, 14020}, {1134, 135700}};
+                                                 {1188, 15030}, {1133, 14655}, {1131, 14020}, {1134, 135700},
+                                                 {1142, 979750}, {1143, 979751}};
     for (const auto &l : labels)
         if (auto *w = findChild<QLabel *>(QStringLiteral("id%1").arg(l.first)))
             w->setText(LookupText(l.second));

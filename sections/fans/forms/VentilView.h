@@ -54,6 +54,8 @@ public:
     QLineEdit *m_pFlow = nullptr;
     QLabel *m_pInternal = nullptr, *m_pMotorPower = nullptr, *m_pMotorMargin = nullptr;
     QLabel *m_pPolesTitle = nullptr;
+    // The captions of the chosen motor's power (1140) and power margin (1141).
+    QLabel *m_pMotorPowerTitle = nullptr, *m_pMotorMarginTitle = nullptr;
     QLabel *m_pMarginTitle = nullptr, *m_pMarginUnit = nullptr, *m_pWallTitle = nullptr;
     QComboBox *m_pSupplier = nullptr, *m_pZaMotor = nullptr, *m_pPoles = nullptr, *m_pFanWall = nullptr;
     QPushButton *m_pSelect = nullptr, *m_pChart = nullptr;

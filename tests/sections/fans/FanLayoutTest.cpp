@@ -5,6 +5,8 @@
 #include "FanFixture.h"
 
 #include "db/CachedTables.h"
+#include "model/SectionFactory.h"
+#include "sections/recovery/RecupStaticoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +155,109 @@ TEST_F(FanLayout, InternalPressureSumsTheLineAndFailsOnASectionWithoutDrop)
     coil->m_bCalculated = 0;
     EXPECT_EQ(fan->ComputeInternalPressure(), -1);
     EXPECT_EQ(fan->GetInternalPressure(), -1);
+}
+
+namespace {
+
+// A plate heat recovery with its two sides' drops stated.
+class StatedPlate : public CRecupStaticoSect {
+public:
+    bool IsCalculated() override { return true; }
+    double GetPressureDrop(int side) override { return side ? 180.0 : 250.0; }
+};
+
+std::unique_ptr<CBaseSect> CreateStatedPlate(int type)
+{
+    return type == SECT_PLATE_RECOVERY ? std::make_unique<StatedPlate>() : nullptr;
+}
+
+// The unit's section of the type (the first).
+CBaseSect *Find(COffer &u, int type)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (u.GetSection(i)->m_nType == type)
+            return u.GetSection(i);
+    return nullptr;
+}
+
+// The section at `from` moved to `to`, as the window moves it: the others
+// shift and the unit is laid out again, not recalculated.
+void Move(COffer &u, int from, int to)
+{
+    std::unique_ptr<CBaseSect> moved = u.SetSectionAt(from, nullptr);
+    for (int i = from; i < to; ++i)
+        u.SetSectionAt(i, u.SetSectionAt(i + 1, nullptr));
+    for (int i = from; i > to; --i)
+        u.SetSectionAt(i, u.SetSectionAt(i - 1, nullptr));
+    u.SetSectionAt(to, std::move(moved));
+    u.UpdateSectionLayout(false);
+}
+
+QString UnitCode(COffer &u, int code)
+{
+    QString value;
+    u.GetReportValue(0, QStringLiteral("/v%1").arg(code), value);
+    return value;
+}
+
+} // namespace
+
+// A plate crosses the lines: moved past the fan, it makes the supply fan a
+// return fan, which carries the return line's sections at the return flow.
+// The fan's figure is that of the unit as it stands, however it came to
+// stand so, whatever the order on its line; its page and the Ecodesign
+// table print that one figure.
+TEST_F(FanLayout, TheInternalPressureIsTheLineOfTheFansPlaceWhereverThePlateWasMoved)
+{
+    const SectionCreator keep = SetSectionCreator(SECT_PLATE_RECOVERY, &CreateStatedPlate);
+    COffer &u = *demo.unit;
+    demo.SetSize(1, 4000);
+    // Cell filter, plate, bag filter, joint, fan: the fan after the plate on
+    // the lower level is the supply fan.
+    u.AddSection(SECT_CELL_FILTER, 0);
+    u.AddSection(SECT_PLATE_RECOVERY, 1);
+    u.AddSection(SECT_BAG_FILTER, 2);
+    demo.Recalculate();
+    ChooseFixtureFan(*fan);
+    CBaseSect *cell = Find(u, SECT_CELL_FILTER), *bag = Find(u, SECT_BAG_FILTER);
+    const int supply = fan->ComputeInternalPressure();
+    EXPECT_FALSE(fan->m_bReturnFan);
+    EXPECT_EQ(fan->m_dAirFlow, 4000.0);
+    EXPECT_EQ(supply, int(250.0 + bag->GetPressureDrop(0) + fan->GetPressureDrop(0))); // not the cell filter: the other line
+    EXPECT_EQ(ReportCode(*fan, 3), QString::number(supply));
+    EXPECT_EQ(UnitCode(u, 9120), QString::number(supply));
+
+    // The plate moved to the end of the unit.
+    Move(u, 1, u.GetSectionCount() - 1);
+    ASSERT_EQ(u.GetSection(u.PosRipresa)->m_nType, SECT_PLATE_RECOVERY);
+    const int moved = fan->ComputeInternalPressure();
+    EXPECT_TRUE(fan->m_bReturnFan);
+    EXPECT_EQ(fan->m_dAirFlow, 3200.0); // the return line's flow
+    EXPECT_EQ(moved, int(cell->GetPressureDrop(1) + bag->GetPressureDrop(1) + fan->GetPressureDrop(1) + 180.0));
+    EXPECT_EQ(ReportCode(*fan, 3), QString::number(moved));
+    EXPECT_EQ(UnitCode(u, 9121), QString::number(moved));
+    EXPECT_TRUE(UnitCode(u, 9120).isEmpty()); // no supply fan now
+
+    // The same sections in another order on the line: the same figure.
+    Move(u, 0, 2);
+    EXPECT_EQ(fan->ComputeInternalPressure(), moved);
+
+    // The same unit built in that order and calculated from the start.
+    {
+        DemoSections fresh;
+        SetSectionCreator(SECT_FAN, &CreateProgramFan);
+        SetSectionCreator(SECT_PLATE_RECOVERY, &CreateStatedPlate);
+        ASSERT_TRUE(fresh.open());
+        fresh.SetSize(1, 4000);
+        for (const int type : {SECT_BAG_FILTER, SECT_JOINT, SECT_CELL_FILTER, SECT_FAN, SECT_PLATE_RECOVERY})
+            fresh.Add(type, type == SECT_JOINT ? 90 : 500);
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            ASSERT_EQ(fresh.unit->GetSection(i)->m_nType, u.GetSection(i)->m_nType) << i;
+        fresh.Recalculate();
+        auto *built = dynamic_cast<CVentMandata *>(Find(*fresh.unit, SECT_FAN));
+        ASSERT_TRUE(built);
+        ChooseFixtureFan(*built);
+        EXPECT_EQ(built->ComputeInternalPressure(), moved);
+    }
+    SetSectionCreator(SECT_PLATE_RECOVERY, keep);
 }

@@ -201,7 +201,8 @@ TEST_F(NicotraSelection, AMissingServiceSaysSoAndKeepsTheInputs)
     EXPECT_EQ(fan->m_dStaticPressure, 400.0);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("GEBHARDT selection software is not running")});
     // A fan type the service has no series for: no request, no list, and
-    // the user asked, so one box says there is no fan for the duty.
+    // the user asked, so one box says the duty lies outside the maker's
+    // curves and what to change.
     StartService();
     SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
     boxes.clear();
@@ -210,7 +211,7 @@ TEST_F(NicotraSelection, AMissingServiceSaysSoAndKeepsTheInputs)
     sel->OnSeleziona();
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(fan->IsCalculated());
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979107")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979740 T979743")});
     SetTextLookup({});
 }
 
@@ -346,14 +347,20 @@ TEST_F(NicotraSelection, EveryListedFanTakesItsMotorOrIsRefusedAboveItsLimit)
                     const infoVentResult c = *sel->m_arrResults[size_t(index)];
                     const double ratio = double(c.maxSpeed) / c.speed;
                     EXPECT_NEAR(c.maxPower, c.power * ratio * ratio * ratio, 0.002 + 3.5 * c.maxPower / c.speed) << qPrintable(model);
+                    const double total = Cell(r, Sel::ColTotalPrice).toDouble();
                     if (!sel->ApplyChosenFan(index, r) && fan->GetWarningTextId() == 133420) {
                         ++refused;
-                        EXPECT_EQ(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << qPrintable(model);
+                        EXPECT_LE(total, 0.0) << qPrintable(model);
+                        continue;
+                    }
+                    // No belt drive for any of its motors: not priced either.
+                    if (fan->GetWarningTextId() == 133425) {
+                        EXPECT_LE(total, 0.0) << qPrintable(model);
+                        EXPECT_FALSE(fan->IsCalculated()) << qPrintable(model);
                         continue;
                     }
                     ++priced;
-                    EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A")) << qPrintable(model) << " " << type << " "
-                                                                                      << pressure << " " << flow;
+                    EXPECT_GT(total, 0.0) << qPrintable(model) << " " << type << " " << pressure << " " << flow;
                     EXPECT_NE(Cell(r, Sel::ColMotorId).toInt(), 65535) << qPrintable(model);
                 }
             }

@@ -9,6 +9,7 @@
 #include "db/TextLookup.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
+#include "pricing/SheetTexts.h"
 #include "model/SectionFactory.h"
 #include "reports/FanChartControl.h"
 #include "sections/fans/VentilSelection.h"
@@ -85,7 +86,7 @@ TEST_F(FanSelection, ComefriListsSortedByEfficiencyAndAppliesRowOne)
     EXPECT_GE(fan->m_motor.powerKw, fan->m_fan.power);
     EXPECT_GT(fan->m_dPotAss, fan->m_fan.power);
     EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
-    EXPECT_EQ(form.Text(1277), QStringLiteral("%1 %2").arg(LookupText(135400)).arg(fan->m_dSpecificFanPower, 0, 'f', 1));
+    EXPECT_EQ(form.Text(1277), QStringLiteral("%1 %2 kW/(m³/s)").arg(LookupText(135400)).arg(fan->m_dSpecificFanPower, 0, 'f', 1));
     EXPECT_EQ(fan->m_nMachineFanId, 630); // IdVentilatore of size 3
     EXPECT_EQ(form.Text(1140), QString::asprintf("%.2f kW", fan->m_motor.powerKw));
     // Every listed row fits the size and runs below its highest speed.
@@ -172,6 +173,7 @@ TEST_F(FanSelection, TwinFansNeedTheirWidth)
 
 TEST_F(FanSelection, RelativePricesAndEqualLowestTotals)
 {
+    SetTextLookup([](int id) { return AppLanguage().GetText(id); });
     CCoreGrid &g = sel->m_grid;
     g.SetRowCount(4);
     const double totals[4] = {1200.0, 1000.0, 1000.0, -1.0};
@@ -181,8 +183,9 @@ TEST_F(FanSelection, RelativePricesAndEqualLowestTotals)
     EXPECT_EQ(Cell(1, Sel::ColRelativePrice), QStringLiteral("120"));
     EXPECT_EQ(Cell(2, Sel::ColRelativePrice), QStringLiteral("100"));
     EXPECT_EQ(Cell(3, Sel::ColRelativePrice), QStringLiteral("100"));
-    EXPECT_EQ(Cell(4, Sel::ColRelativePrice), QStringLiteral("N/A"));
+    EXPECT_EQ(Cell(4, Sel::ColRelativePrice), QStringLiteral("N/A")); // the English text of a price that cannot be had
     EXPECT_EQ(sel->m_dRefPrice, 1000.0);
+    SetTextLookup({});
 }
 
 TEST_F(FanSelection, EcodesignFigures)
@@ -312,7 +315,9 @@ TEST_F(FanSelection, RepricingTheInverterColumnKeepsTheChosenRowAndItsPower)
     EXPECT_EQ(fan->m_nResultIndex, chosen);
     EXPECT_EQ(Cell(fan->m_nSelPos, Sel::ColIndex).toInt(), chosen); // stored from 1, as in the list
     EXPECT_GT(fan->m_dPotAss, 0.0);
-    EXPECT_NEAR(fan->m_dPowerInverter, fan->m_dPotAss / 0.95, 0.05 * fan->m_dPotAss + 1e-9); // no inverter in the first figure
+    // Without an inverter the fan draws what its motor takes: no inverter loss in either figure.
+    EXPECT_DOUBLE_EQ(fan->m_dPowerInverter, fan->m_dPotAss);
+    EXPECT_DOUBLE_EQ(fan->GetElectricPower(), fan->m_dPotAss);
     EXPECT_LE(fan->m_dPotAss, before + 1e-9);
     double lowest = 1e9;
     for (int r = 1; r <= Rows(); ++r)
@@ -500,17 +505,16 @@ TEST_F(FanSelection, AnEbmPapstFanLeavesTheSuppliersChartUnderTheDrawingsFolder)
 
 TEST_F(FanSelection, AnUnbalancedPlateRecoveryStopsTheRunWithItsMessage)
 {
+    // The plate after the fan: a fan of the lower level before a plate is
+    // the return fan.
     const SectionCreator keep = SetSectionCreator(SECT_PLATE_RECOVERY, &CreateCalculatedPlate);
-    auto *plate = dynamic_cast<CRecupStaticoSect *>(demo.unit->AddSection(SECT_PLATE_RECOVERY, 0));
+    auto *plate = dynamic_cast<CRecupStaticoSect *>(demo.unit->AddSection(SECT_PLATE_RECOVERY, -1));
     SetSectionCreator(SECT_PLATE_RECOVERY, keep);
     ASSERT_TRUE(plate);
-    for (int i = 0; i < demo.unit->GetSectionCount(); ++i)
-        if (demo.unit->GetSection(i) == plate)
-            demo.unit->PosRipresa = i;
+    demo.unit->UpdateSectionLayout(false);
     plate->m_nPos = 0;
     plate->m_risultato.dpEsterna = 120;
     plate->m_risultato.dpEspulsa = 100;
-    fan->m_bReturnFan = 1;
     // Plates' limit, automatic test run -> box shown, list kept.
     struct Case {
         int limit;
@@ -613,18 +617,97 @@ TEST_F(FanSelection, EveryListedComefriFanTakesItsMotorOrIsRefusedAboveItsLimit)
                     // speeds are whole rpm
                     EXPECT_NEAR(c.maxPower, c.power * ratio * ratio * ratio, 0.002 + 3.5 * c.maxPower / c.speed);
                     const bool applied = sel->ApplyChosenFan(Cell(r, Sel::ColIndex).toInt(), r);
+                    const double total = Cell(r, Sel::ColTotalPrice).toDouble();
                     if (!applied && fan->GetWarningTextId() == 133420) {
                         ++refused;
                         EXPECT_EQ(fan->m_motor.motorId, -1);
-                        EXPECT_EQ(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"));
+                        EXPECT_LE(total, 0.0);
+                        EXPECT_FALSE(fan->IsCalculated());
+                        continue;
+                    }
+                    // No belt drive for any of its motors: not priced either.
+                    if (fan->GetWarningTextId() == 133425) {
+                        EXPECT_LE(total, 0.0);
+                        EXPECT_FALSE(fan->IsCalculated());
                         continue;
                     }
                     ++priced;
                     EXPECT_LE(fan->m_motor.powerKw, c.maxPower + 1e-6) << Cell(r, Sel::ColModel).toStdString();
-                    EXPECT_NE(Cell(r, Sel::ColRelativePrice), QStringLiteral("N/A"))
-                        << Cell(r, Sel::ColModel).toStdString() << " " << type << " " << pressure << " " << flow;
+                    EXPECT_GT(total, 0.0) << Cell(r, Sel::ColModel).toStdString() << " " << type << " " << pressure << " " << flow;
                 }
             }
     EXPECT_GT(refused, 0);
     EXPECT_GT(priced, 10 * refused);
+}
+
+// The Ecodesign page names the fan's own drive and prints its own power: a
+// fan "Senza inverter" is an AC motor started direct on line and draws what
+// its motor takes; with an inverter it draws the inverter's losses too; an
+// EC fan has its own controller.
+TEST_F(FanSelection, TheEcodesignPageNamesTheFansOwnDriveWithItsPower)
+{
+    COffer &unit = *demo.unit;
+    const auto code = [&](int n) {
+        QString value;
+        unit.GetReportValue(0, QStringLiteral("/v%1").arg(n), value);
+        return value;
+    };
+    struct Case {
+        int inverter, text;
+        bool losses;
+        const char *what;
+    } cases[] = {{520, 979755, false, "without inverter: direct on line"}, {522, 911107, true, "with its inverter"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetOption(*fan, 174, c.inverter);
+        SelectAt(*sel, *fan, 146, 400.0, 10000.0);
+        ASSERT_TRUE(fan->IsCalculated());
+        EXPECT_EQ(fan->HasInverter(), c.losses);
+        const infoVentMotor &m = fan->m_motor;
+        const double motor = fan->m_fan.power / m.efficiency / 0.92; // RENDTRASM
+        const double inverter = (m.powerKwAlt != 0.0 ? m.powerKwAlt : m.powerKw) <= 7.5 ? 0.95 : 0.9625;
+        EXPECT_NEAR(fan->GetElectricPower(), c.losses ? motor / inverter : motor, 1e-9);
+        EXPECT_DOUBLE_EQ(fan->GetElectricPower(), fan->m_dPotAss); // one figure
+        EXPECT_FALSE(code(9112).trimmed().isEmpty());
+        EXPECT_EQ(code(9112), zolva::pricing::PrintLanguage::GetText(c.text));
+        unit.CalcSfpInt(0, 0);
+        EXPECT_EQ(code(9114), QString::asprintf("%.1f", fan->GetElectricPower()));
+    }
+    ASSERT_NO_FATAL_FAILURE(UseEbmPapst());
+    SelectAt(*sel, *fan, 855, 400.0, 5000.0);
+    ASSERT_TRUE(fan->IsCalculated());
+    EXPECT_FALSE(fan->HasInverter());
+    EXPECT_EQ(code(9112), zolva::pricing::PrintLanguage::GetText(911106));
+}
+
+// "Seleziona" weighs the unit as it stands: a filter added since the last
+// run is in the internal pressure; with nothing changed the choice stays.
+TEST_F(FanSelection, EachRunCarriesTheUnitAsItStandsAndKeepsAChoiceNothingMoved)
+{
+    ASSERT_TRUE(demo.unit->AddSection(SECT_CELL_FILTER, 0));
+    demo.Recalculate();
+    sel->OnSeleziona();
+    ASSERT_GT(Rows(), 2);
+    const int before = fan->m_nInternalPressure;
+    ASSERT_GT(before, 0);
+    int other = -1; // a row the user may choose instead: priced, not the first choice
+    for (int r = 1; r <= Rows() && other == -1; ++r)
+        if (r != fan->m_nSelPos && Cell(r, Sel::ColTotalPrice).toDouble() > 0.0)
+            other = r;
+    ASSERT_NE(other, -1);
+    ASSERT_TRUE(sel->ApplyChosenFan(Cell(other, Sel::ColIndex).toInt(), other));
+    const int chosen = fan->m_nResultIndex;
+    sel->OnSeleziona();
+    EXPECT_EQ(fan->m_nInternalPressure, before);
+    EXPECT_EQ(fan->m_nResultIndex, chosen);
+
+    CBaseSect *bag = demo.unit->AddSection(SECT_BAG_FILTER, 1);
+    ASSERT_TRUE(bag);
+    demo.Recalculate();
+    const double drop = bag->GetPressureDrop(0);
+    ASSERT_GT(drop, 1.0);
+    sel->OnSeleziona();
+    EXPECT_NEAR(fan->m_nInternalPressure, before + drop, 1.0);
+    EXPECT_EQ(form.Text(1169), QString::number(fan->m_nInternalPressure));
+    EXPECT_DOUBLE_EQ(fan->m_dTotalPressure, fan->m_nInternalPressure + fan->m_dStaticPressure + fan->m_nExtraPressure);
 }

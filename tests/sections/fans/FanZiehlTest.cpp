@@ -428,7 +428,8 @@ TEST_F(ZiehlSelection, TheStandInIsBoundAtFirstUseAndSelectsForTheDemoUnit)
     EXPECT_GT(fan->m_motor.powerKw, 0.0);
     EXPECT_TRUE(form.Text(1140).endsWith(QStringLiteral("kW"))) << qPrintable(form.Text(1140));
     EXPECT_GT(fan->m_dSpecificFanPower, 0.0);
-    EXPECT_EQ(sel->SfpText(), QStringLiteral("%1 %2 - ERP 2015").arg(LookupText(135400)).arg(fan->m_dSpecificFanPower, 0, 'f', 1));
+    EXPECT_EQ(sel->SfpText(),
+              QStringLiteral("%1 %2 kW/(m³/s) - ERP 2015").arg(LookupText(135400)).arg(fan->m_dSpecificFanPower, 0, 'f', 1));
     // The chosen fan took its dimensions from the machines table.
     EXPECT_GT(fan->m_nFanDim4, 0);
     EXPECT_GT(fan->m_dLayout[2] + fan->m_dLayout[3], 0.0);
@@ -451,8 +452,9 @@ TEST_F(ZiehlSelection, AnImpossibleDutyListsNothingSaysWhyAndKeepsTheInputs)
     EXPECT_EQ(fan->m_nSelPos, -1);
     EXPECT_EQ(fan->m_dStaticPressure, 20000.0);
     EXPECT_EQ(fan->m_dAirFlow, 10000.0);
-    // Asked by the user: one box says there is no fan for this duty.
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979107")});
+    // Asked by the user: one box says the duty lies outside the maker's
+    // curves, and that more fans could share it.
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979740 T979744")});
     // Asking for the curves of the uncalculated fan says so again.
     boxes.clear();
     CFanChartControl chart(nullptr);
