@@ -504,7 +504,7 @@ void CCoilRating::WriteBack(CoilFormState &state)
     c.DpAir = r.Number(10);
     c.m_dDpAirAlt = r.Number(73);
     c.Tgout = RoundValue(r.Number(2), 1);
-    c.Umgout = RoundValue(r.Number(3), 0);
+    c.SetOutletState(c.Tgout, r.Number(2), r.Number(3));
     c.PortataLiq = r.Number(6);
     c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11);
@@ -568,6 +568,7 @@ void CCoilRating::WriteBack(CoilFormState &state)
 bool CCoilRating::Run(CoilFormState &state)
 {
     CBatteriaSect &c = m_coil;
+    c.TakeUnitInlet();
     c.Ranghi = 0;
     c.SetStatusMessage(0);
     m_messages.clear();

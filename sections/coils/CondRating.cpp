@@ -250,6 +250,7 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
 bool CCondRating::Run(CondFormState &state)
 {
     CBatteriaCondSect &c = m_coil;
+    c.TakeUnitInlet();
     c.Ranghi = 0;
     c.SetStatusMessage(0);
     m_messageIds.clear();
@@ -319,7 +320,7 @@ void CCondRating::WriteBack()
     c.DpAir = r.Number(10);
     c.m_dDpAirAlt = r.Number(73);
     c.Tgout = r.Number(2);
-    c.Umgout = r.Number(3);
+    c.SetOutletState(c.Tgout, r.Number(2), r.Number(3));
     c.PortataLiq = c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11) * EditionFactor(21);
     c.Velliq = r.Number(17);

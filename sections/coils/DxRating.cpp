@@ -220,6 +220,7 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
 bool CDxRating::Run(DxFormState &state)
 {
     CBatteriaEvapSect &c = m_coil;
+    c.TakeUnitInlet();
     c.Ranghi = 0;
     c.SetStatusMessage(0);
     m_messageIds.clear();
@@ -290,7 +291,7 @@ void CDxRating::WriteBack()
     c.m_dDpAirAlt = r.Number(73);
     c.Tgout = r.Number(2);
     c.Superficie = c.Ranghi * r.Number(49);
-    c.Umgout = r.Number(3);
+    c.SetOutletState(c.Tgout, r.Number(2), r.Number(3));
     c.PortataLiq = c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11) * EditionFactor(22);
     c.Velliq = r.Number(17);

@@ -1,0 +1,327 @@
+// The air states the program shows against the moist-air formulation of
+// the ASHRAE Handbook (tests/support/AshraePsychrometrics): the coils rated
+// by the demo's coil library and the humidifiers' outlets, over a table of
+// duties with inlets below 0 degC among them. Each outlet must be one
+// state: its humidity ratio the inlet's plus what the process adds or
+// removes, its enthalpy the inlet's plus what the process brings, its
+// relative humidity that of its temperature and humidity ratio.
+//
+// The program's saturation line is a two-constant fit that departs from
+// Hyland-Wexler by up to 0.5 % above 20 degC (and 0.9 % below 0); the
+// relative humidity may differ by that share of itself at the inlet and at
+// the outlet, and by 0.2 points more.
+
+#include "app/SupplierLibraries.h"
+#include "model/Gas.h"
+#include "model/Offer.h"
+#include "model/SectionFactory.h"
+#include "platform/Messages.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
+#include "sections/coils/CondRating.h"
+#include "sections/coils/DxRating.h"
+#include "sections/coils/HeaterSizing.h"
+#include "sections/other/Umidificatore.h"
+#include "support/AshraePsychrometrics.h"
+#include "support/TestSections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace ashrae = zolva::test::ashrae;
+
+namespace {
+
+constexpr double kPa = 101300.0; // 1.013 bar, the program's pressure
+constexpr double kBar = 1.013;
+
+// The share of a relative humidity that the program's saturation fit
+// explains at t: |p_fit / p_ref - 1|.
+double FitShare(double t)
+{
+    const CGas air;
+    return std::fabs(air.GetSaturationPressure(t) * 1000.0 / ashrae::SaturationPressure(t) - 1.0);
+}
+
+// Largest differences found over every duty, printed at the end of the suite.
+struct Agreement {
+    double rh = 0, x = 0, h = 0, t = 0;
+    void Take(double dRh, double dX, double dH, double dT)
+    {
+        rh = std::max(rh, std::fabs(dRh));
+        x = std::max(x, std::fabs(dX));
+        h = std::max(h, std::fabs(dH));
+        t = std::max(t, std::fabs(dT));
+    }
+};
+Agreement g_agreement;
+
+// The program's outlet (t, rh %) against the reference's (t, W kg/kg).
+void ExpectAgrees(const char *duty, double tIn, double t, double rh, double tRef, double wRef)
+{
+    SCOPED_TRACE(duty);
+    const CGas air;
+    const double x = air.GetHumidityRatio(t, rh, kBar);                       // g/kg
+    const double h = air.GetEnthalpy(t, x / 1000.0, kBar) / 1000.0;          // kJ/kg
+    const double rhRef = 100.0 * ashrae::RelativeHumidity(tRef, wRef, kPa);
+    const double hRef = ashrae::Enthalpy(tRef, wRef);
+    EXPECT_LE(std::fabs(rh - rhRef), 0.2 + rhRef * (FitShare(tIn) + FitShare(t))) << rh << " vs " << rhRef;
+    EXPECT_NEAR(x, 1000.0 * wRef, 0.02 + 1000.0 * wRef * FitShare(tIn));
+    EXPECT_NEAR(h, hRef, 0.35);
+    EXPECT_NEAR(t, tRef, 0.05);
+    g_agreement.Take(rh - rhRef, x - 1000.0 * wRef, h - hRef, t - tRef);
+    std::printf("%-34s t %7.2f/%7.2f  rh %6.2f/%6.2f  x %6.3f/%6.3f  h %7.2f/%7.2f\n", duty, t, tRef, rh, rhRef, x,
+                1000.0 * wRef, h, hRef);
+}
+
+std::unique_ptr<CBaseSect> CreateCoil(int type)
+{
+    std::unique_ptr<CBatteriaSect> coil;
+    switch (type) {
+    case SECT_DX_COIL: coil = std::make_unique<CBatteriaEvapSect>(); break;
+    case SECT_CONDENSER_COIL: coil = std::make_unique<CBatteriaCondSect>(); break;
+    case SECT_ELECTRIC_HEATER: coil = std::make_unique<CBatteriaElettricaSect>(); break;
+    default: coil = std::make_unique<CBatteriaSect>(); break;
+    }
+    coil->SetCoilType(type);
+    return coil;
+}
+
+class AirStates : public ::testing::Test {
+protected:
+    static void TearDownTestSuite()
+    {
+        std::printf("largest differences: %.3f RH points, %.3f g/kg, %.3f kJ/kg, %.3f K\n", g_agreement.rh,
+                    g_agreement.x, g_agreement.h, g_agreement.t);
+    }
+    void SetUp() override
+    {
+        unit = std::make_unique<COffer>();
+        unit->IDMacchina = 4;
+        unit->IDMacchinaReale = 104;
+        unit->Base = unit->Baserip = 1770;
+        unit->Altezza = unit->AltezzaRip = 1340;
+        unit->Alt1 = unit->Alt1Rip = 1200;
+        unit->Base1 = unit->Base1Rip = 1650;
+        unit->Portata = unit->Portatarip = 10000;
+        unit->Velgas = unit->VelgasRip = 10000 / 3600.0 / (1.65 * 1.2);
+        for (int type = SECT_DX_COIL; type <= SECT_ELECTRIC_HEATER; ++type)
+            SetSectionCreator(type, &CreateCoil);
+    }
+    template <class T> T *Add(int type)
+    {
+        auto *s = dynamic_cast<T *>(unit->AddSection(type, -1));
+        unit->UpdateSectionLayout(false);
+        s->Calculate(unit->IDMacchina);
+        return s;
+    }
+    zolva::test::ScopedTestSections sections;
+    zolva::platform::MessageRecorder boxes;
+    std::unique_ptr<COffer> unit;
+};
+
+} // namespace
+
+// Heated air keeps its humidity ratio exactly; the relative humidity of its
+// outlet follows from it (never a rounded whole percent).
+TEST_F(AirStates, WaterAndSteamHeatingCoilsKeepTheirMoisture)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    struct Duty {
+        const char *name;
+        bool steam;
+        double tIn, rhIn, tOut;
+    } duties[] = {
+        {"hot water -10 degC 80 % to 22", false, -10.0, 80.0, 22.0},
+        {"hot water -5 degC 90 % to 30", false, -5.0, 90.0, 30.0},
+        {"hot water 5 degC 60 % to 35", false, 5.0, 60.0, 35.0},
+        {"steam -15 degC 70 % to 25", true, -15.0, 70.0, 25.0},
+        {"steam 10 degC 50 % to 40", true, 10.0, 50.0, 40.0},
+    };
+    for (const Duty &d : duties) {
+        SCOPED_TRACE(d.name);
+        auto *c = d.steam ? Add<CBatteriaSect>(SECT_CONDENSER_COIL) : Add<CBatteriaSect>(SECT_HEATING_COIL);
+        c->Tgin = d.tIn;
+        c->Umgin = d.rhIn;
+        c->TipoUmgin = 1;
+        c->TipoPotenza = 3;
+        c->m_dDesignValue = d.tOut;
+        bool rated = false;
+        if (auto *cond = dynamic_cast<CBatteriaCondSect *>(c)) {
+            cond->TipoLiq = 9;
+            cond->m_dFluidPressure = 3.0;
+            cond->Tlin = 133.5;
+            zolva::coils::CondFormState s;
+            zolva::coils::CCondRating rating(*cond, zolva::coils::LoadedCoilLibrary());
+            rated = rating.Run(s);
+        } else {
+            c->Tlin = 80.0;
+            c->Tlout = 60.0;
+            zolva::coils::CoilFormState s;
+            zolva::coils::CCoilRating rating(*c, zolva::coils::LoadedCoilLibrary());
+            rated = rating.Run(s);
+        }
+        ASSERT_TRUE(rated);
+        ASSERT_GT(c->Tgout, d.tIn);
+        const double w = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
+        ExpectAgrees(d.name, d.tIn, c->Tgout, c->Umgout, c->Tgout, w);
+        const CGas air;
+        EXPECT_NEAR(air.GetHumidityRatio(c->Tgout, c->Umgout, kBar), air.GetHumidityRatio(d.tIn, d.rhIn, kBar), 1e-9);
+    }
+}
+
+// A cooled coil's outlet holds the moisture its rating left: one state at
+// the outlet temperature the form shows.
+TEST_F(AirStates, CoolingWaterAndDirectExpansionCoilsCondense)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    struct Duty {
+        const char *name;
+        bool dx;
+        double tIn, rhIn, tOut;
+    } duties[] = {
+        {"chilled water 27 degC 50 % to 13", false, 27.0, 50.0, 13.0},
+        {"chilled water 32 degC 60 % to 14", false, 32.0, 60.0, 14.0},
+        {"direct expansion 28 degC 55 % to 14", true, 28.0, 55.0, 14.0},
+        {"direct expansion 35 degC 40 % to 16", true, 35.0, 40.0, 16.0},
+    };
+    for (const Duty &d : duties) {
+        SCOPED_TRACE(d.name);
+        auto *c = d.dx ? Add<CBatteriaSect>(SECT_DX_COIL) : Add<CBatteriaSect>(SECT_COOLING_COIL);
+        c->Tgin = d.tIn;
+        c->Umgin = d.rhIn;
+        c->TipoUmgin = 1;
+        c->TipoPotenza = 3;
+        c->m_dDesignValue = d.tOut;
+        c->PassoAlette = 2.5;
+        bool rated = false;
+        if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(c)) {
+            dx->Tlin = 5.0;
+            dx->Tlout = 45.0;
+            zolva::coils::DxFormState s;
+            zolva::coils::CDxRating rating(*dx, zolva::coils::LoadedCoilLibrary());
+            rated = rating.Run(s);
+        } else {
+            c->Tlin = 7.0;
+            c->Tlout = 12.0;
+            zolva::coils::CoilFormState s;
+            zolva::coils::CCoilRating rating(*c, zolva::coils::LoadedCoilLibrary());
+            rated = rating.Run(s);
+        }
+        ASSERT_TRUE(rated);
+        const CGas air;
+        const double xIn = air.GetHumidityRatio(d.tIn, d.rhIn, kBar);
+        const double xOut = air.GetHumidityRatio(c->Tgout, c->Umgout, kBar);
+        ASSERT_LT(xOut, xIn) << "the duty condenses";
+        // The reference takes the moisture the coil removed and the
+        // temperature it shows.
+        const double w = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa) - (xIn - xOut) / 1000.0;
+        ExpectAgrees(d.name, d.tIn, c->Tgout, c->Umgout, c->Tgout, w);
+    }
+}
+
+// The heater's rise on its inlet air: one sensible state, the moisture
+// kept. Its sizing takes 0.24 kcal/(kg K); moist air at ASHRAE's
+// 1.006 + 1.86 W kJ/(kg K) rises 0.2 to 1.1 % less.
+TEST_F(AirStates, ElectricHeaterRise)
+{
+    struct Duty {
+        const char *name;
+        double tIn, rhIn, kw;
+    } duties[] = {
+        {"heater -12 degC 85 %, 60 kW", -12.0, 85.0, 60.0},
+        {"heater 15 degC 70 %, 30 kW", 15.0, 70.0, 30.0},
+    };
+    for (const Duty &d : duties) {
+        SCOPED_TRACE(d.name);
+        auto *h = Add<CBatteriaElettricaSect>(SECT_ELECTRIC_HEATER);
+        h->Tgin = d.tIn;
+        h->Umgin = d.rhIn;
+        h->potenza = d.kw;
+        ASSERT_TRUE(zolva::coils::SizeHeater(*h, 0).accepted);
+        const double w = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
+        const double m = unit->GetAirflowAt(h->GetPosition()) * 1.2 / 3600.0; // kg/s
+        const double tRef = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(d.tIn, w) + d.kw / m, w);
+        const double tOut = d.tIn + h->DELTA;
+        EXPECT_NEAR(tOut, tRef, 0.012 * h->DELTA);
+        const CGas air;
+        ExpectAgrees(d.name, d.tIn, tOut, air.GetRelativeHumidity(tOut, air.GetHumidityRatio(d.tIn, d.rhIn, kBar), kBar),
+                     tOut, w);
+    }
+}
+
+// A steam humidifier's outlet carries all the steam (at 1.2 kg/m3 of air)
+// and the steam's enthalpy at 100 degC: near-isothermal, a few tenths of a
+// kelvin warmer. The form's delta x is that moisture rise.
+TEST(SteamOutlet, CarriesTheSteamAndItsEnthalpy)
+{
+    struct Duty {
+        double tIn, rhIn, flow, airflow;
+    } duties[] = {
+        {20.0, 30.0, 10.0, 5000.0}, {22.0, 35.0, 30.0, 5000.0}, {20.0, 20.0, 60.0, 5000.0},
+        {18.0, 40.0, 45.0, 12000.0}, {25.0, 25.0, 60.0, 8000.0},
+    };
+    for (const Duty &d : duties) {
+        char name[64];
+        std::snprintf(name, sizeof name, "steam %.0f kg/h into %.0f degC %.0f %%", d.flow, d.tIn, d.rhIn);
+        CUmidifVapore s;
+        s.SetAccessoryValue(78, 210);
+        s.m_dTgIn = d.tIn;
+        s.m_dUmIn = d.rhIn;
+        s.m_dDeltaX = d.flow * 1000.0 / (d.airflow * 1.2);
+        ASSERT_TRUE(s.CalcOutletState()) << name;
+        const double m = d.airflow * 1.2; // kg/h of dry air
+        const double wIn = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
+        const double w = wIn + d.flow / m;
+        const double h = ashrae::Enthalpy(d.tIn, wIn) + d.flow / m * ashrae::VapourEnthalpy(100.0);
+        const double tRef = ashrae::TemperatureFromEnthalpy(h, w);
+        EXPECT_GT(s.m_dTgOut, d.tIn) << name;
+        ExpectAgrees(name, d.tIn, s.m_dTgOut, s.m_dUmOut, tRef, w);
+        const CGas air;
+        EXPECT_NEAR(s.m_dXOut - air.GetHumidityRatio(d.tIn, d.rhIn, kBar), s.m_dDeltaX, 1e-9) << name;
+    }
+}
+
+// Pack and nozzle humidifiers: adiabatic, their temperature the efficiency's
+// share of the way to the inlet's wet bulb.
+TEST(AdiabaticOutlet, PackAndNozzlesAtTheirEfficiencies)
+{
+    struct Duty {
+        const char *name;
+        int type, option, value;
+        double efficiency, tIn, rhIn;
+    } duties[] = {
+        {"pack 100 mm 50 %, 30 degC 30 %", SECT_PACK_HUMIDIFIER, 118, 678, 50.0, 30.0, 30.0},
+        {"pack 300 mm 85 %, 24 degC 20 %", SECT_PACK_HUMIDIFIER, 118, 819, 85.0, 24.0, 20.0},
+        {"nozzles single tube 45 %, 20 degC 40 %", SECT_NOZZLE_HUMIDIFIER, 76, 677, 45.0, 20.0, 40.0},
+        {"nozzles double tube 70 %, 35 degC 15 %", SECT_NOZZLE_HUMIDIFIER, 76, 206, 70.0, 35.0, 15.0},
+    };
+    for (const Duty &d : duties) {
+        std::unique_ptr<CUmidificatore> s;
+        if (d.type == SECT_PACK_HUMIDIFIER)
+            s = std::make_unique<CUmidifPacco>();
+        else
+            s = std::make_unique<CUmidifUgelli>();
+        s->SetAccessoryValue(d.option, d.value);
+        ASSERT_DOUBLE_EQ(s->AdiabaticEfficiency(), d.efficiency) << d.name;
+        s->m_dTgIn = d.tIn;
+        s->m_dUmIn = d.rhIn;
+        ASSERT_TRUE(s->CalcAdiabaticOutlet(s->AdiabaticEfficiency())) << d.name;
+        const double wIn = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
+        const double h = ashrae::Enthalpy(d.tIn, wIn);
+        const double tRef = d.tIn - d.efficiency / 100.0 * (d.tIn - ashrae::WetBulb(d.tIn, wIn, kPa));
+        // The wet bulb of the psychrometric equation against the
+        // saturation of the inlet's enthalpy: within 0.1 K of each other.
+        EXPECT_NEAR(s->m_dTgOut, tRef, 0.1 * d.efficiency / 100.0 + 0.05) << d.name;
+        const CGas air;
+        ExpectAgrees(d.name, d.tIn, s->m_dTgOut, s->m_dUmOut, s->m_dTgOut,
+                     (h - 1.006 * s->m_dTgOut) / ashrae::VapourEnthalpy(s->m_dTgOut));
+        EXPECT_NEAR(air.GetEnthalpy(s->m_dTgOut, s->m_dXOut / 1000.0, kBar),
+                    air.GetEnthalpy(d.tIn, air.GetHumidityRatio(d.tIn, d.rhIn, kBar) / 1000.0, kBar), 1.0)
+            << d.name;
+    }
+}
