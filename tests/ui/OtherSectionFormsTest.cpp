@@ -283,6 +283,33 @@ TEST_F(SteamForm, SelectShowsDeltaXOrTheWarning)
     EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("31")); // what the user typed stays
 }
 
+// A refused edit gives back the selection its typing had put aside: the
+// section is as it was before the user typed.
+TEST_F(SteamForm, ARefusedFlowKeepsTheSelection)
+{
+    zolva::platform::MessageRecorder boxes;
+    Pick(*view, 78, 210);
+    steam->m_dSteamFlow = 30.0;
+    steam->m_bSelectionValid = 1;
+    steam->m_dShownDeltaX = 5.0;
+    view->UpdateData(false);
+    view->m_pFlow->setText(QStringLiteral("-5"));
+    view->OnInputChanged();
+    ASSERT_FALSE(steam->m_bSelectionValid);
+    view->OnSelect();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(steam->m_bSelectionValid);
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 30.0);
+    EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("30"));
+    EXPECT_EQ(view->m_pDeltaX->text(), QStringLiteral("5"));
+    // A later accepted edit does not bring an old selection back.
+    view->m_pFlow->setText(QStringLiteral("31"));
+    view->OnInputChanged();
+    view->m_pFlow->setText(QStringLiteral("0"));
+    view->OnSelect();
+    EXPECT_FALSE(steam->m_bSelectionValid);
+}
+
 TEST_F(SteamForm, SizeFlagAndMachineRules)
 {
     Pick(*view, 78, 306);
