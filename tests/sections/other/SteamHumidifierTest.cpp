@@ -217,7 +217,7 @@ TEST_F(EmptyCatalogue, AKindWithoutRowsFailsAndKeepsNoEquipment)
         SCOPED_TRACE(kind);
         steam->m_nTubes = 7;
         steam->m_dTubeDiameter = 99.0;
-        Select(kind, 30.0);
+        Select(kind, 30.0, 35.0, 10.0); // dry air: atomised water has room to evaporate
         EXPECT_FALSE(steam->m_bSelectionValid);
         EXPECT_EQ(steam->GetWarningTextId(), 30165);
         EXPECT_EQ(steam->m_nTubes, -1);
