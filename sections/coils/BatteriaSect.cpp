@@ -256,6 +256,23 @@ void CBatteriaSect::SetOutletState(double shownT, double ratedT, double ratedRh)
     Umgout = x >= 0.0 ? std::min(100.0, air.GetRelativeHumidity(shownT, x, 1.013)) : ratedRh;
 }
 
+CBatteriaSect::RatingStart CBatteriaSect::BeginRating()
+{
+    const RatingStart was{Ranghi, Tgin, Umgin, GetWarningTextId()};
+    TakeUnitInlet();
+    Ranghi = 0;
+    SetStatusMessage(0);
+    return was;
+}
+
+void CBatteriaSect::RefuseRating(const RatingStart &was)
+{
+    Ranghi = was.rows;
+    Tgin = was.tgin;
+    Umgin = was.umgin;
+    SetStatusMessage(was.status);
+}
+
 void CBatteriaSect::Calculate(int machineId)
 {
     if (!m_pOffer)

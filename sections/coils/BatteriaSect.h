@@ -132,6 +132,17 @@ public:
     // The outlet of a rating: shown at `shownT`; the air keeps its inlet
     // humidity ratio when heated, else has that of the rated (t, RH).
     void SetOutletState(double shownT, double ratedT, double ratedRh);
+    // What a rating command changes before it checks its inputs: the
+    // unit's inlet taken, the rows cleared (the coil counts as not selected
+    // until the rating is written back), the status message cleared.
+    struct RatingStart {
+        std::int16_t rows;
+        double tgin, umgin;
+        int status;
+    };
+    RatingStart BeginRating();
+    // A refused input: the coil stays as it was rated.
+    void RefuseRating(const RatingStart &was);
 
     // ---- fields, in declaration order ------------------------------------
     std::array<double, 4> m_adDrawRef{-1.0, -1.0, -1.0, -1.0};

@@ -454,8 +454,10 @@ bool CCoilRating::RateWithLibrary(CoilFormState &state)
         state.finPitchEntry = c.Tlin <= 1.0 ? 1 : 0;
         state.refreshed = true;
     }
-    if (!ValidateInputs(state))
+    if (!ValidateInputs(state)) {
+        c.RefuseRating(m_start);
         return false;
+    }
     if (state.checkFinChoice)
         state.checkFinChoice(state);
     FillRatingInput(state, m_input);
@@ -568,9 +570,7 @@ void CCoilRating::WriteBack(CoilFormState &state)
 bool CCoilRating::Run(CoilFormState &state)
 {
     CBatteriaSect &c = m_coil;
-    c.TakeUnitInlet();
-    c.Ranghi = 0;
-    c.SetStatusMessage(0);
+    m_start = c.BeginRating();
     m_messages.clear();
     m_messageIds.clear();
     if (state.selectionMode == 11 && !AppState().m_nIndiaProject) {
@@ -583,8 +583,10 @@ bool CCoilRating::Run(CoilFormState &state)
         }
     }
     m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!ValidateInputs(state))
+    if (!ValidateInputs(state)) {
+        c.RefuseRating(m_start);
         return false;
+    }
     c.m_strDesignation.clear();
     c.m_strCatalogueHeader.clear();
     std::unique_ptr<CCoilCatalogue> catalogue;

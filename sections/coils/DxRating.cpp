@@ -220,9 +220,7 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
 bool CDxRating::Run(DxFormState &state)
 {
     CBatteriaEvapSect &c = m_coil;
-    c.TakeUnitInlet();
-    c.Ranghi = 0;
-    c.SetStatusMessage(0);
+    const CBatteriaSect::RatingStart was = c.BeginRating();
     m_messageIds.clear();
     if (state.selectionMode == 11) {
         c.SetAccessoryValue(217, 643);
@@ -232,8 +230,10 @@ bool CDxRating::Run(DxFormState &state)
         state.refreshed = true;
     }
     m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!CheckInputs(state))
+    if (!CheckInputs(state)) {
+        c.RefuseRating(was);
         return false;
+    }
     FillInputs(state, m_input);
     if (state.designEntry == 3 && c.TipoCircuiti == 0) {
         const double h = c.m_nFinnedHeight, rows = c.m_dDesignValue;

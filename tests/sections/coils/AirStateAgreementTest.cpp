@@ -7,9 +7,16 @@
 // relative humidity that of its temperature and humidity ratio.
 //
 // The program's saturation line is a two-constant fit that departs from
-// Hyland-Wexler by up to 0.5 % above 20 degC (and 0.9 % below 0); the
-// relative humidity may differ by that share of itself at the inlet and at
-// the outlet, and by 0.2 points more.
+// Hyland-Wexler by up to 0.51 % from 0 to 50 degC and 0.92 % below 0 (the
+// over-ice line). Each outlet is held to 0.2 RH points of the reference
+// state carried by that fit alone: the inlet's humidity ratio the fit gives
+// from its relative humidity, the outlet's relative humidity over the fit's
+// saturation pressure, at the temperature it shows (the temperature is held
+// to the reference's on its own). An adiabatic humidifier evaporates what
+// the enthalpy lets it: the program's vapour enthalpy, (595 + 0.46 t) kcal
+// per kg, is 0.4 % under ASHRAE's 2501 + 1.86 t kJ/kg, and its outlet holds
+// that share more of the evaporated water. The raw difference to the
+// reference and the rest after the fit are both printed at the end.
 
 #include "app/SupplierLibraries.h"
 #include "model/Gas.h"
@@ -39,69 +46,93 @@ namespace {
 constexpr double kPa = 101300.0; // 1.013 bar, the program's pressure
 constexpr double kBar = 1.013;
 
-// The share of a relative humidity that the program's saturation fit
-// explains at t: |p_fit / p_ref - 1|.
+// The program's saturation pressure over Hyland-Wexler's at t, less 1.
 double FitShare(double t)
 {
     const CGas air;
-    return std::fabs(air.GetSaturationPressure(t) * 1000.0 / ashrae::SaturationPressure(t) - 1.0);
+    return air.GetSaturationPressure(t) * 1000.0 / ashrae::SaturationPressure(t) - 1.0;
 }
+
+// The fit's documented reach: a larger share is a fault of the gas model,
+// not a difference this test may carry.
+double DocumentedFitShare(double t) { return t < 0.0 ? 0.0092 : 0.0051; }
 
 // Largest differences found over every duty, printed at the end of the suite.
 struct Agreement {
-    double rh = 0, x = 0, h = 0, t = 0;
-    void Take(double dRh, double dX, double dH, double dT)
-    {
-        rh = std::max(rh, std::fabs(dRh));
-        x = std::max(x, std::fabs(dX));
-        h = std::max(h, std::fabs(dH));
-        t = std::max(t, std::fabs(dT));
-    }
+    int duties = 0;
+    double rh = 0, rest = 0, x = 0, h = 0, t = 0;
 };
 Agreement g_agreement;
 
-// The program's outlet (t, rh %) against the reference's (t, W kg/kg);
-// wIn the reference's inlet humidity ratio, whose fit share the outlet
-// carries.
-void ExpectAgrees(const char *duty, double tIn, double t, double rh, double tRef, double wRef, double wIn = -1.0)
+class AgreementSummary : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        const Agreement &a = g_agreement;
+        if (a.duties > 0)
+            std::printf("%d outlets, largest differences to the reference: %.3f RH points (%.3f after the saturation "
+                        "fit), %.3f g/kg, %.3f kJ/kg, %.3f K\n",
+                        a.duties, a.rh, a.rest, a.x, a.h, a.t);
+    }
+};
+[[maybe_unused]] ::testing::Environment *const g_summary = ::testing::AddGlobalTestEnvironment(new AgreementSummary);
+
+// The program's vapour enthalpy, kJ/kg.
+double ProgramVapourEnthalpy(double t) { return (595.0 + 0.46 * t) * 4.185; }
+
+// The program's outlet (t, rh %) against the reference's (tRef, wRef
+// kg/kg) for a duty whose reference inlet holds wIn kg/kg at tIn; an
+// adiabatic duty evaporates wRef - wIn.
+void ExpectAgrees(const char *duty, double tIn, double wIn, double t, double rh, double tRef, double wRef,
+                  bool adiabatic = false)
 {
-    if (wIn < 0.0)
-        wIn = wRef;
     SCOPED_TRACE(duty);
+    const double shareIn = FitShare(tIn), shareOut = FitShare(t);
+    ASSERT_LE(std::fabs(shareIn), DocumentedFitShare(tIn)) << tIn;
+    ASSERT_LE(std::fabs(shareOut), DocumentedFitShare(t)) << t;
     const CGas air;
     const double x = air.GetHumidityRatio(t, rh, kBar);                       // g/kg
     const double h = air.GetEnthalpy(t, x / 1000.0, kBar) / 1000.0;          // kJ/kg
     const double rhRef = 100.0 * ashrae::RelativeHumidity(tRef, wRef, kPa);
     const double hRef = ashrae::Enthalpy(tRef, wRef);
-    EXPECT_LE(std::fabs(rh - rhRef), 0.2 + rhRef * (FitShare(tIn) * wIn / wRef + FitShare(t))) << rh << " vs " << rhRef;
-    EXPECT_NEAR(x, 1000.0 * wRef, 0.02 + 1000.0 * wIn * FitShare(tIn));
+    // The same process on the fit's inlet moisture, shown over the fit's
+    // saturation pressure.
+    double wFit = wRef + wIn * shareIn;
+    if (adiabatic)
+        wFit += (wRef - wIn) * (ashrae::VapourEnthalpy(t) / ProgramVapourEnthalpy(t) - 1.0);
+    const double rhFit = 100.0 * ashrae::RelativeHumidity(t, wFit, kPa) / (1.0 + shareOut);
+    EXPECT_NEAR(rh, rhFit, 0.2) << "reference " << rhRef;
+    EXPECT_NEAR(x, 1000.0 * wFit, 0.02);
     EXPECT_NEAR(h, hRef, 0.35);
     EXPECT_NEAR(t, tRef, 0.05);
-    g_agreement.Take(rh - rhRef, x - 1000.0 * wRef, h - hRef, t - tRef);
-    std::printf("%-34s t %7.2f/%7.2f  rh %6.2f/%6.2f  x %6.3f/%6.3f  h %7.2f/%7.2f\n", duty, t, tRef, rh, rhRef, x,
-                1000.0 * wRef, h, hRef);
+    Agreement &a = g_agreement;
+    ++a.duties;
+    a.rh = std::max(a.rh, std::fabs(rh - rhRef));
+    a.rest = std::max(a.rest, std::fabs(rh - rhFit));
+    a.x = std::max(a.x, std::fabs(x - 1000.0 * wRef));
+    a.h = std::max(a.h, std::fabs(h - hRef));
+    a.t = std::max(a.t, std::fabs(t - tRef));
+    std::printf("%-38s t %6.2f/%6.2f  rh %6.2f/%6.2f (fit %6.2f)  x %6.3f/%6.3f  h %6.2f/%6.2f\n", duty, t, tRef, rh,
+                rhRef, rhFit, x, 1000.0 * wRef, h, hRef);
 }
 
+// As the program creates them: the kinds of their own keep their
+// constructors' geometry, a water coil takes its type's.
 std::unique_ptr<CBaseSect> CreateCoil(int type)
 {
-    std::unique_ptr<CBatteriaSect> coil;
     switch (type) {
-    case SECT_DX_COIL: coil = std::make_unique<CBatteriaEvapSect>(); break;
-    case SECT_CONDENSER_COIL: coil = std::make_unique<CBatteriaCondSect>(); break;
-    case SECT_ELECTRIC_HEATER: coil = std::make_unique<CBatteriaElettricaSect>(); break;
-    default: coil = std::make_unique<CBatteriaSect>(); break;
+    case SECT_DX_COIL: return std::make_unique<CBatteriaEvapSect>();
+    case SECT_CONDENSER_COIL: return std::make_unique<CBatteriaCondSect>();
+    case SECT_ELECTRIC_HEATER: return std::make_unique<CBatteriaElettricaSect>();
+    default: break;
     }
+    auto coil = std::make_unique<CBatteriaSect>();
     coil->SetCoilType(type);
     return coil;
 }
 
 class AirStates : public ::testing::Test {
 protected:
-    static void TearDownTestSuite()
-    {
-        std::printf("largest differences: %.3f RH points, %.3f g/kg, %.3f kJ/kg, %.3f K\n", g_agreement.rh,
-                    g_agreement.x, g_agreement.h, g_agreement.t);
-    }
     void SetUp() override
     {
         for (int type = SECT_DX_COIL; type <= SECT_ELECTRIC_HEATER; ++type)
@@ -144,6 +175,9 @@ TEST_F(AirStates, WaterAndSteamHeatingCoilsKeepTheirMoisture)
         {"hot water -10 degC 80 % to 22", false, -10.0, 80.0, 22.0},
         {"hot water -5 degC 90 % to 30", false, -5.0, 90.0, 30.0},
         {"hot water 5 degC 60 % to 35", false, 5.0, 60.0, 35.0},
+        {"steam 3 bar -15 degC 90 % to 25", true, -15.0, 90.0, 25.0},
+        {"steam 3 bar -5 degC 80 % to 30", true, -5.0, 80.0, 30.0},
+        {"steam 3 bar 10 degC 50 % to 40", true, 10.0, 50.0, 40.0},
     };
     for (const Duty &d : duties) {
         SCOPED_TRACE(d.name);
@@ -157,10 +191,11 @@ TEST_F(AirStates, WaterAndSteamHeatingCoilsKeepTheirMoisture)
         if (auto *cond = dynamic_cast<CBatteriaCondSect *>(c)) {
             cond->TipoLiq = 9;
             cond->m_dFluidPressure = 3.0;
-            cond->Tlin = 133.5;
+            cond->Tlin = 130.0;
             zolva::coils::CondFormState s;
             zolva::coils::CCondRating rating(*cond, zolva::coils::LoadedCoilLibrary());
             rated = rating.Run(s);
+            EXPECT_TRUE(rated) << (rating.MessageIds().isEmpty() ? 0 : rating.MessageIds().back());
         } else {
             c->Tlin = 80.0;
             c->Tlout = 60.0;
@@ -171,7 +206,7 @@ TEST_F(AirStates, WaterAndSteamHeatingCoilsKeepTheirMoisture)
         ASSERT_TRUE(rated);
         ASSERT_GT(c->Tgout, d.tIn);
         const double w = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
-        ExpectAgrees(d.name, d.tIn, c->Tgout, c->Umgout, c->Tgout, w);
+        ExpectAgrees(d.name, d.tIn, w, c->Tgout, c->Umgout, c->Tgout, w);
         const CGas air;
         EXPECT_NEAR(air.GetHumidityRatio(c->Tgout, c->Umgout, kBar), air.GetHumidityRatio(d.tIn, d.rhIn, kBar), 1e-9);
     }
@@ -223,7 +258,7 @@ TEST_F(AirStates, CoolingWaterAndDirectExpansionCoilsCondense)
         // The reference takes the moisture the coil removed and the
         // temperature it shows.
         const double wIn = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
-        ExpectAgrees(d.name, d.tIn, c->Tgout, c->Umgout, c->Tgout, wIn - (xIn - xOut) / 1000.0, wIn);
+        ExpectAgrees(d.name, d.tIn, wIn, c->Tgout, c->Umgout, c->Tgout, wIn - (xIn - xOut) / 1000.0);
     }
 }
 
@@ -252,7 +287,7 @@ TEST_F(AirStates, ElectricHeaterRise)
         const double tOut = d.tIn + h->DELTA;
         EXPECT_NEAR(tOut, tRef, 0.016 * h->DELTA);
         const CGas air;
-        ExpectAgrees(d.name, d.tIn, tOut, air.GetRelativeHumidity(tOut, air.GetHumidityRatio(d.tIn, d.rhIn, kBar), kBar),
+        ExpectAgrees(d.name, d.tIn, w, tOut, air.GetRelativeHumidity(tOut, air.GetHumidityRatio(d.tIn, d.rhIn, kBar), kBar),
                      tOut, w);
     }
 }
@@ -283,7 +318,7 @@ TEST(SteamOutlet, CarriesTheSteamAndItsEnthalpy)
         const double h = ashrae::Enthalpy(d.tIn, wIn) + d.flow / m * ashrae::VapourEnthalpy(100.0);
         const double tRef = ashrae::TemperatureFromEnthalpy(h, w);
         EXPECT_GT(s.m_dTgOut, d.tIn) << name;
-        ExpectAgrees(name, d.tIn, s.m_dTgOut, s.m_dUmOut, tRef, w);
+        ExpectAgrees(name, d.tIn, wIn, s.m_dTgOut, s.m_dUmOut, tRef, w);
         const CGas air;
         EXPECT_NEAR(s.m_dXOut - air.GetHumidityRatio(d.tIn, d.rhIn, kBar), s.m_dDeltaX, 1e-9) << name;
     }
@@ -321,8 +356,8 @@ TEST(AdiabaticOutlet, PackAndNozzlesAtTheirEfficiencies)
         // saturation of the inlet's enthalpy: within 0.1 K of each other.
         EXPECT_NEAR(s->m_dTgOut, tRef, 0.1 * d.efficiency / 100.0 + 0.05) << d.name;
         const CGas air;
-        ExpectAgrees(d.name, d.tIn, s->m_dTgOut, s->m_dUmOut, s->m_dTgOut,
-                     (h - 1.006 * s->m_dTgOut) / ashrae::VapourEnthalpy(s->m_dTgOut));
+        ExpectAgrees(d.name, d.tIn, wIn, s->m_dTgOut, s->m_dUmOut, s->m_dTgOut,
+                     (h - 1.006 * s->m_dTgOut) / ashrae::VapourEnthalpy(s->m_dTgOut), true);
         EXPECT_NEAR(air.GetEnthalpy(s->m_dTgOut, s->m_dXOut / 1000.0, kBar),
                     air.GetEnthalpy(d.tIn, air.GetHumidityRatio(d.tIn, d.rhIn, kBar) / 1000.0, kBar), 1.0)
             << d.name;
