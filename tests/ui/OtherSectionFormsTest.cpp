@@ -310,6 +310,28 @@ TEST_F(SteamForm, ARefusedFlowKeepsTheSelection)
     EXPECT_FALSE(steam->m_bSelectionValid);
 }
 
+// An inlet the unit gives (here its winter design air) is shown rounded
+// and cannot be typed; a selection keeps the state itself, not the figures
+// shown.
+TEST_F(SteamForm, TheUnitsInletShownRoundedAndKept)
+{
+    offer.TEMPDRYSUM = 31.0;
+    offer.TEMPDEWSUM = 18.0;
+    offer.TEMPWDRYSUM = 21.234;
+    Pick(*view, 78, 210);
+    steam->UpdateAirStates(); // as the unit's calculation takes it
+    view->UpdateData(false);
+    EXPECT_EQ(view->m_pTgIn->text(), QStringLiteral("21.2"));
+    EXPECT_EQ(view->m_pUmIn->text(), QStringLiteral("80.0"));
+    EXPECT_TRUE(view->m_pTgIn->isReadOnly());
+    EXPECT_TRUE(view->m_pUmIn->isReadOnly());
+    view->m_pFlow->setText(QStringLiteral("10"));
+    view->OnSelect();
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 10.0);
+    EXPECT_DOUBLE_EQ(steam->m_dTgIn, 21.234);
+    EXPECT_DOUBLE_EQ(steam->m_dUmIn, 80.0);
+}
+
 TEST_F(SteamForm, SizeFlagAndMachineRules)
 {
     Pick(*view, 78, 306);

@@ -166,8 +166,12 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         s->m_dSteamFlow = m_pFlow->text().toDouble();
         s->m_dPressure = m_pPressure->text().toDouble();
-        s->m_dTgIn = m_pTgIn->text().toDouble();
-        s->m_dUmIn = m_pUmIn->text().toDouble();
+        // An inlet the unit gives is shown rounded and never typed: the
+        // section keeps the state itself.
+        if (!s->InletFromUnit()) {
+            s->m_dTgIn = m_pTgIn->text().toDouble();
+            s->m_dUmIn = m_pUmIn->text().toDouble();
+        }
         for (auto [combo, member] : {std::pair{m_pControlKind, &s->m_nControlKind}, std::pair{m_pSupplyScope, &s->m_nSupplyScope},
                                      std::pair{m_pWaterKind, &s->m_nWaterKind}})
             if (combo->GetSelectedData() > 0)
@@ -178,10 +182,10 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
         m_pFlow->setText(Number(s->m_dSteamFlow));
         m_pPressure->setText(Number(s->m_dPressure));
         m_pDeltaX->setText(Number(m_dDeltaX));
-        m_pTgIn->setText(Number(s->m_dTgIn));
-        m_pUmIn->setText(Number(s->m_dUmIn));
         // The unit gives the inlet (the air upstream, the design climate).
         const bool given = s->InletFromUnit();
+        m_pTgIn->setText(given ? QString::number(s->m_dTgIn, 'f', 1) : Number(s->m_dTgIn));
+        m_pUmIn->setText(given ? QString::number(s->m_dUmIn, 'f', 1) : Number(s->m_dUmIn));
         m_pTgIn->setReadOnly(given);
         m_pUmIn->setReadOnly(given);
         ShowOutlet();
