@@ -11,6 +11,7 @@
 #include "model/Gas.h"
 #include "model/Offer.h"
 #include "sections/coils/InletAir.h"
+#include "sections/other/MultizonaSect.h"
 
 #include <QDir>
 
@@ -218,9 +219,13 @@ bool CBatteriaSect::GetConnectionKind(int &kind, int &size)
 
 bool CBatteriaSect::TakeUnitInlet()
 {
-    // The unit's own coils only: a run-around coil rates its loop's air, a
-    // zone coil belongs to its multizone section.
-    if (!m_pOffer || m_nType < SECT_DX_COIL || m_nType > SECT_ELECTRIC_HEATER || m_pOffer->GetSection(m_nPosition - 1) != this)
+    // The unit's own coils and a multizone's zone coils, which take the air
+    // that reaches their section; a run-around coil rates its loop's air.
+    if (!m_pOffer || m_nType < SECT_DX_COIL || m_nType > SECT_ELECTRIC_HEATER)
+        return false;
+    CBaseSect *at = m_pOffer->GetSection(m_nPosition - 1);
+    const auto *zones = dynamic_cast<const CMultizonaSect *>(at);
+    if (at != this && !(zones && (zones->CoolingCoil() == this || zones->HeatingCoil() == this)))
         return false;
     using namespace zolva::air;
     const Season season = m_nType == SECT_COOLING_COIL || m_nType == SECT_DX_COIL ? Season::Summer : Season::Winter;

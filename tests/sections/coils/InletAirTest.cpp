@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/InletAir.h"
+#include "sections/other/MultizonaSect.h"
 #include "sections/other/Umidificatore.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "support/TestSections.h"
@@ -146,4 +147,35 @@ TEST_F(InletAir, DesignClimateWhereNothingUpstreamChangesTheAir)
     ASSERT_TRUE(cooling->TakeUnitInlet());
     EXPECT_DOUBLE_EQ(cooling->Tgin, 33.0);
     EXPECT_NEAR(air.GetHumidityRatio(33.0, cooling->Umgin, 1.013), air.GetHumidityRatio(18.0, 100.0, 1.013), 1e-9);
+}
+
+// A multizone's zone coils take the air that reaches their section, each in
+// its own season: the hot deck the coil before it, the cold deck the
+// summer design air.
+TEST_F(InletAir, ZoneCoilsTakeTheAirReachingTheirMultizone)
+{
+    unit.TEMPDRYSUM = 33.0;
+    unit.TEMPDEWSUM = 18.0;
+    unit.TEMPWDRYSUM = -11.0;
+    SetSectionCreator(SECT_MULTIZONE, [](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<CMultizonaSect>(); });
+    auto *preheat = dynamic_cast<CBatteriaSect *>(Add(SECT_HEATING_COIL));
+    auto *zones = dynamic_cast<CMultizonaSect *>(Add(SECT_MULTIZONE));
+    ASSERT_TRUE(preheat && zones);
+    zones->SetAccessoryValue(119, 266);
+    zones->SetAccessoryValue(118, 264);
+    auto *cold = dynamic_cast<CBatteriaSect *>(zones->CoolingCoil());
+    auto *hot = dynamic_cast<CBatteriaSect *>(zones->HeatingCoil());
+    ASSERT_TRUE(cold && hot);
+    for (CBatteriaSect *c : {cold, hot}) {
+        c->SetOffer(&unit);
+        c->SetPosition(zones->GetPosition());
+    }
+    ASSERT_TRUE(preheat->TakeUnitInlet());
+    Rate(*preheat, 12.0);
+    const CGas air;
+    ASSERT_TRUE(hot->TakeUnitInlet());
+    EXPECT_DOUBLE_EQ(hot->Tgin, 12.0);
+    EXPECT_NEAR(air.GetHumidityRatio(12.0, hot->Umgin, 1.013), air.GetHumidityRatio(-11.0, 80.0, 1.013), 1e-9);
+    ASSERT_TRUE(cold->TakeUnitInlet());
+    EXPECT_DOUBLE_EQ(cold->Tgin, 33.0);
 }
