@@ -18,6 +18,14 @@ constexpr double kWaterC = 228.73733;
 // The inverse line's constant as the program has always used it (A + B would
 // be 23.234186; the difference moves a dew point by under 0.001 K at 20 degC).
 constexpr double kWaterInverse = 23.2344186;
+// Below 0 degC the vapour saturates over ice: the same form with the
+// over-ice constants of Alduchov and Eskridge (1996), through the water
+// line's value at 0 degC so that the line stays continuous and rising. It
+// keeps within 1 % of the Hyland-Wexler ice line down to -40 degC; over
+// water it would hold up to 22 % more vapour at -20 degC, which no air in
+// contact with frost does.
+constexpr double kIceA = 22.587;
+constexpr double kIceC = 273.86;
 
 // kcal to J, and the enthalpy of water vapour per kg: (595 + 0.46 t) kcal.
 constexpr double kJoulePerKcal = 4185.0;
@@ -62,12 +70,19 @@ double vapourPressureFromEnthalpy(const CGas &gas, double t, double h, double p)
 
 double WaterVapour::SaturationPressure(double t)
 {
+    if (t < 0.0)
+        return std::exp(kIceA * t / (t + kIceC) + kWaterB) / 1000.0;
     return std::exp(kWaterA * t / (t + kWaterC) + kWaterB) / 1000.0;
 }
 
 double WaterVapour::SaturationTemperature(double p)
 {
     const double lnp = std::log(p);
+    // Below the 0 degC value of the line (exp(B) Pa) the frost point.
+    if (lnp < kWaterB) {
+        const double y = lnp - kWaterB;
+        return kIceC * y / (kIceA - y);
+    }
     return kWaterC * (kWaterB - lnp) / (lnp - kWaterInverse);
 }
 

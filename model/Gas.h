@@ -63,7 +63,8 @@ public:
     virtual double GetViscosity(double t, double unused) const;
     // (i) t degC, x kg/kg, p bar; (o) J/kg of base gas
     virtual double GetEnthalpy(double t, double x, double p) const;
-    // (i) t degC; (o) saturation pressure of the vapour, kPa
+    // (i) t degC; (o) saturation pressure of the vapour, kPa; water vapour
+    // saturates over ice below 0 degC
     virtual double GetSaturationPressure(double t) const;
     // (i) p kPa; (o) saturation temperature of the vapour, degC (-99 for water)
     virtual double GetSaturationTemperature(double p) const;
@@ -222,9 +223,9 @@ private:
 
 // Pure water vapour, not attached to a kind.
 namespace WaterVapour {
-// (i) t degC; (o) kPa
+// (i) t degC; (o) kPa, over ice below 0 degC
 double SaturationPressure(double t);
-// (i) p Pa; (o) degC
+// (i) p Pa; (o) degC, the frost point below 0 degC
 double SaturationTemperature(double p);
 // (o) J/kg
 double LatentHeat();

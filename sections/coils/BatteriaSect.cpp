@@ -8,10 +8,14 @@
 #include "db/Language.h"
 #include "app/AppState.h"
 #include "model/EngineHooks.h"
+#include "model/Gas.h"
 #include "model/Offer.h"
+#include "sections/coils/InletAir.h"
+#include "sections/other/MultizonaSect.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -213,11 +217,73 @@ bool CBatteriaSect::GetConnectionKind(int &kind, int &size)
     return true;
 }
 
+bool CBatteriaSect::TakeUnitInlet()
+{
+    // The unit's own coils and a multizone's zone coils, which take the air
+    // that reaches their section; a run-around coil rates its loop's air.
+    if (!m_pOffer || m_nType < SECT_DX_COIL || m_nType > SECT_ELECTRIC_HEATER)
+        return false;
+    CBaseSect *at = m_pOffer->GetSection(m_nPosition - 1);
+    const auto *zones = dynamic_cast<const CMultizonaSect *>(at);
+    if (at != this && !(zones && (zones->CoolingCoil() == this || zones->HeatingCoil() == this)))
+        return false;
+    using namespace zolva::air;
+    const Season season = m_nType == SECT_COOLING_COIL || m_nType == SECT_DX_COIL ? Season::Summer : Season::Winter;
+    const std::optional<AirState> in = InletAt(*m_pOffer, m_nPosition, season);
+    if (!in)
+        return false;
+    Tgin = in->t;
+    const CGas air;
+    switch (TipoUmgin) {
+    case 2: Umgin = in->x; break;
+    case 3: Umgin = air.GetWetBulbTemperature(in->t, in->rh, 1.013); break;
+    default: Umgin = in->rh; break;
+    }
+    return true;
+}
+
+double CBatteriaSect::InletHumidityRatio() const
+{
+    const CGas air;
+    switch (TipoUmgin) {
+    case 2: return Umgin;
+    case 3: return air.GetHumidityRatioFromWetBulb(Umgin, Tgin, 1.013);
+    default: return air.GetHumidityRatio(Tgin, Umgin, 1.013);
+    }
+}
+
+void CBatteriaSect::SetOutletState(double shownT, double ratedT, double ratedRh)
+{
+    const CGas air;
+    // A heated air keeps its moisture exactly; a cooled one has what the
+    // rating left it. The relative humidity follows from the state shown.
+    const double x = m_nCoilDuty == 1 ? InletHumidityRatio() : air.GetHumidityRatio(ratedT, ratedRh, 1.013);
+    Umgout = x >= 0.0 ? std::min(100.0, air.GetRelativeHumidity(shownT, x, 1.013)) : ratedRh;
+}
+
+CBatteriaSect::RatingStart CBatteriaSect::BeginRating()
+{
+    const RatingStart was{Ranghi, Tgin, Umgin, GetWarningTextId()};
+    TakeUnitInlet();
+    Ranghi = 0;
+    SetStatusMessage(0);
+    return was;
+}
+
+void CBatteriaSect::RefuseRating(const RatingStart &was)
+{
+    Ranghi = was.rows;
+    Tgin = was.tgin;
+    Umgin = was.umgin;
+    SetStatusMessage(was.status);
+}
+
 void CBatteriaSect::Calculate(int machineId)
 {
     if (!m_pOffer)
         return;
     COffer &u = *m_pOffer;
+    TakeUnitInlet();
     const int flow = u.GetAirflowAt(m_nPosition);
     const int width = u.GetFaceWidthAt(m_nPosition);
     const int height = u.GetFaceHeightAt(m_nPosition);

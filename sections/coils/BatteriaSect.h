@@ -123,6 +123,26 @@ public:
     static int DnForDiameter(double diameter);
     // The design value derived from TipoPotenza (after a load).
     void DeriveDesignValue();
+    // Takes the inlet air the unit gives it (zolva::air::InletAt) in the
+    // season of its duty, in its humidity kind; false when the unit gives
+    // none and the entered inlet stands.
+    bool TakeUnitInlet();
+    // The inlet's humidity ratio, g/kg, from Umgin of its kind.
+    double InletHumidityRatio() const;
+    // The outlet of a rating: shown at `shownT`; the air keeps its inlet
+    // humidity ratio when heated, else has that of the rated (t, RH).
+    void SetOutletState(double shownT, double ratedT, double ratedRh);
+    // What a rating command changes before it checks its inputs: the
+    // unit's inlet taken, the rows cleared (the coil counts as not selected
+    // until the rating is written back), the status message cleared.
+    struct RatingStart {
+        std::int16_t rows;
+        double tgin, umgin;
+        int status;
+    };
+    RatingStart BeginRating();
+    // A refused input: the coil stays as it was rated.
+    void RefuseRating(const RatingStart &was);
 
     // ---- fields, in declaration order ------------------------------------
     std::array<double, 4> m_adDrawRef{-1.0, -1.0, -1.0, -1.0};

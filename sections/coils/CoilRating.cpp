@@ -454,8 +454,10 @@ bool CCoilRating::RateWithLibrary(CoilFormState &state)
         state.finPitchEntry = c.Tlin <= 1.0 ? 1 : 0;
         state.refreshed = true;
     }
-    if (!ValidateInputs(state))
+    if (!ValidateInputs(state)) {
+        c.RefuseRating(m_start);
         return false;
+    }
     if (state.checkFinChoice)
         state.checkFinChoice(state);
     FillRatingInput(state, m_input);
@@ -504,7 +506,7 @@ void CCoilRating::WriteBack(CoilFormState &state)
     c.DpAir = r.Number(10);
     c.m_dDpAirAlt = r.Number(73);
     c.Tgout = RoundValue(r.Number(2), 1);
-    c.Umgout = RoundValue(r.Number(3), 0);
+    c.SetOutletState(c.Tgout, r.Number(2), r.Number(3));
     c.PortataLiq = r.Number(6);
     c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11);
@@ -568,8 +570,7 @@ void CCoilRating::WriteBack(CoilFormState &state)
 bool CCoilRating::Run(CoilFormState &state)
 {
     CBatteriaSect &c = m_coil;
-    c.Ranghi = 0;
-    c.SetStatusMessage(0);
+    m_start = c.BeginRating();
     m_messages.clear();
     m_messageIds.clear();
     if (state.selectionMode == 11 && !AppState().m_nIndiaProject) {
@@ -582,8 +583,10 @@ bool CCoilRating::Run(CoilFormState &state)
         }
     }
     m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!ValidateInputs(state))
+    if (!ValidateInputs(state)) {
+        c.RefuseRating(m_start);
         return false;
+    }
     c.m_strDesignation.clear();
     c.m_strCatalogueHeader.clear();
     std::unique_ptr<CCoilCatalogue> catalogue;

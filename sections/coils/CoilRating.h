@@ -6,6 +6,7 @@
 // plain values and shows what the section then holds; tests, benchmarks and
 // the regression run rate coils the same way without a display.
 
+#include "sections/coils/BatteriaSect.h"
 #include "suppliers/calcdll/calcdll.h"
 
 #include <QString>
@@ -15,8 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-class CBatteriaSect;
 
 namespace zolva::coils {
 
@@ -146,6 +145,8 @@ private:
     CoilRatingInput m_input{};
     CoilRatingResult m_result;
     int m_lastStatus = 0;
+    // The coil as the command found it, for a refused input.
+    CBatteriaSect::RatingStart m_start{};
     std::unique_ptr<CatalogueSources> m_catalogue;
     QStringList m_messages;
     QList<int> m_messageIds;

@@ -250,8 +250,7 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
 bool CCondRating::Run(CondFormState &state)
 {
     CBatteriaCondSect &c = m_coil;
-    c.Ranghi = 0;
-    c.SetStatusMessage(0);
+    const CBatteriaSect::RatingStart was = c.BeginRating();
     m_messageIds.clear();
     if (state.selectionMode == 11) {
         c.SetAccessoryValue(221, 655);
@@ -261,8 +260,10 @@ bool CCondRating::Run(CondFormState &state)
         state.refreshed = true;
     }
     m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!Validate(state))
+    if (!Validate(state)) {
+        c.RefuseRating(was);
         return false;
+    }
     FillInputs(state, m_input);
     if (state.designEntry == 3 && c.TipoCircuiti == 0) {
         const double m = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
@@ -319,7 +320,7 @@ void CCondRating::WriteBack()
     c.DpAir = r.Number(10);
     c.m_dDpAirAlt = r.Number(73);
     c.Tgout = r.Number(2);
-    c.Umgout = r.Number(3);
+    c.SetOutletState(c.Tgout, r.Number(2), r.Number(3));
     c.PortataLiq = c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11) * EditionFactor(21);
     c.Velliq = r.Number(17);

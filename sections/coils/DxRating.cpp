@@ -220,8 +220,7 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
 bool CDxRating::Run(DxFormState &state)
 {
     CBatteriaEvapSect &c = m_coil;
-    c.Ranghi = 0;
-    c.SetStatusMessage(0);
+    const CBatteriaSect::RatingStart was = c.BeginRating();
     m_messageIds.clear();
     if (state.selectionMode == 11) {
         c.SetAccessoryValue(217, 643);
@@ -231,8 +230,10 @@ bool CDxRating::Run(DxFormState &state)
         state.refreshed = true;
     }
     m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!CheckInputs(state))
+    if (!CheckInputs(state)) {
+        c.RefuseRating(was);
         return false;
+    }
     FillInputs(state, m_input);
     if (state.designEntry == 3 && c.TipoCircuiti == 0) {
         const double h = c.m_nFinnedHeight, rows = c.m_dDesignValue;
@@ -290,7 +291,7 @@ void CDxRating::WriteBack()
     c.m_dDpAirAlt = r.Number(73);
     c.Tgout = r.Number(2);
     c.Superficie = c.Ranghi * r.Number(49);
-    c.Umgout = r.Number(3);
+    c.SetOutletState(c.Tgout, r.Number(2), r.Number(3));
     c.PortataLiq = c.PORTATALIQKG = r.Number(8);
     c.DpLiq = r.Number(11) * EditionFactor(22);
     c.Velliq = r.Number(17);

@@ -69,6 +69,7 @@ HeaterCheck CheckHeaterInputs(const CBatteriaElettricaSect &heater, unsigned use
 
 HeaterCheck SizeHeater(CBatteriaElettricaSect &heater, unsigned userLevel)
 {
+    heater.TakeUnitInlet();
     const HeaterCheck check = CheckHeaterInputs(heater, userLevel);
     heater.HeaterCalculated = false;
     if (!check.accepted)

@@ -62,6 +62,16 @@ CUmidifPacco::CUmidifPacco()
 
 int CUmidifPacco::GetServiceSide() { return m_pOffer ? m_pOffer->latoattacchi : 0; }
 
+double CUmidifPacco::AdiabaticEfficiency() const
+{
+    switch (Pack()) {
+    case 678: return 50.0;
+    case 309: return 80.0;
+    case 819: return 85.0;
+    default: return 60.0;
+    }
+}
+
 void CUmidifPacco::LoadAttenuation(double, bool)
 {
     const int pack = Pack();
@@ -262,6 +272,15 @@ CUmidifUgelli::CUmidifUgelli()
 }
 
 int CUmidifUgelli::GetServiceSide() { return m_pOffer ? m_pOffer->latoattacchi : 0; }
+
+double CUmidifUgelli::AdiabaticEfficiency() const
+{
+    switch (Tube()) {
+    case 677: return 45.0;
+    case 205: return 60.0;
+    default: return 70.0;
+    }
+}
 
 void CUmidifUgelli::LoadAttenuation(double, bool)
 {

@@ -40,6 +40,13 @@ CUmidifVapore::CUmidifVapore()
     LoadCatalogueAccessories(m_nType);
 }
 
+double CUmidifVapore::AddedMoistureEnthalpy() const
+{
+    if (Kind() != 537)
+        return CUmidificatore::AddedMoistureEnthalpy();
+    return 4186.0 * m_dTgIn; // J/kg of liquid water
+}
+
 int CUmidifVapore::GetServiceSide()
 {
     if (!m_pOffer)

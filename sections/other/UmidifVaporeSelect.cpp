@@ -11,6 +11,7 @@
 #include "model/Offer.h"
 #include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
+#include "sections/coils/InletAir.h"
 #include "sections/other/InputRanges.h"
 #include "sections/other/SectionCommon.h"
 
@@ -83,26 +84,38 @@ bool CUmidifVapore::InputsInRange(double flow, double inletTemperature, double i
 
 void CUmidifVapore::SelectSteamHumidifier()
 {
-    m_bSelectionValid = 0;
-    if (!m_pOffer)
+    if (!m_pOffer) {
+        m_bSelectionValid = 0;
         return;
-    if (m_dSteamFlow == 0.0)
+    }
+    if (m_dSteamFlow == 0.0) {
+        m_bSelectionValid = 0;
         return;
+    }
     // A flow, an inlet state outside their physical range: nothing is
-    // selected and nothing the last selection found changes.
+    // selected and nothing the last selection found changes, its validity
+    // included.
     if (!InputsInRange(m_dSteamFlow, m_dTgIn, m_dUmIn)) {
         SetStatusMessage(zolva::sections::kInputOutOfRangeTextId);
         zolva::sections::UpdateDescription(*this);
         RedrawSchematic(0, 0);
         return;
     }
+    m_bSelectionValid = 0;
+    m_bOutletValid = 0;
     COffer &u = *m_pOffer;
+    if (const auto in = zolva::air::InletAt(u, m_nPosition, zolva::air::Season::Winter)) {
+        m_dTgIn = in->t;
+        m_dUmIn = in->rh;
+    }
     const double Q = u.GetAirflowAt(m_nPosition);
     SetStatusMessage(0);
-    // Without air to humidify every flow oversaturates it.
+    // Without air to humidify every flow oversaturates it. The air is
+    // taken at 1.2 kg/m3; the outlet carries all the moisture the steam
+    // brings, the form shows it to one decimal.
     const bool air = Q > 0.0;
-    m_dShownDeltaX = air ? RoundValue(m_dSteamFlow * 1000.0 / (Q * 1.2), 1) : 0.0;
-    m_dDeltaX = m_dShownDeltaX / 1.15;
+    m_dDeltaX = air ? m_dSteamFlow * 1000.0 / (Q * 1.2) : 0.0;
+    m_dShownDeltaX = RoundValue(m_dDeltaX, 1);
     if (!air || !CalcOutletState()) {
         SetStatusMessage(30163);
         zolva::sections::UpdateDescription(*this);

@@ -8,7 +8,10 @@
 #include "model/Gas.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
+#include "sections/coils/InletAir.h"
 #include "sections/other/SectionCommon.h"
+
+#include <algorithm>
 
 using zolva::pricing::ColumnAsDouble;
 using zolva::pricing::ColumnAsInt;
@@ -56,6 +59,7 @@ void CUmidificatore::Calculate(int machineId)
             m_bSelectionValid = 0;
         m_dCachedAirflow = flow;
     }
+    UpdateAirStates();
     if (machineId == m_nLastMachineId && m_bCalculated && u.IDMacchinaReale == m_nLastRealMachineId)
         return;
     m_nLastMachineId = machineId;
@@ -103,17 +107,96 @@ void CUmidificatore::Calculate(int machineId)
     }
 }
 
+namespace {
+
+constexpr double kBar = 1.013;
+
+// The temperature at which air of humidity ratio x (g/kg) has enthalpy h
+// (J/kg): the enthalpy rises with the temperature, so a bisection finds it.
+double TemperatureOfEnthalpy(const CGas &air, double h, double x, double low, double high)
+{
+    for (int i = 0; i < 100 && high - low > 1e-9; ++i) {
+        const double mid = 0.5 * (low + high);
+        if (air.GetEnthalpy(mid, x / 1000.0, kBar) > h)
+            high = mid;
+        else
+            low = mid;
+    }
+    return 0.5 * (low + high);
+}
+
+} // namespace
+
+double CUmidificatore::AddedMoistureEnthalpy() const
+{
+    const CGas air;
+    const double t = air.GetBoilingPoint();
+    return air.GetEnthalpy(t, 1.0, kBar) - air.GetEnthalpy(t, 0.0, kBar);
+}
+
 bool CUmidificatore::CalcOutletState()
 {
     const CGas air;
-    const double xIn = air.GetHumidityRatio(m_dTgIn, m_dUmIn, 1.013);
+    const double xIn = air.GetHumidityRatio(m_dTgIn, m_dUmIn, kBar);
     const double xOut = xIn + m_dDeltaX;
-    const double rh = air.GetRelativeHumidity(m_dTgIn, xOut, 1.013);
-    if (!(rh >= 0.0 && rh <= 100.0))
+    // Steam is near-isothermal, not isothermal: it brings its own enthalpy.
+    const double hOut = air.GetEnthalpy(m_dTgIn, xIn / 1000.0, kBar) + m_dDeltaX / 1000.0 * AddedMoistureEnthalpy();
+    const double tOut = TemperatureOfEnthalpy(air, hOut, xOut, m_dTgIn - 60.0, m_dTgIn + 60.0);
+    const double rh = air.GetRelativeHumidity(tOut, xOut, kBar);
+    if (!(xIn >= 0.0 && rh >= 0.0 && rh <= 100.0))
         return false;
-    m_dUmOut = RoundValue(rh, 2);
-    m_dTgOut = m_dTgIn;
+    m_dUmOut = rh;
+    m_dTgOut = tOut;
+    m_dXOut = xOut;
+    m_bOutletValid = 1;
     return true;
+}
+
+bool CUmidificatore::CalcAdiabaticOutlet(double efficiency)
+{
+    m_bOutletValid = 0;
+    if (!(efficiency > 0.0) || !(m_dUmIn > 0.0 && m_dUmIn <= 100.0))
+        return false;
+    const CGas air;
+    const double xIn = air.GetHumidityRatio(m_dTgIn, m_dUmIn, kBar);
+    const double h = air.GetEnthalpy(m_dTgIn, xIn / 1000.0, kBar);
+    // Adiabatic: the air keeps its enthalpy and nears the saturation
+    // temperature of that enthalpy by the humidifier's efficiency.
+    const double tSat = air.GetTemperatureForEnthalpy(h, 100.0, m_dTgIn - 60.0, m_dTgIn, kBar);
+    const double tOut = m_dTgIn - efficiency / 100.0 * (m_dTgIn - tSat);
+    const double dry = air.GetEnthalpy(tOut, 0.0, kBar);
+    const double xOut = (h - dry) / (air.GetEnthalpy(tOut, 1.0, kBar) - dry) * 1000.0;
+    const double rh = air.GetRelativeHumidity(tOut, xOut, kBar);
+    if (!(xOut >= xIn - 1e-9 && rh >= 0.0))
+        return false;
+    m_dTgOut = tOut;
+    m_dXOut = xOut;
+    m_dUmOut = std::min(rh, 100.0);
+    m_dDeltaX = xOut - xIn;
+    m_bOutletValid = 1;
+    return true;
+}
+
+bool CUmidificatore::InletFromUnit() const
+{
+    return m_pOffer && zolva::air::InletAt(*m_pOffer, m_nPosition, zolva::air::Season::Winter).has_value();
+}
+
+void CUmidificatore::UpdateAirStates()
+{
+    if (!m_pOffer)
+        return;
+    if (const auto in = zolva::air::InletAt(*m_pOffer, m_nPosition, zolva::air::Season::Winter)) {
+        m_dTgIn = in->t;
+        m_dUmIn = in->rh;
+    }
+    if (m_nType == SECT_STEAM_HUMIDIFIER) {
+        // The selection's moisture on the inlet as it now stands.
+        if (!m_bSelectionValid || !CalcOutletState())
+            m_bOutletValid = 0;
+        return;
+    }
+    CalcAdiabaticOutlet(AdiabaticEfficiency());
 }
 
 bool CUmidificatore::CanEndModuleAfter(double runningLength, int level)

@@ -28,9 +28,24 @@ public:
     virtual double GetHumidifierDepth() { return 100.0; }
 
     // The outlet state of the inlet air plus the humidity-ratio increase at
-    // 1.013 bar (isothermal); false, keeping the previous state, when its
+    // 1.013 bar, with the enthalpy the added moisture brings
+    // (AddedMoistureEnthalpy); false, keeping the previous state, when its
     // relative humidity leaves [0, 100] %.
     bool CalcOutletState();
+    // J per kg of the moisture added: steam at the vapour's boiling point.
+    virtual double AddedMoistureEnthalpy() const;
+    // The outlet of an adiabatic humidifier of that efficiency (%): the
+    // inlet's enthalpy, its temperature that share of the way to
+    // saturation. False without an inlet state.
+    bool CalcAdiabaticOutlet(double efficiency);
+    // Percent of the way to saturation (the pack and nozzle kinds); 0: none.
+    virtual double AdiabaticEfficiency() const { return 0.0; }
+    // The inlet from the unit (the air upstream, the design climate) when
+    // the unit gives one, then the outlet of the current selection.
+    void UpdateAirStates();
+    // The unit gives the inlet: the entered one does not stand.
+    bool InletFromUnit() const;
+    bool HasOutletState() const { return m_bOutletValid != 0; }
 
     // Lengths of the size row: columns 2 to 10 and 32 to 35, mm.
     int SizeLength(int column) const;
@@ -67,6 +82,8 @@ public:
     std::array<double, 6> m_adPump{};               // POMPA 2-7: pack, single tube, double tube pairs
     double m_dTgIn = 0.0, m_dUmIn = 0.0;            // TGIN °C, UMGIN %
     double m_dTgOut = 0.0, m_dUmOut = 0.0;
+    double m_dXOut = 0.0;                           // g/kg of the outlet
+    std::uint8_t m_bOutletValid = 0;                // the outlet state holds
     double m_dDeltaX = 5.0;                         // g/kg
     std::uint8_t m_bSelectionValid = 0;
     double m_dCachedAirflow = 0.0;                  // m³/h
@@ -98,6 +115,9 @@ public:
     double GetPartValue() override;
     int GetPartitionKind(int side) override { return PartitionBeforeNext(side); }
 
+    // 100 mm 50 % without pump, 200 mm 80 %, 300 mm 85 %, 100 mm 60 % with pump.
+    double AdiabaticEfficiency() const override;
+
     bool HasPump() const { return GetAccessoryValue(66) == 180; }
     int Pack() const { return GetAccessoryValue(118); }
     int Separator() const { return GetAccessoryValue(68); }
@@ -125,6 +145,8 @@ public:
     double GetPartValue() override;
     int GetPartitionKind(int side) override { return PartitionBeforeNext(side); }
     double GetHumidifierDepth() override { return HasPump() ? 300.0 : 100.0; }
+    // Single tube 45 %, with pump 60 %, double tube 70 %.
+    double AdiabaticEfficiency() const override;
 
     bool HasPump() const { return GetAccessoryValue(71) == 193; }
     int Tube() const { return GetAccessoryValue(76); }
@@ -180,6 +202,8 @@ public:
 
     int Kind() const { return GetAccessoryValue(78); }
     int Separator() const { return GetAccessoryValue(80); }
+    // Atomised water (537) evaporates from liquid at the air's temperature.
+    double AddedMoistureEnthalpy() const override;
 
     double m_dSteamFlow = 0.0;        // portataVapore, kg/h (l/h of water for 537)
     std::int32_t m_nTubes = 0;        // -1: no solution
@@ -204,5 +228,5 @@ public:
     std::int32_t m_nWaterKind = 1;    // posComboProduttori, H2ONATURALE
     std::array<QString, 3> m_strProducerCodes; // control kind 1, the other, extra mounting
     std::int32_t m_nGroup = 0;        // tipoUmidif: 1 distributor kinds, 2 producer kinds
-    double m_dShownDeltaX = 0.0;      // g/kg, the Δx the form shows
+    double m_dShownDeltaX = 0.0;      // g/kg, the Δx the form shows (m_dDeltaX to 1 decimal)
 };

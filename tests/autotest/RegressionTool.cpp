@@ -249,9 +249,11 @@ TEST_F(Regression, OneFigureOfEachSectionKindAlteredIsFoundAndCoded)
         ASSERT_GE(altered.size(), 20u) << "the set covers fewer kinds than it should";
         // A coil's length follows its rating: its inlet air is 3 K warmer
         // (a heating coil's 15 K colder, the heater's model the next one, a
-        // run-around coil two rows fewer) instead.
-        const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgin = Tgin + 3")},
-                                              {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgin = Tgin + 3")},
+        // run-around coil two rows fewer) instead. The DX and steam coils
+        // take their inlet from the coil before them: they are asked for
+        // another outlet (2 K less cooling, 10 K more heating).
+        const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgout = Tgout + 2")},
+                                              {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgout = Tgout + 10")},
                                               {SECT_COOLING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin + 3")},
                                               {SECT_HEATING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin - 15")},
                                               {SECT_ELECTRIC_HEATER, QStringLiteral("SEZIONE_BATTELETTRICA SET IdBatteria = IdBatteria + 1")},
@@ -307,8 +309,9 @@ TEST_F(Regression, OneFigureOfEachSectionKindAlteredIsFoundAndCoded)
             const QVariant was = figure(reference, a, column), now = figure(current, a, column);
             ASSERT_TRUE(was.isValid() && now.isValid()) << column;
             coded = coded || zolva::autotest::DifferenceCode(was.toDouble(), now.toDouble()).has_value();
-            if (!IsCoilType(a.type) && QLatin1String(column) == QLatin1String("LEN"))
+            if (!IsCoilType(a.type) && QLatin1String(column) == QLatin1String("LEN")) {
                 EXPECT_EQ(now.toInt(), 2500);
+            }
         }
         EXPECT_TRUE(coded);
     }

@@ -52,6 +52,33 @@ TEST(GasReference, SaturationPressureFollowsAshraeTable3)
     }
 }
 
+// Below 0 degC water vapour saturates over ice (ASHRAE Table 3's ice
+// rows): the line stays within 1 % of them, meets the water line at 0 degC
+// and keeps rising; its inverse gives the frost point.
+TEST(GasReference, SaturationBelowZeroIsOverIce)
+{
+    const RefCase cases[] = {
+        {-40.0, 0.012849, "Table 3, pws over ice at -40 degC, kPa"},
+        {-20.0, 0.103259, "Table 3, pws over ice at -20 degC"},
+        {-10.0, 0.259899, "Table 3, pws over ice at -10 degC"},
+        {-1.0, 0.562675, "Table 3, pws over ice at -1 degC"},
+    };
+    const CGas air;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_NEAR(air.GetSaturationPressure(c.t), c.expected, 0.01 * c.expected);
+        EXPECT_NEAR(WaterVapour::SaturationTemperature(air.GetSaturationPressure(c.t) * 1000.0), c.t, 1e-9);
+    }
+    EXPECT_NEAR(air.GetSaturationPressure(-1e-9), air.GetSaturationPressure(0.0), 1e-9);
+    for (double t = -3.0; t < 3.0; t += 0.25)
+        EXPECT_LT(air.GetSaturationPressure(t), air.GetSaturationPressure(t + 0.25)) << t;
+    // Air saturated at -15 degC over ice holds less than the water line
+    // would give it, and its dew point is that frost point.
+    const double x = air.GetHumidityRatio(-15.0, 100.0, kBar);
+    EXPECT_NEAR(air.GetDewPoint(x, kBar), -15.0, 0.2);
+    EXPECT_NEAR(air.GetDewPointFromRelativeHumidity(-15.0, 100.0, kBar), -15.0, 1e-6);
+}
+
 TEST(GasReference, SaturatedAirFollowsAshraeTable2)
 {
     // Humidity ratio and enthalpy at saturation; within 1 % (the fit's

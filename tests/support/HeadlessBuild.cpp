@@ -39,6 +39,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <clocale>
 #include <cstdio>
 
@@ -200,9 +202,16 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
         // What the designer types: the air in, the air out asked for, the
         // medium (water 7/12 and 80/60 degC, refrigerant at 5 degC, steam at
         // 3 bar).
+        // The form shows the inlet the unit gives a coil: behind another
+        // coil of its season the designer asks it to take the air on from
+        // there (3 K cooler, 10 K warmer).
         const auto design = [](CBatteriaSect &c, double tgin, double umgin, double tgout, double tlin, double tlout) {
             c.Tgin = tgin;
             c.Umgin = umgin;
+            if (c.TakeUnitInlet()) {
+                const bool cooling = c.m_nType == SECT_COOLING_COIL || c.m_nType == SECT_DX_COIL;
+                tgout = cooling ? std::min(tgout, c.Tgin - 3.0) : std::max(tgout, c.Tgin + 10.0);
+            }
             c.TipoPotenza = 3;
             c.m_dDesignValue = tgout;
             c.Tlin = tlin;

@@ -283,6 +283,55 @@ TEST_F(SteamForm, SelectShowsDeltaXOrTheWarning)
     EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("31")); // what the user typed stays
 }
 
+// A refused edit gives back the selection its typing had put aside: the
+// section is as it was before the user typed.
+TEST_F(SteamForm, ARefusedFlowKeepsTheSelection)
+{
+    zolva::platform::MessageRecorder boxes;
+    Pick(*view, 78, 210);
+    steam->m_dSteamFlow = 30.0;
+    steam->m_bSelectionValid = 1;
+    steam->m_dShownDeltaX = 5.0;
+    view->UpdateData(false);
+    view->m_pFlow->setText(QStringLiteral("-5"));
+    view->OnInputChanged();
+    ASSERT_FALSE(steam->m_bSelectionValid);
+    view->OnSelect();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(steam->m_bSelectionValid);
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 30.0);
+    EXPECT_EQ(view->m_pFlow->text(), QStringLiteral("30"));
+    EXPECT_EQ(view->m_pDeltaX->text(), QStringLiteral("5"));
+    // A later accepted edit does not bring an old selection back.
+    view->m_pFlow->setText(QStringLiteral("31"));
+    view->OnInputChanged();
+    view->m_pFlow->setText(QStringLiteral("0"));
+    view->OnSelect();
+    EXPECT_FALSE(steam->m_bSelectionValid);
+}
+
+// An inlet the unit gives (here its winter design air) is shown rounded
+// and cannot be typed; a selection keeps the state itself, not the figures
+// shown.
+TEST_F(SteamForm, TheUnitsInletShownRoundedAndKept)
+{
+    offer.TEMPDRYSUM = 31.0;
+    offer.TEMPDEWSUM = 18.0;
+    offer.TEMPWDRYSUM = 21.234;
+    Pick(*view, 78, 210);
+    steam->UpdateAirStates(); // as the unit's calculation takes it
+    view->UpdateData(false);
+    EXPECT_EQ(view->m_pTgIn->text(), QStringLiteral("21.2"));
+    EXPECT_EQ(view->m_pUmIn->text(), QStringLiteral("80.0"));
+    EXPECT_TRUE(view->m_pTgIn->isReadOnly());
+    EXPECT_TRUE(view->m_pUmIn->isReadOnly());
+    view->m_pFlow->setText(QStringLiteral("10"));
+    view->OnSelect();
+    EXPECT_DOUBLE_EQ(steam->m_dSteamFlow, 10.0);
+    EXPECT_DOUBLE_EQ(steam->m_dTgIn, 21.234);
+    EXPECT_DOUBLE_EQ(steam->m_dUmIn, 80.0);
+}
+
 TEST_F(SteamForm, SizeFlagAndMachineRules)
 {
     Pick(*view, 78, 306);

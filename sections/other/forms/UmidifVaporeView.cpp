@@ -51,6 +51,12 @@ CUmidifVaporeView::CUmidifVaporeView(CZolvaDoc *document, QWidget *parent)
     m_pDeltaX = edit(1033);
     m_pDeltaX->setReadOnly(true);
     m_pPressure = edit(1034);
+    m_pTgOut = edit(1012);
+    m_pUmOut = edit(1013);
+    m_pTgOut->setReadOnly(true);
+    m_pUmOut->setReadOnly(true);
+    m_pMoisture = new QLabel(this);
+    m_pMoisture->setObjectName(QStringLiteral("moisture"));
     m_pControlKind = combo(1014);
     m_pSupplyScope = combo(1015);
     m_pWaterKind = combo(1016);
@@ -75,6 +81,12 @@ CUmidifVaporeView::CUmidifVaporeView(CZolvaDoc *document, QWidget *parent)
     box->addWidget(m_pSupplyScope, 4, 1, 1, 4);
     box->addWidget(label(1252, QStringLiteral("Tipo acqua")), 5, 0);
     box->addWidget(m_pWaterKind, 5, 1, 1, 4);
+    box->addWidget(label(1185, QStringLiteral("Condizioni uscita")), 6, 0);
+    box->addWidget(m_pTgOut, 6, 1);
+    box->addWidget(new QLabel(QStringLiteral("\u00b0C"), this), 6, 2);
+    box->addWidget(m_pUmOut, 6, 3);
+    box->addWidget(new QLabel(QStringLiteral("%"), this), 6, 4);
+    box->addWidget(m_pMoisture, 7, 0, 1, 5);
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))
         grid->addLayout(box, 3, 0, 1, 3);
 
@@ -96,7 +108,7 @@ void CUmidifVaporeView::OnInitialUpdate()
 {
     m_bFilling = true;
     CBaseGrid::OnInitialUpdate();
-    static const std::pair<int, int> kTexts[] = {{1080, 10450}, {1195, 10510}, {1199, 130480}, {1183, 130730},
+    static const std::pair<int, int> kTexts[] = {{1080, 10450}, {1195, 10510}, {1199, 130480}, {1183, 130730}, {1185, 100190},
                                                  {1250, 130530}, {1251, 130540}, {1252, 130570}};
     for (const auto &[id, text] : kTexts) {
         if (auto *l = qobject_cast<QLabel *>(Control(id)))
@@ -154,8 +166,12 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         s->m_dSteamFlow = m_pFlow->text().toDouble();
         s->m_dPressure = m_pPressure->text().toDouble();
-        s->m_dTgIn = m_pTgIn->text().toDouble();
-        s->m_dUmIn = m_pUmIn->text().toDouble();
+        // An inlet the unit gives is shown rounded and never typed: the
+        // section keeps the state itself.
+        if (!s->InletFromUnit()) {
+            s->m_dTgIn = m_pTgIn->text().toDouble();
+            s->m_dUmIn = m_pUmIn->text().toDouble();
+        }
         for (auto [combo, member] : {std::pair{m_pControlKind, &s->m_nControlKind}, std::pair{m_pSupplyScope, &s->m_nSupplyScope},
                                      std::pair{m_pWaterKind, &s->m_nWaterKind}})
             if (combo->GetSelectedData() > 0)
@@ -166,8 +182,13 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
         m_pFlow->setText(Number(s->m_dSteamFlow));
         m_pPressure->setText(Number(s->m_dPressure));
         m_pDeltaX->setText(Number(m_dDeltaX));
-        m_pTgIn->setText(Number(s->m_dTgIn));
-        m_pUmIn->setText(Number(s->m_dUmIn));
+        // The unit gives the inlet (the air upstream, the design climate).
+        const bool given = s->InletFromUnit();
+        m_pTgIn->setText(given ? QString::number(s->m_dTgIn, 'f', 1) : Number(s->m_dTgIn));
+        m_pUmIn->setText(given ? QString::number(s->m_dUmIn, 'f', 1) : Number(s->m_dUmIn));
+        m_pTgIn->setReadOnly(given);
+        m_pUmIn->setReadOnly(given);
+        ShowOutlet();
         m_pControlKind->SelectByData(s->m_nControlKind);
         m_pSupplyScope->SelectByData(s->m_nSupplyScope);
         m_pWaterKind->SelectByData(s->m_nWaterKind);
@@ -193,10 +214,19 @@ void CUmidifVaporeView::OnSelect()
         const double t = typed(m_pTgIn), rh = typed(m_pUmIn);
         if (!CUmidifVapore::InputsInRange(flow, t, rh)) {
             zolva::platform::MessageBox(CUmidifVapore::InputsMessage(flow, t, rh));
+            // The section never took the typed values: its selection stands.
+            if (m_bValidBeforeEdit)
+                s->m_bSelectionValid = 1;
+            m_bValidBeforeEdit = false;
+            m_dDeltaX = s->m_dShownDeltaX;
             UpdateData(false);
+            if (s->m_bSelectionValid)
+                LengthEdit()->setText(QString::number(s->GetLength()));
+            Redraw();
             return;
         }
     }
+    m_bValidBeforeEdit = false;
     UpdateData(true);
     s->SelectSteamHumidifier();
     m_dDeltaX = s->m_dShownDeltaX;
@@ -357,11 +387,31 @@ void CUmidifVaporeView::OnInputChanged()
     CUmidifVapore *s = Steam();
     if (!s || m_bFilling)
         return;
+    m_bValidBeforeEdit = m_bValidBeforeEdit || s->m_bSelectionValid;
     s->m_bSelectionValid = 0;
     // The last selection's figures no longer hold: its humidity-ratio
     // increase and the section's length go until the user selects again.
     m_dDeltaX = 0.0;
     m_pDeltaX->clear();
+    m_pTgOut->clear();
+    m_pUmOut->clear();
+    m_pMoisture->clear();
     LengthEdit()->clear();
     Redraw();
+}
+
+void CUmidifVaporeView::ShowOutlet()
+{
+    CUmidifVapore *s = Steam();
+    if (!s || !s->m_bSelectionValid || !s->HasOutletState()) {
+        m_pTgOut->clear();
+        m_pUmOut->clear();
+        m_pMoisture->clear();
+        return;
+    }
+    m_pTgOut->setText(QString::number(s->m_dTgOut, 'f', 1));
+    m_pUmOut->setText(QString::number(s->m_dUmOut, 'f', 1));
+    // The outlet carries the moisture the form's delta x says.
+    m_pMoisture->setText(QStringLiteral("x %1 \u2192 %2 g/kg")
+                             .arg(QString::number(s->m_dXOut - s->m_dDeltaX, 'f', 2), QString::number(s->m_dXOut, 'f', 2)));
 }

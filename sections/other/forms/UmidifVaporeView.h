@@ -34,6 +34,8 @@ public:
     QWidget *Control(int id) const;
 
     CEditH *m_pTgIn, *m_pUmIn, *m_pFlow, *m_pDeltaX, *m_pPressure; // 1010, 1011, 1032, 1033, 1034
+    CEditH *m_pTgOut, *m_pUmOut;                                  // 1012, 1013: the outlet, read only
+    QLabel *m_pMoisture;                                          // the inlet and outlet humidity ratios
     CDAOCombo *m_pControlKind, *m_pSupplyScope, *m_pWaterKind;     // 1014, 1015, 1016
     QPushButton *m_pSelect;                                       // 1080
     double m_dDeltaX = 0.0;
@@ -43,5 +45,10 @@ private:
     void VelocityWarning(bool *shown = nullptr);
     void ForceFirstScope();
     void Redraw();
+    // The outlet of the section's selection, or empty without one.
+    void ShowOutlet();
     bool m_bFilling = false;
+    // The selection was valid when the user began editing its inputs: a
+    // refused edit gives it back.
+    bool m_bValidBeforeEdit = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "app/SupplierLibraries.h"
+#include "model/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"
@@ -277,7 +278,10 @@ TEST_F(CoilRating, WriteBackWithWarningAndEditionFactors)
     EXPECT_EQ(coil->NCircuiti, 15);
     EXPECT_EQ(coil->Potenza, 34400);
     EXPECT_DOUBLE_EQ(coil->Tgout, 13.0);
-    EXPECT_DOUBLE_EQ(coil->Umgout, 94.0);
+    // The rated outlet's moisture at the temperature shown, not a rounded percent.
+    const CGas air;
+    EXPECT_NEAR(air.GetHumidityRatio(coil->Tgout, coil->Umgout, 1.013), air.GetHumidityRatio(12.96, 93.6, 1.013), 1e-9);
+    EXPECT_NE(coil->Umgout, 94.0);
     EXPECT_DOUBLE_EQ(coil->TLOUT1, 12.0);
     EXPECT_DOUBLE_EQ(coil->DpLiq, 20.0);
     EXPECT_EQ(coil->Sigla, QStringLiteral("94-6R-30T-1650-2.5"));

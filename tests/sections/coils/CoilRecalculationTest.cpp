@@ -191,3 +191,50 @@ TEST_F(CoilRecalculation, RatingAgainKeepsTheCoil)
         }
     }
 }
+
+// A refused input leaves the coil as it was rated: its rows (a coil of 0
+// rows is not selected and the unit not calculated), its figures and the
+// inlet it was rated on. (A rating the library fails leaves 0 rows.)
+TEST_F(CoilRecalculation, ARefusedInputKeepsTheRatedCoil)
+{
+    struct Case {
+        const char *what;
+        Kind kind;
+        int geometry, tubeEntry;
+        std::function<void(CBatteriaSect &, COffer &)> refuse;
+    };
+    const Case cases[] = {
+        {"water coil asked an outlet above its inlet", Kind::Water, 94, 0,
+         [](CBatteriaSect &c, COffer &) { c.m_dDesignValue = c.Tgin + 5.0; }},
+        {"water coil given design air colder than its outlet", Kind::Water, 94, 0,
+         [](CBatteriaSect &, COffer &u) {
+             u.TEMPDRYSUM = 10.0;
+             u.TEMPDEWSUM = 5.0;
+         }},
+        {"DX coil asked an outlet above its inlet", Kind::Dx, 94, 0,
+         [](CBatteriaSect &c, COffer &) { c.m_dDesignValue = c.Tgin + 5.0; }},
+        {"steam coil asked an outlet below its inlet", Kind::Steam, 94, 1,
+         [](CBatteriaSect &c, COffer &) { c.m_dDesignValue = c.Tgin - 10.0; }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        CBatteriaSect *c = nullptr;
+        const auto calculate = Coil(k.kind, k.geometry, k.tubeEntry, 0, c);
+        ASSERT_TRUE(calculate());
+        ASSERT_TRUE(c->IsCalculated());
+        const Figures rated = Read(*c);
+        const double tgin = c->Tgin, umgin = c->Umgin, tgout = c->Tgout;
+        k.refuse(*c, *unit);
+        EXPECT_FALSE(calculate());
+        EXPECT_TRUE(c->IsCalculated());
+        const Figures after = Read(*c);
+        EXPECT_EQ(after.rows, rated.rows);
+        EXPECT_EQ(after.capacity, rated.capacity);
+        EXPECT_EQ(after.designation, rated.designation);
+        EXPECT_DOUBLE_EQ(after.price, rated.price);
+        EXPECT_DOUBLE_EQ(c->Tgin, tgin);
+        EXPECT_DOUBLE_EQ(c->Umgin, umgin);
+        EXPECT_DOUBLE_EQ(c->Tgout, tgout);
+    }
+}

@@ -108,12 +108,15 @@ TEST_F(Humidifiers, OutletStateClosesTheMassBalanceOrStaysAsItWas)
             EXPECT_EQ(s->m_dUmOut, -1.0); // kept
             continue;
         }
-        EXPECT_EQ(s->m_dTgOut, c.t); // isothermal
+        // Steam at 100 degC: under a kelvin per 5 g/kg.
+        EXPECT_GT(s->m_dTgOut, c.t);
+        EXPECT_LT(s->m_dTgOut, c.t + 0.2 * c.dx);
         EXPECT_GE(s->m_dUmOut, 0.0);
         EXPECT_LE(s->m_dUmOut, 100.0);
-        // The water the air took up is the increase asked for (RH rounded to 0.01 %).
+        // The water the air took up is the increase asked for.
         const double taken = air.GetHumidityRatio(s->m_dTgOut, s->m_dUmOut, 1.013) - air.GetHumidityRatio(c.t, c.rh, 1.013);
-        EXPECT_NEAR(taken, c.dx, 0.01);
+        EXPECT_NEAR(taken, c.dx, 1e-9);
+        EXPECT_NEAR(s->m_dXOut - air.GetHumidityRatio(c.t, c.rh, 1.013), c.dx, 1e-9);
     }
 }
 

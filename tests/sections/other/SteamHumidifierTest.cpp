@@ -62,7 +62,7 @@ TEST_F(Steam, DistributorTubesForThirtyKilogramsAnHour)
     Select(210, 30.0);
     // 30 kg/h into 5000 m3/h of air at 1.2 kg/m3.
     EXPECT_DOUBLE_EQ(steam->m_dShownDeltaX, 5.0);
-    EXPECT_NEAR(steam->m_dDeltaX, 5.0 / 1.15, 1e-12);
+    EXPECT_NEAR(steam->m_dDeltaX, 5.0, 1e-12); // all of it reaches the outlet
     ASSERT_TRUE(steam->m_bSelectionValid);
     EXPECT_EQ(steam->GetWarningTextId(), 0);
     EXPECT_TRUE(steam->IsCalculated());
@@ -75,11 +75,13 @@ TEST_F(Steam, DistributorTubesForThirtyKilogramsAnHour)
     EXPECT_EQ(steam->GetLength(), 950);
     EXPECT_EQ(steam->GetFormulaVariable(QStringLiteral("NLANCE"), 0.0), 1.0);
     EXPECT_EQ(steam->GetFormulaVariable(QStringLiteral("PORTATAUMID"), 0.0), 50.0);
-    // The outlet air holds the steam: x_out - x_in is the increase the section works with.
+    // The outlet air holds the steam: x_out - x_in is the increase the form
+    // shows; the steam's enthalpy warms it a little.
     const CGas air;
-    EXPECT_EQ(steam->m_dTgOut, 20.0);
-    EXPECT_NEAR(air.GetHumidityRatio(20.0, steam->m_dUmOut, 1.013) - air.GetHumidityRatio(20.0, 50.0, 1.013),
-                steam->m_dDeltaX, 0.01);
+    EXPECT_GT(steam->m_dTgOut, 20.0);
+    EXPECT_LT(steam->m_dTgOut, 21.0);
+    EXPECT_NEAR(air.GetHumidityRatio(steam->m_dTgOut, steam->m_dUmOut, 1.013) - air.GetHumidityRatio(20.0, 50.0, 1.013),
+                steam->m_dShownDeltaX, 1e-9);
 
     const QStringList lines = OfferLines(*steam);
     ASSERT_GE(lines.size(), 3);
@@ -175,8 +177,10 @@ TEST_F(Steam, AtomisedWaterUpToFourHundredSixtyLitres)
 {
     unit().Portata = 60000;
     steam->SetAccessoryValue(80, 216);
-    Select(537, 200.0);
+    // Atomised water evaporates adiabatically: dry air has room for it.
+    Select(537, 200.0, 24.0, 30.0);
     ASSERT_TRUE(steam->m_bSelectionValid);
+    EXPECT_LT(steam->m_dTgOut, 24.0 - 5.0);
     // The 4 l/h nozzle serves faces up to 900 mm: 50 nozzles in 6 rows.
     EXPECT_EQ(steam->m_dHoleDiameter, 4.0);
     EXPECT_EQ(steam->m_nHoles, 1);
@@ -191,7 +195,7 @@ TEST_F(Steam, AtomisedWaterUpToFourHundredSixtyLitres)
     EXPECT_EQ(steam->m_nAtomisedSystem, 2);
     EXPECT_EQ(OfferLines(*steam).value(3), QStringLiteral("N\u00b0 50 water and air compr. nozzles"));
 
-    Select(537, 461.0);
+    Select(537, 461.0, 35.0, 10.0);
     EXPECT_FALSE(steam->m_bSelectionValid);
     EXPECT_EQ(steam->m_nTubes, -1);
     EXPECT_EQ(steam->GetWarningTextId(), 30165);
@@ -213,7 +217,7 @@ TEST_F(EmptyCatalogue, AKindWithoutRowsFailsAndKeepsNoEquipment)
         SCOPED_TRACE(kind);
         steam->m_nTubes = 7;
         steam->m_dTubeDiameter = 99.0;
-        Select(kind, 30.0);
+        Select(kind, 30.0, 35.0, 10.0); // dry air: atomised water has room to evaporate
         EXPECT_FALSE(steam->m_bSelectionValid);
         EXPECT_EQ(steam->GetWarningTextId(), 30165);
         EXPECT_EQ(steam->m_nTubes, -1);
@@ -426,7 +430,7 @@ ZOLVA_OFFERTE_ENGINES(SteamStore);
 TEST_F(Steam, InputsOutsideTheirRangeAreRefusedAndChangeNothing)
 {
     // A selection stands; each bad input is refused before any calculation.
-    Select(537, 30.0);
+    Select(537, 30.0, 35.0, 10.0);
     ASSERT_TRUE(steam->m_bSelectionValid);
     const int nozzles = steam->m_nNozzles, tubes = steam->m_nTubes;
     const double deltaX = steam->m_dShownDeltaX, outlet = steam->m_dUmOut;
@@ -444,7 +448,8 @@ TEST_F(Steam, InputsOutsideTheirRangeAreRefusedAndChangeNothing)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Select(537, c.flow, c.t, c.rh);
-        EXPECT_FALSE(steam->m_bSelectionValid);
+        // The last selection is not lost to a refused input.
+        EXPECT_TRUE(steam->m_bSelectionValid);
         EXPECT_EQ(steam->GetWarningTextId(), 979315);
         EXPECT_FALSE(CUmidifVapore::InputsInRange(c.flow, c.t, c.rh));
         EXPECT_FALSE(CUmidifVapore::InputsMessage(c.flow, c.t, c.rh).isEmpty());
@@ -466,6 +471,6 @@ TEST_F(Steam, InputsOutsideTheirRangeAreRefusedAndChangeNothing)
     Select(716, 30.0, 20.0, 50.0, nan);
     EXPECT_FALSE(steam->m_bSelectionValid);
     EXPECT_EQ(steam->GetWarningTextId(), 30168);
-    Select(537, 30.0);
+    Select(537, 30.0, 35.0, 10.0);
     EXPECT_TRUE(steam->m_bSelectionValid);
 }
