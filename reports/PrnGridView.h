@@ -20,6 +20,7 @@
 
 class COffer;
 class CFanChartControl;
+class QPagedPaintDevice;
 class CPrnGridView;
 
 // The print grid: the grid whose pages turn landscape and carry the
@@ -54,6 +55,14 @@ public:
 };
 IReportOutput *ReportOutput();
 void SetReportOutput(IReportOutput *output); // not owned; nullptr: none
+
+// Paints the report's pages on a paged device (the PDF writer, a printer,
+// the preview's printer) as vector pages with their text: each page on the
+// grid's paper in its own orientation, the sheet's corner at the paper's.
+// A landscape page (the CAD drawing, the controls diagram) is enlarged to
+// fill its sheet. Every output of a report goes through here, so that the
+// preview, the printer and the PDF show the same pages.
+zolva::Status PaintReportPages(zolva::platform::CCoreGrid &grid, QPagedPaintDevice &device);
 
 class CPrnGridView {
 public:

@@ -566,7 +566,7 @@ const OfferRow kOfferRows[] = {
          return r.o.Anno >= 0 && r.o.Progr > 0 ? QString::asprintf("%02d-%04d", r.o.Anno - 2000, r.o.Progr) : QString();
      }},
     {2, 2, [](const OfferReport &r) {
-         return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("d-MM-yyyy")) : QString();
+         return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
      }},
     {3, 3, [](const OfferReport &) { return AppState().m_strUserName; }},
     {4, 4, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_INDIRIZZO); }},

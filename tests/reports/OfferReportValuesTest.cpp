@@ -25,7 +25,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     };
     static const Pin pins[] = {
     {1, "26-0042", ""},
-    {2, "9-03-2026", ""},
+    {2, "09-03-2026", ""},
     {3, "Test user", "Test user"},
     {4, "ACME", "ACME"},
     {5, "Hospital wing B", "Hospital wing B"},

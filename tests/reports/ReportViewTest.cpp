@@ -237,6 +237,7 @@ TEST(ReportValues, OfferAndUnitCodes)
     offer.AltezzaMacchina = 1830;
     offer.Basamento = 1;
     offer.Serie = 1;
+    offer.DataOfferta = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
     struct Case {
         const char *text;
         QString value;
@@ -246,7 +247,8 @@ TEST(ReportValues, OfferAndUnitCodes)
         offer.GetReportValue(int(text.indexOf(QLatin1String("/v"))), text, v);
         return v;
     };
-    for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v15", QStringLiteral("1830 ")},
+    for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v2", QStringLiteral("05-03-2024")},
+                          Case{"/v15", QStringLiteral("1830 ")},
                           Case{"/v17", QStringLiteral("45 ")}, Case{"/v0", QString()}, Case{"/v", QString()},
                           Case{"/vx", QString()}, Case{"/v9111", QString()}, Case{"/v12 kg", QStringLiteral("//")},
                           Case{"/v171", QStringLiteral("mm:")}}) {
@@ -376,7 +378,7 @@ TEST(ReportView, FooterCodeAndPageTexts)
         SCOPED_TRACE(page);
         view.UpdateFooterForPage(page, 3);
         EXPECT_TRUE(view.Grid().GetFooterText(2, 1).startsWith(QLatin1String("AHU1000/0350/")));
-        EXPECT_TRUE(view.Grid().GetFooterText(3, 1).startsWith(QLatin1String("4-03-2021-")));
+        EXPECT_TRUE(view.Grid().GetFooterText(3, 1).startsWith(QLatin1String("04-03-2021-")));
         EXPECT_TRUE(view.Grid().GetFooterText(3, 1).endsWith(QStringLiteral("21-0042/") +
                                                              CPrnGridView::UnitLetters(page)));
         EXPECT_EQ(offer.m_nReportPage, page);
@@ -509,6 +511,16 @@ TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
     EXPECT_GT(last.width(), last.height()); // the CAD page
     for (size_t i = 0; i + 1 < pages.size(); ++i)
         EXPECT_LT(pages[i].width(), pages[i].height());
+    // The drawing's page is laid out on the portrait columns: it is widened
+    // to its landscape sheet, its title bar running across the page.
+    int left = last.width(), right = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            if (qGray(last.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(right - left, last.width() * 85 / 100) << left << ".." << right << " of " << last.width();
     // Every page holds something above its footer.
     for (size_t i = 0; i < pages.size(); ++i) {
         const QImage &page = pages[i];
