@@ -139,7 +139,9 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
                 } else {
                     QString out;
                     put(section.GetDescriptionText(pos, text, out));
-                    counts(out);
+                    // The label of an optional row ("/n/d") goes with its values.
+                    if (!marked)
+                        counts(out);
                 }
                 RemoveCode(working, QStringLiteral("/d"));
             }

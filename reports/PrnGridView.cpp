@@ -495,16 +495,17 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     rowHasN = true;
                     Cut(working, QLatin1String("/n"));
                 }
+                // A value that prints nothing (blanks only) leaves its optional row.
                 const auto markValue = [&](const QString &value) {
-                    if (!cellN)
-                        allEmpty = false;
-                    else if (!value.isEmpty())
+                    if (!cellN || !value.trimmed().isEmpty())
                         allEmpty = false;
                 };
                 if (int p = codeAt("/d"); p >= 0) {
                     const QString value = GetDescriptionValue(p, working);
                     grid.SetValueRange(cell, value);
-                    markValue(grid.GetValueRowCol(r, c));
+                    // The label of an optional row ("/n/d") goes with its values.
+                    if (!cellN)
+                        allEmpty = false;
                     Cut(working, QLatin1String("/d"));
                 }
                 if (int p = codeAt("/v"); p >= 0) {

@@ -150,10 +150,13 @@ TEST_F(TemplateCodes, OptionalRowsGoWhenAllTheirValuesAreEmpty)
     Fill(grid, {{QStringLiteral("keep"), QStringLiteral("/n/v5")},            // empty, /n: removed
                 {QStringLiteral("ref"), QStringLiteral("/n/v5"), QStringLiteral("/v1")}, // a second value: stays
                 {QStringLiteral("plain"), QStringLiteral("/v5")},             // no /n: stays
-                {QStringLiteral("/d"), QStringLiteral("/d7/v1")}});           // /d without digits; /v replaces /d
+                {QStringLiteral("/d"), QStringLiteral("/d7/v1")},             // /d without digits; /v replaces /d
+                {QStringLiteral("/n/d977003"), QStringLiteral("/n/v5")},      // an optional row's label goes with it
+                {QStringLiteral("/n/d977002"), QStringLiteral("/n/v1")}});    // ... and stays with its value
     view.FillTemplateVariables(grid);
-    ASSERT_EQ(grid.GetRowCount(), 3);
-    EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("ref"), QStringLiteral("plain"), GetSecondLanguageText(0)}));
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("ref"), QStringLiteral("plain"), GetSecondLanguageText(0),
+                                            GetSecondLanguageText(977002)}));
     EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("21-0007"));
     EXPECT_EQ(grid.GetValueRowCol(3, 2), QStringLiteral("21-0007"));
 }
