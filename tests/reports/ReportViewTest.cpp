@@ -486,7 +486,7 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
     EXPECT_FALSE(without.contains(QLatin1String("48213")));
     offer.m_bPrintPrices = 1;
     const auto [rows, with] = report();
-    EXPECT_EQ(rows, rowsWithout);
+    EXPECT_EQ(rows, rowsWithout + 1); // the price line, left out without prices
     EXPECT_TRUE(with.contains(QLatin1String("48213"))) << qPrintable(with.left(600));
     offer.m_arrQuote1.clear();
     offer.m_bPrintSummaryOnly = 1;
