@@ -253,7 +253,7 @@ TEST(ReportValues, OfferAndUnitCodes)
     for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v2", QStringLiteral("05-03-2024")},
                           Case{"/v15", QStringLiteral("1830 ")},
                           Case{"/v17", QStringLiteral("45 ")}, Case{"/v0", QString()}, Case{"/v", QString()},
-                          Case{"/vx", QString()}, Case{"/v9111", QString()}, Case{"/v12 kg", QStringLiteral("//")},
+                          Case{"/vx", QString()}, Case{"/v9111", QString()}, Case{"/v12 kg", QString()},
                           Case{"/v171", QStringLiteral("mm:")}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(value(QString::fromLatin1(c.text)), c.value);
