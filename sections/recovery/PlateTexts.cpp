@@ -136,7 +136,10 @@ const PlateRow kPlateRows[] = {
          default: return T(98175);
          }
      }},
-    {4, 4, [](const PlateReport &r) { return QString::asprintf("%d*%d", r.c.lunghezza, r.c.altezza); }},
+    {4, 4, [](const PlateReport &r) {
+         const int a = r.c.lunghezza, b = r.c.altezza;
+         return a > 0 && b > 0 ? QString::asprintf("%d*%d", a, b) : a > 0 ? QString::number(a) : b > 0 ? QString::number(b) : QString();
+     }},
     {5, 5, [](const PlateReport &r) { return r.exchanger; }},
     {6, 6, [](const PlateReport &r) {
          return InletOutletPair(r.plate.m_dTempEsterna, r.plate.m_dUrelEsterna, r.c.tEsterna, r.c.urEsterna);

@@ -119,7 +119,11 @@ QString Nothing(const RotaryReport &) { return kBlank; }
 const RotaryRow kRotaryRows[] = {
     {1, 1, [](const RotaryReport &) { return T(131060); }},
     {3, 3, [](const RotaryReport &r) { return T(r.rotary.GetAccessoryValue(198) == 572 ? 103100 : 98175); }},
-    {4, 4, [](const RotaryReport &r) { return QString::asprintf("%d*%d", r.c.secondSize, int(r.rotary.m_dExtra3)); }},
+    // The wheel's sizes; one that is not known (0) is left out, not printed as 0.
+    {4, 4, [](const RotaryReport &r) {
+         const int a = r.c.secondSize, b = int(r.rotary.m_dExtra3);
+         return a > 0 && b > 0 ? QString::asprintf("%d*%d", a, b) : a > 0 ? QString::number(a) : b > 0 ? QString::number(b) : QString();
+     }},
     {5, 5, [](const RotaryReport &r) {
          return QString::asprintf("N\u00b0%d %s", r.rotary.m_nWheelCount, qUtf8Printable(r.c.designation.trimmed()));
      }},
