@@ -668,6 +668,19 @@ void CPrnGridView::AppendFanPages()
     }
 }
 
+void CPrnGridView::AppendMissingSheetNotice(const QString &sectionName)
+{
+    m_arrMissingSheets << sectionName;
+    CCoreGrid notice;
+    notice.SetRowCount(1);
+    notice.SetColCount(std::max(m_grid.GetColCount(), 2));
+    notice.SetRowHeight(1, 1, 22);
+    notice.SetValueRange(CGridRange::Cell(1, 2),
+                         PrintLanguage::GetText(979726) + QLatin1Char(' ') + sectionName.trimmed());
+    notice.SetStyleRange(CGridRange::Cell(1, 2), CGridStyle().SetBold(true));
+    AppendReportPage(notice, true);
+}
+
 void CPrnGridView::AppendPriceSummaryPages()
 {
     if (!m_pOffer)

@@ -112,6 +112,8 @@ public:
     void AppendEuroventPage();
     // The sections' separately listed price items, one page per casing module.
     void AppendExcludedAccessoriesPage();
+    // The line that stands for a section whose data sheet cannot be loaded.
+    void AppendMissingSheetNotice(const QString &sectionName);
 
     // ---- controls pages (the last closing pages of a unit with controls) ----
     void AppendControlsPages();
@@ -178,6 +180,8 @@ public:
     QString m_strTitle1, m_strTitle2;
     // The last page of the print job (the decoration's "last page").
     int m_nLastPage = 0;
+    // The sections printed without their data sheet, by kind name.
+    QStringList m_arrMissingSheets;
 
 protected:
     friend class CReportPrintGrid;

@@ -61,11 +61,16 @@ const CVentMandata *FirstFan(const COffer &offer, bool returnFan)
 // A terms text left at a default (empty, or one of the five defaults as the
 // interface language gave them to the new unit) is the program's own text:
 // it prints in the print language. A text the user wrote prints as written.
-QString Term(const COffer &offer, int index, int defaultId)
+// The default of each terms text, in the order the offer keeps them
+// (validity, delivery, payment, warranty, transport): an empty one prints
+// the default of its own kind, under its own caption.
+constexpr int kTermDefaults[5] = {25060, 25090, 25100, 25070, 25080};
+
+QString Term(const COffer &offer, int index)
 {
     const QString &text = offer.OfferTerms[size_t(index)];
     if (text.trimmed().isEmpty())
-        return PrintLanguage::GetText(defaultId);
+        return PrintLanguage::GetText(kTermDefaults[index]);
     for (const int id : {25060, 25070, 25080, 25090, 25100})
         if (text == UiLanguage::GetText(id).left(80))
             return PrintLanguage::GetText(id);
@@ -196,6 +201,9 @@ bool ErpValue(COffer &o, int code, QString &value)
     const auto in2 = [code](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
     if ((!supplyFan && in2({9114, 9118, 9120, 9122, 9124})) ||
         (split && !returnFan && in2({9115, 9119, 9121, 9123, 9125})))
+        return true;
+    // Nor a heat recovery's drops without a heat recovery.
+    if (in2({9116, 9117}) && o.HasHeatRecovery() != 1)
         return true;
     const infoSfpFigures &f = o.m_sfp;
     const bool noLocation = o.TEMPDRYSUM == -99.0;
@@ -580,15 +588,15 @@ const OfferRow kOfferRows[] = {
     {6, 6, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_RIFERIMENTO); }},
     {7, 7, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_CLIENTE); }},
     {8, 8, UnitTitle},
-    {24, 24, [](const OfferReport &r) { return Term(r.o, 0, 25060); }},
-    {25, 25, [](const OfferReport &r) { return Term(r.o, 2, 25080); }},
-    {26, 26, [](const OfferReport &r) { return Term(r.o, 3, 25090); }},
-    {27, 27, [](const OfferReport &r) { return Term(r.o, 4, 25100); }},
+    {24, 24, [](const OfferReport &r) { return Term(r.o, COffer::TERM_VALIDITA); }},
+    {25, 25, [](const OfferReport &r) { return Term(r.o, COffer::TERM_PAGAMENTO); }},
+    {26, 26, [](const OfferReport &r) { return Term(r.o, COffer::TERM_GARANZIA); }},
+    {27, 27, [](const OfferReport &r) { return Term(r.o, COffer::TERM_TRASPORTO); }},
     {28, 28, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
     {519, 519, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
     {7002, 7002, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
     {318, 318, [](const OfferReport &r) { return r.o.NOTETEC; }},
-    {1308, 1308, [](const OfferReport &r) { return Term(r.o, 1, 25070); }},
+    {1308, 1308, [](const OfferReport &r) { return Term(r.o, COffer::TERM_CONSEGNA); }},
     {1321, 1321, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("ag")); }},
     {3332, 3332, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("Version")); }},
     {7001, 7001, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_ATTENZIONE); }},

@@ -213,13 +213,12 @@ const PlateRow kPlateRows[] = {
          const bool opening = r.d1.GetAccessoryValue(227) == 743;
          const double a = !opening ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          const double b = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
-         if (!opening && a < 0 && b < 0)
-             return kBlank;
-         return Replaced(T(148132), "(V1)", QString::asprintf("%.0f + %.0f", R(a, 0), R(b, 0)));
+         const QString drops = DamperDrops(a, b);
+         return drops.isEmpty() ? kBlank : Replaced(T(148132), "(V1)", drops);
      }},
     {6026, 6026, [](const PlateReport &r) {
          const double v = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
-         return v >= 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : kBlank;
+         return R(v, 0) > 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : kBlank;
      }},
     {6027, 6027, [](const PlateReport &r) {
          return StandardDensityDrop(true, r.plate.m_nStampaVerifica, r.c.dpErpEsterna, r.w.dpErpEsterna);

@@ -211,6 +211,15 @@ QString EfficiencyPair(double efficiency, double ratio)
     return QString::asprintf("%.0f / %.0f", R(efficiency, 0), R(ratio, 0));
 }
 
+QString DamperDrops(double a, double b)
+{
+    QStringList parts;
+    for (const double v : {R(a, 0), R(b, 0)})
+        if (v > 0.0)
+            parts << QString::asprintf("%.0f", v);
+    return parts.join(QStringLiteral(" + "));
+}
+
 QString DropPair(double exhaust, double outdoor) { return FormatNumber(exhaust, 0) + QStringLiteral(" - ") + FormatNumber(outdoor, 0); }
 
 QString VerifyPair(bool verify, double a, double b)

@@ -7,6 +7,7 @@
 #include "platform/GridStyle.h"
 #include "platform/Options.h"
 #include "platform/Paths.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
 #include "reports/BomGrid.h"
 #include "reports/PriceDetail.h"
@@ -283,7 +284,7 @@ TEST(ReportValues, DefaultTermsTextsPrintInThePrintLanguage)
     };
     ASSERT_NE(zolva::pricing::UiLanguage::GetText(25060), zolva::pricing::PrintLanguage::GetText(25060));
     EXPECT_EQ(value(24), zolva::pricing::PrintLanguage::GetText(25060));
-    EXPECT_EQ(value(1308), zolva::pricing::PrintLanguage::GetText(25070)); // empty: the code's default
+    EXPECT_EQ(value(1308), zolva::pricing::PrintLanguage::GetText(25090)); // empty: the default delivery term
     EXPECT_EQ(value(25), zolva::pricing::PrintLanguage::GetText(25100));
     EXPECT_EQ(value(26), QStringLiteral("Garanzia 24 mesi"));
     EXPECT_EQ(value(27), zolva::pricing::PrintLanguage::GetText(25080));
@@ -462,6 +463,34 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     offer.BuildUnitReport(&view, 0, nullptr);
     EXPECT_EQ(view.Grid().GetRowCount(), rows);
     EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
+}
+
+// A section whose data sheet cannot be loaded is named where its sheet would
+// be, and the view keeps its name; the others print as ever.
+TEST_F(UnitReport, ASectionWithoutItsSheetIsNamedWhereItsSheetWouldBe)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("English")));
+    CBaseSect *fan = offer.GetSection(1);
+    ASSERT_NE(fan, nullptr);
+    fan->m_strTemplate = QStringLiteral("NoSuchSheet.ogl");
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.OnInitialUpdate();
+    offer.BuildUnitReport(&view, 0, nullptr);
+    const QString name = zolva::pricing::GetTypeName(*fan).trimmed();
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(view.m_arrMissingSheets, QStringList({zolva::pricing::GetTypeName(*fan)}));
+    int notices = 0, sheets = 0;
+    for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
+        for (int c = 1; c <= view.Grid().GetColCount(); ++c) {
+            const QString v = view.Grid().GetValueRowCol(r, c);
+            notices += v.endsWith(QLatin1Char(' ') + name) && v.startsWith(zolva::pricing::PrintLanguage::GetText(979726)) ? 1 : 0;
+            sheets += v.contains(QLatin1String("Zolva data sheet sample")) ? 1 : 0;
+        }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(sheets, 1); // the filter's
 }
 
 // "Stampa prezzi" puts the unit's price on its pages; only a summary-only
