@@ -301,8 +301,12 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     createXls->setObjectName(QStringLiteral("button1048"));
     grid->addWidget(createXls, 4, 3);
     connect(createXls, &QPushButton::clicked, this, [this] {
-        if (m_pOffer)
-            zolva::reports::CreateOfferWorkbook(*m_pOffer, 1);
+        if (!m_pOffer)
+            return;
+        // The workbook speaks the print language the dialog shows, not the last print's.
+        if (const QString language = m_pLanguage->currentText(); !language.isEmpty())
+            AppPrintLanguage().Open(language, -1);
+        zolva::reports::CreateOfferWorkbook(*m_pOffer, 1);
     });
 
     m_pTable = new QTableWidget(this);
