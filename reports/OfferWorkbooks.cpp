@@ -22,6 +22,7 @@
 
 using zolva::platform::MessageBox;
 using zolva::pricing::PrintLanguage;
+using zolva::pricing::UiLanguage;
 using zolva::reports::CXlsxTemplate;
 
 namespace {
@@ -63,12 +64,14 @@ namespace zolva::reports {
 
 // ---- the sheet-metal part list ------------------------------------------------
 
-void ExportSheetMetalList(COffer &unit)
+int ExportSheetMetalList(COffer &unit)
 {
     const QString folder = excelFolder();
     const QString templatePath = zolva::platform::resolveNoCase(folder + QStringLiteral("inputDXF.xlsx"));
+    // The workbook is a document (the print language); what the user is
+    // told is on the screen, in the window's language like every message.
     const auto failed = [](const QString &why) {
-        MessageBox(QStringLiteral("%1 %2").arg(PrintLanguage::GetText(38016), why),
+        MessageBox(QStringLiteral("%1 %2").arg(UiLanguage::GetText(38016), why),
                    zolva::platform::MB_OK | zolva::platform::MB_ICONERROR, QStringLiteral("ERROR"));
     };
 
@@ -87,7 +90,7 @@ void ExportSheetMetalList(COffer &unit)
     CXlsxTemplate book;
     if (!book.Load(templatePath)) {
         failed(book.Error());
-        return;
+        return 0;
     }
 
     const QString attention = unit.OfferHeaderTexts[COffer::HDR_ATTENZIONE];
@@ -176,15 +179,15 @@ void ExportSheetMetalList(COffer &unit)
         }
     } catch (const ListError &e) {
         failed(e.text);
-        return;
+        return 0;
     } catch (const std::exception &e) {
         failed(QString::fromLocal8Bit(e.what()));
-        return;
+        return 0;
     }
 
     if (listed == 0) {
-        MessageBox(PrintLanguage::GetText(38018), zolva::platform::MB_OK, QStringLiteral("DXF"));
-        return;
+        MessageBox(UiLanguage::GetText(38018), zolva::platform::MB_OK, QStringLiteral("DXF"));
+        return 0;
     }
     // The attention text names a folder and files: it is made safe first.
     QString safeAttention = attention;
@@ -212,10 +215,11 @@ void ExportSheetMetalList(COffer &unit)
                      .arg(b, 2, 10, QLatin1Char('0'));
     if (!book.Save(files)) {
         failed(book.Error());
-        return;
+        return 0;
     }
-    MessageBox(QStringLiteral("%1\n%2").arg(PrintLanguage::GetText(38015), QDir::toNativeSeparators(outFolder)),
+    MessageBox(QStringLiteral("%1\n%2").arg(UiLanguage::GetText(38015), QDir::toNativeSeparators(outFolder)),
                zolva::platform::MB_OK, QStringLiteral("DXF"));
+    return listed;
 }
 
 QString SheetMetalMaterialCode(COffer &unit, const CQuotaLamiera &part, CBaseSect *section)

@@ -298,7 +298,7 @@ TEST_F(SheetMetalList, NothingListedOrNoTemplateWritesNothing)
     first->m_arrSheetParts = {listedPart(QStringLiteral("zero"), 0)};
     second->m_arrSheetParts.clear();
     unit.OfferHeaderTexts[COffer::HDR_ATTENZIONE].clear();
-    zolva::reports::ExportSheetMetalList(unit);
+    EXPECT_EQ(zolva::reports::ExportSheetMetalList(unit), 0); // nothing more to ask
     EXPECT_FALSE(QDir(dir.file(QStringLiteral("0017-2024"))).exists());
     ASSERT_EQ(boxes.entries().size(), 1u);
     EXPECT_EQ(boxes.entries()[0].caption, QStringLiteral("DXF"));
@@ -306,12 +306,12 @@ TEST_F(SheetMetalList, NothingListedOrNoTemplateWritesNothing)
 
     // With a listed part the folder is named after the progressive number.
     first->m_arrSheetParts = {listedPart(QStringLiteral("Fondo"), 1)};
-    zolva::reports::ExportSheetMetalList(unit);
+    EXPECT_EQ(zolva::reports::ExportSheetMetalList(unit), 1);
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("0017-2024/0017-2024-UTA12-3.5-B-Rif1-03.xlsx"))));
 
     boxes.clear();
     QFile::remove(dir.file(QStringLiteral("inputDXF.xlsx")));
-    zolva::reports::ExportSheetMetalList(unit);
+    EXPECT_EQ(zolva::reports::ExportSheetMetalList(unit), 0);
     ASSERT_EQ(boxes.entries().size(), 1u);
     EXPECT_EQ(boxes.entries()[0].caption, QStringLiteral("ERROR"));
     EXPECT_TRUE(boxes.entries()[0].flags & zolva::platform::MB_ICONERROR);
