@@ -139,7 +139,9 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
                 } else {
                     QString out;
                     put(section.GetDescriptionText(pos, text, out));
-                    counts(out);
+                    // The label of an optional row ("/n/d") goes with its values.
+                    if (!marked)
+                        counts(out);
                 }
                 RemoveCode(working, QStringLiteral("/d"));
             }
@@ -196,23 +198,26 @@ QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QStr
         return QStringLiteral("%1 %2").arg(section.GetPosition()).arg(PrintLanguage::GetText(section.m_nTypeTextId));
     case 1002:
         return QStringLiteral("%1 mm").arg(section.GetLength());
+    // A drop that rounds to nothing is no drop: the line is left out.
     case 6023: {
         const double drop = section.GetPressureDrop(0);
-        if (drop < 0.0)
+        if (!(RoundValue(drop, 0) > 0.0))
             break;
         const int type = section.m_nType;
         if (type == SECT_MIXING_BOX_3) {
             // The share of the linked box's choice is shown apart.
             const auto *box = dynamic_cast<const CCamereMiscela *>(&section);
             const double share = box ? box->m_dExtraPressureDrop : 0.0;
-            return PressureDropText(148110, WholeNumber(drop - share) + QStringLiteral(" + ") + WholeNumber(share));
+            if (RoundValue(share, 0) > 0.0)
+                return PressureDropText(148110, WholeNumber(drop - share) + QStringLiteral(" + ") + WholeNumber(share));
+            return PressureDropText(148110, WholeNumber(drop));
         }
         const bool boxOrRecovery = type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
         return PressureDropText(boxOrRecovery ? 148110 : 148130, WholeNumber(drop));
     }
     case 6024: {
         const double drop = section.GetPressureDrop(1);
-        if (drop < 0.0)
+        if (!(RoundValue(drop, 0) > 0.0))
             break;
         return PressureDropText(148120, WholeNumber(drop));
     }

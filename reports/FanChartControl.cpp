@@ -207,12 +207,45 @@ private:
     }
     int px(double x) const { return int((x - x0) / sx + left + L + 20); }
     int py(double y) const { return int(H - (y - y0) / sy + top + T); }
-    void text(double x, double y, const QString &s, Align a)
+    // Where a text would stand: the point is its top centre, top right or top left.
+    QRectF TextRect(double x, double y, const QString &s, Align a) const
     {
         const double w = fm.horizontalAdvance(s);
         const double tx = a == Align::Left ? x : a == Align::Right ? x - w : x - w / 2.0;
+        return QRectF(tx, y, w, h);
+    }
+    void text(double x, double y, const QString &s, Align a)
+    {
+        const QRectF r = TextRect(x, y, s, a);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(tx, y + fm.ascent()), s);
+        painter.drawText(QPointF(r.left(), y + fm.ascent()), s);
+        taken.push_back(r);
+    }
+    // A text kept inside the chart and off every text drawn before: at its
+    // place, else a line above or below it; false when none is free.
+    bool Place(double x, double y, const QString &s, Align a, QPointF *at = nullptr, bool mayMove = true)
+    {
+        if (s.trimmed().isEmpty())
+            return false;
+        for (const double dy : {0.0, -h, h}) {
+            if (dy != 0.0 && !mayMove)
+                break;
+            QRectF r = TextRect(x, y + dy, s, a);
+            // Inside the chart's rectangle.
+            r.moveLeft(std::clamp(r.left(), double(left), std::max(double(left), right - r.width())));
+            r.moveTop(std::clamp(r.top(), double(top), std::max(double(top), bottom - r.height())));
+            const bool free = std::none_of(taken.begin(), taken.end(),
+                                           [&](const QRectF &t) { return t.adjusted(-1, -1, 1, 1).intersects(r); });
+            if (!free)
+                continue;
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(r.left(), r.top() + fm.ascent()), s);
+            taken.push_back(r);
+            if (at)
+                *at = QPointF(a == Align::Left ? r.left() : a == Align::Right ? r.right() : r.center().x(), r.top());
+            return true;
+        }
+        return false;
     }
     void Frame();
     void Grid();
@@ -221,6 +254,7 @@ private:
     void Curves();
     QPolygonF DrawCurve(const CFanChartControl::Curve &c);
     void LabelCurve(const CFanChartControl::Curve &c, const QPolygonF &drawn);
+    void AxisTitles();
     void Titles();
 
     const CFanChartControl &chart;
@@ -239,6 +273,8 @@ private:
     QPointF lastLabel{0, 0};
     QPointF leaderEnd{0, 0}, firstPowerLabel{0, 0}, lastSoundLabel{0, 0};
     bool haveLeader = false, havePower = false, haveSound = false;
+    // Every text drawn so far: no later text goes over one.
+    std::vector<QRectF> taken;
 };
 
 void ChartPainter::Draw()
@@ -249,6 +285,7 @@ void ChartPainter::Draw()
     Grid();
     // 7. Font and text colour.
     painter.setFont(font);
+    AxisTitles();
     XLabels();
     YLabels();
     Curves();
@@ -320,10 +357,12 @@ void ChartPainter::YLabels()
 {
     int lastLabelY = 0;
     const auto yLabel = [&](int y, const QString &s) {
-        if (std::abs(y - lastLabelY) < 15)
+        // A line outside the frame has no label (a logarithmic axis starts
+        // between decades).
+        if (std::abs(y - lastLabelY) < 15 || y > bottom - B || y < top + T)
             return;
-        text(left + L - 10, y - h / 2.0, s, Align::Right);
-        lastLabelY = y;
+        if (Place(left + L - 10, y - h / 2.0, s, Align::Right, nullptr, false))
+            lastLabelY = y;
     };
     if (!log) {
         double y = (bottom - B) - double(H) / chart.m_nDivisionsY;
@@ -433,22 +472,27 @@ void ChartPainter::LabelCurve(const CFanChartControl::Curve &c, const QPolygonF 
     }
     if (at.y() < top + T)
         at.setY(top + T / 2.0 - h / 2);
-    if (std::abs(at.y() - lastLabel.y()) >= 15 || std::abs(at.x() - lastLabel.x()) >= 30) {
-        text(at.x(), at.y(), label, align);
-        lastLabel = at;
-        if (c.kind == 3 && !havePower) {
-            firstPowerLabel = at;
-            havePower = true;
-        }
-        if (c.kind == 4) {
-            lastSoundLabel = at;
-            haveSound = true;
-        }
+    if (!(std::abs(at.y() - lastLabel.y()) >= 15 || std::abs(at.x() - lastLabel.x()) >= 30))
+        return;
+    // Labels of other families may stand there: the label moves a line or is left out.
+    QPointF placed;
+    if (!Place(at.x(), at.y(), label, align, &placed))
+        return;
+    lastLabel = placed;
+    if (c.kind == 3 && !havePower) {
+        firstPowerLabel = placed;
+        havePower = true;
+    }
+    if (c.kind == 4) {
+        lastSoundLabel = placed;
+        haveSound = true;
     }
 }
 
-// 12. Titles; a family without a drawn label or leader gets none.
-void ChartPainter::Titles()
+// 12. Titles. The axes' titles stand first; those of the families follow
+// their labels, where no label stands, and a family without a drawn label
+// or leader gets none.
+void ChartPainter::AxisTitles()
 {
     if (chart.m_nChartKind == 3) {
         text(left + 5, top + T / 2.0 - h / 2, QStringLiteral("Psf [Pa]"), Align::Left);
@@ -456,14 +500,20 @@ void ChartPainter::Titles()
     } else {
         text(left + 5, top + T / 2.0 - h / 2,
              AppState().m_bStaticPressureCurves ? QStringLiteral("P. Stat. [Pa]") : QStringLiteral("P. Tot. [Pa]"), Align::Left);
-        if (haveLeader)
-            text(leaderEnd.x() - 25, leaderEnd.y() + 10, QStringLiteral("[RPM]"), Align::Left);
-        if (havePower)
-            text(firstPowerLabel.x() - 10, firstPowerLabel.y() + h / 2 + 5, QStringLiteral("[kW]"), Align::Right);
         text(right - R, bottom - 25, QStringLiteral("Qx1000 [m3/h]"), Align::Right);
-        if (haveSound)
-            text(lastSoundLabel.x(), lastSoundLabel.y() + 10, QStringLiteral("[dB]"), Align::Left);
     }
+}
+
+void ChartPainter::Titles()
+{
+    if (chart.m_nChartKind == 3)
+        return;
+    if (haveLeader)
+        Place(leaderEnd.x() - 25, leaderEnd.y() + 10, QStringLiteral("[RPM]"), Align::Left);
+    if (havePower)
+        Place(firstPowerLabel.x() - 10, firstPowerLabel.y() + h / 2 + 5, QStringLiteral("[kW]"), Align::Right);
+    if (haveSound)
+        Place(lastSoundLabel.x(), lastSoundLabel.y() + 10, QStringLiteral("[dB]"), Align::Left);
 }
 
 } // namespace

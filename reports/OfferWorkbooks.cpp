@@ -22,6 +22,7 @@
 
 using zolva::platform::MessageBox;
 using zolva::pricing::PrintLanguage;
+using zolva::pricing::UiLanguage;
 using zolva::reports::CXlsxTemplate;
 
 namespace {
@@ -51,8 +52,6 @@ QString sizeText(double value)
     return FormatNumber(RoundValue(value, 2), 2);
 }
 
-QString integerText(double value) { return FormatNumber(std::isfinite(value) ? value : 0.0, 0); }
-
 double valueAt(const CQuotaLamiera &part, size_t i) { return i < part.m_arrValues.size() ? part.m_arrValues[i] : 0.0; }
 
 struct ListError {
@@ -65,12 +64,14 @@ namespace zolva::reports {
 
 // ---- the sheet-metal part list ------------------------------------------------
 
-void ExportSheetMetalList(COffer &unit)
+int ExportSheetMetalList(COffer &unit)
 {
     const QString folder = excelFolder();
     const QString templatePath = zolva::platform::resolveNoCase(folder + QStringLiteral("inputDXF.xlsx"));
+    // The workbook is a document (the print language); what the user is
+    // told is on the screen, in the window's language like every message.
     const auto failed = [](const QString &why) {
-        MessageBox(QStringLiteral("%1 %2").arg(PrintLanguage::GetText(38016), why),
+        MessageBox(QStringLiteral("%1 %2").arg(UiLanguage::GetText(38016), why),
                    zolva::platform::MB_OK | zolva::platform::MB_ICONERROR, QStringLiteral("ERROR"));
     };
 
@@ -89,7 +90,7 @@ void ExportSheetMetalList(COffer &unit)
     CXlsxTemplate book;
     if (!book.Load(templatePath)) {
         failed(book.Error());
-        return;
+        return 0;
     }
 
     const QString attention = unit.OfferHeaderTexts[COffer::HDR_ATTENZIONE];
@@ -142,10 +143,17 @@ void ExportSheetMetalList(COffer &unit)
                         throw ListError{QStringLiteral("the part list has more rows than a sheet")};
                     book.WriteText(r, 0, part.m_strExtraA);
                     book.WriteText(r, 1, zolva::pricing::PartExtraTextB(part));
-                    book.WriteText(r, 2, QString::number(moduleNumber));
+                    book.WriteNumber(r, 2, moduleNumber, 1);
                     book.WriteText(r, 3, SheetMetalMaterialCode(unit, part, section));
                     book.WriteText(r, 4, part.m_strExtraC);
-                    const auto put = [&](int col, size_t d) { book.WriteText(r, col, sizeText(valueAt(part, d))); };
+                    // Sizes are number cells (2 decimals at most); none is an empty cell.
+                    const auto put = [&](int col, size_t d) {
+                        const double v = valueAt(part, d);
+                        if (sizeText(v).isEmpty())
+                            book.WriteText(r, col, QString());
+                        else
+                            book.WriteNumber(r, col, RoundValue(v, 2), 0);
+                    };
                     put(6, 0);
                     put(7, 1);
                     put(9, 20);
@@ -171,15 +179,15 @@ void ExportSheetMetalList(COffer &unit)
         }
     } catch (const ListError &e) {
         failed(e.text);
-        return;
+        return 0;
     } catch (const std::exception &e) {
         failed(QString::fromLocal8Bit(e.what()));
-        return;
+        return 0;
     }
 
     if (listed == 0) {
-        MessageBox(PrintLanguage::GetText(38018), zolva::platform::MB_OK, QStringLiteral("DXF"));
-        return;
+        MessageBox(UiLanguage::GetText(38018), zolva::platform::MB_OK, QStringLiteral("DXF"));
+        return 0;
     }
     // The attention text names a folder and files: it is made safe first.
     QString safeAttention = attention;
@@ -207,10 +215,11 @@ void ExportSheetMetalList(COffer &unit)
                      .arg(b, 2, 10, QLatin1Char('0'));
     if (!book.Save(files)) {
         failed(book.Error());
-        return;
+        return 0;
     }
-    MessageBox(QStringLiteral("%1\n%2").arg(PrintLanguage::GetText(38015), QDir::toNativeSeparators(outFolder)),
+    MessageBox(QStringLiteral("%1\n%2").arg(UiLanguage::GetText(38015), QDir::toNativeSeparators(outFolder)),
                zolva::platform::MB_OK, QStringLiteral("DXF"));
+    return listed;
 }
 
 QString SheetMetalMaterialCode(COffer &unit, const CQuotaLamiera &part, CBaseSect *section)
@@ -259,24 +268,39 @@ int ExportOfferWorkbook(COffer &offer, QString &path)
     CXlsxTemplate book;
     if (!book.Load(zolva::platform::resolveNoCase(folder + name)))
         return 0;
+    // Every header in the print language, the two price titles with the
+    // offer's currency as the dialog shows it.
     const int headerIds[] = {135550, 135560, 135570, 135580, 135590, 135600};
     for (int i = 0; i < 6; ++i)
         book.WriteText(1, 1 + i, PrintLanguage::GetText(headerIds[i]));
-    book.WriteText(1, 7, offer.m_arrOffXls.front().TotPriceTitle);
+    const QString currency = offer.PRICECURR.trimmed().isEmpty() || offer.IDValuta == 11 ? QStringLiteral("€")
+                                                                                         : offer.PRICECURR.trimmed();
+    const auto titled = [&](int id) {
+        QString title = PrintLanguage::GetText(id);
+        ReplaceInString(QStringLiteral("(V1)"), title, currency);
+        return title;
+    };
+    book.WriteText(1, 7, titled(134230));
     book.WriteText(1, 8, PrintLanguage::GetText(90784));
-    book.WriteText(1, 9, offer.m_arrOffXls.front().TotRegTitle);
-    const auto flow = [](double v) { return v <= 0.0 ? QStringLiteral("-") : integerText(v); };
+    book.WriteText(1, 9, titled(134246));
+    // Figures are number cells: whole numbers, prices with thousands apart.
+    constexpr int kWhole = 1, kPrice = 3;
+    const auto whole = [](double v) { return RoundValue(std::isfinite(v) ? v : 0.0, 0); };
     int row = 3;
     for (const OffXls &x : offer.m_arrOffXls) {
-        book.WriteText(row, 1, integerText(x.Pos));
+        book.WriteNumber(row, 1, x.Pos, kWhole);
         book.WriteText(row, 2, x.Riferimento);
-        book.WriteText(row, 3, integerText(x.NMacchine));
+        book.WriteNumber(row, 3, x.NMacchine, kWhole);
         book.WriteText(row, 4, x.Sigla);
-        book.WriteText(row, 5, flow(x.Portata));
-        book.WriteText(row, 6, flow(x.PortataRip));
-        book.WriteText(row, 7, integerText(x.TotPrice));
+        for (const auto &[col, flow] : {std::pair{5, x.Portata}, std::pair{6, x.PortataRip}}) {
+            if (flow <= 0.0)
+                book.WriteText(row, col, QStringLiteral("-"));
+            else
+                book.WriteNumber(row, col, whole(flow), kWhole);
+        }
+        book.WriteNumber(row, 7, whole(x.TotPrice), kPrice);
         book.WriteText(row, 8, PrintLanguage::GetText(x.Regolazione ? 134248 : 134249));
-        book.WriteText(row, 9, x.Regolazione && x.RegolazionePrzSep ? integerText(x.TotReg) : QStringLiteral("0"));
+        book.WriteNumber(row, 9, x.Regolazione && x.RegolazionePrzSep ? whole(x.TotReg) : 0.0, kPrice);
         ++row;
     }
     return book.Save(path) ? 1 : 0;

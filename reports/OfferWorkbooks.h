@@ -16,8 +16,10 @@ struct CQuotaLamiera;
 namespace zolva::reports {
 
 // The part list of the unit's listed sheet-metal parts, one file per unit
-// of the row; tells the user the folder, or why nothing was written.
-void ExportSheetMetalList(COffer &unit);
+// of the row; tells the user the folder, or why nothing was written. The
+// parts listed: 0 when nothing was written (nothing to export, or a
+// failure the user was told of), so that nothing more is asked then.
+int ExportSheetMetalList(COffer &unit);
 // Column 3 of the part list: the material code of a part, empty when its
 // material has none.
 QString SheetMetalMaterialCode(COffer &unit, const CQuotaLamiera &part, CBaseSect *section);

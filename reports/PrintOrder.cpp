@@ -6,6 +6,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Options.h"
+#include "pricing/SectionPriceItems.h"
 #include "reports/PrnGridView.h"
 #include "sections/other/AccessoriModuloSect.h"
 
@@ -178,7 +179,12 @@ void COffer::AppendSectionPages(std::int16_t selector, bool rebuild, CWaitDialog
             m_nCurrentModuleNumber = counter;
             if (int(m_arrModuleAccessories.size()) >= counter) {
                 CAccessoriModuloSect *accessories = m_arrModuleAccessories[size_t(counter - 1)].get();
-                if (accessories) {
+                // A module without accessories or extra lines has nothing to print.
+                const bool hasAccessories =
+                    accessories && (!accessories->m_arrExtraPrices.empty() ||
+                                    std::any_of(accessories->m_adQuantities.begin(), accessories->m_adQuantities.end(),
+                                                [](double q) { return q > 0.0; }));
+                if (hasAccessories) {
                     accessories->m_nModuleIndex = counter - 1;
                     accessories->SetModuleLength(m.m_dWeight);
                     accessories->SetModuleStart(int(m.m_dLength));
@@ -196,6 +202,9 @@ void COffer::AppendSectionPages(std::int16_t selector, bool rebuild, CWaitDialog
                 if (s->LoadDataSheetTemplate(0, m.m_nJoin)) {
                     s->FillDataSheet(nullptr);
                     s->AppendToReport(*view);
+                } else {
+                    // Never silently: the reader learns which section the report leaves out.
+                    view->AppendMissingSheetNotice(zolva::pricing::GetTypeName(*s));
                 }
             });
         }

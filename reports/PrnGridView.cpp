@@ -21,7 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -68,6 +72,59 @@ private:
 
 IReportOutput *ReportOutput() { return g_output; }
 void SetReportOutput(IReportOutput *output) { g_output = output; }
+
+namespace {
+
+// A landscape page holds one drawing laid out on the portrait columns: its
+// cells are scaled up to the sheet inside the margins (no footer is drawn
+// there), keeping their proportions.
+void FillLandscapeSheet(const CCoreGrid &grid, CGridPageInfo &info)
+{
+    double width = 0.0, height = 0.0;
+    for (int c = 1; c <= grid.GetColCount(); ++c)
+        width += grid.GetEffectiveColWidth(c);
+    for (int r = std::max(info.firstRow, 1); r <= std::min(info.lastRow, grid.GetRowCount()); ++r)
+        height += grid.GetEffectiveRowHeight(r);
+    const auto &ps = grid.GetPrintSettings();
+    const QRectF room = info.pageRect.adjusted(ps.marginLeft, ps.marginTop, -ps.marginRight, -ps.marginBottom);
+    if (width <= 0.0 || height <= 0.0 || room.width() <= 0.0 || room.height() <= 0.0)
+        return;
+    const double scale = std::min(room.width() / width, room.height() / height);
+    if (!(scale > info.scale))
+        return;
+    info.scale = info.fontScale = scale;
+    info.drawRect = QRectF(room.left() + (room.width() - width * scale) / 2.0, room.top(), width * scale, height * scale);
+}
+
+} // namespace
+
+Status PaintReportPages(CCoreGrid &grid, QPagedPaintDevice &device)
+{
+    const std::vector<zolva::platform::CGridPage> pages = grid.Paginate();
+    const QPageSize paper(grid.GetPrintSettings().paper);
+    const auto layoutFor = [&](bool landscape) {
+        return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    };
+    QPainter painter;
+    for (int i = 0; i < int(pages.size()); ++i) {
+        CGridPageInfo info = grid.PreparePageInfo(pages, i);
+        if (info.landscape)
+            FillLandscapeSheet(grid, info);
+        // The next page's sheet is set before it starts.
+        device.setPageLayout(layoutFor(info.landscape));
+        if (i == 0) {
+            if (!painter.begin(&device))
+                return Error::literal(QStringLiteral("Unable to print the report"));
+        } else if (!device.newPage()) {
+            painter.end();
+            return Error::literal(QStringLiteral("Unable to print the report"));
+        }
+        grid.PaintPage(painter, info);
+    }
+    if (painter.isActive())
+        painter.end();
+    return {};
+}
 
 // ---------------------------------------------------------------- print grid
 
@@ -438,16 +495,17 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     rowHasN = true;
                     Cut(working, QLatin1String("/n"));
                 }
+                // A value that prints nothing (blanks only) leaves its optional row.
                 const auto markValue = [&](const QString &value) {
-                    if (!cellN)
-                        allEmpty = false;
-                    else if (!value.isEmpty())
+                    if (!cellN || !value.trimmed().isEmpty())
                         allEmpty = false;
                 };
                 if (int p = codeAt("/d"); p >= 0) {
                     const QString value = GetDescriptionValue(p, working);
                     grid.SetValueRange(cell, value);
-                    markValue(grid.GetValueRowCol(r, c));
+                    // The label of an optional row ("/n/d") goes with its values.
+                    if (!cellN)
+                        allEmpty = false;
                     Cut(working, QLatin1String("/d"));
                 }
                 if (int p = codeAt("/v"); p >= 0) {
@@ -610,6 +668,19 @@ void CPrnGridView::AppendFanPages()
     }
 }
 
+void CPrnGridView::AppendMissingSheetNotice(const QString &sectionName)
+{
+    m_arrMissingSheets << sectionName;
+    CCoreGrid notice;
+    notice.SetRowCount(1);
+    notice.SetColCount(std::max(m_grid.GetColCount(), 2));
+    notice.SetRowHeight(1, 1, 22);
+    notice.SetValueRange(CGridRange::Cell(1, 2),
+                         PrintLanguage::GetText(979726) + QLatin1Char(' ') + sectionName.trimmed());
+    notice.SetStyleRange(CGridRange::Cell(1, 2), CGridStyle().SetBold(true));
+    AppendReportPage(notice, true);
+}
+
 void CPrnGridView::AppendPriceSummaryPages()
 {
     if (!m_pOffer)
@@ -735,7 +806,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
         pageText = PrintLanguage::GetText(28010) + number;
     else
         pageText = PrintLanguage::GetText(28010) + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
-    QString date = offer->DataOfferta.toString(QStringLiteral("d-MM-yyyy"));
+    QString date = offer->DataOfferta.toString(QStringLiteral("dd-MM-yyyy"));
     const QString fixed = Profile("Settings", "DataVersFix").trimmed();
     if (!fixed.isEmpty())
         date = fixed;
@@ -918,7 +989,23 @@ Status CPrnGridView::WritePdf(const QString &path)
 {
     AppState().m_bBusy = true;
     PreparePrinting();
-    return m_grid.PrintToPdf(path, m_strTitle1);
+    const QString file = zolva::platform::toNativePath(path);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+    {
+        QPdfWriter writer(&out);
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Zolva"));
+        writer.setTitle(m_strTitle1);
+        if (const Status painted = PaintReportPages(m_grid, writer); !painted.ok()) {
+            out.cancelWriting();
+            return Error::literal(QStringLiteral("Unable to write %1"), {file});
+        }
+    }
+    if (!out.commit())
+        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+    return {};
 }
 
 Status CPrnGridView::Print()

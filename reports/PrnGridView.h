@@ -20,6 +20,7 @@
 
 class COffer;
 class CFanChartControl;
+class QPagedPaintDevice;
 class CPrnGridView;
 
 // The print grid: the grid whose pages turn landscape and carry the
@@ -54,6 +55,14 @@ public:
 };
 IReportOutput *ReportOutput();
 void SetReportOutput(IReportOutput *output); // not owned; nullptr: none
+
+// Paints the report's pages on a paged device (the PDF writer, a printer,
+// the preview's printer) as vector pages with their text: each page on the
+// grid's paper in its own orientation, the sheet's corner at the paper's.
+// A landscape page (the CAD drawing, the controls diagram) is enlarged to
+// fill its sheet. Every output of a report goes through here, so that the
+// preview, the printer and the PDF show the same pages.
+zolva::Status PaintReportPages(zolva::platform::CCoreGrid &grid, QPagedPaintDevice &device);
 
 class CPrnGridView {
 public:
@@ -103,6 +112,8 @@ public:
     void AppendEuroventPage();
     // The sections' separately listed price items, one page per casing module.
     void AppendExcludedAccessoriesPage();
+    // The line that stands for a section whose data sheet cannot be loaded.
+    void AppendMissingSheetNotice(const QString &sectionName);
 
     // ---- controls pages (the last closing pages of a unit with controls) ----
     void AppendControlsPages();
@@ -169,6 +180,8 @@ public:
     QString m_strTitle1, m_strTitle2;
     // The last page of the print job (the decoration's "last page").
     int m_nLastPage = 0;
+    // The sections printed without their data sheet, by kind name.
+    QStringList m_arrMissingSheets;
 
 protected:
     friend class CReportPrintGrid;

@@ -23,6 +23,7 @@
 #include "reports/ControlsPrint.h"
 #include "sections/fans/VentMandata.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,11 +55,16 @@ const CVentMandata *FirstFan(const COffer &offer, bool returnFan)
 // A terms text left at a default (empty, or one of the five defaults as the
 // interface language gave them to the new unit) is the program's own text:
 // it prints in the print language. A text the user wrote prints as written.
-QString Term(const COffer &offer, int index, int defaultId)
+// The default of each terms text, in the order the offer keeps them
+// (validity, delivery, payment, warranty, transport): an empty one prints
+// the default of its own kind, under its own caption.
+constexpr int kTermDefaults[5] = {25060, 25090, 25100, 25070, 25080};
+
+QString Term(const COffer &offer, int index)
 {
     const QString &text = offer.OfferTerms[size_t(index)];
     if (text.trimmed().isEmpty())
-        return PrintLanguage::GetText(defaultId);
+        return PrintLanguage::GetText(kTermDefaults[index]);
     for (const int id : {25060, 25070, 25080, 25090, 25100})
         if (text == UiLanguage::GetText(id).left(80))
             return PrintLanguage::GetText(id);
@@ -185,6 +191,14 @@ bool ErpValue(COffer &o, int code, QString &value)
     const bool rules2016 = !o.IsErp2018TierInForce();
     const CVentMandata *supplyFan = FirstFan(o, false);
     const CVentMandata *returnFan = FirstFan(o, true);
+    // A line without its fan has no fan figures: nothing, not 0 kW or 0 Pa.
+    const auto in2 = [code](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+    if ((!supplyFan && in2({9114, 9118, 9120, 9122, 9124})) ||
+        (split && !returnFan && in2({9115, 9119, 9121, 9123, 9125})))
+        return true;
+    // Nor a heat recovery's drops without a heat recovery.
+    if (in2({9116, 9117}) && o.HasHeatRecovery() != 1)
+        return true;
     const infoSfpFigures &f = o.m_sfp;
     const bool noLocation = o.TEMPDRYSUM == -99.0;
     const auto fixed = [](const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); };
@@ -198,26 +212,24 @@ bool ErpValue(COffer &o, int code, QString &value)
     case 9103:
         value = QStringLiteral("%1;%2").arg(text(911101), o.HasHeatRecovery() == 1 ? text(911103) : text(911102));
         return true;
-    // A tier check that stops before its limit (a recovery below the floor)
-    // leaves the limit at 0: no limit, printed as a dash.
+    // A figure that is not there is left out, never printed as "/" or "-":
+    // SFPint alone when the tier check stopped before its limit (a recovery
+    // below the floor), nothing without SFPint or without a heat recovery.
     case 9104:
         if (rules2016)
             return true;
-        value = QStringLiteral("/");
         o.MeetsErp2016();
         if (f.sfpInt > 0.0)
-            value = QString::asprintf("%.0f / ", f.sfpInt) +
-                    (o.ErpLimit2016 > 0.0 ? QString::asprintf("%.0f", o.ErpLimit2016) : QStringLiteral("-"));
+            value = QString::asprintf("%.0f", f.sfpInt) +
+                    (o.ErpLimit2016 > 0.0 ? QString::asprintf(" / %.0f", o.ErpLimit2016) : QString());
         return true;
     case 9105:
         o.MeetsErp2018();
-        value = QStringLiteral("-");
         if (o.m_sfp.sfpInt > 0.0)
-            value = QString::asprintf("%.0f / ", o.m_sfp.sfpInt) +
-                    (o.ErpLimit2018 > 0.0 ? QString::asprintf("%.0f", o.ErpLimit2018) : QStringLiteral("-"));
+            value = QString::asprintf("%.0f", o.m_sfp.sfpInt) +
+                    (o.ErpLimit2018 > 0.0 ? QString::asprintf(" / %.0f", o.ErpLimit2018) : QString());
         return true;
     case 9106: {
-        value = QStringLiteral("-");
         if (o.HasHeatRecovery() == 1) {
             const CBaseSect *s = o.PosRipresa >= 0 ? o.GetSection(o.PosRipresa) : nullptr;
             value = s && (s->m_nType == 22 || s->m_nType == 23) ? zolva::pricing::GetTypeName(*s) : text(911108);
@@ -225,7 +237,8 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     }
     case 9107:
-        value = o.HasHeatRecovery() == 1 ? fixed("%.1f", o.m_dErpRecoveryEfficiency) : QStringLiteral("-");
+        if (o.HasHeatRecovery() == 1)
+            value = fixed("%.1f", o.m_dErpRecoveryEfficiency);
         return true;
     case 9110: value = flow(o.GetAirflowAt(99)); return true;
     case 91110:
@@ -270,12 +283,13 @@ bool ErpValue(COffer &o, int code, QString &value)
     case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;
     case 9124: value = fixed("%.0f", f.effSystemSupply); return true;
     case 9125: if (gated) value = fixed("%.0f", f.effSystemExhaust); return true;
-    case 9128: value = o.CalcReferenceFilterDpF7() != 0.0 ? QStringLiteral("/D") : QStringLiteral("/"); return true;
+    // The reference filters by their class letters; none, nothing.
+    case 9128: value = o.CalcReferenceFilterDpF7() != 0.0 ? QStringLiteral("D") : QString(); return true;
     case 9129:
         if (split)
-            value = o.CalcReferenceFilterDpM5() != 0.0 ? QStringLiteral("/E") : QStringLiteral("/");
+            value = o.CalcReferenceFilterDpM5() != 0.0 ? QStringLiteral("E") : QString();
         else if (category == 1)
-            value = o.m_erpPartner.DPM5 != 0.0 ? QStringLiteral("/E") : QStringLiteral("/");
+            value = o.m_erpPartner.DPM5 != 0.0 ? QStringLiteral("E") : QString();
         return true;
     case 17080: if (gated) value = text(911142); return true;
     case 91040: if (!rules2016) value = text(911088); return true;
@@ -573,7 +587,7 @@ const OfferRow kOfferRows[] = {
          return r.o.Anno >= 0 && r.o.Progr > 0 ? QString::asprintf("%02d-%04d", r.o.Anno - 2000, r.o.Progr) : QString();
      }},
     {2, 2, [](const OfferReport &r) {
-         return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("d-MM-yyyy")) : QString();
+         return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
      }},
     {3, 3, [](const OfferReport &) { return AppState().m_strUserName; }},
     {4, 4, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_INDIRIZZO); }},
@@ -581,15 +595,15 @@ const OfferRow kOfferRows[] = {
     {6, 6, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_RIFERIMENTO); }},
     {7, 7, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_CLIENTE); }},
     {8, 8, UnitTitle},
-    {24, 24, [](const OfferReport &r) { return Term(r.o, 0, 25060); }},
-    {25, 25, [](const OfferReport &r) { return Term(r.o, 2, 25080); }},
-    {26, 26, [](const OfferReport &r) { return Term(r.o, 3, 25090); }},
-    {27, 27, [](const OfferReport &r) { return Term(r.o, 4, 25100); }},
+    {24, 24, [](const OfferReport &r) { return Term(r.o, COffer::TERM_VALIDITA); }},
+    {25, 25, [](const OfferReport &r) { return Term(r.o, COffer::TERM_PAGAMENTO); }},
+    {26, 26, [](const OfferReport &r) { return Term(r.o, COffer::TERM_GARANZIA); }},
+    {27, 27, [](const OfferReport &r) { return Term(r.o, COffer::TERM_TRASPORTO); }},
     {28, 28, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
     {519, 519, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
     {7002, 7002, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_LOCALITA); }},
     {318, 318, [](const OfferReport &r) { return r.o.NOTETEC; }},
-    {1308, 1308, [](const OfferReport &r) { return Term(r.o, 1, 25070); }},
+    {1308, 1308, [](const OfferReport &r) { return Term(r.o, COffer::TERM_CONSEGNA); }},
     {1321, 1321, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("ag")); }},
     {3332, 3332, [](const OfferReport &) { return ProfileText(QStringLiteral("Settings"), QStringLiteral("Version")); }},
     {7001, 7001, [](const OfferReport &r) { return HeaderText(r, COffer::HDR_ATTENZIONE); }},
@@ -600,18 +614,19 @@ const OfferRow kOfferRows[] = {
     {9102, 9102, [](const OfferReport &r) { return UnitCode(r.o); }},
 
     // ---- dimensions and figures
+    // A flow or a pressure the unit does not have is left out (no "//").
     {9, 9, [](const OfferReport &r) {
-         return r.o.GetErpUnitCategory() == 2 ? QStringLiteral("//") : QString::number(r.o.GetAirflowAt(99));
+         return r.o.GetErpUnitCategory() == 2 ? QString() : QString::number(r.o.GetAirflowAt(99));
      }},
     {10, 10, [](const OfferReport &r) {
          COffer &o = r.o;
          if (o.IDAhuRip != -1)
              return QString::number(o.GetAirflowAt(-1));
-         return o.GetErpUnitCategory() == 2 ? QString::number(o.GetAirflowAt(99)) : QStringLiteral("//");
+         return o.GetErpUnitCategory() == 2 ? QString::number(o.GetAirflowAt(99)) : QString();
      }},
     {11, 12, [](const OfferReport &r) {
          const CVentMandata *fan = FirstFan(r.o, r.code == 12);
-         return fan && fan->m_dStaticPressure != 0.0 ? QString::asprintf("%.0f", fan->m_dStaticPressure) : QStringLiteral("//");
+         return fan && fan->m_dStaticPressure != 0.0 ? QString::asprintf("%.0f", fan->m_dStaticPressure) : QString();
      }},
     {13, 13, [](const OfferReport &r) { return QString::asprintf(" %d", r.o.m_nUnitLength); }},
     {14, 14, [](const OfferReport &r) {
@@ -687,10 +702,12 @@ const OfferRow kOfferRows[] = {
      }},
 
     // ---- prices and the unit records of the print job
+    // The unit's price in the form of the price summary ("24602 €"): one
+    // figure, one way of writing it in every print language.
     {29, 29, [](const OfferReport &r) {
          if (!r.o.m_bPrintPrices)
              return QString();
-         return QStringLiteral("%1 %2").arg(CurrencySymbol(r.o), FormatCurrency(r.o.m_curUnitPrice)) + P(102570);
+         return Amount(r.o, RoundValue(CurrencyToDouble(r.o.m_curUnitPrice), 0)) + P(102570);
      }},
     {33, 33, [](const OfferReport &r) { return r.o.m_bPrintPrices ? P(r.o.Sconto == 1.0 ? 90770 : 90775) : QString(); }},
     {494, 494, [](const OfferReport &) { return P(90781); }},

@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace zolva::reports {
@@ -259,9 +260,11 @@ bool CXlsxTemplate::LoadData(const QByteArray &data)
     m_entries.clear();
     m_rows.clear();
     m_sharedStrings.clear();
-    m_sheet = m_workbook = m_app = nullptr;
+    m_sheet = m_workbook = m_app = m_styles = nullptr;
     m_sheetData = nullptr;
-    m_workbookChanged = m_appChanged = false;
+    m_workbookChanged = m_appChanged = m_stylesChanged = false;
+    m_stylesPart.clear();
+    m_numberStyles.clear();
 
     zip_error_t ze;
     zip_error_init(&ze);
@@ -382,6 +385,8 @@ bool CXlsxTemplate::parse()
             m_sheetPart = target;
         if (attr(c->attrs, QStringLiteral("Type")).endsWith(QLatin1String("/sharedStrings")))
             sharedPart = target;
+        if (attr(c->attrs, QStringLiteral("Type")).endsWith(QLatin1String("/styles")))
+            m_stylesPart = target;
     }
     if (m_sheetPart.isEmpty()) {
         m_error = QStringLiteral("the first sheet has no part");
@@ -394,6 +399,11 @@ bool CXlsxTemplate::parse()
         for (const auto &si : sst->children)
             if (!si->isText() && si->local() == QLatin1String("si"))
                 m_sharedStrings.push_back(richText(*si));
+    }
+    if (!m_stylesPart.isEmpty() && part(m_stylesPart)) {
+        m_styles = parsePart(m_stylesPart);
+        if (!m_styles)
+            return false;
     }
     if (!m_appPart.isEmpty() && part(m_appPart)) {
         m_app = parsePart(m_appPart);
@@ -610,6 +620,66 @@ void CXlsxTemplate::WriteText(int row, int col, const QString &text)
     slot->children.push_back(is);
 }
 
+int CXlsxTemplate::numberStyle(int style, int numberFormat)
+{
+    Node *xfs = m_styles ? m_styles->child(QStringLiteral("cellXfs")) : nullptr;
+    if (!xfs)
+        return style;
+    std::vector<std::shared_ptr<Node>> formats;
+    for (const auto &c : xfs->children)
+        if (!c->isText() && c->local() == QLatin1String("xf"))
+            formats.push_back(c);
+    if (formats.empty())
+        return style;
+    const int base = style >= 0 && size_t(style) < formats.size() ? style : 0;
+    if (attr(formats[size_t(base)]->attrs, QStringLiteral("numFmtId")).toInt() == numberFormat)
+        return base;
+    const auto known = m_numberStyles.find({base, numberFormat});
+    if (known != m_numberStyles.end())
+        return known->second;
+    auto added = std::make_shared<Node>(*formats[size_t(base)]);
+    setAttr(added->attrs, QStringLiteral("numFmtId"), QString::number(numberFormat));
+    setAttr(added->attrs, QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+    xfs->children.push_back(added);
+    setAttr(xfs->attrs, QStringLiteral("count"), QString::number(formats.size() + 1));
+    const int index = int(formats.size());
+    m_numberStyles[{base, numberFormat}] = index;
+    m_stylesChanged = true;
+    return index;
+}
+
+void CXlsxTemplate::WriteNumber(int row, int col, double value, int numberFormat)
+{
+    if (!std::isfinite(value)) {
+        WriteText(row, col, QString());
+        return;
+    }
+    if (row < 0 || row > kMaxRow || col < 0 || col > kMaxCol || !m_sheetData)
+        return;
+    const int style = numberStyle(ReadCell(row, col).style, numberFormat);
+    RowData &r = m_rows[row];
+    auto &slot = r.cells[col];
+    if (!slot) {
+        slot = std::make_shared<Node>();
+        slot->name = m_prefix + QStringLiteral("c");
+    } else {
+        auto copy = std::make_shared<Node>(*slot); // copied rows may share the node
+        copy->children.clear();
+        slot = copy;
+    }
+    removeAttr(slot->attrs, QStringLiteral("t")); // a number cell has no type of its own
+    if (style != 0)
+        setAttr(slot->attrs, QStringLiteral("s"), QString::number(style));
+    else
+        removeAttr(slot->attrs, QStringLiteral("s"));
+    auto v = std::make_shared<Node>();
+    v->name = m_prefix + QStringLiteral("v");
+    auto run = std::make_shared<Node>();
+    run->text = QString::number(value, 'g', 15);
+    v->children.push_back(run);
+    slot->children.push_back(v);
+}
+
 void CXlsxTemplate::CopyRow(int from, int to, int firstCol, int lastCol)
 {
     if (from == to || to < 0 || to > kMaxRow || !m_sheetData)
@@ -723,6 +793,8 @@ QByteArray CXlsxTemplate::SaveData()
             keep.push_back(writeXml(*m_workbook));
         else if (name == m_appPart && m_appChanged && m_app)
             keep.push_back(writeXml(*m_app));
+        else if (name == m_stylesPart && m_stylesChanged && m_styles)
+            keep.push_back(writeXml(*m_styles));
         else
             keep.push_back(bytes);
         zip_source_t *s = zip_source_buffer(za, keep.back().constData(), zip_uint64_t(keep.back().size()), 0);

@@ -47,6 +47,10 @@ public:
     // The cell becomes a text cell with the given text; its format stays,
     // and a new cell takes the row's or the column's format.
     void WriteText(int row, int col, const QString &text);
+    // The cell becomes a number cell shown in the given built-in number
+    // format (1 "0", 3 "#,##0", 0 the General one), its font, fill and
+    // borders kept. A value that is no finite number writes an empty text.
+    void WriteNumber(int row, int col, double value, int numberFormat);
     // Columns firstCol..lastCol of row `from` copied to row `to` with their
     // formats; the row takes the source's height and format.
     void CopyRow(int from, int to, int firstCol, int lastCol);
@@ -68,13 +72,19 @@ private:
     };
     bool parse();
     int columnStyle(int col) const;
+    // The index of a cell format like `style` but shown in `numberFormat`,
+    // added to the workbook's formats when it has none such; `style`
+    // itself when the workbook has no format table.
+    int numberStyle(int style, int numberFormat);
     QByteArray sheetXml() const;
 
     QString m_error;
     std::vector<std::pair<QString, QByteArray>> m_entries; // zip order
-    QString m_workbookPart, m_sheetPart, m_appPart;
+    QString m_workbookPart, m_sheetPart, m_appPart, m_stylesPart;
     std::vector<QString> m_sharedStrings;
-    std::shared_ptr<Node> m_sheet, m_workbook, m_app;
+    std::shared_ptr<Node> m_sheet, m_workbook, m_app, m_styles;
+    std::map<std::pair<int, int>, int> m_numberStyles; // (style, format) -> added style
+    bool m_stylesChanged = false;
     Node *m_sheetData = nullptr; // inside m_sheet
     QString m_prefix;            // of the sheet's elements ("x:" or empty)
     std::map<int, RowData> m_rows;

@@ -65,15 +65,12 @@ QString OfferName(COffer &offer)
     return name;
 }
 
-QString DesignationPart(const COffer &offer, int brand)
+QString DesignationPart(const COffer &offer, int)
 {
-    const QString &designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
-    int cut = offer.ESECUZIONE == 3 ? 5 : 4;
-    if (brand == 2 || brand == 3)
-        cut = offer.ESECUZIONE == 0 ? 3 : 4;
-    else if (brand == 7)
-        cut = 5;
-    return designation.mid(cut).trimmed();
+    // The whole designation, whatever the edition: the catalogue's
+    // designations are words ("ZV 30") that a cut of the series prefix
+    // would leave as a bare digit or half a word in the file name.
+    return (offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla).trimmed();
 }
 
 QString InstallationPrefix()

@@ -53,38 +53,18 @@ QString Caption(const QString &text, const char *fallback)
     return text.trimmed().isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
-// Paints the report's pages on a printer, each in its own orientation.
-void PaintReport(zolva::platform::CCoreGrid &grid, QPrinter &printer)
-{
-    const auto pages = grid.Paginate();
-    QPainter painter;
-    for (int i = 0; i < int(pages.size()); ++i) {
-        const QImage image = grid.RenderPage(i, 150);
-        const bool landscape = image.width() > image.height();
-        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        if (i == 0) {
-            if (!painter.begin(&printer))
-                return;
-        } else {
-            printer.newPage();
-        }
-        const QRect target = painter.viewport();
-        const QSize size = image.size().scaled(target.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(target.topLeft(), size), image);
-    }
-    painter.end();
-}
-
 class CReportOutput : public IReportOutput {
 public:
     bool Preview(zolva::platform::CCoreGrid &grid, const QString &) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
         QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
         dialog.setWindowTitle(QStringLiteral("%1 Report").arg(QApplication::applicationName()));
+        // Printing from the preview (to a printer or to a PDF file) paints
+        // the same vector pages the preview shows.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&grid](QPrinter *p) { PaintReport(grid, *p); });
+                         [&grid](QPrinter *p) { (void)PaintReportOnPrinter(grid, *p); }); // shows what it painted
         dialog.resize(1100, 900);
         dialog.exec();
         return true;
@@ -96,8 +76,7 @@ public:
         if (info.isNull() || (!name.isEmpty() && info.printerName() != name))
             return false;
         QPrinter printer(info, QPrinter::HighResolution);
-        PaintReport(grid, printer);
-        return true;
+        return PaintReportOnPrinter(grid, printer).ok();
     }
 };
 
@@ -271,6 +250,13 @@ private:
 
 // ---------------------------------------------------------------- print-all dialog
 
+zolva::Status PaintReportOnPrinter(zolva::platform::CCoreGrid &grid, QPrinter &printer)
+{
+    // From the sheet's corner, whatever margins the printer keeps.
+    printer.setFullPage(true);
+    return PaintReportPages(grid, printer);
+}
+
 CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent)
     : QDialog(parent), m_bCurrentUnit(currentUnit), m_bNoPdf(noPdf), m_pOffer(offer)
 {
@@ -315,8 +301,12 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     createXls->setObjectName(QStringLiteral("button1048"));
     grid->addWidget(createXls, 4, 3);
     connect(createXls, &QPushButton::clicked, this, [this] {
-        if (m_pOffer)
-            zolva::reports::CreateOfferWorkbook(*m_pOffer, 1);
+        if (!m_pOffer)
+            return;
+        // The workbook speaks the print language the dialog shows, not the last print's.
+        if (const QString language = m_pLanguage->currentText(); !language.isEmpty())
+            AppPrintLanguage().Open(language, -1);
+        zolva::reports::CreateOfferWorkbook(*m_pOffer, 1);
     });
 
     m_pTable = new QTableWidget(this);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/Result.h"
 #include "reports/PrintAllGrid.h"
 
 class CDAOCombo;
@@ -15,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 
@@ -62,6 +64,15 @@ private:
     COffer *m_pOffer = nullptr;
     bool m_bLoaded = false;
 };
+
+namespace zolva::platform {
+class CCoreGrid;
+}
+
+// The report's pages on a printer as the preview shows them: vector pages
+// with their text (a printer in PDF mode, "print to file", writes a PDF
+// whose text can be searched and copied).
+zolva::Status PaintReportOnPrinter(zolva::platform::CCoreGrid &grid, QPrinter &printer);
 
 // Installs the preview and printers and registers the print commands.
 void RegisterReportForms();

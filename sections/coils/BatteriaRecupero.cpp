@@ -374,14 +374,45 @@ int CBatteriaRecuperoSect::GetCodeSuffix(QStringList &lines)
     return 1;
 }
 
+namespace {
+
+// The summer check's figures of the data sheet.
+QString SummerReportValue(CBatteriaRecuperoSect &c, int n, bool k1)
+{
+    const auto inletOutlet = [&](double t, double h) {
+        return c.m_nCoilDuty == 1 ? QString::asprintf("%.1f", t)
+                                : QString::asprintf("%.1f-%.0f", RoundValue(t, 1), RoundValue(h, 0));
+    };
+    const auto pct = [](double x) { return FormatNumber(std::abs(100.0 * x), 1); };
+    switch (n) {
+    case 109: return k1 ? inletOutlet(c.TGINRECSUMMER, c.UMINRECSUMMER) : inletOutlet(c.TGINSUMMER, c.UMINSUMMER);
+    case 110: return k1 ? inletOutlet(Summer(c, 28), Summer(c, 29)) : inletOutlet(Summer(c, 9), Summer(c, 10));
+    case 111: {
+        const double a = k1 ? Summer(c, 8) : Summer(c, 7), b = k1 ? Summer(c, 7) : Summer(c, 8);
+        return FormatNumber(a, 1) + QLatin1Char('/') + FormatNumber(b, 1);
+    }
+    case 112: return QString::asprintf("%.0f", Summer(c, 6));
+    case 113: {
+        const double a = k1 ? Summer(c, 30) : Summer(c, 11), b = k1 ? Summer(c, 67) : Summer(c, 66);
+        return FormatNumber(a, 0) + QLatin1Char('/') + FormatNumber(b, 0);
+    }
+    case 114: return FormatNumber(Summer(c, 5), 1);
+    case 115: return QString::asprintf("%.2f", k1 ? Summer(c, 34) : Summer(c, 15));
+    case 116: return QString::asprintf("%.1f", Summer(c, 20));
+    case 117: return QString::asprintf("%.0f", RoundValue(std::abs(100.0 * (k1 ? Summer(c, 19) : Summer(c, 0))), 0));
+    case 200: return pct(c.m_dSummerEfficiency);
+    case 201: return pct(c.GetRecoveryEfficiency(1, 1));
+    case 203: return pct(c.GetRecoveryEfficiency(1, 0));
+    default: return QString();
+    }
+}
+
+} // namespace
+
 QString &CBatteriaRecuperoSect::GetReportVariable(int pos, const QString &text, QString &out)
 {
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     const bool k1 = TipoRecupero == 1;
-    const auto inletOutlet = [&](double t, double h) {
-        return m_nCoilDuty == 1 ? QString::asprintf("%.1f", t)
-                                : QString::asprintf("%.1f-%.0f", RoundValue(t, 1), RoundValue(h, 0));
-    };
     const auto pct = [](double x) { return FormatNumber(std::abs(100.0 * x), 1); };
     out.clear();
     switch (n) {
@@ -402,30 +433,18 @@ QString &CBatteriaRecuperoSect::GetReportVariable(int pos, const QString &text, 
             ReplaceInString(QStringLiteral("(V1)"), out, QString::asprintf("%.0f", RoundValue(m_dStdDensityDpAir, 0)));
         }
         break;
-    case 109: out = k1 ? inletOutlet(TGINRECSUMMER, UMINRECSUMMER) : inletOutlet(TGINSUMMER, UMINSUMMER); break;
-    case 110: out = k1 ? inletOutlet(Summer(*this, 28), Summer(*this, 29)) : inletOutlet(Summer(*this, 9), Summer(*this, 10)); break;
-    case 111: {
-        const double a = k1 ? Summer(*this, 8) : Summer(*this, 7), b = k1 ? Summer(*this, 7) : Summer(*this, 8);
-        out = FormatNumber(a, 1) + QLatin1Char('/') + FormatNumber(b, 1);
+    // The summer figures only with the summer check: none otherwise, not 0.
+    case 109: case 110: case 111: case 112: case 113: case 114: case 115: case 116: case 117:
+    case 200: case 201: case 203:
+        if (VERIFICAESTIVA)
+            out = SummerReportValue(*this, n, k1);
         break;
-    }
-    case 112: out = QString::asprintf("%.0f", Summer(*this, 6)); break;
-    case 113: {
-        const double a = k1 ? Summer(*this, 30) : Summer(*this, 11), b = k1 ? Summer(*this, 67) : Summer(*this, 66);
-        out = FormatNumber(a, 0) + QLatin1Char('/') + FormatNumber(b, 0);
-        break;
-    }
-    case 114: out = FormatNumber(Summer(*this, 5), 1); break;
-    case 115: out = QString::asprintf("%.2f", k1 ? Summer(*this, 34) : Summer(*this, 15)); break;
-    case 116: out = QString::asprintf("%.1f", Summer(*this, 20)); break;
-    case 117: out = QString::asprintf("%.0f", RoundValue(std::abs(100.0 * (k1 ? Summer(*this, 19) : Summer(*this, 0))), 0)); break;
-    case 200: out = pct(m_dSummerEfficiency); break;
-    case 201: out = pct(GetRecoveryEfficiency(1, 1)); break;
     case 202: out = pct(GetRecoveryEfficiency(0, 0)); break;
-    case 203: out = pct(GetRecoveryEfficiency(1, 0)); break;
     case 204:
-        out = QStringLiteral("%1 %2/%3").arg(AppPrintLanguage().GetText(99510), pct(GetRecoveryEfficiency(0, 0)),
-                                             pct(GetRecoveryEfficiency(1, 0)));
+        // Winter and summer, the winter one alone without the summer check.
+        out = AppPrintLanguage().GetText(99510) + QLatin1Char(' ') + pct(GetRecoveryEfficiency(0, 0));
+        if (VERIFICAESTIVA)
+            out += QLatin1Char('/') + pct(GetRecoveryEfficiency(1, 0));
         break;
     case 205:
         if (VERIFICAESTIVA)

@@ -117,9 +117,10 @@ QString NextPlenumDrop(const FanReport &r)
     if (next && next->m_nType == SECT_JOINT)
         next = f.m_pOffer->GetNextSectionOnLine(f.m_nPosition, 2);
     if (next && next->m_nType == SECT_PLENUM_2) {
-        const double drop = next->GetPressureDrop(0);
+        // A drop that rounds to nothing is no drop.
+        const double drop = R(next->GetPressureDrop(0), 0);
         if (drop > 0.0)
-            return WithV1(148135, Fmt("%.0f", R(drop, 0)));
+            return WithV1(148135, Fmt("%.0f", drop));
     }
     return kBlank;
 }
@@ -229,8 +230,8 @@ const FanRow kFanRows[] = {
      }},
     {6025, 6025, NextPlenumDrop},
     {6026, 6026, [](const FanReport &r) {
-         const double drop = r.fan.GetPressureDrop(0);
-         return drop > 0.0 ? WithV1(148134, Fmt("%.0f", R(drop, 0))) : kBlank;
+         const double drop = R(r.fan.GetPressureDrop(0), 0);
+         return drop > 0.0 ? WithV1(148134, Fmt("%.0f", drop)) : kBlank;
      }},
 
     // ---- identity and type ----
@@ -263,10 +264,19 @@ const FanRow kFanRows[] = {
     {121, 121, PlugSpeed},
     {13, 13, [](const FanReport &r) { return N(R(r.fan.m_fan.dynamicPressure, 0), 0); }},
     {16, 16, [](const FanReport &r) { return Fmt("%.2f", R(r.fan.m_dPotAss, 2)); }},
+    // The fan's specific power in W/(m³/s), as its label and the Ecodesign
+    // page write it (the selection keeps it in kW/(m³/s)); none, nothing.
     {17, 17, [](const FanReport &r) {
          const CVentMandata &f = r.fan;
-         return r.wall ? QString::asprintf("%dX%.1f", int(f.m_nWallFans), R(f.m_dSpecificFanPower, 1))
-                       : Fmt("%.1f", f.m_dSpecificFanPower);
+         double sfp = f.m_dSpecificFanPower;
+         if (f.m_pOffer && r.fan.IsCalculated())
+             if (const double exact = f.m_pOffer->CalcFanSpecificPower(3, std::int16_t(f.GetPosition()));
+                 std::isfinite(exact) && exact > 0.0)
+                 sfp = exact;
+         const double watts = R(sfp * 1000.0, 0);
+         if (!(watts > 0.0) || !std::isfinite(watts))
+             return QString();
+         return r.wall ? QString::asprintf("%dX%.0f", int(f.m_nWallFans), watts) : Fmt("%.0f", watts);
      }},
     // Every maker's fan on the one efficiency the list and the Ecodesign page show.
     {25, 25, [](const FanReport &r) { return N(R(r.fan.SystemEfficiency(), 0), 0); }},

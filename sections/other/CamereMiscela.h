@@ -167,7 +167,7 @@ private:
     // The placement value of a box object's damper.
     int PlacementOf(const CCamereMiscela *box) const;
     bool BareOpening(const CCamereMiscela *box) const;
-    QString DamperText(int textId, CCamereMiscela *box, bool emptyV3);
+    QString DamperText(int textId, CCamereMiscela *box);
     QString ExecutionTexts(CCamereMiscela *box, int accessory, int value);
     QString ActuatorLine(int code);
     QString MaterialText();

@@ -264,15 +264,15 @@ QString &CCamereMiscela::GetDescriptionText(int pos, const QString &text, QStrin
     return CBaseSectGrid::GetDescriptionText(pos, text, out);
 }
 
-QString CCamereMiscela::DamperText(int textId, CCamereMiscela *box, bool emptyV3)
+QString CCamereMiscela::DamperText(int textId, CCamereMiscela *box)
 {
     QString out = Text(textId);
     if (!box)
         return out;
     ReplaceInString(QStringLiteral("(V1)"), out, zolva::pricing::DamperActuatorText(*box));
     ReplaceInString(QStringLiteral("(V2)"), out, box->m_infoSection.m_strSize);
-    if (emptyV3)
-        ReplaceInString(QStringLiteral("(V3)"), out, QString());
+    // "(V3)" has no value of its own in any damper line: never left printed.
+    ReplaceInString(QStringLiteral("(V3)"), out, QString());
     ReplaceInString(QStringLiteral("(V4)"), out, QString::asprintf("%.0f", box->m_dPortata));
     return out;
 }
@@ -360,7 +360,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
             id += 1;
         if (GetAccessoryValue(21) == 52)
             id += t6 ? 2 : 20;
-        out = DamperText(id, this, true);
+        out = DamperText(id, this);
         break;
     }
     case 2:
@@ -370,7 +370,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
             int id = A1->GetAccessoryValue(205) == 606 ? 100438 : 100437;
             if (A1->GetAccessoryValue(205) == 605)
                 id += 20;
-            out = DamperText(id, A1, false);
+            out = DamperText(id, A1);
         }
         break;
     case 3:
@@ -381,19 +381,19 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
         int id = GetAccessoryValue(205) == 606 ? 99071 : 99070;
         if (GetAccessoryValue(205) == 605)
             id += 2;
-        out = DamperText(id, this, false);
+        out = DamperText(id, this);
         break;
     }
     case 5:
         if (A1)
-            out = DamperText(A1->GetAccessoryValue(225) == 672 ? 99082 : 99080, A1, false);
+            out = DamperText(A1->GetAccessoryValue(225) == 672 ? 99082 : 99080, A1);
         break;
     case 6:
         if (A2) {
             int id = A2->GetAccessoryValue(205) == 606 ? 99091 : 99090;
             if (A2->GetAccessoryValue(205) == 605)
                 id += 2;
-            out = DamperText(id, A2, false);
+            out = DamperText(id, A2);
         }
         break;
     case 7:

@@ -141,9 +141,10 @@ QString &CCustomSect::GetReportVariable(int pos, const QString &text, QString &o
     switch (n) {
     case 1: out = m_strTypeText; break;
     case 2: out = QString::asprintf("%.0f", m_dPrice); break;
-    case 3: out = QString::number(m_nLength); break;
-    case 4: out = QString::asprintf("%.0f", m_dWeight); break;
-    case 5: out = QString::asprintf("%.0f", m_dPressureDrop); break;
+    // A figure the user left at 0 is no figure: left out of the sheet.
+    case 3: out = m_nLength > 0 ? QString::number(m_nLength) : QString(); break;
+    case 4: out = m_dWeight > 0.0 ? QString::asprintf("%.0f", m_dWeight) : QString(); break;
+    case 5: out = RoundValue(m_dPressureDrop, 0) > 0.0 ? QString::asprintf("%.0f", m_dPressureDrop) : QString(); break;
     default:
         if (n >= 6 && n <= 17)
             out = m_strAccessories[size_t(n - 5)];

@@ -274,7 +274,7 @@ QString &CFiltri::GetReportVariable(int pos, const QString &text, QString &out)
             due = GetAccessoryValue(11) == 26;
         if (!due)
             break;
-        out = AppLanguage().GetText(911144);
+        out = Text(911144); // printed: the print language
         if ((m_nType == SECT_BAG_FILTER || m_nType == SECT_CELL_BAG_FILTER) && m_bLineFlag)
             out.clear();
         break;

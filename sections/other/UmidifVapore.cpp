@@ -315,7 +315,11 @@ QString &CUmidifVapore::GetReportVariable(int pos, const QString &text, QString 
         }
         return out;
     case 7: out = QString::asprintf("%.1f", m_dSteamFlow); return out;
+    // A section without distributors or nozzles (one made ready for them)
+    // prints no count, no diameter and no caption for them.
     case 10:
+        if ((k == 537 ? m_nNozzles : m_nTubes) <= 0)
+            return out;
         if (k == 716)
             out = m_nTubes == 1 ? GetText(130951) : GetText(130961);
         else if (k == 537)
@@ -323,8 +327,13 @@ QString &CUmidifVapore::GetReportVariable(int pos, const QString &text, QString 
         else
             out = m_nTubes == 1 ? GetText(130950) : GetText(130960);
         return out;
-    case 11: out = k == 537 ? QString::number(m_nNozzles) : TubeCountText(m_nTubes, m_dSteamFlow); return out;
+    case 11:
+        if ((k == 537 ? m_nNozzles : m_nTubes) > 0)
+            out = k == 537 ? QString::number(m_nNozzles) : TubeCountText(m_nTubes, m_dSteamFlow);
+        return out;
     case 12:
+        if ((k == 537 ? m_dHoleDiameter : m_dTubeDiameter) <= 0.0)
+            return out;
         if (k == 537)
             out = QString::asprintf("%.1f", m_dHoleDiameter);
         else if (m_nTubes >= 2 && m_dSteamFlow >= 120.0)

@@ -136,7 +136,10 @@ const PlateRow kPlateRows[] = {
          default: return T(98175);
          }
      }},
-    {4, 4, [](const PlateReport &r) { return QString::asprintf("%d*%d", r.c.lunghezza, r.c.altezza); }},
+    {4, 4, [](const PlateReport &r) {
+         const int a = r.c.lunghezza, b = r.c.altezza;
+         return a > 0 && b > 0 ? QString::asprintf("%d*%d", a, b) : a > 0 ? QString::number(a) : b > 0 ? QString::number(b) : QString();
+     }},
     {5, 5, [](const PlateReport &r) { return r.exchanger; }},
     {6, 6, [](const PlateReport &r) {
          return InletOutletPair(r.plate.m_dTempEsterna, r.plate.m_dUrelEsterna, r.c.tEsterna, r.c.urEsterna);
@@ -210,13 +213,12 @@ const PlateRow kPlateRows[] = {
          const bool opening = r.d1.GetAccessoryValue(227) == 743;
          const double a = !opening ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          const double b = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
-         if (!opening && a < 0 && b < 0)
-             return kBlank;
-         return Replaced(T(148132), "(V1)", QString::asprintf("%.0f + %.0f", R(a, 0), R(b, 0)));
+         const QString drops = DamperDrops(a, b);
+         return drops.isEmpty() ? kBlank : Replaced(T(148132), "(V1)", drops);
      }},
     {6026, 6026, [](const PlateReport &r) {
          const double v = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
-         return v >= 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : kBlank;
+         return R(v, 0) > 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : kBlank;
      }},
     {6027, 6027, [](const PlateReport &r) {
          return StandardDensityDrop(true, r.plate.m_nStampaVerifica, r.c.dpErpEsterna, r.w.dpErpEsterna);

@@ -5,6 +5,7 @@
 #include "sections/recovery/RecoveryReport.h"
 
 #include "db/Language.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
@@ -119,6 +120,28 @@ QString FaceAccessory(const RecoveryReport &r, CBaseSect &d, int k)
 
 QString Nothing(const RecoveryReport &) { return kBlank; }
 
+// The unit's energy class as the price sheet shows it: "A+" .. "E", "(N)"
+// or "(H)" after it, the summer class after a "/" where the unit has a
+// summer design; nothing for a unit not classed.
+QString UnitEnergyClass(const RecoveryReport &r)
+{
+    if (!r.unit)
+        return QString();
+    static const char *const kLetters[] = {"A+", "A", "B", "C", "D", "E"};
+    const EnergyClasses classes = EcodesignHooks().GetEnergyClasses(*r.unit);
+    const auto text = [](int index, int variant) {
+        if (index < 0 || index > 5)
+            return QString();
+        return QLatin1String(kLetters[index]) +
+               (variant == 2 ? QStringLiteral("(N)") : variant == 3 ? QStringLiteral("(H)") : QString());
+    };
+    QString out = text(classes.winterIndex, classes.winterVariant);
+    const QString summer = r.unit->TEMPDRYSUM != -99.0 ? text(classes.summerIndex, classes.summerVariant) : QString();
+    if (!out.isEmpty() && !summer.isEmpty())
+        out += QStringLiteral(" / ") + summer;
+    return out;
+}
+
 const RecoveryRow kCommonRows[] = {
     {2, 2, [](const RecoveryReport &r) { return QString::asprintf("%.0f", r.section.m_dPortEsterna); }},
     {8, 8, [](const RecoveryReport &r) { return QString::asprintf("%.0f", r.section.m_dPortEspulsa); }},
@@ -141,6 +164,7 @@ const RecoveryRow kCommonRows[] = {
     {40, 40, Nothing},
     {41, 41, [](const RecoveryReport &r) { return r.d3.GetAccessoryValue(92) == 244 ? PrintText(11540) : kBlank; }},
     {42, 42, Nothing},
+    {59, 59, UnitEnergyClass},
     {55, 55, [](const RecoveryReport &r) {
          return QString::asprintf("%.0f", R(100 * (r.unit ? r.unit->m_dReportFraction : 0.0), 2));
      }},
@@ -185,6 +209,15 @@ QString InletOutletPair(double t0, double rh0, double t1, double rh1)
 QString EfficiencyPair(double efficiency, double ratio)
 {
     return QString::asprintf("%.0f / %.0f", R(efficiency, 0), R(ratio, 0));
+}
+
+QString DamperDrops(double a, double b)
+{
+    QStringList parts;
+    for (const double v : {R(a, 0), R(b, 0)})
+        if (v > 0.0)
+            parts << QString::asprintf("%.0f", v);
+    return parts.join(QStringLiteral(" + "));
 }
 
 QString DropPair(double exhaust, double outdoor) { return FormatNumber(exhaust, 0) + QStringLiteral(" - ") + FormatNumber(outdoor, 0); }

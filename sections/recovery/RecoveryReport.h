@@ -34,6 +34,9 @@ QString InletOutletPair(double t0, double rh0, double t1, double rh1);
 QString EfficiencyPair(double efficiency, double ratio);
 // The exhaust and the outdoor pressure drops, "exhaust - outdoor".
 QString DropPair(double exhaust, double outdoor);
+// Damper drops "a + b" of the dampers there are (a drop of 0 is no damper's);
+// empty without one.
+QString DamperDrops(double a, double b);
 // The summer check's two efficiencies, only with the check printed.
 QString VerifyPair(bool verify, double a, double b);
 // The supply (6027) or exhaust (6028) pressure drop at standard density,

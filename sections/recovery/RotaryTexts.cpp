@@ -119,7 +119,11 @@ QString Nothing(const RotaryReport &) { return kBlank; }
 const RotaryRow kRotaryRows[] = {
     {1, 1, [](const RotaryReport &) { return T(131060); }},
     {3, 3, [](const RotaryReport &r) { return T(r.rotary.GetAccessoryValue(198) == 572 ? 103100 : 98175); }},
-    {4, 4, [](const RotaryReport &r) { return QString::asprintf("%d*%d", r.c.secondSize, int(r.rotary.m_dExtra3)); }},
+    // The wheel's sizes; one that is not known (0) is left out, not printed as 0.
+    {4, 4, [](const RotaryReport &r) {
+         const int a = r.c.secondSize, b = int(r.rotary.m_dExtra3);
+         return a > 0 && b > 0 ? QString::asprintf("%d*%d", a, b) : a > 0 ? QString::number(a) : b > 0 ? QString::number(b) : QString();
+     }},
     {5, 5, [](const RotaryReport &r) {
          return QString::asprintf("N\u00b0%d %s", r.rotary.m_nWheelCount, qUtf8Printable(r.c.designation.trimmed()));
      }},
@@ -176,11 +180,12 @@ const RotaryRow kRotaryRows[] = {
     {6025, 6025, [](const RotaryReport &r) {
          const double a = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
          const double b = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
-         return a < 0 && b < 0 ? QString() : Replaced(T(148132), "(V1)", QString::asprintf("%.0f + %.0f", R(b, 0), R(a, 0)));
+         const QString drops = DamperDrops(b, a);
+         return drops.isEmpty() ? QString() : Replaced(T(148132), "(V1)", drops);
      }},
     {6026, 6026, [](const RotaryReport &r) {
          const double v = r.d1.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
-         return v < 0 ? QString() : Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0)));
+         return R(v, 0) > 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : QString();
      }},
     {6027, 6027, [](const RotaryReport &r) {
          return StandardDensityDrop(true, r.rotary.m_nStampaVerifica, r.c.extra23, r.w.extra23);

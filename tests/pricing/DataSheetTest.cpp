@@ -116,20 +116,22 @@ TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
                    {QStringLiteral("/nNote")},                            // "/n" alone: goes
                    {QStringLiteral("/d12")},                              // excluded, not optional: stays empty
                    {QStringLiteral("/n/d12")},                            // excluded and marked: goes
-                   {QStringLiteral("/n/d13")},                            // not excluded: stays
+                   {QStringLiteral("/n/d13"), QStringLiteral("/n/v1002")}, // a label with its value: stays
+                   {QStringLiteral("/n/d14"), QStringLiteral("/n/v6024")}, // a label without a value: goes
                    {QStringLiteral("/v6023"), QStringLiteral("/t")},
                    {QStringLiteral("/v1002"), QStringLiteral("/bpicture.png")},
                    {QString(), QStringLiteral("/nHidden")}, // under an empty block start: still read, goes
                    {QStringLiteral("Kept"), QStringLiteral("/nHidden")}, // under a text: not read, stays
                });
-    grid.SetCoveredCellsRowCol(10, 1, 10, 2);
     grid.SetCoveredCellsRowCol(11, 1, 11, 2);
+    grid.SetCoveredCellsRowCol(12, 1, 12, 2);
     section.FillDataSheet(nullptr);
 
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral(" "), QString(),
                                             QStringLiteral("D13"), QStringLiteral("Pressure drop 123 Pa"),
                                             QStringLiteral("650 mm"), QStringLiteral("Kept")}));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("D0"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 2), QStringLiteral("650 mm"));
     EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("T"));
     const auto picture = grid.GetStyleRowCol(6, 2);
     EXPECT_EQ(picture.GetControl(), GridControlId::Bitmap);

@@ -441,8 +441,8 @@ TEST(ReportFooter, AnUnsavedOfferPrintsNoNumber)
         int year, number;
         QString footer, code1;
     };
-    for (const Case &c : {Case{-1, -1, QStringLiteral("4-03-2026"), QString()},
-                          Case{2026, 1, QStringLiteral("4-03-2026-Offer number 26-0001/A"), QStringLiteral("26-0001")}}) {
+    for (const Case &c : {Case{-1, -1, QStringLiteral("04-03-2026"), QString()},
+                          Case{2026, 1, QStringLiteral("04-03-2026-Offer number 26-0001/A"), QStringLiteral("26-0001")}}) {
         SCOPED_TRACE(c.year);
         offer.Anno = std::int16_t(c.year);
         offer.Progr = std::int16_t(c.number);

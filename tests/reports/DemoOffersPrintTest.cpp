@@ -12,18 +12,34 @@
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
+#include "platform/Helpers.h"
 #include "pricing/PricingEngine.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
+#include "reports/forms/ReportForms.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/fans/forms/VentilView.h"
+#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/PlenumView.h"
+#include "support/HeadlessBuild.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "support/PdfProbe.h"
 #include "support/TestDatabase.h"
+#include "drawings/forms/ProduzioneDwgView.h"
+#include "ui/FrameIds.h"
+#include "ui/OfferOutputs.h"
 #include "ui/WorkspaceBars.h"
+#include "platform/GridStyle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -31,19 +47,85 @@
 
 namespace {
 
+using zolva::platform::OfferSaveChoice;
+
+// "Stampa su file" of the preview: the previewed pages on a printer in PDF mode.
+class PrintToFile : public IReportOutput {
+public:
+    bool Preview(zolva::platform::CCoreGrid &grid, const QString &) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return PaintReportOnPrinter(grid, printer).ok();
+    }
+    bool PrintOnPrinter(zolva::platform::CCoreGrid &, const QString &) override { return false; }
+    QString file;
+};
+
+// The captions of the templates' optional rows ("/n/d"), which never stand
+// alone on a line: a row without its value is left out with them.
+QStringList OptionalCaptions()
+{
+    QSet<int> ids, headings;
+    static const QRegularExpression caption(QStringLiteral("(/n)?/([dv])(\\d+)"));
+    const QDir dir(QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")})) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonArray cells = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("cells")).toArray();
+        for (const auto &cell : cells)
+            if (const auto m = caption.match(cell.toObject().value(QStringLiteral("value")).toString()); m.hasMatch())
+                (m.captured(1).isEmpty() || m.captured(2) == QLatin1String("v") ? headings : ids).insert(m.captured(3).toInt());
+    }
+    QStringList out;
+    for (int id : ids - headings) // a heading somewhere, or a code that prints its own text, may stand alone
+        if (const QString text = AppPrintLanguage().GetText(id).trimmed(); text.size() > 2)
+            out << text;
+    return out;
+}
+
+// What no printed page holds: a code or a placeholder of a template or a
+// text, a figure standing for no figure, a caption without its value.
+void ExpectNoPlaceholders(const QString &text)
+{
+    static const QRegularExpression placeholders(
+        QStringLiteral("\\(V\\d\\)|/[vd]\\d|(^|\\s{2})//?(\\s{2}|$)|\\s/\\s+-|(^|\\s)-(100|99|1|1[.,]0001)(\\s|$)|(^|\\s)0 Pa\\b"));
+    for (auto it = placeholders.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const qsizetype from = text.lastIndexOf(QLatin1Char('\n'), m.capturedStart()) + 1;
+        ADD_FAILURE() << "placeholder \"" << qPrintable(m.captured()) << "\" in: "
+                      << qPrintable(text.mid(from, text.indexOf(QLatin1Char('\n'), m.capturedEnd()) - from).simplified());
+    }
+    const QStringList captions = OptionalCaptions();
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString bare = line.trimmed();
+        if (captions.contains(bare))
+            ADD_FAILURE() << "a caption without its value: " << qPrintable(bare);
+    }
+    EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979726).trimmed())) << "a section printed without its sheet";
+}
+
 class DemoOffersPrint : public zolva::test::DemoFrameTest {
 protected:
     void RegisterForms() override
     {
         RegisterOtherSectionForms();
+        RegisterCoilForms();
         section_forms::RegisterFanForms();
+        section_forms::RegisterFilterForms();
+        RegisterMixingBoxForms();
+        RegisterPlenumForms();
         section_forms::RegisterRecoveryForms();
+        RegisterDrawingPanes();
     }
     void SetUp() override
     {
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
         ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
         ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
         m_reports = theApp.m_strReportPath;
@@ -64,6 +146,12 @@ protected:
     }
     void TearDown() override
     {
+        SetReportOutput(nullptr);
+        offer_outputs::SetPrintDialog({});
+        for (const char *section : {"PATH", "Path"})
+            theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), QString());
+        theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), QString());
+        theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("WINVER"), QString());
         theApp.m_strReportPath = m_reports;
         DemoFrameTest::TearDown();
         zolva::suppliers::UnloadSupplierLibraries();
@@ -98,7 +186,102 @@ protected:
         doc->BuildUnitReport(&view, 0, nullptr);
         const QString pdf = m_out + QLatin1Char('/') + name + QLatin1Char('-') + language + QStringLiteral(".pdf");
         EXPECT_TRUE(view.WritePdf(pdf).ok());
-        return zolva::test::pdfText(pdf);
+        return zolva::test::pdfText(pdf, 0, 0, true);
+    }
+    // The whole offer in a print language with prices, fan pages and the
+    // CAD sheet: "Stampa offerta" with "Export to PDF" (the PDF printer), or
+    // "PDF offerta" (the preview) printed to a file. The PDF kept.
+    QString PrintOffer(const QString &language, bool preview)
+    {
+        COffer &o = Unit();
+        for (const char *section : {"PATH", "Path"})
+            theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), m_out);
+        theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), m_out + QStringLiteral("/pdf"));
+        theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("WINVER"), QStringLiteral("2"));
+        offer_outputs::SetPrintDialog([language](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &c) {
+            COffer &offer = *f.GetDocument()->GetOffer();
+            EXPECT_TRUE(AppPrintLanguage().Open(language));
+            offer.m_bPrintPrices = 1;
+            offer.m_bPrintSummary = 1;
+            offer.m_bPrintFanGraph = 1;
+            offer.m_bPrintCadSheet = 1;
+            offer.m_bPrintDrawing = 1;
+            c.exportPdf = true;
+            return true;
+        });
+        const QString kept = m_out + QStringLiteral("/offer-%1-%2%3.pdf")
+                                         .arg(o.Progr)
+                                         .arg(language, preview ? QStringLiteral("-preview") : QString());
+        QFile::remove(kept);
+        if (preview) {
+            m_printToFile.file = kept;
+            SetReportOutput(&m_printToFile);
+            frame->OnOutputCommand(frame_ids::ID_OFFER_PDF);
+            return kept;
+        }
+        QDir(m_out + QStringLiteral("/pdf")).removeRecursively();
+        QDir().mkpath(m_out + QStringLiteral("/pdf"));
+        frame->OnOutputCommand(frame_ids::ID_OFFER_PRINT);
+        const QStringList files = QDir(m_out + QStringLiteral("/pdf")).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 1) << qPrintable(files.join(QLatin1Char(' '))) << qPrintable(boxes());
+        if (files.isEmpty())
+            return QString();
+        QFile::copy(m_out + QStringLiteral("/pdf/") + files.front(), kept);
+        return kept;
+    }
+    // A unit of the kinds given on demo size 3 (5000 m³/h), built and
+    // calculated as a designer would (the sections with an upper mark on
+    // the return line), saved in the offer of the first one and opened
+    // again through the window: its unit row.
+    int StoreUnit(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
+    {
+        COffer &u = Unit();
+        const bool first = m_storedOffer < 0;
+        if (!first) {
+            EXPECT_TRUE(u.OpenOffer(m_storedOffer, -1));
+            u.DeleteAllSections();
+        }
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 5000);
+        u.RIFERIMENTO = reference;
+        u.sigla = u.siglaRip = QStringLiteral("ZV 30"); // the wizard's code of size 3
+        u.OfferTerms = {}; // the defaults, in the print language
+        u.UpdateMaxModuleLength();
+        for (const auto &[type, upper] : kinds) {
+            CBaseSect *s = u.AddSection(type, -1);
+            EXPECT_NE(s, nullptr) << type;
+            if (!s)
+                continue;
+            s->SetUpperLevel(upper);
+            u.UpdateSectionLayout(false);
+            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s))
+                zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
+        }
+        zolva::test::RunDesignerCommands(u);
+        u.CalcPriceSheet(false, nullptr);
+        u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
+        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        m_storedOffer = u.IDOffer;
+        return u.IDOfferRighe;
+    }
+    // Each section's data sheet is in the text under its own heading (as
+    // many times as the unit has sections of that heading).
+    void ExpectEverySectionsSheet(const QString &text)
+    {
+        COffer &u = Unit();
+        std::map<QString, int> headings;
+        for (int i = 0; i < u.GetSectionCount(); ++i) {
+            CBaseSect *s = u.GetSection(i);
+            if (!s || s->m_nType == SECT_JOINT)
+                continue;
+            QString heading;
+            for (int c = 1; c <= s->m_grid.GetColCount() && heading.isEmpty(); ++c)
+                heading = s->m_grid.GetValueRowCol(1, c).trimmed();
+            EXPECT_FALSE(heading.isEmpty()) << "no sheet for section " << i + 1 << " of type " << s->m_nType;
+            if (!heading.isEmpty())
+                ++headings[heading];
+        }
+        for (const auto &[heading, count] : headings)
+            EXPECT_GE(text.count(heading), count) << qPrintable(heading);
     }
     // The ErP pane's verdict line.
     QString PaneVerdict()
@@ -114,6 +297,8 @@ protected:
     zolva::test::TempDir m_dir;
     QString m_out, m_reports;
     ScopedPricingEngine engine;
+    PrintToFile m_printToFile;
+    int m_storedOffer = -1;
 };
 
 // "Sezione di trasporto 2  212 kg" and its English twin: the pieces' weights.
@@ -170,6 +355,93 @@ TEST_P(DemoOffersPrint, EachPrintSpeaksOneLanguageAndItsPiecesMakeTheUnit)
             static const QRegularExpression placeholder(QStringLiteral("(^|\\s)-(100|99|1|1[.,]0001)(\\s|$)"));
             const QRegularExpressionMatch hit = placeholder.match(text);
             EXPECT_FALSE(hit.hasMatch()) << qPrintable(text.mid(std::max<qsizetype>(0, hit.capturedStart() - 80), 160));
+        }
+    }
+}
+
+// Both demo offers printed whole in Italian and in English, through the PDF
+// printer and through the preview printed to a file: searchable vector
+// pages whose text gives the unit's designation, reference and price (in
+// the summary and in the unit's price line, one way of writing it), every
+// section's sheet under its heading, no placeholder, and the CAD drawing
+// on a landscape page of its own.
+TEST_P(DemoOffersPrint, TheOfferPdfTellsEachUnitsPriceAndEverySection)
+{
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        COffer &o = Unit();
+        const QString designation = o.sigla.trimmed(), reference = o.RIFERIMENTO.trimmed();
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            for (const bool preview : {false, true}) {
+                SCOPED_TRACE(language.toStdString() + (preview ? " preview" : " PDF printer"));
+                const QString pdf = PrintOffer(language, preview);
+                ASSERT_TRUE(QFileInfo::exists(pdf)) << qPrintable(boxes());
+                const QString text = zolva::test::pdfText(pdf, 0, 0, true);
+                EXPECT_TRUE(text.contains(designation));
+                EXPECT_TRUE(text.contains(reference));
+                ASSERT_EQ(o.m_arrQuote1.size(), 1u);
+                const QString price = QString::asprintf("%.0f €", RoundValue(CurrencyToDouble(o.m_arrQuote1[0].m_curPrice), 0));
+                EXPECT_GE(text.count(price), 3) << qPrintable(price) << " in the summary, its total and the unit's line";
+                ExpectEverySectionsSheet(text);
+                ExpectNoPlaceholders(text);
+                const std::vector<QImage> pages = zolva::test::pdfPageImages(pdf, 12);
+                ASSERT_GE(pages.size(), 3u);
+                int landscape = 0;
+                for (const QImage &page : pages)
+                    landscape += page.width() > page.height() ? 1 : 0;
+                EXPECT_EQ(landscape, 1) << "the CAD drawing's page alone";
+                EXPECT_GT(pages.back().width(), pages.back().height());
+            }
+        }
+    }
+}
+
+// A unit of every other kind of the section list (the demo offers hold the
+// plate and the rotary recovery), in three units of one offer, each printed
+// in both languages: one sheet per section, no field without its value, no
+// placeholder, no section left out.
+TEST_P(DemoOffersPrint, AUnitOfEveryKindPrintsASheetPerSectionWithNoEmptyField)
+{
+    const int rows[] = {
+        StoreUnit(QStringLiteral("Every kind: boxes and filters"),
+                  {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
+                   {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
+                   {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false}, {SECT_CUSTOM, false},
+                   {SECT_FAN, false}}),
+        StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
+                  {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
+                   {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
+                   {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false}, {SECT_PACK_HUMIDIFIER, false},
+                   {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}}),
+        StoreUnit(QStringLiteral("Every kind: three-damper box"),
+                  {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false}, {SECT_BAG_FILTER, false},
+                   {SECT_FAN, false}}),
+    };
+    if (HasFailure())
+        return;
+    for (int row : rows) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(language.toStdString());
+            const QString text = Print(language, QStringLiteral("every-kind-%1").arg(row));
+            ExpectEverySectionsSheet(text);
+            ExpectNoPlaceholders(text);
+            // The default terms, each under its own caption (the columns of
+            // a line apart by two blanks or more).
+            static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+            const QString columns = QString(text).replace(gap, QStringLiteral("|"));
+            for (const auto &[caption, term] : {std::pair{977018, 25060}, std::pair{977019, 25090},
+                                                std::pair{977020, 25100}, std::pair{977021, 25070},
+                                                std::pair{977022, 25080}})
+                EXPECT_TRUE(columns.contains(AppPrintLanguage().GetText(caption) + QLatin1Char('|') +
+                                             AppPrintLanguage().GetText(term)))
+                    << qPrintable(AppPrintLanguage().GetText(caption));
         }
     }
 }

@@ -141,7 +141,7 @@ TEST_F(EcodesignPage, TheVerdictAndItsFiguresComeFromTheUnit)
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('|')));
 }
 
-TEST_F(EcodesignPage, ALimitTheCheckNeverReachedPrintsADash)
+TEST_F(EcodesignPage, ALimitTheCheckNeverReachedIsLeftOut)
 {
     SplitPlateUnit(70.0); // the 2018 check stops at the recovery floor
     ASSERT_EQ(unit.CheckErpCompliance(), 0);
@@ -149,7 +149,7 @@ TEST_F(EcodesignPage, ALimitTheCheckNeverReachedPrintsADash)
     QString v;
     unit.GetReportValue(0, QStringLiteral("/v9105"), v);
     EXPECT_EQ(unit.ErpLimit2018, 0.0);
-    EXPECT_EQ(v, QStringLiteral("250 / -"));
+    EXPECT_EQ(v, QStringLiteral("250"));
 }
 
 TEST_F(EcodesignPage, WithoutTheReportDataAFailingUnitGetsTheShortPageWithItsVerdict)

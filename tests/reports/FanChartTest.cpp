@@ -13,8 +13,11 @@
 #include <QFileInfo>
 #include "support/ImageProbe.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,58 @@ QImage Render(CFanChartControl &chart, QSize size)
     chart.DrawChart(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
+
+// A paint device that keeps every text drawn on it with its box.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QRectF box;
+    };
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const std::vector<Text> &Texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const QFontMetricsF fm(item.font());
+            const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            texts.push_back({item.text(), transform.mapRect(box)});
+        }
+        Type type() const override { return User; }
+        QTransform transform;
+        std::vector<Text> texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 } // namespace
 
@@ -126,6 +181,82 @@ TEST(FanChart, OnePointIsAFilledCircleTwoPointsALine)
     chart.AddCurve(Curve({{4500, 600}, {12000, 100}}, 1200, 0, 4500, 12000));
     const QImage tiny = Render(chart, QSize(150, 70));
     EXPECT_EQ(zolva::test::countPixels(tiny, zolva::test::near(QColor(255, 255, 255), 0)), 150 * 70);
+}
+
+// The demo fan's chart (ten speeds, eight efficiencies, five powers, four
+// sound levels and the working point) drawn linear and logarithmic, and a
+// logarithmic chart whose curves start well above its lowest decade: no
+// text goes over another or out of the chart, the axis labels stay beside
+// the frame, and every family keeps labels of its own.
+TEST(FanChart, LabelsNeitherCollideNorLeaveTheChart)
+{
+    QFile file(QStringLiteral(ZOLVA_SOURCE_DIR "/tests/data/reports/demo-fan-chart.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString demo = QString::fromUtf8(file.readAll()).trimmed();
+    ASSERT_TRUE(demo.endsWith(QLatin1String("0;")));
+    QString demoLog = demo;
+    demoLog.replace(demoLog.size() - 2, 2, QStringLiteral("1;"));
+    CFanChartControl high(nullptr);
+    for (int k = 0; k < 4; ++k) {
+        auto c = Curve({{3000, 900.0 - 100 * k}, {6000, 700.0 - 100 * k}, {9000, 400.0 - 80 * k}}, 1200 + 150 * k, 1, 3000, 9000);
+        c.labelPos = 1;
+        high.AddCurve(c);
+    }
+    high.m_bLogScale = true;
+    struct Case {
+        const char *name;
+        QString text;
+        QSize size;
+        int speeds, decimals, wholes; // labels each family keeps at least
+    };
+    for (const Case &c : {Case{"demo linear", demo, {700, 460}, 5, 5, 8}, Case{"demo logarithmic", demoLog, {700, 460}, 5, 4, 5},
+                          Case{"high logarithmic", high.GetCurvesText(), {500, 360}, 4, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        CFanChartControl chart(nullptr);
+        ASSERT_TRUE(chart.SetCurvesText(c.text));
+        chart.m_nMarginRight = 100; // as a cell of the report
+        TextRecorder device(c.size);
+        {
+            QPainter painter(&device);
+            chart.DrawChart(painter, QRectF(QPointF(0, 0), QSizeF(c.size)));
+        }
+        const auto &texts = device.Texts();
+        ASSERT_GT(texts.size(), 10u);
+        const QRectF chartRect(QPointF(0, 0), QSizeF(c.size));
+        const QRectF frame(chart.m_nMarginLeft, chart.m_nMarginTop, c.size.width() - chart.m_nMarginLeft - 100,
+                           c.size.height() - chart.m_nMarginTop - chart.m_nMarginBottom);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(chartRect.contains(texts[i].box)) << qPrintable(texts[i].text);
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(texts[j].box))
+                    << qPrintable(texts[i].text) << " over " << qPrintable(texts[j].text);
+            // A y label (right of it the frame) stands beside its line in the frame.
+            if (std::abs(texts[i].box.right() - (frame.left() - 10)) < 1.0) {
+                EXPECT_GE(texts[i].box.center().y(), frame.top() - 1) << qPrintable(texts[i].text);
+                EXPECT_LE(texts[i].box.center().y(), frame.bottom() + 1) << qPrintable(texts[i].text);
+            }
+        }
+        // The families are told apart by their labels' forms: speeds and
+        // powers with one decimal, efficiencies and sound levels whole.
+        int speeds = 0, decimals = 0, wholes = 0;
+        for (const auto &t : texts) {
+            bool isNumber = false;
+            const double v = t.text.toDouble(&isNumber);
+            if (!isNumber || t.box.left() < frame.left())
+                continue; // axis labels and titles
+            if (t.box.top() > frame.bottom())
+                continue;
+            if (v > 1000)
+                ++speeds;
+            else if (t.text.contains(QLatin1Char('.')))
+                ++decimals;
+            else
+                ++wholes;
+        }
+        EXPECT_GE(speeds, c.speeds);
+        EXPECT_GE(decimals, c.decimals);
+        EXPECT_GE(wholes, c.wholes);
+    }
 }
 
 TEST(FanCurveReport, CodesFromTheFanAndPdfNamesByEdition)

@@ -7,6 +7,7 @@
 #include "platform/GridStyle.h"
 #include "platform/Options.h"
 #include "platform/Paths.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
 #include "reports/BomGrid.h"
 #include "reports/PriceDetail.h"
@@ -150,10 +151,13 @@ TEST_F(TemplateCodes, OptionalRowsGoWhenAllTheirValuesAreEmpty)
     Fill(grid, {{QStringLiteral("keep"), QStringLiteral("/n/v5")},            // empty, /n: removed
                 {QStringLiteral("ref"), QStringLiteral("/n/v5"), QStringLiteral("/v1")}, // a second value: stays
                 {QStringLiteral("plain"), QStringLiteral("/v5")},             // no /n: stays
-                {QStringLiteral("/d"), QStringLiteral("/d7/v1")}});           // /d without digits; /v replaces /d
+                {QStringLiteral("/d"), QStringLiteral("/d7/v1")},             // /d without digits; /v replaces /d
+                {QStringLiteral("/n/d977003"), QStringLiteral("/n/v5")},      // an optional row's label goes with it
+                {QStringLiteral("/n/d977002"), QStringLiteral("/n/v1")}});    // ... and stays with its value
     view.FillTemplateVariables(grid);
-    ASSERT_EQ(grid.GetRowCount(), 3);
-    EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("ref"), QStringLiteral("plain"), GetSecondLanguageText(0)}));
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("ref"), QStringLiteral("plain"), GetSecondLanguageText(0),
+                                            GetSecondLanguageText(977002)}));
     EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("21-0007"));
     EXPECT_EQ(grid.GetValueRowCol(3, 2), QStringLiteral("21-0007"));
 }
@@ -237,6 +241,7 @@ TEST(ReportValues, OfferAndUnitCodes)
     offer.AltezzaMacchina = 1830;
     offer.Basamento = 1;
     offer.Serie = 1;
+    offer.DataOfferta = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
     struct Case {
         const char *text;
         QString value;
@@ -246,9 +251,10 @@ TEST(ReportValues, OfferAndUnitCodes)
         offer.GetReportValue(int(text.indexOf(QLatin1String("/v"))), text, v);
         return v;
     };
-    for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v15", QStringLiteral("1830 ")},
+    for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v2", QStringLiteral("05-03-2024")},
+                          Case{"/v15", QStringLiteral("1830 ")},
                           Case{"/v17", QStringLiteral("45 ")}, Case{"/v0", QString()}, Case{"/v", QString()},
-                          Case{"/vx", QString()}, Case{"/v9111", QString()}, Case{"/v12 kg", QStringLiteral("//")},
+                          Case{"/vx", QString()}, Case{"/v9111", QString()}, Case{"/v12 kg", QString()},
                           Case{"/v171", QStringLiteral("mm:")}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(value(QString::fromLatin1(c.text)), c.value);
@@ -278,7 +284,7 @@ TEST(ReportValues, DefaultTermsTextsPrintInThePrintLanguage)
     };
     ASSERT_NE(zolva::pricing::UiLanguage::GetText(25060), zolva::pricing::PrintLanguage::GetText(25060));
     EXPECT_EQ(value(24), zolva::pricing::PrintLanguage::GetText(25060));
-    EXPECT_EQ(value(1308), zolva::pricing::PrintLanguage::GetText(25070)); // empty: the code's default
+    EXPECT_EQ(value(1308), zolva::pricing::PrintLanguage::GetText(25090)); // empty: the default delivery term
     EXPECT_EQ(value(25), zolva::pricing::PrintLanguage::GetText(25100));
     EXPECT_EQ(value(26), QStringLiteral("Garanzia 24 mesi"));
     EXPECT_EQ(value(27), zolva::pricing::PrintLanguage::GetText(25080));
@@ -376,7 +382,7 @@ TEST(ReportView, FooterCodeAndPageTexts)
         SCOPED_TRACE(page);
         view.UpdateFooterForPage(page, 3);
         EXPECT_TRUE(view.Grid().GetFooterText(2, 1).startsWith(QLatin1String("AHU1000/0350/")));
-        EXPECT_TRUE(view.Grid().GetFooterText(3, 1).startsWith(QLatin1String("4-03-2021-")));
+        EXPECT_TRUE(view.Grid().GetFooterText(3, 1).startsWith(QLatin1String("04-03-2021-")));
         EXPECT_TRUE(view.Grid().GetFooterText(3, 1).endsWith(QStringLiteral("21-0042/") +
                                                              CPrnGridView::UnitLetters(page)));
         EXPECT_EQ(offer.m_nReportPage, page);
@@ -459,6 +465,34 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
 }
 
+// A section whose data sheet cannot be loaded is named where its sheet would
+// be, and the view keeps its name; the others print as ever.
+TEST_F(UnitReport, ASectionWithoutItsSheetIsNamedWhereItsSheetWouldBe)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("English")));
+    CBaseSect *fan = offer.GetSection(1);
+    ASSERT_NE(fan, nullptr);
+    fan->m_strTemplate = QStringLiteral("NoSuchSheet.ogl");
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.OnInitialUpdate();
+    offer.BuildUnitReport(&view, 0, nullptr);
+    const QString name = zolva::pricing::GetTypeName(*fan).trimmed();
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(view.m_arrMissingSheets, QStringList({zolva::pricing::GetTypeName(*fan)}));
+    int notices = 0, sheets = 0;
+    for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
+        for (int c = 1; c <= view.Grid().GetColCount(); ++c) {
+            const QString v = view.Grid().GetValueRowCol(r, c);
+            notices += v.endsWith(QLatin1Char(' ') + name) && v.startsWith(zolva::pricing::PrintLanguage::GetText(979726)) ? 1 : 0;
+            sheets += v.contains(QLatin1String("Zolva data sheet sample")) ? 1 : 0;
+        }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(sheets, 1); // the filter's
+}
+
 // "Stampa prezzi" puts the unit's price on its pages; only a summary-only
 // print leaves the unit without pages (its record alone).
 TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
@@ -481,7 +515,7 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
     EXPECT_FALSE(without.contains(QLatin1String("48213")));
     offer.m_bPrintPrices = 1;
     const auto [rows, with] = report();
-    EXPECT_EQ(rows, rowsWithout);
+    EXPECT_EQ(rows, rowsWithout + 1); // the price line, left out without prices
     EXPECT_TRUE(with.contains(QLatin1String("48213"))) << qPrintable(with.left(600));
     offer.m_arrQuote1.clear();
     offer.m_bPrintSummaryOnly = 1;
@@ -509,6 +543,16 @@ TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
     EXPECT_GT(last.width(), last.height()); // the CAD page
     for (size_t i = 0; i + 1 < pages.size(); ++i)
         EXPECT_LT(pages[i].width(), pages[i].height());
+    // The drawing's page is laid out on the portrait columns: it is widened
+    // to its landscape sheet, its title bar running across the page.
+    int left = last.width(), right = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            if (qGray(last.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(right - left, last.width() * 85 / 100) << left << ".." << right << " of " << last.width();
     // Every page holds something above its footer.
     for (size_t i = 0; i < pages.size(); ++i) {
         const QImage &page = pages[i];

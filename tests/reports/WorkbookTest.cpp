@@ -1,4 +1,6 @@
+#include "../pricing/PricingCatalogue.h"
 #include "app/AppState.h"
+#include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -268,6 +271,8 @@ TEST_F(SheetMetalList, RowsPerPieceAndOneFilePerUnit)
         EXPECT_EQ(book.ReadCell(row, 4).value, QStringLiteral("Fondo-C"));
         EXPECT_EQ(book.ReadCell(row, 5).value, QStringLiteral("own")); // the template's cell stays
         EXPECT_EQ(book.ReadCell(row, 6).value, QStringLiteral("1200.46"));
+        EXPECT_EQ(book.ReadCell(row, 6).type, Type::Number); // sizes are numbers
+        EXPECT_EQ(book.ReadCell(row, 2).type, Type::Number);
         EXPECT_EQ(book.ReadCell(row, 7).type, Type::Text);
         EXPECT_EQ(book.ReadCell(row, 7).value, QString());
         EXPECT_EQ(book.ReadCell(row, 9).value, QStringLiteral("7.5"));
@@ -283,7 +288,7 @@ TEST_F(SheetMetalList, RowsPerPieceAndOneFilePerUnit)
 
     const QJsonObject seen = readWithOpenpyxl(f1.fileName(), {QStringLiteral("A12"), QStringLiteral("G12"), QStringLiteral("A14")}, {10, 12});
     EXPECT_EQ(seen.value(QStringLiteral("A12")).toString(), QStringLiteral("Fondo"));
-    EXPECT_EQ(seen.value(QStringLiteral("G12")).toString(), QStringLiteral("1200.46"));
+    EXPECT_DOUBLE_EQ(seen.value(QStringLiteral("G12")).toDouble(), 1200.46);
     EXPECT_EQ(seen.value(QStringLiteral("A14")).toString(), QStringLiteral("Lato"));
     EXPECT_DOUBLE_EQ(seen.value(QStringLiteral("h12")).toDouble(), 16.5);
 }
@@ -293,7 +298,7 @@ TEST_F(SheetMetalList, NothingListedOrNoTemplateWritesNothing)
     first->m_arrSheetParts = {listedPart(QStringLiteral("zero"), 0)};
     second->m_arrSheetParts.clear();
     unit.OfferHeaderTexts[COffer::HDR_ATTENZIONE].clear();
-    zolva::reports::ExportSheetMetalList(unit);
+    EXPECT_EQ(zolva::reports::ExportSheetMetalList(unit), 0); // nothing more to ask
     EXPECT_FALSE(QDir(dir.file(QStringLiteral("0017-2024"))).exists());
     ASSERT_EQ(boxes.entries().size(), 1u);
     EXPECT_EQ(boxes.entries()[0].caption, QStringLiteral("DXF"));
@@ -301,12 +306,12 @@ TEST_F(SheetMetalList, NothingListedOrNoTemplateWritesNothing)
 
     // With a listed part the folder is named after the progressive number.
     first->m_arrSheetParts = {listedPart(QStringLiteral("Fondo"), 1)};
-    zolva::reports::ExportSheetMetalList(unit);
+    EXPECT_EQ(zolva::reports::ExportSheetMetalList(unit), 1);
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("0017-2024/0017-2024-UTA12-3.5-B-Rif1-03.xlsx"))));
 
     boxes.clear();
     QFile::remove(dir.file(QStringLiteral("inputDXF.xlsx")));
-    zolva::reports::ExportSheetMetalList(unit);
+    EXPECT_EQ(zolva::reports::ExportSheetMetalList(unit), 0);
     ASSERT_EQ(boxes.entries().size(), 1u);
     EXPECT_EQ(boxes.entries()[0].caption, QStringLiteral("ERROR"));
     EXPECT_TRUE(boxes.entries()[0].flags & zolva::platform::MB_ICONERROR);
@@ -373,24 +378,54 @@ TEST(OfferWorkbook, UnitRowsUnderTheHeader)
         return x;
     };
     offer.m_arrOffXls = {row(1, 3500.4, 1, 0), row(2, 0.0, 0, 0), row(3, 1200.0, 1, 1)};
+    // The print language the dialog shows, whatever the window speaks.
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    ASSERT_TRUE(AppLanguage().Open(QStringLiteral("English")));
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("Italiano")));
     QString path;
     ASSERT_EQ(zolva::reports::ExportOfferWorkbook(offer, path), 1);
     EXPECT_EQ(path, dir.file(QStringLiteral("PriceDetails-Off202417.xlsx")));
     CXlsxTemplate book;
     ASSERT_TRUE(book.Load(path)) << qPrintable(book.Error());
-    EXPECT_EQ(book.ReadCell(1, 7).value, QStringLiteral("Totale €"));
-    EXPECT_EQ(book.ReadCell(1, 9).value, QStringLiteral("Regolazione €"));
+    for (const auto &[col, id] : {std::pair{7, 134230}, std::pair{9, 134246}}) {
+        QString title = zolva::pricing::PrintLanguage::GetText(id);
+        title.replace(QLatin1String("(V1)"), QStringLiteral("€"));
+        EXPECT_EQ(book.ReadCell(1, col).value, title) << col;
+    }
+    EXPECT_EQ(book.ReadCell(1, 1).value, zolva::pricing::PrintLanguage::GetText(135550));
     EXPECT_EQ(book.ReadCell(2, 1).value, QStringLiteral("template row 3"));
     struct Expect {
         int row, col;
         const char *text;
+        Type type;
     };
-    for (const Expect &e : {Expect{3, 1, "1"}, Expect{3, 2, "Rif 1"}, Expect{3, 3, "2"}, Expect{3, 4, "UTA 10"},
-                            Expect{3, 5, "3500"}, Expect{3, 6, "-"}, Expect{3, 7, "12346"}, Expect{3, 9, "0"},
-                            Expect{4, 5, "-"}, Expect{4, 9, "0"}, Expect{5, 1, "3"}, Expect{5, 9, "999"}}) {
+    for (const Expect &e : {Expect{3, 1, "1", Type::Number}, Expect{3, 2, "Rif 1", Type::Text},
+                            Expect{3, 3, "2", Type::Number}, Expect{3, 4, "UTA 10", Type::Text},
+                            Expect{3, 5, "3500", Type::Number}, Expect{3, 6, "-", Type::Text},
+                            Expect{3, 7, "12346", Type::Number}, Expect{3, 9, "0", Type::Number},
+                            Expect{4, 5, "-", Type::Text}, Expect{4, 9, "0", Type::Number},
+                            Expect{5, 1, "3", Type::Number}, Expect{5, 9, "999", Type::Number}}) {
         SCOPED_TRACE(testing::Message() << e.row << "," << e.col);
-        EXPECT_EQ(book.ReadCell(e.row, e.col).type, Type::Text);
+        EXPECT_EQ(book.ReadCell(e.row, e.col).type, e.type);
         EXPECT_EQ(book.ReadCell(e.row, e.col).value, QString::fromUtf8(e.text));
+    }
+    // A spreadsheet reader finds numbers, the prices with thousands apart.
+    const QString script = QStringLiteral(
+        "import json,sys,openpyxl\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "print(json.dumps({c:[type(ws[c].value).__name__,ws[c].number_format] for c in sys.argv[2].split(',')}))\n");
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), script, path, QStringLiteral("B4,D4,F4,H4,H5,H6,J4,J6")});
+    ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << p.readAllStandardError().constData();
+    const QJsonObject seen = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    for (const char *cell : {"B4", "D4", "F4", "H4", "H5", "H6", "J4", "J6"}) {
+        const QJsonArray kind = seen.value(QLatin1String(cell)).toArray();
+        EXPECT_EQ(kind.at(0).toString(), QStringLiteral("int")) << cell;
+        if (cell[0] == 'H' || cell[0] == 'J') {
+            EXPECT_EQ(kind.at(1).toString(), QStringLiteral("#,##0")) << cell;
+        }
     }
     EXPECT_EQ(book.ReadCell(3, 8).value, zolva::pricing::PrintLanguage::GetText(134248));
     EXPECT_EQ(book.ReadCell(4, 8).value, zolva::pricing::PrintLanguage::GetText(134249));

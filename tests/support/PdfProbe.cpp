@@ -6,9 +6,11 @@
 
 namespace zolva::test {
 
-QString pdfText(const QString &pdf, int from, int to)
+QString pdfText(const QString &pdf, int from, int to, bool layout)
 {
     QStringList args;
+    if (layout)
+        args << QStringLiteral("-layout");
     if (from > 0)
         args << QStringLiteral("-f") << QString::number(from) << QStringLiteral("-l") << QString::number(to);
     args << pdf << QStringLiteral("-");

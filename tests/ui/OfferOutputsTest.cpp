@@ -222,12 +222,12 @@ TEST_P(OfferOutputsTest, DrawingFilesAreNumberedPerMachineAndSingleCopiesRenamed
                {QStringLiteral("A/B:C"), 3, 1}});
     frame->OnOutputCommand(ID_EXPORT_DWG);
     EXPECT_EQ(FilesIn(QStringLiteral("export/Off202315")),
-              (QStringList{QStringLiteral("Off202315-1200 ABC.dxf"), QStringLiteral("Off202315-1200-01 R1.dxf"),
-                           QStringLiteral("Off202315-1200-01 R3.dxf"), QStringLiteral("Off202315-1200-02 R2.dxf"),
-                           QStringLiteral("Off202315-1200-02 R3.dxf"), QStringLiteral("Off202315-1200-03 R3.dxf")}));
+              (QStringList{QStringLiteral("Off202315-AHU 1200 ABC.dxf"), QStringLiteral("Off202315-AHU 1200-01 R1.dxf"),
+                           QStringLiteral("Off202315-AHU 1200-01 R3.dxf"), QStringLiteral("Off202315-AHU 1200-02 R2.dxf"),
+                           QStringLiteral("Off202315-AHU 1200-02 R3.dxf"), QStringLiteral("Off202315-AHU 1200-03 R3.dxf")}));
     // One drawing per unit; the later copies are copies of it.
     EXPECT_EQ(std::count(modes.begin(), modes.end(), 1), 4);
-    QFile copy(m_install.file(QStringLiteral("export/Off202315/Off202315-1200-03 R3.dxf")));
+    QFile copy(m_install.file(QStringLiteral("export/Off202315/Off202315-AHU 1200-03 R3.dxf")));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("drawing of R3"));
     ASSERT_FALSE(m_boxes.texts().isEmpty());
@@ -245,10 +245,10 @@ TEST_P(OfferOutputsTest, AUnitWithoutPriceProducesNothingAndFailsTheWalk)
         QStringList priced;
     } const cases[] = {
         // Mid-walk: the walk ends at the next unit.
-        {"second of three", {QStringLiteral("R2")}, {QStringLiteral("Off202315-1200-01 R1.dxf")},
+        {"second of three", {QStringLiteral("R2")}, {QStringLiteral("Off202315-AHU 1200-01 R1.dxf")},
          {QStringLiteral("R1"), QStringLiteral("R2")}},
         // The last unit: no renames, the walk still fails.
-        {"last", {QStringLiteral("R3")}, {QStringLiteral("Off202315-1200-01 R1.dxf"), QStringLiteral("Off202315-1200-01 R2.dxf")},
+        {"last", {QStringLiteral("R3")}, {QStringLiteral("Off202315-AHU 1200-01 R1.dxf"), QStringLiteral("Off202315-AHU 1200-01 R2.dxf")},
          {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")}},
     };
     OpenOffer({{QStringLiteral("R1"), 1, 1}, {QStringLiteral("R2"), 2, 1}, {QStringLiteral("R3"), 3, 1}});
@@ -275,8 +275,8 @@ TEST_P(OfferOutputsTest, PdfFilesPerCopyWithSafeNamesAndPages)
     ASSERT_EQ(dialogRuns.size(), 1u);
     EXPECT_FALSE(dialogRuns[0].first);
     const QStringList files = FilesIn(QStringLiteral("PDF/Off202315"));
-    EXPECT_EQ(files, (QStringList{QStringLiteral("Off202315-1200 Hall 2-B1.PDF"), QStringLiteral("Off202315-1200-01 R1.PDF"),
-                                  QStringLiteral("Off202315-1200-02 R1.PDF")}))
+    EXPECT_EQ(files, (QStringList{QStringLiteral("Off202315-AHU 1200 Hall 2-B1.PDF"), QStringLiteral("Off202315-AHU 1200-01 R1.PDF"),
+                                  QStringLiteral("Off202315-AHU 1200-02 R1.PDF")}))
         << qPrintable(boxes());
     for (const QString &file : files) {
         SCOPED_TRACE(qPrintable(file));
@@ -514,27 +514,23 @@ TEST_F(FrameOutputs, TransportLengthLeavesOutExcludedAndLowerModulesAndTheSplit)
     o.m_arrModules.clear();
 }
 
-TEST_F(FrameOutputs, DesignationPartsByEditionAndExecution)
+// File names keep the whole designation in every edition and execution.
+TEST_F(FrameOutputs, FileNamesKeepTheWholeDesignation)
 {
-    struct Case {
-        int brand, execution;
-        const char *expected;
-    } const cases[] = {
-        {1, 1, "1200 Y"}, {1, 3, "200 Y"}, {2, 0, "X1200 Y"}, {2, 1, "1200 Y"},
-        {3, 0, "X1200 Y"}, {3, 3, "1200 Y"}, {7, 0, "200 Y"}, {7, 3, "200 Y"},
-    };
     COffer &o = *doc->GetOffer();
-    o.sigla = QStringLiteral("AHUX1200 Y ");
     o.siglaRip = QStringLiteral("RET 9999");
-    for (const Case &c : cases) {
-        o.ESECUZIONE = std::int16_t(c.execution);
-        EXPECT_EQ(offer_outputs::DesignationPart(o, c.brand), QString::fromLatin1(c.expected))
-            << c.brand << "/" << c.execution;
+    for (const char *sigla : {"ZV 30", " AHUX1200 Y ", "ZVE 50"}) {
+        o.sigla = QString::fromLatin1(sigla);
+        for (int brand : {1, 2, 3, 5, 7})
+            for (int execution : {0, 1, 3}) {
+                o.ESECUZIONE = std::int16_t(execution);
+                EXPECT_EQ(offer_outputs::DesignationPart(o, brand), QString::fromLatin1(sigla).trimmed())
+                    << brand << "/" << execution;
+            }
     }
     // Past a split above 99 the return line's designation names the file.
-    o.ESECUZIONE = 1;
     o.PosRipresa = 100;
-    EXPECT_EQ(offer_outputs::DesignationPart(o, 1), QStringLiteral("9999"));
+    EXPECT_EQ(offer_outputs::DesignationPart(o, 1), QStringLiteral("RET 9999"));
 }
 
 TEST_F(FrameOutputs, PdfFolderFromTheProfile)

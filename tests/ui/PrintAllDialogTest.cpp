@@ -5,6 +5,7 @@
 // production information pane, each written file opened and read back.
 
 #include "app/AppState.h"
+#include "db/Language.h"
 #include "db/DataSource.h"
 #include "drawings/forms/ProduzioneInfoView.h"
 #include "model/EngineHooks.h"
@@ -178,7 +179,14 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     const QRect totalArea(total->mapTo(&dialog, QPoint(0, 0)), total->size());
     EXPECT_GT(zolva::test::countPixels(shot, zolva::test::near(Qt::black, 90), totalArea), 20);
 
-    // "&Crea Xls Offer": the offer-input workbook in the Excel folder.
+    // "&Crea Xls Offer": the offer-input workbook in the Excel folder, its
+    // headers in the print language the dialog shows (not the last print's).
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("English")));
+    auto *language = Child<QComboBox>(dialog, "combo1023");
+    language->setCurrentIndex(language->findText(QStringLiteral("Italiano")));
+    ASSERT_EQ(language->currentText(), QStringLiteral("Italiano"));
     Child<QPushButton>(dialog, "button1048")->click();
     const QString written = AppState().m_strExcelPath + QStringLiteral("PriceDetails-Off202417.xlsx");
     ASSERT_EQ(m_boxes.texts().size(), 1);
@@ -196,6 +204,9 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
         EXPECT_EQ(book.ReadCell(e.row, e.col).value, QString::fromUtf8(e.text));
     }
     EXPECT_EQ(book.ReadCell(5, 2).type, CXlsxTemplate::CellType::Blank);
+    EXPECT_EQ(book.ReadCell(3, 7).type, CXlsxTemplate::CellType::Number);
+    EXPECT_EQ(book.ReadCell(1, 1).value, AppPrintLanguage().GetText(135550));
+    EXPECT_EQ(AppPrintLanguage().GetText(977001), QStringLiteral("Data")); // the Italian texts
 
     // The coil print option starts on the offer's and goes back with the CAD file choice.
     auto *coil = Child<QComboBox>(dialog, "combo1024");

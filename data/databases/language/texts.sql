@@ -5638,6 +5638,68 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979688, 'Reference filters'),
   (33, 979689, 'Heat recovery pressure drop [Pa]');
 
+-- The captions of the data sheets of filters, silencers, humidifiers and the
+-- module accessories, and the line a report prints for a sheet it has not.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 979700, 'Classe di filtrazione'),
+  (33, 979701, 'Classe delle tasche'),
+  (33, 979702, 'Efficienza'),
+  (33, 979703, 'Efficienza del prefiltro'),
+  (33, 979704, 'Celle (numero, dimensioni mm)'),
+  (33, 979705, 'Tasche (numero, dimensioni mm)'),
+  (33, 979706, 'Perdita di carico iniziale Pa'),
+  (33, 979707, 'Perdita di carico media Pa'),
+  (33, 979708, 'Perdita di carico finale Pa'),
+  (33, 979709, 'Lunghezza setti mm'),
+  (33, 979710, 'Attenuazione dB'),
+  (33, 979711, 'Diametro mm'),
+  (33, 979712, 'Modulo'),
+  (33, 979713, 'Peso del modulo kg'),
+  (33, 979714, 'Lunghezza del modulo mm'),
+  (33, 979715, 'Sonde da canale'),
+  (33, 979716, 'Sonde esterne'),
+  (33, 979717, 'Sonde ambiente'),
+  (33, 979718, 'Griglia'),
+  (33, 979719, 'Rivestimento interno'),
+  (33, 979720, 'Prese di pressione'),
+  (33, 979721, 'Sifoni'),
+  (33, 979722, 'Scarichi'),
+  (33, 979723, 'Cablaggio'),
+  (33, 979724, 'Passacavi'),
+  (33, 979725, 'Connessioni'),
+  (33, 979726, 'Scheda tecnica non disponibile:'),
+  (33, 979727, 'Lunghezza');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 979700, 'Filter class'),
+  (33, 979701, 'Bag class'),
+  (33, 979702, 'Efficiency'),
+  (33, 979703, 'Prefilter efficiency'),
+  (33, 979704, 'Cells (number, size mm)'),
+  (33, 979705, 'Bags (number, size mm)'),
+  (33, 979706, 'Initial pressure drop Pa'),
+  (33, 979707, 'Mean pressure drop Pa'),
+  (33, 979708, 'Final pressure drop Pa'),
+  (33, 979709, 'Baffle length mm'),
+  (33, 979710, 'Attenuation dB'),
+  (33, 979711, 'Diameter mm'),
+  (33, 979712, 'Module'),
+  (33, 979713, 'Module weight kg'),
+  (33, 979714, 'Module length mm'),
+  (33, 979715, 'Duct sensors'),
+  (33, 979716, 'Outdoor sensors'),
+  (33, 979717, 'Room sensors'),
+  (33, 979718, 'Grille'),
+  (33, 979719, 'Inner lining'),
+  (33, 979720, 'Pressure connections'),
+  (33, 979721, 'Siphons'),
+  (33, 979722, 'Drains'),
+  (33, 979723, 'Cabling'),
+  (33, 979724, 'Cable glands'),
+  (33, 979725, 'Connections'),
+  (33, 979726, 'Data sheet not available:'),
+  (33, 979727, 'Length');
+
 -- The rotary heat recovery's captions without an id of their own (supplier,
 -- recovery class, Ecodesign efficiency, outlet row, the drop column).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

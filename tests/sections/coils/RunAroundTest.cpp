@@ -253,9 +253,12 @@ TEST(RunAroundSection, SuffixAndReportVariables)
     c.m_dDpAirAlt = 88.6;
     c.m_dStdDensityDpAir = 96.6;
     EXPECT_EQ(code(104), QStringLiteral("54"));
-    EXPECT_EQ(code(201), QStringLiteral("0"));
-    EXPECT_TRUE(code(205).isEmpty());
+    // Without the summer check no summer figure, not a 0.
+    for (int n : {109, 110, 117, 200, 201, 205})
+        EXPECT_TRUE(code(n).isEmpty()) << n;
+    EXPECT_EQ(code(204), AppPrintLanguage().GetText(99510) + QStringLiteral(" 54.5"));
     c.VERIFICAESTIVA = 1;
+    EXPECT_EQ(code(201), QStringLiteral("0"));
     EXPECT_EQ(code(205), AppPrintLanguage().GetText(99500) + QStringLiteral(" 31.3/0"));
     EXPECT_EQ(code(200), QStringLiteral("31.3"));
     EXPECT_EQ(code(330), QStringLiteral("101/89"));

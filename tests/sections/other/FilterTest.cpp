@@ -12,6 +12,8 @@
 #include "sections/other/FiltriKinds.h"
 #include "support/QtPrinters.h"
 
+#include "db/Language.h"
+
 #include <gtest/gtest.h>
 
 using namespace zolva::test;
@@ -648,6 +650,11 @@ TEST_F(Filters, CodeSuffixesOfferLinesAndReportCodes)
     unit().ECO = 1;
     Choose(*cell, 1, 1);
     EXPECT_EQ(Report(*cell, QStringLiteral("/v911144")), QStringLiteral("Ecodesign: filter class too low for outdoor air"));
+    // Printed in the print's language, whatever the window speaks.
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("Italiano")));
+    EXPECT_EQ(Report(*cell, QStringLiteral("/v911144")), AppPrintLanguage().GetText(911144));
+    EXPECT_NE(Report(*cell, QStringLiteral("/v911144")), AppLanguage().GetText(911144));
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("English")));
     Choose(*cell, 1, 959);
     EXPECT_EQ(Report(*cell, QStringLiteral("/v911144")), QStringLiteral(" "));
 }

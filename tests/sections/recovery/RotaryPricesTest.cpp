@@ -8,6 +8,8 @@
 #include "model/Offer.h"
 #include "platform/CoreGrid.h"
 #include "platform/Helpers.h"
+#include "model/Ecodesign.h"
+#include "model/EngineHooks.h"
 #include "pricing/SheetLines.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -280,6 +282,35 @@ TEST_F(RotaryPrices, DataSheetCodesTemplateAndTechnicalRows)
                           Case{9, QStringLiteral("0")}, Case{10, QStringLiteral(" ")}, Case{13, QStringLiteral("70 / 70")},
                           Case{330, QStringLiteral("153 - 145")}})
         EXPECT_EQ(Code(section, k.code), k.text) << k.code;
+    // A size that is not known is left out, not printed as 0.
+    section.m_dExtra3 = 0;
+    EXPECT_EQ(Code(section, 4), QStringLiteral("1500"));
+    section.m_dExtra3 = 1180.6;
+
+    // The unit's energy class, as the price sheet writes it; none, nothing.
+    InstallEcodesign(); // the classes the price sheet reads
+    COffer &u = unit();
+    const auto savedIndex = u.classIndex;
+    const auto savedCase = u.energyCase;
+    const double savedDry = u.TEMPDRYSUM;
+    struct ClassCase {
+        int winter, winterCase, summer, summerCase;
+        double dryBulb;
+        const char *text;
+    };
+    for (const ClassCase &k : {ClassCase{0, 0, -1, 0, -99.0, "A+"}, ClassCase{0, 2, 2, 3, 30.0, "A+(N) / B(H)"},
+                               ClassCase{3, 0, 2, 0, -99.0, "C"}, ClassCase{-1, 0, 2, 0, 30.0, ""}}) {
+        u.classIndex[0] = k.winter;
+        u.energyCase[0] = k.winterCase;
+        u.classIndex[1] = k.summer;
+        u.energyCase[1] = k.summerCase;
+        u.TEMPDRYSUM = k.dryBulb;
+        EXPECT_EQ(Code(section, 59), QString::fromLatin1(k.text)) << k.text;
+    }
+    u.classIndex = savedIndex;
+    u.energyCase = savedCase;
+    u.TEMPDRYSUM = savedDry;
+    SetEcodesignHooks(nullptr);
 
     // The drive: Tervalo and Hoval give the motor power, the others the motor text from its comma.
     section.SetAccessoryValue(197, 571);
