@@ -5266,8 +5266,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 135580, 'Sigla'),
   (13, 135590, 'Portata mandata (m³/h)'),
   (13, 135600, 'Portata ripresa (m³/h)'),
-  (13, 135610, 'Workbook offerta scritto:'),
-  (13, 135620, '&Crea Xls Offer');
+  (13, 135610, 'Foglio di calcolo dell''offerta scritto:'),
+  (13, 135620, '&Crea il foglio Xls dell''offerta');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 38010, 'Sheet-metal parts'),
   (13, 38015, 'Sheet-metal part list written in the folder'),
