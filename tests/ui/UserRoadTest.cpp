@@ -198,23 +198,6 @@ protected:
         DemoFrameTest::TearDown();
         SetEcodesignHooks(nullptr);
         zolva::suppliers::UnloadSupplierLibraries();
-        if (m_levels.isNull())
-            qunsetenv("ZOLVA_REGISTRY");
-        else
-            qputenv("ZOLVA_REGISTRY", m_levels);
-    }
-    // The machine registry's user levels (KEY001, KYIOPelva) of this test.
-    void SetLevels(unsigned key001, unsigned kyioPelva)
-    {
-        m_levels = qgetenv("ZOLVA_REGISTRY");
-        QFile f(m_install.file(QStringLiteral("registry.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral("[Software\\375116\\Options]\n\"KEY001\"=dword:%1\n\"KYIOPelva\"=dword:%2\n")
-                    .arg(key001, 8, 16, QLatin1Char('0'))
-                    .arg(kyioPelva, 8, 16, QLatin1Char('0'))
-                    .toLatin1());
-        f.close();
-        qputenv("ZOLVA_REGISTRY", f.fileName().toLocal8Bit());
     }
     void Command(int id)
     {
@@ -323,7 +306,6 @@ protected:
     QString m_previousDir, m_previousReports, m_exeVersion, m_shots;
     int m_nPriceSheets = 0;
     QString m_sheetFigures; // the SFP and the energy classes the sheet shows
-    QByteArray m_levels;
 };
 
 void UserRoad::Road(int recoveryType, int execution)
@@ -840,8 +822,9 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
         auto *figure = qobject_cast<QLabel *>(coil->Control(id));
         ASSERT_NE(figure, nullptr) << id;
         EXPECT_FALSE(figure->text().isEmpty()) << id;
-        if (id != 1097) // the price is grouped, as every amount
+        if (id != 1097) { // the price is grouped, as every amount
             EXPECT_FALSE(figure->text().contains(QLatin1Char('.'))) << id << " " << qPrintable(figure->text());
+        }
         // The caption is the label before the figure in its row.
         QLabel *caption = nullptr;
         for (QLabel *l : coil->findChildren<QLabel *>())

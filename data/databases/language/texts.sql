@@ -191,7 +191,9 @@ Operazione annullata'),
   (13, 1570116, 'Perdita di carico lato refrigerante'),
   (13, 1570117, 'Perdita di carico della linea del liquido'),
   (13, 1570120, 'Attenuazione'),
-  (13, 1570026, 'n.d.');
+  (13, 1570026, 'n.d.'),
+  (13, 1570130, 'Nessuna grandezza di questa esecuzione ammette %1 m³/h: la portata deve restare sotto %2 m³/h. Ridurre la portata o dividerla su più macchine.'),
+  (13, 1570131, 'Il catalogo non ha grandezze di questa esecuzione: sceglierne un''altra.');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 240, 'Exit the program'),
@@ -357,7 +359,9 @@ Operation aborted'),
   (13, 1570116, 'Refrigerant side pressure drop'),
   (13, 1570117, 'Liquid line pressure drop'),
   (13, 1570120, 'Attenuation'),
-  (13, 1570026, 'N.A.');
+  (13, 1570026, 'N.A.'),
+  (13, 1570130, 'No size of this execution takes %1 m³/h: the air flow must stay below %2 m³/h. Lower the air flow or share it among several units.'),
+  (13, 1570131, 'The catalogue has no size of this execution: choose another one.');
 
 -- Offer terms, execution types, section type names and the bill-of-materials
 -- fallback of the offer and section model.
