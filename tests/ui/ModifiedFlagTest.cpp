@@ -103,7 +103,8 @@ TEST_P(ModifiedFlag, EveryChangeOfTheUnitSetsIt)
          }},
         {"the filters' Eurovent box ticked",
          [this] {
-             auto *form = ShownPage<CFiltriView>(First(SECT_CELL_FILTER));
+             ASSERT_NE(First(SECT_BAG_FILTER), nullptr);
+             auto *form = ShownPage<CFiltriView>(First(SECT_BAG_FILTER));
              ASSERT_NE(form, nullptr);
              ASSERT_FALSE(form->FiltersCheck()->isHidden());
              form->FiltersCheck()->click();

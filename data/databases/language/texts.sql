@@ -193,7 +193,21 @@ Operazione annullata'),
   (13, 1570120, 'Attenuazione'),
   (13, 1570026, 'n.d.'),
   (13, 1570130, 'Nessuna grandezza di questa esecuzione ammette %1 m³/h: la portata deve restare sotto %2 m³/h. Ridurre la portata o dividerla su più macchine.'),
-  (13, 1570131, 'Il catalogo non ha grandezze di questa esecuzione: sceglierne un''altra.');
+  (13, 1570131, 'Il catalogo non ha grandezze di questa esecuzione: sceglierne un''altra.'),
+  (13, 1570150, 'Trova e sostituisci'),
+  (13, 1570151, 'Trova'),
+  (13, 1570152, 'Maiuscole/minuscole'),
+  (13, 1570153, 'Trova:'),
+  (13, 1570154, 'Trova successivo'),
+  (13, 1570155, 'Sostituisci con:'),
+  (13, 1570156, 'Sostituisci'),
+  (13, 1570157, 'Sostituisci tutto'),
+  (13, 1570158, 'Chiudi'),
+  (13, 1570160, 'Richiesta inserimento ordine'),
+  (13, 1570161, 'Si desidera inserire l''ordine e creare una commessa, confermando i dati?'),
+  (13, 1570162, 'Anno'),
+  (13, 1570163, 'Seleziona tutto'),
+  (13, 1570164, 'Deseleziona tutto');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 240, 'Exit the program'),
@@ -361,7 +375,21 @@ Operation aborted'),
   (13, 1570120, 'Attenuation'),
   (13, 1570026, 'N.A.'),
   (13, 1570130, 'No size of this execution takes %1 m³/h: the air flow must stay below %2 m³/h. Lower the air flow or share it among several units.'),
-  (13, 1570131, 'The catalogue has no size of this execution: choose another one.');
+  (13, 1570131, 'The catalogue has no size of this execution: choose another one.'),
+  (13, 1570150, 'Find and replace'),
+  (13, 1570151, 'Find'),
+  (13, 1570152, 'Match case'),
+  (13, 1570153, 'Find:'),
+  (13, 1570154, 'Find next'),
+  (13, 1570155, 'Replace with:'),
+  (13, 1570156, 'Replace'),
+  (13, 1570157, 'Replace all'),
+  (13, 1570158, 'Close'),
+  (13, 1570160, 'Order entry request'),
+  (13, 1570161, 'Enter the order and open a job with these data?'),
+  (13, 1570162, 'Year'),
+  (13, 1570163, 'Select all'),
+  (13, 1570164, 'Deselect all');
 
 -- Offer terms, execution types, section type names and the bill-of-materials
 -- fallback of the offer and section model.

@@ -87,6 +87,8 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     m_pFrame = list(1019);
     m_pThermostat = list(1162);
     m_pQuantity = list(1018);
+    // Its entries name what is given of the fluid: shown whole.
+    m_pQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pLiquid = list(1047);
     m_pGlycol = list(1048);
     m_pDesignKind = selList(1029);
