@@ -60,6 +60,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -754,6 +756,30 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     m_boxes.clear();
     EXPECT_TRUE(doc->SaveModified()); // closing asks nothing
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    Shot("22b-after-annulla-nothing-to-save");
+
+    // The wizard, for a flow no size takes: the list stays empty and a box
+    // says why.
+    driver.Then("wizard, too much air", [this](QWidget *modal) {
+        auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        CSelAHUDlgPage1 &p = *sheet->Page1();
+        auto *edit = static_cast<QLineEdit *>(p.Control(1009));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("90000"));
+        m_boxes.clear();
+        p.OnSelect();
+        EXPECT_EQ(p.Grid()->GetRowCount(), 0);
+        EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
+        EXPECT_TRUE(m_boxes.texts().value(0).contains(QStringLiteral("90000"))) << qPrintable(boxes());
+        sheet->CancelButton()->click();
+    });
+    pictured.name = QStringLiteral("22c-no-size-takes-the-flow");
+    const int flow = Unit().Portata;
+    Command(ID_UNIT_SIZE_SELECT);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Unit().Portata, flow); // Cancel keeps the unit's flow
 
     // The cell filter's form: the length is shown, not typed; ticking the
     // Eurovent box is a change that closing asks about.
@@ -815,6 +841,9 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     }
     QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
     EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
+    // The pane scrolled down to the results, as the user scrolls to read them.
+    if (auto *scroll = frame->SectionPane()->findChild<QScrollArea *>())
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     Shot("27-coil-form");
     // Every result beside its caption and unit; the figures and the price
     // with the Italian decimal comma.
