@@ -298,6 +298,27 @@ protected:
         return shown;
     }
 
+    // The last hot-water coil's form: winter air in, 30 °C out, water 80/60,
+    // Calcola.
+    CBatteriaBaseView *RateHotWaterCoil()
+    {
+        auto *coil = ShownPage<CBatteriaBaseView>(Last(SECT_HEATING_COIL));
+        EXPECT_NE(coil, nullptr);
+        if (!coil)
+            return nullptr;
+        for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1010", "30"}, {"id1012", "80"}, {"id1013", "60"}}) {
+            auto *edit = coil->findChild<QLineEdit *>(QLatin1String(id));
+            EXPECT_NE(edit, nullptr) << id;
+            if (!edit)
+                return nullptr;
+            edit->selectAll();
+            QTest::keyClicks(edit, QLatin1String(text));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
+        EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
+        return coil;
+    }
     void Road(int recoveryType, int execution);
 
     ModalDriver driver;
@@ -352,17 +373,7 @@ void UserRoad::Road(int recoveryType, int execution)
     QTest::mouseClick(calcola, Qt::LeftButton);
     EXPECT_TRUE(recovery->IsCalculated()) << qPrintable(boxes());
 
-    auto *coil = ShownPage<CBatteriaBaseView>(Last(SECT_HEATING_COIL));
-    ASSERT_NE(coil, nullptr);
-    for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1010", "30"}, {"id1012", "80"}, {"id1013", "60"}}) {
-        auto *edit = coil->findChild<QLineEdit *>(QLatin1String(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->selectAll();
-        QTest::keyClicks(edit, QLatin1String(text));
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
-    EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
+    ASSERT_NE(RateHotWaterCoil(), nullptr);
 
     auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
     ASSERT_NE(fan, nullptr);
@@ -830,17 +841,8 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
         EXPECT_EQ(plenum->LengthEdit()->text(), QString::number(Last(SECT_PLENUM)->GetLength())) << value;
         EXPECT_EQ(Last(SECT_PLENUM)->GetLength(), length) << value;
     }
-    auto *coil = ShownPage<CBatteriaBaseView>(Last(SECT_HEATING_COIL));
+    CBatteriaBaseView *coil = RateHotWaterCoil();
     ASSERT_NE(coil, nullptr);
-    for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1010", "30"}, {"id1012", "80"}, {"id1013", "60"}}) {
-        auto *edit = coil->findChild<QLineEdit *>(QLatin1String(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->selectAll();
-        QTest::keyClicks(edit, QLatin1String(text));
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
-    EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
     // The pane scrolled down to the results, as the user scrolls to read them.
     if (auto *scroll = frame->SectionPane()->findChild<QScrollArea *>())
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
