@@ -220,15 +220,25 @@ bool CZolvaApp::LoadBrandConfiguration(StartupContext &ctx)
     // The edition's options live in an enciphered file beside the program;
     // they are deciphered in memory, never written out in clear.
     ctx.registryBrand = registryBrandIndex();
-    const QString folder = currentFolder();
+    // The installation is the folder the program was started in; started
+    // elsewhere (a desktop entry, the automation layer), the folder of the
+    // program itself. Its brand configuration names the edition.
     QString brandConfigFile;
-    for (const QString &name : BrandConfigFileNames()) {
-        const QString path = folder + QLatin1Char('/') + name;
-        QFile f(path);
-        if (!QFileInfo(path).isDir() && f.open(QIODevice::ReadOnly)) {
-            brandConfigFile = path;
-            break;
+    const QString programFolder = ProgramFolder();
+    for (const QString &folder : {currentFolder(), programFolder}) {
+        if (folder.isEmpty())
+            continue;
+        for (const QString &name : BrandConfigFileNames()) {
+            const QString path = folder + QLatin1Char('/') + name;
+            QFile f(path);
+            if (!QFileInfo(path).isDir() && f.open(QIODevice::ReadOnly)) {
+                brandConfigFile = path;
+                m_strInstallationFolder = folder;
+                break;
+            }
         }
+        if (!brandConfigFile.isEmpty())
+            break;
     }
     if (brandConfigFile.isEmpty())
         return Fail(QStringLiteral("Error Code 01: Error!! File Configuration not found"));
@@ -327,19 +337,31 @@ bool CZolvaApp::TakeEditionFromCommandLine(StartupContext &ctx)
     return true;
 }
 
+QString CZolvaApp::ProgramFolder() const
+{
+    const QString program = !m_strExePath.isEmpty()           ? m_strExePath
+                            : QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                            : QString();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+}
+
 void CZolvaApp::MoveToInstallationFolder()
 {
     // Started from the system folder or from elsewhere (a shortcut, the
     // automation layer), the program works in its installation folder,
     // where its relative paths lead; such a start shows no boxes it can skip.
+    // The installation is the one whose brand configuration was read: the
+    // profile's folder may be another copy's, shared by every copy the user
+    // runs, and is written anew from this one at start-up.
     const QString cwd = currentFolder();
     const QString system = zolva::platform::systemFolder();
-    const QString installation = zolva::platform::toNativePath(
-        GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QStringLiteral(".")));
-    WriteLog(installation);
+    const QString installation =
+        m_strInstallationFolder.isEmpty() ? cwd : zolva::platform::toNativePath(m_strInstallationFolder);
+    WriteLog(zolva::platform::toNativePath(
+        GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QStringLiteral("."))));
     WriteLog(cwd);
     WriteLog(system);
-    if (cwd == system || (cwd != installation && installation != QLatin1String("."))) {
+    if (cwd == system || cwd != installation) {
         QDir::setCurrent(installation);
         m_bQuiet = true;
     }

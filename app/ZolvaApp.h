@@ -157,6 +157,9 @@ private:
     bool CheckBrandConfiguration(StartupContext &ctx);
     bool TakeEditionFromCommandLine(StartupContext &ctx);
     void MoveToInstallationFolder();
+    // The folder of the program file (the executable path set, else the
+    // running program's); empty when neither is known.
+    QString ProgramFolder() const;
     void ParseCommandLineAndTemplate(StartupContext &ctx);
     // True for a "/Register" run, which ends after registering.
     bool RegisterAndStop(const StartupContext &ctx);
@@ -190,6 +193,7 @@ private:
 
     QStringList m_args;
     QString m_strExePath;
+    QString m_strInstallationFolder; // where the brand configuration was read
     CZolvaShell *m_pShell = nullptr;
     CCommandLineInfo m_cmdInfo;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;

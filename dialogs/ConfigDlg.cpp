@@ -72,15 +72,19 @@ const FolderRow kFolderRows[4] = {
     {1022, 1147, 1309, 132230, "PdfPath"},
 };
 // Margins and grid resolution: edit, label, text, entry, default.
+// The margins are the print grid's, in its units: a page keeps room for
+// its rows. The resolution is the screen dpi the report columns were laid
+// out for.
 struct NumberRow {
     int edit, label, textId;
     const char *entry;
     int def;
+    int min, max;
 };
 const NumberRow kNumberRows[5] = {
-    {1011, 1167, 29670, "TopMargin", 40},    {1012, 1166, 29680, "LeftMargin", 20},
-    {1013, 1168, 29690, "BottomMargin", 40}, {1016, 1169, 29700, "RightMargin", 0},
-    {1349, 1171, 29660, "ValResGrid", 96},
+    {1011, 1167, 29670, "TopMargin", 40, 0, 300},    {1012, 1166, 29680, "LeftMargin", 20, 0, 300},
+    {1013, 1168, 29690, "BottomMargin", 40, 0, 300}, {1016, 1169, 29700, "RightMargin", 0, 0, 300},
+    {1349, 1171, 29660, "ValResGrid", 96, 24, 1200},
 };
 
 } // namespace
@@ -159,9 +163,9 @@ CConfigDlg::CConfigDlg(CZolvaDoc *document, QWidget *parent) : QDialog(parent), 
 
     m_pCountry = new QComboBox(this);
     m_pCountry->setObjectName(QStringLiteral("id1344"));
-    m_pCountry->addItems({QStringLiteral("Europe"), QStringLiteral("India")});
+    m_pCountry->addItems({LookupText(1570042), LookupText(1570043)});
     m_pCountry->setEnabled(false);
-    auto *countryLabel = new QLabel(QStringLiteral("Country"), this);
+    auto *countryLabel = new QLabel(LookupText(1570041), this);
     countryLabel->setObjectName(QStringLiteral("id1272"));
     form->addWidget(countryLabel, row, 0);
     form->addWidget(m_pCountry, row++, 1, 1, 2);
@@ -297,13 +301,24 @@ int CConfigDlg::DoModal()
 
 bool CConfigDlg::SaveSettings()
 {
-    // Every number first: a field that is no whole number writes nothing.
+    // Every number first: a field that is no whole number, or one the
+    // report layout cannot take, writes nothing.
     std::array<int, 5> numbers{};
     for (std::size_t i = 0; i < 5; ++i) {
         bool ok = false;
         numbers[i] = m_numbers[i]->text().trimmed().toInt(&ok);
-        if (!ok) {
-            MessageBox(LookupText(29705), zolva::platform::MB_ICONWARNING);
+        const NumberRow &n = kNumberRows[i];
+        QString refusal;
+        if (!ok)
+            refusal = LookupText(29705);
+        else if (numbers[i] < n.min || numbers[i] > n.max)
+            refusal = LookupText(1570044)
+                          .arg(LookupText(n.textId))
+                          .arg(numbers[i])
+                          .arg(n.min)
+                          .arg(n.max);
+        if (!refusal.isEmpty()) {
+            MessageBox(refusal, zolva::platform::MB_ICONWARNING);
             m_numbers[i]->setFocus();
             m_numbers[i]->selectAll();
             return false;

@@ -1,5 +1,7 @@
 #include "dialogs/DialogForms.h"
 
+#include "platform/ToolkitTranslations.h"
+
 #include "app/ZolvaApp.h"
 #include "dialogs/ArchiviSheet.h"
 #include "dialogs/ConfigDlg.h"
@@ -109,10 +111,12 @@ void RegisterDialogForms()
         AppState().m_bBusy = true;
         RunConfigDialog(*document);
         AppState().m_bBusy = busy;
-        // A new working language: every view and the menus take their texts again.
+        // A new working language: the menus, bars, panes and every view take
+        // their texts again.
         if (AppState().m_strLanguage != language) {
-            document->UpdateAllViews(nullptr, 6);
-            frame.TranslateMenus();
+            zolva::platform::InstallToolkitTranslation(AppState().m_strLanguage);
+            zolva::platform::ApplyInterfaceLocale(AppState().m_strLanguage);
+            frame.OnLanguageChanged();
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "dialogs/DlgCommessa.h"
+#include "db/TextLookup.h"
 
 #include "dialogs/PropertySheet.h"
 #include "model/Offer.h"
@@ -42,17 +43,17 @@ CDlgCommessa::CDlgCommessa(COffer &offer, QWidget *parent)
     : QDialog(parent), m_nYear(QDate::currentDate().year()), m_offer(offer)
 {
     setObjectName(QStringLiteral("id262"));
-    setWindowTitle(QStringLiteral("Richiesta inserimento ordine"));
+    setWindowTitle(LookupText(1570160));
     resize(640, 440);
     auto *top = new QVBoxLayout(this);
-    top->addWidget(new QLabel(QStringLiteral("Si desidera inserire l'ordine e creare una commessa, confermando i dati?"), this));
+    top->addWidget(new QLabel(LookupText(1570161), this));
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 0);
+    fields->addWidget(new QLabel(LookupText(1570162), this), 0, 0);
     m_pYear = new QLineEdit(this);
     m_pYear->setObjectName(QStringLiteral("id1486"));
     m_pYear->setMaximumWidth(90);
     fields->addWidget(m_pYear, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Commessa"), this), 1, 0);
+    fields->addWidget(new QLabel(LookupText(38020), this), 1, 0);
     m_pJob = new QLineEdit(this);
     m_pJob->setObjectName(QStringLiteral("id1171"));
     m_pJob->setMaximumWidth(90);
@@ -63,13 +64,13 @@ CDlgCommessa::CDlgCommessa(COffer &offer, QWidget *parent)
     m_pGrid->setObjectName(QStringLiteral("id1064"));
     top->addWidget(m_pGrid, 1);
     auto *buttons = new QHBoxLayout;
-    auto *all = new QPushButton(QStringLiteral("Seleziona tutto"), this);
+    auto *all = new QPushButton(LookupText(1570163), this);
     all->setObjectName(QStringLiteral("id1080"));
-    auto *none = new QPushButton(QStringLiteral("Deseleziona tutto"), this);
+    auto *none = new QPushButton(LookupText(1570164), this);
     none->setObjectName(QStringLiteral("id1081"));
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    auto *cancel = new QPushButton(LookupText(26005), this);
     cancel->setObjectName(QStringLiteral("id2"));
     for (QPushButton *b : {all, none, ok, cancel}) {
         b->setAutoDefault(false);

@@ -50,7 +50,7 @@ CDlgImportOfferta::CDlgImportOfferta(QWidget *parent) : QDialog(parent)
     buttons->addStretch(1);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("id1"));
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    auto *cancel = new QPushButton(LookupText(26005), this);
     cancel->setObjectName(QStringLiteral("id2"));
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);

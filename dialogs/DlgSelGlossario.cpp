@@ -42,7 +42,7 @@ CDlgSelGlossario::CDlgSelGlossario(QWidget *parent) : QDialog(parent)
     m_p1171->setObjectName(QStringLiteral("id1171"));
     m_pOk = new QPushButton(QStringLiteral("OK"), this);
     m_pOk->setObjectName(QStringLiteral("id1"));
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel = new QPushButton(LookupText(26005), this);
     m_pCancel->setObjectName(QStringLiteral("id2"));
     buttons->addWidget(m_pAdd);
     buttons->addWidget(m_pDelete);

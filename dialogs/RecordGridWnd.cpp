@@ -1,4 +1,5 @@
 #include "dialogs/RecordGridWnd.h"
+#include "db/TextLookup.h"
 
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
@@ -331,23 +332,23 @@ void CRecordGridWnd::ShowFindDialog(bool replace)
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("FindDialog"));
-    dialog.setWindowTitle(replace ? QStringLiteral("Trova e sostituisci") : QStringLiteral("Trova"));
+    dialog.setWindowTitle(replace ? LookupText(1570150) : LookupText(1570151));
     auto *layout = new QGridLayout(&dialog);
     auto *what = new QLineEdit(&dialog);
     what->setObjectName(QStringLiteral("find"));
     auto *with = new QLineEdit(&dialog);
     with->setObjectName(QStringLiteral("replace"));
-    auto *matchCase = new QCheckBox(QStringLiteral("Maiuscole/minuscole"), &dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Trova:"), &dialog), 0, 0);
+    auto *matchCase = new QCheckBox(LookupText(1570152), &dialog);
+    layout->addWidget(new QLabel(LookupText(1570153), &dialog), 0, 0);
     layout->addWidget(what, 0, 1);
-    auto *next = new QPushButton(QStringLiteral("Trova successivo"), &dialog);
+    auto *next = new QPushButton(LookupText(1570154), &dialog);
     next->setDefault(true);
     layout->addWidget(next, 0, 2);
     if (replace) {
-        layout->addWidget(new QLabel(QStringLiteral("Sostituisci con:"), &dialog), 1, 0);
+        layout->addWidget(new QLabel(LookupText(1570155), &dialog), 1, 0);
         layout->addWidget(with, 1, 1);
-        auto *one = new QPushButton(QStringLiteral("Sostituisci"), &dialog);
-        auto *all = new QPushButton(QStringLiteral("Sostituisci tutto"), &dialog);
+        auto *one = new QPushButton(LookupText(1570156), &dialog);
+        auto *all = new QPushButton(LookupText(1570157), &dialog);
         layout->addWidget(one, 1, 2);
         layout->addWidget(all, 2, 2);
         connect(one, &QPushButton::clicked, &dialog, [=, this] {
@@ -360,7 +361,7 @@ void CRecordGridWnd::ShowFindDialog(bool replace)
         with->hide();
     }
     layout->addWidget(matchCase, 3, 1);
-    auto *close = new QPushButton(QStringLiteral("Chiudi"), &dialog);
+    auto *close = new QPushButton(LookupText(1570158), &dialog);
     layout->addWidget(close, 3, 2);
     connect(next, &QPushButton::clicked, &dialog, [=, this] { FindNext(what->text(), matchCase->isChecked()); });
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);

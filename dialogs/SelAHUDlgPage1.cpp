@@ -846,11 +846,30 @@ void CSelAHUDlgPage1::OnSelect()
         ListUnitSizes();
         FillSeriesCombo();
         FillPanelCombo();
+        if (m_pGrid->GetRowCount() == 0)
+            TellWhyNoSizeFits();
     } else {
         m_pGrid->SetRowCount(0);
         m_pGrid->SyncLayout();
         m_nTickedRow = m_pGrid->m_nLastTicked = 0;
     }
+}
+
+void CSelAHUDlgPage1::TellWhyNoSizeFits()
+{
+    // Sizes are listed while their largest flow is above the one asked for.
+    const COffer &u = U();
+    const int series = u.ESECUZIONE == 3 ? 2 : (u.ESECUZIONE == 2 ? 3 : 1);
+    int largest = 0;
+    if (CDatabaseHolders *db = ActiveDatabases()) {
+        CDynamicCommand cmd;
+        if (db->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT MAX(WBATT) FROM MACCHINE WHERE SERIE = ?"), {series})
+            && !cmd.IsEOF())
+            largest = cmd.GetLong(1);
+        cmd.Close();
+    }
+    const QString text = largest > 0 ? LookupText(1570130).arg(m_nSupplyFlow).arg(largest) : LookupText(1570131);
+    zolva::platform::MessageBox(text, zolva::platform::MB_ICONWARNING);
 }
 
 void CSelAHUDlgPage1::CopyMaterialSelections()

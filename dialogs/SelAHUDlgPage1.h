@@ -54,6 +54,9 @@ public:
     void InitSizeGrid();
     void FitColumnsToTexts(int rows);
     void ListUnitSizes();
+    // No size takes the flow typed: the box says so, with the largest flow
+    // of the series, and what to change.
+    void TellWhyNoSizeFits();
     void OnSelect();
     void OnSizeRowChecked(int row);
 

@@ -236,7 +236,6 @@ void CSelSectionView::OnInitialUpdate()
     m_bInitialized = true;
     for (std::size_t i = 0; i < SectionPaletteTable.size(); ++i) {
         m_buttons[i]->setIcon(SectionPicture(SectionPaletteTable[i].type));
-        m_buttons[i]->setToolTip(LookupText(SectionPaletteTable[i].textId));
     }
     QColor text(0, 128, 255);
     if (theApp.m_nBrand == 2)
@@ -258,6 +257,8 @@ void CSelSectionView::SetTexts()
     std::size_t i = 0;
     for (const Group &group : kGroups)
         m_captions[i++]->SetText(LookupText(group.textId));
+    for (std::size_t b = 0; b < SectionPaletteTable.size(); ++b)
+        m_buttons[b]->setToolTip(LookupText(SectionPaletteTable[b].textId));
 }
 
 void CSelSectionView::OnSectionButton(int button)
@@ -266,7 +267,7 @@ void CSelSectionView::OnSectionButton(int button)
     if (!row || !m_pDoc)
         return;
     if (row->type == 14 && m_pDoc->GetOffer()->ESECUZIONE == 3) {
-        zolva::platform::MessageBox(QStringLiteral("Filtro non selezionabile in Pelva"));
+        zolva::platform::MessageBox(LookupText(1570005));
         return;
     }
     SendMessage(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(row->type)), 65000);

@@ -51,6 +51,12 @@ QString FillText(QString text, const QString &value)
     return text.replace(at, 2, value);
 }
 
+// A progress line "<what> n of m" from its language text ("%1", "%2").
+QString PartOf(const QString &text, int n, int of)
+{
+    return text.contains(QLatin1String("%2")) ? text.arg(n).arg(of) : text;
+}
+
 // Leading blanks, an optional sign, digits; 0 without digits.
 int LeadingInt(QStringView text)
 {
@@ -401,7 +407,7 @@ TransferText BuildTransferText(CDBCmdBase &db, int offerId, const TransferContex
     TransferText result;
     ITransferProgress none;
     ITransferProgress &progress = context.progress ? *context.progress : none;
-    progress.SetTexts(QStringLiteral("Exporting OFFERTE..."), QString());
+    progress.SetTexts(LookupText(1570030), QString());
 
     CDynamicCommand units;
     if (!db.QueryQuietly(units,
@@ -428,11 +434,12 @@ TransferText BuildTransferText(CDBCmdBase &db, int offerId, const TransferContex
         const QString record = QStringLiteral("[MACCHINA = %1]").arg(unitIds[size_t(u)]);
         out += record + QLatin1Char('\n');
         const int unitShare = int((u + 1) * 100.0 / unitCount);
-        progress.SetTexts(record, QString());
+        // The user reads which unit and how far, never the file's records.
+        progress.SetTexts(PartOf(LookupText(1570031), u + 1, unitCount), QString());
         progress.SetProgress(unitShare, 0);
         for (size_t t = 0; t < OfferChildTables.size(); ++t) {
             const OfferChildTable &entry = OfferChildTables[t];
-            progress.SetTexts(QString(), QLatin1String(entry.keyColumn));
+            progress.SetTexts(QString(), PartOf(LookupText(1570032), int(t) + 1, int(OfferChildTables.size())));
             progress.SetProgress(unitShare, int((t + 1) * 100 / OfferChildTables.size()));
             if (!progress.Continue()) {
                 result.outcome = ExportOutcome::Cancelled;
@@ -879,7 +886,7 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
         return -1;
     ITransferProgress none;
     ITransferProgress &progress = m_context.progress ? *m_context.progress : none;
-    progress.SetTexts(QStringLiteral("Importing OFFERTE..."), QString());
+    progress.SetTexts(LookupText(1570033), QString());
 
     // Counting pass, for the progress only.
     std::vector<int> tablesPerUnit;
@@ -895,7 +902,7 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
     const auto offerKey = BracketValue(m_in.lines.value(m_in.pos + 1));
     const auto offerValue = BracketValue(m_in.lines.value(m_in.pos + 4));
     if (!offerTable || !offerKey || !offerValue || !m_in.current().contains(QLatin1String("TABLE"))) {
-        MessageBox(QStringLiteral("Not a valid TXP file"), MB_OK | MB_ICONERROR);
+        MessageBox(LookupText(1570034), MB_OK | MB_ICONERROR);
         return -1;
     }
     const Table *offers = zolva::offerte::FindTable(QStringLiteral("OFFERTE"));
@@ -930,9 +937,9 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
         }
         const QString name = tableName->trimmed();
         ++tablesBegun;
-        progress.SetTexts(QString(), name);
         const int unitTables =
             unitNumber >= 1 && size_t(unitNumber) <= tablesPerUnit.size() ? std::max(1, tablesPerUnit[size_t(unitNumber - 1)]) : 1;
+        progress.SetTexts(QString(), PartOf(LookupText(1570032), tablesBegun, std::max(tablesBegun, unitTables)));
         progress.SetProgress(unitNumber * 100 / std::max<int>(1, int(tablesPerUnit.size())), tablesBegun * 100 / unitTables);
         if (!progress.Continue()) {
             failed = true;

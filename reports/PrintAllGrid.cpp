@@ -44,19 +44,20 @@ bool CPrintAllGrid::Load(COffer &offer)
 
 QString CPrintAllGrid::ColumnTitle(int col) const
 {
-    const bool net = m_dRate != 1.0 && !m_bHeaderMode;
+    // Columns 6 and 13 are the list totals times the selling level: net
+    // totals, titled as such also at level 1, where they equal the list.
     switch (col) {
     case 1: return UiLanguage::GetText(134200);
     case 2: return UiLanguage::GetText(134195);
     case 3: return UiLanguage::GetText(134210);
     case 4: return UiLanguage::GetText(134220);
     case 5: return WithCurrency(UiLanguage::GetText(134230), m_strCurrency);
-    case 6: return WithCurrency(net ? UiLanguage::GetText(134240) : UiLanguage::GetText(134230), m_strCurrency);
+    case 6: return WithCurrency(UiLanguage::GetText(134240), m_strCurrency);
     case 9: return UiLanguage::GetText(134225);
     case 10: return UiLanguage::GetText(134227);
     case 11: return UiLanguage::GetText(134215);
     case 12: return WithCurrency(UiLanguage::GetText(134246), m_strCurrency);
-    case 13: return WithCurrency(net ? UiLanguage::GetText(134247) : UiLanguage::GetText(134246), m_strCurrency);
+    case 13: return WithCurrency(UiLanguage::GetText(134247), m_strCurrency);
     default: return QString();
     }
 }

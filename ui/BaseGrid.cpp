@@ -28,6 +28,9 @@ CBaseGrid::CBaseGrid(CZolvaDoc *document, QWidget *parent, int templateId)
     m_pLength = new QLineEdit(this);
     m_pLength->setObjectName(QStringLiteral("id1009"));
     m_pLength->setMaximumWidth(90);
+    // The length follows from the section's calculation: shown, never stored.
+    m_pLength->setReadOnly(true);
+    m_pLength->setFocusPolicy(Qt::NoFocus);
     m_pViewButton = new QPushButton(QStringLiteral("View"), this);
     m_pViewButton->setObjectName(QStringLiteral("id1157"));
     m_pViewButton->hide();
@@ -44,8 +47,12 @@ CBaseGrid::CBaseGrid(CZolvaDoc *document, QWidget *parent, int templateId)
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);
     connect(m_pFilters, &QCheckBox::clicked, this, [this](bool on) {
-        if (m_pSection)
-            m_pSection->m_nNoEurovent = on ? 1 : 0;
+        if (!m_pSection)
+            return;
+        m_pSection->m_nNoEurovent = on ? 1 : 0;
+        // Stored with the section and printed in its texts: the offer is changed.
+        if (m_pSection->m_pOffer)
+            m_pSection->m_pOffer->MarkChanged();
     });
     if (m_pDoc)
         m_pDoc->AddView(this);

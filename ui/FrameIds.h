@@ -20,6 +20,8 @@ constexpr int ID_VIEW_TOOLBAR = 59392, ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_OPTIONS = 32773, ID_COMMAND_32907 = 32907;
 constexpr int ID_ROTARY_FILTERS = 31014;
 constexpr int ID_ARCHIVES = 32828, ID_GLOSSARY_SELECT = 32835;
+constexpr int ID_UNIT_DELETE = 32834, ID_OFFER_EXPORT = 32838, ID_OFFER_IMPORT = 32839;
+constexpr int ID_SECTION_DELETE = 32771;
 
 // Window ids.
 constexpr int kFirstPane = 59648, kSectionPane = 59649, kPalettePane = 59650, kTabPropPane = 119;

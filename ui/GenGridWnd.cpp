@@ -273,10 +273,15 @@ QWidget *CGridCellDelegate::createEditor(QWidget *parent, const QStyleOptionView
         for (const ListLine &line : ListLines(style))
             combo->addItem(line.text, line.id);
         // A choice commits at once, as the list's selection change does.
-        QObject::connect(combo, &QComboBox::activated, combo, [this, combo] {
+        // The editor closes before the choice is applied: applying it may
+        // rebuild the rows, and the editor with them.
+        const QPersistentModelIndex cell(index);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, combo, cell] {
             auto *self = const_cast<CGridCellDelegate *>(this);
-            emit self->commitData(combo);
+            const QString value = combo->currentData().toString();
             emit self->closeEditor(combo);
+            if (cell.isValid())
+                m_pWnd->model()->setData(cell, value, Qt::EditRole);
         });
         return combo;
     }

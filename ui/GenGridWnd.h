@@ -93,6 +93,8 @@ public:
 
     // Commits the open cell editor into the grid.
     void TransferCurrentCell();
+    // A cell editor is open.
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
     void LockUpdate(bool lock);
     bool IsUpdateLocked() const { return m_bLocked; }
     void SortByColumn(int col, int firstRow);

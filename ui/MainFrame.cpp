@@ -3,11 +3,13 @@
 #include "app/EditionStrings.h"
 #include "platform/Options.h"
 #include "platform/InstallationFonts.h"
+#include "db/Language.h"
 #include "db/TextLookup.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
@@ -96,21 +98,21 @@ const ButtonDef kToolbarButtons[] = {
     {0, nullptr, nullptr},                        {ID_UNIT_SIZE_SELECT, "Selezione grandezza", "GR"},
     {ID_PRICE_CALC, "Calcolo prezzo", "€"},       {0, nullptr, nullptr},
     {ID_UNIT_PRINT_PREVIEW, "Anteprima", "AN"},   {ID_UNIT_PRINT, "Stampa", "ST"},
-    {ID_OFFER_PDF, "PDF offerta", "PDF"},         {ID_OFFER_PRINT, "Stampa offerta", "SO"},
+    {ID_OFFER_PDF, "Anteprima offerta", "AO"},         {ID_OFFER_PRINT, "Stampa offerta", "SO"},
     {0, nullptr, nullptr},                        {ID_UNITS_COMBO, "Macchine", "M"},
     {0, nullptr, nullptr},                        {ID_PRICE_DETAIL_PRINT, "Dettaglio prezzi", "DP"},
     {ID_VIEW_DISTBASE, "Distinta base", "DB"},    {ID_ORDER_TRANSFER, "Trasferimento ordine", "TO"},
     {ID_ALIGN_FAN_PLENUMS, "Allinea plenum", "AL"}, {ID_EXPORT_CSV, "Esporta CSV", "CSV"},
     {ID_EXPORT_DWG, "Esporta DWG", "DWG"},        {0, nullptr, nullptr},
-    {ID_QUADREL_EXPORT, "Esporta ordine", "EO"},  {ID_COMMAND_32905, "Esporta", "EX"},
+    {ID_QUADREL_EXPORT, "Esporta ordine", "EO"},  {ID_COMMAND_32905, "Importa progetto di prova", "IP"},
     {ID_EXPORT_PDF, "Esporta PDF", "EP"},         {ID_CONTROLS_SHEET, "Regolazione", "RG"},
 };
 
 // Toolbar 130, by index.
 const ButtonDef kCadBar[] = {
-    {ID_VIEW_CAD, "Vista CAD", "CAD"}, {32855, "Vista frontale", "VF"}, {32856, "Vista laterale", "VL"},
-    {32857, "Vista dall'alto", "VA"},  {32858, "Vista posteriore", "VP"}, {0, nullptr, nullptr},
-    {32859, "Zoom", "Z"},              {32860, "Zoom +", "Z+"},            {32863, "Zoom -", "Z-"},
+    {ID_VIEW_CAD, "Vista CAD", "CAD"}, {32855, "Ridisegna", "RD"}, {32856, "Salva come DWG", "DWG"},
+    {32857, "Ingrandisci", "Z+"},  {32858, "Vista posteriore", "VP"}, {0, nullptr, nullptr},
+    {32859, "Anteprima di stampa", "AN"},              {32860, "Zoom +", "+"},            {32863, "Zoom -", "-"},
     {1238, "Aggiorna", "AG"},          {ID_CONTROLS_DRAWING, "Schema regolazione", "SR"},
 };
 
@@ -375,6 +377,7 @@ QIcon CMainFrame::StripImage(int image, bool sixteenColours)
 CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
 {
     AppState().m_bFrameCreated = true;
+    m_strViewsLanguage = AppState().m_strLanguage;
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(BrandIcon(theApp.m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -531,9 +534,9 @@ void CMainFrame::CreateMenus()
             {{ID_UNIT_SIZE_SELECT, 12590, "&Selezione grandezza"},
              {ID_PRICE_CALC, 12600, "&Calcolo prezzo"},
              {ID_OFFER_PRINT, 12555, "Stampa &offerta"},
-             {32834, 12655, "&Duplica macchina"},
-             {32838, 12750, "Esporta &macchina"},
-             {32839, 12760, "&Importa macchina"}});
+             {ID_UNIT_DELETE, 12655, "&Elimina macchina"},
+             {ID_OFFER_EXPORT, 12750, "Esporta &offerta"},
+             {ID_OFFER_IMPORT, 12760, "&Importa offerta"}});
     QMenu *sections = bar->addMenu(QStringLiteral("&Elenco sezioni"));
     sections->setObjectName(QStringLiteral("menuSections"));
     for (const SectionGroup &group : SectionGroups()) {
@@ -626,8 +629,8 @@ void CMainFrame::TranslateMenus()
         {ID_OFFER_NEW, 12500},        {ID_OFFER_OPEN, 12510},       {ID_OFFER_SAVE, 12520},
         {ID_UNIT_PRINT, 12540},       {ID_UNIT_PRINT_PREVIEW, 12550}, {ID_FILE_PRINT_SETUP, 12560},
         {ID_APP_EXIT, 12570},         {ID_UNIT_SIZE_SELECT, 12590}, {ID_PRICE_CALC, 12600},
-        {ID_OFFER_PRINT, 12555},      {32834, 12655},               {32838, 12750},
-        {32839, 12760},               {ID_OPTIONS, 12670},          {ID_CALC_PARAMETERS, 130770},
+        {ID_OFFER_PRINT, 12555},      {ID_UNIT_DELETE, 12655},       {ID_OFFER_EXPORT, 12750},
+        {ID_OFFER_IMPORT, 12760},      {ID_OPTIONS, 12670},          {ID_CALC_PARAMETERS, 130770},
         {ID_CALC_PARAMETERS_PELVA, 130775}, {ID_COMMAND_32907, 130776}, {ID_VIEW_TOOLBAR, 12620},
         {ID_VIEW_STATUS_BAR, 12630},  {ID_APP_ABOUT, 12640},        {ID_AUTOTEST, 983000},
         {ID_ARCHIVES, 996000},        {ID_GLOSSARY_SELECT, 996001},
@@ -703,9 +706,6 @@ void CMainFrame::CreateToolbars()
             if (!action)
                 action = MakeAction(def.command, QString::fromUtf8(def.text));
             action->setIcon(CommandIcon(QString::fromUtf8(def.tag), colour));
-            QString tip;
-            if (GetToolbarButtonToolTipText(def.command, tip) && !tip.isEmpty())
-                action->setToolTip(tip);
             bar->addAction(action);
         }
     };
@@ -715,7 +715,85 @@ void CMainFrame::CreateToolbars()
     m_pCadBar = new QToolBar(QStringLiteral("CAD bar"), this);
     m_pCadBar->setObjectName(QStringLiteral("id59392cad"));
     build(m_pCadBar, kCadBar, std::size(kCadBar), QColor(92, 120, 60));
+    TranslateToolbars();
     OnResetToolbar(128);
+}
+
+namespace {
+// The language texts of the buttons the tooltip table leaves out.
+int OwnButtonTextId(int command)
+{
+    switch (command) {
+    case ID_UNITS_COMBO: return 1570002;
+    case ID_COMMAND_32905: return 1570003;
+    default: return 0;
+    }
+}
+} // namespace
+
+void CMainFrame::TranslateToolbars()
+{
+    for (QToolBar *bar : {m_pToolBar, m_pCadBar}) {
+        if (!bar)
+            continue;
+        for (QAction *action : bar->actions()) {
+            const int command = action->data().toInt();
+            if (action->isSeparator() || command == 0)
+                continue;
+            QString tip;
+            if (!GetToolbarButtonToolTipText(command, tip) || tip.isEmpty())
+                if (const int id = OwnButtonTextId(command))
+                    tip = LookupText(id);
+            if (tip.isEmpty())
+                continue;
+            // A button that is a menu item too keeps the menu's text.
+            if (action->associatedObjects().size() <= 1)
+                action->setText(tip);
+            action->setToolTip(tip);
+            if (QWidget *widget = bar->widgetForAction(action); widget && command == ID_UNITS_COMBO)
+                widget->setToolTip(tip);
+        }
+    }
+    if (m_pUnitsCombo)
+        m_pUnitsCombo->setToolTip(LookupText(1570002));
+}
+
+void CMainFrame::RetitleSections(const QString &previous)
+{
+    if (!m_pDoc || previous.isEmpty() || previous == AppState().m_strLanguage)
+        return;
+    CLanguage before;
+    if (!before.Open(previous))
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect *section = offer.GetSection(i);
+        if (!section)
+            continue;
+        // A text the user typed (a custom section's) matches none of these.
+        for (const int id : {section->m_nTypeTextId, section_forms::SectionListTextId(section->m_nType)})
+            if (id > 0 && before.GetText(id) == section->m_strTypeText) {
+                section->m_strTypeText = LookupText(id);
+                break;
+            }
+    }
+}
+
+void CMainFrame::OnLanguageChanged()
+{
+    RetitleSections(m_strViewsLanguage);
+    m_strViewsLanguage = AppState().m_strLanguage;
+    TranslateMenus();
+    TranslateToolbars();
+    if (m_panes[0])
+        m_panes[0]->setText(LookupText(1570004));
+    m_pPalettePane->Retranslate();
+    m_pTabPropPane->Retranslate();
+    RebuildSectionViews();
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(nullptr, HINT_LANGUAGE_CHANGED);
+    UpdateStatusBar(true);
+    UpdateCommandUI();
 }
 
 int CMainFrame::OnResetToolbar(int toolbarId)
@@ -881,7 +959,7 @@ void CMainFrame::CreateStatusBar()
         m_panes[i] = label;
         bar->addWidget(label, i == 0 ? 1 : 0);
     }
-    m_panes[0]->setText(QStringLiteral("Pronto"));
+    m_panes[0]->setText(LookupText(1570004).isEmpty() ? QStringLiteral("Pronto") : LookupText(1570004));
     m_panes[3]->setText(AppState().m_strUserName);
     ApplyStatusWidths(width());
 }
@@ -1066,6 +1144,10 @@ void CMainFrame::UpdateCommandUI()
     // are registered.
     for (int command : {32908, 32838, 32839, 32890, 32903, 32905, 32912})
         enable(command, section_forms::CommandEnabled(command, *this));
+    // The CAD bar's buttons act on the production drawing while it shows; a
+    // button that nothing handles stays off.
+    for (int command : {32855, 32856, 32857, 32858, 32859, 32860, 32863, 1238})
+        enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
     UpdateOutputCommandUI();
 }
@@ -1129,7 +1211,7 @@ void CMainFrame::OnCommand(int command)
     case ID_VIEW_CAD: OnViewCad(); return;
     case ID_VIEW_DISTBASE: OnViewDistBase(); return;
     case ID_CALC_PARAMETERS_PELVA: OnCalcParameters(true); return;
-    case 32771: m_pSchematic->OnDeleteSection(); return;
+    case ID_SECTION_DELETE: m_pSchematic->OnDeleteSectionAsked(); return;
     case 32891: OnAlignFanPlenums(); return;
     case 32772: m_pSchematic->OnToggleFitToWindow(); return;
     case 32846: m_pSchematic->OnMoveSectionOnTop(); return;
@@ -1497,6 +1579,9 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
     else
         m_sectionViews.insert(m_sectionViews.begin() + position, host);
     ++m_nSectionViews;
+    // A form made again for a section that stays changes nothing of the unit.
+    if (m_bRemakingViews)
+        return true;
     if (controls)
         m_pDoc->GetOffer()->UpdateControls(true, 0);
     m_pDoc->GetOffer()->ResetPrices();
@@ -1572,6 +1657,42 @@ qintptr CMainFrame::CloseSectionViews()
     m_sectionViews.clear();
     m_nSectionViews = 0;
     return 1;
+}
+
+void CMainFrame::RebuildSectionViews()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    int shown = -1;
+    for (int i = 0; i < m_nSectionViews; ++i)
+        if (m_sectionViews[std::size_t(i)] == m_pSectionPane->CurrentView())
+            shown = i;
+    const bool modified = m_pDoc->IsModified();
+    // What the forms hold goes into the sections before they close.
+    m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
+    CloseSectionViews();
+    const bool ready = AppState().m_bViewsReady;
+    AppState().m_bViewsReady = false;
+    offer.m_bRebuilding = 1;
+    m_bRemakingViews = true;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        if (CBaseSect *section = offer.GetSection(i); section && section->m_nType != SECT_MODULE_ACCESSORIES)
+            CreateSectionView(section->m_nType, section, -1);
+    m_bRemakingViews = false;
+    offer.m_bRebuilding = 0;
+    // The new forms read their sections as a load's forms do: nothing is
+    // recalculated on the user's behalf.
+    offer.m_bLoading = 1;
+    offer.m_bCreatingViews = 1;
+    CHintObj hint(1);
+    m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
+    offer.m_bCreatingViews = 0;
+    offer.m_bLoading = 0;
+    AppState().m_bViewsReady = ready;
+    m_pDoc->SetModifiedFlag(modified);
+    if (shown >= 0 && shown < m_nSectionViews)
+        OnShowSectionView(shown, 0);
 }
 
 void CMainFrame::RefreshViews(int mode, int scope)

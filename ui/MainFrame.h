@@ -97,6 +97,11 @@ public:
     // Moves the section pane's top to 44 % of the frame's height.
     void PlaceSectionPane();
     void TranslateMenus();
+    // The toolbars' button texts and tooltips in the interface language.
+    void TranslateToolbars();
+    // The interface language changed: the menus, bars, panes and every
+    // section form take their texts again; the views get hint 6.
+    void OnLanguageChanged();
     // Takes the items a popup must not show out of it.
     void OnShowPopupMenu(QMenu *popup);
     // The tooltip text of a toolbar command; false for commands without one.
@@ -136,6 +141,9 @@ public:
     qintptr OnShowSectionView(int index, int hint);
     qintptr ShowPaletteBarView(int index, int mode);
     qintptr CloseSectionViews();
+    // Every section's form made again from its section (its texts taken
+    // again); the form shown stays shown and the unit is not modified.
+    void RebuildSectionViews();
     // UM_DELETE_SECTION: the section, and a fan's plenum, with their views;
     // 0 when the index is out of range.
     qintptr OnDeleteSection(int index);
@@ -301,6 +309,11 @@ private:
     bool m_bFillingUnits = false;
     bool m_bCommandUIPending = false;
     bool m_bOptionsBarPending = false;
+    bool m_bRemakingViews = false; // RebuildSectionViews at work
+    QString m_strViewsLanguage;     // the interface language the windows speak
+    // The sections' type texts in the interface language, where they are the
+    // texts of their kind in `previous`.
+    void RetitleSections(const QString &previous);
     QPointer<QWidget> m_pControlsSheet;
     // The walk's work of modes 0 and 4 for one unit and the renames of
     // single copies after it (ui/OfferOutputs.cpp).

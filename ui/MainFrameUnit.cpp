@@ -44,15 +44,16 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace frame_ids;
 using namespace zolva::platform;
 
 namespace {
 
-constexpr int ID_UNIT_DELETE = 32834;
 constexpr int ID_REFRESH_TOGGLE = 32780;
 constexpr int ID_UPDATE_BRAND_OFFERS = 32907;
 
@@ -86,6 +87,24 @@ void ClearCalculatedFlags(COffer &offer)
 void ApplyMaxSectionLength(COffer &offer) { offer.UpdateMaxModuleLength(); }
 
 std::function<bool(const QString &)> g_fileOpener;
+
+// What a save would store of a priced unit: its sections and its prices.
+struct PricedState {
+    std::vector<int> sections;
+    std::array<double, 4> prices{};
+    bool operator==(const PricedState &) const = default;
+};
+
+PricedState PricedStateOf(const COffer &offer)
+{
+    PricedState state;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        if (const CBaseSect *s = offer.GetSection(i))
+            state.sections.push_back(s->m_nType);
+    state.prices = {RoundValue(offer.PrezzoMacchina, 2), RoundValue(offer.PREZZOREGOLAZIONE, 2),
+                    RoundValue(offer.TRANSFERPRICE, 2), RoundValue(CurrencyToDouble(offer.m_curUnitPrice), 2)};
+    return state;
+}
 
 bool BrandWithoutManuals() { return theApp.m_nBrand == 2 || theApp.m_nBrand == 3 || theApp.m_nBrand == 7; }
 
@@ -656,6 +675,10 @@ void CMainFrame::OnPriceCalc()
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();
+    // What the unit is before: a sheet left with Cancel that changed none of
+    // it leaves the offer as unmodified as it was.
+    const bool wasModified = m_pDoc->IsModified();
+    const PricedState before = PricedStateOf(offer);
     RecalcUnit(false);
     offer.SyncModuleAccessorySections();
     // A section that fails its availability check (a filter bank that cannot
@@ -679,8 +702,12 @@ void CMainFrame::OnPriceCalc()
     if (ok) {
         m_pDoc->SetModifiedFlag(true); // the sheet's lines and prices are the unit's now
         m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);
+    } else if (!wasModified && PricedStateOf(offer) == before) {
+        m_pDoc->SetModifiedFlag(false);
     }
     AppState().m_bViewsReady = true;
+    // The options bar shows the weight the sheet's pricing weighed.
+    UpdateStatusBar(false);
 }
 
 void CMainFrame::OnUpdateBrandOffers()

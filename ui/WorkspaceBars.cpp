@@ -209,6 +209,12 @@ void CWorkspaceBar1::UpdateCaption()
     setWindowTitle(CompanyCaption());
 }
 
+void CWorkspaceBar1::Retranslate()
+{
+    if (m_pCurrent == m_pPalette)
+        setWindowTitle(LookupText(40010));
+}
+
 void CWorkspaceBar1::SwitchView(QWidget *view, int hint)
 {
     QWidget *next = view ? view : m_pPalette;
@@ -294,6 +300,7 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
     QTreeWidgetItem *first = topLevelItem(0);
     first->setText(0, LookupText(99285));
     if (first->childCount() > 0) {
+        first->child(0)->setText(0, LookupText(31010));
         first->child(0)->setText(1, LookupText(status));
         first->child(0)->setForeground(1, offer->ECO && compliant ? kGreen : kDarkRed);
     }
@@ -556,6 +563,15 @@ CWorkspaceTabPropBar::CWorkspaceTabPropBar(CMainFrame *frame) : QDockWidget(fram
         m_pTabs->addTab(m_pTree, LookupText(911167));
     }
     setWidget(m_pTabs);
+}
+
+void CWorkspaceTabPropBar::Retranslate()
+{
+    setWindowTitle(LookupText(911156));
+    m_pTabs->setTabText(m_pTabs->indexOf(m_pErp), LookupText(911166));
+    if (m_pTree)
+        m_pTabs->setTabText(m_pTabs->indexOf(m_pTree), LookupText(911167));
+    Refresh(true, 0);
 }
 
 void CWorkspaceTabPropBar::Refresh(bool flag, int mode)

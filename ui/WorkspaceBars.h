@@ -81,6 +81,8 @@ public:
     void UpdateCaption();
     QWidget *CurrentView() const { return m_pCurrent; }
     QWidget *Palette() const { return m_pPalette; }
+    // The caption in the interface language.
+    void Retranslate();
     CPaneClient *Client() const { return m_pClient; }
 
 private:
@@ -114,6 +116,8 @@ class CWorkspaceTabPropBar : public QDockWidget {
 public:
     explicit CWorkspaceTabPropBar(CMainFrame *frame);
     void Refresh(bool flag, int mode);
+    // Caption, tabs and rows in the interface language.
+    void Retranslate();
     QTabWidget *Tabs() const { return m_pTabs; }
     CWorkspacePropsBar *ErpPane() const { return m_pErp; }
     CFoldersTreeRegolazione *ControlsTree() const { return m_pTree; }

@@ -11,6 +11,7 @@
 #include "platform/OlePicture.h"
 #include "platform/Options.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QContextMenuEvent>
@@ -412,7 +413,7 @@ void CZolvaView::ShowContextMenu(const QPoint &point)
     const QPoint at = ContextMenuPoint();
     QAction *chosen = m_menuRunner ? m_menuRunner(menu, at) : menu.exec(at);
     if (chosen == del)
-        OnDeleteSection();
+        OnDeleteSectionAsked();
     else if (chosen == top && top->isEnabled())
         OnMoveSectionOnTop();
     else if (chosen == bottom && bottom->isEnabled())
@@ -533,6 +534,21 @@ void CZolvaView::OnMoveSectionBottom()
     offer->m_bLoading = 0;
     AppState().m_bViewsReady = viewsReady;
     FinishLevelMove(drop, viewsReady, position > split ? 21 : 20);
+}
+
+bool CZolvaView::OnDeleteSectionAsked()
+{
+    CBaseSect *s = Selected();
+    if (!Offer() || !s)
+        return false;
+    const QString name = section_forms::SectionTypeName(s);
+    using namespace zolva::platform;
+    if (MessageBox(LookupText(1570001) + QLatin1Char('\n') + QStringLiteral("%1 - %2 ?").arg(s->GetPosition()).arg(name),
+                   MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
+        return false;
+    OnDeleteSection();
+    return true;
 }
 
 void CZolvaView::OnDeleteSection()

@@ -37,6 +37,9 @@ public:
 
     // Commands.
     void OnDeleteSection();
+    // The user's delete (menu, command 32771): asks first, as nothing
+    // undoes it; true when the section went.
+    bool OnDeleteSectionAsked();
     void OnMoveSectionOnTop();
     void OnMoveSectionBottom();
     void OnToggleFitToWindow();

@@ -4,6 +4,7 @@
 #include "app/ModuleVersion.h"
 #include "platform/Options.h"
 #include "app/ZolvaApp.h"
+#include "db/TextLookup.h"
 #include "platform/Dib.h"
 #include "platform/InstallationFonts.h"
 #include "platform/Messages.h"
@@ -59,6 +60,13 @@ private:
     zolva::platform::CDib m_picture;
 };
 
+// The box's own texts in the interface language; the English ones before
+// the language database is open.
+QString Or(const QString &text, const char *beforeTexts)
+{
+    return text.isEmpty() ? QString::fromLatin1(beforeTexts) : text;
+}
+
 QLabel *staticText(const QString &text, int id, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -73,15 +81,17 @@ AboutBoxContent AboutBoxContentOf(const CZolvaApp &app, const QString &programFi
     const QString settings = QStringLiteral("Settings");
     AboutBoxContent c;
     c.caption = AppState().m_strAboutCaption;
-    c.release = QStringLiteral("Not available");
+    c.release = Or(LookupText(1570021), "Not available");
     CModuleVersion mv;
     if (mv.GetFileVersionInfo(programFile))
-        c.release = QStringLiteral("%1 - Internal Release: %2")
+        c.release = Or(LookupText(1570022), "%1 - Internal Release: %2")
                         .arg(app.GetProfileString(settings, QStringLiteral("Version")),
                              app.GetProfileString(settings, QStringLiteral("ExeVer")));
+    // The date as the interface language writes it.
     const QFileInfo program(programFile);
     if (program.exists())
-        c.release += QStringLiteral(" Date ") + QLocale::system().toString(program.lastModified(), QLocale::ShortFormat);
+        c.release += QLatin1Char(' ') + Or(LookupText(1570023), "Date") + QLatin1Char(' ')
+                     + QLocale().toString(program.lastModified(), QLocale::ShortFormat);
     c.firmName = AppState().m_strFirmName;
     c.ownerLine = app.GetProfileString(settings, QStringLiteral("ag"), AppState().m_strBrandName);
     c.creditLine = AppState().m_strCreditLine;
@@ -99,7 +109,7 @@ CAboutDlg::CAboutDlg(const AboutBoxContent &content, QWidget *parent) : QDialog(
     setObjectName(QStringLiteral("dialog100"));
     setWindowTitle(content.caption);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(staticText(QStringLiteral("Air handling unit selection software"), 0, this));
+    layout->addWidget(staticText(Or(LookupText(1570020), "Air handling unit selection software"), 0, this));
     layout->addWidget(staticText(content.release, 1156, this));
     layout->addWidget(staticText(content.firmName, 1177, this));
     layout->addWidget(staticText(content.ownerLine, 1252, this));
@@ -108,13 +118,17 @@ CAboutDlg::CAboutDlg(const AboutBoxContent &content, QWidget *parent) : QDialog(
     auto *versions = new QWidget(this);
     versions->setObjectName(QStringLiteral("versions"));
     auto *rows = new QFormLayout(versions);
+    // A library not found reads "N.A." wherever its version is recorded; the
+    // box says it in the interface language.
+    const QString notFound = Or(LookupText(1570026), "N.A.");
     for (const auto &[name, version] : content.libraries)
-        rows->addRow(name + QLatin1Char(':'), new QLabel(version, versions));
+        rows->addRow(name + QLatin1Char(':'), new QLabel(version == QLatin1String("N.A.") ? notFound : version, versions));
     layout->addWidget(versions);
     layout->addWidget(new AboutBand(content.contactAddress, this));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    auto *registration = buttons->addButton(QStringLiteral("Register PelvaWin with Quadrel"), QDialogButtonBox::ActionRole);
+    auto *registration = buttons->addButton(Or(LookupText(1570024), "Register PelvaWin with Quadrel"),
+                                          QDialogButtonBox::ActionRole);
     registration->setObjectName(QStringLiteral("button1080"));
     registration->setVisible(content.registrationButton);
     connect(registration, &QPushButton::clicked, this, &CAboutDlg::RegisterWithQuadrel);
@@ -124,7 +138,7 @@ CAboutDlg::CAboutDlg(const AboutBoxContent &content, QWidget *parent) : QDialog(
 
 void CAboutDlg::RegisterWithQuadrel()
 {
-    zolva::platform::MessageBox(QStringLiteral("PelvaWin is unable to communicate with Quadrel.\n"
-                                               "Check for correct CLSID and Quadrel registration\nOperation aborted"),
+    zolva::platform::MessageBox(Or(LookupText(1570025), "PelvaWin is unable to communicate with Quadrel.\n"
+                                                        "Check for correct CLSID and Quadrel registration\nOperation aborted"),
                                 zolva::platform::MB_OK);
 }

@@ -1,6 +1,7 @@
 #include "app/forms/WaitDialog.h"
 
 #include "app/forms/MainWnd.h"
+#include "db/TextLookup.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,19 +12,30 @@
 
 #include <algorithm>
 
+namespace {
+
+// The window's own texts in the interface language; the English ones
+// before the language database is open.
+QString Or(const QString &text, const char *beforeTexts)
+{
+    return text.isEmpty() ? QString::fromLatin1(beforeTexts) : text;
+}
+
+} // namespace
+
 CWaitDialog::CWaitDialog(bool *continueFlag, const QString &title, const QString &text) : m_pContinue(continueFlag)
 {
     if (QWidget *main = AfxGetMainWnd())
         main->setEnabled(false);
     auto *dlg = new QDialog(nullptr);
     m_dialog = dlg;
-    dlg->setWindowTitle(title.isNull() ? QStringLiteral("Working") : title);
+    dlg->setWindowTitle(title.isNull() ? Or(LookupText(1570010), "Working") : title);
     auto *layout = new QVBoxLayout(dlg);
-    m_text1 = new QLabel(text.isNull() ? QStringLiteral("Click Cancel to cancel the operation") : text, dlg);
+    m_text1 = new QLabel(text.isNull() ? Or(LookupText(1570011), "Click Cancel to cancel the operation") : text, dlg);
     m_bar1 = new QProgressBar(dlg);
     m_bar2 = new QProgressBar(dlg);
     m_text2 = new QLabel(dlg);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), dlg);
+    m_cancel = new QPushButton(Or(LookupText(26005), "Cancel"), dlg);
     for (QProgressBar *bar : {m_bar1, m_bar2}) {
         bar->setRange(0, 100);
         bar->setValue(0);

@@ -15,8 +15,8 @@ class QPushButton;
 
 class CWaitDialog {
 public:
-    // A null title or text means the default ("Working", "Click Cancel to
-    // cancel the operation").
+    // A null title or text means the default, in the interface language
+    // ("Working", "Click Cancel to cancel the operation" in English).
     explicit CWaitDialog(bool *continueFlag, const QString &title = QString(), const QString &text = QString());
     ~CWaitDialog();
     CWaitDialog(const CWaitDialog &) = delete;

@@ -250,7 +250,10 @@ TEST(Startup, ADocPathStartingWithADotIsReplaced)
     EXPECT_EQ(s.value(QStringLiteral("Path/DocPath")).toString(), inst.home() + QStringLiteral("/Documents/Prova/"));
 }
 
-TEST(Startup, AnotherInstallationFolderBecomesCurrentAndQuiet)
+// A profile left by another copy of the installation names that copy's
+// folder: the program stays in the one it was started from, and the profile
+// names this one from then on.
+TEST(Startup, AProfileOfAnotherCopyLeavesTheProgramInItsOwnFolder)
 {
     StartupInstallation inst;
     inst.writeBrandFile(kMirten, brandConfig());
@@ -258,8 +261,27 @@ TEST(Startup, AnotherInstallationFolderBecomesCurrentAndQuiet)
     StartupInstallation::installContents(other);
     inst.writeProfile(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), other);
     const StartupRun r = inst.run();
-    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
-    EXPECT_EQ(r.value(QStringLiteral("cwd")), other);
+    ASSERT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1")) << r.err.toStdString();
+    EXPECT_EQ(r.value(QStringLiteral("cwd")), inst.folder());
+    EXPECT_EQ(r.value(QStringLiteral("quiet")), QStringLiteral("0"));
+    QSettings profile(inst.profileFile(), QSettings::IniFormat);
+    EXPECT_EQ(profile.value(QStringLiteral("PATH/INSTALLATION"), profile.value(QStringLiteral("Path/Installation"))).toString(),
+              inst.folder());
+}
+
+// Started from another folder (a desktop entry, the automation layer), the
+// program works in the folder it lies in, quietly.
+TEST(Startup, StartedElsewhereItWorksInItsOwnFolder)
+{
+    StartupInstallation inst;
+    inst.writeBrandFile(kMirten, brandConfig());
+    inst.placeDriverInInstallation();
+    const QString elsewhere = inst.root() + QStringLiteral("/desktop");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    inst.setWorkingFolder(elsewhere);
+    const StartupRun r = inst.run();
+    ASSERT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1")) << r.err.toStdString();
+    EXPECT_EQ(r.value(QStringLiteral("cwd")), inst.folder());
     EXPECT_EQ(r.value(QStringLiteral("quiet")), QStringLiteral("1"));
 }
 

@@ -487,7 +487,7 @@ TEST_P(TransferRoundTrip, RefusedFilesLeaveTheDatabaseUnchanged)
     QString shortRow = text;
     shortRow.replace(shortRow.lastIndexOf(QStringLiteral(",")), 1, QString());
     const Broken broken[] = {
-        {"no key value", noKeyValue, "Not a valid TXP file"},
+        {"no key value", noKeyValue, "T1570034"},
         {"unknown type", unknownType, nullptr},
         {"foreign table", foreignTable, nullptr},
         {"foreign column", foreignColumn, nullptr},
@@ -537,6 +537,51 @@ TEST_P(TransferRoundTrip, CancelLeavesNoFileAndNoRows)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), offers);
     EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE_RIGHE")), units);
+}
+
+// Every line an export or an import shows: its texts, never the file's records.
+class ShownLines : public ex::ITransferProgress {
+public:
+    void SetTexts(const QString &line1, const QString &line2) override
+    {
+        for (const QString &line : {line1, line2})
+            if (!line.isNull())
+                lines << line;
+    }
+    QStringList lines;
+};
+
+TEST_P(TransferRoundTrip, ProgressNamesTheUnitAndTheShareNeverRecordsOrColumns)
+{
+    SetTextLookup([](int id) {
+        switch (id) {
+        case 1570031: return QStringLiteral("unit %1 of %2");
+        case 1570032: return QStringLiteral("data %1 of %2");
+        default: return QStringLiteral("T%1").arg(id);
+        }
+    });
+    const Fixture f = BuildOffer(*m_db, 1);
+    ShownLines exported;
+    m_context.progress = &exported;
+    const QString path = Export(f);
+    ASSERT_FALSE(path.isEmpty());
+    ShownLines imported;
+    m_context.progress = &imported;
+    EXPECT_NE(ex::ImportOffer(path, 6, 1, m_db->Db(), m_context), -1) << qPrintable(boxes());
+    m_context.progress = nullptr;
+
+    EXPECT_EQ(exported.lines.value(0), QStringLiteral("T1570030"));
+    EXPECT_TRUE(exported.lines.contains(QStringLiteral("unit 1 of 3")));
+    EXPECT_TRUE(exported.lines.contains(QStringLiteral("unit 3 of 3")));
+    EXPECT_TRUE(exported.lines.contains(QStringLiteral("data 1 of %1").arg(OfferChildTables.size())));
+    EXPECT_EQ(imported.lines.value(0), QStringLiteral("T1570033"));
+    EXPECT_TRUE(imported.lines.contains(QStringLiteral("data 1 of 1")) || imported.lines.contains(QStringLiteral("data 1 of 2")))
+        << qPrintable(imported.lines.join(QLatin1Char('|')));
+    for (const QString &line : exported.lines + imported.lines) {
+        EXPECT_FALSE(line.contains(QLatin1Char('['))) << qPrintable(line);
+        EXPECT_FALSE(line.contains(QLatin1String("OFFERT"), Qt::CaseInsensitive)) << qPrintable(line);
+        EXPECT_FALSE(line.contains(QLatin1String("ID"))) << qPrintable(line);
+    }
 }
 
 TEST_P(TransferRoundTrip, MissingOfferLeavesNoFile)

@@ -312,11 +312,18 @@ StartupRun StartupInstallation::parse(int exitCode, bool crashed, const QByteArr
     return r;
 }
 
+void StartupInstallation::placeDriverInInstallation()
+{
+    const QString copy = folder() + QLatin1Char('/') + QFileInfo(m_driver).fileName();
+    ASSERT_TRUE(QFile::copy(m_driver, copy));
+    m_driver = copy;
+}
+
 StartupRun StartupInstallation::run(const QStringList &args) const
 {
     QProcess p;
     p.setProcessEnvironment(environment());
-    p.setWorkingDirectory(folder());
+    p.setWorkingDirectory(m_workingFolder.isEmpty() ? folder() : m_workingFolder);
     if (m_runAs) {
         const unsigned uid = m_runAs->first, gid = m_runAs->second;
         p.setChildProcessModifier([uid, gid] {

@@ -96,6 +96,11 @@ public:
     void setEnv(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
 
     StartupRun run(const QStringList &args = {}) const;
+    // Later runs start the driver from a copy in the installation folder, as
+    // an installed program lies in it.
+    void placeDriverInInstallation();
+    // Later runs start in `folder` (default: the installation folder).
+    void setWorkingFolder(const QString &folder) { m_workingFolder = folder; }
     static StartupRun parse(int exitCode, bool crashed, const QByteArray &out, const QByteArray &err);
 
 private:
@@ -106,6 +111,7 @@ private:
     QProcessEnvironment m_extraEnv;
     std::optional<std::pair<unsigned, unsigned>> m_runAs; // uid, gid
     QString m_driver; // what run() starts
+    QString m_workingFolder;
     bool m_storeReadOnly = false;
 };
 

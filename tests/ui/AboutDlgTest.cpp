@@ -1,5 +1,6 @@
 #include "app/forms/AboutDlg.h"
 #include "app/ZolvaApp.h"
+#include "db/TextLookup.h"
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,32 @@ TEST(AboutBox, RegistrationAnswersThatTheOrderSystemCannotBeReached)
     c.registrationButton = false;
     CAboutDlg other(c);
     EXPECT_TRUE(other.findChild<QPushButton *>(QStringLiteral("button1080"))->isHidden());
+}
+
+// Every text of the box, and the registration's answer, from the language
+// texts: none stays in the English of the resource.
+TEST(AboutBox, SpeaksTheInterfaceLanguage)
+{
+    SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
+    AboutBoxContent c = AboutBoxContentOf(theApp, QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(c.release.contains(QStringLiteral(" T1570023 "))) << qPrintable(c.release);
+    EXPECT_FALSE(c.release.contains(QStringLiteral("Internal Release")));
+    EXPECT_EQ(AboutBoxContentOf(theApp, QString()).release, QStringLiteral("T1570021"));
+    c.libraries = {{QStringLiteral("calcdll"), QStringLiteral("N.A.")}, {QStringLiteral("Norbato"), QStringLiteral("1.2.0.0")}};
+    CAboutDlg box(c);
+    EXPECT_EQ(labelText(box, "static0"), QStringLiteral("T1570020"));
+    QStringList versions;
+    for (const QLabel *l : box.findChild<QWidget *>(QStringLiteral("versions"))->findChildren<QLabel *>())
+        versions << l->text();
+    EXPECT_TRUE(versions.contains(QStringLiteral("T1570026")) && versions.contains(QStringLiteral("1.2.0.0")))
+        << qPrintable(versions.join(u' '));
+    auto *button = box.findChild<QPushButton *>(QStringLiteral("button1080"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("T1570024"));
+    zolva::platform::MessageRecorder boxes;
+    button->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T1570025")});
+    SetTextLookup({});
 }
 
 TEST(AboutBox, RegistrationOnlyInEditionOneAndNoReleaseWithoutTheProgramFile)

@@ -190,11 +190,26 @@ TEST_F(ConfigDlgTest, ANumberThatIsNoWholeNumberWritesNothing)
 {
     auto d = Open();
     Edit(*d, 1009)->setText(QStringLiteral("Carla"));
-    for (const char *bad : {"4x", "", "2.5"}) {
+    SetTextLookup([](int id) { return id == 1570044 ? QStringLiteral("%1 %2 [%3, %4]") : QStringLiteral("T%1").arg(id); });
+    // Not whole numbers, and numbers the report pages cannot take.
+    const struct {
+        int edit;
+        const char *text, *box;
+    } bad[] = {
+        {1011, "4x", "T29705"},
+        {1011, "", "T29705"},
+        {1011, "2.5", "T29705"},
+        {1011, "-5", "T29670 -5 [0, 300]"},
+        {1016, "70000", "T29700 70000 [0, 300]"},
+        {1349, "0", "T29660 0 [24, 1200]"},
+    };
+    for (const auto &b : bad) {
         boxes.clear();
-        Edit(*d, 1011)->setText(QString::fromLatin1(bad));
+        for (int id : {1011, 1012, 1013, 1016, 1349})
+            Edit(*d, id)->setText(id == 1349 ? QStringLiteral("96") : QStringLiteral("20"));
+        Edit(*d, b.edit)->setText(QString::fromLatin1(b.text));
         d->OnOK();
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T29705")}) << bad;
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(b.box)}) << b.text;
         EXPECT_NE(d->result(), QDialog::Accepted);
     }
     EXPECT_EQ(AppState().m_strUserName, QStringLiteral("Anna"));

@@ -12,6 +12,7 @@
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
 #include "support/OfferteFixture.h"
+#include "support/TempDir.h"
 #include "support/TestDrawingHooks.h"
 #include "support/WindowMessages.h"
 #include "ui/FrameDialogs.h"
@@ -21,6 +22,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -67,6 +71,28 @@ protected:
         section_forms::Clear();
         SetTextLookup({});
         DemoCatalogueTest::TearDown();
+        if (m_levelsSet) {
+            if (m_levels.isNull())
+                qunsetenv("ZOLVA_REGISTRY");
+            else
+                qputenv("ZOLVA_REGISTRY", m_levels);
+        }
+    }
+    // The machine registry's user levels (KEY001, KYIOPelva) of this test;
+    // the frame reads them when it prunes its bars and menus.
+    void SetLevels(unsigned key001, unsigned kyioPelva)
+    {
+        if (!m_levelsSet)
+            m_levels = qgetenv("ZOLVA_REGISTRY");
+        m_levelsSet = true;
+        QFile f(m_registry.file(QStringLiteral("registry.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[Software\\375116\\Options]\n\"KEY001\"=dword:%1\n\"KYIOPelva\"=dword:%2\n")
+                    .arg(key001, 8, 16, QLatin1Char('0'))
+                    .arg(kyioPelva, 8, 16, QLatin1Char('0'))
+                    .toLatin1());
+        f.close();
+        qputenv("ZOLVA_REGISTRY", f.fileName().toLocal8Bit());
     }
     COffer &Unit() { return *doc->GetOffer(); }
     // A unit of a new offer for the customer given: series 1, panel code 1,
@@ -94,6 +120,26 @@ protected:
         return nullptr;
     }
 
+    // The rows the demo installation's offers database starts with.
+    bool LoadDemoOffers()
+    {
+        QFile f(QStringLiteral(ZOLVA_SOURCE_DIR "/data/databases/offerte/demo.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QString script = QString::fromUtf8(f.readAll());
+        for (QString statement : script.split(QStringLiteral(";\n"))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString &l) { return l.trimmed().startsWith(QStringLiteral("--")); }),
+                        lines.end());
+            statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.isEmpty() || statement.startsWith(QStringLiteral("INSERT INTO VERSIONE")))
+                continue;
+            if (!m_db->ExecRaw(statement))
+                return false;
+        }
+        return m_db->Count(QStringLiteral("OFFERTE")) == 2;
+    }
     class NoDialogs : public IFrameDialogs {
     public:
         bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
@@ -102,6 +148,9 @@ protected:
 
     TestDrawingHooks drawing;
     NoDialogs dialogs;
+    TempDir m_registry;
+    QByteArray m_levels;
+    bool m_levelsSet = false;
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 };

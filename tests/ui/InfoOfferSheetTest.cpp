@@ -232,7 +232,7 @@ TEST_F(InfoOfferSheetTest, CancelChangesNothingAndEnterMovesOn)
 
 TEST_F(InfoOfferSheetTest, ABadNumberOfUnitsKeepsTheSheetOpen)
 {
-    for (const char *text : {"", "0", "40000", "-1"}) {
+    for (const char *text : {"", "0", "40000", "70000", "-1"}) {
         boxes.clear();
         auto sheet = Open();
         auto *units = Control<CEditHNum>(sheet->Page1(), 1032);

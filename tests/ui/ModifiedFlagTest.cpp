@@ -101,6 +101,14 @@ TEST_P(ModifiedFlag, EveryChangeOfTheUnitSetsIt)
              ASSERT_NE(form, nullptr);
              QTest::mouseClick(form->m_pSelect, Qt::LeftButton);
          }},
+        {"the filters' Eurovent box ticked",
+         [this] {
+             ASSERT_NE(First(SECT_BAG_FILTER), nullptr);
+             auto *form = ShownPage<CFiltriView>(First(SECT_BAG_FILTER));
+             ASSERT_NE(form, nullptr);
+             ASSERT_FALSE(form->FiltersCheck()->isHidden());
+             form->FiltersCheck()->click();
+         }},
         {"the wizard's OK", [this] { frame->OnUnitSizeSelect(); }},
         {"the price sheet's OK", [this] { frame->OnPriceCalc(); }},
     };
@@ -118,6 +126,33 @@ TEST_P(ModifiedFlag, EveryChangeOfTheUnitSetsIt)
     doc->SetModifiedFlag(false);
     frame->OnUnitSizeSelect();
     EXPECT_FALSE(doc->IsModified());
+}
+
+// The price sheet left with Cancel, on a unit it found as it was saved,
+// changes nothing the offer would store: closing asks nothing.
+TEST_P(ModifiedFlag, APriceSheetLeftWithCancelMarksNothing)
+{
+    auto *fan = ShownPage<CVentilView>(First(SECT_FAN));
+    ASSERT_NE(fan, nullptr);
+    QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+    ASSERT_TRUE(Unit().IsUnitCalculated()) << qPrintable(boxes());
+    fake.priceOk = true;
+    frame->OnPriceCalc();
+    m_dialogs.queueChoice(OfferSaveChoice::NewOffer);
+    frame->OnOfferSave();
+    ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
+    ASSERT_FALSE(doc->IsModified());
+    fake.priceOk = false;
+    frame->OnPriceCalc();
+    EXPECT_FALSE(doc->IsModified());
+    m_boxes.clear();
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    // A unit changed before the sheet stays changed.
+    Add(SECT_SILENCER);
+    ASSERT_TRUE(doc->IsModified());
+    frame->OnPriceCalc();
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_P(ModifiedFlag, ALoadedSavedOrOnlyViewedUnitIsNotModified)

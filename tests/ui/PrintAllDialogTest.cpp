@@ -25,6 +25,8 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
+#include "db/Language.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSet>
 #include <QTest>
 
 using zolva::reports::CXlsxTemplate;
@@ -221,6 +224,43 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     dialog.ApplyToOffer(offer);
     EXPECT_EQ(offer.m_nCoilPrintOption, 3);
     EXPECT_EQ(offer.m_bSaveCadFile, 1);
+}
+
+// At list prices as at any other level, every shown column of the grid has
+// a heading of its own, in the interface language's texts.
+TEST_P(PrintAllDialog, EveryShownColumnHasAHeadingOfItsOwn)
+{
+    const QString texts = m_dir.file(QStringLiteral("LANGUAGE.MDB"));
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(texts, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
+                                                       zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
+    const QString folder = m_dir.path();
+    SetLanguageSettingsProvider([folder] {
+        LanguageDatabaseSettings settings;
+        settings.sharedMdbPath = folder;
+        return settings;
+    });
+    ASSERT_TRUE(AppLanguage().Open(QStringLiteral("Italiano")));
+    OpenOffer({{"North wing", 500.0, 2, 50.0}});
+    for (const char *level : {"1", "0.5"}) {
+        CDlgStampaTutti dialog(false, false, &offer);
+        ASSERT_TRUE(dialog.IsLoaded());
+        dialog.show();
+        auto *edit = Child<QLineEdit>(dialog, "edit1009");
+        edit->clear();
+        QTest::keyClicks(edit, QLatin1String(level));
+        Child<QPushButton>(dialog, "button1045")->click();
+        QApplication::processEvents();
+        auto *table = Child<QTableWidget>(dialog, "grid1047");
+        QStringList headings;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (!table->isColumnHidden(c))
+                headings << table->horizontalHeaderItem(c)->text().trimmed();
+        EXPECT_FALSE(headings.contains(QString())) << level << " " << qPrintable(headings.join(u'|'));
+        EXPECT_EQ(QSet<QString>(headings.begin(), headings.end()).size(), headings.size())
+            << level << " " << qPrintable(headings.join(u'|'));
+    }
+    AppLanguage().Close();
+    SetLanguageSettingsProvider({});
 }
 
 TEST_P(PrintAllDialog, ANegativeListTotalKeepsTheDialogOpen)

@@ -231,7 +231,9 @@ TEST_P(HeadlessStart, AFailureGoesToStandardErrorAndEndsTheProgram)
     EXPECT_EQ(zolva.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zolva.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(zolva.readAllStandardError());
-    EXPECT_EQ(err.count(QStringLiteral("Error Code 01: Error!! File Configuration not found")), 1) << err.toStdString();
+    // Started from elsewhere it reads the brand configuration beside the
+    // program, whose pass phrase the settings named here do not hold.
+    EXPECT_EQ(err.count(QStringLiteral("Error Code 06: Error!! Read File Configuration Failed")), 1) << err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, HeadlessStart,
@@ -275,13 +277,13 @@ TEST(Program, OnAScreenTheFailureReachesStandardErrorWhileItsBoxIsOpen)
     QByteArray err;
     QElapsedTimer clock;
     clock.start();
-    while (!err.contains("Error Code 01") && zolva.state() == QProcess::Running && clock.elapsed() < 20000) {
+    while (!err.contains("Error Code 06") && zolva.state() == QProcess::Running && clock.elapsed() < 20000) {
         zolva.waitForReadyRead(200);
         err += zolva.readAllStandardError();
     }
     // The box waits for its OK, and the text is out already.
     EXPECT_EQ(zolva.state(), QProcess::Running);
-    EXPECT_TRUE(err.contains("Error Code 01: Error!! File Configuration not found")) << err.toStdString();
+    EXPECT_TRUE(err.contains("Error Code 06: Error!! Read File Configuration Failed")) << err.toStdString();
     zolva.kill();
     zolva.waitForFinished(10000);
 }

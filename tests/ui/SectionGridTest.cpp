@@ -11,6 +11,9 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -251,6 +254,54 @@ TEST_F(SectionGridTest, UserClicksNotifyTheParentAndClearPrices)
     EXPECT_EQ(grid->GetValueRowCol(1, 1), before);
 }
 
+// A value chosen in the cell's own list: applied, and its editor closed
+// once, without the view's complaint about an editor it no longer has.
+namespace {
+// A form that refreshes its grid's rows on every change, as the section
+// forms' rules do.
+class RefreshingForm : public QWidget {
+public:
+    CSectionGrid *grid = nullptr;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (auto *m = dynamic_cast<WindowMessageEvent *>(e); m && m->message() == UM_GRID_VALUE_CHANGED && grid) {
+            grid->RefreshRows();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+} // namespace
+
+TEST_F(SectionGridTest, AListChosenInItsCellClosesItsEditorQuietly)
+{
+    RefreshingForm parent;
+    parent.resize(600, 400);
+    CSectionGrid *grid = MakeGrid(&parent);
+    parent.grid = grid;
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    grid->edit(grid->model()->index(0, 0));
+    QPointer<QComboBox> list = grid->viewport()->findChild<QComboBox *>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus(); // the user's click gave it the focus
+    list->setCurrentIndex(list->findData(QStringLiteral("12")));
+    emit list->activated(list->currentIndex());
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(section->m_mapAccessori.value(1).m_nIdValAccessorio, 12);
+    EXPECT_TRUE(!list || !list->isVisible());
+    EXPECT_TRUE(warnings.filter(QStringLiteral("closeEditor")).isEmpty()) << qPrintable(warnings.join(u'\n'));
+}
+
 TEST_F(SectionGridTest, RefreshAndLoad)
 {
     QWidget parent;
@@ -398,6 +449,8 @@ TEST_F(SectionGridTest, BaseGridHints)
     // The junction is not calculated: no length (its -1 is no figure).
     ASSERT_EQ(section->GetLength(), -1);
     EXPECT_EQ(view.LengthEdit()->text(), QString());
+    // The length follows the section: shown, never typed.
+    EXPECT_TRUE(view.LengthEdit()->isReadOnly());
 
     // Hint 4 and 5 load the controls.
     section->m_mapAccessori[1].m_nIdValAccessorio = 13;

@@ -206,12 +206,20 @@ TEST_F(SectionMovesTest, ADragOnTheStripMovesTheSectionAndItsView)
     ExpectViewsFollowTheSections();
     // The moved section's form shows.
     EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->SectionViews()[2]);
-    // Deleting it from its menu.
+    // Deleting it from its menu: asked first, No keeps it, Yes deletes it.
     view->viewport()->grab();
     view->SetMenuRunner([](QMenu &menu, const QPoint &) { return menu.actions().value(0); });
     const QPoint at = Unit().GetSection(1)->m_rcPicture.center();
-    QContextMenuEvent right(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &right);
-    EXPECT_EQ(Types(), (std::vector<int>{B, F}));
+    MessageRecorder boxes;
+    const QString question =
+        QStringLiteral("T1570001\n2 - %1 ?").arg(section_forms::SectionTypeName(Unit().GetSection(1)));
+    for (const int answer : {IDNO, IDYES}) {
+        boxes.clear();
+        boxes.queueAnswer(answer);
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &right);
+        EXPECT_EQ(boxes.texts(), QStringList{question}) << answer;
+        EXPECT_EQ(Types(), answer == IDNO ? (std::vector<int>{B, S, F}) : (std::vector<int>{B, F})) << answer;
+    }
     ExpectViewsFollowTheSections();
 }

@@ -175,6 +175,22 @@ TEST_F(SelAHUDlgTest, SizesBySeriesOfTheExecutionTypeAndTheirAirFlowLimit)
     }
 }
 
+// A flow no size takes lists nothing and says why: the largest flow of the
+// series, and what to change.
+TEST_F(SelAHUDlgTest, AFlowNoSizeTakesSaysWhy)
+{
+    SetTextLookup([](int id) { return id == 1570130 ? QStringLiteral("%1 above %2") : QStringLiteral("T%1").arg(id); });
+    Unit(0, 0);
+    CSelAHUDlgPage1 &p = Open();
+    List(p, 41000);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+    ASSERT_EQ(p.Grid()->GetRowCount(), 1);
+    List(p, 42000);
+    EXPECT_EQ(p.Grid()->GetRowCount(), 0);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("42000 above 4"))) << qPrintable(boxes.texts()[0]);
+}
+
 TEST_F(SelAHUDlgTest, TheEmptySizeGridShowsItsHeadersWhole)
 {
     ASSERT_TRUE(cat.openLanguages());

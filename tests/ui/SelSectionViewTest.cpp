@@ -90,7 +90,7 @@ TEST_F(SelSectionViewTest, Refusals)
     // The rotary filter is refused in execution type 3 only.
     doc->GetOffer()->ESECUZIONE = 3;
     view->OnSectionButton(1145);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Filtro non selezionabile in Pelva")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T1570005")});
     EXPECT_TRUE(sent.entries().empty());
     doc->GetOffer()->ESECUZIONE = 1;
     view->OnSectionButton(1145);
@@ -186,10 +186,11 @@ TEST_F(SelSectionViewTest, CaptionsTooltipsAndColours)
         EXPECT_EQ(view->Button(row.button)->toolTip(), QStringLiteral("T%1").arg(row.textId));
         EXPECT_FALSE(view->Button(row.button)->icon().isNull());
     }
-    // Hint 6 reads the captions again.
+    // Hint 6 reads the captions and the buttons' tooltips again.
     SetTextLookup([](int id) { return QStringLiteral("U%1").arg(id); });
     doc->UpdateAllViews(nullptr, 6);
     EXPECT_EQ(view->Caption(1116)->text(), QStringLiteral("U10040"));
+    EXPECT_EQ(view->Button(SectionPaletteTable[0].button)->toolTip(), QStringLiteral("U%1").arg(SectionPaletteTable[0].textId));
     EXPECT_EQ(view->objectName(), QStringLiteral("id59653"));
 }
 

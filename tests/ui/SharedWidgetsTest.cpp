@@ -5,6 +5,7 @@
 #include "app/forms/PrinterDevice.h"
 #include "app/forms/TabFormView.h"
 #include "app/forms/WaitDialog.h"
+#include "db/TextLookup.h"
 #include "platform/Notifier.h"
 #include "support/WindowMessages.h"
 
@@ -54,6 +55,23 @@ TEST(WaitDialog, DefaultsProgressAndCancel)
     titled.Close();
     EXPECT_TRUE(main.isEnabled());
     AfxSetMainWnd(nullptr);
+}
+
+// With the language texts open, the defaults are the interface language's.
+TEST(WaitDialog, DefaultsInTheInterfaceLanguage)
+{
+    SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
+    bool goOn = true;
+    {
+        CWaitDialog wait(&goOn);
+        EXPECT_EQ(wait.Dialog()->windowTitle(), QStringLiteral("T1570010"));
+        EXPECT_EQ(wait.TextLine1()->text(), QStringLiteral("T1570011"));
+        EXPECT_EQ(wait.CancelButton()->text(), QStringLiteral("T26005"));
+        // An empty text asked for stays empty.
+        CWaitDialog silent(&goOn, QString(), QStringLiteral(""));
+        EXPECT_TRUE(silent.TextLine1()->text().isEmpty());
+    }
+    SetTextLookup({});
 }
 
 TEST(WaitDialog, PumpThatMeetsAQuitLeavesItPosted)

@@ -70,26 +70,6 @@ protected:
         DemoFrameTest::TearDown();
         zolva::suppliers::UnloadSupplierLibraries();
     }
-    // The rows the demo installation's offers database starts with.
-    bool LoadDemoOffers()
-    {
-        QFile f(QStringLiteral(ZOLVA_SOURCE_DIR "/data/databases/offerte/demo.sql"));
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        const QString script = QString::fromUtf8(f.readAll());
-        for (QString statement : script.split(QStringLiteral(";\n"))) {
-            QStringList lines = statement.split(QLatin1Char('\n'));
-            lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                       [](const QString &l) { return l.trimmed().startsWith(QStringLiteral("--")); }),
-                        lines.end());
-            statement = lines.join(QLatin1Char('\n')).trimmed();
-            if (statement.isEmpty() || statement.startsWith(QStringLiteral("INSERT INTO VERSIONE")))
-                continue;
-            if (!m_db->ExecRaw(statement))
-                return false;
-        }
-        return m_db->Count(QStringLiteral("OFFERTE")) == 2;
-    }
     int OfferOf(const char *reference)
     {
         return m_db

@@ -12,7 +12,10 @@
 
 #include "app/AppState.h"
 #include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "app/forms/AboutDlg.h"
 #include "app/forms/MainWnd.h"
+#include "app/forms/WaitDialog.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseVersion.h"
 #include "dialogs/DialogForms.h"
@@ -25,6 +28,7 @@
 #include "model/BaseSect.h"
 #include "model/Ecodesign.h"
 #include "model/EngineHooks.h"
+#include "platform/ToolkitTranslations.h"
 #include "pricing/PricingEngine.h"
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
@@ -32,21 +36,32 @@
 #include "sections/fans/forms/VentilView.h"
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/PlenumView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedDrawings.h"
 #include "ui/DAOCombo.h"
+#include "ui/WorkspaceBars.h"
 #include "ui/FrameIds.h"
 #include "ui/ZolvaView.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QTabBar>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -185,23 +200,6 @@ protected:
         DemoFrameTest::TearDown();
         SetEcodesignHooks(nullptr);
         zolva::suppliers::UnloadSupplierLibraries();
-        if (m_levels.isNull())
-            qunsetenv("ZOLVA_REGISTRY");
-        else
-            qputenv("ZOLVA_REGISTRY", m_levels);
-    }
-    // The machine registry's user levels (KEY001, KYIOPelva) of this test.
-    void SetLevels(unsigned key001, unsigned kyioPelva)
-    {
-        m_levels = qgetenv("ZOLVA_REGISTRY");
-        QFile f(m_install.file(QStringLiteral("registry.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral("[Software\\375116\\Options]\n\"KEY001\"=dword:%1\n\"KYIOPelva\"=dword:%2\n")
-                    .arg(key001, 8, 16, QLatin1Char('0'))
-                    .arg(kyioPelva, 8, 16, QLatin1Char('0'))
-                    .toLatin1());
-        f.close();
-        qputenv("ZOLVA_REGISTRY", f.fileName().toLocal8Bit());
     }
     void Command(int id)
     {
@@ -300,6 +298,27 @@ protected:
         return shown;
     }
 
+    // The last hot-water coil's form: winter air in, 30 °C out, water 80/60,
+    // Calcola.
+    CBatteriaBaseView *RateHotWaterCoil()
+    {
+        auto *coil = ShownPage<CBatteriaBaseView>(Last(SECT_HEATING_COIL));
+        EXPECT_NE(coil, nullptr);
+        if (!coil)
+            return nullptr;
+        for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1010", "30"}, {"id1012", "80"}, {"id1013", "60"}}) {
+            auto *edit = coil->findChild<QLineEdit *>(QLatin1String(id));
+            EXPECT_NE(edit, nullptr) << id;
+            if (!edit)
+                return nullptr;
+            edit->selectAll();
+            QTest::keyClicks(edit, QLatin1String(text));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
+        EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
+        return coil;
+    }
     void Road(int recoveryType, int execution);
 
     ModalDriver driver;
@@ -310,7 +329,6 @@ protected:
     QString m_previousDir, m_previousReports, m_exeVersion, m_shots;
     int m_nPriceSheets = 0;
     QString m_sheetFigures; // the SFP and the energy classes the sheet shows
-    QByteArray m_levels;
 };
 
 void UserRoad::Road(int recoveryType, int execution)
@@ -355,17 +373,7 @@ void UserRoad::Road(int recoveryType, int execution)
     QTest::mouseClick(calcola, Qt::LeftButton);
     EXPECT_TRUE(recovery->IsCalculated()) << qPrintable(boxes());
 
-    auto *coil = ShownPage<CBatteriaBaseView>(Last(SECT_HEATING_COIL));
-    ASSERT_NE(coil, nullptr);
-    for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1010", "30"}, {"id1012", "80"}, {"id1013", "60"}}) {
-        auto *edit = coil->findChild<QLineEdit *>(QLatin1String(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->selectAll();
-        QTest::keyClicks(edit, QLatin1String(text));
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    QTest::mouseClick(coil->m_pCalcola, Qt::LeftButton);
-    EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
+    ASSERT_NE(RateHotWaterCoil(), nullptr);
 
     auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
     ASSERT_NE(fan, nullptr);
@@ -424,6 +432,8 @@ void UserRoad::Road(int recoveryType, int execution)
     };
     const std::vector<QRect> beforeSave = drawn();
     const QString barBeforeSave = item(2) + QLatin1Char('|') + item(3);
+    const int length = Unit().CalcUnitLength();
+    const double weight = Unit().m_dUnitWeight;
 
     // Ctrl+S: the offer information sheet and the number of the new offer.
     driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
@@ -461,6 +471,10 @@ void UserRoad::Road(int recoveryType, int execution)
     EXPECT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
+    // As long and as heavy as it was saved, and described so.
+    EXPECT_EQ(Unit().CalcUnitLength(), length);
+    EXPECT_DOUBLE_EQ(Unit().m_dUnitWeight, weight);
+    EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), barBeforeSave);
     Shot("08-reopened");
     // Closing would ask nothing (the window's close hook; the window stays
     // for the rest of the road).
@@ -550,3 +564,382 @@ TEST_P(UserRoad, APlateUnitFromScratchCompact) { Road(SECT_PLATE_RECOVERY, 3); }
 
 TEST_P(UserRoad, ARotaryUnitFromScratch) { Road(SECT_ROTARY_RECOVERY, 0); }
 TEST_P(UserRoad, ARotaryUnitFromScratchCompact) { Road(SECT_ROTARY_RECOVERY, 3); }
+
+namespace {
+
+// The boxes of the road shown as the program shows them while the road's
+// pictures are kept: each is drawn, kept under its name, and answered by the
+// recorder's queue.
+class PicturedBoxes : public MessageSink {
+public:
+    PicturedBoxes(MessageRecorder &recorder, std::function<void(QWidget *, const QString &)> keep)
+        : m_recorder(recorder), m_keep(std::move(keep)), m_previous(messageSink())
+    {
+        setMessageSink(this);
+    }
+    ~PicturedBoxes() override { setMessageSink(m_previous); }
+    int show(const QString &text, const QString &caption, unsigned flags) override
+    {
+        if (!name.isEmpty()) {
+            QMessageBox box(QMessageBox::Question, caption, text,
+                            (flags & MB_BUTTONMASK) == MB_YESNOCANCEL ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                            : (flags & MB_BUTTONMASK) == MB_YESNO     ? QMessageBox::Yes | QMessageBox::No
+                                                                      : QMessageBox::Ok);
+            box.setWindowModality(Qt::NonModal); // the road's driver answers modal windows only
+            box.show();
+            QApplication::processEvents();
+            m_keep(&box, name);
+            name.clear();
+        }
+        return m_recorder.show(text, caption, flags);
+    }
+    QString name; // the next box's picture, none when empty
+
+private:
+    MessageRecorder &m_recorder;
+    std::function<void(QWidget *, const QString &)> m_keep;
+    MessageSink *m_previous;
+};
+
+} // namespace
+
+// The demo installation's two offers, each opened by Ctrl+O, then left by
+// NM (a new unit in the offer) and NO (a new offer) and opened again: the
+// unit comes back as long and as heavy as it opened the first time.
+TEST_P(UserRoad, TheDemoOffersOpenAgainAsLongAndAsHeavyAfterNewUnitAndNewOffer)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    // The chooser lists the offers of the user who made them.
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
+    const auto open = [this](int number) {
+        driver.Then("offer chooser", [number](QWidget *modal) {
+            auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->YearEdit()->setText(QStringLiteral("2026"));
+            chooser->NumberEdit()->setText(QString::number(number));
+            PressOk(modal);
+        });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    };
+    const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        open(number);
+        if (HasFatalFailure())
+            return;
+        ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+        ASSERT_TRUE(Unit().IsUnitCalculated()) << qPrintable(NotCalculated());
+        const int length = Unit().CalcUnitLength();
+        const double weight = Unit().m_dUnitWeight;
+        const QString bar = item(2) + QLatin1Char('|') + item(3);
+        EXPECT_GT(length, 0);
+        EXPECT_GT(weight, 100.0);
+        EXPECT_TRUE(item(3).endsWith(QString::asprintf(" %.0fkg", weight))) << qPrintable(item(3));
+        const int offerId = Unit().IDOffer;
+
+        // NM: the offer stays, with no unit shown; opened again, the same unit.
+        Command(ID_UNIT_NEW);
+        EXPECT_EQ(Unit().GetSectionCount(), 0);
+        EXPECT_EQ(Unit().IDOffer, offerId);
+        EXPECT_FALSE(doc->IsModified());
+        open(number);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Unit().CalcUnitLength(), length);
+        EXPECT_DOUBLE_EQ(Unit().m_dUnitWeight, weight);
+        EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), bar);
+
+        // NO: an empty offer; opened again, the same unit.
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+        EXPECT_EQ(Unit().GetSectionCount(), 0);
+        EXPECT_EQ(Unit().IDOffer, -1);
+        open(number);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Unit().CalcUnitLength(), length);
+        EXPECT_DOUBLE_EQ(Unit().m_dUnitWeight, weight);
+        EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), bar);
+        EXPECT_FALSE(doc->IsModified());
+    }
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+namespace {
+
+// A window in the language of its texts: every label, button, check box,
+// group and tab of it (and its title) shows a text the language table
+// holds for `language`, none the other language's only.
+QStringList ShownTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QLabel *l : window->findChildren<QLabel *>())
+        if (l->isVisibleTo(window))
+            texts << l->text();
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(window))
+            texts << b->text();
+    for (QTabBar *bar : window->findChildren<QTabBar *>())
+        for (int i = 0; i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    texts.removeAll(QString());
+    return texts;
+}
+
+} // namespace
+
+// The commands of the road on a demo offer, in Italian: each menu item and
+// form control says what it does and does what it says; a change marks the
+// offer, a Cancel does not; and after the switch to English the docks and
+// the open form speak English.
+TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    // The program's Italian, with the locale it brings.
+    const QString language = AppState().m_strLanguage;
+    ASSERT_TRUE(AppLanguage().Open(QStringLiteral("Italiano")));
+    AppState().m_strLanguage = QStringLiteral("Italiano");
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    InstallToolkitTranslation(QStringLiteral("Italiano"));
+    struct Back {
+        QString language;
+        ~Back()
+        {
+            AppLanguage().Open(QStringLiteral("English"));
+            AppState().m_strLanguage = language;
+            InstallToolkitTranslation(QStringLiteral("English"));
+            QLocale::setDefault(QLocale::c());
+        }
+    } back{language};
+    frame->OnLanguageChanged();
+    PicturedBoxes pictured(m_boxes, [this](QWidget *w, const QString &name) { Keep(w, qPrintable(name)); });
+    if (m_shots.isEmpty())
+        pictured.name.clear();
+
+    frame->send(Window::MainFrame, UM_OPEN_OFFER, 1, 0);
+    ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+    ASSERT_FALSE(doc->IsModified());
+    const QString unitText = frame->findChild<QComboBox *>(frame_ids::WindowName(ID_UNITS_COMBO))->currentText();
+    ASSERT_FALSE(unitText.isEmpty());
+
+    // Macchina: the delete item is named so, and asks before it deletes.
+    QMenu *unitMenu = frame->menuBar()->findChild<QMenu *>(QStringLiteral("menuUnit"));
+    ASSERT_NE(unitMenu, nullptr);
+    EXPECT_EQ(frame->Action(ID_UNIT_DELETE)->text().remove(QLatin1Char('&')), QStringLiteral("Elimina macchina"));
+    QStringList unitItems;
+    for (QAction *a : unitMenu->actions())
+        if (!a->isSeparator())
+            unitItems << a->text().remove(QLatin1Char('&'));
+    EXPECT_FALSE(unitItems.contains(QStringLiteral("Duplica macchina"))) << qPrintable(unitItems.join(u'|'));
+    if (!m_shots.isEmpty()) {
+        unitMenu->popup(frame->mapToGlobal(QPoint(60, 20)));
+        QApplication::processEvents();
+        Keep(unitMenu, "20-unit-menu");
+        unitMenu->hide();
+    }
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDNO);
+    pictured.name = QStringLiteral("21-delete-unit-question");
+    Command(ID_UNIT_DELETE);
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(25130) + QLatin1Char('\n') + unitText + QStringLiteral(" ?")});
+    EXPECT_EQ(Unit().GetSectionCount() > 0 && Unit().IDOffer == 1, true);
+
+    // F3 and Annulla: nothing changed, nothing to save.
+    driver.Then("price sheet, Annulla", [this](QWidget *modal) {
+        auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->CancelButton()->text(), QStringLiteral("Annulla"));
+        Keep(sheet, "22-price-sheet");
+        sheet->CancelButton()->click();
+    });
+    Key(QKeySequence(Qt::Key_F3));
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(Unit().IsPriced());
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->OptionsBar()->Items()[3].m_strText.endsWith(QString::asprintf(" %.0fkg", Unit().m_dUnitWeight)))
+        << qPrintable(frame->OptionsBar()->Items()[3].m_strText);
+    m_boxes.clear();
+    EXPECT_TRUE(doc->SaveModified()); // closing asks nothing
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    Shot("22b-after-annulla-nothing-to-save");
+
+    // The wizard, for a flow no size takes: the list stays empty and a box
+    // says why.
+    driver.Then("wizard, too much air", [this](QWidget *modal) {
+        auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        CSelAHUDlgPage1 &p = *sheet->Page1();
+        auto *edit = static_cast<QLineEdit *>(p.Control(1009));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("90000"));
+        m_boxes.clear();
+        p.OnSelect();
+        EXPECT_EQ(p.Grid()->GetRowCount(), 0);
+        EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
+        EXPECT_TRUE(m_boxes.texts().value(0).contains(QStringLiteral("90000"))) << qPrintable(boxes());
+        sheet->CancelButton()->click();
+    });
+    pictured.name = QStringLiteral("22c-no-size-takes-the-flow");
+    const int flow = Unit().Portata;
+    Command(ID_UNIT_SIZE_SELECT);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Unit().Portata, flow); // Cancel keeps the unit's flow
+
+    // The cell filter's form: the length is shown, not typed; ticking the
+    // Eurovent box is a change that closing asks about.
+    auto *filter = ShownPage<CFiltriView>(Unit().GetSection(0));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->LengthEdit()->isReadOnly());
+    QTest::keyClicks(filter->LengthEdit(), QStringLiteral("9"));
+    EXPECT_EQ(filter->LengthEdit()->text(), QString::number(Unit().GetSection(0)->GetLength()));
+    ASSERT_TRUE(filter->FiltersCheck()->isVisible());
+    filter->FiltersCheck()->click();
+    EXPECT_EQ(Unit().GetSection(0)->m_nNoEurovent, 1);
+    EXPECT_TRUE(doc->IsModified());
+    Shot("23-eurovent-ticked");
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDCANCEL);
+    pictured.name = QStringLiteral("24-close-asks-to-save");
+    frame->close();
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(130680)});
+    EXPECT_TRUE(frame->isVisible());
+
+    // Elimina sezione asks first; No keeps the section.
+    const int sections = Unit().GetSectionCount();
+    CZolvaView *strip = frame->SchematicView();
+    strip->viewport()->grab();
+    strip->SetMenuRunner([](QMenu &menu, const QPoint &) { return menu.actions().value(0); });
+    const QPoint at = Unit().GetSection(0)->m_rcPicture.center();
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDNO);
+    pictured.name = QStringLiteral("25-delete-section-question");
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, strip->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(strip->viewport(), &right);
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].startsWith(LookupText(1570001) + QLatin1Char('\n'))) << qPrintable(boxes());
+    EXPECT_EQ(Unit().GetSectionCount(), sections);
+
+    // A plenum, a hot-water coil and a silencer added: each figure of their
+    // forms has its heading and unit, in one language.
+    for (int command : {31021, 31031, 31020})
+        Command(command);
+    auto *plenum = ShownPage<CPlenumView>(Last(SECT_PLENUM));
+    ASSERT_NE(plenum, nullptr);
+    Shot("26-plenum-form");
+    EXPECT_TRUE(plenum->LengthEdit()->isReadOnly());
+    // The length shown follows the length option chosen.
+    for (const auto &[value, length] : {std::pair{701, 100}, {705, 500}, {700, 800}}) {
+        plenum->Grid().SetValueRowCol(1, 1, QString::number(value));
+        plenum->Grid().OnListSelChange(1, 1);
+        EXPECT_EQ(plenum->LengthEdit()->text(), QString::number(Last(SECT_PLENUM)->GetLength())) << value;
+        EXPECT_EQ(Last(SECT_PLENUM)->GetLength(), length) << value;
+    }
+    CBatteriaBaseView *coil = RateHotWaterCoil();
+    ASSERT_NE(coil, nullptr);
+    // The pane scrolled down to the results, as the user scrolls to read them.
+    if (auto *scroll = frame->SectionPane()->findChild<QScrollArea *>())
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    Shot("27-coil-form");
+    // Every result beside its caption and unit; the figures and the price
+    // with the Italian decimal comma.
+    for (int id : {1067, 1068, 1052, 1146, 1069, 1147, 1112, 1107, 1108, 1109, 1110, 1111, 1075, 1097}) {
+        auto *figure = qobject_cast<QLabel *>(coil->Control(id));
+        ASSERT_NE(figure, nullptr) << id;
+        EXPECT_FALSE(figure->text().isEmpty()) << id;
+        if (id != 1097) { // the price is grouped, as every amount
+            EXPECT_FALSE(figure->text().contains(QLatin1Char('.'))) << id << " " << qPrintable(figure->text());
+        }
+        // The caption is the label before the figure in its row.
+        QLabel *caption = nullptr;
+        for (QLabel *l : coil->findChildren<QLabel *>())
+            if (l != figure && l->isVisible() && l->geometry().right() < figure->geometry().left()
+                && std::abs(l->geometry().center().y() - figure->geometry().center().y()) < 4
+                && (!caption || l->geometry().right() > caption->geometry().right()))
+                caption = l;
+        ASSERT_NE(caption, nullptr) << id;
+        EXPECT_FALSE(caption->text().isEmpty()) << id;
+        EXPECT_FALSE(caption->text().front().isDigit()) << id << " " << qPrintable(caption->text());
+    }
+    auto *silencer = ShownPage<CSilenziatoreView>(Last(SECT_SILENCER));
+    ASSERT_NE(silencer, nullptr);
+    Shot("28-silencer-form");
+    // The eight bands evenly spaced, the 1000 Hz one among them.
+    std::vector<int> steps;
+    for (size_t k = 1; k < 8; ++k)
+        steps.push_back(silencer->m_pBands[k]->geometry().left() - silencer->m_pBands[k - 1]->geometry().left());
+    EXPECT_LE(*std::max_element(steps.begin(), steps.end()) - *std::min_element(steps.begin(), steps.end()), 2)
+        << "band steps " << testing::PrintToString(steps);
+    EXPECT_TRUE(silencer->m_pBaffleLength1->isReadOnly() && silencer->m_pBaffleLength2->isReadOnly());
+
+    // The about box, a wait window and the configuration, in Italian.
+    {
+        CAboutDlg about(AboutBoxContentOf(theApp, QCoreApplication::applicationFilePath()), frame.get());
+        about.show();
+        QApplication::processEvents();
+        Keep(&about, "29-about");
+        const QStringList texts = ShownTexts(&about);
+        for (const char *english : {"Air handling unit", "Register", "Internal Release", "Not available", " Date "})
+            EXPECT_FALSE(texts.join(u'|').contains(QLatin1String(english))) << english << qPrintable(texts.join(u'|'));
+        EXPECT_TRUE(texts.contains(LookupText(1570020))) << qPrintable(texts.join(u'|'));
+    }
+    {
+        bool goOn = true;
+        CWaitDialog wait(&goOn);
+        QApplication::processEvents();
+        Keep(wait.Dialog(), "30-wait-dialog");
+        EXPECT_EQ(wait.Dialog()->windowTitle(), LookupText(1570010));
+        EXPECT_EQ(wait.TextLine1()->text(), LookupText(1570011));
+        EXPECT_EQ(wait.CancelButton()->text(), QStringLiteral("Annulla"));
+    }
+
+    // Opzioni > Configurazione in Italian; English chosen there re-labels
+    // the menus, the docks and the open form (the silencer's).
+    const QString profile = AppState().Profile().filePath();
+    const QString kept = m_install.file(QStringLiteral("profile-kept.ini"));
+    ASSERT_TRUE(QFile::copy(profile, kept));
+    driver.Then("configuration", [this](QWidget *modal) {
+        auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
+        ASSERT_NE(languages, nullptr);
+        Keep(modal, "31-configuration");
+        const QStringList texts = ShownTexts(modal);
+        EXPECT_TRUE(texts.contains(LookupText(1570041))) << qPrintable(texts.join(u'|'));
+        for (const char *english : {"Country", "Europe"})
+            EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
+        const int english = languages->findText(QStringLiteral("English"));
+        ASSERT_GE(english, 0);
+        languages->setCurrentIndex(english);
+        PressOk(modal);
+    });
+    Command(ID_OPTIONS);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    QFile::remove(profile);
+    QFile::copy(kept, profile);
+    EXPECT_EQ(AppState().m_strLanguage, QStringLiteral("English"));
+    Shot("32-switched-to-english");
+    QMenu *menu = frame->menuBar()->findChild<QMenu *>(QStringLiteral("menuUnit"));
+    EXPECT_EQ(menu->title(), QStringLiteral("Unit"));
+    EXPECT_EQ(frame->Action(ID_UNIT_DELETE)->text(), QStringLiteral("Delete unit"));
+    EXPECT_EQ(frame->PalettePane()->windowTitle(), QStringLiteral("Sections"));
+    EXPECT_EQ(frame->TabPropPane()->windowTitle(), LookupText(911156));
+    EXPECT_NE(frame->TabPropPane()->windowTitle(), QStringLiteral("Proprietà"));
+    auto *shown = dynamic_cast<CTabFormView *>(frame->SectionPane()->CurrentView());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->tabText(0), QStringLiteral("Silencer"));
+    auto *form = dynamic_cast<CSilenziatoreView *>(shown->widget(0));
+    ASSERT_NE(form, nullptr);
+    const QStringList texts = ShownTexts(form);
+    for (const char *english : {"Section length", "Attenuation"})
+        EXPECT_TRUE(texts.contains(QLatin1String(english))) << english << " " << qPrintable(texts.join(u'|'));
+    for (const char *italian : {"Lunghezza sezione", "Attenuazione", "Lunghezza dei setti", "Escluso"})
+        EXPECT_FALSE(texts.contains(QLatin1String(italian))) << italian;
+    // The forms made again hold the unit as it was.
+    EXPECT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}

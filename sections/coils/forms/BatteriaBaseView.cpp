@@ -87,6 +87,8 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     m_pFrame = list(1019);
     m_pThermostat = list(1162);
     m_pQuantity = list(1018);
+    // Its entries name what is given of the fluid: shown whole.
+    m_pQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pLiquid = list(1047);
     m_pGlycol = list(1048);
     m_pDesignKind = selList(1029);
@@ -156,9 +158,10 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     layout->addWidget(caption(1033), r, 0);
     layout->addWidget(m_pDesignation, r++, 1, 1, 7);
     LayOutResults(layout, make, r,
-                  {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1146, "%"}, {1069, "%"}, {1147, ""},
-                   {1112, "\u00b0C"}, {1107, "m/s"}, {1108, "l/h"}, {1109, "kPa"}, {1110, "m/s"},
-                   {1111, "m\u00b3/h"}, {1075, "Pa"}},
+                  {{1067, "kcal/h", 1570100}, {1068, "kW", 1570100}, {1052, "\u00b0C", 1570102},
+                   {1146, "%", 1570103}, {1069, "%", 1570104}, {1147, "", 1570105}, {1112, "\u00b0C", 1570106},
+                   {1107, "m/s", 1570107}, {1108, "l/h", 1570108}, {1109, "kPa", 1570109}, {1110, "m/s", 1570110},
+                   {1111, "m\u00b3/h", 1570111}, {1075, "Pa", 1570112}},
                   m_pPrice);
 
     connect(m_pCalcola, &QPushButton::clicked, this, [this] { OnCalcola(); });
@@ -684,7 +687,7 @@ void CBatteriaBaseView::OnCalcola()
 void CBatteriaBaseView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(text);
+        l->setText(LocalFigure(text));
 }
 
 void CBatteriaBaseView::VelocityWarning()

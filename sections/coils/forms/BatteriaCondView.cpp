@@ -32,9 +32,10 @@ CBatteriaCondView::CBatteriaCondView(CZolvaDoc *document, QWidget *parent)
     m_pLayout->addWidget(m_make.Caption(1200), r, 2, 1, 2);
     m_pLayout->addWidget(m_pCircuits, r++, 4);
     r = LayOutSuperheatAndSelection(r);
-    LayOutGeometryAndResults(r + 1, {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1070, "m\u00b2"},
-                                 {1075, "Pa"}, {1108, "kg/h"}, {1107, "m/s"}, {1109, "kPa"}, {1112, "kPa"},
-                                 {1110, "m/s"}, {1111, "m\u00b3/h"}, {1147, ""}});
+    LayOutGeometryAndResults(r + 1, {{1067, "kcal/h", 1570100}, {1068, "kW", 1570100}, {1052, "\u00b0C", 1570102},
+                                 {1070, "m\u00b2", 1570114}, {1075, "Pa", 1570112}, {1108, "kg/h", 1570108},
+                                 {1107, "m/s", 1570107}, {1109, "kPa", 1570109}, {1112, "kPa", 1570117},
+                                 {1110, "m/s", 1570110}, {1111, "m\u00b3/h", 1570111}, {1147, "", 1570105}});
 
     OnPick(m_pGeometry, [this] {
         FillGeometryLists();

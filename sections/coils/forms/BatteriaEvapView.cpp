@@ -23,9 +23,11 @@ CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent)
     const int r = LayOutSuperheatAndSelection(LayOutAirAndFluid(m_pTlout));
     m_pLayout->addWidget(m_make.Caption(1199), r, 4);
     m_pLayout->addWidget(m_pConnections, r, 5);
-    LayOutGeometryAndResults(r + 1, {{1067, "kcal/h"}, {1068, "kW"}, {1052, "\u00b0C"}, {1144, "%"}, {1069, "%"},
-                                 {1070, "m\u00b2"}, {1075, "Pa"}, {1108, "kg/h"}, {1109, "kPa"}, {1162, "kPa"},
-                                 {1110, "m/s"}, {1111, "m\u00b3/h"}, {1147, ""}});
+    LayOutGeometryAndResults(r + 1, {{1067, "kcal/h", 1570100}, {1068, "kW", 1570100}, {1052, "\u00b0C", 1570102},
+                                 {1144, "%", 1570103}, {1069, "%", 1570104}, {1070, "m\u00b2", 1570114},
+                                 {1075, "Pa", 1570112}, {1108, "kg/h", 1570115}, {1109, "kPa", 1570116},
+                                 {1162, "kPa", 1570117}, {1110, "m/s", 1570110}, {1111, "m\u00b3/h", 1570111},
+                                 {1147, "", 1570105}});
 
     OnPick(m_pGeometry, [this] {
         CBatteriaEvapSect *c = Coil();

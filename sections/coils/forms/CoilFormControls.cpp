@@ -2,10 +2,13 @@
 
 #include "ui/EditControls.h"
 #include "ui/SectionGrid.h"
+#include "db/TextLookup.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace zolva::coils::forms {
 
@@ -44,18 +47,46 @@ CSectionGrid *AddAccessoryGrid(QGridLayout *layout, FormControls &controls, int 
 int LayOutResults(QGridLayout *layout, FormControls &controls, int row, std::initializer_list<ResultCell> cells,
                   QLabel *price)
 {
+    // A block of its own: the captions do not widen the input columns above.
+    auto *block = new QGridLayout;
+    block->setHorizontalSpacing(6);
+    const auto caption = [&controls](int textId) {
+        auto *label = controls.Unit(LookupText(textId));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    constexpr int kPerRow = 3;
     int k = 0;
     for (const ResultCell &cell : cells) {
-        layout->addWidget(controls.Result(cell.id), row + k / 4, (k % 4) * 2);
-        layout->addWidget(controls.Unit(QString::fromUtf8(cell.unit)), row + k / 4, (k % 4) * 2 + 1);
+        const int r = k / kPerRow, c = (k % kPerRow) * 4;
+        block->addWidget(caption(cell.captionId), r, c);
+        block->addWidget(controls.Result(cell.id), r, c + 1);
+        block->addWidget(controls.Unit(QString::fromUtf8(cell.unit)), r, c + 2);
         ++k;
     }
-    row += (k + 3) / 4;
-    layout->addWidget(price, row, 0);
-    layout->addWidget(controls.Unit(QStringLiteral("\u20ac")), row++, 1);
+    const int priceRow = (k + kPerRow - 1) / kPerRow;
+    block->addWidget(caption(1570113), priceRow, 0);
+    block->addWidget(price, priceRow, 1);
+    block->addWidget(controls.Unit(QStringLiteral("\u20ac")), priceRow, 2);
+    for (int c = 1; c < kPerRow * 4; c += 4)
+        block->setColumnStretch(c, 1);
+    layout->addLayout(block, row, 0, 1, 8);
+    ++row;
     layout->setRowStretch(row, 1);
     layout->setColumnStretch(7, 1);
     return row;
+}
+
+QString LocalFigure(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.(\\d+))?$"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return text;
+    // No thousands separator: "3000 m³/h" is never read as three.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(text.toDouble(), 'f', int(m.capturedLength(2)));
 }
 
 } // namespace zolva::coils::forms

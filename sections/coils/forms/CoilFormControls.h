@@ -40,18 +40,25 @@ private:
     std::map<int, QWidget *> &m_byId;
 };
 
-// A result label's id and its unit's text.
+// A result label's id, its unit's text and the language text of its
+// caption.
 struct ResultCell {
     int id;
     const char *unit;
+    int captionId;
 };
 
 // The accessory grid (1064) over the form's width at `row`.
 CSectionGrid *AddAccessoryGrid(QGridLayout *layout, FormControls &controls, int row);
-// The results four a row from `row`, the price below them with its
-// currency, the rest of the form stretching; the row after the price.
+// The results three a row from `row`, each with its caption and unit, the
+// price below them with its caption and currency, the rest of the form
+// stretching; the row after the price.
 int LayOutResults(QGridLayout *layout, FormControls &controls, int row, std::initializer_list<ResultCell> cells,
                   QLabel *price);
+// A figure written "%.nf" as the interface language writes it (its decimal
+// separator, the same as the prices', no thousands separator); any other
+// text as it is.
+QString LocalFigure(const QString &text);
 
 template <typename T>
 T *FormControls::Make(int id)

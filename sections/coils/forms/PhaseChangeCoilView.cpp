@@ -193,7 +193,7 @@ QWidget *CPhaseChangeCoilView::Control(int id) const
 void CPhaseChangeCoilView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(text);
+        l->setText(LocalFigure(text));
 }
 
 void CPhaseChangeCoilView::LockGeometry()

@@ -18,6 +18,7 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 using namespace zolva::platform;
@@ -42,27 +43,46 @@ void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 
 CSilenziatoreView::CSilenziatoreView(CZolvaDoc *document, QWidget *parent)
     : CBaseGrid(document, parent, 242)
 {
+    // The eight octave bands side by side in columns of one width, under
+    // their frequencies, with their caption and unit; the baffle lengths
+    // on a row of their own, so that no field widens a band's column.
     auto *bands = new QGridLayout();
+    bands->setHorizontalSpacing(6);
     static const char *const kBands[8] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
+    m_pBandsLabel = new QLabel(this);
+    bands->addWidget(m_pBandsLabel, 1, 0);
     for (int k = 0; k < 8; ++k) {
-        bands->addWidget(new QLabel(QString::fromLatin1(kBands[k]) + QStringLiteral(" Hz"), this), 0, k);
+        auto *frequency = new QLabel(QString::fromLatin1(kBands[k]) + QStringLiteral(" Hz"), this);
+        frequency->setAlignment(Qt::AlignCenter);
+        bands->addWidget(frequency, 0, k + 1);
         m_pBands[size_t(k)] = new CEditH(this);
         m_pBands[size_t(k)]->setObjectName(QStringLiteral("id%1").arg(1010 + k));
         m_pBands[size_t(k)]->setReadOnly(true);
-        m_pBands[size_t(k)]->setMaximumWidth(56);
-        bands->addWidget(m_pBands[size_t(k)], 1, k);
+        m_pBands[size_t(k)]->setFixedWidth(56);
+        m_pBands[size_t(k)]->setAlignment(Qt::AlignRight);
+        bands->addWidget(m_pBands[size_t(k)], 1, k + 1, Qt::AlignHCenter);
+        bands->setColumnMinimumWidth(k + 1, 64);
     }
-    bands->addWidget(new QLabel(QStringLiteral("dB"), this), 1, 8);
+    bands->addWidget(new QLabel(QStringLiteral("dB"), this), 1, 9);
+    bands->setColumnStretch(10, 1);
     m_pBaffleLabel = new QLabel(QStringLiteral("Lunghezza dei setti"), this);
     m_pBaffleLabel->setObjectName(QStringLiteral("id1256"));
+    // The baffle lengths are no input of the section: shown, never typed.
     m_pBaffleLength1 = new CEditH(this);
     m_pBaffleLength1->setObjectName(QStringLiteral("id1032"));
     m_pBaffleLength2 = new CEditH(this);
     m_pBaffleLength2->setObjectName(QStringLiteral("id1033"));
-    bands->addWidget(m_pBaffleLabel, 2, 0, 1, 3);
-    bands->addWidget(m_pBaffleLength1, 2, 3);
-    bands->addWidget(m_pBaffleLength2, 2, 4);
-    bands->addWidget(new QLabel(QStringLiteral("mm"), this), 2, 5);
+    auto *baffles = new QHBoxLayout();
+    baffles->addWidget(m_pBaffleLabel);
+    for (CEditH *edit : {m_pBaffleLength1, m_pBaffleLength2}) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setFixedWidth(80);
+        baffles->addWidget(edit);
+    }
+    baffles->addWidget(new QLabel(QStringLiteral("mm"), this));
+    baffles->addStretch(1);
+    bands->addLayout(baffles, 2, 0, 1, 11);
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))
         grid->addLayout(bands, 3, 0, 1, 3);
 }
@@ -71,6 +91,7 @@ void CSilenziatoreView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     m_pBaffleLabel->setText(LookupText(130820));
+    m_pBandsLabel->setText(LookupText(1570120));
 }
 
 bool CSilenziatoreView::UpdateData(bool saveAndValidate)

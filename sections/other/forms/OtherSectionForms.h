@@ -24,6 +24,7 @@ public:
     std::array<CEditH *, 8> m_pBands{}; // 1010-1017, 63 Hz to 8 kHz
     CEditH *m_pBaffleLength1 = nullptr, *m_pBaffleLength2 = nullptr; // 1032, 1033
     QLabel *m_pBaffleLabel = nullptr;   // 1256
+    QLabel *m_pBandsLabel = nullptr;    // the caption of the bands' attenuations
 };
 
 // The pack (18) and nozzle (19) humidifiers: the pump follows the pack or
