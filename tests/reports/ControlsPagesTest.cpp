@@ -456,6 +456,7 @@ TEST(ReportFooter, AnUnsavedOfferPrintsNoNumber)
 
 TEST(ErpCodes, VerdictPanelsFlowsAndDesignConditions)
 {
+    zolva::test::ScopedTestSections sections;
     zolva::test::PricingCatalogue catalogue;
     ASSERT_TRUE(catalogue.openLanguages());
     const auto text = [](int id) { return AppPrintLanguage().GetText(id); };
@@ -492,8 +493,10 @@ TEST(ErpCodes, VerdictPanelsFlowsAndDesignConditions)
         SCOPED_TRACE(c.code);
         EXPECT_EQ(value(c.code), c.value);
     }
-    // A split unit prints its exhaust side; a design location its conditions.
+    // A split unit prints its exhaust side (the fan of its return line); a
+    // design location its conditions.
     offer.PosRipresa = 0;
+    zolva::test::AddTestSection<zolva::test::TestFan>(offer, SECT_FAN)->m_bReturnFan = 1;
     offer.SpessorePannelli = 2;
     offer.TEMPDRYSUM = 32.04;
     offer.TEMPWDRYSUM = -99.0;
