@@ -250,6 +250,10 @@ public:
     // The print and export commands; false for another command.
     bool OnOutputCommand(int command);
     bool OutputCommandEnabled(int command) const;
+    // The offer outputs walk the stored units: a changed unit in the window
+    // is saved first, on the user's word. False when the user cancels or the
+    // save does not happen.
+    bool SaveChangedUnitBeforeOutput();
     void UpdateOutputCommandUI();
     // The complete-offer print view (null outside a complete print).
     CPrnGridView *OfferReportView() const { return m_pOfferReport.get(); }

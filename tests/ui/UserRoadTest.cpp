@@ -38,6 +38,7 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/other/forms/PlenumView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "drawings/forms/ProduzioneDwgView.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedDrawings.h"
 #include "ui/DAOCombo.h"
@@ -943,3 +944,50 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     EXPECT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
+
+namespace {
+
+// The road with the production drawing pane the program registers.
+class UserRoadCad : public UserRoad {
+protected:
+    void RegisterForms() override
+    {
+        UserRoad::RegisterForms();
+        RegisterDrawingPanes();
+    }
+    void OpenDemoOffer(int number)
+    {
+        frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(number), 0);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_P(UserRoadCad, ExploreSwitch)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    const auto dump = [this](const char *what) {
+        std::fprintf(stderr, "== %s: length %d weight %.1f transport %.1f ref %s\n", what, Unit().CalcUnitLength(),
+                     Unit().m_dUnitWeight, Unit().m_dTransportLength, qPrintable(Unit().RIFERIMENTO));
+        for (const auto &i : frame->OptionsBar()->Items())
+            std::fprintf(stderr, "  bar: %s\n", qPrintable(i.m_strText));
+        for (QLabel *l : frame->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().isEmpty())
+                std::fprintf(stderr, "  label %s: %s\n", qPrintable(l->objectName()), qPrintable(l->text().left(80)));
+        std::fprintf(stderr, "  title: %s\n", qPrintable(frame->windowTitle()));
+    };
+    OpenDemoOffer(1);
+    dump("plate");
+    Command(ID_VIEW_CAD);
+    Shot("cad-plate");
+    dump("plate cad");
+    OpenDemoOffer(2);
+    Shot("cad-rotary");
+    dump("rotary cad");
+    frame->grab().save(QStringLiteral("/work/notes/ui56/explore-rotary.png"));
+}
+
+ZOLVA_OFFERTE_ENGINES(UserRoadCad);
