@@ -964,30 +964,76 @@ protected:
 
 } // namespace
 
-TEST_P(UserRoadCad, ExploreSwitch)
+// Opening another offer while the CAD pane is shown: the unit comes with its
+// own lengths and weight, in the options bar and the unit, and the pane
+// draws it, not the unit shown before.
+TEST_P(UserRoadCad, AnOfferOpenedInTheCadPaneIsDrawnWithItsOwnFigures)
 {
     ASSERT_TRUE(LoadDemoOffers());
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
                            {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
-    const auto dump = [this](const char *what) {
-        std::fprintf(stderr, "== %s: length %d weight %.1f transport %.1f ref %s\n", what, Unit().CalcUnitLength(),
-                     Unit().m_dUnitWeight, Unit().m_dTransportLength, qPrintable(Unit().RIFERIMENTO));
-        for (const auto &i : frame->OptionsBar()->Items())
-            std::fprintf(stderr, "  bar: %s\n", qPrintable(i.m_strText));
-        for (QLabel *l : frame->findChildren<QLabel *>())
-            if (l->isVisible() && !l->text().isEmpty())
-                std::fprintf(stderr, "  label %s: %s\n", qPrintable(l->objectName()), qPrintable(l->text().left(80)));
-        std::fprintf(stderr, "  title: %s\n", qPrintable(frame->windowTitle()));
+    struct Figures {
+        int length = 0;
+        double weight = 0;
+        QStringList bar;
+        bool operator==(const Figures &) const = default;
     };
+    const auto figures = [this] {
+        Figures f{Unit().CalcUnitLength(), Unit().m_dUnitWeight, {}};
+        for (const auto &item : frame->OptionsBar()->Items())
+            f.bar << item.m_strText;
+        return f;
+    };
+    const auto drawing = [this] {
+        auto *dwg = dynamic_cast<CProduzioneDwgView *>(frame->centralWidget());
+        EXPECT_NE(dwg, nullptr);
+        if (!dwg)
+            return QImage();
+        dwg->viewport()->repaint();
+        // The ink only: the pane's scroll position may move the sheet.
+        const QImage image = dwg->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    ink |= QRect(x, y, 1, 1);
+        return image.copy(ink);
+    };
+    // Each offer as it opens on the schematic.
     OpenDemoOffer(1);
-    dump("plate");
-    Command(ID_VIEW_CAD);
-    Shot("cad-plate");
-    dump("plate cad");
+    const Figures plate = figures();
     OpenDemoOffer(2);
-    Shot("cad-rotary");
-    dump("rotary cad");
-    frame->grab().save(QStringLiteral("/work/notes/ui56/explore-rotary.png"));
+    const Figures rotary = figures();
+    ASSERT_NE(plate.length, rotary.length);
+    ASSERT_GT(rotary.length, 2000);
+
+    Command(ID_VIEW_CAD);
+    ASSERT_TRUE(frame->m_bCadMode);
+    const QImage rotaryDrawing = drawing();
+    EXPECT_EQ(figures(), rotary);
+
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        OpenDemoOffer(number);
+        EXPECT_TRUE(frame->m_bCadMode) << "the pane shown stays shown";
+        EXPECT_EQ(figures(), number == 1 ? plate : rotary)
+            << Unit().CalcUnitLength() << " mm " << Unit().m_dUnitWeight << " kg";
+        const QImage shown = drawing();
+        if (!m_shots.isEmpty()) {
+            rotaryDrawing.save(m_shots + QStringLiteral("/cad-first-rotary.png"));
+            shown.save(m_shots + QStringLiteral("/cad-pane-%1.png").arg(number));
+        }
+        if (number == 1)
+            EXPECT_NE(shown, rotaryDrawing);
+        else
+            EXPECT_EQ(shown, rotaryDrawing);
+        Shot(number == 1 ? "cad-plate" : "cad-rotary");
+    }
+    // Back on the schematic the unit keeps its own figures.
+    Command(ID_VIEW_CAD);
+    EXPECT_FALSE(frame->m_bCadMode);
+    EXPECT_EQ(figures(), rotary);
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 
 ZOLVA_OFFERTE_ENGINES(UserRoadCad);
