@@ -1036,4 +1036,50 @@ TEST_P(UserRoadCad, AnOfferOpenedInTheCadPaneIsDrawnWithItsOwnFigures)
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 
+// "Esporta PDF" walks the stored units: a changed unit in the window is not
+// exported behind the user's back. Annulla exports nothing; Sì saves it and
+// the PDF is the unit shown.
+TEST_P(UserRoadCad, ExportingAChangedUnitAsksToSaveItFirst)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    OpenDemoOffer(1);
+    ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+    const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(Unit().Anno).arg(Unit().Progr));
+    const auto pdfs = [&folder] { return QDir(folder).entryList({QStringLiteral("*.PDF")}, QDir::Files); };
+    const QString changed = QStringLiteral("Changed in the window");
+    Unit().RIFERIMENTO = changed;
+    doc->SetModifiedFlag(true);
+
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDCANCEL);
+    Command(ID_EXPORT_PDF);
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(130680)});
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Unit().RIFERIMENTO, changed);
+
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDYES);
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    driver.Then("print all", [](QWidget *modal) { PressOk(modal); });
+    Command(ID_EXPORT_PDF);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_EQ(m_boxes.texts().value(0), LookupText(130680));
+    EXPECT_FALSE(doc->IsModified());
+    const QStringList files = pdfs();
+    ASSERT_EQ(files.size(), 1) << qPrintable(folder + QLatin1Char(' ') + boxes());
+    const QString text = zolva::test::pdfText(folder + QLatin1Char('/') + files[0]);
+    EXPECT_TRUE(text.simplified().contains(changed)) << qPrintable(text.simplified().left(600));
+
+    // Unchanged, nothing is asked.
+    m_boxes.clear();
+    driver.Then("print all", [](QWidget *modal) { PressOk(modal); });
+    Command(ID_EXPORT_PDF);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FALSE(m_boxes.texts().contains(LookupText(130680))) << qPrintable(boxes());
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
 ZOLVA_OFFERTE_ENGINES(UserRoadCad);
