@@ -467,11 +467,13 @@ QString CDlgPrezzi::EnergyClassText(int winterIndex, int winterVariant, int summ
     return text;
 }
 
-int CDlgPrezzi::EcodesignTextId(int compliance, bool tierInForce)
+int CDlgPrezzi::EcodesignTextId(int compliance, bool tier2018InForce)
 {
+    // While the 2016 rules apply a level-2 unit "also" meets 2018; once the
+    // 2018 tier is in force a compliant unit simply meets it, as on the data sheet.
     switch (compliance) {
-    case 1: return tierInForce ? 0 : 911111;
-    case 2: return tierInForce ? 911112 : 911111;
+    case 1: return tier2018InForce ? 911111 : 0;
+    case 2: return tier2018InForce ? 911111 : 911112;
     case 0: return 911113;
     case -99: return 911162;
     default: return 0;

@@ -76,7 +76,7 @@ public:
     static QString EnergyClassText(int winterIndex, int winterVariant, int summerIndex, int summerVariant,
                                    double summerDryBulb);
     // The Ecodesign line's text id for a compliance level (0: empty).
-    static int EcodesignTextId(int compliance, bool tierInForce);
+    static int EcodesignTextId(int compliance, bool tier2018InForce);
 
 private:
     QString Amount(double value) const;

@@ -114,7 +114,12 @@ void CInfoOfferPage1::OnInitDialog()
     hiddenCombo->setObjectName(QStringLiteral("id1023"));
     hiddenCombo->hide();
 
-    m_pDate->SetDate(QDate::currentDate());
+    // A saved offer keeps its date unless the user changes it; only a new
+    // offer is dated today.
+    m_offerDate = m_offer.DataOfferta.date();
+    m_shownDate = m_offer.m_bNewOffer || m_offer.IDOffer == -1 || !m_offerDate.isValid() ? QDate::currentDate()
+                                                                                          : m_offerDate;
+    m_pDate->SetDate(m_shownDate);
     SetTexts();
 
     if (m_offer.POSMACCHINA > 1)
@@ -165,6 +170,14 @@ void CInfoOfferPage1::SetCustomerFieldsEnabled(bool enabled)
 
 void CInfoOfferPage1::OnSaveModeClicked()
 {
+    // Saving as a new offer dates it today, saving into this offer keeps its
+    // date; a date the user typed stays whatever the choice.
+    const CDateEditValue typed = m_pDate->GetDate();
+    if (typed.valid && typed.date == m_shownDate && m_offerDate.isValid() && !m_offer.m_bNewOffer &&
+        m_offer.IDOffer != -1) {
+        m_shownDate = m_pNewOffer->isChecked() ? QDate::currentDate() : m_offerDate;
+        m_pDate->SetDate(m_shownDate);
+    }
     if (m_pNewOffer->isChecked())
         SetCustomerFieldsEnabled(true);
     else if (m_offer.POSMACCHINA > 1)

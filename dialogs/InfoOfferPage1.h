@@ -7,6 +7,8 @@
 #include "dialogs/PropertySheet.h"
 #include "platform/OfferDialogs.h"
 
+#include <QDate>
+
 class COffer;
 class CDateEdit;
 class CEditH;
@@ -42,4 +44,6 @@ private:
            *m_pCopyTo = nullptr, *m_pUnitReference = nullptr;
     CNotesEdit *m_pNotes = nullptr;
     QRadioButton *m_pNewOffer = nullptr, *m_pCurrentUnit = nullptr, *m_pNewUnit = nullptr;
+    QDate m_offerDate; // the offer's stored date
+    QDate m_shownDate; // the date the page put in the edit
 };

@@ -1273,6 +1273,24 @@ void CMainFrame::OnViewCad()
     m_bCadMode = !m_bCadMode;
 }
 
+bool CMainFrame::LeaveCadMode()
+{
+    if (!m_bCadMode)
+        return false;
+    OnViewCad();
+    return !m_bCadMode;
+}
+
+void CMainFrame::ResumeCadMode(bool wasOn)
+{
+    const COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
+    if (!wasOn || m_bCadMode || !offer)
+        return;
+    // The command's own rule: a unit that cannot be drawn stays on the schematic.
+    if ((offer->IsUnitCalculated() || offer->GetSectionCount() == 0) && (offer->IsPriced() || offer->m_bProductionMode))
+        OnViewCad();
+}
+
 bool CMainFrame::OnCalcParameters(bool pelva)
 {
     // The handlers check the levels themselves: the menu's pruning alone

@@ -119,6 +119,11 @@ public:
     // ID_VIEW_CAD: the production drawing in the client area in place of
     // the schematic, or back.
     void OnViewCad();
+    // The CAD pane works on the shown unit's edited lengths: a unit about to
+    // be replaced leaves it first, so the next one loads with its own, and
+    // the pane comes back for the new unit when it can be drawn.
+    bool LeaveCadMode();
+    void ResumeCadMode(bool wasOn);
     QWidget *ProductionDrawingPane() const { return m_pProductionDwg; }
     // Runs every enabling rule.
     void UpdateCommandUI();
@@ -250,6 +255,10 @@ public:
     // The print and export commands; false for another command.
     bool OnOutputCommand(int command);
     bool OutputCommandEnabled(int command) const;
+    // The offer outputs walk the stored units: a changed unit in the window
+    // is saved first, on the user's word. False when the user cancels or the
+    // save does not happen.
+    bool SaveChangedUnitBeforeOutput();
     void UpdateOutputCommandUI();
     // The complete-offer print view (null outside a complete print).
     CPrnGridView *OfferReportView() const { return m_pOfferReport.get(); }

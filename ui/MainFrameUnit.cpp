@@ -108,6 +108,20 @@ PricedState PricedStateOf(const COffer &offer)
 
 bool BrandWithoutManuals() { return theApp.m_nBrand == 2 || theApp.m_nBrand == 3 || theApp.m_nBrand == 7; }
 
+// Leaves the CAD pane while the shown unit is replaced and shows it again
+// for the unit that replaced it.
+class CadModeKept {
+public:
+    explicit CadModeKept(CMainFrame &frame) : m_frame(frame), m_wasOn(frame.LeaveCadMode()) {}
+    ~CadModeKept() { m_frame.ResumeCadMode(m_wasOn); }
+    CadModeKept(const CadModeKept &) = delete;
+    CadModeKept &operator=(const CadModeKept &) = delete;
+
+private:
+    CMainFrame &m_frame;
+    bool m_wasOn;
+};
+
 } // namespace
 
 // ---- loading the current unit -------------------------------------------------
@@ -228,6 +242,7 @@ void CMainFrame::OnUnitSelected(int index)
         UpdateStatusBar(false);
         return;
     }
+    const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     if (offer.LoadUnit(id)) {
         offer.IDOfferRighe = id;
@@ -452,6 +467,7 @@ bool CMainFrame::OpenTemplateOffer(int offerId, int unitRowId)
     if (!m_pDoc)
         return false;
     COffer &offer = *m_pDoc->GetOffer();
+    const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     offer.m_bTemplate = 1;
     offer.m_nTemplateValue = int(std::lround(GetOptionValue(QStringLiteral("TEMPLATE"))));
@@ -498,6 +514,7 @@ void CMainFrame::OnOfferNew()
     if (!m_pDoc || !m_pDoc->QuerySaveUnit(false))
         return;
     COffer &offer = *m_pDoc->GetOffer();
+    const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     offer.ResetUnit(true);
     CloseSectionViews();
@@ -521,6 +538,7 @@ void CMainFrame::OnUnitNew()
     if (!m_pDoc || !m_pDoc->QuerySaveUnit(false))
         return;
     COffer &offer = *m_pDoc->GetOffer();
+    const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     offer.ResetUnit(false);
     offer.m_bNewOffer = 0; // the save-as-new-offer choice ends here
@@ -548,6 +566,7 @@ void CMainFrame::OnOfferOpen()
         if (id == -1)
             return;
     }
+    const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     const QString machines = GetDatabaseVersion(VersionHolder(0));
     const QString prices1 = GetDatabaseVersion(VersionHolder(1));

@@ -708,11 +708,34 @@ void CMainFrame::OnExportPdf()
     offer.m_strPdfSubPath.clear();
 }
 
+bool CMainFrame::SaveChangedUnitBeforeOutput()
+{
+    const COffer &offer = *m_pDoc->GetOffer();
+    if (!m_pDoc->IsModified() || offer.GetSectionCount() <= 0 || offer.IDMacchina < 0)
+        return true;
+    switch (MessageBox(LookupText(130680), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL: return false;
+    case IDNO: return true; // the stored offer, as the user chose
+    default: break;
+    }
+    if (!m_pDoc->SaveOffer(false))
+        return false;
+    m_pDoc->SetModifiedFlag(false);
+    UpdateStatusBar(true);
+    return true;
+}
+
 bool CMainFrame::OnOutputCommand(int command)
 {
     if (!m_pDoc || !m_pDoc->GetOffer())
         return false;
     COffer &offer = *m_pDoc->GetOffer();
+    // These walk every stored unit of the offer, never the window's copy.
+    const bool walksStoredUnits = command == ID_OFFER_PRINT || command == ID_OFFER_PDF || command == ID_EXPORT_PDF ||
+                                  command == ID_EXPORT_DWG || command == ID_EXPORT_CSV ||
+                                  (command == ID_FILE_PRINT && m_nLastPrintKind == 3);
+    if (walksStoredUnits && !SaveChangedUnitBeforeOutput())
+        return true;
     switch (command) {
     case ID_UNIT_PRINT: RunUnitPrint(false); return true;
     case ID_UNIT_PRINT_PREVIEW: RunUnitPrint(true); return true;

@@ -282,11 +282,15 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         delete takeTopLevelItem(1);
     CEcodesignHooks &eco = EcodesignHooks();
     int level = 0;
+    // v: the 2018 tier is in force; the verdict, its colour and the SFPint
+    // limit all follow the tier in force.
     bool v = false;
-    int status = 911148;
+    // Without the check the pane says so, as the data sheet does.
+    int status = 911160;
     if (offer->ECO) {
         level = eco.CheckErpCompliance(*offer);
         v = eco.IsErp2018TierInForce(*offer);
+        status = 911148;
         if (!v && level == 2)
             status = 911147;
         else if (!v && level == 1)
@@ -302,7 +306,10 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
     if (first->childCount() > 0) {
         first->child(0)->setText(0, LookupText(31010));
         first->child(0)->setText(1, LookupText(status));
-        first->child(0)->setForeground(1, offer->ECO && compliant ? kGreen : kDarkRed);
+        if (offer->ECO)
+            first->child(0)->setForeground(1, compliant ? kGreen : kDarkRed);
+        else
+            first->child(0)->setForeground(1, QBrush()); // no verdict, no warning colour
     }
     if (offer->ECO && level != -99) {
         auto *group = new QTreeWidgetItem(this, QStringList{LookupText(911114)});

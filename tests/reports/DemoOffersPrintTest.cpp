@@ -465,13 +465,15 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
         if (HasFatalFailure())
             return;
         COffer &o = Unit();
-        // As stored the demo asks for no Ecodesign check: the page says so
-        // and claims nothing, the pane shows no compliance either.
-        ASSERT_EQ(o.ECO, 0);
+        // The demo offers are stored with the Ecodesign check on.
+        EXPECT_EQ(o.ECO, 1);
+        // Without the check the page says it was not requested and claims
+        // nothing; the pane says the same, not "not compliant".
+        o.ECO = 0;
         QString text = Print(QStringLiteral("Italiano"), QStringLiteral("eco-off-%1").arg(row));
         EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(911160)));
         EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(977025)));
-        EXPECT_EQ(PaneVerdict(), AppLanguage().GetText(911148));
+        EXPECT_EQ(PaneVerdict(), AppLanguage().GetText(911160));
 
         // With the check asked for, as the wizard's Ecodesign box sets it.
         o.ECO = 1;

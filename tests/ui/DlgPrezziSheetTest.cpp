@@ -293,16 +293,18 @@ TEST_F(DlgPrezziSheetTest, FanPowerClassesAndEcodesign)
         EXPECT_EQ(Shown(*sheet, 1108), QString::fromLatin1(c.sfpText));
         EXPECT_EQ(Shown(*sheet, 1110), QString::fromLatin1(c.classText));
     }
-    // The Ecodesign line by compliance and the tier in force.
+    // The Ecodesign line by compliance and whether the 2018 tier is in force:
+    // with it in force a compliant unit reads "2018 compliant", as on the data
+    // sheet; while 2016 applies level 2 "also" meets 2018 and level 1 says nothing.
     struct Eco {
         int compliance;
-        bool tier;
+        bool tier2018;
         int text;
     };
-    const Eco table[] = {{1, false, 911111}, {2, false, 911111}, {2, true, 911112}, {1, true, 0},
+    const Eco table[] = {{2, true, 911111}, {1, true, 911111}, {2, false, 911112}, {1, false, 0},
                          {0, true, 911113}, {0, false, 911113}, {-99, true, 911162}, {7, false, 0}};
     for (const Eco &e : table)
-        EXPECT_EQ(CDlgPrezzi::EcodesignTextId(e.compliance, e.tier), e.text) << e.compliance << " " << e.tier;
+        EXPECT_EQ(CDlgPrezzi::EcodesignTextId(e.compliance, e.tier2018), e.text) << e.compliance << " " << e.tier2018;
     ecodesign.compliance = -99;
     auto sheet = Sheet(unit);
     EXPECT_FALSE(sheet->PricePage()->Value(1342)->isHidden());

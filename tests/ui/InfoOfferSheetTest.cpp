@@ -126,8 +126,8 @@ TEST_F(InfoOfferSheetTest, OkWritesThePagesAndTheChoice)
     EXPECT_EQ(sheet->CancelButton()->text(), QStringLiteral("T40000"));
     EXPECT_EQ(Control<QLabel>(page, 1001)->text(), QStringLiteral("T27010"));
     EXPECT_EQ(Control<QGroupBox>(page, 1105)->title(), QStringLiteral("T27120"));
-    // Today's date, whatever the offer's; the print-to-scale switches off.
-    EXPECT_EQ(Control<CDateEdit>(page, 1009)->GetDate().date, QDate::currentDate());
+    // The saved offer's own date; the print-to-scale switches off.
+    EXPECT_EQ(Control<CDateEdit>(page, 1009)->GetDate().date, QDate(2020, 5, 6));
     EXPECT_FALSE(offer.m_bSchemaScaledPrint);
     EXPECT_FALSE(AppState().m_bDrawScaled);
     EXPECT_TRUE(Control(page, 1013)->isHidden());
@@ -152,10 +152,53 @@ TEST_F(InfoOfferSheetTest, OkWritesThePagesAndTheChoice)
     EXPECT_EQ(offer.RIFERIMENTO, QStringLiteral("AHU 2"));
     EXPECT_EQ(offer.NOTETEC, QStringLiteral("a\nb"));
     EXPECT_EQ(offer.NMACCHINE, 3);
-    EXPECT_EQ(offer.DataOfferta.date(), QDate::currentDate());
+    EXPECT_EQ(offer.DataOfferta.date(), QDate(2020, 5, 6));
     // The terms page was never shown: the terms keep their values.
     EXPECT_EQ(offer.OfferTerms[COffer::TERM_VALIDITA], QStringLiteral("30 gg"));
     EXPECT_EQ(offer.NOTE, QStringLiteral("offer notes"));
+}
+
+// A save keeps the offer's date unless the user changes it; a new offer,
+// or saving as one, is dated today.
+TEST_F(InfoOfferSheetTest, ASaveKeepsTheOfferDate)
+{
+    const QDate stored(2020, 5, 6), typed(2021, 2, 3), today = QDate::currentDate();
+    struct Case {
+        const char *name;
+        bool neverSaved;
+        int radio;  // clicked before OK, 0 for none
+        bool type;  // the user types a date first
+        QDate shown, saved;
+    };
+    const Case cases[] = {
+        {"current unit", false, 0, false, stored, stored},
+        {"new unit in the offer", false, 1158, false, stored, stored},
+        {"as a new offer", false, 1156, false, today, today},
+        {"new offer, then back", false, -1, false, stored, stored},
+        {"typed, then new offer", false, 1156, true, typed, typed},
+        {"never saved", true, 0, false, today, today},
+    };
+    for (const Case &c : cases) {
+        offer.DataOfferta = QDateTime(stored, QTime(0, 0));
+        offer.IDOffer = c.neverSaved ? -1 : 5;
+        offer.IDOfferRighe = c.neverSaved ? -1 : 9;
+        offer.m_bNewOffer = c.neverSaved;
+        auto sheet = Open();
+        QWidget *page = sheet->Page1();
+        auto *date = Control<CDateEdit>(page, 1009);
+        if (c.type)
+            date->SetDate(typed);
+        if (c.radio > 0) {
+            Control<QRadioButton>(page, c.radio)->click();
+        } else if (c.radio < 0) {
+            Control<QRadioButton>(page, 1156)->click();
+            EXPECT_EQ(date->GetDate().date, today) << c.name;
+            Control<QRadioButton>(page, 1157)->click();
+        }
+        EXPECT_EQ(date->GetDate().date, c.shown) << c.name;
+        sheet->OkButton()->click();
+        EXPECT_EQ(offer.DataOfferta.date(), c.saved) << c.name;
+    }
 }
 
 TEST_F(InfoOfferSheetTest, TheTermsPageWritesOnceShown)

@@ -398,8 +398,9 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
     pane.FillErpProperties(&offer, true);
     ASSERT_EQ(pane.topLevelItemCount(), 1);
     EXPECT_EQ(pane.topLevelItem(0)->text(0), QStringLiteral("T99285"));
-    EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911148"));
-    EXPECT_EQ(pane.topLevelItem(0)->child(0)->foreground(1).color(), QColor(128, 0, 0));
+    // Check off: "not requested", as on the data sheet, and not in the warning colour.
+    EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911160"));
+    EXPECT_EQ(pane.topLevelItem(0)->child(0)->foreground(1).style(), Qt::NoBrush);
 
     FixedEcodesign eco;
     SetEcodesignHooks(&eco);
@@ -435,6 +436,32 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
     pane.FillErpProperties(&offer, true);
     EXPECT_EQ(pane.topLevelItemCount(), 1);
     EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911163"));
+    // The verdict by level and tier in force: green exactly when the unit
+    // meets the tier in force.
+    offer.PosRipresa = -1;
+    struct Case {
+        int level;
+        bool tier2018;
+        const char *status;
+        bool green;
+    };
+    const Case cases[] = {{2, true, "T911165", true},   {1, true, "T911148", false}, {0, true, "T911148", false},
+                          {2, false, "T911147", true},  {1, false, "T911146", true}, {0, false, "T911148", false},
+                          {-99, true, "T911163", false}};
+    for (const Case &c : cases) {
+        eco.level = c.level;
+        eco.tier2018 = c.tier2018;
+        pane.FillErpProperties(&offer, true);
+        QTreeWidgetItem *status = pane.topLevelItem(0)->child(0);
+        EXPECT_EQ(status->text(1), QString::fromLatin1(c.status)) << c.level << " " << c.tier2018;
+        EXPECT_EQ(status->foreground(1).color(), c.green ? QColor(0, 128, 0) : QColor(128, 0, 0))
+            << c.level << " " << c.tier2018;
+    }
+    // Switching the check off again drops the figures and the verdict.
+    offer.ECO = 0;
+    pane.FillErpProperties(&offer, true);
+    EXPECT_EQ(pane.topLevelItemCount(), 1);
+    EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911160"));
     SetEcodesignHooks(nullptr);
 }
 

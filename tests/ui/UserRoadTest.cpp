@@ -38,6 +38,7 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/other/forms/PlenumView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "drawings/forms/ProduzioneDwgView.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedDrawings.h"
 #include "ui/DAOCombo.h"
@@ -943,3 +944,142 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     EXPECT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
+
+namespace {
+
+// The road with the production drawing pane the program registers.
+class UserRoadCad : public UserRoad {
+protected:
+    void RegisterForms() override
+    {
+        UserRoad::RegisterForms();
+        RegisterDrawingPanes();
+    }
+    void OpenDemoOffer(int number)
+    {
+        frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(number), 0);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Opening another offer while the CAD pane is shown: the unit comes with its
+// own lengths and weight, in the options bar and the unit, and the pane
+// draws it, not the unit shown before.
+TEST_P(UserRoadCad, AnOfferOpenedInTheCadPaneIsDrawnWithItsOwnFigures)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    struct Figures {
+        int length = 0;
+        double weight = 0;
+        QStringList bar;
+        bool operator==(const Figures &) const = default;
+    };
+    const auto figures = [this] {
+        Figures f{Unit().CalcUnitLength(), Unit().m_dUnitWeight, {}};
+        for (const auto &item : frame->OptionsBar()->Items())
+            f.bar << item.m_strText;
+        return f;
+    };
+    const auto drawing = [this] {
+        auto *dwg = dynamic_cast<CProduzioneDwgView *>(frame->centralWidget());
+        EXPECT_NE(dwg, nullptr);
+        if (!dwg)
+            return QImage();
+        dwg->viewport()->repaint();
+        // The ink only: the pane's scroll position may move the sheet.
+        const QImage image = dwg->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    ink |= QRect(x, y, 1, 1);
+        return image.copy(ink);
+    };
+    // Each offer as it opens on the schematic.
+    OpenDemoOffer(1);
+    const Figures plate = figures();
+    OpenDemoOffer(2);
+    const Figures rotary = figures();
+    ASSERT_NE(plate.length, rotary.length);
+    ASSERT_GT(rotary.length, 2000);
+
+    Command(ID_VIEW_CAD);
+    ASSERT_TRUE(frame->m_bCadMode);
+    const QImage rotaryDrawing = drawing();
+    EXPECT_EQ(figures(), rotary);
+
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        OpenDemoOffer(number);
+        EXPECT_TRUE(frame->m_bCadMode) << "the pane shown stays shown";
+        EXPECT_EQ(figures(), number == 1 ? plate : rotary)
+            << Unit().CalcUnitLength() << " mm " << Unit().m_dUnitWeight << " kg";
+        const QImage shown = drawing();
+        if (!m_shots.isEmpty()) {
+            rotaryDrawing.save(m_shots + QStringLiteral("/cad-first-rotary.png"));
+            shown.save(m_shots + QStringLiteral("/cad-pane-%1.png").arg(number));
+        }
+        if (number == 1)
+            EXPECT_NE(shown, rotaryDrawing);
+        else
+            EXPECT_EQ(shown, rotaryDrawing);
+        Shot(number == 1 ? "cad-plate" : "cad-rotary");
+    }
+    // Back on the schematic the unit keeps its own figures.
+    Command(ID_VIEW_CAD);
+    EXPECT_FALSE(frame->m_bCadMode);
+    EXPECT_EQ(figures(), rotary);
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+// "Esporta PDF" walks the stored units: a changed unit in the window is not
+// exported behind the user's back. Annulla exports nothing; Sì saves it and
+// the PDF is the unit shown.
+TEST_P(UserRoadCad, ExportingAChangedUnitAsksToSaveItFirst)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    OpenDemoOffer(1);
+    ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+    const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(Unit().Anno).arg(Unit().Progr));
+    const auto pdfs = [&folder] { return QDir(folder).entryList({QStringLiteral("*.PDF")}, QDir::Files); };
+    const QString changed = QStringLiteral("Changed in the window");
+    Unit().RIFERIMENTO = changed;
+    doc->SetModifiedFlag(true);
+
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDCANCEL);
+    Command(ID_EXPORT_PDF);
+    EXPECT_EQ(m_boxes.texts(), QStringList{LookupText(130680)});
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Unit().RIFERIMENTO, changed);
+
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDYES);
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    driver.Then("print all", [](QWidget *modal) { PressOk(modal); });
+    Command(ID_EXPORT_PDF);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_EQ(m_boxes.texts().value(0), LookupText(130680));
+    EXPECT_FALSE(doc->IsModified());
+    const QStringList files = pdfs();
+    ASSERT_EQ(files.size(), 1) << qPrintable(folder + QLatin1Char(' ') + boxes());
+    const QString text = zolva::test::pdfText(folder + QLatin1Char('/') + files[0]);
+    EXPECT_TRUE(text.simplified().contains(changed)) << qPrintable(text.simplified().left(600));
+
+    // Unchanged, nothing is asked.
+    m_boxes.clear();
+    driver.Then("print all", [](QWidget *modal) { PressOk(modal); });
+    Command(ID_EXPORT_PDF);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FALSE(m_boxes.texts().contains(LookupText(130680))) << qPrintable(boxes());
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+ZOLVA_OFFERTE_ENGINES(UserRoadCad);

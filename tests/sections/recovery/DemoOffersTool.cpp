@@ -65,6 +65,8 @@ int BuildOffers(const QString &out)
         u.SpessorePannelli = 1;
         u.latoispezione = 1;
         u.Verticale = 0;
+        // A demo user expects the Ecodesign verdict on the sheet and in the pane.
+        u.ECO = 1;
         u.RIFERIMENTO = QString::fromUtf8(spec.reference);
         if (!ApplyMachineSize(u, spec.size, spec.flow)) {
             std::fprintf(stderr, "no size %d\n", spec.size);
