@@ -60,7 +60,10 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setFullPage(true);
         QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setWindowTitle(QStringLiteral("%1 Report").arg(QApplication::applicationName()));
+        // Its title in the interface language, as the menu item that opens it.
+        dialog.setWindowTitle(QStringLiteral("%1 - %2").arg(QApplication::applicationName(),
+                                                            Caption(UiLanguage::GetText(12550), "Print preview")
+                                                                .remove(QLatin1Char('&'))));
         // Printing from the preview (to a printer or to a PDF file) paints
         // the same vector pages the preview shows.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
