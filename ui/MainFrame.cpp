@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -1104,7 +1105,9 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     if (machine)
         m_panes[1]->setText(LookupText(130830)
                             + QString::asprintf(" %d mm x %d mm ", offer.GetFaceWidthAt(99), offer.GetFaceHeightAt(99))
-                            + LookupText(130840) + QString::asprintf(" %.2f m/s", offer.GetAirVelocityAt(99)));
+                            + LookupText(130840) + QLatin1Char(' ')
+                            // The interface's decimal separator, as on the forms beside it.
+                            + QLocale().toString(offer.GetAirVelocityAt(99), 'f', 2) + QStringLiteral(" m/s"));
     else
         m_panes[1]->clear();
     m_panes[2]->setText(offer.m_strCustomerName);

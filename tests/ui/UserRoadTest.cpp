@@ -867,6 +867,10 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
         EXPECT_FALSE(caption->text().isEmpty()) << id;
         EXPECT_FALSE(caption->text().front().isDigit()) << id << " " << qPrintable(caption->text());
     }
+    // The status pane beneath writes the face velocity with the same comma.
+    frame->UpdateStatusBar(true);
+    const QString face = frame->StatusPane(1)->text();
+    EXPECT_TRUE(face.contains(QRegularExpression(QStringLiteral(" \\d+,\\d\\d m/s$")))) << qPrintable(face);
     auto *silencer = ShownPage<CSilenziatoreView>(Last(SECT_SILENCER));
     ASSERT_NE(silencer, nullptr);
     Shot("28-silencer-form");
