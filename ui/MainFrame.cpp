@@ -1678,11 +1678,15 @@ void CMainFrame::RebuildSectionViews()
     const bool ready = AppState().m_bViewsReady;
     AppState().m_bViewsReady = false;
     offer.m_bRebuilding = 1;
+    // The forms made again fill their lists as new forms do; what they
+    // would void in their sections is the unit as it stands.
+    offer.m_bCreatingViews = 1;
     m_bRemakingViews = true;
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (CBaseSect *section = offer.GetSection(i); section && section->m_nType != SECT_MODULE_ACCESSORIES)
             CreateSectionView(section->m_nType, section, -1);
     m_bRemakingViews = false;
+    offer.m_bCreatingViews = 0;
     offer.m_bRebuilding = 0;
     // The new forms read their sections as a load's forms do: nothing is
     // recalculated on the user's behalf.

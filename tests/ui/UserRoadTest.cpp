@@ -908,6 +908,9 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     const QString profile = AppState().Profile().filePath();
     const QString kept = m_install.file(QStringLiteral("profile-kept.ini"));
     ASSERT_TRUE(QFile::copy(profile, kept));
+    std::vector<int> lengths;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        lengths.push_back(Unit().GetSection(i)->GetLength());
     driver.Then("configuration", [this](QWidget *modal) {
         auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
         ASSERT_NE(languages, nullptr);
@@ -945,5 +948,7 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
         EXPECT_FALSE(texts.contains(QLatin1String(italian))) << italian;
     // The forms made again hold the unit as it was.
     EXPECT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        EXPECT_EQ(Unit().GetSection(i)->GetLength(), lengths[std::size_t(i)]) << i << " type " << Unit().GetSection(i)->m_nType;
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }

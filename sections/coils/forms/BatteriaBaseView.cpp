@@ -396,7 +396,8 @@ void CBatteriaBaseView::InvalidateSelection()
         return;
     // No figure stays on the form that no calculation of these inputs gave.
     ClearResults();
-    if (coil->Ranghi == 0)
+    // A form being made again for its rated coil (a language switch) voids nothing.
+    if (coil->Ranghi == 0 || (coil->m_pOffer && coil->m_pOffer->m_bCreatingViews && !coil->m_pOffer->m_bLoading))
         return;
     coil->Ranghi = 0;
     NotifyUnitChanged();
