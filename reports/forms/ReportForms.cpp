@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/PdfPrinter.h"
 #include "db/DBCmdBase.h"
+#include "db/TextLookup.h"
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -99,7 +100,7 @@ void PrintReport(CMainFrame &frame, bool preview, const QString &printer)
     QApplication::restoreOverrideCursor();
     if (preview) {
         if (!view.PrintPreview())
-            zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+            zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
         return;
     }
     view.m_strPrinterName = printer;
@@ -209,7 +210,7 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
     if (ok) {
         if (preview) {
             if (!view.PrintPreview())
-                zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+                zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
         } else {
             view.m_strPrinterName = dialog.m_bExportPdf || outputMode == 4 ? g_szPdfPrinterName : QString();
             const zolva::Status done = view.Print();

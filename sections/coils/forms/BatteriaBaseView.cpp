@@ -527,7 +527,7 @@ bool CBatteriaBaseView::ReadNumber(CEditHNum *edit, double &value)
     if (!ok || !std::isfinite(v)) {
         // As the dialog data exchange answers a field that holds no number.
         if (!Quiet())
-            MessageBox(QStringLiteral("Please enter a number."));
+            MessageBox(LookupText(1570045, "Please enter a number."));
         edit->setFocus();
         edit->selectAll();
         return false;
