@@ -13,6 +13,12 @@ QString LookupText(int id)
     return lookup() ? lookup()(id) : QString();
 }
 
+QString LookupText(int id, const char *beforeTexts)
+{
+    const QString text = LookupText(id);
+    return text.isEmpty() ? QString::fromUtf8(beforeTexts) : text;
+}
+
 void SetTextLookup(std::function<QString(int)> f)
 {
     lookup() = std::move(f);

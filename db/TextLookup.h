@@ -9,4 +9,6 @@
 #include <functional>
 
 QString LookupText(int id);
+// The text, or the English one given while the language database is not open.
+QString LookupText(int id, const char *beforeTexts);
 void SetTextLookup(std::function<QString(int)> lookup);

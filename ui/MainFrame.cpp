@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -1104,7 +1105,9 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     if (machine)
         m_panes[1]->setText(LookupText(130830)
                             + QString::asprintf(" %d mm x %d mm ", offer.GetFaceWidthAt(99), offer.GetFaceHeightAt(99))
-                            + LookupText(130840) + QString::asprintf(" %.2f m/s", offer.GetAirVelocityAt(99)));
+                            + LookupText(130840) + QLatin1Char(' ')
+                            // The interface's decimal separator, as on the forms beside it.
+                            + QLocale().toString(offer.GetAirVelocityAt(99), 'f', 2) + QStringLiteral(" m/s"));
     else
         m_panes[1]->clear();
     m_panes[2]->setText(offer.m_strCustomerName);
@@ -1693,11 +1696,15 @@ void CMainFrame::RebuildSectionViews()
     const bool ready = AppState().m_bViewsReady;
     AppState().m_bViewsReady = false;
     offer.m_bRebuilding = 1;
+    // The forms made again fill their lists as new forms do; what they
+    // would void in their sections is the unit as it stands.
+    offer.m_bCreatingViews = 1;
     m_bRemakingViews = true;
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (CBaseSect *section = offer.GetSection(i); section && section->m_nType != SECT_MODULE_ACCESSORIES)
             CreateSectionView(section->m_nType, section, -1);
     m_bRemakingViews = false;
+    offer.m_bCreatingViews = 0;
     offer.m_bRebuilding = 0;
     // The new forms read their sections as a load's forms do: nothing is
     // recalculated on the user's behalf.

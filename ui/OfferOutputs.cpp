@@ -207,7 +207,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         view.m_strPrinterName = printer;
         if (mode == 1) {
             if (!view.PrintPreview())
-                MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+                MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
             else
                 m_nLastPrintKind = 2;
         } else if (mode == 0) {
@@ -275,7 +275,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
             if (m_pOfferReport->PrintPreview())
                 m_nLastPrintKind = 3;
             else
-                MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+                MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
         } else {
             const zolva::Status done = m_pOfferReport->Print();
             if (!done.ok())

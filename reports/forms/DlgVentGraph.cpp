@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/PdfPrinter.h"
 #include "db/DBCmdBase.h"
+#include "db/TextLookup.h"
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -143,7 +144,7 @@ void CDlgVentGraph::PrintReport(int mode)
     if (mode == 3) {
         accept();
         if (!report->PrintPreview())
-            zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+            zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
         return;
     }
     if (mode == 1)

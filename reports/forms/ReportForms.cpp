@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/PdfPrinter.h"
 #include "db/DBCmdBase.h"
+#include "db/TextLookup.h"
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -60,7 +61,10 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setFullPage(true);
         QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setWindowTitle(QStringLiteral("%1 Report").arg(QApplication::applicationName()));
+        // Its title in the interface language, as the menu item that opens it.
+        dialog.setWindowTitle(QStringLiteral("%1 - %2").arg(QApplication::applicationName(),
+                                                            Caption(UiLanguage::GetText(12550), "Print preview")
+                                                                .remove(QLatin1Char('&'))));
         // Printing from the preview (to a printer or to a PDF file) paints
         // the same vector pages the preview shows.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -96,7 +100,7 @@ void PrintReport(CMainFrame &frame, bool preview, const QString &printer)
     QApplication::restoreOverrideCursor();
     if (preview) {
         if (!view.PrintPreview())
-            zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+            zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
         return;
     }
     view.m_strPrinterName = printer;
@@ -206,7 +210,7 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
     if (ok) {
         if (preview) {
             if (!view.PrintPreview())
-                zolva::platform::MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"));
+                zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
         } else {
             view.m_strPrinterName = dialog.m_bExportPdf || outputMode == 4 ? g_szPdfPrinterName : QString();
             const zolva::Status done = view.Print();

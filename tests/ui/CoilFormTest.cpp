@@ -449,7 +449,7 @@ TEST_F(CoilForm, BadInputGetsItsMessageAndKeepsTheInputs)
         if (c.textId)
             EXPECT_EQ(view.LastMessageIds(), QList<int>{c.textId});
         else
-            EXPECT_EQ(boxes.texts().front(), QStringLiteral("Please enter a number."));
+            EXPECT_EQ(boxes.texts().front(), QStringLiteral("T1570045")); // the number box's text in the interface language
     }
     EXPECT_DOUBLE_EQ(cooling->Tgin, 27.0); // the bad number never reached the section
 }

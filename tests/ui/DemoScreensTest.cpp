@@ -178,6 +178,7 @@ TEST_F(DemoScreens, TheUnitReportPreviewShowsAWholeFirstPageWithText)
     // The preview is modal: it is taken and closed from inside its loop.
     QImage shot;
     QRect pane; // the pages' pane in the shot
+    QString title;
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -185,6 +186,7 @@ TEST_F(DemoScreens, TheUnitReportPreviewShowsAWholeFirstPageWithText)
         if (!dialog || !dialog->isVisible())
             return;
         poll.stop();
+        title = dialog->windowTitle();
         if (QTest::qWaitForWindowExposed(dialog)) {
             QTest::qWait(300); // the pages are laid out once the dialog shows
             shot = Shot(QStringLiteral("report-preview"), dialog);
@@ -202,6 +204,8 @@ TEST_F(DemoScreens, TheUnitReportPreviewShowsAWholeFirstPageWithText)
     theApp.m_strReportPath = reports;
 
     ASSERT_FALSE(shot.isNull()) << "no preview was shown";
+    // Titled in the interface language, as the menu item that opens it.
+    EXPECT_EQ(title, QApplication::applicationName() + QStringLiteral(" - Print preview"));
     EXPECT_TRUE(demo.boxes.texts().isEmpty()) << qPrintable(demo.boxes.texts().join(u'|'));
     ASSERT_FALSE(pane.isEmpty());
     // The first page: white paper on the pane's darker ground, upright and

@@ -566,11 +566,11 @@ TEST_F(FrameOutputs, UnitReportPreviewPrintAndTheCadFileMessage)
     EXPECT_EQ(frame->m_nLastPrintKind, 2);
     EXPECT_FALSE(AppState().m_bBusy);
 
-    // No preview window: the message, the last kind kept.
+    // No preview window: the message (in the interface language), the last kind kept.
     frame->m_nLastPrintKind = 1;
     output.previewShows = false;
     frame->PrintReport(1, 100, QString());
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Unable to print. Check for existence of default printer")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T1570046")});
     EXPECT_EQ(frame->m_nLastPrintKind, 1);
 
     // Printing, and the CAD file of an offer without an attention text.

@@ -868,6 +868,10 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
         EXPECT_FALSE(caption->text().isEmpty()) << id;
         EXPECT_FALSE(caption->text().front().isDigit()) << id << " " << qPrintable(caption->text());
     }
+    // The status pane beneath writes the face velocity with the same comma.
+    frame->UpdateStatusBar(true);
+    const QString face = frame->StatusPane(1)->text();
+    EXPECT_TRUE(face.contains(QRegularExpression(QStringLiteral(" \\d+,\\d\\d m/s$")))) << qPrintable(face);
     auto *silencer = ShownPage<CSilenziatoreView>(Last(SECT_SILENCER));
     ASSERT_NE(silencer, nullptr);
     Shot("28-silencer-form");
@@ -905,6 +909,9 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     const QString profile = AppState().Profile().filePath();
     const QString kept = m_install.file(QStringLiteral("profile-kept.ini"));
     ASSERT_TRUE(QFile::copy(profile, kept));
+    std::vector<int> lengths;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        lengths.push_back(Unit().GetSection(i)->GetLength());
     driver.Then("configuration", [this](QWidget *modal) {
         auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
         ASSERT_NE(languages, nullptr);
@@ -942,6 +949,8 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
         EXPECT_FALSE(texts.contains(QLatin1String(italian))) << italian;
     // The forms made again hold the unit as it was.
     EXPECT_EQ(frame->SectionViewCount(), Unit().GetSectionCount());
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        EXPECT_EQ(Unit().GetSection(i)->GetLength(), lengths[std::size_t(i)]) << i << " type " << Unit().GetSection(i)->m_nType;
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 

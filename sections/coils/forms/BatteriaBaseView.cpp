@@ -396,7 +396,8 @@ void CBatteriaBaseView::InvalidateSelection()
         return;
     // No figure stays on the form that no calculation of these inputs gave.
     ClearResults();
-    if (coil->Ranghi == 0)
+    // A form being made again for its rated coil (a language switch) voids nothing.
+    if (coil->Ranghi == 0 || (coil->m_pOffer && coil->m_pOffer->m_bCreatingViews && !coil->m_pOffer->m_bLoading))
         return;
     coil->Ranghi = 0;
     NotifyUnitChanged();
@@ -526,7 +527,7 @@ bool CBatteriaBaseView::ReadNumber(CEditHNum *edit, double &value)
     if (!ok || !std::isfinite(v)) {
         // As the dialog data exchange answers a field that holds no number.
         if (!Quiet())
-            MessageBox(QStringLiteral("Please enter a number."));
+            MessageBox(LookupText(1570045, "Please enter a number."));
         edit->setFocus();
         edit->selectAll();
         return false;

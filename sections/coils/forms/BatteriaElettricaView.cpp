@@ -197,7 +197,7 @@ bool CBatteriaElettricaView::UpdateData(bool saveAndValidate)
             const double v = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             if (!ok || !std::isfinite(v)) {
                 if (!Quiet())
-                    MessageBox(QStringLiteral("Please enter a number."));
+                    MessageBox(LookupText(1570045, "Please enter a number."));
                 edit->setFocus();
                 edit->selectAll();
                 return false;

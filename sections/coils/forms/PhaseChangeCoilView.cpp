@@ -347,7 +347,7 @@ bool CPhaseChangeCoilView::UpdateData(bool saveAndValidate)
             const double v = f.edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             if (!ok || !std::isfinite(v)) {
                 if (!Quiet())
-                    MessageBox(QStringLiteral("Please enter a number."));
+                    MessageBox(LookupText(1570045, "Please enter a number."));
                 f.edit->setFocus();
                 f.edit->selectAll();
                 return false;
