@@ -368,7 +368,9 @@ void CRecupRotativoView::OnInitialUpdate()
 
     // The section took the brand's MINRENDROTATIVO when it was made; a view
     // rebuilt over it keeps what the user typed since.
-    if (u && u->IsErpCheckOn()) {
+    // The Ecodesign defaults go to a new section; a form made again over a
+    // loaded one (its opening, a language switch) keeps what it holds.
+    if (u && u->IsErpCheckOn() && !u->m_bLoading && !u->m_bCreatingViews) {
         s->m_dMinRend = 73;
         s->m_nTipoRend = 5;
         m_pKind->SelectByData(5);

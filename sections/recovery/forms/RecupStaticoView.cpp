@@ -405,7 +405,9 @@ void CRecupStaticoView::OnInitialUpdate()
     ApplySupplierRows();
 
     s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
-    if (u && u->IsErpCheckOn()) {
+    // The Ecodesign defaults go to a new section; a form made again over a
+    // loaded one (its opening, a language switch) keeps what it holds.
+    if (u && u->IsErpCheckOn() && !u->m_bLoading && !u->m_bCreatingViews) {
         s->m_dMinRend = 73.0;
         s->m_nTipoRend = 5;
         m_pKind->SelectByData(5);
