@@ -161,10 +161,14 @@ protected:
     // rows, whatever ids its builder's saves gave them) as the offer chooser does.
     void Open(int n)
     {
+        OpenRow(m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe "
+                                           "LIMIT 1 OFFSET ?"),
+                            {n - 1}).toInt());
+    }
+    // Opens the unit of the given row id.
+    void OpenRow(int unitRow)
+    {
         COffer &o = Unit();
-        const int unitRow = m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe "
-                                                       "LIMIT 1 OFFSET ?"),
-                                        {n - 1}).toInt();
         const int offerId = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
                                         {unitRow}).toInt();
         ASSERT_TRUE(o.OpenOffer(offerId, unitRow)) << qPrintable(boxes());
@@ -424,7 +428,7 @@ TEST_P(DemoOffersPrint, AUnitOfEveryKindPrintsASheetPerSectionWithNoEmptyField)
         return;
     for (int row : rows) {
         SCOPED_TRACE(row);
-        Open(row);
+        OpenRow(row);
         if (HasFatalFailure())
             return;
         for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
