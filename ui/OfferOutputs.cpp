@@ -10,6 +10,7 @@
 #include "app/forms/WaitDialog.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
+#include "drawings/DrawingServices.h"
 #include "drawings/forms/ProduzioneDwgView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -485,7 +486,12 @@ bool CMainFrame::RenderProductionDrawing(QPainter &dc, const QString &file, cons
     auto *pane = dynamic_cast<CProduzioneDwgView *>(m_pProductionDwg.data());
     if (!pane || file.trimmed().isEmpty())
         return false;
-    return pane->RenderDrawingFile(dc, resolveNoCase(toNativePath(file)), rect);
+    // A folder the offer names relatively is one of the installation, where
+    // the pane wrote the drawing, whatever folder the program runs in.
+    QString path = toNativePath(file);
+    if (QDir::isRelativePath(path))
+        path = zolva::platform::joinPath(DrawingSettings().currentDir, path);
+    return pane->RenderDrawingFile(dc, resolveNoCase(path), rect);
 }
 
 void CMainFrame::AttachCadCells(CPrnGridView &view)

@@ -509,6 +509,12 @@ bool CProduzioneDwgView::OpenDrawing(const QString &path)
     if (!CadSession().m_pCadDrawings)
         return false;
     CadDrawingRef drawing = CadSession().m_pCadDrawings->Item(name);
+    // A file read before may have been written again since (every print
+    // writes the unit's drawing anew): it is read as it stands now.
+    if (drawing && drawing != CadSession().m_pCadDrawing) {
+        drawing->Close();
+        drawing.reset();
+    }
     if (!drawing) {
         try {
             drawing = CadSession().m_pCadDrawings->Open(name, QVariant(true));

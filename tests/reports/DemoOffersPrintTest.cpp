@@ -27,6 +27,7 @@
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "support/PdfProbe.h"
+#include "support/ScopedDrawings.h"
 #include "support/TestDatabase.h"
 #include "drawings/forms/ProduzioneDwgView.h"
 #include "ui/FrameIds.h"
@@ -122,6 +123,11 @@ protected:
     }
     void SetUp() override
     {
+        // The drawings of the installation, written under a folder of
+        // the test's own as the program writes them under its folder.
+        m_drawings.settings.currentDir = m_dir.path();
+        SetDrawingSettings(m_drawings.settings);
+        QDir().mkpath(m_dir.file(QStringLiteral("dwg")));
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -161,11 +167,11 @@ protected:
     // rows, whatever ids its builder's saves gave them) as the offer chooser does.
     void Open(int n)
     {
-        OpenRow(m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe LIMIT 1 OFFSET ?"),
-                            {n - 1})
-                    .toInt());
+        OpenRow(m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe "
+                                           "LIMIT 1 OFFSET ?"),
+                            {n - 1}).toInt());
     }
-    // Opens the unit of a row id as the offer chooser does.
+    // Opens the unit of the given row id.
     void OpenRow(int unitRow)
     {
         COffer &o = Unit();
@@ -299,6 +305,7 @@ protected:
     }
 
     zolva::test::TempDir m_dir;
+    zolva::test::ScopedDrawings m_drawings;
     QString m_out, m_reports;
     ScopedPricingEngine engine;
     PrintToFile m_printToFile;
@@ -383,16 +390,38 @@ TEST_P(DemoOffersPrint, TheOfferPdfTellsEachUnitsPriceAndEverySection)
                 SCOPED_TRACE(language.toStdString() + (preview ? " preview" : " PDF printer"));
                 const QString pdf = PrintOffer(language, preview);
                 ASSERT_TRUE(QFileInfo::exists(pdf)) << qPrintable(boxes());
-                const QString text = zolva::test::pdfText(pdf, 0, 0, true);
+                const std::vector<QImage> pages = zolva::test::pdfPageImages(pdf, 12);
+                ASSERT_GE(pages.size(), 3u);
+                const int last = int(pages.size());
+                // The pages before the drawing, whose fields stand in rows.
+                const QString text = zolva::test::pdfText(pdf, 1, last - 1, true);
                 EXPECT_TRUE(text.contains(designation));
                 EXPECT_TRUE(text.contains(reference));
                 ASSERT_EQ(o.m_arrQuote1.size(), 1u);
                 const QString price = QString::asprintf("%.0f €", RoundValue(CurrencyToDouble(o.m_arrQuote1[0].m_curPrice), 0));
                 EXPECT_GE(text.count(price), 3) << qPrintable(price) << " in the summary, its total and the unit's line";
+                // Every amount written as the summary writes it, never "€ 18.376,00".
+                static const QRegularExpression otherAmount(QStringLiteral("€ ?\\d|\\d[.,]\\d\\d ?€"));
+                const QRegularExpressionMatch amount = otherAmount.match(text);
+                EXPECT_FALSE(amount.hasMatch()) << qPrintable(text.mid(std::max<qsizetype>(0, amount.capturedStart() - 60), 120));
                 ExpectEverySectionsSheet(text);
                 ExpectNoPlaceholders(text);
-                const std::vector<QImage> pages = zolva::test::pdfPageImages(pdf, 12);
-                ASSERT_GE(pages.size(), 3u);
+                // The drawing's sheet in the print's language: the title
+                // block's captions, the note, the unit's own texts.
+                const QString sheet = zolva::test::pdfText(pdf, last, last, true);
+                EXPECT_TRUE(sheet.contains(designation)) << qPrintable(sheet);
+                EXPECT_TRUE(sheet.contains(reference));
+                for (int id : {43058, 43059, 43060, 979501}) {
+                    const QString caption = AppPrintLanguage().GetText(id).trimmed();
+                    EXPECT_TRUE(sheet.contains(caption)) << qPrintable(caption);
+                }
+                const QString other = language == QLatin1String("English") ? QStringLiteral("Italiano") : QStringLiteral("English");
+                ASSERT_TRUE(AppPrintLanguage().Open(other));
+                for (int id : {43058, 43059, 979501}) {
+                    const QString caption = AppPrintLanguage().GetText(id).trimmed();
+                    EXPECT_FALSE(sheet.contains(caption)) << qPrintable(caption);
+                }
+                ASSERT_TRUE(AppPrintLanguage().Open(language));
                 int landscape = 0;
                 for (const QImage &page : pages)
                     landscape += page.width() > page.height() ? 1 : 0;

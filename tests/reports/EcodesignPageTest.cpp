@@ -15,6 +15,7 @@
 #include "support/TestSections.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -53,17 +54,18 @@ protected:
         s->m_bLineFlag = returnLine ? 1 : 0;
         return s;
     }
-    void AddFan(bool exhaust)
+    TestFan *AddFan(bool exhaust)
     {
         auto *fan = static_cast<TestFan *>(Add(SECT_FAN, exhaust));
         fan->m_bReturnFan = exhaust ? 1 : 0;
         fan->m_dPotAss = 1.0;
         fan->m_dTotalPressure = 500.0;
         fan->m_nMaxQui = 2016;
+        return fan;
     }
     // Return filter (medium class) and fan, the plate as the split, supply
-    // filter (fine class) and fan.
-    void SplitPlateUnit(double efficiency)
+    // filter (fine class) and, unless left out, its fan.
+    void SplitPlateUnit(double efficiency, bool supplyFan = true)
     {
         unit.DeleteAllSections();
         Add(SECT_CELL_FILTER, true)->SetAccessoryValue(1, 959);
@@ -71,9 +73,10 @@ protected:
         static_cast<TestPlateRecovery *>(Add(SECT_PLATE_RECOVERY))->erpEfficiency = efficiency;
         unit.PosRipresa = unit.GetSectionCount() - 1;
         Add(SECT_BAG_FILTER)->SetAccessoryValue(6, 15);
-        AddFan(false);
+        if (supplyFan)
+            AddFan(false);
     }
-    QString PrintedPage(const QString &language)
+    QString PrintedPage(const QString &language, bool layout = false)
     {
         EXPECT_TRUE(AppPrintLanguage().Open(language));
         CPrnGridView view;
@@ -82,7 +85,7 @@ protected:
         view.AppendEcodesignPage();
         const QString pdf = dir.file(QStringLiteral("eco-%1.pdf").arg(language));
         EXPECT_TRUE(view.WritePdf(pdf).ok());
-        return pdfText(pdf);
+        return pdfText(pdf, 0, 0, layout);
     }
 
     PricingCatalogue catalogue;
@@ -161,4 +164,44 @@ TEST_F(EcodesignPage, WithoutTheReportDataAFailingUnitGetsTheShortPageWithItsVer
     EXPECT_TRUE(text.contains(PrintLanguage::GetText(911113)));
     EXPECT_TRUE(text.contains(PrintLanguage::GetText(977026)));
     EXPECT_FALSE(text.contains(PrintLanguage::GetText(911088))); // no figures on the short page
+}
+
+// A split unit whose only fan is on the return line: each fan row of the
+// table holds the return fan's figure alone, the supply column is left
+// empty (no 0 kW, 0 Pa or 0 %), in both print languages.
+TEST_F(EcodesignPage, ALineWithoutItsFanHasNoFanFigures)
+{
+    SplitPlateUnit(80.0, false);
+    auto *fan = static_cast<TestFan *>(unit.GetSection(1));
+    ASSERT_EQ(fan->m_nType, SECT_FAN);
+    fan->m_nInternalPressure = 321;
+    fan->m_dStaticPressure = 250.0;
+    unit.CheckErpCompliance();
+    ASSERT_GT(unit.m_sfp.powerExhaust, 0.0);
+    ASSERT_EQ(unit.m_sfp.powerSupply, 0.0);
+    static const QRegularExpression figure(QStringLiteral("(?<![\\w.,])\\d+(?:[.,]\\d+)?(?![\\w.,])"));
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = PrintedPage(language, true);
+        const struct {
+            int caption;
+            QString value;
+        } rows[] = {
+            {979684, QString::asprintf("%.1f", unit.m_sfp.powerExhaust)},
+            {979685, QString::asprintf("%.0f", unit.m_sfp.extPressureExhaust)},
+            {979686, QStringLiteral("321")},
+            {979687, QString::asprintf("%.1f", unit.m_sfp.effSystemExhaust * 100.0)},
+        };
+        for (const auto &row : rows) {
+            const QString caption = PrintLanguage::GetText(row.caption);
+            const qsizetype at = text.indexOf(caption);
+            ASSERT_GE(at, 0) << qPrintable(caption) << "\n" << qPrintable(text);
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+            const QString rest = text.mid(at + caption.size(), end < 0 ? -1 : end - at - caption.size());
+            QStringList figures;
+            for (auto it = figure.globalMatch(rest); it.hasNext();)
+                figures << it.next().captured();
+            EXPECT_EQ(figures.join(QLatin1Char(' ')), row.value) << qPrintable(caption) << ": " << qPrintable(rest.simplified());
+        }
+    }
 }
