@@ -119,11 +119,13 @@ void CProduzioneDwg::ComposeSheet()
     const QString date = u.DataOfferta.isValid() ? u.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
     const QString attention = u.OfferHeaderTexts[4];
     const int brand = settings.brand;
-    // The sheet's note that its figures are not to be measured, in the
-    // language of the printed documents.
-    QString notToScale = AppPrintLanguage().GetText(979501).trimmed();
-    if (notToScale.isEmpty())
-        notToScale = QStringLiteral("DO NOT SCALE");
+    // The sheet's notes in the language of the printed documents; a table
+    // without them keeps the edition's own words.
+    const auto printText = [](long id, const QString &fallback) {
+        const QString t = AppPrintLanguage().GetText(id).trimmed();
+        return t.isEmpty() ? fallback : t;
+    };
+    const QString notToScale = printText(979501, QStringLiteral("DO NOT SCALE"));
     if (brand == 2 || brand == 3 || brand == 7) {
         const QuoteRow r = row(105);
         if (r.found) {
@@ -151,8 +153,8 @@ void CProduzioneDwg::ComposeSheet()
             if (!m_bStructureToScale) {
                 text(n, 1, 2, 3, notToScale);
             } else {
-                text(n, 4, 5, 6, QStringLiteral("For damper and coil connection position, tollerances"));
-                text(n, 4, 7, 6, QStringLiteral("on above dimensions are +-mm.100"));
+                text(n, 4, 5, 6, printText(979508, QStringLiteral("For damper and coil connection position, tollerances")));
+                text(n, 4, 7, 6, printText(979509, QStringLiteral("on above dimensions are +-mm.100")));
             }
         }
     }

@@ -134,9 +134,9 @@ bool CProduzioneDwg::StartCadEngine()
             return l;
         };
         CadSession().m_pLayerQuote = require(QStringLiteral("quote"));
-        // A template opened anew starts with the section table hidden, as
-        // the pane starts: the table's switch shows it.
-        require(QStringLiteral("TABELLA"))->SetVisible(0);
+        // A template opened anew shows the section table as the pane's
+        // switch has it (hidden until the switch is set).
+        require(QStringLiteral("TABELLA"))->SetVisible(m_bShowTable ? 1 : 0);
         CadSession().m_pLayerProfili = require(QStringLiteral("PROFILI"));
         MakeTitleBlock();
         return true;
@@ -179,7 +179,7 @@ int CProduzioneDwg::PrepareDrawing(int, int)
         }
         if (CadSession().m_pCadLayers)
             if (CadLayerRef table = CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA")))
-                table->SetVisible(0);
+                table->SetVisible(m_bShowTable ? 1 : 0);
     }
     m_dTextHeight = 40.0;
     if (!CadSession().m_pCadDrawing)

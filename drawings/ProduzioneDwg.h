@@ -289,6 +289,9 @@ public:
     double m_dTextHeight = 40.0;
     int m_nDrawView = 1;
     std::uint8_t m_bStructureToScale = 0;
+    // The pane's section-table switch: a template opened anew (another
+    // unit, another template) shows or hides the table as the switch says.
+    std::uint8_t m_bShowTable = 0;
     double m_dZoom = 1.0;
     // The drawing state (ResetDrawingState).
     double m_dOriginX = 0.0, m_dLevelLength = 0.0, m_dLevelShift = 0.0;

@@ -371,6 +371,7 @@ void CProduzioneDwgView::OnUpdate(IDocView *, int hint, CHintObj *object)
             RedrawSequence();
         return;
     case HINT_PRODUCTION_TABLE:
+        m_pDwg->m_bShowTable = value == 1 ? 1 : 0;
         if (!start())
             return;
         Guarded([value] {

@@ -2,10 +2,12 @@
 
 #include "support/DemoDrawing.h"
 
+#include "db/Language.h"
 #include "platform/Options.h"
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/cad/DxfFile.h"
 #include "support/TempDir.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 
@@ -326,18 +328,45 @@ TEST_F(DwgRoutines, SheetScaleTextsAndLayers)
     CadSession().m_pCadGraphics->Clear();
     dwg->AddSheetText(1, 1, 0, 0, 0, 0, QStringLiteral("x"), 2, 10.1, 0, 0, 0, 0, true);
     EXPECT_DOUBLE_EQ(last()->textHeight, 20.0);
-    // The notes: "DO NOT SCALE", or the tolerance note when drawn to scale.
+    // The notes: "DO NOT SCALE", or the tolerance note when drawn to scale,
+    // in the language of the printed documents.
     catalogue.SetQuotes({{100, {{3, 0}, {4, 0}, {5, 10}}}, {104, {{3, 0}, {4, 0}, {5, 10}, {6, 0}, {7, 0}, {8, 10}, {9, 0}}}});
-    for (bool toScale : {false, true}) {
-        CadSession().m_pCadGraphics->Clear();
-        dwg->m_bStructureToScale = toScale;
-        dwg->ComposeSheet();
-        QStringList texts;
-        for (const auto &g : CadSession().m_pCadGraphics->Items())
-            if (g->Type() == 6)
-                texts << g->Text();
-        EXPECT_EQ(texts.contains(QStringLiteral("DO NOT SCALE")), !toScale);
-        EXPECT_EQ(texts.contains(QStringLiteral("on above dimensions are +-mm.100")), toScale);
+    TempDir languageDir;
+    ASSERT_TRUE(BuildTestDatabase(languageDir.file(QStringLiteral("LANGUAGE.MDB")),
+                                  {DataScript(QStringLiteral("language/schema.sql")),
+                                   DataScript(QStringLiteral("language/texts.sql"))}));
+    const QString folder = languageDir.path();
+    SetLanguageSettingsProvider([folder] {
+        LanguageDatabaseSettings s;
+        s.sharedMdbPath = folder;
+        return s;
+    });
+    struct Closing {
+        ~Closing()
+        {
+            AppPrintLanguage().Close();
+            SetLanguageSettingsProvider(nullptr);
+        }
+    } closing;
+    for (const char *language : {"English", "Italiano"}) {
+        ASSERT_TRUE(AppPrintLanguage().Open(QLatin1String(language)));
+        const bool english = language[0] == 'E';
+        for (bool toScale : {false, true}) {
+            SCOPED_TRACE(testing::Message() << language << " " << toScale);
+            CadSession().m_pCadGraphics->Clear();
+            dwg->m_bStructureToScale = toScale;
+            dwg->ComposeSheet();
+            QStringList texts;
+            for (const auto &g : CadSession().m_pCadGraphics->Items())
+                if (g->Type() == 6)
+                    texts << g->Text();
+            EXPECT_EQ(texts.contains(english ? QStringLiteral("DO NOT SCALE") : QStringLiteral("DISEGNO NON IN SCALA")),
+                      !toScale);
+            EXPECT_EQ(texts.contains(QStringLiteral("For damper and coil connection position, tollerances")),
+                      toScale && english);
+            EXPECT_EQ(texts.contains(QStringLiteral("on above dimensions are +-mm.100")), toScale && english);
+            EXPECT_EQ(texts.contains(QStringLiteral("sulle quote indicate sono di +-mm.100")), toScale && !english);
+        }
     }
 }
 

@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 from ezdxf import bbox
 from PIL import Image, ImageFilter, ImageOps
@@ -208,25 +209,47 @@ def glyphs(piece):
     return out
 
 
+# The sizes (pixels of text height) and page modes each figure is read at:
+# tesseract misreads this stroke font now and then by size and mode (a
+# "4795" as "47195" at one, "4795" at the others), rarely the same way twice.
+READINGS = [(h, psm) for h in (40, 60, 90) for psm in (7, 8, 13)]
+
+
+def at_height(piece, height):
+    q = ImageOps.crop(piece, border=20)
+    k = height / max(1, q.height)
+    q = q.resize((max(1, int(q.width * k)), height), Image.LANCZOS)
+    return ImageOps.expand(q, border=20, fill=255)
+
+
 def ocr(pieces, work):
-    """The digits of each piece, read whole and, where that reads another
-    number, character by character: tesseract misses a repeated stroke
-    figure ("477" as "47") that it reads one character at a time. Both
-    readings are given."""
-    whole = tesseract(pieces, work, 'fig', 7)
+    """The digits of each piece: its readings whole, one per size and mode
+    of READINGS, and its characters read one at a time: tesseract misses a
+    repeated stroke figure ("477" as "47") that it reads one character at
+    a time."""
     cut = [glyphs(ImageOps.crop(p, border=19)) for p in pieces]
     flat = [g for c in cut for g in c]
-    read = iter(tesseract(flat, work, 'chr', 10))
+    runs = [([at_height(p, h) for p in pieces], 'fig%d-%d' % (h, psm), psm) for h, psm in READINGS]
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        done = list(pool.map(lambda r: tesseract(r[0], work, r[1], r[2]), runs + [(flat, 'chr', 10)]))
+    whole = done[:-1]
+    read = iter(done[-1])
     by_char = [[next(read) for _ in c] for c in cut]
-    return list(zip(whole, by_char))
+    return [([w[i] for w in whole], by_char[i]) for i in range(len(pieces))]
 
 
-def reads_as(text, whole, chars):
-    """Whether the readings show `text`: read whole; or as many characters
-    as it has, each one read being its character there, and the whole
-    reading its characters in their order with none but theirs."""
-    if whole == text:
+def reads_as(text, wholes, chars):
+    """Whether the readings show `text`: it is the reading most often given
+    whole, ahead of every other; or, read one character at a time, it has
+    as many characters as it, each one read being its character there, and
+    the reading whole at the usual size its characters in their order with
+    none but theirs."""
+    counts = {}
+    for w in wholes:
+        counts[w] = counts.get(w, 0) + 1
+    if counts.get(text, 0) > max([n for w, n in counts.items() if w != text] + [0]):
         return True
+    whole = wholes[READINGS.index((60, 7))]
     if len(chars) != len(text) or not any(chars):
         return False
     if any(c and c != t for c, t in zip(chars, text)):
@@ -243,7 +266,7 @@ def read_figures(doc, pdf, dims, work=None):
     work = work or tempfile.mkdtemp(prefix='figures')
     os.makedirs(work, exist_ok=True)
     read = ocr(pieces, work)
-    return {d.dxf.handle: (d.dxf.text if reads_as(d.dxf.text, *r) else '%s (%s)' % (r[0], '|'.join(r[1])))
+    return {d.dxf.handle: (d.dxf.text if reads_as(d.dxf.text, *r) else '%s (%s)' % ('/'.join(r[0]), '|'.join(r[1])))
             for d, r in zip(dims, read)}
 
 

@@ -101,6 +101,17 @@ TEST_F(ProductionPanes, TableAndStructureHints)
     CProductionHint two(2u << 16);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TABLE, &two); // only 1 means on
     EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible(), 0);
+    // Another unit opens the template anew: the table stays as the switch has it.
+    for (const std::uint32_t shown : {1u, 0u}) {
+        SCOPED_TRACE(shown);
+        CProductionHint table(shown << 16);
+        doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TABLE, &table);
+        const CadDrawingRef before = CadSession().m_pCadDrawing;
+        doc.GetOffer()->IDOfferRighe += 1;
+        doc.UpdateAllViews(nullptr, HINT_PRODUCTION_REDRAW);
+        ASSERT_NE(CadSession().m_pCadDrawing.get(), before.get()) << "the template was not opened anew";
+        EXPECT_EQ(CadSession().m_pCadLayers->Item(QStringLiteral("TABELLA"))->Visible() != 0, shown == 1);
+    }
     // 1059 with the value 1: structure mode, both views.
     CProductionHint scale((1u << 16) | 1u);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_TWO_VIEWS, &scale);

@@ -5563,7 +5563,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979504, 'la sua struttura DXF è danneggiata'),
   (12, 979505, 'non è un disegno DXF'),
   (12, 979506, 'non si può aprire'),
-  (12, 979507, 'non esiste');
+  (12, 979507, 'non esiste'),
+  (12, 979508, 'Per la posizione di serrande e attacchi delle batterie, le tolleranze'),
+  (12, 979509, 'sulle quote indicate sono di +-mm.100');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979500, 'The sections that use this file are drawn as their outline only.'),
@@ -5573,7 +5575,9 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979504, 'its DXF structure is damaged'),
   (12, 979505, 'it is not a DXF drawing'),
   (12, 979506, 'it cannot be opened'),
-  (12, 979507, 'it does not exist');
+  (12, 979507, 'it does not exist'),
+  (12, 979508, 'For damper and coil connection position, tollerances'),
+  (12, 979509, 'on above dimensions are +-mm.100');
 
 -- The report templates' captions and the Ecodesign page (ids 979600-979699).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
