@@ -124,8 +124,8 @@ public:
     // The design value derived from TipoPotenza (after a load).
     void DeriveDesignValue();
     // The request as its row keeps it: hundredths in a spare whole-number
-    // column. A row without one (written before it was kept) derives it
-    // from the stored result.
+    // column. A row without one (written before it was kept, or holding 0)
+    // derives it from the stored result.
     qint32 StoredRequest() const;
     void TakeStoredRequest(bool stored, qint32 hundredths);
     // Takes the inlet air the unit gives it (zolva::air::InletAt) in the

@@ -83,8 +83,10 @@ qint32 CBatteriaSect::StoredRequest() const
 
 void CBatteriaSect::TakeStoredRequest(bool stored, qint32 hundredths)
 {
-    m_bDesignValueDerived = !stored;
-    if (stored)
+    // No kind asks for 0 (kcal/h, kW, rows or an outlet at the freezing
+    // point): a 0 is a column another writer filled, not a request.
+    m_bDesignValueDerived = !stored || hundredths == 0;
+    if (!m_bDesignValueDerived)
         m_dDesignValue = hundredths / 100.0;
     else
         DeriveDesignValue();
