@@ -104,9 +104,12 @@ void ReadUnitOptions(COffer &o, const COfferteRigheAccessor &r, bool type3)
     o.Anodizzato = r.Anodizzato;
     o.POSMACCHINA = r.POSMACCHINA > 0 ? r.POSMACCHINA : 1;
 
-    o.Basamento = null("Basamento") ? 2 : r.Basamento;
-    if (type3 && (o.Basamento == 1 || o.Basamento == 2 || o.Basamento == 4))
-        o.Basamento = 3;
+    // The base the unit was saved with comes back as it was chosen; a row
+    // that kept none has feet, or the base frame in execution type 3.
+    if (null("Basamento"))
+        o.Basamento = type3 ? 3 : 2;
+    else
+        o.Basamento = r.Basamento;
 
     if (null("latoispezione")) {
         o.latoispezione = o.latoattacchi = 0;

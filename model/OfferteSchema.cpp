@@ -234,7 +234,7 @@ std::vector<Table> buildTables()
                   lng("IdBatteria"), lng("Materiale"), lng("Materialetel"), lng("termostato")},
                  {{"SEZIONE_BATTELETTRICA_UNITA", {QStringLiteral("IDOffer")}}}});
     // The water coil: read back by position, so the order is the format;
-    // 45-47 are kept for the row layout and never written.
+    // 45 keeps the request in hundredths, 46 and 47 are never written.
     t.push_back({"SEZIONE_BATTERIE",
                  {counter("IDRIGA"),     lng("IDOffer"),       lng("IDSezOfferta"), sht("Ranghi"),
                   dbl("DpAir"),          dbl("DpLiq"),         dbl("PortataLiq"),   sht("TipoLiq"),
@@ -249,7 +249,8 @@ std::vector<Table> buildTables()
                   dbl("UMGIN1"),         dbl("TLOUT1"),        lng("MATBAC"),       lng("TIPOSELEZIONE"),
                   lng("VALORE45"),       lng("VALORE46"),      lng("VALORE47"),     sht("TEL")},
                  {{"SEZIONE_BATTERIE_UNITA", {QStringLiteral("IDOffer")}}}});
-    // The condensing coil: read back by position.
+    // The condensing coil: read back by position; VALORE38 keeps the
+    // request in hundredths.
     t.push_back({"SEZIONE_BATTERIECOND",
                  {counter("IDRIGA"),   lng("IDOffer"),     lng("IDSezOfferta"),  sht("Ranghi"),
                   dbl("DpAir"),        dbl("DpLiq"),       dbl("PortataLiq"),    sht("TipoLiq"),
@@ -263,7 +264,8 @@ std::vector<Table> buildTables()
                   lng("TIPOSELEZIONE"), lng("VALORE38"),   lng("VALORE39"),      lng("VALORE40"),
                   sht("tel")},
                  {{"SEZIONE_BATTERIECOND_UNITA", {QStringLiteral("IDOffer")}}}});
-    // The direct-expansion coil: read back by position.
+    // The direct-expansion coil: read back by position; VALORE43 keeps the
+    // request in hundredths.
     t.push_back({"SEZIONE_BATTERIEEVAP",
                  {counter("IDRIGA"),    lng("IDOffer"),       lng("IDSezOfferta"), sht("Ranghi"),
                   dbl("DpAir"),         dbl("DpLiq"),         dbl("PortataLiq"),   sht("TipoLiq"),

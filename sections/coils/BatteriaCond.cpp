@@ -85,13 +85,13 @@ QString &CBatteriaCondSect::GetReportVariable(int pos, const QString &text, QStr
 {
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     switch (n) {
-    case 13: out = FormatNumber(TempCond, 1) + QLatin1Char('/') + FormatNumber(m_dFluidPressure, 1); break;
+    case 13: out = FormatNumber(TempCond, 1) + QLatin1Char('/') + FormatNumber(m_dCondPressure, 1); break;
     case 27: out = FormatNumber(TempCond, 2); break;
     case 29: out = FormatNumber(Surrisc, 2); break;
     case 30: out = FormatNumber(Sottoraff, 2); break;
     case 33: out = m_strFluidName; break;
     case 131: out = FormatNumber(TempCond, 1); break;
-    case 132: out = FormatNumber(m_dFluidPressure, 1); break;
+    case 132: out = FormatNumber(m_dCondPressure, 1); break;
     default: return CBatteriaSect::GetReportVariable(pos, text, out);
     }
     return out;
@@ -122,6 +122,7 @@ bool CBatteriaCondSect::Save(int offerRowId, int sectionId, int sectionIndex, CD
         {QStringLiteral("CollIn"), Collin.left(15)},
         {QStringLiteral("CollOut"), COLLOUT.left(15)},
         {QStringLiteral("TIPOSELEZIONE"), TIPOSELEZIONE},
+        {QStringLiteral("VALORE38"), StoredRequest()},
         {QStringLiteral("tel"), int(TEL)}});
     return zolva::offerte::InsertSectionRow(db, kTable, row);
 }
@@ -148,7 +149,7 @@ bool CBatteriaCondSect::Load(CDynamicCommand &rows, int offerRowId, int sectionI
     NCimp = r.Short(34, r.ncimp, d.NCimp);
     Collin = found ? r.collin : d.Collin;
     COLLOUT = found ? r.collout : d.COLLOUT;
-    DeriveDesignValue();
+    TakeStoredRequest(!m_anCondLoadNull[1], r.valore38);
     m_nIdSezOfferta = sectionId;
     return true;
 }

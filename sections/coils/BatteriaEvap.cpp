@@ -132,6 +132,7 @@ bool CBatteriaEvapSect::Save(int offerRowId, int sectionId, int sectionIndex, CD
         {QStringLiteral("COLLOUT"), COLLOUT.left(15)},
         {QStringLiteral("MATBAC"), MATBAC},
         {QStringLiteral("TIPOSELEZIONE"), TIPOSELEZIONE},
+        {QStringLiteral("VALORE43"), StoredRequest()},
         {QStringLiteral("NCGAS"), int(NCGAS)},
         {QStringLiteral("TEL"), int(TEL)}});
     return zolva::offerte::InsertSectionRow(db, kTable, row);
@@ -167,7 +168,7 @@ bool CBatteriaEvapSect::Load(CDynamicCommand &rows, int offerRowId, int sectionI
     COLLOUT = found ? r.collout : d.COLLOUT;
     MATBAC = r.Long(41, r.matbac, d.MATBAC);
     TIPOSELEZIONE = r.Long(42, r.tiposelezione, d.TIPOSELEZIONE);
-    DeriveDesignValue();
+    TakeStoredRequest(found && !r.IsNull(43), r.valore43);
     m_nIdSezOfferta = sectionId;
     return true;
 }

@@ -123,6 +123,11 @@ public:
     static int DnForDiameter(double diameter);
     // The design value derived from TipoPotenza (after a load).
     void DeriveDesignValue();
+    // The request as its row keeps it: hundredths in a spare whole-number
+    // column. A row without one (written before it was kept, or holding 0)
+    // derives it from the stored result.
+    qint32 StoredRequest() const;
+    void TakeStoredRequest(bool stored, qint32 hundredths);
     // Takes the inlet air the unit gives it (zolva::air::InletAt) in the
     // season of its duty, in its humidity kind; false when the unit gives
     // none and the entered inlet stands.
@@ -225,6 +230,7 @@ public:
     double m_dCoilHeight = 0.0; // coil height written by the form, mm
     double m_dTubeWall = 0.0;
     double m_dDesignValue = 0.0;
+    bool m_bDesignValueDerived = false; // loaded from a row that kept no request
     std::int16_t Ranghi = 0;
     std::int16_t m_nQuotaD = 0;
     std::int32_t Predisp = 0;
@@ -278,6 +284,7 @@ public:
     std::array<std::int32_t, 3> m_anCondLoadNull{}; // TIPOSELEZIONE, column 38, tel
     double TempCond = 0.0;   // condensing temperature from the rating
     double m_dFluidPressure = 0.0; // bar; 0: the fluid temperature Tlin stands
+    double m_dCondPressure = 0.0;  // bar, the condensing pressure from the rating
     double Surrisc = 0.0;
     double Sottoraff = 0.0;
     double Dpliqc = 0.0;

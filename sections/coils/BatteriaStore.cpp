@@ -14,6 +14,7 @@
 
 #include <QSqlError>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,7 +27,7 @@ const QStringList &Columns()
         "IDOffer,IDSezOfferta,Ranghi,DpAir,DpLiq,PortataLiq,TipoLiq,PercGlicole,Tgin,Umgin,TipoUmgin,TipoPortLiq,Potenza,"
         "Sigla,Tlin,Tlout,Tgout,Umgout,TipoBatt,PassoAlette,TipoTubo,TipoAletta,TipoPotenza,Velliq,Velgas,TipoGlic,"
         "CIRCUITIDPMAX,TipoCircuiti,Condensa,RappST,NBatt,Spessore,Separatore,Collin,NCircuiti,Superficie,"
-        "PORTATALIQKG,safety,TERMOSTATO,UMGIN1,TLOUT1,MATBAC,TIPOSELEZIONE,TEL")
+        "PORTATALIQKG,safety,TERMOSTATO,UMGIN1,TLOUT1,MATBAC,TIPOSELEZIONE,VALORE45,TEL")
                                           .split(QLatin1Char(','));
     return columns;
 }
@@ -56,7 +57,7 @@ bool CBatteriaSect::Save(int offerRowId, int sectionId, int sectionIndex, CDBCmd
                               R2(Condensa),     R2(RappST),     NBatt,             int(Spessore),
                               Separatore,       Collin,         int(NCircuiti),    R3(Superficie),
                               R3(PORTATALIQKG), R2(safety),     TERMOSTATO,        R2(UMGIN1),
-                              R2(TLOUT1),       MATBAC,         TIPOSELEZIONE,     int(TEL)};
+                              R2(TLOUT1),       MATBAC,         TIPOSELEZIONE,     StoredRequest(), int(TEL)};
     std::vector<zolva::offerte::ColumnValue> row;
     for (qsizetype i = 0; i < Columns().size(); ++i)
         row.push_back({Columns()[i], values[i]});
@@ -72,6 +73,23 @@ void CBatteriaSect::DeriveDesignValue()
     case 4: m_dDesignValue = Ranghi; break;
     default: break;
     }
+}
+
+qint32 CBatteriaSect::StoredRequest() const
+{
+    const double h = std::round(m_dDesignValue * 100.0);
+    return qint32(std::clamp(h, -2147483647.0, 2147483647.0));
+}
+
+void CBatteriaSect::TakeStoredRequest(bool stored, qint32 hundredths)
+{
+    // No kind asks for 0 (kcal/h, kW, rows or an outlet at the freezing
+    // point): a 0 is a column another writer filled, not a request.
+    m_bDesignValueDerived = !stored || hundredths == 0;
+    if (!m_bDesignValueDerived)
+        m_dDesignValue = hundredths / 100.0;
+    else
+        DeriveDesignValue();
 }
 
 bool CBatteriaSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
@@ -147,6 +165,7 @@ bool CBatteriaSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
     m_anLoadNull[3] = !found || cmd.IsNull(48);
     TIPOSELEZIONE = m_anLoadNull[0] ? int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])) : in(44, d.TIPOSELEZIONE);
     TEL = m_anLoadNull[3] ? std::int16_t(11) : sh(48, d.TEL);
+    const qint32 request = in(45, 0);
     if (found)
         cmd.Close();
 
@@ -154,7 +173,7 @@ bool CBatteriaSect::Load(CDynamicCommand &rows, int offerRowId, int sectionId)
         TipoBatt = 94;
     if ((UMGIN1 <= 0.0 || UMGIN1 > 100.0) && TipoUmgin == 1)
         UMGIN1 = Umgin;
-    DeriveDesignValue();
+    TakeStoredRequest(!m_anLoadNull[1], request);
     m_nIdSezOfferta = sectionId;
     return true;
 }

@@ -1,10 +1,11 @@
 // A loaded coil rated again. Its rows keep the inputs and the result, not
 // every figure of the rating (the coil's price, weight and drawing sizes),
-// so the opening rates it once more with its stored inputs. The request is
-// read back from the rounded result of the last rating, which that coil may
-// miss by a hair: half a rounding step towards the inlet side, so that the
-// coil found is the one that was saved; the request itself is kept. The
-// rating leaves the tube and fin entries the coil was rated with.
+// so the opening rates it once more with its stored inputs, the request as
+// it was typed. An older row kept no request: it is read back from the
+// rounded result of the last rating, which that coil may miss by a hair,
+// so it is eased by half a rounding step towards the inlet side for the
+// rating and put back after it. The rating leaves the tube and fin entries
+// the coil was rated with.
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
@@ -26,6 +27,8 @@ namespace {
 // coil and to two on the others; kcal/h are cut, so the coil meets them.
 double RequestWithSlack(const CBatteriaSect &coil, bool cooling, double outletStep)
 {
+    if (!coil.m_bDesignValueDerived)
+        return coil.m_dDesignValue;
     switch (coil.TipoPotenza) {
     case 2: return coil.m_dDesignValue - 0.005;
     case 3: return coil.m_dDesignValue + (cooling ? outletStep : -outletStep) / 2.0;
@@ -53,13 +56,8 @@ int Entry(int oneBased, int last) { return std::clamp(oneBased - 1, 0, last); }
 
 bool RateLoadedCoil(CBatteriaSect &coil)
 {
-    // Steam has no P3012/P30 coil and takes the steel tube, as a change of
-    // fluid gives it.
-    if (auto *cond = dynamic_cast<CBatteriaCondSect *>(&coil); cond && cond->TipoLiq == 9) {
-        if (cond->TipoBatt == 2 || cond->TipoBatt == 13)
-            cond->TipoBatt = 94;
-        cond->TipoTubo = 4;
-    }
+    // An unrated coil too: its form shows the choice its rating will take.
+    ApplyChoiceRules(coil);
     if (coil.Ranghi <= 0)
         return false;
     if (auto *dx = dynamic_cast<CBatteriaEvapSect *>(&coil)) {

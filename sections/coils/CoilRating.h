@@ -103,10 +103,17 @@ struct CatalogueSources;
 // them. The commands check it before any other rule.
 QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
 
+// The rules that move a coil's own choice before it is rated: a steam coil
+// takes P40 (for P3012 and P30) and the steel tube; in the overall-size mode
+// a direct-expansion coil takes P40 and at most the third tube. Every
+// rating calls it first, so the form's command and the opening of a saved
+// unit rate the same coil. True when a field moved.
+bool ApplyChoiceRules(CBatteriaSect &coil);
+
 // A loaded coil (water, direct-expansion or condensing) rated again with
-// its stored inputs, its request eased by half the rounding step it was
-// stored with (a steam coil first takes P40 and the steel tube); false when
-// it holds no rating or the rating refused it.
+// its stored inputs (ApplyChoiceRules first); a request that was not stored
+// is derived from the stored result and eased by half its rounding step.
+// False when it holds no rating or the rating refused it.
 bool RateLoadedCoil(CBatteriaSect &coil);
 
 class CCoilRating {

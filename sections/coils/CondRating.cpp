@@ -252,6 +252,10 @@ bool CCondRating::Run(CondFormState &state)
     CBatteriaCondSect &c = m_coil;
     const CBatteriaSect::RatingStart was = c.BeginRating();
     m_messageIds.clear();
+    if (ApplyChoiceRules(c)) {
+        state.geometry = c.TipoBatt;
+        state.refreshed = true;
+    }
     if (state.selectionMode == 11) {
         c.SetAccessoryValue(221, 655);
         c.TipoBatt = 94;
@@ -327,9 +331,12 @@ void CCondRating::WriteBack()
     c.Velgas = u ? u->GetAirVelocityAt(c.GetPosition()) : 0.0;
     c.Potenza = int(r.Number(1));
     c.Sigla = r.Text(29);
+    // The fluid's state as typed stays the input; the rating's saturation
+    // pair is a result. A typed pressure shows its temperature beside it.
     c.TempCond = r.Number(45);
-    c.Tlin = RoundValue(r.Number(45), 2);
-    c.m_dFluidPressure = RoundValue(r.Number(46), 2);
+    c.m_dCondPressure = RoundValue(r.Number(46), 2);
+    if (c.m_dFluidPressure != 0.0)
+        c.Tlin = RoundValue(r.Number(45), 2);
     c.Surrisc = r.Number(31);
     c.Sottoraff = r.Number(30);
     c.m_dResult52 = r.Number(52);

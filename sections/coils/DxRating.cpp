@@ -222,6 +222,11 @@ bool CDxRating::Run(DxFormState &state)
     CBatteriaEvapSect &c = m_coil;
     const CBatteriaSect::RatingStart was = c.BeginRating();
     m_messageIds.clear();
+    if (ApplyChoiceRules(c)) {
+        state.geometry = c.TipoBatt;
+        state.tubeEntry = c.TipoTubo - 1;
+        state.refreshed = true;
+    }
     if (state.selectionMode == 11) {
         c.SetAccessoryValue(217, 643);
         c.TipoBatt = 94;

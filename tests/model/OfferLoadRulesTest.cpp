@@ -76,10 +76,10 @@ std::vector<RowCase> rowCases()
              EXPECT_NEAR(o.Velgas, 10000.0 / 0.81 / 3600.0, 1e-9); // computed, not read
          }},
         {"ExecutionType3", "OFFERTE_RIGHE",
-         QStringLiteral("ESECUZIONE = 3, Basamento = 1, MatInterno = 2, MatEsterno = 8, Costruzione = 8, IMBALLO = 2, "
+         QStringLiteral("ESECUZIONE = 3, Basamento = NULL, MatInterno = 2, MatEsterno = 8, Costruzione = 8, IMBALLO = 2, "
                         "IDMacchinaReale = NULL, COMFORT = 1, HYGIENE = 0"),
          [](const COffer &o) {
-             EXPECT_EQ(o.Basamento, 3);
+             EXPECT_EQ(o.Basamento, 3); // a row that kept no base: the base frame
              EXPECT_EQ(o.MatInterno, 5);
              EXPECT_EQ(o.Costruzione, 1);
              EXPECT_EQ(o.IMBALLO, 3);
@@ -88,6 +88,11 @@ std::vector<RowCase> rowCases()
              EXPECT_TRUE(theApp.m_bSecondPriceList);
              EXPECT_EQ(o.m_nPriceListValue, 2300);
          }},
+        // The base the unit was saved with comes back, in every execution.
+        {"ExecutionType3KeepsItsFeet", "OFFERTE_RIGHE", QStringLiteral("ESECUZIONE = 3, Basamento = 2"),
+         [](const COffer &o) { EXPECT_EQ(o.Basamento, 2); }},
+        {"ExecutionType3KeepsNoBase", "OFFERTE_RIGHE", QStringLiteral("ESECUZIONE = 3, Basamento = 1"),
+         [](const COffer &o) { EXPECT_EQ(o.Basamento, 1); }},
         {"ExecutionType2BreaksThermally", "OFFERTE_RIGHE", QStringLiteral("ESECUZIONE = 2, TAGLIOTERMICO = 0"),
          [](const COffer &o) {
              EXPECT_EQ(o.TAGLIOTERMICO, 1);

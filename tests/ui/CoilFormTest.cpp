@@ -601,9 +601,10 @@ TEST_F(CoilForm, RealLibraryRatesThroughTheForm)
     EXPECT_NEAR(Shown(warm, 1112).toDouble(), 60.0, 0.1);
 }
 
-// A reopened unit's coil is rated again from its request as read back: the
-// rounded outlet temperature of the last rating. The coil found must be the
-// one that was saved, also when it missed that rounded figure by a hair.
+// A reopened unit's coil whose row kept no request is rated again from the
+// request read back: the rounded outlet temperature of the last rating. The
+// coil found must be the one that was saved, also when it missed that
+// rounded figure by a hair.
 TEST_F(CoilForm, AReloadedCoilIsSelectedAgainAsSaved)
 {
     ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
@@ -628,9 +629,11 @@ TEST_F(CoilForm, AReloadedCoilIsSelectedAgainAsSaved)
         const QString saved = heating->Sigla;
         const double price = heating->m_dSelectedPrice, outlet = heating->Tgout;
 
-        // What a load leaves: the request from the stored outlet temperature;
-        // the unit's opening rates the coil, the form's first reload shows it.
+        // What the load of such a row leaves: the request from the stored
+        // outlet temperature; the unit's opening rates the coil, the form's
+        // first reload shows it.
         heating->m_dDesignValue = heating->Tgout;
+        heating->m_bDesignValueDerived = true;
         heating->Sigla.clear();
         ASSERT_TRUE(zolva::coils::RateLoadedCoil(*heating));
         EXPECT_EQ(heating->Sigla.toStdString(), saved.toStdString());

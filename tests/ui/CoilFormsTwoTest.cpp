@@ -424,6 +424,7 @@ TEST_F(CoilFormsTwo, CondensingGridRowsAndTheLoadedSteamCoil)
     view.m_pFin->setCurrentIndex(0);
     c->TipoLiq = 16; // not steam: the coated fin is not moved back
     SelectData(view.m_pFluid, 16);
+    view.m_pTube->setCurrentIndex(0); // a refrigerant may take the copper tube again
     ChooseInGrid(view.Grid(), 222, 657);
     EXPECT_EQ(view.m_pFin->currentIndex(), 1);
     EXPECT_EQ(c->TEL, 11);

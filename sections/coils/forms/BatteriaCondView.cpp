@@ -139,16 +139,14 @@ void CBatteriaCondView::OnFluidChanged()
     if (!c)
         return;
     UpdateData(true);
-    if (c->TipoLiq == 9) {
-        // Steam: P40, whose tube list ends with the steel tube.
-        const int g = Data(m_pGeometry, c->TipoBatt);
-        if (g == 2 || g == 13) {
-            SelectData(m_pGeometry, 94);
-            c->TipoBatt = 94;
+    // The rating takes the same choice: the lists show it at once.
+    const int g = c->TipoBatt;
+    if (ApplyChoiceRules(*c)) {
+        if (c->TipoBatt != g) {
+            SelectData(m_pGeometry, c->TipoBatt);
             FillGeometryLists();
         }
-        SelectEntry(m_pTube, 3);
-        c->TipoTubo = 4;
+        SelectEntry(m_pTube, c->TipoTubo - 1);
     }
     LockGeometry();
     ApplyFinRules();

@@ -29,20 +29,21 @@ CBatteriaEvapView::CBatteriaEvapView(CZolvaDoc *document, QWidget *parent)
                                  {1162, "kPa", 1570117}, {1110, "m/s", 1570110}, {1111, "m\u00b3/h", 1570111},
                                  {1147, "", 1570105}});
 
+    // The rating's own choice rules, shown on the lists as soon as a pick meets them.
     OnPick(m_pGeometry, [this] {
-        CBatteriaEvapSect *c = Coil();
-        if (c && c->m_pOffer && c->m_pOffer->OPZIONEGRANDEZZA) {
-            c->TipoBatt = 94;
-            SelectData(m_pGeometry, 94);
+        if (CBatteriaEvapSect *c = Coil()) {
+            c->TipoBatt = std::int16_t(Data(m_pGeometry, c->TipoBatt));
+            if (ApplyChoiceRules(*c))
+                SelectData(m_pGeometry, c->TipoBatt);
         }
         FillGeometryLists();
         ApplyFinRules();
     });
     OnPick(m_pTube, [this] {
-        CBatteriaEvapSect *c = Coil();
-        if (c && c->m_pOffer && c->m_pOffer->OPZIONEGRANDEZZA && m_pTube->currentIndex() > 2) {
-            c->TipoTubo = 3;
-            SelectEntry(m_pTube, 2);
+        if (CBatteriaEvapSect *c = Coil(); c && m_pTube->currentIndex() >= 0) {
+            c->TipoTubo = std::int16_t(m_pTube->currentIndex() + 1);
+            if (ApplyChoiceRules(*c))
+                SelectEntry(m_pTube, c->TipoTubo - 1);
         }
         ApplyFinRules();
     });

@@ -247,6 +247,9 @@ void CPhaseChangeCoilView::InitControls()
         m_pDesignKind->addItem(LookupText(id));
     m_pDesignKind->setCurrentIndex(2);
     m_bFilling = false;
+    // A new coil shows the choice its rating will take (a steam coil its tube).
+    if (CBatteriaSect *c = Section())
+        ApplyChoiceRules(*c);
     FillGeometryLists();
     RebuildFrameList();
     LockGeometry();

@@ -153,14 +153,14 @@ TEST_F(CoilRecalculation, RatingAgainKeepsTheCoil)
     };
     // The tube lists of each form: geometry 2 has six entries, 113 two; the
     // others four on the water and condensing forms, three on the DX form.
-    // Steam starts at the second entry, the thinnest it may take at 3 bar.
+    // Steam takes the steel tube, whatever entry the list was on.
     const Case cases[] = {
         {Kind::Water, 94, 0, 3, 0, 0.40},       {Kind::Water, 94, 0, 0, 4, 0.40},
         {Kind::Water, 2, 0, 5, 0, 0.35},        {Kind::Dx, 94, 0, 2, 0, 0.40},
         {Kind::Dx, 94, 1, 1, 5, 0.75},          {Kind::Dx, 2, 0, 5, 0, 0.35},
         {Kind::Dx, 113, 0, 1, 0, 0.30},         {Kind::Refrigerant, 94, 0, 3, 0, 0.40},
         {Kind::Refrigerant, 2, 0, 5, 0, 0.35},  {Kind::Refrigerant, 113, 0, 1, 0, 0.30},
-        {Kind::Steam, 94, 1, 3, 0, 0.75},
+        {Kind::Steam, 94, 3, 3, 0, 1.5},
     };
     for (const Case &k : cases) {
         for (int tube = k.firstTube; tube <= k.lastTube; ++tube) {

@@ -44,6 +44,7 @@ protected:
         coil.TipoUmgin = 1;
         coil.TipoPortLiq = 2;
         coil.Potenza = 34400;
+        coil.m_dDesignValue = 39.5; // the request typed; 40 kW reached
         coil.Sigla = QStringLiteral("6R-30T-1600");
         coil.Tlin = 7.0;
         coil.Tlout = 12.0;
@@ -139,7 +140,7 @@ TEST_P(CoilStore, EveryColumnComesBackRounded)
     EXPECT_EQ(b.MATBAC, 3);
     EXPECT_EQ(b.TIPOSELEZIONE, 10);
     EXPECT_EQ(b.TEL, 16);
-    EXPECT_DOUBLE_EQ(b.m_dDesignValue, 40.0); // 34400 kcal/h in kW
+    EXPECT_DOUBLE_EQ(b.m_dDesignValue, 39.5);
 }
 
 TEST_P(CoilStore, NotSelectedLeavesNoRowAndNewUnitKeepsTheOld)

@@ -71,6 +71,7 @@ TEST_P(CondStore, EveryColumnBackAndTheLoadRules)
     coil.TipoTubo = 4;
     coil.TipoAletta = 5;
     coil.TipoPotenza = 2;
+    coil.m_dDesignValue = 99.5; // the request typed; 100 kW reached
     coil.Velliq = 12.5;
     coil.Velgas = 2.1;
     coil.NBatt = 1;
@@ -110,13 +111,14 @@ TEST_P(CondStore, EveryColumnBackAndTheLoadRules)
     EXPECT_EQ(b->Collin, QStringLiteral("2\""));
     EXPECT_EQ(b->COLLOUT, QStringLiteral("1\""));
     EXPECT_EQ(b->TEL, 25);
-    EXPECT_DOUBLE_EQ(b->m_dDesignValue, 100.0);
+    EXPECT_DOUBLE_EQ(b->m_dDesignValue, 99.5);
     EXPECT_TRUE(b->m_strFluidName.isEmpty());
 
     ASSERT_TRUE(m_db->Db().Execute(
-        QStringLiteral("UPDATE SEZIONE_BATTERIECOND SET tel = NULL, TIPOSELEZIONE = NULL WHERE IDSEZOFFERTA = 801")));
+        QStringLiteral("UPDATE SEZIONE_BATTERIECOND SET tel = NULL, TIPOSELEZIONE = NULL, VALORE38 = NULL WHERE IDSEZOFFERTA = 801")));
     const auto old = Reload(801);
     EXPECT_EQ(old->TEL, 11);
+    EXPECT_DOUBLE_EQ(old->m_dDesignValue, 100.0); // no request kept: 86000 kcal/h in kW
     EXPECT_EQ(old->TIPOSELEZIONE, CBatteriaCondSect().TIPOSELEZIONE);
 
     // Saved as a new unit: the old row stays beside the new one.
@@ -143,8 +145,10 @@ TEST(CondSection, DefaultsSuffixAndReportVariables)
     EXPECT_EQ(c.m_nCoilDuty, 1);
     EXPECT_EQ(c.m_aOptionIds[0], 221);
     EXPECT_EQ(c.m_aOptionIds[17], 815);
+    // Rated from a typed temperature: the report gives the pressure the rating found.
     c.TempCond = 133.54;
-    c.m_dFluidPressure = 3.0;
+    c.m_dFluidPressure = 0.0;
+    c.m_dCondPressure = 3.0;
     c.m_strFluidName = QStringLiteral("Vapore");
     const auto code = [&](int n) {
         QString out;
@@ -270,6 +274,11 @@ TEST_F(CondCommand, InputsAndARatingWrittenBack)
     EXPECT_DOUBLE_EQ(byTemperature.Input()[53], 0.0);
     EXPECT_DOUBLE_EQ(byTemperature.Input()[54], 130.0);
     EXPECT_NEAR(coil->Tlin, 130.0, 1e-6);
+    // The typed temperature stays the input; the pressure found is a result,
+    // so the next rating (or the opening) rates the same state again.
+    EXPECT_DOUBLE_EQ(coil->m_dFluidPressure, 0.0);
+    EXPECT_GT(coil->m_dCondPressure, 0.0);
+    EXPECT_LT(coil->m_dCondPressure, 3.0);
 
     // Rows: 1200 x 6 / 40 / 2 circuits.
     coil->TipoPotenza = 4;

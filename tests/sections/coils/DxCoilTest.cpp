@@ -72,6 +72,7 @@ TEST_P(DxStore, EveryColumnBackAndTheLoadRules)
     coil.TipoTubo = 2;
     coil.TipoAletta = 4;
     coil.TipoPotenza = 2;
+    coil.m_dDesignValue = 99.5; // the request typed; 100 kW reached
     coil.Velliq = 8.5;
     coil.Velgas = 2.41;
     coil.PresCond = 27.456;
@@ -126,13 +127,14 @@ TEST_P(DxStore, EveryColumnBackAndTheLoadRules)
     EXPECT_EQ(b->TIPOSELEZIONE, 11);
     EXPECT_EQ(b->NCGAS, 4); // 3 and above load as 4
     EXPECT_EQ(b->TEL, 16);
-    EXPECT_DOUBLE_EQ(b->m_dDesignValue, 100.0); // 86000 kcal/h in kW
+    EXPECT_DOUBLE_EQ(b->m_dDesignValue, 99.5);
 
     // An old row without the last columns; a coil never rated writes nothing.
     ASSERT_TRUE(m_db->Db().Execute(QStringLiteral("UPDATE SEZIONE_BATTERIEEVAP SET TEL = NULL, TIPOSELEZIONE = NULL, "
-                                                  "NCGAS = NULL WHERE IDSEZOFFERTA = 701")));
+                                                  "NCGAS = NULL, VALORE43 = NULL WHERE IDSEZOFFERTA = 701")));
     const auto old = Reload(701);
     EXPECT_EQ(old->TEL, 11);
+    EXPECT_DOUBLE_EQ(old->m_dDesignValue, 100.0); // no request kept: 86000 kcal/h in kW
     EXPECT_EQ(old->NCGAS, 0);
     EXPECT_EQ(old->TIPOSELEZIONE, CBatteriaEvapSect().TIPOSELEZIONE);
     coil.Ranghi = 0;
