@@ -1,11 +1,12 @@
 // A loaded coil rated again. Its rows keep the inputs and the result, not
 // every figure of the rating (the coil's price, weight and drawing sizes),
 // so the opening rates it once more with its stored inputs, the request as
-// it was typed. An older row kept no request: it is read back from the
-// rounded result of the last rating, which that coil may miss by a hair,
-// so it is eased by half a rounding step towards the inlet side for the
-// rating and put back after it. The rating leaves the tube and fin entries
-// the coil was rated with.
+// it was typed (an older row kept none: it is read back from the rounded
+// result of the last rating). The stored inputs are rounded, so the saved
+// coil may miss its request by a hair when rated again: the request is eased
+// by half a rounding step towards the inlet side for the rating and put back
+// after it. The rating leaves the tube and fin entries the coil was rated
+// with.
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
@@ -27,8 +28,6 @@ namespace {
 // coil and to two on the others; kcal/h are cut, so the coil meets them.
 double RequestWithSlack(const CBatteriaSect &coil, bool cooling, double outletStep)
 {
-    if (!coil.m_bDesignValueDerived)
-        return coil.m_dDesignValue;
     switch (coil.TipoPotenza) {
     case 2: return coil.m_dDesignValue - 0.005;
     case 3: return coil.m_dDesignValue + (cooling ? outletStep : -outletStep) / 2.0;
