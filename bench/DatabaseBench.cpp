@@ -72,7 +72,7 @@ void BM_LanguageGetText(benchmark::State &state)
     if (text.size() < 5)
         state.SkipWithError("text not found");
 }
-BENCHMARK(BM_LanguageGetText)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LanguageGetText)->Repetitions(5);
 
 void BM_PriceSeekCodInterno(benchmark::State &state)
 {
@@ -97,7 +97,7 @@ void BM_PriceSeekCodInterno(benchmark::State &state)
     if (sum == 0)
         state.SkipWithError("no price found");
 }
-BENCHMARK(BM_PriceSeekCodInterno)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceSeekCodInterno)->Repetitions(5);
 
 void BM_PrezziOpenPrepared(benchmark::State &state)
 {
@@ -118,7 +118,7 @@ void BM_PrezziOpenPrepared(benchmark::State &state)
     if (sum == 0)
         state.SkipWithError("no price found");
 }
-BENCHMARK(BM_PrezziOpenPrepared)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrezziOpenPrepared)->Repetitions(5);
 
 void BM_CacheLoadingStage(benchmark::State &state)
 {
@@ -139,7 +139,7 @@ void BM_CacheLoadingStage(benchmark::State &state)
     if (!boxes.texts().isEmpty())
         state.SkipWithError(qPrintable(boxes.texts().first()));
 }
-BENCHMARK(BM_CacheLoadingStage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CacheLoadingStage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // A cached table's load at two sizes of a generated table (an id, two
 // numbers, three texts, a NULL), to show it grows no faster than its rows.
@@ -188,6 +188,6 @@ void BM_CachedTableLoadRows(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_CachedTableLoadRows)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedTableLoadRows)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace

@@ -86,7 +86,7 @@ void BM_ChooserReloadPerCharacter(benchmark::State &state)
     }
     state.counters["rows"] = dialog.Grid()->GetRowCount();
 }
-BENCHMARK(BM_ChooserReloadPerCharacter)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChooserReloadPerCharacter)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace
 
