@@ -23,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -139,10 +140,17 @@ void BM_CacheLoadingStage(benchmark::State &state)
     CacheLoadSettings settings;
     settings.setOptionValue = [](const QString &, double) {};
     for (auto _ : state) {
-        CCachedTables cache;
-        if (!LoadCachedTables(cache, f.db.m_dbMacchine, f.db.m_dbPrezzi, f.db.m_dbPrezzi2, settings))
+        auto cache = std::make_unique<CCachedTables>();
+        if (!LoadCachedTables(*cache, f.db.m_dbMacchine, f.db.m_dbPrezzi, f.db.m_dbPrezzi2, settings)) {
             state.SkipWithError("the cache-loading stage failed");
-        benchmark::DoNotOptimize(cache.m_Lamierati.GetRecordCount());
+            break;
+        }
+        benchmark::DoNotOptimize(cache->m_Lamierati.GetRecordCount());
+        // The program keeps its caches to the end: freeing them is no part
+        // of the stage.
+        state.PauseTiming();
+        cache.reset();
+        state.ResumeTiming();
     }
     if (!boxes.texts().isEmpty())
         state.SkipWithError(qPrintable(boxes.texts().first()));
@@ -311,15 +319,19 @@ void BM_CachedTableLoadRows(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        zolva::db::Recordset table;
-        if (!table.Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table.GetRecordCount() != rows) {
+        auto table = std::make_unique<zolva::db::Recordset>();
+        if (!table->Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table->GetRecordCount() != rows) {
             state.SkipWithError("the table did not load");
             break;
         }
+        // A cached table lives to the end of the program.
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_CachedTableLoadRows)->RangeMultiplier(4)->Range(5000, 80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_CachedTableLoadRows)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 // The same rows through the plain C API: the floor of the one above.
 void BM_CachedTableLoadRowsSqliteFloor(benchmark::State &state)
@@ -344,6 +356,6 @@ void BM_CachedTableLoadRowsSqliteFloor(benchmark::State &state)
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_CachedTableLoadRowsSqliteFloor)->RangeMultiplier(4)->Range(5000, 80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_CachedTableLoadRowsSqliteFloor)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace
