@@ -86,7 +86,7 @@ void BM_CompareTwoTestsOf1000Rows(benchmark::State &state)
         benchmark::DoNotOptimize(cmp->differing.data());
     }
 }
-BENCHMARK(BM_CompareTwoTestsOf1000Rows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompareTwoTestsOf1000Rows)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // A test database of its own and a copy of the demo set, on the demo
 // catalogue with the Comefri library the set's fans were chosen with.
@@ -165,6 +165,6 @@ void BM_ModeCOverTheDemoSet(benchmark::State &state)
     state.counters["s_per_unit"] =
         benchmark::Counter(units, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ModeCOverTheDemoSet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ModeCOverTheDemoSet)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

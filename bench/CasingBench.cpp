@@ -25,7 +25,7 @@ void BM_ComputeCasingTwentySections(benchmark::State &state)
     state.counters["modules"] = double(unit.m_arrModules.size());
     state.counters["panel sizes"] = double(unit.m_arrPannelliDim.size());
 }
-BENCHMARK(BM_ComputeCasingTwentySections)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeCasingTwentySections)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_CalculateAllSectionsTwentySections(benchmark::State &state)
 {
@@ -48,7 +48,6 @@ void BM_CalculateAllSectionsTwentySections(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateAllSectionsTwentySections)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(5);
 
 } // namespace

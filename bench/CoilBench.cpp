@@ -53,7 +53,7 @@ void Run(benchmark::State &state, const std::array<double, CALC_INPUT_SLOTS> &in
 
 // Median target: under 30 ms.
 static void BM_CoilSelection(benchmark::State &state) { Run(state, Request()); }
-BENCHMARK(BM_CoilSelection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoilSelection)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Median target: under 100 us (6 rows, 2.5 mm fins, 15 circuits, 7000 l/h).
 static void BM_CoilDirectRating(benchmark::State &state)
@@ -67,7 +67,7 @@ static void BM_CoilDirectRating(benchmark::State &state)
     in[30] = 7000.0;
     Run(state, in);
 }
-BENCHMARK(BM_CoilDirectRating)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoilDirectRating)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The India catalogue walk: 40 catalogue coils of size 250 rated by the
 // demo's libCold32.so, every solution priced. Median target: under 50 ms.
@@ -123,7 +123,7 @@ static void BM_IndiaCatalogueWalk(benchmark::State &state)
     if (!found)
         state.SkipWithError("no catalogue coil found");
 }
-BENCHMARK(BM_IndiaCatalogueWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IndiaCatalogueWalk)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Median target: under 30 ms. A direct-expansion selection: outlet air
 // 14 degC, R410A evaporating at 5 and condensing at 45 degC, automatic fins.
@@ -139,7 +139,7 @@ static void BM_DxCoilSelection(benchmark::State &state)
     in[59] = 2.0;
     Run(state, in);
 }
-BENCHMARK(BM_DxCoilSelection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DxCoilSelection)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // A run-around pair with its rows (from 4 to the minimum efficiency) and
 // its loop flow (the best within the drop limit) chosen by the library,
@@ -189,4 +189,4 @@ static void BM_RunAroundPairRating(benchmark::State &state)
             }
     }
 }
-BENCHMARK(BM_RunAroundPairRating)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunAroundPairRating)->Unit(benchmark::kMillisecond)->Repetitions(5);

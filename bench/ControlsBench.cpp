@@ -64,4 +64,4 @@ void BM_UpdateControlsFullCheck30Sections(benchmark::State &state)
     state.counters["valid"] = full.unit->m_controls.m_bValid;
     g_mapOptionValues.remove(QStringLiteral("REGOLAZIONE"));
 }
-BENCHMARK(BM_UpdateControlsFullCheck30Sections)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateControlsFullCheck30Sections)->Unit(benchmark::kMillisecond)->Repetitions(5);

@@ -1,8 +1,11 @@
 // The database layer on the full-scale catalogue (build target
 // zolva_fullscale_catalogue): language lookups, the in-memory price seek,
-// price queries with a prepared statement and the cache-loading stage.
+// price queries with a prepared statement and the cache-loading stage, the
+// stage's statements replayed through the plain SQLite C API (its floor),
+// and one cached table's load at three sizes beside its floor.
 // Targets (median): GetText < 10 us, price seek < 2 us, CPrezzi::Open < 30 us,
-// cache loading < 300 ms.
+// cache loading < 100 ms and within 1.1 times its floor; a table's load
+// within 1.1 times its floor and x4 or less for four times the rows.
 #include "BenchSmoke.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
@@ -12,11 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -72,7 +81,7 @@ void BM_LanguageGetText(benchmark::State &state)
     if (text.size() < 5)
         state.SkipWithError("text not found");
 }
-BENCHMARK(BM_LanguageGetText)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LanguageGetText)->Repetitions(5);
 
 void BM_PriceSeekCodInterno(benchmark::State &state)
 {
@@ -97,7 +106,7 @@ void BM_PriceSeekCodInterno(benchmark::State &state)
     if (sum == 0)
         state.SkipWithError("no price found");
 }
-BENCHMARK(BM_PriceSeekCodInterno)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceSeekCodInterno)->Repetitions(5);
 
 void BM_PrezziOpenPrepared(benchmark::State &state)
 {
@@ -118,7 +127,7 @@ void BM_PrezziOpenPrepared(benchmark::State &state)
     if (sum == 0)
         state.SkipWithError("no price found");
 }
-BENCHMARK(BM_PrezziOpenPrepared)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrezziOpenPrepared)->Repetitions(5);
 
 void BM_CacheLoadingStage(benchmark::State &state)
 {
@@ -131,27 +140,152 @@ void BM_CacheLoadingStage(benchmark::State &state)
     CacheLoadSettings settings;
     settings.setOptionValue = [](const QString &, double) {};
     for (auto _ : state) {
-        CCachedTables cache;
-        if (!LoadCachedTables(cache, f.db.m_dbMacchine, f.db.m_dbPrezzi, f.db.m_dbPrezzi2, settings))
+        auto cache = std::make_unique<CCachedTables>();
+        if (!LoadCachedTables(*cache, f.db.m_dbMacchine, f.db.m_dbPrezzi, f.db.m_dbPrezzi2, settings)) {
             state.SkipWithError("the cache-loading stage failed");
-        benchmark::DoNotOptimize(cache.m_Lamierati.GetRecordCount());
+            break;
+        }
+        benchmark::DoNotOptimize(cache->m_Lamierati.GetRecordCount());
+        // The program keeps its caches to the end: freeing them is no part
+        // of the stage.
+        state.PauseTiming();
+        cache.reset();
+        state.ResumeTiming();
     }
     if (!boxes.texts().isEmpty())
         state.SkipWithError(qPrintable(boxes.texts().first()));
 }
-BENCHMARK(BM_CacheLoadingStage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CacheLoadingStage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// A cached table's load at two sizes of a generated table (an id, two
-// numbers, three texts, a NULL), to show it grows no faster than its rows.
-void BM_CachedTableLoadRows(benchmark::State &state)
+// The SQLite handle under one of the program's sessions; null for another driver.
+sqlite3 *sqliteHandle(CDBCmdBase &session)
 {
-    const int rows = int(state.range(0));
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("T.MDB"));
+    const QSqlDatabase db = session.Session();
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Steps a statement to its end through the plain C API, reading every cell
+// (texts as UTF-8); false on any error. `rows` and `sum` grow by what it read.
+bool readPlain(sqlite3 *db, const char *sql, qint64 &rows, qint64 &sum)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    if (!stmt)
+        return true; // a comment or white space
+    const int cols = sqlite3_column_count(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < cols; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: sum += sqlite3_column_int64(stmt, i); break;
+            case SQLITE_FLOAT: sum += qint64(sqlite3_column_double(stmt, i)); break;
+            case SQLITE_NULL: break;
+            case SQLITE_BLOB: sum += sqlite3_column_bytes(stmt, i); break;
+            default:
+                sum += *sqlite3_column_text(stmt, i);
+                sum += sqlite3_column_bytes(stmt, i);
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// Every statement the cache-loading stage runs, on the handle it ran on,
+// with its values in place: what the plain C API replays as the floor of
+// the stage. Gathered once, by tracing one run of the stage.
+struct StageStatements {
+    std::vector<std::pair<sqlite3 *, QByteArray>> statements;
+    bool ok = false;
+
+    static int trace(unsigned type, void *context, void *statement, void *)
     {
-        QSqlDatabase create = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows-bench"));
+        if (type != SQLITE_TRACE_STMT)
+            return 0;
+        auto *stmt = static_cast<sqlite3_stmt *>(statement);
+        if (char *sql = sqlite3_expanded_sql(stmt)) {
+            static_cast<StageStatements *>(context)->statements.emplace_back(sqlite3_db_handle(stmt), QByteArray(sql));
+            sqlite3_free(sql);
+        }
+        return 0;
+    }
+    static StageStatements &get()
+    {
+        static StageStatements s = [] {
+            StageStatements r;
+            FullScale &f = FullScale::get();
+            sqlite3 *handles[] = {sqliteHandle(f.db.m_dbMacchine), sqliteHandle(f.db.m_dbPrezzi),
+                                  sqliteHandle(f.db.m_dbPrezzi2)};
+            if (!f.ok || !handles[0] || !handles[1] || !handles[2])
+                return r;
+            for (sqlite3 *h : handles)
+                sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &StageStatements::trace, &r);
+            zolva::platform::MessageRecorder boxes;
+            CacheLoadSettings settings;
+            settings.setOptionValue = [](const QString &, double) {};
+            CCachedTables cache;
+            r.ok = LoadCachedTables(cache, f.db.m_dbMacchine, f.db.m_dbPrezzi, f.db.m_dbPrezzi2, settings)
+                   && boxes.texts().isEmpty();
+            for (sqlite3 *h : handles)
+                sqlite3_trace_v2(h, 0, nullptr, nullptr);
+            r.ok = r.ok && !r.statements.empty();
+            return r;
+        }();
+        return s;
+    }
+};
+
+// The floor of the cache-loading stage: its statements replayed through the
+// plain SQLite C API, every cell read, texts as UTF-8. The stage itself
+// stays within 1.1 times this.
+void BM_CacheLoadingStageSqliteFloor(benchmark::State &state)
+{
+    const StageStatements &stage = StageStatements::get();
+    if (!stage.ok) {
+        state.SkipWithError("the stage's statements could not be gathered");
+        return;
+    }
+    qint64 rows = 0, sum = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const auto &[db, sql] : stage.statements)
+            if (!readPlain(db, sql.constData(), rows, sum)) {
+                state.SkipWithError(qPrintable(QStringLiteral("a statement failed: ") + QString::fromUtf8(sqlite3_errmsg(db))));
+                return;
+            }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["statements"] = double(stage.statements.size());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_CacheLoadingStageSqliteFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A generated table (an id, two numbers, three texts, a NULL) of that many
+// rows, made once per size, to show a cached table's load grows no faster
+// than its rows.
+QString generatedTable(int rows)
+{
+    static QTemporaryDir dir;
+    static QHash<int, QString> made;
+    if (made.contains(rows))
+        return made.value(rows);
+    const QString file = dir.filePath(QStringLiteral("T%1.MDB").arg(rows));
+    const QString connection = QStringLiteral("rows-bench-%1").arg(rows);
+    bool ok = false;
+    {
+        QSqlDatabase create = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         create.setDatabaseName(file);
-        bool ok = create.open();
+        ok = create.open();
         QSqlQuery q(create);
         ok = ok && q.exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A INTEGER, B DOUBLE, C VARCHAR(50), "
                                          "D VARCHAR(50), E VARCHAR(255), F INTEGER)"))
@@ -168,26 +302,60 @@ void BM_CachedTableLoadRows(benchmark::State &state)
         ok = ok && create.commit();
         q.finish();
         create.close();
-        if (!ok) {
-            QSqlDatabase::removeDatabase(QStringLiteral("rows-bench"));
-            state.SkipWithError("cannot make the table");
-            return;
-        }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("rows-bench"));
+    QSqlDatabase::removeDatabase(connection);
+    made.insert(rows, ok ? file : QString());
+    return made.value(rows);
+}
+
+void BM_CachedTableLoadRows(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString file = generatedTable(rows);
     CDataSource source;
     CDBCmdBase session;
-    if (!OpenDataSource(file, source, QString(), QString()) || !session.Open(source)) {
-        state.SkipWithError("cannot open the table");
+    if (file.isEmpty() || !OpenDataSource(file, source, QString(), QString()) || !session.Open(source)) {
+        state.SkipWithError("cannot make the table");
         return;
     }
     for (auto _ : state) {
-        zolva::db::Recordset table;
-        if (!table.Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table.GetRecordCount() != rows)
+        auto table = std::make_unique<zolva::db::Recordset>();
+        if (!table->Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table->GetRecordCount() != rows) {
             state.SkipWithError("the table did not load");
+            break;
+        }
+        // A cached table lives to the end of the program.
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_CachedTableLoadRows)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedTableLoadRows)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+// The same rows through the plain C API: the floor of the one above.
+void BM_CachedTableLoadRowsSqliteFloor(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString file = generatedTable(rows);
+    sqlite3 *db = nullptr;
+    if (file.isEmpty() || sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        state.SkipWithError("cannot make the table");
+        return;
+    }
+    qint64 read = 0, sum = 0;
+    for (auto _ : state) {
+        read = 0;
+        if (!readPlain(db, "SELECT * FROM T ORDER BY ID", read, sum) || read != rows) {
+            state.SkipWithError("the table did not load");
+            break;
+        }
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CachedTableLoadRowsSqliteFloor)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace

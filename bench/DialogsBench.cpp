@@ -1,6 +1,7 @@
-// The offer chooser's reload while the user types a client's first letters,
-// offscreen, over an SQLite offers file of 10 000 offers of the user.
-// Target (median): one reload < 20 ms.
+// The offer chooser's new list while the user types a client's first
+// letters, offscreen, over an SQLite offers file of 10 000 (and 20 000)
+// offers of the user, its first screenful painted each time.
+// Target (median): one character < 10 ms, no longer at 20 000 offers.
 #include "BenchSmoke.h"
 #include "app/AppState.h"
 #include "db/DatabaseHolders.h"
@@ -13,6 +14,8 @@
 #include "platform/InstallationFonts.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -63,10 +66,10 @@ struct OffersFile {
     ~OffersFile() { SetActiveDatabases(previous); }
 };
 
-void BM_ChooserReloadPerCharacter(benchmark::State &state)
+void ChooserPerCharacter(benchmark::State &state, int offers)
 {
     AppState().m_strUserName = QStringLiteral("bench");
-    OffersFile file(10000);
+    OffersFile file(offers);
     if (!file.ok) {
         state.SkipWithError("the offers file could not be built");
         return;
@@ -77,16 +80,29 @@ void BM_ChooserReloadPerCharacter(benchmark::State &state)
         state.SkipWithError("the chooser did not open");
         return;
     }
-    // Typing and erasing the third letter: each change is one reload.
+    dialog.resize(620, 420);
+    QWidget *viewport = dialog.Grid()->viewport();
+    QImage screen(viewport->size(), QImage::Format_RGB32);
+    // Typing and erasing the third letter: each change is a new list.
     const QString texts[] = {QStringLiteral("Ab"), QStringLiteral("A")};
+    const int expected[] = {offers / 10, offers / 5};
     int i = 0;
     for (auto _ : state) {
-        dialog.ClientEdit()->setText(texts[i++ % 2]);
-        benchmark::DoNotOptimize(dialog.Grid()->GetRowCount());
+        dialog.ClientEdit()->setText(texts[i % 2]);
+        QPainter painter(&screen);
+        viewport->render(&painter);
+        if (dialog.Grid()->GetRowCount() != expected[i % 2]) {
+            state.SkipWithError("the list did not narrow");
+            break;
+        }
+        ++i;
     }
     state.counters["rows"] = dialog.Grid()->GetRowCount();
 }
-BENCHMARK(BM_ChooserReloadPerCharacter)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5))->ReportAggregatesOnly(true);
+void BM_ChooserPerCharacter10000(benchmark::State &state) { ChooserPerCharacter(state, 10000); }
+void BM_ChooserPerCharacter20000(benchmark::State &state) { ChooserPerCharacter(state, 20000); }
+BENCHMARK(BM_ChooserPerCharacter10000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_ChooserPerCharacter20000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace
 

@@ -80,10 +80,10 @@ void BM_UnitPicture20Sections(benchmark::State &state)
     state.counters["width"] = extent[0];
 }
 
-BENCHMARK(BM_ComposeDemoUnitView1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComposeLongUnitView1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WriteLongUnitDxf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PaintLongUnit1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UnitPicture20Sections)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeDemoUnitView1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ComposeLongUnitView1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WriteLongUnitDxf)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PaintLongUnit1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UnitPicture20Sections)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

@@ -55,7 +55,7 @@ void BM_CheckErpComplianceBothTiers(benchmark::State &state)
         benchmark::DoNotOptimize(unit.CheckErpCompliance());
     SetEcodesignClock(nullptr);
 }
-BENCHMARK(BM_CheckErpComplianceBothTiers)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckErpComplianceBothTiers)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // Twenty sections across both lines (two fans, recovery at the split) and a
 // summer climate, so that both passes run.
@@ -105,6 +105,6 @@ void BM_ComputeEnergyClassBothPasses(benchmark::State &state)
         benchmark::DoNotOptimize(unit.classIndex);
     }
 }
-BENCHMARK(BM_ComputeEnergyClassBothPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeEnergyClassBothPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

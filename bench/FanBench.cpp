@@ -129,7 +129,7 @@ void BM_FanDesignDrive(benchmark::State &state)
     state.counters["found"] = found;
     state.counters["belt mm"] = u.fan->m_drive.beltLength;
 }
-BENCHMARK(BM_FanDesignDrive)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FanDesignDrive)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_FanCalcPrice(benchmark::State &state)
 {
@@ -147,7 +147,7 @@ void BM_FanCalcPrice(benchmark::State &state)
     }
     state.counters["items"] = double(u.fan->m_arrPriceItems.size());
 }
-BENCHMARK(BM_FanCalcPrice)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FanCalcPrice)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The casing bench's 20-section unit whose first two fans are the program's.
 int g_realFans = 0;
@@ -189,6 +189,6 @@ void BM_CalculateAllSectionsTwoRealFans(benchmark::State &state)
     }
     SetSectionCreator(SECT_FAN, previous);
 }
-BENCHMARK(BM_CalculateAllSectionsTwoRealFans)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculateAllSectionsTwoRealFans)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -103,7 +103,7 @@ void BM_ComefriCalcFan(benchmark::State &state)
     }
     state.counters["candidates"] = n;
 }
-BENCHMARK(BM_ComefriCalcFan)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComefriCalcFan)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_FanSelectionComefri(benchmark::State &state)
 {
@@ -119,7 +119,7 @@ void BM_FanSelectionComefri(benchmark::State &state)
     }
     state.counters["rows"] = u.sel->m_grid.GetRowCount();
 }
-BENCHMARK(BM_FanSelectionComefri)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FanSelectionComefri)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ComefriPerformanceCurves(benchmark::State &state)
 {
@@ -142,7 +142,7 @@ void BM_ComefriPerformanceCurves(benchmark::State &state)
     }
     state.counters["curves"] = double(chart.Curves().size());
 }
-BENCHMARK(BM_ComefriPerformanceCurves)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComefriPerformanceCurves)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // A plug-fan selection of the unit through one supplier, the unit left as it was.
 void RunPlugFanSelection(benchmark::State &state, SelectionUnit &u, FanSupplier supplier, int maxPeaf)
@@ -172,7 +172,7 @@ void BM_FanSelectionEbm(benchmark::State &state)
     }
     RunPlugFanSelection(state, u, FAN_EBM_PAPST, 900);
 }
-BENCHMARK(BM_FanSelectionEbm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FanSelectionEbm)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Through a running service of the benchmark's own (its runtime folder),
 // ended by its pid afterwards. Target: median < 100 ms.
@@ -202,7 +202,7 @@ void BM_FanSelectionNicotra(benchmark::State &state)
     fan.m_nSupplier = FAN_COMEFRI;
     StopWebservice(pid);
 }
-BENCHMARK(BM_FanSelectionNicotra)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FanSelectionNicotra)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Through the Ziehl-Abegg stand-in, bound as at the first selection: its two
 // EC passes. Target: median < 60 ms.
@@ -223,6 +223,6 @@ void BM_FanSelectionZiehl(benchmark::State &state)
     if (u.sel->m_grid.GetRowCount() == 0)
         state.SkipWithError("Ziehl-Abegg listed no fan");
 }
-BENCHMARK(BM_FanSelectionZiehl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FanSelectionZiehl)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

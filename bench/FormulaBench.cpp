@@ -21,4 +21,4 @@ static void BM_PriceFormulaWithIf(benchmark::State &state)
     if (std::fabs(evaluator.Calculation(formula, 0.0, position, fault) - 319.825) > 1e-9 || !fault.isEmpty())
         state.SkipWithError("wrong value");
 }
-BENCHMARK(BM_PriceFormulaWithIf)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceFormulaWithIf)->Repetitions(10);

@@ -17,4 +17,4 @@ static void BM_WetBulbTemperature(benchmark::State &state)
         benchmark::DoNotOptimize(twb);
     }
 }
-BENCHMARK(BM_WetBulbTemperature)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WetBulbTemperature)->Repetitions(10);

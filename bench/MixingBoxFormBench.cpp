@@ -43,6 +43,6 @@ void BM_MixingBoxHint8ThreeBoxes(benchmark::State &state)
     state.counters["pages"] = pages;
     CMainFrame::SetDpiOverride(0);
 }
-BENCHMARK(BM_MixingBoxHint8ThreeBoxes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixingBoxHint8ThreeBoxes)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

@@ -37,7 +37,7 @@ void BM_BuildTwentySectionUnit(benchmark::State &state)
         unit.DeleteAllSections();
     }
 }
-BENCHMARK(BM_BuildTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // A 20-section unit on the full-scale catalogue as the new-unit wizard leaves
 // it: a size of the machines table for its flow, the casing options and both
@@ -108,6 +108,6 @@ void BM_RecomputeTwentySectionUnit(benchmark::State &state)
     state.counters["length_mm"] = double(length);
     state.counters["rules"] = bench.catalogue.cache.m_InfoLen.GetRecordCount();
 }
-BENCHMARK(BM_RecomputeTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecomputeTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -78,6 +78,6 @@ void BM_SaveAndReopenTwentySectionUnit(benchmark::State &state)
     }
     SetActiveDatabases(previous);
 }
-BENCHMARK(BM_SaveAndReopenTwentySectionUnit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveAndReopenTwentySectionUnit)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

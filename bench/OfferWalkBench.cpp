@@ -168,8 +168,8 @@ void WalkWritesPrices(benchmark::State &state, int units)
 }
 void BM_WalkWritesPricesFiveUnits(benchmark::State &state) { WalkWritesPrices(state, 5); }
 void BM_WalkWritesPricesTenUnits(benchmark::State &state) { WalkWritesPrices(state, 10); }
-BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WalkWritesPricesTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_WalkWritesPricesTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void WalkLists(benchmark::State &state, int units)
 {
@@ -199,8 +199,8 @@ void WalkLists(benchmark::State &state, int units)
 }
 void BM_WalkListsFiveUnits(benchmark::State &state) { WalkLists(state, 5); }
 void BM_WalkListsTenUnits(benchmark::State &state) { WalkLists(state, 10); }
-BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The offer chooser's OK: the offer opened through the frame (its unit
 // loaded with its views) and the window painted.
@@ -246,7 +246,7 @@ void OpenFromChooser(benchmark::State &state, int sections)
 }
 void BM_OpenOfferFromChooser20(benchmark::State &state) { OpenFromChooser(state, 20); }
 void BM_OpenOfferFromChooser10(benchmark::State &state) { OpenFromChooser(state, 10); }
-BENCHMARK(BM_OpenOfferFromChooser20)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OpenOfferFromChooser10)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenOfferFromChooser20)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenOfferFromChooser10)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace

@@ -74,7 +74,7 @@ void BM_SteamProducerSelection(benchmark::State &state)
     state.counters["valid"] = steam->m_bSelectionValid;
     full.unit->RemoveSectionAt(steam->GetPosition() - 1);
 }
-BENCHMARK(BM_SteamProducerSelection)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SteamProducerSelection)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_TwelveOtherSections(benchmark::State &state)
 {
@@ -102,7 +102,7 @@ void BM_TwelveOtherSections(benchmark::State &state)
     }
     u.DeleteAllSections();
 }
-BENCHMARK(BM_TwelveOtherSections)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TwelveOtherSections)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_SixModulesAccessoriesPrice(benchmark::State &state)
 {
@@ -137,6 +137,6 @@ void BM_SixModulesAccessoriesPrice(benchmark::State &state)
     }
     u.DeleteAllSections();
 }
-BENCHMARK(BM_SixModulesAccessoriesPrice)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SixModulesAccessoriesPrice)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

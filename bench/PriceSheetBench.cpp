@@ -116,8 +116,8 @@ void BM_PriceSheetWithoutDetail(benchmark::State &state) { RunSheet(state, false
 void BM_PriceSheetWithDetail(benchmark::State &state) { RunSheet(state, true); }
 void BM_PriceSheetSheetMetalParts(benchmark::State &state) { RunSheet(state, false, int(state.range(0)), true); }
 
-BENCHMARK(BM_PriceSheetWithoutDetail)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PriceSheetWithDetail)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PriceSheetSheetMetalParts)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceSheetWithoutDetail)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PriceSheetWithDetail)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PriceSheetSheetMetalParts)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

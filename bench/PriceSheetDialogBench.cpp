@@ -72,6 +72,6 @@ void BM_PriceSheetRecalculate(benchmark::State &state)
     state.counters["price"] = unit.PrezzoMacchina;
     sheet.hide();
 }
-BENCHMARK(BM_PriceSheetRecalculate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PriceSheetRecalculate)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

@@ -50,7 +50,7 @@ void BM_SectionPriceFormula(benchmark::State &state)
     if (s.EvaluateFormula(formula) != 500 + 3 * 12.5)
         state.SkipWithError("wrong value");
 }
-BENCHMARK(BM_SectionPriceFormula)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SectionPriceFormula)->Repetitions(10);
 
 void BM_PrTableCacheHit(benchmark::State &state)
 {
@@ -68,7 +68,7 @@ void BM_PrTableCacheHit(benchmark::State &state)
     if (zolva::pricing::RowQueriesRun() != before || s.EvaluateFormula(formula) != 220.0)
         state.SkipWithError("the lookup did not come from the cache");
 }
-BENCHMARK(BM_PrTableCacheHit)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrTableCacheHit)->Repetitions(10);
 
 void BM_BuildPriceItemsThirtyAccessories(benchmark::State &state)
 {
@@ -99,6 +99,6 @@ void BM_BuildPriceItemsThirtyAccessories(benchmark::State &state)
     if (s.m_arrAccessoryPriceItems.size() < 30)
         state.SkipWithError("items missing");
 }
-BENCHMARK(BM_BuildPriceItemsThirtyAccessories)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildPriceItemsThirtyAccessories)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

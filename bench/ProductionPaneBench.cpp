@@ -50,8 +50,8 @@ void BM_DrawSheetMetalPart(benchmark::State &state)
     state.counters["lines"] = double(CadSession().m_pCadGraphics->Count());
 }
 
-BENCHMARK(BM_RedrawDemoUnitStructure)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RedrawDemoUnitLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawSheetMetalPart)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawDemoUnitStructure)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RedrawDemoUnitLayout)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DrawSheetMetalPart)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -45,4 +45,4 @@ void BM_ProductionPaneRepaint1920x1080(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ProductionPaneRepaint1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProductionPaneRepaint1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5);

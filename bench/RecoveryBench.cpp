@@ -77,8 +77,7 @@ BENCHMARK(BM_RotarySelection5000)
     ->Arg(RECOVERY_TERVALO)
     ->Arg(RECOVERY_KLINGENBURG)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(10);
 
 // A rotary section of the demo catalogue with its wheel chosen: the
 // unit's recalculation, availability, length, weight and price of it.
@@ -126,7 +125,7 @@ void BM_RotarySectionOnTheDemoCatalogue(benchmark::State &state)
         benchmark::DoNotOptimize(section.GetTotalPrice());
     }
 }
-BENCHMARK(BM_RotarySectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RotarySectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
 
@@ -162,7 +161,7 @@ void BM_PlateSelection5000(benchmark::State &state)
         state.SkipWithError("no exchanger was selected");
     state.counters["records"] = double(selection.Results().size());
 }
-BENCHMARK(BM_PlateSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlateSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // ERI's attempts (one family of Norbato series each) for the same unit.
 // Target: median under 400 ms.
@@ -193,7 +192,7 @@ void BM_PlateEriSelection5000(benchmark::State &state)
     }
     state.counters["records"] = double(selection.Results().size());
 }
-BENCHMARK(BM_PlateEriSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlateEriSelection5000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // A plate section of the demo catalogue with its exchanger chosen: the
 // unit's recalculation, availability, length, weight and price of it.
@@ -242,4 +241,4 @@ void BM_PlateSectionOnTheDemoCatalogue(benchmark::State &state)
         benchmark::DoNotOptimize(section.GetTotalPrice());
     }
 }
-BENCHMARK(BM_PlateSectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlateSectionOnTheDemoCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(10);

@@ -68,7 +68,7 @@ void BM_FillTemplateVariables(benchmark::State &state)
         benchmark::DoNotOptimize(grid.GetRowCount());
     }
 }
-BENCHMARK(BM_FillTemplateVariables)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillTemplateVariables)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_BuildUnitReport(benchmark::State &state)
 {
@@ -82,7 +82,7 @@ void BM_BuildUnitReport(benchmark::State &state)
         fixture.unit.m_arrQuote1.clear();
     }
 }
-BENCHMARK(BM_BuildUnitReport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildUnitReport)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_PrintToPdf30Pages(benchmark::State &state)
 {
@@ -102,7 +102,7 @@ void BM_PrintToPdf30Pages(benchmark::State &state)
     }
     state.counters["pages"] = double(view.Grid().Paginate().size());
 }
-BENCHMARK(BM_PrintToPdf30Pages)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintToPdf30Pages)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_GetReportValueEveryCode(benchmark::State &state)
 {
@@ -120,6 +120,6 @@ void BM_GetReportValueEveryCode(benchmark::State &state)
         benchmark::DoNotOptimize(value);
     }
 }
-BENCHMARK(BM_GetReportValueEveryCode)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetReportValueEveryCode)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -68,7 +68,7 @@ void BM_FilterBankOfTheLargestSize(benchmark::State &state)
     state.counters["cells"] = bag->m_aCelle[0].nCelle + bag->m_aCelle[1].nCelle;
     full.unit->RemoveSectionAt(bag->GetPosition() - 1);
 }
-BENCHMARK(BM_FilterBankOfTheLargestSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FilterBankOfTheLargestSize)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_ThreeDamperBox(benchmark::State &state)
 {
@@ -90,6 +90,6 @@ void BM_ThreeDamperBox(benchmark::State &state)
     state.counters["calculated"] = box->IsCalculated() ? 1 : 0;
     full.unit->RemoveSectionAt(box->GetPosition() - 1);
 }
-BENCHMARK(BM_ThreeDamperBox)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ThreeDamperBox)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -44,7 +44,7 @@ void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
     state.counters["parts"] = double(s.m_arrSheetParts.size());
     state.counters["sub-assembly parts"] = double(s.m_arrSubassemblyParts.size());
 }
-BENCHMARK(BM_SectionSheetMetalPartsFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SectionSheetMetalPartsFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The same parts costed as the price sheet costs them (its lines emptied each time).
 void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
@@ -62,6 +62,6 @@ void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
     }
     state.counters["lines"] = double(s.m_arrBomLines.size());
 }
-BENCHMARK(BM_SectionSheetMetalCostFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SectionSheetMetalCostFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

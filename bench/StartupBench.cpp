@@ -145,17 +145,14 @@ BENCHMARK(BM_StartupToShownMainWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(BenchRepetitions(15))
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(BenchRepetitions(15));
 BENCHMARK(BM_StartupToPaintedWindowXvfb)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(BenchRepetitions(15))
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(BenchRepetitions(15));
 BENCHMARK(BM_FirstStartToPaintedWindowXvfb)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(BenchRepetitions(15))
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(BenchRepetitions(15));

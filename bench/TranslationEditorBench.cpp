@@ -47,7 +47,7 @@ void BM_OpenTranslationEditor(benchmark::State &state)
         benchmark::DoNotOptimize(sheet.Page().Grid()->GetRowCount());
     }
 }
-BENCHMARK(BM_OpenTranslationEditor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenTranslationEditor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_StoreOneTranslation(benchmark::State &state)
 {
@@ -70,6 +70,6 @@ void BM_StoreOneTranslation(benchmark::State &state)
         benchmark::DoNotOptimize(grid->EditCell(1 + n % grid->GetRowCount(), 4, QStringLiteral("Text %1").arg(n)));
     }
 }
-BENCHMARK(BM_StoreOneTranslation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreOneTranslation)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

@@ -2,7 +2,8 @@
 // strip of 20 sections, the re-layout of 20 sections with nothing to change
 // and with junctions and inspections to put back with their views, and
 // loading a unit of 20 (and 10) sections with its views from an SQLite
-// offers file.
+// offers file on the full-scale catalogue.
+#include "BenchCatalogue.h"
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -163,11 +164,24 @@ BENCHMARK(BM_RecalcUnit20Reinserts)->Unit(benchmark::kMillisecond);
 void LoadCurrentUnit(benchmark::State &state, int count)
 {
     zolva::test::UseTestProfile();
+    // The catalogue's blocks stay as the benchmarks after this one expect.
+    struct KeepBlocks {
+        CCatalogueBlocks saved = CatalogueBlocks();
+        ~KeepBlocks() { CatalogueBlocks() = saved; }
+    } keepBlocks;
+    // The grids and forms read the catalogue's cached tables and sessions:
+    // without them the load skips most of its work.
+    BenchCatalogue catalogue{QStringLiteral(ZOLVA_FULLSCALE_DIR "/")};
+    if (!catalogue.ok) {
+        state.SkipWithError("full-scale catalogue missing");
+        return;
+    }
     zolva::test::ScopedPersistingSections sections;
     MessageRecorder boxes;
     OfferDialogsRecorder dialogs;
     zolva::test::OfferteDatabase db(zolva::test::Engine::Sqlite);
-    if (!db.IsReady()) {
+    if (!db.IsReady() || !db.Holders().m_dbMacchine.Open(catalogue.machines)
+        || !db.Holders().m_dbPrezzi.Open(catalogue.prices) || !db.Holders().m_dbPrezzi2.Open(catalogue.prices2)) {
         state.SkipWithError("no offers file");
         return;
     }

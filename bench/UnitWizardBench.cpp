@@ -36,6 +36,6 @@ void BM_ListUnitSizes(benchmark::State &state)
     }
     SetActiveDatabases(previous);
 }
-BENCHMARK(BM_ListUnitSizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListUnitSizes)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

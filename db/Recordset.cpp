@@ -61,10 +61,44 @@ struct Recordset::Table {
     }
 };
 
+namespace {
+
+// A value of an index: texts without regard to case, 12 and 12.0 one key,
+// NULL a key of its own. A text shares the cell's characters, so building
+// an index allocates nothing per row.
+struct IndexKey {
+    QString text;
+    bool null = false;
+};
+
+bool operator==(const IndexKey &a, const IndexKey &b)
+{
+    return a.null == b.null && (a.null || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0);
+}
+
+size_t qHash(const IndexKey &key, size_t seed = 0)
+{
+    if (key.null)
+        return seed ^ 0x9e3779b9u;
+    // Case-folded code units; halves of a surrogate pair are left out, so
+    // texts equal without regard to case always hash alike.
+    size_t h = seed ^ 0xcbf29ce484222325u;
+    for (const QChar c : key.text) {
+        const char16_t u = c.unicode();
+        if (QChar::isSurrogate(u))
+            continue;
+        const char32_t folded = u < 0x80 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : QChar::toCaseFolded(u);
+        h = (h ^ folded) * 0x100000001b3u;
+    }
+    return h;
+}
+
+} // namespace
+
 // Rows of equal key chained in table order: head[key] is the first, next[row]
 // the one after it.
 struct Recordset::Index {
-    QHash<QString, int> head;
+    QHash<IndexKey, int> head;
     std::vector<int> next;
 };
 
@@ -99,14 +133,15 @@ void forgetRows(const Recordset *table)
     s.of.remove(table);
 }
 
-QString indexKey(const QVariant &v)
+IndexKey indexKey(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
-        return QStringLiteral("\x01");
-    // 12 and 12.0 are one key; texts compare without regard to case.
+        return {QString(), true};
     if (IsNumberVariant(v))
-        return QString::number(v.toDouble(), 'g', 17);
-    return v.toString().toCaseFolded();
+        return {QString::number(v.toDouble(), 'g', 17), false};
+    if (v.metaType().id() == QMetaType::QString)
+        return {*static_cast<const QString *>(v.constData()), false};
+    return {v.toString(), false};
 }
 
 } // namespace

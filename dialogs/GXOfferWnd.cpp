@@ -7,33 +7,24 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QSqlError>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
 // A user without a name saves his offers with an empty (or NULL) OPER.
-const QString kSelect = QStringLiteral("SELECT IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA FROM OFFERTE "
-                                       "WHERE COALESCE(OPER, '') = ? AND InputGuid = ?");
+const QString kSelect = QStringLiteral("SELECT IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA, IDAGENZIA "
+                                       "FROM OFFERTE WHERE COALESCE(OPER, '') = ? AND InputGuid = ? ORDER BY IDOFFER DESC");
 
 QString UserName()
 {
     return AppState().m_strUserName.isNull() ? QStringLiteral("") : AppState().m_strUserName;
-}
-const QString kOrder = QStringLiteral(" ORDER BY IDOFFER DESC");
-
-// A LIKE pattern that matches texts starting with `text`: its own % and _
-// stand for themselves.
-QString StartsWithPattern(const QString &text)
-{
-    QString pattern;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            pattern += QLatin1Char('!');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('%');
 }
 
 // The day of an offer's date. A stored text is read by its leading
@@ -70,31 +61,42 @@ CGXOfferWnd::CGXOfferWnd(QWidget *parent) : CGenGridWnd(parent)
 bool CGXOfferWnd::OpenFirst(CDBCmdBase &db, int companyCode)
 {
     m_pDb = &db;
-    return Load(QStringLiteral(" AND IDAGENZIA = 1"), {UserName(), companyCode}, true);
+    m_bRead = false;
+    if (!Read(companyCode, true))
+        return false;
+    m_listed.clear();
+    for (size_t i = 0; i < m_all.size(); ++i)
+        if (m_all[i].agency == 1)
+            m_listed.push_back(int(i));
+    return true;
 }
 
 void CGXOfferWnd::Initialize()
 {
     CGenGridWnd::Initialize();
-    m_bNoOffers = m_rows.empty();
+    m_bNoOffers = m_listed.empty();
     SetColCount(6);
     const int headers[] = {25110, 28010, 28020, 27020, 27160};
     for (int c = 0; c < 5; ++c)
         SetValueRowCol(0, c + 2, LookupText(headers[c]));
     Grid().HideCols(0, 0, true);
     Grid().HideCols(1, 1, true);
+    // The locale's short format once: asking the locale for it per row
+    // costs as much as the rest of the list.
+    m_strDateFormat = ShortDateFormat(QLocale());
     Fill();
 }
 
-bool CGXOfferWnd::Load(const QString &where, const QVariantList &params, bool showErrors)
+bool CGXOfferWnd::Read(int companyCode, bool showErrors)
 {
-    ++m_nLoads;
     if (!m_pDb)
         return false;
+    if (m_bRead && companyCode == m_nReadCode)
+        return true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CDynamicCommand cmd;
     QSqlError error;
-    const bool ok = m_pDb->QueryQuietly(cmd, kSelect + where + kOrder, params, &error);
+    const bool ok = m_pDb->QueryQuietly(cmd, kSelect, {UserName(), companyCode}, &error);
     std::vector<Row> rows;
     if (ok) {
         for (; !cmd.IsEOF(); cmd.MoveNext()) {
@@ -105,11 +107,13 @@ bool CGXOfferWnd::Load(const QString &where, const QVariantList &params, bool sh
             row.client = cmd.GetString(4);
             row.reference = cmd.GetString(5);
             row.date = ReadDate(cmd.GetValue(6));
+            row.agency = cmd.GetLong(7);
             rows.push_back(std::move(row));
         }
     }
     cmd.Close();
     QApplication::restoreOverrideCursor();
+    m_listed.clear();
     if (!ok) {
         // One box per error the provider gave; the list stays empty.
         if (showErrors) {
@@ -119,37 +123,44 @@ bool CGXOfferWnd::Load(const QString &where, const QVariantList &params, bool sh
             for (const QString &text : texts)
                 zolva::platform::MessageBox(text, zolva::platform::MB_ICONERROR);
         }
-        m_rows.clear();
+        m_all.clear();
+        m_dateTexts.clear();
+        m_bRead = false;
         return false;
     }
-    m_rows = std::move(rows);
+    m_all = std::move(rows);
+    m_dateTexts.assign(m_all.size(), QString());
+    m_nReadCode = companyCode;
+    m_bRead = true;
     return true;
+}
+
+template <typename Test>
+void CGXOfferWnd::List(int companyCode, Test passes)
+{
+    if (m_bNoOffers)
+        return;
+    // Another code than the one read is read first (the chooser keeps one).
+    Read(companyCode, true);
+    m_listed.clear();
+    for (size_t i = 0; i < m_all.size(); ++i)
+        if (passes(m_all[i]))
+            m_listed.push_back(int(i));
+    Fill();
 }
 
 void CGXOfferWnd::Fill()
 {
-    // One reset of the view for the whole list, not a change per cell.
+    // The grid holds no cells for the rows (their values are composed from
+    // the offers read), so a new list is one reset of the view whatever
+    // its length: the view asks only for the rows it shows.
     auto *observer = dynamic_cast<zolva::platform::CGridObserver *>(model());
     if (observer) {
         observer->LayoutAboutToBeReset();
         Grid().SetObserver(nullptr);
     }
     LockUpdate(true);
-    SetRowCount(int(m_rows.size()));
-    const QLocale locale;
-    // The locale's short format once: asking the locale for it per row
-    // costs as much as the rest of the fill.
-    const QString dateFormat = ShortDateFormat(locale);
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &r = m_rows[i];
-        const int row = int(i) + 1;
-        SetValueRowCol(row, 1, QString::number(r.id));
-        SetValueRowCol(row, 2, QString::number(r.year));
-        SetValueRowCol(row, 3, QString::number(r.number));
-        SetValueRowCol(row, 4, r.client);
-        SetValueRowCol(row, 5, r.reference);
-        SetValueRowCol(row, 6, r.date.isValid() ? locale.toString(r.date, dateFormat) : QString());
-    }
+    Grid().SetRowCount(int(m_listed.size()));
     if (observer) {
         Grid().SetObserver(observer);
         observer->LayoutReset(); // lays the rows out again
@@ -157,45 +168,88 @@ void CGXOfferWnd::Fill()
         SyncLayout();
     }
     LockUpdate(false);
-    SetCurrentRow(m_rows.empty() ? 0 : 1);
+    SetCurrentRow(m_listed.empty() ? 0 : 1);
+}
+
+QString CGXOfferWnd::GetValueRowCol(int row, int col) const
+{
+    if (row <= 0 || row > GetRowCount())
+        return row == 0 ? CGenGridWnd::GetValueRowCol(row, col) : QString();
+    const Row &r = m_all[size_t(m_listed[size_t(row - 1)])];
+    switch (col) {
+    case 1: return QString::number(r.id);
+    case 2: return QString::number(r.year);
+    case 3: return QString::number(r.number);
+    case 4: return r.client;
+    case 5: return r.reference;
+    case 6: {
+        // Formatted once: the view asks for every role of a cell it paints.
+        QString &text = m_dateTexts[size_t(m_listed[size_t(row - 1)])];
+        if (text.isNull())
+            text = r.date.isValid() ? QLocale().toString(r.date, m_strDateFormat) : QStringLiteral("");
+        return text;
+    }
+    default: return {};
+    }
+}
+
+void CGXOfferWnd::OnComposeStyle(int row, int col, zolva::platform::CGridStyle &style) const
+{
+    if (row >= 1 && row <= GetRowCount() && col >= 1 && col <= 6)
+        style.SetValue(GetValueRowCol(row, col));
+}
+
+void CGXOfferWnd::keyPressEvent(QKeyEvent *e)
+{
+    // The grid's copy reads its cells, which the listed rows do not have.
+    if (e->matches(QKeySequence::Copy) && selectionModel()) {
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (selected.isEmpty())
+            return;
+        int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
+        for (const QModelIndex &i : selected) {
+            top = std::min(top, i.row());
+            bottom = std::max(bottom, i.row());
+            left = std::min(left, i.column());
+            right = std::max(right, i.column());
+        }
+        QString text;
+        for (int r = top + 1; r <= bottom + 1; ++r) {
+            for (int c = left + 1; c <= right + 1; ++c) {
+                if (c > left + 1)
+                    text += QLatin1Char('\t');
+                text += GetValueRowCol(r, c);
+            }
+            text += QLatin1Char('\n');
+        }
+        QGuiApplication::clipboard()->setText(text);
+        return;
+    }
+    CGenGridWnd::keyPressEvent(e);
 }
 
 void CGXOfferWnd::LoadByClient(const QString &client, int companyCode)
 {
-    if (m_bNoOffers)
-        return;
-    if (client.isEmpty())
-        Load(QString(), {UserName(), companyCode}, true);
-    else
-        Load(QStringLiteral(" AND UPPER(CLIENTE) LIKE UPPER(?) ESCAPE '!'"),
-             {UserName(), companyCode, StartsWithPattern(client)}, true);
-    Fill();
+    // The client's first letters, without regard to case; % and _ are
+    // letters like the others.
+    List(companyCode, [&client](const Row &r) { return r.client.startsWith(client, Qt::CaseInsensitive); });
 }
 
 void CGXOfferWnd::LoadByYearAndNumber(int year, int number, int companyCode)
 {
-    if (m_bNoOffers)
-        return;
-    if (number != 0)
-        Load(QStringLiteral(" AND ANNO = ? AND PROGR = ?"), {UserName(), companyCode, year, number}, true);
-    else
-        Load(QStringLiteral(" AND ANNO = ?"), {UserName(), companyCode, year}, true);
-    Fill();
+    List(companyCode, [year, number](const Row &r) { return r.year == year && (number == 0 || r.number == number); });
 }
 
 void CGXOfferWnd::LoadByYear(int year, int companyCode)
 {
-    if (m_bNoOffers)
-        return;
-    Load(QStringLiteral(" AND ANNO = ?"), {UserName(), companyCode, int(std::int16_t(year))}, true);
-    Fill();
+    const int stored = int(std::int16_t(year));
+    List(companyCode, [stored](const Row &r) { return r.year == stored; });
 }
 
 bool CGXOfferWnd::SelectOffer(int number, int year)
 {
-    // The grid's own order: the user may have sorted it.
     for (int row = 1; row <= GetRowCount(); ++row)
-        if (GetValueRowCol(row, 3).toInt() == number && GetValueRowCol(row, 2).toInt() == year) {
+        if (const Row &r = m_all[size_t(m_listed[size_t(row - 1)])]; r.number == number && r.year == year) {
             SetCurrentRow(row);
             return true;
         }

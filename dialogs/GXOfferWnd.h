@@ -2,8 +2,9 @@
 
 // The list of stored offers in the offer chooser: a read-only grid of the
 // current user's offers (OFFERTE's OPER) of one company code (InputGuid),
-// newest first, narrowed by client, by year or by year and number. Every
-// value reaches the database bound, never spliced into the query.
+// newest first, narrowed by client, by year or by year and number. The
+// offers are read once, their values bound, never spliced into the query;
+// the narrowing filters them in memory.
 
 #include "ui/GenGridWnd.h"
 
@@ -25,16 +26,19 @@ public:
         int number = 0;
         QString client, reference;
         QDate date; // the list shows the day only
+        int agency = 0;
     };
 
     explicit CGXOfferWnd(QWidget *parent = nullptr);
 
-    // The first list: the user's offers of the company code and of agency
-    // 1. False, after a box per provider error, when the query fails.
+    // Reads the user's offers of the company code once and lists those of
+    // agency 1. False, after a box per provider error, when the query fails.
     bool OpenFirst(CDBCmdBase &db, int companyCode);
     // Header texts, the first row current; m_bNoOffers from the first list.
     void Initialize() override;
 
+    // The narrowed lists, of every agency, filtered from the offers read
+    // at the opening: typing costs no query and no refill of the cells.
     void LoadByClient(const QString &client, int companyCode);
     void LoadByYearAndNumber(int year, int number, int companyCode);
     void LoadByYear(int year, int companyCode);
@@ -42,7 +46,10 @@ public:
     // row) when none is.
     bool SelectOffer(int number, int year);
 
-    const std::vector<Row> &Rows() const { return m_rows; }
+    // The listed rows' values come from the offers read, not from cells;
+    // row 0 is the header.
+    int GetRowCount() const { return int(m_listed.size()); }
+    QString GetValueRowCol(int row, int col) const;
     // The offer id of a grid row (1-based).
     int OfferIdAt(int row) const { return GetValueRowCol(row, 1).toInt(); }
     // The 1-based grid row made current, 0 when none.
@@ -53,17 +60,23 @@ public:
     std::function<void()> m_onDoubleClick;
     bool m_bNoOffers = false;
 
-    // Tests count the reloads.
-    int LoadCount() const { return m_nLoads; }
-
 protected:
     bool OnCellDblClick(int row, int col) override;
+    void OnComposeStyle(int row, int col, zolva::platform::CGridStyle &style) const override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    bool Load(const QString &where, const QVariantList &params, bool showErrors);
+    bool Read(int companyCode, bool showErrors);
+    // Lists the offers read that pass the test, in their order.
+    template <typename Test>
+    void List(int companyCode, Test passes);
     void Fill();
 
     CDBCmdBase *m_pDb = nullptr;
-    std::vector<Row> m_rows;
-    int m_nLoads = 0;
+    int m_nReadCode = 0;
+    bool m_bRead = false;
+    std::vector<Row> m_all;     // every offer read, newest first
+    std::vector<int> m_listed;  // the listed ones, as places in m_all
+    QString m_strDateFormat;
+    mutable std::vector<QString> m_dateTexts; // by place in m_all; null until shown
 };

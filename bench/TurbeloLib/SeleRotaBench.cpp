@@ -43,7 +43,7 @@ void BM_SeleRotaSearch10000(benchmark::State &state)
         state.SkipWithError("the search found no wheel");
     state.counters["records"] = found;
 }
-BENCHMARK(BM_SeleRotaSearch10000)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeleRotaSearch10000)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 void BM_SeleRotaTwoInSeries(benchmark::State &state)
 {

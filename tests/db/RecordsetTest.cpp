@@ -149,6 +149,28 @@ TEST(Recordset, SeekFindsTheFirstEqualKeyInTableOrder)
     EXPECT_EQ(rs.GetValue(1).toInt(), 3);
 }
 
+TEST(Recordset, SeekKeysIgnoreCaseBeyondAsciiAndKeepNullApart)
+{
+    Recordset rs;
+    rs.OpenRows({QStringLiteral("ID"), QStringLiteral("KEY")},
+                {{1, QStringLiteral("Ölfilter")}, {2, QVariant()}, {3, QStringLiteral("ÖLFILTER")}, {4, 12.0},
+                 {5, QStringLiteral("")}});
+    ASSERT_TRUE(rs.SetIndex(QStringLiteral("KEY")));
+    struct Case {
+        QVariant key;
+        int id; // 0: none
+    };
+    const Case cases[] = {
+        {QStringLiteral("ölFILTER"), 1}, {QVariant(), 2},        {12, 4},
+        {QStringLiteral("12"), 4},       {QStringLiteral(""), 5}, {QStringLiteral("filter"), 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(rs.Seek(c.key), c.id != 0) << qPrintable(c.key.toString());
+        if (c.id != 0)
+            EXPECT_EQ(rs.GetValue(1).toInt(), c.id) << qPrintable(c.key.toString());
+    }
+}
+
 TEST(Recordset, AWalkerLeavesFilterAndPositionAsItFoundThem)
 {
     Recordset rs;

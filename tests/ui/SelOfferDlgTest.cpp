@@ -12,6 +12,7 @@
 #include "ui/EditControls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -51,6 +52,7 @@ protected:
             {"mario", 421, 1, 2024, 17, "O'Brien Ltd", "R7"},  // 7
             {"mario", 421, 1, 2024, 18, "50% off", "R8"},      // 8
             {"mario", 421, 1, 2024, 19, "500 srl", "R9"},      // 9
+            {"mario", 421, 2, 2024, 20, "Élan", "R10"},        // 10: agency 2, not ASCII
         };
         for (const Offer &o : offers)
             ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO OFFERTE (DataOfferta, CLIENTE, OPER, Anno, Progr, RIFERIMENTO, "
@@ -122,11 +124,12 @@ TEST_P(SelOfferDlgDb, FiltersWhileTyping)
         const char *client;
         Ids ids;
     };
-    // Reloads do not filter by agency: offer 6 comes in.
+    // Reloads do not filter by agency: offers 6 and 10 come in. Case is
+    // ignored beyond ASCII too.
     const Case cases[] = {
         {"ab", {6, 3, 1}},   {"AB", {6, 3, 1}}, {"Abe", {1}},   {"O'B", {7}},
-        {"50%", {8}},        {"5_0", {}},       {"", {9, 8, 7, 6, 3, 2, 1}},
-        {"x'; DROP", {}},
+        {"50%", {8}},        {"5_0", {}},       {"", {10, 9, 8, 7, 6, 3, 2, 1}},
+        {"x'; DROP", {}},    {"él", {10}},      {"ÉLA", {10}},  {"Élan srl", {}},
     };
     for (const Case &c : cases) {
         d->ClientEdit()->setText(QString::fromUtf8(c.client));
@@ -139,7 +142,24 @@ TEST_P(SelOfferDlgDb, FiltersWhileTyping)
     EXPECT_EQ(Listed(*d), (Ids{1}));
     d->NumberEdit()->setText(QStringLiteral("0"));
     EXPECT_EQ(Listed(*d), (Ids{2, 1}));
-    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 9);
+    EXPECT_EQ(m_db->Count(QStringLiteral("OFFERTE")), 10);
+    // The list is read once: an offer stored since the opening is not in it.
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("INSERT INTO OFFERTE (CLIENTE, OPER, Anno, Progr, IDAGENZIA, InputGuid) "
+                                          "VALUES ('Abete srl', 'mario', 2023, 30, 1, 421)")));
+    d->NumberEdit()->clear();
+    EXPECT_EQ(Listed(*d), (Ids{2, 1}));
+}
+
+TEST_P(SelOfferDlgDb, CopiesTheListedRows)
+{
+    // The rows have no cells of their own: the copy takes the listed values.
+    auto d = Open();
+    d->ClientEdit()->setText(QStringLiteral("Ab"));
+    d->Grid()->setFocus();
+    d->Grid()->selectionModel()->select(QItemSelection(d->Grid()->model()->index(1, 2), d->Grid()->model()->index(1, 4)),
+                                        QItemSelectionModel::ClearAndSelect);
+    QTest::keySequence(d->Grid(), QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12\tABC spa\tR3\n"));
 }
 
 TEST_P(SelOfferDlgDb, OkChoosesByNumberOrTheCurrentRow)
