@@ -251,9 +251,12 @@ TEST_F(Regression, OneFigureOfEachSectionKindAlteredIsFoundAndCoded)
         // (a heating coil's 15 K colder, the heater's model the next one, a
         // run-around coil two rows fewer) instead. The DX and steam coils
         // take their inlet from the coil before them: they are asked for
-        // another outlet (2 K less cooling, 10 K more heating).
-        const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgout = Tgout + 2")},
-                                              {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgout = Tgout + 10")},
+        // another outlet (2 K less cooling, 10 K more heating), in their
+        // request as stored (hundredths) and their outlet alike.
+        const std::map<int, QString> coilRows{{SECT_DX_COIL, QStringLiteral("SEZIONE_BATTERIEEVAP SET Tgout = Tgout + 2, "
+                                                                            "VALORE43 = VALORE43 + 200")},
+                                              {SECT_CONDENSER_COIL, QStringLiteral("SEZIONE_BATTERIECOND SET Tgout = Tgout + 10, "
+                                                                                   "VALORE38 = VALORE38 + 1000")},
                                               {SECT_COOLING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin + 3")},
                                               {SECT_HEATING_COIL, QStringLiteral("SEZIONE_BATTERIE SET Tgin = Tgin - 15")},
                                               {SECT_ELECTRIC_HEATER, QStringLiteral("SEZIONE_BATTELETTRICA SET IdBatteria = IdBatteria + 1")},
