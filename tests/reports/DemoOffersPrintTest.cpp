@@ -24,6 +24,7 @@
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/PlenumView.h"
 #include "support/HeadlessBuild.h"
+#include "support/ImageProbe.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "support/PdfProbe.h"
@@ -33,6 +34,7 @@
 #include "ui/FrameIds.h"
 #include "ui/OfferOutputs.h"
 #include "ui/WorkspaceBars.h"
+#include "ui/ZolvaView.h"
 #include "platform/GridStyle.h"
 
 #include <QDir>
@@ -430,6 +432,46 @@ TEST_P(DemoOffersPrint, TheOfferPdfTellsEachUnitsPriceAndEverySection)
             }
         }
     }
+}
+
+// The unit picture of the report's first page is drawn anew for each
+// print: after the screen, the print's other pages, an earlier print in the
+// other language or another unit, the bitmap is the one of the first print,
+// cut to what was drawn with nothing of it cut off (the upper filter that
+// lies left of the unit's start included), and the page is the same.
+TEST_P(DemoOffersPrint, EveryPrintDrawsTheWholeUnitPictureIntoItsFrame)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const auto exactInk = [](QRgb px) { return (px & 0xffffff) != 0xffffff; };
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            break;
+        CZolvaView *strip = frame->SchematicView();
+        ASSERT_NE(strip, nullptr);
+        strip->viewport()->grab();
+        const QString name = strip->SaveDrawingBitmap();
+        ASSERT_FALSE(name.isEmpty());
+        const QImage first = QImage(m_dir.file(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(zolva::test::boundingBox(first, exactInk), first.rect().adjusted(2, 2, -2, -2));
+        std::vector<QImage> pages;
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English"), QStringLiteral("Italiano")}) {
+            SCOPED_TRACE(language.toStdString() + " print " + std::to_string(pages.size() + 1));
+            const QString pdf = PrintOffer(language, false);
+            const QImage printed = QImage(m_dir.file(name)).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(printed.size(), first.size());
+            EXPECT_TRUE(printed == first);
+            const std::vector<QImage> images = zolva::test::pdfPageImages(pdf, 48);
+            ASSERT_FALSE(images.empty());
+            pages.push_back(images.front());
+            strip->viewport()->grab();
+        }
+        EXPECT_TRUE(pages[0] == pages[2]) << "the first page of a later print in the same language";
+    }
+    QDir::setCurrent(previous);
 }
 
 // A unit of every other kind of the section list (the demo offers hold the
