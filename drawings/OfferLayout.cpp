@@ -12,8 +12,10 @@
 #include "platform/OlePicture.h"
 #include "platform/Paths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -435,10 +437,18 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
     if (!QFileInfo::exists(zolva::platform::resolveNoCase(file))) {
         if (!m_bQuiet)
             zolva::platform::MessageBox(QStringLiteral("Drawing not found"));
-        // Where the sections land: a measuring pass, then the drawing itself.
+        // Where the sections land: a measuring pass on a painter of the same
+        // kind (a metafile lays the pictures out as no painter does), then
+        // the drawing itself.
         const int top = 100, base = 200;
         std::array<int, 2> measured{};
-        DrawUnitLayout(measured, nullptr, 0, base, 0, top, false, false, false, 0, 0, 0, false);
+        {
+            QBuffer scratch;
+            QSvgGenerator measure;
+            measure.setOutputDevice(&scratch);
+            QPainter painter(&measure);
+            DrawUnitLayout(measured, &painter, 0, base, 0, top, false, false, false, 0, 0, 0, false);
+        }
         QRect box;
         for (int i = 0; i < GetSectionCount(); ++i)
             if (CBaseSect *s = GetSection(i))
@@ -478,12 +488,77 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
         const QRectF dest(QPointF(into.left() + (into.width() - size.width()) / 2.0,
                                   into.top() + (into.height() - size.height()) / 2.0),
                           size);
+        // Nothing of the picture leaves its frame.
         dc.save();
+        dc.setClipRect(into, Qt::IntersectClip);
         picture.Render(dc, dest);
         dc.restore();
     }
     restore();
     extent = {int(m_dDrawingX), 0};
+}
+
+namespace {
+
+// The rectangle of the pixels that are not white; null on a blank image.
+QRect inkBounds(const QImage &image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] | 0xff000000u) == white)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QImage COffer::DrawUnitBitmap(int startX, int baseY, int topY)
+{
+    if (GetSectionCount() == 0)
+        return QImage();
+    const auto pass = [&](QPainter &painter) {
+        std::array<int, 2> extent{};
+        DrawUnitLayout(extent, &painter, startX, baseY, 0, topY, false, true, false, 0, 0, 0, false);
+    };
+    // Where the pictures land is measured on a scratch image with the same
+    // kind of painter: the screen and the other passes leave their own
+    // widths and offsets behind, and an upper level lies left of the start.
+    {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        pass(painter);
+    }
+    QRect box;
+    for (int i = 0; i < GetSectionCount(); ++i)
+        if (CBaseSect *s = GetSection(i))
+            box = box.united(s->m_rcPicture.normalized());
+    if (box.isEmpty())
+        return QImage();
+    // Room for the end panels and anything else drawn beside a picture.
+    constexpr int room = 40;
+    box.adjust(-room, -room, room, room);
+    QImage image(box.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-box.topLeft());
+        pass(painter);
+    }
+    const QRect ink = inkBounds(image);
+    if (ink.isNull())
+        return QImage();
+    return image.copy(ink.adjusted(-2, -2, 2, 2).intersected(image.rect()));
 }
 
 double COffer::CalcSplitDrawingOffset()

@@ -55,6 +55,7 @@ namespace zolva::platform {
 enum class OfferSaveChoice;
 }
 class CZolvaDoc;
+class QImage;
 class QPainter;
 using CDib = zolva::platform::CDib;
 
@@ -346,6 +347,9 @@ public:
     // Draws the unit's cached picture (an SVG behind the ".emf" name,
     // made when missing) into `target`.
     void DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const QRect &target, const QString &path);
+    // The unit drawn on its own into a white bitmap cut to what was drawn,
+    // whatever an earlier pass left behind; null without sections.
+    QImage DrawUnitBitmap(int startX, int baseY, int topY);
     double CalcSplitDrawingOffset();
     void AddDamperBladesY(double x, double y, int face, double length, CArrayCad &cad, int group, int number);
     void AddDamperBladesX(double x, double y, int face, double length, CArrayCad &cad, int group, int number);

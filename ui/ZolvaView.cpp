@@ -612,34 +612,6 @@ void CZolvaView::OnUpdate(IDocView *, int hint, CHintObj *)
 
 // ---- the strip bitmap -----------------------------------------------------------
 
-QSize CZolvaView::DrawingBitmapSize() const
-{
-    COffer *offer = Offer();
-    if (!offer)
-        return QSize();
-    const int width = offer->Verticale ? viewport()->width() : int(offer->m_dDrawingX);
-    const int brand = theApp.m_nBrand;
-    const bool alt = brand == 2 || brand == 3 || brand == 7;
-    int constant;
-    const CBaseSect *split = offer->PosRipresa >= 0 ? offer->GetSection(offer->PosRipresa) : nullptr;
-    if (offer->Verticale)
-        constant = alt ? 120 : 103;
-    else if (offer->PosRipresa == -1)
-        constant = 20;
-    else if (split && split->m_nType == SECT_PLATE_RECOVERY)
-        constant = alt ? 79 : 73;
-    else if (split && split->m_nType == SECT_ROTARY_RECOVERY)
-        constant = 83;
-    else
-        constant = 13;
-    // The drawing height: the strip's rectangle height (the layout keeps it
-    // as top minus base).
-    int height = std::abs(offer->m_nRowOffset) + constant;
-    if (offer->m_nLineEndIndex != -1 && !offer->m_bLineEndAtPlenum)
-        height = 185 - m_nUpperRowOffset;
-    return QSize(width, height);
-}
-
 QString CZolvaView::SaveDrawingBitmap()
 {
     COffer *offer = Offer();
@@ -655,30 +627,25 @@ QString CZolvaView::SaveDrawingBitmap()
         explicit ExportFlag(COffer &o) : offer(o) { offer.m_bExportDrawing = 1; }
         ~ExportFlag() { offer.m_bExportDrawing = 0; }
     } flag(*offer);
-    const QSize size = DrawingBitmapSize();
-    QImage bitmap;
-    if (size.width() > 0 && size.height() > 0)
-        bitmap = QImage(size, QImage::Format_RGB32);
+    // The strip's row as the bitmap draws it; the picture is measured and
+    // cut to what was drawn, so it fits the report's frame whatever the
+    // screen or an earlier print drew last.
+    offer->LocateLineEndMarker();
+    const int count = offer->GetSectionCount();
+    const int m = offer->m_nLineEndIndex;
+    int row = 99;
+    if (offer->Verticale)
+        row = 170;
+    else if (m != -1 && m <= count - m - 1 && !offer->m_bLineEndAtPlenum)
+        row = 85;
+    const int base = 600;
+    const QImage bitmap = offer->DrawUnitBitmap(30, base, base - row);
+    // The sections' rectangles are the bitmap's now: the strip lays them out again.
+    viewport()->update();
     if (bitmap.isNull()) {
         if (!offer->m_bQuiet)
             zolva::platform::MessageBox(QStringLiteral("Unable to create bitmap"));
         return QString();
-    }
-    bitmap.fill(Qt::white);
-    const int height = size.height();
-    const int count = offer->GetSectionCount();
-    const int m = offer->m_nLineEndIndex;
-    int top;
-    if (offer->Verticale)
-        top = 0;
-    else
-        top = (m != -1 && m <= count - m - 1) ? 0 : height - 101;
-    if (m != -1 && m <= count - m - 1 && !offer->m_bLineEndAtPlenum)
-        top = height - 2 - 85;
-    {
-        QPainter painter(&bitmap);
-        std::array<int, 2> extent{};
-        offer->DrawUnitLayout(extent, &painter, 30, height - 2, 0, top, false, true, false, 0, 0, 0, false);
     }
     if (!zolva::platform::COlePicture::SaveBitmapToFile(bitmap, path))
         return QString();

@@ -77,8 +77,6 @@ public:
     double FitScale() const;
     // The screen point the context menu opens at for the selected section.
     QPoint ContextMenuPoint() const;
-    // The bitmap's size for the current unit (step 2-3 of the strip bitmap).
-    QSize DrawingBitmapSize() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

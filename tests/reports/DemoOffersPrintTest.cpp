@@ -24,6 +24,7 @@
 #include "sections/other/forms/FiltriView.h"
 #include "sections/other/forms/PlenumView.h"
 #include "support/HeadlessBuild.h"
+#include "support/ImageProbe.h"
 #include "sections/other/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "support/PdfProbe.h"
@@ -33,6 +34,7 @@
 #include "ui/FrameIds.h"
 #include "ui/OfferOutputs.h"
 #include "ui/WorkspaceBars.h"
+#include "ui/ZolvaView.h"
 #include "platform/GridStyle.h"
 
 #include <QDir>
@@ -41,7 +43,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinter>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -430,6 +434,83 @@ TEST_P(DemoOffersPrint, TheOfferPdfTellsEachUnitsPriceAndEverySection)
             }
         }
     }
+}
+
+// The unit picture of the unit's page is drawn anew for each print: after
+// the screen, the print's other pages, an earlier print in the other
+// language or another unit, the bitmap is the one of the first print, cut
+// to what was drawn with nothing of it cut off (the upper filter that lies
+// left of the unit's start included), and the page is the same. A unit
+// report without the bitmap draws the picture itself, whole and the same.
+TEST_P(DemoOffersPrint, EveryPrintDrawsTheWholeUnitPictureIntoItsFrame)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const auto exactInk = [](QRgb px) { return (px & 0xffffff) != 0xffffff; };
+    // The page with the transport pieces, which the picture follows.
+    const auto unitPage = [&](const QString &pdf) {
+        const std::vector<QImage> images = zolva::test::pdfPageImages(pdf, 48);
+        for (int p = 1; p <= int(images.size()); ++p)
+            if (zolva::test::pdfText(pdf, p, p).contains(AppPrintLanguage().GetText(90998)))
+                return images[size_t(p - 1)];
+        ADD_FAILURE() << "no page with the transport pieces in " << qPrintable(pdf);
+        return QImage();
+    };
+    const QStringList languages{QStringLiteral("Italiano"), QStringLiteral("English"), QStringLiteral("Italiano")};
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            break;
+        CZolvaView *strip = frame->SchematicView();
+        ASSERT_NE(strip, nullptr);
+        strip->viewport()->grab();
+        const QString name = strip->SaveDrawingBitmap();
+        ASSERT_FALSE(name.isEmpty());
+        const QImage first = QImage(m_dir.file(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(zolva::test::boundingBox(first, exactInk), first.rect().adjusted(2, 2, -2, -2));
+        std::vector<QImage> pages;
+        for (const QString &language : languages) {
+            SCOPED_TRACE(language.toStdString() + " offer print " + std::to_string(pages.size() + 1));
+            const QString pdf = PrintOffer(language, false);
+            const QImage printed = QImage(m_dir.file(name)).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(printed.size(), first.size());
+            EXPECT_TRUE(printed == first);
+            pages.push_back(unitPage(pdf));
+            strip->viewport()->grab();
+        }
+        EXPECT_FALSE(pages[0].isNull());
+        EXPECT_TRUE(pages[0] == pages[2]) << "the unit's page of a later print in the same language";
+
+        // Without the bitmap the page draws the picture itself, into a
+        // metafile whose box holds all of it.
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            std::array<int, 2> extent{};
+            Unit().m_bQuiet = 1;
+            Unit().DrawUnitToMetafile(extent, painter, QRect(100, 100, 500, 300), QStringLiteral("own-picture.bmp"));
+            Unit().m_bQuiet = 0;
+        }
+        EXPECT_FALSE(zolva::test::boundingBox(page, exactInk).isNull()) << "the picture on the page";
+        QSvgRenderer drawn(m_dir.file(QStringLiteral("own-picture.bmp")));
+        ASSERT_TRUE(drawn.isValid());
+        QImage image(drawn.viewBox().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            drawn.render(&painter);
+        }
+        const QRect ink = zolva::test::boundingBox(image, exactInk);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_TRUE(image.rect().adjusted(2, 2, -2, -2).contains(ink))
+            << "ink at the edge of the metafile's box: " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+            << ink.height() << " in " << image.width() << "x" << image.height();
+        QFile::remove(m_dir.file(QStringLiteral("own-picture.bmp")));
+    }
+    QDir::setCurrent(previous);
 }
 
 // A unit of every other kind of the section list (the demo offers hold the

@@ -375,34 +375,47 @@ TEST_F(SchematicViewTest, TheToolTipIsTheCadLabelCutTo79Characters)
     EXPECT_TRUE(view->ToolTipText(QPoint(2, 2)).isEmpty());
 }
 
-TEST_F(SchematicViewTest, TheStripBitmapSizePerBrandAndSplit)
+// The strip bitmap is laid out and measured on its own: a layout pass
+// that leaves another width and row offset behind (the screen, a print's
+// measuring pass) changes nothing, and the bitmap is cut to its pictures
+// with a two-pixel white border.
+TEST_F(SchematicViewTest, TheStripBitmapIsMeasuredOnItsOwn)
 {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    Unit().IDOfferRighe = 7;
+    const auto exactInk = [](QRgb px) { return (px & 0xffffff) != 0xffffff; };
     struct Case {
-        int brand;
-        int split; // 0: none
-        int constant;
+        const char *name;
+        int split;
+        bool vertical;
     };
-    const Case cases[] = {{1, 0, 20},  {1, SECT_PLATE_RECOVERY, 73}, {1, SECT_ROTARY_RECOVERY, 83},
-                          {1, SECT_MIXING_BOX_3, 13}, {2, 0, 20}, {3, SECT_PLATE_RECOVERY, 79},
-                          {7, SECT_ROTARY_RECOVERY, 83}, {7, SECT_MIXING_BOX_3, 13}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "brand " << c.brand << " split " << c.split);
-        theApp.m_nBrand = c.brand;
+    for (const Case c : {Case{"plain", 0, false}, Case{"plate split", SECT_PLATE_RECOVERY, false},
+                         Case{"stacked", SECT_MIXING_BOX_3, true}}) {
+        SCOPED_TRACE(c.name);
         Clear();
-        Add(SECT_CELL_FILTER, 100);
-        if (c.split)
-            Add(c.split, 100);
-        Add(SECT_FAN, 100);
+        Add(SECT_CELL_FILTER, 120);
+        if (c.split) {
+            Add(c.split, 90);
+            Unit().PosRipresa = 1;
+        }
+        Add(SECT_FAN, 150);
+        Unit().Verticale = c.vertical ? 1 : 0;
         Paint();
-        EXPECT_EQ(view->DrawingBitmapSize(), QSize(int(Unit().m_dDrawingX), 100 + c.constant));
+        ASSERT_EQ(view->SaveDrawingBitmap(), QStringLiteral("disegno7.bmp"));
+        const QImage first = QImage(m_dir.file(QStringLiteral("disegno7.bmp"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(zolva::test::boundingBox(first, exactInk), first.rect().adjusted(2, 2, -2, -2));
+        // A pass far to the right on a tall row, then the bitmap again.
+        std::array<int, 2> extent{};
+        Unit().DrawUnitLayout(extent, nullptr, 5000, 900, 0, 100, false, false, false, 0, 0, 0, false);
+        view->SetLayoutValues(400, 300);
+        ASSERT_EQ(view->SaveDrawingBitmap(), QStringLiteral("disegno7.bmp"));
+        const QImage again = QImage(m_dir.file(QStringLiteral("disegno7.bmp"))).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(again.size(), first.size());
+        EXPECT_TRUE(again == first);
     }
-    theApp.m_nBrand = 2;
-    Unit().Verticale = 1;
-    Paint();
-    // A stacked strip's base lies 12 pixels lower.
-    EXPECT_EQ(view->DrawingBitmapSize(), QSize(800, view->RowHeight() + 12 + 120));
-    theApp.m_nBrand = 1;
-    EXPECT_EQ(view->DrawingBitmapSize().height(), view->RowHeight() + 12 + 103);
+    QDir::setCurrent(previous);
 }
 
 TEST_F(SchematicViewTest, TheStripBitmapFile)
@@ -422,7 +435,6 @@ TEST_F(SchematicViewTest, TheStripBitmapFile)
     Add(SECT_CELL_FILTER, 120);
     Add(SECT_FAN, 150);
     Paint();
-    const QSize size = view->DrawingBitmapSize();
     EXPECT_EQ(view->SaveDrawingBitmap(), QStringLiteral("disegno42.bmp"));
     EXPECT_FALSE(Unit().m_bExportDrawing);
     QFile file(m_dir.file(QStringLiteral("disegno42.bmp")));
@@ -430,7 +442,9 @@ TEST_F(SchematicViewTest, TheStripBitmapFile)
     EXPECT_EQ(file.read(2), QByteArray("BM"));
     file.close();
     const QImage written(file.fileName());
-    EXPECT_EQ(written.size(), size);
+    // The two pictures side by side on the strip's 99-pixel row (each drawn
+    // a pixel inside its rectangle), within a two-pixel border.
+    EXPECT_EQ(written.size(), QSize(120 + 150 - 2 + 4, 99 - 2 + 4));
     EXPECT_GT(zolva::test::countPixels(written, zolva::test::near(drawing.fill, 10)), 100 * 20);
     QDir::setCurrent(previous);
 }
