@@ -367,6 +367,29 @@ RelayoutEnd RelayoutUnit(COffer &offer, IRelayoutHost &host, bool skipRemoval)
     return Relayout(offer, host).Run(skipRemoval);
 }
 
+std::vector<int> RelayoutInputs(COffer &offer)
+{
+    std::vector<int> inputs{offer.IDMacchina, offer.PosRipresa, offer.ESECUZIONE, offer.Basamento,
+                            offer.Verticale, offer.m_bNoModuleSplit, offer.m_bUpperLevelPresent,
+                            offer.GetWidthAt(99), offer.SpessorePannelli};
+    const auto contains = [](const auto &list, const CBaseSect *s) {
+        return std::find(list.begin(), list.end(), s) != list.end();
+    };
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect *s = offer.GetSection(i);
+        if (!s)
+            continue;
+        if ((s->m_nType == SECT_JOINT && !contains(offer.m_arrExtraJoints, s))
+            || (s->m_nType == SECT_INSPECTION && !contains(offer.m_arrExtraInspections, s)))
+            continue;
+        inputs.insert(inputs.end(), {s->m_nType, s->IsUpperLevel() ? 1 : 0, s->GetLength(),
+                                     s->IsCalculated() ? 1 : 0, s->m_nInspectionAccess, s->HasOwnPanels() ? 1 : 0});
+        if (IsPlenumType(s->m_nType))
+            inputs.push_back(s->GetAccessoryValue(kAccLineEnd));
+    }
+    return inputs;
+}
+
 CBaseSect *RelayoutOfferHost::Insert(int type, int index, bool upper, bool joint)
 {
     CBaseSect *s = m_offer.AddSection(type, index == m_offer.GetSectionCount() ? -1 : index);

@@ -12,6 +12,8 @@
 // adds and removes the sections with their views; RelayoutOfferHost does it
 // on the offer alone.
 
+#include <vector>
+
 class COffer;
 class CBaseSect;
 
@@ -39,6 +41,13 @@ void PrepareInsertedSection(COffer &offer, CBaseSect &section, bool upper, bool 
 
 // skipRemoval leaves the unit's own junctions and inspections in place.
 RelayoutEnd RelayoutUnit(COffer &offer, IRelayoutHost &host, bool skipRemoval = false);
+
+// What the re-layout reads: the unit's size, split and module settings, and
+// for each section the user placed (the unit's own junctions and
+// inspections left out) its kind, level, length, calculation and inspection
+// need. Equal inputs lay the strip out the same way, so a caller can tell
+// whether a re-layout would change what the strip shows.
+std::vector<int> RelayoutInputs(COffer &offer);
 
 // The host of the model alone: sections added and removed through the offer.
 class RelayoutOfferHost : public IRelayoutHost {

@@ -1370,6 +1370,8 @@ qintptr CMainFrame::OnMessage(unsigned msg, quintptr wParam, qintptr lParam)
     case UM_REDRAW_SCHEMATIC:
         if (m_pDoc) {
             m_pSchematic->viewport()->update();
+            // A section calculated again may change the modules.
+            RequestRelayout();
             // The options bar describes what the strip draws (once idle).
             if (!m_bOptionsBarPending) {
                 m_bOptionsBarPending = true;
@@ -1466,6 +1468,7 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
     if (type == 21)
         OnAddSection(0xFFFF0000u | 24u, 0);
     if (m_bViewsHints) {
+        RequestRelayout();
         const bool ready = AppState().m_bViewsReady;
         if (section->IsCalculated() && section->GetPressureDrop(0) <= 0)
             AppState().m_bViewsReady = false;

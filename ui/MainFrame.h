@@ -160,6 +160,13 @@ public:
     // (ui/MainFrameLayout.cpp); skipRemoval keeps the unit's own junctions
     // and inspections.
     void RecalcUnit(bool skipRemoval);
+    // After an edit of the strip (a section added, deleted, moved or
+    // calculated again): the unit laid out again once idle, when what the
+    // layout reads has changed since it last ran, so the strip and the
+    // options bar show the junctions the price command would add.
+    void RequestRelayout();
+    // The strip as it stands counts as laid out (a unit opened, a new one).
+    void MarkLaidOut();
     // An automatic junction or inspection with its view at a 0-based index
     // (-2: first place); the new section or null.
     CBaseSect *InsertJunctionAt(int index);
@@ -318,6 +325,8 @@ private:
     bool m_bFillingUnits = false;
     bool m_bCommandUIPending = false;
     bool m_bOptionsBarPending = false;
+    bool m_bRelayoutPending = false;
+    std::vector<int> m_laidOut; // the re-layout's inputs when it last ran
     bool m_bRemakingViews = false; // RebuildSectionViews at work
     QString m_strViewsLanguage;     // the interface language the windows speak
     // The sections' type texts in the interface language, where they are the

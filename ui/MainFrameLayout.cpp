@@ -14,7 +14,9 @@
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -100,6 +102,7 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     const QPointer<QWidget> shown = m_pSectionPane ? m_pSectionPane->CurrentView() : nullptr;
     FrameRelayoutHost host(*this);
     const RelayoutEnd end = RelayoutUnit(offer, host, skipRemoval);
+    m_laidOut = RelayoutInputs(offer);
     m_bViewsHints = hints;
     if (shown && m_pSectionPane->CurrentView() != shown)
         if (auto at = std::find(m_sectionViews.begin(), m_sectionViews.end(), shown.data()); at != m_sectionViews.end())
@@ -122,4 +125,44 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     }
     m_pSchematic->viewport()->update();
     update();
+}
+
+void CMainFrame::MarkLaidOut()
+{
+    m_laidOut = m_pDoc ? RelayoutInputs(*m_pDoc->GetOffer()) : std::vector<int>{};
+}
+
+void CMainFrame::RequestRelayout()
+{
+    if (m_bRelayoutPending)
+        return;
+    m_bRelayoutPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bRelayoutPending = false;
+        if (!m_pDoc)
+            return;
+        COffer &offer = *m_pDoc->GetOffer();
+        // A load, a rebuild or a move lays the strip out itself, or keeps it
+        // as stored; a unit the price would refuse has no priced layout to
+        // show yet.
+        if (offer.IDMacchina <= 0 || offer.GetSectionCount() == 0 || offer.m_bLoading || offer.m_bRebuilding
+            || offer.m_bLayoutChange || offer.m_bDeleting || offer.m_bProductionMode || !offer.IsUnitCalculated())
+            return;
+        // Not under a dialog that works on the unit: once it has closed.
+        if (QApplication::activeModalWidget() || AppState().m_bBusy) {
+            m_bRelayoutPending = true;
+            QTimer::singleShot(100, this, [this] {
+                m_bRelayoutPending = false;
+                RequestRelayout();
+            });
+            return;
+        }
+        if (RelayoutInputs(offer) == m_laidOut)
+            return;
+        const bool ready = AppState().m_bViewsReady;
+        RecalcUnit(false);
+        AppState().m_bViewsReady = ready;
+        m_pSchematic->viewport()->update();
+        UpdateStatusBar(false);
+    });
 }

@@ -219,6 +219,8 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     ::FinishOpenedUnit(offer);
     AppState().m_bViewsReady = true;
     m_pDoc->SetModifiedFlag(false);
+    // Opened as it was stored and priced: laid out again only once edited.
+    MarkLaidOut();
     UpdateStatusBar(false);
     // The section pane shows the first section's form, not an empty pane.
     if (m_nSectionViews > 0)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,38 @@ TEST_F(ModuleSplit, ASectionNotCalculatedStopsTheSplit)
     EXPECT_EQ(RelayoutUnit(unit, host), RelayoutEnd::NotCalculated);
     // The inspection put in before stays; no junction.
     EXPECT_EQ(Types(unit), (std::vector<int>{I, H, C, C}));
+}
+
+// What tells the window whether the strip needs laying out again: the
+// unit's own junctions do not count, what the user changes does.
+TEST_F(ModuleSplit, TheInputsIgnoreTheUnitsOwnJunctionsAndFollowTheUsersEdits)
+{
+    const std::vector<Part> parts{{C, 0, false, 2400}, {C, 0, false, 1400}, {C, 0, false, 900}};
+    COffer unit;
+    Build(unit, parts);
+    const std::vector<int> before = RelayoutInputs(unit);
+    RelayoutOfferHost host(unit);
+    EXPECT_EQ(RelayoutUnit(unit, host), RelayoutEnd::Done);
+    ASSERT_EQ(Types(unit), (std::vector<int>{C, J, C, C}));
+    EXPECT_EQ(RelayoutInputs(unit), before);
+
+    const std::pair<const char *, std::function<void(COffer &)>> edits[] = {
+        {"a length", [](COffer &u) { ASSERT_TRUE(SetTestLength(*u.GetSection(2), 1100)); }},
+        {"a section not calculated", [](COffer &u) { u.GetSection(1)->m_bCalculated = 0; }},
+        {"a section on the upper level", [](COffer &u) { u.GetSection(2)->SetUpperLevel(true); }},
+        {"a junction the user placed",
+         [](COffer &u) {
+             CBaseSect *joint = AddTestSection(u, J, 1, 90);
+             u.m_arrExtraJoints.push_back(joint);
+         }},
+        {"another size", [](COffer &u) { u.IDMacchina = 6; }},
+    };
+    for (const auto &[what, edit] : edits) {
+        COffer edited;
+        Build(edited, parts);
+        edit(edited);
+        EXPECT_NE(RelayoutInputs(edited), before) << what;
+    }
 }
 
 TEST(Relayout, AnEmptyUnitHasNothingToLayOut)

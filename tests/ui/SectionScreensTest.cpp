@@ -117,7 +117,13 @@ protected:
         const int before = Unit().GetSectionCount();
         action->trigger();
         QApplication::processEvents();
-        return Unit().GetSectionCount() > before ? Unit().GetSection(before) : nullptr;
+        // The last of its kind: the strip laid out again may hold a
+        // junction of the unit's own after it.
+        const int type = CMainFrame::SectionTypeOfCommand(command);
+        for (int i = Unit().GetSectionCount() - 1; i >= 0 && Unit().GetSectionCount() > before; --i)
+            if (Unit().GetSection(i)->m_nType == type)
+                return Unit().GetSection(i);
+        return nullptr;
     }
     CTabFormView *Show(CBaseSect *section)
     {

@@ -389,6 +389,15 @@ void UserRoad::Road(int recoveryType, int execution)
     const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
     EXPECT_TRUE(item(2).endsWith(QStringLiteral("x%1 mm").arg(Unit().CalcUnitLength()))) << qPrintable(item(2));
     Shot("05-calculated");
+    // The strip as built: the price lays it out no differently.
+    const auto strip = [this] {
+        QStringList kinds;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            kinds << QString::number(Unit().GetSection(i)->m_nType);
+        return kinds.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string builtStrip = strip(), builtBar = item(2).toStdString();
+    const int builtLength = Unit().CalcUnitLength();
 
     // Edited and not saved: a new offer asks, and Cancel keeps the unit;
     // so does closing the window.
@@ -408,6 +417,9 @@ void UserRoad::Road(int recoveryType, int execution)
 
     // F3: the price sheet shows the unit's price; OK keeps it.
     const QString shown = PriceWithF3();
+    EXPECT_EQ(Unit().CalcUnitLength(), builtLength);
+    EXPECT_EQ(strip(), builtStrip);
+    EXPECT_EQ(item(2).toStdString(), builtBar);
     // Every price the unit asks for is in the demo catalogue.
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
     const double price = Unit().PrezzoMacchina;
