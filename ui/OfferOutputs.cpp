@@ -135,7 +135,7 @@ void CMainFrame::SetUnitPricer(std::function<double(COffer &)> pricer) { offer_o
 
 namespace {
 
-// A folder of the Part's spelling, made when missing, one level at a time.
+// A folder in the program's spelling (Windows separators), made when missing, one level at a time.
 bool MakeFolders(const QString &folder)
 {
     const QString path = resolveNoCase(toNativePath(folder));

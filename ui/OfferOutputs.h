@@ -22,7 +22,7 @@ QString OfferName(COffer &offer);
 // cut 3 for execution type 0, else 4; edition 7 cuts 5. Blanks trimmed.
 QString DesignationPart(const COffer &offer, int brand);
 // Path/PdfPath (default Path/Installation + "\PDF"); ".\PDF\" in any case
-// means the installation's; no trailing separator. In the Part's spelling.
+// means the installation's; no trailing separator, in the program's spelling (Windows separators).
 QString PdfFolder();
 // The print language's text, the interface text while it has none.
 QString PrintText(int id);

@@ -253,6 +253,7 @@ QTreeWidgetItem *AddRow(QTreeWidgetItem *group, const QString &name, const QStri
 {
     auto *row = new QTreeWidgetItem(group, QStringList{name, value});
     row->setToolTip(0, name); // the description is the name
+    row->setToolTip(1, value); // the whole verdict where the pane cuts it
     row->setData(0, Qt::UserRole, name);
     if (colour.isValid())
         row->setForeground(1, colour);
@@ -306,6 +307,7 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
     if (first->childCount() > 0) {
         first->child(0)->setText(0, LookupText(31010));
         first->child(0)->setText(1, LookupText(status));
+        first->child(0)->setToolTip(1, LookupText(status));
         if (offer->ECO)
             first->child(0)->setForeground(1, compliant ? kGreen : kDarkRed);
         else

@@ -708,7 +708,7 @@ TEST_F(ReportCadCell, TheCellShowsTheDrawingFileThroughTheFrame)
     doc.GetOffer()->m_strDrawingPath = m_dir.path();
     ASSERT_FALSE(pane->Drawing().OnSaveDrawing(0).isEmpty()) << qPrintable(messages.texts().join('\n'));
 
-    // The ink of a page whose one cell names `file`, in the Part's spelling.
+    // The ink of a page whose one cell names `file`, in the program's spelling (Windows separators).
     const auto ink = [&](const QString &file) {
         CPrnGridView view;
         view.OnInitialUpdate();
