@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,15 @@
 using namespace norbato::abi;
 
 namespace {
+
+// ERI's price file, by its own name, in a folder of this test process: the
+// tests run side by side, each with its own factors.
+std::string OwnPriceFile(const char *test)
+{
+    const std::string dir = ::testing::TempDir() + "plate-request-" + test + "-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    return dir + "/PriceERI.ceceri";
+}
 
 struct Api {
     decltype(&::SelectRec) SelectRec = nullptr;
@@ -185,7 +196,7 @@ TEST(PlateRequest, EveryRecordShowsTheExchangerNorbatoPriced)
     // higher one brings the large packs, which family 9 lists).
     SRecuInput eriSmall = EriOrHoval(20, -5), eriLarge = EriOrHoval(20, -5);
     Set(eriSmall, 104, 4), Set(eriSmall, 112, 700), Set(eriLarge, 104, 9);
-    const std::string priceFile = ::testing::TempDir() + "PriceERI.ceceri";
+    const std::string priceFile = OwnPriceFile("records");
     {
         std::ofstream out(priceFile);
         out << "2=1.25\n3=1.5\n";
@@ -341,7 +352,7 @@ TEST(PlateRequest, EriNeedsItsPriceFileAndFillsItsColumns)
     SRecuInput in = EriOrHoval(20, -5);
     EXPECT_EQ(api.SelectRec(&in), sirelib::kPlateEriNoPriceFile);
 
-    const std::string file = ::testing::TempDir() + "PriceERI.ceceri";
+    const std::string file = OwnPriceFile("columns");
     {
         std::ofstream out(file);
         out << "# series=factor\n1=1.5\n";
