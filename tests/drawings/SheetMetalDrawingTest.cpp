@@ -195,7 +195,7 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
     for (const lavPann &o : {opening(1, 200, 100, 50, 51), opening(2, 300, 50, 80, 40), opening(3, 0, 0, 9, 9)})
         panel.m_arrLavorazioni.push_back(o);
     u.m_arrPannelliDim = {PannelliDim(), PannelliDim(), panel};
-    // Part 1, panel 2 of the second kind with the further flag.
+    // Unit piece 1, panel 2 of the second kind with the further flag.
     dwg->DrawSheetMetal((std::uint32_t(10000 + 500 + 2) << 16) | 10001, true);
     EXPECT_EQ(u.m_nCurrentUnitPart, 1);
     EXPECT_EQ(u.m_nCurrentPanel, 2);
