@@ -366,10 +366,8 @@ void CRecupRotativoView::OnInitialUpdate()
     m_pFinPitch->setCurrentIndex(1);
     SetExecutionFilter();
 
-    // The section took the brand's MINRENDROTATIVO when it was made; a view
-    // rebuilt over it keeps what the user typed since.
     // The Ecodesign defaults go to a new section; a form made again over a
-    // loaded one (its opening, a language switch) keeps what it holds.
+    // loaded one (its opening, a language switch) keeps what the user chose.
     if (u && u->IsErpCheckOn() && !u->m_bLoading && !u->m_bCreatingViews) {
         s->m_dMinRend = 73;
         s->m_nTipoRend = 5;
