@@ -716,17 +716,9 @@ void CMainFrame::OnExportPdf()
 
 bool CMainFrame::SaveChangedUnitBeforeOutput()
 {
-    const COffer &offer = *m_pDoc->GetOffer();
-    if (!m_pDoc->IsModified() || offer.GetSectionCount() <= 0 || offer.IDMacchina < 0)
-        return true;
-    switch (MessageBox(LookupText(130680), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDCANCEL: return false;
-    case IDNO: return true; // the stored offer, as the user chose
-    default: break;
-    }
-    if (!m_pDoc->SaveOffer(false))
+    // No: the stored offer, as the user chose.
+    if (!m_pDoc->QuerySaveChanges(false))
         return false;
-    m_pDoc->SetModifiedFlag(false);
     UpdateStatusBar(true);
     return true;
 }

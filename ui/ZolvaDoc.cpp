@@ -77,6 +77,11 @@ bool CZolvaDoc::QuerySaveUnit(bool forbidNewOffer)
 {
     if (m_pOffer->Progr == -999 && MessageBox(LookupText(60310), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
+    return QuerySaveChanges(forbidNewOffer);
+}
+
+bool CZolvaDoc::QuerySaveChanges(bool forbidNewOffer)
+{
     if (m_pOffer->GetSectionCount() <= 0 || m_pOffer->IDMacchina < 0 || !m_bModified)
         return true;
     switch (MessageBox(LookupText(130680), MB_YESNOCANCEL | MB_ICONQUESTION)) {
@@ -84,7 +89,10 @@ bool CZolvaDoc::QuerySaveUnit(bool forbidNewOffer)
     case IDNO: return true;
     default:
         // A cancelled sheet or a failed save keeps the unit open.
-        return SaveOffer(forbidNewOffer);
+        if (!SaveOffer(forbidNewOffer))
+            return false;
+        SetModifiedFlag(false);
+        return true;
     }
 }
 

@@ -36,6 +36,9 @@ public:
     // False cancels the close. Yes saves and answers what the save answers,
     // so a cancelled or failed save keeps the unit open.
     bool QuerySaveUnit(bool forbidNewOffer);
+    // "Salvare le modifiche?" for a changed unit: false when the user cancels
+    // or the save fails; a unit saved is no longer modified.
+    bool QuerySaveChanges(bool forbidNewOffer);
     bool SaveOffer(bool forbidNewOffer);
 
     // Views, called in the order they were added.
