@@ -268,7 +268,9 @@ CWorkspacePropsBar::CWorkspacePropsBar(QWidget *parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Both columns share the docked pane's width: a long description must not
+    // push the values out of sight (each cell's tooltip holds its whole text).
+    header()->setSectionResizeMode(QHeaderView::Stretch);
     auto *group = new QTreeWidgetItem(this, QStringList{LookupText(31000)});
     group->setFirstColumnSpanned(true);
     AddRow(group, LookupText(31010), QString());
