@@ -288,7 +288,10 @@ TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
         const QStringList expected = ReportRows(view.Grid(), 1, view.Grid().GetRowCount() + 1);
         EXPECT_GT(expected.size(), 10);
         const QStringList walked = ReportRows(report, from, starts[size_t(i)]);
-        EXPECT_EQ(walked.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+        EXPECT_EQ(walked.size(), expected.size());
+        // Row by row, so that a difference names the row it is in.
+        for (qsizetype r = 0; r < std::min(walked.size(), expected.size()); ++r)
+            EXPECT_EQ(walked[r].toStdString(), expected[r].toStdString()) << "row " << r;
         from = starts[size_t(i)];
     }
 }
