@@ -5,7 +5,7 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"

@@ -6,7 +6,7 @@
 
 #include "db/CachedTables.h"
 #include "db/Language.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/EngineHooks.h"
 #include "model/Gas.h"
 #include "model/Offer.h"

@@ -4,7 +4,7 @@
 
 #include "sections/coils/CoilCatalogue.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "model/Gas.h"

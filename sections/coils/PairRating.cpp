@@ -2,7 +2,7 @@
 
 #include "sections/coils/PairRating.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"

@@ -3,7 +3,7 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"
 #include "model/Offer.h"

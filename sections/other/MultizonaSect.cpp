@@ -5,7 +5,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"

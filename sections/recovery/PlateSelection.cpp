@@ -1,6 +1,6 @@
 #include "sections/recovery/PlateSelection.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedRecords.h"
 #include "db/Language.h"
 #include "model/Gas.h"

@@ -4,7 +4,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "platform/Options.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Gas.h"
 #include "model/Offer.h"
 #include "platform/Ansi.h"

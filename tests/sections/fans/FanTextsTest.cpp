@@ -3,7 +3,7 @@
 
 #include "FanFixture.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"
 #include "model/Offer.h"
