@@ -10,7 +10,7 @@
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
 #include "model/EngineHooks.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "sections/coils/RecuperoRow.h"

@@ -8,7 +8,7 @@
 #include "db/Language.h"
 #include "platform/AppState.h"
 #include "model/EngineHooks.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "sections/coils/InletAir.h"
 #include "sections/other/MultizonaSect.h"

@@ -6,7 +6,7 @@
 #include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"

@@ -5,7 +5,7 @@
 #include "db/Language.h"
 #include "platform/Options.h"
 #include "platform/AppState.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"

@@ -21,7 +21,7 @@
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "app/SupplierLibraries.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "suppliers/sirelib/sirelib.h"
 #include "support/HeadlessBuild.h"
 
