@@ -25,7 +25,7 @@
 #include "support/PersistingSections.h"
 #include "support/TestDrawingHooks.h"
 #include "support/TestUnits.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/WindowMessages.h"
 #include "pricing/UnitPrices.h"
 #include "ui/MainFrame.h"

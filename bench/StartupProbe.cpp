@@ -6,7 +6,7 @@
 // (answered at once with its default button, as a user would).
 
 #include "platform/Messages.h"
-#include "ui/ZolvaMain.h"
+#include "app/forms/ZolvaMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

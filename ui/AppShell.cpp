@@ -4,7 +4,7 @@
 #include "app/CommandLineInfo.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "dialogs/DialogForms.h"
 #include "drawings/forms/ProduzioneDwgView.h"
 #include "reports/forms/ReportForms.h"

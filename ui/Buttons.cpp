@@ -1,7 +1,7 @@
 #include "ui/Buttons.h"
 
 #include "app/ZolvaApp.h"
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "platform/OlePicture.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 // program's window notifier: what the engine sends to the main frame runs
 // its handler at once, what it posts arrives as a WindowMessageEvent.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/OfferRecords.h"
 #include "platform/Notifier.h"
 

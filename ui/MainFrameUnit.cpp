@@ -7,8 +7,8 @@
 #include "autotest/AutoTestRequest.h"
 
 #include "app/ZolvaApp.h"
-#include "app/forms/TabFormView.h"
-#include "app/forms/WaitDialog.h"
+#include "ui/TabFormView.h"
+#include "ui/WaitDialog.h"
 #include "db/CachedTables.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"

@@ -9,7 +9,7 @@
 #include "DemoFrameFixture.h"
 
 #include "app/SupplierLibraries.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseVersion.h"
 #include "dialogs/SelAHUDlgPage3.h"
