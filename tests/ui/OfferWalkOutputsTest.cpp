@@ -6,11 +6,11 @@
 // shown again afterwards, with its views.
 
 #include "DemoFrameFixture.h"
-#include "app/AppState.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
 #include "model/Offer.h"
+#include "platform/AppState.h"
 #include "platform/Helpers.h"
 #include "pricing/PricingEngine.h"
 #include "reports/PrnGridView.h"
