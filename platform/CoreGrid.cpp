@@ -384,7 +384,8 @@ void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode
             it->second = std::move(cell.style);
         else
             it->second.ChangeStyle(cell.style, mode);
-        if (it->second.IsEmpty())
+        // A cell with a value is never empty: most of a fill skips the test.
+        if (!it->second.HasValue() && it->second.IsEmpty())
             row.erase(it);
         told.top = std::min(told.top, cell.row);
         told.bottom = std::max(told.bottom, cell.row);
@@ -393,6 +394,15 @@ void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode
     }
     if (told.top <= told.bottom)
         notifyCells(told);
+}
+
+const CGridStyle *CCoreGrid::CellStyleAt(int row, int col) const
+{
+    const CGridRowInfo *ri = rowInfo(row);
+    if (!ri)
+        return nullptr;
+    const auto it = ri->cells.find(col);
+    return it == ri->cells.end() ? nullptr : &it->second;
 }
 
 CGridStyle CCoreGrid::GetStyleRowCol(int row, int col) const

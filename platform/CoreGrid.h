@@ -135,6 +135,8 @@ public:
         CGridStyle style;
     };
     void SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode = GridStyleMode::Override);
+    // The cell's own style where it has one, else null: a look without a copy.
+    const CGridStyle *CellStyleAt(int row, int col) const;
     // The cell's own style (no row, column or standard attributes).
     CGridStyle GetStyleRowCol(int row, int col) const;
     // The style the cell is drawn with.

@@ -142,6 +142,46 @@ const PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs
     return held;
 }
 
+// The cell holds `text` as its own text value: writing it again changes nothing.
+bool HoldsText(const CGridStyle *cell, const QString &text)
+{
+    return cell && cell->HasValue() && !cell->IsNumber() && cell->GetValue() == text;
+}
+
+bool HoldsAttribute(const CGridStyle *cell, const QString &name, const QString &value)
+{
+    return cell->HasUserAttribute(name) && cell->GetUserAttribute(name) == value;
+}
+
+// The row already holds what a fill would write into it (Override of the
+// same attributes changes nothing).
+bool RowHolds(const CCoreGrid &grid, int row, const PreparedRow &prepared, const QString &list, const QString &value,
+              bool excludedReadOnly, bool hidden)
+{
+    if (row > grid.GetRowCount() || grid.IsRowHidden(row) != hidden)
+        return false;
+    const CGridStyle *cell = grid.CellStyleAt(row, 1);
+    if (!HoldsText(cell, value) || !cell->HasChoiceList() || cell->GetChoiceList() != list)
+        return false;
+    if (prepared.kind == 1) {
+        const CGridStyle &style = prepared.valueStyle;
+        if (!cell->HasControl() || cell->GetControl() != style.GetControl())
+            return false;
+        for (const auto &[name, text] : style.UserAttributes())
+            if (!HoldsAttribute(cell, name, text))
+                return false;
+    }
+    if (!HoldsText(grid.CellStyleAt(row, 2), prepared.idText) || !HoldsText(grid.CellStyleAt(row, 3), prepared.kindText)
+        || !HoldsText(grid.CellStyleAt(row, 4), prepared.lockedText)
+        || !HoldsText(grid.CellStyleAt(row, 5), prepared.visibility))
+        return false;
+    const CGridStyle *excluded = grid.CellStyleAt(row, 8);
+    return excluded && excluded->HasControl() && excluded->GetControl() == GridControlId::CheckBox3d
+           && HoldsAttribute(excluded, GridAttribute::CheckedValue, QStringLiteral("1"))
+           && HoldsAttribute(excluded, GridAttribute::UncheckedValue, QStringLiteral("0")) && excluded->HasReadOnly()
+           && excluded->GetReadOnly() == excludedReadOnly;
+}
+
 // The excluded mark's cell, locked or not.
 const CGridStyle &ExcludedStyle(bool readOnly)
 {
@@ -324,8 +364,13 @@ void CSectionGrid::FillRows(bool keepValues)
                 section->m_mapAccessori.insert(prepared.accessoryId, record);
             }
         }
+        const QString value = defaultText ? *defaultText : QStringLiteral("-1");
+        // A refill that would write what the row holds (a form's second
+        // fill, as a rule) leaves the row alone.
+        if (RowHolds(Grid(), row, prepared, list, value, defaultEscluso > 0, !visible))
+            continue;
         CGridStyle valueCell = prepared.valueStyle;
-        valueCell.SetChoiceList(list).SetValue(defaultText ? *defaultText : QStringLiteral("-1"));
+        valueCell.SetChoiceList(list).SetValue(value);
         cells.push_back({row, 1, std::move(valueCell)});
         cells.push_back({row, 2, CGridStyle().SetValue(prepared.idText)});
         cells.push_back({row, 3, CGridStyle().SetValue(prepared.kindText)});
@@ -412,13 +457,23 @@ void CSectionGrid::LoadValuesFromSection()
     const bool lock = !IsUpdateLocked() && LastRow() >= 1;
     if (lock)
         LockUpdate(true);
+    std::vector<CCoreGrid::CellStyle> cells;
+    cells.reserve(size_t(std::max(LastRow(), 0)) * 2);
     for (int row = 1; row <= LastRow(); ++row) {
         const int accessoryId = IntAt(row, 2);
         if (accessoryId == 0)
             continue; // preset rows beyond the accessories hold nothing
-        SetValueRowCol(row, 1, QString::number(m_pSection->GetAccessoryValue(accessoryId)));
-        SetValueRowCol(row, 8, QString::number(m_pSection->m_mapAccessori.value(accessoryId).m_nEscluso));
+        // Only the values that changed are written: a view reloads its
+        // grid at every hint of the load.
+        QString value = QString::number(m_pSection->GetAccessoryValue(accessoryId));
+        if (!HoldsText(Grid().CellStyleAt(row, 1), value))
+            cells.push_back({row, 1, CGridStyle().SetValue(value)});
+        const auto record = m_pSection->m_mapAccessori.constFind(accessoryId);
+        value = QString::number(record != m_pSection->m_mapAccessori.constEnd() ? record->m_nEscluso : 0);
+        if (!HoldsText(Grid().CellStyleAt(row, 8), value))
+            cells.push_back({row, 8, CGridStyle().SetValue(value)});
     }
+    Grid().SetCellStyles(std::move(cells));
     if (lock)
         LockUpdate(false);
 }
