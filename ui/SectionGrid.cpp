@@ -103,16 +103,38 @@ void CompleteCheckBoxes(PreparedRows &rows)
     }
 }
 
-// Every section id's prepared rows, read once for the rows the cache holds,
-// not again for every form of every section that is opened. Not usable when
-// an id is a text, which only the filter compares rightly.
+// The cached accessory rows of every section id, read once for the rows the
+// cache holds, not again for every form of every section that is opened;
+// an id's rows are prepared when a grid of its sections is first filled.
+// Not usable when an id is a text, which only the filter compares rightly.
+struct AccessoryRow {
+    CAccessoriADOAccessor rec;
+    bool checkNull = false; // ACCESSORI.CHECK
+};
 struct PreparedRowsById {
     std::weak_ptr<const void> rows;
     bool usable = false;
-    std::map<double, PreparedRows> byId;
+    std::map<double, std::vector<AccessoryRow>> byId;
+    std::map<double, PreparedRows> prepared;
+
+    const PreparedRows &For(double id)
+    {
+        static const PreparedRows none;
+        const auto found = prepared.find(id);
+        if (found != prepared.end())
+            return found->second;
+        const auto raw = byId.find(id);
+        if (raw == byId.end())
+            return none;
+        PreparedRows &rows = prepared[id];
+        for (const AccessoryRow &row : raw->second)
+            AddPrepared(rows, row.rec, row.checkNull);
+        CompleteCheckBoxes(rows);
+        return rows;
+    }
 };
 
-const PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
+PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
 {
     static PreparedRowsById held;
     const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
@@ -134,10 +156,8 @@ const PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs
             held.byId.clear();
             return held;
         }
-        AddPrepared(held.byId[id.toDouble()], rs.m_rec, rs.IsNull(8));
+        held.byId[id.toDouble()].push_back({rs.m_rec, rs.IsNull(8)});
     }
-    for (auto &[id, rows] : held.byId)
-        CompleteCheckBoxes(rows);
     held.usable = true;
     return held;
 }
@@ -306,12 +326,11 @@ void CSectionGrid::FillRows(bool keepValues)
     Grid().SetStyleRange(CGridRange::Cols(1, 1), listColumn);
 
     auto &rs = cache->m_Accessori;
-    const PreparedRowsById &byId = preparedRows(rs);
+    PreparedRowsById &byId = preparedRows(rs);
     const PreparedRows *held = nullptr;
     PreparedRows filtered;
     if (byId.usable) {
-        const auto found = byId.byId.find(double(section->m_nType));
-        held = found == byId.byId.end() ? &filtered : &found->second;
+        held = &byId.For(double(section->m_nType));
     } else {
         zolva::db::RecordsetStateGuard keep(rs);
         if (!rs.SetFilter(zolva::db::FormatCriteria(QStringLiteral("IDSEZIONE = %1"), {section->m_nType})))
