@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -90,7 +91,7 @@ void AddPrepared(PreparedRows &rows, const CAccessoriADOAccessor &rec, bool chec
     }
 }
 
-// A check-box row whose CHECK is null for every value keeps -1 for both.
+// A check-box state that no value of the row has (CHECK null) stays -1.
 void CompleteCheckBoxes(PreparedRows &rows)
 {
     for (PreparedRow &row : rows) {
