@@ -371,6 +371,40 @@ void CCoreGrid::SetStyleRange(const CGridRange &range, const CGridStyle &style, 
     notifyCells(range.Bounded(GetRowCount(), GetColCount()));
 }
 
+void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode)
+{
+    CGridRange told = CGridRange::Cells(GetRowCount() + 1, GetColCount() + 1, -1, -1);
+    for (CellStyle &cell : cells) {
+        if (cell.row < 0 || cell.row > GetRowCount() || cell.col < 0 || cell.col > GetColCount())
+            continue;
+        auto &row = m_param.rows[size_t(cell.row)].cells;
+        const auto [it, added] = row.try_emplace(cell.col);
+        // Over an empty cell, Override and Copy leave the given style itself.
+        if (added && (mode == GridStyleMode::Override || mode == GridStyleMode::Copy))
+            it->second = std::move(cell.style);
+        else
+            it->second.ChangeStyle(cell.style, mode);
+        // A cell with a value is never empty: most of a fill skips the test.
+        if (!it->second.HasValue() && it->second.IsEmpty())
+            row.erase(it);
+        told.top = std::min(told.top, cell.row);
+        told.bottom = std::max(told.bottom, cell.row);
+        told.left = std::min(told.left, cell.col);
+        told.right = std::max(told.right, cell.col);
+    }
+    if (told.top <= told.bottom)
+        notifyCells(told);
+}
+
+const CGridStyle *CCoreGrid::CellStyleAt(int row, int col) const
+{
+    const CGridRowInfo *ri = rowInfo(row);
+    if (!ri)
+        return nullptr;
+    const auto it = ri->cells.find(col);
+    return it == ri->cells.end() ? nullptr : &it->second;
+}
+
 CGridStyle CCoreGrid::GetStyleRowCol(int row, int col) const
 {
     const CGridRowInfo *ri = rowInfo(row);

@@ -125,6 +125,18 @@ public:
     // Combines `style` into every cell of `range`; a row, column or table
     // range changes the row, column or standard style instead.
     void SetStyleRange(const CGridRange &range, const CGridStyle &style, GridStyleMode mode = GridStyleMode::Override);
+    // A block of single cells at once, as SetStyleRange on each cell with
+    // `mode`, the observer told of their bounding range once: a fill of
+    // many cells pays no notification and no map search per cell. Cells
+    // outside the grid are skipped.
+    struct CellStyle {
+        int row = 0;
+        int col = 0;
+        CGridStyle style;
+    };
+    void SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode = GridStyleMode::Override);
+    // The cell's own style where it has one, else null: a look without a copy.
+    const CGridStyle *CellStyleAt(int row, int col) const;
     // The cell's own style (no row, column or standard attributes).
     CGridStyle GetStyleRowCol(int row, int col) const;
     // The style the cell is drawn with.

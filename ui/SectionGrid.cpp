@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -27,27 +28,120 @@ const QColor kValueText(0, 64, 128);
 const QColor kLockedText(192, 192, 192);
 const QColor kHeaderGrey(128, 128, 128);
 
-// The cached accessory rows of every section id, in table order, as the
-// filter "IDSEZIONE = id" lets them through: read once for the rows the
-// cache holds, not again for every form of every section that is opened.
+// What a grid shows of the catalogue's accessory rows of one section id,
+// prepared once: the rows as the fill walks them (a new row where the
+// accessory id changes), each with its values, the texts of the hidden
+// columns and the records the section takes. Only what depends on the
+// section (formulas, the edition's defaults, the language) is left to each
+// fill.
+struct PreparedValue {
+    CValAccessorioInfo info; // m_bVisible is the section's
+    int descriptionId = 0;
+    QString idText;     // the value's id as the cells hold it
+    QString listSuffix; // "\t<id>\n" after its text in a list
+    bool printAlways = false;
+};
+struct PreparedRow {
+    int accessoryId = 0, kind = 0;
+    QString visibility;
+    QString idText, kindText, lockedText;
+    CGridStyle valueStyle; // the value cell before its list and value
+    std::vector<PreparedValue> values;
+};
+using PreparedRows = std::vector<PreparedRow>;
+
+void AddPrepared(PreparedRows &rows, const CAccessoriADOAccessor &rec, bool checkNull)
+{
+    if (rows.empty() || rows.back().accessoryId != rec.m_nIdAccessorio) {
+        PreparedRow &row = rows.emplace_back();
+        row.accessoryId = rec.m_nIdAccessorio;
+        row.kind = rec.m_nTipo;
+        row.visibility = rec.m_strVisibileSezione;
+        row.idText = QString::number(rec.m_nIdAccessorio);
+        row.kindText = QString::number(rec.m_nTipo);
+        row.lockedText = QString::number(rec.m_nSelect);
+    }
+    PreparedRow &row = rows.back();
+    PreparedValue &value = row.values.emplace_back();
+    CValAccessorioInfo &info = value.info;
+    info.m_nIdValAccessorio = rec.m_nIdValAccessorio;
+    info.m_nIdAccessorio = rec.m_nIdAccessorio;
+    info.m_strAbilita = rec.m_strAbilita;
+    info.m_strDisabilita = rec.m_strDisabilita;
+    info.m_strCodPrezzo = rec.m_strCodPrezzo;
+    info.m_nTipo = rec.m_nTipo;
+    info.m_nCheck = std::int16_t(rec.m_nCheck);
+    info.m_strTempo = rec.m_strTempo;
+    info.m_dVal1 = rec.m_dVal1;
+    info.m_dVal2 = rec.m_dVal2;
+    info.m_strFile = rec.m_strFile;
+    info.m_nEscluso = rec.m_nEscluso;
+    info.m_strVisibile = rec.m_strVisibile;
+    info.m_bDefault = rec.m_bDefault != 0 ? 1 : 0;
+    info.m_strDefaultPelva = rec.m_strDefaultPelva;
+    value.descriptionId = rec.m_nIdDescr;
+    value.idText = QString::number(rec.m_nIdValAccessorio);
+    value.listSuffix = QLatin1Char('\t') + value.idText + QLatin1Char('\n');
+    value.printAlways = rec.m_bPrintAlways != 0;
+    // The check box's values: the last value of each CHECK state.
+    if (row.kind == 1 && !checkNull) {
+        row.valueStyle.SetControl(GridControlId::CheckBox3d)
+            .SetUserAttribute(rec.m_nCheck == 0 ? GridAttribute::UncheckedValue : GridAttribute::CheckedValue,
+                              value.idText);
+    }
+}
+
+// A check-box state that no value of the row has (CHECK null) stays -1.
+void CompleteCheckBoxes(PreparedRows &rows)
+{
+    for (PreparedRow &row : rows) {
+        if (row.kind != 1)
+            continue;
+        row.valueStyle.SetControl(GridControlId::CheckBox3d);
+        for (const QString &name : {GridAttribute::CheckedValue, GridAttribute::UncheckedValue})
+            if (!row.valueStyle.HasUserAttribute(name))
+                row.valueStyle.SetUserAttribute(name, QStringLiteral("-1"));
+    }
+}
+
+// The cached accessory rows of every section id, read once for the rows the
+// cache holds, not again for every form of every section that is opened;
+// an id's rows are prepared when a grid of its sections is first filled.
 // Not usable when an id is a text, which only the filter compares rightly.
 struct AccessoryRow {
     CAccessoriADOAccessor rec;
     bool checkNull = false; // ACCESSORI.CHECK
 };
-struct AccessoryRowsById {
+struct PreparedRowsById {
     std::weak_ptr<const void> rows;
     bool usable = false;
     std::map<double, std::vector<AccessoryRow>> byId;
+    std::map<double, PreparedRows> prepared;
+
+    const PreparedRows &For(double id)
+    {
+        static const PreparedRows none;
+        const auto found = prepared.find(id);
+        if (found != prepared.end())
+            return found->second;
+        const auto raw = byId.find(id);
+        if (raw == byId.end())
+            return none;
+        PreparedRows &rows = prepared[id];
+        for (const AccessoryRow &row : raw->second)
+            AddPrepared(rows, row.rec, row.checkNull);
+        CompleteCheckBoxes(rows);
+        return rows;
+    }
 };
 
-const AccessoryRowsById &accessoryRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
+PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
 {
-    static AccessoryRowsById held;
+    static PreparedRowsById held;
     const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
     if (current && held.rows.lock() == current)
         return held;
-    held = AccessoryRowsById();
+    held = PreparedRowsById();
     held.rows = current;
     const int idColumn = rs.GetColumnIndex(QStringLiteral("IDSEZIONE"));
     if (idColumn == 0)
@@ -67,6 +161,63 @@ const AccessoryRowsById &accessoryRows(CCachedRecordset<CAccessoriADOAccessor> &
     }
     held.usable = true;
     return held;
+}
+
+// The cell holds `text` as its own text value: writing it again changes nothing.
+bool HoldsText(const CGridStyle *cell, const QString &text)
+{
+    return cell && cell->HasValue() && !cell->IsNumber() && cell->GetValue() == text;
+}
+
+bool HoldsAttribute(const CGridStyle *cell, const QString &name, const QString &value)
+{
+    return cell->HasUserAttribute(name) && cell->GetUserAttribute(name) == value;
+}
+
+// The row already holds what a fill would write into it (Override of the
+// same attributes changes nothing).
+bool RowHolds(const CCoreGrid &grid, int row, const PreparedRow &prepared, const QString &list, const QString &value,
+              bool excludedReadOnly, bool hidden)
+{
+    if (row > grid.GetRowCount() || grid.IsRowHidden(row) != hidden)
+        return false;
+    const CGridStyle *cell = grid.CellStyleAt(row, 1);
+    if (!HoldsText(cell, value) || !cell->HasChoiceList() || cell->GetChoiceList() != list)
+        return false;
+    if (prepared.kind == 1) {
+        const CGridStyle &style = prepared.valueStyle;
+        if (!cell->HasControl() || cell->GetControl() != style.GetControl())
+            return false;
+        for (const auto &[name, text] : style.UserAttributes())
+            if (!HoldsAttribute(cell, name, text))
+                return false;
+    }
+    if (!HoldsText(grid.CellStyleAt(row, 2), prepared.idText) || !HoldsText(grid.CellStyleAt(row, 3), prepared.kindText)
+        || !HoldsText(grid.CellStyleAt(row, 4), prepared.lockedText)
+        || !HoldsText(grid.CellStyleAt(row, 5), prepared.visibility))
+        return false;
+    const CGridStyle *excluded = grid.CellStyleAt(row, 8);
+    return excluded && excluded->HasControl() && excluded->GetControl() == GridControlId::CheckBox3d
+           && HoldsAttribute(excluded, GridAttribute::CheckedValue, QStringLiteral("1"))
+           && HoldsAttribute(excluded, GridAttribute::UncheckedValue, QStringLiteral("0")) && excluded->HasReadOnly()
+           && excluded->GetReadOnly() == excludedReadOnly;
+}
+
+// The excluded mark's cell, locked or not.
+const CGridStyle &ExcludedStyle(bool readOnly)
+{
+    static const CGridStyle styles[2] = {
+        CGridStyle()
+            .SetControl(GridControlId::CheckBox3d)
+            .SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"))
+            .SetUserAttribute(GridAttribute::UncheckedValue, QStringLiteral("0"))
+            .SetReadOnly(false),
+        CGridStyle()
+            .SetControl(GridControlId::CheckBox3d)
+            .SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"))
+            .SetUserAttribute(GridAttribute::UncheckedValue, QStringLiteral("0"))
+            .SetReadOnly(true)};
+    return styles[readOnly ? 1 : 0];
 }
 } // namespace
 
@@ -176,123 +327,84 @@ void CSectionGrid::FillRows(bool keepValues)
     Grid().SetStyleRange(CGridRange::Cols(1, 1), listColumn);
 
     auto &rs = cache->m_Accessori;
-    const AccessoryRowsById &byId = accessoryRows(rs);
-    const std::vector<AccessoryRow> *held = nullptr;
-    std::vector<AccessoryRow> filtered;
+    PreparedRowsById &byId = preparedRows(rs);
+    const PreparedRows *held = nullptr;
+    PreparedRows filtered;
     if (byId.usable) {
-        const auto found = byId.byId.find(double(section->m_nType));
-        held = found == byId.byId.end() ? &filtered : &found->second;
+        held = &byId.For(double(section->m_nType));
     } else {
         zolva::db::RecordsetStateGuard keep(rs);
         if (!rs.SetFilter(zolva::db::FormatCriteria(QStringLiteral("IDSEZIONE = %1"), {section->m_nType})))
             return;
         for (bool on = rs.MoveFirst() && !rs.IsEOF(); on; on = rs.MoveNext())
-            filtered.push_back({rs.m_rec, rs.IsNull(8)});
+            AddPrepared(filtered, rs.m_rec, rs.IsNull(8));
+        CompleteCheckBoxes(filtered);
         held = &filtered;
     }
-    struct RowState {
-        int accessoryId = 0, kind = 0, locked = 0;
-        QString visibility, list;
-        bool visible = true;
-        int checked = -1, unchecked = -1, defaultValue = -1, defaultEscluso = 0;
-        bool started = false;
-    };
-    RowState state;
-    int row = 0;
-    const int lastRow = [&] { return m_nRowLimit >= 0 ? m_nRowLimit : 1 << 30; }();
-    LockUpdate(true);
-    auto finish = [&](const RowState &st, int r) {
-        if (r < 1)
-            return;
-        if (r > GetRowCount())
-            SetRowCount(r);
-        CGridStyle value;
-        if (st.kind == 1)
-            value.SetControl(GridControlId::CheckBox3d)
-                .SetUserAttribute(GridAttribute::CheckedValue, QString::number(st.checked))
-                .SetUserAttribute(GridAttribute::UncheckedValue, QString::number(st.unchecked));
-        value.SetChoiceList(st.list).SetValue(QString::number(st.defaultValue));
-        Grid().SetStyleRange(CGridRange::Cell(r, 1), value);
-        SetValueRowCol(r, 2, QString::number(st.accessoryId));
-        SetValueRowCol(r, 3, QString::number(st.kind));
-        SetValueRowCol(r, 4, QString::number(st.locked));
-        SetValueRowCol(r, 5, st.visibility);
-        CGridStyle excluded;
-        excluded.SetControl(GridControlId::CheckBox3d)
-            .SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"))
-            .SetUserAttribute(GridAttribute::UncheckedValue, QStringLiteral("0"))
-            .SetReadOnly(st.defaultEscluso > 0);
-        Grid().SetStyleRange(CGridRange::Cell(r, 8), excluded);
-        Grid().HideRows(r, r, !st.visible);
-    };
-    for (const AccessoryRow &heldRow : *held) {
-        const CAccessoriADOAccessor &rec = heldRow.rec;
-        if (!state.started || rec.m_nIdAccessorio != state.accessoryId) {
-            if (state.started)
-                finish(state, row);
-            if (row + 1 > lastRow) {
-                state.started = false;
-                break;
+    // The section's side first, row by row as the formulas see it; the
+    // cells after, in one block.
+    const size_t rowCount = m_nRowLimit >= 0 ? std::min(held->size(), size_t(m_nRowLimit)) : held->size();
+    std::vector<CCoreGrid::CellStyle> cells;
+    cells.reserve(rowCount * 6);
+    std::vector<std::pair<int, bool>> hidden;
+    hidden.reserve(rowCount);
+    for (size_t i = 0; i < rowCount; ++i) {
+        const PreparedRow &prepared = (*held)[i];
+        const int row = int(i) + 1;
+        const bool visible = RowVisible(prepared.visibility);
+        QString list;
+        const QString *defaultText = nullptr;
+        int defaultEscluso = 0;
+        for (const PreparedValue &value : prepared.values) {
+            const CValAccessorioInfo &info = value.info;
+            const bool valueVisible = RowVisible(info.m_strVisibile);
+            const bool isDefault = IsDefaultValue(info.m_bDefault != 0, info.m_strDefaultPelva);
+            const QString description = LookupText(value.descriptionId);
+            if (prepared.kind == 1) {
+                if (!isDefault)
+                    list = description;
+            } else if (valueVisible) {
+                // A kind other than 0 and 1 is listed like kind 0.
+                list += description;
+                list += value.listSuffix;
             }
-            ++row;
-            state = RowState();
-            state.started = true;
-            state.visibility = rec.m_strVisibileSezione;
-            state.visible = RowVisible(state.visibility);
-            state.kind = rec.m_nTipo;
-            state.locked = rec.m_nSelect;
-            state.accessoryId = rec.m_nIdAccessorio;
+            section->m_mapValueTextIds.insert(info.m_nIdValAccessorio, value.descriptionId);
+            auto stored = section->m_mapValAccessori.insert(info.m_nIdValAccessorio, info);
+            stored->m_bVisible = valueVisible ? 1 : 0;
+            if (isDefault) {
+                defaultText = &value.idText;
+                defaultEscluso = info.m_nEscluso;
+                CAccessorioInfo record;
+                const auto old = section->m_mapAccessori.constFind(prepared.accessoryId);
+                record.m_nIdValAccessorio = old != section->m_mapAccessori.constEnd() ? old->m_nIdValAccessorio
+                                                                                     : info.m_nIdValAccessorio;
+                record.m_bPrintAlways = value.printAlways ? 1 : 0;
+                record.m_nDefault = info.m_nIdValAccessorio;
+                record.m_bEnabled = visible ? 1 : 0;
+                section->m_mapAccessori.insert(prepared.accessoryId, record);
+            }
         }
-        const bool valueVisible = RowVisible(rec.m_strVisibile);
-        if (!heldRow.checkNull) {
-            if (rec.m_nCheck == 0)
-                state.unchecked = rec.m_nIdValAccessorio;
-            else
-                state.checked = rec.m_nIdValAccessorio;
-        }
-        const bool isDefault = IsDefaultValue(rec.m_bDefault != 0, rec.m_strDefaultPelva);
-        const QString description = LookupText(rec.m_nIdDescr);
-        if (state.kind == 1) {
-            if (!isDefault)
-                state.list = description;
-        } else if (valueVisible) {
-            // A kind other than 0 and 1 is listed like kind 0.
-            state.list += description + QString::asprintf("\t%d\n", rec.m_nIdValAccessorio);
-        }
-        section->m_mapValueTextIds.insert(rec.m_nIdValAccessorio, rec.m_nIdDescr);
-        CValAccessorioInfo value;
-        value.m_nIdValAccessorio = rec.m_nIdValAccessorio;
-        value.m_nIdAccessorio = rec.m_nIdAccessorio;
-        value.m_strAbilita = rec.m_strAbilita;
-        value.m_strDisabilita = rec.m_strDisabilita;
-        value.m_strCodPrezzo = rec.m_strCodPrezzo;
-        value.m_nTipo = rec.m_nTipo;
-        value.m_nCheck = std::int16_t(rec.m_nCheck);
-        value.m_strTempo = rec.m_strTempo;
-        value.m_dVal1 = rec.m_dVal1;
-        value.m_dVal2 = rec.m_dVal2;
-        value.m_strFile = rec.m_strFile;
-        value.m_nEscluso = rec.m_nEscluso;
-        value.m_bVisible = valueVisible ? 1 : 0;
-        value.m_strVisibile = rec.m_strVisibile;
-        value.m_bDefault = rec.m_bDefault != 0 ? 1 : 0;
-        value.m_strDefaultPelva = rec.m_strDefaultPelva;
-        section->m_mapValAccessori.insert(value.m_nIdValAccessorio, value);
-        if (isDefault) {
-            state.defaultValue = rec.m_nIdValAccessorio;
-            state.defaultEscluso = rec.m_nEscluso;
-            CAccessorioInfo info;
-            const auto old = section->m_mapAccessori.constFind(rec.m_nIdAccessorio);
-            info.m_nIdValAccessorio = old != section->m_mapAccessori.constEnd() ? old->m_nIdValAccessorio
-                                                                                 : rec.m_nIdValAccessorio;
-            info.m_bPrintAlways = rec.m_bPrintAlways != 0 ? 1 : 0;
-            info.m_nDefault = rec.m_nIdValAccessorio;
-            info.m_bEnabled = state.visible ? 1 : 0;
-            section->m_mapAccessori.insert(rec.m_nIdAccessorio, info);
-        }
+        const QString value = defaultText ? *defaultText : QStringLiteral("-1");
+        // A refill that would write what the row holds (a form's second
+        // fill, as a rule) leaves the row alone.
+        if (RowHolds(Grid(), row, prepared, list, value, defaultEscluso > 0, !visible))
+            continue;
+        CGridStyle valueCell = prepared.valueStyle;
+        valueCell.SetChoiceList(list).SetValue(value);
+        cells.push_back({row, 1, std::move(valueCell)});
+        cells.push_back({row, 2, CGridStyle().SetValue(prepared.idText)});
+        cells.push_back({row, 3, CGridStyle().SetValue(prepared.kindText)});
+        cells.push_back({row, 4, CGridStyle().SetValue(prepared.lockedText)});
+        cells.push_back({row, 5, CGridStyle().SetValue(prepared.visibility)});
+        cells.push_back({row, 8, ExcludedStyle(defaultEscluso > 0)});
+        hidden.emplace_back(row, !visible);
     }
-    if (state.started)
-        finish(state, row);
+    LockUpdate(true);
+    if (int(rowCount) > GetRowCount())
+        SetRowCount(int(rowCount));
+    Grid().SetCellStyles(std::move(cells));
+    for (const auto &[row, hide] : hidden)
+        Grid().HideRows(row, row, hide);
     LockUpdate(false);
     m_bReady = true;
     SyncLayout();
@@ -365,13 +477,23 @@ void CSectionGrid::LoadValuesFromSection()
     const bool lock = !IsUpdateLocked() && LastRow() >= 1;
     if (lock)
         LockUpdate(true);
+    std::vector<CCoreGrid::CellStyle> cells;
+    cells.reserve(size_t(std::max(LastRow(), 0)) * 2);
     for (int row = 1; row <= LastRow(); ++row) {
         const int accessoryId = IntAt(row, 2);
         if (accessoryId == 0)
             continue; // preset rows beyond the accessories hold nothing
-        SetValueRowCol(row, 1, QString::number(m_pSection->GetAccessoryValue(accessoryId)));
-        SetValueRowCol(row, 8, QString::number(m_pSection->m_mapAccessori.value(accessoryId).m_nEscluso));
+        // Only the values that changed are written: a view reloads its
+        // grid at every hint of the load.
+        QString value = QString::number(m_pSection->GetAccessoryValue(accessoryId));
+        if (!HoldsText(Grid().CellStyleAt(row, 1), value))
+            cells.push_back({row, 1, CGridStyle().SetValue(value)});
+        const auto record = m_pSection->m_mapAccessori.constFind(accessoryId);
+        value = QString::number(record != m_pSection->m_mapAccessori.constEnd() ? record->m_nEscluso : 0);
+        if (!HoldsText(Grid().CellStyleAt(row, 8), value))
+            cells.push_back({row, 8, CGridStyle().SetValue(value)});
     }
+    Grid().SetCellStyles(std::move(cells));
     if (lock)
         LockUpdate(false);
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace zolva::platform;
 
@@ -292,4 +294,66 @@ TEST(CoreGrid, TextExportWritesRowsAndTabSeparatedCells)
     const zolva::Status bad = g.CopyTextToFile(dir.file(QStringLiteral("no/such/dir/dump.txt")), CGridRange::Table());
     ASSERT_FALSE(bad.ok());
     EXPECT_TRUE(bad.error().message().contains(QStringLiteral("could not be opened")));
+}
+
+TEST(CoreGrid, ABlockOfCellStylesActsAsEachCellsOwnChangeToldOnce)
+{
+    struct Cells : CGridObserver {
+        std::vector<CGridRange> told;
+        void CellsChanged(const CGridRange &r) override { told.push_back(r); }
+    };
+    const CGridStyle check = CGridStyle()
+                                 .SetControl(GridControlId::CheckBox3d)
+                                 .SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"));
+    const CGridStyle valueOnly = CGridStyle().SetValue(QStringLiteral("7"));
+    const auto start = [&](CCoreGrid &g) {
+        fill(g, 4, 3);
+        g.SetStyleRange(CGridRange::Cell(2, 2),
+                        CGridStyle(check).SetUserAttribute(GridAttribute::UncheckedValue, QStringLiteral("0")));
+    };
+    struct Case {
+        GridStyleMode mode;
+        std::vector<std::pair<int, int>> at; // cells, in the order given
+        CGridStyle style;
+    };
+    const std::vector<Case> cases{
+        {GridStyleMode::Override, {{2, 2}, {1, 1}, {4, 3}}, check},
+        // A fresh cell (the cells of row 0 hold nothing yet) and one out of the grid.
+        {GridStyleMode::Override, {{0, 2}, {3, 1}, {9, 9}}, valueOnly},
+        {GridStyleMode::Copy, {{2, 2}, {0, 1}}, valueOnly},
+        // Taking the value away empties a cell: it is dropped.
+        {GridStyleMode::Exclude, {{1, 3}, {2, 2}}, valueOnly},
+    };
+    for (const Case &c : cases) {
+        CCoreGrid each, block;
+        start(each);
+        start(block);
+        Cells heard;
+        block.SetObserver(&heard);
+        std::vector<CCoreGrid::CellStyle> cells;
+        for (const auto &[r, col] : c.at) {
+            each.SetStyleRange(CGridRange::Cell(r, col), c.style, c.mode);
+            cells.push_back({r, col, c.style});
+        }
+        block.SetCellStyles(std::move(cells), c.mode);
+        block.SetObserver(nullptr);
+        EXPECT_TRUE(block.GetParam() == each.GetParam()) << int(c.mode) << " at " << c.at.front().first;
+        int top = 99, left = 99, bottom = -1, right = -1;
+        for (const auto &[r, col] : c.at)
+            if (r <= 4 && col <= 3) {
+                top = std::min(top, r), bottom = std::max(bottom, r);
+                left = std::min(left, col), right = std::max(right, col);
+            }
+        ASSERT_EQ(heard.told.size(), 1u);
+        EXPECT_EQ(heard.told.front(), CGridRange::Cells(top, left, bottom, right));
+    }
+    CCoreGrid g;
+    start(g);
+    Cells heard;
+    g.SetObserver(&heard);
+    g.SetCellStyles({{7, 7, valueOnly}});
+    g.SetObserver(nullptr);
+    EXPECT_TRUE(heard.told.empty()) << "nothing in the grid changed";
+    EXPECT_EQ(g.CellStyleAt(3, 3)->GetValue(), label(3, 3));
+    EXPECT_EQ(g.CellStyleAt(0, 3), nullptr);
 }
