@@ -11,9 +11,7 @@
 #include <QString>
 
 class CBaseSect;
-class COffer;
 class CPrnGridView;
-class CWaitDialog;
 namespace zolva::platform {
 class CCoreGrid;
 struct CGridRange;
@@ -30,12 +28,6 @@ public:
     // Appends a data sheet with `extraRows` further report rows to the
     // report's print grid, a page break allowed before it.
     virtual void AppendDataSheet(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, int extraRows);
-    // COffer::BuildUnitReport: fills the print view with the current
-    // unit's report; the default builds nothing.
-    virtual void BuildUnitReport(COffer &offer, CPrnGridView *printView, int mode, CWaitDialog *wait);
-    // COffer::PrintPriceDetail: mode 1 preview, 4 the PDF printer,
-    // otherwise the printer; the default prints nothing.
-    virtual void PrintPriceDetail(COffer &offer, int mode);
 };
 
 CReportHooks &ReportHooks();

@@ -35,6 +35,7 @@
 #include "ui/OfferOutputs.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QAction>
 #include <QDir>
@@ -679,7 +680,7 @@ protected:
         u.IDOfferRighe = 42;
         u.CalcUnitLength();
         u.CalcUnitHeight();
-        u.LayoutModules(false);
+        zolva::pricing::LayoutModules(u, false);
         section_forms::Clear();
         RegisterDrawingPanes();
     }
