@@ -134,7 +134,8 @@ infoOggettiCad rectRecord(double x, double width, double y1, double y2, double s
 
 } // namespace
 
-void zolva::drawings::AddDamperCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position, int, int group)
+void zolva::drawings::AddDamperCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position,
+                                   int, int group)
 {
     if (!section.m_pOffer)
         return;
@@ -169,7 +170,8 @@ void zolva::drawings::AddDamperCad(CBaseSect &section, infoPannelliSezione &modu
     // Four dimensions at a third of the damper from its start: to the unit's
     // outer height and to the base.
     const double xd = x + D.m_dWidth / 3.0;
-    const double top = u.GetOuterHeightAt(section.m_nPosition) - (section.GetHeight() < u.GetHeightAt(section.m_nPosition) ? P : 0.0);
+    const double top =
+        u.GetOuterHeightAt(section.m_nPosition) - (section.GetHeight() < u.GetHeightAt(section.m_nPosition) ? P : 0.0);
     const std::int16_t pos = std::int16_t(section.m_nPosition);
     if (D.m_nLayout == 1) {
         module.m_arrCad.AddDimension(xd, y0 + D.m_dHeight, top, -1.0, 1, pos, 0.0, QString(), ++u.m_nCadObjectNumber);
@@ -180,7 +182,8 @@ void zolva::drawings::AddDamperCad(CBaseSect &section, infoPannelliSezione &modu
     }
 }
 
-void zolva::drawings::AddDamperModulesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position)
+void zolva::drawings::AddDamperModulesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                          double position)
 {
     if (!section.m_pOffer || DamperOptionHolds(section, damper, 6))
         return;
@@ -201,8 +204,8 @@ void zolva::drawings::AddDamperModulesCad(CBaseSect &section, infoPannelliSezion
     }
 }
 
-void zolva::drawings::AddDamperFrameCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position, bool hidden,
-                                  double, int face, bool)
+void zolva::drawings::AddDamperFrameCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                        double position, bool hidden, double, int face, bool)
 {
     if (!section.m_pOffer)
         return;
@@ -228,7 +231,8 @@ void zolva::drawings::AddDamperFrameCad(CBaseSect &section, infoPannelliSezione 
     if (DamperOptionHolds(section, damper, 1))
         AddDamperBladesXCad(section, module, whole, 1, hidden, D.m_bNoBlades != 0, -1, damper);
     AddDamperFrameAccessoriesCad(section, module, damper, whole, 1, hidden, 0.0);
-    const double P = (section.m_nType == SECT_MIXING_BOX_3 && !section.IsFirstInModule()) ? u.GetSidePanelThickness() : 0.0;
+    const double P =
+        (section.m_nType == SECT_MIXING_BOX_3 && !section.IsFirstInModule()) ? u.GetSidePanelThickness() : 0.0;
     for (int k = 1; k < D.m_nModules && size_t(k) < D.m_arrOffsetX.size(); ++k) {
         const double xk = position + D.m_arrOffsetX.at(size_t(k)) - P;
         const infoOggettiCad r = rectRecord(xk, D.m_dWidth, y1, y2, style, value1);
@@ -240,8 +244,8 @@ void zolva::drawings::AddDamperFrameCad(CBaseSect &section, infoPannelliSezione 
 
 // ---- the dispatchers -----------------------------------------------------------
 
-void zolva::drawings::AddDamperFrameAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &r,
-                                             int view, bool hidden, double)
+void zolva::drawings::AddDamperFrameAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                                   const infoOggettiCad &r, int view, bool hidden, double)
 {
     if (!section.m_pOffer)
         return;
@@ -266,8 +270,8 @@ void zolva::drawings::AddDamperFrameAccessoriesCad(CBaseSect &section, infoPanne
     }
 }
 
-void zolva::drawings::AddDamperAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &r,
-                                        int view, bool hidden, double)
+void zolva::drawings::AddDamperAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                              const infoOggettiCad &r, int view, bool hidden, double)
 {
     if (!section.m_pOffer)
         return;
@@ -311,16 +315,16 @@ void zolva::drawings::AddDamperAccessoriesCad(CBaseSect &section, infoPannelliSe
     (void)H;
 }
 
-void zolva::drawings::AddDamperModuleAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &r,
-                                              int view, bool hidden, double spare)
+void zolva::drawings::AddDamperModuleAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                                    const infoOggettiCad &r, int view, bool hidden, double spare)
 {
     AddDamperAccessoriesCad(section, module, damper, r, view, hidden, spare);
 }
 
 // ---- the shapes --------------------------------------------------------------
 
-void zolva::drawings::AddDamperBladesYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                                    bool noBlades, int group, CBaseSect &damper)
+void zolva::drawings::AddDamperBladesYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect,
+                                          int view, bool hidden, bool noBlades, int group, CBaseSect &damper)
 {
     if (!section.m_pOffer)
         return;
@@ -362,8 +366,8 @@ void zolva::drawings::AddDamperBladesYCad(CBaseSect &section, infoPannelliSezion
     }
 }
 
-void zolva::drawings::AddDamperBladesXCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                                    bool noBlades, int group, CBaseSect &damper)
+void zolva::drawings::AddDamperBladesXCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect,
+                                          int view, bool hidden, bool noBlades, int group, CBaseSect &damper)
 {
     if (!section.m_pOffer)
         return;
@@ -383,8 +387,8 @@ void zolva::drawings::AddDamperBladesXCad(CBaseSect &section, infoPannelliSezion
     (void)damper;
 }
 
-void zolva::drawings::AddDamperBladesXYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                                     bool noBlades, int group, CBaseSect &damper)
+void zolva::drawings::AddDamperBladesXYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect,
+                                           int view, bool hidden, bool noBlades, int group, CBaseSect &damper)
 {
     if (view == 4 || view == 0 || view == 2)
         AddDamperBladesXCad(section, module, rect, view, hidden, noBlades, group, damper);
@@ -392,7 +396,8 @@ void zolva::drawings::AddDamperBladesXYCad(CBaseSect &section, infoPannelliSezio
         AddDamperBladesYCad(section, module, rect, view, hidden, noBlades, group, damper);
 }
 
-void zolva::drawings::AddLouvreXCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module, double X)
+void zolva::drawings::AddLouvreXCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module,
+                                    double X)
 {
     if (!section.m_pOffer)
         return;
@@ -412,7 +417,8 @@ void zolva::drawings::AddLouvreXCad(CBaseSect &section, int view, double Y, int 
         e.line(X - 130, y - 100, X, y, view, m);
 }
 
-void zolva::drawings::AddLouvreYCad(CBaseSect &section, int view, double Y, int w, infoPannelliSezione &module, double X)
+void zolva::drawings::AddLouvreYCad(CBaseSect &section, int view, double Y, int w, infoPannelliSezione &module,
+                                    double X)
 {
     if (!section.m_pOffer)
         return;
@@ -431,8 +437,8 @@ void zolva::drawings::AddLouvreYCad(CBaseSect &section, int view, double Y, int 
         e.line(x - 100, Y - 130, x, Y, view, false);
 }
 
-void zolva::drawings::AddHoodCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module, double X, bool direction,
-                           double width)
+void zolva::drawings::AddHoodCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module, double X,
+                                 bool direction, double width)
 {
     if (!section.m_pOffer)
         return;
@@ -457,7 +463,8 @@ void zolva::drawings::AddHoodCad(CBaseSect &section, int view, double Y, int h, 
         e.rect(face, direction ? d : -d, 0.0, width, 4, false);
 }
 
-void zolva::drawings::AddHoodTopCad(CBaseSect &section, int view, double Y, int w, infoPannelliSezione &module, double X, bool direction)
+void zolva::drawings::AddHoodTopCad(CBaseSect &section, int view, double Y, int w, infoPannelliSezione &module,
+                                    double X, bool direction)
 {
     if (view != 4 || !section.m_pOffer)
         return;
@@ -467,7 +474,8 @@ void zolva::drawings::AddHoodTopCad(CBaseSect &section, int view, double Y, int 
     e.rect(X - w, w, Y, direction ? Y - d : Y + d, 4, false);
 }
 
-void zolva::drawings::AddOpeningRectCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module, double X, int lengthArg)
+void zolva::drawings::AddOpeningRectCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module,
+                                        double X, int lengthArg)
 {
     if (!section.m_pOffer)
         return;
@@ -499,8 +507,8 @@ void zolva::drawings::AddOpeningRectCad(CBaseSect &section, int view, double Y, 
     e.rect(Xi, -5, B - 30, Y + 30, view, false);
 }
 
-void zolva::drawings::AddOpeningFrameCad(CBaseSect &section, double X, double startY, infoPannelliSezione &module, double h, double endY,
-                                   bool topView, bool secondView, int)
+void zolva::drawings::AddOpeningFrameCad(CBaseSect &section, double X, double startY, infoPannelliSezione &module,
+                                         double h, double endY, bool topView, bool secondView, int)
 {
     if (!section.m_pOffer)
         return;
@@ -552,8 +560,8 @@ void zolva::drawings::AddFlangeCad(CBaseSect &section, int view, double Y, int h
     e.line(X, B - 20, X, B, view, false);
 }
 
-void zolva::drawings::AddFlangeFrameCad(CBaseSect &section, double X, double startY, infoPannelliSezione &module, double w, double endY,
-                                  bool topView)
+void zolva::drawings::AddFlangeFrameCad(CBaseSect &section, double X, double startY, infoPannelliSezione &module,
+                                        double w, double endY, bool topView)
 {
     if (!section.m_pOffer)
         return;
@@ -568,7 +576,8 @@ void zolva::drawings::AddFlangeFrameCad(CBaseSect &section, double X, double sta
 
 // ---- the module span ---------------------------------------------------------------
 
-void zolva::drawings::GetModuleSpan(CBaseSect &section, std::array<double, 4> &span, bool includeSelf, bool drawingRect, bool panelGap)
+void zolva::drawings::GetModuleSpan(CBaseSect &section, std::array<double, 4> &span, bool includeSelf, bool drawingRect,
+                                    bool panelGap)
 {
     span = {-1.0, -1.0, -1.0, -1.0};
     if (!section.m_pOffer)

@@ -64,8 +64,8 @@ bool FixedSize(const CBaseSect &host, const COffer &unit, int face, double flow,
 
 } // namespace
 
-void zolva::drawings::CalcDamperSize(CBaseSect &section, CBaseSect &damper, int mode, int face, double velocity, int bladeSpan, int stackSpan,
-                               double flow, bool place, short index)
+void zolva::drawings::CalcDamperSize(CBaseSect &section, CBaseSect &damper, int mode, int face, double velocity,
+                                     int bladeSpan, int stackSpan, double flow, bool place, short index)
 {
     if (!section.m_pOffer)
         return;

@@ -395,8 +395,9 @@ void UnitLayout::Finish(std::array<int, 2> &extent)
 
 } // namespace
 
-void zolva::drawings::DrawUnitLayout(COffer &unit, std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int, int topY,
-                            bool markChecks, bool flatBlocks, bool keepLayoutRects, int, int, int, bool cadMode)
+void zolva::drawings::DrawUnitLayout(COffer &unit, std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int,
+                                     int topY, bool markChecks, bool flatBlocks, bool keepLayoutRects, int, int, int,
+                                     bool cadMode)
 {
     // 1.
     unit.m_dDrainTrayStart = 9000000.0;
@@ -424,7 +425,8 @@ void zolva::drawings::DrawUnitLayout(COffer &unit, std::array<int, 2> &extent, Q
     layout.Finish(extent);
 }
 
-void zolva::drawings::DrawUnitToMetafile(COffer &unit, std::array<int, 2> &extent, QPainter &dc, const QRect &target, const QString &path)
+void zolva::drawings::DrawUnitToMetafile(COffer &unit, std::array<int, 2> &extent, QPainter &dc, const QRect &target,
+                                         const QString &path)
 {
     extent = {0, 0};
     unit.CalcUnitHeight();
@@ -577,7 +579,8 @@ double zolva::drawings::CalcSplitDrawingOffset(COffer &unit)
     return offset;
 }
 
-void zolva::drawings::AddDamperBladesY(COffer &unit, double x, double y, int face, double length, CArrayCad &cad, int group, int number)
+void zolva::drawings::AddDamperBladesY(COffer &unit, double x, double y, int face, double length, CArrayCad &cad,
+                                       int group, int number)
 {
     const int n = int(std::trunc(length / 89.95));
     if (n <= 0)
@@ -598,7 +601,8 @@ void zolva::drawings::AddDamperBladesY(COffer &unit, double x, double y, int fac
     }
 }
 
-void zolva::drawings::AddDamperBladesX(COffer &unit, double x, double y, int face, double length, CArrayCad &cad, int group, int number)
+void zolva::drawings::AddDamperBladesX(COffer &unit, double x, double y, int face, double length, CArrayCad &cad,
+                                       int group, int number)
 {
     const int n = (int(length) - 110) / 100 + 1;
     if (n <= 0)

@@ -89,17 +89,19 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const bool rtl = u.m_bRightToLeft != 0;
     // 4.
     if (rtl) {
-        const CRectD m = zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
+        const CRectD m =
+            zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
         x1 = x2 - (m.x2 - m.x1);
         if (plenumMarker && pos > M)
             s.m_dLayoutRaise += 27.0;
     } else if (!vertAfterFan && upper && pos <= upperEnd + 1) {
-        const CRectD m = zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
+        const CRectD m =
+            zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
         x2 = x1;
         x1 -= m.x2 - m.x1;
         if (zolva::drawings::DrawEndPanel(s, nullptr, x1, x2, bottom, top, true, false)) {
-            const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("chiudevuotosm.dwg"), x1, top, 0, 0, false, rtl, noBase, 1,
-                                              1.0, 1.0, false);
+            const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("chiudevuotosm.dwg"), x1, top, 0, 0,
+                                                             false, rtl, noBase, 1, 1.0, 1.0, false);
             x1 -= p.x2 - p.x1;
             x2 -= p.x2 - p.x1;
         }
@@ -107,8 +109,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     // 5-6.
     s.m_dLayoutStartX = s.m_dPlanStartX = x1;
     if (s.DrawStartPanel(nullptr, x1, x2, bottom, top, true, false)) {
-        const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl, noBase, 1, 1.0, 1.0,
-                                          false);
+        const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl,
+                                                         noBase, 1, 1.0, 1.0, false);
         const double w = p.x2 - p.x1;
         if (pos <= u.PosRipresa || !u.Verticale) {
             if (plenumMarker && pos > M + 1) {
@@ -126,8 +128,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     s.m_dLayoutTopY = top + s.m_dLayoutRaise;
     s.m_dPlanBaseY = top - s.m_dSideValue;
     s.m_arrCad.clear();
-    const CRectD block = zolva::drawings::InsertDwgBlock(s, front, x1, top + s.m_dLayoutRaise, 0, 0, insert, s.m_bReversed != 0, noBase,
-                                          1, 1.0, 1.0, false);
+    const CRectD block = zolva::drawings::InsertDwgBlock(s, front, x1, top + s.m_dLayoutRaise, 0, 0, insert,
+                                                         s.m_bReversed != 0, noBase, 1, 1.0, 1.0, false);
     const double w = block.x2 - block.x1, h = block.y2 - block.y1;
     // 9.
     if (s.NeedsDrainPan()) {
@@ -156,8 +158,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
         if (plenumMarker && pos - 1 > M) {
             s.m_dPlanTopY = top - s.m_dSideValue + 34.0;
         } else {
-            const CRectD p = zolva::drawings::InsertDwgBlock(s, FcLwVariant(&u, planBare), x1, top - s.m_dSideValue, 0, 0, true,
-                                              s.m_bReversed != 0, noBase, 2, 1.0, 1.0, false);
+            const CRectD p = zolva::drawings::InsertDwgBlock(s, FcLwVariant(&u, planBare), x1, top - s.m_dSideValue, 0,
+                                                             0, true, s.m_bReversed != 0, noBase, 2, 1.0, 1.0, false);
             const double ph = p.y2 - p.y1;
             s.m_dPlanEndX = x1 + (p.x2 - p.x1);
             s.m_dPlanTopY = top - s.m_dSideValue + ph + 2 * s.m_dDwgOffsetY -
@@ -187,8 +189,9 @@ QString GetCadLabel(CBaseSect &s)
 
 // ---- section block files --------------------------------------------------
 
-CRectD zolva::drawings::InsertDwgBlock(CBaseSect &section, const QString &name, double x, double y, double, double, bool insert, bool mirrorX,
-                                 bool noBase, int kind, double, double scaleY, bool mirrorAtAxis)
+CRectD zolva::drawings::InsertDwgBlock(CBaseSect &section, const QString &name, double x, double y, double, double,
+                                       bool insert, bool mirrorX, bool noBase, int kind, double, double scaleY,
+                                       bool mirrorAtAxis)
 {
     CRectD none;
     const QString folder = LibraryFolder(DrawingSettings());
@@ -251,7 +254,8 @@ bool isUnreadable(const std::shared_ptr<CCadDrawing> &d, const QString &path)
 
 } // namespace
 
-std::shared_ptr<CCadBlock> zolva::drawings::InsertBlockFile(CBaseSect &section, const QString &path, const QString &name, bool noBase)
+std::shared_ptr<CCadBlock> zolva::drawings::InsertBlockFile(CBaseSect &section, const QString &path,
+                                                            const QString &name, bool noBase)
 {
     const QString requested = noBase ? name + QStringLiteral("NOBAS") : name;
     if (!CadSession().m_pCadDrawing)

@@ -47,8 +47,8 @@ void storeFactors(CBaseSect &d, double f1, double f2)
 
 } // namespace
 
-void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, int faceKind, const QString &text,
-                                      bool skip)
+void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view,
+                                            int faceKind, const QString &text, bool skip)
 {
     if (skip || !damper || !section.m_pOffer)
         return;
@@ -57,8 +57,9 @@ void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &re
     section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, !text.isEmpty());
     storeFactors(*damper, f1, f2);
     damper->SetOffer(section.m_pOffer);
-    const auto keep = std::make_tuple(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY, section.m_dLayoutBlockTop, section.m_dPlanStartX,
-                                      section.m_dPlanEndX, section.m_dPlanBaseY, section.m_dPlanTopY);
+    const auto keep = std::make_tuple(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY,
+                                      section.m_dLayoutBlockTop, section.m_dPlanStartX, section.m_dPlanEndX,
+                                      section.m_dPlanBaseY, section.m_dPlanTopY);
     if (view == 1) {
         r.x1 += section.m_nType == SECT_PLATE_RECOVERY ? 12.0 : 5.25;
         section.m_dLayoutBlockTop -= 70.0;
@@ -67,12 +68,12 @@ void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &re
         r.y1 -= 50.0;
     }
     section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, true);
-    std::tie(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY, section.m_dLayoutBlockTop, section.m_dPlanStartX, section.m_dPlanEndX, section.m_dPlanBaseY,
-             section.m_dPlanTopY) = keep;
+    std::tie(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY, section.m_dLayoutBlockTop,
+             section.m_dPlanStartX, section.m_dPlanEndX, section.m_dPlanBaseY, section.m_dPlanTopY) = keep;
 }
 
-void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int faceKind,
-                               bool raised, bool recoveryOpening)
+void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad,
+                                     int view, int faceKind, bool raised, bool recoveryOpening)
 {
     if (!damper || !section.m_pOffer)
         return;
@@ -136,8 +137,8 @@ void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPa
     }
 }
 
-void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int value,
-                                 bool inside, bool bareHole)
+void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper,
+                                       bool cad, int view, int value, bool inside, bool bareHole)
 {
     if (!damper || !section.m_pOffer)
         return;
@@ -153,7 +154,8 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
         const bool afterMarker = M != -1 && P > M;
         const bool rightEnd = u.Verticale || damper->GetPosition() - 1 > S || fanUp;
         const bool atRight = afterMarker != rightEnd;
-        const bool end = P == 1 || P == N || (section.IsUpperLevel() && (P == u.m_nLevelIndex[0] + 1 || P == u.m_nLevelIndex[3] + 1)) ||
+        const bool end = P == 1 || P == N ||
+                         (section.IsUpperLevel() && (P == u.m_nLevelIndex[0] + 1 || P == u.m_nLevelIndex[3] + 1)) ||
                          section.IsFirstOfLine() || section.IsLastOfLine();
         const double top = std::min(rect.y1, rect.y2), bottom = std::max(rect.y1, rect.y2);
         const double y1 = whole ? top - 0.05 * h : top - 0.22 * h, y2 = whole ? bottom + 0.15 * h : bottom + 0.32 * h;
@@ -264,7 +266,8 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
             acc += (whole ? QStringLiteral("tot") : QString()) + (view == 2 ? QStringLiteral("PT") : QString()) +
                    QStringLiteral(".dwg");
             const bool accMirror = fanUp || section.IsLastOfLine() || u.m_bRightToLeft;
-            const CRectD m = InsertDwgBlock(section, acc, e.x1, e.y1 + raise, 0, 0, false, accMirror, true, 1, 1.0, 1.0, false);
+            const CRectD m =
+                InsertDwgBlock(section, acc, e.x1, e.y1 + raise, 0, 0, false, accMirror, true, 1, 1.0, 1.0, false);
             const bool right = damper->IsLastOfLine() || (P - 1 > S && fanUp);
             const double x = right ? e.x2 : e.x1 - (m.x2 - m.x1);
             InsertDwgBlock(section, acc, x, e.y1 + raise, 0, 0, true, accMirror, true, 1, 1.0, 1.0, false);
@@ -274,7 +277,8 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
     section.AddFrontDamperCad(placed.x1, placed.x2, placed.y1, view, damper, value != 0);
 }
 
-void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value, bool firstSide)
+void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, bool lowered,
+                                      int value, bool firstSide)
 {
     if (!damper || !section.m_pOffer)
         return;

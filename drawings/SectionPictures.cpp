@@ -372,7 +372,8 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
     const bool plenumCase = mk.plenum && pos > mk.index + 2;
     const bool noBase = !exec3 && (upper || (u.Verticale && pos < u.PosRipresa) || plenumCase);
     const bool mirror = u.m_bRightToLeft && !plenumCase;
-    const CRectD measured = zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, mirror, noBase, 1, 1.0, 1.0, false);
+    const CRectD measured =
+        zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, mirror, noBase, 1, 1.0, 1.0, false);
     const double w = measured.x2 - measured.x1;
     zolva::drawings::InsertDwgBlock(s, front, x1 - w, top, 0, 0, true, mirror, noBase, 1, 1.0, 1.0, false);
     const QString plan =
@@ -380,8 +381,8 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
     if (plenumCase)
         return s.m_dLayoutRaise != 0.0;
     if ((!u.Verticale || pos > u.PosRipresa || exec3) && !upper) {
-        const CRectD p = zolva::drawings::InsertDwgBlock(s, plan, x1 - w, top - s.m_dSideValue, 0, 0, true, u.m_bRightToLeft != 0,
-                                          noBase, 2, 1.0, 1.0, false);
+        const CRectD p = zolva::drawings::InsertDwgBlock(s, plan, x1 - w, top - s.m_dSideValue, 0, 0, true,
+                                                         u.m_bRightToLeft != 0, noBase, 2, 1.0, 1.0, false);
         s.m_dPlanStartX -= p.x2 - p.x1;
     }
     return true;
@@ -391,7 +392,8 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
 
 // ---- the closing end panel (a member the drawings define) ----------------------
 
-bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top, bool measure, bool cad)
+bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top,
+                                   bool measure, bool cad)
 {
     using namespace zolva::drawings;
     if (!section.m_pOffer)
@@ -444,7 +446,8 @@ bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, 
         if (verticalEnd) {
             const double h = std::fabs(x2 - x1) * ph / pw;
             if (dc)
-                picture.Draw(*dc, QRectF(QPointF(x1, top - h), QPointF(x2, top)), section.m_nPictureLeftTrim, section.m_nPictureBottomTrim);
+                picture.Draw(*dc, QRectF(QPointF(x1, top - h), QPointF(x2, top)), section.m_nPictureLeftTrim,
+                             section.m_nPictureBottomTrim);
             section.m_rcPicture.setTop(int(section.m_rcPicture.top() - h));
         } else {
             const double w = std::fabs(top - bottom) * pw / ph;

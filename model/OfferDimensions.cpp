@@ -598,6 +598,8 @@ void COffer::UpdateMaxModuleLength()
 {
     const double width = GetWidthAt(99);
     const double limit =
-        width <= CatalogueBlocks().m_dMoltPelva[23] ? (Basamento == 1 ? CatalogueBlocks().m_dMoltPelva[24] : CatalogueBlocks().m_dMoltPelva[25]) : CatalogueBlocks().m_dMoltPelva[26];
+        width <= CatalogueBlocks().m_dMoltPelva[23]
+            ? (Basamento == 1 ? CatalogueBlocks().m_dMoltPelva[24] : CatalogueBlocks().m_dMoltPelva[25])
+            : CatalogueBlocks().m_dMoltPelva[26];
     MaxModuleLength = std::int32_t(limit);
 }

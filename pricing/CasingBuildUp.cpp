@@ -374,8 +374,8 @@ bool zolva::pricing::LayoutModules(COffer &unit, bool keepExtraLengths)
     return true;
 }
 
-void zolva::pricing::FinishModule(COffer &unit, infoPannelliSezione &module, double length, double height, int width, int firstPos,
-                          int lastPos)
+void zolva::pricing::FinishModule(COffer &unit, infoPannelliSezione &module, double length, double height, int width,
+                                  int firstPos, int lastPos)
 {
     if (!module.m_bActive)
         return;
@@ -386,7 +386,8 @@ void zolva::pricing::FinishModule(COffer &unit, infoPannelliSezione &module, dou
         const bool exec3 = unit.ESECUZIONE == 3;
         const double T0 = exec3 ? 0.0 : unit.GetPanelThickness(false);
         // No limit configured: no module is too long.
-        const double limit = unit.MaxModuleLength > 0 ? double(unit.MaxModuleLength) : std::numeric_limits<double>::infinity();
+        const double limit =
+            unit.MaxModuleLength > 0 ? double(unit.MaxModuleLength) : std::numeric_limits<double>::infinity();
         const bool sideBySideBox = s->m_nType == SECT_MIXING_BOX_3 && !unit.Verticale;
         const bool tooLong = length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY;
         const bool wideBox = length <= limit && unit.GetWidthAt(99) >= 2400 && sideBySideBox;
@@ -500,4 +501,7 @@ void AssignModuleDoors(COffer &unit, infoPannelliSezione &module)
 
 } // namespace zolva::pricing
 
-bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths) { return zolva::pricing::LayoutModules(unit, keepExtraLengths); }
+bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
+{
+    return zolva::pricing::LayoutModules(unit, keepExtraLengths);
+}

@@ -71,7 +71,8 @@ void zolva::pricing::BuildFacePanels(COffer &unit, int moduleNo, int face, bool 
     }
 }
 
-void zolva::pricing::AddFacePanel(COffer &unit, double width, double height, infoPareteSezione &face, int omegaIndex, int x, int y)
+void zolva::pricing::AddFacePanel(COffer &unit, double width, double height, infoPareteSezione &face, int omegaIndex,
+                                  int x, int y)
 {
     if (width < 0.0 || height < 0.0)
         return;
@@ -222,8 +223,8 @@ void zolva::pricing::DivideFacePanels(COffer &unit, double W, double H, infoPare
     }
 }
 
-void zolva::pricing::AddOmega(COffer &unit, bool horizontal, double pos, double start, double length, infoPareteSezione &face,
-                      int moduleIndex)
+void zolva::pricing::AddOmega(COffer &unit, bool horizontal, double pos, double start, double length,
+                              infoPareteSezione &face, int moduleIndex)
 {
     if (length <= 0.0)
         return;

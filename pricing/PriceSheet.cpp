@@ -300,7 +300,9 @@ void zolva::pricing::FillLabourSummary(COffer &unit, CCoreGrid &grid, int &row)
     in.structureTimes = std::span<const std::array<double, 24>>(times.data(), times.size());
     if (!zolva::pricing::LookupPrice(unit, QStringLiteral("MANODOP"), in.labourRate))
         in.labourRate = COleCurrency(-1, 0);
-    in.evaluate = [&unit](const QString &formula) { return zolva::pricing::EvaluateUnitFormula(unit, formula, nullptr); };
+    in.evaluate = [&unit](const QString &formula) {
+        return zolva::pricing::EvaluateUnitFormula(unit, formula, nullptr);
+    };
     zolva::pricing::WriteLabourSummary(unit, grid, row, in);
 }
 

@@ -97,7 +97,8 @@ void zolva::pricing::FillSoundSummary(COffer &unit, CCoreGrid &grid, int row)
         lines.Text(line, 3, UiLanguage::GetText(labels[r]));
         lines.Text(line, 16, UiLanguage::GetText(53160));
         for (size_t k = 0; k < 8; ++k)
-            lines.Text(line, kFirstBandCol + 3 * int(k), QString::asprintf("%.1f", std::fabs(unit.m_SoundLevels[r][k])));
+            lines.Text(line, kFirstBandCol + 3 * int(k),
+                       QString::asprintf("%.1f", std::fabs(unit.m_SoundLevels[r][k])));
         lines.Text(line, 42, QString::asprintf("%.1f", unit.m_SoundLevels[r][8]));
         lines.Style(line, 42, BoldStyle(8));
     }
@@ -182,8 +183,9 @@ void zolva::pricing::FillPanelSummary(COffer &unit, CCoreGrid &grid, int row)
     title(QStringLiteral("Riepilogo totale pannelli"));
     double area = 0.0; // m², of one unit
     for (const PannelliDim &size : unit.m_arrPannelliDim) {
-        lines.Text(at.Next(), 10,
-                   QString::asprintf("N° %d  %.0f x %.0f mm", int(unit.NMACCHINE) * size.m_nCount, size.m_dW, size.m_dH));
+        lines.Text(
+            at.Next(), 10,
+            QString::asprintf("N° %d  %.0f x %.0f mm", int(unit.NMACCHINE) * size.m_nCount, size.m_dW, size.m_dH));
         area += size.m_dW * size.m_dH * size.m_nCount / 1000000.0;
     }
     const int total = at.Next();

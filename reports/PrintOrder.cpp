@@ -17,19 +17,10 @@ bool IsSplitType(const CBaseSect *s) { return s && (s->m_nType == 8 || s->m_nTyp
 
 bool Marked(const CBaseSect *s) { return s && s->m_nLine != 0; }
 
-template <typename T> void Walk(const std::vector<T> &list, bool reversed, const auto &visit)
-{
-    if (reversed)
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            visit(*it);
-    else
-        for (const T &item : list)
-            visit(item);
-}
-
 } // namespace
 
-void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CWaitDialog *, CPrnGridView *view)
+void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CWaitDialog *,
+                                        CPrnGridView *view)
 {
     if (!view)
         return;
@@ -71,11 +62,11 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
                     }
                 }
             }
-            Walk(m.m_arrSections, reversed, [&](CBaseSect *s) {
-                if (!s)
-                    return;
-                if (!IsSplitType(s) && Marked(s) != returnLine)
-                    return;
+            const int sections = int(m.m_arrSections.size());
+            for (int j = 0; j < sections; ++j) {
+                CBaseSect *s = m.m_arrSections[size_t(reversed ? sections - 1 - j : j)];
+                if (!s || (!IsSplitType(s) && Marked(s) != returnLine))
+                    continue;
                 if (s->LoadDataSheetTemplate(0, m.m_nJoin)) {
                     s->FillDataSheet(nullptr);
                     s->AppendToReport(*view);
@@ -83,7 +74,7 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
                     // Never silently: the reader learns which section the report leaves out.
                     view->AppendMissingSheetNotice(zolva::pricing::GetTypeName(*s));
                 }
-            });
+            }
         }
     };
     if (selector == 0 || selector == 2)

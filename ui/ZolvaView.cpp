@@ -173,18 +173,21 @@ void CZolvaView::OnDraw(QPainter &painter)
     std::array<int, 2> extent{};
     // 6. The strip's rectangle: left, base (bottom) and top.
     if (offer->m_nLineEndIndex == -1 || offer->m_bLineEndAtPlenum) {
-        zolva::drawings::DrawUnitLayout(*offer, extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(*offer, extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0,
+                                        0, 0, false);
     } else {
         QImage measure(std::max(1, viewport()->width()), std::max(1, viewport()->height()), QImage::Format_RGB32);
         {
             QPainter scratch(&measure);
-            zolva::drawings::DrawUnitLayout(*offer, extent, &scratch, m_nLeftMargin, bottom, 0, top, true, true, false, 0, 0, 0, false);
+            zolva::drawings::DrawUnitLayout(*offer, extent, &scratch, m_nLeftMargin, bottom, 0, top, true, true, false,
+                                            0, 0, 0, false);
         }
         m_nUpperRowOffset = offer->m_nRowOffset;
         extra = int(std::abs(offer->m_nRowOffset) + 30.0);
         top = m_nTopMargin + extra - 15;
         bottom = m_nTopMargin + extra + m_nRowHeight - 15;
-        zolva::drawings::DrawUnitLayout(*offer, extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(*offer, extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0,
+                                        0, 0, false);
     }
     // 7.
     const int L = std::min(extent[1], 0);

@@ -409,7 +409,8 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
         if (a1->m_dPortata == 0.0)
             a1->m_dPortata = m_dPortata;
         const int B = stacked ? GetLength() - PA : supplyHeight;
-        zolva::drawings::CalcDamperSize(*this, *a1, bare ? 2 : 1, 6, bare ? V18() : V15(), supplyWidth, B, a1->m_dPortata, keepSizes, 2);
+        zolva::drawings::CalcDamperSize(*this, *a1, bare ? 2 : 1, 6, bare ? V18() : V15(), supplyWidth, B,
+                                        a1->m_dPortata, keepSizes, 2);
     }
     if (CCamereMiscela *a2 = m_pLinkedBox2.get()) {
         int A = supplyWidth, B = supplyHeight, kind = 0, face = 0;

@@ -66,7 +66,10 @@ struct KindSwitch {
 
 } // namespace
 
-double CCamereMiscela::GetHalfDepthOffset() const { return GetOpeningAccessoryBaseDepth() + zolva::drawings::GetHalfOpeningHeight(*this); }
+double CCamereMiscela::GetHalfDepthOffset() const
+{
+    return GetOpeningAccessoryBaseDepth() + zolva::drawings::GetHalfOpeningHeight(*this);
+}
 
 void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
 {

@@ -158,8 +158,8 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         name += QStringLiteral(".dwg");
         double sx = 1.0, sy = 1.0;
         LookupSectionRow(r, v, b1, sx, sy, 4, false, false);
-        zolva::drawings::InsertDwgBlock(*this, name, r.x1, r.y1, std::fabs(r.x2 - r.x1), std::fabs(r.y2 - r.y1), true, u.m_bRightToLeft != 0,
-                       true, 1, sx, sy, false);
+        zolva::drawings::InsertDwgBlock(*this, name, r.x1, r.y1, std::fabs(r.x2 - r.x1), std::fabs(r.y2 - r.y1), true,
+                                        u.m_bRightToLeft != 0, true, 1, sx, sy, false);
         if (GetAccessoryValue(225) != 672) {
             if (stacked) {
                 if (v == 1) {

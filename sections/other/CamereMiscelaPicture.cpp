@@ -445,9 +445,11 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         switch (GetAccessoryValue(41)) {
         case 93:
             if (stacked)
-                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L + 0.15 * w, L + 0.15 * w + W, B, T), dc, this, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L + 0.15 * w, L + 0.15 * w + W, B, T), dc,
+                                                this, false, 1, 2, a, b);
             else
-                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L, L + 0.45 * w, B, T), dc, this, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L, L + 0.45 * w, B, T), dc, this, false, 1, 2,
+                                                a, b);
             break;
         case 229:
             if (stacked) {
@@ -504,7 +506,8 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         switch (d->GetAccessoryValue(41)) {
         case 93:
             if (!stacked)
-                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2,
+                                                a, b);
             break;
         case 229:
             if (stacked) {

@@ -241,7 +241,8 @@ bool zolva::sections::CheckValidityRules(COffer &unit, int sectionType, CBaseSec
                 // A rule that cannot be worked out would hold for every unit.
                 unit.m_controls.m_bRuleFaultShown = 1;
                 zolva::pricing::ShowUnitMessage(
-                    &unit, QStringLiteral("The controls validity rule %1 cannot be evaluated.").arg(rule.IDREGVALIDITY));
+                    &unit,
+                    QStringLiteral("The controls validity rule %1 cannot be evaluated.").arg(rule.IDREGVALIDITY));
             }
             if (!holds)
                 continue;

@@ -315,7 +315,8 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
             x = L.x1 + 0.76;
             y = L.y2 - Q(5) - Q(10) - 1.5 - (exec3 ? 3.0 : 0.0);
         }
-        zolva::drawings::InsertDwgBlock(*this, block, x, y + m_dLayoutRaise, 0, 0, true, u.m_bRightToLeft != 0, false, 1, 1.0, 1.0, false);
+        zolva::drawings::InsertDwgBlock(*this, block, x, y + m_dLayoutRaise, 0, 0, true, u.m_bRightToLeft != 0, false,
+                                        1, 1.0, 1.0, false);
     }
     d1.m_bFarEnd = d3.m_bFarEnd = false;
     CRectD R = L;
@@ -349,7 +350,8 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
         zolva::drawings::DrawFrontOpening(*this, L, nullptr, &d1, true, view, 1, j1, o1);
     }
     if (Damper(1).GetAccessoryValue(121) != 316)
-        zolva::drawings::DrawRecoveryTopDamper(*this, L, &Damper(1), view, 4, r ? QStringLiteral("679") : QString(), false);
+        zolva::drawings::DrawRecoveryTopDamper(*this, L, &Damper(1), view, 4, r ? QStringLiteral("679") : QString(),
+                                               false);
     return 0.0;
 }
 

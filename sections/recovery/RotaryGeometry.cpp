@@ -48,13 +48,13 @@ void CRecupRotativoSect::SizeDampers(bool place)
     const int W = u.GetWidthAt(m_nPosition);
     CSerrandeSect &d1 = Damper(0), &d2 = Damper(1), &d3 = Damper(2);
     const double v1 = HasFilterBank() ? 3.0 : CatalogueBlocks().m_dMoltPelva[13];
-    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W, GetHeight() - 2 * A - u.GetHeightAt(99),
-                   m_dPortEsterna, place, 1);
+    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W,
+                                    GetHeight() - 2 * A - u.GetHeightAt(99), m_dPortEsterna, place, 1);
     if (d2.GetAccessoryValue(121) != 316)
-        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip,
-                       place, 2);
-    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1, CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99),
-                   m_dPortEspulsa, place, 3);
+        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6,
+                                        CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip, place, 2);
+    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1,
+                                    CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99), m_dPortEspulsa, place, 3);
 }
 
 int CRecupRotativoSect::GetHeight()

@@ -176,7 +176,8 @@ TEST_F(DamperSize, FixedDamperSizesOfTheUnit)
     zolva::drawings::CalcDamperSize(*host, *host, 0, 4, 2.0, 2000, 1000, 6000.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 900.0);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 510.0);
-    zolva::drawings::CalcDamperSize(*host, *host, 0, 2, 2.0, 2000, 1000, 5000.0, false, 1); // half the flow: the second value
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 2, 2.0, 2000, 1000, 5000.0, false,
+                                    1); // half the flow: the second value
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 310.0);
     zolva::drawings::CalcDamperSize(*host, *host, 0, 3, 2.0, 2000, 1000, 6000.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 610.0);

@@ -157,22 +157,26 @@ TEST(SectionBlockFiles, ImportOnceAsAPair)
     const int open = CadSession().m_pCadApp->Drawings().Count();
     // Measuring imports the pair and inserts nothing.
     const int before = CadSession().m_pCadGraphics->Count();
-    const CRectD m = zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, false, false, false, 1, 1, 1, false);
+    const CRectD m = zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, false, false,
+                                                     false, 1, 1, 1, false);
     EXPECT_EQ(CadSession().m_pCadGraphics->Count(), before);
     EXPECT_DOUBLE_EQ(m.x2 - m.x1, 45.0);
     EXPECT_DOUBLE_EQ(m.y2 - m.y1, 44.0);
     ASSERT_TRUE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS")));
     // Without base the feet and the base frame are left out.
-    const CRectD bare = zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 100, 10, 0, 0, true, false, true, 1, 1, 1, false);
+    const CRectD bare = zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 100, 10, 0, 0, true,
+                                                        false, true, 1, 1, 1, false);
     EXPECT_DOUBLE_EQ(bare.x1, 100.0);
     EXPECT_DOUBLE_EQ(bare.y1, 10.0);
     EXPECT_DOUBLE_EQ(bare.y2 - bare.y1, 40.0);
     for (const auto &g : CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS"))->Graphics().Items())
         EXPECT_NE(g->Layer(), QStringLiteral("PIEDINI"));
     // Again: no second import; a missing file gives empty extents and the message.
-    zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, true, true, false, 1, 1, 1, false);
+    zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, true, true, false, 1, 1, 1,
+                                    false);
     EXPECT_EQ(CadSession().m_pCadApp->Drawings().Count(), open + 1);
-    const CRectD none = zolva::drawings::InsertDwgBlock(s, QStringLiteral("nothere.dwg"), 0, 0, 0, 0, true, false, false, 1, 1, 1, false);
+    const CRectD none = zolva::drawings::InsertDwgBlock(s, QStringLiteral("nothere.dwg"), 0, 0, 0, 0, true, false,
+                                                        false, 1, 1, 1, false);
     EXPECT_EQ(none, CRectD());
     EXPECT_EQ(demo.messages.texts().size(), 1);
 }

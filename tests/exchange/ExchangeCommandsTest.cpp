@@ -161,7 +161,9 @@ TEST_F(ExchangeCommands, DeveloperImportOfAKeptProjectDocument)
     const int imported = zolva::exchange::ImportOfferIntoProgram(transfer, 11, 2);
     ASSERT_GT(imported, 0) << qPrintable(m_boxes.texts().join('\n'));
     EXPECT_EQ(db.Value(QStringLiteral("SELECT IDAGENZIA FROM OFFERTE WHERE IDOffer = ? AND Progr = 11"), {imported}).toInt(), 2);
-    EXPECT_EQ(zolva::exchange::ImportOfferIntoProgram(QDir(m_dir.path()).filePath(QStringLiteral("none.txp")), 12, 1, &db.Db()), -1);
+    EXPECT_EQ(zolva::exchange::ImportOfferIntoProgram(QDir(m_dir.path()).filePath(QStringLiteral("none.txp")), 12, 1,
+                                                      &db.Db()),
+              -1);
     EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 3);
 }
 

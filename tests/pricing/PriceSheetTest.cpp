@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NotCalculated", "", [](COffer &u) { u.GetSection(1)->m_bCalculated = 0; }, false, kNone, false},
         FailureCase{"NoLabourRate", "DELETE FROM PREZZI WHERE CODINTERNO = 'MANODOP'", nullptr, false, kNone, false},
-        FailureCase{"NoFeetPrice", "DELETE FROM PREZZI WHERE CODINTERNO = 'PIEDINIREG2'", nullptr, false, kMissing, true},
+        FailureCase{"NoFeetPrice", "DELETE FROM PREZZI WHERE CODINTERNO = 'PIEDINIREG2'", nullptr, false, kMissing,
+                    true},
         FailureCase{"NoEyeBoltPrice", "DELETE FROM PREZZI WHERE CODINTERNO = 'OCCHIELLI2'", nullptr, false, kMissing,
                     true},
         FailureCase{"NoPackagingRowOfTheForcedType", "DELETE FROM MOLTIPLICATORIADD WHERE TIPO = 1", nullptr, false,
@@ -235,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false, kMissing, true},
         FailureCase{"ModuleAccessoryWithoutAPrice", "",
                     [](COffer &u) {
-                        zolva::pricing::LayoutModules(u, false); // one accessory section a module, kept by the sheet's layout
+                        zolva::pricing::LayoutModules(
+                            u, false); // one accessory section a module, kept by the sheet's layout
                         ASSERT_FALSE(u.ModuleAccessories().empty());
                         u.ModuleAccessories().front()->m_bCalculated = 0;
                     },

@@ -43,7 +43,8 @@ TEST(UnitQueries, SheetRowLabelValueColumnAndEmphasis)
         CCoreGrid grid;
         grid.SetRowCount(2);
         grid.SetColCount(20);
-        zolva::pricing::WriteSheetRow(grid, QString(c.labelLength, QLatin1Char('x')), QStringLiteral("v"), c.bold, 2, c.layout);
+        zolva::pricing::WriteSheetRow(grid, QString(c.labelLength, QLatin1Char('x')), QStringLiteral("v"), c.bold, 2,
+                                      c.layout);
         EXPECT_EQ(grid.GetValueRowCol(2, 3), QString(c.shownLength, QLatin1Char('x')));
         EXPECT_EQ(grid.GetValueRowCol(2, c.valueCol), QStringLiteral("v"));
         EXPECT_TRUE(grid.GetValueRowCol(2, c.valueCol == 18 ? 13 : 18).isEmpty());

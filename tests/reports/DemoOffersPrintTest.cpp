@@ -494,7 +494,8 @@ TEST_P(DemoOffersPrint, EveryPrintDrawsTheWholeUnitPictureIntoItsFrame)
             QPainter painter(&page);
             std::array<int, 2> extent{};
             Unit().m_bQuiet = 1;
-            zolva::drawings::DrawUnitToMetafile(Unit(), extent, painter, QRect(100, 100, 500, 300), QStringLiteral("own-picture.bmp"));
+            zolva::drawings::DrawUnitToMetafile(Unit(), extent, painter, QRect(100, 100, 500, 300),
+                                                QStringLiteral("own-picture.bmp"));
             Unit().m_bQuiet = 0;
         }
         EXPECT_FALSE(zolva::test::boundingBox(page, exactInk).isNull()) << "the picture on the page";

@@ -253,8 +253,8 @@ qintptr CRecupSerrandeTab::OnGridValueChanged(CSectionGrid *sender, int row, int
         if (x3 && split && split->m_nType == SECT_PLATE_RECOVERY && !u->Verticale && !u->m_bUpperLevelPresent) {
             CBaseSect *d2 = Damper(1);
             if (Value(1, 121) != 316)
-                zolva::drawings::CalcDamperSize(*split, *d2, 1, 6, CatalogueBlocks().m_dMoltPelva[14], u->GetWidthAt(d2->m_nPosition), 999999,
-                                      u->Portatarip, false, 2);
+                zolva::drawings::CalcDamperSize(*split, *d2, 1, 6, CatalogueBlocks().m_dMoltPelva[14],
+                                                u->GetWidthAt(d2->m_nPosition), 999999, u->Portatarip, false, 2);
             if (m_pDoc)
                 m_pDoc->UpdateAllViews(nullptr, kHintDamperResized);
         } else {

@@ -267,7 +267,8 @@ TEST_F(ControlsSet, RulesByControllerSectionAndCondition)
     for (const Case &c : cases) {
         catalogue.cache.m_arrRegValidityRules = {c.rule};
         unit.m_controls.m_nWarningTextId = 0;
-        EXPECT_EQ(zolva::sections::CheckValidityRules(unit, SECT_CELL_FILTER, filter), c.blocks) << "rule " << c.rule.IDREGVALIDITY;
+        EXPECT_EQ(zolva::sections::CheckValidityRules(unit, SECT_CELL_FILTER, filter), c.blocks)
+            << "rule " << c.rule.IDREGVALIDITY;
     }
     // A rule of every section is not a unit rule.
     catalogue.cache.m_arrRegValidityRules = {Rule(9, 1, 99, QStringLiteral("1"), 986001)};
