@@ -41,22 +41,12 @@ class CBaseSect;
 struct infoCfgCoeffEurovent;
 class CAccessoriModuloSect;
 class IModuleAccessorySection;
-namespace zolva::pricing {
-struct CPriceSheetRun;
-}
-namespace zolva::platform {
-class CStatusWindow;
-}
 class CDBCmdBase;
 class CProgressBar;
-class CPrnGridView;
-class CWaitDialog;
 namespace zolva::platform {
 enum class OfferSaveChoice;
 }
 class CZolvaDoc;
-class QImage;
-class QPainter;
 using CDib = zolva::platform::CDib;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
