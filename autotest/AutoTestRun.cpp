@@ -12,6 +12,8 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "platform/Paths.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QDir>
 
@@ -468,7 +470,7 @@ void DatabaseRun::EvaluateRow(int offerId, const NamedRow &row, const SizeRow *s
     // d. Recalculate for the size, or read the sections again.
     if (allSizes && machine != 1) {
         m_host.NotifyViews(3, -1);
-        o.CalculateAllSections(machine, 99, 99);
+        zolva::pricing::CalculateAllSections(o, machine, 99, 99);
         m_host.RefreshCaption();
         m_host.NotifyViews(4, 2);
         o.CalcUnitLength();
@@ -523,7 +525,7 @@ void DatabaseRun::Evaluate()
         m_host.NotifyFanViewsAt(-1);
     m_host.RecalcUnit();
     m_host.NotifyViews(1045, -1);
-    o.CalcPriceSheet(true, nullptr);
+    zolva::pricing::CalcPriceSheet(o, true, nullptr);
     m_host.NotifyViews(13, -1);
     m_host.UpdateStatusBar();
     m_host.SetModified(false);
@@ -678,7 +680,7 @@ int RunCurrentUnit(IAutoTestHost &host, AutoTestRequest &req, const AutoTestEnvi
             host.NotifyFanViewsAt(-1);
         host.RecalcUnit();
         host.NotifyViews(1045, -1);
-        o.CalcPriceSheet(true, nullptr);
+        zolva::pricing::CalcPriceSheet(o, true, nullptr);
         host.NotifyViews(13, -1);
         host.UpdateStatusBar();
         if (o.PrezzoMacchina < 0.0 || CurrencyToDouble(o.m_curUnitPrice) < 0.0 || !o.IsUnitCalculated())
@@ -724,7 +726,7 @@ int RunCurrentUnit(IAutoTestHost &host, AutoTestRequest &req, const AutoTestEnvi
                         std::int16_t(s.faceWidth), s.flag);
         KeepAsChosenSize(o);
         host.NotifyViews(3, -1);
-        o.CalculateAllSections(s.machine, 99, 99);
+        zolva::pricing::CalculateAllSections(o, s.machine, 99, 99);
         host.RefreshCaption();
         host.NotifyViews(4, 2);
         o.CalcUnitLength();

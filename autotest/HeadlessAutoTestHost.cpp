@@ -5,6 +5,7 @@
 #include "model/UnitOpening.h"
 #include "model/UnitRelayout.h"
 #include "sections/fans/VentMandata.h"
+#include "pricing/UnitRecalculation.h"
 
 HeadlessAutoTestHost::HeadlessAutoTestHost() : m_own(std::make_unique<COffer>()), m_pOffer(m_own.get()) {}
 
@@ -15,7 +16,7 @@ HeadlessAutoTestHost::~HeadlessAutoTestHost() = default;
 void HeadlessAutoTestHost::RecalcUnit()
 {
     COffer &o = *m_pOffer;
-    o.CalculateAllSections(o.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(o, o.IDMacchina, 99, 99);
     RelayoutOfferHost relayout(o);
     RelayoutUnit(o, relayout, false);
 }

@@ -6,6 +6,8 @@
 #include "support/TestUnits.h"
 
 #include "BenchCatalogue.h"
+#include "pricing/CasingBuildUp.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +21,7 @@ void BM_ComputeCasingTwentySections(benchmark::State &state)
     COffer unit;
     BuildLongTestUnit(unit, 20);
     for (auto _ : state) {
-        unit.ComputeCasing(true);
+        zolva::pricing::ComputeCasing(unit, true);
         benchmark::DoNotOptimize(unit.m_arrPannelliDim.data());
     }
     state.counters["modules"] = double(unit.m_arrModules.size());
@@ -42,7 +44,7 @@ void BM_CalculateAllSectionsTwentySections(benchmark::State &state)
     unit.IDMacchinaReale = 105;
     bool ok = true;
     for (auto _ : state)
-        ok = unit.CalculateAllSections(99, 99, 99) && ok;
+        ok = zolva::pricing::CalculateAllSections(unit, 99, 99, 99) && ok;
     if (!ok)
         state.SkipWithError("recalculation failed");
 }

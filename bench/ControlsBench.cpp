@@ -5,6 +5,7 @@
 #include "BenchUnit.h"
 #include "model/BaseSect.h"
 #include "platform/Options.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ void BM_UpdateControlsFullCheck30Sections(benchmark::State &state)
         rules.push_back(r);
     }
     for (auto _ : state) {
-        full.unit->UpdateControls(false, 1);
+        zolva::sections::UpdateControls(*full.unit, false, 1);
         benchmark::DoNotOptimize(full.unit->m_controls.m_bValid);
     }
     state.counters["valid"] = full.unit->m_controls.m_bValid;

@@ -11,6 +11,7 @@
 #include "drawings/cad/DxfFile.h"
 #include "support/DemoDrawing.h"
 #include "support/TempDir.h"
+#include "drawings/OfferLayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -75,7 +76,7 @@ void BM_UnitPicture20Sections(benchmark::State &state)
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
-        demo.unit.DrawUnitLayout(extent, &p, 20, 300, 0, 200, false, false, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(demo.unit, extent, &p, 20, 300, 0, 200, false, false, false, 0, 0, 0, false);
     }
     state.counters["width"] = extent[0];
 }

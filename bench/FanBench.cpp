@@ -9,6 +9,7 @@
 #include "sections/fans/VentMandata.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -182,7 +183,7 @@ void BM_CalculateAllSectionsTwoRealFans(benchmark::State &state)
                     && dynamic_cast<CVentMandata *>(unit.GetSection(i)) != nullptr;
         bool ok = true;
         for (auto _ : state)
-            ok = unit.CalculateAllSections(5, 5, 99) && ok;
+            ok = zolva::pricing::CalculateAllSections(unit, 5, 5, 99) && ok;
         state.counters["real fans"] = real;
         if (!ok)
             state.SkipWithError("recalculation failed");

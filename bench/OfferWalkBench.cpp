@@ -31,6 +31,7 @@
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/PriceSheet.h"
 
 #include <QApplication>
 #include <QFile>
@@ -92,7 +93,7 @@ struct PricedOffer {
             for (int i = 0; i < stored.GetSectionCount(); ++i)
                 stored.GetSection(i)->Calculate(stored.IDMacchina);
             stored.m_bTestRunning = 1;
-            if (stored.CalcPriceSheet(false, nullptr) < COleCurrency()) {
+            if (zolva::pricing::CalcPriceSheet(stored, false, nullptr) < COleCurrency()) {
                 error = "a unit has no price";
                 return;
             }

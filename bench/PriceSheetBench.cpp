@@ -18,6 +18,7 @@
 #include "pricing/PricingEngine.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
+#include "pricing/PriceSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,7 +96,7 @@ void RunSheet(benchmark::State &state, bool detail, int count = 12, bool parts =
         return;
     }
     COffer &unit = f.Unit(count, parts);
-    const COleCurrency first = unit.CalcPriceSheet(detail, nullptr);
+    const COleCurrency first = zolva::pricing::CalcPriceSheet(unit, detail, nullptr);
     if (first < COleCurrency()) {
         const std::string why = ("the unit has no price (" + first.Format() + "): " +
                                  f.boxes.texts().join(QStringLiteral("; "))).toStdString();
@@ -103,7 +104,7 @@ void RunSheet(benchmark::State &state, bool detail, int count = 12, bool parts =
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(unit.CalcPriceSheet(detail, nullptr));
+        benchmark::DoNotOptimize(zolva::pricing::CalcPriceSheet(unit, detail, nullptr));
     state.counters["price"] = double(first.m_cur) / 10000.0;
     state.counters["sections"] = unit.GetSectionCount();
     size_t sheetParts = 0;

@@ -14,6 +14,7 @@
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/PriceSheet.h"
 
 #include <QApplication>
 
@@ -52,7 +53,7 @@ void BM_PriceSheetRecalculate(benchmark::State &state)
         line->m_nTotaleSeparato = i % 2;
         unit.m_arrExtraPrices.push_back(std::move(line));
     }
-    if (unit.CalcPriceSheet(false, nullptr) < COleCurrency()) {
+    if (zolva::pricing::CalcPriceSheet(unit, false, nullptr) < COleCurrency()) {
         state.SkipWithError("the unit has no price");
         return;
     }

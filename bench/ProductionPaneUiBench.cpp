@@ -8,6 +8,7 @@
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +26,7 @@ void BM_ProductionPaneRepaint1920x1080(benchmark::State &state)
     zolva::test::BuildTwoLineDemoUnit(u);
     u.CalcUnitLength();
     u.CalcUnitHeight();
-    u.LayoutModules(false);
+    zolva::pricing::LayoutModules(u, false);
     {
         CProduzioneDwgView pane(&doc);
         pane.resize(1920, 1080);

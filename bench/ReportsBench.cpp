@@ -8,6 +8,7 @@
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
 #include "support/TestSections.h"
+#include "reports/ReportCodes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ void BM_BuildUnitReport(benchmark::State &state)
         CPrnGridView view;
         view.SetOffer(&fixture.unit);
         view.OnInitialUpdate();
-        fixture.unit.BuildUnitReport(&view, 0, nullptr);
+        zolva::reports::BuildUnitReport(fixture.unit, &view, 0, nullptr);
         benchmark::DoNotOptimize(view.Grid().GetRowCount());
         fixture.unit.m_arrQuote1.clear();
     }
@@ -91,9 +92,9 @@ void BM_PrintToPdf30Pages(benchmark::State &state)
     view.SetOffer(&fixture.unit);
     view.OnInitialUpdate();
     for (int i = 0; i < 3; ++i)
-        fixture.unit.BuildUnitReport(&view, 2, nullptr);
+        zolva::reports::BuildUnitReport(fixture.unit, &view, 2, nullptr);
     while (view.Grid().Paginate().size() < 30)
-        fixture.unit.BuildUnitReport(&view, 2, nullptr);
+        zolva::reports::BuildUnitReport(fixture.unit, &view, 2, nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
@@ -116,7 +117,7 @@ void BM_GetReportValueEveryCode(benchmark::State &state)
     for (auto _ : state) {
         fixture.unit.m_nModuleCursor = 0;
         for (const QString &code : codes)
-            fixture.unit.GetReportValue(0, code, value);
+            zolva::reports::GetReportValue(fixture.unit, 0, code, value);
         benchmark::DoNotOptimize(value);
     }
 }

@@ -375,7 +375,7 @@ void CDlgPrezzi::PriceQuietly()
     QuietFormulaMessages collected;
     const std::uint8_t quiet = m_offer.m_bQuiet;
     m_offer.m_bQuiet = 1;
-    m_offer.CalcPriceSheet(false, nullptr);
+    zolva::pricing::CalcPriceSheet(m_offer, false, nullptr);
     m_offer.m_bQuiet = quiet;
     QStringList messages;
     for (const QString &m : collected.Take())

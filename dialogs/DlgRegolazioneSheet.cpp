@@ -11,6 +11,7 @@
 #include "platform/Notifier.h"
 #include "ui/DAOCombo.h"
 #include "ui/ZolvaDoc.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -157,7 +158,7 @@ void CDlgRegolazione::OnInitDialog()
         for (const ListRow &r : Lists())
             if (r.info == id)
                 m_pTips->AddTool(Control(id), LookupText(r.tipTitle));
-    offer->UpdateControls(true, 0);
+    zolva::sections::UpdateControls(*offer, true, 0);
 
     connect(Check(1827), &QCheckBox::clicked, this, [this] { OnApplyControls(); });
     connect(Check(1838), &QCheckBox::clicked, this, [this] { OnChoiceChanged(); });
@@ -242,7 +243,7 @@ void CDlgRegolazione::RefreshControls()
     COffer *offer = Offer();
     if (!offer)
         return;
-    offer->UpdateControls(true, 0);
+    zolva::sections::UpdateControls(*offer, true, 0);
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
     DoDataExchange(false);
     if (offer->REGOLAZIONE != 0)

@@ -9,6 +9,7 @@
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/SectionTypes.h"
+#include "drawings/OfferLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,7 @@ struct Pair {
 
 // ---- options ---------------------------------------------------------------------
 
-bool CBaseSect::DamperOptionHolds(CBaseSect &damper, int option) const
+bool zolva::drawings::DamperOptionHolds(const CBaseSect &section, CBaseSect &damper, int option)
 {
     if (option < 1 || option > 6)
         return false;
@@ -76,7 +77,7 @@ bool CBaseSect::DamperOptionHolds(CBaseSect &damper, int option) const
                 return true;
         return false;
     };
-    const int t = m_nType;
+    const int t = section.m_nType;
     switch (option) {
     case 1: return any({{66679, 888174}, {777166, 777464}});
     case 2: return any({{20, 49}, {38, 87}, {91, 242}});
@@ -104,10 +105,10 @@ bool CBaseSect::DamperOptionHolds(CBaseSect &damper, int option) const
     return false;
 }
 
-double CBaseSect::GetHalfOpeningHeight() const
+double zolva::drawings::GetHalfOpeningHeight(const CBaseSect &section)
 {
-    const int t = m_nType;
-    return (t == 6 || t == 7 || t == 8 || t == 27) ? m_infoSection.m_dHeight / 2.0 : 0.0;
+    const int t = section.m_nType;
+    return (t == 6 || t == 7 || t == 8 || t == 27) ? section.m_infoSection.m_dHeight / 2.0 : 0.0;
 }
 
 // ---- the damper entries -------------------------------------------------------
@@ -133,17 +134,18 @@ infoOggettiCad rectRecord(double x, double width, double y1, double y2, double s
 
 } // namespace
 
-void CBaseSect::AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, double position, int, int group)
+void zolva::drawings::AddDamperCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position,
+                                   int, int group)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
+    COffer &u = *section.m_pOffer;
     const infoSection &D = damper.m_infoSection;
     const double P = u.IsExecutionType3(false) ? 0.0 : u.GetSidePanelThickness();
-    const double level = GetLevelOffset(0.0, 0.0, 1);
+    const double level = section.GetLevelOffset(0.0, 0.0, 1);
     const double y0 = level + D.m_arrOffsetY.at(0) + P;
-    const bool opening = DamperOptionHolds(damper, 6);
-    const int g = group == -1 ? m_nPosition : group;
+    const bool opening = DamperOptionHolds(section, damper, 6);
+    const int g = group == -1 ? section.m_nPosition : group;
     // The damper stands on its face at its offsets; at a line's first or last
     // section the face is the unit's end face.
     double x = position;
@@ -151,16 +153,16 @@ void CBaseSect::AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, dou
         x += D.m_arrOffsetX.at(0);
     } else if (D.m_nFaceKind == 6) {
         const double o = D.m_arrOffsetX.at(0);
-        x += o > 0 ? o : GetLength() + o;
-    } else if (IsLastOfLine() && !IsFirstOfLine()) {
-        x += GetLength();
+        x += o > 0 ? o : section.GetLength() + o;
+    } else if (section.IsLastOfLine() && !section.IsFirstOfLine()) {
+        x += section.GetLength();
     }
     const auto place = [&](double xd) {
         if (opening)
             return;
         const infoOggettiCad r = rectRecord(xd - u.m_nFaceDamperDepth, u.m_nFaceDamperDepth, y0, y0 + D.m_dHeight, 0.0, -1.0);
-        AddDamperBladesYCad(module, r, D.m_nFaceKind == 6 ? 4 : 1, false, D.m_bNoBlades != 0, g, damper);
-        AddDamperAccessoriesCad(module, damper, r, 1, false, 0.0);
+        AddDamperBladesYCad(section, module, r, D.m_nFaceKind == 6 ? 4 : 1, false, D.m_bNoBlades != 0, g, damper);
+        AddDamperAccessoriesCad(section, module, damper, r, 1, false, 0.0);
     };
     place(x);
     if (D.m_nModules == 2 && D.m_nModuleSplit == 1)
@@ -168,8 +170,9 @@ void CBaseSect::AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, dou
     // Four dimensions at a third of the damper from its start: to the unit's
     // outer height and to the base.
     const double xd = x + D.m_dWidth / 3.0;
-    const double top = u.GetOuterHeightAt(m_nPosition) - (GetHeight() < u.GetHeightAt(m_nPosition) ? P : 0.0);
-    const std::int16_t pos = std::int16_t(m_nPosition);
+    const double top =
+        u.GetOuterHeightAt(section.m_nPosition) - (section.GetHeight() < u.GetHeightAt(section.m_nPosition) ? P : 0.0);
+    const std::int16_t pos = std::int16_t(section.m_nPosition);
     if (D.m_nLayout == 1) {
         module.m_arrCad.AddDimension(xd, y0 + D.m_dHeight, top, -1.0, 1, pos, 0.0, QString(), ++u.m_nCadObjectNumber);
         module.m_arrCad.AddDimension(xd, 0.0, y0, -1.0, 1, pos, 0.0, QString(), u.m_nCadObjectNumber);
@@ -179,11 +182,12 @@ void CBaseSect::AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, dou
     }
 }
 
-void CBaseSect::AddDamperModulesCad(infoPannelliSezione &module, CBaseSect &damper, double position)
+void zolva::drawings::AddDamperModulesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                          double position)
 {
-    if (!m_pOffer || DamperOptionHolds(damper, 6))
+    if (!section.m_pOffer || DamperOptionHolds(section, damper, 6))
         return;
-    COffer &u = *m_pOffer;
+    COffer &u = *section.m_pOffer;
     const infoSection &D = damper.m_infoSection;
     const double P = u.GetSidePanelThickness();
     const int modules = std::max(1, D.m_nModules);
@@ -191,156 +195,157 @@ void CBaseSect::AddDamperModulesCad(infoPannelliSezione &module, CBaseSect &damp
         const double x = position + D.m_arrOffsetX.at(size_t(k));
         const double y = D.m_arrOffsetY.at(size_t(k)) + P;
         const infoOggettiCad r = rectRecord(x, D.m_dWidth, y, y + D.m_dHeight, 0.0, -1.0);
-        AddDamperBladesXYCad(module, r, 1, false, D.m_bNoBlades != 0, -1, damper);
-        AddDamperModuleAccessoriesCad(module, damper, r, 1, false, 0.0);
+        AddDamperBladesXYCad(section, module, r, 1, false, D.m_bNoBlades != 0, -1, damper);
+        AddDamperModuleAccessoriesCad(section, module, damper, r, 1, false, 0.0);
         // The top view along the width, from the connection side.
-        const double w0 = u.latoattacchi == 1 ? y : u.GetWidthAt(m_nPosition) - y - D.m_dHeight;
+        const double w0 = u.latoattacchi == 1 ? y : u.GetWidthAt(section.m_nPosition) - y - D.m_dHeight;
         const infoOggettiCad top = rectRecord(x, D.m_dWidth, w0, w0 + u.m_nFaceDamperDepth, 0.0, -1.0);
-        AddDamperBladesXYCad(module, top, 4, false, D.m_bNoBlades != 0, -1, damper);
+        AddDamperBladesXYCad(section, module, top, 4, false, D.m_bNoBlades != 0, -1, damper);
     }
 }
 
-void CBaseSect::AddDamperFrameCad(infoPannelliSezione &module, CBaseSect &damper, double position, bool hidden,
-                                  double, int face, bool)
+void zolva::drawings::AddDamperFrameCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                        double position, bool hidden, double, int face, bool)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
+    COffer &u = *section.m_pOffer;
     infoSection &D = damper.m_infoSection;
-    m_dLevels[2] = hidden ? 0.0 : u.m_nFaceDamperDepth;
+    section.m_dLevels[2] = hidden ? 0.0 : u.m_nFaceDamperDepth;
     double x = position;
     if (hidden) {
-        const bool moves = !(IsLastInModule() && position > u.GetInnerHeightDeduction()) ||
-                           m_nType == SECT_MIXING_BOX_3 || m_nType == SECT_PLATE_RECOVERY;
+        const bool moves = !(section.IsLastInModule() && position > u.GetInnerHeightDeduction()) ||
+                           section.m_nType == SECT_MIXING_BOX_3 || section.m_nType == SECT_PLATE_RECOVERY;
         if (moves)
-            x += m_nLimits[1] / 2;
+            x += section.m_nLimits[1] / 2;
     }
-    if (DamperOptionHolds(damper, 6)) {
-        m_dCadDepth = 0.0;
+    if (DamperOptionHolds(section, damper, 6)) {
+        section.m_dCadDepth = 0.0;
         return;
     }
-    const double y1 = GetLevelOffset(0.0, 0.0, face) + D.m_arrOffsetY.at(0);
+    const double y1 = section.GetLevelOffset(0.0, 0.0, face) + D.m_arrOffsetY.at(0);
     const double y2 = y1 + D.m_dHeight - u.GetInnerHeightDeduction();
     D.m_rcFace = {x, y1, x + D.m_dWidth, y2};
     const double style = hidden ? 2.0 : 0.0, value1 = hidden ? 0.2 : -1.0;
     const infoOggettiCad whole = rectRecord(x, D.m_dWidth, y1, y2, style, value1);
-    if (DamperOptionHolds(damper, 1))
-        AddDamperBladesXCad(module, whole, 1, hidden, D.m_bNoBlades != 0, -1, damper);
-    AddDamperFrameAccessoriesCad(module, damper, whole, 1, hidden, 0.0);
-    const double P = (m_nType == SECT_MIXING_BOX_3 && !IsFirstInModule()) ? u.GetSidePanelThickness() : 0.0;
+    if (DamperOptionHolds(section, damper, 1))
+        AddDamperBladesXCad(section, module, whole, 1, hidden, D.m_bNoBlades != 0, -1, damper);
+    AddDamperFrameAccessoriesCad(section, module, damper, whole, 1, hidden, 0.0);
+    const double P =
+        (section.m_nType == SECT_MIXING_BOX_3 && !section.IsFirstInModule()) ? u.GetSidePanelThickness() : 0.0;
     for (int k = 1; k < D.m_nModules && size_t(k) < D.m_arrOffsetX.size(); ++k) {
         const double xk = position + D.m_arrOffsetX.at(size_t(k)) - P;
         const infoOggettiCad r = rectRecord(xk, D.m_dWidth, y1, y2, style, value1);
-        if (DamperOptionHolds(damper, 1))
-            AddDamperBladesXCad(module, r, 1, hidden, D.m_bNoBlades != 0, -1, damper);
-        AddDamperFrameAccessoriesCad(module, damper, r, 1, hidden, 0.0);
+        if (DamperOptionHolds(section, damper, 1))
+            AddDamperBladesXCad(section, module, r, 1, hidden, D.m_bNoBlades != 0, -1, damper);
+        AddDamperFrameAccessoriesCad(section, module, damper, r, 1, hidden, 0.0);
     }
 }
 
 // ---- the dispatchers -----------------------------------------------------------
 
-void CBaseSect::AddDamperFrameAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &r,
-                                             int view, bool hidden, double)
+void zolva::drawings::AddDamperFrameAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                                   const infoOggettiCad &r, int view, bool hidden, double)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    const double B = m_pOffer->m_nFaceDamperDepth;
-    const bool opening = DamperOptionHolds(damper, 6);
+    const double B = section.m_pOffer->m_nFaceDamperDepth;
+    const bool opening = DamperOptionHolds(section, damper, 6);
     const double shift = opening ? 0.0 : (hidden ? -B : B);
     const double H = damper.m_infoSection.m_dHeight;
-    if (DamperOptionHolds(damper, 1)) {
+    if (DamperOptionHolds(section, damper, 1)) {
         infoOggettiCad moved = r;
         moved.y1 += shift;
         moved.y2 += shift;
-        AddDamperBladesXCad(module, moved, view, hidden, damper.m_infoSection.m_bNoBlades != 0, -1, damper);
+        AddDamperBladesXCad(section, module, moved, view, hidden, damper.m_infoSection.m_bNoBlades != 0, -1, damper);
     }
     const double face = r.y2 + shift;
-    if (DamperOptionHolds(damper, 4)) {
-        const double d = GetDamperCadDepth(0);
-        AddOpeningFrameCad(r.x1, face, module, H, face + d, false, view == 0 || view == 2, 0);
+    if (DamperOptionHolds(section, damper, 4)) {
+        const double d = section.GetDamperCadDepth(0);
+        AddOpeningFrameCad(section, r.x1, face, module, H, face + d, false, view == 0 || view == 2, 0);
     }
-    if (DamperOptionHolds(damper, 5) && !hidden && view == 1) {
-        const double from = (opening || DamperOptionHolds(damper, 1)) ? face : r.y2;
-        AddFlangeFrameCad(r.x1 + r.x2, from, module, 40.0, from + 40.0, false);
+    if (DamperOptionHolds(section, damper, 5) && !hidden && view == 1) {
+        const double from = (opening || DamperOptionHolds(section, damper, 1)) ? face : r.y2;
+        AddFlangeFrameCad(section, r.x1 + r.x2, from, module, 40.0, from + 40.0, false);
     }
 }
 
-void CBaseSect::AddDamperAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &r,
-                                        int view, bool hidden, double)
+void zolva::drawings::AddDamperAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                              const infoOggettiCad &r, int view, bool hidden, double)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
+    COffer &u = *section.m_pOffer;
     const double B = u.m_nFaceDamperDepth;
-    const bool opening = DamperOptionHolds(damper, 6);
-    const bool blades = DamperOptionHolds(damper, 1);
+    const bool opening = DamperOptionHolds(section, damper, 6);
+    const bool blades = DamperOptionHolds(section, damper, 1);
     const double H = damper.m_infoSection.m_dHeight;
     const int h = int(std::fabs(r.y2 - r.y1));
-    const bool atEnd = m_nPosition == u.GetSectionCount() && m_nPosition != 1;
+    const bool atEnd = section.m_nPosition == u.GetSectionCount() && section.m_nPosition != 1;
     const double top = std::max(r.y1, r.y2);
     if (blades)
-        AddDamperBladesYCad(module, r, view, hidden, damper.m_infoSection.m_bNoBlades != 0, -1, damper);
+        AddDamperBladesYCad(section, module, r, view, hidden, damper.m_infoSection.m_bNoBlades != 0, -1, damper);
     // The shapes stand one in front of the other outside the casing: louvre,
     // hood, flexible connection, flange, 40 mm apart.
     const int sign = atEnd ? 1 : -1;
     double face = atEnd ? r.x1 + r.x2 : r.x1;
     if (!hidden && !atEnd)
         face -= opening ? B : 0.0;
-    if (DamperOptionHolds(damper, 2)) {
+    if (DamperOptionHolds(section, damper, 2)) {
         const double X = atEnd ? face + 130 : face;
-        AddLouvreXCad(view, top, h, module, X);
+        AddLouvreXCad(section, view, top, h, module, X);
         if (atEnd && view == 1)
-            m_dDamperExtent += 130.0;
+            section.m_dDamperExtent += 130.0;
         face += sign * (130 + 40);
     }
-    if (DamperOptionHolds(damper, 3)) {
-        const double d = GetHalfOpeningHeight();
-        AddHoodCad(view, top, h, module, atEnd ? face + d : face, atEnd);
+    if (DamperOptionHolds(section, damper, 3)) {
+        const double d = GetHalfOpeningHeight(section);
+        AddHoodCad(section, view, top, h, module, atEnd ? face + d : face, atEnd);
         face += sign * (d + 40);
     }
-    if (DamperOptionHolds(damper, 4)) {
-        const double d = GetDamperCadDepth(0);
-        AddOpeningRectCad(view, top, h, module, atEnd ? face + d : face, 0);
+    if (DamperOptionHolds(section, damper, 4)) {
+        const double d = section.GetDamperCadDepth(0);
+        AddOpeningRectCad(section, view, top, h, module, atEnd ? face + d : face, 0);
         face += sign * (d + 40);
     }
-    if (DamperOptionHolds(damper, 5))
-        AddFlangeCad(view, top, h, module, atEnd ? face + 40 : face);
+    if (DamperOptionHolds(section, damper, 5))
+        AddFlangeCad(section, view, top, h, module, atEnd ? face + 40 : face);
     if (atEnd && view == 1 && !hidden)
-        m_dDamperExtent += B;
+        section.m_dDamperExtent += B;
     (void)H;
 }
 
-void CBaseSect::AddDamperModuleAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &r,
-                                              int view, bool hidden, double spare)
+void zolva::drawings::AddDamperModuleAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                                    const infoOggettiCad &r, int view, bool hidden, double spare)
 {
-    AddDamperAccessoriesCad(module, damper, r, view, hidden, spare);
+    AddDamperAccessoriesCad(section, module, damper, r, view, hidden, spare);
 }
 
 // ---- the shapes --------------------------------------------------------------
 
-void CBaseSect::AddDamperBladesYCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                                    bool noBlades, int group, CBaseSect &damper)
+void zolva::drawings::AddDamperBladesYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect,
+                                          int view, bool hidden, bool noBlades, int group, CBaseSect &damper)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
-    const int g = frameGroup(*this, group);
-    Emitter e{module.m_arrCad, g, ++u.m_nCadObjectNumber, frameLayer(*this)};
+    COffer &u = *section.m_pOffer;
+    const int g = frameGroup(section, group);
+    Emitter e{module.m_arrCad, g, ++u.m_nCadObjectNumber, frameLayer(section)};
     infoOggettiCad r = rect;
     if (hidden) {
         r.style = 2.0;
         r.value1 = 0.2;
     }
     const double x = r.x1, w = r.x2, y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
-    const double F = m_nOpeningMargin, F2 = m_nLimits[0];
+    const double F = section.m_nOpeningMargin, F2 = section.m_nLimits[0];
     // The side view's frame stands in both side views; the top view's
     // frame is the face damper's depth deep.
     const bool side = view == 1 || view == 3;
     const int v = side ? 1 : 4;
     e.rect(x, side ? w : u.m_nFaceDamperDepth, y1, y2, v, side, r.style, r.value1);
     if (!noBlades) {
-        u.AddDamperBladesY(x, y1, side ? 1 : 4, y2 - y1, module.m_arrCad, g, e.number);
-        u.AddDamperBladesY(x, y1, side ? 3 : 5, y2 - y1, module.m_arrCad, g, e.number);
+        zolva::drawings::AddDamperBladesY(u, x, y1, side ? 1 : 4, y2 - y1, module.m_arrCad, g, e.number);
+        zolva::drawings::AddDamperBladesY(u, x, y1, side ? 3 : 5, y2 - y1, module.m_arrCad, g, e.number);
     }
     e.rect(x, w, y2, y2 + F, v, side);
     e.rect(x, w, y1 - F, y1, v, side);
@@ -348,9 +353,9 @@ void CBaseSect::AddDamperBladesYCad(infoPannelliSezione &module, const infoOgget
     e.rect(x + w - F2, F2, y1, y2, v, side);
     // The actuator, on the side the unit's connections or the damper choose.
     const int carrier = noBlades ? 1 : 4;
-    if (HasDamperCad() && (view == carrier || (carrier == 1 && view == 3))) {
-        const double inset = GetDamperCadInset(), margin = GetDamperCadMargin();
-        const int index = GetDamperCadIndex();
+    if (section.HasDamperCad() && (view == carrier || (carrier == 1 && view == 3))) {
+        const double inset = section.GetDamperCadInset(), margin = section.GetDamperCadMargin();
+        const int index = section.GetDamperCadIndex();
         const bool far = (index != -1 && index != 1) ||
                          (index == -1 && ((u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nFaceKind == 5)));
         const double ax = x + w / 2 - inset / 2;
@@ -361,41 +366,42 @@ void CBaseSect::AddDamperBladesYCad(infoPannelliSezione &module, const infoOgget
     }
 }
 
-void CBaseSect::AddDamperBladesXCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                                    bool noBlades, int group, CBaseSect &damper)
+void zolva::drawings::AddDamperBladesXCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect,
+                                          int view, bool hidden, bool noBlades, int group, CBaseSect &damper)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
-    const int g = frameGroup(*this, group);
-    Emitter e{module.m_arrCad, g, ++u.m_nCadObjectNumber, frameLayer(*this)};
+    COffer &u = *section.m_pOffer;
+    const int g = frameGroup(section, group);
+    Emitter e{module.m_arrCad, g, ++u.m_nCadObjectNumber, frameLayer(section)};
     const double style = hidden ? 2.0 : rect.style, value1 = hidden ? 0.2 : rect.value1;
     const double x = rect.x1, w = rect.x2, y1 = std::min(rect.y1, rect.y2), y2 = std::max(rect.y1, rect.y2);
     const bool mirrored = view == 1 || view == 0;
     e.rect(x, w, y1, y2, view, mirrored, style, value1);
     if (!noBlades)
-        u.AddDamperBladesX(x, y1, view, w, module.m_arrCad, g, e.number);
-    const double F = m_nOpeningMargin, F2 = m_nLimits[0];
+        zolva::drawings::AddDamperBladesX(u, x, y1, view, w, module.m_arrCad, g, e.number);
+    const double F = section.m_nOpeningMargin, F2 = section.m_nLimits[0];
     e.rect(x - F2, F2, y1, y2, view, mirrored);
     e.rect(x + w, F2, y1, y2, view, mirrored);
     e.rect(x, w, y1 - F, y1, view, mirrored);
     (void)damper;
 }
 
-void CBaseSect::AddDamperBladesXYCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                                     bool noBlades, int group, CBaseSect &damper)
+void zolva::drawings::AddDamperBladesXYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect,
+                                           int view, bool hidden, bool noBlades, int group, CBaseSect &damper)
 {
     if (view == 4 || view == 0 || view == 2)
-        AddDamperBladesXCad(module, rect, view, hidden, noBlades, group, damper);
+        AddDamperBladesXCad(section, module, rect, view, hidden, noBlades, group, damper);
     else
-        AddDamperBladesYCad(module, rect, view, hidden, noBlades, group, damper);
+        AddDamperBladesYCad(section, module, rect, view, hidden, noBlades, group, damper);
 }
 
-void CBaseSect::AddLouvreXCad(int view, double Y, int h, infoPannelliSezione &module, double X)
+void zolva::drawings::AddLouvreXCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module,
+                                    double X)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
     const bool m = view == 1;
     const double B = Y - h;
     e.rect(X - 130, 130, B, Y, view, m);
@@ -411,11 +417,12 @@ void CBaseSect::AddLouvreXCad(int view, double Y, int h, infoPannelliSezione &mo
         e.line(X - 130, y - 100, X, y, view, m);
 }
 
-void CBaseSect::AddLouvreYCad(int view, double Y, int w, infoPannelliSezione &module, double X)
+void zolva::drawings::AddLouvreYCad(CBaseSect &section, int view, double Y, int w, infoPannelliSezione &module,
+                                    double X)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
     const double L = X - w;
     e.rect(L, w, Y - 130, Y, view, false);
     e.line(L - 40, Y - 130, L, Y - 130, view, false);
@@ -430,13 +437,13 @@ void CBaseSect::AddLouvreYCad(int view, double Y, int w, infoPannelliSezione &mo
         e.line(x - 100, Y - 130, x, Y, view, false);
 }
 
-void CBaseSect::AddHoodCad(int view, double Y, int h, infoPannelliSezione &module, double X, bool direction,
-                           double width)
+void zolva::drawings::AddHoodCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module, double X,
+                                 bool direction, double width)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
-    const double d = GetHalfOpeningHeight();
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    const double d = GetHalfOpeningHeight(section);
     const double B = Y - h;
     const double face = direction ? X - d : X, outer = direction ? X : X - d;
     const double foot = direction ? face + 50 : face - 50;
@@ -456,24 +463,26 @@ void CBaseSect::AddHoodCad(int view, double Y, int h, infoPannelliSezione &modul
         e.rect(face, direction ? d : -d, 0.0, width, 4, false);
 }
 
-void CBaseSect::AddHoodTopCad(int view, double Y, int w, infoPannelliSezione &module, double X, bool direction)
+void zolva::drawings::AddHoodTopCad(CBaseSect &section, int view, double Y, int w, infoPannelliSezione &module,
+                                    double X, bool direction)
 {
-    if (view != 4 || !m_pOffer)
+    if (view != 4 || !section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
-    const double d = GetHalfOpeningHeight();
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    const double d = GetHalfOpeningHeight(section);
     e.rect(X - w, w, Y, Y, 4, false);
     e.rect(X - w, w, Y, direction ? Y - d : Y + d, 4, false);
 }
 
-void CBaseSect::AddOpeningRectCad(int view, double Y, int h, infoPannelliSezione &module, double X, int lengthArg)
+void zolva::drawings::AddOpeningRectCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module,
+                                        double X, int lengthArg)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
     const double B = Y - h;
     const double Xi = std::trunc(X);
-    const double D = GetDamperCadDepth(lengthArg);
+    const double D = section.GetDamperCadDepth(lengthArg);
     const double x0 = Xi - D;
     const double a = 21.21;
     double x = x0 + 30;
@@ -498,20 +507,20 @@ void CBaseSect::AddOpeningRectCad(int view, double Y, int h, infoPannelliSezione
     e.rect(Xi, -5, B - 30, Y + 30, view, false);
 }
 
-void CBaseSect::AddOpeningFrameCad(double X, double startY, infoPannelliSezione &module, double h, double endY,
-                                   bool topView, bool secondView, int)
+void zolva::drawings::AddOpeningFrameCad(CBaseSect &section, double X, double startY, infoPannelliSezione &module,
+                                         double h, double endY, bool topView, bool secondView, int)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
-    const bool fan = m_nType == SECT_FAN;
-    double end = u.GetInnerHeightAt(m_nPosition) + u.GetPanelThickness(true);
+    COffer &u = *section.m_pOffer;
+    const bool fan = section.m_nType == SECT_FAN;
+    double end = u.GetInnerHeightAt(section.m_nPosition) + u.GetPanelThickness(true);
     if (endY != 0.0 || topView)
-        end = fan ? std::min(endY, std::trunc(startY + GetDamperCadDepth(1))) : endY;
+        end = fan ? std::min(endY, std::trunc(startY + section.GetDamperCadDepth(1))) : endY;
     const int view = topView ? 4 : secondView ? 0 : 1;
     const int passes = fan ? 1 : 2;
     for (int pass = 0; pass < passes; ++pass) {
-        Emitter e{module.m_arrCad, m_nPosition, ++u.m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+        Emitter e{module.m_arrCad, section.m_nPosition, ++u.m_nCadObjectNumber, QStringLiteral("SERRANDE")};
         const int v = pass == 0 ? view : pairedView(view);
         const double a = 21.21;
         double y = startY + 30;
@@ -538,11 +547,11 @@ void CBaseSect::AddOpeningFrameCad(double X, double startY, infoPannelliSezione 
     }
 }
 
-void CBaseSect::AddFlangeCad(int view, double Y, int h, infoPannelliSezione &module, double X)
+void zolva::drawings::AddFlangeCad(CBaseSect &section, int view, double Y, int h, infoPannelliSezione &module, double X)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
     const double B = Y - h;
     e.rect(X - 40, 40, B, Y, view, false);
     e.line(X, Y, X, Y + 20, view, false);
@@ -551,12 +560,12 @@ void CBaseSect::AddFlangeCad(int view, double Y, int h, infoPannelliSezione &mod
     e.line(X, B - 20, X, B, view, false);
 }
 
-void CBaseSect::AddFlangeFrameCad(double X, double startY, infoPannelliSezione &module, double w, double endY,
-                                  bool topView)
+void zolva::drawings::AddFlangeFrameCad(CBaseSect &section, double X, double startY, infoPannelliSezione &module,
+                                        double w, double endY, bool topView)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    Emitter e{module.m_arrCad, m_nPosition, ++m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
+    Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
     const int view = topView ? 4 : 1;
     e.rect(X - w, w, startY, endY, view, true);
     e.line(X - w - 20, endY, X - w, endY, view, true);
@@ -567,18 +576,19 @@ void CBaseSect::AddFlangeFrameCad(double X, double startY, infoPannelliSezione &
 
 // ---- the module span ---------------------------------------------------------------
 
-void CBaseSect::GetModuleSpan(std::array<double, 4> &span, bool includeSelf, bool drawingRect, bool panelGap)
+void zolva::drawings::GetModuleSpan(CBaseSect &section, std::array<double, 4> &span, bool includeSelf, bool drawingRect,
+                                    bool panelGap)
 {
     span = {-1.0, -1.0, -1.0, -1.0};
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
-    const int self = m_nPosition - 1;
+    COffer &u = *section.m_pOffer;
+    const int self = section.m_nPosition - 1;
     // The first section of the casing module that holds this one.
     int first = self;
     if (u.m_arrModuleBreaks.empty()) {
         for (const infoPannelliSezione &m : u.m_arrModules)
-            if (std::find(m.m_arrSections.begin(), m.m_arrSections.end(), this) != m.m_arrSections.end() &&
+            if (std::find(m.m_arrSections.begin(), m.m_arrSections.end(), &section) != m.m_arrSections.end() &&
                 !m.m_arrSections.empty()) {
                 first = m.m_arrSections.front()->GetPosition() - 1;
                 break;

@@ -1,9 +1,10 @@
-// CBaseSect::CalcDamperSize: the one sizing of every damper (mixing boxes,
+// zolva::drawings::CalcDamperSize: the one sizing of every damper (mixing boxes,
 // heat recovery, fans). From the flow, the face velocity and the room on
 // the face it chooses the side across the blades in steps of 100 mm plus
 // 10 mm of frame and the blade length in steps of 50 mm; the placing call
 // fits a stored size into the face and sets where its first module sits.
 
+#include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 
 #include "db/CachedTables.h"
@@ -63,12 +64,12 @@ bool FixedSize(const CBaseSect &host, const COffer &unit, int face, double flow,
 
 } // namespace
 
-void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double velocity, int bladeSpan, int stackSpan,
-                               double flow, bool place, short index)
+void zolva::drawings::CalcDamperSize(CBaseSect &section, CBaseSect &damper, int mode, int face, double velocity,
+                                     int bladeSpan, int stackSpan, double flow, bool place, short index)
 {
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return;
-    COffer &unit = *m_pOffer;
+    COffer &unit = *section.m_pOffer;
     infoSection &d = damper.m_infoSection;
     const double A = bladeSpan, B = stackSpan;
     // No velocity (or a flow that is no number) sizes the smallest damper
@@ -76,7 +77,7 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
     const double area = velocity > 0.0 && std::isfinite(flow) && flow > 0.0 ? flow / 3600.0 / velocity * 1000000.0 : 0.0;
     const double r = CatalogueBlocks().m_dMoltPelva[12]; // the damper aspect limit
     const int allowance = unit.GetProfileAllowance();
-    const bool recovery = IsRecoveryType(m_nType);
+    const bool recovery = IsRecoveryType(section.m_nType);
     const bool fixed = recovery || unit.m_bFixedDamperSizes;
     // The execution-type-3 rules hold for every unit (the forced test);
     // where the real execution type matters it is read from the unit.
@@ -99,10 +100,10 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
         d.m_bSecondDamper = mode == 1 ? 1 : 0;
         d.m_bKind1 = mode == 1 ? 1 : 0;
         bool noBlades = false;
-        if (fixed && FixedSize(*this, unit, face, flow, width, height, noBlades)) {
+        if (fixed && FixedSize(section, unit, face, flow, width, height, noBlades)) {
             d.m_bNoBlades = noBlades ? 1 : 0;
         } else if (face == 5) {
-            const int inner = unit.GetInnerWidthAt(m_nPosition, 0);
+            const int inner = unit.GetInnerWidthAt(section.m_nPosition, 0);
             double w0 = inner - 110;
             if (realType != 3)
                 w0 = (realType == 0 && unit.SpessorePannelli == 1)
@@ -117,7 +118,7 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
                 height = k * 100 + 110;
         } else if (face == 3) {
             d.m_bNoBlades = 1;
-            const double h0 = unit.GetInnerHeightAt(m_nPosition);
+            const double h0 = unit.GetInnerHeightAt(section.m_nPosition);
             const int m = Hundreds(std::max(h0 - 100.0, 0.0));
             height = h0 - (m + 10) - 100.0 <= 199.0 ? m - 90 : m + 10;
             width = height > 0.0 ? RoundValue(std::trunc(area / height) / 50.0, 0) * 50.0 : 100.0;
@@ -137,7 +138,7 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
             width = std::max(o, 100.0);
             if (face != 6) {
                 // The damper spans the unit.
-                const int inner = unit.GetInnerWidthAt(m_nPosition, 0);
+                const int inner = unit.GetInnerWidthAt(section.m_nPosition, 0);
                 width = realType != 3 ? inner + 2.0 * (unit.GetPanelThickness(true) - unit.GetPanelThickness(false))
                                       : inner - 110.0;
                 width = std::max(width, 100.0);
@@ -158,21 +159,21 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
     d.m_nFaceKind = type3 ? 4 : face;
     d.m_nLayout = face == 5 && unit.IDMacchinaReale <= 50 ? 2 : 1;
     bool noBlades = false;
-    if (fixed && FixedSize(*this, unit, face, flow, width, height, noBlades))
+    if (fixed && FixedSize(section, unit, face, flow, width, height, noBlades))
         d.m_bNoBlades = noBlades ? 1 : 0;
     store();
 
     // Placement of the first module on the face.
     const double a = allowance;
-    const bool box3 = m_nType == SECT_MIXING_BOX_3;
+    const bool box3 = section.m_nType == SECT_MIXING_BOX_3;
     const bool stacked = unit.Verticale != 0;
-    const CBaseSect *prev = unit.GetPrevSectionOnLine(m_nPosition, 1);
+    const CBaseSect *prev = unit.GetPrevSectionOnLine(section.m_nPosition, 1);
     double q = prev && prev->m_nType == SECT_JOINT ? 0.0 : a / 2.0;
     if (box3 && stacked)
         q = a / 2.0;
     const double W = width, H = height;
     const bool first = index == 1;
-    const bool lastOfUnit = m_nPosition == unit.GetSectionCount() && m_nPosition > 1;
+    const bool lastOfUnit = section.m_nPosition == unit.GetSectionCount() && section.m_nPosition > 1;
     double x = d.m_arrOffsetX.empty() ? 0.0 : d.m_arrOffsetX.front();
     double y = d.m_arrOffsetY.empty() ? 0.0 : d.m_arrOffsetY.front();
     switch (face) {
@@ -182,9 +183,9 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
         y = d.m_nLayout == 2 ? a / 2.0 + B - H : (a + B - H) / 2.0;
         if (box3 && stacked) {
             // Each damper on its own level, the second above the first.
-            y = (a / 2.0 + (first ? m_nLowerHeight : m_nUpperHeight) - H) / 2.0;
+            y = (a / 2.0 + (first ? section.m_nLowerHeight : section.m_nUpperHeight) - H) / 2.0;
             if (!first)
-                y += m_nLowerHeight + a / 2.0;
+                y += section.m_nLowerHeight + a / 2.0;
         }
         break;
     case 2:
@@ -193,25 +194,25 @@ void CBaseSect::CalcDamperSize(CBaseSect &damper, int mode, int face, double vel
         if (box3) {
             y = q + 100.0;
             if (!first && !stacked)
-                y = m_nLowerPartLength + q + m_nUpperPartLength - H - 100.0;
+                y = section.m_nLowerPartLength + q + section.m_nUpperPartLength - H - 100.0;
         } else {
             y = q + 100.0;
-            if (m_nPosition >= 2 && (lastOfUnit || IsLastOfLine()))
+            if (section.m_nPosition >= 2 && (lastOfUnit || section.IsLastOfLine()))
                 y = B + q - H - 100.0;
         }
         break;
     case 3: {
         y = (a + B - H) / 2.0;
-        const double L = box3 ? (first ? m_nLowerPartLength : m_nUpperPartLength) : GetLength();
+        const double L = box3 ? (first ? section.m_nLowerPartLength : section.m_nUpperPartLength) : section.GetLength();
         if (box3 && !stacked) {
-            x = first ? q + 150.0 : m_nUpperPartLength - W - 150.0 + m_nLowerPartLength + q;
+            x = first ? q + 150.0 : section.m_nUpperPartLength - W - 150.0 + section.m_nLowerPartLength + q;
         } else if (box3) {
             x = L - W < 150.0 ? L - W + q : q + 150.0;
             if (!first)
-                y += m_nLowerHeight;
+                y += section.m_nLowerHeight;
         } else {
             x = q + 150.0;
-            if (lastOfUnit || (IsLastOfLine() && m_bUpperLevel))
+            if (lastOfUnit || (section.IsLastOfLine() && section.m_bUpperLevel))
                 x = L + q - W - 100.0;
         }
         break;

@@ -35,7 +35,7 @@ QString LibraryFolder(const CDrawingSettings &settings);
 QString VariantFolder(const CDrawingSettings &settings);
 
 // The offer's numbered report variables ("/v" codes) that fill the title
-// block's texts. The reports install the resolver (COffer::GetReportValue);
+// block's texts. The reports install the resolver (zolva::reports::GetReportValue);
 // until then every code answers empty, and the title block shows a blank.
 using ReportValueResolver = std::function<QString(COffer &unit, int position, const QString &text)>;
 void SetReportValueResolver(ReportValueResolver resolver);

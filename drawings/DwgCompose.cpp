@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "sections/other/GiunzioneSect.h"
+#include "drawings/OfferLayout.h"
 
 #include <QGuiApplication>
 
@@ -106,7 +107,7 @@ void CProduzioneDwg::DrawLayout()
     u.LocateLineEndMarker();
     const int bottomY = (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum) ? -27 : 0;
     std::array<int, 2> extent{};
-    u.DrawUnitLayout(extent, nullptr, 0, 0, 0, bottomY, false, false, false, 0, 0, 0, true);
+    zolva::drawings::DrawUnitLayout(u, extent, nullptr, 0, 0, 0, bottomY, false, false, false, 0, 0, 0, true);
     DrawLayoutDimensions();
     // The dimensions' texts and arrows have their sizes in mm already: the
     // scale moves their points only.

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "pricing/FormulaVariables.h"
+#include "sections/other/ControlsOptionSet.h"
 
 using namespace zolva::cad;
 
@@ -150,13 +151,13 @@ bool CProduzioneDwg::DrawControlsDrawing(const std::function<void()> &screenView
         screenView();
     CadSession().m_pCadGraphics->Clear();
     u->m_dControlsDrawing = 1.0;
-    if (!u->BuildControlsDrawingList()) {
+    if (!zolva::sections::BuildControlsDrawingList(*u)) {
         ControlsError(1143030);
         return false;
     }
     PlaceControlsBlocks();
     for (const int group : kUnitGroups)
-        u->AppendControlsBlockTexts(group);
+        zolva::sections::AppendControlsBlockTexts(*u, group);
     ComposeSheet();
     return true;
 }

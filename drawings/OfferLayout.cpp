@@ -3,11 +3,12 @@
 // the unit layout drawing; its cached picture file; the split offset and the
 // damper blades of the offer.
 
-#include "platform/AppState.h"
+#include "drawings/OfferLayout.h"
 #include "drawings/ProduzioneDwg.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
+#include "platform/AppState.h"
 #include "platform/Messages.h"
 #include "platform/OlePicture.h"
 #include "platform/Paths.h"
@@ -394,48 +395,50 @@ void UnitLayout::Finish(std::array<int, 2> &extent)
 
 } // namespace
 
-void COffer::DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int, int topY,
-                            bool markChecks, bool flatBlocks, bool keepLayoutRects, int, int, int, bool cadMode)
+void zolva::drawings::DrawUnitLayout(COffer &unit, std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int,
+                                     int topY, bool markChecks, bool flatBlocks, bool keepLayoutRects, int, int, int,
+                                     bool cadMode)
 {
     // 1.
-    m_dDrainTrayStart = 9000000.0;
-    m_dDrainTrayEnd = 0.0;
-    m_bDrainTrayPresent = 0;
-    m_nMarkerX = {};
-    const int N = GetSectionCount();
+    unit.m_dDrainTrayStart = 9000000.0;
+    unit.m_dDrainTrayEnd = 0.0;
+    unit.m_bDrainTrayPresent = 0;
+    unit.m_nMarkerX = {};
+    const int N = unit.GetSectionCount();
     if (N == 0) {
         extent = {0, 0};
         return;
     }
-    UnitLayout layout(*this, dc, markChecks, flatBlocks, keepLayoutRects, cadMode);
+    UnitLayout layout(unit, dc, markChecks, flatBlocks, keepLayoutRects, cadMode);
     layout.Begin(N, startX, baseY, topY);
     layout.DrawReturnColumn();
     layout.DrawSections();
-    m_bRightToLeft = 0;
+    unit.m_bRightToLeft = 0;
     layout.RedrawUpperLevel();
     // 11. The drain-tray marker of the layout drawing.
-    if (cadMode && m_bDrainTrayPresent && CadSession().m_pCadGraphics) {
+    if (cadMode && unit.m_bDrainTrayPresent && CadSession().m_pCadGraphics) {
         zolva::cad::CCadGraphics &g = *CadSession().m_pCadGraphics;
-        g.AddLineSingle(m_dDrainTrayStart, 4.65, 0, m_dDrainTrayEnd, 4.65, 0);
-        g.AddLineSingle(m_dDrainTrayStart, 4.65, 0, m_dDrainTrayStart, 7.2, 0);
-        g.AddLineSingle(m_dDrainTrayEnd, 4.65, 0, m_dDrainTrayEnd, 7.2, 0);
+        g.AddLineSingle(unit.m_dDrainTrayStart, 4.65, 0, unit.m_dDrainTrayEnd, 4.65, 0);
+        g.AddLineSingle(unit.m_dDrainTrayStart, 4.65, 0, unit.m_dDrainTrayStart, 7.2, 0);
+        g.AddLineSingle(unit.m_dDrainTrayEnd, 4.65, 0, unit.m_dDrainTrayEnd, 7.2, 0);
     }
     layout.Finish(extent);
 }
 
-void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const QRect &target, const QString &path)
+void zolva::drawings::DrawUnitToMetafile(COffer &unit, std::array<int, 2> &extent, QPainter &dc, const QRect &target,
+                                         const QString &path)
 {
     extent = {0, 0};
-    CalcUnitHeight();
+    unit.CalcUnitHeight();
     const bool keepFixed = AppState().m_bPrintScaledNow;
-    AppState().m_bPrintScaledNow = m_bSchemaScaledPrint;
+    AppState().m_bPrintScaledNow = unit.m_bSchemaScaledPrint;
     QRect into = target;
-    if (AltezzaMacchina != Altezza || PosRipresa != -1)
+    if (unit.AltezzaMacchina != unit.Altezza || unit.PosRipresa != -1)
         into.setBottom(into.bottom() - 30);
     const QString file = svgNameOf(path);
     const auto restore = [&] { AppState().m_bPrintScaledNow = keepFixed; };
     if (!QFileInfo::exists(zolva::platform::resolveNoCase(file))) {
-        if (!m_bQuiet)
+        if (!unit.m_bQuiet)
             zolva::platform::MessageBox(QStringLiteral("Drawing not found"));
         // Where the sections land: a measuring pass on a painter of the same
         // kind (a metafile lays the pictures out as no painter does), then
@@ -447,11 +450,11 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
             QSvgGenerator measure;
             measure.setOutputDevice(&scratch);
             QPainter painter(&measure);
-            DrawUnitLayout(measured, &painter, 0, base, 0, top, false, false, false, 0, 0, 0, false);
+            DrawUnitLayout(unit, measured, &painter, 0, base, 0, top, false, false, false, 0, 0, 0, false);
         }
         QRect box;
-        for (int i = 0; i < GetSectionCount(); ++i)
-            if (CBaseSect *s = GetSection(i))
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (CBaseSect *s = unit.GetSection(i))
                 box = box.united(s->m_rcPicture.normalized());
         if (box.isEmpty())
             box = QRect(0, top, std::max(1, measured[0]), base - top);
@@ -468,19 +471,19 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
             return;
         }
         std::array<int, 2> drawn{};
-        DrawUnitLayout(drawn, &painter, 0, base, 0, top, false, false, false, 0, 0, 0, false);
+        DrawUnitLayout(unit, drawn, &painter, 0, base, 0, top, false, false, false, 0, 0, 0, false);
         painter.end();
     }
     zolva::platform::COlePicture picture;
     if (!picture.LoadFile(file) || !picture.HasPicture()) {
-        if (!m_bQuiet)
+        if (!unit.m_bQuiet)
             zolva::platform::MessageBox(QStringLiteral("Unable to load drawing"));
         restore();
         return;
     }
     const QSizeF natural = picture.NaturalSize();
-    const double aspect = m_dSchemaAspect > 0.0 ? m_dSchemaAspect : 1.0;
-    const int zoom = (m_nSchemaZoom < 1 || m_nSchemaZoom > 100) ? 100 : m_nSchemaZoom;
+    const double aspect = unit.m_dSchemaAspect > 0.0 ? unit.m_dSchemaAspect : 1.0;
+    const int zoom = (unit.m_nSchemaZoom < 1 || unit.m_nSchemaZoom > 100) ? 100 : unit.m_nSchemaZoom;
     const double w = natural.width(), h = natural.height() / aspect;
     if (w > 0 && h > 0) {
         const double k = std::min(into.width() / w, into.height() / h) * zoom / 100.0;
@@ -495,7 +498,7 @@ void COffer::DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const 
         dc.restore();
     }
     restore();
-    extent = {int(m_dDrawingX), 0};
+    extent = {int(unit.m_dDrawingX), 0};
 }
 
 namespace {
@@ -521,13 +524,13 @@ QRect inkBounds(const QImage &image)
 
 } // namespace
 
-QImage COffer::DrawUnitBitmap(int startX, int baseY, int topY)
+QImage zolva::drawings::DrawUnitBitmap(COffer &unit, int startX, int baseY, int topY)
 {
-    if (GetSectionCount() == 0)
+    if (unit.GetSectionCount() == 0)
         return QImage();
     const auto pass = [&](QPainter &painter) {
         std::array<int, 2> extent{};
-        DrawUnitLayout(extent, &painter, startX, baseY, 0, topY, false, true, false, 0, 0, 0, false);
+        DrawUnitLayout(unit, extent, &painter, startX, baseY, 0, topY, false, true, false, 0, 0, 0, false);
     };
     // Where the pictures land is measured on a scratch image with the same
     // kind of painter: the screen and the other passes leave their own
@@ -538,8 +541,8 @@ QImage COffer::DrawUnitBitmap(int startX, int baseY, int topY)
         pass(painter);
     }
     QRect box;
-    for (int i = 0; i < GetSectionCount(); ++i)
-        if (CBaseSect *s = GetSection(i))
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (CBaseSect *s = unit.GetSection(i))
             box = box.united(s->m_rcPicture.normalized());
     if (box.isEmpty())
         return QImage();
@@ -561,27 +564,28 @@ QImage COffer::DrawUnitBitmap(int startX, int baseY, int topY)
     return image.copy(ink.adjusted(-2, -2, 2, 2).intersected(image.rect()));
 }
 
-double COffer::CalcSplitDrawingOffset()
+double zolva::drawings::CalcSplitDrawingOffset(COffer &unit)
 {
-    if (GetSectionCount() == 0 || m_bCalcOff || PosRipresa < 1)
+    if (unit.GetSectionCount() == 0 || unit.m_bCalcOff || unit.PosRipresa < 1)
         return 0.0;
     double offset = 0.0;
-    for (int i = 0; i < PosRipresa; ++i) {
-        CBaseSect *s = GetSection(i);
+    for (int i = 0; i < unit.PosRipresa; ++i) {
+        CBaseSect *s = unit.GetSection(i);
         if (!s)
             continue;
-        const double w = s->DrawPicture(nullptr, int(m_dDrawingX), 10, 0, 110, false);
+        const double w = s->DrawPicture(nullptr, int(unit.m_dDrawingX), 10, 0, 110, false);
         offset += s->IsUpperLevel() ? w : -w;
     }
     return offset;
 }
 
-void COffer::AddDamperBladesY(double x, double y, int face, double length, CArrayCad &cad, int group, int number)
+void zolva::drawings::AddDamperBladesY(COffer &unit, double x, double y, int face, double length, CArrayCad &cad,
+                                       int group, int number)
 {
     const int n = int(std::trunc(length / 89.95));
     if (n <= 0)
         return;
-    const double depth = m_nDamperFrameDepth;
+    const double depth = unit.m_nDamperFrameDepth;
     const double bx = x + depth - (depth - 84.71) / 2.0;
     for (int k = 0; k < n; ++k) {
         infoOggettiCad o;
@@ -597,12 +601,13 @@ void COffer::AddDamperBladesY(double x, double y, int face, double length, CArra
     }
 }
 
-void COffer::AddDamperBladesX(double x, double y, int face, double length, CArrayCad &cad, int group, int number)
+void zolva::drawings::AddDamperBladesX(COffer &unit, double x, double y, int face, double length, CArrayCad &cad,
+                                       int group, int number)
 {
     const int n = (int(length) - 110) / 100 + 1;
     if (n <= 0)
         return;
-    const int depth = m_nDamperFrameDepth;
+    const int depth = unit.m_nDamperFrameDepth;
     for (int k = 0; k < n; ++k) {
         infoOggettiCad o;
         o.kind = 2;

@@ -6,6 +6,7 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QDir>
 
@@ -213,7 +214,7 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
         u.m_nDrawingRestart = 0;
     }
     if (u.m_arrModules.empty())
-        u.LayoutModules(false);
+        zolva::pricing::LayoutModules(u, false);
     bool failed = false;
     try {
         m_dZoom = 1.0;

@@ -161,7 +161,7 @@ namespace {
 void modulesSpan(CBaseSect &s, std::array<double, 4> &span, double x)
 {
     const double mid = (s.m_rcDrawing.x1 + s.m_rcDrawing.x2) / 2.0;
-    s.GetModuleSpan(span, x > mid, true, false);
+    zolva::drawings::GetModuleSpan(s, span, x > mid, true, false);
 }
 
 } // namespace
@@ -248,7 +248,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             cad.AddObject(o);
             if (c.x > (rd.x1 + rd.x2) / 2) {
                 std::array<double, 4> span{};
-                s.GetModuleSpan(span, true, false, false);
+                zolva::drawings::GetModuleSpan(s, span, true, false, false);
                 o.x1 = span[0];
                 o.x2 = c.x;
                 o.value1 = off(true) + span[3];
@@ -365,13 +365,13 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
     if (!D || !host.GetOffer())
         return 0.0;
     double d = 0.0;
-    if (host.DamperOptionHolds(*D, 4))
+    if (zolva::drawings::DamperOptionHolds(host, *D, 4))
         d = host.GetDamperCadDepth(0);
-    if (host.DamperOptionHolds(*D, 2))
+    if (zolva::drawings::DamperOptionHolds(host, *D, 2))
         d += 130.0;
-    if (host.DamperOptionHolds(*D, 3))
-        d += host.GetHalfOpeningHeight();
-    return host.DamperOptionHolds(*D, 1) ? d + host.GetOffer()->m_nFaceDamperDepth : d;
+    if (zolva::drawings::DamperOptionHolds(host, *D, 3))
+        d += zolva::drawings::GetHalfOpeningHeight(host);
+    return zolva::drawings::DamperOptionHolds(host, *D, 1) ? d + host.GetOffer()->m_nFaceDamperDepth : d;
 }
 
 namespace {
@@ -608,7 +608,7 @@ void DamperDimensions::Top()
         } else {
             std::array<double, 4> span{};
             const double mid = (host.m_rcDrawing.x1 + host.m_rcDrawing.x2) / 2.0;
-            host.GetModuleSpan(span, mid <= R.x1, true, true);
+            zolva::drawings::GetModuleSpan(host, span, mid <= R.x1, true, true);
             o.x1 = span[0];
             o.x2 = R.x1;
         }

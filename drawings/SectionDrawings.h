@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QPainter;
@@ -61,5 +62,69 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *damper);
 // A CAD object record of that kind between (x1, y1) and (x2, y2); a
 // rectangle's x2 is its width.
 infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2);
+
+// The section's face openings, damper objects and blocks that its kind
+// draws with.
+// The face openings, as pictures (dc) or as blocks of the layout drawing.
+void DrawRecoveryTopDamper(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, int faceKind,
+                           const QString &text, bool skip);
+void DrawTopOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view,
+                    int faceKind, bool raised, bool recoveryOpening);
+void DrawFrontOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view,
+                      int value, bool inside, bool bareHole);
+void DrawSideOpening(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value,
+                     bool firstSide);
+// Sizes the damper record of `damper` (the section or a box it holds):
+// mode 1 leaves room beside it, face 1-6 the kind of face, velocity m/s,
+// blade and stack spans mm, flow m³/h; with `place` the stored size is
+// fitted into the face and its first module offsets are set; index 1
+// for a section's first damper.
+void CalcDamperSize(CBaseSect &section, CBaseSect &damper, int mode, int face, double velocity, int bladeSpan,
+                    int stackSpan, double flow, bool place, short index);
+// Option 1-6 (blades, louvre, hood, flexible connection, flange, opening only) of a damper.
+bool DamperOptionHolds(const CBaseSect &section, CBaseSect &damper, int option);
+double GetHalfOpeningHeight(const CBaseSect &section);
+// The damper entries, dispatchers and shapes of the casing modules.
+void AddDamperCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position, int reserved,
+                  int group);
+void AddDamperModulesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position);
+void AddDamperFrameCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper, double position, bool hidden,
+                       double depth, int face, bool flag);
+void AddDamperFrameAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                  const infoOggettiCad &rect, int view, bool hidden, double spare);
+void AddDamperAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                             const infoOggettiCad &rect, int view, bool hidden, double spare);
+void AddDamperModuleAccessoriesCad(CBaseSect &section, infoPannelliSezione &module, CBaseSect &damper,
+                                   const infoOggettiCad &rect, int view, bool hidden, double spare);
+void AddDamperBladesYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect, int view,
+                         bool hidden, bool noBlades, int group, CBaseSect &damper);
+void AddDamperBladesXCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect, int view,
+                         bool hidden, bool noBlades, int group, CBaseSect &damper);
+void AddDamperBladesXYCad(CBaseSect &section, infoPannelliSezione &module, const infoOggettiCad &rect, int view,
+                          bool hidden, bool noBlades, int group, CBaseSect &damper);
+void AddLouvreXCad(CBaseSect &section, int view, double top, int height, infoPannelliSezione &module, double faceX);
+void AddLouvreYCad(CBaseSect &section, int view, double faceY, int width, infoPannelliSezione &module, double endX);
+void AddHoodCad(CBaseSect &section, int view, double top, int height, infoPannelliSezione &module, double faceX,
+                bool direction, double width = 0.0);
+void AddHoodTopCad(CBaseSect &section, int view, double faceY, int width, infoPannelliSezione &module, double endX,
+                   bool direction);
+void AddOpeningRectCad(CBaseSect &section, int view, double top, int height, infoPannelliSezione &module, double faceX,
+                       int lengthArg);
+void AddOpeningFrameCad(CBaseSect &section, double faceX, double startY, infoPannelliSezione &module, double height,
+                        double endY, bool topView, bool secondView, int reserved);
+void AddFlangeCad(CBaseSect &section, int view, double top, int height, infoPannelliSezione &module, double faceX);
+void AddFlangeFrameCad(CBaseSect &section, double faceX, double startY, infoPannelliSezione &module, double depth,
+                       double endY, bool topView);
+// x start, x end, y, distance into the module.
+void GetModuleSpan(CBaseSect &section, std::array<double, 4> &span, bool includeSelf, bool drawingRect, bool panelGap);
+// Measures (insert false) or inserts a library block; the extents are
+// min x, max x, min y, max y (CRectD x1, x2, y1, y2).
+CRectD InsertDwgBlock(CBaseSect &section, const QString &name, double x, double y, double width, double height,
+                      bool insert, bool mirrorX, bool noBase, int kind, double scaleX, double scaleY,
+                      bool mirrorAtAxis);
+std::shared_ptr<zolva::cad::CCadBlock> InsertBlockFile(CBaseSect &section, const QString &path, const QString &name,
+                                                       bool noBase);
+bool DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top, bool measure,
+                  bool cad);
 
 } // namespace zolva::drawings

@@ -46,7 +46,7 @@ double LowerLevelHeight(COffer &u)
         if (noLayoutBlock(bare))
             continue;
         const QString name = FcLwVariant(&u, bare);
-        if (const std::shared_ptr<CCadBlock> block = s->InsertBlockFile(folder + name, name, false)) {
+        if (const std::shared_ptr<CCadBlock> block = zolva::drawings::InsertBlockFile(*s, folder + name, name, false)) {
             const CCadBox box = block->ContentBox();
             if (box.first.y - box.second.y > 0)
                 return box.first.y - box.second.y;
@@ -89,17 +89,19 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const bool rtl = u.m_bRightToLeft != 0;
     // 4.
     if (rtl) {
-        const CRectD m = s.InsertDwgBlock(front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
+        const CRectD m =
+            zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
         x1 = x2 - (m.x2 - m.x1);
         if (plenumMarker && pos > M)
             s.m_dLayoutRaise += 27.0;
     } else if (!vertAfterFan && upper && pos <= upperEnd + 1) {
-        const CRectD m = s.InsertDwgBlock(front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
+        const CRectD m =
+            zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, false, false, 1, 1.0, 1.0, false);
         x2 = x1;
         x1 -= m.x2 - m.x1;
-        if (s.DrawEndPanel(nullptr, x1, x2, bottom, top, true, false)) {
-            const CRectD p = s.InsertDwgBlock(QStringLiteral("chiudevuotosm.dwg"), x1, top, 0, 0, false, rtl, noBase, 1,
-                                              1.0, 1.0, false);
+        if (zolva::drawings::DrawEndPanel(s, nullptr, x1, x2, bottom, top, true, false)) {
+            const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("chiudevuotosm.dwg"), x1, top, 0, 0,
+                                                             false, rtl, noBase, 1, 1.0, 1.0, false);
             x1 -= p.x2 - p.x1;
             x2 -= p.x2 - p.x1;
         }
@@ -107,8 +109,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     // 5-6.
     s.m_dLayoutStartX = s.m_dPlanStartX = x1;
     if (s.DrawStartPanel(nullptr, x1, x2, bottom, top, true, false)) {
-        const CRectD p = s.InsertDwgBlock(QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl, noBase, 1, 1.0, 1.0,
-                                          false);
+        const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl,
+                                                         noBase, 1, 1.0, 1.0, false);
         const double w = p.x2 - p.x1;
         if (pos <= u.PosRipresa || !u.Verticale) {
             if (plenumMarker && pos > M + 1) {
@@ -126,8 +128,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     s.m_dLayoutTopY = top + s.m_dLayoutRaise;
     s.m_dPlanBaseY = top - s.m_dSideValue;
     s.m_arrCad.clear();
-    const CRectD block = s.InsertDwgBlock(front, x1, top + s.m_dLayoutRaise, 0, 0, insert, s.m_bReversed != 0, noBase,
-                                          1, 1.0, 1.0, false);
+    const CRectD block = zolva::drawings::InsertDwgBlock(s, front, x1, top + s.m_dLayoutRaise, 0, 0, insert,
+                                                         s.m_bReversed != 0, noBase, 1, 1.0, 1.0, false);
     const double w = block.x2 - block.x1, h = block.y2 - block.y1;
     // 9.
     if (s.NeedsDrainPan()) {
@@ -156,8 +158,8 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
         if (plenumMarker && pos - 1 > M) {
             s.m_dPlanTopY = top - s.m_dSideValue + 34.0;
         } else {
-            const CRectD p = s.InsertDwgBlock(FcLwVariant(&u, planBare), x1, top - s.m_dSideValue, 0, 0, true,
-                                              s.m_bReversed != 0, noBase, 2, 1.0, 1.0, false);
+            const CRectD p = zolva::drawings::InsertDwgBlock(s, FcLwVariant(&u, planBare), x1, top - s.m_dSideValue, 0,
+                                                             0, true, s.m_bReversed != 0, noBase, 2, 1.0, 1.0, false);
             const double ph = p.y2 - p.y1;
             s.m_dPlanEndX = x1 + (p.x2 - p.x1);
             s.m_dPlanTopY = top - s.m_dSideValue + ph + 2 * s.m_dDwgOffsetY -
@@ -169,7 +171,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const double advance = std::fabs(s.m_dLayoutEndX - s.m_dLayoutStartX);
     const bool raised = plenumMarker && !u.m_bLineEndAtFan && M + 2 < pos;
     s.DrawStartPanel(nullptr, x1, x2, depth, top + (raised ? s.m_dLayoutRaise : 0.0), false, true);
-    s.DrawEndPanel(nullptr, x1, x2, depth, top + (vertAfterFan ? a : 0.0), false, true);
+    zolva::drawings::DrawEndPanel(s, nullptr, x1, x2, depth, top + (vertAfterFan ? a : 0.0), false, true);
     return advance;
 }
 
@@ -185,23 +187,24 @@ QString GetCadLabel(CBaseSect &s)
 
 } // namespace zolva::drawings
 
-// ---- section block files (members the drawings define) -------------------
+// ---- section block files --------------------------------------------------
 
-CRectD CBaseSect::InsertDwgBlock(const QString &name, double x, double y, double, double, bool insert, bool mirrorX,
-                                 bool noBase, int kind, double, double scaleY, bool mirrorAtAxis)
+CRectD zolva::drawings::InsertDwgBlock(CBaseSect &section, const QString &name, double x, double y, double, double,
+                                       bool insert, bool mirrorX, bool noBase, int kind, double, double scaleY,
+                                       bool mirrorAtAxis)
 {
     CRectD none;
     const QString folder = LibraryFolder(DrawingSettings());
     double dx = 0.0, dy = 0.0;
-    FindDwgFile(name, dx, dy);
-    m_dDwgOffsetX = dx;
-    m_dDwgOffsetY = dy;
+    section.FindDwgFile(name, dx, dy);
+    section.m_dDwgOffsetX = dx;
+    section.m_dDwgOffsetY = dy;
     x += dx;
     y += dy;
-    std::shared_ptr<CCadBlock> block = InsertBlockFile(folder + name, name, noBase);
+    std::shared_ptr<CCadBlock> block = InsertBlockFile(section, folder + name, name, noBase);
     // A damaged file's section keeps its place: its outline stands in.
     if (!block && zolva::drawings::IsUnreadableLibraryFile(folder + name))
-        block = zolva::drawings::OutlineBlock(*this, name, kind, noBase);
+        block = zolva::drawings::OutlineBlock(section, name, kind, noBase);
     if (!block)
         return none;
     const CCadBox content = block->ContentBox();
@@ -214,7 +217,7 @@ CRectD CBaseSect::InsertDwgBlock(const QString &name, double x, double y, double
         CCadBox b = g->BoundingBox();
         g->Move(xi - b.second.x, y - b.second.y, 0.0);
         double shift = 0.0;
-        if (kind == 2 && content.first.y != -37.0 && GetServiceSide() == 1) {
+        if (kind == 2 && content.first.y != -37.0 && section.GetServiceSide() == 1) {
             shift = 2.0 * (-37.0 - content.first.y);
             g->Move(0.0, shift, 0.0);
         }
@@ -251,7 +254,8 @@ bool isUnreadable(const std::shared_ptr<CCadDrawing> &d, const QString &path)
 
 } // namespace
 
-std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const QString &name, bool noBase)
+std::shared_ptr<CCadBlock> zolva::drawings::InsertBlockFile(CBaseSect &section, const QString &path,
+                                                            const QString &name, bool noBase)
 {
     const QString requested = noBase ? name + QStringLiteral("NOBAS") : name;
     if (!CadSession().m_pCadDrawing)
@@ -260,7 +264,7 @@ std::shared_ptr<CCadBlock> CBaseSect::InsertBlockFile(const QString &path, const
     if (d.Blocks().Count() > 0)
         if (CadBlockRef found = d.Blocks().Find(requested))
             return found.shared();
-    const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
+    const bool quiet = section.m_pOffer && section.m_pOffer->m_bQuiet;
     if (isUnreadable(CadSession().m_pCadDrawing.shared(), path))
         return nullptr;
     // A file that cannot be read is named once, in the interface's

@@ -47,37 +47,38 @@ void storeFactors(CBaseSect &d, double f1, double f2)
 
 } // namespace
 
-void CBaseSect::DrawRecoveryTopDamper(const CRectD &rect, CBaseSect *damper, int view, int faceKind, const QString &text,
-                                      bool skip)
+void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view,
+                                            int faceKind, const QString &text, bool skip)
 {
-    if (skip || !damper || !m_pOffer)
+    if (skip || !damper || !section.m_pOffer)
         return;
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    LookupSectionRow(r, view, damper, f1, f2, faceKind, false, !text.isEmpty());
+    section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, !text.isEmpty());
     storeFactors(*damper, f1, f2);
-    damper->SetOffer(m_pOffer);
-    const auto keep = std::make_tuple(m_dLayoutStartX, m_dLayoutEndX, m_dLayoutTopY, m_dLayoutBlockTop, m_dPlanStartX,
-                                      m_dPlanEndX, m_dPlanBaseY, m_dPlanTopY);
+    damper->SetOffer(section.m_pOffer);
+    const auto keep = std::make_tuple(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY,
+                                      section.m_dLayoutBlockTop, section.m_dPlanStartX, section.m_dPlanEndX,
+                                      section.m_dPlanBaseY, section.m_dPlanTopY);
     if (view == 1) {
-        r.x1 += m_nType == SECT_PLATE_RECOVERY ? 12.0 : 5.25;
-        m_dLayoutBlockTop -= 70.0;
+        r.x1 += section.m_nType == SECT_PLATE_RECOVERY ? 12.0 : 5.25;
+        section.m_dLayoutBlockTop -= 70.0;
     } else {
-        m_dPlanEndX -= 3.0;
+        section.m_dPlanEndX -= 3.0;
         r.y1 -= 50.0;
     }
-    AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, true);
-    std::tie(m_dLayoutStartX, m_dLayoutEndX, m_dLayoutTopY, m_dLayoutBlockTop, m_dPlanStartX, m_dPlanEndX, m_dPlanBaseY,
-             m_dPlanTopY) = keep;
+    section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, true);
+    std::tie(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY, section.m_dLayoutBlockTop,
+             section.m_dPlanStartX, section.m_dPlanEndX, section.m_dPlanBaseY, section.m_dPlanTopY) = keep;
 }
 
-void CBaseSect::DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int faceKind,
-                               bool raised, bool recoveryOpening)
+void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad,
+                                     int view, int faceKind, bool raised, bool recoveryOpening)
 {
-    if (!damper || !m_pOffer)
+    if (!damper || !section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
-    const int P = m_nPosition, N = u.GetSectionCount(), M = u.m_nLineEndIndex;
+    COffer &u = *section.m_pOffer;
+    const int P = section.m_nPosition, N = u.GetSectionCount(), M = u.m_nLineEndIndex;
     if (!cad) {
         const QString name = recoveryOpening ? QStringLiteral("serrsupRecForo.emf") : QStringLiteral("salverticale.emf");
         Picture pic(name);
@@ -101,7 +102,7 @@ void CBaseSect::DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damp
             top = attr ? base - pic.h() - 1 : base - (pic.h() - 1) * 0.5;
         if (dc)
             pic.emf.Draw(*dc, QRectF(QPointF(x0, top), QPointF(x0 + span, base)));
-        m_rcPicture.setTop(std::min(m_rcPicture.top(), int(top)));
+        section.m_rcPicture.setTop(std::min(section.m_rcPicture.top(), int(top)));
         if (damper->m_nType == SECT_MIXING_BOX_1 || holds(*damper, {{23, 55}, {39, 89}})) {
             if (flexible(*damper)) {
                 Picture joint(QStringLiteral("giunto.emf"));
@@ -111,7 +112,7 @@ void CBaseSect::DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damp
                     const QRectF r = inside ? QRectF(QPointF(x0, top), QPointF(x0 + span, base))
                                             : QRectF(QPointF(x0, top - jh), QPointF(x0 + span, top));
                     joint.emf.Draw(*dc, r);
-                    m_rcPicture.setTop(std::min(m_rcPicture.top(), int(r.top())));
+                    section.m_rcPicture.setTop(std::min(section.m_rcPicture.top(), int(r.top())));
                 }
             }
         }
@@ -119,30 +120,30 @@ void CBaseSect::DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damp
     }
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    LookupSectionRow(r, view, damper, f1, f2, faceKind, false, raised);
+    section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, raised);
     storeFactors(*damper, f1, f2);
     const QString stem = recoveryOpening ? QStringLiteral("serrsupRecForo") : QStringLiteral("salverticale");
     const QString name = view == 1 ? stem + QStringLiteral(".dwg")
                                    : (u.latoattacchi == 1 ? QStringLiteral("SALSUPERIOREPT1.dwg")
                                                           : QStringLiteral("SALSUPERIOREPT2.dwg"));
     const bool mirror = u.m_bRightToLeft != 0;
-    const CRectD e = InsertDwgBlock(name, r.x1, r.y1, 0, 0, true, mirror, true, 1, f1, f2, r.x1 < 0);
+    const CRectD e = InsertDwgBlock(section, name, r.x1, r.y1, 0, 0, true, mirror, true, 1, f1, f2, r.x1 < 0);
     if (view == 1)
         damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
-    AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
+    section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
     if (view == 1 && (flexible(*damper) || louvre(*damper))) {
         const QString acc = louvre(*damper) ? QStringLiteral("grigliaSup.dwg") : QStringLiteral("giuntoSup.dwg");
-        InsertDwgBlock(acc, e.x1, e.y2, 0, 0, true, mirror, true, 1, f1, f2, e.x1 < 0);
+        InsertDwgBlock(section, acc, e.x1, e.y2, 0, 0, true, mirror, true, 1, f1, f2, e.x1 < 0);
     }
 }
 
-void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int value,
-                                 bool inside, bool bareHole)
+void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper,
+                                       bool cad, int view, int value, bool inside, bool bareHole)
 {
-    if (!damper || !m_pOffer)
+    if (!damper || !section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
-    const int P = m_nPosition, N = u.GetSectionCount(), M = u.m_nLineEndIndex;
+    COffer &u = *section.m_pOffer;
+    const int P = section.m_nPosition, N = u.GetSectionCount(), M = u.m_nLineEndIndex;
     const bool whole = wholeFace(*damper);
     const bool fanUp = damper->m_infoSection.m_bFanUpstream != 0;
     const int S = u.PosRipresa;
@@ -153,8 +154,9 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
         const bool afterMarker = M != -1 && P > M;
         const bool rightEnd = u.Verticale || damper->GetPosition() - 1 > S || fanUp;
         const bool atRight = afterMarker != rightEnd;
-        const bool end = P == 1 || P == N || (IsUpperLevel() && (P == u.m_nLevelIndex[0] + 1 || P == u.m_nLevelIndex[3] + 1)) ||
-                         IsFirstOfLine() || IsLastOfLine();
+        const bool end = P == 1 || P == N ||
+                         (section.IsUpperLevel() && (P == u.m_nLevelIndex[0] + 1 || P == u.m_nLevelIndex[3] + 1)) ||
+                         section.IsFirstOfLine() || section.IsLastOfLine();
         const double top = std::min(rect.y1, rect.y2), bottom = std::max(rect.y1, rect.y2);
         const double y1 = whole ? top - 0.05 * h : top - 0.22 * h, y2 = whole ? bottom + 0.15 * h : bottom + 0.32 * h;
         double edge = atRight ? rect.x2 : rect.x1;
@@ -169,13 +171,13 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
                     x0 = inside ? rect.x2 - 3.0 - w : bareHole ? rect.x1 + 1.0 : rect.x2;
                 if (dc)
                     pic.emf.Draw(*dc, QRectF(QPointF(x0, y1), QPointF(x0 + w, y2)));
-                m_rcPicture.setLeft(std::min(m_rcPicture.left(), int(x0)));
-                m_rcPicture.setRight(std::max(m_rcPicture.right(), int(x0 + w)));
+                section.m_rcPicture.setLeft(std::min(section.m_rcPicture.left(), int(x0)));
+                section.m_rcPicture.setRight(std::max(section.m_rcPicture.right(), int(x0 + w)));
                 edge = atRight ? x0 + w : x0;
             }
         }
         if ((damper->m_nType == SECT_MIXING_BOX_1 || damper->m_nType == SECT_MIXING_BOX_2 ||
-             m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2)) {
+             section.m_nType == SECT_MIXING_BOX_1 || section.m_nType == SECT_MIXING_BOX_2)) {
             const auto beyond = [&](const QString &pname, double grow) {
                 Picture pic(pname);
                 if (!pic.ok())
@@ -187,7 +189,7 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
                 if (dc)
                     pic.emf.Draw(*dc, QRectF(QPointF(x0, y1 - grow), QPointF(x0 + w, y2 + grow)));
                 edge = atRight ? x0 + w : x0;
-                m_rcPicture.setTop(std::min(m_rcPicture.top(), int(y1 - grow)));
+                section.m_rcPicture.setTop(std::min(section.m_rcPicture.top(), int(y1 - grow)));
             };
             if (damper->GetAccessoryValue(20) == 49)
                 beyond(atRight ? QStringLiteral("grigliaprot.emf") : QStringLiteral("grigliap.emf"), 0.0);
@@ -198,7 +200,7 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
     }
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    LookupSectionRow(r, view, damper, f1, f2, 1, value != 0, inside);
+    section.LookupSectionRow(r, view, damper, f1, f2, 1, value != 0, inside);
     storeFactors(*damper, f1, f2);
     bool endFlag = false;
     if (u.Verticale) {
@@ -207,7 +209,7 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
             r.x1 = r.x2 - 0.75;
         } else if (P - 1 > S) {
             endFlag = true;
-            if (P == N && N > 1 && m_nType != SECT_PLATE_RECOVERY)
+            if (P == N && N > 1 && section.m_nType != SECT_PLATE_RECOVERY)
                 r.x1 = r.x2;
             else if (P == S + 1)
                 endFlag = inside;
@@ -216,7 +218,7 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
         }
     } else if (S != -1) {
         if (P - 1 > S) {
-            if (IsLastOfLine()) {
+            if (section.IsLastOfLine()) {
                 endFlag = true;
                 if (!inside)
                     r.x1 = r.x2 - 0.75;
@@ -227,13 +229,13 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
                 r.x1 -= f1;
             }
         }
-    } else if (fanUp || (IsLastOfLine() && P > 1)) {
+    } else if (fanUp || (section.IsLastOfLine() && P > 1)) {
         endFlag = true;
         if (!inside)
             r.x1 = r.x2 - 0.75;
     }
     damper->m_infoSection.m_rcFace = r;
-    const bool end = IsFirstOfLine() || IsLastOfLine() || P == 1 || P == N || P == S + 1;
+    const bool end = section.IsFirstOfLine() || section.IsLastOfLine() || P == 1 || P == N || P == S + 1;
     if (!end) {
         damper->m_infoSection.m_rcFace = {r.x1, r.y1, r.x1 + f1, r.y1 + f2};
     } else {
@@ -249,10 +251,10 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
         }
         const QString name = stem + (view == 2 ? QStringLiteral("PT") : QString()) + QStringLiteral(".dwg");
         bool mirror = endFlag;
-        if (m_nType == SECT_MIXING_BOX_1 && inside)
+        if (section.m_nType == SECT_MIXING_BOX_1 && inside)
             mirror = !mirror;
         mirror = mirror || u.m_bRightToLeft;
-        const CRectD e = InsertDwgBlock(name, r.x1, r.y1, 0, 0, true, mirror, true, 1, 1.0, 1.0, false);
+        const CRectD e = InsertDwgBlock(section, name, r.x1, r.y1, 0, 0, true, mirror, true, 1, 1.0, 1.0, false);
         damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
         if (flexible(*damper) || louvre(*damper) || hood(*damper)) {
             QString acc = louvre(*damper) ? QStringLiteral("grigliafront")
@@ -263,25 +265,27 @@ void CBaseSect::DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *da
                                      : 0.0;
             acc += (whole ? QStringLiteral("tot") : QString()) + (view == 2 ? QStringLiteral("PT") : QString()) +
                    QStringLiteral(".dwg");
-            const bool accMirror = fanUp || IsLastOfLine() || u.m_bRightToLeft;
-            const CRectD m = InsertDwgBlock(acc, e.x1, e.y1 + raise, 0, 0, false, accMirror, true, 1, 1.0, 1.0, false);
+            const bool accMirror = fanUp || section.IsLastOfLine() || u.m_bRightToLeft;
+            const CRectD m =
+                InsertDwgBlock(section, acc, e.x1, e.y1 + raise, 0, 0, false, accMirror, true, 1, 1.0, 1.0, false);
             const bool right = damper->IsLastOfLine() || (P - 1 > S && fanUp);
             const double x = right ? e.x2 : e.x1 - (m.x2 - m.x1);
-            InsertDwgBlock(acc, x, e.y1 + raise, 0, 0, true, accMirror, true, 1, 1.0, 1.0, false);
+            InsertDwgBlock(section, acc, x, e.y1 + raise, 0, 0, true, accMirror, true, 1, 1.0, 1.0, false);
         }
     }
     const CRectD &placed = damper->m_infoSection.m_rcFace;
-    AddFrontDamperCad(placed.x1, placed.x2, placed.y1, view, damper, value != 0);
+    section.AddFrontDamperCad(placed.x1, placed.x2, placed.y1, view, damper, value != 0);
 }
 
-void CBaseSect::DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value, bool firstSide)
+void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, bool lowered,
+                                      int value, bool firstSide)
 {
-    if (!damper || !m_pOffer)
+    if (!damper || !section.m_pOffer)
         return;
-    COffer &u = *m_pOffer;
+    COffer &u = *section.m_pOffer;
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    LookupSectionRow(r, view, damper, f1, f2, 3, false, firstSide || lowered);
+    section.LookupSectionRow(r, view, damper, f1, f2, 3, false, firstSide || lowered);
     storeFactors(*damper, f1, f2);
     const bool outer = damper->GetAccessoryValue(205) == 604 || damper->GetAccessoryValue(21) == 51;
     const QString stem = firstSide ? QStringLiteral("sallaterale1")
@@ -296,10 +300,10 @@ void CBaseSect::DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view,
             name = stem + QStringLiteral("PT1.dwg");
         } else {
             name = stem + QStringLiteral("PT2.dwg");
-            y = m_dPlanTopY - 0.75 - (lowered ? f2 + 0.5 : 0.0);
+            y = section.m_dPlanTopY - 0.75 - (lowered ? f2 + 0.5 : 0.0);
         }
     }
-    const CRectD e = InsertDwgBlock(name, r.x1, y, 0, 0, true, u.m_bRightToLeft != 0, true, 1, f1, f2, false);
+    const CRectD e = InsertDwgBlock(section, name, r.x1, y, 0, 0, true, u.m_bRightToLeft != 0, true, 1, f1, f2, false);
     if (view == 1)
         damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
     if (view == 2 && (flexible(*damper) || louvre(*damper) || hood(*damper))) {
@@ -309,7 +313,7 @@ void CBaseSect::DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view,
         double ay = r.y1;
         if (flexible(*damper) && !louvre(*damper) && !hood(*damper))
             ay = pt1 ? r.y1 - 3.0 : e.y2;
-        InsertDwgBlock(acc, r.x1, ay, 0, 0, true, false, true, 1, 1.0, 1.0, false);
+        InsertDwgBlock(section, acc, r.x1, ay, 0, 0, true, false, true, 1, 1.0, 1.0, false);
     }
-    AddSideDamperCad(r.x1, r.y1, view, f1, std::fabs(f2), damper, false, value != 0);
+    section.AddSideDamperCad(r.x1, r.y1, view, f1, std::fabs(f2), damper, false, value != 0);
 }

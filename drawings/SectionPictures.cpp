@@ -210,7 +210,7 @@ int DrawPicture(CBaseSect &s, QPainter *dc, int rl, int rt, int rr, int rb, bool
         if (upper && pos <= upperEnd + 1) {
             right = rl;
             left = rl - extent;
-            if (s.DrawEndPanel(dc, left, right, bottom, top, true, false)) {
+            if (zolva::drawings::DrawEndPanel(s, dc, left, right, bottom, top, true, false)) {
                 left -= 6;
                 right -= 6;
                 extent += 3;
@@ -308,7 +308,7 @@ int DrawPicture(CBaseSect &s, QPainter *dc, int rl, int rt, int rr, int rb, bool
     // 11. The end panels.
     if (draw) {
         s.DrawStartPanel(dc, left, right, bottom, top + s.GetOverlap(), false, false);
-        s.DrawEndPanel(dc, left, right, bottom, top, false, false);
+        zolva::drawings::DrawEndPanel(s, dc, left, right, bottom, top, false, false);
     }
     // 12.
     if (u.Verticale && pos < u.PosRipresa)
@@ -372,16 +372,17 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
     const bool plenumCase = mk.plenum && pos > mk.index + 2;
     const bool noBase = !exec3 && (upper || (u.Verticale && pos < u.PosRipresa) || plenumCase);
     const bool mirror = u.m_bRightToLeft && !plenumCase;
-    const CRectD measured = s.InsertDwgBlock(front, x1, top, 0, 0, false, mirror, noBase, 1, 1.0, 1.0, false);
+    const CRectD measured =
+        zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, mirror, noBase, 1, 1.0, 1.0, false);
     const double w = measured.x2 - measured.x1;
-    s.InsertDwgBlock(front, x1 - w, top, 0, 0, true, mirror, noBase, 1, 1.0, 1.0, false);
+    zolva::drawings::InsertDwgBlock(s, front, x1 - w, top, 0, 0, true, mirror, noBase, 1, 1.0, 1.0, false);
     const QString plan =
         FcLwVariant(&u, front.contains(QLatin1String("vuoto")) ? QStringLiteral("aprevuotosmPT.dwg") : QStringLiteral("apresmPT.dwg"));
     if (plenumCase)
         return s.m_dLayoutRaise != 0.0;
     if ((!u.Verticale || pos > u.PosRipresa || exec3) && !upper) {
-        const CRectD p = s.InsertDwgBlock(plan, x1 - w, top - s.m_dSideValue, 0, 0, true, u.m_bRightToLeft != 0,
-                                          noBase, 2, 1.0, 1.0, false);
+        const CRectD p = zolva::drawings::InsertDwgBlock(s, plan, x1 - w, top - s.m_dSideValue, 0, 0, true,
+                                                         u.m_bRightToLeft != 0, noBase, 2, 1.0, 1.0, false);
         s.m_dPlanStartX -= p.x2 - p.x1;
     }
     return true;
@@ -391,17 +392,18 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
 
 // ---- the closing end panel (a member the drawings define) ----------------------
 
-bool CBaseSect::DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure, bool cad)
+bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top,
+                                   bool measure, bool cad)
 {
     using namespace zolva::drawings;
-    if (!m_pOffer)
+    if (!section.m_pOffer)
         return false;
-    COffer &u = *m_pOffer;
-    const int M = u.m_nLineEndIndex, N = u.GetSectionCount(), P = m_nPosition;
+    COffer &u = *section.m_pOffer;
+    const int M = u.m_nLineEndIndex, N = u.GetSectionCount(), P = section.m_nPosition;
     const bool plenum = u.m_bLineEndAtPlenum != 0 && M != -1;
     const bool marker = M != -1;
     const bool split = u.PosRipresa != -1;
-    const bool upper = IsUpperLevel();
+    const bool upper = section.IsUpperLevel();
     const auto &L = u.m_nLevelIndex;
     bool a = false;
     if (P == N && !plenum && !marker)
@@ -410,11 +412,11 @@ bool CBaseSect::DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, 
         a = false;
     if (P == 1 && u.Verticale)
         a = true;
-    if (m_nType == SECT_FAN && upper && (P == L[LastUpperAfter] || P == L[LastUpperBefore]))
+    if (section.m_nType == SECT_FAN && upper && (P == L[LastUpperAfter] || P == L[LastUpperBefore]))
         a = true;
-    if (m_nType == SECT_FAN && P == L[LastLowerAfter])
+    if (section.m_nType == SECT_FAN && P == L[LastLowerAfter])
         a = true;
-    if (IsLastOfLine() || (upper && IsLastBeforeSplit()))
+    if (section.IsLastOfLine() || (upper && section.IsLastBeforeSplit()))
         a = true;
     if (plenum && P == M + 2)
         a = false;
@@ -425,17 +427,17 @@ bool CBaseSect::DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, 
     if (plenum && (P == M + 3 || P == N))
         a = false;
     if (upper)
-        m_dOverlap = 0.0;
+        section.m_dOverlap = 0.0;
     if (measure)
         return a;
-    if (!m_bDrawsEndPanel || !a)
+    if (!section.m_bDrawsEndPanel || !a)
         return false;
     const bool verticalEnd = marker && P == N && !plenum && P - 1 != M;
     if (!cad) {
         const QString name = verticalEnd ? QStringLiteral("chiudeSMVert.emf")
                                          : (u.Basamento == 2 || u.Basamento == 4) ? QStringLiteral("chiudeSMp.emf")
                                                                                   : QStringLiteral("chiudeSM.emf");
-        top -= GetOverlap();
+        top -= section.GetOverlap();
         zolva::platform::CEMF picture;
         if (!picture.Load(zolva::platform::joinPath(AppState().m_strDisegniPath, name)) || picture.GetWidth() <= 0 ||
             picture.GetHeight() <= 0)
@@ -444,27 +446,28 @@ bool CBaseSect::DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, 
         if (verticalEnd) {
             const double h = std::fabs(x2 - x1) * ph / pw;
             if (dc)
-                picture.Draw(*dc, QRectF(QPointF(x1, top - h), QPointF(x2, top)), m_nPictureLeftTrim, m_nPictureBottomTrim);
-            m_rcPicture.setTop(int(m_rcPicture.top() - h));
+                picture.Draw(*dc, QRectF(QPointF(x1, top - h), QPointF(x2, top)), section.m_nPictureLeftTrim,
+                             section.m_nPictureBottomTrim);
+            section.m_rcPicture.setTop(int(section.m_rcPicture.top() - h));
         } else {
             const double w = std::fabs(top - bottom) * pw / ph;
             if (dc)
-                picture.Draw(*dc, QRectF(QPointF(x2, top), QPointF(x2 + w, bottom)), m_nPictureLeftTrim,
-                             m_nPictureBottomTrim);
-            m_rcPicture.setRight(int(m_rcPicture.right() + w));
+                picture.Draw(*dc, QRectF(QPointF(x2, top), QPointF(x2 + w, bottom)), section.m_nPictureLeftTrim,
+                             section.m_nPictureBottomTrim);
+            section.m_rcPicture.setRight(int(section.m_rcPicture.right() + w));
         }
         return true;
     }
-    const bool fan = m_nType == SECT_FAN;
-    const auto *vent = dynamic_cast<const CVentMandata *>(this);
+    const bool fan = section.m_nType == SECT_FAN;
+    const auto *vent = dynamic_cast<const CVentMandata *>(&section);
     const bool reversed = vent && vent->m_bInverted != 0;
     QString front = QStringLiteral("chiudevuotosm.dwg");
-    if (fan && GetAccessoryValue(51) != 855) {
-        const bool last = IsLastOfLine();
+    if (fan && section.GetAccessoryValue(51) != 855) {
+        const bool last = section.IsLastOfLine();
         if ((last && !upper && !reversed && P != 1) || (last && upper && reversed) ||
-            (last && reversed && P == 1 && u.Verticale) || (IsFirstOfLine() && !u.Verticale)) {
+            (last && reversed && P == 1 && u.Verticale) || (section.IsFirstOfLine() && !u.Verticale)) {
             front = QStringLiteral("chiudesm.dwg");
-            const int acc52 = GetAccessoryValue(52);
+            const int acc52 = section.GetAccessoryValue(52);
             if (acc52 == 148)
                 front = QStringLiteral("chiudealtosm.dwg");
             else if (acc52 == 176)
@@ -476,18 +479,18 @@ bool CBaseSect::DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, 
     front = FcLwVariant(&u, front);
     const bool noBase = !u.IsExecutionType3(false) && (upper || (u.Verticale && P < u.PosRipresa));
     if (verticalEnd) {
-        InsertDwgBlock(front, x1, top, 0, 0, true, false, noBase, 1, 1.0, 1.0, false);
+        InsertDwgBlock(section, front, x1, top, 0, 0, true, false, noBase, 1, 1.0, 1.0, false);
         return true;
     }
-    const CRectD measured = InsertDwgBlock(front, x2, top, 0, 0, false, false, noBase, 1, 1.0, 1.0, false);
-    InsertDwgBlock(front, x2, top, 0, 0, true, false, noBase, 1, 1.0, 1.0, false);
-    m_dLayoutEndX += measured.x2 - measured.x1;
-    if (m_dLayoutBlockTop == 0.0)
-        m_dLayoutBlockTop = m_dLayoutRaise + top;
+    const CRectD measured = InsertDwgBlock(section, front, x2, top, 0, 0, false, false, noBase, 1, 1.0, 1.0, false);
+    InsertDwgBlock(section, front, x2, top, 0, 0, true, false, noBase, 1, 1.0, 1.0, false);
+    section.m_dLayoutEndX += measured.x2 - measured.x1;
+    if (section.m_dLayoutBlockTop == 0.0)
+        section.m_dLayoutBlockTop = section.m_dLayoutRaise + top;
     if (!upper && (!u.Verticale || P > u.PosRipresa)) {
         const QString plan = FcLwVariant(&u, front.contains(QLatin1String("vuoto")) ? QStringLiteral("chiudevuotosmPT.dwg")
                                                                                  : QStringLiteral("chiudesmPT.dwg"));
-        InsertDwgBlock(plan, x2, top - m_dSideValue, 0, 0, true, false, noBase, 2, 1.0, 1.0, false);
+        InsertDwgBlock(section, plan, x2, top - section.m_dSideValue, 0, 0, true, false, noBase, 2, 1.0, 1.0, false);
     }
     return true;
 }

@@ -1015,9 +1015,7 @@ TransferContext ProgramTransferContext()
     return context;
 }
 
-} // namespace zolva::exchange
-
-int COffer::ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase *targetDb)
+int ImportOfferIntoProgram(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase *targetDb)
 {
     CDBCmdBase *db = targetDb;
     if (!db) {
@@ -1026,5 +1024,7 @@ int COffer::ImportOffer(const QString &fileName, int offerNumber, int agencyId, 
             return -1;
         db = &holders->m_dbOfferte;
     }
-    return zolva::exchange::ImportOffer(fileName, offerNumber, agencyId, *db, zolva::exchange::ProgramTransferContext());
+    return ImportOffer(fileName, offerNumber, agencyId, *db, ProgramTransferContext());
 }
+
+} // namespace zolva::exchange

@@ -122,6 +122,9 @@ QString ExportOffer(COffer &offer, CDBCmdBase &db, const TransferContext &contex
 // context's user as its operator: the new offer id, or -1 with nothing
 // written.
 int ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase &db, const TransferContext &context);
+// The same into `targetDb` (none: the application's offers database) with
+// the program's transfer context; -1 also when no database is open.
+int ImportOfferIntoProgram(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase *targetDb = nullptr);
 // The same from the deciphered bytes (the fuzz target and the tests).
 int ImportTransferBytes(const QByteArray &clear, int offerNumber, int agencyId, CDBCmdBase &db,
                         const TransferContext &context, const QString &sourceName = QString());

@@ -454,7 +454,7 @@ public:
     // ---- stored with the section's row of offerta_sezioni -------------
     std::int32_t m_nNoEurovent = 0; // NOEUROVENT: the section stays out of the Eurovent figures
 
-    // What the casing build-up writes into the section (COffer::LayoutModules).
+    // What the casing build-up writes into the section (zolva::pricing::LayoutModules).
     CRectD m_rcSideOutline; // x1..x2 along the unit, y1..y2 bottom to top, mm
     CRectD m_rcPlanOutline; // x1..x2 along the unit, y1..y2 across, mm
     double m_dOpeningSumA = 0.0, m_dOpeningSumB = 0.0; // the damper-opening accumulators
@@ -486,64 +486,9 @@ public:
     std::int32_t m_nUpperRow = 0;   // written by the unit picture
     QRect m_rcPicture;              // where the picture was last placed in the strip (device units)
 
-    bool DrawEndPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure, bool cad);
-    // Measures (insert false) or inserts a library block; the extents are
-    // min x, max x, min y, max y (CRectD x1, x2, y1, y2).
-    CRectD InsertDwgBlock(const QString &name, double x, double y, double width, double height, bool insert,
-                          bool mirrorX, bool noBase, int kind, double scaleX, double scaleY, bool mirrorAtAxis);
-    std::shared_ptr<zolva::cad::CCadBlock> InsertBlockFile(const QString &path, const QString &name, bool noBase);
-    // x start, x end, y, distance into the module.
-    void GetModuleSpan(std::array<double, 4> &span, bool includeSelf, bool drawingRect, bool panelGap);
-    // The damper entries, dispatchers and shapes of the casing modules.
-    void AddDamperCad(infoPannelliSezione &module, CBaseSect &damper, double position, int reserved, int group);
-    void AddDamperModulesCad(infoPannelliSezione &module, CBaseSect &damper, double position);
-    void AddDamperFrameCad(infoPannelliSezione &module, CBaseSect &damper, double position, bool hidden, double depth,
-                           int face, bool flag);
-    void AddDamperAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &rect, int view,
-                                 bool hidden, double spare);
-    void AddDamperFrameAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &rect,
-                                      int view, bool hidden, double spare);
-    void AddDamperModuleAccessoriesCad(infoPannelliSezione &module, CBaseSect &damper, const infoOggettiCad &rect,
-                                       int view, bool hidden, double spare);
-    // Option 1-6 (blades, louvre, hood, flexible connection, flange, opening only) of a damper.
-    bool DamperOptionHolds(CBaseSect &damper, int option) const;
-    void AddDamperBladesYCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                             bool noBlades, int group, CBaseSect &damper);
-    void AddDamperBladesXCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                             bool noBlades, int group, CBaseSect &damper);
-    void AddDamperBladesXYCad(infoPannelliSezione &module, const infoOggettiCad &rect, int view, bool hidden,
-                              bool noBlades, int group, CBaseSect &damper);
-    void AddLouvreXCad(int view, double top, int height, infoPannelliSezione &module, double faceX);
-    void AddLouvreYCad(int view, double faceY, int width, infoPannelliSezione &module, double endX);
-    void AddHoodCad(int view, double top, int height, infoPannelliSezione &module, double faceX, bool direction,
-                    double width = 0.0);
-    void AddHoodTopCad(int view, double faceY, int width, infoPannelliSezione &module, double endX, bool direction);
-    void AddOpeningRectCad(int view, double top, int height, infoPannelliSezione &module, double faceX, int lengthArg);
-    void AddOpeningFrameCad(double faceX, double startY, infoPannelliSezione &module, double height, double endY,
-                            bool topView, bool secondView, int reserved);
-    void AddFlangeCad(int view, double top, int height, infoPannelliSezione &module, double faceX);
-    void AddFlangeFrameCad(double faceX, double startY, infoPannelliSezione &module, double depth, double endY,
-                           bool topView);
     double GetOpeningAccessoryDepth() const { return 130.0; }
     double GetOpeningAccessoryBaseDepth() const { return 0.0; }
-    double GetHalfOpeningHeight() const;
-    // The face openings, as pictures (dc) or as blocks of the layout drawing.
-    void DrawRecoveryTopDamper(const CRectD &rect, CBaseSect *damper, int view, int faceKind, const QString &text,
-                               bool skip);
-    void DrawTopOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int faceKind,
-                        bool raised, bool recoveryOpening);
-    void DrawFrontOpening(const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view, int value,
-                          bool inside, bool bareHole);
-    void DrawSideOpening(const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value, bool firstSide);
 
-    // ---- dampers, per-size rows and the filter and box kinds ----------
-    // Sizes the damper record of `damper` (this section or a box it holds):
-    // mode 1 leaves room beside it, face 1-6 the kind of face, velocity m/s,
-    // blade and stack spans mm, flow m³/h; with `place` the stored size is
-    // fitted into the face and its first module offsets are set; index 1
-    // for a section's first damper (drawings/DamperSize.cpp).
-    void CalcDamperSize(CBaseSect &damper, int mode, int face, double velocity, int bladeSpan, int stackSpan,
-                        double flow, bool place, short index);
     // The section-length rules of [INFO LEN SEZIONI] of a section kind
     // applied to a length (LoadSectionData starts from 0).
     int ApplyLengthRules(int id, int length);

@@ -10,9 +10,10 @@
 // evaluated as plain arithmetic (a leading "=" skipped, no variables).
 // Base bodies the pricing engine has built are defined in pricing/ and
 // answer for every hooks object that does not override them: the module
-// layout and the whole-unit calculation (COffer::LayoutModules,
-// COffer::CalculateAllSections), the attenuation lookup, the module break
-// rule, the sheet-metal costing and the production minutes.
+// layout and the whole-unit calculation (zolva::pricing::LayoutModules,
+// zolva::pricing::CalculateAllSections), the price sheet an opened unit is priced
+// with, the attenuation lookup, the module break rule, the sheet-metal
+// costing and the production minutes.
 //
 // The hooks are not owned and live as long as the program; tests install
 // theirs for their own life (ScopedPricingHooks in tests/support).
@@ -36,6 +37,7 @@ struct infoControlItem;
 struct CRectD;
 namespace zolva::platform {
 class CCoreGrid;
+class CStatusWindow;
 }
 
 class CPricingHooks {
@@ -90,6 +92,8 @@ public:
     // The whole-unit calculation; true when nothing failed.
     virtual bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split);
     virtual bool LayoutModules(COffer &unit, bool keepExtraLengths);
+    // The unit's cost and price sheet (negative: no price).
+    virtual COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status);
     virtual void LoadStructurePrices(COffer &unit);
     // The VERSIONE of the first prices database.
     virtual QString GetPriceDbVersion(const COffer &unit);

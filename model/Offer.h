@@ -41,22 +41,12 @@ class CBaseSect;
 struct infoCfgCoeffEurovent;
 class CAccessoriModuloSect;
 class IModuleAccessorySection;
-namespace zolva::pricing {
-struct CPriceSheetRun;
-}
-namespace zolva::platform {
-class CStatusWindow;
-}
 class CDBCmdBase;
 class CProgressBar;
-class CPrnGridView;
-class CWaitDialog;
 namespace zolva::platform {
 enum class OfferSaveChoice;
 }
 class CZolvaDoc;
-class QImage;
-class QPainter;
 using CDib = zolva::platform::CDib;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
@@ -218,6 +208,11 @@ public:
     int GetLastLowerPos() const;
     int GetFirstLowerPosAfterSplit() const;
     int GetLastLowerPosAfterSplit() const;
+    // PosRipresa when set, else the last index of the upper (lower) level before the split.
+    int GetSplitOrUpperEnd() const;
+    int GetSplitOrLowerEnd() const;
+    // 24 for the special size of the selections, else 0.
+    int GetSpecialSizeCase() const;
     bool IsFirstTreatmentSection(const CBaseSect *section) const;
     bool NeedsDripTray(const CBaseSect *section) const;
     bool IsFilterSection(const CBaseSect *section) const;
@@ -261,6 +256,8 @@ public:
     double CalcUnitWeight(bool withCasing, bool computeCasing);
     double CalcCasingSurface();
     int CalcTechnicalCompartmentLength();
+    // MaxModuleLength from the edition parameters 23 to 26 and the line-1 width.
+    void UpdateMaxModuleLength();
     void ApplyUnitSize(bool line1, const QString &code, double velocity, std::int16_t height, std::int16_t width,
                        int number, std::int16_t faceHeight, std::int16_t faceWidth, int flag);
     // A split section added to a sized unit whose return line has no size
@@ -285,32 +282,7 @@ public:
     bool WritePriceDump(const zolva::platform::CCoreGrid &grid);
     void AssignQuotePages(const std::vector<int> &breaks);
 
-    // ---- casing build-up: modules, panels, omegas, profiles, base frame --
-    // The pricing engine defines these (pricing/CasingBuildUp.cpp,
-    // ModulePanels.cpp, Profiles.cpp); the module extras are the model's
-    // (OfferModuleExtras.cpp). Module numbers are 1-based, module indexes
-    // 0-based, faces 1 to 6.
-    // Rebuilds m_arrModules; false without sections or when a section has no length yet.
-    bool LayoutModules(bool keepExtraLengths);
-    // Modules (when relayout), face panels, doors, omegas, profiles, base frame, panel sizes, extras.
-    void ComputeCasing(bool relayout);
-    void FinishModule(infoPannelliSezione &module, double length, double height, int width, int firstPos,
-                      int lastPos);
-    // One module-accessory section per casing module.
-    void SyncModuleAccessorySections();
-    double GetModuleFaceSize(int moduleNo, int face, bool horizontal) const;
-    void BuildFacePanels(int moduleNo, int face, bool rebuild);
-    void DivideFacePanels(double width, double height, infoPareteSezione &face, int moduleIndex, bool rebuild);
-    void AddFacePanel(double width, double height, infoPareteSezione &face, int omegaIndex, int x, int y);
-    void AddPanelOmegas();
-    void AddOmega(bool horizontal, double pos, double start, double length, infoPareteSezione &face,
-                  int moduleIndex);
-    void BuildPanelSizeList();
-    void AddFacePanelSizes(infoPareteSezione &face);
-    void BuildProfileList();
-    // True when a record of the kind within 0.2 mm of the length took the pieces.
-    bool AddProfile(int kind, double length, int count);
-    void AddBaseFrameMember(double section, double length, int moduleIndex, bool inner);
+    // ---- casing modules: the model's extras (the build-up is pricing/'s) --
     // Drip trays, frame, margin, corners, panel surface and insulation of every module.
     void AddModuleExtras();
     // Gives each module-accessory section its module index and the number of
@@ -321,16 +293,12 @@ public:
     // their minutes join `minutes`.
     COleCurrency CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
                                             zolva::platform::CCoreGrid *grid, COleCurrency &difference);
-    // MaxModuleLength from the edition parameters 23 to 26 and the line-1 width.
-    void UpdateMaxModuleLength();
-    // Recalculates every section for the machine (99 keeps the current value).
-    bool CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa);
 
     // The unit value that sections ask for their CAD outline.
     double GetUnitCadValue() const { return 100.0; }
 
     // ---- drawings: the unit picture, layout blocks, production drawing --
-    // The bodies are in drawings/; model/README.md maps what the drawings
+    // What drawings/ keeps of the unit; model/README.md maps what the drawings
     // read under other names (Costruzione the roof material, m_bTestRunning
     // the regression run, m_nLineEndIndex with its two flags the line end).
     struct CText {
@@ -340,19 +308,6 @@ public:
         QRect rect;
         std::array<std::int32_t, 6> values{};
     };
-    // Draws the unit: each section's picture into `dc`, or in CAD mode each
-    // section's layout block; extent = (total width, smallest picture left).
-    void DrawUnitLayout(std::array<int, 2> &extent, QPainter *dc, int startX, int baseY, int unused, int topY,
-                        bool markChecks, bool flatBlocks, bool keepLayoutRects, int u1, int u2, int u3, bool cadMode);
-    // Draws the unit's cached picture (an SVG behind the ".emf" name,
-    // made when missing) into `target`.
-    void DrawUnitToMetafile(std::array<int, 2> &extent, QPainter &dc, const QRect &target, const QString &path);
-    // The unit drawn on its own into a white bitmap cut to what was drawn,
-    // whatever an earlier pass left behind; null without sections.
-    QImage DrawUnitBitmap(int startX, int baseY, int topY);
-    double CalcSplitDrawingOffset();
-    void AddDamperBladesY(double x, double y, int face, double length, CArrayCad &cad, int group, int number);
-    void AddDamperBladesX(double x, double y, int face, double length, CArrayCad &cad, int group, int number);
 
     double m_dDimensionSpacing = 120.0; // between dimension rows, mm
     double m_dExtraLength = 700.0;
@@ -378,30 +333,6 @@ public:
     void ResetUnit(bool full);
     void ResetRunAroundCoilDefaults();
     void ResetControls();
-    // The controls option set (sections/other/ControlsOptionSet.cpp):
-    // derived from the sections, checked against the validity rules, its
-    // I/O points counted and its expansion panel chosen. Nothing changes
-    // while the option "REGOLAZIONE" is off. `fullCheck` also counts the
-    // points and runs the unit's rules.
-    void UpdateControls(bool notify, int fullCheck);
-    void DeriveControlsFromSections();
-    void SetIndependentPanelByMachine();
-    // True when a blocking rule matched; the warning of the last matching
-    // rule stays in the set.
-    bool CheckValidityRules(int sectionType, CBaseSect *section);
-    void CountControlsPoints(std::int16_t counts[5]);
-    void SelectExpansionPanel(bool enable, const std::int16_t counts[5]);
-    void CheckUnitControls(bool fullCheck);
-    bool CheckControlsAvailable(QString &message);
-    // The controls lists of the documents.
-    bool BuildControlsDrawingList();
-    void AppendControlsBlockTexts(int position);
-    bool FindControlsBlock(infoControlItem &block, short code, CBaseSect *section);
-    bool CopyPrintModules(std::vector<infoPannelliSezione> &modules, double mode);
-    void AddModuleControlsBlocks(std::vector<infoPannelliSezione> &modules);
-    bool BuildControlsSelectionList(std::vector<infoControlSelectionRow> &list);
-    void GetVariableText(QString &text, const QString &formula, int position);
-    void GetUnitVariableText(QString &text, const QString &formula, CBaseSect *section);
     void LoadAshraeDesignData();
     QString GetAshraeLocationText(std::int16_t kind) const;
     QString GetPriceDbVersion() const;
@@ -616,10 +547,6 @@ public:
     // Imports an order-system project (the exchange subsystem installs the
     // importer with SetQuadrelImporter; without one nothing is imported).
     bool ImportQuadrelProject(const QString &defaultPath, const QString &path);
-    // A transfer file as a new offer numbered `offerNumber` with agency
-    // `agencyId`, into `targetDb` (none: the application's offers
-    // database); the new IDOffer, or -1. Defined with the transfer files.
-    int ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase *targetDb = nullptr);
     zolva::offerte::Statement InsertOfferRow();
     zolva::offerte::Statement InsertOfferSection(CBaseSect &section, int index);
     bool SaveUnitSections(CDBCmdBase &db, CProgressBar *progress);
@@ -729,45 +656,7 @@ public:
     CControlsOptionSet m_controls;
     std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol
 
-    // ---- unit cost and price sheet (pricing/PriceSheet*.cpp) ----------
-    // The unit's cost and selling price, stored in the unit; with bDetail
-    // also the sheet of every step and its dump files (only for a user with
-    // internal access). The status window, when given, shows the section
-    // being priced. Negative: no price (-1.0001 the unit or a section not
-    // priceable, -1.0000 a missing price or a refused factor, -111.0111 no
-    // enclosure price for the sheet).
-    COleCurrency CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow *pStatusWnd);
-    // The prices of the extra price lines added into the unit's price.
-    COleCurrency SumSeparateExtraPrices() const;
-    // The price pass: margins, transfer, list and net prices of the unit and
-    // of its controls module. False, with nothing stored, when the edition's
-    // general costs or gross margin reach 100 %.
-    bool ComputeSellingPrices(zolva::pricing::CPriceSheetRun &run);
-    // The cost build-up and selling-price lines; false when the enclosure
-    // price row is missing (the sheet then ends).
-    bool WriteCostBuildUp(zolva::platform::CCoreGrid &grid, zolva::pricing::CPriceSheetRun &run);
-    // "BOM items for the unit": the unit's own priced parts, then the
-    // controls parts when the controls module is priced.
-    void WriteUnitBomItems(zolva::platform::CCoreGrid &grid, int &row);
-    // The labour summary below `row`; `row` ends on the last row written.
-    void FillLabourSummary(zolva::platform::CCoreGrid &grid, int &row);
-    // m_SoundLevels from the fans and the attenuation between them and the openings.
-    void CalcUnitSoundLevels();
-    // The sound and the panel summaries after `row`.
-    void FillSoundSummary(zolva::platform::CCoreGrid &grid, int row);
-    void FillPanelSummary(zolva::platform::CCoreGrid &grid, int row);
-    // The sections of the supply and of the return air line in unit order.
-    void BuildPrintOrder();
-    // One label and value row of a data-sheet or cost-report grid: the label
-    // cut to 40 characters in column 3, the value in column 18 (layout 2) or 13.
-    void WriteSheetRow(zolva::platform::CCoreGrid &grid, const QString &label, const QString &value, bool bold, int row,
-                       int layout);
-    void WriteSheetRowById(zolva::platform::CCoreGrid &grid, int textId, const QString &value, bool bold, int row, int layout);
-    // PosRipresa when set, else the last index of the upper (lower) level before the split.
-    int GetSplitOrUpperEnd() const;
-    int GetSplitOrLowerEnd() const;
-    // 24 for the special size of the selections, else 0.
-    int GetSpecialSizeCase() const;
+    // ---- what the unit cost and price sheet leaves (pricing/) ----------
     // The folder of the price dumps: "dmp" in the user's own data folder,
     // created private to the user.
     static QString GetDumpFolder();
@@ -789,18 +678,8 @@ public:
     std::vector<CBaseSect *> m_arrPrintSupply, m_arrPrintReturn; // not owned
     std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
     std::vector<CAirLineGroup> m_arrAirLineGroups; // the controls' air-line groups
-    // The unit report into a print view and the price detail (1 preview,
-    // 4 the PDF printer, otherwise the printer), through the report hooks.
-    void BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait);
-    void PrintPriceDetail(int mode);
 
     // ---- report state and print options (reports/) -------------------
-    // The text of the "/v" code at `pos` of a report cell; `rowFlag`, when
-    // given, is set when the row of the value must be fitted in height.
-    void GetReportValue(int pos, const QString &text, QString &value, bool *rowFlag = nullptr);
-    // The report of the current unit: the return line then the supply line
-    // (selector 0 both, 1 supply, 2 return).
-    void AppendSectionPages(std::int16_t selector, bool rebuild, CWaitDialog *wait, CPrnGridView *view);
     std::int32_t m_bPrintPrices = 0, m_bPrintSummary = 0, m_bPrintSummaryOnly = 0;
     std::int32_t m_bPrintCadSheet = 0, m_bSaveCadFile = 0, m_bPrintFanGraph = 0, m_bPrintControlsDiagram = 0;
     std::int32_t m_nCoilPrintOption = 2, m_bPrintCoilResidual = 0;
@@ -829,21 +708,23 @@ public:
     double m_dCurrentModuleLength = 0.0, m_dCurrentModuleWeight = 0.0, m_dCurrentModuleHeight = 0.0,
            m_dCurrentModuleWidth = 0.0;
     std::vector<OffXls> m_arrOffXls; // the unit rows of the print-all dialog
-    // The print order (reports/PrintOrder.cpp): module copies of the return
+    // The print order (OfferPrintOrder.cpp): module copies of the return
     // then the supply line in print order, the same with the technical
     // compartment, each line's modules in unit order, and their directions;
     // m_arrPrintReturn and m_arrPrintSupply are the lines' sections in print order.
     std::vector<infoPannelliSezione> m_arrPrintOrder, m_arrPrintModules, m_arrReturnLineModules,
         m_arrSupplyLineModules;
     std::uint8_t m_bReturnLineReversed = 0, m_bSupplyLineReversed = 0;
-    // The controls variables over the print-order lines (reports/OfferUtilities.cpp):
+    // The sections of the supply and of the return air line in unit order.
+    void BuildPrintOrder();
+    // The controls variables over the print-order lines:
     // the position of the section at a line end (kinds 1-4; 0 for an empty
     // unit) or of the first or last coil, humidifier or split section (kinds
     // 1-8), -1 for none; probe counts (kinds 1-6).
     int GetAirOpeningInfo(int kind);
     int GetBypassInfo(int kind);
     int CountProbes(int kind);
-    // Small operations other parts call (reports/OfferUtilities.cpp).
+    // Small operations other parts call (OfferPrintOrder.cpp).
     std::int16_t GetCostingVariant() const { return 1; }
     int GetOuterWidthRounded() const; // truncated, not rounded
     void ClearCalculatedFlags();

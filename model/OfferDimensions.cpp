@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 
 #include "platform/Helpers.h"
+#include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"
 #include "db/TextLookup.h"
@@ -591,4 +592,14 @@ bool COffer::IsUnitCalculated() const
         if (!m_arrSections[size_t(i)]->IsCalculated())
             all = false; // every section is asked
     return all && Base >= 1;
+}
+
+void COffer::UpdateMaxModuleLength()
+{
+    const double width = GetWidthAt(99);
+    const double limit =
+        width <= CatalogueBlocks().m_dMoltPelva[23]
+            ? (Basamento == 1 ? CatalogueBlocks().m_dMoltPelva[24] : CatalogueBlocks().m_dMoltPelva[25])
+            : CatalogueBlocks().m_dMoltPelva[26];
+    MaxModuleLength = std::int32_t(limit);
 }

@@ -1,12 +1,14 @@
 // The section list of the current unit: access by index, neighbours on a
 // level, renumbering and the level table, the line-end marker, the air line
-// of a position and the values the sections read from it.
+// of a position and the values the sections read from it, where each level
+// ends and the size case the fan and heat-exchanger selections treat apart.
 
 #include "model/Offer.h"
 
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/SectionKinds.h"
+#include "platform/AppState.h"
 
 #include <algorithm>
 
@@ -364,4 +366,17 @@ bool COffer::NeedsDripTray(const CBaseSect *section) const
     if (next && prev && IsCoilOrHumidifierType(next->m_nType) && IsCoilOrHumidifierType(prev->m_nType))
         return IsWetKind(next) && IsWetKind(prev);
     return (next && IsWetKind(next)) || (prev && IsWetKind(prev));
+}
+
+int COffer::GetSplitOrUpperEnd() const { return PosRipresa != -1 ? PosRipresa : m_nLevelIndex[1]; }
+int COffer::GetSplitOrLowerEnd() const { return PosRipresa != -1 ? PosRipresa : m_nLevelIndex[5]; }
+
+int COffer::GetSpecialSizeCase() const
+{
+    if (AppState().m_nCountry == 1)
+        return 0;
+    const int flow = GetAirflowAt(99); // m³/h
+    if (flow < 5500)
+        return 0;
+    return flow <= 6500 && IDMacchina == 7 && ESECUZIONE == 3 ? 24 : 0;
 }

@@ -5,7 +5,9 @@
 // and EXTRA_PREZZI_REGOLAZIONE, written and read by the controls code) and
 // the unit's price multiplier (the pricing engine). They install their own
 // implementation at start-up; until one is installed a unit is saved and
-// loaded without controls rows and without a multiplier.
+// loaded without controls rows and without a multiplier. The controls code
+// defines the base body of the update an opened unit's set gets, so it
+// answers for every hooks object.
 //
 // Not owned; tests install theirs for their own life.
 
@@ -23,6 +25,8 @@ public:
     virtual bool LoadControls(COffer &unit, int unitRowId);
     // The unit's price multiplier for its machine, edition and price list.
     virtual void LoadMachineMultiplier(COffer &unit);
+    // The controls option set brought up to the unit's sections.
+    virtual void UpdateControls(COffer &unit, bool notify, int fullCheck);
 };
 
 COfferStoreHooks &OfferStoreHooks();

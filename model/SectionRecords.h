@@ -306,7 +306,7 @@ struct infoSection {
     std::int16_t m_nShort = 0;
     std::int32_t m_nInt3 = 0, m_nInt4 = 0;
     QString m_strText;
-    // The damper a section sizes (CBaseSect::CalcDamperSize): m_dWidth is its
+    // The damper a section sizes (zolva::drawings::CalcDamperSize): m_dWidth is its
     // blade length (first side), m_dHeight the side across the blades.
     double m_dFlow = 0.0;           // m³/h the sizing used
     QString m_strSize;              // "%dx%d" of height and width; empty while unsized

@@ -1,7 +1,9 @@
 #include "model/UnitOpening.h"
 
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/OfferStoreHooks.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 
@@ -33,12 +35,12 @@ void FinishOpenedUnit(COffer &offer)
     offer.RecalculateAllSections();
     offer.RebuildJointInspectionInfo();
     if (offer.REGOLAZIONE > 0)
-        offer.UpdateControls(false, 0);
+        OfferStoreHooks().UpdateControls(offer, false, 0);
     // As the price command prices: a section that fails its availability
     // check (a filter bank that cannot take the flow) leaves nothing to
     // price, and a sheet run all the same priced the sections before it.
     if (offer.ValidateSections() && offer.IsUnitCalculated())
-        offer.CalcPriceSheet(false, nullptr);
+        PricingHooks().CalcPriceSheet(offer, false, nullptr);
     offer.UpdateSectionLayout(true);
 }
 

@@ -5,7 +5,6 @@
 
 #include "pricing/CasingBuildUp.h"
 
-#include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -216,17 +215,17 @@ bool ModuleLayout::FinishPart(infoPannelliSezione &Rk, int k, LineState &st, dou
 {
     if (k == 0) {
         Rk.m_dWeight = st.G + w;
-        o.FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
+        zolva::pricing::FinishModule(o, Rk, st.R + adj + L, st.Hm, W1, st.F, p);
     } else if (IsType(split, SECT_MIXING_BOX_3)) {
         if (!Rk.m_bActive)
             return false;
         // Length 0 keeps the length that the section's hook gave.
         if (IsMixingBox(prev) && !stacked)
-            o.FinishModule(Rk, 0.0, st.Hm, W1, st.F, p);
+            zolva::pricing::FinishModule(o, Rk, 0.0, st.Hm, W1, st.F, p);
     } else {
         if (!Rk.m_bActive)
             return false;
-        o.FinishModule(Rk, st.R + adj + L, st.Hm, W1, st.F, p);
+        zolva::pricing::FinishModule(o, Rk, st.R + adj + L, st.Hm, W1, st.F, p);
     }
     return true;
 }
@@ -329,7 +328,7 @@ void ModuleLayout::CloseOpenLines()
         else
             rec.m_dOffsetX = st.X;
         rec.m_dWeight = st.G;
-        o.FinishModule(rec, st.R + adj, st.Hm, W1, st.F, st.E);
+        zolva::pricing::FinishModule(o, rec, st.R + adj, st.Hm, W1, st.F, st.E);
         rec.m_bUpper = line == 1 ? 1 : 0;
         o.m_arrModules.push_back(rec);
     }
@@ -340,7 +339,7 @@ void ModuleLayout::AddTechnicalCompartment()
     if (!o.VanoTecnico)
         return;
     infoPannelliSezione rec;
-    o.FinishModule(rec, 600.0, upperY, o.CalcTechnicalCompartmentLength(), 0, 0);
+    zolva::pricing::FinishModule(o, rec, 600.0, upperY, o.CalcTechnicalCompartmentLength(), 0, 0);
     rec.m_bFace = {1, 1, 1, 0, 1, 0};
     rec.m_strModuleName = zolva::pricing::TechnicalCompartmentName();
     o.m_arrModules.push_back(rec);
@@ -357,26 +356,26 @@ bool IsTechnicalCompartment(const infoPannelliSezione &module)
 
 } // namespace zolva::pricing
 
-bool COffer::LayoutModules(bool keepExtraLengths)
+bool zolva::pricing::LayoutModules(COffer &unit, bool keepExtraLengths)
 {
     using zolva::pricing::kCasingWeightCount;
-    m_arrModules.clear();
-    if (m_arrCasingWeights.size() < size_t(kCasingWeightCount))
-        m_arrCasingWeights.resize(size_t(kCasingWeightCount), 0.0);
-    if (m_nSectionCount == 0)
+    unit.m_arrModules.clear();
+    if (unit.m_arrCasingWeights.size() < size_t(kCasingWeightCount))
+        unit.m_arrCasingWeights.resize(size_t(kCasingWeightCount), 0.0);
+    if (unit.m_nSectionCount == 0)
         return false;
 
-    ModuleLayout layout(*this, keepExtraLengths);
+    ModuleLayout layout(unit, keepExtraLengths);
     if (!layout.Walk())
         return false;
     layout.CloseOpenLines();
     layout.AddTechnicalCompartment();
-    SyncModuleAccessorySections();
+    SyncModuleAccessorySections(unit);
     return true;
 }
 
-void COffer::FinishModule(infoPannelliSezione &module, double length, double height, int width, int firstPos,
-                          int lastPos)
+void zolva::pricing::FinishModule(COffer &unit, infoPannelliSezione &module, double length, double height, int width,
+                                  int firstPos, int lastPos)
 {
     if (!module.m_bActive)
         return;
@@ -384,13 +383,14 @@ void COffer::FinishModule(infoPannelliSezione &module, double length, double hei
         module.m_dLength = length;
     if (module.m_nPart == 0 && module.m_arrSections.size() == 1) {
         CBaseSect *s = module.m_arrSections.front();
-        const bool exec3 = ESECUZIONE == 3;
-        const double T0 = exec3 ? 0.0 : GetPanelThickness(false);
+        const bool exec3 = unit.ESECUZIONE == 3;
+        const double T0 = exec3 ? 0.0 : unit.GetPanelThickness(false);
         // No limit configured: no module is too long.
-        const double limit = MaxModuleLength > 0 ? double(MaxModuleLength) : std::numeric_limits<double>::infinity();
-        const bool sideBySideBox = s->m_nType == SECT_MIXING_BOX_3 && !Verticale;
+        const double limit =
+            unit.MaxModuleLength > 0 ? double(unit.MaxModuleLength) : std::numeric_limits<double>::infinity();
+        const bool sideBySideBox = s->m_nType == SECT_MIXING_BOX_3 && !unit.Verticale;
         const bool tooLong = length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY;
-        const bool wideBox = length <= limit && GetWidthAt(99) >= 2400 && sideBySideBox;
+        const bool wideBox = length <= limit && unit.GetWidthAt(99) >= 2400 && sideBySideBox;
         if (tooLong || wideBox)
             module.m_dLength = s->GetPartLength() - T0 + (sideBySideBox ? 2 * T0 : 0.0);
     }
@@ -399,60 +399,60 @@ void COffer::FinishModule(infoPannelliSezione &module, double length, double hei
     module.m_nFirstSection = std::int16_t(firstPos);
     module.m_dWidth = width;
     int adjusted = lastPos;
-    if (IsType(GetSection(lastPos - 1), SECT_JOINT))
+    if (IsType(unit.GetSection(lastPos - 1), SECT_JOINT))
         adjusted = lastPos - 1;
     module.m_nLastSection = std::int16_t(std::max(std::max(adjusted, 1), firstPos));
-    if (adjusted <= PosRipresa)
+    if (adjusted <= unit.PosRipresa)
         module.m_bBeforeSplit = 1;
 }
 
-void COffer::SyncModuleAccessorySections()
+void zolva::pricing::SyncModuleAccessorySections(COffer &unit)
 {
     const auto isUpper = [&](const infoQuota &q) {
-        const CBaseSect *s = GetSection(q.m_nSectionIndex);
+        const CBaseSect *s = unit.GetSection(q.m_nSectionIndex);
         return s ? s->m_bUpperLevel != 0 : q.m_bUpper != 0;
     };
     size_t n = 1;
-    for (const infoQuota &q : m_arrJoints)
+    for (const infoQuota &q : unit.m_arrJoints)
         if (!isUpper(q))
             ++n;
-    const int lastUpperBefore = m_nLevelIndex[kLastUpperBefore];
+    const int lastUpperBefore = unit.m_nLevelIndex[kLastUpperBefore];
     if (lastUpperBefore != -1) {
         ++n;
-        for (const infoQuota &q : m_arrJoints)
+        for (const infoQuota &q : unit.m_arrJoints)
             if (isUpper(q) && q.m_nSectionIndex <= lastUpperBefore)
                 ++n;
     }
-    if (m_nLevelIndex[kLastUpperAfter] != -1) {
+    if (unit.m_nLevelIndex[kLastUpperAfter] != -1) {
         ++n;
-        for (const infoQuota &q : m_arrJoints)
-            if (isUpper(q) && q.m_nSectionIndex >= m_nLevelIndex[kFirstUpperAfter])
+        for (const infoQuota &q : unit.m_arrJoints)
+            if (isUpper(q) && q.m_nSectionIndex >= unit.m_nLevelIndex[kFirstUpperAfter])
                 ++n;
     }
     // Objects below the new count keep their settings; only the surplus goes.
-    m_arrModuleAccessories.resize(n);
-    for (std::unique_ptr<CAccessoriModuloSect> &a : m_arrModuleAccessories)
+    unit.m_arrModuleAccessories.resize(n);
+    for (std::unique_ptr<CAccessoriModuloSect> &a : unit.m_arrModuleAccessories)
         if (!a) {
             // As the factory places them: after the last section.
             a = std::make_unique<CAccessoriModuloSect>();
-            a->SetOffer(this);
-            a->SetPosition(m_nSectionCount);
+            a->SetOffer(&unit);
+            a->SetPosition(unit.m_nSectionCount);
             // Sized at once, as a loaded one is: its labour times count
             // in the price from the first sheet on.
-            if (IDMacchina > 0)
-                a->Calculate(IDMacchina);
+            if (unit.IDMacchina > 0)
+                a->Calculate(unit.IDMacchina);
         }
 }
 
-double COffer::GetModuleFaceSize(int moduleNo, int face, bool horizontal) const
+double zolva::pricing::GetModuleFaceSize(const COffer &unit, int moduleNo, int face, bool horizontal)
 {
-    if (moduleNo < 1 || size_t(moduleNo) > m_arrModules.size())
+    if (moduleNo < 1 || size_t(moduleNo) > unit.m_arrModules.size())
         return 0.0;
-    const infoPannelliSezione &mod = m_arrModules[size_t(moduleNo - 1)];
+    const infoPannelliSezione &mod = unit.m_arrModules[size_t(moduleNo - 1)];
     const double W = mod.m_dWidth, H = mod.m_dHeight, L = mod.m_dLength;
-    const double A = GetProfileAllowance();
-    const double T = GetPanelThickness(true);
-    if (ESECUZIONE == 3) {
+    const double A = unit.GetProfileAllowance();
+    const double T = unit.GetPanelThickness(true);
+    if (unit.ESECUZIONE == 3) {
         switch (face) {
         case 1: case 3: return horizontal ? W : H - A / 2;
         case 2: case 4: return horizontal ? L : H - A / 2;
@@ -467,29 +467,21 @@ double COffer::GetModuleFaceSize(int moduleNo, int face, bool horizontal) const
     }
 }
 
-void COffer::ComputeCasing(bool relayout)
+void zolva::pricing::ComputeCasing(COffer &unit, bool relayout)
 {
-    if (IDMacchina < 0 || m_nSectionCount == 0)
+    if (unit.IDMacchina < 0 || unit.m_nSectionCount == 0)
         return;
-    if (relayout && !LayoutModules(false))
+    if (relayout && !LayoutModules(unit, false))
         return;
-    for (size_t i = 0; i < m_arrModules.size(); ++i) {
-        BuildFacePanels(int(i) + 1, -1, true);
-        zolva::pricing::AssignModuleDoors(*this, m_arrModules[i]);
+    for (size_t i = 0; i < unit.m_arrModules.size(); ++i) {
+        BuildFacePanels(unit, int(i) + 1, -1, true);
+        zolva::pricing::AssignModuleDoors(unit, unit.m_arrModules[i]);
     }
-    if (ESECUZIONE != 3)
-        AddPanelOmegas();
-    BuildProfileList();
-    BuildPanelSizeList();
-    AddModuleExtras();
-}
-
-void COffer::UpdateMaxModuleLength()
-{
-    const double width = GetWidthAt(99);
-    const double limit =
-        width <= CatalogueBlocks().m_dMoltPelva[23] ? (Basamento == 1 ? CatalogueBlocks().m_dMoltPelva[24] : CatalogueBlocks().m_dMoltPelva[25]) : CatalogueBlocks().m_dMoltPelva[26];
-    MaxModuleLength = std::int32_t(limit);
+    if (unit.ESECUZIONE != 3)
+        AddPanelOmegas(unit);
+    BuildProfileList(unit);
+    BuildPanelSizeList(unit);
+    unit.AddModuleExtras();
 }
 
 namespace zolva::pricing {
@@ -509,4 +501,7 @@ void AssignModuleDoors(COffer &unit, infoPannelliSezione &module)
 
 } // namespace zolva::pricing
 
-bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths) { return unit.LayoutModules(keepExtraLengths); }
+bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
+{
+    return zolva::pricing::LayoutModules(unit, keepExtraLengths);
+}

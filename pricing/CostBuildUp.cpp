@@ -30,59 +30,59 @@ bool ControlsModulePriced(const COffer &unit)
 
 } // namespace zolva::pricing
 
-COleCurrency COffer::SumSeparateExtraPrices() const
+COleCurrency zolva::pricing::SumSeparateExtraPrices(const COffer &unit)
 {
     COleCurrency sum;
-    for (const auto &line : m_arrExtraPrices)
+    for (const auto &line : unit.m_arrExtraPrices)
         if (line && line->m_nTotaleSeparato != 0)
             sum += line->m_curPrezzo;
     return sum;
 }
 
-bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
+bool zolva::pricing::ComputeSellingPrices(COffer &unit, CPriceSheetRun &run)
 {
     zolva::pricing::SellingInputs &in = run.selling;
-    in.unitCost = m_curUnitPrice;
-    in.controlsCost = m_curControlsPrice;
+    in.unitCost = unit.m_curUnitPrice;
+    in.controlsCost = unit.m_curControlsPrice;
     in.labourRate = run.labourRate;
-    in.labourHours = m_dLabourHours;
+    in.labourHours = unit.m_dLabourHours;
     in.edition = CatalogueBlocks().m_dMoltPelva;
     in.executionType4Factor = CatalogueBlocks().m_dMoltVari[52];
-    zolva::pricing::LoadMachineMultiplier(*this);
-    in.machineMultiplier = Moltiplicatore;
+    zolva::pricing::LoadMachineMultiplier(unit);
+    in.machineMultiplier = unit.Moltiplicatore;
     in.sysTable = unsigned(AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100));
-    in.executionType = ESECUZIONE;
-    in.hygiene = HYGIENE != 0;
+    in.executionType = unit.ESECUZIONE;
+    in.hygiene = unit.HYGIENE != 0;
     in.unitMultiplier = run.unitMultiplier;
-    in.controlsChain = zolva::pricing::ControlsModulePriced(*this);
-    in.controlsApart = REGOLAZIONEPRZSEP != 0;
-    in.extraPrices = SumSeparateExtraPrices();
-    in.customSections = m_curCustomSectionsCost;
+    in.controlsChain = zolva::pricing::ControlsModulePriced(unit);
+    in.controlsApart = unit.REGOLAZIONEPRZSEP != 0;
+    in.extraPrices = SumSeparateExtraPrices(unit);
+    in.customSections = unit.m_curCustomSectionsCost;
     in.moduleAccessories = run.moduleAccessoriesPrice;
     in.controlsExtras.clear();
-    for (const auto &line : m_controls.m_arrExtraPrices)
+    for (const auto &line : unit.m_controls.m_arrExtraPrices)
         if (line)
             in.controlsExtras.push_back(
                 {line->m_curPrezzo, line->m_dQta, {line->m_nPuntiAI, line->m_nPuntiAO, line->m_nPuntiDI, line->m_nPuntiDO}});
-    in.sconto = Sconto;
+    in.sconto = unit.Sconto;
 
     QString refusal;
     if (!zolva::pricing::ComputeSellingPrices(in, run.pass, refusal)) {
-        zolva::pricing::ShowUnitMessage(this, refusal);
+        zolva::pricing::ShowUnitMessage(&unit, refusal);
         return false;
     }
     const zolva::pricing::SellingResult &r = run.pass;
     run.unitMultiplier = r.factors.unit;
-    TRANSFERPRICE = r.transferPrice;
-    m_dTotalListPrice = r.totalListPrice;
-    EXTRAPREZZOECUSTOM = r.extraAndCustom;
-    PrezzoMacchina = r.machinePrice;
-    PREZZOREGOLAZIONE = r.controlsPrice;
-    Sconto = r.sconto;
-    m_curUnitPrice = r.unitNet;
+    unit.TRANSFERPRICE = r.transferPrice;
+    unit.m_dTotalListPrice = r.totalListPrice;
+    unit.EXTRAPREZZOECUSTOM = r.extraAndCustom;
+    unit.PrezzoMacchina = r.machinePrice;
+    unit.PREZZOREGOLAZIONE = r.controlsPrice;
+    unit.Sconto = r.sconto;
+    unit.m_curUnitPrice = r.unitNet;
     if (in.controlsChain) {
-        m_curControlsPrice = r.controlsNet;
-        CControlsOptionSet &c = m_controls;
+        unit.m_curControlsPrice = r.controlsNet;
+        CControlsOptionSet &c = unit.m_controls;
         c.m_nPointsAI = std::int16_t(c.m_nPointsAI + r.addedPoints[0]);
         c.m_nPointsAO = std::int16_t(c.m_nPointsAO + r.addedPoints[1]);
         c.m_nPointsDI = std::int16_t(c.m_nPointsDI + r.addedPoints[2]);
@@ -91,11 +91,11 @@ bool COffer::ComputeSellingPrices(CPriceSheetRun &run)
     return true;
 }
 
-bool COffer::WriteCostBuildUp(CCoreGrid &grid, CPriceSheetRun &run)
+bool zolva::pricing::WriteCostBuildUp(COffer &unit, CCoreGrid &grid, CPriceSheetRun &run)
 {
     // The enclosure price splits the casing cost in two lines.
     CPrezzi enclosureRow;
-    if (!enclosureRow.Open(QStringLiteral("SELECT * FROM [PREZZI PLENUM] WHERE IDMACCHINA = ?"), {IDMacchinaReale},
+    if (!enclosureRow.Open(QStringLiteral("SELECT * FROM [PREZZI PLENUM] WHERE IDMACCHINA = ?"), {unit.IDMacchinaReale},
                            true))
         return false;
     const COleCurrency enclosure = enclosureRow.GetCurrency(4);
@@ -137,7 +137,7 @@ bool COffer::WriteCostBuildUp(CCoreGrid &grid, CPriceSheetRun &run)
     line(QStringLiteral("Transfer Price"), T, QString::asprintf("1 + (%.2f %.2f %%)", in.machineMultiplier, m[9]));
     if (in.extraPrices > COleCurrency())
         line(QStringLiteral("Extra costs"), CurrencyTimesFactor(pass.sconto, in.extraPrices), sellingLevel);
-    if (m_nCustomSections > 0)
+    if (unit.m_nCustomSections > 0)
         line(QStringLiteral("Custom sections costs"), CurrencyTimesFactor(pass.sconto, in.customSections), sellingLevel);
     // The unit multiplier and then the series multiplier, each truncating, as the pass prices.
     T = CurrencyTimesFactor(f.series, CurrencyTimesFactor(f.unit, T));
@@ -172,11 +172,11 @@ bool COffer::WriteCostBuildUp(CCoreGrid &grid, CPriceSheetRun &run)
     }
 
     lines.Add();
-    const int unitRow = lines.Add(QStringLiteral("Unit selling price"), EuroAmount(m_curUnitPrice));
+    const int unitRow = lines.Add(QStringLiteral("Unit selling price"), EuroAmount(unit.m_curUnitPrice));
     lines.Style(unitRow, SheetCol::Label, BoldStyle(8));
     lines.Style(unitRow, SheetCol::Value, BoldStyle(8));
-    if (in.controlsChain && REGOLAZIONEPRZSEP != 0) {
-        const int row = lines.Add(QStringLiteral("Ulvo selling price"), EuroAmount(m_curControlsPrice));
+    if (in.controlsChain && unit.REGOLAZIONEPRZSEP != 0) {
+        const int row = lines.Add(QStringLiteral("Ulvo selling price"), EuroAmount(unit.m_curControlsPrice));
         lines.Text(row, SheetCol::PiecePrice, zolva::pricing::UiLanguage::GetText(220035));
         for (const int col : {SheetCol::Label, SheetCol::Value, SheetCol::PiecePrice})
             lines.Style(row, col, BoldStyle(8));

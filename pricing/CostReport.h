@@ -21,9 +21,10 @@ QString FactorPercentText(double factor, const char *plusFormat, const char *min
 // otherwise the leading whole number (0 for anything else).
 double AccessoryMinutes(CBaseSect &owner, const QString &timeText);
 
-// COffer::WriteSheetRow: the label cut to its first 40 characters in
-// column 3, the value in column 18 for layout 2, else in column 13; bold
-// (weight 700, 8 points) both when asked. The row must exist.
+// One label and value row of a data-sheet or cost-report grid: the label
+// cut to its first 40 characters in column 3, the value in column 18 for
+// layout 2, else in column 13; bold (weight 700, 8 points) both when asked.
+// The row must exist.
 void WriteSheetRow(zolva::platform::CCoreGrid &grid, const QString &label, const QString &value, bool bold, int row,
                    int layout);
 

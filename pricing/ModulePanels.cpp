@@ -53,25 +53,26 @@ double PanelTop(const infoPareteSezione &face, int index)
 
 } // namespace
 
-void COffer::BuildFacePanels(int moduleNo, int face, bool rebuild)
+void zolva::pricing::BuildFacePanels(COffer &unit, int moduleNo, int face, bool rebuild)
 {
     const size_t first = moduleNo == -1 ? 0 : size_t(moduleNo - 1);
-    const size_t last = moduleNo == -1 ? m_arrModules.size() : size_t(moduleNo);
-    if (moduleNo != -1 && (moduleNo < 1 || size_t(moduleNo) > m_arrModules.size()))
+    const size_t last = moduleNo == -1 ? unit.m_arrModules.size() : size_t(moduleNo);
+    if (moduleNo != -1 && (moduleNo < 1 || size_t(moduleNo) > unit.m_arrModules.size()))
         return;
     for (size_t i = first; i < last; ++i) {
-        infoPannelliSezione &mod = m_arrModules[i];
+        infoPannelliSezione &mod = unit.m_arrModules[i];
         for (const int f : kFaceOrder) {
             if ((face != -1 && face != f) || !mod.m_bFace[size_t(f - 1)])
                 continue;
-            const double w = GetModuleFaceSize(int(i) + 1, f, true);
-            const double h = GetModuleFaceSize(int(i) + 1, f, false);
-            DivideFacePanels(w, h, mod.m_arrFaces[size_t(f - 1)], int(i), rebuild);
+            const double w = GetModuleFaceSize(unit, int(i) + 1, f, true);
+            const double h = GetModuleFaceSize(unit, int(i) + 1, f, false);
+            DivideFacePanels(unit, w, h, mod.m_arrFaces[size_t(f - 1)], int(i), rebuild);
         }
     }
 }
 
-void COffer::AddFacePanel(double width, double height, infoPareteSezione &face, int omegaIndex, int x, int y)
+void zolva::pricing::AddFacePanel(COffer &unit, double width, double height, infoPareteSezione &face, int omegaIndex,
+                                  int x, int y)
 {
     if (width < 0.0 || height < 0.0)
         return;
@@ -86,7 +87,7 @@ void COffer::AddFacePanel(double width, double height, infoPareteSezione &face, 
         ++face.m_arrOmegas[size_t(omegaIndex)].m_nPanels;
 }
 
-void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, bool)
+void zolva::pricing::DivideFacePanels(COffer &unit, double W, double H, infoPareteSezione &face, int, bool)
 {
     face.m_arrPanels.clear();
     CSortingArray<infoOmega> &om = face.m_arrOmegas;
@@ -95,13 +96,13 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
         o.m_nPanelBefore = o.m_nPanelAfter = -1;
     }
     if (om.empty()) {
-        AddFacePanel(W, H, face, -1, 0, 0);
+        AddFacePanel(unit, W, H, face, -1, 0, 0);
         return;
     }
-    const double omega = GetInnerHeightDeduction();
+    const double omega = unit.GetInnerHeightDeduction();
     const auto widthOf = [&](const infoOmega &q) { return q.m_bNoWidth ? 0.0 : omega; };
-    const double line1Top = GetInnerHeightAt(99) - omega;
-    const double line2Top = GetInnerHeightAt(-1) - omega;
+    const double line1Top = unit.GetInnerHeightAt(99) - omega;
+    const double line2Top = unit.GetInnerHeightAt(-1) - omega;
     const int n = int(om.size());
 
     for (int i = 0; i < n; ++i) {
@@ -131,7 +132,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
                     qi != -1 && om[size_t(qi)].m_nPanelAfter != -1 && o.m_dStart < PanelTop(face, om[size_t(qi)].m_nPanelAfter);
                 if (!blocked) {
                     const double x0 = qi == -1 ? 0.0 : om[size_t(qi)].m_dPos + widthOf(om[size_t(qi)]);
-                    AddFacePanel(o.m_dPos - x0, o.m_dLen, face, i, int(x0), int(o.m_dStart));
+                    AddFacePanel(unit, o.m_dPos - x0, o.m_dLen, face, i, int(x0), int(o.m_dStart));
                     const int idx = LastPanel(face);
                     o.m_nPanelBefore = idx;
                     if (qi != -1) {
@@ -147,7 +148,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
                 if (!blocked) {
                     const double x0 = o.m_dPos + widthOf(o);
                     const double x1 = ri == -1 ? W : om[size_t(ri)].m_dPos;
-                    AddFacePanel(x1 - x0, o.m_dLen, face, i, int(x0), int(o.m_dStart));
+                    AddFacePanel(unit, x1 - x0, o.m_dLen, face, i, int(x0), int(o.m_dStart));
                     const int idx = LastPanel(face);
                     o.m_nPanelAfter = idx;
                     if (ri != -1) {
@@ -189,7 +190,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
                         y0 -= omega;
                 }
                 if (!(height == 0.0 && y0 == 0.0))
-                    AddFacePanel(o.m_dLen, height, face, i, int(o.m_dPos), int(y0));
+                    AddFacePanel(unit, o.m_dLen, height, face, i, int(o.m_dPos), int(y0));
                 const int idx = LastPanel(face);
                 o.m_nPanelBefore = idx;
                 if (qi != -1)
@@ -212,7 +213,7 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
                 // An omega on a line's inner top bounds nothing above it.
                 const bool empty = height == 0.0 && (o.m_dStart == line1Top || o.m_dStart == line2Top);
                 if (!empty)
-                    AddFacePanel(o.m_dLen, height, face, i, int(o.m_dPos), int(y0));
+                    AddFacePanel(unit, o.m_dLen, height, face, i, int(o.m_dPos), int(y0));
                 const int idx = LastPanel(face);
                 o.m_nPanelAfter = idx;
                 if (ri != -1)
@@ -222,19 +223,19 @@ void COffer::DivideFacePanels(double W, double H, infoPareteSezione &face, int, 
     }
 }
 
-void COffer::AddOmega(bool horizontal, double pos, double start, double length, infoPareteSezione &face,
-                      int moduleIndex)
+void zolva::pricing::AddOmega(COffer &unit, bool horizontal, double pos, double start, double length,
+                              infoPareteSezione &face, int moduleIndex)
 {
     if (length <= 0.0)
         return;
-    const double T = GetPanelThickness(true);
+    const double T = unit.GetPanelThickness(true);
     const int halfT = int(T) / 2;
     infoOmega o;
     o.m_bHorizontal = horizontal ? 1 : 0;
     o.m_dPos = pos;
     o.m_dStart = start;
     o.m_dLen = horizontal ? length - 2 * T : length;
-    if (Isolante != 2) {
+    if (unit.Isolante != 2) {
         // Foamed panels meet on the omega: it takes no width and sits half a panel over.
         o.m_bNoWidth = 1;
         if (!horizontal) {
@@ -245,37 +246,37 @@ void COffer::AddOmega(bool horizontal, double pos, double start, double length, 
             o.m_dStart += halfT;
         }
     }
-    face.m_dOuterWidth = std::trunc(GetModuleFaceSize(moduleIndex + 1, face.m_nFace, true)) + 2 * T;
-    face.m_dOuterHeight = GetModuleFaceSize(moduleIndex + 1, face.m_nFace, false) + 2 * T;
+    face.m_dOuterWidth = std::trunc(GetModuleFaceSize(unit, moduleIndex + 1, face.m_nFace, true)) + 2 * T;
+    face.m_dOuterHeight = GetModuleFaceSize(unit, moduleIndex + 1, face.m_nFace, false) + 2 * T;
     face.m_nModule = moduleIndex + 1;
     face.m_arrOmegas.push_back(o);
 }
 
-void COffer::AddPanelOmegas()
+void zolva::pricing::AddPanelOmegas(COffer &unit)
 {
-    const zolva::pricing::CUnitPricingState &limits = zolva::pricing::UnitPricingState(*this);
+    const zolva::pricing::CUnitPricingState &limits = zolva::pricing::UnitPricingState(unit);
     const int L = int(limits.maxPanelLength), Hx = int(limits.maxPanelHeight);
     // Without known largest sizes every panel would count as too large.
     if (L <= 0 || Hx <= 0)
         return;
-    const int T = int(GetPanelThickness(true));
+    const int T = int(unit.GetPanelThickness(true));
     const int halfT = T / 2;
-    const int IW = GetInnerWidthAt(99, 0);
-    const int IH = GetInnerHeightAt(99);
-    for (size_t mi = 0; mi < m_arrModules.size(); ++mi) {
+    const int IW = unit.GetInnerWidthAt(99, 0);
+    const int IH = unit.GetInnerHeightAt(99);
+    for (size_t mi = 0; mi < unit.m_arrModules.size(); ++mi) {
         for (int fi = 0; fi < 6; ++fi) {
-            infoPannelliSezione &mod = m_arrModules[mi];
+            infoPannelliSezione &mod = unit.m_arrModules[mi];
             infoPareteSezione &face = mod.m_arrFaces[size_t(fi)];
             const int f = fi + 1;
             bool changed = false;
             if ((f == 1 || f == 3) && !mod.m_bFace[size_t(fi)]) {
                 if (IW > Hx) {
                     if (IW <= 2 * Hx) {
-                        AddOmega(true, IW / 2 - halfT, 0, IH, face, int(mi));
+                        AddOmega(unit, true, IW / 2 - halfT, 0, IH, face, int(mi));
                     } else {
                         const int a = (IW - 2 * T) / 3;
-                        AddOmega(true, a, 0, IH, face, int(mi));
-                        AddOmega(true, T + 2 * a, 0, IH, face, int(mi));
+                        AddOmega(unit, true, a, 0, IH, face, int(mi));
+                        AddOmega(unit, true, T + 2 * a, 0, IH, face, int(mi));
                     }
                     changed = true;
                 }
@@ -294,31 +295,31 @@ void COffer::AddPanelOmegas()
                             continue;
                         int n;
                         if (h / 2 - T > Hx) {
-                            AddOmega(true, x, (h - 2 * T) / 3 + y, w, face, int(mi));
-                            AddOmega(true, x, T + 2 * (h - 2 * T) / 3 + y, w, face, int(mi));
+                            AddOmega(unit, true, x, (h - 2 * T) / 3 + y, w, face, int(mi));
+                            AddOmega(unit, true, x, T + 2 * (h - 2 * T) / 3 + y, w, face, int(mi));
                             n = 3;
                         } else {
-                            AddOmega(true, x, h / 2 + y - halfT, w, face, int(mi));
+                            AddOmega(unit, true, x, h / 2 + y - halfT, w, face, int(mi));
                             n = 2;
                         }
                         const double s = (h - T * (n - 1)) / n;
                         if (std::min(s, w) > L)
                             for (int k = 0; k < n; ++k)
-                                AddOmega(false, w / 2 + x - halfT, T * k + k * s + y, s, face, int(mi));
+                                AddOmega(unit, false, w / 2 + x - halfT, T * k + k * s + y, s, face, int(mi));
                         continue;
                     }
                     if (h > Hx)
-                        AddOmega(true, x, h / 2 + y - halfT, w, face, int(mi));
+                        AddOmega(unit, true, x, h / 2 + y - halfT, w, face, int(mi));
                     if (w <= L)
                         continue;
                     const double xm = w / 2 + x - halfT;
                     if (h <= Hx) {
-                        AddOmega(false, xm, y, h, face, int(mi));
+                        AddOmega(unit, false, xm, y, h, face, int(mi));
                         continue;
                     }
                     if (h / 2 - T > L) {
-                        AddOmega(false, xm, y, h / 2 - halfT, face, int(mi));
-                        AddOmega(false, xm, h / 2 + y - halfT + T, h / 2 - halfT, face, int(mi));
+                        AddOmega(unit, false, xm, y, h / 2 - halfT, face, int(mi));
+                        AddOmega(unit, false, xm, h / 2 + y - halfT + T, h / 2 - halfT, face, int(mi));
                     }
                     if (w > Hx) {
                         int n = 2;
@@ -326,33 +327,33 @@ void COffer::AddPanelOmegas()
                             ++n;
                         const double piece = (w - T * (n - 1)) / n;
                         for (int k = 0; k <= n - 2; ++k)
-                            AddOmega(false, halfT * k + (k + 1) * piece, 0, h / 2 - halfT, face, int(mi));
+                            AddOmega(unit, false, halfT * k + (k + 1) * piece, 0, h / 2 - halfT, face, int(mi));
                     }
                 }
             }
             if (changed) {
-                BuildFacePanels(int(mi) + 1, f, true);
-                zolva::pricing::AssignModuleDoors(*this, m_arrModules[mi]);
+                BuildFacePanels(unit, int(mi) + 1, f, true);
+                zolva::pricing::AssignModuleDoors(unit, unit.m_arrModules[mi]);
             }
         }
     }
 }
 
-void COffer::BuildPanelSizeList()
+void zolva::pricing::BuildPanelSizeList(COffer &unit)
 {
-    m_arrPannelliDim.clear();
-    for (infoPannelliSezione &mod : m_arrModules)
+    unit.m_arrPannelliDim.clear();
+    for (infoPannelliSezione &mod : unit.m_arrModules)
         for (infoPareteSezione &face : mod.m_arrFaces)
-            AddFacePanelSizes(face);
+            AddFacePanelSizes(unit, face);
 }
 
-void COffer::AddFacePanelSizes(infoPareteSezione &face)
+void zolva::pricing::AddFacePanelSizes(COffer &unit, infoPareteSezione &face)
 {
     for (const svilPann &p : face.m_arrPanels) {
         if (p.m_bFixed)
             continue;
         bool found = false;
-        for (PannelliDim &e : m_arrPannelliDim)
+        for (PannelliDim &e : unit.m_arrPannelliDim)
             if (std::abs(e.m_dW - p.m_dCutW) < 0.1 && std::abs(e.m_dH - p.m_dCutH) < 0.1) {
                 ++e.m_nCount;
                 found = true;
@@ -363,7 +364,7 @@ void COffer::AddFacePanelSizes(infoPareteSezione &face)
             e.m_dW = p.m_dCutW;
             e.m_dH = p.m_dCutH;
             e.m_nCount = 1;
-            m_arrPannelliDim.push_back(e);
+            unit.m_arrPannelliDim.push_back(e);
         }
     }
 }

@@ -1,4 +1,4 @@
-// The unit cost and price sheet: the phases of COffer::CalcPriceSheet from
+// The unit cost and price sheet: the phases of zolva::pricing::CalcPriceSheet from
 // the resets at its start to the stored prices at its end, the sheet's
 // header, the controls message, the dump files and the failure states.
 
@@ -9,6 +9,7 @@
 #include "platform/Options.h"
 #include "platform/AppState.h"
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/GridTemplate.h"
 #include "platform/Messages.h"
@@ -21,6 +22,7 @@
 #include "pricing/SheetTexts.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitPricingState.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <QFile>
 
@@ -176,128 +178,135 @@ void WriteDumps(COffer &unit, const CCoreGrid &grid)
 
 } // namespace
 
-COleCurrency COffer::CalcPriceSheet(bool bDetail, zolva::platform::CStatusWindow *pStatusWnd)
+COleCurrency zolva::pricing::CalcPriceSheet(COffer &unit, bool bDetail, zolva::platform::CStatusWindow *pStatusWnd)
 {
     CPriceSheetRun run;
     run.detail = bDetail;
 
     // 1. Start.
-    ResetSheetFields(*this);
-    AppState().m_bSecondPriceList = IsExecutionType3(false);
-    MPM = SheetMpm();
-    run.unitMultiplier = zolva::pricing::GetUnitMultiplier(*this);
+    ResetSheetFields(unit);
+    AppState().m_bSecondPriceList = unit.IsExecutionType3(false);
+    unit.MPM = SheetMpm();
+    run.unitMultiplier = zolva::pricing::GetUnitMultiplier(unit);
     // 2.
-    if (GetSectionCount() == 0)
-        return m_curUnitPrice;
+    if (unit.GetSectionCount() == 0)
+        return unit.m_curUnitPrice;
     // 3.
-    ValidateSections();
-    if (!IsUnitCalculated()) {
-        m_curControlsPrice = COleCurrency(-1, 0);
+    unit.ValidateSections();
+    if (!unit.IsUnitCalculated()) {
+        unit.m_curControlsPrice = COleCurrency(-1, 0);
         return kNoPrice;
     }
     // 4.
-    UpgradeCasingForSections();
-    CalcUnitWeight(false, true);
-    CalcUnitLength();
-    BuildPrintOrder();
+    unit.UpgradeCasingForSections();
+    unit.CalcUnitWeight(false, true);
+    unit.CalcUnitLength();
+    unit.BuildPrintOrder();
     // 5.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5) {
         // A set refused by an earlier run's check is judged afresh.
-        UpdateControls(false, 1);
-        ShowControlsMessage(*this, bDetail);
+        zolva::sections::UpdateControls(unit, false, 1);
+        ShowControlsMessage(unit, bDetail);
     }
     // 6.
     std::unique_ptr<CCoreGrid> grid;
     if (bDetail) {
-        UpdateSectionLayout(false);
+        unit.UpdateSectionLayout(false);
         grid = std::make_unique<CCoreGrid>();
         // Without the template the sheet keeps the grid's own look.
         static_cast<void>(grid->LoadLayout(AppState().m_strReportPath + QStringLiteral("emptydmp.ogl")));
-        WriteHeader(*this, *grid);
+        WriteHeader(unit, *grid);
         run.grid = grid.get();
     }
     // 7.
-    if (!zolva::pricing::PriceSections(*this, run, pStatusWnd)) {
+    if (!zolva::pricing::PriceSections(unit, run, pStatusWnd)) {
         if (grid)
-            WriteDumps(*this, *grid);
-        SetFailedPrices(*this, kNoPrice);
-        m_curPriceResult = kNoPrice;
-        return m_curUnitPrice;
+            WriteDumps(unit, *grid);
+        SetFailedPrices(unit, kNoPrice);
+        unit.m_curPriceResult = kNoPrice;
+        return unit.m_curUnitPrice;
     }
-    const auto priceMissing = [this] {
-        SetFailedPrices(*this, kPriceMissing);
-        return m_curUnitPrice;
+    const auto priceMissing = [&unit] {
+        SetFailedPrices(unit, kPriceMissing);
+        return unit.m_curUnitPrice;
     };
     // 8.
-    if (!zolva::pricing::PriceModuleAccessories(*this, run))
+    if (!zolva::pricing::PriceModuleAccessories(unit, run))
         return priceMissing();
     // 9.
-    zolva::pricing::ApplyBaseFrameRule(*this);
-    if (!zolva::pricing::ReadLabourRate(*this, run)) {
-        m_curControlsPrice = COleCurrency(-1, 0);
+    zolva::pricing::ApplyBaseFrameRule(unit);
+    if (!zolva::pricing::ReadLabourRate(unit, run)) {
+        unit.m_curControlsPrice = COleCurrency(-1, 0);
         return kNoPrice;
     }
     // 10.
-    if (!zolva::pricing::PriceDripTrays(*this, run))
+    if (!zolva::pricing::PriceDripTrays(unit, run))
         return priceMissing();
-    zolva::pricing::SetEyeBoltAndFeetCodes(*this, run);
+    zolva::pricing::SetEyeBoltAndFeetCodes(unit, run);
     // 11.
-    zolva::pricing::CostCasing(*this, run);
+    zolva::pricing::CostCasing(unit, run);
     // 12.
-    if (!zolva::pricing::AddUnitExtras(*this, run))
+    if (!zolva::pricing::AddUnitExtras(unit, run))
         return priceMissing();
     // 13.
-    if (!ComputeSellingPrices(run))
+    if (!zolva::pricing::ComputeSellingPrices(unit, run))
         return priceMissing();
     // 14.
-    CalcUnitWeight(true, false);
-    CalcUnitSoundLevels();
+    unit.CalcUnitWeight(true, false);
+    zolva::pricing::CalcUnitSoundLevels(unit);
 
     if (grid) {
         // 16.
-        zolva::pricing::WriteUnitSheetLines(*this, run, *grid);
+        zolva::pricing::WriteUnitSheetLines(unit, run, *grid);
         // 17.
         int row = grid->GetRowCount();
-        WriteUnitBomItems(*grid, row);
+        zolva::pricing::WriteUnitBomItems(unit, *grid, row);
         row = grid->GetRowCount() + 1;
         grid->InsertRows(row, 1);
-        FillLabourSummary(*grid, row);
+        FillLabourSummary(unit, *grid, row);
         // 18.
-        if (!WriteCostBuildUp(*grid, run)) {
-            m_curControlsPrice = COleCurrency(-1, 0);
+        if (!zolva::pricing::WriteCostBuildUp(unit, *grid, run)) {
+            unit.m_curControlsPrice = COleCurrency(-1, 0);
             return kNoEnclosure;
         }
         // 19. Each block on a page of its own.
-        ComputeEnergyClass();
+        unit.ComputeEnergyClass();
         grid->AddRowBreak(grid->GetRowCount() + 1);
-        FillEnergyClassGrid(*grid, TEMPDRYSUM != -99.0);
+        unit.FillEnergyClassGrid(*grid, unit.TEMPDRYSUM != -99.0);
         grid->AddRowBreak(grid->GetRowCount() + 1);
-        FillSoundSummary(*grid, grid->GetRowCount());
+        zolva::pricing::FillSoundSummary(unit, *grid, grid->GetRowCount());
         grid->AddRowBreak(grid->GetRowCount() + 1);
-        FillPanelSummary(*grid, grid->GetRowCount());
+        zolva::pricing::FillPanelSummary(unit, *grid, grid->GetRowCount());
         // 20.
-        WriteDumps(*this, *grid);
+        WriteDumps(unit, *grid);
     }
     // 21. The Ecodesign figures, in every run: SFPint, then the tiers,
     // which store their limits and the recovery efficiency in the unit.
-    ComputeEnergyClass();
-    m_dErpRecoveryEfficiency = 0.0;
-    CalcSfpInt(0.0, 0.0);
-    if (!IsErp2018TierInForce())
-        MeetsErp2016();
-    MeetsErp2018();
-    m_curTransferPrice = DoubleToCurrency(TRANSFERPRICE);
+    unit.ComputeEnergyClass();
+    unit.m_dErpRecoveryEfficiency = 0.0;
+    unit.CalcSfpInt(0.0, 0.0);
+    if (!unit.IsErp2018TierInForce())
+        unit.MeetsErp2016();
+    unit.MeetsErp2018();
+    unit.m_curTransferPrice = DoubleToCurrency(unit.TRANSFERPRICE);
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REFRESH_WORKSPACE, 1, 2);
-    return m_curUnitPrice;
+    return unit.m_curUnitPrice;
 }
 
-void COffer::FillLabourSummary(CCoreGrid &grid, int &row)
+void zolva::pricing::FillLabourSummary(COffer &unit, CCoreGrid &grid, int &row)
 {
     zolva::pricing::LabourSummaryInputs in;
-    const auto &times = zolva::pricing::UnitPricingState(*this).structureTimes;
+    const auto &times = zolva::pricing::UnitPricingState(unit).structureTimes;
     in.structureTimes = std::span<const std::array<double, 24>>(times.data(), times.size());
-    if (!zolva::pricing::LookupPrice(*this, QStringLiteral("MANODOP"), in.labourRate))
+    if (!zolva::pricing::LookupPrice(unit, QStringLiteral("MANODOP"), in.labourRate))
         in.labourRate = COleCurrency(-1, 0);
-    in.evaluate = [this](const QString &formula) { return zolva::pricing::EvaluateUnitFormula(*this, formula, nullptr); };
-    zolva::pricing::WriteLabourSummary(*this, grid, row, in);
+    in.evaluate = [&unit](const QString &formula) {
+        return zolva::pricing::EvaluateUnitFormula(unit, formula, nullptr);
+    };
+    zolva::pricing::WriteLabourSummary(unit, grid, row, in);
+}
+
+COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
+{
+    return zolva::pricing::CalcPriceSheet(unit, detail, status);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The working values of one run of the unit cost and price sheet
-// (COffer::CalcPriceSheet), handed from phase to phase: what the section
+// (zolva::pricing::CalcPriceSheet), handed from phase to phase: what the section
 // pass, the casing costing and the unit extras leave for the price chain
 // and for the sheet's lines. Nothing here outlives the run.
 
@@ -16,6 +16,7 @@
 class COffer;
 namespace zolva::platform {
 class CCoreGrid;
+class CStatusWindow;
 }
 
 namespace zolva::pricing {
@@ -57,5 +58,33 @@ struct CPriceSheetRun {
 // The controls module is priced: the option "REGOLAZIONE" above 0, the unit
 // carries a controls set and its selection is complete.
 bool ControlsModulePriced(const COffer &unit);
+
+// The unit's cost and selling price, stored in the unit; with `detail` also
+// the sheet of every step and its dump files (only for a user with internal
+// access). The status window, when given, shows the section being priced.
+// Negative: no price (-1.0001 the unit or a section not priceable, -1.0000 a
+// missing price or a refused factor, -111.0111 no enclosure price for the
+// sheet).
+COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status);
+// The labour summary below `row`; `row` ends on the last row written.
+void FillLabourSummary(COffer &unit, zolva::platform::CCoreGrid &grid, int &row);
+
+// m_SoundLevels from the fans and the attenuation between them and the openings.
+void CalcUnitSoundLevels(COffer &unit);
+// The sound and the panel summaries after `row`.
+void FillSoundSummary(COffer &unit, zolva::platform::CCoreGrid &grid, int row);
+void FillPanelSummary(COffer &unit, zolva::platform::CCoreGrid &grid, int row);
+// "BOM items for the unit": the unit's own priced parts, then the
+// controls parts when the controls module is priced.
+void WriteUnitBomItems(COffer &unit, zolva::platform::CCoreGrid &grid, int &row);
+// The prices of the extra price lines added into the unit's price.
+COleCurrency SumSeparateExtraPrices(const COffer &unit);
+// The price pass: margins, transfer, list and net prices of the unit and
+// of its controls module. False, with nothing stored, when the edition's
+// general costs or gross margin reach 100 %.
+bool ComputeSellingPrices(COffer &unit, CPriceSheetRun &run);
+// The cost build-up and selling-price lines; false when the enclosure
+// price row is missing (the sheet then ends).
+bool WriteCostBuildUp(COffer &unit, zolva::platform::CCoreGrid &grid, CPriceSheetRun &run);
 
 } // namespace zolva::pricing

@@ -14,6 +14,7 @@
 #include "pricing/PriceSheetPhases.h"
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitStructurePrices.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <cmath>
 
@@ -348,7 +349,7 @@ void CostCasing(COffer &unit, CPriceSheetRun &run)
     if (weights.size() < 11)
         weights.resize(11, 0.0);
     std::fill(weights.begin(), weights.begin() + 10, 0.0);
-    unit.ComputeCasing(false);
+    zolva::pricing::ComputeCasing(unit, false);
 
     CasingPass pass(unit, run);
     for (auto &block : UnitPricingState(unit).structureTimes)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The phases of the unit cost and price sheet between its start and its
-// price pass (COffer::CalcPriceSheet): the section pass, the module
+// price pass (zolva::pricing::CalcPriceSheet): the section pass, the module
 // accessories, the base-frame rule, the labour rate, the drip trays, the
 // casing and structure costs and the unit's own parts and extras, and the
 // detail lines of the cabinet, weights, structure and extras. Each works on

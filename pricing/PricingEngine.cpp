@@ -17,6 +17,7 @@
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <cmath>
 
@@ -115,7 +116,7 @@ QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formul
     if (!unit)
         return QString();
     QString text;
-    unit->GetUnitVariableText(text, formula, &section);
+    zolva::sections::GetUnitVariableText(*unit, text, formula, &section);
     return text;
 }
 

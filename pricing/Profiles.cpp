@@ -4,6 +4,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/CasingBuildUp.h"
 #include "pricing/UnitPricingState.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ const ModuleProfiles kMiddle{{{3, 2}, {2, 2}}, {{3, 4}}, {{3, 2}, {2, 2}}};
 
 } // namespace
 
-bool COffer::AddProfile(int kind, double length, int count)
+bool zolva::pricing::AddProfile(COffer &unit, int kind, double length, int count)
 {
-    for (ProfiliDim &p : m_arrProfiliDim)
+    for (ProfiliDim &p : unit.m_arrProfiliDim)
         if (p.m_nKind == kind && std::abs(p.m_dLength - length) < 0.2) {
             p.m_nCount += count;
             return true;
@@ -36,25 +37,25 @@ bool COffer::AddProfile(int kind, double length, int count)
     return false;
 }
 
-void COffer::BuildProfileList()
+void zolva::pricing::BuildProfileList(COffer &unit)
 {
-    m_arrProfiliDim.clear();
-    if (m_nSectionCount == 0)
+    unit.m_arrProfiliDim.clear();
+    if (unit.m_nSectionCount == 0)
         return;
     const auto add = [&](int kind, double length, int count) {
-        if (AddProfile(kind, length, count))
+        if (AddProfile(unit, kind, length, count))
             return;
         ProfiliDim p;
         p.m_dLength = length;
         p.m_nCount = count;
         p.m_nKind = kind;
-        m_arrProfiliDim.push_back(p);
+        unit.m_arrProfiliDim.push_back(p);
     };
-    const bool exec3 = ESECUZIONE == 3;
-    const double A = GetProfileAllowance();
-    const size_t N = m_arrModules.size();
+    const bool exec3 = unit.ESECUZIONE == 3;
+    const double A = unit.GetProfileAllowance();
+    const size_t N = unit.m_arrModules.size();
     for (size_t i = 0; i < N; ++i) {
-        const infoPannelliSezione &mod = m_arrModules[i];
+        const infoPannelliSezione &mod = unit.m_arrModules[i];
         const ModuleProfiles &pieces = N == 1 ? kSingle : ((i == 0 || i == N - 1) ? kEnd : kMiddle);
         const double cut = exec3 ? 120.0 : 0.0;
         const double we = mod.m_dWidth + A - cut, he = mod.m_dHeight - cut, le = mod.m_dLength - cut;
@@ -67,33 +68,33 @@ void COffer::BuildProfileList()
                 add(e.kind, le, e.count);
     }
 
-    if (Basamento == 1)
+    if (unit.Basamento == 1)
         return;
-    const double T = GetPanelThickness(true);
-    const double B = GetBaseFrameHeight();
-    const double Wu = GetWidthAt(99);
-    const double Hx = zolva::pricing::UnitPricingState(*this).maxPanelHeight;
+    const double T = unit.GetPanelThickness(true);
+    const double B = unit.GetBaseFrameHeight();
+    const double Wu = unit.GetWidthAt(99);
+    const double Hx = zolva::pricing::UnitPricingState(unit).maxPanelHeight;
     const double perimeter = 2 * T + 30 + B, cross = 2 * T + 40 + B;
     for (size_t i = 0; i < N; ++i) {
-        infoPannelliSezione &mod = m_arrModules[i];
+        infoPannelliSezione &mod = unit.m_arrModules[i];
         if (!mod.m_bFace[5])
             continue;
         mod.m_arrBaseFrame.clear();
         const double Lb = 2 * T + mod.m_dLength;
         const double Wb = A + Wu - 2 * T;
-        AddBaseFrameMember(perimeter, Lb, int(i), false);
-        AddBaseFrameMember(perimeter, Lb, int(i), false);
-        AddBaseFrameMember(cross, Wb, int(i), false);
-        AddBaseFrameMember(cross, Wb, int(i), false);
+        AddBaseFrameMember(unit, perimeter, Lb, int(i), false);
+        AddBaseFrameMember(unit, perimeter, Lb, int(i), false);
+        AddBaseFrameMember(unit, cross, Wb, int(i), false);
+        AddBaseFrameMember(unit, cross, Wb, int(i), false);
         if (Wu - T > Hx) {
-            AddBaseFrameMember(cross, Lb - 2 * T, int(i), true);
+            AddBaseFrameMember(unit, cross, Lb - 2 * T, int(i), true);
             if (Wu - 2 * T > 2 * Hx)
-                AddBaseFrameMember(cross, Lb - 2 * T, int(i), true);
+                AddBaseFrameMember(unit, cross, Lb - 2 * T, int(i), true);
         }
         bool fan = false;
         // Positions below 1 name no section (GetSection would read them as the last and the first).
         for (int pos = std::max<int>(mod.m_nFirstSection, 1); pos <= mod.m_nLastSection; ++pos) {
-            CBaseSect *s = GetSection(pos - 1);
+            CBaseSect *s = unit.GetSection(pos - 1);
             if (!s)
                 return; // a position without a section ends the whole build
             if (s->m_nType == SECT_FAN)
@@ -101,20 +102,20 @@ void COffer::BuildProfileList()
         }
         // Wide fans stand on a cross member of their own.
         if (fan && Wu > 1400 && Wu < 2300)
-            AddBaseFrameMember(cross, Wb, int(i), true);
+            AddBaseFrameMember(unit, cross, Wb, int(i), true);
     }
 }
 
-void COffer::AddBaseFrameMember(double section, double length, int moduleIndex, bool inner)
+void zolva::pricing::AddBaseFrameMember(COffer &unit, double section, double length, int moduleIndex, bool inner)
 {
-    if (moduleIndex < 0 || size_t(moduleIndex) >= m_arrModules.size())
+    if (moduleIndex < 0 || size_t(moduleIndex) >= unit.m_arrModules.size())
         return;
     infoBasamento b;
-    b.m_dFactor = IDMacchina < 6 ? 2.0 : 3.0;
+    b.m_dFactor = unit.IDMacchina < 6 ? 2.0 : 3.0;
     b.m_dLengthM = length / 1000.0;
     b.m_dSection = section;
     b.m_dLength = length;
     b.m_nCount1 = b.m_nCount2 = 1;
     b.m_bInner = inner ? 1 : 0;
-    m_arrModules[size_t(moduleIndex)].m_arrBaseFrame.push_back(b);
+    unit.m_arrModules[size_t(moduleIndex)].m_arrBaseFrame.push_back(b);
 }

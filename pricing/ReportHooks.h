@@ -11,9 +11,7 @@
 #include <QString>
 
 class CBaseSect;
-class COffer;
 class CPrnGridView;
-class CWaitDialog;
 namespace zolva::platform {
 class CCoreGrid;
 struct CGridRange;
@@ -34,12 +32,6 @@ public:
     // CPrnGridView::AppendReportPage takes it.
     virtual void AppendReportPage(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, bool allowBreak,
                                   int at = -1);
-    // COffer::BuildUnitReport: fills the print view with the current
-    // unit's report; the default builds nothing.
-    virtual void BuildUnitReport(COffer &offer, CPrnGridView *printView, int mode, CWaitDialog *wait);
-    // COffer::PrintPriceDetail: mode 1 preview, 4 the PDF printer,
-    // otherwise the printer; the default prints nothing.
-    virtual void PrintPriceDetail(COffer &offer, int mode);
 };
 
 CReportHooks &ReportHooks();

@@ -5,6 +5,7 @@
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/PriceSheet.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SheetTexts.h"
 
@@ -71,7 +72,7 @@ const double *AttenuationRow(int code)
 
 } // namespace
 
-void COffer::FillSoundSummary(CCoreGrid &grid, int row)
+void zolva::pricing::FillSoundSummary(COffer &unit, CCoreGrid &grid, int row)
 {
     CSheetLines lines(grid);
     RowCursor at(grid, row);
@@ -96,12 +97,13 @@ void COffer::FillSoundSummary(CCoreGrid &grid, int row)
         lines.Text(line, 3, UiLanguage::GetText(labels[r]));
         lines.Text(line, 16, UiLanguage::GetText(53160));
         for (size_t k = 0; k < 8; ++k)
-            lines.Text(line, kFirstBandCol + 3 * int(k), QString::asprintf("%.1f", std::fabs(m_SoundLevels[r][k])));
-        lines.Text(line, 42, QString::asprintf("%.1f", m_SoundLevels[r][8]));
+            lines.Text(line, kFirstBandCol + 3 * int(k),
+                       QString::asprintf("%.1f", std::fabs(unit.m_SoundLevels[r][k])));
+        lines.Text(line, 42, QString::asprintf("%.1f", unit.m_SoundLevels[r][8]));
         lines.Style(line, 42, BoldStyle(8));
     }
 
-    if (const double *casing = AttenuationRow(CasingAttenuationCode(*this))) {
+    if (const double *casing = AttenuationRow(CasingAttenuationCode(unit))) {
         const int line = at.Next();
         lines.Text(line, 3, UiLanguage::GetText(53170));
         lines.Text(line, 16, UiLanguage::GetText(53160));
@@ -110,7 +112,7 @@ void COffer::FillSoundSummary(CCoreGrid &grid, int row)
         at.Next();
     }
 
-    if (GetSectionCount() == 0)
+    if (unit.GetSectionCount() == 0)
         return;
     const QColor teal(0, 128, 128);
     const auto airLine = [&](const std::vector<CBaseSect *> &order, int titleId) {
@@ -123,11 +125,11 @@ void COffer::FillSoundSummary(CCoreGrid &grid, int row)
             s->FormatDataLines(grid, at.Row(), s->m_bUpperLevel != 0);
         at.Next();
     };
-    airLine(m_arrPrintSupply, 53190);
-    airLine(m_arrPrintReturn, 53200);
+    airLine(unit.m_arrPrintSupply, 53190);
+    airLine(unit.m_arrPrintReturn, 53200);
 }
 
-void COffer::FillPanelSummary(CCoreGrid &grid, int row)
+void zolva::pricing::FillPanelSummary(COffer &unit, CCoreGrid &grid, int row)
 {
     CSheetLines lines(grid);
     RowCursor at(grid, row);
@@ -137,11 +139,11 @@ void COffer::FillPanelSummary(CCoreGrid &grid, int row)
         lines.Text(line, 3, text);
         lines.Style(line, 3, InvertedStyle(9));
     };
-    const int allowance = GetProfileAllowance();
+    const int allowance = unit.GetProfileAllowance();
 
     title(QStringLiteral("Riepilogo sezioni unità trattamento aria"));
-    for (size_t i = 0; i < m_arrModules.size(); ++i) {
-        const infoPannelliSezione &module = m_arrModules[i];
+    for (size_t i = 0; i < unit.m_arrModules.size(); ++i) {
+        const infoPannelliSezione &module = unit.m_arrModules[i];
         const QChar letter(char16_t(u'A' + i));
         QString heading = QStringLiteral("Sezione %1              Posizione %2").arg(letter).arg(module.m_nPart);
         if (!module.m_strModuleName.isEmpty())
@@ -180,9 +182,10 @@ void COffer::FillPanelSummary(CCoreGrid &grid, int row)
 
     title(QStringLiteral("Riepilogo totale pannelli"));
     double area = 0.0; // m², of one unit
-    for (const PannelliDim &size : m_arrPannelliDim) {
-        lines.Text(at.Next(), 10,
-                   QString::asprintf("N° %d  %.0f x %.0f mm", int(NMACCHINE) * size.m_nCount, size.m_dW, size.m_dH));
+    for (const PannelliDim &size : unit.m_arrPannelliDim) {
+        lines.Text(
+            at.Next(), 10,
+            QString::asprintf("N° %d  %.0f x %.0f mm", int(unit.NMACCHINE) * size.m_nCount, size.m_dW, size.m_dH));
         area += size.m_dW * size.m_dH * size.m_nCount / 1000000.0;
     }
     const int total = at.Next();

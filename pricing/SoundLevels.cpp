@@ -5,6 +5,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "pricing/PriceSheet.h"
 #include "sections/fans/VentMandata.h"
 
 #include <algorithm>
@@ -24,16 +25,16 @@ bool FanReversed(const COffer &unit, const CVentMandata &fan)
 
 } // namespace
 
-void COffer::CalcUnitSoundLevels()
+void zolva::pricing::CalcUnitSoundLevels(COffer &unit)
 {
-    for (auto &row : m_SoundLevels)
+    for (auto &row : unit.m_SoundLevels)
         row.fill(0.0);
 
     std::vector<CVentMandata *> fans;
     CVentMandata *fanA = nullptr; // the last fan of the first air line
     CVentMandata *fanB = nullptr; // the last fan of the second air line
-    for (int i = 0; i < GetSectionCount(); ++i) {
-        CBaseSect *s = GetSection(i);
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect *s = unit.GetSection(i);
         if (!s || s->m_nType != SECT_FAN)
             continue;
         auto *fan = dynamic_cast<CVentMandata *>(s);
@@ -46,9 +47,9 @@ void COffer::CalcUnitSoundLevels()
         (fan->m_bReturnFan ? fanB : fanA) = fan;
     }
 
-    const CBaseSect *split = PosRipresa != -1 ? GetSection(PosRipresa) : nullptr;
-    for (int i = 0; i < GetSectionCount(); ++i) {
-        CBaseSect *s = GetSection(i);
+    const CBaseSect *split = unit.PosRipresa != -1 ? unit.GetSection(unit.PosRipresa) : nullptr;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect *s = unit.GetSection(i);
         if (!s || s->m_nType == SECT_FAN)
             continue;
         for (CVentMandata *fan : {fanA, fanB}) {
@@ -61,7 +62,7 @@ void COffer::CalcUnitSoundLevels()
                 continue;
             s->LoadAttenuation(double(s->m_nType), false);
             const int p = fan->GetPosition() - 1;
-            const bool reversed = FanReversed(*this, *fan);
+            const bool reversed = FanReversed(unit, *fan);
             const bool inlet = (i < p && !reversed) || (i > p && reversed);
             if (inlet) {
                 fan->m_dInletLength += s->GetLength();
@@ -79,20 +80,20 @@ void COffer::CalcUnitSoundLevels()
         const size_t r = fan->m_bReturnFan ? 2 : 0;
         fan->LoadAttenuation(0.0, false);
         for (size_t k = 0; k < 8; ++k)
-            m_SoundLevels[r][k] = fan->m_dInletBands[k] - fan->m_dAttenuation[k];
+            unit.m_SoundLevels[r][k] = fan->m_dInletBands[k] - fan->m_dAttenuation[k];
         fan->LoadAttenuation(1.0, false);
         for (size_t k = 0; k < 8; ++k)
-            m_SoundLevels[r + 1][k] = fan->m_dOutletBands[k] - fan->m_dAttenuation[k];
+            unit.m_SoundLevels[r + 1][k] = fan->m_dOutletBands[k] - fan->m_dAttenuation[k];
         const double loudest = *std::max_element(fan->m_dOverallLevels.begin(), fan->m_dOverallLevels.end());
         if (loudest > best) {
             for (size_t k = 0; k < 8; ++k)
-                m_SoundLevels[4][k] = fan->m_dSoundPower[k];
-            m_SoundLevels[4][0] = 0.0;
+                unit.m_SoundLevels[4][k] = fan->m_dSoundPower[k];
+            unit.m_SoundLevels[4][0] = 0.0;
             best = loudest;
         }
     }
 
-    for (auto &row : m_SoundLevels) {
+    for (auto &row : unit.m_SoundLevels) {
         double t = 0.0;
         for (size_t k = 0; k < 8; ++k)
             t += std::pow(10.0, (row[k] - kAWeighting[k]) / 10.0);

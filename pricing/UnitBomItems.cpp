@@ -9,7 +9,7 @@
 
 using zolva::pricing::SheetCol::UnitLabel;
 
-void COffer::WriteUnitBomItems(zolva::platform::CCoreGrid &grid, int &row)
+void zolva::pricing::WriteUnitBomItems(COffer &unit, zolva::platform::CCoreGrid &grid, int &row)
 {
     zolva::pricing::CSheetLines lines(grid);
     int listed = 0;
@@ -28,16 +28,16 @@ void COffer::WriteUnitBomItems(zolva::platform::CCoreGrid &grid, int &row)
                    QStringLiteral("Qty %1 %2 - %3").arg(part.m_strUnit, FormatNumber(pieces, 2), part.m_strPriceCode));
     };
 
-    for (const CQuotaLamiera &part : m_arrUnitParts) {
+    for (const CQuotaLamiera &part : unit.m_arrUnitParts) {
         if (part.m_curCost.m_cur <= 0 || part.m_nControls >= 1)
             continue;
         heading();
         item(part);
     }
-    if (!zolva::pricing::ControlsModulePriced(*this))
+    if (!zolva::pricing::ControlsModulePriced(unit))
         return;
     bool controlsHeading = false;
-    for (const CQuotaLamiera &part : m_arrUnitParts) {
+    for (const CQuotaLamiera &part : unit.m_arrUnitParts) {
         if (part.m_curCost.m_cur <= 0 || part.m_nControls < 1)
             continue;
         heading();

@@ -56,49 +56,49 @@ void ReloadLabourHoursRow(COffer &unit)
 
 } // namespace zolva::pricing
 
-bool COffer::CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa)
+bool zolva::pricing::CalculateAllSections(COffer &unit, int idMacchina, int idAhuRip, int posRipresa)
 {
-    zolva::pricing::ReloadLabourHoursRow(*this);
-    if (m_nSectionCount == 0)
+    zolva::pricing::ReloadLabourHoursRow(unit);
+    if (unit.m_nSectionCount == 0)
         return true;
     if (idMacchina != kKeep)
-        IDMacchina = idMacchina;
+        unit.IDMacchina = idMacchina;
     if (posRipresa != kKeep)
-        PosRipresa = posRipresa;
+        unit.PosRipresa = posRipresa;
     if (idAhuRip != kKeep)
-        IDAhuRip = idAhuRip;
-    LoadPackagingTime();
+        unit.IDAhuRip = idAhuRip;
+    unit.LoadPackagingTime();
 
-    if (PosRipresa != -1) {
-        if (m_nSectionCount < PosRipresa)
+    if (unit.PosRipresa != -1) {
+        if (unit.m_nSectionCount < unit.PosRipresa)
             return false;
-        for (int i = 0; i < PosRipresa; ++i) {
-            CBaseSect *s = GetSection(i);
+        for (int i = 0; i < unit.PosRipresa; ++i) {
+            CBaseSect *s = unit.GetSection(i);
             // Coils before a newly placed split are selected again for their line.
-            if (m_bSplitJustSet && s->m_nType >= SECT_DX_COIL && s->m_nType <= SECT_HEATING_COIL)
+            if (unit.m_bSplitJustSet && s->m_nType >= SECT_DX_COIL && s->m_nType <= SECT_HEATING_COIL)
                 s->m_bCalculated = 0;
-            if (IDMacchina >= 0)
-                s->Calculate(IDMacchina);
+            if (unit.IDMacchina >= 0)
+                s->Calculate(unit.IDMacchina);
         }
-        if (IDMacchina >= 0)
-            for (int i = PosRipresa; i < m_nSectionCount; ++i)
-                CalculateWithLinkedBox(*GetSection(i), IDMacchina);
-        m_bSplitJustSet = 0;
+        if (unit.IDMacchina >= 0)
+            for (int i = unit.PosRipresa; i < unit.m_nSectionCount; ++i)
+                CalculateWithLinkedBox(*unit.GetSection(i), unit.IDMacchina);
+        unit.m_bSplitJustSet = 0;
     } else {
-        for (int i = 0; i < m_nSectionCount; ++i)
-            CalculateWithLinkedBox(*GetSection(i), IDMacchina);
+        for (int i = 0; i < unit.m_nSectionCount; ++i)
+            CalculateWithLinkedBox(*unit.GetSection(i), unit.IDMacchina);
     }
 
     // Without price lists (a run without the application's caches) there is nothing to select.
     if (!ActiveCachedTables())
         return true;
-    const bool second = IsExecutionType3(false);
+    const bool second = unit.IsExecutionType3(false);
     if (!LoadSheetMetalPrices(second)) {
-        Tell(*this, QStringLiteral("Prezzo lamiera non disponibile"));
+        Tell(unit, QStringLiteral("Prezzo lamiera non disponibile"));
         return false;
     }
     if (!SelectPriceListTables(second)) {
-        Tell(*this, QStringLiteral("Errore nel caricamento dei dati"));
+        Tell(unit, QStringLiteral("Errore nel caricamento dei dati"));
         return false;
     }
     return true;
@@ -106,5 +106,5 @@ bool COffer::CalculateAllSections(int idMacchina, int idAhuRip, int posRipresa)
 
 bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
 {
-    return unit.CalculateAllSections(machineId, returnMachineId, split);
+    return zolva::pricing::CalculateAllSections(unit, machineId, returnMachineId, split);
 }

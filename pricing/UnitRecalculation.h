@@ -1,7 +1,6 @@
 #pragma once
 
-// The whole-unit recalculation (COffer::CalculateAllSections, declared in
-// model/Offer.h) and the machine rows it reloads.
+// The whole-unit recalculation and the machine rows it reloads.
 
 class COffer;
 
@@ -11,5 +10,8 @@ namespace zolva::pricing {
 // unit's pricing state, where ORETABLE finds it; empty when there is none or
 // the query fails.
 void ReloadLabourHoursRow(COffer &unit);
+
+// Recalculates every section for the machine (99 keeps the current value).
+bool CalculateAllSections(COffer &unit, int idMacchina, int idAhuRip, int posRipresa);
 
 } // namespace zolva::pricing

@@ -148,7 +148,7 @@ QString ControlsVariableText(COffer &unit, const QString &formula, int position)
     if (formula.trimmed().isEmpty())
         return QString();
     QString text;
-    unit.GetVariableText(text, formula, position);
+    zolva::sections::GetVariableText(unit, text, formula, position);
     return text;
 }
 
@@ -262,7 +262,7 @@ void CPrnGridView::AppendSelectedControlsOptions(std::int16_t, bool, const QStri
         offer.REGOLAZIONE == 0 || !offer.m_controls.m_bValid)
         return;
     std::vector<infoControlSelectionRow> list;
-    offer.BuildControlsSelectionList(list);
+    zolva::sections::BuildControlsSelectionList(offer, list);
     const QString pieces = PrintLanguage::GetText(165010);
     for (const infoControlSelectionRow &e : list) {
         const QString text = e.m_strText1.trimmed();

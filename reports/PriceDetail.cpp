@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
+#include "pricing/PriceSheet.h"
 
 #include <QFileInfo>
 #include <QCursor>
@@ -72,12 +73,12 @@ bool CCustGridView::Preview()
     return output && output->Preview(m_grid, QStringLiteral("DettaglioPrezzi"));
 }
 
-void CReportSheets::PrintPriceDetail(COffer &offer, int mode)
+void zolva::reports::PrintPriceDetail(COffer &offer, int mode)
 {
     const bool cursor = QGuiApplication::instance() != nullptr;
     if (cursor)
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    offer.CalcPriceSheet(true, nullptr);
+    zolva::pricing::CalcPriceSheet(offer, true, nullptr);
     if (cursor)
         QGuiApplication::restoreOverrideCursor();
     CCustGridView view;

@@ -16,6 +16,7 @@
 #include "pricing/SheetTexts.h"
 #include "reports/FanChartControl.h"
 #include "reports/ReportCodes.h"
+#include "drawings/OfferLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,7 +297,7 @@ void CPrnGridView::GetVariableValue(int pos, const QString &text, QString &value
     m_bVariableFlag = false;
     value.clear();
     if (m_pOffer)
-        m_pOffer->GetReportValue(pos, text, value, &m_bVariableFlag);
+        zolva::reports::GetReportValue(*m_pOffer, pos, text, value, &m_bVariableFlag);
 }
 
 QString CPrnGridView::GetDescriptionValue(int pos, const QString &text) const
@@ -840,7 +841,7 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
     const auto quiet = m_pOffer->m_bQuiet;
     m_pOffer->m_bQuiet = 1;
     std::array<int, 2> extent{};
-    m_pOffer->DrawUnitToMetafile(extent, painter, rect, name);
+    zolva::drawings::DrawUnitToMetafile(*m_pOffer, extent, painter, rect, name);
     m_pOffer->m_bQuiet = quiet;
     m_pOffer->m_bReportDrawing = 0;
 }

@@ -12,3 +12,9 @@ class COffer;
 double PriceCodeValue(double price);
 // "AHU%04d/%04d/%.3f" (the price first in the editions 2, 3 and 7).
 QString InternalPriceCode(const COffer &offer, double transferPrice);
+
+namespace zolva::reports {
+// The text of the "/v" code at `pos` of a report cell; `rowFlag`, when
+// given, is set when the row of the value must be fitted in height.
+void GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag = nullptr);
+} // namespace zolva::reports

@@ -6,6 +6,8 @@
 
 #include "pricing/ReportHooks.h"
 
+#include <cstdint>
+
 class CReportSheets : public CReportHooks {
 public:
     QString PlaceFanChart(CBaseSect &section, zolva::platform::CCoreGrid &grid,
@@ -13,9 +15,22 @@ public:
     void AppendDataSheet(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, int extraRows) override;
     void AppendReportPage(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, bool allowBreak,
                           int at) override;
-    void BuildUnitReport(COffer &offer, CPrnGridView *view, int mode, CWaitDialog *wait) override;
-    void PrintPriceDetail(COffer &offer, int mode) override;
 };
 
 // Makes the reports' chart cell and print grid the ones the data sheets use.
 void InstallReportSheets();
+
+class COffer;
+class CWaitDialog;
+
+namespace zolva::reports {
+// Fills the print view with the unit's report (mode 2 appends behind the
+// pages it holds).
+void BuildUnitReport(COffer &offer, CPrnGridView *view, int mode, CWaitDialog *wait);
+// The unit's price detail: mode 1 preview, 4 the PDF printer, otherwise the
+// printer.
+void PrintPriceDetail(COffer &offer, int mode);
+// The section pages of the unit's report: the return line then the supply
+// line (selector 0 both, 1 supply, 2 return).
+void AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CWaitDialog *wait, CPrnGridView *view);
+} // namespace zolva::reports

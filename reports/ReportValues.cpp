@@ -783,12 +783,12 @@ const OfferRow kOfferRows[] = {
 
 } // namespace
 
-void COffer::GetReportValue(int pos, const QString &text, QString &value, bool *rowFlag)
+void zolva::reports::GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag)
 {
     const int code = pos >= 0 ? int(StringToLong(text.mid(pos + 2))) : 0;
     value.clear();
-    const OfferReport report{*this, code, IsExecutionType3(false), rowFlag};
+    const OfferReport report{unit, code, unit.IsExecutionType3(false), rowFlag};
     // The Ecodesign family answers the codes of its ranges the table leaves.
     if (!zolva::model::WriteReportVariable<OfferReport>(kOfferRows, report, code, value))
-        ErpValue(*this, code, value);
+        ErpValue(unit, code, value);
 }

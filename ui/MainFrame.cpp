@@ -25,6 +25,7 @@
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1609,7 +1610,7 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
     if (m_bRemakingViews)
         return true;
     if (controls)
-        m_pDoc->GetOffer()->UpdateControls(true, 0);
+        zolva::sections::UpdateControls(*m_pDoc->GetOffer(), true, 0);
     m_pDoc->GetOffer()->ResetPrices();
     return true;
 }
@@ -1896,7 +1897,7 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
     }
     // 8.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
-        offer.UpdateControls(true, false);
+        zolva::sections::UpdateControls(offer, true, false);
     return 1;
 }
 

@@ -278,7 +278,7 @@ public:
         m_listFiles = {std::move(transport), std::move(control)};
     }
     // The unit price of the walk (tests give their own); an empty function
-    // puts COffer::CalcPriceSheet back.
+    // puts zolva::pricing::CalcPriceSheet back.
     static void SetUnitPricer(std::function<double(COffer &)> pricer);
 
     bool m_bAutoRefresh = true;

@@ -36,6 +36,10 @@
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+#include "pricing/PriceSheet.h"
+#include "sections/other/ControlsOptionSet.h"
+#include "pricing/CasingBuildUp.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -215,7 +219,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         wait->SetProgress(-1, 100);
     offer.m_bLayoutChange = 0;
     if (offer.REGOLAZIONE > 0)
-        offer.UpdateControls(true, 0);
+        zolva::sections::UpdateControls(offer, true, 0);
     AppState().m_bViewsReady = false;
     ::FinishOpenedUnit(offer);
     AppState().m_bViewsReady = true;
@@ -292,7 +296,7 @@ bool CMainFrame::OnReprocessUnits(int mode, int reload)
     if (!go)
         return fail();
     ApplyMaxSectionLength(offer);
-    if (CurrencyToDouble(offer.CalcPriceSheet(false, nullptr)) < 0)
+    if (CurrencyToDouble(zolva::pricing::CalcPriceSheet(offer, false, nullptr)) < 0)
         return fail();
     offer.UpdateOfferVersions(offer.NATION);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
@@ -711,7 +715,7 @@ void CMainFrame::OnUnitSizeSelect()
     // The wizard wrote the unit's size and options.
     m_pDoc->SetModifiedFlag(true);
     m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
-    offer.CalculateAllSections(machine, 99, 99);
+    zolva::pricing::CalculateAllSections(offer, machine, 99, 99);
     const bool ready = AppState().m_bViewsReady;
     AppState().m_bViewsReady = false;
     CHintObj hint(2);
@@ -727,7 +731,7 @@ void CMainFrame::OnUnitSizeSelect()
     RecalcUnit(false);
     UpdateStatusBar(true);
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
-        offer.UpdateControls(true, 0);
+        zolva::sections::UpdateControls(offer, true, 0);
 }
 
 void CMainFrame::OnPriceCalc()
@@ -740,7 +744,7 @@ void CMainFrame::OnPriceCalc()
     const bool wasModified = m_pDoc->IsModified();
     const PricedState before = PricedStateOf(offer);
     RecalcUnit(false);
-    offer.SyncModuleAccessorySections();
+    zolva::pricing::SyncModuleAccessorySections(offer);
     // A section that fails its availability check (a filter bank that cannot
     // take the air flow, say) leaves nothing to price: the sheet would show an
     // empty unit price, so name the sections instead.
@@ -978,7 +982,7 @@ qintptr CMainFrame::OnOpenTestDatabase(const AutoTestRequest *record)
         m_pDoc->UpdateAllViews(nullptr, 1046);
         RecalcUnit(false);
         m_pDoc->UpdateAllViews(nullptr, 1045);
-        offer.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(offer, false, nullptr);
         m_pDoc->UpdateAllViews(nullptr, 13);
         // The ids are the test set's: saved as they stand they would write
         // over whatever production offer and unit rows carry the same ids.

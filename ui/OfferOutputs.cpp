@@ -30,6 +30,9 @@
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+#include "pricing/PriceSheet.h"
+#include "sections/other/ControlsOptionSet.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,7 +127,7 @@ double UnitPrice(COffer &offer)
 {
     if (unitPricer())
         return unitPricer()(offer);
-    return CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+    return CurrencyToDouble(zolva::pricing::CalcPriceSheet(offer, false, nullptr));
 }
 
 } // namespace offer_outputs
@@ -471,7 +474,7 @@ void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *dialog)
         ShowSchematicView();
     }
     if (offer.m_bPrintControlsDiagram && offer.REGOLAZIONE) {
-        offer.UpdateControls(false, 0);
+        zolva::sections::UpdateControls(offer, false, 0);
         DrawControlsDiagram();
     }
     if (m_pOfferReport)
@@ -648,7 +651,7 @@ void CMainFrame::OnPriceDetailPrint()
 {
     COffer &offer = *m_pDoc->GetOffer();
     RecalcUnit(false);
-    offer.SyncModuleAccessorySections();
+    zolva::pricing::SyncModuleAccessorySections(offer);
     AppState().m_bViewsReady = false;
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICE_CALC);
     m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_SHOWN);

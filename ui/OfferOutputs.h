@@ -41,7 +41,7 @@ using PrintDialogRunner = std::function<bool(CMainFrame &frame, bool currentUnit
 void SetPrintDialog(PrintDialogRunner runner);
 bool RunPrintDialog(CMainFrame &frame, bool currentUnit, bool preview, PrintChoice &choice);
 
-// The unit price the walk goes by: COffer::CalcPriceSheet, or the
+// The unit price the walk goes by: zolva::pricing::CalcPriceSheet, or the
 // pricer a test gave (CMainFrame::SetUnitPricer).
 double UnitPrice(COffer &offer);
 

@@ -8,6 +8,7 @@
 #include "platform/OfferDialogs.h"
 #include "exchange/OrderSystemFiles.h"
 #include "model/OrderSystemHooks.h"
+#include "reports/ReportSheets.h"
 #include "platform/Notifier.h"
 #include "ui/ProgressBar.h"
 #include "ui/QuadrelService.h"
@@ -183,7 +184,7 @@ bool CZolvaDoc::CanPrintAccelerator() const
 void CZolvaDoc::BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait)
 {
     UpdateAllViews(nullptr, HINT_REPORT_PREPARE);
-    m_pOffer->BuildUnitReport(printView, mode, wait);
+    zolva::reports::BuildUnitReport(*m_pOffer, printView, mode, wait);
 }
 
-void CZolvaDoc::PrintPriceDetail(int mode) { m_pOffer->PrintPriceDetail(mode); }
+void CZolvaDoc::PrintPriceDetail(int mode) { zolva::reports::PrintPriceDetail(*m_pOffer, mode); }

@@ -15,7 +15,9 @@
 #include <vector>
 
 class CBaseSect;
+class CPrnGridView;
 class CQuadrelService;
+class CWaitDialog;
 
 class CZolvaDoc : public QObject, public IOfferDocument {
 public:

@@ -13,6 +13,8 @@
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "sections/other/ControlsOptionSet.h"
+#include "drawings/OfferLayout.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -163,7 +165,7 @@ void CZolvaView::OnDraw(QPainter &painter)
         m_nTopMargin = int(m_nTopMargin * dpi / 96.0);
     }
     m_nLeftMargin = 30;
-    const double offset = offer->CalcSplitDrawingOffset();
+    const double offset = zolva::drawings::CalcSplitDrawingOffset(*offer);
     if (offset > 0)
         m_nLeftMargin = int(30 + offset);
     int top = m_nTopMargin, bottom = m_nTopMargin + m_nRowHeight;
@@ -171,18 +173,21 @@ void CZolvaView::OnDraw(QPainter &painter)
     std::array<int, 2> extent{};
     // 6. The strip's rectangle: left, base (bottom) and top.
     if (offer->m_nLineEndIndex == -1 || offer->m_bLineEndAtPlenum) {
-        offer->DrawUnitLayout(extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(*offer, extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0,
+                                        0, 0, false);
     } else {
         QImage measure(std::max(1, viewport()->width()), std::max(1, viewport()->height()), QImage::Format_RGB32);
         {
             QPainter scratch(&measure);
-            offer->DrawUnitLayout(extent, &scratch, m_nLeftMargin, bottom, 0, top, true, true, false, 0, 0, 0, false);
+            zolva::drawings::DrawUnitLayout(*offer, extent, &scratch, m_nLeftMargin, bottom, 0, top, true, true, false,
+                                            0, 0, 0, false);
         }
         m_nUpperRowOffset = offer->m_nRowOffset;
         extra = int(std::abs(offer->m_nRowOffset) + 30.0);
         top = m_nTopMargin + extra - 15;
         bottom = m_nTopMargin + extra + m_nRowHeight - 15;
-        offer->DrawUnitLayout(extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(*offer, extent, &painter, m_nLeftMargin, bottom, 0, top, true, true, false, 0,
+                                        0, 0, false);
     }
     // 7.
     const int L = std::min(extent[1], 0);
@@ -444,7 +449,7 @@ void CZolvaView::RunControlsUpdate()
 {
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
         if (COffer *offer = Offer())
-            offer->UpdateControls(true, 0);
+            zolva::sections::UpdateControls(*offer, true, 0);
 }
 
 void CZolvaView::PrepareLevelChange(bool upper)
@@ -639,7 +644,7 @@ QString CZolvaView::SaveDrawingBitmap()
     else if (m != -1 && m <= count - m - 1 && !offer->m_bLineEndAtPlenum)
         row = 85;
     const int base = 600;
-    const QImage bitmap = offer->DrawUnitBitmap(30, base, base - row);
+    const QImage bitmap = zolva::drawings::DrawUnitBitmap(*offer, 30, base, base - row);
     // The sections' rectangles are the bitmap's now: the strip lays them out again.
     viewport()->update();
     if (bitmap.isNull()) {

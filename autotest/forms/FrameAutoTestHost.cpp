@@ -6,6 +6,7 @@
 #include "ui/DocView.h"
 #include "ui/MainFrame.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ void FrameAutoTestHost::NotifyFanViewsAt(int position)
 void FrameAutoTestHost::RecalcUnit()
 {
     COffer &o = Offer();
-    o.CalculateAllSections(o.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(o, o.IDMacchina, 99, 99);
     m_frame.RecalcUnit(false);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/UserLevels.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -365,7 +366,7 @@ void CProduzioneInfoView::OnStandardOmega()
     COffer *u = m_pDoc ? m_pDoc->GetOffer() : nullptr;
     if (!u)
         return;
-    u->ComputeCasing(true);
+    zolva::pricing::ComputeCasing(*u, true);
     u->CalcUnitLength();
     u->RebuildJointInspectionInfo();
     ApplyGridLengths();

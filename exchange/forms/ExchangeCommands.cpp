@@ -25,6 +25,7 @@
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/PriceSheet.h"
 
 namespace exchange_forms {
 
@@ -195,7 +196,7 @@ void RunOrderTransfer(CMainFrame &frame)
             }
             if (!CWaitDialog::PumpMessages() || !carryOn)
                 return;
-            const double price = CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+            const double price = CurrencyToDouble(zolva::pricing::CalcPriceSheet(offer, false, nullptr));
             zolva::exchange::TraceOrderStep(QStringLiteral("prezzo"));
             if (price < 0) {
                 offer.DataOfferta = offerDate;

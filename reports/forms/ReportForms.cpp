@@ -24,6 +24,7 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+#include "pricing/PriceSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,7 +198,7 @@ void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
             break;
         }
         restore();
-        offer->CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(*offer, false, nullptr);
         offer->m_bPanelCodeFlag = 1;
         doc->BuildUnitReport(&view, 2, nullptr);
         offer->m_bPanelCodeFlag = 0;

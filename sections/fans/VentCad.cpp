@@ -11,6 +11,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
+#include "drawings/SectionDrawings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +126,8 @@ private:
     void append() { f.m_arrCad.push_back(t); }
     CRectD Place(const QString &name, double x, double xEnd, double y, int v)
     {
-        return f.InsertDwgBlock(name, x, y, std::fabs(xEnd - x), 0.0, insert, mirrored, false, v, 1.0, 1.0, false);
+        return zolva::drawings::InsertDwgBlock(f, name, x, y, std::fabs(xEnd - x), 0.0, insert, mirrored, false, v, 1.0,
+                                               1.0, false);
     }
 
     CVentMandata &f;
@@ -363,11 +365,11 @@ void FanDwgBlocks::PartBlocks()
         JointBlock();
     if (!elevation) {
         if (a175 != 523)
-            f.InsertDwgBlock(QStringLiteral("Sezionatore.DWG"), X2 - 5.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false,
-                             2, 1.0, 1.0, false);
+            zolva::drawings::InsertDwgBlock(f, QStringLiteral("Sezionatore.DWG"), X2 - 5.8, Y2 + 0.5, 1.2, 0.0, insert,
+                                            mirrored, false, 2, 1.0, 1.0, false);
         if (a252 != 749)
-            f.InsertDwgBlock(QStringLiteral("QuadroEle.DWG"), X2 - 8.8, Y2 + 0.5, 1.2, 0.0, insert, mirrored, false,
-                             2, 1.0, 1.0, false);
+            zolva::drawings::InsertDwgBlock(f, QStringLiteral("QuadroEle.DWG"), X2 - 8.8, Y2 + 0.5, 1.2, 0.0, insert,
+                                            mirrored, false, 2, 1.0, 1.0, false);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/RowQuery.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/RecupStaticoSect.h"
@@ -549,7 +550,8 @@ bool CVentMandata::IsAvailable(bool recompute)
             int height = u.GetHeightAt(m_nPosition);
             if (a282 == 888)
                 height -= 300;
-            CalcDamperSize(*this, 0, face, 5.5, u.GetWidthAt(m_nPosition), height, m_dAirFlow, false, 1);
+            zolva::drawings::CalcDamperSize(*this, *this, 0, face, 5.5, u.GetWidthAt(m_nPosition), height, m_dAirFlow,
+                                            false, 1);
             m_dPlugDamperHeight = m_infoSection.m_dHeight;
             m_dPlugDamperLength = m_infoSection.m_dWidth;
         }

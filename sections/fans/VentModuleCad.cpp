@@ -8,6 +8,7 @@
 #include "model/OfferRecords.h"
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
+#include "drawings/SectionDrawings.h"
 
 #include <cmath>
 
@@ -263,7 +264,7 @@ void OutletDimensions::JointOpenings()
             xs += allowance;
             ys += (size - dim6) / 2;
         }
-        f.AddOpeningRectCad(1, ys, int(size), module, xs, 0);
+        zolva::drawings::AddOpeningRectCad(f, 1, ys, int(size), module, xs, 0);
         if (pos == u.GetSectionCount())
             f.m_dDamperExtent += 100 + (a57 != 160 ? allowance : 0);
         double yt;
@@ -284,7 +285,7 @@ void OutletDimensions::JointOpenings()
                 at += allowance;
                 edge += (size4 - dim4) / 2;
             }
-            f.AddOpeningRectCad(4, edge, int(size4), module, at, 0);
+            zolva::drawings::AddOpeningRectCad(f, 4, edge, int(size4), module, at, 0);
         };
         topOutline(yt1);
         if (N == 2)
@@ -294,7 +295,7 @@ void OutletDimensions::JointOpenings()
         const double far = dim3 + std::trunc(X + P + Rf + M), near = dim6 + std::trunc(X + P + 100);
         const double xf = (a52 == 9991) ? (F ? near : far) : (F ? far : near);
         const double Hi = u.GetInnerHeightAt(pos);
-        f.AddOpeningFrameCad(xf, Hi + 2 * P, module, dim6, Hi + 2 * P + 100, false, false, 0);
+        zolva::drawings::AddOpeningFrameCad(f, xf, Hi + 2 * P, module, dim6, Hi + 2 * P + 100, false, false, 0);
     }
 }
 

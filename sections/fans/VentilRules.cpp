@@ -11,6 +11,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "platform/UserLevels.h"
+#include "sections/other/ControlsOptionSet.h"
 
 #include <QString>
 
@@ -788,7 +789,7 @@ void CVentilSelection::UpdateControlsFromFan(int a, int v)
     }
     if (a == 174 || a == 51 || a == 175) {
         if (COffer *unit = m_pVent->GetOffer())
-            unit->DeriveControlsFromSections();
+            zolva::sections::DeriveControlsFromSections(*unit);
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 0);
     }
     if (wrote)

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
+#include "drawings/SectionDrawings.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -380,14 +381,14 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
             A = width - 70 + PA;
         if (GetAccessoryValue(20) == 49)
             velocity = V17();
-        CalcDamperSize(*this, kind, face, velocity, A, B, m_dPortata, keepSizes, 1);
+        zolva::drawings::CalcDamperSize(*this, *this, kind, face, velocity, A, B, m_dPortata, keepSizes, 1);
 
         if (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1) {
             CCamereMiscela &a1 = *m_pLinkedBox1;
             int A2 = width, B2 = height, kind2 = 0, face2 = 0;
             double v2 = V16();
             linkedDamper(a1, kind2, face2, v2, A2, B2, GetLength());
-            CalcDamperSize(a1, kind2, face2, v2, A2, B2, a1.m_dPortata, keepSizes, 2);
+            zolva::drawings::CalcDamperSize(*this, a1, kind2, face2, v2, A2, B2, a1.m_dPortata, keepSizes, 2);
         }
         return;
     }
@@ -401,20 +402,21 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
         int A = supplyWidth, B = stacked ? u.GetHeightAt(-1) : supplyHeight, kind = 0, face = 0;
         double velocity = V14();
         linkedDamper(*this, kind, face, velocity, A, B, GetLength() / levels);
-        CalcDamperSize(*this, kind, face, velocity, A, B, m_dPortata, keepSizes, 1);
+        zolva::drawings::CalcDamperSize(*this, *this, kind, face, velocity, A, B, m_dPortata, keepSizes, 1);
     }
     if (CCamereMiscela *a1 = m_pLinkedBox1.get()) {
         const bool bare = a1->GetAccessoryValue(225) == 672;
         if (a1->m_dPortata == 0.0)
             a1->m_dPortata = m_dPortata;
         const int B = stacked ? GetLength() - PA : supplyHeight;
-        CalcDamperSize(*a1, bare ? 2 : 1, 6, bare ? V18() : V15(), supplyWidth, B, a1->m_dPortata, keepSizes, 2);
+        zolva::drawings::CalcDamperSize(*this, *a1, bare ? 2 : 1, 6, bare ? V18() : V15(), supplyWidth, B,
+                                        a1->m_dPortata, keepSizes, 2);
     }
     if (CCamereMiscela *a2 = m_pLinkedBox2.get()) {
         int A = supplyWidth, B = supplyHeight, kind = 0, face = 0;
         double velocity = V16();
         linkedDamper(*a2, kind, face, velocity, A, B, GetLength() / levels);
-        CalcDamperSize(*a2, kind, face, velocity, A, B, a2->m_dPortata, keepSizes, 3);
+        zolva::drawings::CalcDamperSize(*this, *a2, kind, face, velocity, A, B, a2->m_dPortata, keepSizes, 3);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/SectionTypes.h"
+#include "drawings/SectionDrawings.h"
 
 #include <algorithm>
 
@@ -65,7 +66,10 @@ struct KindSwitch {
 
 } // namespace
 
-double CCamereMiscela::GetHalfDepthOffset() const { return GetOpeningAccessoryBaseDepth() + GetHalfOpeningHeight(); }
+double CCamereMiscela::GetHalfDepthOffset() const
+{
+    return GetOpeningAccessoryBaseDepth() + zolva::drawings::GetHalfOpeningHeight(*this);
+}
 
 void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
 {
@@ -265,7 +269,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         const float x = float(last ? c.x2 : c.x1);
         {
             KindSwitch k(box, 21, kind1, 52, 444);
-            AddDamperCad(M, box, x, 0, -1);
+            zolva::drawings::AddDamperCad(*this, M, box, x, 0, -1);
         }
         if (!last)
             c.x1 += sl0;
@@ -294,7 +298,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         c.y1 = c.y2 - s2;
         {
             KindSwitch k(box, 21, kind1, 52, 444);
-            AddDamperModulesCad(M, box, M.m_dLength);
+            zolva::drawings::AddDamperModulesCad(*this, M, box, M.m_dLength);
         }
         CRectD R = c;
         R.x1 = sl0 + M.m_dLength - t;
@@ -316,7 +320,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
             // The bottom face's damper is drawn as the kind-1 one whatever its kind.
             const int before = box.GetAccessoryValue(21);
             KindSwitch k(box, 21, bottom || kind1, 52, bottom ? before : 444);
-            AddDamperFrameCad(M, box, x, false, y, 4, true);
+            zolva::drawings::AddDamperFrameCad(*this, M, box, x, false, y, 4, true);
         }
         CRectD R = CRectD::FromEdges(c.x1, c.x2, c.y1, c.x1);
         ComputeGeometry(&box, 1, R, 2, 0);
@@ -364,7 +368,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
         const double x = (jointBefore(false) || pos == 1) ? t + a : M.m_dLength + t + a;
         {
             KindSwitch k(B, 205, kind1, 605, 606);
-            AddDamperModulesCad(M, B, x);
+            zolva::drawings::AddDamperModulesCad(*this, M, B, x);
         }
         sl0 = b;
         BuildDimensionLines3(c, 1, 0.0, 0.0, &B, placement == 741, false, M);
@@ -374,7 +378,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
         fl0 -= t;
         {
             KindSwitch k(B, 205, kind1, 605, 606);
-            AddDamperCad(M, B, 0.0, 0, -1);
+            zolva::drawings::AddDamperCad(*this, M, B, 0.0, 0, -1);
         }
         c.x1 += sl0;
         c.x2 = c.x1 + s2;
@@ -392,7 +396,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
         const double xs = near(true) ? x - M.m_dLength : x;
         {
             KindSwitch k(B, 205, kind1, 605, 606);
-            AddDamperFrameCad(M, B, xs, false, -1.0, 4, true);
+            zolva::drawings::AddDamperFrameCad(*this, M, B, xs, false, -1.0, 4, true);
         }
         CRectD R = CRectD::FromEdges(xs, xs + s2, c.y1, c.x1);
         if (!u.Verticale && m_nType == SECT_MIXING_BOX_3 && &B == m_pLinkedBox2.get()) {
@@ -418,7 +422,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
             // The bottom face's damper is drawn as the kind-1 one whatever its kind.
             const int before = B.GetAccessoryValue(205);
             KindSwitch k(B, 205, true, 605, before);
-            AddDamperFrameCad(M, B, near(true) ? x - M.m_dLength + 40.0 : x, false, t, 5, true);
+            zolva::drawings::AddDamperFrameCad(*this, M, B, near(true) ? x - M.m_dLength + 40.0 : x, false, t, 5, true);
         }
         CRectD R = CRectD::FromEdges(a + f, a + f + s2, c.y1, c.x1);
         BuildDimensionLines2(R, 1, 0.0, 0.0, &B, M, false);

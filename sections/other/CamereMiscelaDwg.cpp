@@ -9,6 +9,7 @@
 #include "drawings/QuoteRows.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
+#include "drawings/SectionDrawings.h"
 
 #include <cmath>
 #include <tuple>
@@ -98,20 +99,20 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         switch (Lv) {
         case 93:
             if (!stacked)
-                DrawTopOpening(Q, nullptr, D, true, v, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, Q, nullptr, D, true, v, 2, a, b);
             else
-                DrawFrontOpening(Q, nullptr, D, true, v, 0, a, b);
+                zolva::drawings::DrawFrontOpening(*this, Q, nullptr, D, true, v, 0, a, b);
             break;
         case 94:
         case 741:
             First(D->m_infoSection.m_arrOffsetX) = 100.0 + (a ? 150.0 : 0.0);
-            DrawSideOpening(Q, D, v, a, 0, b);
+            zolva::drawings::DrawSideOpening(*this, Q, D, v, a, 0, b);
             break;
         case 229:
             D->m_infoSection.m_bFanUpstream = 0;
-            DrawFrontOpening(Q, nullptr, D, true, v, 0, a, b);
+            zolva::drawings::DrawFrontOpening(*this, Q, nullptr, D, true, v, 0, a, b);
             break;
-        case 473: DrawTopOpening(Q, nullptr, D, true, v, 5, a, b); break;
+        case 473: zolva::drawings::DrawTopOpening(*this, Q, nullptr, D, true, v, 5, a, b); break;
         default: break;
         }
     }
@@ -124,16 +125,16 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
             Q.y1 = midY;
         const bool a = Kind(this, 205, 606), b = Kind(this, 205, 605);
         switch (A) {
-        case 93: DrawTopOpening(Q, nullptr, this, true, v, 2, a, b); break;
-        case 473: DrawTopOpening(Q, nullptr, this, true, v, 5, a, b); break;
+        case 93: zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 2, a, b); break;
+        case 473: zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 5, a, b); break;
         case 94:
         case 741:
             First(m_infoSection.m_arrOffsetX) = 100.0 + (a ? 150.0 : 0.0);
-            DrawSideOpening(Q, this, v, a, stacked, b);
+            zolva::drawings::DrawSideOpening(*this, Q, this, v, a, stacked, b);
             break;
         case 229:
             m_infoSection.m_bFanUpstream = 0;
-            DrawFrontOpening(Q, nullptr, this, true, v, 0, a, b);
+            zolva::drawings::DrawFrontOpening(*this, Q, nullptr, this, true, v, 0, a, b);
             break;
         default: break;
         }
@@ -157,8 +158,8 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         name += QStringLiteral(".dwg");
         double sx = 1.0, sy = 1.0;
         LookupSectionRow(r, v, b1, sx, sy, 4, false, false);
-        InsertDwgBlock(name, r.x1, r.y1, std::fabs(r.x2 - r.x1), std::fabs(r.y2 - r.y1), true, u.m_bRightToLeft != 0,
-                       true, 1, sx, sy, false);
+        zolva::drawings::InsertDwgBlock(*this, name, r.x1, r.y1, std::fabs(r.x2 - r.x1), std::fabs(r.y2 - r.y1), true,
+                                        u.m_bRightToLeft != 0, true, 1, sx, sy, false);
         if (GetAccessoryValue(225) != 672) {
             if (stacked) {
                 if (v == 1) {
@@ -191,18 +192,18 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
     if ((A == 63 || A == 442) && !afterMarker) {
         if (IsLastOfLine())
             m_infoSection.m_bFanUpstream = 1;
-        DrawFrontOpening(Q, nullptr, this, true, v, 0, a, b);
+        zolva::drawings::DrawFrontOpening(*this, Q, nullptr, this, true, v, 0, a, b);
     } else if (A == 61 || afterMarker) {
-        DrawTopOpening(Q, nullptr, this, true, v, 2, a, b);
+        zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 2, a, b);
         DrawStartPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     } else if (A == 443) {
-        DrawTopOpening(Q, nullptr, this, true, v, 5, a, b);
+        zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 5, a, b);
         DrawStartPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     } else if (A == 62 || A == 740) {
-        DrawSideOpening(Q, this, v, a, 0, b);
+        zolva::drawings::DrawSideOpening(*this, Q, this, v, a, 0, b);
         DrawStartPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
         if (stacked)
-            DrawEndPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
+            zolva::drawings::DrawEndPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     }
     return 0.0;
 }

@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "platform/Paths.h"
+#include "drawings/SectionDrawings.h"
 
 #include <QFileInfo>
 
@@ -330,7 +331,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
         m_bDrawsStartPanel = false;
         const int acc26 = GetAccessoryValue(26);
         if (acc26 == 61) {
-            DrawTopOpening(R, dc, this, false, 1, 2, a, b);
+            zolva::drawings::DrawTopOpening(*this, R, dc, this, false, 1, 2, a, b);
         } else if (acc26 == 62) {
             double bottom = 0.9 * B, top = bottom - 0.92 * (bottom - T);
             if (meta) {
@@ -344,16 +345,16 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
             DrawSidePart(dc, acc21 == 51 ? QStringLiteral("sallaterale.emf") : QStringLiteral("sallaterale1.emf"),
                          L + 0.15 * w, L + 0.9 * w, bottom, top);
             if (stacked)
-                DrawEndPanel(dc, L, Rt, B, T, false, false);
+                zolva::drawings::DrawEndPanel(*this, dc, L, Rt, B, T, false, false);
         } else if (acc26 == 63 || acc26 == 442) {
             if (!u.m_bLineEndAtPlenum && marker >= 1 && pos > marker)
-                DrawTopOpening(R, dc, this, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, R, dc, this, false, 1, 2, a, b);
             else
-                DrawFrontOpening(R, dc, this, false, 1, 0, a, b);
+                zolva::drawings::DrawFrontOpening(*this, R, dc, this, false, 1, 0, a, b);
         } else if (acc26 == 443) {
             DrawVerticalOutlet(dc, *this, R, false);
             if (stacked)
-                DrawEndPanel(dc, L, Rt, B, T, false, false);
+                zolva::drawings::DrawEndPanel(*this, dc, L, Rt, B, T, false, false);
         }
     } else if (m_nType == SECT_MIXING_BOX_2) {
         if (b && !m_infoSection.m_bFanUpstream)
@@ -364,10 +365,10 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
             DrawSidePart(dc, acc21 == 51 ? QStringLiteral("sallaterale.emf") : QStringLiteral("sallaterale1.emf"),
                          L + 0.15 * w, L + 0.9 * w, bottom, bottom - 0.75 * (bottom - T));
         } else if (acc26 == 61) {
-            DrawTopOpening(R, dc, this, false, 1, 2, a, b);
+            zolva::drawings::DrawTopOpening(*this, R, dc, this, false, 1, 2, a, b);
             DrawStartPanel(dc, L, Rt, B, T, false, false);
         } else if (acc26 == 63 || acc26 == 442) {
-            DrawFrontOpening(R, dc, this, false, 1, 0, a, b);
+            zolva::drawings::DrawFrontOpening(*this, R, dc, this, false, 1, 0, a, b);
             if (IsLastInUnit())
                 m_bDrawsEndPanel = false;
         }
@@ -376,11 +377,11 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
             switch (d->GetAccessoryValue(41)) {
             case 473: DrawVerticalOutlet(dc, *d, R, false); break;
             case 229:
-                DrawFrontOpening(R, dc, this, false, 1, 0, a1, b1);
+                zolva::drawings::DrawFrontOpening(*this, R, dc, this, false, 1, 0, a1, b1);
                 if (IsLastInUnit())
                     m_bDrawsEndPanel = false;
                 break;
-            case 93: DrawTopOpening(R, dc, d, false, 1, 2, a1, b1); break;
+            case 93: zolva::drawings::DrawTopOpening(*this, R, dc, d, false, 1, 2, a1, b1); break;
             case 94: {
                 const double bottom = B - 0.25 * h;
                 double top = bottom - 0.75 * (bottom - T);
@@ -398,7 +399,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
     }
     // The closing panel.
     if (!stacked && marker == -1)
-        DrawEndPanel(dc, L, Rt, B, T, false, false);
+        zolva::drawings::DrawEndPanel(*this, dc, L, Rt, B, T, false, false);
 }
 
 void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, double Rt, double B, double W)
@@ -444,9 +445,11 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         switch (GetAccessoryValue(41)) {
         case 93:
             if (stacked)
-                DrawTopOpening(CRectD::FromEdges(L + 0.15 * w, L + 0.15 * w + W, B, T), dc, this, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L + 0.15 * w, L + 0.15 * w + W, B, T), dc,
+                                                this, false, 1, 2, a, b);
             else
-                DrawTopOpening(CRectD::FromEdges(L, L + 0.45 * w, B, T), dc, this, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L, L + 0.45 * w, B, T), dc, this, false, 1, 2,
+                                                a, b);
             break;
         case 229:
             if (stacked) {
@@ -503,7 +506,8 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         switch (d->GetAccessoryValue(41)) {
         case 93:
             if (!stacked)
-                DrawTopOpening(CRectD::FromEdges(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2, a, b);
+                zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2,
+                                                a, b);
             break;
         case 229:
             if (stacked) {
@@ -533,9 +537,9 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
     // 5. A stacked unit's first box closes both levels.
     if (pos == 1 && stacked) {
         if (u.PosRipresa == 0)
-            DrawEndPanel(dc, L, Rt, B - 0.5 * h, T, false, false);
+            zolva::drawings::DrawEndPanel(*this, dc, L, Rt, B - 0.5 * h, T, false, false);
         if (u.GetSectionCount() == 1)
-            DrawEndPanel(dc, L, Rt, B, B - 0.5 * h, false, false);
+            zolva::drawings::DrawEndPanel(*this, dc, L, Rt, B, B - 0.5 * h, false, false);
         else
             m_rcPicture.setRight(int(Rt));
     }

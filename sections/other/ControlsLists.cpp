@@ -27,7 +27,7 @@ constexpr int kPrintText1 = 15, kPrintText2 = 16;
 
 } // namespace
 
-bool COffer::FindControlsBlock(infoControlItem &block, short code, CBaseSect *)
+bool zolva::sections::FindControlsBlock(COffer &unit, infoControlItem &block, short code, CBaseSect *)
 {
     CCachedTables *cache = ActiveCachedTables();
     if (!cache)
@@ -35,8 +35,8 @@ bool COffer::FindControlsBlock(infoControlItem &block, short code, CBaseSect *)
     for (const InfoDwgBloccoRegElement &row : cache->m_arrDwgBlocchiReg) {
         if (row.IDSEZIONE != -code)
             continue;
-        if (!zolva::sections::ConditionHolds(*this, row.COND1, nullptr, nullptr) ||
-            !zolva::sections::ConditionHolds(*this, row.COND, nullptr, nullptr))
+        if (!zolva::sections::ConditionHolds(unit, row.COND1, nullptr, nullptr) ||
+            !zolva::sections::ConditionHolds(unit, row.COND, nullptr, nullptr))
             continue;
         block.m_strBlockName = row.NOMEBLOCCO.trimmed();
         block.m_strDwgFile = row.FILEDWG.trimmed();
@@ -48,23 +48,23 @@ bool COffer::FindControlsBlock(infoControlItem &block, short code, CBaseSect *)
     return false;
 }
 
-bool COffer::CopyPrintModules(std::vector<infoPannelliSezione> &modules, double mode)
+bool zolva::sections::CopyPrintModules(COffer &unit, std::vector<infoPannelliSezione> &modules, double mode)
 {
     if (mode == 1.0) {
-        BuildPrintOrder();
-        modules.insert(modules.end(), m_arrPrintOrder.begin(), m_arrPrintOrder.end());
+        unit.BuildPrintOrder();
+        modules.insert(modules.end(), unit.m_arrPrintOrder.begin(), unit.m_arrPrintOrder.end());
     }
     return !modules.empty();
 }
 
-void COffer::AddModuleControlsBlocks(std::vector<infoPannelliSezione> &)
+void zolva::sections::AddModuleControlsBlocks(COffer &unit, std::vector<infoPannelliSezione> &)
 {
-    const std::vector<CBaseSect *> &first = m_arrPrintSupply, &second = m_arrPrintReturn;
-    if (m_nSectionCount > 0 && first.empty() && second.empty())
+    const std::vector<CBaseSect *> &first = unit.m_arrPrintSupply, &second = unit.m_arrPrintReturn;
+    if (unit.m_nSectionCount > 0 && first.empty() && second.empty())
         return;
-    const bool firstReversed = m_bSupplyLineReversed || Verticale;
-    const bool secondReversed = m_bReturnLineReversed != 0;
-    const bool twoLevels = PosRipresa != -1 && !Verticale && m_bUpperLevelPresent;
+    const bool firstReversed = unit.m_bSupplyLineReversed || unit.Verticale;
+    const bool secondReversed = unit.m_bReturnLineReversed != 0;
+    const bool twoLevels = unit.PosRipresa != -1 && !unit.Verticale && unit.m_bUpperLevelPresent;
     const auto walk = [](const std::vector<CBaseSect *> &list, bool reversed, const auto &visit) {
         if (reversed) {
             for (auto it = list.rbegin(); it != list.rend(); ++it)
@@ -79,7 +79,7 @@ void COffer::AddModuleControlsBlocks(std::vector<infoPannelliSezione> &)
     const auto split = [](const CBaseSect *s) { return IsSplitType(s->m_nType); };
 
     std::vector<CBaseSect *> order;
-    if (Verticale)
+    if (unit.Verticale)
         walk(second, secondReversed, [&](CBaseSect *s) {
             if (!split(s))
                 return true;
@@ -93,7 +93,7 @@ void COffer::AddModuleControlsBlocks(std::vector<infoPannelliSezione> &)
         return true;
     });
     walk(second, secondReversed, [&](CBaseSect *s) {
-        if (!(Verticale && split(s)))
+        if (!(unit.Verticale && split(s)))
             order.push_back(s);
         return true;
     });
@@ -110,9 +110,9 @@ void COffer::AddModuleControlsBlocks(std::vector<infoPannelliSezione> &)
     if (order.empty())
         return;
 
-    std::vector<infoControlItem> &blocks = m_controls.m_arrBlocks;
+    std::vector<infoControlItem> &blocks = unit.m_controls.m_arrBlocks;
     infoControlItem start;
-    if (FindControlsBlock(start, 1, nullptr))
+    if (FindControlsBlock(unit, start, 1, nullptr))
         blocks.push_back(start);
     for (size_t j = 0; j < order.size(); ++j) {
         const size_t before = blocks.size();
@@ -120,45 +120,45 @@ void COffer::AddModuleControlsBlocks(std::vector<infoPannelliSezione> &)
         if (blocks.size() == before)
             continue;
         infoControlItem &last = blocks.back();
-        for (const CQuotaLamiera &part : m_arrControlParts) {
+        for (const CQuotaLamiera &part : unit.m_arrControlParts) {
             if (part.m_nOwnerId != last.m_nPosition || part.m_nControls < 1)
                 continue;
             const QString text = part.m_strText1.trimmed();
             if (!text.isEmpty())
                 last.m_strLayerCondition += text + QLatin1Char(';');
         }
-        if (int(j) < m_nSectionCount - 1) {
+        if (int(j) < unit.m_nSectionCount - 1) {
             infoControlItem connector;
-            if (FindControlsBlock(connector, 2, nullptr))
+            if (FindControlsBlock(unit, connector, 2, nullptr))
                 blocks.push_back(connector);
         }
     }
 }
 
-bool COffer::BuildControlsDrawingList()
+bool zolva::sections::BuildControlsDrawingList(COffer &unit)
 {
-    if (!ControlsOn(*this))
+    if (!ControlsOn(unit))
         return false;
-    m_controls.m_arrBlocks.clear();
-    if (!m_controls.m_bValid)
+    unit.m_controls.m_arrBlocks.clear();
+    if (!unit.m_controls.m_bValid)
         return false;
     std::vector<infoPannelliSezione> modules;
-    if (!CopyPrintModules(modules, 1.0))
+    if (!CopyPrintModules(unit, modules, 1.0))
         return false;
-    AddModuleControlsBlocks(modules);
+    AddModuleControlsBlocks(unit, modules);
     infoControlItem end;
-    if (FindControlsBlock(end, 3, nullptr) && !m_controls.m_arrBlocks.empty())
-        m_controls.m_arrBlocks.push_back(end);
+    if (FindControlsBlock(unit, end, 3, nullptr) && !unit.m_controls.m_arrBlocks.empty())
+        unit.m_controls.m_arrBlocks.push_back(end);
     return true;
 }
 
-void COffer::AppendControlsBlockTexts(int position)
+void zolva::sections::AppendControlsBlockTexts(COffer &unit, int position)
 {
-    if (!ControlsOn(*this) || position < 1)
+    if (!ControlsOn(unit) || position < 1)
         return;
-    std::vector<infoControlItem> &blocks = m_controls.m_arrBlocks;
+    std::vector<infoControlItem> &blocks = unit.m_controls.m_arrBlocks;
     bool opened = false;
-    for (const CQuotaLamiera &part : m_arrControlParts) {
+    for (const CQuotaLamiera &part : unit.m_arrControlParts) {
         if (part.m_nOwnerId != position || part.m_nControls < 1)
             continue;
         const QString text = part.m_strText1.trimmed();
@@ -174,36 +174,36 @@ void COffer::AppendControlsBlockTexts(int position)
     }
 }
 
-bool COffer::BuildControlsSelectionList(std::vector<infoControlSelectionRow> &list)
+bool zolva::sections::BuildControlsSelectionList(COffer &unit, std::vector<infoControlSelectionRow> &list)
 {
     list.clear();
-    if (!ControlsOn(*this) || !m_controls.m_bValid || !IsUnitCalculated() || m_arrModules.empty())
+    if (!ControlsOn(unit) || !unit.m_controls.m_bValid || !unit.IsUnitCalculated() || unit.m_arrModules.empty())
         return false;
-    SortQuotaLamieraArray(m_arrControlParts);
-    for (const CQuotaLamiera &part : m_arrControlParts)
+    SortQuotaLamieraArray(unit.m_arrControlParts);
+    for (const CQuotaLamiera &part : unit.m_arrControlParts)
         if (part.m_arrFormulas.size() <= kPrintText2) {
             zolva::pricing::ShowUnitMessage(
-                this, QStringLiteral("The controls component %1 has too few print texts.").arg(part.m_strCode));
+                &unit, QStringLiteral("The controls component %1 has too few print texts.").arg(part.m_strCode));
             return false;
         }
     const auto qualifies = [](const CQuotaLamiera &part) {
         return part.m_dAmount > 0.0 && part.m_arrFormulas[kPrintText1].trimmed() != QLatin1String("-1");
     };
-    const auto row = [this](const CQuotaLamiera &part) {
+    const auto row = [&unit](const CQuotaLamiera &part) {
         infoControlSelectionRow r;
         r.m_nCode = part.m_nSectionId;
         r.m_nQuantity = int(part.m_dAmount);
         const QString &text1 = part.m_arrFormulas[kPrintText1];
         if (!text1.isEmpty()) {
-            GetVariableText(r.m_strText1, text1, part.m_nOwnerId);
-            GetVariableText(r.m_strText2, part.m_arrFormulas[kPrintText2], part.m_nOwnerId);
+            GetVariableText(unit, r.m_strText1, text1, part.m_nOwnerId);
+            GetVariableText(unit, r.m_strText2, part.m_arrFormulas[kPrintText2], part.m_nOwnerId);
         }
         return r;
     };
-    for (const CQuotaLamiera &part : m_arrControlParts)
+    for (const CQuotaLamiera &part : unit.m_arrControlParts)
         if (part.m_nSectionId == 11000 && qualifies(part))
             list.push_back(row(part));
-    for (const auto &line : m_controls.m_arrExtraPrices) {
+    for (const auto &line : unit.m_controls.m_arrExtraPrices) {
         if (!line || line->m_dQta <= 0.0 || line->m_strDescr == QLatin1String("-1"))
             continue;
         infoControlSelectionRow r;
@@ -211,24 +211,24 @@ bool COffer::BuildControlsSelectionList(std::vector<infoControlSelectionRow> &li
         r.m_strText1 = line->m_strDescr;
         list.push_back(r);
     }
-    BuildPrintOrder();
+    unit.BuildPrintOrder();
     const QString moduleWord = zolva::pricing::LanguageText(AppPrintLanguage(), 911169);
-    for (size_t m = 0; m < m_arrPrintOrder.size(); ++m) {
-        const infoPannelliSezione &module = m_arrPrintOrder[m];
+    for (size_t m = 0; m < unit.m_arrPrintOrder.size(); ++m) {
+        const infoPannelliSezione &module = unit.m_arrPrintOrder[m];
         if (module.m_nJoin == 1)
             continue;
         infoControlSelectionRow heading;
         heading.m_nCode = -98;
         heading.m_strText1 = QStringLiteral("%1 %2").arg(moduleWord).arg(m + 1);
         list.push_back(heading);
-        for (const CQuotaLamiera &part : m_arrControlParts)
+        for (const CQuotaLamiera &part : unit.m_arrControlParts)
             if (part.m_nSectionId == 13000 && qualifies(part))
                 list.push_back(row(part));
         for (CBaseSect *s : module.m_arrSections) {
             if (!s)
                 continue;
             bool headed = false;
-            for (const CQuotaLamiera &part : m_arrControlParts) {
+            for (const CQuotaLamiera &part : unit.m_arrControlParts) {
                 const int code = part.m_nSectionId;
                 if (code == 11000 || code == 13000 || part.m_nOwnerId != s->GetPosition() ||
                     (code != s->m_nType && code != 99) || !qualifies(part))
@@ -247,20 +247,20 @@ bool COffer::BuildControlsSelectionList(std::vector<infoControlSelectionRow> &li
     return true;
 }
 
-void COffer::GetVariableText(QString &text, const QString &formula, int position)
+void zolva::sections::GetVariableText(COffer &unit, QString &text, const QString &formula, int position)
 {
     text.clear();
-    CBaseSect *s = position > 0 && position <= m_nSectionCount ? GetSection(position - 1) : nullptr;
+    CBaseSect *s = position > 0 && position <= unit.m_nSectionCount ? unit.GetSection(position - 1) : nullptr;
     if (s)
         text = s->GetFormulaText(formula);
     else
-        GetUnitVariableText(text, formula, nullptr);
+        GetUnitVariableText(unit, text, formula, nullptr);
 }
 
-void COffer::GetUnitVariableText(QString &text, const QString &formula, CBaseSect *section)
+void zolva::sections::GetUnitVariableText(COffer &unit, QString &text, const QString &formula, CBaseSect *section)
 {
     text.clear();
-    const double value = zolva::pricing::EvaluateUnitFormula(*this, formula, section);
+    const double value = zolva::pricing::EvaluateUnitFormula(unit, formula, section);
     const int id = std::isfinite(value) ? int(std::trunc(value)) : 0;
     if (id > 0)
         text = zolva::pricing::LanguageText(AppPrintLanguage(), id);

@@ -6,6 +6,7 @@
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/OfferStoreHooks.h"
 #include "model/SectionTypes.h"
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
@@ -93,19 +94,19 @@ bool ConditionHolds(COffer &unit, const QString &condition, CBaseSect *section, 
 
 } // namespace zolva::sections
 
-void COffer::DeriveControlsFromSections()
+void zolva::sections::DeriveControlsFromSections(COffer &unit)
 {
     if (!OptionOn())
         return;
-    std::array<double, 40> &v = m_controls.m_dDerived;
+    std::array<double, 40> &v = unit.m_controls.m_dDerived;
     v.fill(0.0);
-    if (m_bLoading || REGOLAZIONE == 0)
+    if (unit.m_bLoading || unit.REGOLAZIONE == 0)
         return;
-    const bool split = PosRipresa != -1;
+    const bool split = unit.PosRipresa != -1;
     double heaterSteps = 0.0;
     bool hasCoil = false, hasHumidifier = false;
-    for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = GetSection(i);
+    for (int i = 0; i < unit.m_nSectionCount; ++i) {
+        CBaseSect *s = unit.GetSection(i);
         if (!s)
             continue;
         const int t = s->m_nType;
@@ -114,7 +115,7 @@ void COffer::DeriveControlsFromSections()
         const double coils = coil ? double(coil->NBatt) : 0.0;
         if (IsCoilSection(s))
             hasCoil = hasCoil || s->GetFactor(1) != 0.0;
-        if (IsHumidifierSection(s))
+        if (unit.IsHumidifierSection(s))
             hasHumidifier = hasHumidifier || s->GetFactor(1) != 0.0;
         if (coil) {
             const bool cooling = IsCoolingCoil(*s), heating = IsHeatingCoil(*s);
@@ -137,7 +138,7 @@ void COffer::DeriveControlsFromSections()
             if (t == SECT_COOLING_COIL && coil->m_abCoolingDuty[1])
                 v[39] = 1;
             if (heating || (t == SECT_ELECTRIC_HEATER && AnyHeatingDuty(*coil))) {
-                CBaseSect *next = GetNextSectionOnLine(s->GetPosition(), 1);
+                CBaseSect *next = unit.GetNextSectionOnLine(s->GetPosition(), 1);
                 if (next && dynamic_cast<CBatteriaSect *>(next) && IsCoolingCoil(*next))
                     v[29] = 1;
             }
@@ -208,23 +209,23 @@ void COffer::DeriveControlsFromSections()
     }
     v[37] = hasCoil ? 2 : 0;
     v[38] = hasHumidifier ? 2 : 0;
-    SetIndependentPanelByMachine();
+    SetIndependentPanelByMachine(unit);
 }
 
-void COffer::SetIndependentPanelByMachine()
+void zolva::sections::SetIndependentPanelByMachine(COffer &unit)
 {
     static const int kMachines[] = {31,  33,  35,  37,  43,  61,  62,  63,  68,  100, 101, 102, 103, 105,
                                     106, 109, 111, 121, 179, 180, 181, 182, 184, 185, 188, 190, 200};
-    if (std::find(std::begin(kMachines), std::end(kMachines), IDMacchinaReale) != std::end(kMachines))
-        m_controls.QE_SEZIONEINDIPENDENTE = 1;
+    if (std::find(std::begin(kMachines), std::end(kMachines), unit.IDMacchinaReale) != std::end(kMachines))
+        unit.m_controls.QE_SEZIONEINDIPENDENTE = 1;
 }
 
-bool COffer::CheckValidityRules(int sectionType, CBaseSect *section)
+bool zolva::sections::CheckValidityRules(COffer &unit, int sectionType, CBaseSect *section)
 {
     CCachedTables *cache = ActiveCachedTables();
     if (!cache)
         return false;
-    CControlsOptionSet &c = m_controls;
+    CControlsOptionSet &c = unit.m_controls;
     bool blocking = false;
     for (int pass = 1; pass >= 0; --pass) {
         for (const InfoRegolazioneValidityRulesElement &rule : cache->m_arrRegValidityRules) {
@@ -234,13 +235,14 @@ bool COffer::CheckValidityRules(int sectionType, CBaseSect *section)
             if (!kind || (rule.CONTROLLORE >= 0 && rule.CONTROLLORE != c.CONTROLLER))
                 continue;
             bool failed = false;
-            const bool holds = zolva::sections::ConditionHolds(*this, rule.COND, section, &failed) &&
-                               zolva::sections::ConditionHolds(*this, rule.COND1, section, &failed);
-            if (failed && !m_controls.m_bRuleFaultShown) {
+            const bool holds = zolva::sections::ConditionHolds(unit, rule.COND, section, &failed) &&
+                               zolva::sections::ConditionHolds(unit, rule.COND1, section, &failed);
+            if (failed && !unit.m_controls.m_bRuleFaultShown) {
                 // A rule that cannot be worked out would hold for every unit.
-                m_controls.m_bRuleFaultShown = 1;
+                unit.m_controls.m_bRuleFaultShown = 1;
                 zolva::pricing::ShowUnitMessage(
-                    this, QStringLiteral("The controls validity rule %1 cannot be evaluated.").arg(rule.IDREGVALIDITY));
+                    &unit,
+                    QStringLiteral("The controls validity rule %1 cannot be evaluated.").arg(rule.IDREGVALIDITY));
             }
             if (!holds)
                 continue;
@@ -276,16 +278,16 @@ void ShortRecord(COffer &unit, const CQuotaLamiera &part)
 
 } // namespace
 
-void COffer::CountControlsPoints(std::int16_t counts[5])
+void zolva::sections::CountControlsPoints(COffer &unit, std::int16_t counts[5])
 {
     std::fill(counts, counts + 5, std::int16_t(0));
-    if (!OptionOn() || REGOLAZIONE == 0 || !m_controls.m_bValid)
+    if (!OptionOn() || unit.REGOLAZIONE == 0 || !unit.m_controls.m_bValid)
         return;
-    for (int i = 0; i < m_nSectionCount; ++i) {
-        CBaseSect *s = GetSection(i);
+    for (int i = 0; i < unit.m_nSectionCount; ++i) {
+        CBaseSect *s = unit.GetSection(i);
         if (!s)
             continue;
-        zolva::pricing::EvaluateSheetMetalParts(*this, s, nullptr, -1, nullptr);
+        zolva::pricing::EvaluateSheetMetalParts(unit, s, nullptr, -1, nullptr);
         for (const CQuotaLamiera &part : s->m_arrSheetParts) {
             if (part.m_nControls == 0)
                 continue;
@@ -294,12 +296,12 @@ void COffer::CountControlsPoints(std::int16_t counts[5])
             if (!part.m_strCondition.isEmpty() && s->EvaluateFormula(part.m_strCondition) == 0.0)
                 continue;
             if (!AddPoints(part, counts)) {
-                ShortRecord(*this, part);
+                ShortRecord(unit, part);
                 return;
             }
         }
     }
-    for (const auto &line : m_controls.m_arrExtraPrices) {
+    for (const auto &line : unit.m_controls.m_arrExtraPrices) {
         if (!line)
             continue;
         const std::int32_t p[4] = {line->m_nPuntiAI, line->m_nPuntiAO, line->m_nPuntiDI, line->m_nPuntiDO};
@@ -308,33 +310,33 @@ void COffer::CountControlsPoints(std::int16_t counts[5])
                 counts[k] = std::int16_t(counts[k] + p[k]);
     }
     std::vector<CQuotaLamiera> unitParts;
-    zolva::pricing::BuildSheetMetalParts(*this, nullptr, 11000, true, QString(), &unitParts, IDMacchina);
-    zolva::pricing::EvaluateSheetMetalParts(*this, nullptr, nullptr, -1, &unitParts);
+    zolva::pricing::BuildSheetMetalParts(unit, nullptr, 11000, true, QString(), &unitParts, unit.IDMacchina);
+    zolva::pricing::EvaluateSheetMetalParts(unit, nullptr, nullptr, -1, &unitParts);
     for (const CQuotaLamiera &part : unitParts) {
         if (part.m_nControls == 0)
             continue;
-        if (!zolva::sections::ConditionHolds(*this, part.m_strPrecondition, nullptr, nullptr) ||
-            !zolva::sections::ConditionHolds(*this, part.m_strCondition, nullptr, nullptr))
+        if (!zolva::sections::ConditionHolds(unit, part.m_strPrecondition, nullptr, nullptr) ||
+            !zolva::sections::ConditionHolds(unit, part.m_strCondition, nullptr, nullptr))
             continue;
         // A code worked out by a formula ("=...") names no component of its own.
         const QString code = part.m_strPriceCode.startsWith(QLatin1Char('=')) ? QStringLiteral("-1") : part.m_strPriceCode;
         if (code.trimmed() == QLatin1String("-1"))
             continue;
         if (!AddPoints(part, counts)) {
-            ShortRecord(*this, part);
+            ShortRecord(unit, part);
             return;
         }
     }
 }
 
-void COffer::SelectExpansionPanel(bool enable, const std::int16_t counts[5])
+void zolva::sections::SelectExpansionPanel(COffer &unit, bool enable, const std::int16_t counts[5])
 {
-    if (!OptionOn() || REGOLAZIONE == 0 || !m_controls.m_bValid || !enable)
+    if (!OptionOn() || unit.REGOLAZIONE == 0 || !unit.m_controls.m_bValid || !enable)
         return;
-    std::int16_t &panel = m_controls.m_nExpansionPanel;
+    std::int16_t &panel = unit.m_controls.m_nExpansionPanel;
     panel = 0;
-    const double flow = zolva::pricing::UnitFormulaVariable(*this, QStringLiteral("GETFLUSSO"));
-    const double inverter = zolva::pricing::UnitFormulaVariable(*this, QStringLiteral("ISINVERTER"));
+    const double flow = zolva::pricing::UnitFormulaVariable(unit, QStringLiteral("GETFLUSSO"));
+    const double inverter = zolva::pricing::UnitFormulaVariable(unit, QStringLiteral("ISINVERTER"));
     const int ai = counts[0], ao = counts[1], di = counts[2], dOut = counts[3];
     const int analog = ai + ao;
     if (di < 6) {
@@ -345,33 +347,33 @@ void COffer::SelectExpansionPanel(bool enable, const std::int16_t counts[5])
             panel = 1;
         else if (dOut < 16 && analog < 24)
             panel = 2;
-    } else if (inverter == 1.0 || m_controls.m_dDerived[23] == 2.0 || m_controls.m_dDerived[24] == 2.0) {
+    } else if (inverter == 1.0 || unit.m_controls.m_dDerived[23] == 2.0 || unit.m_controls.m_dDerived[24] == 2.0) {
         panel = 1;
     }
 }
 
-void COffer::CheckUnitControls(bool fullCheck)
+void zolva::sections::CheckUnitControls(COffer &unit, bool fullCheck)
 {
-    if (!OptionOn() || REGOLAZIONE == 0 || !m_controls.m_bValid || !fullCheck)
+    if (!OptionOn() || unit.REGOLAZIONE == 0 || !unit.m_controls.m_bValid || !fullCheck)
         return;
     std::int16_t counts[5] = {};
-    CountControlsPoints(counts);
-    SelectExpansionPanel(true, counts);
-    CControlsOptionSet &c = m_controls;
+    CountControlsPoints(unit, counts);
+    SelectExpansionPanel(unit, true, counts);
+    CControlsOptionSet &c = unit.m_controls;
     std::int16_t *stored[5] = {&c.m_nPointsAI, &c.m_nPointsAO, &c.m_nPointsDI, &c.m_nPointsDO, &c.m_nPointsBus};
     std::int16_t kept[5];
     for (int k = 0; k < 5; ++k) {
         kept[k] = *stored[k];
         *stored[k] = counts[k];
     }
-    CheckValidityRules(100, nullptr);
+    CheckValidityRules(unit, 100, nullptr);
     for (int k = 0; k < 5; ++k)
         *stored[k] = kept[k];
 }
 
-void COffer::UpdateControls(bool notify, int fullCheck)
+void zolva::sections::UpdateControls(COffer &unit, bool notify, int fullCheck)
 {
-    CControlsOptionSet &c = m_controls;
+    CControlsOptionSet &c = unit.m_controls;
     const auto clearState = [&c] {
         c.m_bValid = 0;
         c.m_nWarningTextId = 0;
@@ -379,11 +381,11 @@ void COffer::UpdateControls(bool notify, int fullCheck)
     };
     if (!OptionOn())
         return;
-    if (REGOLAZIONE == 0) {
+    if (unit.REGOLAZIONE == 0) {
         clearState();
         return;
     }
-    if (m_bLoading)
+    if (unit.m_bLoading)
         return;
     const bool exists = FrameExists();
     const bool shown = FrameShown();
@@ -392,15 +394,15 @@ void COffer::UpdateControls(bool notify, int fullCheck)
     c.m_bRuleFaultShown = 0;
     if (exists && notify)
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 1, 0);
-    DeriveControlsFromSections();
+    DeriveControlsFromSections(unit);
     if (exists)
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 0);
     bool stopped = false;
-    for (int i = 0; i < m_nSectionCount && !stopped; ++i) {
-        CBaseSect *s = GetSection(i);
+    for (int i = 0; i < unit.m_nSectionCount && !stopped; ++i) {
+        CBaseSect *s = unit.GetSection(i);
         if (!s)
             continue;
-        if (!s->PrepareControls(fullCheck) || CheckValidityRules(s->m_nType, s))
+        if (!s->PrepareControls(fullCheck) || CheckValidityRules(unit, s->m_nType, s))
             stopped = true;
     }
     if (stopped) {
@@ -411,8 +413,13 @@ void COffer::UpdateControls(bool notify, int fullCheck)
     if (exists && notify && shown)
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 99, 0);
     c.m_bValid = 1;
-    CheckUnitControls(fullCheck != 0);
+    CheckUnitControls(unit, fullCheck != 0);
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 90, 0);
 }
 
-bool COffer::CheckControlsAvailable(QString &) { return true; }
+bool zolva::sections::CheckControlsAvailable(COffer &unit, QString &) { return true; }
+
+void COfferStoreHooks::UpdateControls(COffer &unit, bool notify, int fullCheck)
+{
+    zolva::sections::UpdateControls(unit, notify, fullCheck);
+}

@@ -12,6 +12,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/other/SectionCommon.h"
+#include "drawings/SectionDrawings.h"
 
 #include <cmath>
 
@@ -272,7 +273,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         CBaseSect *after = u.GetNextSectionOnLine(next->GetPosition(), 1);
         if (!after || next->GetPosition() == count || EndsPlenumAfterJoint(after)) {
             keep(true);
-            DrawEndPanel(dc, left, left, base, top, false, false);
+            zolva::drawings::DrawEndPanel(*this, dc, left, left, base, top, false, false);
             return 0;
         }
         next = after;

@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "sections/recovery/RecoveryPictures.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "drawings/SectionDrawings.h"
 
 #include <QPainter>
 
@@ -314,14 +315,15 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
             x = L.x1 + 0.76;
             y = L.y2 - Q(5) - Q(10) - 1.5 - (exec3 ? 3.0 : 0.0);
         }
-        InsertDwgBlock(block, x, y + m_dLayoutRaise, 0, 0, true, u.m_bRightToLeft != 0, false, 1, 1.0, 1.0, false);
+        zolva::drawings::InsertDwgBlock(*this, block, x, y + m_dLayoutRaise, 0, 0, true, u.m_bRightToLeft != 0, false,
+                                        1, 1.0, 1.0, false);
     }
     d1.m_bFarEnd = d3.m_bFarEnd = false;
     CRectD R = L;
     if (!u.Verticale)
         R.x1 = -1.0;
     if (u.Verticale) {
-        DrawFrontOpening(R, nullptr, &d3, true, view, 0, j3, o3);
+        zolva::drawings::DrawFrontOpening(*this, R, nullptr, &d3, true, view, 0, j3, o3);
     } else if (d3.GetAccessoryValue(226) == 680) {
         if (!exec3) {
             double offset = 0.0;
@@ -333,22 +335,23 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
                 offset = 200;
             d3.m_infoSection.m_arrOffsetY.front() = offset;
         }
-        DrawTopOpening(R, nullptr, &d3, true, view, 2, j3, true);
+        zolva::drawings::DrawTopOpening(*this, R, nullptr, &d3, true, view, 2, j3, true);
     } else {
         d3.m_bFarEnd = true;
         if (!o3)
-            DrawFrontOpening(R, nullptr, &d3, true, view, 1, j3, false);
+            zolva::drawings::DrawFrontOpening(*this, R, nullptr, &d3, true, view, 1, j3, false);
     }
     if (d1.GetAccessoryValue(226) == 680) {
         if (!exec3)
             d1.m_infoSection.m_arrOffsetY.front() =
                 u.GetPanelThickness(true) + (d1.m_infoSection.m_dWidth == u.GetInnerHeightAt(99) ? 0.0 : 100.0);
-        DrawTopOpening(L, nullptr, &d1, true, view, 2, j1, true);
+        zolva::drawings::DrawTopOpening(*this, L, nullptr, &d1, true, view, 2, j1, true);
     } else {
-        DrawFrontOpening(L, nullptr, &d1, true, view, 1, j1, o1);
+        zolva::drawings::DrawFrontOpening(*this, L, nullptr, &d1, true, view, 1, j1, o1);
     }
     if (Damper(1).GetAccessoryValue(121) != 316)
-        DrawRecoveryTopDamper(L, &Damper(1), view, 4, r ? QStringLiteral("679") : QString(), false);
+        zolva::drawings::DrawRecoveryTopDamper(*this, L, &Damper(1), view, 4, r ? QStringLiteral("679") : QString(),
+                                               false);
     return 0.0;
 }
 

@@ -21,6 +21,7 @@
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "suppliers/sirelib/PlateModelCodes.h"
+#include "drawings/SectionDrawings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -335,10 +336,11 @@ void CRecupStaticoSect::SizeDampers(int mode)
         b1 = stacked ? GetHeight() - 2 * u.GetProfileAllowance(-1.0) - u.GetHeightAt(99) : u.GetHeightAt(-1);
     else
         face1 = 2, b1 = halfLength;
-    CalcDamperSize(d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, face1, v1, u.GetWidthAt(99), b1, m_dPortEsterna, place, 1);
+    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, face1, v1, u.GetWidthAt(99),
+                                    b1, m_dPortEsterna, place, 1);
     if (d2.GetAccessoryValue(121) != 316)
-        CalcDamperSize(d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, CatalogueBlocks().m_dMoltPelva[14], widthHere, 999999,
-                       u.Portatarip, place, 2);
+        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6,
+                                        CatalogueBlocks().m_dMoltPelva[14], widthHere, 999999, u.Portatarip, place, 2);
     int face3 = 1, b3 = u.GetHeightAt(99);
     if (!stacked) {
         if (d3.GetAccessoryValue(226) == 681)
@@ -346,8 +348,8 @@ void CRecupStaticoSect::SizeDampers(int mode)
         else
             face3 = 2, b3 = halfLength;
     }
-    CalcDamperSize(d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, face3, CatalogueBlocks().m_dMoltPelva[15], widthHere, b3, m_dPortEspulsa,
-                   place, 3);
+    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, face3,
+                                    CatalogueBlocks().m_dMoltPelva[15], widthHere, b3, m_dPortEspulsa, place, 3);
 }
 
 // ---- size in the casing -----------------------------------------------------------

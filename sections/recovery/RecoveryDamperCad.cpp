@@ -9,6 +9,7 @@
 #include "platform/Helpers.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "drawings/SectionDrawings.h"
 
 #include <cmath>
 
@@ -90,7 +91,7 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
     const auto topDamper = [&](CBaseSect &d, double start) {
         First(d.m_infoSection.m_arrOffsetX) -= panel;
         d.SetPosition(m_nPosition);
-        asOpening(d, [&] { AddDamperFrameCad(module, d, start, false, GetHeight(), 4, true); });
+        asOpening(d, [&] { zolva::drawings::AddDamperFrameCad(*this, module, d, start, false, GetHeight(), 4, true); });
         const double H = d.m_infoSection.m_dHeight;
         Record(module, 7, start, start + H, sectionHeight + 100, sectionHeight + 100, 4);
         CRectD r = CRectD::FromEdges(start, start + H, -1, -1);
@@ -104,7 +105,7 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
         d.m_infoSection.m_rcFace.y2 = lower + d.m_infoSection.m_dHeight;
         First(d.m_infoSection.m_arrOffsetX) -= side;
         d.SetPosition(m_nPosition);
-        asOpening(d, [&] { AddDamperCad(module, d, at, 0, -1); });
+        asOpening(d, [&] { zolva::drawings::AddDamperCad(*this, module, d, at, 0, -1); });
         return r;
     };
     const auto dimensions = [&](CBaseSect &d, CRectD r) {
@@ -160,7 +161,7 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
         A.m_infoSection.m_rcFace.y2 = upper;
         First(A.m_infoSection.m_arrOffsetX) -= side;
         A.SetPosition(m_nPosition);
-        asOpening(A, [&] { AddDamperCad(module, A, X0, 0, -1); });
+        asOpening(A, [&] { zolva::drawings::AddDamperCad(*this, module, A, X0, 0, -1); });
         const double D = depthOf({&A}, 200.0, 100.0);
         double P = tallShort ? -(D + external) : module.m_dLength - D;
         if (A.GetAccessoryValue(227) == 683)

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "sections/recovery/RecoveryPictures.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "drawings/SectionDrawings.h"
 
 #include <QPainter>
 
@@ -148,14 +149,16 @@ double CRecupRotativoSect::AddDwgBlocks(int view, bool insert)
     if (view == 1 && HasFilterBank()) {
         const double x = k3 ? R.x1 + Q3 : R.x1 + 1.0;
         const double y0 = R.y1 + Q5 + 0.375;
-        InsertDwgBlock(QStringLiteral("filtrilatrec.dwg"), x, m_dLayoutRaise + y0, std::fabs(-1.0 - x),
-                       std::fabs(y0 + 1.0), true, m_bReversed != 0, false, 1, 1.0, 1.0, false);
+        zolva::drawings::InsertDwgBlock(*this, QStringLiteral("filtrilatrec.dwg"), x, m_dLayoutRaise + y0,
+                                        std::fabs(-1.0 - x), std::fabs(y0 + 1.0), true, m_bReversed != 0, false, 1, 1.0,
+                                        1.0, false);
     }
-    DrawFrontOpening(R, nullptr, &d3, true, view, 0, k3, m3);
-    DrawFrontOpening(R, nullptr, &d1, true, view, 1, k1, m1);
+    zolva::drawings::DrawFrontOpening(*this, R, nullptr, &d3, true, view, 0, k3, m3);
+    zolva::drawings::DrawFrontOpening(*this, R, nullptr, &d1, true, view, 1, k1, m1);
     const int recirculation = Damper(1).GetAccessoryValue(121);
     if (recirculation != 316)
-        DrawRecoveryTopDamper(R, &Damper(1), view, 4, recirculation == 679 ? QStringLiteral("679") : QString(), false);
+        zolva::drawings::DrawRecoveryTopDamper(*this, R, &Damper(1), view, 4,
+                                               recirculation == 679 ? QStringLiteral("679") : QString(), false);
     return 0.0;
 }
 

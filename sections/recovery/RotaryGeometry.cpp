@@ -12,6 +12,7 @@
 #include "sections/other/FiltriKinds.h"
 #include "sections/other/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "drawings/SectionDrawings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +48,13 @@ void CRecupRotativoSect::SizeDampers(bool place)
     const int W = u.GetWidthAt(m_nPosition);
     CSerrandeSect &d1 = Damper(0), &d2 = Damper(1), &d3 = Damper(2);
     const double v1 = HasFilterBank() ? 3.0 : CatalogueBlocks().m_dMoltPelva[13];
-    CalcDamperSize(d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W, GetHeight() - 2 * A - u.GetHeightAt(99),
-                   m_dPortEsterna, place, 1);
+    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W,
+                                    GetHeight() - 2 * A - u.GetHeightAt(99), m_dPortEsterna, place, 1);
     if (d2.GetAccessoryValue(121) != 316)
-        CalcDamperSize(d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6, CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip,
-                       place, 2);
-    CalcDamperSize(d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1, CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99),
-                   m_dPortEspulsa, place, 3);
+        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6,
+                                        CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip, place, 2);
+    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1,
+                                    CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99), m_dPortEspulsa, place, 3);
 }
 
 int CRecupRotativoSect::GetHeight()

@@ -32,6 +32,7 @@
 #include "support/HeadlessBuild.h"
 #include "support/NicotraService.h"
 #include "support/StartupInstallation.h"
+#include "pricing/PriceSheet.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -379,7 +380,7 @@ int RestoreSet(const QString &out)
         if (o.PosRipresa != -1)
             host.NotifyFanViewsAt(-1);
         host.RecalcUnit();
-        o.CalcPriceSheet(true, nullptr);
+        zolva::pricing::CalcPriceSheet(o, true, nullptr);
         const bool sameOffer = offerId == storedOffer;
         o.IDOffer = sameOffer ? restoredOffer : -1;
         o.ApplySaveChoice(sameOffer ? zolva::platform::OfferSaveChoice::NewUnitInOffer
@@ -801,7 +802,7 @@ int BuildSet(const QString &out)
                 SetUpRunAroundCoil(*coil, p.pairSide, p.pairSide == 0 ? 0.8 * spec.flow : 1.25 * spec.flow);
         }
         RunDesignerCommands(u, makers);
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         u.ApplySaveChoice(spec.newOffer ? zolva::platform::OfferSaveChoice::NewOffer
                                         : zolva::platform::OfferSaveChoice::NewUnitInOffer);
         if (!u.SaveOffer(nullptr)) {

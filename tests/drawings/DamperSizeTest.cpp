@@ -4,6 +4,7 @@
 #include "db/CachedTables.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
+#include "drawings/SectionDrawings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(DamperSize, SearchOfAFaceKind6StopsAtTheFirstPairWithinTheAspectLimitAndT
 {
     // 3600 m3/h at 2 m/s: 500 000 mm2. n = 1 gives 4550 (ratio 41), n = 2 2400,
     // n = 3 1600 (5.2), n = 4 1200 (2.9): the first within the limit and A.
-    host->CalcDamperSize(*host, 0, 6, 2.0, 2000, 1000, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 6, 2.0, 2000, 1000, 3600.0, false, 1);
     const infoSection &d = host->m_infoSection;
     EXPECT_DOUBLE_EQ(d.m_dHeight, 410.0);
     EXPECT_DOUBLE_EQ(d.m_dWidth, 1200.0);
@@ -58,7 +59,7 @@ TEST_F(DamperSize, SearchOfAFaceKind6StopsAtTheFirstPairWithinTheAspectLimitAndT
     EXPECT_EQ(d.m_bSecondDamper, 0);
 
     // A room of 1000 mm refuses 1200: the search goes on to n = 5 (1000 x 510).
-    host->CalcDamperSize(*host, 0, 6, 2.0, 1000, 1000, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 6, 2.0, 1000, 1000, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(d.m_dHeight, 510.0);
     EXPECT_DOUBLE_EQ(d.m_dWidth, 1000.0);
 }
@@ -69,20 +70,20 @@ TEST_F(DamperSize, AnEndFaceDamperSpansTheUnit)
     // m = 359 is at least 310, so 410; 1390 / 410 is within 4.0.
     unit.ESECUZIONE = 3;
     unit.Base = 1450;
-    host->CalcDamperSize(*host, 0, 1, 2.0, 2000, 1000, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 1, 2.0, 2000, 1000, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 1390.0);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 410.0);
 
     // A tighter limit adds 100 mm at a time: 1390 / 610 is within 2.5.
     CatalogueBlocks().m_dMoltPelva[12] = 2.5;
-    host->CalcDamperSize(*host, 0, 1, 2.0, 2000, 1000, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 1, 2.0, 2000, 1000, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 610.0);
 
     // Execution type 0: the inner width plus twice the panel difference,
     // 1500 - 68 + 50 - 22 = 1460.
     unit.ESECUZIONE = 0;
     unit.Base = 1500;
-    host->CalcDamperSize(*host, 0, 2, 2.0, 2000, 1000, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 2, 2.0, 2000, 1000, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 1460.0);
 }
 
@@ -105,7 +106,7 @@ TEST_F(DamperSize, WidthAndModulesHaveTheirBounds)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         unit.Base = std::int16_t(c.base);
-        host->CalcDamperSize(*host, 0, c.face, c.velocity, 3000, 1000, c.flow, false, 1);
+        zolva::drawings::CalcDamperSize(*host, *host, 0, c.face, c.velocity, 3000, 1000, c.flow, false, 1);
         EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, c.width);
         EXPECT_EQ(host->m_infoSection.m_nModules, c.modules);
         EXPECT_TRUE(std::isfinite(host->m_infoSection.m_dHeight));
@@ -118,25 +119,25 @@ TEST_F(DamperSize, FullFaceAndBladelessFaces)
     // Face kind 5: the inner width (1500 - 68 + 50 + 2 x (34 - 55) = 1440 with
     // panel code 1 in execution type 0); the height the first n x 100 + 10
     // whose n x 100 + 110 reaches B.
-    host->CalcDamperSize(*host, 0, 5, 2.0, 2000, 560, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 5, 2.0, 2000, 560, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 1440.0);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 510.0);
-    host->CalcDamperSize(*host, 1, 5, 2.0, 2000, 560, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 1, 5, 2.0, 2000, 560, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 1040.0); // 400 less beside a second damper
     // One step more when B and the allowance leave more than 150 mm above it
     // (allowance 100: 500 + 100 - 410 = 190), never beside a second damper.
     unit.SpessorePannelli = 2;
-    host->CalcDamperSize(*host, 0, 5, 2.0, 2000, 500, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 5, 2.0, 2000, 500, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 1516.0); // 1500 - 84 + 100
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 510.0);
-    host->CalcDamperSize(*host, 1, 5, 2.0, 2000, 500, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 1, 5, 2.0, 2000, 500, 3600.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 410.0);
     unit.SpessorePannelli = 1;
 
     // Face kind 3: the inner height 1000 - 68 + 50 = 982; 900 - 110 leaves 72,
     // so 800 - 90 ... m = 800, 982 - 810 - 100 = 72 <= 199 gives 710; the
     // width from the area in 50 mm steps.
-    host->CalcDamperSize(*host, 0, 3, 2.0, 2000, 1000, 3600.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 3, 2.0, 2000, 1000, 3600.0, false, 1);
     EXPECT_EQ(host->m_infoSection.m_bNoBlades, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 710.0);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 700.0); // 500000 / 710 = 704 -> 700
@@ -161,7 +162,7 @@ TEST_F(DamperSize, HeatRecoveryTakesItsTableRowByTheFlowShare)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flow);
-        recovery.CalcDamperSize(recovery, 0, c.face, 3.0, 1000, 1000, c.flow, false, 1);
+        zolva::drawings::CalcDamperSize(recovery, recovery, 0, c.face, 3.0, 1000, 1000, c.flow, false, 1);
         EXPECT_DOUBLE_EQ(recovery.m_infoSection.m_dWidth, c.width);
         EXPECT_DOUBLE_EQ(recovery.m_infoSection.m_dHeight, c.height);
     }
@@ -172,12 +173,13 @@ TEST_F(DamperSize, FixedDamperSizesOfTheUnit)
     unit.m_bFixedDamperSizes = 1;
     host->m_anPerSizeTable[1] = {900, 510, 310, 0, 0}; // face code 2 (4 counts as 2)
     host->m_anPerSizeTable[2] = {610, 800, 600, 0, 0}; // face code 3: height first
-    host->CalcDamperSize(*host, 0, 4, 2.0, 2000, 1000, 6000.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 4, 2.0, 2000, 1000, 6000.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 900.0);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 510.0);
-    host->CalcDamperSize(*host, 0, 2, 2.0, 2000, 1000, 5000.0, false, 1); // half the flow: the second value
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 2, 2.0, 2000, 1000, 5000.0, false,
+                                    1); // half the flow: the second value
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 310.0);
-    host->CalcDamperSize(*host, 0, 3, 2.0, 2000, 1000, 6000.0, false, 1);
+    zolva::drawings::CalcDamperSize(*host, *host, 0, 3, 2.0, 2000, 1000, 6000.0, false, 1);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dHeight, 610.0);
     EXPECT_DOUBLE_EQ(host->m_infoSection.m_dWidth, 800.0);
     EXPECT_EQ(host->m_infoSection.m_bNoBlades, 1);
@@ -190,7 +192,7 @@ TEST_F(DamperSize, PlacementOnTheFace)
         SCOPED_TRACE(face);
         host->m_infoSection.m_dWidth = 1200;
         host->m_infoSection.m_dHeight = 410;
-        host->CalcDamperSize(*host, 0, face, 2.0, 1500, 1000, 3600.0, true, 1);
+        zolva::drawings::CalcDamperSize(*host, *host, 0, face, 2.0, 1500, 1000, 3600.0, true, 1);
         EXPECT_EQ(host->m_infoSection.m_strSize, QStringLiteral("410x1200")); // kept
         EXPECT_EQ(host->m_infoSection.m_nFaceKind, 4);
         EXPECT_DOUBLE_EQ(host->m_infoSection.m_arrOffsetX.front(), expectX);

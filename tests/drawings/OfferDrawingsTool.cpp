@@ -20,6 +20,9 @@
 #include "model/UnitRelayout.h"
 #include "support/HeadlessBuild.h"
 #include "support/StartupInstallation.h"
+#include "pricing/PriceSheet.h"
+#include "drawings/OfferLayout.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,14 +86,14 @@ bool Build(COffer &u, const UnitSpec &spec)
         u.UpdateSectionLayout(false);
     }
     OpenRecoveryForms(u);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     SelectTervaloRecoveries(u, 70.0);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     SelectFirstComefriFans(u);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     RelayoutOfferHost relayout(u);
     RelayoutUnit(u, relayout, false);
-    u.CalcPriceSheet(false, nullptr);
+    zolva::pricing::CalcPriceSheet(u, false, nullptr);
     return true;
 }
 
@@ -143,11 +146,11 @@ bool PaintStrip(COffer &u, const QString &png)
     QImage image(1200, 260, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    const double offset = u.CalcSplitDrawingOffset();
+    const double offset = zolva::drawings::CalcSplitDrawingOffset(u);
     const int left = offset > 0 ? int(30 + offset) : 30;
     std::array<int, 2> extent{};
     for (int pass = 0; pass < 2; ++pass)
-        u.DrawUnitLayout(extent, &p, left, 205, 0, 105, true, true, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(u, extent, &p, left, 205, 0, 105, true, true, false, 0, 0, 0, false);
     p.end();
     return image.save(png);
 }

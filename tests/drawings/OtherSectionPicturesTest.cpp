@@ -187,7 +187,7 @@ TEST_F(OtherPictures, PlenumBeforeAJointThatClosesTheLineTakesNoRoom)
     EXPECT_EQ(plenum->m_rcPicture.left(), 10);
     // The closing panel only where the end-panel rules put it: not here,
     // inside the line.
-    EXPECT_FALSE(plenum->DrawEndPanel(nullptr, 10, 10, 110, 10, true, false));
+    EXPECT_FALSE(zolva::drawings::DrawEndPanel(*plenum, nullptr, 10, 10, 110, 10, true, false));
     EXPECT_EQ(Count(kClosingPanel), 0);
     // A plenum whose joint ends the line carries it, right of x = 10.
     unit.DeleteAllSections();
@@ -200,7 +200,7 @@ TEST_F(OtherPictures, PlenumBeforeAJointThatClosesTheLineTakesNoRoom)
     EXPECT_EQ(Draw(*closing, true), 0);
     EXPECT_EQ(Count(kPlenumTint), 0);
     const QRect panel = boundingBox(image, near(kClosingPanel, 6));
-    EXPECT_EQ(closing->DrawEndPanel(nullptr, 10, 10, 110, 10, true, false), !panel.isNull());
+    EXPECT_EQ(zolva::drawings::DrawEndPanel(*closing, nullptr, 10, 10, 110, 10, true, false), !panel.isNull());
     if (!panel.isNull()) {
         EXPECT_GE(panel.left(), 10);
     }

@@ -1,7 +1,7 @@
 // The production drawing of the two-line demo unit, composed in each view.
 //
 // The demo unit's casing modules (tests/support/TestUnits.cpp, laid out by
-// COffer::LayoutModules), in the order of the unit's module list:
+// zolva::pricing::LayoutModules), in the order of the unit's module list:
 //   A  section 1 (filter), upper line, 690 long
 //   B  section 2 (filter), lower line, 690 long
 //   C  sections 3-5 (rotary recovery, fan, coil), lower line, 1590 long

@@ -8,6 +8,7 @@
 #include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 #include "support/ImageProbe.h"
+#include "drawings/OfferLayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -156,22 +157,26 @@ TEST(SectionBlockFiles, ImportOnceAsAPair)
     const int open = CadSession().m_pCadApp->Drawings().Count();
     // Measuring imports the pair and inserts nothing.
     const int before = CadSession().m_pCadGraphics->Count();
-    const CRectD m = s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, false, false, false, 1, 1, 1, false);
+    const CRectD m = zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, false, false,
+                                                     false, 1, 1, 1, false);
     EXPECT_EQ(CadSession().m_pCadGraphics->Count(), before);
     EXPECT_DOUBLE_EQ(m.x2 - m.x1, 45.0);
     EXPECT_DOUBLE_EQ(m.y2 - m.y1, 44.0);
     ASSERT_TRUE(CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS")));
     // Without base the feet and the base frame are left out.
-    const CRectD bare = s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 100, 10, 0, 0, true, false, true, 1, 1, 1, false);
+    const CRectD bare = zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 100, 10, 0, 0, true,
+                                                        false, true, 1, 1, 1, false);
     EXPECT_DOUBLE_EQ(bare.x1, 100.0);
     EXPECT_DOUBLE_EQ(bare.y1, 10.0);
     EXPECT_DOUBLE_EQ(bare.y2 - bare.y1, 40.0);
     for (const auto &g : CadSession().m_pCadDrawing->Blocks().Find(QStringLiteral("ventilatore.dwgNOBAS"))->Graphics().Items())
         EXPECT_NE(g->Layer(), QStringLiteral("PIEDINI"));
     // Again: no second import; a missing file gives empty extents and the message.
-    s.InsertDwgBlock(QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, true, true, false, 1, 1, 1, false);
+    zolva::drawings::InsertDwgBlock(s, QStringLiteral("ventilatore.dwg"), 0, 0, 0, 0, true, true, false, 1, 1, 1,
+                                    false);
     EXPECT_EQ(CadSession().m_pCadApp->Drawings().Count(), open + 1);
-    const CRectD none = s.InsertDwgBlock(QStringLiteral("nothere.dwg"), 0, 0, 0, 0, true, false, false, 1, 1, 1, false);
+    const CRectD none = zolva::drawings::InsertDwgBlock(s, QStringLiteral("nothere.dwg"), 0, 0, 0, 0, true, false,
+                                                        false, 1, 1, 1, false);
     EXPECT_EQ(none, CRectD());
     EXPECT_EQ(demo.messages.texts().size(), 1);
 }
@@ -220,7 +225,7 @@ TEST_F(SectionDrawings, DamperShapes)
     box->m_infoSection.m_dHeight = 600;
     // A louvre on a 1000 mm opening: nine louvre lines (and all mirrored into view 3).
     infoPannelliSezione m;
-    box->AddLouvreXCad(1, 1000, 1000, m, 0);
+    zolva::drawings::AddLouvreXCad(*box, 1, 1000, 1000, m, 0);
     int slanted = 0;
     for (const infoOggettiCad &o : m.m_arrCad)
         if (o.view == 1 && o.kind == 1 && o.x1 == -130 && o.x2 == 0)
@@ -229,23 +234,23 @@ TEST_F(SectionDrawings, DamperShapes)
     EXPECT_EQ(m.m_arrCad.size() % 2, 0u);
     // The bellows of a flexible connection end at the face.
     infoPannelliSezione f;
-    box->AddOpeningRectCad(1, 1000, 1000, f, 1000.7, 0);
+    zolva::drawings::AddOpeningRectCad(*box, 1, 1000, 1000, f, 1000.7, 0);
     double end = 0;
     for (const infoOggettiCad &o : f.m_arrCad)
         if (o.kind == 1)
             end = std::max(end, o.x2);
     EXPECT_DOUBLE_EQ(end, 1000.0);
     // The hood of a mixing box is half its damper high; elsewhere 0 deep.
-    EXPECT_DOUBLE_EQ(box->GetHalfOpeningHeight(), 300.0);
+    EXPECT_DOUBLE_EQ(zolva::drawings::GetHalfOpeningHeight(*box), 300.0);
     CBaseSect *fan = AddTestSection(unit, SECT_FAN, -1, 900);
     fan->m_infoSection.m_dHeight = 600;
-    EXPECT_DOUBLE_EQ(fan->GetHalfOpeningHeight(), 0.0);
+    EXPECT_DOUBLE_EQ(zolva::drawings::GetHalfOpeningHeight(*fan), 0.0);
     // Options: the flange of a one-damper box is drawn unless 166 holds 449.
     CBaseSect &damper = *box;
     damper.SetAccessoryValue(166, 449);
-    EXPECT_FALSE(box->DamperOptionHolds(damper, 5));
+    EXPECT_FALSE(zolva::drawings::DamperOptionHolds(*box, damper, 5));
     damper.SetAccessoryValue(166, 450);
-    EXPECT_TRUE(box->DamperOptionHolds(damper, 5));
+    EXPECT_TRUE(zolva::drawings::DamperOptionHolds(*box, damper, 5));
     damper.SetAccessoryValue(20, 49);
     damper.SetAccessoryValue(22, 53);
     EXPECT_DOUBLE_EQ(zolva::drawings::GetOpeningAccessoriesDepth(*box, &damper), 130.0 + 300.0);
@@ -282,7 +287,7 @@ TEST_F(SectionDrawings, FlexibleConnectionsAndBlades)
         ConnectionSection c(SECT_MIXING_BOX_1, depth);
         c.SetOffer(&unit);
         infoPannelliSezione m;
-        c.AddOpeningRectCad(1, 1000, 1000, m, 1000.0, 0);
+        zolva::drawings::AddOpeningRectCad(c, 1, 1000, 1000, m, 1000.0, 0);
         int lines = 0, rects = 0;
         for (const infoOggettiCad &o : m.m_arrCad)
             ++(o.kind == 1 ? lines : rects);
@@ -299,7 +304,7 @@ TEST_F(SectionDrawings, FlexibleConnectionsAndBlades)
         ConnectionSection c(type, 160);
         c.SetOffer(&unit);
         infoPannelliSezione m;
-        c.AddOpeningFrameCad(1000, 0, m, 600, 400, false, false, 0);
+        zolva::drawings::AddOpeningFrameCad(c, 1000, 0, m, 600, 400, false, false, 0);
         EXPECT_EQ(recordsPerView(m).size(), type == SECT_FAN ? 1u : 2u);
     }
     // Without blades the damper's frame stays, its blades go and the
@@ -313,9 +318,9 @@ TEST_F(SectionDrawings, FlexibleConnectionsAndBlades)
     r.y1 = 100;
     r.y2 = 700;
     infoPannelliSezione with, without, top;
-    box->AddDamperBladesYCad(with, r, 1, false, false, -1, *box);
-    box->AddDamperBladesYCad(without, r, 1, false, true, -1, *box);
-    box->AddDamperBladesYCad(top, r, 4, false, false, -1, *box);
+    zolva::drawings::AddDamperBladesYCad(*box, with, r, 1, false, false, -1, *box);
+    zolva::drawings::AddDamperBladesYCad(*box, without, r, 1, false, true, -1, *box);
+    zolva::drawings::AddDamperBladesYCad(*box, top, r, 4, false, false, -1, *box);
     const auto frames = [](const infoPannelliSezione &m, int view) {
         int n = 0;
         for (const infoOggettiCad &o : m.m_arrCad)
@@ -335,14 +340,14 @@ TEST_F(SectionDrawings, FlexibleConnectionsAndBlades)
 TEST_F(SectionDrawings, OfferHelpers)
 {
     std::array<int, 2> extent{5, 5};
-    unit.DrawUnitLayout(extent, nullptr, 0, 100, 0, 0, false, false, false, 0, 0, 0, false);
+    zolva::drawings::DrawUnitLayout(unit, extent, nullptr, 0, 100, 0, 0, false, false, false, 0, 0, 0, false);
     EXPECT_EQ(extent, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(unit.GetUnitCadValue(), 100.0);
     CArrayCad y, x;
-    unit.AddDamperBladesY(0, 0, 1, 300, y, 1, 1);
-    unit.AddDamperBladesX(0, 0, 1, 300, x, 1, 1);
+    zolva::drawings::AddDamperBladesY(unit, 0, 0, 1, 300, y, 1, 1);
+    zolva::drawings::AddDamperBladesX(unit, 0, 0, 1, 300, x, 1, 1);
     EXPECT_EQ(y.size(), 3u);
     EXPECT_EQ(x.size(), 2u);
     EXPECT_DOUBLE_EQ(y[1].value1, 1.57079632679485);
-    EXPECT_EQ(unit.CalcSplitDrawingOffset(), 0.0);
+    EXPECT_EQ(zolva::drawings::CalcSplitDrawingOffset(unit), 0.0);
 }

@@ -7,6 +7,7 @@
 #include "model/BaseSect.h"
 #include "support/ImageProbe.h"
 #include "support/TempDir.h"
+#include "drawings/OfferLayout.h"
 
 #include <QFile>
 #include <QImage>
@@ -43,7 +44,7 @@ QImage paintStrip(COffer &unit, std::array<int, 2> &extent)
     QImage image(1400, 360, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    unit.DrawUnitLayout(extent, &p, 20, 300, 0, 200, false, false, false, 0, 0, 0, false);
+    zolva::drawings::DrawUnitLayout(unit, extent, &p, 20, 300, 0, 200, false, false, false, 0, 0, 0, false);
     p.end();
     return image;
 }
@@ -91,7 +92,7 @@ TEST(UnitPicture, MetafileDrawsTheSamePictures)
     image.fill(Qt::white);
     QPainter p(&image);
     std::array<int, 2> extent{};
-    demo.unit.DrawUnitToMetafile(extent, p, QRect(0, 0, 1200, 400), emf);
+    zolva::drawings::DrawUnitToMetafile(demo.unit, extent, p, QRect(0, 0, 1200, 400), emf);
     p.end();
     image.save(QStringLiteral(ZOLVA_BINARY_DIR "/unit-metafile.png"));
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("Disegno.svg"))));
@@ -103,7 +104,7 @@ TEST(UnitPicture, MetafileDrawsTheSamePictures)
     // "Drawing not found" before the file was made; the second call reads it.
     EXPECT_EQ(demo.messages.texts(), QStringList{QStringLiteral("Drawing not found")});
     QPainter again(&image);
-    demo.unit.DrawUnitToMetafile(extent, again, QRect(0, 0, 1200, 400), emf);
+    zolva::drawings::DrawUnitToMetafile(demo.unit, extent, again, QRect(0, 0, 1200, 400), emf);
     again.end();
     EXPECT_EQ(demo.messages.texts().size(), 1);
 }
@@ -115,7 +116,7 @@ TEST(UnitPicture, LayoutDrawingInsertsEachSectionsBlocks)
     CadSession().m_pCadGraphics->Clear();
     demo.unit.m_bFcLwModel = 1; // brand 1: the "-FC" blocks where they exist
     std::array<int, 2> extent{};
-    demo.unit.DrawUnitLayout(extent, nullptr, 0, 0, 0, 0, false, false, false, 0, 0, 0, true);
+    zolva::drawings::DrawUnitLayout(demo.unit, extent, nullptr, 0, 0, 0, 0, false, false, false, 0, 0, 0, true);
     std::map<QString, int> blocks;
     for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Kind() == CadKind::Insert)

@@ -15,6 +15,7 @@
 #include "platform/Helpers.h"
 #include "pricing/PricingEngine.h"
 #include "support/TempDir.h"
+#include "pricing/PriceSheet.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,7 +65,7 @@ TEST_P(DemoOrderTransfer, AnOrderSentFromTheWindowIsStored)
     offer.NMACCHINE = 2;
     ASSERT_EQ(frame->send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(SECT_CELL_FILTER)), 65000), 1);
     offer.RecalculateAllSections();
-    const double price = CurrencyToDouble(offer.CalcPriceSheet(false, nullptr));
+    const double price = CurrencyToDouble(zolva::pricing::CalcPriceSheet(offer, false, nullptr));
     ASSERT_GT(price, 0.0) << qPrintable(boxes());
     offer.ApplySaveChoice(OfferSaveChoice::NewOffer);
     ASSERT_TRUE(offer.SaveOffer(nullptr)) << qPrintable(boxes());

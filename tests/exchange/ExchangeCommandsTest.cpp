@@ -157,12 +157,13 @@ TEST_F(ExchangeCommands, DeveloperImportOfAKeptProjectDocument)
               6);
     EXPECT_FALSE(QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("QUADREL/QUADRELTEST.TXP"))));
 
-    // The offer's own import: into the application's offers database when none is named.
-    COffer importer;
-    const int imported = importer.ImportOffer(transfer, 11, 2);
+    // The program's own import: into the application's offers database when none is named.
+    const int imported = zolva::exchange::ImportOfferIntoProgram(transfer, 11, 2);
     ASSERT_GT(imported, 0) << qPrintable(m_boxes.texts().join('\n'));
     EXPECT_EQ(db.Value(QStringLiteral("SELECT IDAGENZIA FROM OFFERTE WHERE IDOffer = ? AND Progr = 11"), {imported}).toInt(), 2);
-    EXPECT_EQ(importer.ImportOffer(QDir(m_dir.path()).filePath(QStringLiteral("none.txp")), 12, 1, &db.Db()), -1);
+    EXPECT_EQ(zolva::exchange::ImportOfferIntoProgram(QDir(m_dir.path()).filePath(QStringLiteral("none.txp")), 12, 1,
+                                                      &db.Db()),
+              -1);
     EXPECT_EQ(db.Count(QStringLiteral("OFFERTE")), 3);
 }
 

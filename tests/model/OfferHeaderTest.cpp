@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 
 #include "support/QtPrinters.h"
+#include "pricing/PriceSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(OfferExtraPrices, ListedAndPrintedLines)
     EXPECT_EQ(o.GetPrintedExtraPriceText(0, false), QStringLiteral("Trasporto"));
     EXPECT_EQ(o.GetPrintedExtraPriceText(1, false), QStringLiteral("Collaudo"));
     EXPECT_EQ(o.GetPrintedExtraPriceText(1, true), euro + FormatCurrency(test));
-    EXPECT_EQ(o.SumSeparateExtraPrices(), assembly);
+    EXPECT_EQ(zolva::pricing::SumSeparateExtraPrices(o), assembly);
     for (int n : {-1, 3})
         EXPECT_TRUE(o.GetExtraPriceLine(n).isEmpty()) << n;
     for (int n : {-1, 2})

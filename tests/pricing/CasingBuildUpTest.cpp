@@ -133,7 +133,7 @@ std::unique_ptr<CBaseSect> MakePartsPlate(int) { return std::make_unique<PartsPl
 TEST_F(CasingTest, TwoLineDemoUnitModules)
 {
     BuildTwoLineDemoUnit(unit);
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ExpectModules(unit, {
                             // length   x     y    height weight first last upper before split lineEnd
                             {690, 0, 1050, 1050, 35, 1, 1, true, true, false, false},
@@ -160,7 +160,7 @@ TEST_F(CasingTest, TwoLineDemoUnitModules)
 TEST_F(CasingTest, TwoLineDemoUnitPanels)
 {
     BuildTwoLineDemoUnit(unit);
-    unit.ComputeCasing(true);
+    zolva::pricing::ComputeCasing(unit, true);
     ASSERT_EQ(unit.m_arrModules.size(), 5u);
     const auto face = [&](size_t module, int f) -> const infoPareteSezione & {
         return unit.m_arrModules[module].m_arrFaces[size_t(f - 1)];
@@ -212,7 +212,7 @@ TEST_F(CasingTest, TwoLineDemoUnitPanels)
 TEST_F(CasingTest, TwoLineDemoUnitProfilesAndBaseFrame)
 {
     BuildTwoLineDemoUnit(unit);
-    unit.ComputeCasing(true);
+    zolva::pricing::ComputeCasing(unit, true);
     const std::vector<std::tuple<int, double, int>> profiles{
         {3, 1550, 12}, {2, 1550, 8}, {3, 1050, 12}, {4, 1050, 4}, {3, 690, 6},
         {2, 690, 2},   {3, 1100, 4}, {3, 1590, 4},  {2, 1590, 4}, {3, 990, 4},
@@ -259,7 +259,7 @@ TEST_F(CasingTest, OneLineWithoutJunctionIsOneModule)
     Add(SECT_COOLING_COIL, false, 700, 20);
     Add(SECT_FAN, false, 900, 30);
     Finish();
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ExpectModules(unit, {{600 + 700 + 900 + 90, 0, 0, 1050, 60, 1, 3, false, false, false, false}});
     EXPECT_EQ(unit.ModuleAccessories().size(), 1u);
     EXPECT_TRUE(unit.CalcUnitWeight(true, true) > 0.0); // the layout keeps the casing weights it needs
@@ -297,13 +297,13 @@ TEST_F(CasingTest, SingleSectionModuleTakesItsPartLengthAboveTheLimit)
         s->Calculate(5);
         infoPannelliSezione m;
         m.m_arrSections.push_back(s);
-        u.FinishModule(m, c.passed, 1000, c.width, 1, 1);
+        zolva::pricing::FinishModule(u, m, c.passed, 1000, c.width, 1, 1);
         EXPECT_DOUBLE_EQ(m.m_dLength, c.expected);
         // Part records other than 0 and modules of more sections never do.
         infoPannelliSezione part;
         part.m_nPart = 1;
         part.m_arrSections.push_back(s);
-        u.FinishModule(part, 3500, 1000, c.width, 1, 1);
+        zolva::pricing::FinishModule(u, part, 3500, 1000, c.width, 1, 1);
         EXPECT_DOUBLE_EQ(part.m_dLength, 3500);
     }
 }
@@ -314,7 +314,7 @@ TEST_F(CasingTest, TechnicalCompartmentIsLastAndPlacesNoDoors)
     SetSectionCreator(SECT_PLENUM_2, &MakePlenumProbe);
     BuildTwoLineDemoUnit(unit);
     unit.VanoTecnico = 1;
-    unit.ComputeCasing(true);
+    zolva::pricing::ComputeCasing(unit, true);
     ASSERT_EQ(unit.m_arrModules.size(), 6u);
     const infoPannelliSezione &tc = unit.m_arrModules.back();
     EXPECT_EQ(tc.m_strModuleName, QStringLiteral("Vano Tecnico"));
@@ -348,7 +348,7 @@ TEST_F(CasingTest, PlateRecoveryPartsAndMarkers)
     Add(SECT_CELL_FILTER, true, 600, 20);
     Finish();
     ASSERT_EQ(unit.PosRipresa, 1);
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     // The plate: 1000 + part 2's 2 T0 + 400 = 1490 on its line. The junction
     // closes parts 0, 1 and 2: part 1 goes up (the junction marked M1 at its
     // part 0), part 2 goes up and moves the upper line by 2 x 45 + 1580.
@@ -372,7 +372,7 @@ TEST_F(CasingTest, PartRecordsOfAClosingSectionShareItsLength)
     Add(SECT_CELL_FILTER, false, 600, 10);
     Add(SECT_PLATE_RECOVERY, false, 1000, 100);
     Finish();
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     // The plate ends the unit: every part is 1000 + 90 + 400 + 2 T0 long (the
     // line loses the plate once, not once per part: 1580, 90, -1400).
     ASSERT_EQ(unit.m_arrModules.size(), 4u);
@@ -391,7 +391,7 @@ TEST_F(CasingTest, StackedLinesStartAfterTheSplit)
     Add(SECT_COOLING_COIL, false, 700, 20);
     Add(SECT_FAN, false, 900, 30);
     Finish(true);
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.m_arrModules.size(), 2u);
     // The lower line starts at the split's length + the lower length before it (0) + 2 T0.
     const infoPannelliSezione &lower = unit.m_arrModules[0];
@@ -413,7 +413,7 @@ TEST_F(CasingTest, StackedLinesStartAfterTheSplit)
 TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
 {
     BuildTwoLineDemoUnit(unit);
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 4u);
     std::vector<CAccessoriModuloSect *> before;
     for (const auto &a : unit.ModuleAccessories()) {
@@ -426,7 +426,7 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     unit.RemoveSectionAt(5);
     unit.OnSectionRemoved(5, true);
     unit.RebuildJointInspectionInfo();
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(unit.ModuleAccessories()[i].get(), before[i]);
@@ -436,7 +436,7 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     CBaseSect *joint = AddTestSection(unit, SECT_JOINT, 5, 90);
     joint->Calculate(5);
     unit.RebuildJointInspectionInfo();
-    ASSERT_TRUE(unit.LayoutModules(false));
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 4u);
     EXPECT_EQ(unit.ModuleAccessories()[2].get(), before[2]);
     EXPECT_DOUBLE_EQ(unit.ModuleAccessories()[3]->m_dLiningArea, 0.0);
@@ -446,15 +446,15 @@ TEST_F(CasingTest, SectionWithoutLengthStopsTheLayout)
 {
     BuildTwoLineDemoUnit(unit);
     unit.GetSection(4)->m_bCalculated = 0; // the coil: length -1
-    unit.ComputeCasing(true);
+    zolva::pricing::ComputeCasing(unit, true);
     // The modules closed before the coil stay; nothing is built on them.
     ASSERT_EQ(unit.m_arrModules.size(), 2u);
     EXPECT_TRUE(unit.m_arrModules[0].m_arrFaces[1].m_arrPanels.empty());
     EXPECT_TRUE(unit.m_arrProfiliDim.empty());
-    EXPECT_FALSE(unit.LayoutModules(false));
+    EXPECT_FALSE(zolva::pricing::LayoutModules(unit, false));
 
     COffer empty;
-    EXPECT_FALSE(empty.LayoutModules(false));
-    empty.ComputeCasing(true); // no machine, no sections: untouched
+    EXPECT_FALSE(zolva::pricing::LayoutModules(empty, false));
+    zolva::pricing::ComputeCasing(empty, true); // no machine, no sections: untouched
     EXPECT_TRUE(empty.m_arrModules.empty());
 }

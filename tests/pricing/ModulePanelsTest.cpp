@@ -6,6 +6,7 @@
 #include "pricing/UnitPricingState.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST_F(PanelTest, FacesDividedByTheirOmegas)
         SCOPED_TRACE(c.name);
         infoPareteSezione face;
         face.m_arrOmegas.assign(c.omegas.begin(), c.omegas.end());
-        unit.DivideFacePanels(1000, 800, face, 0, true);
+        zolva::pricing::DivideFacePanels(unit, 1000, 800, face, 0, true);
         EXPECT_EQ(Panels(face), c.panels);
     }
 }
@@ -83,9 +84,9 @@ TEST_F(PanelTest, RebuildingStartsFromTheOmegasAgain)
 {
     infoPareteSezione face;
     face.m_arrOmegas.push_back(Omega(false, 400, 0, 800));
-    unit.DivideFacePanels(1000, 800, face, 0, true);
+    zolva::pricing::DivideFacePanels(unit, 1000, 800, face, 0, true);
     face.m_arrPanels[0].m_bFixed = 1;
-    unit.DivideFacePanels(1000, 800, face, 0, true);
+    zolva::pricing::DivideFacePanels(unit, 1000, 800, face, 0, true);
     ASSERT_EQ(face.m_arrPanels.size(), 2u);
     EXPECT_FALSE(face.m_arrPanels[0].m_bFixed); // door and fixed marks go with the old panels
     EXPECT_EQ(face.m_arrOmegas[0].m_nPanels, 2);
@@ -102,9 +103,9 @@ TEST_F(PanelTest, OmegasOfFoamedAndOfInsulatedPanels)
     unit.m_arrModules = {module};
     infoPareteSezione &face = unit.m_arrModules[0].m_arrFaces[1]; // face 2: 2000 x 932
 
-    unit.AddOmega(true, 0, 400, 2000, face, 0);
-    unit.AddOmega(false, 900, 100, 500, face, 0);
-    unit.AddOmega(false, 900, 100, 0, face, 0); // no length: nothing
+    zolva::pricing::AddOmega(unit, true, 0, 400, 2000, face, 0);
+    zolva::pricing::AddOmega(unit, false, 900, 100, 500, face, 0);
+    zolva::pricing::AddOmega(unit, false, 900, 100, 0, face, 0); // no length: nothing
     ASSERT_EQ(face.m_arrOmegas.size(), 2u);
     EXPECT_DOUBLE_EQ(face.m_arrOmegas[0].m_dLen, 2000 - 68); // horizontal: less 2 T
     EXPECT_DOUBLE_EQ(face.m_arrOmegas[0].m_dStart, 400);
@@ -116,9 +117,9 @@ TEST_F(PanelTest, OmegasOfFoamedAndOfInsulatedPanels)
 
     // Foamed panels: no width, half a panel (17) over.
     unit.Isolante = 1;
-    unit.AddOmega(true, 0, 400, 2000, face, 0);
-    unit.AddOmega(false, 900, 100, 500, face, 0);
-    unit.AddOmega(false, 900, 0, 500, face, 0);
+    zolva::pricing::AddOmega(unit, true, 0, 400, 2000, face, 0);
+    zolva::pricing::AddOmega(unit, false, 900, 100, 500, face, 0);
+    zolva::pricing::AddOmega(unit, false, 900, 0, 500, face, 0);
     EXPECT_TRUE(face.m_arrOmegas[2].m_bNoWidth);
     EXPECT_DOUBLE_EQ(face.m_arrOmegas[2].m_dStart, 417);
     EXPECT_DOUBLE_EQ(face.m_arrOmegas[3].m_dStart, 83);
@@ -151,8 +152,8 @@ TEST_F(PanelTest, PanelsAtTheLimitsAreNotSplit)
         module.m_dHeight = c.height;
         module.m_nFirstSection = module.m_nLastSection = 1;
         unit.m_arrModules = {module};
-        unit.BuildFacePanels(1, -1, true);
-        unit.AddPanelOmegas();
+        zolva::pricing::BuildFacePanels(unit, 1, -1, true);
+        zolva::pricing::AddPanelOmegas(unit);
         const infoPareteSezione &side = unit.m_arrModules[0].m_arrFaces[1];
         EXPECT_EQ(side.m_arrOmegas.size(), c.omegas);
         EXPECT_EQ(side.m_arrPanels.size(), c.omegas + 1);
@@ -164,7 +165,7 @@ TEST_F(PanelTest, ExecutionType3HasNoOmegas)
 {
     BuildTwoLineDemoUnit(unit);
     unit.ESECUZIONE = 3;
-    unit.ComputeCasing(true);
+    zolva::pricing::ComputeCasing(unit, true);
     ASSERT_FALSE(unit.m_arrModules.empty());
     for (const infoPannelliSezione &m : unit.m_arrModules)
         for (size_t f = 0; f < 6; ++f) {
@@ -172,10 +173,10 @@ TEST_F(PanelTest, ExecutionType3HasNoOmegas)
             EXPECT_EQ(m.m_arrFaces[f].m_arrPanels.size(), m.m_bFace[f] ? 1u : 0u);
         }
     // Faces of execution type 3: the module's own sizes.
-    EXPECT_DOUBLE_EQ(unit.GetModuleFaceSize(1, 1, true), 1500);
-    EXPECT_DOUBLE_EQ(unit.GetModuleFaceSize(1, 2, false), unit.m_arrModules[0].m_dHeight - 25);
-    EXPECT_DOUBLE_EQ(unit.GetModuleFaceSize(1, 5, false), 1550);
-    EXPECT_DOUBLE_EQ(unit.GetModuleFaceSize(9, 5, false), 0.0); // no such module
+    EXPECT_DOUBLE_EQ(zolva::pricing::GetModuleFaceSize(unit, 1, 1, true), 1500);
+    EXPECT_DOUBLE_EQ(zolva::pricing::GetModuleFaceSize(unit, 1, 2, false), unit.m_arrModules[0].m_dHeight - 25);
+    EXPECT_DOUBLE_EQ(zolva::pricing::GetModuleFaceSize(unit, 1, 5, false), 1550);
+    EXPECT_DOUBLE_EQ(zolva::pricing::GetModuleFaceSize(unit, 9, 5, false), 0.0); // no such module
 }
 
 TEST_F(PanelTest, SizeListMergesWithinATenthAndSkipsFixedPanels)
@@ -183,7 +184,7 @@ TEST_F(PanelTest, SizeListMergesWithinATenthAndSkipsFixedPanels)
     infoPareteSezione face;
     const auto add = [&](double w, double h, bool fixed = false) {
         const size_t before = face.m_arrPanels.size();
-        unit.AddFacePanel(w, h, face, -1, 0, 0);
+        zolva::pricing::AddFacePanel(unit, w, h, face, -1, 0, 0);
         if (face.m_arrPanels.size() > before)
             face.m_arrPanels.back().m_bFixed = fixed ? 1 : 0;
     };
@@ -194,7 +195,7 @@ TEST_F(PanelTest, SizeListMergesWithinATenthAndSkipsFixedPanels)
     add(-1, 200);        // a negative side: no panel at all
     ASSERT_EQ(face.m_arrPanels.size(), 4u);
     unit.m_arrPannelliDim.clear();
-    unit.AddFacePanelSizes(face);
+    zolva::pricing::AddFacePanelSizes(unit, face);
     ASSERT_EQ(unit.m_arrPannelliDim.size(), 2u);
     EXPECT_EQ(unit.m_arrPannelliDim[0].m_nCount, 2);
     EXPECT_DOUBLE_EQ(unit.m_arrPannelliDim[1].m_dW, 500.1);

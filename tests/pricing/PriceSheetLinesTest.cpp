@@ -11,6 +11,7 @@
 
 #include "PricingCatalogue.h"
 #include "support/QtPrinters.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST(ModuleAccessories, ThePriceCheckReadsTheModulesSectionCountSetFirst)
     infoPannelliSezione module;
     module.m_arrSections = {unit.GetSection(0), unit.GetSection(1)};
     unit.m_arrModules = {module};
-    unit.SyncModuleAccessorySections();
+    zolva::pricing::SyncModuleAccessorySections(unit);
     ASSERT_EQ(unit.ModuleAccessories().size(), 1u);
     ASSERT_EQ(unit.ModuleAccessories()[0]->m_nModuleSections, 0); // not numbered yet
 

@@ -20,6 +20,7 @@
 
 #include "PricedUnit.h"
 #include "support/QtPrinters.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -165,7 +166,7 @@ TEST_F(PriceSheet, WholeSheetOfThreeSectionsMatchesTheWorkedSheet)
     COffer &unit = Open();
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
     EXPECT_EQ(QLocale().groupSeparator(), QStringLiteral(","));
-    EXPECT_EQ(unit.CalcPriceSheet(true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+    EXPECT_EQ(zolva::pricing::CalcPriceSheet(unit, true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
     const auto dump = TextDump(unit);
     ASSERT_TRUE(dump.has_value());
     QFile expectedFile(QStringLiteral(ZOLVA_TEST_DATA_DIR "/pricesheet/three-sections.txt"));
@@ -180,7 +181,7 @@ TEST_F(PriceSheet, WholeSheetOfThreeSectionsMatchesTheWorkedSheet)
     EXPECT_DOUBLE_EQ(unit.TRANSFERPRICE, 1762.0);
     EXPECT_DOUBLE_EQ(unit.PrezzoMacchina, 4405.0);
     EXPECT_DOUBLE_EQ(unit.m_dLabourHours, 2.33);
-    EXPECT_EQ(unit.CalcPriceSheet(false, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+    EXPECT_EQ(zolva::pricing::CalcPriceSheet(unit, false, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
     EXPECT_EQ(unit.m_curTransferPrice.m_cur, COleCurrency(1762, 0).m_cur);
 }
 
@@ -207,7 +208,7 @@ TEST_P(PriceSheetFailure, EndsWithoutAPrice)
                                      : kPriceChainSql);
     if (c.change)
         c.change(unit);
-    EXPECT_EQ(unit.CalcPriceSheet(c.detail, nullptr).m_cur, c.result);
+    EXPECT_EQ(zolva::pricing::CalcPriceSheet(unit, c.detail, nullptr).m_cur, c.result);
     EXPECT_EQ(unit.m_curControlsPrice.m_cur, kMissing);
     EXPECT_EQ(!boxes.texts().isEmpty(), c.message) << boxes.texts().join(QLatin1Char('|')).toStdString();
     // A failing sheet refreshes nothing.
@@ -219,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NotCalculated", "", [](COffer &u) { u.GetSection(1)->m_bCalculated = 0; }, false, kNone, false},
         FailureCase{"NoLabourRate", "DELETE FROM PREZZI WHERE CODINTERNO = 'MANODOP'", nullptr, false, kNone, false},
-        FailureCase{"NoFeetPrice", "DELETE FROM PREZZI WHERE CODINTERNO = 'PIEDINIREG2'", nullptr, false, kMissing, true},
+        FailureCase{"NoFeetPrice", "DELETE FROM PREZZI WHERE CODINTERNO = 'PIEDINIREG2'", nullptr, false, kMissing,
+                    true},
         FailureCase{"NoEyeBoltPrice", "DELETE FROM PREZZI WHERE CODINTERNO = 'OCCHIELLI2'", nullptr, false, kMissing,
                     true},
         FailureCase{"NoPackagingRowOfTheForcedType", "DELETE FROM MOLTIPLICATORIADD WHERE TIPO = 1", nullptr, false,
@@ -234,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false, kMissing, true},
         FailureCase{"ModuleAccessoryWithoutAPrice", "",
                     [](COffer &u) {
-                        u.LayoutModules(false); // one accessory section a module, kept by the sheet's layout
+                        zolva::pricing::LayoutModules(
+                            u, false); // one accessory section a module, kept by the sheet's layout
                         ASSERT_FALSE(u.ModuleAccessories().empty());
                         u.ModuleAccessories().front()->m_bCalculated = 0;
                     },
@@ -248,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PriceSheet, PaintedSheetShowsTheNetPriceOnItsPage)
 {
     COffer &unit = Open();
-    ASSERT_EQ(unit.CalcPriceSheet(true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+    ASSERT_EQ(zolva::pricing::CalcPriceSheet(unit, true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
     zolva::platform::CCoreGrid grid;
     ASSERT_TRUE(grid.LoadLayout(COffer::GetDumpFolder() + QStringLiteral("/") + unit.GetDumpFileName(true)).ok());
     int netRow = 0;
@@ -283,7 +286,7 @@ TEST_F(PriceSheet, PaintedSheetShowsTheNetPriceOnItsPage)
 TEST_F(PriceSheet, PaintedSheetShowsEveryCellTextWhole)
 {
     COffer &unit = Open();
-    ASSERT_EQ(unit.CalcPriceSheet(true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+    ASSERT_EQ(zolva::pricing::CalcPriceSheet(unit, true, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
     zolva::platform::CCoreGrid grid;
     ASSERT_TRUE(grid.LoadLayout(COffer::GetDumpFolder() + QStringLiteral("/") + unit.GetDumpFileName(true)).ok());
     const auto pages = grid.Paginate();
@@ -328,7 +331,7 @@ TEST_F(PriceSheet, CostBuildUpOfTheControlsModule)
     unit.m_curControlsPrice = run.pass.controlsNet;
 
     zolva::platform::CCoreGrid grid;
-    ASSERT_TRUE(unit.WriteCostBuildUp(grid, run));
+    ASSERT_TRUE(zolva::pricing::WriteCostBuildUp(unit, grid, run));
     QMap<QString, QString> amounts;
     for (int r = 1; r <= grid.GetRowCount(); ++r)
         if (!grid.GetValueRowCol(r, 3).isEmpty())
@@ -352,7 +355,7 @@ TEST_F(PriceSheet, UnitWithoutSectionsCostsNothing)
     while (unit.GetSectionCount() > 0)
         unit.RemoveSectionAt(0);
     unit.PrezzoMacchina = 99.0;
-    EXPECT_EQ(unit.CalcPriceSheet(true, nullptr).m_cur, 0);
+    EXPECT_EQ(zolva::pricing::CalcPriceSheet(unit, true, nullptr).m_cur, 0);
     EXPECT_EQ(unit.PrezzoMacchina, 0.0);
     EXPECT_FALSE(TextDump(unit).has_value());
 }
@@ -363,7 +366,7 @@ TEST_F(PriceSheet, UnitWithoutSectionsCostsNothing)
 TEST_F(PriceSheet, DumpsAndPackagingCodes)
 {
     COffer &unit = Open();
-    unit.CalcPriceSheet(true, nullptr);
+    zolva::pricing::CalcPriceSheet(unit, true, nullptr);
     const QString text = COffer::GetDumpFolder() + QStringLiteral("/offerdmp.txt");
     EXPECT_TRUE(text.startsWith(home.path()));
     ASSERT_TRUE(QFileInfo::exists(text));
@@ -376,13 +379,13 @@ TEST_F(PriceSheet, DumpsAndPackagingCodes)
     EXPECT_GT(packed.m_cur, 0);
 
     unit.IMBALLO = 7;
-    unit.CalcPriceSheet(false, nullptr);
+    zolva::pricing::CalcPriceSheet(unit, false, nullptr);
     EXPECT_EQ(unit.m_curPackagingCost.m_cur, 0);
 
     unit.RemovePriceDumps();
     EXPECT_FALSE(QFileInfo::exists(text));
     GrantInternalAccess(false);
-    unit.CalcPriceSheet(true, nullptr);
+    zolva::pricing::CalcPriceSheet(unit, true, nullptr);
     EXPECT_FALSE(QFileInfo::exists(text));
 }
 
@@ -431,7 +434,7 @@ TEST_P(PriceSheetControls, ModuleAfterTheControlsCheck)
     extra->m_nPuntiAI = 3;
     unit.m_controls.m_arrExtraPrices.push_back(std::move(extra));
 
-    const COleCurrency price = unit.CalcPriceSheet(c.detail, nullptr);
+    const COleCurrency price = zolva::pricing::CalcPriceSheet(unit, c.detail, nullptr);
     EXPECT_EQ(unit.m_controls.m_bValid != 0, c.priced);
     EXPECT_EQ(price.m_cur, COleCurrency(c.priced ? 2703 : 2643, 0).m_cur);
     EXPECT_EQ(unit.m_curControlsPrice.m_cur, COleCurrency(c.priced ? 60 : 0, 0).m_cur);
@@ -465,7 +468,7 @@ TEST_F(PriceSheet, BaseFrameRoofAndCabinet)
     unit.Costruzione = 1;
     unit.VanoTecnico = 1;
     zolva::platform::StatusTextRecorder status;
-    ASSERT_GT(unit.CalcPriceSheet(true, &status).m_cur, 0);
+    ASSERT_GT(zolva::pricing::CalcPriceSheet(unit, true, &status).m_cur, 0);
 
     EXPECT_EQ(status.texts.size(), 3);
     EXPECT_EQ(status.texts.value(0), QStringLiteral("Water coil"));
@@ -523,7 +526,7 @@ TEST_F(PriceSheet, EveryRunRefreshesTheEcodesignFigures)
         unit.m_sfp = infoSfpFigures();
         unit.m_sfp.sfpInt = 12345.0;
         unit.m_dErpRecoveryEfficiency = 55.0;
-        EXPECT_EQ(unit.CalcPriceSheet(c.detail, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
+        EXPECT_EQ(zolva::pricing::CalcPriceSheet(unit, c.detail, nullptr).m_cur, COleCurrency(2643, 0).m_cur);
         // No heat recovery: the fixed limits of both tiers.
         EXPECT_DOUBLE_EQ(unit.ErpLimit2018, 230.0);
         EXPECT_DOUBLE_EQ(unit.ErpLimit2016, c.tier2016 ? 250.0 : -1.0);

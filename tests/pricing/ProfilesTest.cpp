@@ -4,6 +4,7 @@
 #include "model/Offer.h"
 #include "pricing/UnitPricingState.h"
 #include "support/TestSections.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
 TEST_F(ProfileTest, PiecesByModulePlace)
 {
     Module(2000, 1000, 1100);
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     EXPECT_EQ(Pieces(3), 4); // two width and two length edges
     EXPECT_EQ(Pieces(4), 8); // two width, four height, two length edges
     EXPECT_EQ(Pieces(2), 0);
@@ -62,7 +63,7 @@ TEST_F(ProfileTest, PiecesByModulePlace)
     // Three modules: the middle one joins its neighbours with kind 2 on its width and length edges.
     Module(1800, 1000, 1100);
     Module(1600, 1000, 1100);
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     EXPECT_EQ(Pieces(2), 1 + 2 + 2 + 1);
     EXPECT_EQ(Pieces(4), 2 + 2);
     EXPECT_EQ(Pieces(3), (3 + 2 + 4) * 2 + (2 + 4 + 2));
@@ -74,23 +75,23 @@ TEST_F(ProfileTest, PiecesByModulePlace)
 TEST_F(ProfileTest, LengthsWithinTwoTenthsShareARecord)
 {
     unit.m_arrProfiliDim.clear();
-    EXPECT_FALSE(unit.AddProfile(3, 1000.0, 1)); // nothing to join yet
+    EXPECT_FALSE(zolva::pricing::AddProfile(unit, 3, 1000.0, 1)); // nothing to join yet
     ProfiliDim p;
     p.m_dLength = 1000.0;
     p.m_nCount = 2;
     p.m_nKind = 3;
     unit.m_arrProfiliDim.push_back(p);
-    EXPECT_TRUE(unit.AddProfile(3, 1000.1, 3));
+    EXPECT_TRUE(zolva::pricing::AddProfile(unit, 3, 1000.1, 3));
     EXPECT_EQ(unit.m_arrProfiliDim[0].m_nCount, 5);
-    EXPECT_FALSE(unit.AddProfile(3, 1000.2, 1));
-    EXPECT_FALSE(unit.AddProfile(4, 1000.0, 1)); // another kind
+    EXPECT_FALSE(zolva::pricing::AddProfile(unit, 3, 1000.2, 1));
+    EXPECT_FALSE(zolva::pricing::AddProfile(unit, 4, 1000.0, 1)); // another kind
 }
 
 TEST_F(ProfileTest, ExecutionType3CutsEveryEdge)
 {
     unit.ESECUZIONE = 3;
     Module(2000, 1000, 1100);
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     for (const ProfiliDim &p : unit.m_arrProfiliDim)
         EXPECT_TRUE(p.m_dLength == 1050 - 120 || p.m_dLength == 1100 - 120 || p.m_dLength == 2000 - 120)
             << p.m_dLength;
@@ -101,7 +102,7 @@ TEST_F(ProfileTest, BaseFrameMembers)
     // Module 1 over the filter (position 1), module 2 over the fan (position 2).
     Module(2000, 1500, 1100, 1, 1);
     Module(1000, 1500, 1100, 2, 2);
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     // 2 T + 30 + 100 along, 2 T + 40 + 100 across; 1500 - 34 > 1000: one inner member.
     const auto &a = unit.m_arrModules[0].m_arrBaseFrame;
     ASSERT_EQ(a.size(), 5u);
@@ -129,7 +130,7 @@ TEST_F(ProfileTest, BaseFrameMembers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         unit.Base = std::int16_t(c.width);
-        unit.BuildProfileList();
+        zolva::pricing::BuildProfileList(unit);
         EXPECT_EQ(unit.m_arrModules[1].m_arrBaseFrame.size(), c.members);
         EXPECT_EQ(unit.m_arrModules[0].m_arrBaseFrame.size(), c.members - (c.width > 1400 && c.width < 2300));
     }
@@ -138,15 +139,15 @@ TEST_F(ProfileTest, BaseFrameMembers)
     unit.Basamento = 1;
     for (infoPannelliSezione &m : unit.m_arrModules)
         m.m_arrBaseFrame.clear();
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     EXPECT_TRUE(unit.m_arrModules[1].m_arrBaseFrame.empty());
     // A module without floor panels keeps the members it had.
     unit.Basamento = 3;
     unit.Base = 1500;
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     unit.m_arrModules[1].m_bFace[5] = 0;
     unit.m_arrModules[1].m_dLength = 500;
-    unit.BuildProfileList();
+    zolva::pricing::BuildProfileList(unit);
     ASSERT_EQ(unit.m_arrModules[1].m_arrBaseFrame.size(), 6u);
     EXPECT_DOUBLE_EQ(unit.m_arrModules[1].m_arrBaseFrame[0].m_dLength, 1068);
 }

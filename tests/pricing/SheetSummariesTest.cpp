@@ -9,6 +9,7 @@
 
 #include "PricingCatalogue.h"
 #include "support/QtPrinters.h"
+#include "pricing/PriceSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(SheetSummaries, PanelSummaryWithoutModules)
 {
-    unit.FillPanelSummary(grid, 0);
+    zolva::pricing::FillPanelSummary(unit, grid, 0);
     EXPECT_EQ(ColumnTexts(grid, 3), QStringList({QString(), QStringLiteral("Riepilogo sezioni unità trattamento aria"),
                                                 QString(), QStringLiteral("Riepilogo totale pannelli"), QString()}));
     EXPECT_EQ(grid.GetValueRowCol(5, 10), QStringLiteral("Totale pannelli Mq : "));
@@ -92,7 +93,7 @@ TEST_F(SheetSummaries, PanelSummaryListsModulesPanelsAndTotals)
     size.m_nCount = 3;
     unit.m_arrPannelliDim = {size};
 
-    unit.FillPanelSummary(grid, 0);
+    zolva::pricing::FillPanelSummary(unit, grid, 0);
     EXPECT_EQ(grid.GetValueRowCol(3, 3), QStringLiteral("Sezione A              Posizione 1         Sigla  : Vano Tecnico"));
     EXPECT_EQ(grid.GetValueRowCol(4, 10), QStringLiteral("Dimensioni B:1000 H:1000 L:1200"));
     // The door, then the last panel: the zero-sided and the fixed panel leave gaps in the numbering.
@@ -121,7 +122,7 @@ TEST_F(SheetSummaries, SoundSummaryTableInsulationAndSections)
     for (size_t k = 1; k <= 8; ++k)
         CatalogueBlocks().m_dAttenuazioni[k] = double(10 + k);
 
-    unit.FillSoundSummary(grid, 0);
+    zolva::pricing::FillSoundSummary(unit, grid, 0);
     EXPECT_EQ(grid.GetValueRowCol(2, 3), QStringLiteral("Unit sound levels"));
     EXPECT_EQ(grid.GetValueRowCol(3, 18), QStringLiteral("63 Hz"));
     EXPECT_EQ(grid.GetValueRowCol(3, 41), QStringLiteral("Total dB(A)"));
@@ -140,7 +141,7 @@ TEST_F(SheetSummaries, SoundSummaryTableInsulationAndSections)
     // Without a row of the code the insulation row and its empty row go.
     CCoreGrid other;
     unit.TAGLIOTERMICO = 1;
-    unit.FillSoundSummary(other, 0);
+    zolva::pricing::FillSoundSummary(unit, other, 0);
     EXPECT_EQ(other.GetRowCount(), grid.GetRowCount() - 2);
 }
 
@@ -224,14 +225,14 @@ TEST_F(SheetSummaries, UnitBomItemsAndTheControlsParts)
     };
     int row = 0;
     unit.m_arrUnitParts = {part(10400, 0, 0), part(10400, 1, 12)};
-    unit.WriteUnitBomItems(grid, row);
+    zolva::pricing::WriteUnitBomItems(unit, grid, row);
     EXPECT_EQ(grid.GetRowCount(), 0); // nothing priced, the controls module not priced
 
     unit.REGOLAZIONE = 1;
     unit.m_controls.m_bValid = 1;
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 1);
     unit.m_arrUnitParts.push_back(part(99999999, 0, 7));
-    unit.WriteUnitBomItems(grid, row);
+    zolva::pricing::WriteUnitBomItems(unit, grid, row);
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 0);
     EXPECT_EQ(ColumnTexts(grid, 3), QStringList({QString(), QStringLiteral("BOM items for the unit"),
                                                 QStringLiteral(" "), QStringLiteral("Controls components"),

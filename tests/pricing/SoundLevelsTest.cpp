@@ -4,6 +4,7 @@
 #include "db/CachedTables.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
+#include "pricing/PriceSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(SoundLevels, InletAndOutletOfTheSupplyFan)
 {
-    unit.CalcUnitSoundLevels();
+    zolva::pricing::CalcUnitSoundLevels(unit);
     const auto &rows = unit.m_SoundLevels;
     for (size_t k = 0; k < 8; ++k) {
         // 80 power - 2 coil - 5 x 0.6 m duct - 1 end row
@@ -81,7 +82,7 @@ TEST_F(SoundLevels, InletAndOutletOfTheSupplyFan)
 TEST_F(SoundLevels, ReversedFanTakesTheSectionsAfterItAsInlet)
 {
     fan->m_bReversed = 1;
-    unit.CalcUnitSoundLevels();
+    zolva::pricing::CalcUnitSoundLevels(unit);
     EXPECT_DOUBLE_EQ(fan->m_dInletLength, 540.0);
     EXPECT_DOUBLE_EQ(fan->m_dOutletLength, 600.0);
     // 80 - (10 + 3) sections - 5 x 0.54 - 1
@@ -93,7 +94,7 @@ TEST_F(SoundLevels, ReversedFanTakesTheSectionsAfterItAsInlet)
 TEST_F(SoundLevels, UnitWithoutFansIsSilent)
 {
     unit.RemoveSectionAt(1);
-    unit.CalcUnitSoundLevels();
+    zolva::pricing::CalcUnitSoundLevels(unit);
     for (const auto &row : unit.m_SoundLevels)
         for (double v : row)
             EXPECT_EQ(v, 0.0);
@@ -106,7 +107,7 @@ TEST_F(SoundLevels, TheLouderOfTwoFansGivesTheSoundPower)
     second->Calculate(unit.IDMacchina);
     second->outletPower.fill(70.0);
     second->m_dOverallLevels = {95.0, 0.0, 0.0, 0.0};
-    unit.CalcUnitSoundLevels();
+    zolva::pricing::CalcUnitSoundLevels(unit);
     EXPECT_EQ(unit.m_SoundLevels[4][1], 70.0);
     // Only the last fan of the line gathers the sections' attenuation.
     EXPECT_DOUBLE_EQ(fan->m_dInletLength, 0.0);

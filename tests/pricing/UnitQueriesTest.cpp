@@ -3,6 +3,7 @@
 
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
+#include "pricing/CostReport.h"
 #include "support/TestSections.h"
 
 #include "support/QtPrinters.h"
@@ -37,13 +38,13 @@ TEST(UnitQueries, SheetRowLabelValueColumnAndEmphasis)
         int valueCol;
     };
     const Case cases[] = {{55, 2, true, 40, 18}, {40, 1, false, 40, 13}, {12, 0, true, 12, 13}};
-    COffer unit;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.labelLength);
         CCoreGrid grid;
         grid.SetRowCount(2);
         grid.SetColCount(20);
-        unit.WriteSheetRow(grid, QString(c.labelLength, QLatin1Char('x')), QStringLiteral("v"), c.bold, 2, c.layout);
+        zolva::pricing::WriteSheetRow(grid, QString(c.labelLength, QLatin1Char('x')), QStringLiteral("v"), c.bold, 2,
+                                      c.layout);
         EXPECT_EQ(grid.GetValueRowCol(2, 3), QString(c.shownLength, QLatin1Char('x')));
         EXPECT_EQ(grid.GetValueRowCol(2, c.valueCol), QStringLiteral("v"));
         EXPECT_TRUE(grid.GetValueRowCol(2, c.valueCol == 18 ? 13 : 18).isEmpty());

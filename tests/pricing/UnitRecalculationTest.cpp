@@ -86,13 +86,13 @@ protected:
 
 TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
 {
-    EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99)); // no sections: true
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99)); // no sections: true
     EXPECT_EQ(LabourHours().size(), 6);                 // read all the same
 
     CBaseSect *a = Add(SECT_CELL_FILTER);
     CBaseSect *b = Add(SECT_COOLING_COIL);
     CBaseSect *c = Add(SECT_FAN);
-    EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     for (CBaseSect *s : {a, b, c}) {
         EXPECT_EQ(Calculations(s), 1);
         EXPECT_EQ(Machine(s), 5);
@@ -105,7 +105,7 @@ TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
     EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;7)")), 0.0); // no such column
     EXPECT_EQ(zolva::pricing::RowQueriesRun(), queries);
 
-    EXPECT_TRUE(unit.CalculateAllSections(4, 7, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 4, 7, 99));
     EXPECT_EQ(unit.IDMacchina, 4);
     EXPECT_EQ(unit.IDAhuRip, 7);
     EXPECT_EQ(unit.PosRipresa, -1);
@@ -114,7 +114,7 @@ TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
 
     // A machine without a labour-hours row leaves the row empty.
     unit.IDMacchinaReale = 999;
-    EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_TRUE(LabourHours().isEmpty());
     EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;2)")), 0.0);
     EXPECT_TRUE(boxes.texts().isEmpty());
@@ -133,7 +133,7 @@ TEST_F(Recalculation, SplitRules)
 
     // A split beyond the sections: false before any calculation, after the reloads.
     unit.m_dPackagingTime = -1;
-    EXPECT_FALSE(unit.CalculateAllSections(99, 99, 10));
+    EXPECT_FALSE(zolva::pricing::CalculateAllSections(unit, 99, 99, 10));
     EXPECT_EQ(LabourHours().size(), 6);
     EXPECT_DOUBLE_EQ(unit.m_dPackagingTime, 50.0);
     EXPECT_EQ(Calculations(coil), 0);
@@ -141,26 +141,26 @@ TEST_F(Recalculation, SplitRules)
 
     // The linked box follows its box when it is enabled.
     linkedBox->m_bReady = 0;
-    EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_EQ(Calculations(coil), 1);
     EXPECT_EQ(Calculations(after), 1);
     EXPECT_EQ(Calculations(linkedBox), 0);
     linkedBox->m_bReady = 1;
-    EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_EQ(Calculations(linkedBox), 1);
 
     // A new split: the coils before it are selected again; the flag is cleared.
     AnswersOf(*coil)->calculateSetsFlag = false;
     AnswersOf(*after)->calculateSetsFlag = false;
     unit.m_bSplitJustSet = 1;
-    EXPECT_TRUE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_FALSE(coil->IsCalculated());
     EXPECT_TRUE(after->IsCalculated()); // after the split: kept
     EXPECT_EQ(unit.m_bSplitJustSet, 0);
 
     // No machine with a split: nothing is calculated, the price lists are still selected.
     const int before = Calculations(after);
-    EXPECT_TRUE(unit.CalculateAllSections(-1, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, -1, 99, 99));
     EXPECT_EQ(Calculations(after), before);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
@@ -168,7 +168,7 @@ TEST_F(Recalculation, SplitRules)
 TEST_F(Recalculation, NoMachineWithoutSplitStillCalculates)
 {
     CBaseSect *a = Add(SECT_CELL_FILTER);
-    EXPECT_TRUE(unit.CalculateAllSections(-1, 99, 99));
+    EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, -1, 99, 99));
     EXPECT_EQ(Calculations(a), 1);
     EXPECT_EQ(Machine(a), -1);
 }
@@ -177,11 +177,11 @@ TEST_F(Recalculation, MissingSheetPrices)
 {
     Add(SECT_CELL_FILTER);
     TestCatalogue empty; // its price lists hold no sheet
-    EXPECT_FALSE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_FALSE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Prezzo lamiera non disponibile")});
     boxes.clear();
     unit.m_bQuiet = 1; // a recalculation without the user says nothing
-    EXPECT_FALSE(unit.CalculateAllSections(99, 99, 99));
+    EXPECT_FALSE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 

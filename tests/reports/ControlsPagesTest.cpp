@@ -12,6 +12,7 @@
 #include "pricing/SheetTexts.h"
 #include "reports/PrnGridView.h"
 #include "support/TestSections.h"
+#include "reports/ReportCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -339,7 +340,7 @@ TEST_F(ControlsPages, ControlsCodesReadTheCurrentLine)
     offer.m_controls.m_nPointsDI = 5;
     const auto value = [&](int code) {
         QString v = QStringLiteral("stale");
-        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
     struct Case {
@@ -375,7 +376,7 @@ TEST_F(ControlsPages, AmountsNeedAMultiplierRow)
     offer.m_nCurrentReportUnit = 1;
     const auto value = [&](int code) {
         QString v;
-        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
     EXPECT_EQ(value(518), QStringLiteral("2999 €"));
@@ -449,7 +450,7 @@ TEST(ReportFooter, AnUnsavedOfferPrintsNoNumber)
         view.UpdateFooterForPage(1, 2);
         EXPECT_EQ(view.Grid().GetFooterText(3, 1), c.footer);
         QString v;
-        offer.GetReportValue(0, QStringLiteral("/v1"), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v1"), v);
         EXPECT_EQ(v, c.code1);
     }
 }
@@ -475,7 +476,7 @@ TEST(ErpCodes, VerdictPanelsFlowsAndDesignConditions)
     offer.m_energyResult[0].v[R::ratio] = 0.87;
     const auto value = [&](int code) {
         QString v = QStringLiteral("stale");
-        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
     QString fanLine = text(135449);

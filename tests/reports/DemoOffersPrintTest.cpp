@@ -36,6 +36,9 @@
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaView.h"
 #include "platform/GridStyle.h"
+#include "pricing/PriceSheet.h"
+#include "reports/ReportCodes.h"
+#include "drawings/OfferLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,7 +274,7 @@ protected:
                 zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
         }
         zolva::test::RunDesignerCommands(u);
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
         EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
         m_storedOffer = u.IDOffer;
@@ -491,7 +494,8 @@ TEST_P(DemoOffersPrint, EveryPrintDrawsTheWholeUnitPictureIntoItsFrame)
             QPainter painter(&page);
             std::array<int, 2> extent{};
             Unit().m_bQuiet = 1;
-            Unit().DrawUnitToMetafile(extent, painter, QRect(100, 100, 500, 300), QStringLiteral("own-picture.bmp"));
+            zolva::drawings::DrawUnitToMetafile(Unit(), extent, painter, QRect(100, 100, 500, 300),
+                                                QStringLiteral("own-picture.bmp"));
             Unit().m_bQuiet = 0;
         }
         EXPECT_FALSE(zolva::test::boundingBox(page, exactInk).isNull()) << "the picture on the page";
@@ -604,7 +608,7 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
             // The figures the verdict rests on: the recovery efficiency and
             // the SFPint against its limit.
             QString sfp;
-            o.GetReportValue(0, QStringLiteral("/v9105"), sfp);
+            zolva::reports::GetReportValue(o, 0, QStringLiteral("/v9105"), sfp);
             EXPECT_TRUE(text.contains(QString::asprintf("%.1f", o.m_dErpRecoveryEfficiency)));
             EXPECT_TRUE(text.contains(sfp)) << qPrintable(sfp);
             EXPECT_FALSE(sfp.endsWith(QLatin1String("/ 0"))) << "a limit of 0 is no limit";

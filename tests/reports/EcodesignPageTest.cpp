@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
+#include "reports/ReportCodes.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -134,7 +135,7 @@ TEST_F(EcodesignPage, TheVerdictAndItsFiguresComeFromTheUnit)
             EXPECT_TRUE(text.contains(QString::asprintf("%.1f", c.efficiency)));
             EXPECT_TRUE(text.contains(PrintLanguage::GetText(979682)));
             QString sfp;
-            unit.GetReportValue(0, QStringLiteral("/v9105"), sfp);
+            zolva::reports::GetReportValue(unit, 0, QStringLiteral("/v9105"), sfp);
             EXPECT_TRUE(text.contains(sfp)) << qPrintable(sfp);
             if (c.compliance == 2) {
                 EXPECT_TRUE(sfp.contains(QString::asprintf("/ %.0f", unit.ErpLimit2018))) << qPrintable(sfp);
@@ -150,7 +151,7 @@ TEST_F(EcodesignPage, ALimitTheCheckNeverReachedIsLeftOut)
     ASSERT_EQ(unit.CheckErpCompliance(), 0);
     unit.m_sfp.sfpInt = 250.0; // a figure an earlier calculation left
     QString v;
-    unit.GetReportValue(0, QStringLiteral("/v9105"), v);
+    zolva::reports::GetReportValue(unit, 0, QStringLiteral("/v9105"), v);
     EXPECT_EQ(unit.ErpLimit2018, 0.0);
     EXPECT_EQ(v, QStringLiteral("250"));
 }

@@ -11,6 +11,7 @@
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "support/ScopedState.h"
+#include "reports/ReportCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     const auto value = [&u](int code) {
         QString v = QStringLiteral("stale");
         bool row = false;
-        u.GetReportValue(0, QStringLiteral("/v%1").arg(code), v, &row);
+        zolva::reports::GetReportValue(u, 0, QStringLiteral("/v%1").arg(code), v, &row);
         return row ? v + QStringLiteral("|row") : v;
     };
     std::vector<QString> priced;

@@ -19,6 +19,7 @@
 #include "support/ScopedState.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
+#include "reports/ReportCodes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -248,7 +249,7 @@ TEST(ReportValues, OfferAndUnitCodes)
     };
     const auto value = [&](const QString &text) {
         QString v = QStringLiteral("stale");
-        offer.GetReportValue(int(text.indexOf(QLatin1String("/v"))), text, v);
+        zolva::reports::GetReportValue(offer, int(text.indexOf(QLatin1String("/v"))), text, v);
         return v;
     };
     for (const Case &c : {Case{"/v1", QStringLiteral("05-0007")}, Case{"/v2", QStringLiteral("05-03-2024")},
@@ -279,7 +280,7 @@ TEST(ReportValues, DefaultTermsTextsPrintInThePrintLanguage)
                         QStringLiteral("Garanzia 24 mesi"), zolva::pricing::UiLanguage::GetText(25080)};
     const auto value = [&](int code) {
         QString v;
-        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
     ASSERT_NE(zolva::pricing::UiLanguage::GetText(25060), zolva::pricing::PrintLanguage::GetText(25060));
@@ -295,7 +296,7 @@ TEST(ReportValues, TransportPiecesFollowTheModuleCursor)
     COffer offer;
     const auto value = [&](int code) {
         QString v;
-        offer.GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
     // Without joints: one piece with every module's weight.
@@ -441,7 +442,7 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    offer.BuildUnitReport(&view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
     const CCoreGrid &grid = view.Grid();
     QStringList texts;
     for (int r = 1; r <= grid.GetRowCount(); ++r)
@@ -458,9 +459,9 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
 
     // Mode 2 appends behind the pages; another mode starts again.
     const int rows = grid.GetRowCount();
-    offer.BuildUnitReport(&view, 2, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 2, nullptr);
     EXPECT_GT(view.Grid().GetRowCount(), rows + 10);
-    offer.BuildUnitReport(&view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
     EXPECT_EQ(view.Grid().GetRowCount(), rows);
     EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
 }
@@ -478,7 +479,7 @@ TEST_F(UnitReport, ASectionWithoutItsSheetIsNamedWhereItsSheetWouldBe)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    offer.BuildUnitReport(&view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
     const QString name = zolva::pricing::GetTypeName(*fan).trimmed();
     ASSERT_FALSE(name.isEmpty());
     EXPECT_EQ(view.m_arrMissingSheets, QStringList({zolva::pricing::GetTypeName(*fan)}));
@@ -502,7 +503,7 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
         CPrnGridView view;
         view.SetOffer(&offer);
         view.OnInitialUpdate();
-        offer.BuildUnitReport(&view, 0, nullptr);
+        zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
         QString all;
         for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
             for (int c = 1; c <= view.Grid().GetColCount(); ++c)
@@ -534,7 +535,7 @@ TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    offer.BuildUnitReport(&view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
     const QString pdf = dir.file(QStringLiteral("unit.pdf"));
     ASSERT_TRUE(view.WritePdf(pdf).ok());
     const auto pages = zolva::test::pdfPageImages(pdf, 24);
@@ -633,7 +634,7 @@ TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    offer.BuildUnitReport(&view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
     view.m_strPrinterName = g_szPdfPrinterName;
     const zolva::Status missing = view.Print();
     ASSERT_FALSE(missing.ok());

@@ -37,6 +37,8 @@
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/RecuperatoreSect.h"
 #include "support/HeadlessBuild.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,9 +132,9 @@ Figures Price(COffer &u)
     Figures f;
     RelayoutOfferHost relayout(u);
     RelayoutUnit(u, relayout, false);
-    u.SyncModuleAccessorySections();
+    zolva::pricing::SyncModuleAccessorySections(u);
     const bool valid = u.ValidateSections() && u.IsUnitCalculated();
-    f.price = valid ? CurrencyToDouble(u.CalcPriceSheet(false, nullptr)) : -1.0;
+    f.price = valid ? CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr)) : -1.0;
     if (qEnvironmentVariableIsSet("ZOLVA_WALK_VERBOSE")) {
         QStringList casing;
         for (double w : u.m_arrCasingWeights)

@@ -1,6 +1,7 @@
 #include "support/DemoDrawing.h"
 
 #include "drawings/cad/CadDrawing.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ DemoDrawing::DemoDrawing(int longSections)
     unit.DataOfferta = QDateTime(QDate(2025, 3, 14), QTime(9, 0));
     unit.CalcUnitLength();
     unit.CalcUnitHeight();
-    unit.LayoutModules(false);
+    zolva::pricing::LayoutModules(unit, false);
     // The sheet texts of brand 1 (the demo's QUOTE rows 100 and 104).
     catalogue.SetQuotes({
         {100, {{3, 1200}, {4, -1030}, {5, 20}, {6, 1200}, {7, -1070}, {8, 20}, {9, 1200}, {10, -1110}, {11, 25},

@@ -28,6 +28,8 @@
 #include "sections/recovery/RotarySelection.h"
 #include "support/NicotraService.h"
 #include "support/StartupInstallation.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,12 +182,12 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
     for (int i = 0; i < u.GetSectionCount(); ++i)
         if (CBaseSect *s = u.GetSection(i); s->m_mapAccessori.isEmpty())
             s->LoadCatalogueAccessories(s->m_nType);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     OpenRecoveryForms(u);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     // The exchanger for 70 % efficiency.
     SelectTervaloRecoveries(u, 70.0, makers);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     // The multizone's zone coils in use are rated on its form's pages.
     std::vector<CBaseSect *> designed;
     for (int i = 0; i < u.GetSectionCount(); ++i) {
@@ -286,9 +288,9 @@ void RunDesignerCommands(COffer &u, const SectionMakers &makers)
             coil->DeriveDesignValue();
             RateLoadedCoil(*coil);
         }
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     SelectFirstComefriFans(u, makers);
-    u.CalculateAllSections(u.IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     RelayoutOfferHost relayout(u);
     RelayoutUnit(u, relayout, false);
 }
@@ -326,7 +328,7 @@ std::unique_ptr<HeadlessAutoTestHost> StoreAsOpened(int offerId, int unitRowId)
     if (r.PosRipresa != -1)
         host->NotifyFanViewsAt(-1);
     host->RecalcUnit();
-    r.CalcPriceSheet(true, nullptr);
+    zolva::pricing::CalcPriceSheet(r, true, nullptr);
     r.ApplySaveChoice(zolva::platform::OfferSaveChoice::CurrentUnit);
     if (!r.SaveOffer(nullptr))
         return nullptr;

@@ -7,7 +7,7 @@
 #include "model/BaseSect.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
-#include "pricing/ReportHooks.h"
+#include "reports/PrnGridView.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
 #include "ui/DAOCombo.h"
@@ -233,35 +233,30 @@ TEST_F(MainFrameCommands, OfferOpenedByMessageAndTheSchematicLayout)
 }
 
 namespace {
-struct RecordingReports : CReportHooks {
-    std::vector<std::string> calls;
-    std::vector<int> *hints = nullptr;
-    void BuildUnitReport(COffer &, CPrnGridView *, int mode, CWaitDialog *) override
-    {
-        calls.push_back("report " + std::to_string(mode) + " after " + std::to_string(hints->size()) + " hints");
-    }
-    void PrintPriceDetail(COffer &, int mode) override { calls.push_back("detail " + std::to_string(mode)); }
-};
 struct HintRecorder : IDocView {
     std::vector<int> hints;
     void OnUpdate(IDocView *, int hint, CHintObj *) override { hints.push_back(hint); }
 };
 } // namespace
 
-TEST_F(MainFrameCommands, ReportAndPriceDetailGoThroughTheOffer)
+TEST_F(MainFrameCommands, ReportAndPriceDetailOfTheDocumentsUnit)
 {
     CZolvaDoc doc;
     HintRecorder views;
     doc.AddView(&views);
-    RecordingReports reports;
-    reports.hints = &views.hints;
-    SetReportHooks(&reports);
-    doc.BuildUnitReport(nullptr, 2, nullptr);
-    doc.PrintPriceDetail(4);
-    SetReportHooks(nullptr);
+    CPrnGridView view;
+    view.m_strTitle1 = QStringLiteral("an earlier unit");
+    doc.BuildUnitReport(&view, 2, nullptr);
     doc.RemoveView(&views);
+    // The views hear of the report; a unit without sections prints no titles.
     EXPECT_EQ(views.hints, std::vector<int>{HINT_REPORT_PREPARE});
-    EXPECT_EQ(reports.calls, (std::vector<std::string>{"report 2 after 1 hints", "detail 4"}));
+    EXPECT_TRUE(view.m_strTitle1.isEmpty());
+    EXPECT_EQ(doc.GetOffer()->m_nReportMode, 0);
+
+    // Nothing priced, so no detail sheet to print.
+    boxes.clear();
+    doc.PrintPriceDetail(4);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Dettaglio non creato. Operazione annullata")});
 }
 
 TEST(MainFrameIcons, WindowIconByBrand)

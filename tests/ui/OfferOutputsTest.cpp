@@ -35,6 +35,7 @@
 #include "ui/OfferOutputs.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QAction>
 #include <QDir>
@@ -559,6 +560,9 @@ TEST_F(FrameOutputs, UnitReportPreviewPrintAndTheCadFileMessage)
     MessageRecorder &boxes = m_boxes;
     COffer &o = *doc->GetOffer();
     theApp.WriteProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QStringLiteral("/opt/z"));
+    // The document builds the report itself: its pages come from the templates.
+    const QString reports = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
 
     frame->PrintReport(1, 100, QString());
     ASSERT_EQ(output.previews.size(), 1u);
@@ -584,6 +588,7 @@ TEST_F(FrameOutputs, UnitReportPreviewPrintAndTheCadFileMessage)
     frame->PrintReport(2, 100, QString());
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T132800 /opt/z/dwg/Mr. A-B")});
     theApp.WriteProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QString());
+    theApp.m_strReportPath = reports;
     SetReportOutput(nullptr);
 }
 
@@ -601,21 +606,20 @@ TEST_F(FrameOutputs, PriceDetailLeavesAnUnpricedUnitUnmodified)
     EXPECT_EQ(frame->m_nLastPrintKind, 0);
 }
 
-// The price-detail command marks the price changed when either price moved
-// since the last save.
+// The price-detail command marks the price changed when either price its
+// detail run leaves (an empty unit: 0 and 0) differs from the last save.
 TEST_F(FrameOutputs, PriceDetailCommandMarksEitherPriceChanged)
 {
     struct Case {
-        double unit, controls;
+        double unit, controls; // saved
         bool changed;
-    } const cases[] = {{100.0, 50.0, false}, {100.004, 50.0, false}, {101.0, 50.0, true}, {100.0, 51.0, true},
-                       {101.0, 51.0, true}};
+    } const cases[] = {{0.0, 0.0, false}, {0.004, 0.0, false}, {1.0, 0.0, true}, {0.0, 1.0, true}, {1.0, 1.0, true}};
     COffer &o = *doc->GetOffer();
-    o.m_dPrezzoMacchinaSaved = 100.0;
-    o.m_dRegolazioneSaved = 50.0;
     for (const Case &c : cases) {
-        o.PrezzoMacchina = c.unit;
-        o.PREZZOREGOLAZIONE = c.controls;
+        o.m_dPrezzoMacchinaSaved = c.unit;
+        o.m_dRegolazioneSaved = c.controls;
+        o.PrezzoMacchina = 100.0;
+        o.PREZZOREGOLAZIONE = 50.0;
         o.m_bPriceChanged = c.changed ? 0 : 1;
         ASSERT_TRUE(frame->OnOutputCommand(ID_PRICE_DETAIL_PRINT));
         EXPECT_TRUE(AppState().m_bViewsReady);
@@ -679,7 +683,7 @@ protected:
         u.IDOfferRighe = 42;
         u.CalcUnitLength();
         u.CalcUnitHeight();
-        u.LayoutModules(false);
+        zolva::pricing::LayoutModules(u, false);
         section_forms::Clear();
         RegisterDrawingPanes();
     }

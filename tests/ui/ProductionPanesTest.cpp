@@ -22,6 +22,7 @@
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
         u.IDOfferRighe = 7;
         u.CalcUnitLength();
         u.CalcUnitHeight();
-        u.LayoutModules(false);
+        zolva::pricing::LayoutModules(u, false);
         pane = std::make_unique<CProduzioneDwgView>(&doc);
         pane->resize(900, 600);
         pane->show();

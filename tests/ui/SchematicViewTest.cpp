@@ -13,6 +13,7 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+#include "drawings/OfferLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -408,7 +409,8 @@ TEST_F(SchematicViewTest, TheStripBitmapIsMeasuredOnItsOwn)
         EXPECT_EQ(zolva::test::boundingBox(first, exactInk), first.rect().adjusted(2, 2, -2, -2));
         // A pass far to the right on a tall row, then the bitmap again.
         std::array<int, 2> extent{};
-        Unit().DrawUnitLayout(extent, nullptr, 5000, 900, 0, 100, false, false, false, 0, 0, 0, false);
+        zolva::drawings::DrawUnitLayout(Unit(), extent, nullptr, 5000, 900, 0, 100, false, false, false, 0, 0, 0,
+                                        false);
         view->SetLayoutValues(400, 300);
         ASSERT_EQ(view->SaveDrawingBitmap(), QStringLiteral("disegno7.bmp"));
         const QImage again = QImage(m_dir.file(QStringLiteral("disegno7.bmp"))).convertToFormat(QImage::Format_RGB32);

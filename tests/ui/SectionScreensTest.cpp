@@ -37,6 +37,7 @@
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -225,7 +226,7 @@ TEST_F(SectionScreens, TheCompactUnitWithASilencerAndATwoDamperBoxIsPriced)
     steamForm->m_pUmIn->setText(QStringLiteral("40"));
     steamForm->OnSelect();
     ASSERT_TRUE(steam->m_bSelectionValid) << steam->GetWarningTextId() << " kind " << steam->Kind();
-    Unit().CalculateAllSections(Unit().IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(Unit(), Unit().IDMacchina, 99, 99);
     for (CBaseSect *s : {filter, box, static_cast<CBaseSect *>(steam), static_cast<CBaseSect *>(silencer)})
         EXPECT_TRUE(s->IsCalculated()) << s->m_nType;
 

@@ -27,6 +27,7 @@
 #include "ui/SectionForms.h"
 #include "support/TestSections.h"
 #include "ui/ZolvaDoc.h"
+#include "reports/ReportCodes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -779,7 +780,7 @@ TEST_F(SelAHUDlgTest, EachConstructionCodeMeansOneThingInTheWizardTheReportAndTh
     };
     const auto report = [this](int code) {
         QString v;
-        U().GetReportValue(0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(U(), 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
     std::set<int> materials, executions;

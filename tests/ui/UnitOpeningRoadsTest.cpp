@@ -34,6 +34,7 @@
 #include "support/HeadlessBuild.h"
 #include "support/NicotraService.h"
 #include "support/ScopedState.h"
+#include "pricing/PriceSheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,7 +166,7 @@ protected:
             u.UpdateSectionLayout(false);
         }
         zolva::test::RunDesignerCommands(u);
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         u.ApplySaveChoice(OfferSaveChoice::NewOffer);
         EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
         return {u.IDOffer, u.IDOfferRighe};
@@ -190,7 +191,7 @@ protected:
         EXPECT_TRUE(o.OpenOffer(offerId, unitRowId));
         EXPECT_TRUE(host.ReloadUnit());
         if (detailSheet)
-            o.CalcPriceSheet(true, nullptr);
+            zolva::pricing::CalcPriceSheet(o, true, nullptr);
         return Figures(o);
     }
 
@@ -389,7 +390,7 @@ TEST_P(UnitOpeningRoads, ARunAroundPairAcrossTwoUnitsOpensAlikeByEveryRoad)
         zolva::test::SetUpRunAroundCoil(*coil, side, side == 0 ? 6400.0 : 8000.0);
         zolva::test::RunDesignerCommands(u);
         ASSERT_TRUE(coil->IsCalculated()) << side << qPrintable(boxes());
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         u.ApplySaveChoice(side == 0 ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
         ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
         rows.push_back(u.IDOfferRighe);
@@ -416,13 +417,13 @@ TEST_P(UnitOpeningRoads, ARunAroundPairAcrossTwoUnitsOpensAlikeByEveryRoad)
             frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
             doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
             QApplication::processEvents();
-            u.CalcPriceSheet(false, nullptr);
+            zolva::pricing::CalcPriceSheet(u, false, nullptr);
             ExpectSame(Figures(u), opened, "form shown");
         }
         auto *form = ShownPage<CBatteriaRecuperoView>(coil);
         ASSERT_NE(form, nullptr);
         EXPECT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText());
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         ExpectSame(Figures(u), opened, "run-around form shown");
     }
     EXPECT_EQ(lengths[0] + 80, lengths[1]);
@@ -454,7 +455,7 @@ TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
         ASSERT_TRUE(Unit().OpenOffer(unit.offerId, unit.unitRowId)) << qPrintable(boxes());
         Unit().IDOfferRighe = unit.unitRowId;
         ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
-        Unit().CalcPriceSheet(true, nullptr);
+        zolva::pricing::CalcPriceSheet(Unit(), true, nullptr);
         COffer &u = Unit();
         unit.figures = Figures(u);
         unit.price = CurrencyToDouble(u.m_curUnitPrice);
@@ -546,7 +547,7 @@ TEST_P(UnitOpeningRoads, NoFormWritesOverALoadedSection)
         frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
         doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
         QApplication::processEvents();
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         ExpectSame(Figures(u), opened, "form shown");
     }
 }
@@ -570,7 +571,7 @@ TEST_P(UnitOpeningRoads, NoFormOfTheSetsKindsWritesOverALoadedSection)
         ASSERT_TRUE(u.OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
         u.IDOfferRighe = unitRowId;
         ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         const std::vector<std::string> opened = Figures(u);
         for (int i = 0; i < u.GetSectionCount(); ++i) {
             SCOPED_TRACE(u.GetSection(i)->m_nType);
@@ -578,7 +579,7 @@ TEST_P(UnitOpeningRoads, NoFormOfTheSetsKindsWritesOverALoadedSection)
             frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
             doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
             QApplication::processEvents();
-            u.CalcPriceSheet(false, nullptr);
+            zolva::pricing::CalcPriceSheet(u, false, nullptr);
             ExpectSame(Figures(u), opened, "form shown");
         }
     }

@@ -16,6 +16,7 @@
 #include "ui/EditControls.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -606,7 +607,7 @@ void CRecupRotativoView::OnRotaryGridValueChanged(int row)
                 }
             }
         if (u) {
-            u->CalculateAllSections(u->IDMacchina, u->IDAhuRip, u->PosRipresa);
+            zolva::pricing::CalculateAllSections(*u, u->IDMacchina, u->IDAhuRip, u->PosRipresa);
             const bool ready = AppState().m_bViewsReady;
             AppState().m_bViewsReady = false;
             if (m_pDoc) {

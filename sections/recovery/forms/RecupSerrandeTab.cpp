@@ -13,6 +13,8 @@
 #include "sections/recovery/SerrandeSect.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
+#include "sections/other/ControlsOptionSet.h"
+#include "drawings/SectionDrawings.h"
 
 #include <QVBoxLayout>
 
@@ -251,8 +253,8 @@ qintptr CRecupSerrandeTab::OnGridValueChanged(CSectionGrid *sender, int row, int
         if (x3 && split && split->m_nType == SECT_PLATE_RECOVERY && !u->Verticale && !u->m_bUpperLevelPresent) {
             CBaseSect *d2 = Damper(1);
             if (Value(1, 121) != 316)
-                split->CalcDamperSize(*d2, 1, 6, CatalogueBlocks().m_dMoltPelva[14], u->GetWidthAt(d2->m_nPosition), 999999,
-                                      u->Portatarip, false, 2);
+                zolva::drawings::CalcDamperSize(*split, *d2, 1, 6, CatalogueBlocks().m_dMoltPelva[14],
+                                                u->GetWidthAt(d2->m_nPosition), 999999, u->Portatarip, false, 2);
             if (m_pDoc)
                 m_pDoc->UpdateAllViews(nullptr, kHintDamperResized);
         } else {
@@ -347,7 +349,7 @@ void CRecupSerrandeTab::ApplyControlsRules()
             Set(1, 158, 408);
     }
     if (COffer *u = Unit())
-        u->UpdateControls(false, 0);
+        zolva::sections::UpdateControls(*u, false, 0);
     SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 2);
 }
 

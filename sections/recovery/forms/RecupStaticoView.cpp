@@ -19,6 +19,7 @@
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -603,7 +604,7 @@ qintptr CRecupStaticoView::OnGridValueChanged(int row)
             SetDamper(0, 226, 680);
         }
         if (u) {
-            u->CalculateAllSections(u->IDMacchina, u->IDAhuRip, u->PosRipresa);
+            zolva::pricing::CalculateAllSections(*u, u->IDMacchina, u->IDAhuRip, u->PosRipresa);
             const bool ready = AppState().m_bViewsReady;
             AppState().m_bViewsReady = false;
             if (m_pDoc) {

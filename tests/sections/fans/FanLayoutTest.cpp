@@ -7,6 +7,7 @@
 #include "db/CachedTables.h"
 #include "model/SectionFactory.h"
 #include "sections/recovery/RecupStaticoSect.h"
+#include "reports/ReportCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ void Move(COffer &u, int from, int to)
 QString UnitCode(COffer &u, int code)
 {
     QString value;
-    u.GetReportValue(0, QStringLiteral("/v%1").arg(code), value);
+    zolva::reports::GetReportValue(u, 0, QStringLiteral("/v%1").arg(code), value);
     return value;
 }
 

@@ -16,6 +16,7 @@
 #include "sections/recovery/RecupStaticoSect.h"
 #include "suppliers/ebmpapst/EbmCatalogue.h"
 #include "support/ScopedState.h"
+#include "reports/ReportCodes.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -649,7 +650,7 @@ TEST_F(FanSelection, TheEcodesignPageNamesTheFansOwnDriveWithItsPower)
     COffer &unit = *demo.unit;
     const auto code = [&](int n) {
         QString value;
-        unit.GetReportValue(0, QStringLiteral("/v%1").arg(n), value);
+        zolva::reports::GetReportValue(unit, 0, QStringLiteral("/v%1").arg(n), value);
         return value;
     };
     struct Case {

@@ -86,7 +86,7 @@ TEST_F(ControlsSet, FortyValuesFromOneSectionOfEachKind)
     ASSERT_NE(heating, nullptr);
     ASSERT_NE(fan, nullptr);
 
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     const auto &v = unit.m_controls.m_dDerived;
     const std::pair<int, double> expected[] = {
         {0, 2 + 1 + 1}, // cooling water coil (2), DX coil, kind-1 run-around coil
@@ -126,7 +126,7 @@ TEST_F(ControlsSet, SplitKindsOfTheRecoveriesDampers)
             r->Dampers()[0]->m_mapAccessori[227].m_nIdValAccessorio = c.first227;
         if (c.second121 > 0)
             r->Dampers()[1]->m_mapAccessori[121].m_nIdValAccessorio = c.second121;
-        u.DeriveControlsFromSections();
+        zolva::sections::DeriveControlsFromSections(u);
         EXPECT_EQ(u.m_controls.m_dDerived[7], c.kind) << c.type << " " << c.first227 << " " << c.second121;
         EXPECT_EQ(u.m_controls.m_dDerived[8], c.count8) << c.type << " " << c.first227 << " " << c.second121;
     }
@@ -136,13 +136,13 @@ TEST_F(ControlsSet, HeaterStepsStopOnceTheTotalPassesThree)
 {
     auto *first = Add<TestCoil>(SECT_ELECTRIC_HEATER);
     first->m_abHeatingDuty = {1, 0};
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[30], 2.0);
     Add<TestCoil>(SECT_ELECTRIC_HEATER);
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[30], 3.0);
     Add<TestCoil>(SECT_ELECTRIC_HEATER); // total 4
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[30], 3.0);
     EXPECT_EQ(unit.m_controls.m_dDerived[2], 1.0);
     EXPECT_EQ(unit.m_controls.m_dDerived[3], 2.0);
@@ -153,10 +153,10 @@ TEST_F(ControlsSet, ReturnSideOnlyWithASplit)
     auto *silencer = Add(SECT_SILENCER);
     auto *bag = Add(SECT_CELL_BAG_FILTER);
     silencer->m_nLine = bag->m_nLine = 1;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[31], 1.0); // no split: supply side
     unit.PosRipresa = 0;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[31], 0.0);
     EXPECT_EQ(unit.m_controls.m_dDerived[33], 1.0);
     EXPECT_EQ(unit.m_controls.m_dDerived[36], 1.0);
@@ -168,11 +168,11 @@ TEST_F(ControlsSet, NothingDerivedWhileLoadingOrWithoutControls)
     Add(SECT_CELL_FILTER);
     unit.m_controls.m_dDerived[9] = 7;
     unit.m_bLoading = 1;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[9], 0.0);
     unit.m_bLoading = 0;
     unit.REGOLAZIONE = 0;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.m_dDerived[9], 0.0);
 }
 
@@ -181,14 +181,14 @@ TEST_F(ControlsSet, MachinesThatForceTheIndependentPanel)
     Add(SECT_CELL_FILTER);
     unit.IDMacchinaReale = 120;
     unit.m_controls.QE_SEZIONEINDIPENDENTE = 0;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.QE_SEZIONEINDIPENDENTE, 0);
     unit.m_controls.QE_SEZIONEINDIPENDENTE = 1;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.QE_SEZIONEINDIPENDENTE, 1); // the user's choice stays
     unit.IDMacchinaReale = 121;
     unit.m_controls.QE_SEZIONEINDIPENDENTE = 0;
-    unit.DeriveControlsFromSections();
+    zolva::sections::DeriveControlsFromSections(unit);
     EXPECT_EQ(unit.m_controls.QE_SEZIONEINDIPENDENTE, 1);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ControlsSet, ExpansionPanelByPointsFlowAndInverter)
         unit.m_controls.m_dDerived[23] = c.ecPlugFan ? 2 : 1;
         const std::int16_t counts[5] = {c.ai, c.ao, c.di, c.dOut, 0};
         unit.m_controls.m_nExpansionPanel = 9;
-        unit.SelectExpansionPanel(true, counts);
+        zolva::sections::SelectExpansionPanel(unit, true, counts);
         EXPECT_EQ(unit.m_controls.m_nExpansionPanel, c.panel)
             << c.ai << "+" << c.ao << " DI " << c.di << " DO " << c.dOut << " inverter " << c.inverter;
     }
@@ -222,11 +222,11 @@ TEST_F(ControlsSet, ExpansionPanelByPointsFlowAndInverter)
     unit.PosRipresa = -1;
     fan->m_mapAccessori[174].m_nIdValAccessorio = 519;
     const std::int16_t few[5] = {4, 4, 5, 6, 0};
-    unit.SelectExpansionPanel(true, few);
+    zolva::sections::SelectExpansionPanel(unit, true, few);
     EXPECT_EQ(unit.m_controls.m_nExpansionPanel, 0);
     // Not enabled: the panel is left as it is.
     unit.m_controls.m_nExpansionPanel = 2;
-    unit.SelectExpansionPanel(false, few);
+    zolva::sections::SelectExpansionPanel(unit, false, few);
     EXPECT_EQ(unit.m_controls.m_nExpansionPanel, 2);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ControlsSet, BlockingAndWarningRulesBothMatching)
         Rule(2, 0, 99, QStringLiteral("1"), 986002),
     };
     NotifierRecorder notes;
-    unit.UpdateControls(true, 1);
+    zolva::sections::UpdateControls(unit, true, 1);
     EXPECT_FALSE(unit.m_controls.m_bValid);
     EXPECT_EQ(unit.m_controls.m_nWarningTextId, 986002);
     EXPECT_EQ(unit.m_controls.m_nWarningType, 0);
@@ -267,11 +267,12 @@ TEST_F(ControlsSet, RulesByControllerSectionAndCondition)
     for (const Case &c : cases) {
         catalogue.cache.m_arrRegValidityRules = {c.rule};
         unit.m_controls.m_nWarningTextId = 0;
-        EXPECT_EQ(unit.CheckValidityRules(SECT_CELL_FILTER, filter), c.blocks) << "rule " << c.rule.IDREGVALIDITY;
+        EXPECT_EQ(zolva::sections::CheckValidityRules(unit, SECT_CELL_FILTER, filter), c.blocks)
+            << "rule " << c.rule.IDREGVALIDITY;
     }
     // A rule of every section is not a unit rule.
     catalogue.cache.m_arrRegValidityRules = {Rule(9, 1, 99, QStringLiteral("1"), 986001)};
-    EXPECT_FALSE(unit.CheckValidityRules(100, nullptr));
+    EXPECT_FALSE(zolva::sections::CheckValidityRules(unit, 100, nullptr));
 }
 
 TEST_F(ControlsSet, ARuleThatCannotBeEvaluatedDoesNotHoldAndIsToldOnce)
@@ -281,7 +282,7 @@ TEST_F(ControlsSet, ARuleThatCannotBeEvaluatedDoesNotHoldAndIsToldOnce)
     unit.m_bQuiet = 1;
     catalogue.cache.m_arrRegValidityRules = {Rule(41, 1, 99, QStringLiteral("@SECTTYPE=10"), 986001)};
     QuietFormulaMessages quiet;
-    unit.UpdateControls(false, 0);
+    zolva::sections::UpdateControls(unit, false, 0);
     EXPECT_TRUE(unit.m_controls.m_bValid);
     int told = 0;
     for (const QString &m : quiet.Take())
@@ -301,13 +302,13 @@ TEST_F(ControlsSet, TheUnitCheckKeepsTheStoredCounts)
     // The unit rule sees the new counts.
     catalogue.cache.m_arrRegValidityRules = {Rule(1, 0, 100, QStringLiteral("@PUNTI_AI@=3"), 986003, -1,
                                                   QStringLiteral("@PUNTI_DI@=0"))};
-    unit.UpdateControls(false, 1);
+    zolva::sections::UpdateControls(unit, false, 1);
     EXPECT_TRUE(unit.m_controls.m_bValid);
     EXPECT_EQ(unit.m_controls.m_nWarningTextId, 986003);
     EXPECT_EQ(unit.m_controls.m_nPointsAI, 7);
     EXPECT_EQ(unit.m_controls.m_nPointsDO, 0);
     // Without the full check no unit rule runs.
-    unit.UpdateControls(false, 0);
+    zolva::sections::UpdateControls(unit, false, 0);
     EXPECT_EQ(unit.m_controls.m_nWarningTextId, 0);
 }
 
@@ -315,7 +316,7 @@ TEST_F(ControlsSet, TheUpdateTellsTheFrameInOrder)
 {
     Add(SECT_CELL_FILTER);
     NotifierRecorder notes;
-    unit.UpdateControls(true, 1);
+    zolva::sections::UpdateControls(unit, true, 1);
     EXPECT_TRUE(unit.m_controls.m_bValid);
     std::vector<std::pair<unsigned, quintptr>> seen;
     for (const auto &e : notes.entries())
@@ -326,7 +327,7 @@ TEST_F(ControlsSet, TheUpdateTellsTheFrameInOrder)
     EXPECT_EQ(seen, expected);
     // Without notify only the derivation's message and the redraw.
     notes.clear();
-    unit.UpdateControls(false, 1);
+    zolva::sections::UpdateControls(unit, false, 1);
     EXPECT_EQ(notes.find(UM_OPTION_CHANGED).size(), 1u);
     EXPECT_EQ(notes.find(UM_REDRAW_SCHEMATIC).size(), 1u);
 }
@@ -338,12 +339,12 @@ TEST_F(ControlsSet, WithTheOptionOffNothingChanges)
     unit.m_controls.m_dDerived[9] = 4;
     unit.m_controls.m_nWarningTextId = 5;
     NotifierRecorder notes;
-    unit.UpdateControls(true, 1);
+    zolva::sections::UpdateControls(unit, true, 1);
     EXPECT_EQ(unit.m_controls.m_dDerived[9], 4.0);
     EXPECT_EQ(unit.m_controls.m_nWarningTextId, 5);
     EXPECT_TRUE(notes.entries().empty());
     QString message = QStringLiteral("kept");
-    EXPECT_TRUE(unit.CheckControlsAvailable(message));
+    EXPECT_TRUE(zolva::sections::CheckControlsAvailable(unit, message));
     EXPECT_EQ(message, QStringLiteral("kept"));
 }
 
@@ -353,7 +354,7 @@ TEST_F(ControlsSet, AUnitWithoutControlsIsNotValid)
     unit.m_controls.m_bValid = 1;
     unit.m_controls.m_nWarningTextId = 5;
     unit.REGOLAZIONE = 0;
-    unit.UpdateControls(true, 1);
+    zolva::sections::UpdateControls(unit, true, 1);
     EXPECT_FALSE(unit.m_controls.m_bValid);
     EXPECT_EQ(unit.m_controls.m_nWarningTextId, 0);
 }

@@ -12,6 +12,7 @@
 #include "sections/other/CamereMiscela.h"
 #include "sections/other/DamperRecord.h"
 #include "support/QtPrinters.h"
+#include "drawings/SectionDrawings.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +187,8 @@ TEST_F(MixingBox, DampersAreSizedByFaceCodeAndVelocity)
     probe.SetOffer(demo.unit.get());
     probe.SetPosition(box->GetPosition());
     const auto expect = [&](int mode, int face, double velocity, int A, int B) {
-        box->CalcDamperSize(probe, mode, face, velocity, A, B, box->m_dPortata, false, 1);
-        box->CalcDamperSize(probe, mode, face, velocity, A, B, box->m_dPortata, true, 1);
+        zolva::drawings::CalcDamperSize(*box, probe, mode, face, velocity, A, B, box->m_dPortata, false, 1);
+        zolva::drawings::CalcDamperSize(*box, probe, mode, face, velocity, A, B, box->m_dPortata, true, 1);
         EXPECT_EQ(box->m_infoSection.m_strSize, probe.m_infoSection.m_strSize);
     };
     const int width = unit().GetWidthAt(2), base = box->GetLevelBaseDimension() - 50;

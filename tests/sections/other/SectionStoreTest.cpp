@@ -12,6 +12,8 @@
 #include "sections/other/FiltriKinds.h"
 #include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/CasingBuildUp.h"
 
 #include <QDateTime>
 
@@ -241,8 +243,8 @@ TEST_P(SectionStore, AReopenedUnitKeepsItsPrices)
     const auto price = [](COffer &o) {
         RelayoutOfferHost host(o);
         RelayoutUnit(o, host, false);
-        o.SyncModuleAccessorySections();
-        o.CalcPriceSheet(false, nullptr);
+        zolva::pricing::SyncModuleAccessorySections(o);
+        zolva::pricing::CalcPriceSheet(o, false, nullptr);
     };
     price(*a);
     ASSERT_GT(a->PrezzoMacchina, 0.0);

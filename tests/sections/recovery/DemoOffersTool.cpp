@@ -13,6 +13,8 @@
 #include "platform/Helpers.h"
 #include "platform/OfferDialogs.h"
 #include "support/HeadlessBuild.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,16 +85,16 @@ int BuildOffers(const QString &out)
             u.UpdateSectionLayout(false);
         }
         OpenRecoveryForms(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         // The designer's first choices: Tervalo's exchanger for 70 %, then
         // the fans, which overcome its drops.
         SelectTervaloRecoveries(u, 70.0);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         SelectFirstComefriFans(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         RelayoutOfferHost relayout(u);
         RelayoutUnit(u, relayout, false);
-        u.CalcPriceSheet(false, nullptr);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
         u.ApplySaveChoice(zolva::platform::OfferSaveChoice::NewOffer);
         if (!u.SaveOffer(nullptr)) {
             std::fprintf(stderr, "%s: not saved\n", spec.reference);

@@ -13,6 +13,7 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "support/HeadlessBuild.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ protected:
             if (u.GetSection(i)->m_mapAccessori.isEmpty())
                 u.GetSection(i)->LoadCatalogueAccessories(u.GetSection(i)->m_nType);
         OpenRecoveryForms(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         SelectTervaloRecoveries(u, 70.0);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         return dynamic_cast<CRecuperatoreSect *>(u.GetSection(1));
     }
 
@@ -89,7 +90,7 @@ TEST_F(RecoveryOpening, APlateReopensWithItsStoredExchanger)
     const std::vector<std::string> before = Figures();
 
     RestoreStoredRecovery(*plate);
-    demo.unit->CalculateAllSections(demo.unit->IDMacchina, 99, 99);
+    zolva::pricing::CalculateAllSections(*demo.unit, demo.unit->IDMacchina, 99, 99);
     EXPECT_EQ(CRecupStaticoSect::StoredCode(plate->m_risultato.Code()).toStdString(), code);
     EXPECT_EQ(plate->m_risultato.peso, weight);
     EXPECT_EQ(plate->m_risultato.prezzo, price);

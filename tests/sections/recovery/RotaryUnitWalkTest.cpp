@@ -16,6 +16,8 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RotarySelection.h"
 #include "support/HeadlessBuild.h"
+#include "pricing/PriceSheet.h"
+#include "pricing/UnitRecalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,7 @@ protected:
         supplyFan = dynamic_cast<CVentMandata *>(Add(SECT_FAN, false));
         ASSERT_TRUE(returnFilter && rotary && returnFan && supplyFilter && supplyFan);
         OpenRecoveryForms(u);
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
     }
     void TearDown() override { zolva::suppliers::UnloadSupplierLibraries(); }
 
@@ -57,10 +59,10 @@ protected:
     double Price()
     {
         COffer &u = *demo.unit;
-        u.CalculateAllSections(u.IDMacchina, 99, 99);
+        zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         RelayoutOfferHost relayout(u);
         RelayoutUnit(u, relayout, false);
-        return CurrencyToDouble(u.CalcPriceSheet(false, nullptr));
+        return CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr));
     }
 
     DemoSections demo;
@@ -155,7 +157,7 @@ TEST_F(RotaryUnitWalk, CheckingTheBankKeepsTheUnitsPrice)
         ASSERT_TRUE(u.IsUnitCalculated());
         ASSERT_TRUE(u.ValidateSections());
         EXPECT_EQ(CurrencyToDouble(u.m_curUnitPrice), plain) << "an availability check cleared the price";
-        const double detailed = CurrencyToDouble(u.CalcPriceSheet(true, nullptr));
+        const double detailed = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, true, nullptr));
         EXPECT_EQ(detailed, plain);
         EXPECT_EQ(CurrencyToDouble(u.m_curUnitPrice), plain);
         EXPECT_GT(CurrencyToDouble(rotary->GetTotalPrice()), 0.0);

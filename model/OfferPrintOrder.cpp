@@ -1,0 +1,282 @@
+// The print order of a unit: the casing modules of the return line, then
+// those of the supply line, each line in its direction, and the sections of
+// each line in that order. The unit report prints along it; the price
+// sheet, the excluded accessories and the fan pages walk it too. Beside it
+// the controls variables over its lines (air openings, bypasses, probes),
+// the truncated outer width, the calculated flags and the air-flow unit
+// conversion.
+
+#include "model/BaseSect.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+#include "platform/Helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool IsSplitType(const CBaseSect *s) { return s && (s->m_nType == 8 || s->m_nType == 22 || s->m_nType == 23); }
+
+bool IsSplitModule(const infoPannelliSezione &m)
+{
+    return !m.m_arrSections.empty() && IsSplitType(m.m_arrSections.front());
+}
+
+bool Marked(const CBaseSect *s) { return s && s->m_nLine != 0; }
+
+// A unit whose casing is not laid out: one module per section, so the
+// order still follows the lines.
+std::vector<infoPannelliSezione> SectionModules(const COffer &offer)
+{
+    std::vector<infoPannelliSezione> modules;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect *s = offer.GetSection(i);
+        if (!s)
+            continue;
+        infoPannelliSezione m;
+        m.m_arrSections.push_back(s);
+        m.m_dLength = std::max(0, s->GetLength());
+        modules.push_back(std::move(m));
+    }
+    return modules;
+}
+
+template <typename T> void Walk(const std::vector<T> &list, bool reversed, const auto &visit)
+{
+    if (reversed)
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            visit(*it);
+    else
+        for (const T &item : list)
+            visit(item);
+}
+
+bool IsZeroLengthPlenum(CBaseSect *s) { return s && IsPlenumType(s->m_nType) && s->GetLength() == 0; }
+
+// The section at one end of a line, passing over a zero-length plenum; a
+// line of that plenum alone answers the plenum.
+CBaseSect *LineEnd(const std::vector<CBaseSect *> &line, bool last)
+{
+    if (line.empty())
+        return nullptr;
+    const size_t n = line.size();
+    CBaseSect *end = last ? line[n - 1] : line[0];
+    if (IsZeroLengthPlenum(end) && n > 1)
+        end = last ? line[n - 2] : line[1];
+    return end;
+}
+
+int PositionOf(const CBaseSect *s) { return s ? s->GetPosition() : -1; }
+
+} // namespace
+
+void COffer::BuildPrintOrder()
+{
+    m_arrPrintOrder.clear();
+    m_arrPrintModules.clear();
+    m_arrReturnLineModules.clear();
+    m_arrSupplyLineModules.clear();
+    m_arrPrintReturn.clear();
+    m_arrPrintSupply.clear();
+    m_bReturnLineReversed = m_bSupplyLineReversed = 0;
+    m_bPrintingReturnLine = 0;
+
+    const std::vector<infoPannelliSezione> modules = m_arrModules.empty() ? SectionModules(*this) : m_arrModules;
+    const int count = int(modules.size());
+    const bool technical = VanoTecnico != 0 && count > 0;
+
+    for (int pass = 0; pass <= 1; ++pass) {
+        std::vector<infoPannelliSezione> R, S;
+        const auto joinedOut = [&](int i, bool addWeight) {
+            // A joined module travels with the one before it.
+            const infoPannelliSezione &m = modules[size_t(i)];
+            if (m.m_nJoin != 1)
+                return false;
+            if (i == 0 || modules[size_t(i - 1)].m_arrSections.empty())
+                return true;
+            if (pass == 0) {
+                if (addWeight && IsSplitModule(modules[size_t(i - 1)]) && !S.empty())
+                    S.back().m_dWeight += m.m_dWeight;
+                return true;
+            }
+            return false;
+        };
+        if (PosRipresa == -1 || Verticale) {
+            for (int i = 0; i < count; ++i) {
+                if (joinedOut(i, true))
+                    continue;
+                if (technical && i == count - 1)
+                    continue;
+                const infoPannelliSezione &m = modules[size_t(i)];
+                const CBaseSect *first = m.m_arrSections.empty() ? nullptr : m.m_arrSections.front();
+                if (first && IsSplitModule(m) && pass == 1) {
+                    S.push_back(m);
+                    R.push_back(m);
+                } else if (first && !Marked(first)) {
+                    S.push_back(m);
+                } else {
+                    R.push_back(m);
+                }
+            }
+        } else {
+            for (int q = 0; q <= 1; ++q)
+                for (int i = 0; i < count; ++i) {
+                    const infoPannelliSezione &m = modules[size_t(i)];
+                    if ((technical && i == count - 1) || m.m_arrSections.empty())
+                        continue;
+                    if (m.m_nJoin == 1 && (i == 0 || joinedOut(i, q == 1)))
+                        continue;
+                    bool unmarked = false, marked = false, holdsSplit = false, any = false;
+                    for (const CBaseSect *s : m.m_arrSections) {
+                        if (!s)
+                            continue;
+                        any = true;
+                        (Marked(s) ? marked : unmarked) = true;
+                        holdsSplit = holdsSplit || s->GetPosition() == PosRipresa + 1;
+                    }
+                    if (q == 0) {
+                        if (marked || !any || (pass == 1 && (holdsSplit || IsSplitModule(m))))
+                            R.push_back(m);
+                    } else if (!(marked && !unmarked)) {
+                        S.push_back(m);
+                    }
+                }
+        }
+        const auto file = [&](const std::vector<infoPannelliSezione> &line, bool returnLine) {
+            const bool reversed = returnLine ? m_bReturnLineReversed : m_bSupplyLineReversed;
+            if (pass == 0) {
+                auto &target = returnLine ? m_arrReturnLineModules : m_arrSupplyLineModules;
+                target = line;
+                Walk(target, reversed, [&](const infoPannelliSezione &m) {
+                    m_arrPrintOrder.push_back(m);
+                    m_arrPrintModules.push_back(m);
+                });
+                return;
+            }
+            auto &sections = returnLine ? m_arrPrintReturn : m_arrPrintSupply;
+            Walk(line, reversed, [&](const infoPannelliSezione &m) {
+                Walk(m.m_arrSections, reversed, [&](CBaseSect *s) {
+                    if (!s)
+                        return;
+                    if (IsSplitType(s) ? m.m_nJoin <= 0 : Marked(s) == returnLine)
+                        sections.push_back(s);
+                });
+            });
+        };
+        file(R, true);
+        file(S, false);
+        if (pass == 0 && technical)
+            m_arrPrintModules.push_back(modules.back());
+    }
+}
+
+int COffer::GetAirOpeningInfo(int kind)
+{
+    if (GetSectionCount() == 0 || (m_arrPrintSupply.empty() && m_arrPrintReturn.empty()))
+        return 0;
+    const bool split = PosRipresa != -1 && PosRipresa != -2;
+    const std::vector<CBaseSect *> &supply = m_arrPrintSupply;
+    const std::vector<CBaseSect *> &ret = split ? m_arrPrintReturn : m_arrPrintSupply;
+    switch (kind) {
+    case 1: return PositionOf(LineEnd(supply, false));
+    case 2: return PositionOf(LineEnd(ret, false));
+    case 3: return PositionOf(LineEnd(supply, true));
+    case 4: return PositionOf(LineEnd(ret, true));
+    default: return -1;
+    }
+}
+
+int COffer::GetBypassInfo(int kind)
+{
+    if (kind < 1 || kind > 8)
+        return -1;
+    const int k = (kind - 1) % 4; // 0 supply forwards, 1 return forwards, 2 supply backwards, 3 return backwards
+    const std::vector<CBaseSect *> &line = k == 0 || k == 2 ? m_arrPrintSupply : m_arrPrintReturn;
+    const bool backwards = k >= 2;
+    const bool passSplit = kind >= 5;
+    const int n = int(line.size());
+    for (int i = 0; i < n; ++i) {
+        CBaseSect *s = line[size_t(backwards ? n - 1 - i : i)];
+        if (!s)
+            continue;
+        const int t = s->m_nType;
+        if (IsSplitType(t) && passSplit)
+            continue;
+        if (IsSplitType(t) || IsCoilType(t) || IsHumidifierType(t)) {
+            // A run-around coil met by the bypass variables has no bypass.
+            if (t == SECT_RECOVERY_COIL && (kind == 7 || kind == 8))
+                return -1;
+            return s->GetPosition();
+        }
+    }
+    return -1;
+}
+
+int COffer::CountProbes(int kind)
+{
+    if (kind == 7)
+        return 1; // the probe marks of the sections are not kept by the model
+    const std::vector<CBaseSect *> &line = kind >= 1 && kind <= 3 ? m_arrPrintSupply : m_arrPrintReturn;
+    int temperature = 0, coil = 0, humidity = 0;
+    for (CBaseSect *s : line) {
+        if (!s)
+            continue;
+        const int t = s->m_nType;
+        const bool isCoil = IsCoilType(t);
+        if (IsSplitType(t) || isCoil || t == SECT_PACK_HUMIDIFIER || s->GetAccessoryValue(318) == 1031)
+            ++temperature;
+        if (isCoil)
+            ++coil;
+        if (IsHumidifierType(t) || s->GetAccessoryValue(319) == 1033)
+            ++humidity;
+    }
+    switch (kind) {
+    case 1: case 4: return temperature;
+    case 2: case 5: return coil;
+    case 3: case 6: return humidity;
+    default: return 0;
+    }
+}
+
+int COffer::GetOuterWidthRounded() const
+{
+    const double width = GetOuterWidthAt(99);
+    return std::isfinite(width) ? int(std::trunc(width)) : 0;
+}
+
+void COffer::ClearCalculatedFlags()
+{
+    for (int i = 0; i < GetSectionCount(); ++i)
+        if (CBaseSect *s = GetSection(i))
+            s->m_bCalculated = 0;
+}
+
+QString COffer::GetAirflowUnitInfo(int, double &factor, int &decimals) const
+{
+    // The program knows one air-flow unit.
+    factor = 1.0;
+    decimals = 0;
+    return QStringLiteral("m3/h");
+}
+
+QString COffer::ConvertAirflowUnits(int source, int target, double value, double &converted, int &decimals) const
+{
+    if (source == -1)
+        source = 8;
+    if (target == -1)
+        target = 8;
+    converted = 0.0;
+    decimals = 0;
+    if (source < 1 || target < 1 || !(value > 0.0) || !std::isfinite(value))
+        return QString();
+    double sourceFactor = 0.0, targetFactor = 0.0;
+    int sourceDecimals = 0, kept = 0;
+    GetAirflowUnitInfo(source, sourceFactor, sourceDecimals);
+    const QString text = GetAirflowUnitInfo(target, targetFactor, kept);
+    if (!(targetFactor > 0.0))
+        return QString();
+    converted = RoundValue(value * sourceFactor / targetFactor, kept);
+    decimals = kept;
+    return text;
+}
