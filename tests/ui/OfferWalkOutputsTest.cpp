@@ -12,6 +12,7 @@
 #include "model/Offer.h"
 #include "platform/AppState.h"
 #include "platform/Helpers.h"
+#include "pricing/PriceSheet.h"
 #include "pricing/PricingEngine.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
@@ -123,7 +124,7 @@ protected:
                 u.UpdateSectionLayout(false);
             }
             zolva::test::RunDesignerCommands(u);
-            u.CalcPriceSheet(false, nullptr);
+            zolva::pricing::CalcPriceSheet(u, false, nullptr);
             u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
             ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
             first = false;
