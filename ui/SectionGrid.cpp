@@ -243,7 +243,7 @@ void CSectionGrid::FillRows(bool keepValues)
             state.locked = rec.m_nSelect;
             state.accessoryId = rec.m_nIdAccessorio;
         }
-        const bool valueVisible = RowVisible(rec.m_strVisibile);
+        const bool valueVisible = section->IsVisibleByText(rec.m_strVisibile);
         if (!heldRow.checkNull) {
             if (rec.m_nCheck == 0)
                 state.unchecked = rec.m_nIdValAccessorio;
