@@ -496,6 +496,10 @@ public:
     // a section id (the section's type code below 1), keeping the values
     // already chosen; the section forms fill them the same way.
     void LoadCatalogueAccessories(int id);
+    // A catalogue visibility text: "=" and a formula of this section, or a
+    // number; visible when it is not 0. Only no text at all is visible
+    // unread: a blank text reads as the number 0.
+    bool IsVisibleByText(const QString &text);
     // The accessory is marked excluded from the offer.
     bool IsAccessoryExcluded(long accessoryId) const;
     std::int32_t m_nLengthStep = -1; // [LUNGHEZZA_SEZIONI] of the size, mm; -1 before it is read

@@ -74,6 +74,15 @@ int CBaseSect::ApplyLengthRules(int id, int length)
     return m_nComputedLength;
 }
 
+bool CBaseSect::IsVisibleByText(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.startsWith(QLatin1Char('=')))
+        return EvaluateFormula(text) != 0.0;
+    return StringToInt(text) != 0;
+}
+
 void CBaseSect::LoadCatalogueAccessories(int id)
 {
     if (id <= 0)
@@ -86,14 +95,6 @@ void CBaseSect::LoadCatalogueAccessories(int id)
     if (!rs.SetFilter(SectionCriteria(id)))
         return;
     const bool type3 = m_pOffer && m_pOffer->IsExecutionType3(false);
-    // A visibility text: "=" and a formula (visible when not 0), a number, or nothing (visible).
-    const auto visible = [this](const QString &text) {
-        if (text.trimmed().isEmpty())
-            return true;
-        if (text.startsWith(QLatin1Char('=')))
-            return EvaluateFormula(text) != 0.0;
-        return StringToInt(text) != 0;
-    };
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const CAccessoriADOAccessor row = rs.m_rec; // a formula may move the shared cursor
         const zolva::db::Bookmark here = rs.GetBookmark();
@@ -110,7 +111,7 @@ void CBaseSect::LoadCatalogueAccessories(int id)
         value.m_dVal2 = row.m_dVal2;
         value.m_strFile = row.m_strFile;
         value.m_strVisibile = row.m_strVisibile;
-        value.m_bVisible = visible(row.m_strVisibile) ? 1 : 0;
+        value.m_bVisible = IsVisibleByText(row.m_strVisibile) ? 1 : 0;
         value.m_bDefault = row.m_bDefault != 0 ? 1 : 0;
         value.m_strDefaultPelva = row.m_strDefaultPelva;
         value.m_nEscluso = row.m_nEscluso;
@@ -123,7 +124,7 @@ void CBaseSect::LoadCatalogueAccessories(int id)
             info.m_nIdValAccessorio = old != m_mapAccessori.cend() ? old->m_nIdValAccessorio : row.m_nIdValAccessorio;
             info.m_bPrintAlways = row.m_bPrintAlways != 0 ? 1 : 0;
             info.m_nDefault = row.m_nIdValAccessorio;
-            info.m_bEnabled = visible(row.m_strVisibileSezione) ? 1 : 0;
+            info.m_bEnabled = IsVisibleByText(row.m_strVisibileSezione) ? 1 : 0;
             const CValAccessorioInfo chosen = m_mapValAccessori.value(info.m_nIdValAccessorio, value);
             info.m_strCodPrezzo = chosen.m_strCodPrezzo;
             info.m_strTempo = chosen.m_strTempo;

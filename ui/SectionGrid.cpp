@@ -249,11 +249,10 @@ int CSectionGrid::RowOfAccessory(int accessoryId) const
 
 bool CSectionGrid::RowVisible(const QString &text) const
 {
-    if (text.isEmpty())
-        return true;
-    if (text.startsWith(QLatin1Char('=')))
-        return m_pSection && m_pSection->EvaluateFormula(text) != 0.0;
-    return StringToInt(text) != 0;
+    if (m_pSection)
+        return m_pSection->IsVisibleByText(text);
+    // Without a section no formula can be read.
+    return text.isEmpty() || (!text.startsWith(QLatin1Char('=')) && StringToInt(text) != 0);
 }
 
 bool CSectionGrid::IsDefaultValue(bool defaultFlag, const QString &defaultPelva) const

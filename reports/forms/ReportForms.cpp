@@ -1,9 +1,7 @@
 #include "reports/forms/ReportForms.h"
 
 #include "platform/AppState.h"
-#include "platform/PdfPrinter.h"
 #include "db/DBCmdBase.h"
-#include "db/TextLookup.h"
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -19,18 +17,13 @@
 #include "reports/PrnGridView.h"
 #include "ui/GenGridWnd.h"
 #include "ui/DAOCombo.h"
-#include "ui/FrameIds.h"
-#include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
-#include "ui/ZolvaView.h"
-#include "pricing/PriceSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -84,147 +77,6 @@ public:
         return PaintReportOnPrinter(grid, printer).ok();
     }
 };
-
-// Report of the current unit: preview, the printer, or the PDF printer.
-void PrintReport(CMainFrame &frame, bool preview, const QString &printer)
-{
-    CZolvaDoc *doc = frame.GetDocument();
-    COffer *offer = doc ? doc->GetOffer() : nullptr;
-    if (!offer)
-        return;
-    CPrnGridView view;
-    view.SetOffer(offer);
-    view.OnInitialUpdate();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    offer->m_arrQuote1.clear();
-    doc->BuildUnitReport(&view, 0, nullptr);
-    QApplication::restoreOverrideCursor();
-    if (preview) {
-        if (!view.PrintPreview())
-            zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
-        return;
-    }
-    view.m_strPrinterName = printer;
-    const zolva::Status done = view.Print();
-    if (!done.ok())
-        zolva::platform::MessageBox(done.error().message(), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
-}
-
-void RunUnitPrint(CMainFrame &frame, bool preview)
-{
-    CZolvaDoc *doc = frame.GetDocument();
-    COffer *offer = doc ? doc->GetOffer() : nullptr;
-    if (!offer)
-        return;
-    offer->m_nOutputMode = 0;
-    CDlgStampaTutti dialog(true, preview, offer, &frame);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    dialog.ApplyToOffer(*offer);
-    PrintReport(frame, preview, dialog.m_bExportPdf ? g_szPdfPrinterName : QString());
-}
-
-// The complete offer: every unit's report one after the other (each priced
-// on the way), the price summary in front when asked; preview, printer or PDF.
-void PrintCompleteOffer(CMainFrame &frame, bool preview, int outputMode)
-{
-    CZolvaDoc *doc = frame.GetDocument();
-    COffer *offer = doc ? doc->GetOffer() : nullptr;
-    if (!offer || offer->m_arrRigheOfferta.empty())
-        return;
-    const auto savedPrices = offer->m_bPrintPrices;
-    offer->m_nOutputMode = outputMode;
-    CDlgStampaTutti dialog(false, preview, offer, &frame);
-    if (dialog.exec() != QDialog::Accepted) {
-        offer->m_bPrintPrices = savedPrices;
-        return;
-    }
-    dialog.ApplyToOffer(*offer);
-    // Loading a unit resets its print choices: they hold for the whole job.
-    struct Choices {
-        std::int32_t prices, summary, summaryOnly, cad, fans, diagram, coil, residual;
-        std::uint8_t drawing;
-    } const choices{offer->m_bPrintPrices,  offer->m_bPrintSummary, offer->m_bPrintSummaryOnly,
-                    offer->m_bPrintCadSheet, offer->m_bPrintFanGraph, offer->m_bPrintControlsDiagram,
-                    offer->m_nCoilPrintOption, offer->m_bPrintCoilResidual, offer->m_bPrintDrawing};
-    const auto restore = [&] {
-        offer->m_bPrintPrices = choices.prices;
-        offer->m_bPrintSummary = choices.summary;
-        offer->m_bPrintSummaryOnly = choices.summaryOnly;
-        offer->m_bPrintCadSheet = choices.cad;
-        offer->m_bPrintFanGraph = choices.fans;
-        offer->m_bPrintControlsDiagram = choices.diagram;
-        offer->m_nCoilPrintOption = choices.coil;
-        offer->m_bPrintCoilResidual = choices.residual;
-        offer->m_bPrintDrawing = choices.drawing;
-        offer->m_nOutputMode = outputMode;
-    };
-    const double discount = offer->Sconto;
-    const QDateTime date = offer->DataOfferta;
-    const int original = offer->IDOfferRighe;
-    if (outputMode == 4) {
-        // The offer's attention text names the file when it has one.
-        QString name = offer->OfferHeaderTexts[COffer::HDR_ATTENZIONE].trimmed();
-        offer->MakeFileNameSafe(name);
-        if (name.isEmpty())
-            name = QStringLiteral("%1%2-%3").arg(AppState().m_strUserName).arg(offer->Anno).arg(offer->Progr);
-        offer->m_strOutputFileName = name + QStringLiteral(".PDF");
-    }
-
-    CPrnGridView view;
-    view.SetOffer(offer);
-    view.OnInitialUpdate();
-    view.ClearPages();
-    offer->m_arrQuote1.clear();
-    offer->m_bOfferPrint = 1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto load = [&](int row) {
-        if (offer->IDOfferRighe == row)
-            return true;
-        frame.SchematicView()->OnResetSchematic();
-        offer->ResetUnit(false);
-        offer->Sconto = discount;
-        offer->DataOfferta = date;
-        if (!offer->LoadUnit(row))
-            return false;
-        offer->IDOfferRighe = row;
-        return frame.LoadCurrentUnit(nullptr);
-    };
-    bool ok = true;
-    const auto rows = offer->m_arrRigheOfferta;
-    for (const RigheOffertaS &unit : rows) {
-        if (!load(unit.m_nIdOfferRighe)) {
-            ok = false;
-            break;
-        }
-        restore();
-        zolva::pricing::CalcPriceSheet(*offer, false, nullptr);
-        offer->m_bPanelCodeFlag = 1;
-        doc->BuildUnitReport(&view, 2, nullptr);
-        offer->m_bPanelCodeFlag = 0;
-        if (!offer->m_bPrintSummaryOnly)
-            view.AddPageBreak(true);
-    }
-    if (ok && (offer->m_bPrintSummary || offer->m_bPrintSummaryOnly))
-        view.AppendPriceSummaryPages();
-    QApplication::restoreOverrideCursor();
-    if (ok) {
-        if (preview) {
-            if (!view.PrintPreview())
-                zolva::platform::MessageBox(LookupText(1570046, "Unable to print. Check for existence of default printer"));
-        } else {
-            view.m_strPrinterName = dialog.m_bExportPdf || outputMode == 4 ? g_szPdfPrinterName : QString();
-            const zolva::Status done = view.Print();
-            if (!done.ok())
-                zolva::platform::MessageBox(done.error().message(), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
-        }
-    }
-    offer->m_bOfferPrint = 0;
-    // The unit the user had open comes back.
-    if (original >= 0 && offer->IDOfferRighe != original)
-        load(original);
-    restore();
-}
 
 // The bill of materials of the unit, rebuilt each time the pane is shown.
 class CDistBaseView : public CGenGridWnd {
@@ -549,24 +401,4 @@ void RegisterReportForms()
     section_forms::RegisterPane(1002, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CDistBaseView(parent, doc);
     });
-    const auto hasUnit = [](CMainFrame &frame) {
-        return frame.GetDocument() && frame.GetDocument()->GetOffer() &&
-               frame.GetDocument()->GetOffer()->GetSectionCount() > 0;
-    };
-    section_forms::RegisterCommand(
-        frame_ids::ID_UNIT_PRINT_PREVIEW, [](CMainFrame &frame) { RunUnitPrint(frame, true); }, hasUnit);
-    section_forms::RegisterCommand(
-        frame_ids::ID_UNIT_PRINT, [](CMainFrame &frame) { RunUnitPrint(frame, false); }, hasUnit);
-    const auto hasUnits = [](CMainFrame &frame) {
-        return frame.GetDocument() && frame.GetDocument()->GetOffer() &&
-               !frame.GetDocument()->GetOffer()->m_arrRigheOfferta.empty();
-    };
-    section_forms::RegisterCommand(
-        frame_ids::ID_OFFER_PRINT, [](CMainFrame &frame) { PrintCompleteOffer(frame, false, 1); }, hasUnits);
-    section_forms::RegisterCommand(
-        frame_ids::ID_OFFER_PDF, [](CMainFrame &frame) { PrintCompleteOffer(frame, true, 1); }, hasUnits);
-    section_forms::RegisterCommand(
-        frame_ids::ID_PRICE_DETAIL_PRINT, [](CMainFrame &frame) { frame.GetDocument()->PrintPriceDetail(1); }, hasUnit);
-    section_forms::RegisterCommand(
-        frame_ids::ID_EXPORT_PDF, [](CMainFrame &frame) { PrintCompleteOffer(frame, false, 4); }, hasUnits);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The windows of the reports: the print-all dialog that the print commands
-// show first, the preview and the printers the report print view prints
-// through, and the print commands of the main window.
+// show first, and the preview and the printers the report print view prints
+// through. The print commands themselves are the main window's.
 
 #include <QDialog>
 #include <QString>
@@ -74,5 +74,5 @@ class CCoreGrid;
 // whose text can be searched and copied).
 zolva::Status PaintReportOnPrinter(zolva::platform::CCoreGrid &grid, QPrinter &printer);
 
-// Installs the preview and printers and registers the print commands.
+// Installs the preview and printers and the bill-of-materials pane.
 void RegisterReportForms();

@@ -44,6 +44,65 @@ double EditionFactor(int n)
 
 } // namespace
 
+double RatedFinThickness(int geometry, int finType, double finPitch)
+{
+    const int fin = finType < 4 ? finType : finType - 4;
+    const bool thick = finType >= 4;
+    switch (geometry) {
+    case 1:
+    case 2:
+        if (thick)
+            return 0.2;
+        return fin == 0 || fin == 1 ? 0.11 : 0.1;
+    case 94:
+        if (fin == 0)
+            return thick ? (finPitch > 7.0 ? 0.25 : 0.2) : 0.11;
+        if (fin == 1)
+            return thick ? 0.25 : 0.11;
+        return thick ? 0.2 : 0.1;
+    case 113: return finType == 1 ? 0.2 : 0.1;
+    default: return 0.1;
+    }
+}
+
+void SetRowsRequirementCircuits(const CBatteriaSect &coil, CoilRatingInput &in)
+{
+    if (coil.TipoCircuiti != 0)
+        return;
+    const double tubePitch = coil.TipoBatt == 1 ? 60.0 : coil.TipoBatt == 94 ? 40.0 : 30.0;
+    const double rows = coil.m_dDesignValue;
+    in[32] = 0.0;
+    in[17] = std::trunc(coil.m_nFinnedHeight * rows / tubePitch / (rows >= 8.0 ? 4.0 : 2.0));
+}
+
+bool RatePhaseChangeCoil(const CoilRatingLibrary &library, CoilRatingInput &in, CoilRatingResult &result,
+                         bool automatic, bool quietWithoutCode, const std::function<void(int code)> &report)
+{
+    if (!library.rate) {
+        report(1000);
+        return false;
+    }
+    char scratch[8] = {};
+    int kept = 0;
+    if (library.rate(in.data(), result.data(), scratch) == 0) {
+        const int code = int(result.Number(24));
+        if (!automatic) {
+            if (quietWithoutCode && code == 0 && result.Type(1) != CALC_VT_EMPTY)
+                return false;
+            report(code == 150 ? 15000 : code);
+            return false;
+        }
+        kept = code;
+        result.Reset(CALC_VT_ERROR, 0.0);
+        result.SetNumber(27, kFailedPrice);
+    }
+    if (automatic && result.Number(27) == kFailedPrice) {
+        report(kept);
+        return false;
+    }
+    return true;
+}
+
 int CoilMessageTextId(int code)
 {
     if (code == -99)
@@ -420,24 +479,8 @@ void CCoilRating::FillRatingInput(CoilFormState &state, CoilRatingInput &in)
     in[50] = c.TEL;
     in[51] = CatalogueBlocks().m_dMoltVari[1];
     in[59] = 1.0;
-    const int f = c.TipoAletta < 4 ? c.TipoAletta : c.TipoAletta - 4;
     in[60] = c.TipoAletta < 4 ? c.TipoAletta + 1 : c.TipoAletta - 3;
-    const bool thick = c.TipoAletta >= 4;
-    double fin = 0.1;
-    if (g == 1 || g == 2) {
-        if (f == 0 || f == 1)
-            fin = 0.11;
-        if (thick)
-            fin = 0.2;
-    } else if (g == 94) {
-        if (f == 0)
-            fin = thick ? (c.PassoAlette > 7.0 ? 0.25 : 0.2) : 0.11;
-        else if (f == 1)
-            fin = thick ? 0.25 : 0.11;
-        else if (thick)
-            fin = 0.2;
-    }
-    in[61] = fin;
+    in[61] = RatedFinThickness(g, c.TipoAletta, c.PassoAlette);
     const bool ahri = u && u->ARI;
     in[70] = u && u->ARI == 1 ? 1.0 : 0.0;
     in[77] = ahri ? 2.0 : 1.0;
@@ -461,12 +504,8 @@ bool CCoilRating::RateWithLibrary(CoilFormState &state)
     if (state.checkFinChoice)
         state.checkFinChoice(state);
     FillRatingInput(state, m_input);
-    if (c.TipoPotenza == 4 && c.TipoCircuiti == 0) {
-        const double p = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
-        const double d = c.m_dDesignValue >= 8.0 ? 4.0 : 2.0;
-        m_input[32] = 0.0;
-        m_input[17] = std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / p / d);
-    }
+    if (c.TipoPotenza == 4)
+        SetRowsRequirementCircuits(c, m_input);
     if (!m_library.rate) {
         ShowRatingMessage(19000);
         return false;

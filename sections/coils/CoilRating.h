@@ -47,6 +47,17 @@ FinChoice CheckFinChoice(int geometry, double pitch, int finEntry, int tubeEntry
 
 using CoilRatingInput = std::array<double, CALC_INPUT_SLOTS>;
 
+// The fin thickness (mm) the rating library is given for every coil kind:
+// `finType` is the fin list entry (TipoAletta; 4-7 are the fins of 0-3 in
+// their thick variant). The library answers the thickness it rated and the
+// forms move the fin entry by it, so a thick entry must go out thick.
+double RatedFinThickness(int geometry, int finType, double finPitch);
+
+// A requirement of rows (and no circuit mode): the library is given the
+// circuits of the face (its tubes over 2, over 4 from 8 rows; tube pitch
+// 60 mm on geometry 1, 40 on 94, 30 on the others) instead of a drop.
+void SetRowsRequirementCircuits(const CBatteriaSect &coil, CoilRatingInput &in);
+
 // The rating result; its texts belong to the library that wrote them.
 class CoilRatingResult {
 public:
@@ -87,6 +98,16 @@ struct CoilRatingLibrary {
 };
 // The program's libcalcdll.so, as start-up loaded it.
 CoilRatingLibrary LoadedCoilLibrary();
+
+// The library call of the direct-expansion and condensing commands. A
+// refusal in manual selection reports the library's code (150 as 15000);
+// in automatic selection every result is cleared and the failure price
+// 9999999 set, and that price, also when the library answered it, reports
+// the kept code (0 after a call that succeeded). With
+// `quietWithoutCode` a refusal without code while slot 1 holds an answer
+// reports nothing. True when the result is to be written back.
+bool RatePhaseChangeCoil(const CoilRatingLibrary &library, CoilRatingInput &in, CoilRatingResult &result,
+                         bool automatic, bool quietWithoutCode, const std::function<void(int code)> &report);
 
 // The language text of a status or warning code of the coil library's
 // code table; 0 when the code is not in it.

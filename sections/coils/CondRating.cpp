@@ -20,8 +20,6 @@ namespace zolva::coils {
 
 namespace {
 
-constexpr double kFailedPrice = 9999999.0;
-
 double EditionFactor(int n)
 {
     const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
@@ -196,25 +194,7 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
     in[59] = 3.0;
     const int a = c.TipoAletta;
     in[60] = a < 4 ? a + 1 : a - 3;
-    const int fin = int(in[60]) - 1;
-    const bool second = a >= 4;
-    double thickness = 0.1;
-    if (g == 1 || g == 2) {
-        if (fin == 0 || fin == 1)
-            thickness = 0.11;
-        if (second)
-            thickness = 0.2;
-    } else if (g == 94) {
-        if (fin == 0)
-            thickness = second ? (c.PassoAlette > 7.0 ? 0.25 : 0.2) : 0.11;
-        else if (fin == 1)
-            thickness = second ? 0.25 : 0.11;
-        else if (second)
-            thickness = 0.2;
-    } else if (g == 113 && a == 1) {
-        thickness = 0.2;
-    }
-    in[61] = thickness;
+    in[61] = RatedFinThickness(g, a, c.PassoAlette);
     if (t == 1)
         in[62] = g == 2 ? 0.4 : 0.75;
     else if (t == 2)
@@ -269,32 +249,11 @@ bool CCondRating::Run(CondFormState &state)
         return false;
     }
     FillInputs(state, m_input);
-    if (state.designEntry == 3 && c.TipoCircuiti == 0) {
-        const double m = c.TipoBatt == 1 ? 60.0 : c.TipoBatt == 94 ? 40.0 : 30.0;
-        m_input[32] = 0.0;
-        m_input[17] = std::trunc(c.m_nFinnedHeight * c.m_dDesignValue / m / (c.m_dDesignValue >= 8.0 ? 4.0 : 2.0));
-    }
-    if (!m_library.rate) {
-        ShowRatingError(1000);
+    if (state.designEntry == 3)
+        SetRowsRequirementCircuits(c, m_input);
+    if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, false,
+                             [this](int code) { ShowRatingError(code); }))
         return false;
-    }
-    char scratch[8] = {};
-    const bool ok = m_library.rate(m_input.data(), m_result.data(), scratch) != 0;
-    int kept = 0;
-    if (!ok) {
-        const int code = int(m_result.Number(24));
-        if (state.selectionMode != 11) {
-            ShowRatingError(code == 150 ? 15000 : code);
-            return false;
-        }
-        kept = code;
-        m_result.Reset(CALC_VT_ERROR, 0.0);
-        m_result.SetNumber(27, kFailedPrice);
-    }
-    if (state.selectionMode == 11 && m_result.Number(27) == kFailedPrice) {
-        ShowRatingError(kept);
-        return false;
-    }
     WriteBack();
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Show(30120);

@@ -25,7 +25,6 @@ constexpr std::array<int, 64> kDxCodes{130,   131,   150,   151,   10100, 10200,
                                        11350, 11360, 11370, 11380, 11390, 11400, 11401, 11402, 11403, 11404, 11405,
                                        11410, 11420, 11430, 11440, 11450, 11460, 11470, 11480, 19000, 40000, 41000,
                                        41110, 41120, 41140, 41150, 41160, 41170, 41180, 41190, 41100};
-constexpr double kFailedPrice = 9999999.0;
 
 double EditionFactor(int n)
 {
@@ -186,23 +185,7 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
         in[60] = a <= 1 ? 1.0 : a == 2 ? 2.0 : 3.0;
     else
         in[60] = a < 4 ? a + 1 : a - 3;
-    const int fin = int(in[60]) - 1;
-    const bool second = a >= 4;
-    double thickness = 0.1;
-    if (g == 2) {
-        if (fin == 0 || fin == 1)
-            thickness = second ? 0.2 : 0.11;
-    } else if (g == 94) {
-        if (fin == 0)
-            thickness = second ? (c.PassoAlette > 7.0 ? 0.25 : 0.2) : 0.11;
-        else if (fin == 1)
-            thickness = second ? 0.25 : 0.11;
-        else if (second)
-            thickness = 0.2;
-    } else if (g == 113 && a == 1) {
-        thickness = 0.2;
-    }
-    in[61] = thickness;
+    in[61] = RatedFinThickness(g, a, c.PassoAlette);
     const int t = c.TipoTubo - 1; // the tube list entry, as SyncTubeAndFinTypes counts it
     if (g == 113) {
         in[62] = t == 1 ? 0.5 : 0.3;
@@ -240,36 +223,11 @@ bool CDxRating::Run(DxFormState &state)
         return false;
     }
     FillInputs(state, m_input);
-    if (state.designEntry == 3 && c.TipoCircuiti == 0) {
-        const double h = c.m_nFinnedHeight, rows = c.m_dDesignValue;
-        const double pitch = c.TipoBatt == 94 ? 40.0 : 30.0;
-        m_input[32] = 0.0;
-        m_input[17] = std::trunc(h * rows / pitch / (rows >= 8.0 ? 4.0 : 2.0));
-    }
-    if (!m_library.rate) {
-        ReportError(1, 0);
+    if (state.designEntry == 3)
+        SetRowsRequirementCircuits(c, m_input);
+    if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, true,
+                             [this](int code) { ReportError(code / 1000, code); }))
         return false;
-    }
-    char scratch[8] = {};
-    const bool ok = m_library.rate(m_input.data(), m_result.data(), scratch) != 0;
-    int saved = 0;
-    if (!ok) {
-        const int code = int(m_result.Number(24));
-        if (state.selectionMode != 11) {
-            if (m_result.Type(1) != CALC_VT_EMPTY && code == 0)
-                return false;
-            const int reported = code == 150 ? 15000 : code;
-            ReportError(reported / 1000, reported);
-            return false;
-        }
-        saved = code;
-        m_result.Reset(CALC_VT_ERROR, 0.0);
-        m_result.SetNumber(27, kFailedPrice);
-    }
-    if (state.selectionMode == 11 && m_result.Number(27) == kFailedPrice) {
-        ReportError(saved / 1000, saved);
-        return false;
-    }
     WriteBack();
     const int warning = int(m_result.Number(70));
     if (warning > 0 && DxMessageTextId(warning) > 0)

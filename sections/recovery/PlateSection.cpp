@@ -208,13 +208,7 @@ void CRecupStaticoSect::Calculate(int machineId)
     COffer *u = m_pOffer;
     if (!u)
         return;
-    if (!u->IsViewRebuild()) {
-        const bool newSize = machineId != m_nLastMachineId;
-        if (newSize || m_dPortEspulsa <= 0 || m_dPortEspulsa == u->GetPreviousReturnFlow())
-            m_dPortEspulsa = u->GetAirflowAt(-1);
-        if (newSize || m_dPortEsterna <= 0 || m_dPortEsterna == u->GetPreviousSupplyFlow())
-            m_dPortEsterna = u->GetAirflowAt(99);
-    }
+    FollowUnitFlows(machineId);
     if (machineId == m_nLastMachineId && m_bCalculated && u->IDMacchinaReale == m_nLastUnitMachine)
         return;
     CRecuperatoreSect::Calculate(machineId);

@@ -81,14 +81,7 @@ void CRecupRotativoSect::Calculate(int machineId)
     COffer *u = m_pOffer;
     if (!u)
         return;
-    // The flows follow the unit unless the user typed others for this size.
-    if (!u->IsViewRebuild()) {
-        const bool newSize = machineId != m_nLastMachineId;
-        if (newSize || m_dPortEspulsa <= 0 || m_dPortEspulsa == u->GetPreviousReturnFlow())
-            m_dPortEspulsa = u->GetAirflowAt(-1);
-        if (newSize || m_dPortEsterna <= 0 || m_dPortEsterna == u->GetPreviousSupplyFlow())
-            m_dPortEsterna = u->GetAirflowAt(99);
-    }
+    FollowUnitFlows(machineId);
     if (machineId == m_nLastMachineId && m_bCalculated && u->IDMacchina == m_nLastUnitMachine)
         return;
     if (!u->IsViewRebuild())

@@ -30,6 +30,18 @@ CBaseSect &CRecuperatoreSect::OwnedDamper(int i) const { return Damper(i); }
 
 void CRecuperatoreSect::RecalculateOpened() { RestoreStoredRecovery(*this); }
 
+void CRecuperatoreSect::FollowUnitFlows(int machineId)
+{
+    COffer *u = m_pOffer;
+    if (!u || u->IsViewRebuild())
+        return;
+    const bool newSize = machineId != m_nLastMachineId;
+    if (newSize || m_dPortEspulsa <= 0 || m_dPortEspulsa == u->GetPreviousReturnFlow())
+        m_dPortEspulsa = u->GetAirflowAt(-1);
+    if (newSize || m_dPortEsterna <= 0 || m_dPortEsterna == u->GetPreviousSupplyFlow())
+        m_dPortEsterna = u->GetAirflowAt(99);
+}
+
 void CRecuperatoreSect::Calculate(int machineId)
 {
     if (!m_pOffer)

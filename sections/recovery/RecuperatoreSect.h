@@ -29,6 +29,10 @@ public:
 
     // Reads the damper and filter-bank tables of the unit's real size.
     void Calculate(int machineId) override;
+    // The outdoor and exhaust flows follow the unit unless the user typed
+    // others for this size: a new size, a flow not set or still the unit's
+    // previous one takes the unit's. Not while the views are rebuilt.
+    void FollowUnitFlows(int machineId);
     // The dampers' price items, the filter bank's price and, last, the
     // section's sheet metal.
     void CalcPrice() override;

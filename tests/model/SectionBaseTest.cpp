@@ -290,3 +290,19 @@ TEST(SectionBase, GridSectionTemplate)
     EXPECT_EQ(grid.m_strTemplate, QStringLiteral("10.ogl"));
     EXPECT_EQ(grid.GetType(), 10);
 }
+
+// A catalogue visibility text reads the same in the section's own maps and
+// in its form's grid: only no text at all is visible unread.
+TEST(SectionBase, VisibilityTexts)
+{
+    struct Formulas : zolva::test::TestSection {
+        Formulas() : TestSection(SECT_PLENUM) {}
+        double EvaluateFormula(const QString &f) override { return f == QStringLiteral("=SHOWN") ? 1.0 : 0.0; }
+    } section;
+    const std::pair<const char *, bool> cases[] = {
+        {"", true},      {" ", false},       {"   ", false},     {"1", true},  {"0", false},
+        {"2", true},     {"=SHOWN", true},   {"=HIDDEN", false}, {" =SHOWN", false},
+    };
+    for (const auto &[text, visible] : cases)
+        EXPECT_EQ(section.IsVisibleByText(QString::fromLatin1(text)), visible) << '"' << text << '"';
+}

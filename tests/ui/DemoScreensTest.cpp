@@ -16,6 +16,7 @@
 #include "db/Language.h"
 #include "model/WindowMessages.h"
 #include "reports/PrnGridView.h"
+#include "pricing/ReportHooks.h"
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/other/CamereMiscela.h"
@@ -201,6 +202,7 @@ TEST_F(DemoScreens, TheUnitReportPreviewShowsAWholeFirstPageWithText)
     frame->PrintReport(1, 100, QString());
     poll.stop();
     SetReportOutput(nullptr);
+    SetReportHooks(nullptr);
     theApp.m_strReportPath = reports;
 
     ASSERT_FALSE(shot.isNull()) << "no preview was shown";

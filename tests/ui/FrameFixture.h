@@ -17,6 +17,7 @@ namespace zolva::test {
 
 class FrameFixture : public ::testing::Test {
 protected:
+    bool m_viewsReady = false;
     void SetUp() override
     {
         m_previousRegistry = qgetenv("ZOLVA_REGISTRY");
@@ -26,9 +27,13 @@ protected:
         m_internal = theApp.m_strInternalUse;
         m_regolazione = GetOptionValue(QStringLiteral("REGOLAZIONE"));
         SetLevels(0, 0);
+        // A frame of its own: no views yet to notify, whatever an earlier test opened.
+        m_viewsReady = AppState().m_bViewsReady;
+        AppState().m_bViewsReady = false;
     }
     void TearDown() override
     {
+        AppState().m_bViewsReady = m_viewsReady;
         SetTextLookup({});
         theApp.m_nBrand = m_brand;
         theApp.m_strInternalUse = m_internal;

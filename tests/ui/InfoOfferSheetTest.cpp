@@ -323,23 +323,26 @@ TEST_P(InfoOfferSaveDb, ASaveThroughTheSheetAndTheNumberDialog)
     COfferDialogsUi ui(&offer);
     zolva::platform::setOfferDialogs(&ui);
     int sheets = 0, numbers = 0;
-    std::function<void()> drive = [&] {
+    std::function<void()> drive;
+    // The driver's timers end with the test, also when an assertion ends it early.
+    QObject driving;
+    drive = [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal)) {
             ++sheets;
             EXPECT_TRUE(sheet->findChild<QRadioButton *>(QStringLiteral("id1156"))->isChecked());
             sheet->findChild<CEditH *>(QStringLiteral("id1010"))->setText(QStringLiteral("O'Brien Ltd"));
             sheet->findChild<CEditH *>(QStringLiteral("id1011"))->setText(QStringLiteral("their ref"));
-            QTimer::singleShot(0, drive);
+            QTimer::singleShot(0, &driving, drive);
             sheet->OkButton()->click();
         } else if (auto *number = dynamic_cast<CDlgNumeroOfferta *>(modal)) {
             ++numbers;
             number->findChild<QPushButton *>(QStringLiteral("id1"))->click();
         } else {
-            QTimer::singleShot(10, drive);
+            QTimer::singleShot(10, &driving, drive);
         }
     };
-    QTimer::singleShot(0, drive);
+    QTimer::singleShot(0, &driving, drive);
     const bool saved = SaveCurrentOffer(offer);
     zolva::platform::setOfferDialogs(&m_dialogs);
     ASSERT_TRUE(saved) << qPrintable(boxes());
@@ -402,12 +405,15 @@ TEST_P(OfferRoadDb, SaveThenReopenFromTheChooser)
     AfxSetMainWnd(&frame);
     dialog_forms::InstallDialogs();
     int sheets = 0, numbers = 0, choosers = 0;
-    std::function<void()> drive = [&] {
+    std::function<void()> drive;
+    // The driver's timers end with the test, also when an assertion ends it early.
+    QObject driving;
+    drive = [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal)) {
             ++sheets;
             sheet->findChild<CEditH *>(QStringLiteral("id1010"))->setText(QStringLiteral("Rossi Impianti"));
-            QTimer::singleShot(0, drive);
+            QTimer::singleShot(0, &driving, drive);
             sheet->OkButton()->click();
         } else if (auto *number = dynamic_cast<CDlgNumeroOfferta *>(modal)) {
             ++numbers;
@@ -423,10 +429,10 @@ TEST_P(OfferRoadDb, SaveThenReopenFromTheChooser)
             const QRect cell = chooser->Grid()->visualRect(chooser->Grid()->model()->index(0, 3));
             QTest::mouseDClick(chooser->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
         } else {
-            QTimer::singleShot(10, drive);
+            QTimer::singleShot(10, &driving, drive);
         }
     };
-    QTimer::singleShot(0, drive);
+    QTimer::singleShot(0, &driving, drive);
     QApplication::processEvents();
     ASSERT_TRUE(frame.Action(frame_ids::ID_OFFER_SAVE)->isEnabled());
     frame.Action(frame_ids::ID_OFFER_SAVE)->trigger();
@@ -439,7 +445,7 @@ TEST_P(OfferRoadDb, SaveThenReopenFromTheChooser)
     EXPECT_EQ(offer.IDOffer, -1);
     EXPECT_TRUE(offer.OfferHeaderTexts[COffer::HDR_CLIENTE].isEmpty());
 
-    QTimer::singleShot(0, drive);
+    QTimer::singleShot(0, &driving, drive);
     frame.Action(frame_ids::ID_OFFER_OPEN)->trigger();
     QTest::qWait(50);
     EXPECT_EQ(choosers, 1);

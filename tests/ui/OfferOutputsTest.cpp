@@ -16,6 +16,7 @@
 #include "platform/Notifier.h"
 #include "platform/Paths.h"
 #include "reports/PrnGridView.h"
+#include "pricing/ReportHooks.h"
 #include "reports/ReportSheets.h"
 #include "support/OfferteFixture.h"
 #include "support/PdfProbe.h"
@@ -156,6 +157,7 @@ protected:
         CMainFrame::SetUnitPricer({});
         offer_outputs::SetPrintDialog({});
         SetReportOutput(nullptr);
+        SetReportHooks(nullptr); // the report sheets SetUp installed
         for (const char *section : {"PATH", "Path"})
             theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), QString());
         theApp.WriteProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), QString());

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -82,6 +83,14 @@ TEST(WaitDialog, PumpThatMeetsAQuitLeavesItPosted)
     EXPECT_FALSE(CWaitDialog::PumpMessages());
     QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
     EXPECT_TRUE(CWaitDialog::PumpMessages());
+    // The request reached the application, which now ends every event loop
+    // as it starts (a modal dialog, a blocking bus call of a later test): a
+    // turn of the application's own loop clears that.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+    EXPECT_EQ(probe.exec(), 1);
 }
 
 TEST(Label, FlashingAndColours)

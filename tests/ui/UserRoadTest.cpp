@@ -30,6 +30,7 @@
 #include "model/EngineHooks.h"
 #include "platform/ToolkitTranslations.h"
 #include "pricing/PricingEngine.h"
+#include "pricing/ReportHooks.h"
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -197,6 +198,7 @@ protected:
         AppState().m_strExeVer = m_exeVersion;
         AppState().m_strReportPath = m_previousReports;
         QDir::setCurrent(m_previousDir);
+        SetReportHooks(nullptr); // the report sheets SetUp installed
         CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         DemoFrameTest::TearDown();
         SetEcodesignHooks(nullptr);

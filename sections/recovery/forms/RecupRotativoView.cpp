@@ -2,6 +2,7 @@
 // data and options and shows what the selection (CRotarySelection) found.
 
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "sections/recovery/forms/RecoveryFormSupport.h"
 
 #include "platform/AppState.h"
 #include "ui/Label.h"
@@ -32,22 +33,12 @@ namespace {
 
 const zolva::suppliers::SireLibrary *g_pLibrary = nullptr;
 
-const zolva::suppliers::SireLibrary &Library()
-{
-    return g_pLibrary ? *g_pLibrary : zolva::suppliers::sirelib();
-}
+const zolva::suppliers::SireLibrary &Library() { return recovery_forms::Library(g_pLibrary); }
 
-QString Number(double v, int decimals)
-{
-    return QString::number(RoundValue(v, decimals), 'f', decimals);
-}
+using recovery_forms::Number;
 
 // The edits (id, section member) of the data exchange.
-struct EditBinding {
-    int id;
-    double CRecupRotativoSect::*member;
-    bool decimals;
-};
+using EditBinding = recovery_forms::EditBinding<CRecupRotativoSect>;
 const EditBinding kEdits[] = {
     {1009, &CRecupRotativoSect::m_dPortEsterna, false}, {1010, &CRecupRotativoSect::m_dPortEspulsa, false},
     {1011, &CRecupRotativoSect::m_dTempEsterna, true},  {1012, &CRecupRotativoSect::m_dTempEspulsa, true},
@@ -97,13 +88,6 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
         named(l, id);
         return l;
     };
-    const auto edit = [&](int id, bool decimals) {
-        auto *e = new CEditHNum(this);
-        e->m_bAllowDecimal = decimals;
-        e->setMaximumWidth(80);
-        named(e, id);
-        return e;
-    };
     auto *title = new CLabel(this);
     named(title, 1231);
     SetTitleLabel(title);
@@ -130,8 +114,7 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     grid->addWidget(heading(1070, QStringLiteral("U.R. %")), 1, 3);
     grid->addWidget(heading(1069, QStringLiteral("Esterna")), 2, 0);
     grid->addWidget(heading(1073, QStringLiteral("Espulsa")), 3, 0);
-    for (const EditBinding &b : kEdits)
-        edit(b.id, b.decimals);
+    recovery_forms::MakeEdits(*this, kEdits);
     grid->addWidget(Edit(1009), 2, 1), grid->addWidget(Edit(1011), 2, 2), grid->addWidget(Edit(1013), 2, 3);
     grid->addWidget(Edit(1010), 3, 1), grid->addWidget(Edit(1012), 3, 2), grid->addWidget(Edit(1016), 3, 3);
     grid->addWidget(heading(1074, QStringLiteral("DP max pa")), 4, 0), grid->addWidget(Edit(1017), 4, 1);
@@ -235,27 +218,13 @@ CRecupRotativoView::~CRecupRotativoView()
 
 CRecupRotativoSect *CRecupRotativoView::Rotary() const { return dynamic_cast<CRecupRotativoSect *>(m_pSection); }
 
-QWidget *CRecupRotativoView::Control(int id) const { return findChild<QWidget *>(QStringLiteral("id%1").arg(id)); }
+QWidget *CRecupRotativoView::Control(int id) const { return recovery_forms::Control(*this, id); }
 
-CEditHNum *CRecupRotativoView::Edit(int id) const { return findChild<CEditHNum *>(QStringLiteral("id%1").arg(id)); }
+CEditHNum *CRecupRotativoView::Edit(int id) const { return recovery_forms::Edit(*this, id); }
 
-QString CRecupRotativoView::Shown(int id) const
-{
-    QWidget *w = Control(id);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    return QString();
-}
+QString CRecupRotativoView::Shown(int id) const { return recovery_forms::Shown(*this, id); }
 
-void CRecupRotativoView::SetValue(int id, const QString &text)
-{
-    if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(text);
-}
+void CRecupRotativoView::SetValue(int id, const QString &text) { recovery_forms::SetValue(*this, id, text); }
 
 CRecupSerrandeTab *CRecupRotativoView::DamperForm() const
 {
@@ -269,20 +238,9 @@ bool CRecupRotativoView::Batch() const
     return s && s->m_pOffer && s->m_pOffer->IsBatchUpdate();
 }
 
-void CRecupRotativoView::RedrawUnitStrip()
-{
-    RefreshUnitFigures(Rotary());
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-}
+void CRecupRotativoView::RedrawUnitStrip() { recovery_forms::RedrawUnitStrip(Rotary()); }
 
-void CRecupRotativoView::SetWaitCursor(bool on)
-{
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-}
+void CRecupRotativoView::SetWaitCursor(bool on) { recovery_forms::SetWaitCursor(on); }
 
 void CRecupRotativoView::ResultListChanged()
 {
@@ -395,13 +353,8 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        for (const EditBinding &b : kEdits)
-            if (CEditHNum *e = Edit(b.id))
-                s->*b.member = StringToDouble(e->text());
-        m_pGrid->ApplyAllRows();
-        if (CRecupSerrandeTab *dampers = DamperForm())
-            for (int i = 0; i < 3; ++i)
-                dampers->Grid(i)->ApplyAllRows();
+        recovery_forms::ReadEdits(*this, *s, kEdits);
+        recovery_forms::ApplyAllGrids(*m_pGrid, DamperForm());
         s->m_nPassoAlette = std::int16_t(m_pFinPitch->currentIndex());
         if (m_pSupplier->currentIndex() >= 0)
             s->m_nMarca = m_pSupplier->GetSelectedData();
@@ -413,9 +366,7 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
         return true;
     }
     m_bFilling = true;
-    for (const EditBinding &b : kEdits)
-        if (CEditHNum *e = Edit(b.id))
-            e->setText(QString::number(s->*b.member, 'g', 10));
+    recovery_forms::ShowEdits(*this, *s, kEdits);
     const sRecup &c = s->m_chosen, &w = s->m_summer;
     SetValue(1081, Number(c.exhaustPressureDrop, 0));
     SetValue(1079, Number(c.recoveryPower, 2));

@@ -3,6 +3,8 @@
 
 #include "sections/recovery/forms/RecupStaticoView.h"
 
+#include "sections/recovery/forms/RecoveryFormSupport.h"
+
 #include "platform/AppState.h"
 #include "ui/Label.h"
 #include "db/TextLookup.h"
@@ -38,17 +40,13 @@ namespace {
 const zolva::suppliers::SireLibrary *g_pLibrary = nullptr;
 double g_dDpiOverride = 0.0;
 
-const zolva::suppliers::SireLibrary &Library() { return g_pLibrary ? *g_pLibrary : zolva::suppliers::sirelib(); }
+const zolva::suppliers::SireLibrary &Library() { return recovery_forms::Library(g_pLibrary); }
 
 double Dpi() { return g_dDpiOverride > 0 ? g_dDpiOverride : CMainFrame::LogicalDpi(); }
 
-QString Number(double v, int decimals) { return QString::number(RoundValue(v, decimals), 'f', decimals); }
+using recovery_forms::Number;
 
-struct EditBinding {
-    int id;
-    double CRecupStaticoSect::*member;
-    bool decimals;
-};
+using EditBinding = recovery_forms::EditBinding<CRecupStaticoSect>;
 const EditBinding kEdits[] = {
     {1009, &CRecupStaticoSect::m_dPortEsterna, false}, {1010, &CRecupStaticoSect::m_dPortEspulsa, false},
     {1011, &CRecupStaticoSect::m_dTempEsterna, true},  {1012, &CRecupStaticoSect::m_dTempEspulsa, true},
@@ -175,19 +173,11 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
         named(l, id);
         return l;
     };
-    const auto edit = [&](int id, bool decimals) {
-        auto *e = new CEditHNum(this);
-        e->m_bAllowDecimal = decimals;
-        e->setMaximumWidth(80);
-        named(e, id);
-        return e;
-    };
     auto *title = new CLabel(this);
     named(title, 1062);
     SetTitleLabel(title);
     grid->addWidget(title, 0, 0, 1, 6);
-    for (const EditBinding &b : kEdits)
-        edit(b.id, b.decimals);
+    recovery_forms::MakeEdits(*this, kEdits);
 
     grid->addWidget(caption(1072, QStringLiteral("Portata")), 1, 1);
     grid->addWidget(caption(1071, QStringLiteral("Temperatura")), 1, 2);
@@ -279,26 +269,12 @@ void CRecupStaticoView::closeEvent(QCloseEvent *e)
 }
 
 CRecupStaticoSect *CRecupStaticoView::Plate() const { return dynamic_cast<CRecupStaticoSect *>(m_pSection); }
-QWidget *CRecupStaticoView::Control(int id) const { return findChild<QWidget *>(QStringLiteral("id%1").arg(id)); }
-CEditHNum *CRecupStaticoView::Edit(int id) const { return findChild<CEditHNum *>(QStringLiteral("id%1").arg(id)); }
+QWidget *CRecupStaticoView::Control(int id) const { return recovery_forms::Control(*this, id); }
+CEditHNum *CRecupStaticoView::Edit(int id) const { return recovery_forms::Edit(*this, id); }
 
-QString CRecupStaticoView::Shown(int id) const
-{
-    QWidget *w = Control(id);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    return QString();
-}
+QString CRecupStaticoView::Shown(int id) const { return recovery_forms::Shown(*this, id); }
 
-void CRecupStaticoView::SetValue(int id, const QString &text)
-{
-    if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(text);
-}
+void CRecupStaticoView::SetValue(int id, const QString &text) { recovery_forms::SetValue(*this, id, text); }
 
 CRecupSerrandeTab *CRecupStaticoView::DamperForm() const
 {
@@ -312,20 +288,9 @@ void CRecupStaticoView::SetDamper(int grid, int accessory, int value)
         dampers->Grid(grid)->SetAccessoryValue(accessory, value);
 }
 
-void CRecupStaticoView::RedrawUnitStrip()
-{
-    RefreshUnitFigures(Plate());
-    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-}
+void CRecupStaticoView::RedrawUnitStrip() { recovery_forms::RedrawUnitStrip(Plate()); }
 
-void CRecupStaticoView::SetWaitCursor(bool on)
-{
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-}
+void CRecupStaticoView::SetWaitCursor(bool on) { recovery_forms::SetWaitCursor(on); }
 
 void CRecupStaticoView::GridChanged()
 {
@@ -425,13 +390,8 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        for (const EditBinding &b : kEdits)
-            if (CEditHNum *e = Edit(b.id))
-                s->*b.member = StringToDouble(e->text());
-        m_pGrid->ApplyAllRows();
-        if (CRecupSerrandeTab *dampers = DamperForm())
-            for (int i = 0; i < 3; ++i)
-                dampers->Grid(i)->ApplyAllRows();
+        recovery_forms::ReadEdits(*this, *s, kEdits);
+        recovery_forms::ApplyAllGrids(*m_pGrid, DamperForm());
         s->m_nMarca = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
         if (m_pKind->currentIndex() >= 0)
             s->m_nTipoRend = std::int16_t(m_pKind->GetSelectedData());
@@ -443,9 +403,7 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
         return true;
     }
     m_bFilling = true;
-    for (const EditBinding &b : kEdits)
-        if (CEditHNum *e = Edit(b.id))
-            e->setText(QString::number(s->*b.member, 'g', 10));
+    recovery_forms::ShowEdits(*this, *s, kEdits);
     const SRecuResult &w = s->m_risultatoEstivo;
     SetValue(1018, QString::number(w.dpEsterna));
     SetValue(1015, Number(w.tEsterna, 2));

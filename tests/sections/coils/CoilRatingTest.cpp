@@ -392,3 +392,25 @@ TEST_F(CoilRating, FiguresOutsideTheirPhysicalRangeAreRefusedBeforeAnyRule)
     EXPECT_EQ(rating.MessageIds(), QList<int>{47560});
     EXPECT_TRUE(zolva::coils::CoilInputsMessage(*coil, true).isEmpty());
 }
+
+// One fin rule for the water, direct-expansion and condensing coils: a thick
+// entry (4-7) goes out thick on geometries 1 and 2 whatever its fin, P25's
+// second fin is its thick one, and P40 thickens the first fin above 7 mm.
+TEST(FinThickness, OneRuleForEveryCoilKind)
+{
+    struct Case {
+        int geometry, finType;
+        double pitch, mm;
+    };
+    const Case cases[] = {
+        {2, 0, 2.0, 0.11},  {2, 1, 2.0, 0.11}, {2, 2, 2.0, 0.1},  {2, 3, 2.0, 0.1},
+        {2, 4, 2.0, 0.2},   {2, 5, 2.0, 0.2},  {2, 6, 2.0, 0.2},  {2, 7, 4.0, 0.2},
+        {1, 0, 2.0, 0.11},  {1, 6, 2.0, 0.2},  {94, 0, 7.0, 0.11}, {94, 4, 7.0, 0.2},
+        {94, 4, 8.0, 0.25}, {94, 1, 8.0, 0.11}, {94, 5, 2.0, 0.25}, {94, 2, 2.0, 0.1},
+        {94, 6, 2.0, 0.2},  {113, 0, 2.0, 0.1}, {113, 1, 2.0, 0.2}, {113, 2, 2.0, 0.1},
+        {13, 4, 2.0, 0.1},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(RatedFinThickness(c.geometry, c.finType, c.pitch), c.mm)
+            << "geometry " << c.geometry << " fin " << c.finType << " pitch " << c.pitch;
+}

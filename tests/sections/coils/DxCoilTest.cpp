@@ -277,6 +277,29 @@ TEST_F(DxCommand, InputsOfTheLibrary)
     EXPECT_DOUBLE_EQ(in[61], 0.11);
 }
 
+// The fin and circuit rules the direct-expansion coil shares with the other
+// coils: a thick fin of P3012 goes out thick, and a P60 coil of a rows
+// requirement counts its tubes at 60 mm.
+TEST_F(DxCommand, SharedFinAndCircuitRules)
+{
+    coil->TipoBatt = 2;
+    coil->TipoAletta = 6;
+    DxFormState s = Manual();
+    s.geometry = 2;
+    CDxRating rating(*coil, LoadedCoilLibrary());
+    CoilRatingInput in{};
+    rating.FillInputs(s, in);
+    EXPECT_DOUBLE_EQ(in[61], 0.2);
+
+    coil->TipoBatt = 1;
+    coil->TipoCircuiti = 0;
+    coil->m_nFinnedHeight = 1200;
+    coil->m_dDesignValue = 6.0;
+    SetRowsRequirementCircuits(*coil, in);
+    EXPECT_DOUBLE_EQ(in[17], 60.0); // 1200 x 6 / 60 / 2
+    EXPECT_DOUBLE_EQ(in[32], 0.0);
+}
+
 TEST_F(DxCommand, ARatingWrittenBack)
 {
     DxFormState s = Manual();

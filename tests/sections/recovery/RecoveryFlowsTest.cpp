@@ -1,0 +1,65 @@
+// The outdoor and exhaust flows of a rotary and a plate heat recovery
+// follow the unit's air lines unless the user typed others for the size.
+
+#include "../other/DemoSections.h"
+
+#include "model/Offer.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace zolva::test;
+
+namespace {
+
+class RecoveryFlows : public testing::TestWithParam<int> {
+protected:
+    std::unique_ptr<CRecuperatoreSect> Make() const
+    {
+        if (GetParam() == SECT_ROTARY_RECOVERY)
+            return std::make_unique<CRecupRotativoSect>();
+        return std::make_unique<CRecupStaticoSect>();
+    }
+};
+
+} // namespace
+
+TEST_P(RecoveryFlows, FollowTheUnitUnlessTypedForTheSize)
+{
+    struct Case {
+        const char *what;
+        std::function<void(COffer &, CRecuperatoreSect &)> set;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"typed for this size", [](COffer &, CRecuperatoreSect &) {}, false},
+        {"not set", [](COffer &, CRecuperatoreSect &s) { s.m_dPortEsterna = s.m_dPortEspulsa = 0; }, true},
+        {"still the unit's previous",
+         [](COffer &u, CRecuperatoreSect &) { u.m_nPortataPrev = u.m_nPortataripPrev = 3700; }, true},
+        {"calculated last for another size", [](COffer &, CRecuperatoreSect &s) { s.m_nLastMachineId = -1; }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoSections demo;
+        ASSERT_TRUE(demo.open());
+        demo.SetSize(3, 5000);
+        COffer &unit = *demo.unit;
+        auto section = Make();
+        section->SetOffer(&unit);
+        section->SetPosition(1);
+        section->Calculate(unit.IDMacchina);
+        ASSERT_EQ(section->m_dPortEsterna, unit.GetAirflowAt(99));
+        ASSERT_EQ(section->m_dPortEspulsa, unit.GetAirflowAt(-1));
+        section->m_dPortEsterna = section->m_dPortEspulsa = 3700;
+        c.set(unit, *section);
+        section->Calculate(unit.IDMacchina);
+        EXPECT_EQ(section->m_dPortEsterna, c.follows ? unit.GetAirflowAt(99) : 3700);
+        EXPECT_EQ(section->m_dPortEspulsa, c.follows ? unit.GetAirflowAt(-1) : 3700);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryFlows, testing::Values(SECT_ROTARY_RECOVERY, SECT_PLATE_RECOVERY));
