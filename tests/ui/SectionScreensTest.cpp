@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -275,7 +276,13 @@ TEST_F(SectionScreens, ACoilFormEmptiesItsFiguresWhenAnInputChanges)
     ASSERT_NE(designation, nullptr);
     ASSERT_FALSE(designation->text().isEmpty());
     const QImage rated = Shot(QStringLiteral("coil-form-rated"));
-    const int ratedInk = Ink(rated, form, frame.get());
+    // The labels that held figures, those on screen: the rest of the form
+    // (focus, selection, scrolling) may change with what the window went
+    // through before.
+    QList<QLabel *> shown;
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && !label->visibleRegion().isEmpty())
+            shown.append(label);
     // Inlet air at 6 degC: the rating no longer holds, its figures go.
     form->m_pTgin->selectAll();
     QTest::keyClicks(form->m_pTgin, QStringLiteral("6"));
@@ -283,7 +290,22 @@ TEST_F(SectionScreens, ACoilFormEmptiesItsFiguresWhenAnInputChanges)
     EXPECT_TRUE(designation->text().isEmpty());
     EXPECT_TRUE(form->m_pPrice->text().isEmpty());
     const QImage cleared = Shot(QStringLiteral("coil-form-cleared"));
-    EXPECT_LT(Ink(cleared, form, frame.get()), ratedInk); // fewer figures on the screen
+    QList<QLabel *> emptied;
+    for (QLabel *label : shown)
+        if (label->text().isEmpty())
+            emptied.append(label);
+    EXPECT_GE(emptied.size(), 5) << "figures cleared";
+    // Text, not the fields' grey: pixels near black.
+    const auto inkOf = [&](const QImage &shot) {
+        const qreal scale = shot.width() / qreal(frame->width());
+        int ink = 0;
+        for (QLabel *label : emptied) {
+            const QRect r(label->mapTo(frame.get(), QPoint()) * scale, label->size() * scale);
+            ink += zolva::test::countPixels(shot, [](QRgb px) { return qGray(px) < 110; }, r);
+        }
+        return ink;
+    };
+    EXPECT_LT(inkOf(cleared), inkOf(rated)); // the figures are gone from the screen
 }
 
 TEST_F(SectionScreens, ANegativeSteamFlowIsRefusedWithItsMessage)
