@@ -136,7 +136,9 @@ void CZolvaApp::RegisterServices()
 
 QString CAppState::InstallationFolder() const
 {
-    return toNativePath(GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"), currentFolder()));
+    // An empty entry is no folder: libraries would be looked for by bare name.
+    const QString stored = GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"));
+    return toNativePath(stored.isEmpty() ? currentFolder() : stored);
 }
 
 QString CZolvaApp::ReadEncryptedSetting(const QString &databaseFolder, const QString &fileName,

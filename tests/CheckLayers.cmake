@@ -7,7 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 # same table is the layout table of the README at the source root.
 set(layer_rows
   "platform"                    # stand-ins for the operating system's services, helpers of every layer
-  "suppliers Norbato TurbeloLib" # the supplier stand-ins and the two calculation libraries: each on its own
+  "Norbato TurbeloLib"          # the two calculation libraries: each on its own
+  "suppliers"                   # the supplier stand-ins (the plate and rotary ones call the two libraries)
   "db"                          # data access
   "model"                       # offer, sections' base, gas models
   "pricing"                     # formulas, prices, costing, casing
@@ -78,18 +79,12 @@ set(upward_includes
   "sections/recovery/RotaryGeometry.cpp: drawings/SectionDrawings.h"
   # sections/forms -> reports/forms
   "sections/fans/forms/VentilView.cpp: reports/forms/DlgVentGraph.h"
-  # suppliers -> Norbato
-  "suppliers/sirelib/PlateEngine.cpp: Norbato/Psychrometrics.h"
-  "suppliers/sirelib/PlateEngine.h: Norbato/Norbato.h"
-  # suppliers -> TurbeloLib
-  "suppliers/sirelib/RotaryEngine.h: TurbeloLib/TurbeloLib.h"
   # ui -> app
   "ui/AppShell.cpp: app/CommandLineInfo.h"
   "ui/AppShell.cpp: app/ZolvaApp.h"
   "ui/AppShell.cpp: app/forms/AboutDlg.h"
   "ui/AppShell.h: app/ZolvaShell.h"
   "ui/Buttons.cpp: app/ZolvaApp.h"
-  "ui/MainFrameUnit.cpp: app/ZolvaApp.h"
   # ui -> autotest
   "ui/AppShell.cpp: autotest/forms/DlgAutoTestCommon.h"
   "ui/MainFrameUnit.cpp: autotest/AutoTestRequest.h"

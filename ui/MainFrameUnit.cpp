@@ -6,7 +6,6 @@
 
 #include "autotest/AutoTestRequest.h"
 
-#include "app/ZolvaApp.h"
 #include "ui/TabFormView.h"
 #include "ui/WaitDialog.h"
 #include "db/CachedTables.h"
@@ -68,7 +67,7 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-int F9Setting() { return theApp.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0); }
+int F9Setting() { return AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0); }
 
 CDBCmdBase *VersionHolder(int which)
 {
@@ -111,7 +110,7 @@ PricedState PricedStateOf(const COffer &offer)
     return state;
 }
 
-bool BrandWithoutManuals() { return theApp.m_nBrand == 2 || theApp.m_nBrand == 3 || theApp.m_nBrand == 7; }
+bool BrandWithoutManuals() { return AppState().m_nBrand == 2 || AppState().m_nBrand == 3 || AppState().m_nBrand == 7; }
 
 // Leaves the CAD pane while the shown unit is replaced and shows it again
 // for the unit that replaced it.
@@ -565,13 +564,13 @@ void CMainFrame::OnOfferNew()
     CloseSectionViews();
     SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, 2, 0);
     m_pSchematic->viewport()->update();
-    const QString nation = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"));
-    theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
+    const QString nation = AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"));
+    AppState().WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
     const QString currency = CMyDialogBar::GetNationCurrency(nation);
     offer.PRICECURR = currency;
     offer.BILLINGCURR = currency;
-    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
-    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
+    AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
+    AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
     UpdateStatusBar(true);
     m_pTabPropPane->Refresh(true, 2);
     m_pDoc->SetModifiedFlag(false);
@@ -776,7 +775,7 @@ void CMainFrame::OnPriceCalc()
 
 void CMainFrame::OnUpdateBrandOffers()
 {
-    if (theApp.m_nBrand == 4)
+    if (AppState().m_nBrand == 4)
         return;
     CDatabaseHolders *h = ActiveDatabases();
     CDBCmdBase *db = h ? &h->m_dbOfferte : nullptr;
@@ -956,7 +955,7 @@ qintptr CMainFrame::OnOpenTestDatabase(const AutoTestRequest *record)
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString path = zolva::platform::resolveNoCase(folder + QStringLiteral("offertetest.mdb"));
-    const QString provider = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
+    const QString provider = AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
                                                      QStringLiteral("Microsoft.JET.OLEDB.4.0"));
     CDataSource source;
     if (!QFileInfo(path).isFile() || !OpenDataSource(path, source, provider, QString())) {

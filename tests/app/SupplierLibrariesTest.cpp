@@ -297,6 +297,12 @@ TEST_F(SupplierLibrariesTest, FolderTooLongForTheLibrarysBufferIsRefused)
 
 TEST_F(SupplierLibrariesTest, ExitClosesTheComefriDatabaseThenUnloadsEveryLibrary)
 {
+    const char *const files[] = {"/COMEFRI/libaeobb32.so", "/data/plug_fans/libEbmPapstFan.so", "/libsirelib.so"};
+    // A library an earlier test of this process opened by its own handle
+    // (the heat-recovery tests open the plate library) stays mapped for it.
+    std::vector<bool> heldElsewhere;
+    for (const char *file : files)
+        heldElsewhere.push_back(stillLoaded(kDemo + QLatin1String(file)));
     SupplierStartup s;
     s.installationFolder = kDemo;
     ASSERT_TRUE(InitSupplierLibraries(s));
@@ -312,8 +318,9 @@ TEST_F(SupplierLibrariesTest, ExitClosesTheComefriDatabaseThenUnloadsEveryLibrar
     EXPECT_EQ(comefri().calc_fan, nullptr);
     EXPECT_EQ(ebmPapst().handle, nullptr);
     EXPECT_EQ(sirelib().handle, nullptr);
-    for (const char *file : {"/COMEFRI/libaeobb32.so", "/data/plug_fans/libEbmPapstFan.so", "/libsirelib.so"})
-        EXPECT_FALSE(stillLoaded(kDemo + QLatin1String(file))) << file;
+    for (size_t i = 0; i < std::size(files); ++i)
+        if (!heldElsewhere[i])
+            EXPECT_FALSE(stillLoaded(kDemo + QLatin1String(files[i]))) << files[i];
 
     // A fresh load starts from a fresh library state.
     ASSERT_TRUE(InitSupplierLibraries(s));

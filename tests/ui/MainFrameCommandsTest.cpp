@@ -161,6 +161,17 @@ TEST_F(MainFrameCommands, ToolbarResetPutsTheUnitsComboBack)
 TEST_F(MainFrameCommands, NationChoice)
 {
     theApp.SetRegistryKey(QStringLiteral("MainFrameCommandsTest"));
+    // Choosing India makes the process an India project, and every frame
+    // made on this profile afterwards: later tests would rate their coils
+    // from the catalogue.
+    struct KeepItaly {
+        int india = AppState().m_nIndiaProject;
+        ~KeepItaly()
+        {
+            theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), QStringLiteral("ITALIA"));
+            AppState().m_nIndiaProject = india;
+        }
+    } keepItaly;
     CZolvaDoc doc;
     CMainFrame frame(&doc);
     COffer &offer = *doc.GetOffer();
