@@ -97,10 +97,6 @@ size_t qHash(const IndexKey &key, size_t seed = 0)
 
 // Rows of equal key chained in table order: head[key] is the first, next[row]
 // the one after it.
-struct Recordset::Index {
-    QHash<IndexKey, int> head;
-    std::vector<int> next;
-};
 
 namespace {
 
@@ -146,13 +142,107 @@ IndexKey indexKey(const QVariant &v)
 
 } // namespace
 
+// Rows of equal key chained in table order: head[key] is the first, next[row]
+// the one after it.
+struct Recordset::Index {
+    QHash<IndexKey, int> head;
+    std::vector<int> next;
+    // While building: the last row of each key so far, by the key's first
+    // row, so that each row costs one hash lookup.
+    std::vector<int> tail;
+
+    void reserve(int rows)
+    {
+        head.reserve(rows);
+        next.reserve(size_t(rows));
+        tail.reserve(size_t(rows));
+    }
+    // Rows are added in table order.
+    void add(const QVariant &cell)
+    {
+        const int r = int(next.size());
+        next.push_back(-1);
+        tail.push_back(-1);
+        const qsizetype keys = head.size();
+        int &first = head[indexKey(cell)];
+        if (head.size() != keys)
+            first = r;
+        else
+            next[size_t(tail[size_t(first)])] = r;
+        tail[size_t(first)] = r;
+    }
+    void finish() { std::vector<int>().swap(tail); }
+};
+
 // An SQLite session's rows read straight from its handle, with the values
 // Qt's driver gives (64-bit integers, doubles, texts, byte arrays, and a null
 // text for NULL) but without its row cache and UTF-16 conversion in SQLite:
 // most of a large table's load. Empty for another driver.
-std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error)
+namespace {
+
+// Binds the values the way Qt's driver does; false, with nothing bound, for
+// a value of another kind, which then goes through the driver.
+bool bindableInSqlite(const QVariantList &params)
 {
-    if (!session.isOpen() || session.driverName() != QLatin1String("QSQLITE"))
+    for (const QVariant &v : params) {
+        if (!v.isValid() || v.isNull())
+            continue;
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+        case QMetaType::Double:
+        case QMetaType::QString:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+int bindInSqlite(sqlite3_stmt *stmt, const QVariantList &params)
+{
+    if (sqlite3_bind_parameter_count(stmt) != int(params.size()))
+        return SQLITE_RANGE;
+    for (int i = 0; i < int(params.size()); ++i) {
+        const QVariant &v = params[i];
+        int rc;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int(stmt, i + 1, v.toInt());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                break;
+            default: {
+                const QString *text = static_cast<const QString *>(v.constData());
+                rc = sqlite3_bind_text16(stmt, i + 1, text->utf16(), int(text->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QString &sql, const QVariantList &params,
+                                          const QString &indexColumn, Table &table, QSqlError *error)
+{
+    if (!session.isOpen() || session.driverName() != QLatin1String("QSQLITE") || !bindableInSqlite(params))
         return std::nullopt;
     const QVariant handle = session.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
@@ -174,14 +264,23 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
         return fail(rc);
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owner(stmt, sqlite3_finalize);
+    if ((rc = bindInSqlite(stmt, params)) != SQLITE_OK)
+        return fail(rc);
     const int cols = sqlite3_column_count(stmt);
     QStringList names;
     for (int i = 0; i < cols; ++i)
         names << QString::fromUtf8(sqlite3_column_name(stmt, i));
     table.setColumns(names);
+    // The index is fed each row as it is read, while its key is still in
+    // the cache.
+    const int indexCol = indexColumn.isEmpty() ? -1 : table.columnOf(indexColumn);
+    std::shared_ptr<Index> index;
+    if (indexCol >= 0)
+        index = table.indexes[table.columns[indexCol].toCaseFolded()] = std::make_shared<Index>();
     const QVariant nullText{QMetaType::fromType<QString>()};
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::vector<QVariant> &cells = table.lastChunk();
+        const size_t rowStart = cells.size();
         for (int i = 0; i < cols; ++i) {
             // One call under the connection's lock per cell; the value is read
             // on this thread, the connection's only user.
@@ -208,10 +307,16 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
             }
             }
         }
+        if (index)
+            index->add(cells[rowStart + size_t(indexCol)]);
         ++table.rowCount;
     }
-    if (rc != SQLITE_DONE)
+    if (index)
+        index->finish();
+    if (rc != SQLITE_DONE) {
+        table.indexes.clear();
         return fail(rc);
+    }
     return true;
 }
 
@@ -228,6 +333,17 @@ Recordset::~Recordset() { forgetRows(this); }
 
 bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
 {
+    return open(session, sql, {}, QString(), error);
+}
+
+bool Recordset::Open(CDBCmdBase &session, const QString &sql, const QVariantList &params, QSqlError *error)
+{
+    return open(session, sql, params, QString(), error);
+}
+
+bool Recordset::open(CDBCmdBase &session, const QString &sql, const QVariantList &params, const QString &indexColumn,
+                     QSqlError *error)
+{
     Close();
     if (!session.IsOpen()) {
         if (error)
@@ -236,13 +352,22 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
     }
     auto table = std::make_shared<Table>();
     const QString statement = session.Translate(sql);
-    if (const std::optional<bool> read = readSqlite(session.Session(), statement, *table, error)) {
+    if (const std::optional<bool> read = readSqlite(session.Session(), statement, params, indexColumn, *table, error)) {
         if (!*read)
             return false;
     } else {
         QSqlQuery q(session.Session());
         q.setForwardOnly(true);
-        if (!q.exec(statement)) {
+        bool ran;
+        if (params.isEmpty()) {
+            ran = q.exec(statement);
+        } else {
+            ran = q.prepare(statement);
+            for (const QVariant &p : params)
+                q.addBindValue(p);
+            ran = ran && q.exec();
+        }
+        if (!ran) {
             if (error)
                 *error = q.lastError();
             return false;
@@ -271,7 +396,7 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
     return true;
 }
 
-bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error)
+bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error, const QString &indexColumn)
 {
     const QString quoted = QuoteIdentifier(table, SqlDialect::Sqlite);
     if (quoted.isEmpty()) {
@@ -279,7 +404,7 @@ bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *
             *error = MakeDbError(QStringLiteral("Invalid table name \"%1\".").arg(table), QSqlError::StatementError);
         return false;
     }
-    return Open(session, QStringLiteral("SELECT * FROM ") + quoted, error);
+    return open(session, QStringLiteral("SELECT * FROM ") + quoted, {}, indexColumn, error);
 }
 
 void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> rows)
@@ -494,20 +619,10 @@ bool Recordset::SetIndex(const QString &column)
     std::shared_ptr<Index> &idx = m_data->indexes[key];
     if (!idx) {
         idx = std::make_shared<Index>();
-        idx->next.assign(size_t(m_data->rowCount), -1);
-        idx->head.reserve(m_data->rowCount);
-        // The last row of each key so far, by the key's first row: one hash
-        // lookup a row.
-        std::vector<int> tail(size_t(m_data->rowCount), -1);
-        for (int r = 0; r < m_data->rowCount; ++r) {
-            const qsizetype keys = idx->head.size();
-            int &head = idx->head[indexKey(rowCells(r)[col])];
-            if (idx->head.size() != keys)
-                head = r;
-            else
-                idx->next[size_t(tail[size_t(head)])] = r;
-            tail[size_t(head)] = r;
-        }
+        idx->reserve(m_data->rowCount);
+        for (int r = 0; r < m_data->rowCount; ++r)
+            idx->add(rowCells(r)[col]);
+        idx->finish();
     }
     m_index = idx;
     m_indexColumn = m_data->columns[col];
