@@ -63,27 +63,13 @@ struct Recordset::Table {
 
 namespace {
 
-// A value of an index: texts without regard to case, 12 and 12.0 one key,
-// NULL a key of its own. A text shares the cell's characters, so building
-// an index allocates nothing per row.
-struct IndexKey {
-    QString text;
-    bool null = false;
-};
-
-bool operator==(const IndexKey &a, const IndexKey &b)
+// The hash of a text without regard to case: case-folded code units;
+// halves of a surrogate pair are left out, so texts equal without regard to
+// case always hash alike.
+size_t foldedHash(const QString &text)
 {
-    return a.null == b.null && (a.null || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0);
-}
-
-size_t qHash(const IndexKey &key, size_t seed = 0)
-{
-    if (key.null)
-        return seed ^ 0x9e3779b9u;
-    // Case-folded code units; halves of a surrogate pair are left out, so
-    // texts equal without regard to case always hash alike.
-    size_t h = seed ^ 0xcbf29ce484222325u;
-    for (const QChar c : key.text) {
+    size_t h = 0xcbf29ce484222325u;
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (QChar::isSurrogate(u))
             continue;
@@ -93,10 +79,25 @@ size_t qHash(const IndexKey &key, size_t seed = 0)
     return h;
 }
 
-} // namespace
+// A value of an index: texts without regard to case, 12 and 12.0 one key,
+// NULL a key of its own. A text shares the cell's characters, so building
+// an index allocates nothing per row.
+struct IndexKey {
+    QString text;
+    bool null = false;
+    size_t hash = 0;
 
-// Rows of equal key chained in table order: head[key] is the first, next[row]
-// the one after it.
+    IndexKey(QString t, bool isNull) : text(std::move(t)), null(isNull), hash(isNull ? 0x9e3779b9u : foldedHash(text)) {}
+};
+
+bool operator==(const IndexKey &a, const IndexKey &b)
+{
+    if (a.hash != b.hash || a.null != b.null)
+        return false;
+    return a.null || a.text == b.text || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 namespace {
 
@@ -142,36 +143,84 @@ IndexKey indexKey(const QVariant &v)
 
 } // namespace
 
-// Rows of equal key chained in table order: head[key] is the first, next[row]
-// the one after it.
+// Rows of equal key chained in table order: the first row of each distinct
+// key, and next[row] the one after it. The keys are found through an open
+// table of (hash, key) slots: eight bytes a slot keep a price list's index
+// within the processor's cache while it is built, and a key's text is only
+// compared when its hash matches.
 struct Recordset::Index {
-    QHash<IndexKey, int> head;
-    std::vector<int> next;
-    // While building: the last row of each key so far, by the key's first
-    // row, so that each row costs one hash lookup.
-    std::vector<int> tail;
+    struct Slot {
+        quint32 hash = 0;
+        qint32 key = -1; // into keys; -1 for an empty slot
+    };
+    std::vector<Slot> buckets; // a power of two, at most half full
+    std::vector<IndexKey> keys;
+    std::vector<int> first; // by key
+    std::vector<int> next;  // by row
+    // While building: the last row of each key so far.
+    std::vector<int> last;
 
     void reserve(int rows)
     {
-        head.reserve(rows);
         next.reserve(size_t(rows));
-        tail.reserve(size_t(rows));
+        size_t n = 16;
+        while (n < 2 * size_t(rows))
+            n *= 2;
+        buckets.assign(n, Slot{});
+    }
+    // The slot of the key: its own, or the empty one where it belongs.
+    size_t slotOf(const IndexKey &k) const
+    {
+        const size_t mask = buckets.size() - 1;
+        const quint32 h = quint32(k.hash ^ (k.hash >> 32));
+        for (size_t i = k.hash & mask;; i = (i + 1) & mask) {
+            const Slot &s = buckets[i];
+            if (s.key < 0 || (s.hash == h && keys[size_t(s.key)] == k))
+                return i;
+        }
+    }
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(16, buckets.size() * 2));
+        old.swap(buckets);
+        const size_t mask = buckets.size() - 1;
+        for (const Slot &s : old) {
+            if (s.key < 0)
+                continue;
+            size_t i = keys[size_t(s.key)].hash & mask;
+            while (buckets[i].key >= 0)
+                i = (i + 1) & mask;
+            buckets[i] = s;
+        }
     }
     // Rows are added in table order.
     void add(const QVariant &cell)
     {
+        if (2 * (keys.size() + 1) > buckets.size())
+            grow();
         const int r = int(next.size());
         next.push_back(-1);
-        tail.push_back(-1);
-        const qsizetype keys = head.size();
-        int &first = head[indexKey(cell)];
-        if (head.size() != keys)
-            first = r;
-        else
-            next[size_t(tail[size_t(first)])] = r;
-        tail[size_t(first)] = r;
+        IndexKey k = indexKey(cell);
+        Slot &s = buckets[slotOf(k)];
+        if (s.key < 0) {
+            s = {quint32(k.hash ^ (k.hash >> 32)), qint32(keys.size())};
+            keys.push_back(std::move(k));
+            first.push_back(r);
+            last.push_back(r);
+            return;
+        }
+        next[size_t(last[size_t(s.key)])] = r;
+        last[size_t(s.key)] = r;
     }
-    void finish() { std::vector<int>().swap(tail); }
+    void finish() { std::vector<int>().swap(last); }
+    // The first row of the key, -1 when no row has it.
+    int find(const IndexKey &k) const
+    {
+        if (buckets.empty())
+            return -1;
+        const Slot &s = buckets[slotOf(k)];
+        return s.key < 0 ? -1 : first[size_t(s.key)];
+    }
 };
 
 // An SQLite session's rows read straight from its handle, with the values
@@ -635,8 +684,7 @@ bool Recordset::Seek(const QVariant &key)
         setPosition(int(view().size()));
         return false;
     }
-    auto it = m_index->head.constFind(indexKey(key));
-    int r = it == m_index->head.constEnd() ? -1 : *it;
+    int r = m_index->find(indexKey(key));
     int place = r >= 0 ? placeOf(r) : -1;
     while (r >= 0 && place < 0) {
         r = m_index->next[size_t(r)];
