@@ -20,16 +20,8 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
-#include <QGuiApplication>
 
-CAppShell::CAppShell()
-{
-    // The font database is safe to use from any thread; the first text the
-    // window draws would otherwise fill it on the main thread.
-    if (qGuiApp)
-        m_fontList = std::thread([] { QFontDatabase::families(); });
-}
+CAppShell::CAppShell() = default;
 
 void CAppShell::EnableSplash(bool enable)
 {
@@ -39,8 +31,6 @@ void CAppShell::EnableSplash(bool enable)
 
 CAppShell::~CAppShell()
 {
-    if (m_fontList.joinable())
-        m_fontList.join();
     AfxSetMainWnd(nullptr);
 }
 

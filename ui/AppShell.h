@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 class CMainFrame;
 class CZolvaDoc;
@@ -32,9 +31,6 @@ public:
 
 private:
     bool m_bSplash = false;
-    // Reads the system's font list while the databases load, so that the
-    // main window's first text does not wait for it.
-    std::thread m_fontList;
     std::unique_ptr<CZolvaDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::function<void(QWidget *)> m_onShown;
