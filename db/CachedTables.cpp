@@ -17,25 +17,49 @@ QString cut(const QString &s, int n)
     return s.size() > n ? s.left(n) : s;
 }
 
-bool runQuery(CDBCmdBase &db, const QString &sql, CDynamicCommand &cmd, const QVariantList &params = {},
-              QSqlError *error = nullptr)
+// A statement's rows, read at once the way the cached tables are (straight
+// from SQLite where the session allows) and walked as a command is: the
+// same values the driver gives, without its per-row cost.
+class Rows {
+public:
+    bool open(CDBCmdBase &db, const QString &sql, const QVariantList &params = {}, QSqlError *error = nullptr)
+    {
+        return m_rs.Open(db, sql, params, error);
+    }
+    bool IsEOF() const { return m_rs.IsEOF(); }
+    void MoveNext() { m_rs.MoveNext(); }
+    bool IsNull(int c) const { return m_rs.IsNull(c); }
+    QVariant GetValue(int c) const { return m_rs.GetValue(c); }
+    QString GetString(int c) const
+    {
+        const QVariant v = m_rs.GetValue(c);
+        return v.isNull() ? QString() : v.toString();
+    }
+    qint32 GetLong(int c) const { return zolva::db::VariantToLong(m_rs.GetValue(c)); }
+    double GetDouble(int c) const { return zolva::db::VariantToDouble(m_rs.GetValue(c)); }
+
+private:
+    zolva::db::Recordset m_rs;
+};
+
+bool runQuery(CDBCmdBase &db, const QString &sql, Rows &rows, const QVariantList &params = {}, QSqlError *error = nullptr)
 {
-    return db.QueryQuietly(cmd, sql, params, error);
+    return rows.open(db, sql, params, error);
 }
 
 // The nullable readers of the controls tables keep the reset value of a
 // null column.
-void readLong(const CDynamicCommand &q, int c, qint32 &field)
+void readLong(const Rows &q, int c, qint32 &field)
 {
     if (!q.IsNull(c))
         field = q.GetLong(c);
 }
-void readText(const CDynamicCommand &q, int c, QString &field, int capacity)
+void readText(const Rows &q, int c, QString &field, int capacity)
 {
     if (!q.IsNull(c))
         field = cut(q.GetString(c), capacity);
 }
-void readDouble(const CDynamicCommand &q, int c, double &field)
+void readDouble(const Rows &q, int c, double &field)
 {
     if (!q.IsNull(c))
         field = q.GetDouble(c);
@@ -45,7 +69,7 @@ void readDouble(const CDynamicCommand &q, int c, double &field)
 template <size_t N>
 void loadBlock(CDBCmdBase &db, const QString &sql, const QVariantList &params, int first, std::array<double, N> &block)
 {
-    CDynamicCommand q;
+    Rows q;
     if (!runQuery(db, sql, q, params) || q.IsEOF())
         return;
     for (size_t i = 0; i < N; ++i)
@@ -64,10 +88,10 @@ constexpr qint32 kBadArguments = qint32(0x800A0BB9u);
 void loadSections(CDBCmdBase &db)
 {
     CatalogueBlocks().m_arrSectionConfig.clear();
-    CDynamicCommand rows;
+    Rows rows;
     if (!runQuery(db, QStringLiteral("SELECT * FROM [SEZIONI]"), rows))
         return;
-    CDynamicCommand option;
+    Rows option;
     const QString optionSql = QStringLiteral("SELECT IDSEZLENCUSTADVOPTION FROM [SEZIONI] WHERE IDSEZIONE = ?");
     for (; !rows.IsEOF(); rows.MoveNext()) {
         infoCfgSezione rec;
@@ -93,7 +117,7 @@ void loadSections(CDBCmdBase &db)
 
 void loadAttenuations(CDBCmdBase &db)
 {
-    CDynamicCommand q;
+    Rows q;
     if (!runQuery(db, QStringLiteral("SELECT * FROM [ATTENUAZIONI_SEZ] order by idatt"), q)) {
         MessageBox(QStringLiteral("Check database version"));
         return;
@@ -105,11 +129,10 @@ void loadAttenuations(CDBCmdBase &db)
 
 void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
 {
-    CDynamicCommand q;
+    Rows q;
 
     cache.m_arrDwgBlocchiReg.clear();
-    if (runQuery(db,
-                 QStringLiteral("SELECT IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, "
+    if (runQuery(db, QStringLiteral("SELECT IDBLOCCOREG, IDSEZIONE, COND, NOMEBLOCCO, FILEDWG, LAYER, DESCR, CONDLAYER, "
                                 "ORDERBLOCK, COND1 FROM [FILEDWGREGOLAZIONE] ORDER BY ORDERBLOCK,IDSEZIONE"),
                  q)) {
         for (; !q.IsEOF(); q.MoveNext()) {
@@ -129,8 +152,7 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
     }
 
     cache.m_arrValveSelection.clear();
-    if (runQuery(db,
-                 QStringLiteral("SELECT IDFAMIGLIAVALVOLA, TIPOLOGIA, MODELLO, TIPOVIE, TEMPMIN, TEMPMAX, FLOWMIN, "
+    if (runQuery(db, QStringLiteral("SELECT IDFAMIGLIAVALVOLA, TIPOLOGIA, MODELLO, TIPOVIE, TEMPMIN, TEMPMAX, FLOWMIN, "
                                 "FLOWMAX, KVSMIN, KVSMAX, COSTRUTTORE, DESCRFAM FROM [VALVE_SELECTION] ORDER BY "
                                 "IDFAMIGLIAVALVOLA,TIPOLOGIA,MODELLO,TIPOVIE"),
                  q)) {
@@ -153,8 +175,7 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
     }
 
     cache.m_arrValveTypes.clear();
-    if (runQuery(db,
-                 QStringLiteral("SELECT IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, "
+    if (runQuery(db, QStringLiteral("SELECT IDVALVOLA, MATNr, KVS, DN, ATTUATORE_ASSOCIATO, INSTALLAZIONE, "
                                 "ValveSelectionTabID, IDDESCRVALVE, DESCRVALVE, TEMPMINVALVOLA, TEMPMAXVALVOLA,"
                                 "IDDESCRVALVE2,IDDESCRVALVE3,IDDESCRVALVE4 FROM [VALVE_TYPE] ORDER BY "
                                 "ValveSelectionTabID,KVS,DN"),
@@ -180,8 +201,7 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
     }
 
     cache.m_arrRegStampaSelect.clear();
-    if (runQuery(db,
-                 QStringLiteral("SELECT IDREGSTAMPA,ORDERSTAMPA,IDDESCR,COND,DESCR,IDSEZIONE,RPTSTAMPA,GRASSETTO FROM "
+    if (runQuery(db, QStringLiteral("SELECT IDREGSTAMPA,ORDERSTAMPA,IDDESCR,COND,DESCR,IDSEZIONE,RPTSTAMPA,GRASSETTO FROM "
                                 "[REGOLAZIONE_STAMPA_SELECT] ORDER BY ORDERSTAMPA"),
                  q)) {
         for (; !q.IsEOF(); q.MoveNext()) {
@@ -206,8 +226,7 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
     }
 
     cache.m_arrRegStampaSummary.clear();
-    if (runQuery(db,
-                 QStringLiteral("SELECT IDREGSTAMPASUMM,ORDERSTAMPA,INTESTAZIONE,VALORE,COND,DESCR,IDSEZIONE,RPTSTAMPA,"
+    if (runQuery(db, QStringLiteral("SELECT IDREGSTAMPASUMM,ORDERSTAMPA,INTESTAZIONE,VALORE,COND,DESCR,IDSEZIONE,RPTSTAMPA,"
                                 "GRASSETTO FROM [REGOLAZIONE_STAMPA_SUMMARY] ORDER BY ORDERSTAMPA"),
                  q)) {
         for (; !q.IsEOF(); q.MoveNext()) {
@@ -226,8 +245,7 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
     }
 
     cache.m_arrRegValidityRules.clear();
-    if (runQuery(db,
-                 QStringLiteral("SELECT IDREGVALIDITY,ORDERRULES,CONTROLLORE,COND,COND1,IDDESCRWARNING,TYPEWARNING,DESCR,"
+    if (runQuery(db, QStringLiteral("SELECT IDREGVALIDITY,ORDERRULES,CONTROLLORE,COND,COND1,IDDESCRWARNING,TYPEWARNING,DESCR,"
                                 "IDSEZIONE FROM [REGOLAZIONE_VALIDITY_RULES] ORDER BY CONTROLLORE,TYPEWARNING,ORDERRULES"),
                  q)) {
         for (; !q.IsEOF(); q.MoveNext()) {
@@ -249,9 +267,8 @@ void loadControlsTables(CCachedTables &cache, CDBCmdBase &db)
 void loadEurovent(CDBCmdBase &db, int year)
 {
     CatalogueBlocks().m_arrEuroventCoeff.clear();
-    CDynamicCommand q;
-    if (!runQuery(db,
-                  QStringLiteral("SELECT IDCOEFFEURO,ANNO,PORTATAMIN,PORTATAMAX,DPAIR_BC, DPLIQ_BC, POT_BC, PORTLIQ_BC, "
+    Rows q;
+    if (!runQuery(db, QStringLiteral("SELECT IDCOEFFEURO,ANNO,PORTATAMIN,PORTATAMAX,DPAIR_BC, DPLIQ_BC, POT_BC, PORTLIQ_BC, "
                                  "DPAIR_BF, DPLIQ_BF, POT_BF, PORTLIQ_BF, DPAIR_BR, DPLIQ_BR, POT_BR, PORTLIQ_BR, SAFETY_BR, "
                                  "DPAIR_EST_RECSTAT, DPAIR_ESP_RECSTAT, POT_RECSTAT, DPAIR_EST_RECROT, DPAIR_ESP_RECROT, "
                                  "POT_RECROT, POT_VENT, POTASS_VENT, ATT_ASP_VENT, ATT_MAN_VENT, ATT_EXTRAPANN_VENT, "
@@ -298,7 +315,7 @@ CCachedTables *ActiveCachedTables()
 
 bool LoadStandardValues(CDBCmdBase &macchine, const std::function<void(const QString &key, double value)> &setOptionValue)
 {
-    CDynamicCommand q;
+    Rows q;
     QSqlError error;
     if (!runQuery(macchine, QStringLiteral("SELECT * FROM [VALORI STANDARD]"), q, {}, &error)) {
         // A missing table is the one failure that is told apart.
@@ -356,14 +373,14 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
     // Both price caches read the same PREZZI; when the two sessions are on
     // one database its rows are read once and shared.
     QSqlError error;
-    if (!cache.m_Prezzi2.OpenTable(prezzi2, QStringLiteral("PREZZI"), &error)) {
+    if (!cache.m_Prezzi2.OpenTable(prezzi2, QStringLiteral("PREZZI"), &error, QStringLiteral("CODINTERNO"))) {
         ShowOleDbErrors(error);
         return true;
     }
     cache.m_Prezzi2.SetIndex(QStringLiteral("CODINTERNO"));
     if (prezzi.IsOpen() && prezzi.Identity() == prezzi2.Identity()) {
         cache.m_Prezzi.OpenShared(cache.m_Prezzi2);
-    } else if (!cache.m_Prezzi.OpenTable(prezzi, QStringLiteral("PREZZI"), &error)) {
+    } else if (!cache.m_Prezzi.OpenTable(prezzi, QStringLiteral("PREZZI"), &error, QStringLiteral("CODINTERNO"))) {
         ShowOleDbErrors(error);
         return true;
     }
@@ -384,9 +401,8 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
     // Pulleys: a query that cannot run adds nothing.
     cache.m_arrPulegge.clear();
     {
-        CDynamicCommand q;
-        if (runQuery(macchine,
-                     QStringLiteral("SELECT * FROM [PULEGGE] WHERE ABILITATA <> 0 ORDER BY TIPO, GOLE, DIAMETRO"), q)) {
+        Rows q;
+        if (runQuery(macchine, QStringLiteral("SELECT * FROM [PULEGGE] WHERE ABILITATA <> 0 ORDER BY TIPO, GOLE, DIAMETRO"), q)) {
             CPuleggeAccessor row;
             const std::vector<BindingEntry> columns = row.GetBindingEntries();
             for (; !q.IsEOF(); q.MoveNext()) {
@@ -445,7 +461,7 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
 
     CatalogueBlocks().m_arrExcludedFans.clear();
     {
-        CDynamicCommand q;
+        Rows q;
         if (runQuery(macchine, QStringLiteral("SELECT DITTA,SERIE,CODVENTINGRIGLIA,DESCR,OPZSPECIALE FROM [ESCLUDI VENTILATORI]"),
                      q)) {
             for (; !q.IsEOF(); q.MoveNext())
@@ -458,7 +474,7 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
 
     CatalogueBlocks().m_nMaxIdMacchina = 0;
     {
-        CDynamicCommand q;
+        Rows q;
         if (runQuery(macchine, QStringLiteral("SELECT MAX(IDMAcchina) FROM [MACCHINE]"), q) && !q.IsEOF())
             CatalogueBlocks().m_nMaxIdMacchina = q.GetLong(1);
     }

@@ -63,27 +63,13 @@ struct Recordset::Table {
 
 namespace {
 
-// A value of an index: texts without regard to case, 12 and 12.0 one key,
-// NULL a key of its own. A text shares the cell's characters, so building
-// an index allocates nothing per row.
-struct IndexKey {
-    QString text;
-    bool null = false;
-};
-
-bool operator==(const IndexKey &a, const IndexKey &b)
+// The hash of a text without regard to case: case-folded code units;
+// halves of a surrogate pair are left out, so texts equal without regard to
+// case always hash alike.
+size_t foldedHash(const QString &text)
 {
-    return a.null == b.null && (a.null || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0);
-}
-
-size_t qHash(const IndexKey &key, size_t seed = 0)
-{
-    if (key.null)
-        return seed ^ 0x9e3779b9u;
-    // Case-folded code units; halves of a surrogate pair are left out, so
-    // texts equal without regard to case always hash alike.
-    size_t h = seed ^ 0xcbf29ce484222325u;
-    for (const QChar c : key.text) {
+    size_t h = 0xcbf29ce484222325u;
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (QChar::isSurrogate(u))
             continue;
@@ -93,14 +79,25 @@ size_t qHash(const IndexKey &key, size_t seed = 0)
     return h;
 }
 
-} // namespace
+// A value of an index: texts without regard to case, 12 and 12.0 one key,
+// NULL a key of its own. A text shares the cell's characters, so building
+// an index allocates nothing per row.
+struct IndexKey {
+    QString text;
+    bool null = false;
+    size_t hash = 0;
 
-// Rows of equal key chained in table order: head[key] is the first, next[row]
-// the one after it.
-struct Recordset::Index {
-    QHash<IndexKey, int> head;
-    std::vector<int> next;
+    IndexKey(QString t, bool isNull) : text(std::move(t)), null(isNull), hash(isNull ? 0x9e3779b9u : foldedHash(text)) {}
 };
+
+bool operator==(const IndexKey &a, const IndexKey &b)
+{
+    if (a.hash != b.hash || a.null != b.null)
+        return false;
+    return a.null || a.text == b.text || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 namespace {
 
@@ -146,13 +143,155 @@ IndexKey indexKey(const QVariant &v)
 
 } // namespace
 
+// Rows of equal key chained in table order: the first row of each distinct
+// key, and next[row] the one after it. The keys are found through an open
+// table of (hash, key) slots: eight bytes a slot keep a price list's index
+// within the processor's cache while it is built, and a key's text is only
+// compared when its hash matches.
+struct Recordset::Index {
+    struct Slot {
+        quint32 hash = 0;
+        qint32 key = -1; // into keys; -1 for an empty slot
+    };
+    std::vector<Slot> buckets; // a power of two, at most half full
+    std::vector<IndexKey> keys;
+    std::vector<int> first; // by key
+    std::vector<int> next;  // by row
+    // While building: the last row of each key so far.
+    std::vector<int> last;
+
+    void reserve(int rows)
+    {
+        next.reserve(size_t(rows));
+        size_t n = 16;
+        while (n < 2 * size_t(rows))
+            n *= 2;
+        buckets.assign(n, Slot{});
+    }
+    // The slot of the key: its own, or the empty one where it belongs.
+    size_t slotOf(const IndexKey &k) const
+    {
+        const size_t mask = buckets.size() - 1;
+        const quint32 h = quint32(k.hash ^ (k.hash >> 32));
+        for (size_t i = k.hash & mask;; i = (i + 1) & mask) {
+            const Slot &s = buckets[i];
+            if (s.key < 0 || (s.hash == h && keys[size_t(s.key)] == k))
+                return i;
+        }
+    }
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(16, buckets.size() * 2));
+        old.swap(buckets);
+        const size_t mask = buckets.size() - 1;
+        for (const Slot &s : old) {
+            if (s.key < 0)
+                continue;
+            size_t i = keys[size_t(s.key)].hash & mask;
+            while (buckets[i].key >= 0)
+                i = (i + 1) & mask;
+            buckets[i] = s;
+        }
+    }
+    // Rows are added in table order.
+    void add(const QVariant &cell)
+    {
+        if (2 * (keys.size() + 1) > buckets.size())
+            grow();
+        const int r = int(next.size());
+        next.push_back(-1);
+        IndexKey k = indexKey(cell);
+        Slot &s = buckets[slotOf(k)];
+        if (s.key < 0) {
+            s = {quint32(k.hash ^ (k.hash >> 32)), qint32(keys.size())};
+            keys.push_back(std::move(k));
+            first.push_back(r);
+            last.push_back(r);
+            return;
+        }
+        next[size_t(last[size_t(s.key)])] = r;
+        last[size_t(s.key)] = r;
+    }
+    void finish() { std::vector<int>().swap(last); }
+    // The first row of the key, -1 when no row has it.
+    int find(const IndexKey &k) const
+    {
+        if (buckets.empty())
+            return -1;
+        const Slot &s = buckets[slotOf(k)];
+        return s.key < 0 ? -1 : first[size_t(s.key)];
+    }
+};
+
 // An SQLite session's rows read straight from its handle, with the values
 // Qt's driver gives (64-bit integers, doubles, texts, byte arrays, and a null
 // text for NULL) but without its row cache and UTF-16 conversion in SQLite:
 // most of a large table's load. Empty for another driver.
-std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error)
+namespace {
+
+// Binds the values the way Qt's driver does; false, with nothing bound, for
+// a value of another kind, which then goes through the driver.
+bool bindableInSqlite(const QVariantList &params)
 {
-    if (!session.isOpen() || session.driverName() != QLatin1String("QSQLITE"))
+    for (const QVariant &v : params) {
+        if (!v.isValid() || v.isNull())
+            continue;
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+        case QMetaType::Double:
+        case QMetaType::QString:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+int bindInSqlite(sqlite3_stmt *stmt, const QVariantList &params)
+{
+    if (sqlite3_bind_parameter_count(stmt) != int(params.size()))
+        return SQLITE_RANGE;
+    for (int i = 0; i < int(params.size()); ++i) {
+        const QVariant &v = params[i];
+        int rc;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int(stmt, i + 1, v.toInt());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                break;
+            default: {
+                const QString *text = static_cast<const QString *>(v.constData());
+                rc = sqlite3_bind_text16(stmt, i + 1, text->utf16(), int(text->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QString &sql, const QVariantList &params,
+                                          const QString &indexColumn, Table &table, QSqlError *error)
+{
+    if (!session.isOpen() || session.driverName() != QLatin1String("QSQLITE") || !bindableInSqlite(params))
         return std::nullopt;
     const QVariant handle = session.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
@@ -174,14 +313,23 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
         return fail(rc);
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owner(stmt, sqlite3_finalize);
+    if ((rc = bindInSqlite(stmt, params)) != SQLITE_OK)
+        return fail(rc);
     const int cols = sqlite3_column_count(stmt);
     QStringList names;
     for (int i = 0; i < cols; ++i)
         names << QString::fromUtf8(sqlite3_column_name(stmt, i));
     table.setColumns(names);
+    // The index is fed each row as it is read, while its key is still in
+    // the cache.
+    const int indexCol = indexColumn.isEmpty() ? -1 : table.columnOf(indexColumn);
+    std::shared_ptr<Index> index;
+    if (indexCol >= 0)
+        index = table.indexes[table.columns[indexCol].toCaseFolded()] = std::make_shared<Index>();
     const QVariant nullText{QMetaType::fromType<QString>()};
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::vector<QVariant> &cells = table.lastChunk();
+        const size_t rowStart = cells.size();
         for (int i = 0; i < cols; ++i) {
             // One call under the connection's lock per cell; the value is read
             // on this thread, the connection's only user.
@@ -208,10 +356,16 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
             }
             }
         }
+        if (index)
+            index->add(cells[rowStart + size_t(indexCol)]);
         ++table.rowCount;
     }
-    if (rc != SQLITE_DONE)
+    if (index)
+        index->finish();
+    if (rc != SQLITE_DONE) {
+        table.indexes.clear();
         return fail(rc);
+    }
     return true;
 }
 
@@ -228,6 +382,17 @@ Recordset::~Recordset() { forgetRows(this); }
 
 bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
 {
+    return open(session, sql, {}, QString(), error);
+}
+
+bool Recordset::Open(CDBCmdBase &session, const QString &sql, const QVariantList &params, QSqlError *error)
+{
+    return open(session, sql, params, QString(), error);
+}
+
+bool Recordset::open(CDBCmdBase &session, const QString &sql, const QVariantList &params, const QString &indexColumn,
+                     QSqlError *error)
+{
     Close();
     if (!session.IsOpen()) {
         if (error)
@@ -236,13 +401,22 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
     }
     auto table = std::make_shared<Table>();
     const QString statement = session.Translate(sql);
-    if (const std::optional<bool> read = readSqlite(session.Session(), statement, *table, error)) {
+    if (const std::optional<bool> read = readSqlite(session.Session(), statement, params, indexColumn, *table, error)) {
         if (!*read)
             return false;
     } else {
         QSqlQuery q(session.Session());
         q.setForwardOnly(true);
-        if (!q.exec(statement)) {
+        bool ran;
+        if (params.isEmpty()) {
+            ran = q.exec(statement);
+        } else {
+            ran = q.prepare(statement);
+            for (const QVariant &p : params)
+                q.addBindValue(p);
+            ran = ran && q.exec();
+        }
+        if (!ran) {
             if (error)
                 *error = q.lastError();
             return false;
@@ -271,7 +445,7 @@ bool Recordset::Open(CDBCmdBase &session, const QString &sql, QSqlError *error)
     return true;
 }
 
-bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error)
+bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error, const QString &indexColumn)
 {
     const QString quoted = QuoteIdentifier(table, SqlDialect::Sqlite);
     if (quoted.isEmpty()) {
@@ -279,7 +453,7 @@ bool Recordset::OpenTable(CDBCmdBase &session, const QString &table, QSqlError *
             *error = MakeDbError(QStringLiteral("Invalid table name \"%1\".").arg(table), QSqlError::StatementError);
         return false;
     }
-    return Open(session, QStringLiteral("SELECT * FROM ") + quoted, error);
+    return open(session, QStringLiteral("SELECT * FROM ") + quoted, {}, indexColumn, error);
 }
 
 void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> rows)
@@ -494,20 +668,10 @@ bool Recordset::SetIndex(const QString &column)
     std::shared_ptr<Index> &idx = m_data->indexes[key];
     if (!idx) {
         idx = std::make_shared<Index>();
-        idx->next.assign(size_t(m_data->rowCount), -1);
-        idx->head.reserve(m_data->rowCount);
-        // The last row of each key so far, by the key's first row: one hash
-        // lookup a row.
-        std::vector<int> tail(size_t(m_data->rowCount), -1);
-        for (int r = 0; r < m_data->rowCount; ++r) {
-            const qsizetype keys = idx->head.size();
-            int &head = idx->head[indexKey(rowCells(r)[col])];
-            if (idx->head.size() != keys)
-                head = r;
-            else
-                idx->next[size_t(tail[size_t(head)])] = r;
-            tail[size_t(head)] = r;
-        }
+        idx->reserve(m_data->rowCount);
+        for (int r = 0; r < m_data->rowCount; ++r)
+            idx->add(rowCells(r)[col]);
+        idx->finish();
     }
     m_index = idx;
     m_indexColumn = m_data->columns[col];
@@ -520,8 +684,7 @@ bool Recordset::Seek(const QVariant &key)
         setPosition(int(view().size()));
         return false;
     }
-    auto it = m_index->head.constFind(indexKey(key));
-    int r = it == m_index->head.constEnd() ? -1 : *it;
+    int r = m_index->find(indexKey(key));
     int place = r >= 0 ? placeOf(r) : -1;
     while (r >= 0 && place < 0) {
         r = m_index->next[size_t(r)];

@@ -74,8 +74,13 @@ public:
     // table stands on its first row. On failure it stays closed and the
     // error is returned for the caller to show.
     bool Open(CDBCmdBase &session, const QString &sql, QSqlError *error = nullptr);
-    // A table opened directly: all its rows and columns in table order.
-    bool OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error = nullptr);
+    // The same with values bound to the statement's "?" marks, in order.
+    bool Open(CDBCmdBase &session, const QString &sql, const QVariantList &params, QSqlError *error = nullptr);
+    // A table opened directly: all its rows and columns in table order. With
+    // an index column, that column's index is built as the rows are read, so
+    // SetIndex on it later costs nothing.
+    bool OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error = nullptr,
+                   const QString &indexColumn = QString());
     // Rows given in memory (fixtures, generated tables).
     void OpenRows(const QStringList &columns, std::vector<QVariantList> rows);
     // The same rows as another open table, with a cursor of its own.
@@ -149,7 +154,10 @@ private:
 
     using View = std::vector<int>;
 
-    static std::optional<bool> readSqlite(const QSqlDatabase &session, const QString &sql, Table &table, QSqlError *error);
+    bool open(CDBCmdBase &session, const QString &sql, const QVariantList &params, const QString &indexColumn,
+              QSqlError *error);
+    static std::optional<bool> readSqlite(const QSqlDatabase &session, const QString &sql, const QVariantList &params,
+                                          const QString &indexColumn, Table &table, QSqlError *error);
 
     std::optional<CriteriaExpression> parse(const QString &criteria, QString *error) const;
     void applyFilter(const CriteriaExpression &expr);

@@ -305,3 +305,101 @@ TEST(Recordset, AnSqliteTableHoldsTheValuesQtsDriverGives)
     EXPECT_FALSE(rs.IsOpen());
     EXPECT_TRUE(error.text().contains(QStringLiteral("NOSUCH")));
 }
+
+namespace {
+
+// Texts with non-ASCII letters in two cases, an empty text, NULLs, numbers
+// stored as text beside numbers, and keys equal without regard to case.
+const char *kMixedTable =
+    "CREATE TABLE P (ID INTEGER, CODINTERNO VARCHAR(20), Q DOUBLE, T TEXT);"
+    "INSERT INTO P VALUES (1, 'MOTORE', 1.5, 'Ventilatore è'), (2, 'motore', 2, NULL), (3, NULL, NULL, ''),"
+    "(4, 'Élan', 3, '12'), (5, 'éLAN', -1, 'x'), (6, '12', 12, 'È'), (7, '', 0, 'ü'), (8, NULL, 7, '7.25');";
+
+struct SqliteSession {
+    zolva::test::TempDir dir;
+    CDataSource source;
+    CDBCmdBase session;
+    bool open(const char *script)
+    {
+        const QString file = dir.file(QStringLiteral("P.MDB"));
+        return zolva::test::BuildTestDatabase(file, {}, QString::fromUtf8(script))
+               && OpenDataSource(file, source, QString(), QString()) && session.Open(source);
+    }
+};
+
+} // namespace
+
+TEST(Recordset, BoundValuesSelectTheRowsQtsDriverSelects)
+{
+    // Each value is bound as the driver binds it: an integer against a text
+    // column, a non-ASCII text, a real, a NULL that matches nothing.
+    SqliteSession db;
+    ASSERT_TRUE(db.open(kMixedTable));
+    const QString sql = QStringLiteral("SELECT * FROM P WHERE CODINTERNO = ? OR T = ? OR Q = ? OR ID = ? ORDER BY ID");
+    const std::vector<QVariantList> cases = {
+        {12, QStringLiteral("Ventilatore è"), 2.0, QVariant()},
+        {QStringLiteral("éLAN"), QStringLiteral("È"), -1, qint64(8)},
+        {QVariant(), QStringLiteral(""), QVariant(), true},
+        {QStringLiteral("nothing"), QStringLiteral("nothing"), 99.5, 0u},
+    };
+    for (const QVariantList &params : cases) {
+        SCOPED_TRACE(testing::Message() << "values " << params.first().toString().toStdString());
+        Recordset rs;
+        QSqlError error;
+        ASSERT_TRUE(rs.Open(db.session, sql, params, &error)) << error.text().toStdString();
+        QSqlQuery q(db.session.Session());
+        ASSERT_TRUE(q.prepare(sql));
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+        ASSERT_TRUE(q.exec());
+        int rows = 0;
+        for (rs.MoveFirst(); q.next(); rs.MoveNext(), ++rows) {
+            ASSERT_FALSE(rs.IsEOF());
+            for (int c = 0; c < q.record().count(); ++c) {
+                const QVariant want = q.value(c), got = rs.GetValue(c + 1);
+                EXPECT_EQ(got.metaType(), want.metaType());
+                EXPECT_EQ(got.isNull(), want.isNull());
+                EXPECT_EQ(got, want);
+            }
+        }
+        EXPECT_TRUE(rs.IsEOF()) << "more rows than the driver after " << rows;
+    }
+    // Too few values is an error, as with the driver.
+    Recordset rs;
+    QSqlError error;
+    EXPECT_FALSE(rs.Open(db.session, sql, {1}, &error));
+    EXPECT_FALSE(rs.IsOpen());
+}
+
+TEST(Recordset, AnIndexBuiltWhileReadingSeeksAsOneBuiltAfter)
+{
+    SqliteSession db;
+    ASSERT_TRUE(db.open(kMixedTable));
+    Recordset read, after;
+    ASSERT_TRUE(read.OpenTable(db.session, QStringLiteral("P"), nullptr, QStringLiteral("codinterno")));
+    ASSERT_TRUE(after.OpenTable(db.session, QStringLiteral("P")));
+    ASSERT_TRUE(read.SetIndex(QStringLiteral("CODINTERNO")));
+    ASSERT_TRUE(after.SetIndex(QStringLiteral("CODINTERNO")));
+    EXPECT_EQ(read.GetIndex(), QStringLiteral("CODINTERNO"));
+    const QVariantList keys = {QStringLiteral("motore"), QStringLiteral("ÉLAN"), 12, QStringLiteral("12"),
+                               QStringLiteral(""), QVariant(), QStringLiteral("none")};
+    const std::vector<QList<int>> want = {{1, 2}, {4, 5}, {6}, {6}, {7}, {3, 8}, {}};
+    for (size_t k = 0; k < want.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "key " << keys[k].toString().toStdString());
+        for (Recordset *rs : {&read, &after}) {
+            QList<int> found;
+            // Rows of one key, in table order, by seeking under a filter that
+            // leaves out those already found.
+            QString filter;
+            for (rs->SetFilter(filter); rs->Seek(keys[k]); rs->SetFilter(filter)) {
+                found << rs->GetValue(1).toInt();
+                filter += (filter.isEmpty() ? QString() : QStringLiteral(" AND ")) + QStringLiteral("ID <> %1").arg(found.last());
+            }
+            EXPECT_EQ(found, want[k]);
+        }
+    }
+    // A column that is not in the table builds nothing and fails nothing.
+    Recordset none;
+    EXPECT_TRUE(none.OpenTable(db.session, QStringLiteral("P"), nullptr, QStringLiteral("NOSUCH")));
+    EXPECT_FALSE(none.SetIndex(QStringLiteral("NOSUCH")));
+}
