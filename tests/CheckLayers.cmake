@@ -79,31 +79,13 @@ set(upward_includes
   "sections/recovery/RotaryGeometry.cpp: drawings/SectionDrawings.h"
   # sections/forms -> reports/forms
   "sections/fans/forms/VentilView.cpp: reports/forms/DlgVentGraph.h"
-  # ui -> app
-  "ui/AppShell.cpp: app/CommandLineInfo.h"
-  "ui/AppShell.cpp: app/ZolvaApp.h"
-  "ui/AppShell.cpp: app/forms/AboutDlg.h"
-  "ui/AppShell.h: app/ZolvaShell.h"
-  "ui/Buttons.cpp: app/ZolvaApp.h"
   # ui -> autotest
-  "ui/AppShell.cpp: autotest/forms/DlgAutoTestCommon.h"
   "ui/MainFrameUnit.cpp: autotest/AutoTestRequest.h"
-  # ui -> dialogs
-  "ui/AppShell.cpp: dialogs/DialogForms.h"
   # ui -> drawings/forms
-  "ui/AppShell.cpp: drawings/forms/ProduzioneDwgView.h"
   "ui/OfferOutputs.cpp: drawings/forms/ProduzioneDwgView.h"
-  # ui -> exchange/forms
-  "ui/AppShell.cpp: exchange/forms/ExchangeCommands.h"
   # ui -> reports/forms
-  "ui/AppShell.cpp: reports/forms/ReportForms.h"
   "ui/OfferOutputs.cpp: reports/forms/ReportForms.h"
   # ui -> sections/forms
-  "ui/AppShell.cpp: sections/coils/forms/BatteriaBaseView.h"
-  "ui/AppShell.cpp: sections/fans/forms/VentilView.h"
-  "ui/AppShell.cpp: sections/other/forms/FiltriView.h"
-  "ui/AppShell.cpp: sections/other/forms/OtherSectionForms.h"
-  "ui/AppShell.cpp: sections/recovery/forms/RecoveryForms.h"
   "ui/MainFrame.cpp: sections/other/forms/MyTabFormView.h"
   "ui/SectionForms.cpp: sections/other/forms/MyTabFormView.h"
 )

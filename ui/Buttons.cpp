@@ -1,6 +1,6 @@
 #include "ui/Buttons.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "ui/MainWnd.h"
 #include "platform/OlePicture.h"
 
@@ -351,7 +351,7 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
 {
     if (!g_splash.enabled || g_splash.window)
         return g_splash.window != nullptr;
-    const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(theApp.m_nBrand));
+    const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(AppState().m_nBrand));
     if (file.isEmpty())
         return false;
     zolva::platform::COlePicture picture;

@@ -5,7 +5,7 @@
 #include "app/forms/ZolvaMain.h"
 
 #include "app/ZolvaApp.h"
-#include "ui/AppShell.h"
+#include "app/forms/AppShell.h"
 #include "ui/MessageBoxSink.h"
 #include "platform/InstallationFonts.h"
 

@@ -1,4 +1,4 @@
-#include "ui/AppShell.h"
+#include "app/forms/AppShell.h"
 #include "autotest/forms/DlgAutoTestCommon.h"
 
 #include "app/CommandLineInfo.h"
