@@ -7,6 +7,7 @@
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "model/BaseSect.h"
+#include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
 
@@ -79,6 +80,28 @@ bool BuildWizardUnit(COffer &unit, int flow)
     return unit.IDMacchina > 0;
 }
 
+// Why the unit is not one a user could build, or empty: every section of
+// a plausible length, the unit too, and a price with every item found.
+QString UnrealisticUnit(COffer &unit)
+{
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect &s = *unit.GetSection(i);
+        if (s.GetLength() < 100 || s.GetLength() > 3000)
+            return QStringLiteral("section %1 (type %2) is %3 mm long").arg(i + 1).arg(s.m_nType).arg(s.GetLength());
+    }
+    unit.UpdateSectionLayout(false);
+    if (const long length = unit.CalcUnitLength(); length < 5000 || length > 30000)
+        return QStringLiteral("the unit is %1 mm long").arg(length);
+    QuietFormulaMessages messages;
+    unit.m_bTestRunning = 1;
+    const COleCurrency price = unit.CalcPriceSheet(false, nullptr);
+    unit.m_bTestRunning = 0;
+    const QStringList missing = messages.Take();
+    if (!(COleCurrency() < price) || !missing.isEmpty())
+        return QStringLiteral("the unit's price is %1: %2").arg(price.Format(), missing.join(QStringLiteral("; ")));
+    return QString();
+}
+
 void BM_RecomputeTwentySectionUnit(benchmark::State &state)
 {
     BenchUnit bench(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"), [](COffer &unit) { return BuildWizardUnit(unit, 10000); });
@@ -87,14 +110,10 @@ void BM_RecomputeTwentySectionUnit(benchmark::State &state)
         return;
     }
     COffer &unit = *bench.unit;
-    // Every section must have its length, or the unit has none.
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (unit.GetSection(i)->GetLength() < 0) {
-            state.SkipWithError(qPrintable(QStringLiteral("section %1 (type %2) has no length")
-                                               .arg(i + 1)
-                                               .arg(unit.GetSection(i)->m_nType)));
-            return;
-        }
+    if (const QString why = UnrealisticUnit(unit); !why.isEmpty()) {
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
     long length = 0;
     for (auto _ : state) {
         unit.UpdateSectionLayout(false);
@@ -103,8 +122,6 @@ void BM_RecomputeTwentySectionUnit(benchmark::State &state)
         benchmark::DoNotOptimize(unit.CalcCasingSurface());
         benchmark::DoNotOptimize(unit.CalcTechnicalCompartmentLength());
     }
-    if (length <= 0)
-        state.SkipWithError("the rules gave no length");
     state.counters["length_mm"] = double(length);
     state.counters["rules"] = bench.catalogue.cache.m_InfoLen.GetRecordCount();
 }
