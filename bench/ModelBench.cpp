@@ -9,6 +9,7 @@
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
+#include "sections/other/CustomSect.h"
 #include "support/TestSections.h"
 
 #include <benchmark/benchmark.h>
@@ -17,9 +18,10 @@ using namespace zolva::test;
 
 namespace {
 
-// Twenty sections of a unit with a plate-recovery split, a joint and a
-// technical compartment.
-constexpr int kUnit[20] = {6, 10, 11, 3, 4, 17, 25, 21, 24, 22, 10, 3, 5, 18, 25, 20, 21, 24, 26, 35};
+// Twenty sections of a unit with a plate-recovery split, joints and a
+// technical compartment. No empty section: with the test fans' casing it
+// would be 0 to 50 mm long.
+constexpr int kUnit[20] = {6, 10, 11, 3, 4, 17, 25, 21, 20, 22, 10, 3, 5, 18, 25, 20, 21, 13, 9, 35};
 
 void Build(COffer &unit, int length)
 {
@@ -67,9 +69,19 @@ bool BuildWizardUnit(COffer &unit, int flow)
     const double face = size.GetShort(8) * double(size.GetShort(9)) / 1e6;
     unit.ApplyUnitSize(true, size.GetString(3), flow / face / 3600.0, size.GetShort(4), size.GetShort(5), size.GetLong(13),
                        size.GetShort(8), size.GetShort(9), 0);
-    for (int type : kUnit)
-        if (!AddTestSection(unit, type, -1, type == SECT_CUSTOM ? 600 : -1))
+    // The price sheet restores the sizes from the stored ones.
+    unit.basebkp = unit.Base;
+    unit.altbkp = unit.Altezza;
+    for (int type : kUnit) {
+        CBaseSect *s = AddTestSection(unit, type, -1, type == SECT_CUSTOM ? 600 : -1);
+        if (!s)
             return false;
+        // The custom section's length and price are the user's.
+        if (auto *custom = dynamic_cast<CCustomSect *>(s)) {
+            custom->SetCustomLength(600);
+            custom->m_dPrice = 850.0;
+        }
+    }
     unit.UpdateSectionLayout(false);
     // The split's return line takes the supply line's size and flow.
     unit.SizeReturnLineFromSupply();
@@ -84,11 +96,15 @@ bool BuildWizardUnit(COffer &unit, int flow)
 // a plausible length, the unit too, and a price with every item found.
 QString UnrealisticUnit(COffer &unit)
 {
+    QStringList lengths;
+    bool plausible = true;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         CBaseSect &s = *unit.GetSection(i);
-        if (s.GetLength() < 100 || s.GetLength() > 3000)
-            return QStringLiteral("section %1 (type %2) is %3 mm long").arg(i + 1).arg(s.m_nType).arg(s.GetLength());
+        lengths << QStringLiteral("%1:%2").arg(s.m_nType).arg(s.GetLength());
+        plausible = plausible && s.GetLength() >= 100 && s.GetLength() <= 3000;
     }
+    if (!plausible)
+        return QStringLiteral("a section out of 100-3000 mm (type:length %1)").arg(lengths.join(u' '));
     unit.UpdateSectionLayout(false);
     if (const long length = unit.CalcUnitLength(); length < 5000 || length > 30000)
         return QStringLiteral("the unit is %1 mm long").arg(length);
@@ -97,8 +113,14 @@ QString UnrealisticUnit(COffer &unit)
     const COleCurrency price = unit.CalcPriceSheet(false, nullptr);
     unit.m_bTestRunning = 0;
     const QStringList missing = messages.Take();
-    if (!(COleCurrency() < price) || !missing.isEmpty())
-        return QStringLiteral("the unit's price is %1: %2").arg(price.Format(), missing.join(QStringLiteral("; ")));
+    if (!(COleCurrency() < price) || !missing.isEmpty()) {
+        QStringList uncalculated;
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (!unit.GetSection(i)->IsCalculated())
+                uncalculated << QString::number(unit.GetSection(i)->m_nType);
+        return QStringLiteral("the unit's price is %1 (not calculated: %2): %3")
+            .arg(price.Format(), uncalculated.join(u' '), missing.join(QStringLiteral("; ")));
+    }
     return QString();
 }
 
