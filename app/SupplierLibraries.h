@@ -9,7 +9,7 @@
 // sirelib() (app/AppState.h), and an entry point is valid only once `ready` is true.
 // User-interface thread only.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 
 #include <QLatin1String>

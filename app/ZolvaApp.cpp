@@ -3,9 +3,9 @@
 #include "app/CloudManager.h"
 #include "platform/FileEncryption.h"
 #include "platform/Helpers.h"
-#include "app/MyDrawingTools.h"
+#include "drawings/MyDrawingTools.h"
 #include "platform/Options.h"
-#include "app/StartupLog.h"
+#include "platform/StartupLog.h"
 #include "app/ZolvaShell.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/KnownFolders.h"
@@ -106,6 +106,8 @@ CZolvaApp::CZolvaApp()
     m_bNoCloud = false;
     m_fanServiceProgram = [this] { return m_job.ServiceProgramPath(); };
     m_startFanService = [this] { return m_job.StartServiceNow(); };
+    m_showAboutBox = [this] { OnAppAbout(); };
+    m_registerRunningObject = [this](QObject *object) { return m_server.registerRunningObject(object); };
 }
 
 CZolvaApp::~CZolvaApp() = default;
@@ -130,25 +132,9 @@ bool CZolvaApp::Failed(const QString &text)
     return false;
 }
 
-bool CZolvaApp::WriteLog(const QString &text)
-{
-    if (!m_bAutoTest)
-        return false;
-    WriteRunLogLine(RunLogFile(), text);
-    return true;
-}
-
 void CZolvaApp::MarkCurrentFolder()
 {
     WriteLog(currentFolder());
-}
-
-bool CZolvaApp::EnsureFolder(const QString &path)
-{
-    const QString p = zolva::platform::toNativePath(path);
-    if (QFileInfo::exists(p))
-        return true;
-    return QDir().mkdir(p);
 }
 
 void CZolvaApp::CreateWorkFolders(const QString &docPath)

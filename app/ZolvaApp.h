@@ -18,12 +18,11 @@
 // ones the price queries and lookups use. What the layers below read of it
 // is CAppState (app/AppState.h), so they never reach the start-up code.
 
-#include "app/AppState.h"
-#include "app/CadInterfaces.h"
+#include "platform/AppState.h"
 #include "app/CloudManager.h"
 #include "app/CommandLineInfo.h"
 #include "app/MyThreadJob.h"
-#include "app/PdfPrinter.h"
+#include "platform/PdfPrinter.h"
 #include "app/SingleDocTemplate.h"
 #include "app/SupplierLibraries.h"
 #include "db/CachedTables.h"
@@ -94,12 +93,8 @@ public:
     // Shows the about box.
     void OnAppAbout();
 
-    // Marks a start-up step in the log of an "/F9" run; false outside one.
-    bool WriteLog(const QString &text);
     // The user's document folder and its REQUEST and export folders.
     void CreateWorkFolders(const QString &docPath);
-    // Creates one folder level unless something of that name exists.
-    static bool EnsureFolder(const QString &path);
 
     // What the program sets before InitInstance.
     // The arguments after Qt took its own options, without the program name.
@@ -126,10 +121,6 @@ public:
     std::unique_ptr<CPdfDriver> m_pdfDriver;
     zolva::platform::AutomationServer m_server;
     bool m_bQuiet = false;
-    // The CAD objects of the production-drawing view; the first is the CAD
-    // application.
-    std::shared_ptr<ICadApplication> m_pCadApp;
-    std::array<std::shared_ptr<ICadObject>, 7> m_pCadObjects;
     CMyThreadJob m_job;
     bool m_bSkipDefvalOnReports = false;
 

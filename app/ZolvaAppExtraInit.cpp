@@ -13,10 +13,10 @@
 #include "platform/FileEncryption.h"
 #include "db/Language.h"
 #include "platform/ToolkitTranslations.h"
-#include "app/ModuleVersion.h"
+#include "db/ModuleVersion.h"
 #include "platform/Options.h"
 #include "db/Prezzi.h"
-#include "app/StartupEnvironment.h"
+#include "platform/StartupEnvironment.h"
 #include "app/SupplierLibraries.h"
 #include "db/TextLookup.h"
 #include "app/ZolvaShell.h"
@@ -563,8 +563,8 @@ void CZolvaApp::OnAppAbout()
 
 int CZolvaApp::ExitInstance()
 {
-    if (m_pCadApp) {
-        const zolva::Status ended = m_pCadApp->Quit();
+    if (const auto &cad = m_cadSession.m_pEngine) {
+        const zolva::Status ended = cad->Quit();
         if (!ended)
             std::fprintf(stderr, "The CAD application did not end: %s\n",
                          ended.error().message().toLocal8Bit().constData());

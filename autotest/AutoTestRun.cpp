@@ -2,7 +2,7 @@
 
 #include "autotest/SectionTestDetails.h"
 #include "autotest/TestDatabase.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/Prezzi.h"
 #include "model/BaseSect.h"
@@ -791,12 +791,12 @@ AutoTestEnvironment ApplicationEnvironment()
     env.workingFolder = QDir::currentPath();
     env.company = GetOptionValue(QStringLiteral("COMPANY"));
     env.companyCode = GetCompanyCode();
-    env.version = theApp.GetProfileString(QStringLiteral("Settings"), QStringLiteral("VERSION"), QStringLiteral("N.A."));
-    env.provider = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
+    env.version = AppState().GetProfileString(QStringLiteral("Settings"), QStringLiteral("VERSION"), QStringLiteral("N.A."));
+    env.provider = AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
                                            QStringLiteral("Microsoft.JET.OLEDB.4.0"));
-    env.installationPrefix = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"));
-    env.libraryVersion = [](int group) { return theApp.CollectLibraryVersions(qint16(group)); };
-    env.log = [](const QString &text) { theApp.WriteLog(text); };
+    env.installationPrefix = AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"));
+    env.libraryVersion = [](int group) { return AppState().CollectLibraryVersions(qint16(group)); };
+    env.log = [](const QString &text) { AppState().WriteLog(text); };
     return env;
 }
 

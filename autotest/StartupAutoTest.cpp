@@ -1,10 +1,9 @@
 #include "autotest/StartupAutoTest.h"
 
-#include "autotest/HeadlessAutoTestHost.h"
 #include "autotest/TestComparison.h"
 #include "autotest/TestDatabase.h"
-#include "app/StartupLog.h"
-#include "app/ZolvaApp.h"
+#include "platform/StartupLog.h"
+#include "platform/AppState.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -33,8 +32,8 @@ int RunStartupAutoTest(IAutoTestHost &host, const AutoTestEnvironment &environme
     env.log = [](const QString &text) { Line(text); };
 
     const QString folder = joinPath(env.workingFolder, QStringLiteral("AUTOF9"));
-    CZolvaApp::EnsureFolder(folder);
-    CZolvaApp::EnsureFolder(joinPath(folder, DayText(today)));
+    CAppState::EnsureFolder(folder);
+    CAppState::EnsureFolder(joinPath(folder, DayText(today)));
     OpenRunLog(StartupLogPath(env.workingFolder, today));
     QElapsedTimer clock;
     clock.start();
@@ -76,7 +75,7 @@ int RunStartupAutoTest(IAutoTestHost &host, const AutoTestEnvironment &environme
                 setFolder += QLatin1Char('/');
         }
     }
-    setFolder = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("OFFERTETESTPATH"), setFolder);
+    setFolder = AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("OFFERTETESTPATH"), setFolder);
     // A relative folder is the installation's.
     if (QDir::isRelativePath(QDir::fromNativeSeparators(setFolder)))
         setFolder = joinPath(env.workingFolder, QDir::fromNativeSeparators(setFolder));
@@ -130,17 +129,5 @@ int RunStartupAutoTest(IAutoTestHost &host, const AutoTestEnvironment &environme
     Line(insert + QStringLiteral(" -- ") + shown.join(QLatin1Char(',')));
     return 0;
 }
-
-void InstallStartupAutoTest(std::function<std::unique_ptr<IAutoTestHost>()> makeHost)
-{
-    theApp.SetStartupAutoTestHook([makeHost](CZolvaApp &) {
-        std::unique_ptr<IAutoTestHost> host = makeHost ? makeHost() : nullptr;
-        if (!host)
-            host = std::make_unique<HeadlessAutoTestHost>();
-        AppState().m_nStartupAutoTestExitStatus = StartupAutoTestExitStatus(RunStartupAutoTest(*host, ApplicationEnvironment()));
-    });
-}
-
-int LastStartupAutoTestExitStatus() { return AppState().m_nStartupAutoTestExitStatus; }
 
 } // namespace zolva::autotest

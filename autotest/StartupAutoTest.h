@@ -28,11 +28,4 @@ inline int StartupAutoTestExitStatus(int result) { return result < 0 ? 2 : 0; }
 // The log of the run of a day.
 QString StartupLogPath(const QString &workingFolder, QDate day);
 
-// Installs the run as the application's "/F9" hook, on the host `makeHost`
-// gives when the run starts (the program's main window, so that "/F9"
-// computes what the tester's dialog computes), or on a headless one; the
-// exit status is kept for the program's main.
-void InstallStartupAutoTest(std::function<std::unique_ptr<IAutoTestHost>()> makeHost = {});
-int LastStartupAutoTestExitStatus();
-
 } // namespace zolva::autotest

@@ -3,7 +3,7 @@
 // offers of the user, its first screenful painted each time.
 // Target (median): one character < 10 ms, no longer at 20 000 offers.
 #include "BenchSmoke.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/SqlScript.h"
 #include "dialogs/GXOfferWnd.h"

@@ -1,5 +1,5 @@
 // One wet-bulb temperature of humid air, as the water coil form asks for it.
-#include "model/Gas.h"
+#include "platform/Gas.h"
 
 #include <benchmark/benchmark.h>
 

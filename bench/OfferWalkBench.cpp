@@ -1,9 +1,10 @@
 // The walk over every unit of an offer, offscreen on the full-scale
 // catalogue: five (and ten) priced units of 20 test sections each, stored in an
-// on-disk SQLite offers file, each loaded with its views and priced again.
+// on-disk SQLite offers file, each loaded and priced again.
 // Mode 3 writes every unit's prices back in one transaction; mode 1 writes
-// the transport and control list rows (to the null device). Opening a
-// stored offer of one unit of 20 (and 10) sections as the chooser's OK does,
+// the transport and control list rows (to the null device); a walk counts
+// only when every unit came out of it priced (its price written, its list
+// rows). Opening a stored offer of one unit of 20 (and 10) sections as the chooser's OK does,
 // until its views are shown.
 // Targets (median): each walk < 400 ms; ten units take no more than twice
 // the time of five; the opening < 150 ms.
@@ -11,6 +12,7 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseVersion.h"
+#include "db/DynamicCommand.h"
 #include "db/SqlScript.h"
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
@@ -23,7 +25,7 @@
 #include "support/PersistingSections.h"
 #include "support/TestDrawingHooks.h"
 #include "support/TestUnits.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/WindowMessages.h"
 #include "pricing/UnitPrices.h"
 #include "ui/MainFrame.h"
@@ -128,6 +130,15 @@ struct PricedOffer {
         doc->GetOffer()->IDOfferRighe = -1;
         return frame->ProduceOfferOutputs(mode);
     }
+    // How many of the offer's stored units have a price above `floor`.
+    int PricedRows(double floor)
+    {
+        CDynamicCommand q;
+        const bool read = catalogue.db.m_dbOfferte.QueryQuietly(
+            q, QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFER = ? AND PREZZOMACCHINA > ?"),
+            {offerId, floor});
+        return read && !q.IsEOF() ? q.GetLong(1) : -1;
+    }
 
     int units;
     BenchCatalogue catalogue;
@@ -155,6 +166,13 @@ void WalkWritesPrices(benchmark::State &state, int units)
         state.SkipWithError(offer.error);
         return;
     }
+    // The saved prices wiped: the walk has to write each one.
+    if (!offer.catalogue.db.m_dbOfferte.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET PREZZOMACCHINA = 0 WHERE IDOFFER = ?"),
+                                                {offer.offerId})
+        || offer.PricedRows(0.0) != 0) {
+        state.SkipWithError("the stored prices were not wiped");
+        return;
+    }
     for (auto _ : state) {
         if (!offer.Walk(3)) {
             state.SkipWithError(qPrintable(QStringLiteral("the walk failed: ") + offer.boxes.texts().join(u'|')
@@ -162,14 +180,16 @@ void WalkWritesPrices(benchmark::State &state, int units)
             break;
         }
     }
+    if (offer.PricedRows(100.0) != units)
+        state.SkipWithError("a unit's price was not written");
     state.counters["units"] = units;
     state.counters["sections"] = offer.doc->GetOffer()->GetSectionCount();
     state.counters["price"] = offer.doc->GetOffer()->PrezzoMacchina;
 }
 void BM_WalkWritesPricesFiveUnits(benchmark::State &state) { WalkWritesPrices(state, 5); }
 void BM_WalkWritesPricesTenUnits(benchmark::State &state) { WalkWritesPrices(state, 10); }
-BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(BM_WalkWritesPricesTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WalkWritesPricesTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void WalkLists(benchmark::State &state, int units)
 {
@@ -193,14 +213,20 @@ void WalkLists(benchmark::State &state, int units)
             break;
         }
     }
+    const QString &list = offer.doc->GetOffer()->m_strListText;
+    for (int n = 1; n <= units; ++n)
+        if (!list.contains(QStringLiteral(" Mac :Unit %1 Sez :").arg(n))) {
+            state.SkipWithError("a unit has no list rows");
+            break;
+        }
     offer.frame->SetListFilesForTest(nullptr, nullptr);
     state.counters["units"] = units;
     state.counters["modules"] = double(offer.doc->GetOffer()->m_arrModules.size());
 }
 void BM_WalkListsFiveUnits(benchmark::State &state) { WalkLists(state, 5); }
 void BM_WalkListsTenUnits(benchmark::State &state) { WalkLists(state, 10); }
-BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The offer chooser's OK: the offer opened through the frame (its unit
 // loaded with its views) and the window painted.

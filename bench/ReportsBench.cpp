@@ -2,7 +2,7 @@
 // Targets (median): resolving a 60-row template < 2 ms; building the unit
 // report < 150 ms; writing a 30-page report as PDF < 1.5 s; resolving every
 // report code once < 0.5 ms.
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "reports/PrnGridView.h"

@@ -1,12 +1,12 @@
 // The program as it starts, stopped once its main window is on screen: the
 // start-up benchmarks run one of these per iteration. Prints the time from
 // entering main() to the exposed main window as "SHOWN_US <microseconds>",
-// then to the end of the window's first paint after that as "PAINTED_US
+// then to the end of the window's first paint on screen as "PAINTED_US
 // <microseconds>", and each message box as "BOX <text>" on standard error
 // (answered at once with its default button, as a user would).
 
 #include "platform/Messages.h"
-#include "ui/ZolvaMain.h"
+#include "app/forms/ZolvaMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,20 +19,31 @@
 
 namespace {
 
-// Ends the program after the window's first paint once it is exposed.
+// Ends the program after the window's first paint on screen: the paint
+// that answers its expose. A window exposed and painted before this watched
+// it (offscreen, where showing exposes at once) is painted again.
 class FirstPaint : public QObject {
 public:
     FirstPaint(QWidget *window, QElapsedTimer &clock) : QObject(window), m_window(window), m_clock(clock) {}
-    // From the exposed window on; one already painted is painted again.
-    void Arm()
+    void Shown()
     {
-        m_armed = true;
-        m_window->update();
+        if (m_shownUs < 0) {
+            m_shownUs = m_clock.nsecsElapsed() / 1000;
+            std::printf("SHOWN_US %lld\n", static_cast<long long>(m_shownUs));
+            std::fflush(stdout);
+        }
+    }
+    void RepaintIfMissed()
+    {
+        if (!m_painted)
+            m_window->update();
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Paint && m_armed && !m_done) {
-            m_done = true;
+        if (watched == m_window && event->type() == QEvent::Paint && !m_painted && m_window->windowHandle()
+            && m_window->windowHandle()->isExposed()) {
+            m_painted = true;
+            Shown();
             // After the paint event has been handled and the frame flushed.
             QTimer::singleShot(0, m_window, [this] {
                 std::printf("PAINTED_US %lld\n", static_cast<long long>(m_clock.nsecsElapsed() / 1000));
@@ -46,8 +57,8 @@ public:
 private:
     QWidget *m_window;
     QElapsedTimer &m_clock;
-    bool m_armed = false;
-    bool m_done = false;
+    qint64 m_shownUs = -1;
+    bool m_painted = false;
 };
 
 class AnsweringSink : public zolva::platform::MessageSink {
@@ -70,13 +81,12 @@ int main(int argc, char **argv)
         auto *paint = new FirstPaint(window, clock);
         window->installEventFilter(paint);
         auto *poll = new QTimer(window);
-        QObject::connect(poll, &QTimer::timeout, window, [&clock, window, poll, paint] {
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll, paint] {
             if (!window->windowHandle() || !window->windowHandle()->isExposed())
                 return;
             poll->stop();
-            std::printf("SHOWN_US %lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
-            std::fflush(stdout);
-            paint->Arm();
+            paint->Shown();
+            paint->RepaintIfMissed();
         });
         poll->start(0);
     }, &messages);

@@ -1,6 +1,6 @@
 #include "dialogs/ArchiviSheet.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/JetSql.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
@@ -43,7 +43,7 @@ bool CArLinguaggi::OpenDatabase()
     // The file the program reads its texts from; the password goes to the
     // data source alone.
     if (!OpenDataSource(LanguageDatabaseFile(settings), m_ds,
-                        theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
+                        AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"),
                                                 QStringLiteral("Microsoft.JET.OLEDB.4.0")),
                         settings.password))
         return false;
@@ -148,7 +148,7 @@ void CArLinguaggi::OnInitDialog()
     m_pLanguage->FillFromQuery();
     {
         const QSignalBlocker block(m_pLanguage);
-        const QString wanted = theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"));
+        const QString wanted = AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"));
         for (int i = 0; i < m_pLanguage->count(); ++i)
             if (m_pLanguage->itemText(i).startsWith(wanted, Qt::CaseInsensitive)) {
                 m_pLanguage->setCurrentIndex(i);

@@ -1,8 +1,8 @@
 #include "dialogs/ConfigDlg.h"
 
-#include "app/PdfPrinter.h"
-#include "app/StartupEnvironment.h"
-#include "app/ZolvaApp.h"
+#include "platform/PdfPrinter.h"
+#include "platform/StartupEnvironment.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
@@ -241,30 +241,30 @@ bool CConfigDlg::OpenLanguageDatabase()
 {
     const LanguageDatabaseSettings settings = CurrentLanguageSettings();
     // The password goes to the data source alone, never into a connection text.
-    return OpenDataSource(LanguageDatabaseFile(settings), m_ds, theApp.GetProfileString(kOptions, QStringLiteral("Provider")),
+    return OpenDataSource(LanguageDatabaseFile(settings), m_ds, AppState().GetProfileString(kOptions, QStringLiteral("Provider")),
                           settings.password);
 }
 
 bool CConfigDlg::OnInitDialog()
 {
     m_pUserName->setText(AppState().m_strUserName);
-    m_folders[0]->setText(theApp.GetProfileString(kPath, QStringLiteral("SharedMDBPathOrig")));
-    m_folders[1]->setText(theApp.GetProfileString(kPath, QStringLiteral("DisegniPath")));
-    m_folders[2]->setText(theApp.GetProfileString(kPath, QStringLiteral("ReportPath")));
-    m_folders[3]->setText(theApp.GetProfileString(kPath, QStringLiteral("PdfPath"), QStringLiteral("./PDF/")));
-    m_pSkipDefaults->setChecked(theApp.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0) == 1);
-    m_strNation = theApp.GetProfileString(kOptions, QStringLiteral("PROJECTNATION"));
+    m_folders[0]->setText(AppState().GetProfileString(kPath, QStringLiteral("SharedMDBPathOrig")));
+    m_folders[1]->setText(AppState().GetProfileString(kPath, QStringLiteral("DisegniPath")));
+    m_folders[2]->setText(AppState().GetProfileString(kPath, QStringLiteral("ReportPath")));
+    m_folders[3]->setText(AppState().GetProfileString(kPath, QStringLiteral("PdfPath"), QStringLiteral("./PDF/")));
+    m_pSkipDefaults->setChecked(AppState().GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0) == 1);
+    m_strNation = AppState().GetProfileString(kOptions, QStringLiteral("PROJECTNATION"));
     for (std::size_t i = 0; i < 18; ++i)
-        m_agency[i]->setText(theApp.GetProfileString(kSettings, i == 0 ? QStringLiteral("ag") : QStringLiteral("ag%1").arg(i + 1)));
+        m_agency[i]->setText(AppState().GetProfileString(kSettings, i == 0 ? QStringLiteral("ag") : QStringLiteral("ag%1").arg(i + 1)));
     m_pEcoDesign->setChecked(false);
-    m_pF9->setChecked(theApp.GetProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), 0) == 1);
+    m_pF9->setChecked(AppState().GetProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), 0) == 1);
     for (std::size_t i = 0; i < 5; ++i)
-        m_numbers[i]->setText(QString::number(theApp.GetProfileInt(kOptions, QString::fromLatin1(kNumberRows[i].entry), kNumberRows[i].def)));
-    m_pQuadrel->setText(theApp.GetProfileString(kOptions, QStringLiteral("QUADRELID"), QStringLiteral("Quadrel.VyxService")));
+        m_numbers[i]->setText(QString::number(AppState().GetProfileInt(kOptions, QString::fromLatin1(kNumberRows[i].entry), kNumberRows[i].def)));
+    m_pQuadrel->setText(AppState().GetProfileString(kOptions, QStringLiteral("QUADRELID"), QStringLiteral("Quadrel.VyxService")));
 
     if (!OpenLanguageDatabase())
         return false;
-    m_pCountry->setCurrentIndex(theApp.m_nCountry == 1 ? 1 : 0);
+    m_pCountry->setCurrentIndex(AppState().m_nCountry == 1 ? 1 : 0);
     const QString sql = QStringLiteral("SELECT * FROM LINGUAGGI");
     for (CDAOCombo *combo : {m_pLanguage, m_pPrintLanguage}) {
         combo->AttachSession(&m_ds, 1, 2);
@@ -272,17 +272,17 @@ bool CConfigDlg::OnInitDialog()
         combo->FillFromQuery();
     }
     m_pLanguage->SelectByText(AppState().m_strLanguage);
-    const QString print = theApp.GetProfileString(kOptions, QStringLiteral("StampaLang"));
+    const QString print = AppState().GetProfileString(kOptions, QStringLiteral("StampaLang"));
     m_pPrintLanguage->SelectByText(print.isEmpty() ? AppState().m_strLanguage : print);
 
     // Nothing fills the price settings per nation: the nation list is empty.
     m_pPrinter->addItems(QPrinterInfo::availablePrinterNames());
     if (m_pPrinter->findText(g_szPdfPrinterName) < 0)
         m_pPrinter->addItem(g_szPdfPrinterName);
-    const int printer = m_pPrinter->findText(theApp.GetProfileString(kOptions, QStringLiteral("PdfPrinter")));
+    const int printer = m_pPrinter->findText(AppState().GetProfileString(kOptions, QStringLiteral("PdfPrinter")));
     m_pPrinter->setCurrentIndex(printer);
 
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     if (brand == 2 || brand == 3 || brand == 7) {
         for (int id : {1010, 1271, 1344, 1272, 1262, 1265, 1266, 1267, 1268, 1269, 1270})
             Control(id)->hide();
@@ -327,7 +327,7 @@ bool CConfigDlg::SaveSettings()
 
     const QString name = m_pUserName->text();
     if (!name.isEmpty() && name != AppState().m_strUserName) {
-        theApp.WriteProfileString(kOptions, QStringLiteral("UserName"), name);
+        AppState().WriteProfileString(kOptions, QStringLiteral("UserName"), name);
         AppState().m_strUserName = name;
     } else {
         m_pUserName->setText(AppState().m_strUserName);
@@ -335,33 +335,33 @@ bool CConfigDlg::SaveSettings()
     for (QLineEdit *folder : m_folders)
         folder->setText(WithSlash(folder->text()));
     const QString shared = m_folders[0]->text();
-    theApp.WriteProfileString(kPath, QStringLiteral("SharedMDBPathOrig"), shared);
-    const int brand = theApp.m_nBrand;
+    AppState().WriteProfileString(kPath, QStringLiteral("SharedMDBPathOrig"), shared);
+    const int brand = AppState().m_nBrand;
     if (brand == 2 || brand == 3 || brand == 5 || brand == 7) {
         const QString sub = EditionSubfolder(brand);
         if (!shared.contains(QLatin1Char('/') + sub, Qt::CaseInsensitive))
-            theApp.WriteProfileString(kPath, QStringLiteral("SharedMDBPath"), shared + sub);
+            AppState().WriteProfileString(kPath, QStringLiteral("SharedMDBPath"), shared + sub);
     }
-    theApp.WriteProfileString(kPath, QStringLiteral("DisegniPath"), m_folders[1]->text());
-    theApp.WriteProfileString(kPath, QStringLiteral("ReportPath"), m_folders[2]->text());
-    theApp.WriteProfileString(kPath, QStringLiteral("PdfPath"), m_folders[3]->text());
-    theApp.WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), m_pSkipDefaults->isChecked() ? 1 : 0);
+    AppState().WriteProfileString(kPath, QStringLiteral("DisegniPath"), m_folders[1]->text());
+    AppState().WriteProfileString(kPath, QStringLiteral("ReportPath"), m_folders[2]->text());
+    AppState().WriteProfileString(kPath, QStringLiteral("PdfPath"), m_folders[3]->text());
+    AppState().WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), m_pSkipDefaults->isChecked() ? 1 : 0);
     if (!m_pPrinter->currentText().isEmpty())
-        theApp.WriteProfileString(kOptions, QStringLiteral("PdfPrinter"), m_pPrinter->currentText());
+        AppState().WriteProfileString(kOptions, QStringLiteral("PdfPrinter"), m_pPrinter->currentText());
     for (std::size_t i = 0; i < 5; ++i)
-        theApp.WriteProfileInt(kOptions, QString::fromLatin1(kNumberRows[i].entry), numbers[i]);
+        AppState().WriteProfileInt(kOptions, QString::fromLatin1(kNumberRows[i].entry), numbers[i]);
     AppState().m_strLanguage = m_pLanguage->currentText();
     AppLanguage().Open(AppState().m_strLanguage, -1);
-    theApp.WriteProfileString(kOptions, QStringLiteral("Language"), AppState().m_strLanguage);
-    theApp.WriteProfileString(kOptions, QStringLiteral("StampaLang"), m_pPrintLanguage->GetSelectedText());
-    theApp.m_nCountry = std::int16_t(std::max(0, m_pCountry->currentIndex()));
-    theApp.WriteProfileInt(kOptions, QStringLiteral("COUNTRY"), theApp.m_nCountry);
-    theApp.WriteProfileString(kOptions, QStringLiteral("PROJECTNATION"), m_pNation->currentText());
-    theApp.WriteProfileString(kOptions, QStringLiteral("QUADRELID"), m_pQuadrel->text());
+    AppState().WriteProfileString(kOptions, QStringLiteral("Language"), AppState().m_strLanguage);
+    AppState().WriteProfileString(kOptions, QStringLiteral("StampaLang"), m_pPrintLanguage->GetSelectedText());
+    AppState().m_nCountry = std::int16_t(std::max(0, m_pCountry->currentIndex()));
+    AppState().WriteProfileInt(kOptions, QStringLiteral("COUNTRY"), AppState().m_nCountry);
+    AppState().WriteProfileString(kOptions, QStringLiteral("PROJECTNATION"), m_pNation->currentText());
+    AppState().WriteProfileString(kOptions, QStringLiteral("QUADRELID"), m_pQuadrel->text());
     for (std::size_t i = 0; i < 18; ++i)
-        theApp.WriteProfileString(kSettings, i == 0 ? QStringLiteral("ag") : QStringLiteral("ag%1").arg(i + 1), m_agency[i]->text());
-    theApp.WriteProfileInt(kSettings, QStringLiteral("EcoDesign"), 0);
-    theApp.WriteProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), m_pF9->isChecked() ? 1 : 0);
+        AppState().WriteProfileString(kSettings, i == 0 ? QStringLiteral("ag") : QStringLiteral("ag%1").arg(i + 1), m_agency[i]->text());
+    AppState().WriteProfileInt(kSettings, QStringLiteral("EcoDesign"), 0);
+    AppState().WriteProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), m_pF9->isChecked() ? 1 : 0);
     return true;
 }
 
@@ -398,7 +398,7 @@ void CConfigDlg::OnBrowse(int button)
         found = !file.isEmpty() && QFileInfo(file).isReadable();
         message = QStringLiteral("Invalid path. Please select the path containing software drawings");
     } else {
-        const bool india = theApp.GetProfileString(kOptions, QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA");
+        const bool india = AppState().GetProfileString(kOptions, QStringLiteral("PROJECTNATION")) == QLatin1String("INDIA");
         const QString file =
             zolva::platform::CGridTemplate::FilePath(chosen + (india ? QStringLiteral("RepheadIndia.ogl") : QStringLiteral("Rephead.ogl")));
         found = QFileInfo(file).isFile() && QFileInfo(file).isReadable();
@@ -413,8 +413,8 @@ void CConfigDlg::OnBrowse(int button)
 void CConfigDlg::OnF9Clicked()
 {
     // Takes effect at once, whatever the dialog's end.
-    theApp.WriteProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), m_pF9->isChecked() ? 1 : 0);
-    const int value = theApp.GetProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), 0);
+    AppState().WriteProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), m_pF9->isChecked() ? 1 : 0);
+    const int value = AppState().GetProfileInt(kSettings, QStringLiteral("DisabilitaLateraleF9"), 0);
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();

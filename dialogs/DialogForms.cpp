@@ -2,7 +2,7 @@
 
 #include "platform/ToolkitTranslations.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "dialogs/ArchiviSheet.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/DlgCommessa.h"
@@ -16,7 +16,7 @@
 #include "dialogs/SelAHUDlgSheet.h"
 #include "dialogs/SelOfferDlg.h"
 #include "dialogs/SelSectionView.h"
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "ui/FrameDialogs.h"

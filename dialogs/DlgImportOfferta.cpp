@@ -1,7 +1,7 @@
 #include "dialogs/DlgImportOfferta.h"
 
-#include "app/ZolvaApp.h"
-#include "app/forms/FileOpenBox.h"
+#include "platform/AppState.h"
+#include "ui/FileOpenBox.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
@@ -119,7 +119,7 @@ void CDlgImportOfferta::OnOK()
     m_strPath = m_pPath->text().trimmed();
     m_nAgencyId = m_pAgency->GetSelectedData();
     // Browsing may have moved the current folder.
-    const QString installation = theApp.GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation"));
+    const QString installation = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("Installation"));
     if (!installation.isEmpty())
         QDir::setCurrent(installation);
     accept();

@@ -1,6 +1,6 @@
 #include "dialogs/DlgParam.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
@@ -138,7 +138,7 @@ void CDlgParam::OnInitDialog()
     CDBCmdBase *db = Database();
     CDynamicCommand cmd;
     QSqlError error;
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     if (db && db->QueryQuietly(cmd, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE idbrand = ? AND tipo = ?"),
                                {brand, m_nType}, &error)) {
         if (!cmd.IsEOF() && cmd.GetColumnCount() >= 34) {
@@ -190,17 +190,17 @@ void CDlgParam::OnOK()
         return;
     CDBCmdBase *db = Database();
     if (!m_bRow || !db || !db->IsOpen()) {
-        MessageBox(LookupText(975004).arg(theApp.m_nBrand).arg(m_nType), zolva::platform::MB_ICONWARNING);
+        MessageBox(LookupText(975004).arg(AppState().m_nBrand).arg(m_nType), zolva::platform::MB_ICONWARNING);
         return;
     }
     // The column names by position, from the table's own row.
     CDynamicCommand cmd;
     QSqlError error;
     if (!db->QueryQuietly(cmd, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE idbrand = ? AND tipo = ?"),
-                          {theApp.m_nBrand, m_nType}, &error)
+                          {AppState().m_nBrand, m_nType}, &error)
         || cmd.GetColumnCount() < 34) {
         cmd.Close();
-        MessageBox(error.isValid() ? error.text() : LookupText(975004).arg(theApp.m_nBrand).arg(m_nType),
+        MessageBox(error.isValid() ? error.text() : LookupText(975004).arg(AppState().m_nBrand).arg(m_nType),
                    zolva::platform::MB_ICONERROR);
         return;
     }
@@ -210,14 +210,14 @@ void CDlgParam::OnOK()
         const QString name = zolva::db::QuoteIdentifier(cmd.GetColumnName(k + 2), db->Dialect());
         if (name.isEmpty()) {
             cmd.Close();
-            MessageBox(LookupText(975004).arg(theApp.m_nBrand).arg(m_nType), zolva::platform::MB_ICONERROR);
+            MessageBox(LookupText(975004).arg(AppState().m_nBrand).arg(m_nType), zolva::platform::MB_ICONERROR);
             return;
         }
         sets << name + QStringLiteral(" = ?");
         values << m_values[size_t(k)];
     }
     cmd.Close();
-    values << theApp.m_nBrand << m_nType;
+    values << AppState().m_nBrand << m_nType;
     {
         CDBCmdBase::Transaction transaction(*db);
         if (!transaction.isActive()

@@ -1,7 +1,7 @@
 #include "dialogs/DlgPrezzi.h"
 
-#include "app/AppState.h"
-#include "app/forms/Label.h"
+#include "platform/AppState.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "dialogs/DlgPrezziModuleTab.h"
 #include "model/EngineHooks.h"

@@ -1,6 +1,6 @@
 #include "dialogs/DlgRegolazioneSheet.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "dialogs/PropertySheet.h"
 #include "dialogs/RegToolTipCtrl.h"
 #include "db/TextLookup.h"

@@ -1,6 +1,6 @@
 #include "dialogs/DlgSelGlossario.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "dialogs/DlgPrezzi.h"
@@ -81,7 +81,7 @@ QString CDlgSelGlossario::DatabaseFile()
 bool CDlgSelGlossario::OnInitDialog()
 {
     const QString provider =
-        theApp.GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
+        AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
     if (!OpenDataSource(DatabaseFile(), m_ds, provider, QString()))
         return false;
     m_pDb = std::make_unique<CDBGlossario>();

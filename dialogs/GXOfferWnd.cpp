@@ -1,6 +1,6 @@
 #include "dialogs/GXOfferWnd.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/TextLookup.h"
 #include "platform/Helpers.h"

@@ -1,6 +1,6 @@
 #include "dialogs/InfoOfferPage1.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "dialogs/InfoOfferPage2.h"
 #include "model/Offer.h"

@@ -1,7 +1,7 @@
 #include "dialogs/OfferDialogsUi.h"
 
-#include "app/ZolvaApp.h"
-#include "app/forms/MainWnd.h"
+#include "platform/AppState.h"
+#include "ui/MainWnd.h"
 #include "dialogs/DlgNumeroOfferta.h"
 #include "dialogs/InfoOfferSheet.h"
 #include "platform/Messages.h"

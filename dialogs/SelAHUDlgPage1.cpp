@@ -1,6 +1,6 @@
 #include "dialogs/SelAHUDlgPage1.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"
 #include "model/ConstructionCodes.h"
@@ -753,7 +753,7 @@ void CSelAHUDlgPage1::ListUnitSizes()
     c.SetColWidth(ColInnerHeight, ColInnerWidth, int(40 * scale));
     double limit = GetOptionValue(QStringLiteral("MAXNUMTAGLIEAHU"));
     const int maxRows = limit > 0 ? int(limit) : 10;
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     const int deduction = type3 ? 0 : int(2 * u.GetPanelThickness(true)) - u.GetProfileAllowance();
     const QString typeText = u.GetExecutionTypeText();
     int rows = 0;
@@ -1334,7 +1334,7 @@ void CSelAHUDlgPage1::OnOK()
     u.Viteria = std::int16_t(List(1038)->GetSelectedData());
     u.ESECUZIONE = std::int16_t(ListType());
     u.ResetPrices();
-    theApp.m_bSecondPriceList = u.IsExecutionType3(false);
+    AppState().m_bSecondPriceList = u.IsExecutionType3(false);
     u.Basamento = List(1210)->GetSelectedData();
     u.matBacinella = std::int16_t(List(1215)->GetSelectedData());
     u.CLASSESERRANDE = std::int16_t(List(1040)->GetSelectedData());

@@ -1,6 +1,6 @@
 #include "dialogs/SelAHUDlgPage3.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "db/DBCmdBase.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"

@@ -1,6 +1,6 @@
 #include "dialogs/SelAHUDlgSheet.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "dialogs/SelAHUDlgPage1.h"
 #include "dialogs/SelAHUDlgPage2.h"

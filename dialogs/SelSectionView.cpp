@@ -1,7 +1,7 @@
 #include "dialogs/SelSectionView.h"
 
-#include "app/ZolvaApp.h"
-#include "app/forms/Label.h"
+#include "platform/AppState.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
@@ -238,16 +238,16 @@ void CSelSectionView::OnInitialUpdate()
         m_buttons[i]->setIcon(SectionPicture(SectionPaletteTable[i].type));
     }
     QColor text(0, 128, 255);
-    if (theApp.m_nBrand == 2)
+    if (AppState().m_nBrand == 2)
         text = QColor(255, 123, 33);
-    else if (theApp.m_nBrand == 7)
+    else if (AppState().m_nBrand == 7)
         text = QColor(21, 44, 114);
     for (CLabel *label : m_captions) {
         label->SetBkColor(QApplication::palette().color(QPalette::Button));
         label->SetFontBold(true);
         label->SetTextColor(text);
     }
-    if (theApp.m_nBrand == 2 || theApp.m_nBrand == 3 || theApp.m_nBrand == 7)
+    if (AppState().m_nBrand == 2 || AppState().m_nBrand == 3 || AppState().m_nBrand == 7)
         Button(1151)->setVisible(true);
     SetTexts();
 }

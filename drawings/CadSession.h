@@ -6,6 +6,7 @@
 // (CadSession()); everything runs on the user-interface thread.
 
 #include "drawings/cad/CadApplication.h"
+#include "drawings/cad/CadInterfaces.h"
 #include "drawings/cad/CadView.h"
 
 struct CCadSession {
@@ -17,6 +18,8 @@ struct CCadSession {
     zolva::cad::CadLayerRef m_pLayerQuote;
     zolva::cad::CadLayerRef m_pLayerProfili;
     zolva::cad::CadViewRef m_pCadView;
+    // The CAD engine as started, ended by the application at exit.
+    std::shared_ptr<ICadApplication> m_pEngine;
 };
 
 CCadSession &CadSession();

@@ -1,6 +1,6 @@
 #include "drawings/DrawingServices.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -24,12 +24,12 @@ std::optional<CDrawingSettings> &settingsSlot()
 CDrawingSettings CDrawingSettings::FromApplication()
 {
     CDrawingSettings s;
-    s.dwgPath = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"));
+    s.dwgPath = AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"));
     s.currentDir = QDir::currentPath();
-    s.brand = theApp.m_nBrand;
-    s.testFiltri = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0);
+    s.brand = AppState().m_nBrand;
+    s.testFiltri = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0);
     s.userName = AppState().m_strUserName;
-    s.writeLog = [](const QString &text) { theApp.WriteLog(text); };
+    s.writeLog = [](const QString &text) { AppState().WriteLog(text); };
     return s;
 }
 

@@ -3,7 +3,7 @@
 // the unit layout drawing; its cached picture file; the split offset and the
 // damper blades of the offer.
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "drawings/ProduzioneDwg.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

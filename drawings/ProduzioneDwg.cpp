@@ -1,7 +1,7 @@
 #include "drawings/ProduzioneDwg.h"
 
 #include "db/Language.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -84,7 +84,7 @@ bool CProduzioneDwg::StartCadEngine()
             app->Drawings().log = settings.writeLog;
             CadSession().m_pCadApp = CadRef<CCadApplication>(app);
             CadSession().m_pCadDrawings = CadSession().m_pCadApp->DrawingsRef();
-            theApp.m_pCadApp = app; // the application ends it
+            CadSession().m_pEngine = app; // the application ends it
         } catch (const std::exception &) {
             MessageBox(QStringLiteral("Impossibile inizializzare il motore CAD di Zolva"), zolva::platform::MB_OK |
                                                                                          zolva::platform::MB_ICONERROR);

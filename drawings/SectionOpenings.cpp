@@ -3,7 +3,7 @@
 // or as blocks of the unit layout drawing, with the louvre, hood and
 // flexible connection fitted to them.
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

@@ -5,7 +5,7 @@
 #include "drawings/SectionDrawings.h"
 
 #include "db/CachedTables.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "drawings/DrawingServices.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

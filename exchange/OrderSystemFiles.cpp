@@ -1,6 +1,6 @@
 #include "exchange/OrderSystemFiles.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "exchange/ProductionOrder.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DataSource.h"
 #include "db/OleDbErrors.h"

@@ -1,6 +1,6 @@
 #include "exchange/QuadrelProject.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"

@@ -1,7 +1,7 @@
 #include "exchange/QuadrelService.h"
 
-#include "app/AppState.h"
-#include "app/ModuleVersion.h"
+#include "platform/AppState.h"
+#include "db/ModuleVersion.h"
 #include "db/TextLookup.h"
 #include "exchange/QuadrelProject.h"
 #include "exchange/TransferFile.h"

@@ -1,7 +1,6 @@
 #include "exchange/TransferFile.h"
 
-#include "app/AppState.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"

@@ -396,7 +396,7 @@ int CBaseSect::GetAltSectionId() { return 0; }
 double CBaseSect::GetFanValue(int) { return 0.0; }
 double CBaseSect::GetWeight() { return GetSheetMetalWeight() + m_dExtraWeight; }
 double CBaseSect::GetExtraWeight() { return 0.0; }
-void CBaseSect::LoadPerformanceCurves(CFanChartControl *, int) {}
+void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
 COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
 COleCurrency CBaseSect::GetExtraPrice() { return COleCurrency(); }
 

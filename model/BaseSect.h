@@ -36,7 +36,7 @@ class COffer;
 class CDynamicCommand;
 class CDBCmdBase;
 class CPrnGridView;
-class CFanChartControl;
+class CFanCurves;
 class QPainter;
 struct infoPannelliSezione;
 struct infoPareteSezione;
@@ -189,7 +189,7 @@ public:
     /* 111 */ virtual double GetWeight();
     /* 112 */ virtual double GetExtraWeight();
     /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
-    /* 114 */ virtual void LoadPerformanceCurves(CFanChartControl *control, int kind);
+    /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
     /* 115 */ virtual COleCurrency GetTotalPrice();
     /* 116 */ virtual COleCurrency GetExtraPrice();
     /* 117 */ virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);

@@ -3,7 +3,7 @@
 
 #include "model/Offer.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "platform/GridTemplate.h"

@@ -18,7 +18,7 @@
 // User-interface thread only; the record copies split their element copies
 // over OpenMP loops, each iteration writing its own element.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/OfferRecords.h"
 #include "model/OfferteSql.h"
 #include "model/SectionRecords.h"

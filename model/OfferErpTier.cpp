@@ -1,6 +1,6 @@
 #include "model/Offer.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 
 #include <QDate>
 #include <QTime>

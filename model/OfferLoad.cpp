@@ -7,7 +7,7 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"

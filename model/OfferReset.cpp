@@ -8,7 +8,7 @@
 #include "platform/Options.h"
 #include "db/Prezzi.h"
 #include "db/TextLookup.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 

@@ -12,7 +12,7 @@
 #include "platform/Helpers.h"
 #include "db/OleDbErrors.h"
 #include "db/TextLookup.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
 #include "model/OfferStoreHooks.h"

@@ -6,7 +6,7 @@
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/PriceSheet.h"

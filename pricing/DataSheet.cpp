@@ -3,7 +3,7 @@
 // columns closed up, and the sheet appended to the report; the base answers
 // of the report variables; the heading row that the controls options add.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Helpers.h"
 #include "db/Language.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/FormulaEvaluator.h"

@@ -7,7 +7,7 @@
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/GridTemplate.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Helpers.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/MaterialCost.h"

@@ -18,6 +18,7 @@ QString CReportHooks::PlaceFanChart(CBaseSect &, zolva::platform::CCoreGrid &gri
 }
 
 void CReportHooks::AppendDataSheet(CPrnGridView &, const zolva::platform::CCoreGrid &, int) {}
+void CReportHooks::AppendReportPage(CPrnGridView &, const zolva::platform::CCoreGrid &, bool, int) {}
 void CReportHooks::BuildUnitReport(COffer &, CPrnGridView *, int, CWaitDialog *) {}
 void CReportHooks::PrintPriceDetail(COffer &, int) {}
 

@@ -30,6 +30,10 @@ public:
     // Appends a data sheet with `extraRows` further report rows to the
     // report's print grid, a page break allowed before it.
     virtual void AppendDataSheet(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, int extraRows);
+    // Appends a sheet as it stands (a section's further sheets); `at` as
+    // CPrnGridView::AppendReportPage takes it.
+    virtual void AppendReportPage(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, bool allowBreak,
+                                  int at = -1);
     // COffer::BuildUnitReport: fills the print view with the current
     // unit's report; the default builds nothing.
     virtual void BuildUnitReport(COffer &offer, CPrnGridView *printView, int mode, CWaitDialog *wait);

@@ -1,6 +1,6 @@
 #include "pricing/RowQuery.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"

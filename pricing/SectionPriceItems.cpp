@@ -5,7 +5,7 @@
 #include "db/Language.h"
 #include "platform/Options.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/CoreGrid.h"

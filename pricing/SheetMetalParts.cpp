@@ -6,7 +6,7 @@
 #include "platform/Helpers.h"
 #include "db/OleDbErrors.h"
 #include "platform/Options.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/FormulaEvaluator.h"

@@ -1,6 +1,6 @@
 #include "pricing/UnitPrices.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionRecords.h"
 #include "platform/UserLevels.h"

@@ -2,7 +2,7 @@
 // unit ends for drawing, the rows of data-sheet and cost-report grids, and
 // the size case the fan and heat-exchanger selections treat apart.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "pricing/CostReport.h"
 #include "pricing/SheetTexts.h"

@@ -6,7 +6,7 @@
 #include "platform/Options.h"
 #include "db/Prezzi.h"
 #include "db/PriceLists.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"

@@ -2,7 +2,7 @@
 // (header, selection pages, options, price pages, functional diagram), the
 // row expansion they use, and the excluded-accessories pages.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

@@ -1,6 +1,6 @@
 #include "reports/FanCurveReport.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Paths.h"

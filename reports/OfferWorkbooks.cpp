@@ -2,7 +2,7 @@
 // sheet-metal part list of the current unit (for the workshop) and the
 // offer-input workbook of the print-all dialog's unit rows.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"

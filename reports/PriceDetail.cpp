@@ -1,7 +1,7 @@
 #include "reports/PriceDetail.h"
 
-#include "app/AppState.h"
-#include "app/PdfPrinter.h"
+#include "platform/AppState.h"
+#include "platform/PdfPrinter.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"

@@ -1,8 +1,8 @@
 #include "reports/PrnGridView.h"
 
-#include "app/AppState.h"
-#include "app/EditionStrings.h"
-#include "app/PdfPrinter.h"
+#include "platform/AppState.h"
+#include "db/EditionStrings.h"
+#include "platform/PdfPrinter.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"

@@ -41,6 +41,11 @@ void CReportSheets::AppendDataSheet(CPrnGridView &view, const CCoreGrid &sheet, 
     view.AppendReportPage(sheet, true);
 }
 
+void CReportSheets::AppendReportPage(CPrnGridView &view, const CCoreGrid &sheet, bool allowBreak, int at)
+{
+    view.AppendReportPage(sheet, allowBreak, at);
+}
+
 void InstallReportSheets()
 {
     static CReportSheets sheets;

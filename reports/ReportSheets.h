@@ -11,6 +11,8 @@ public:
     QString PlaceFanChart(CBaseSect &section, zolva::platform::CCoreGrid &grid,
                           const zolva::platform::CGridRange &cell) override;
     void AppendDataSheet(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, int extraRows) override;
+    void AppendReportPage(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, bool allowBreak,
+                          int at) override;
     void BuildUnitReport(COffer &offer, CPrnGridView *view, int mode, CWaitDialog *wait) override;
     void PrintPriceDetail(COffer &offer, int mode) override;
 };

@@ -3,8 +3,8 @@
 // current unit. One table of codes; every list access is bounded, and a
 // number outside the table gives the empty text.
 
-#include "app/AppState.h"
-#include "app/EditionStrings.h"
+#include "platform/AppState.h"
+#include "db/EditionStrings.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"

@@ -2,7 +2,7 @@
 // the return line then the supply line, each after its airflow page, and
 // the closing pages; then the unit's record for the price summary.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"

@@ -4,7 +4,7 @@
 #include "app/CommandLineInfo.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "dialogs/DialogForms.h"
 #include "drawings/forms/ProduzioneDwgView.h"
 #include "reports/forms/ReportForms.h"
@@ -74,16 +74,23 @@ void CAppShell::ShowMainWindow()
 {
     if (!m_pFrame)
         return;
-    m_pFrame->ActivateFrame();
+    // The splash first: a splash window shown before the event loop runs
+    // processes the pending events, and with the main window already up
+    // that painted the whole frame once more. The frame's native window is
+    // made first so that the splash stands over it.
+    m_pFrame->winId();
     CSplashWnd::ShowSplashScreen(m_pFrame.get());
+    m_pFrame->ActivateFrame();
     if (m_onShown)
         m_onShown(m_pFrame.get());
 }
 
 void CAppShell::UpdateMainWindow()
 {
+    // Painted when the window system exposes it: a paint forced now, before
+    // it is on screen, would be thrown away.
     if (m_pFrame)
-        m_pFrame->repaint();
+        m_pFrame->update();
 }
 
 void CAppShell::ShowAboutBox()

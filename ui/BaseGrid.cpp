@@ -1,7 +1,7 @@
 #include "ui/BaseGrid.h"
 
 #include "db/TextLookup.h"
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"

@@ -3,7 +3,7 @@
 // The second base of every section form view: the section shown (not
 // owned) and the title label that shows the section's warning.
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "ui/SectionForms.h"
 
 class CBaseSect;

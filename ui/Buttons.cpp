@@ -1,7 +1,7 @@
 #include "ui/Buttons.h"
 
 #include "app/ZolvaApp.h"
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "platform/OlePicture.h"
 
 #include <QApplication>
@@ -368,7 +368,6 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
     }
     g_splash.window = new CSplashWnd(pixmap, parent);
     g_splash.window->show();
-    g_splash.window->repaint();
     return true;
 }
 
@@ -391,8 +390,11 @@ CSplashWnd::CSplashWnd(const QPixmap &picture, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setCursor(Qt::ArrowCursor);
     resize(picture.size());
-    const QRect area = parent ? parent->geometry()
-                              : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
+    // A main window not yet shown opens maximised on the screen's free area.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = parent && parent->isVisible() ? parent->geometry()
+                       : screen                     ? (parent ? screen->availableGeometry() : screen->geometry())
+                                                    : QRect();
     move(area.center() - rect().center());
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [] { HideSplashScreen(); });

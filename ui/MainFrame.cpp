@@ -1,12 +1,13 @@
 #include "ui/MainFrame.h"
 
-#include "app/EditionStrings.h"
+#include "db/EditionStrings.h"
 #include "platform/Options.h"
 #include "platform/InstallationFonts.h"
+#include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
-#include "app/ZolvaApp.h"
-#include "app/forms/TabFormView.h"
+#include "platform/AppState.h"
+#include "ui/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
@@ -56,14 +57,14 @@ namespace {
 
 QString OptionsText(const QString &entry)
 {
-    return theApp.GetProfileString(QStringLiteral("Options"), entry);
+    return AppState().GetProfileString(QStringLiteral("Options"), entry);
 }
 
 // The installation is marked for internal use when its INTERNALUSE text is
 // empty.
 bool MarkedForInternalUse()
 {
-    return theApp.m_strInternalUse.isEmpty();
+    return AppState().m_strInternalUse.isEmpty();
 }
 
 
@@ -229,9 +230,9 @@ void CMyDialogBar::OnNationChanged(COffer *offer)
     const QString nation = m_pNation->GetSelectedText();
     if (nation == OptionsText(QStringLiteral("NazionePelva")))
         return;
-    theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
-    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
-    theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
+    AppState().WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
+    AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
+    AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
     if (offer) {
         offer->BILLINGCURR.clear();
         offer->UpdateOfferVersions(nation);
@@ -244,9 +245,10 @@ void CMyDialogBar::OnNationChanged(COffer *offer)
 QString CMyDialogBar::GetNationCurrency(const QString &nationIn)
 {
     const QString nation = nationIn.isEmpty() ? OptionsText(QStringLiteral("NazionePelva")) : nationIn;
-    const auto &nations = theApp.m_arrPriceXml;
-    if (nations.empty())
+    const CCachedTables *cache = ActiveCachedTables();
+    if (!cache || cache->m_arrPriceXml.empty())
         return QString();
+    const auto &nations = cache->m_arrPriceXml;
     for (const infoPriceXml &record : nations)
         if (record.strNazione.trimmed() == nation)
             return record.strValuta;
@@ -257,7 +259,7 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     // Light item colours (brands 1 and 5) need the dark bar of their edition.
-    const bool dark = theApp.m_nBrand == 1 || theApp.m_nBrand == 5;
+    const bool dark = AppState().m_nBrand == 1 || AppState().m_nBrand == 5;
     QLinearGradient gradient(0, 0, 0, height());
     if (dark) {
         gradient.setColorAt(0, QColor(58, 80, 120));
@@ -380,7 +382,7 @@ CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
     AppState().m_bFrameCreated = true;
     m_strViewsLanguage = AppState().m_strLanguage;
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowIcon(BrandIcon(theApp.m_nBrand));
+    setWindowIcon(BrandIcon(AppState().m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     // Client area: the unit schematic, under the first-pane id.
     m_pSchematic = new CZolvaView(m_pDoc, this);
@@ -445,7 +447,7 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::OnUpdateFrameTitle()
 {
-    setWindowTitle(MainFrameTitle(theApp.m_nBrand));
+    setWindowTitle(MainFrameTitle(AppState().m_nBrand));
 }
 
 void CMainFrame::ActivateFrame()
@@ -645,7 +647,7 @@ void CMainFrame::TranslateMenus()
             setText(Action(item.command), item.textId);
     }
     // The manuals: brands 2, 3 and 7 have one, named by text 135160.
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     const bool oneManual = brand == 2 || brand == 3 || brand == 7;
     const int manuals[] = {32902, 32868, 32866, 32867};
     const int manualTexts[] = {135130, 135140, 135150, 135160};
@@ -669,7 +671,7 @@ void CMainFrame::OnShowPopupMenu(QMenu *popup)
                             || command == 32868 || command == 32866 || command == 32867
                             // The regression tests are for the testers alone.
                             || (command == ID_AUTOTEST
-                                && theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) == 0);
+                                && AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) == 0);
         if (remove && !action->isSeparator() && !action->menu())
             popup->removeAction(action);
     }
@@ -843,7 +845,7 @@ void CMainFrame::PruneToolbars()
 {
     const UserLevels levels = ReadUserLevels();
     const double regolazione = GetOptionValue(QStringLiteral("REGOLAZIONE"));
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     const bool brand237 = brand == 2 || brand == 3 || brand == 7;
     const bool internal = MarkedForInternalUse();
     auto removeAt = [](QToolBar *bar, int index) {
@@ -900,7 +902,7 @@ void CMainFrame::CreateOptionsBar()
     // The bar has its row to itself: it spans the frame, however wide.
     m_pOptionsBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pOptionsHolder->addWidget(m_pOptionsBar);
-    const int brand = theApp.m_nBrand;
+    const int brand = AppState().m_nBrand;
     std::array<int, 7> xs{10, 90, 250, 465, 695, 820, 1140};
     std::array<QColor, 7> colours;
     bool entries = true;
@@ -1208,7 +1210,7 @@ void CMainFrame::OnCommand(int command)
         ~Refresh() { frame->RequestCommandUI(); }
     } refresh{this};
     switch (command) {
-    case ID_APP_ABOUT: theApp.OnAppAbout(); return;
+    case ID_APP_ABOUT: AppState().ShowAboutBox(); return;
     case ID_APP_EXIT: close(); return;
     case ID_CALC_PARAMETERS: OnCalcParameters(false); return;
     case ID_VIEW_CAD: OnViewCad(); return;
@@ -1429,12 +1431,12 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
     COffer &offer = *m_pDoc->GetOffer();
     if (OptionsText(QStringLiteral("NazionePelva")).isEmpty()) {
         const QString nation = OptionsText(QStringLiteral("PROJECTNATION"));
-        theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
+        AppState().WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"), nation);
         const QString currency = CMyDialogBar::GetNationCurrency(nation);
         offer.BILLINGCURR = currency;
         offer.PRICECURR = currency;
-        theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
-        theApp.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
+        AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 0);
+        AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Rate"), 1000);
         const bool refresh = AppState().m_bPropPaneRefresh;
         AppState().m_bPropPaneRefresh = false;
         UpdateStatusBar(true);

@@ -7,7 +7,7 @@
 // program's window notifier: what the engine sends to the main frame runs
 // its handler at once, what it posts arrives as a WindowMessageEvent.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/OfferRecords.h"
 #include "platform/Notifier.h"
 
@@ -207,6 +207,8 @@ public:
     bool OnReprocessUnits(int mode, int reload);
     // Every unit of the offer loaded and priced in turn; modes 3 and 5 write
     // the prices back in one transaction (a savepoint inside an open one).
+    // The units are computed without their windows; the unit shown before
+    // (the last one walked when none of the offer's was) is shown again.
     bool ProduceOfferOutputs(short mode);
     // The commands of the offer and the unit; false for another command.
     bool OnOfferCommand(int command);
@@ -338,6 +340,9 @@ private:
     void ProduceDrawingCopies(int unit, bool goOn);
     void ProducePdfCopies(int unit, bool goOn);
     void RenameSingleCopies(int mode);
+    // The walk itself; `walked` is the unit row it left loaded (without its
+    // views) in place of the one shown, -1 when it loaded none.
+    bool WalkOfferUnits(short mode, int &walked);
     void RunUnitPrint(bool preview);
     void OnExportCsv();
     void OnExportDwg();

@@ -4,7 +4,7 @@
 
 #include "ui/MainFrame.h"
 
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/UnitRelayout.h"

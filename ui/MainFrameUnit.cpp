@@ -7,8 +7,8 @@
 #include "autotest/AutoTestRequest.h"
 
 #include "app/ZolvaApp.h"
-#include "app/forms/TabFormView.h"
-#include "app/forms/WaitDialog.h"
+#include "ui/TabFormView.h"
+#include "ui/WaitDialog.h"
 #include "db/CachedTables.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -268,22 +269,25 @@ bool CMainFrame::OnReprocessUnits(int mode, int reload)
         return produced;
     bool go = true;
     CWaitDialog wait(&go, LookupText(12700));
-    const double discount = offer.Sconto;
-    const QDateTime date = offer.DataOfferta;
-    offer.ResetUnit(false);
-    offer.Sconto = discount;
-    offer.DataOfferta = date;
     auto fail = [&] {
         if (CDBCmdBase *db = offer.OffersDatabase())
             db->rollbackTransaction();
         wait.Close();
         return false;
     };
-    if (!offer.LoadUnit(unitRow))
-        return fail();
-    offer.IDOfferRighe = unitRow;
-    if (!LoadCurrentUnit(&wait))
-        return fail();
+    // The walk has shown the unit again already when it was one of the offer's.
+    if (offer.IDOfferRighe != unitRow) {
+        const double discount = offer.Sconto;
+        const QDateTime date = offer.DataOfferta;
+        offer.ResetUnit(false);
+        offer.Sconto = discount;
+        offer.DataOfferta = date;
+        if (!offer.LoadUnit(unitRow))
+            return fail();
+        offer.IDOfferRighe = unitRow;
+        if (!LoadCurrentUnit(&wait))
+            return fail();
+    }
     CWaitDialog::PumpMessages();
     if (!go)
         return fail();
@@ -309,6 +313,38 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
 {
     if (!m_pDoc)
         return false;
+    COffer &offer = *m_pDoc->GetOffer();
+    const int shown = offer.IDOfferRighe;
+    const double discount = offer.Sconto;
+    const QDateTime date = offer.DataOfferta;
+    const auto cadSheet = offer.m_bPrintCadSheet, saveCad = offer.m_bSaveCadFile,
+               diagram = offer.m_bPrintControlsDiagram, fanGraph = offer.m_bPrintFanGraph;
+    int walked = -1;
+    const bool produced = WalkOfferUnits(mode, walked);
+    if (walked == -1)
+        return produced;
+    // Only the unit on screen gets its views: the one shown before the walk,
+    // else the one the walk ended on.
+    const auto &rows = offer.m_arrRigheOfferta;
+    const bool shownIsOfOffer =
+        std::any_of(rows.begin(), rows.end(), [shown](const RigheOffertaS &r) { return r.m_nIdOfferRighe == shown; });
+    const int row = shownIsOfOffer ? shown : walked;
+    offer.m_bPrintCadSheet = cadSheet;
+    offer.m_bSaveCadFile = saveCad;
+    offer.m_bPrintControlsDiagram = diagram;
+    offer.m_bPrintFanGraph = fanGraph;
+    offer.ResetUnit(false);
+    offer.Sconto = discount;
+    offer.DataOfferta = date;
+    if (offer.LoadUnit(row)) {
+        offer.IDOfferRighe = row;
+        LoadCurrentUnit(nullptr);
+    }
+    return produced;
+}
+
+bool CMainFrame::WalkOfferUnits(short mode, int &walked)
+{
     COffer &offer = *m_pDoc->GetOffer();
     const double discount = offer.Sconto;
     const QDateTime date = offer.DataOfferta;
@@ -377,7 +413,10 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
             if (!offer.LoadUnit(row))
                 return earlyEnd(true, i);
             offer.IDOfferRighe = row;
-            if (!LoadCurrentUnit(&wait))
+            walked = row;
+            // Computed and priced as the window would, without its views.
+            wait.SetTexts(LookupText(25040) + QLatin1Char(' ') + offer.sigla);
+            if (!OpenStoredUnit(offer))
                 return earlyEnd(true, i);
         }
         CWaitDialog::PumpMessages();

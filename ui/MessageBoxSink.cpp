@@ -1,6 +1,6 @@
 #include "ui/MessageBoxSink.h"
 
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 
 #include <QMessageBox>
 

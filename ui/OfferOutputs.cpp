@@ -5,9 +5,9 @@
 
 #include "ui/OfferOutputs.h"
 
-#include "app/AppState.h"
-#include "app/PdfPrinter.h"
-#include "app/forms/WaitDialog.h"
+#include "platform/AppState.h"
+#include "platform/PdfPrinter.h"
+#include "ui/WaitDialog.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "drawings/DrawingServices.h"

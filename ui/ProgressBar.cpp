@@ -1,6 +1,6 @@
 #include "ui/ProgressBar.h"
 
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "ui/FrameIds.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "ui/WorkspaceBars.h"
 
-#include "app/EditionStrings.h"
+#include "db/EditionStrings.h"
 #include "platform/Options.h"
 #include "db/TextLookup.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -115,7 +115,7 @@ void ExchangeIds(QWidget *a, QWidget *b)
 
 QString CompanyCaption()
 {
-    const EditionStrings *edition = EditionStringsFor(theApp.m_nBrand);
+    const EditionStrings *edition = EditionStringsFor(AppState().m_nBrand);
     return edition ? edition->companyLine : QString();
 }
 

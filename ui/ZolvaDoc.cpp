@@ -1,8 +1,8 @@
 #include "ui/ZolvaDoc.h"
 
-#include "app/EditionStrings.h"
+#include "db/EditionStrings.h"
 #include "db/TextLookup.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
@@ -21,7 +21,7 @@ using namespace zolva::platform;
 
 CZolvaDoc::CZolvaDoc()
 {
-    ApplyEditionStrings(theApp.m_nBrand);
+    ApplyEditionStrings(AppState().m_nBrand);
     m_pOffer = std::make_unique<COffer>();
     m_pOffer->m_pDoc = this;
     m_pAutomation = new CQuadrelService(
@@ -31,13 +31,13 @@ CZolvaDoc::CZolvaDoc()
         },
         this);
     // Without a session bus the order system cannot find the program.
-    theApp.m_server.registerRunningObject(m_pAutomation);
+    AppState().RegisterRunningObject(m_pAutomation);
 }
 
 void CZolvaDoc::ImportOrderFile()
 {
     ClearQuadrelUdfSets();
-    const QString defaultPath = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"))
+    const QString defaultPath = AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"))
                                 + QStringLiteral("/QUADREL/QUADREL.TXP");
     const bool previous = AppState().m_bOrderImport;
     AppState().m_bOrderImport = true;
@@ -155,7 +155,7 @@ void CZolvaDoc::NotifyFanViewsAt(std::int16_t sectionIndex)
 
 QString CZolvaDoc::CompanyName() const
 {
-    const EditionStrings *edition = EditionStringsFor(theApp.m_nBrand);
+    const EditionStrings *edition = EditionStringsFor(AppState().m_nBrand);
     return edition ? edition->companyLine : QString();
 }
 

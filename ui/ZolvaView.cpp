@@ -1,6 +1,6 @@
 #include "ui/ZolvaView.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -152,10 +152,10 @@ void CZolvaView::OnDraw(QPainter &painter)
     offer->LocateLineEndMarker();
     if (offer->Verticale || offer->m_bLineEndAtPlenum) {
         m_nTopMargin = 20;
-        m_nRowHeight = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt1"), 170);
+        m_nRowHeight = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt1"), 170);
     } else {
         m_nTopMargin = 105;
-        m_nRowHeight = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"), 100);
+        m_nRowHeight = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"), 100);
     }
     const double dpi = CMainFrame::LogicalDpi();
     if (dpi != 96.0) {

@@ -1,7 +1,7 @@
 #include "app/forms/AboutDlg.h"
 
-#include "app/EditionStrings.h"
-#include "app/ModuleVersion.h"
+#include "db/EditionStrings.h"
+#include "db/ModuleVersion.h"
 #include "platform/Options.h"
 #include "app/ZolvaApp.h"
 #include "db/TextLookup.h"

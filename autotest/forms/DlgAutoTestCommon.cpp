@@ -6,7 +6,7 @@
 #include "autotest/forms/DlgTestDetails.h"
 #include "autotest/forms/FrameAutoTestHost.h"
 #include "autotest/forms/TestResultWnd.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/DataSource.h"
 #include "db/DatabaseHolders.h"
 #include "exchange/TransferFile.h"
@@ -293,7 +293,7 @@ bool CDlgAutoTestCommon::OnInitDialog()
             }
         m_cbTestSet->setCurrentIndex(m_cbTestSet->count() > 0 ? 0 : -1);
     }
-    setFolder = theApp.GetProfileString(QStringLiteral("PATH"), QStringLiteral("OFFERTETESTPATH"), setFolder).trimmed();
+    setFolder = AppState().GetProfileString(QStringLiteral("PATH"), QStringLiteral("OFFERTETESTPATH"), setFolder).trimmed();
     // A relative folder is the installation's.
     if (!setFolder.isEmpty() && QDir::isRelativePath(QDir::fromNativeSeparators(setFolder)))
         setFolder = zolva::platform::joinPath(m_env.workingFolder, QDir::fromNativeSeparators(setFolder));
@@ -774,7 +774,7 @@ void CDlgAutoTestCommon::OnCheckFilterFrames()
         return;
     }
     QString installation =
-        theApp.GetProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), QString()).trimmed();
+        AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), QString()).trimmed();
     if (installation.isEmpty())
         installation = m_env.workingFolder;
     const QString file = zolva::platform::joinPath(QDir::fromNativeSeparators(installation), QStringLiteral("testTelaiFiltri.txt"));
@@ -796,7 +796,7 @@ void RegisterAutoTestCommands()
     section_forms::RegisterCommand(
         32908,
         [](CMainFrame &frame) {
-            if (theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) == 0)
+            if (AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) == 0)
                 return;
             COffer *offer = frame.GetDocument() ? frame.GetDocument()->GetOffer() : nullptr;
             FrameAutoTestHost host(frame);
@@ -811,5 +811,5 @@ void RegisterAutoTestCommands()
             dialog.OnInitDialog();
             dialog.exec();
         },
-        [](CMainFrame &) { return theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) != 0; });
+        [](CMainFrame &) { return AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 0) != 0; });
 }

@@ -1,6 +1,6 @@
 #include "autotest/forms/DlgTestDetails.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "autotest/AutoTestRequest.h"
 #include "db/DBCmdBase.h"
 #include "db/OleDbErrors.h"

@@ -6,7 +6,7 @@
 // The version text is "17.0" (the double lines and the dimension style
 // branch on it); tests set another.
 
-#include "app/CadInterfaces.h"
+#include "drawings/cad/CadInterfaces.h"
 #include "drawings/cad/CadDrawing.h"
 
 #include <QString>

@@ -1,8 +1,7 @@
 #include "drawings/forms/ProduzioneInfoView.h"
 
-#include "app/AppState.h"
-#include "app/EditionStrings.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
+#include "db/EditionStrings.h"
 #include "db/TextLookup.h"
 #include "drawings/ProduzioneDwg.h"
 #include "drawings/SheetMetalExport.h"
@@ -419,7 +418,7 @@ void CProduzioneInfoView::OnExportSheetMetal()
                                     zolva::platform::MB_YESNO | zolva::platform::MB_ICONQUESTION,
                                     QStringLiteral("DXF")) != zolva::platform::IDYES)
         return;
-    CSheetMetalDxfExport exporter(*u, DrawingSettings(), theApp.m_strLamDxfPath);
+    CSheetMetalDxfExport exporter(*u, DrawingSettings(), AppState().m_strLamDxfPath);
     exporter.typeName = [](CBaseSect &s) { return section_forms::SectionTypeName(&s); };
     if (!exporter.Run([](const QString &text) { zolva::platform::MessageBox(text, zolva::platform::MB_OK, AppState().m_strAppTitle); }))
         zolva::platform::MessageBox(QStringLiteral("E_INVALIDARG"), zolva::platform::MB_OK | zolva::platform::MB_ICONERROR,

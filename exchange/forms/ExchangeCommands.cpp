@@ -1,9 +1,9 @@
 #include "exchange/forms/ExchangeCommands.h"
 
-#include "app/forms/WaitDialog.h"
+#include "ui/WaitDialog.h"
 #include "db/DatabaseHolders.h"
 #include "db/TextLookup.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DataSource.h"
 #include "exchange/ProductionOrder.h"

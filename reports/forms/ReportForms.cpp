@@ -1,7 +1,7 @@
 #include "reports/forms/ReportForms.h"
 
-#include "app/AppState.h"
-#include "app/PdfPrinter.h"
+#include "platform/AppState.h"
+#include "platform/PdfPrinter.h"
 #include "db/DBCmdBase.h"
 #include "db/TextLookup.h"
 #include "db/Language.h"

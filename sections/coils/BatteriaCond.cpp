@@ -6,6 +6,7 @@
 
 #include "db/CachedTables.h"
 #include "db/Language.h"
+#include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Helpers.h"
@@ -46,6 +47,14 @@ public:
 };
 
 } // namespace
+
+const std::vector<std::pair<const char *, int>> &CBatteriaCondSect::Refrigerants()
+{
+    static const std::vector<std::pair<const char *, int>> list = {
+        {"R22", 5},    {"R134a", 4},  {"R407c", 12}, {"R404a", 13}, {"R410", 16},  {"R507A", 15},
+        {"R407F", 72}, {"R448A", 78}, {"R449A", 79}, {"R452A", 81}, {"R513A", 80}, {"R32", 82}};
+    return list;
+}
 
 CBatteriaCondSect::CBatteriaCondSect()
 {
@@ -89,7 +98,14 @@ QString &CBatteriaCondSect::GetReportVariable(int pos, const QString &text, QStr
     case 27: out = FormatNumber(TempCond, 2); break;
     case 29: out = FormatNumber(Surrisc, 2); break;
     case 30: out = FormatNumber(Sottoraff, 2); break;
-    case 33: out = m_strFluidName; break;
+    case 33: {
+        // From the stored fluid id: the name the form keeps is not stored.
+        out = TipoLiq == 9 ? LookupText(47290) : m_strFluidName;
+        for (const auto &[name, id] : Refrigerants())
+            if (id == TipoLiq)
+                out = QString::fromLatin1(name);
+        break;
+    }
     case 131: out = FormatNumber(TempCond, 1); break;
     case 132: out = FormatNumber(m_dCondPressure, 1); break;
     default: return CBatteriaSect::GetReportVariable(pos, text, out);

@@ -4,7 +4,7 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"

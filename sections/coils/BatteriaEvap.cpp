@@ -50,6 +50,14 @@ public:
 
 } // namespace
 
+const std::vector<std::pair<const char *, int>> &CBatteriaEvapSect::Refrigerants()
+{
+    static const std::vector<std::pair<const char *, int>> list = {
+        {"R22", 5},    {"R134A", 4},  {"R407C", 12}, {"R404A", 13}, {"R410A", 16}, {"R507A", 15},
+        {"R407F", 72}, {"R448A", 78}, {"R449A", 79}, {"R452A", 81}, {"R513A", 80}, {"R32", 82}};
+    return list;
+}
+
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
     m_nType = SECT_DX_COIL;
@@ -92,7 +100,14 @@ QString &CBatteriaEvapSect::GetReportVariable(int pos, const QString &text, QStr
     case 29: out = FormatNumber(Surrisc, 2); break;
     case 30: out = FormatNumber(Sottoraff, 2); break;
     case 32: out = FormatNumber(DPLIQC, 2); break;
-    case 33: out = RefrigerantText; break;
+    case 33: {
+        // From the stored fluid id: the name the form keeps is not stored.
+        out = RefrigerantText;
+        for (const auto &[name, id] : Refrigerants())
+            if (id == TipoLiq)
+                out = QString::fromLatin1(name);
+        break;
+    }
     case 34: out = QString::asprintf("%.0f", m_dCalcAirflow); break;
     case 39: out = COLLOUT; break;
     case 66: out = FormatNumber(RappST, 2); break;

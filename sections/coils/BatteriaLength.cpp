@@ -13,7 +13,7 @@
 #include "platform/Options.h"
 #include "db/PriceLists.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"

@@ -5,12 +5,12 @@
 
 #include "sections/coils/BatteriaSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
 #include "model/EngineHooks.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "sections/coils/RecuperoRow.h"

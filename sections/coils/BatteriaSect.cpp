@@ -6,9 +6,9 @@
 
 #include "db/CachedTables.h"
 #include "db/Language.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/EngineHooks.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "sections/coils/InletAir.h"
 #include "sections/other/MultizonaSect.h"

@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 #include <array>
 #include <cstdint>
 
@@ -249,6 +252,8 @@ class CBatteriaEvapSect : public CBatteriaSect {
 public:
     CBatteriaEvapSect();
     ~CBatteriaEvapSect() override;
+    // The refrigerants the coil is rated for, by fluid id, in the form's order.
+    static const std::vector<std::pair<const char *, int>> &Refrigerants();
 
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
@@ -273,6 +278,9 @@ class CBatteriaCondSect : public CBatteriaSect {
 public:
     CBatteriaCondSect();
     ~CBatteriaCondSect() override;
+    // The refrigerants the coil is rated for, by fluid id, in the form's
+    // order (after the water-glycol choice, id 9).
+    static const std::vector<std::pair<const char *, int>> &Refrigerants();
 
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;

@@ -4,10 +4,10 @@
 
 #include "sections/coils/CoilCatalogue.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"

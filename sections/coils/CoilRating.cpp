@@ -11,7 +11,7 @@
 #include "platform/Options.h"
 #include "db/PriceLists.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"

@@ -1,6 +1,6 @@
 #include "sections/coils/DxRating.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"

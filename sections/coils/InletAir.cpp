@@ -1,6 +1,6 @@
 #include "sections/coils/InletAir.h"
 
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "sections/coils/BatteriaSect.h"

@@ -2,11 +2,11 @@
 
 #include "sections/coils/PairRating.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"

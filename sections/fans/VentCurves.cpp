@@ -5,13 +5,13 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/VentCurves.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
-#include "reports/FanChartControl.h"
+#include "model/FanCurves.h"
 
 #include <proselecta2_ws.h>
 
@@ -64,9 +64,9 @@ bool Fetch(Call call, std::vector<Record> &out, int count)
     return true;
 }
 
-CFanChartControl::Curve Start(const Record &r, int type, unsigned colour, int place)
+CFanCurves::Curve Start(const Record &r, int type, unsigned colour, int place)
 {
-    CFanChartControl::Curve c;
+    CFanCurves::Curve c;
     c.value = r.value;
     c.minX = r.from;
     c.maxX = r.to;
@@ -79,7 +79,7 @@ CFanChartControl::Curve Start(const Record &r, int type, unsigned colour, int pl
 // One Nicotra/Gebhardt record of ten floats (value, c0..c6, x from, x to) as
 // fifteen points; false for an empty record, or with `bounded` for a curve
 // that leaves 0-3500 Pa.
-bool NicotraCurve(const float *r, CFanChartControl::Curve &c, bool bounded)
+bool NicotraCurve(const float *r, CFanCurves::Curve &c, bool bounded)
 {
     std::array<double, 10> v{};
     for (size_t i = 0; i < v.size(); ++i)
@@ -103,7 +103,7 @@ bool NicotraCurve(const float *r, CFanChartControl::Curve &c, bool bounded)
     return true;
 }
 
-void Add(CFanChartControl &chart, const CFanChartControl::Curve &c)
+void Add(CFanCurves &chart, const CFanCurves::Curve &c)
 {
     if (!c.points.empty())
         chart.AddCurve(c);
@@ -111,14 +111,14 @@ void Add(CFanChartControl &chart, const CFanChartControl::Curve &c)
 
 } // namespace
 
-void zolva::fans::AppendNicotraCurves(CFanChartControl &chart, const NicotraFamilies &families,
+void zolva::fans::AppendNicotraCurves(CFanCurves &chart, const NicotraFamilies &families,
                                       const NicotraLimits &limits)
 {
     static constexpr unsigned kFamilyColour[4] = {kGreen, kLightGreen, kDarkBlue, kRed};
     for (size_t f = 0; f < 4; ++f) {
         const int type = int(f) + 1;
         for (int k = 0; k < kNicotraRecords; ++k) {
-            CFanChartControl::Curve c;
+            CFanCurves::Curve c;
             if (!NicotraCurve(&families[f][size_t(k * 10)], c, true))
                 continue;
             c.kind = type;
@@ -128,7 +128,7 @@ void zolva::fans::AppendNicotraCurves(CFanChartControl &chart, const NicotraFami
         }
     }
     for (int k = 0; k < 2; ++k) {
-        CFanChartControl::Curve c;
+        CFanCurves::Curve c;
         if (!NicotraCurve(&limits[size_t(k * 10)], c, false))
             continue;
         c.kind = 5;
@@ -148,7 +148,7 @@ namespace {
 class ComefriCurves
 {
 public:
-    ComefriCurves(CFanChartControl &chart, const infoVentResult &fan) : m_chart(chart), m_fan(fan) {}
+    ComefriCurves(CFanCurves &chart, const infoVentResult &fan) : m_chart(chart), m_fan(fan) {}
     bool Draw(const zolva::suppliers::ComefriLibrary &lib);
 
 private:
@@ -164,7 +164,7 @@ private:
         return y >= 100.0 && (y <= yLast || j != 14) && (RAt(x) != 0.0 || x >= R.to);
     }
 
-    CFanChartControl &m_chart;
+    CFanCurves &m_chart;
     const infoVentResult &m_fan;
     int o1 = 0, o2 = 0, o3 = 0, o4 = 0;
     Record R, A, E;
@@ -187,7 +187,7 @@ bool ComefriCurves::Speed(const zolva::suppliers::ComefriLibrary &lib)
     A = speed[14];
     xEnd = A.to;
     for (const Record &rec : speed) {
-        CFanChartControl::Curve c = Start(rec, 0, kBlack, 1);
+        CFanCurves::Curve c = Start(rec, 0, kBlack, 1);
         bool whole = rec.valid;
         for (int j = 0; j < 15 && whole; ++j) {
             const double x = rec.from + j * (rec.to - rec.from) / 15.0;
@@ -218,7 +218,7 @@ bool ComefriCurves::Efficiency(const zolva::suppliers::ComefriLibrary &lib)
     for (const Record &rec : eta) {
         if (!rec.valid)
             continue;
-        CFanChartControl::Curve c = Start(rec, 2, kLightGreen, 1);
+        CFanCurves::Curve c = Start(rec, 2, kLightGreen, 1);
         bool crossed = false;
         for (int j = 0; j <= 44; ++j) {
             double x = rec.from + j * (rec.to - rec.from) / 45.0;
@@ -259,7 +259,7 @@ bool ComefriCurves::Power(const zolva::suppliers::ComefriLibrary &lib)
             break;
         if (!rec.valid)
             continue;
-        CFanChartControl::Curve c = Start(rec, 3, kRed, 0);
+        CFanCurves::Curve c = Start(rec, 3, kRed, 0);
         bool cut = false;
         for (int j = 0; j <= 59 && !cut; ++j) {
             double x = rec.from + j * (rec.to - rec.from) / 60.0;
@@ -300,7 +300,7 @@ bool ComefriCurves::Sound(const zolva::suppliers::ComefriLibrary &lib)
     for (const Record &rec : sound) {
         if (!rec.valid)
             continue;
-        CFanChartControl::Curve c = Start(rec, 4, kDarkBlue, 1);
+        CFanCurves::Curve c = Start(rec, 4, kDarkBlue, 1);
         c.label = QStringLiteral("[dB]");
         bool split = false;
         for (int j = 0; j <= 29; ++j) {
@@ -323,7 +323,7 @@ bool ComefriCurves::Sound(const zolva::suppliers::ComefriLibrary &lib)
                 split = true;
                 c.maxX = c.points.back().x();
                 if (c.points.size() > 1) {
-                    CFanChartControl::Curve piece = c;
+                    CFanCurves::Curve piece = c;
                     piece.showLabel = false;
                     m_chart.AddCurve(piece);
                 }
@@ -338,7 +338,7 @@ bool ComefriCurves::Sound(const zolva::suppliers::ComefriLibrary &lib)
 }
 
 // The ebm-papst curve: the service's polynomial of the product, up to the fan's standards flow.
-bool AddEbmCurve(CFanChartControl &chart, const infoVentResult &fan)
+bool AddEbmCurve(CFanCurves &chart, const infoVentResult &fan)
 {
     const auto &lib = zolva::suppliers::ebmPapst();
     if (!lib.ready || !lib.GET_GRAPH_PFA_PC)
@@ -364,7 +364,7 @@ bool AddEbmCurve(CFanChartControl &chart, const infoVentResult &fan)
         a[size_t(i)] = ok && std::isfinite(v) ? v : 0.0;
     }
     const double X = 100.0 * RoundValue(fan.standardsA / 100.0, 0);
-    CFanChartControl::Curve c;
+    CFanCurves::Curve c;
     c.value = 1.0;
     c.minX = 100.0;
     c.maxX = X;
@@ -383,7 +383,7 @@ bool AddEbmCurve(CFanChartControl &chart, const infoVentResult &fan)
 }
 
 // The service's curves of the chosen Nicotra/Gebhardt fan, as its last polynomial request left them.
-void AddNicotraServiceCurves(CFanChartControl &chart)
+void AddNicotraServiceCurves(CFanCurves &chart)
 {
     zolva::fans::NicotraFamilies families{};
     zolva::fans::NicotraLimits limits{};
@@ -397,7 +397,7 @@ void AddNicotraServiceCurves(CFanChartControl &chart)
 
 } // namespace
 
-void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
+void CVentMandata::LoadPerformanceCurves(CFanCurves *chart, int)
 {
     if (!chart || !m_pOffer)
         return;
@@ -448,7 +448,7 @@ void CVentMandata::LoadPerformanceCurves(CFanChartControl *chart, int)
         return;
     }
 
-    CFanChartControl::Curve point;
+    CFanCurves::Curve point;
     point.points.emplace_back(q, p);
     point.kind = 3;
     point.color = kRed;

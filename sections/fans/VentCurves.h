@@ -3,7 +3,7 @@
 // The Nicotra/Gebhardt curve records as chart curves, apart from the
 // service that supplies them.
 
-#include "reports/FanChartControl.h"
+#include "model/FanCurves.h"
 
 #include <array>
 
@@ -16,6 +16,6 @@ using NicotraLimits = std::array<float, 20>;
 
 // Appends the families' curves (records of value, c0..c6, x from, x to) and
 // the two limit curves to `chart`.
-void AppendNicotraCurves(CFanChartControl &chart, const NicotraFamilies &families, const NicotraLimits &limits);
+void AppendNicotraCurves(CFanCurves &chart, const NicotraFamilies &families, const NicotraLimits &limits);
 
 } // namespace zolva::fans

@@ -6,7 +6,7 @@
 #include "db/CachedTables.h"
 #include "db/DBCmdBase.h"
 #include "db/RecordBindings.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "sections/fans/VentilSelection.h"

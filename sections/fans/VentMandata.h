@@ -101,7 +101,7 @@ public:
     // The fan with its outlet damper and joint; the width it takes.
     int DrawPicture(QPainter *dc, int left, int bottom, int right, int top, bool draw) override;
     // The chosen fan's curves and working point for a chart cell.
-    void LoadPerformanceCurves(CFanChartControl *chart, int kind) override;
+    void LoadPerformanceCurves(CFanCurves *chart, int kind) override;
     // The fan's blocks of the unit layout drawing: view 1 the elevation,
     // any other the plan; AddDwgBlocks places the part blocks (damper,
     // joint, switch, panel) and appends the outlet dimensions.

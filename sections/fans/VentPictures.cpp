@@ -4,7 +4,7 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 
 #include <QDir>

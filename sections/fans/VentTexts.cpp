@@ -3,14 +3,14 @@
 
 #include "sections/fans/VentMandata.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "db/PriceLists.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
-#include "reports/PrnGridView.h"
+#include "pricing/ReportHooks.h"
 
 namespace {
 
@@ -196,8 +196,8 @@ void CVentMandata::FillDataSheet(CCoreGrid *)
 void CVentMandata::AppendToReport(CPrnGridView &view)
 {
     OnReportEvent();
-    view.AppendReportPage(m_grid, true, 0);
-    view.AppendReportPage(m_motorGrid, true, 0);
+    ReportHooks().AppendReportPage(view, m_grid, true, 0);
+    ReportHooks().AppendReportPage(view, m_motorGrid, true, 0);
 }
 
 int CVentMandata::GetCodeSuffix(QStringList &lines)

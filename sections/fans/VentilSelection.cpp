@@ -1,6 +1,6 @@
 #include "sections/fans/VentilSelection.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"

@@ -2,7 +2,7 @@
 // supplier tables' dimensions of a chosen plug fan.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"

@@ -3,7 +3,7 @@
 // requests for its curves.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 

@@ -3,7 +3,7 @@
 // chosen fan's dimensions from the cached Ziehl-Abegg table.
 #include "sections/fans/VentilSelection.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"

@@ -1,6 +1,6 @@
 #include "sections/other/AccessoriModuloSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"

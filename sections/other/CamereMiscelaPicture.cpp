@@ -4,7 +4,7 @@
 
 #include "sections/other/CamereMiscela.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "platform/Paths.h"

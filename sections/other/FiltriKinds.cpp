@@ -6,7 +6,7 @@
 
 #include "db/CachedTables.h"
 #include "db/Language.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "model/SectionHostView.h"
 #include "model/WindowMessages.h"

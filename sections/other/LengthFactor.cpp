@@ -1,7 +1,7 @@
 #include "sections/other/LengthFactor.h"
 
 #include "platform/Options.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 
 #include <cmath>
 

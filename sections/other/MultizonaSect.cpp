@@ -5,7 +5,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "db/Prezzi.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
@@ -13,7 +13,7 @@
 #include "pricing/RowQuery.h"
 #include "pricing/SheetLines.h"
 #include "pricing/UnitPrices.h"
-#include "reports/PrnGridView.h"
+#include "pricing/ReportHooks.h"
 #include "sections/other/SectionCommon.h"
 
 #include <cmath>
@@ -256,11 +256,11 @@ void CMultizonaSect::FillDataSheet(CCoreGrid *grid)
 void CMultizonaSect::AppendToReport(CPrnGridView &view)
 {
     OnReportEvent();
-    view.AppendReportPage(m_grid, true);
+    ReportHooks().AppendReportPage(view, m_grid, true);
     if (Arrangement() != 125)
-        view.AppendReportPage(m_gridHeating, true);
-    view.AppendReportPage(m_gridCooling, true);
-    view.AppendReportPage(m_gridThird, true);
+        ReportHooks().AppendReportPage(view, m_gridHeating, true);
+    ReportHooks().AppendReportPage(view, m_gridCooling, true);
+    ReportHooks().AppendReportPage(view, m_gridThird, true);
 }
 
 QString &CMultizonaSect::GetReportVariable(int pos, const QString &text, QString &out)

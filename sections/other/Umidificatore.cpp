@@ -5,7 +5,7 @@
 
 #include "platform/Helpers.h"
 #include "model/EngineHooks.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "sections/coils/InletAir.h"

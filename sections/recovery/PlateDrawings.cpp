@@ -6,7 +6,7 @@
 
 #include "sections/recovery/RecupStaticoSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "drawings/QuoteRows.h"
 #include "drawings/DrawingServices.h"

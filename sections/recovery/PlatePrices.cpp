@@ -4,7 +4,7 @@
 
 #include "sections/recovery/RecupStaticoSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/Prezzi.h"

@@ -1,9 +1,9 @@
 #include "sections/recovery/PlateSelection.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedRecords.h"
 #include "db/Language.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Ansi.h"
 #include "platform/Helpers.h"

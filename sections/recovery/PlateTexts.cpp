@@ -10,7 +10,7 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
-#include "reports/PrnGridView.h"
+#include "pricing/ReportHooks.h"
 #include "sections/recovery/RecoveryReport.h"
 #include "sections/recovery/SerrandeSect.h"
 
@@ -49,9 +49,9 @@ void CRecupStaticoSect::FillDataSheet(CCoreGrid *)
 void CRecupStaticoSect::AppendToReport(CPrnGridView &view)
 {
     OnReportEvent();
-    view.AppendReportPage(m_grid, true, 0);
+    ReportHooks().AppendReportPage(view, m_grid, true, 0);
     if (HasFilter())
-        view.AppendReportPage(m_pFilterBank->m_grid, true, 0);
+        ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);
 }
 
 void CRecupStaticoSect::FillTechnicalSheet(CCoreGrid &grid)

@@ -1,6 +1,6 @@
 #include "sections/recovery/RecoveryOpening.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RecupRotativoSect.h"

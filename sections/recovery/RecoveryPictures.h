@@ -4,7 +4,7 @@
 // the drawings folder at its own size, the display scale and the kind of
 // painter they draw on.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "platform/EMF.h"
 #include "platform/Paths.h"
 

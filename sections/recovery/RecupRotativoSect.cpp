@@ -2,7 +2,7 @@
 
 #include "db/Language.h"
 #include "platform/Options.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "sections/recovery/SerrandeSect.h"

@@ -5,7 +5,7 @@
 
 #include "sections/recovery/RecupRotativoSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "drawings/QuoteRows.h"
 #include "model/Offer.h"

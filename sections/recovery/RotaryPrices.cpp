@@ -4,7 +4,7 @@
 
 #include "sections/recovery/RecupRotativoSect.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/Prezzi.h"
 #include "model/Offer.h"

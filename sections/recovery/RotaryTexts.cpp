@@ -10,7 +10,7 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
-#include "reports/PrnGridView.h"
+#include "pricing/ReportHooks.h"
 #include "sections/recovery/RecoveryReport.h"
 #include "sections/recovery/SerrandeSect.h"
 
@@ -57,9 +57,9 @@ COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, in
 void CRecupRotativoSect::AppendToReport(CPrnGridView &view)
 {
     OnReportEvent();
-    view.AppendReportPage(m_grid, true, 0);
+    ReportHooks().AppendReportPage(view, m_grid, true, 0);
     if (HasFilterBank())
-        view.AppendReportPage(m_pFilterBank->m_grid, true, 0);
+        ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);
 }
 
 bool CRecupRotativoSect::HasPriceLines()

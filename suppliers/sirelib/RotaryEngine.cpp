@@ -1,7 +1,7 @@
 #include "suppliers/sirelib/RotaryEngine.h"
 #include "suppliers/StandInSupport.h"
 
-#include "model/Gas.h"
+#include "platform/Gas.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "db/DatabaseHolders.h"
-#include "app/ModuleVersion.h"
+#include "db/ModuleVersion.h"
 #include "db/DatabaseVersion.h"
 #include "platform/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "app/MyDrawingTools.h"
+#include "drawings/MyDrawingTools.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "pricing/PriceLookups.h"
 #include "pricing/PricingEngine.h"
 #include "app/CloudManager.h"
-#include "app/EditionStrings.h"
+#include "db/EditionStrings.h"
 #include "db/Language.h"
 #include "platform/Options.h"
 #include "app/SupplierLibraries.h"

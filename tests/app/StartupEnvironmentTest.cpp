@@ -1,5 +1,5 @@
 #include "platform/FileEncryption.h"
-#include "app/StartupEnvironment.h"
+#include "platform/StartupEnvironment.h"
 #include "app/ZolvaApp.h"
 
 #include "support/TempDir.h"

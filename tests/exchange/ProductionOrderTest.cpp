@@ -6,7 +6,7 @@
 
 #include "exchange/ProductionOrder.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 
 #include "db/DBCmdBase.h"
 #include "db/DataSource.h"

@@ -3,7 +3,7 @@
 // (also while our call is pending), the returned project imported with its
 // quantities, and the refusals.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "exchange/QuadrelProject.h"
 #include "exchange/QuadrelService.h"

@@ -4,7 +4,7 @@
 
 #include "exchange/TransferFile.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/OfferteSchema.h"

@@ -1,4 +1,4 @@
-#include "model/Gas.h"
+#include "platform/Gas.h"
 
 #include <gtest/gtest.h>
 

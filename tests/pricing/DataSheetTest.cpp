@@ -45,7 +45,7 @@ public:
     using Base::Base;
     double GetPressureDrop(int selector) override { return selector == 0 ? drop0 : drop1; }
     // A fan's answer: one speed curve, and the supplier's picture when it has one.
-    void LoadPerformanceCurves(CFanChartControl *chart, int) override
+    void LoadPerformanceCurves(CFanCurves *chart, int) override
     {
         CFanChartControl::Curve speed;
         speed.points = {{1000.0, 300.0}, {4000.0, 120.0}};

@@ -1,6 +1,6 @@
 #include "../pricing/PricingCatalogue.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "app/ZolvaApp.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

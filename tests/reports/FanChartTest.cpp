@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "reports/FanChartControl.h"

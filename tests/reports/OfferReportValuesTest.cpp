@@ -5,7 +5,7 @@
 
 #include "../sections/other/DemoSections.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "platform/Helpers.h"

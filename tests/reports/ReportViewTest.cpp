@@ -1,6 +1,6 @@
 #include "../pricing/PricingCatalogue.h"
-#include "app/AppState.h"
-#include "app/PdfPrinter.h"
+#include "platform/AppState.h"
+#include "platform/PdfPrinter.h"
 #include "app/ZolvaApp.h"
 #include "db/Language.h"
 #include "model/Offer.h"

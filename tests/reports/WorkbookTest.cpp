@@ -1,5 +1,5 @@
 #include "../pricing/PricingCatalogue.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"

@@ -10,7 +10,7 @@
 // it (CatalogueWalk.DemoCatalogue).
 
 #include "app/SupplierLibraries.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "autotest/HeadlessAutoTestHost.h"
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"

@@ -3,7 +3,7 @@
 
 #include "TurbeloLib/TurbeloLib.h"
 #include "../TurbeloLib/AshraeAir.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "suppliers/sirelib/sirelib.h"
 
 #include <gtest/gtest.h>

@@ -57,7 +57,7 @@ ScopedDrawings::ScopedDrawings() : m_engine(new CDrawingEngine()), m_keepPicture
 ScopedDrawings::~ScopedDrawings()
 {
     ResetCadReferences();
-    theApp.m_pCadApp.reset();
+    CadSession().m_pEngine.reset();
     SetDrawingHooks(nullptr);
     CDrawingSettings plain;
     SetDrawingSettings(plain);

@@ -18,7 +18,7 @@
 #include "sections/coils/forms/BatteriaElettricaView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/coils/forms/CoilFormSupport.h"
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "support/TestSections.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"

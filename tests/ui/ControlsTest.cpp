@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -295,6 +296,13 @@ TEST(Splash, ShowsTheEditionPictureAndHidesOnInput)
     // The timer hides it after 850 ms.
     ASSERT_TRUE(CSplashWnd::ShowSplashScreen(&main));
     EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWnd::Current() == nullptr; }, 3000));
+    // Shown before its main window, it stands where that window opens
+    // maximised, not over the hidden window's first geometry.
+    QWidget hidden;
+    hidden.setGeometry(0, 0, 100, 80);
+    ASSERT_TRUE(CSplashWnd::ShowSplashScreen(&hidden));
+    EXPECT_EQ(CSplashWnd::Current()->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    CSplashWnd::HideSplashScreen();
     QDir::setCurrent(previous);
     CSplashWnd::EnableSplash(false);
     // Another brand has no picture.

@@ -11,8 +11,8 @@
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
-#include "app/AppState.h"
-#include "app/forms/TabFormView.h"
+#include "platform/AppState.h"
+#include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "model/WindowMessages.h"
 #include "reports/PrnGridView.h"

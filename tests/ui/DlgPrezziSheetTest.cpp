@@ -6,7 +6,7 @@
 
 #include "../pricing/PricedUnit.h"
 #include "app/ZolvaApp.h"
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "db/Prezzi.h"
 #include "dialogs/DlgPrezziSheet.h"
 #include "model/EngineHooks.h"

@@ -6,7 +6,7 @@
 
 #include "../sections/other/DemoSections.h"
 #include "app/SupplierLibraries.h"
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"

@@ -7,7 +7,7 @@
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "model/WindowMessages.h"
 #include "sections/other/CamereMiscela.h"

@@ -3,8 +3,8 @@
 // picture of the whole frame kept beside the build (frame-walk.png).
 #include "FrameFixture.h"
 
-#include "app/EditionStrings.h"
-#include "app/forms/TabFormView.h"
+#include "db/EditionStrings.h"
+#include "ui/TabFormView.h"
 #include "model/BaseSect.h"
 #include "support/ImageProbe.h"
 #include "support/TestCatalogue.h"

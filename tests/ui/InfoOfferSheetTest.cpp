@@ -14,7 +14,7 @@
 #include "support/TempDir.h"
 #include "support/TestUnits.h"
 #include "ui/EditControls.h"
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "db/TextLookup.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/GXOfferWnd.h"

@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "app/EditionStrings.h"
+#include "db/EditionStrings.h"
 #include "model/EngineHooks.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
@@ -14,7 +14,7 @@
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 
 #include <QApplication>
 #include <QLabel>

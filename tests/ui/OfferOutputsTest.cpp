@@ -5,8 +5,8 @@
 // with a recording print output, the folder and file names, and the
 // enabling rules of the print and export commands.
 
-#include "app/AppState.h"
-#include "app/PdfPrinter.h"
+#include "platform/AppState.h"
+#include "platform/PdfPrinter.h"
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
 #include "db/TextLookup.h"

@@ -6,7 +6,7 @@
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"

@@ -4,7 +4,7 @@
 // "&Crea Xls Offer" of the dialog and the sheet-metal export of the
 // production information pane, each written file opened and read back.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/Language.h"
 #include "db/DataSource.h"
 #include "drawings/forms/ProduzioneInfoView.h"

@@ -9,7 +9,7 @@
 #include "../sections/other/DemoSections.h"
 #include "RunAroundSteps.h"
 #include "app/SupplierLibraries.h"
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/SectionFactory.h"

@@ -13,7 +13,7 @@
 #include "../sections/other/DemoSections.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "dialogs/DialogForms.h"
 #include "model/SectionFactory.h"

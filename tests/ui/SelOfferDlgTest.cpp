@@ -1,7 +1,7 @@
 // The offer chooser on each engine: the user's offers of the company code
 // and of agency 1, newest first; the filters while typing; what OK and a
 // double click choose.
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "dialogs/GXOfferWnd.h"
 #include "dialogs/SelOfferDlg.h"

@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelSectionView.h"
 #include "model/Offer.h"

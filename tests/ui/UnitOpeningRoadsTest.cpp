@@ -7,7 +7,7 @@
 // opened unit leaves the section's figures as they were.
 
 #include "DemoFrameFixture.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "app/SupplierLibraries.h"
 #include "db/DatabaseVersion.h"
 #include "db/DynamicCommand.h"

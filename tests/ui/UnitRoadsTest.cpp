@@ -9,7 +9,7 @@
 #include "DemoFrameFixture.h"
 
 #include "app/SupplierLibraries.h"
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseVersion.h"
 #include "dialogs/SelAHUDlgPage3.h"
@@ -183,8 +183,8 @@ TEST_P(UnitRoads, EveryRoadThatReplacesTheUnitClosesItsFormsFirst)
     }
 }
 
-// The two demo offers in one, so that the walk loads the second unit over
-// the forms of the first.
+// The two demo offers in one, so that the walk computes the second unit
+// while the forms of the first are open.
 TEST_P(UnitRoads, TheWalkLoadsTheNextUnitOverTheOpenForms)
 {
     const int plate = OfferOf("Demo plate heat recovery"), rotary = OfferOf("Demo rotary heat recovery");
@@ -198,7 +198,8 @@ TEST_P(UnitRoads, TheWalkLoadsTheNextUnitOverTheOpenForms)
     // still loads the next unit before it ends.
     frame->ProduceOfferOutputs(3);
     ExpectViewsMatchTheUnit();
-    // The walk ends on the second unit: the rotary one, with its forms.
-    EXPECT_EQ(Unit().IDOfferRighe, Unit().m_arrRigheOfferta.back().m_nIdOfferRighe);
+    // The walk computed the second unit without its forms and shows the one
+    // the user had open again, with its forms.
+    EXPECT_EQ(Unit().IDOfferRighe, Unit().m_arrRigheOfferta.front().m_nIdOfferRighe);
     EXPECT_GT(frame->SectionViewCount(), 0);
 }

@@ -10,12 +10,12 @@
 
 #include "DemoFrameFixture.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
-#include "app/forms/MainWnd.h"
-#include "app/forms/WaitDialog.h"
+#include "ui/MainWnd.h"
+#include "ui/WaitDialog.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseVersion.h"
 #include "dialogs/DialogForms.h"

@@ -1,8 +1,8 @@
 #include "sections/coils/forms/BatteriaBaseView.h"
 
-#include "app/ZolvaApp.h"
-#include "app/forms/Label.h"
-#include "app/forms/TabFormView.h"
+#include "platform/AppState.h"
+#include "ui/Label.h"
+#include "ui/TabFormView.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
@@ -236,7 +236,7 @@ void CBatteriaBaseView::OnInitialUpdate()
     m_pGrid->Setup(220);
     m_bGridReady = true;
     FillLists();
-    const bool tubes = theApp.GetProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 0) >= 3;
+    const bool tubes = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 0) >= 3;
     m_pTube->setVisible(tubes);
     Control(1025)->setVisible(tubes);
     UpdateData(false);

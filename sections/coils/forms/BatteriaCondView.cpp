@@ -66,10 +66,7 @@ std::vector<std::pair<int, int>> CBatteriaCondView::Captions() const
 void CBatteriaCondView::FillKindLists()
 {
     m_pFluid->addItem(LookupText(47290), 9);
-    static const std::pair<const char *, int> kRefrigerants[] = {
-        {"R22", 5},    {"R134a", 4},  {"R407c", 12}, {"R404a", 13}, {"R410", 16},  {"R507A", 15},
-        {"R407F", 72}, {"R448A", 78}, {"R449A", 79}, {"R452A", 81}, {"R513A", 80}, {"R32", 82}};
-    for (const auto &[name, id] : kRefrigerants)
+    for (const auto &[name, id] : CBatteriaCondSect::Refrigerants())
         m_pFluid->addItem(QString::fromLatin1(name), id);
     SelectData(m_pFluid, 9);
 }

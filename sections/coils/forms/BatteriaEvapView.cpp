@@ -1,6 +1,6 @@
 #include "sections/coils/forms/BatteriaEvapView.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
@@ -73,10 +73,7 @@ void CBatteriaEvapView::FillKindLists()
     m_pConnections->clear();
     for (int n : {0, 1, 2, 4})
         m_pConnections->addItem(QString::number(n), n);
-    static const std::pair<const char *, int> kRefrigerants[] = {
-        {"R22", 5},    {"R134A", 4},  {"R407C", 12}, {"R404A", 13}, {"R410A", 16}, {"R507A", 15},
-        {"R407F", 72}, {"R448A", 78}, {"R449A", 79}, {"R452A", 81}, {"R513A", 80}, {"R32", 82}};
-    for (const auto &[name, id] : kRefrigerants)
+    for (const auto &[name, id] : CBatteriaEvapSect::Refrigerants())
         m_pRefrigerant->addItem(QString::fromLatin1(name), id);
     SelectData(m_pRefrigerant, 4);
 }

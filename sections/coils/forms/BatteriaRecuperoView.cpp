@@ -1,7 +1,7 @@
 #include "sections/coils/forms/BatteriaRecuperoView.h"
 
-#include "app/forms/Label.h"
-#include "app/forms/TabFormView.h"
+#include "ui/Label.h"
+#include "ui/TabFormView.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "db/TextLookup.h"

@@ -1,7 +1,7 @@
 #include "sections/coils/forms/PhaseChangeCoilView.h"
 
-#include "app/forms/Label.h"
-#include "app/forms/TabFormView.h"
+#include "ui/Label.h"
+#include "ui/TabFormView.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"

@@ -1,7 +1,6 @@
 #include "sections/fans/forms/VentilView.h"
 
-#include "app/AppState.h"
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"

@@ -8,7 +8,7 @@
 // the boxes linked to it consistent, with the defaults of execution type 3
 // and of units with controls.
 
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "model/SectionHostView.h"
 #include "ui/BaseGrid.h"
 #include "ui/BaseView.h"

@@ -1,6 +1,6 @@
 #include "sections/other/forms/FiltriView.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"

@@ -1,6 +1,6 @@
 #include "sections/other/forms/MultizonaTabView.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"

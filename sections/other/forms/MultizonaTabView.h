@@ -4,7 +4,7 @@
 // options and zone count) and one page per zone coil, each the form of
 // that coil kind pointed at the coil inside the multizone.
 
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "ui/BaseView.h"
 #include "ui/DocView.h"
 

@@ -4,7 +4,7 @@
 // form first, then the advanced-options and controls pages when present.
 // It forwards UM_UPDATE_DESCRIPTION to its first page.
 
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "model/SectionHostView.h"
 #include "ui/BaseView.h"
 #include "ui/DocView.h"

@@ -6,7 +6,7 @@
 #include "sections/other/forms/OptionHolderViews.h"
 #include "sections/other/forms/UmidifVaporeView.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"

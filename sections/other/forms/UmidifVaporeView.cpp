@@ -1,6 +1,6 @@
 #include "sections/other/forms/UmidifVaporeView.h"
 
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"

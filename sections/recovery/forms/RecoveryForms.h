@@ -4,7 +4,7 @@
 // the rotary selection form (template 144) and the damper form (template
 // 237) as its two tabs.
 
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 #include "sections/recovery/RotarySelection.h"
 #include "ui/BaseView.h"
 #include "ui/DocView.h"

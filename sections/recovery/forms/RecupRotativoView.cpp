@@ -3,8 +3,8 @@
 
 #include "sections/recovery/forms/RecoveryForms.h"
 
-#include "app/AppState.h"
-#include "app/forms/Label.h"
+#include "platform/AppState.h"
+#include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"

@@ -19,7 +19,7 @@
 // reference and the rest after the fit are both printed at the end.
 
 #include "app/SupplierLibraries.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"

@@ -3,7 +3,7 @@
 // balance of what it answers, and the statuses of impossible requests.
 
 #include "app/SupplierLibraries.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "platform/Messages.h"
 #include "suppliers/coilmodel/CoilModel.h"
 

@@ -2,7 +2,7 @@
 // energy balance (liquid side and, through the program's own CGas, air
 // side), condensate, leaving states and the directions capacity must take.
 
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "suppliers/coilmodel/CoilModel.h"
 
 #include <gtest/gtest.h>

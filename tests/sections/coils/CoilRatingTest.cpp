@@ -6,7 +6,7 @@
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "app/SupplierLibraries.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"

@@ -149,14 +149,14 @@ TEST(CondSection, DefaultsSuffixAndReportVariables)
     c.TempCond = 133.54;
     c.m_dFluidPressure = 0.0;
     c.m_dCondPressure = 3.0;
-    c.m_strFluidName = QStringLiteral("Vapore");
+    c.TipoLiq = 16; // the report names the stored fluid
     const auto code = [&](int n) {
         QString out;
         return c.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
     };
     EXPECT_EQ(code(13), QStringLiteral("133.5/3"));
     EXPECT_EQ(code(27), QStringLiteral("133.54"));
-    EXPECT_EQ(code(33), QStringLiteral("Vapore"));
+    EXPECT_EQ(code(33), QStringLiteral("R410"));
     EXPECT_EQ(code(132), QStringLiteral("3"));
     for (const auto &[rows, text] : {std::pair{1, 102160}, std::pair{2, 98140}}) {
         c.Ranghi = std::int16_t(rows);

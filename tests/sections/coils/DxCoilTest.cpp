@@ -161,7 +161,7 @@ TEST(DxSection, DefaultsAndReportVariables)
     c.Tlin = 5.0;
     c.Tlout = 45.5;
     c.COLLOUT = QStringLiteral("35 mm");
-    c.RefrigerantText = QStringLiteral("R410A");
+    c.TipoLiq = 16; // the report names the stored fluid
     c.m_nGasCircuits = 2;
     const auto code = [&](int n) {
         QString out;

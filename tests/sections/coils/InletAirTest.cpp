@@ -2,7 +2,7 @@
 // its line that changes the air in the season it rates, else the unit's
 // design climate, else its own entered inlet.
 
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"

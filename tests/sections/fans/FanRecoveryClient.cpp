@@ -10,7 +10,7 @@
 //           Klingenburg) over 20 duties: every record's heat and moisture
 //           balance and its drops against the allowance; and ERI through the
 //           program's plate selection on the demo plate unit.
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "autotest/HeadlessAutoTestHost.h"
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
@@ -21,7 +21,7 @@
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "app/SupplierLibraries.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "suppliers/sirelib/sirelib.h"
 #include "support/HeadlessBuild.h"
 

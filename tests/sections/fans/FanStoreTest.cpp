@@ -7,7 +7,7 @@
 
 #include "../other/DemoSections.h"
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
 #include "../../pricing/DemoCatalogueTest.h"

@@ -5,7 +5,7 @@
 
 #include "DemoSections.h"
 
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/SectionFactory.h"
 #include "pricing/RowQuery.h"
 #include "sections/other/Umidificatore.h"

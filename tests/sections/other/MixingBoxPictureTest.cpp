@@ -2,7 +2,7 @@
 // and base, the feet mark kept out of the stored name, the upright variant
 // after a line end, the bottom cut by edition, and the mirror answer.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 #include "app/ZolvaApp.h"
 #include "support/TestSections.h"
 

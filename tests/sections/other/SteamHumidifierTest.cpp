@@ -6,7 +6,7 @@
 #include "DemoSections.h"
 
 #include "platform/Helpers.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
 #include "sections/other/Umidificatore.h"

@@ -7,7 +7,7 @@
 
 #include "db/Language.h"
 #include "db/CachedTables.h"
-#include "model/Gas.h"
+#include "platform/Gas.h"
 #include "model/Offer.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RotarySelection.h"

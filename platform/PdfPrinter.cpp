@@ -1,4 +1,4 @@
-#include "app/PdfPrinter.h"
+#include "platform/PdfPrinter.h"
 
 const QString g_szPdfPrinterName = QStringLiteral("Orvel PDF PRINTER 400");
 const QString g_szPdfPrinterPort = QStringLiteral("ORVEL PDF PRINTER 400");

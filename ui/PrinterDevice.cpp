@@ -1,6 +1,6 @@
-#include "app/forms/PrinterDevice.h"
+#include "ui/PrinterDevice.h"
 
-#include "app/PdfPrinter.h"
+#include "platform/PdfPrinter.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,4 +1,4 @@
-#include "ui/ZolvaMain.h"
+#include "app/forms/ZolvaMain.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,4 +1,4 @@
-#include "app/forms/FileOpenBox.h"
+#include "ui/FileOpenBox.h"
 
 #include <QFileDialog>
 #include <QStringList>

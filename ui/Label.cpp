@@ -1,4 +1,4 @@
-#include "app/forms/Label.h"
+#include "ui/Label.h"
 
 #include "platform/InstallationFonts.h"
 

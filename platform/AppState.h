@@ -13,6 +13,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,6 +51,22 @@ public:
     // application object installs them with its job.
     QString FanServiceProgramPath() const { return m_fanServiceProgram ? m_fanServiceProgram() : QString(); }
     int StartFanServiceNow() { return m_startFanService ? m_startFanService() : -1; }
+    // The about box and the automation object's registration, through the
+    // shell and the automation server the application object holds.
+    void ShowAboutBox() const
+    {
+        if (m_showAboutBox)
+            m_showAboutBox();
+    }
+    bool RegisterRunningObject(QObject *object) const
+    {
+        return m_registerRunningObject && m_registerRunningObject(object);
+    }
+
+    // Marks a step in the log of an "/F9" run; false outside one.
+    bool WriteLog(const QString &text) const;
+    // Creates one folder level unless something of that name exists.
+    static bool EnsureFolder(const QString &path);
 
     QString m_strDBVer, m_strExeVer;
     QString m_strXmlVersion, m_strPriceXmlVersion;
@@ -113,6 +131,8 @@ protected:
     zolva::platform::Profile m_profile;
     std::function<QString()> m_fanServiceProgram;
     std::function<int()> m_startFanService;
+    std::function<void()> m_showAboutBox;
+    std::function<bool(QObject *)> m_registerRunningObject;
 };
 
 // The application object (theApp).

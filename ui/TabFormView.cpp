@@ -1,4 +1,4 @@
-#include "app/forms/TabFormView.h"
+#include "ui/TabFormView.h"
 
 #include "platform/Notifier.h"
 

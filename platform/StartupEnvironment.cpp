@@ -1,4 +1,4 @@
-#include "app/StartupEnvironment.h"
+#include "platform/StartupEnvironment.h"
 
 #include <QStringList>
 

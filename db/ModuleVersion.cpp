@@ -1,4 +1,4 @@
-#include "app/ModuleVersion.h"
+#include "db/ModuleVersion.h"
 
 #include "db/DBCmdBase.h"
 #include "db/DatabaseVersion.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The CAD objects the production-drawing view creates and the application
-// object holds: the first is the CAD application, which ExitInstance ends.
+// The CAD objects the production-drawing view creates; the CAD session
+// holds the application, which the application object ends at exit.
 
 #include "platform/Result.h"
 

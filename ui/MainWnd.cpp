@@ -1,4 +1,4 @@
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,8 @@
+#include "autotest/HeadlessAutoTestHost.h"
 #include "autotest/StartupAutoTest.h"
 #include "autotest/forms/FrameAutoTestHost.h"
 #include "ui/MainFrame.h"
-#include "ui/ZolvaMain.h"
+#include "app/forms/ZolvaMain.h"
 
 #include "app/ZolvaApp.h"
 #include "ui/AppShell.h"
@@ -150,11 +151,16 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     theApp.SetArguments(QCoreApplication::arguments().mid(1));
 
     // "/F9": the unattended regression run, on the main window's document
-    // and views as the tester's dialog runs it.
-    zolva::autotest::InstallStartupAutoTest([&shell]() -> std::unique_ptr<IAutoTestHost> {
+    // and views as the tester's dialog runs it (headless before the frame
+    // exists); its exit status is kept for the end of main.
+    theApp.SetStartupAutoTestHook([&shell](CZolvaApp &) {
+        std::unique_ptr<IAutoTestHost> host;
         if (CMainFrame *frame = shell.MainFrame(); frame && frame->GetDocument())
-            return std::make_unique<FrameAutoTestHost>(*frame);
-        return nullptr;
+            host = std::make_unique<FrameAutoTestHost>(*frame);
+        else
+            host = std::make_unique<HeadlessAutoTestHost>();
+        AppState().m_nStartupAutoTestExitStatus = zolva::autotest::StartupAutoTestExitStatus(
+            zolva::autotest::RunStartupAutoTest(*host, zolva::autotest::ApplicationEnvironment()));
     });
     const bool started = theApp.InitInstance();
     int rc = started ? app.exec() : 0;
@@ -162,7 +168,7 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     if (!started && !theApp.StartupError().isEmpty())
         rc = 1;
     else if (!started && AppState().m_bAutoTest)
-        rc = zolva::autotest::LastStartupAutoTestExitStatus();
+        rc = AppState().m_nStartupAutoTestExitStatus;
     theApp.SetShell(nullptr);
     zolva::platform::setMessageSink(nullptr);
     return rc;

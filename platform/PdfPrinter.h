@@ -5,7 +5,7 @@
 // is nothing to install: the "printer" is a name the print code asks for,
 // and the driver object only remembers the printer it is bound to.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 
 #include <QString>
 

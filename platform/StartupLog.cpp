@@ -1,4 +1,4 @@
-#include "app/StartupLog.h"
+#include "platform/StartupLog.h"
 
 #include <QFile>
 

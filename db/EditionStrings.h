@@ -3,7 +3,7 @@
 // The display texts of each edition (brand id 1, 2, 3, 5, 7) and the
 // program-wide texts the document sets from them.
 
-#include "app/AppState.h"
+#include "platform/AppState.h"
 
 #include <QString>
 

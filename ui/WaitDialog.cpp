@@ -1,6 +1,6 @@
-#include "app/forms/WaitDialog.h"
+#include "ui/WaitDialog.h"
 
-#include "app/forms/MainWnd.h"
+#include "ui/MainWnd.h"
 #include "db/TextLookup.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/EditionStrings.h"
+#include "db/EditionStrings.h"
 
 #include "db/TextLookup.h"
 

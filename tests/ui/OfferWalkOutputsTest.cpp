@@ -1,0 +1,297 @@
+// The offer-output walk over an offer of three calculated units on the demo
+// catalogue (coils, an electric heater, a steam humidifier, filters, a
+// mixing box, a silencer and fans): the prices it writes, the transport list
+// rows and the offer report's pages are those of each unit opened in the
+// main window and given the same work, and the unit the user had open is
+// shown again afterwards, with its views.
+
+#include "DemoFrameFixture.h"
+#include "app/SupplierLibraries.h"
+#include "app/ZolvaApp.h"
+#include "db/CachedTables.h"
+#include "model/Offer.h"
+#include "platform/AppState.h"
+#include "platform/Helpers.h"
+#include "pricing/PricingEngine.h"
+#include "reports/PrnGridView.h"
+#include "reports/ReportSheets.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
+#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/other/forms/FiltriView.h"
+#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/other/forms/PlenumView.h"
+#include "support/HeadlessBuild.h"
+#include "ui/OfferOutputs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace zolva::platform;
+using zolva::platform::OfferSaveChoice;
+
+namespace {
+
+// Every report row that holds text, its cells joined.
+QStringList ReportRows(const CCoreGrid &grid, int from, int to)
+{
+    QStringList rows;
+    for (int r = from; r < to; ++r) {
+        QStringList cells;
+        for (int c = 1; c <= grid.GetColCount(); ++c)
+            cells << grid.GetValueRowCol(r, c);
+        const QString row = cells.join(QLatin1Char('|'));
+        if (!row.trimmed().remove(QLatin1Char('|')).isEmpty())
+            rows << row;
+    }
+    return rows;
+}
+
+QString Contents(QFile &file)
+{
+    file.flush();
+    QFile read(file.fileName());
+    return read.open(QIODevice::ReadOnly) ? QString::fromUtf8(read.readAll()) : QString();
+}
+
+class OfferWalkOutputs : public zolva::test::DemoFrameTest {
+protected:
+    void RegisterForms() override
+    {
+        RegisterOtherSectionForms();
+        RegisterCoilForms();
+        section_forms::RegisterFanForms();
+        section_forms::RegisterFilterForms();
+        RegisterMixingBoxForms();
+        RegisterPlenumForms();
+    }
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+        m_reports = theApp.m_strReportPath;
+        theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
+        InstallReportSheets();
+        m_maxMachine = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = std::max(m_maxMachine, 200);
+        offer_outputs::SetPrintDialog([](CMainFrame &, bool, bool, offer_outputs::PrintChoice &) { return true; });
+        SetReportOutput(&m_output);
+    }
+    void TearDown() override
+    {
+        SetReportOutput(nullptr);
+        offer_outputs::SetPrintDialog({});
+        CatalogueBlocks().m_nMaxIdMacchina = m_maxMachine;
+        theApp.m_strReportPath = m_reports;
+        DemoFrameTest::TearDown();
+        zolva::suppliers::UnloadSupplierLibraries();
+    }
+
+    // Three units of one offer, each built and calculated as a designer
+    // would; the offer opened again afterwards, no unit shown.
+    void StoreOffer()
+    {
+        struct Design {
+            const char *reference;
+            int flow;
+            int copies;
+            std::vector<int> sections;
+        } const designs[] = {
+            {"Supply", 8000, 1, {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}},
+            {"Humidified", 6000, 2, {SECT_CELL_FILTER, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_SILENCER, SECT_FAN}},
+            {"Direct expansion", 7000, 1, {SECT_CELL_FILTER, SECT_DX_COIL, SECT_SILENCER, SECT_FAN}},
+        };
+        COffer &u = Unit();
+        bool first = true;
+        for (const Design &d : designs) {
+            if (!first)
+                u.DeleteAllSections();
+            StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, d.flow);
+            u.PosRipresa = -1;
+            u.RIFERIMENTO = QString::fromLatin1(d.reference);
+            u.NMACCHINE = d.copies;
+            u.UpdateMaxModuleLength();
+            for (int type : d.sections) {
+                ASSERT_NE(u.AddSection(type, -1), nullptr) << type;
+                u.UpdateSectionLayout(false);
+            }
+            zolva::test::RunDesignerCommands(u);
+            u.CalcPriceSheet(false, nullptr);
+            u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
+            ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+            first = false;
+        }
+        m_offerId = u.IDOffer;
+        u.ResetUnit(false);
+        ASSERT_TRUE(u.OpenOffer(m_offerId, -1)) << qPrintable(boxes());
+        ASSERT_EQ(u.m_arrRigheOfferta.size(), 3u);
+        u.IDOfferRighe = -1;
+        m_boxes.clear();
+    }
+
+    // The unit of row `index` opened in the main window, with its views.
+    void OpenInTheWindow(int index)
+    {
+        COffer &u = Unit();
+        const int row = u.m_arrRigheOfferta[size_t(index)].m_nIdOfferRighe;
+        const double discount = u.Sconto;
+        const QDateTime date = u.DataOfferta;
+        u.ResetUnit(false);
+        u.Sconto = discount;
+        u.DataOfferta = date;
+        ASSERT_TRUE(u.LoadUnit(row));
+        u.IDOfferRighe = row;
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        ASSERT_GT(frame->SectionViewCount(), 0);
+        u.UpdateMaxModuleLength();
+        ASSERT_GT(offer_outputs::UnitPrice(u), 0.0) << qPrintable(boxes());
+    }
+
+    struct Prices {
+        double transfer, unit, controls;
+        bool operator==(const Prices &) const = default;
+    };
+    std::vector<Prices> StoredPrices()
+    {
+        std::vector<Prices> prices;
+        CDynamicCommand q;
+        EXPECT_TRUE(Unit().OffersDatabase()->QueryQuietly(
+            q,
+            QStringLiteral("SELECT TRANSFERPRICE, PREZZOMACCHINA, PREZZOREGOLAZIONE FROM OFFERTE_RIGHE WHERE IDOFFER = ? "
+                           "ORDER BY POSMACCHINA"),
+            {m_offerId}));
+        for (; !q.IsEOF(); q.MoveNext())
+            prices.push_back({q.GetDouble(1), q.GetDouble(2), q.GetDouble(3)});
+        return prices;
+    }
+
+    struct ListFiles {
+        QTemporaryDir dir;
+        std::shared_ptr<QFile> transport = std::make_shared<QFile>(dir.filePath(QStringLiteral("transport.csv")));
+        std::shared_ptr<QFile> control = std::make_shared<QFile>(dir.filePath(QStringLiteral("control.csv")));
+        bool Open() { return transport->open(QIODevice::WriteOnly) && control->open(QIODevice::WriteOnly); }
+    };
+
+    class Previews : public IReportOutput {
+    public:
+        bool Preview(CCoreGrid &, const QString &) override { return true; }
+        bool PrintOnPrinter(CCoreGrid &, const QString &) override { return true; }
+    } m_output;
+    ScopedPricingEngine engine;
+    QString m_reports;
+    qint32 m_maxMachine = 0;
+    int m_offerId = -1;
+};
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(OfferWalkOutputs);
+
+TEST_P(OfferWalkOutputs, WrittenPricesAreTheWindowsPrices)
+{
+    StoreOffer();
+    ASSERT_FALSE(HasFatalFailure());
+    COffer &u = Unit();
+    // Stored prices that the walk has to write over.
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET TRANSFERPRICE = 1, PREZZOMACCHINA = 1, "
+                                          "PREZZOREGOLAZIONE = 1 WHERE IDOFFER = ?"),
+                           {m_offerId}));
+    ASSERT_TRUE(frame->ProduceOfferOutputs(3)) << qPrintable(boxes());
+    const std::vector<Prices> written = StoredPrices();
+
+    std::vector<Prices> window;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        OpenInTheWindow(i);
+        window.push_back({u.TRANSFERPRICE, RoundValue(u.PrezzoMacchina, 0), RoundValue(u.PREZZOREGOLAZIONE, 0)});
+        EXPECT_GT(window.back().unit, 1.0);
+    }
+    ASSERT_EQ(written.size(), window.size());
+    for (size_t i = 0; i < window.size(); ++i) {
+        EXPECT_DOUBLE_EQ(written[i].transfer, window[i].transfer) << i;
+        EXPECT_DOUBLE_EQ(written[i].unit, window[i].unit) << i;
+        EXPECT_DOUBLE_EQ(written[i].controls, window[i].controls) << i;
+    }
+}
+
+TEST_P(OfferWalkOutputs, ListRowsAreTheWindowsRows)
+{
+    StoreOffer();
+    ASSERT_FALSE(HasFatalFailure());
+    COffer &u = Unit();
+    ListFiles walked;
+    ASSERT_TRUE(walked.Open());
+    frame->SetListFilesForTest(walked.transport, walked.control);
+    u.m_strListText.clear();
+    ASSERT_TRUE(frame->ProduceOfferOutputs(1)) << qPrintable(boxes());
+    const QString walkedText = u.m_strListText;
+
+    ListFiles window;
+    ASSERT_TRUE(window.Open());
+    frame->SetListFilesForTest(window.transport, window.control);
+    u.m_strListText.clear();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        OpenInTheWindow(i);
+        frame->BuildTransportList(i, true, nullptr, true);
+    }
+    frame->SetListFilesForTest(nullptr, nullptr);
+    // Every unit's modules are in the list, the second unit's two copies too.
+    EXPECT_TRUE(walkedText.contains(QStringLiteral("Mac :Humidified Sez :1;2;"))) << qPrintable(walkedText);
+    EXPECT_TRUE(walkedText.contains(QStringLiteral("Mac :Direct expansion Sez :"))) << qPrintable(walkedText);
+    EXPECT_EQ(walkedText, u.m_strListText);
+    EXPECT_EQ(Contents(*walked.transport), Contents(*window.transport));
+    EXPECT_EQ(Contents(*walked.control), Contents(*window.control));
+}
+
+TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
+{
+    StoreOffer();
+    ASSERT_FALSE(HasFatalFailure());
+    COffer &u = Unit();
+    // The user has the second unit open.
+    OpenInTheWindow(1);
+    const int shown = u.IDOfferRighe;
+    const double shownPrice = u.PrezzoMacchina;
+    const int shownSections = u.GetSectionCount();
+
+    u.m_nOutputMode = 1;
+    frame->PrintCompleteOffer(true, 2);
+    ASSERT_NE(frame->OfferReportView(), nullptr) << qPrintable(boxes());
+    const CCoreGrid &report = frame->OfferReportView()->Grid();
+    const std::vector<int> starts = frame->OfferReportView()->m_arrDocumentStarts;
+    ASSERT_EQ(starts.size(), 3u);
+
+    // Shown again as it was, with its views.
+    EXPECT_EQ(u.IDOfferRighe, shown);
+    EXPECT_EQ(u.GetSectionCount(), shownSections);
+    EXPECT_DOUBLE_EQ(u.PrezzoMacchina, shownPrice);
+    EXPECT_EQ(frame->SectionViewCount(), shownSections);
+
+    int from = 1;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        OpenInTheWindow(i);
+        u.m_bOfferPrint = 1;
+        CPrnGridView view;
+        view.SetOffer(&u);
+        view.OnInitialUpdate();
+        view.ClearPages();
+        doc->BuildUnitReport(&view, 2, nullptr);
+        const QStringList expected = ReportRows(view.Grid(), 1, view.Grid().GetRowCount() + 1);
+        EXPECT_GT(expected.size(), 10);
+        const QStringList walked = ReportRows(report, from, starts[size_t(i)]);
+        EXPECT_EQ(walked.size(), expected.size());
+        // Row by row, so that a difference names the row it is in.
+        for (qsizetype r = 0; r < std::min(walked.size(), expected.size()); ++r)
+            EXPECT_EQ(walked[r].toStdString(), expected[r].toStdString()) << "row " << r;
+        from = starts[size_t(i)];
+    }
+}
