@@ -9,7 +9,9 @@
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "sections/other/CustomSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "support/TestSections.h"
 
 #include <benchmark/benchmark.h>
@@ -76,6 +78,14 @@ bool BuildWizardUnit(COffer &unit, int flow)
         CBaseSect *s = AddTestSection(unit, type, -1, type == SECT_CUSTOM ? 600 : -1);
         if (!s)
             return false;
+        // The options of its catalogue, as the section's form fills them,
+        // and a recovery's dampers' too.
+        if (s->m_mapAccessori.isEmpty())
+            s->LoadCatalogueAccessories(s->m_nType);
+        if (IRecoverySection *recovery = s->AsRecovery())
+            for (int d = 0; d < 3; ++d)
+                if (CBaseSect &damper = recovery->OwnedDamper(d); damper.m_mapAccessori.isEmpty())
+                    damper.LoadCatalogueAccessories(damper.m_nType);
         // The custom section's length and price are the user's.
         if (auto *custom = dynamic_cast<CCustomSect *>(s)) {
             custom->SetCustomLength(600);
@@ -89,6 +99,14 @@ bool BuildWizardUnit(COffer &unit, int flow)
     unit.SetAirflowAt(flow, -1);
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         unit.GetSection(i)->Calculate(unit.IDMacchina);
+    // The test plate states its answers; a user's plate runs its own
+    // calculation, which sizes its dampers and filter bank (an unsized bank
+    // has no price).
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (auto *plate = dynamic_cast<CRecupStaticoSect *>(unit.GetSection(i))) {
+            plate->CRecupStaticoSect::Calculate(unit.IDMacchina);
+            plate->CRecupStaticoSect::IsAvailable(true);
+        }
     return unit.IDMacchina > 0;
 }
 
