@@ -92,6 +92,19 @@ QString FormatFixed(double value, int decimals)
         return QString::number(value);
     char buf[512];
     const int precision = std::max(0, std::min(decimals, 150));
+    // A whole number's digits are its integer's: the fixed-point writer
+    // is many times slower at them (sizes and lengths, most markers).
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char *p = buf;
+        if (std::signbit(value))
+            *p++ = '-';
+        p = std::to_chars(p, buf + 32, std::int64_t(std::fabs(value))).ptr;
+        if (precision > 0) {
+            *p++ = '.';
+            p = std::fill_n(p, precision, '0');
+        }
+        return QString::fromLatin1(buf, p - buf);
+    }
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
     if (ec != std::errc())
         return QString::number(value, 'f', precision);

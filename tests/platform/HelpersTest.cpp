@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -120,6 +121,21 @@ TEST_P(NumericHelpers, RoundValueMatchesTheTextEverywhere)
             ADD_FAILURE() << std::setprecision(17) << value << " / " << decimals << ": " << RoundValue(value, decimals)
                           << " against " << RoundValueThroughText(value, decimals);
     EXPECT_EQ(differing, 0);
+}
+
+// Whole numbers take a shorter road than the fixed-point writer; their text
+// must be the writer's, "-0" and the precision's zeros included.
+TEST_P(NumericHelpers, FormatFixedWritesWholeNumbersAsTheWriterDoes)
+{
+    const auto writer = [](double value, int decimals) {
+        char buf[512];
+        const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+        return QString::fromLatin1(buf, end - buf);
+    };
+    for (double v : {0.0, -0.0, 1.0, -1.0, 1350.0, -20.0, 123456789.0, 999999999999999.0, -999999999999999.0,
+                     1e15, 4.5, -0.25, 1e-9})
+        for (int decimals : {0, 1, 4, 20})
+            EXPECT_EQ(FormatFixed(v, decimals), writer(v, decimals)) << v << " / " << decimals;
 }
 
 TEST_P(NumericHelpers, CurrencyConversions)
