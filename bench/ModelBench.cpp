@@ -7,7 +7,11 @@
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "model/BaseSect.h"
+#include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
+#include "sections/other/CustomSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "support/TestSections.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +20,10 @@ using namespace zolva::test;
 
 namespace {
 
-// Twenty sections of a unit with a plate-recovery split, a joint and a
-// technical compartment.
-constexpr int kUnit[20] = {6, 10, 11, 3, 4, 17, 25, 21, 24, 22, 10, 3, 5, 18, 25, 20, 21, 24, 26, 35};
+// Twenty sections of a unit with a plate-recovery split, joints and a
+// technical compartment. No empty section: with the test fans' casing it
+// would be 0 to 50 mm long.
+constexpr int kUnit[20] = {6, 10, 11, 3, 4, 17, 25, 21, 20, 22, 10, 3, 5, 18, 25, 20, 21, 13, 9, 35};
 
 void Build(COffer &unit, int length)
 {
@@ -66,9 +71,27 @@ bool BuildWizardUnit(COffer &unit, int flow)
     const double face = size.GetShort(8) * double(size.GetShort(9)) / 1e6;
     unit.ApplyUnitSize(true, size.GetString(3), flow / face / 3600.0, size.GetShort(4), size.GetShort(5), size.GetLong(13),
                        size.GetShort(8), size.GetShort(9), 0);
-    for (int type : kUnit)
-        if (!AddTestSection(unit, type, -1, type == SECT_CUSTOM ? 600 : -1))
+    // The price sheet restores the sizes from the stored ones.
+    unit.basebkp = unit.Base;
+    unit.altbkp = unit.Altezza;
+    for (int type : kUnit) {
+        CBaseSect *s = AddTestSection(unit, type, -1, type == SECT_CUSTOM ? 600 : -1);
+        if (!s)
             return false;
+        // The options of its catalogue, as the section's form fills them,
+        // and a recovery's dampers' too.
+        if (s->m_mapAccessori.isEmpty())
+            s->LoadCatalogueAccessories(s->m_nType);
+        if (IRecoverySection *recovery = s->AsRecovery())
+            for (int d = 0; d < 3; ++d)
+                if (CBaseSect &damper = recovery->OwnedDamper(d); damper.m_mapAccessori.isEmpty())
+                    damper.LoadCatalogueAccessories(damper.m_nType);
+        // The custom section's length and price are the user's.
+        if (auto *custom = dynamic_cast<CCustomSect *>(s)) {
+            custom->SetCustomLength(600);
+            custom->m_dPrice = 850.0;
+        }
+    }
     unit.UpdateSectionLayout(false);
     // The split's return line takes the supply line's size and flow.
     unit.SizeReturnLineFromSupply();
@@ -76,7 +99,47 @@ bool BuildWizardUnit(COffer &unit, int flow)
     unit.SetAirflowAt(flow, -1);
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         unit.GetSection(i)->Calculate(unit.IDMacchina);
+    // The test plate states its answers; a user's plate runs its own
+    // calculation, which sizes its dampers and filter bank (an unsized bank
+    // has no price).
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (auto *plate = dynamic_cast<CRecupStaticoSect *>(unit.GetSection(i))) {
+            plate->CRecupStaticoSect::Calculate(unit.IDMacchina);
+            plate->CRecupStaticoSect::IsAvailable(true);
+        }
     return unit.IDMacchina > 0;
+}
+
+// Why the unit is not one a user could build, or empty: every section of
+// a plausible length, the unit too, and a price with every item found.
+QString UnrealisticUnit(COffer &unit)
+{
+    QStringList lengths;
+    bool plausible = true;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect &s = *unit.GetSection(i);
+        lengths << QStringLiteral("%1:%2").arg(s.m_nType).arg(s.GetLength());
+        plausible = plausible && s.GetLength() >= 100 && s.GetLength() <= 3000;
+    }
+    if (!plausible)
+        return QStringLiteral("a section out of 100-3000 mm (type:length %1)").arg(lengths.join(u' '));
+    unit.UpdateSectionLayout(false);
+    if (const long length = unit.CalcUnitLength(); length < 5000 || length > 30000)
+        return QStringLiteral("the unit is %1 mm long").arg(length);
+    QuietFormulaMessages messages;
+    unit.m_bTestRunning = 1;
+    const COleCurrency price = unit.CalcPriceSheet(false, nullptr);
+    unit.m_bTestRunning = 0;
+    const QStringList missing = messages.Take();
+    if (!(COleCurrency() < price) || !missing.isEmpty()) {
+        QStringList uncalculated;
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (!unit.GetSection(i)->IsCalculated())
+                uncalculated << QString::number(unit.GetSection(i)->m_nType);
+        return QStringLiteral("the unit's price is %1 (not calculated: %2): %3")
+            .arg(price.Format(), uncalculated.join(u' '), missing.join(QStringLiteral("; ")));
+    }
+    return QString();
 }
 
 void BM_RecomputeTwentySectionUnit(benchmark::State &state)
@@ -87,14 +150,10 @@ void BM_RecomputeTwentySectionUnit(benchmark::State &state)
         return;
     }
     COffer &unit = *bench.unit;
-    // Every section must have its length, or the unit has none.
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (unit.GetSection(i)->GetLength() < 0) {
-            state.SkipWithError(qPrintable(QStringLiteral("section %1 (type %2) has no length")
-                                               .arg(i + 1)
-                                               .arg(unit.GetSection(i)->m_nType)));
-            return;
-        }
+    if (const QString why = UnrealisticUnit(unit); !why.isEmpty()) {
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
     long length = 0;
     for (auto _ : state) {
         unit.UpdateSectionLayout(false);
@@ -103,8 +162,6 @@ void BM_RecomputeTwentySectionUnit(benchmark::State &state)
         benchmark::DoNotOptimize(unit.CalcCasingSurface());
         benchmark::DoNotOptimize(unit.CalcTechnicalCompartmentLength());
     }
-    if (length <= 0)
-        state.SkipWithError("the rules gave no length");
     state.counters["length_mm"] = double(length);
     state.counters["rules"] = bench.catalogue.cache.m_InfoLen.GetRecordCount();
 }

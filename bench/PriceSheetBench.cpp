@@ -15,6 +15,7 @@
 #include "platform/Notifier.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
+#include "model/FormulaEvaluator.h"
 #include "pricing/PricingEngine.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
@@ -96,21 +97,30 @@ void RunSheet(benchmark::State &state, bool detail, int count = 12, bool parts =
         return;
     }
     COffer &unit = f.Unit(count, parts);
+    QuietFormulaMessages messages;
     const COleCurrency first = zolva::pricing::CalcPriceSheet(unit, detail, nullptr);
-    if (first < COleCurrency()) {
+    if (!(COleCurrency() < first)) {
         const std::string why = ("the unit has no price (" + first.Format() + "): " +
-                                 f.boxes.texts().join(QStringLiteral("; "))).toStdString();
+                                 (messages.Take() + f.boxes.texts()).join(QStringLiteral("; "))).toStdString();
         state.SkipWithError(why.c_str());
+        return;
+    }
+    size_t sheetParts = 0, costed = 0;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        for (const CQuotaLamiera &p : unit.GetSection(i)->m_arrSheetParts) {
+            ++sheetParts;
+            costed += COleCurrency() < p.m_curCost ? 1 : 0;
+        }
+    if (parts && costed == 0) {
+        state.SkipWithError("the sections' sheet-metal parts cost nothing");
         return;
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(zolva::pricing::CalcPriceSheet(unit, detail, nullptr));
     state.counters["price"] = double(first.m_cur) / 10000.0;
     state.counters["sections"] = unit.GetSectionCount();
-    size_t sheetParts = 0;
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        sheetParts += unit.GetSection(i)->m_arrSheetParts.size();
     state.counters["parts"] = double(sheetParts);
+    state.counters["costed"] = double(costed);
 }
 
 void BM_PriceSheetWithoutDetail(benchmark::State &state) { RunSheet(state, false); }

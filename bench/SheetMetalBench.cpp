@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 using namespace zolva::test;
 
 namespace {
@@ -35,6 +37,11 @@ void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
         return;
     }
     CBaseSect &s = *full.unit->GetSection(0);
+    PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+    if (s.m_arrSheetParts.size() < 2 || !(s.GetPartValue() > 0.0)) {
+        state.SkipWithError("the section has no folded sheet of the catalogue");
+        return;
+    }
     double value = 0.0;
     for (auto _ : state) {
         PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
@@ -56,11 +63,25 @@ void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
     }
     CBaseSect &s = *full.unit->GetSection(0);
     PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+    // The folded sheets must come out priced, or the loop costs nothing.
+    const COleCurrency cost = s.CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1);
+    const auto costed = std::count_if(s.m_arrSheetParts.begin(), s.m_arrSheetParts.end(),
+                                      [](const CQuotaLamiera &p) { return COleCurrency() < p.m_curCost; });
+    if (costed == 0 || !(COleCurrency() < cost)) {
+        state.SkipWithError(qPrintable(QStringLiteral("%1 of %2 parts costed, cost %3")
+                                           .arg(costed)
+                                           .arg(s.m_arrSheetParts.size())
+                                           .arg(cost.Format())));
+        return;
+    }
     for (auto _ : state) {
         s.m_arrBomLines.clear();
         benchmark::DoNotOptimize(s.CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1));
     }
     state.counters["lines"] = double(s.m_arrBomLines.size());
+    state.counters["parts"] = double(s.m_arrSheetParts.size());
+    state.counters["costed"] = double(costed);
+    state.counters["cost"] = double(cost.m_cur) / 10000.0;
 }
 BENCHMARK(BM_SectionSheetMetalCostFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

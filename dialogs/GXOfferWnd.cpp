@@ -124,11 +124,13 @@ bool CGXOfferWnd::Read(int companyCode, bool showErrors)
                 zolva::platform::MessageBox(text, zolva::platform::MB_ICONERROR);
         }
         m_all.clear();
+        m_clientLists.clear();
         m_dateTexts.clear();
         m_bRead = false;
         return false;
     }
     m_all = std::move(rows);
+    m_clientLists.clear();
     m_dateTexts.assign(m_all.size(), QString());
     m_nReadCode = companyCode;
     m_bRead = true;
@@ -232,7 +234,28 @@ void CGXOfferWnd::LoadByClient(const QString &client, int companyCode)
 {
     // The client's first letters, without regard to case; % and _ are
     // letters like the others.
-    List(companyCode, [&client](const Row &r) { return r.client.startsWith(client, Qt::CaseInsensitive); });
+    if (m_bNoOffers)
+        return;
+    Read(companyCode, true);
+    while (!m_clientLists.empty() && !client.startsWith(m_clientLists.back().first, Qt::CaseInsensitive))
+        m_clientLists.pop_back();
+    if (!m_clientLists.empty() && m_clientLists.back().first.compare(client, Qt::CaseInsensitive) == 0) {
+        m_listed = m_clientLists.back().second;
+    } else {
+        m_listed.clear();
+        const auto passes = [&](int i) { return m_all[size_t(i)].client.startsWith(client, Qt::CaseInsensitive); };
+        if (m_clientLists.empty()) {
+            for (size_t i = 0; i < m_all.size(); ++i)
+                if (passes(int(i)))
+                    m_listed.push_back(int(i));
+        } else {
+            for (int i : m_clientLists.back().second)
+                if (passes(i))
+                    m_listed.push_back(i);
+        }
+        m_clientLists.emplace_back(client, m_listed);
+    }
+    Fill();
 }
 
 void CGXOfferWnd::LoadByYearAndNumber(int year, int number, int companyCode)

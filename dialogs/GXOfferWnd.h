@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CDBCmdBase;
@@ -77,6 +78,9 @@ private:
     bool m_bRead = false;
     std::vector<Row> m_all;     // every offer read, newest first
     std::vector<int> m_listed;  // the listed ones, as places in m_all
+    // The client lists of the text typed so far, each a prefix of the next:
+    // typing tests only the offers of the last one, erasing takes one back.
+    std::vector<std::pair<QString, std::vector<int>>> m_clientLists;
     QString m_strDateFormat;
     mutable std::vector<QString> m_dateTexts; // by place in m_all; null until shown
 };

@@ -283,10 +283,39 @@ double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 
     return Run(formula, x, errorPosition, &errorText);
 }
 
+namespace {
+
+// Numbers and operators only: no name, function, "X" or exponent letter.
+bool isPlainArithmetic(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 64)
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == '.' || u == '+' || u == '-' || u == '*' || u == '/' || u == '(' || u == ')'
+              || u == ' ' || u == '^' || u == '<' || u == '>' || u == '='))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 double CFormulaEvaluator::Value(const QString &formula, double x)
 {
+    // Only outside another evaluation: a nested one charges its parent's budget.
+    const bool plain = !m_pBudget && !m_pOuterBudget && isPlainArithmetic(formula);
+    if (plain)
+        if (const auto known = m_plainValues.constFind(formula); known != m_plainValues.cend())
+            return *known;
     quint16 position = 0;
-    return Run(formula, x, position, nullptr);
+    const double value = Run(formula, x, position, nullptr);
+    if (plain) {
+        if (m_plainValues.size() >= 4096)
+            m_plainValues.clear();
+        m_plainValues.insert(formula, value);
+    }
+    return value;
 }
 
 // The fault text is written only for a caller that keeps it.

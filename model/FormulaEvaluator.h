@@ -28,6 +28,7 @@
 // again on the evaluator it was given without disturbing the running parse.
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -194,6 +195,10 @@ private:
     bool m_bStop = false;
     Budget *m_pBudget = nullptr;      // during an evaluation
     Budget *m_pOuterBudget = nullptr; // a nested evaluator's parent budget
+    // Values of texts of numbers and operators alone, which depend on
+    // nothing else; the catalogue's formulas come back as the same few
+    // texts once their markers hold a section's sizes.
+    QHash<QString, double> m_plainValues;
 };
 
 // The evaluator of unit-level formulas; built on first use, lives until the

@@ -92,13 +92,26 @@ QString FormatFixed(double value, int decimals)
         return QString::number(value);
     char buf[512];
     const int precision = std::max(0, std::min(decimals, 150));
+    // A whole number's digits are its integer's: the fixed-point writer
+    // is many times slower at them (sizes and lengths, most markers).
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char *p = buf;
+        if (std::signbit(value))
+            *p++ = '-';
+        p = std::to_chars(p, buf + 32, std::int64_t(std::fabs(value))).ptr;
+        if (precision > 0) {
+            *p++ = '.';
+            p = std::fill_n(p, precision, '0');
+        }
+        return QString::fromLatin1(buf, p - buf);
+    }
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
     if (ec != std::errc())
         return QString::number(value, 'f', precision);
     return QString::fromLatin1(buf, end - buf);
 }
 
-double RoundValue(double value, int decimals)
+double RoundValueThroughText(double value, int decimals)
 {
     const double sign = value < 0 ? -1.0 : 1.0;
     const double a = std::fabs(value);
@@ -116,6 +129,34 @@ double RoundValue(double value, int decimals)
     if (sign < 0)
         return -r;
     const double scale = powTen(decimals);
+    if (a * scale - r * scale > 0.5)
+        return r + 1.0 / scale;
+    return r;
+}
+
+double RoundValue(double value, int decimals)
+{
+    // The text rounds the exact binary value to the nearest digit. The
+    // product with the scale is within 1e-8 of that value's, so away from a
+    // half it rounds alike and the digits come without the text; near a
+    // half (ties included), for large values, NaN and many digits the text
+    // decides.
+    const double a = std::fabs(value);
+    if (decimals < 0 || decimals > 9 || !(a < 1e8))
+        return RoundValueThroughText(value, decimals);
+    const double scale = powTen(decimals);
+    const double x = a * scale;
+    if (!(x < 1e8))
+        return RoundValueThroughText(value, decimals);
+    const double whole = std::floor(x);
+    const double rest = x - whole;
+    if (std::fabs(rest - 0.5) < 1e-6)
+        return RoundValueThroughText(value, decimals);
+    const auto n = std::int64_t(whole) + (rest > 0.5 ? 1 : 0);
+    const auto unit = std::int64_t(scale);
+    const double r = double(n / unit) + double(n % unit) / scale;
+    if (value < 0)
+        return -r;
     if (a * scale - r * scale > 0.5)
         return r + 1.0 / scale;
     return r;

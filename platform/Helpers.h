@@ -25,8 +25,10 @@ double StringToDouble(QStringView text);
 std::int32_t StringToLong(QStringView text);
 int StringToInt(QStringView text);
 
-// Rounds through the value's fixed-point text with `decimals` digits.
+// Rounds as the value's fixed-point text with `decimals` digits does.
 double RoundValue(double value, int decimals);
+// The same through the text itself; RoundValue falls back on it.
+double RoundValueThroughText(double value, int decimals);
 
 double CurrencyToDouble(const COleCurrency &amount);
 // Cuts (does not round) at the fourth decimal: 1.15 becomes 1.1499.

@@ -241,12 +241,32 @@ void ShowUnitMessage(const COffer *unit, const QString &message)
 
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section)
 {
+    return EvaluateUnitFormula(unit, formula, section, nullptr);
+}
+
+std::optional<double> StableSectionMarkers::Find(const QString &name)
+{
+    static const QLatin1String names[] = {QLatin1String("BASE"), QLatin1String("ALT"), QLatin1String("GETLEN")};
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (name.compare(names[i], Qt::CaseInsensitive) == 0) {
+            if (!m_values[i])
+                m_values[i] = m_section.GetFormulaVariable(name, 0.0);
+            return m_values[i];
+        }
+    return std::nullopt;
+}
+
+double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section, StableSectionMarkers *stable)
+{
     // Most catalogue formulas hold no markers: nothing to substitute.
     if (!formula.contains(QLatin1Char('@')) && !formula.contains(QLatin1Char('?')))
         return evaluate(GlobalFormulaEvaluator(), section, formula);
     const MarkerResult r = SubstituteMarkers(
         formula,
         [&](const QString &name) {
+            if (stable && section)
+                if (const std::optional<double> value = stable->Find(name))
+                    return *value;
             return section ? section->GetFormulaVariable(name, 0.0) : UnitFormulaVariable(unit, name);
         },
         [](const QString &) { return QStringLiteral("-1"); });

@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 class CBaseSect;
 class CLanguage;
 class COffer;
@@ -23,6 +26,23 @@ namespace zolva::pricing {
 // evaluator; "@" names asked of the section when one is given, "?" names
 // become "-1".
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section);
+
+// A section's size and length ("@BASE@", "@ALT@", "@GETLEN@") read once for
+// a walk over its parts, which does not change them: a section's own
+// vocabulary is asked before them at every marker, and for some it costs
+// more than the rest of the part.
+class StableSectionMarkers {
+public:
+    explicit StableSectionMarkers(CBaseSect &section) : m_section(section) {}
+    // The value when the name is one of them.
+    std::optional<double> Find(const QString &name);
+
+private:
+    CBaseSect &m_section;
+    std::array<std::optional<double>, 3> m_values;
+};
+// The unit's evaluation with those markers read from `stable`.
+double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section, StableSectionMarkers *stable);
 // CBaseSect::EvaluateFormula: the section's own evaluator; "@" names asked
 // of the section (virtual), "?" names resolved by its GetSizedPriceCode.
 double EvaluateSectionFormula(CBaseSect &section, const QString &formula);

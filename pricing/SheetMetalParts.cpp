@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace zolva::pricing {
 
@@ -225,9 +226,9 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
 }
 
 // A part's formula with the section's variables (the unit's without one).
-double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula)
+double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula, StableSectionMarkers *stable)
 {
-    return EvaluateUnitFormula(unit, formula, section);
+    return EvaluateUnitFormula(unit, formula, section, stable);
 }
 
 } // namespace
@@ -317,6 +318,10 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
     const bool controlsValid = unit.m_controls.m_bValid != 0;
     double result = 0.0;
     double allowance = 0.0;
+    std::optional<StableSectionMarkers> stableMarkers;
+    if (section)
+        stableMarkers.emplace(*section);
+    StableSectionMarkers *stable = stableMarkers ? &*stableMarkers : nullptr;
 
     for (int i = from; i < to; ++i) {
         CQuotaLamiera &p = parts[size_t(i)];
@@ -341,9 +346,9 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         p.m_arrValues.resize(size_t(std::max<qsizetype>(p.m_arrFormulas.size(), 15)), 0.0);
 
         bool included = true;
-        if (!p.m_strPrecondition.isEmpty() && evaluateWith(unit, section, p.m_strPrecondition) == 0.0)
+        if (!p.m_strPrecondition.isEmpty() && evaluateWith(unit, section, p.m_strPrecondition, stable) == 0.0)
             included = false;
-        else if (!p.m_strCondition.isEmpty() && evaluateWith(unit, section, p.m_strCondition) == 0.0)
+        else if (!p.m_strCondition.isEmpty() && evaluateWith(unit, section, p.m_strCondition, stable) == 0.0)
             included = false;
         p.m_bIncluded = included ? 1 : 0;
         if (!included) {
@@ -363,7 +368,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
                 continue;
             }
             if (!formula.contains(QLatin1Char('@'))) {
-                p.m_arrValues[size_t(f)] = evaluateWith(unit, section, formula);
+                p.m_arrValues[size_t(f)] = evaluateWith(unit, section, formula, stable);
                 continue;
             }
             QString text = formula;
@@ -371,7 +376,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
                 ShowUnitMessage(&unit, QStringLiteral("Error evaluating variable in formula %1").arg(text));
                 return -999.0;
             }
-            p.m_arrValues[size_t(f)] = evaluateWith(unit, section, text);
+            p.m_arrValues[size_t(f)] = evaluateWith(unit, section, text, stable);
         }
         if (p.m_nKind == 1 || p.m_nKind == 3 || p.m_nKind == 5) {
             p.m_dAmount = p.m_arrValues[14];
@@ -385,21 +390,21 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         p.m_dDevelopedY = d.y;
         p.m_dAmount = d.x * d.y * p.m_arrValues[14] / 1000.0 / 1000.0;
         const QString &factorText = p.m_arrExtraTexts[kFactor];
-        p.m_dFactor = factorText.isEmpty() ? 1.0 : evaluateWith(unit, section, factorText);
+        p.m_dFactor = factorText.isEmpty() ? 1.0 : evaluateWith(unit, section, factorText, stable);
         if (p.m_nKind != 2)
             continue;
 
         result += p.m_dAmount * p.m_dFactor;
         QString text;
         for (LamParameter &param : p.m_arrParameters) {
-            param.m_bActive = param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition) != 0.0;
+            param.m_bActive = param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition, stable) != 0.0;
             if (!param.m_bActive)
                 continue;
             const bool pattern = param.m_nHolePattern > 0;
             const double value = pattern ? (holePatterns() ? holePatterns()(unit, param.m_nHolePattern, param.m_strFormula,
                                                                              section, p)
                                                            : -1.0)
-                                         : evaluateWith(unit, section, param.m_strFormula);
+                                         : evaluateWith(unit, section, param.m_strFormula, stable);
             param.m_varValue = value;
             if (pattern && value == -1.0)
                 continue;

@@ -214,6 +214,26 @@ TEST(FormulaEvaluator, XIsTheCallersValueUnlessZero)
     EXPECT_TRUE(text.isEmpty());
 }
 
+// A text asked again answers as it did the first time and as a fresh
+// evaluator does, faults and x included; texts that read x or a constant
+// follow them.
+TEST(FormulaEvaluator, AskedAgainATextAnswersAlike)
+{
+    const char *const texts[] = {"1350-20", "(1350-20)/2", "2^3", "1/0", "(1+", "3>2", "1.5*2 ", "", "X*2", "B+1"};
+    CFormulaEvaluator reused;
+    for (int round = 0; round < 2; ++round)
+        for (const char *t : texts) {
+            SCOPED_TRACE(t);
+            CFormulaEvaluator fresh;
+            const QString text = QString::fromLatin1(t);
+            const double x = 3.0 + round;
+            const double first = fresh.Value(text, x), again = reused.Value(text, x);
+            EXPECT_TRUE(first == again || (std::isnan(first) && std::isnan(again))) << first << " against " << again;
+        }
+    reused.SetFunctConst(1, 10.0);
+    EXPECT_DOUBLE_EQ(reused.Value(QStringLiteral("B+1")), 11.0);
+}
+
 TEST(FormulaEvaluator, FunctionConstantsByLetter)
 {
     CFormulaEvaluator e;

@@ -10,7 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -72,6 +79,63 @@ TEST_P(NumericHelpers, RoundValueGoesThroughTheText)
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(RoundValue(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
+}
+
+// The rounding without the text must give the text's result bit for bit
+// (the sign of a zero included): halves, values a few steps of the last bit
+// either side of a half, negatives, large values, many digits, and a sweep.
+TEST_P(NumericHelpers, RoundValueMatchesTheTextEverywhere)
+{
+    const auto same = [](double value, int decimals) {
+        const double fast = RoundValue(value, decimals), text = RoundValueThroughText(value, decimals);
+        return std::memcmp(&fast, &text, sizeof fast) == 0 || (std::isnan(fast) && std::isnan(text));
+    };
+    std::vector<std::pair<double, int>> cases = {
+        {0.5, 0}, {1.5, 0}, {2.5, 0}, {-2.5, 0}, {0.125, 2}, {-0.125, 2}, {2.675, 2}, {1.005, 2}, {-1.005, 2},
+        {0.0, 2}, {-0.0, 2}, {-0.004, 2}, {99999999.5, 0}, {99999999.49, 1}, {12345678.123456789, 9},
+        {1e15 + 0.5, 2}, {-1e15, 3}, {3.14159, 12}, {2.0 / 3.0, 15}, {1.0 / 3.0, -1},
+        {std::numeric_limits<double>::infinity(), 2}, {std::nan(""), 2}, {1e-300, 4},
+    };
+    for (int decimals = 0; decimals <= 9; ++decimals)
+        for (int k = 0; k < 2000; k += 37) {
+            const double half = (k + 0.5) / std::pow(10.0, decimals);
+            double near = half;
+            for (int step = 0; step < 4; ++step) {
+                cases.emplace_back(near, decimals);
+                cases.emplace_back(-near, decimals);
+                near = std::nextafter(near, 1e300);
+            }
+            near = std::nextafter(half, 0.0);
+            cases.emplace_back(near, decimals);
+            cases.emplace_back(std::nextafter(near, 0.0), decimals);
+        }
+    std::mt19937_64 rng(60);
+    std::uniform_real_distribution<double> magnitude(-6.0, 9.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = std::pow(10.0, magnitude(rng)) * (i % 2 ? -1.0 : 1.0);
+        cases.emplace_back(v, int(rng() % 11));
+    }
+    int differing = 0;
+    for (const auto &[value, decimals] : cases)
+        if (!same(value, decimals) && ++differing <= 10)
+            ADD_FAILURE() << std::setprecision(17) << value << " / " << decimals << ": " << RoundValue(value, decimals)
+                          << " against " << RoundValueThroughText(value, decimals);
+    EXPECT_EQ(differing, 0);
+}
+
+// Whole numbers take a shorter road than the fixed-point writer; their text
+// must be the writer's, "-0" and the precision's zeros included.
+TEST_P(NumericHelpers, FormatFixedWritesWholeNumbersAsTheWriterDoes)
+{
+    const auto writer = [](double value, int decimals) {
+        char buf[512];
+        const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+        return QString::fromLatin1(buf, end - buf);
+    };
+    for (double v : {0.0, -0.0, 1.0, -1.0, 1350.0, -20.0, 123456789.0, 999999999999999.0, -999999999999999.0,
+                     1e15, 4.5, -0.25, 1e-9})
+        for (int decimals : {0, 1, 4, 20})
+            EXPECT_EQ(FormatFixed(v, decimals), writer(v, decimals)) << v << " / " << decimals;
 }
 
 TEST_P(NumericHelpers, CurrencyConversions)

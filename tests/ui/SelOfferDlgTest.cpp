@@ -127,7 +127,7 @@ TEST_P(SelOfferDlgDb, FiltersWhileTyping)
     // Reloads do not filter by agency: offers 6 and 10 come in. Case is
     // ignored beyond ASCII too.
     const Case cases[] = {
-        {"ab", {6, 3, 1}},   {"AB", {6, 3, 1}}, {"Abe", {1}},   {"O'B", {7}},
+        {"ab", {6, 3, 1}},   {"AB", {6, 3, 1}}, {"Abe", {1}},   {"aB", {6, 3, 1}}, {"O'B", {7}},
         {"50%", {8}},        {"5_0", {}},       {"", {10, 9, 8, 7, 6, 3, 2, 1}},
         {"x'; DROP", {}},    {"él", {10}},      {"ÉLA", {10}},  {"Élan srl", {}},
     };

@@ -466,6 +466,9 @@ private:
 const int kSectionCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 99};
 const char *const kMaterials[] = {"LAMZN", "LAMAL", "LAMINOX", "LAMPREPLAST", "LAMPREV", "LAMINOX316"};
 const char *const kThick[] = {"-06", "-10", "-12", "-20", "-30"};
+// The sheet price list's material codes of kMaterials and its thicknesses of kThick.
+const int kMaterialCodes[] = {1, 2, 3, 4, 5, 8};
+const double kThickness[] = {0.6, 1.0, 1.2, 2.0, 3.0};
 
 // The draws the generated rows share, in the order the rows take them.
 struct Draws {
@@ -489,7 +492,9 @@ QString machineSizes(QSqlDatabase &db)
     return QString();
 }
 
-// About 10 000 sheet-metal parts over the section codes.
+// About 10 000 sheet-metal parts over the section codes: a third folded
+// sheets costed by weight (no price code, a material of the sheet price
+// list and one of its thicknesses), the rest priced by their code.
 QString sheetMetalParts(QSqlDatabase &db, Draws &draws)
 {
     std::mt19937 &rng = draws.rng;
@@ -501,12 +506,15 @@ QString sheetMetalParts(QSqlDatabase &db, Draws &draws)
                                    "FORMULA20, REGOLAZIONE, PRECONDIZIONE) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     for (int i = 4; i <= 10000; ++i) {
         const int mat = i % 6;
-        in.row({i, kSectionCodes[pick(rng)], i % 7 == 0 ? 1 : 0, QStringLiteral("PART-%1").arg(i), i % 40,
-                QStringLiteral("BASE+%1").arg(i % 50), QStringLiteral("ALTEZZA-%1").arg(i % 30), QStringLiteral("LUNGHEZZA"),
-                QStringLiteral("%1").arg(1 + i % 4), QLatin1String(kMaterials[mat]), 0.6 + (i % 5) * 0.4,
-                QLatin1String(kMaterials[mat]) + QLatin1String(kThick[i % 5]), 0, QStringLiteral("PZ"),
-                pct(rng) < 20 ? QStringLiteral("ACC(1)=11") : QString(), size(rng) < 80 ? 0 : size(rng),
-                QString(), pct(rng) < 5 ? 1 : 0, QString()});
+        const bool sheet = i % 3 == 0;
+        const int kind = sheet ? 2 : i % 7 == 0 ? 1 : 0;
+        in.row({i, kSectionCodes[pick(rng)], kind, QStringLiteral("PART-%1").arg(i), i % 40,
+                QStringLiteral("@BASE@-%1").arg(2 * (i % 50)), QStringLiteral("@ALT@-%1").arg(2 * (i % 30)),
+                sheet ? QString() : QStringLiteral("@GETLEN@"), QStringLiteral("%1").arg(1 + i % 4),
+                sheet ? QString::number(kMaterialCodes[mat]) : QString(QLatin1String(kMaterials[mat])), kThickness[i % 5],
+                sheet ? QVariant() : QVariant(QLatin1String(kMaterials[mat]) + QLatin1String(kThick[i % 5])), 0,
+                sheet ? QStringLiteral("Kg.") : QStringLiteral("PZ"), pct(rng) < 20 ? QStringLiteral("ACC(1)=11") : QString(),
+                size(rng) < 80 ? 0 : size(rng), QString(), pct(rng) < 5 ? 1 : 0, QString()});
     }
     if (!in.error().isEmpty())
         return in.error();
@@ -756,8 +764,25 @@ QString lengthsPulleysValves(QSqlDatabase &db, Draws &draws)
     auto &pick = draws.pick;
     Inserter l(db, QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDINFOLEN, IDSEZIONE, IDMACCHINA, VALORE, CONDIZIONE, INCREMENTO, "
                                   "SOSTITUISCI, [ORDER]) VALUES (?,?,?,?,?,?,?,?)"));
-    for (int i = 10; i < 510; ++i)
-        l.row({i, kSectionCodes[pick(rng)], 0, QString::number(300 + i % 900), QString(), i % 3, 0, i % 5});
+    // As a catalogue states them: each section code's base length first,
+    // then lengths of single sizes that replace it, and increments that hold
+    // from a size on, on a wide size or with an accessory's value. A section
+    // of a size comes out 400 to 1 800 mm long.
+    int id = 10;
+    for (int code : kSectionCodes)
+        l.row({id++, code, 0, QString::number(400 + 50 * (code % 8)), QString(), 1, 1, 0});
+    for (int i = id; i < 510; ++i) {
+        const int code = kSectionCodes[pick(rng)];
+        switch (i % 4) {
+        case 0: l.row({i, code, 106 + i % 95, QString::number(450 + 10 * (i % 70)), QString(), 0, 1, 1}); break;
+        case 1: l.row({i, code, 0, QStringLiteral("50"), QStringLiteral("@IDMAC@>%1").arg(20 + 10 * (i % 8)), 0, 0, 2}); break;
+        case 2:
+            l.row({i, code, 0, QStringLiteral("=@ALT@/20"), QStringLiteral("@ACC%1@=%2").arg(1000 + i % 500).arg((1000 + i % 500) * 10 + 1),
+                   0, 0, 3});
+            break;
+        default: l.row({i, code, 0, QStringLiteral("=@BASE@/40"), QStringLiteral("@BASE@>3000"), 0, 0, 4}); break;
+        }
+    }
     Inserter p(db, QStringLiteral("INSERT INTO [PULEGGE] (IDPULEGGIA, DIAMETRO, GOLE, ABILITATA, TIPO, CODICE, BUSSOLA, PESO) "
                                   "VALUES (?,?,?,?,?,?,?,?)"));
     const char *const profiles[] = {"SPZ", "SPA", "SPB", "SPC"};
