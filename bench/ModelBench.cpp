@@ -10,6 +10,7 @@
 #include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
+#include "pricing/PriceSheet.h"
 #include "sections/other/CustomSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "support/TestSections.h"
@@ -128,7 +129,7 @@ QString UnrealisticUnit(COffer &unit)
         return QStringLiteral("the unit is %1 mm long").arg(length);
     QuietFormulaMessages messages;
     unit.m_bTestRunning = 1;
-    const COleCurrency price = unit.CalcPriceSheet(false, nullptr);
+    const COleCurrency price = zolva::pricing::CalcPriceSheet(unit, false, nullptr);
     unit.m_bTestRunning = 0;
     const QStringList missing = messages.Take();
     if (!(COleCurrency() < price) || !missing.isEmpty()) {
