@@ -74,6 +74,12 @@ void copyTree(const QString &from, const QString &to)
         const QString source = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
         const QFileInfo fi(source);
+        // A database another test process has open leaves its journal beside
+        // it for a while: it is that connection's, not the installation's.
+        const QString name = fi.fileName();
+        if (name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm"))
+            || name.endsWith(QLatin1String("-journal")))
+            continue;
         if (fi.isDir()) {
             ASSERT_TRUE(QDir().mkpath(target));
         } else if (fi.suffix() == QLatin1String("so")) {
