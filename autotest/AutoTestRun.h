@@ -8,7 +8,7 @@
 // through its host.
 
 #include "autotest/AutoTestHost.h"
-#include "autotest/AutoTestRequest.h"
+#include "model/AutoTestRequest.h"
 
 #include <QString>
 

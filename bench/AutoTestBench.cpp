@@ -6,7 +6,7 @@
 // Target (median): < 150 ms per evaluated unit (the "s_per_unit" counter).
 #include "BenchCatalogue.h"
 #include "app/SupplierLibraries.h"
-#include "autotest/AutoTestRequest.h"
+#include "model/AutoTestRequest.h"
 #include "autotest/AutoTestRun.h"
 #include "autotest/HeadlessAutoTestHost.h"
 #include "autotest/TestComparison.h"

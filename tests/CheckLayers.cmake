@@ -79,15 +79,10 @@ set(upward_includes
   "sections/recovery/RotaryGeometry.cpp: drawings/SectionDrawings.h"
   # sections/forms -> reports/forms
   "sections/fans/forms/VentilView.cpp: reports/forms/DlgVentGraph.h"
-  # ui -> autotest
-  "ui/MainFrameUnit.cpp: autotest/AutoTestRequest.h"
   # ui -> drawings/forms
   "ui/OfferOutputs.cpp: drawings/forms/ProduzioneDwgView.h"
   # ui -> reports/forms
   "ui/OfferOutputs.cpp: reports/forms/ReportForms.h"
-  # ui -> sections/forms
-  "ui/MainFrame.cpp: sections/other/forms/MyTabFormView.h"
-  "ui/SectionForms.cpp: sections/other/forms/MyTabFormView.h"
 )
 
 # Run with -DINCLUDES_OUT=<file> the check writes every include it resolved

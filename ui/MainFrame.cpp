@@ -16,7 +16,7 @@
 #include "pricing/UnitPrices.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/other/OptionHolders.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
 #include "ui/FrameDialogs.h"

@@ -4,7 +4,7 @@
 
 #include "ui/MainFrame.h"
 
-#include "autotest/AutoTestRequest.h"
+#include "model/AutoTestRequest.h"
 
 #include "ui/TabFormView.h"
 #include "ui/WaitDialog.h"

@@ -2,7 +2,7 @@
 
 #include "db/TextLookup.h"
 #include "model/BaseSect.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "ui/BaseGrid.h"
 #include "ui/ZolvaDoc.h"
 

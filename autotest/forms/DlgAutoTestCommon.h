@@ -7,7 +7,7 @@
 // stored tests and the valid test's rows (a differing figure coloured), and
 // compares, deletes and validates tests.
 
-#include "autotest/AutoTestRequest.h"
+#include "model/AutoTestRequest.h"
 #include "autotest/AutoTestRun.h"
 #include "db/DBCmdBase.h"
 

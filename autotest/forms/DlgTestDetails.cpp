@@ -1,7 +1,7 @@
 #include "autotest/forms/DlgTestDetails.h"
 
 #include "platform/AppState.h"
-#include "autotest/AutoTestRequest.h"
+#include "model/AutoTestRequest.h"
 #include "db/DBCmdBase.h"
 #include "db/OleDbErrors.h"
 #include "model/Offer.h"

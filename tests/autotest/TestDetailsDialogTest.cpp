@@ -6,7 +6,7 @@
 
 #include "AutoTestFixture.h"
 
-#include "autotest/AutoTestRequest.h"
+#include "model/AutoTestRequest.h"
 #include "autotest/forms/DlgTestDetails.h"
 
 #include <QComboBox>

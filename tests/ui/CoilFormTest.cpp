@@ -15,7 +15,7 @@
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "pricing/PricingCatalogue.h"
 #include "support/TestSections.h"
 #include "ui/DAOCombo.h"

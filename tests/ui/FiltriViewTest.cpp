@@ -12,7 +12,7 @@
 #include "model/WindowMessages.h"
 #include "sections/other/FiltriKinds.h"
 #include "sections/other/forms/FiltriView.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "support/ImageProbe.h"
 #include "support/WindowMessages.h"
 #include "ui/MainFrame.h"

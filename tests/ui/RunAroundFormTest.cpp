@@ -16,7 +16,7 @@
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "support/TestSections.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "ui/EditControls.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"

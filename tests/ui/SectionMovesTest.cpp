@@ -3,7 +3,7 @@
 #include "model/BaseSect.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "support/TestDrawingHooks.h"
 #include "support/TestSections.h"
 #include "ui/MainFrame.h"

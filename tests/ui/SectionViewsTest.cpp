@@ -2,7 +2,7 @@
 
 #include "model/BaseSect.h"
 #include "platform/Messages.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
 #include "ui/BaseGrid.h"

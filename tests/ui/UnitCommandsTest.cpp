@@ -11,7 +11,7 @@
 #include "support/ImageProbe.h"
 #include "support/TestDrawingHooks.h"
 #include "support/TestSections.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"

@@ -12,7 +12,7 @@
 #include "support/OfferteFixture.h"
 #include "support/TestDrawingHooks.h"
 #include "app/ZolvaApp.h"
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 #include "ui/FrameDialogs.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"

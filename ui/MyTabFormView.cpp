@@ -1,4 +1,4 @@
-#include "sections/other/forms/MyTabFormView.h"
+#include "ui/MyTabFormView.h"
 
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
