@@ -35,14 +35,14 @@ constexpr std::array<int, 64> kCodes{
 
 constexpr double kFailedPrice = 9999999.0;
 
-// Edition parameter n (1-based) of the 33 multipliers; 0 or below counts as 1.
+
+} // namespace
+
 double EditionFactor(int n)
 {
     const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
     return v > 0.0 ? v : 1.0;
 }
-
-} // namespace
 
 double RatedFinThickness(int geometry, int finType, double finPitch)
 {

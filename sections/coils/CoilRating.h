@@ -112,6 +112,8 @@ bool RatePhaseChangeCoil(const CoilRatingLibrary &library, CoilRatingInput &in, 
 // The language text of a status or warning code of the coil library's
 // code table; 0 when the code is not in it.
 int CoilMessageTextId(int code);
+// Edition multiplier n (1-based) of the catalogue's 33; 0 or below counts as 1.
+double EditionFactor(int n);
 // The text id ShowRatingMessage shows for a status code; 0 for none (the 8xxx codes).
 int RatingMessageTextId(int code);
 

@@ -18,21 +18,11 @@
 
 namespace zolva::coils {
 
-namespace {
-
-double EditionFactor(int n)
-{
-    const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
-    return v > 0.0 ? v : 1.0;
-}
-
-} // namespace
-
 int CondRatingTextId(int code)
 {
     if ((code >= 8000 && code <= 8999) || code == 200)
         return 0;
-    if (const int id = DxMessageTextId(code))
+    if (const int id = CoilMessageTextId(code))
         return id;
     if (code == 101)
         return 47400;
@@ -67,14 +57,14 @@ void CCondRating::ShowRatingError(int code)
     if (id == 0)
         return;
     // A code whose own text is missing: the text of its group.
-    const bool own = id == DxMessageTextId(code) || (code >= 10100 && code <= 11300);
+    const bool own = id == CoilMessageTextId(code) || (code >= 10100 && code <= 11300);
     if (own && AppLanguage().GetText(id).isEmpty())
         id = code < 10000 ? CondRatingTextId((code / 1000) * 1000) : 47400;
     m_messageIds << id;
     if (Quiet())
         return;
     QString text = AppLanguage().GetText(id);
-    if (code / 1000 == 7 && DxMessageTextId(code) == 0)
+    if (code / 1000 == 7 && CoilMessageTextId(code) == 0)
         text = QString::asprintf("%s. \n MIN=0.2 m/s MAX=3.0 m/s", qUtf8Printable(text));
     zolva::platform::MessageBox(text);
 }
@@ -258,8 +248,8 @@ bool CCondRating::Run(CondFormState &state)
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Show(30120);
     const int warning = int(m_result.Number(70));
-    if (warning > 0 && DxMessageTextId(warning) > 0)
-        c.m_nWarningTextId = DxMessageTextId(warning);
+    if (warning > 0 && CoilMessageTextId(warning) > 0)
+        c.m_nWarningTextId = CoilMessageTextId(warning);
     int tube = c.TipoTubo - 1, fin = c.TipoAletta;
     c.SyncTubeAndFinTypes(1, &tube, &fin, c.m_dTubeWall, c.m_dFinThickness);
     state.refreshed = true;

@@ -17,38 +17,11 @@
 
 namespace zolva::coils {
 
-namespace {
-
-constexpr std::array<int, 64> kDxCodes{130,   131,   150,   151,   10100, 10200, 10300, 10305, 10306, 10310, 10400,
-                                       10500, 10600, 10700, 10750, 10800, 10900, 11000, 11010, 11020, 11030, 11040,
-                                       11050, 11070, 11080, 11090, 11100, 11200, 11300, 11310, 11320, 11330, 11340,
-                                       11350, 11360, 11370, 11380, 11390, 11400, 11401, 11402, 11403, 11404, 11405,
-                                       11410, 11420, 11430, 11440, 11450, 11460, 11470, 11480, 19000, 40000, 41000,
-                                       41110, 41120, 41140, 41150, 41160, 41170, 41180, 41190, 41100};
-
-double EditionFactor(int n)
-{
-    const double v = CatalogueBlocks().m_dMoltPelva[size_t(n - 1)];
-    return v > 0.0 ? v : 1.0;
-}
-
-} // namespace
-
-int DxMessageTextId(int code)
-{
-    if (code == -99)
-        return 1019990;
-    for (size_t i = 0; i < kDxCodes.size(); ++i)
-        if (kDxCodes[i] == code)
-            return 1140640 + 10 * int(i);
-    return 0;
-}
-
 int DxReportTextId(int status, int code)
 {
     if (status == 8)
         return 0;
-    if (const int id = DxMessageTextId(code))
+    if (const int id = CoilMessageTextId(code))
         return id;
     return RatingStatusTextId(status, 47410);
 }
@@ -90,13 +63,13 @@ void CDxRating::ReportError(int status, int code)
     if (id == 0)
         return;
     // A code of the table without a text of its own: the status's text.
-    if (id == DxMessageTextId(code) && AppLanguage().GetText(id).isEmpty())
+    if (id == CoilMessageTextId(code) && AppLanguage().GetText(id).isEmpty())
         id = DxReportTextId(status, 0);
     m_messageIds << id;
     if (Quiet())
         return;
     QString text = AppLanguage().GetText(id);
-    if (status == 7 && DxMessageTextId(code) == 0)
+    if (status == 7 && CoilMessageTextId(code) == 0)
         text = QString::asprintf("%s. \n MIN=0.2 m/s MAX=3.0 m/s", qUtf8Printable(text));
     zolva::platform::MessageBox(text);
 }
@@ -230,8 +203,8 @@ bool CDxRating::Run(DxFormState &state)
         return false;
     WriteBack();
     const int warning = int(m_result.Number(70));
-    if (warning > 0 && DxMessageTextId(warning) > 0)
-        c.m_nWarningTextId = DxMessageTextId(warning);
+    if (warning > 0 && CoilMessageTextId(warning) > 0)
+        c.m_nWarningTextId = CoilMessageTextId(warning);
     int tube = c.TipoTubo - 1, fin = c.TipoAletta;
     c.SyncTubeAndFinTypes(1, &tube, &fin, m_result.Number(57), m_result.Number(71));
     state.tubeEntry = tube;

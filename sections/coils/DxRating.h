@@ -24,8 +24,6 @@ struct DxFormState {
     bool refreshed = false; // the command changed a field the lists show
 };
 
-// The language text of a code of the direct-expansion message table; 0 for none.
-int DxMessageTextId(int code);
 // The text ReportError shows for a status and code; 0 for none (status 8).
 int DxReportTextId(int status, int code);
 // The text of a rating status group (the thousands of a code), or fallback.

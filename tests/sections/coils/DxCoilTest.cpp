@@ -325,8 +325,8 @@ TEST_F(DxCommand, StatusesReported)
     EXPECT_EQ(DxReportTextId(0, 150), 1140660);
     EXPECT_EQ(DxReportTextId(8, 8001), 0);
     EXPECT_EQ(DxReportTextId(5, 5001), 47420);
-    EXPECT_EQ(DxMessageTextId(41100), 1141270);
-    EXPECT_EQ(DxMessageTextId(-99), 1019990);
+    EXPECT_EQ(CoilMessageTextId(41100), 1141270);
+    EXPECT_EQ(CoilMessageTextId(-99), 1019990);
     // Far too much duty: no coil.
     coil->TipoPotenza = 2;
     coil->m_dDesignValue = 2000.0;
