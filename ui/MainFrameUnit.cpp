@@ -126,6 +126,39 @@ private:
     bool m_wasOn;
 };
 
+// Loading a unit resets the output dialog's print options, the discount and
+// the offer date: they hold for every unit of a walk of the offer.
+class WalkSettings {
+public:
+    explicit WalkSettings(const COffer &offer)
+        : m_cadSheet(offer.m_bPrintCadSheet), m_saveCad(offer.m_bSaveCadFile),
+          m_diagram(offer.m_bPrintControlsDiagram), m_fanGraph(offer.m_bPrintFanGraph), m_discount(offer.Sconto),
+          m_date(offer.DataOfferta)
+    {
+    }
+
+    // Clears the unit and loads stored unit `row` under these settings.
+    bool LoadUnit(COffer &offer, int row) const
+    {
+        offer.m_bPrintCadSheet = m_cadSheet;
+        offer.m_bSaveCadFile = m_saveCad;
+        offer.m_bPrintControlsDiagram = m_diagram;
+        offer.m_bPrintFanGraph = m_fanGraph;
+        offer.ResetUnit(false);
+        offer.Sconto = m_discount;
+        offer.DataOfferta = m_date;
+        return offer.LoadUnit(row);
+    }
+
+private:
+    decltype(COffer::m_bPrintCadSheet) m_cadSheet;
+    decltype(COffer::m_bSaveCadFile) m_saveCad;
+    decltype(COffer::m_bPrintControlsDiagram) m_diagram;
+    decltype(COffer::m_bPrintFanGraph) m_fanGraph;
+    double m_discount;
+    QDateTime m_date;
+};
+
 } // namespace
 
 // ---- loading the current unit -------------------------------------------------
@@ -318,10 +351,7 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
         return false;
     COffer &offer = *m_pDoc->GetOffer();
     const int shown = offer.IDOfferRighe;
-    const double discount = offer.Sconto;
-    const QDateTime date = offer.DataOfferta;
-    const auto cadSheet = offer.m_bPrintCadSheet, saveCad = offer.m_bSaveCadFile,
-               diagram = offer.m_bPrintControlsDiagram, fanGraph = offer.m_bPrintFanGraph;
+    const WalkSettings settings(offer);
     int walked = -1;
     const bool produced = WalkOfferUnits(mode, walked);
     if (walked == -1)
@@ -332,14 +362,7 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     const bool shownIsOfOffer =
         std::any_of(rows.begin(), rows.end(), [shown](const RigheOffertaS &r) { return r.m_nIdOfferRighe == shown; });
     const int row = shownIsOfOffer ? shown : walked;
-    offer.m_bPrintCadSheet = cadSheet;
-    offer.m_bSaveCadFile = saveCad;
-    offer.m_bPrintControlsDiagram = diagram;
-    offer.m_bPrintFanGraph = fanGraph;
-    offer.ResetUnit(false);
-    offer.Sconto = discount;
-    offer.DataOfferta = date;
-    if (offer.LoadUnit(row)) {
+    if (settings.LoadUnit(offer, row)) {
         offer.IDOfferRighe = row;
         LoadCurrentUnit(nullptr);
     }
@@ -349,17 +372,7 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
 bool CMainFrame::WalkOfferUnits(short mode, int &walked)
 {
     COffer &offer = *m_pDoc->GetOffer();
-    const double discount = offer.Sconto;
-    const QDateTime date = offer.DataOfferta;
-    // Loading a unit resets its print options: they hold for the whole walk.
-    const auto cadSheet = offer.m_bPrintCadSheet, saveCad = offer.m_bSaveCadFile,
-               diagram = offer.m_bPrintControlsDiagram, fanGraph = offer.m_bPrintFanGraph;
-    const auto restoreOptions = [&] {
-        offer.m_bPrintCadSheet = cadSheet;
-        offer.m_bSaveCadFile = saveCad;
-        offer.m_bPrintControlsDiagram = diagram;
-        offer.m_bPrintFanGraph = fanGraph;
-    };
+    const WalkSettings settings(offer);
     offer.m_bPanelCodeFlag = 1;
     QString title;
     switch (mode) {
@@ -409,11 +422,7 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
     for (int i = 0; i < int(offer.m_arrRigheOfferta.size()); ++i) {
         const int row = offer.m_arrRigheOfferta[size_t(i)].m_nIdOfferRighe;
         if (offer.IDOfferRighe != row) {
-            restoreOptions();
-            offer.ResetUnit(false);
-            offer.Sconto = discount;
-            offer.DataOfferta = date;
-            if (!offer.LoadUnit(row))
+            if (!settings.LoadUnit(offer, row))
                 return earlyEnd(true, i);
             offer.IDOfferRighe = row;
             walked = row;
