@@ -56,8 +56,6 @@ set(upward_includes
   "pricing/TechnicalSheet.cpp: sections/other/AccessoriModuloSect.h"
   # reports -> drawings
   "reports/PrnGridView.cpp: drawings/OfferLayout.h"
-  # reports/forms -> drawings/forms
-  "reports/forms/ReportForms.cpp: drawings/forms/ProduzioneInfoView.h"
   # sections -> drawings
   "sections/fans/VentCad.cpp: drawings/QuoteRows.h"
   "sections/fans/VentCad.cpp: drawings/SectionDrawings.h"
@@ -77,12 +75,6 @@ set(upward_includes
   "sections/recovery/RotaryDrawings.cpp: drawings/QuoteRows.h"
   "sections/recovery/RotaryDrawings.cpp: drawings/SectionDrawings.h"
   "sections/recovery/RotaryGeometry.cpp: drawings/SectionDrawings.h"
-  # sections/forms -> reports/forms
-  "sections/fans/forms/VentilView.cpp: reports/forms/DlgVentGraph.h"
-  # ui -> drawings/forms
-  "ui/OfferOutputs.cpp: drawings/forms/ProduzioneDwgView.h"
-  # ui -> reports/forms
-  "ui/OfferOutputs.cpp: reports/forms/ReportForms.h"
 )
 
 # Run with -DINCLUDES_OUT=<file> the check writes every include it resolved

@@ -11,7 +11,6 @@
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "drawings/DrawingServices.h"
-#include "drawings/forms/ProduzioneDwgView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
@@ -24,9 +23,9 @@
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
 #include "reports/PrnGridView.h"
-#include "reports/forms/ReportForms.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
+#include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
@@ -108,19 +107,7 @@ void SetPrintDialog(PrintDialogRunner runner) { dialogRunner() = std::move(runne
 
 bool RunPrintDialog(CMainFrame &frame, bool currentUnit, bool preview, PrintChoice &choice)
 {
-    if (dialogRunner())
-        return dialogRunner()(frame, currentUnit, preview, choice);
-    COffer *offer = frame.GetDocument() ? frame.GetDocument()->GetOffer() : nullptr;
-    if (!offer)
-        return false;
-    CDlgStampaTutti dialog(currentUnit, preview, offer, &frame);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyToOffer(*offer);
-    choice.exportPdf = dialog.m_bExportPdf;
-    // The selling level is the dialog's only for users who may set it.
-    choice.discount = dialog.m_dSellingLevel > 0.0 ? dialog.m_dSellingLevel : -1.0;
-    return true;
+    return dialogRunner() && dialogRunner()(frame, currentUnit, preview, choice);
 }
 
 double UnitPrice(COffer &offer)
@@ -332,17 +319,13 @@ void CMainFrame::DrawControlsDiagram()
         return;
     COffer &offer = *m_pDoc->GetOffer();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto *pane = dynamic_cast<CProduzioneDwgView *>(m_pProductionDwg.data());
+    auto *pane = dynamic_cast<IProductionDrawingPane *>(m_pProductionDwg.data());
     offer.m_dDrawingMode = 1.0;
-    if (pane)
-        pane->Drawing().m_bControlsDrawing = 1;
     const double keptScale = offer.m_dDrawingScale;
     if (offer.m_nUnitLength > 7000 || offer.AltezzaMacchina > 3000)
         offer.m_dDrawingScale = 220.0;
     if (pane)
-        pane->OnControlsDrawing();
-    if (pane)
-        pane->Drawing().m_bControlsDrawing = 0;
+        pane->DrawControlsDrawing();
     offer.m_dDrawingMode = 0.0;
     if (offer.m_bPrintControlsDiagram)
         SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 888);
@@ -486,7 +469,7 @@ void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *dialog)
 
 bool CMainFrame::RenderProductionDrawing(QPainter &dc, const QString &file, const QRectF &rect, int)
 {
-    auto *pane = dynamic_cast<CProduzioneDwgView *>(m_pProductionDwg.data());
+    auto *pane = dynamic_cast<IProductionDrawingPane *>(m_pProductionDwg.data());
     if (!pane || file.trimmed().isEmpty())
         return false;
     // A folder the offer names relatively is one of the installation, where

@@ -2,8 +2,8 @@
 
 // What the main frame's print drivers and its output walk share: the names
 // an offer's output files are made of, the PDF folder, and the print-all
-// dialog as one replaceable call (the windows show CDlgStampaTutti, tests
-// answer for it).
+// dialog as one installable call (the reports' forms install the dialog at
+// start-up, tests answer for it).
 
 #include <QString>
 
@@ -37,7 +37,7 @@ struct PrintChoice {
 // Shows the dialog (single unit or whole offer, preview or not); on OK it
 // has reopened the print language and copied its choices into the offer.
 using PrintDialogRunner = std::function<bool(CMainFrame &frame, bool currentUnit, bool preview, PrintChoice &choice)>;
-// An empty runner puts the dialog back.
+// Without a runner the print commands end as cancelled.
 void SetPrintDialog(PrintDialogRunner runner);
 bool RunPrintDialog(CMainFrame &frame, bool currentUnit, bool preview, PrintChoice &choice);
 

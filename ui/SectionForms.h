@@ -14,6 +14,8 @@ class CBaseSect;
 class CMainFrame;
 class CTabFormView;
 class CZolvaDoc;
+class QPainter;
+class QRectF;
 class QWidget;
 
 // A tab view of a section form: the frame gives it its section and type
@@ -26,11 +28,18 @@ public:
 };
 
 // The production drawing pane (window 59655, registered by the drawings):
-// the frame has it start its CAD engine before showing it.
+// the frame has it start its CAD engine before showing it, draw the
+// controls wiring drawing of the offer's outputs, and paint the drawing
+// files of report cells.
 class IProductionDrawingPane {
 public:
     virtual ~IProductionDrawingPane() = default;
     virtual bool StartCadEngine() = 0;
+    // The controls wiring drawing on its own template; the next production
+    // drawing goes back to the unit's.
+    virtual void DrawControlsDrawing() = 0;
+    // False when the file does not open (nothing is drawn).
+    virtual bool RenderDrawingFile(QPainter &painter, const QString &path, const QRectF &rect) = 0;
 };
 
 namespace section_forms {

@@ -565,6 +565,13 @@ void CProduzioneDwgView::OnControlsDrawing()
     });
 }
 
+void CProduzioneDwgView::DrawControlsDrawing()
+{
+    m_pDwg->m_bControlsDrawing = 1;
+    OnControlsDrawing();
+    m_pDwg->m_bControlsDrawing = 0;
+}
+
 // ---- registration ------------------------------------------------------------
 
 namespace {

@@ -48,6 +48,8 @@ public:
     // IProductionDrawingPane: the engine and its template, the TABELLA
     // layer off, the drawing prepared.
     bool StartCadEngine() override;
+    // The controls command with the engine's controls template.
+    void DrawControlsDrawing() override;
     // IDocView
     void OnUpdate(IDocView *sender, int hint, CHintObj *object) override;
 
@@ -78,7 +80,7 @@ public:
     // A report cell's drawing file: opened, made the active drawing for the
     // rendering into `rect` only, and the active drawing put back on every
     // way out. False when the file does not open (nothing is drawn).
-    bool RenderDrawingFile(QPainter &painter, const QString &path, const QRectF &rect);
+    bool RenderDrawingFile(QPainter &painter, const QString &path, const QRectF &rect) override;
 
     // The screen view's camera set by the scroll bars (OnScrollBy).
     bool OnScrollBy(QSize amount, bool scroll);

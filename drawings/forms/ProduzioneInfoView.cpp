@@ -15,6 +15,7 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 #include "pricing/CasingBuildUp.h"
+#include "reports/OfferWorkbooks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,12 +34,6 @@ using zolva::platform::CGridStyle;
 using zolva::platform::WindowMessageEvent;
 
 namespace {
-
-std::function<void(COffer &)> &listExporter()
-{
-    static std::function<void(COffer &)> exporter;
-    return exporter;
-}
 
 struct WaitCursor {
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -66,8 +61,6 @@ int leadingNumber(const QString &text)
 }
 
 } // namespace
-
-void SetSheetMetalListExporter(std::function<void(COffer &)> exporter) { listExporter() = std::move(exporter); }
 
 // ---- the grid -------------------------------------------------------------------
 
@@ -410,11 +403,7 @@ void CProduzioneInfoView::OnExportSheetMetal()
     if (!u)
         return;
     // The part list first, whatever the answer below.
-    if (listExporter()) {
-        listExporter()(*u);
-    } else if (DrawingSettings().writeLog) {
-        DrawingSettings().writeLog(QStringLiteral("The sheet-metal part list is not written: no workbook export"));
-    }
+    zolva::reports::ExportSheetMetalList(*u);
     if (zolva::platform::MessageBox(QStringLiteral("Creare i file Dxf in Dwg?"),
                                     zolva::platform::MB_YESNO | zolva::platform::MB_ICONQUESTION,
                                     QStringLiteral("DXF")) != zolva::platform::IDYES)

@@ -83,7 +83,3 @@ private:
     QLabel *m_pTextLabel;
     QLineEdit *m_pTextSize;
 };
-
-// The sheet-metal part list workbook, written before the DXF copies; the
-// reports install it. The default writes nothing and logs that.
-void SetSheetMetalListExporter(std::function<void(class COffer &)> exporter);

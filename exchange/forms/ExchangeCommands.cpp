@@ -15,10 +15,12 @@
 #include "platform/OleCurrency.h"
 
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include "model/Offer.h"
+#include "model/UnitOpening.h"
 #include "model/WindowMessages.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
@@ -26,6 +28,8 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 #include "pricing/PriceSheet.h"
+
+#include <algorithm>
 
 namespace exchange_forms {
 
@@ -146,6 +150,44 @@ zolva::exchange::OrderRecord UnitOrderRecord(COffer &offer, double price, int po
     return record;
 }
 
+// The unit the user had open comes back with its views however the
+// transfer ends; the others were opened through the model only. A unit
+// that is not one of the offer's leaves the last one opened on screen.
+class ShownUnitBack {
+public:
+    ShownUnitBack(CMainFrame &frame, COffer &offer)
+        : m_frame(frame), m_offer(offer), m_row(offer.IDOfferRighe), m_discount(offer.Sconto), m_date(offer.DataOfferta)
+    {
+    }
+    ShownUnitBack(const ShownUnitBack &) = delete;
+    ShownUnitBack &operator=(const ShownUnitBack &) = delete;
+    void Moved() { m_moved = true; }
+    ~ShownUnitBack()
+    {
+        if (!m_moved)
+            return;
+        const auto &rows = m_offer.m_arrRigheOfferta;
+        const bool ofOffer =
+            std::any_of(rows.begin(), rows.end(), [this](const RigheOffertaS &r) { return r.m_nIdOfferRighe == m_row; });
+        const int row = ofOffer ? m_row : m_offer.IDOfferRighe;
+        m_offer.ResetUnit(false);
+        m_offer.Sconto = m_discount;
+        m_offer.DataOfferta = m_date;
+        if (m_offer.LoadUnit(row)) {
+            m_offer.IDOfferRighe = row;
+            m_frame.LoadCurrentUnit(nullptr);
+        }
+    }
+
+private:
+    CMainFrame &m_frame;
+    COffer &m_offer;
+    const int m_row;
+    const double m_discount;
+    const QDateTime m_date;
+    bool m_moved = false;
+};
+
 void RunOrderTransfer(CMainFrame &frame)
 {
     CZolvaDoc *document = frame.GetDocument();
@@ -179,6 +221,7 @@ void RunOrderTransfer(CMainFrame &frame)
     bool carryOn = true;
     std::vector<zolva::exchange::OrderRecord> records;
     {
+        ShownUnitBack shown(frame, offer);
         CWaitDialog wait(&carryOn, LookupText(25020), QString());
         offer.m_arrQuote1.clear();
         offer.m_arrBomLines.clear();
@@ -187,9 +230,16 @@ void RunOrderTransfer(CMainFrame &frame)
                 continue;
             const int unitId = offer.m_arrRigheOfferta[i].m_nIdOfferRighe;
             if (unitId != offer.IDOfferRighe) {
+                shown.Moved();
                 offer.ResetUnit(false);
                 offer.IDOffer = offerId;
-                if (!offer.LoadUnit(unitId) || !frame.LoadCurrentUnit(&wait)) {
+                // Computed and priced as the window would, without its views.
+                if (!offer.LoadUnit(unitId)) {
+                    offer.DataOfferta = offerDate;
+                    return;
+                }
+                offer.IDOfferRighe = unitId;
+                if (!OpenStoredUnit(offer)) {
                     offer.DataOfferta = offerDate;
                     return;
                 }

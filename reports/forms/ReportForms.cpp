@@ -13,9 +13,10 @@
 #include "platform/Notifier.h"
 #include "reports/BomGrid.h"
 #include "reports/OfferWorkbooks.h"
-#include "drawings/forms/ProduzioneInfoView.h"
 #include "reports/PrnGridView.h"
 #include "ui/GenGridWnd.h"
+#include "ui/MainFrame.h"
+#include "ui/OfferOutputs.h"
 #include "ui/DAOCombo.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
@@ -396,8 +397,19 @@ void RegisterReportForms()
 {
     static CReportOutput output;
     SetReportOutput(&output);
-    // The sheet-metal export of the production information view writes the part list first.
-    SetSheetMetalListExporter([](COffer &unit) { zolva::reports::ExportSheetMetalList(unit); });
+    offer_outputs::SetPrintDialog([](CMainFrame &frame, bool currentUnit, bool preview, offer_outputs::PrintChoice &choice) {
+        COffer *offer = frame.GetDocument() ? frame.GetDocument()->GetOffer() : nullptr;
+        if (!offer)
+            return false;
+        CDlgStampaTutti dialog(currentUnit, preview, offer, &frame);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        dialog.ApplyToOffer(*offer);
+        choice.exportPdf = dialog.m_bExportPdf;
+        // The selling level is the dialog's only for users who may set it.
+        choice.discount = dialog.m_dSellingLevel > 0.0 ? dialog.m_dSellingLevel : -1.0;
+        return true;
+    });
     section_forms::RegisterPane(1002, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
         return new CDistBaseView(parent, doc);
     });

@@ -74,5 +74,6 @@ class CCoreGrid;
 // whose text can be searched and copied).
 zolva::Status PaintReportOnPrinter(zolva::platform::CCoreGrid &grid, QPrinter &printer);
 
-// Installs the preview and printers and the bill-of-materials pane.
+// Installs the print-all dialog of the print commands, the preview and
+// printers and the bill-of-materials pane.
 void RegisterReportForms();

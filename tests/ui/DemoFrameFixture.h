@@ -11,12 +11,15 @@
 #include "db/TextLookup.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
+#include "pricing/PriceSheet.h"
+#include "support/HeadlessBuild.h"
 #include "support/OfferteFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDrawingHooks.h"
 #include "support/WindowMessages.h"
 #include "ui/FrameDialogs.h"
 #include "ui/MainFrame.h"
+#include "ui/OfferOutputs.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
@@ -27,6 +30,7 @@
 #include <algorithm>
 
 #include <memory>
+#include <vector>
 
 namespace zolva::test {
 
@@ -106,6 +110,64 @@ protected:
         u.Serie = u.m_nBaseSerie = 1;
         u.SpessorePannelli = u.m_nBasePanelCode = 1;
         SetDemoSize(u, size, flow);
+    }
+    // A unit as a designer builds it: demo size 3, its supply flow, its
+    // copies and its sections in order.
+    struct UnitDesign {
+        const char *reference;
+        int flow;
+        int copies;
+        std::vector<int> sections;
+    };
+    // The units stored as one new offer, each built and calculated as a
+    // designer would; the offer opened again afterwards, no unit shown.
+    void StoreDesignedOffer(const std::vector<UnitDesign> &designs, int &offerId)
+    {
+        COffer &u = Unit();
+        bool first = true;
+        for (const UnitDesign &d : designs) {
+            if (!first)
+                u.DeleteAllSections();
+            StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, d.flow);
+            u.PosRipresa = -1;
+            u.RIFERIMENTO = QString::fromLatin1(d.reference);
+            u.NMACCHINE = d.copies;
+            u.UpdateMaxModuleLength();
+            for (int type : d.sections) {
+                ASSERT_NE(u.AddSection(type, -1), nullptr) << type;
+                u.UpdateSectionLayout(false);
+            }
+            RunDesignerCommands(u);
+            zolva::pricing::CalcPriceSheet(u, false, nullptr);
+            u.ApplySaveChoice(first ? zolva::platform::OfferSaveChoice::NewOffer
+                                    : zolva::platform::OfferSaveChoice::NewUnitInOffer);
+            ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+            first = false;
+        }
+        offerId = u.IDOffer;
+        u.ResetUnit(false);
+        ASSERT_TRUE(u.OpenOffer(offerId, -1)) << qPrintable(boxes());
+        ASSERT_EQ(u.m_arrRigheOfferta.size(), designs.size());
+        u.IDOfferRighe = -1;
+        m_boxes.clear();
+    }
+    // The unit of row `index` opened in the main window, with its views,
+    // and priced.
+    void OpenInTheWindow(int index)
+    {
+        COffer &u = Unit();
+        const int row = u.m_arrRigheOfferta[size_t(index)].m_nIdOfferRighe;
+        const double discount = u.Sconto;
+        const QDateTime date = u.DataOfferta;
+        u.ResetUnit(false);
+        u.Sconto = discount;
+        u.DataOfferta = date;
+        ASSERT_TRUE(u.LoadUnit(row));
+        u.IDOfferRighe = row;
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        ASSERT_GT(frame->SectionViewCount(), 0);
+        u.UpdateMaxModuleLength();
+        ASSERT_GT(offer_outputs::UnitPrice(u), 0.0) << qPrintable(boxes());
     }
     // The section's form as the main window shows it after a click on it.
     template <typename View>

@@ -13,7 +13,7 @@
 #include "pricing/SheetTexts.h"
 #include "reports/FanChartControl.h"
 #include "reports/PrnGridView.h"
-#include "reports/forms/DlgVentGraph.h"
+#include "sections/fans/forms/DlgVentGraph.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/forms/VentilView.h"
 #include "support/ImageProbe.h"

@@ -13,7 +13,7 @@
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
 #include "reports/FanChartControl.h"
-#include "reports/forms/DlgVentGraph.h"
+#include "sections/fans/forms/DlgVentGraph.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "sections/fans/VentMandata.h"

@@ -39,6 +39,8 @@ public:
         ++starts;
         return startResult;
     }
+    void DrawControlsDrawing() override {}
+    bool RenderDrawingFile(QPainter &, const QString &, const QRectF &) override { return false; }
     MessageCatcher<QWidget> *child;
     bool startResult = true;
     int starts = 0;

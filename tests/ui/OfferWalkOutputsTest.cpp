@@ -33,7 +33,6 @@
 #include <vector>
 
 using namespace zolva::platform;
-using zolva::platform::OfferSaveChoice;
 
 namespace {
 
@@ -95,64 +94,16 @@ protected:
         zolva::suppliers::UnloadSupplierLibraries();
     }
 
-    // Three units of one offer, each built and calculated as a designer
-    // would; the offer opened again afterwards, no unit shown.
+    // Three units of one offer, no unit shown.
     void StoreOffer()
     {
-        struct Design {
-            const char *reference;
-            int flow;
-            int copies;
-            std::vector<int> sections;
-        } const designs[] = {
-            {"Supply", 8000, 1, {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}},
-            {"Humidified", 6000, 2, {SECT_CELL_FILTER, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_SILENCER, SECT_FAN}},
-            {"Direct expansion", 7000, 1, {SECT_CELL_FILTER, SECT_DX_COIL, SECT_SILENCER, SECT_FAN}},
-        };
-        COffer &u = Unit();
-        bool first = true;
-        for (const Design &d : designs) {
-            if (!first)
-                u.DeleteAllSections();
-            StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, d.flow);
-            u.PosRipresa = -1;
-            u.RIFERIMENTO = QString::fromLatin1(d.reference);
-            u.NMACCHINE = d.copies;
-            u.UpdateMaxModuleLength();
-            for (int type : d.sections) {
-                ASSERT_NE(u.AddSection(type, -1), nullptr) << type;
-                u.UpdateSectionLayout(false);
-            }
-            zolva::test::RunDesignerCommands(u);
-            zolva::pricing::CalcPriceSheet(u, false, nullptr);
-            u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
-            ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
-            first = false;
-        }
-        m_offerId = u.IDOffer;
-        u.ResetUnit(false);
-        ASSERT_TRUE(u.OpenOffer(m_offerId, -1)) << qPrintable(boxes());
-        ASSERT_EQ(u.m_arrRigheOfferta.size(), 3u);
-        u.IDOfferRighe = -1;
-        m_boxes.clear();
-    }
-
-    // The unit of row `index` opened in the main window, with its views.
-    void OpenInTheWindow(int index)
-    {
-        COffer &u = Unit();
-        const int row = u.m_arrRigheOfferta[size_t(index)].m_nIdOfferRighe;
-        const double discount = u.Sconto;
-        const QDateTime date = u.DataOfferta;
-        u.ResetUnit(false);
-        u.Sconto = discount;
-        u.DataOfferta = date;
-        ASSERT_TRUE(u.LoadUnit(row));
-        u.IDOfferRighe = row;
-        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
-        ASSERT_GT(frame->SectionViewCount(), 0);
-        u.UpdateMaxModuleLength();
-        ASSERT_GT(offer_outputs::UnitPrice(u), 0.0) << qPrintable(boxes());
+        StoreDesignedOffer(
+            {
+                {"Supply", 8000, 1, {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}},
+                {"Humidified", 6000, 2, {SECT_CELL_FILTER, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_SILENCER, SECT_FAN}},
+                {"Direct expansion", 7000, 1, {SECT_CELL_FILTER, SECT_DX_COIL, SECT_SILENCER, SECT_FAN}},
+            },
+            m_offerId);
     }
 
     struct Prices {

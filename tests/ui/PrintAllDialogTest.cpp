@@ -300,7 +300,7 @@ TEST_P(PrintAllDialog, WithoutThePriceLevelNoAmountIsShown)
 ZOLVA_OFFERTE_ENGINES(PrintAllDialog);
 
 // The production information pane's export: the part list of a priced demo
-// unit through the installed exporter, one workbook per unit of the row.
+// unit, one workbook per unit of the row.
 TEST(SheetMetalExportButton, WritesTheUnitsPartListIntoTheExcelFolder)
 {
     zolva::test::PricingCatalogue catalogue;
@@ -313,7 +313,6 @@ TEST(SheetMetalExportButton, WritesTheUnitsPartListIntoTheExcelFolder)
     AppState().m_strExcelPath = dir.file(QStringLiteral("Excel/"));
     AppState().m_nBrand = 1;
     CopyDemoWorkbooks(AppState().m_strExcelPath);
-    RegisterReportForms();
     zolva::test::UseTestProfile();
     AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 1); // parts of the list
     zolva::platform::MessageRecorder boxes;
@@ -370,9 +369,6 @@ TEST(SheetMetalExportButton, WritesTheUnitsPartListIntoTheExcelFolder)
         }
     }
     AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0);
-    SetSheetMetalListExporter({});
-    SetReportOutput(nullptr);
-    section_forms::Clear();
     AppState().m_strExcelPath = excel;
     AppState().m_nBrand = brand;
 }

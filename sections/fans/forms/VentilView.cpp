@@ -5,7 +5,7 @@
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
-#include "reports/forms/DlgVentGraph.h"
+#include "sections/fans/forms/DlgVentGraph.h"
 #include "sections/fans/VentMandata.h"
 #include "ui/EditControls.h"
 #include "ui/GenGridWnd.h"

@@ -1,4 +1,4 @@
-#include "reports/forms/DlgVentGraph.h"
+#include "sections/fans/forms/DlgVentGraph.h"
 
 #include "platform/AppState.h"
 #include "platform/PdfPrinter.h"
