@@ -606,7 +606,7 @@ void CProduzioneDwg::DrawAirflowArrows()
         if (!s || s->m_nType != SECT_FAN)
             continue;
         const IFanSection *fan = s->AsFan();
-        const bool reversed = fan && s->IsArrangementMirrored();
+        const bool reversed = s->IsArrangementMirrored();
         const bool beforeSplit = fan && fan->ServesReturnLine();
         if (reversed)
             (!split || !beforeSplit ? revA : revB) = true;
