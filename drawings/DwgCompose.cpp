@@ -6,8 +6,8 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
-#include "sections/other/GiunzioneSect.h"
 #include "drawings/OfferLayout.h"
 
 #include <QGuiApplication>
@@ -68,12 +68,12 @@ std::vector<Joint> joints(const COffer &u)
     size_t counted[2] = {0, 0};
     std::vector<Joint> out;
     for (const infoQuota &q : u.m_arrJoints) {
-        const CBaseSect *s = u.GetSection(q.m_nSectionIndex);
+        CBaseSect *s = u.GetSection(q.m_nSectionIndex);
         const double x = s ? (s->m_rcDrawing.x1 + s->m_rcDrawing.x2) / 2.0 : 0.0;
-        const auto *joint = dynamic_cast<const CGiunzioneSect *>(s);
+        const IJointSection *joint = s ? s->AsJoint() : nullptr;
         const int line = q.m_bUpper != 0 ? 1 : 0;
         const size_t k = counted[line]++;
-        double length = joint && joint->m_nModuleLength > 0 ? joint->m_nModuleLength : q.m_nModuleLength;
+        double length = joint && joint->ModuleLength() > 0 ? joint->ModuleLength() : q.m_nModuleLength;
         if (length <= 0 && k < modules[line].size())
             length = modules[line][k];
         out.push_back({q.m_nSectionIndex, x, length, line == 1});

@@ -10,7 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "pricing/FormulaVariables.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "pricing/ControlsLists.h"
 
 using namespace zolva::cad;
 
@@ -151,13 +151,13 @@ bool CProduzioneDwg::DrawControlsDrawing(const std::function<void()> &screenView
         screenView();
     CadSession().m_pCadGraphics->Clear();
     u->m_dControlsDrawing = 1.0;
-    if (!zolva::sections::BuildControlsDrawingList(*u)) {
+    if (!zolva::pricing::BuildControlsDrawingList(*u)) {
         ControlsError(1143030);
         return false;
     }
     PlaceControlsBlocks();
     for (const int group : kUnitGroups)
-        zolva::sections::AppendControlsBlockTexts(*u, group);
+        zolva::pricing::AppendControlsBlockTexts(*u, group);
     ComposeSheet();
     return true;
 }

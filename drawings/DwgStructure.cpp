@@ -5,9 +5,8 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/recovery/RecuperatoreSect.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -606,9 +605,9 @@ void CProduzioneDwg::DrawAirflowArrows()
         CBaseSect *s = u.GetSection(i);
         if (!s || s->m_nType != SECT_FAN)
             continue;
-        const auto *fan = dynamic_cast<CVentMandata *>(s);
-        const bool reversed = fan && fan->m_bInverted != 0;
-        const bool beforeSplit = fan && fan->m_bReturnFan != 0;
+        const IFanSection *fan = s->AsFan();
+        const bool reversed = s->IsArrangementMirrored();
+        const bool beforeSplit = fan && fan->ServesReturnLine();
         if (reversed)
             (!split || !beforeSplit ? revA : revB) = true;
         --n;
@@ -713,7 +712,7 @@ void CProduzioneDwg::DrawAirflowArrows()
     bool verticalReturn = false;
     if (u.Verticale) {
         if (splitType == SECT_PLATE_RECOVERY || splitType == SECT_ROTARY_RECOVERY) {
-            const auto *rec = dynamic_cast<const CRecuperatoreSect *>(split);
+            const IRecoverySection *rec = split->AsRecovery();
             const CBaseSect *damper = rec ? rec->Dampers()[0] : nullptr;
             verticalReturn = damper && const_cast<CBaseSect *>(damper)->GetAccessoryValue(226) == 680;
         } else if (splitType == SECT_MIXING_BOX_3) {

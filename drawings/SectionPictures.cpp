@@ -11,7 +11,6 @@
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "platform/Paths.h"
-#include "sections/fans/VentMandata.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -32,8 +31,7 @@ bool isFan(const CBaseSect *s) { return s && s->m_nType == SECT_FAN; }
 
 bool isReversedFan(const CBaseSect *s)
 {
-    const auto *fan = dynamic_cast<const CVentMandata *>(s);
-    return fan && fan->m_bInverted != 0;
+    return s && s->IsArrangementMirrored();
 }
 
 // The unit's line-end marker: index (-1 none) and whether it is a plenum.
@@ -459,8 +457,7 @@ bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, 
         return true;
     }
     const bool fan = section.m_nType == SECT_FAN;
-    const auto *vent = dynamic_cast<const CVentMandata *>(&section);
-    const bool reversed = vent && vent->m_bInverted != 0;
+    const bool reversed = section.IsArrangementMirrored();
     QString front = QStringLiteral("chiudevuotosm.dwg");
     if (fan && section.GetAccessoryValue(51) != 855) {
         const bool last = section.IsLastOfLine();

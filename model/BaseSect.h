@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class COffer;
@@ -275,6 +276,29 @@ public:
     // The work of a stored section when its unit is opened: its stored
     // choice taken again for the unit as it now stands.
     virtual void RecalculateOpened() {}
+
+    // ---- what the price sheet and the drawings read of a kind ----------
+    // Answered by the kinds that have such a value; every other section
+    // answers as one without it.
+    // A fan's sound on its air line: the sections' length and attenuated
+    // bands on its inlet and outlet side, which the unit's sound levels
+    // fill, and its own levels. The fan's members; null for other kinds.
+    struct FanSoundPath {
+        double *inletLength = nullptr, *outletLength = nullptr;
+        std::array<double, 8> *inletBands = nullptr, *outletBands = nullptr; // dB, 63 Hz to 8 kHz
+        const std::array<double, 8> *soundPower = nullptr;
+        const std::array<double, 4> *overallLevels = nullptr; // dB(A)
+    };
+    virtual FanSoundPath GetSoundPath() { return {}; }
+    // A fan's arrangement is mirrored (a vertical unit turns its sides with it).
+    virtual bool IsArrangementMirrored() const { return false; }
+    // A fan's chosen motor: 1 its power, 2 its second power (kW), 3 its weight (kg).
+    virtual double GetMotorRating(int) const { return 0.0; }
+    // A three-damper box: the part of its pressure drop its linked box's choice adds, Pa.
+    virtual double GetLinkedBoxPressureDrop() const { return 0.0; }
+    // A module accessory's place in the unit's module list (-1 until the
+    // unit numbers it); none for a section of the unit.
+    virtual std::optional<int> GetModuleAccessoryIndex() const { return std::nullopt; }
 
     // Lifecycle.
     void ResetData();

@@ -10,7 +10,6 @@
 #include "pricing/ReportHooks.h"
 #include "pricing/SheetTexts.h"
 #include "platform/Helpers.h"
-#include "sections/other/CamereMiscela.h"
 
 using zolva::platform::CCoreGrid;
 using zolva::platform::CGridRange;
@@ -206,8 +205,7 @@ QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QStr
         const int type = section.m_nType;
         if (type == SECT_MIXING_BOX_3) {
             // The share of the linked box's choice is shown apart.
-            const auto *box = dynamic_cast<const CCamereMiscela *>(&section);
-            const double share = box ? box->m_dExtraPressureDrop : 0.0;
+            const double share = section.GetLinkedBoxPressureDrop();
             if (RoundValue(share, 0) > 0.0)
                 return PressureDropText(148110, WholeNumber(drop - share) + QStringLiteral(" + ") + WholeNumber(share));
             return PressureDropText(148110, WholeNumber(drop));

@@ -5,10 +5,10 @@
 #include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/FormulaMarkers.h"
 #include "pricing/UnitPricingState.h"
-#include "sections/fans/VentMandata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,19 +92,16 @@ double fanValue(COffer &unit, const QString &name)
     const bool returnFan = name.startsWith(QLatin1String("RIP"), Qt::CaseInsensitive);
     const int which = numberAfter(name, 7);
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        auto *fan = dynamic_cast<CVentMandata *>(unit.GetSection(i));
-        if (!fan || fan->m_nType != SECT_FAN || bool(fan->m_bReturnFan) != returnFan)
+        CBaseSect *fan = unit.GetSection(i);
+        const IFanSection *kind = fan ? fan->AsFan() : nullptr;
+        if (!kind || fan->m_nType != SECT_FAN || kind->ServesReturnLine() != returnFan)
             continue;
         double v = 0.0;
         switch (which) {
         case 1:
-            v = fan->GetMotorPower();
-            break;
         case 2:
-            v = fan->GetMotorPowerAlt();
-            break;
         case 3:
-            v = fan->GetMotorWeight();
+            v = fan->GetMotorRating(which);
             break;
         case 4:
             v = fan->GetFormulaVariable(QStringLiteral("NVENT"), 0.0);
@@ -133,8 +130,7 @@ double installedMotorPower(COffer &unit, bool withHeaters)
         if (s->m_nType == SECT_FAN) {
             const double wall = s->GetFormulaVariable(QStringLiteral("WALL"), 0.0);
             const double fans = wall > 1.0 ? wall : s->GetFormulaVariable(QStringLiteral("NVENT"), 0.0);
-            if (const auto *fan = dynamic_cast<const CVentMandata *>(s))
-                kw += fan->GetMotorPower() * fans;
+            kw += s->GetMotorRating(1) * fans;
         } else if (withHeaters && s->m_nType == SECT_ELECTRIC_HEATER) {
             kw += s->GetFormulaVariable(QStringLiteral("HEATERKW"), 0.0);
         }

@@ -3,13 +3,11 @@
 #include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "pricing/CostReport.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/recovery/RecuperatoreSect.h"
 
 #include <vector>
 
@@ -49,14 +47,14 @@ std::vector<CBaseSect *> Embedded(CBaseSect &section)
 {
     std::vector<CBaseSect *> out;
     if (section.m_nType == SECT_MIXING_BOX_2 || section.m_nType == SECT_MIXING_BOX_3) {
-        if (auto *box = dynamic_cast<CCamereMiscela *>(&section)) {
-            if (box->m_pLinkedBox1)
-                out.push_back(box->m_pLinkedBox1.get());
-            if (section.m_nType == SECT_MIXING_BOX_3 && box->m_pLinkedBox2)
-                out.push_back(box->m_pLinkedBox2.get());
+        if (const IMixingBoxSection *box = section.AsMixingBox()) {
+            if (CBaseSect *linked = box->LinkedBox(0))
+                out.push_back(linked);
+            if (CBaseSect *linked = box->LinkedBox(1); section.m_nType == SECT_MIXING_BOX_3 && linked)
+                out.push_back(linked);
         }
     } else if (section.m_nType == SECT_PLATE_RECOVERY || section.m_nType == SECT_ROTARY_RECOVERY) {
-        if (auto *recovery = dynamic_cast<CRecuperatoreSect *>(&section))
+        if (const IRecoverySection *recovery = section.AsRecovery())
             for (CBaseSect *damper : recovery->Dampers())
                 if (damper)
                     out.push_back(damper);
@@ -149,9 +147,8 @@ void WriteLabourSummary(COffer &unit, CCoreGrid &grid, int &row, const LabourSum
         w.MinutesRow(GetTypeName(*section), minutes, totals);
     }
 
-    const auto &accessories = unit.ModuleAccessories();
-    for (size_t i = 0; i < accessories.size(); ++i) {
-        CAccessoriModuloSect *section = accessories[i].get();
+    for (size_t i = 0; i < unit.ModuleAccessories().size(); ++i) {
+        CBaseSect *section = unit.ModuleAccessorySection(i);
         if (!section)
             continue;
         section->CalcOperationTimes();

@@ -11,6 +11,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/OfferStoreHooks.h"
 #include "platform/GridTemplate.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
@@ -22,7 +23,6 @@
 #include "pricing/SheetTexts.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitPricingState.h"
-#include "sections/other/ControlsOptionSet.h"
 
 #include <QFile>
 
@@ -205,7 +205,7 @@ COleCurrency zolva::pricing::CalcPriceSheet(COffer &unit, bool bDetail, zolva::p
     // 5.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5) {
         // A set refused by an earlier run's check is judged afresh.
-        zolva::sections::UpdateControls(unit, false, 1);
+        OfferStoreHooks().UpdateControls(unit, false, 1);
         ShowControlsMessage(unit, bDetail);
     }
     // 6.

@@ -6,14 +6,13 @@
 #include "pricing/UnitPrices.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "platform/StatusWindow.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/UnitStructurePrices.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/GiunzioneSect.h"
 
 #include <cmath>
 
@@ -102,8 +101,8 @@ bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
     // A module accessory without a price would lower the unit's price. Its
     // price reads its module's section count, so the numbering comes first.
     unit.NumberModuleAccessories();
-    for (const auto &accessory : unit.ModuleAccessories())
-        if (accessory && accessory->GetTotalPrice() < COleCurrency()) {
+    for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j)
+        if (CBaseSect *accessory = unit.ModuleAccessorySection(j); accessory && accessory->GetTotalPrice() < COleCurrency()) {
             ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the module accessories. "
                                                   "Update database prices."));
             return false;
@@ -122,8 +121,9 @@ void ApplyBaseFrameRule(COffer &unit)
     const auto onFeet = [&unit] { return unit.Basamento == 2 || unit.Basamento == 4; };
     double covered = 0.0;
     for (const infoQuota &joint : unit.m_arrJoints) {
-        const auto *section = dynamic_cast<const CGiunzioneSect *>(unit.GetSection(joint.m_nSectionIndex));
-        const double stretch = section ? section->m_nModuleLength : 0.0;
+        CBaseSect *section = unit.GetSection(joint.m_nSectionIndex);
+        const IJointSection *kind = section ? section->AsJoint() : nullptr;
+        const double stretch = kind ? kind->ModuleLength() : 0.0;
         if (stretch > limit && onFeet())
             unit.Basamento = 3;
         covered += stretch;

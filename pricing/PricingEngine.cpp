@@ -17,7 +17,7 @@
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "pricing/ControlsLists.h"
 
 #include <cmath>
 
@@ -116,7 +116,7 @@ QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formul
     if (!unit)
         return QString();
     QString text;
-    zolva::sections::GetUnitVariableText(*unit, text, formula, &section);
+    zolva::pricing::GetUnitVariableText(*unit, text, formula, &section);
     return text;
 }
 

@@ -6,7 +6,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
-#include "sections/fans/VentMandata.h"
+#include "model/SectionKinds.h"
 
 namespace {
 constexpr int kAttenuationRows = 57;
@@ -48,8 +48,8 @@ bool CPricingHooks::CanEndModuleAfter(CBaseSect &section, double moduleLength, i
         // Without a configured limit no module is too long.
         if (next && unit->MaxModuleLength > 0 && moduleLength > unit->MaxModuleLength) {
             if (next->m_nType == SECT_FAN) {
-                const auto *fan = dynamic_cast<const CVentMandata *>(next);
-                const bool returnFan = fan && fan->m_bReturnFan;
+                const IFanSection *fan = next->AsFan();
+                const bool returnFan = fan && fan->ServesReturnLine();
                 if ((level >= 1 && !returnFan) || (level >= 2 && returnFan))
                     return true;
             } else if (next->m_nType == SECT_SILENCER && level >= 3 && section.m_nType != SECT_MIXING_BOX_1) {

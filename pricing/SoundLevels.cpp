@@ -6,7 +6,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/PriceSheet.h"
-#include "sections/fans/VentMandata.h"
+#include "model/SectionKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,16 @@ constexpr std::array<double, 8> kAWeighting{26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.
 // Sections within this length behind the fan's outlet attenuate nothing, mm.
 constexpr double kOutletNearField = 50.0;
 
-bool FanReversed(const COffer &unit, const CVentMandata &fan)
+bool FanReversed(const COffer &unit, const CBaseSect &fan)
 {
-    return unit.Verticale ? fan.m_bInverted != 0 : fan.m_bReversed != 0;
+    return unit.Verticale ? fan.IsArrangementMirrored() : fan.m_bReversed != 0;
 }
+
+struct Fan {
+    CBaseSect *section = nullptr;
+    CBaseSect::FanSoundPath sound;
+    bool returnLine = false;
+};
 
 } // namespace
 
@@ -30,29 +36,31 @@ void zolva::pricing::CalcUnitSoundLevels(COffer &unit)
     for (auto &row : unit.m_SoundLevels)
         row.fill(0.0);
 
-    std::vector<CVentMandata *> fans;
-    CVentMandata *fanA = nullptr; // the last fan of the first air line
-    CVentMandata *fanB = nullptr; // the last fan of the second air line
+    std::vector<Fan> fans;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         CBaseSect *s = unit.GetSection(i);
         if (!s || s->m_nType != SECT_FAN)
             continue;
-        auto *fan = dynamic_cast<CVentMandata *>(s);
-        if (!fan)
+        const IFanSection *kind = s->AsFan();
+        const CBaseSect::FanSoundPath sound = s->GetSoundPath();
+        if (!kind || !sound.inletLength)
             continue;
-        fan->m_dInletLength = fan->m_dOutletLength = 0.0;
-        fan->m_dInletBands.fill(0.0);
-        fan->m_dOutletBands.fill(0.0);
-        fans.push_back(fan);
-        (fan->m_bReturnFan ? fanB : fanA) = fan;
+        *sound.inletLength = *sound.outletLength = 0.0;
+        sound.inletBands->fill(0.0);
+        sound.outletBands->fill(0.0);
+        fans.push_back({s, sound, kind->ServesReturnLine()});
     }
+    const Fan *fanA = nullptr; // the last fan of the first air line
+    const Fan *fanB = nullptr; // the last fan of the second air line
+    for (const Fan &fan : fans)
+        (fan.returnLine ? fanB : fanA) = &fan;
 
     const CBaseSect *split = unit.PosRipresa != -1 ? unit.GetSection(unit.PosRipresa) : nullptr;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         CBaseSect *s = unit.GetSection(i);
         if (!s || s->m_nType == SECT_FAN)
             continue;
-        for (CVentMandata *fan : {fanA, fanB}) {
+        for (const Fan *fan : {fanA, fanB}) {
             if (!fan)
                 continue;
             const int line = fan == fanA ? 0 : 1;
@@ -61,33 +69,34 @@ void zolva::pricing::CalcUnitSoundLevels(COffer &unit)
             if (!counts)
                 continue;
             s->LoadAttenuation(double(s->m_nType), false);
-            const int p = fan->GetPosition() - 1;
-            const bool reversed = FanReversed(unit, *fan);
+            const int p = fan->section->GetPosition() - 1;
+            const bool reversed = FanReversed(unit, *fan->section);
             const bool inlet = (i < p && !reversed) || (i > p && reversed);
             if (inlet) {
-                fan->m_dInletLength += s->GetLength();
-                s->SubtractAttenuation(fan->m_dInletBands.data());
+                *fan->sound.inletLength += s->GetLength();
+                s->SubtractAttenuation(fan->sound.inletBands->data());
             } else {
-                fan->m_dOutletLength += s->GetLength();
-                if (fan->m_dOutletLength > kOutletNearField)
-                    s->SubtractAttenuation(fan->m_dOutletBands.data());
+                *fan->sound.outletLength += s->GetLength();
+                if (*fan->sound.outletLength > kOutletNearField)
+                    s->SubtractAttenuation(fan->sound.outletBands->data());
             }
         }
     }
 
     double best = 0.0;
-    for (CVentMandata *fan : fans) {
-        const size_t r = fan->m_bReturnFan ? 2 : 0;
-        fan->LoadAttenuation(0.0, false);
+    for (const Fan &fan : fans) {
+        const size_t r = fan.returnLine ? 2 : 0;
+        CBaseSect &f = *fan.section;
+        f.LoadAttenuation(0.0, false);
         for (size_t k = 0; k < 8; ++k)
-            unit.m_SoundLevels[r][k] = fan->m_dInletBands[k] - fan->m_dAttenuation[k];
-        fan->LoadAttenuation(1.0, false);
+            unit.m_SoundLevels[r][k] = (*fan.sound.inletBands)[k] - f.m_dAttenuation[k];
+        f.LoadAttenuation(1.0, false);
         for (size_t k = 0; k < 8; ++k)
-            unit.m_SoundLevels[r + 1][k] = fan->m_dOutletBands[k] - fan->m_dAttenuation[k];
-        const double loudest = *std::max_element(fan->m_dOverallLevels.begin(), fan->m_dOverallLevels.end());
+            unit.m_SoundLevels[r + 1][k] = (*fan.sound.outletBands)[k] - f.m_dAttenuation[k];
+        const double loudest = *std::max_element(fan.sound.overallLevels->begin(), fan.sound.overallLevels->end());
         if (loudest > best) {
             for (size_t k = 0; k < 8; ++k)
-                unit.m_SoundLevels[4][k] = fan->m_dSoundPower[k];
+                unit.m_SoundLevels[4][k] = (*fan.sound.soundPower)[k];
             unit.m_SoundLevels[4][0] = 0.0;
             best = loudest;
         }

@@ -6,7 +6,6 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/SheetLines.h"
-#include "sections/other/AccessoriModuloSect.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetTexts.h"
 
@@ -24,11 +23,11 @@ constexpr int kTechnicalRows = 8;
 // module, as they are saved; their own position is where they were made.
 int ItemNumber(CBaseSect &section)
 {
-    auto *module = dynamic_cast<CAccessoriModuloSect *>(&section);
+    const std::optional<int> module = section.GetModuleAccessoryIndex();
     COffer *unit = section.GetOffer();
     if (!module || !unit)
         return section.GetPosition();
-    return unit->GetSectionCount() + module->m_nModuleIndex + 1;
+    return unit->GetSectionCount() + *module + 1;
 }
 } // namespace
 

@@ -15,7 +15,7 @@
 #include "pricing/SheetTexts.h"
 #include "reports/ControlsPrint.h"
 #include "reports/PrnGridView.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "pricing/ControlsLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ QString ControlsVariableText(COffer &unit, const QString &formula, int position)
     if (formula.trimmed().isEmpty())
         return QString();
     QString text;
-    zolva::sections::GetVariableText(unit, text, formula, position);
+    zolva::pricing::GetVariableText(unit, text, formula, position);
     return text;
 }
 
@@ -262,7 +262,7 @@ void CPrnGridView::AppendSelectedControlsOptions(std::int16_t, bool, const QStri
         offer.REGOLAZIONE == 0 || !offer.m_controls.m_bValid)
         return;
     std::vector<infoControlSelectionRow> list;
-    zolva::sections::BuildControlsSelectionList(offer, list);
+    zolva::pricing::BuildControlsSelectionList(offer, list);
     const QString pieces = PrintLanguage::GetText(165010);
     for (const infoControlSelectionRow &e : list) {
         const QString text = e.m_strText1.trimmed();

@@ -3,7 +3,7 @@
 // What the controls pages of a report read of the unit's controls package:
 // the character limits of the controls templates, the wrapping of a text
 // into template lines and the texts of formula-valued items. The list of the
-// selected controls options is the unit's (zolva::sections::BuildControlsSelectionList).
+// selected controls options is the unit's (zolva::pricing::BuildControlsSelectionList).
 
 #include <QString>
 #include <QStringList>

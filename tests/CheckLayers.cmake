@@ -12,8 +12,9 @@ set(layer_rows
   "db"                          # data access
   "model"                       # offer, sections' base, gas models
   "pricing"                     # formulas, prices, costing, casing
+  "drawings"                    # drawings of the unit and its sections' drawing bodies
   "sections"                    # the section kinds' engine
-  "drawings reports exchange"   # outputs, each working on the model from above
+  "reports exchange"            # outputs, each working on the model from above
   "ui"                          # main window, document, views, grids and controls
   "dialogs sections/forms drawings/forms reports/forms exchange/forms" # windows over ui/
   "autotest"                    # regression run and its dialog
@@ -42,39 +43,6 @@ set(upward_includes
   "model/OfferFactory.cpp: sections/recovery/RecupStaticoSect.h"
   # pricing -> sections
   "pricing/CasingBuildUp.cpp: sections/other/AccessoriModuloSect.h"
-  "pricing/DataSheet.cpp: sections/other/CamereMiscela.h"
-  "pricing/FormulaVariables.cpp: sections/fans/VentMandata.h"
-  "pricing/LabourSummary.cpp: sections/other/AccessoriModuloSect.h"
-  "pricing/LabourSummary.cpp: sections/other/CamereMiscela.h"
-  "pricing/LabourSummary.cpp: sections/recovery/RecuperatoreSect.h"
-  "pricing/PriceSheet.cpp: sections/other/ControlsOptionSet.h"
-  "pricing/PriceSheetSections.cpp: sections/other/AccessoriModuloSect.h"
-  "pricing/PriceSheetSections.cpp: sections/other/GiunzioneSect.h"
-  "pricing/PricingEngine.cpp: sections/other/ControlsOptionSet.h"
-  "pricing/SectionHooks.cpp: sections/fans/VentMandata.h"
-  "pricing/SoundLevels.cpp: sections/fans/VentMandata.h"
-  "pricing/TechnicalSheet.cpp: sections/other/AccessoriModuloSect.h"
-  # reports -> drawings
-  "reports/PrnGridView.cpp: drawings/OfferLayout.h"
-  # sections -> drawings
-  "sections/fans/VentCad.cpp: drawings/QuoteRows.h"
-  "sections/fans/VentCad.cpp: drawings/SectionDrawings.h"
-  "sections/fans/VentLayout.cpp: drawings/SectionDrawings.h"
-  "sections/fans/VentModuleCad.cpp: drawings/SectionDrawings.h"
-  "sections/other/CamereMiscela.cpp: drawings/SectionDrawings.h"
-  "sections/other/CamereMiscelaDamperCad.cpp: drawings/SectionDrawings.h"
-  "sections/other/CamereMiscelaDwg.cpp: drawings/QuoteRows.h"
-  "sections/other/CamereMiscelaDwg.cpp: drawings/SectionDrawings.h"
-  "sections/other/CamereMiscelaPicture.cpp: drawings/SectionDrawings.h"
-  "sections/other/Plenum.cpp: drawings/SectionDrawings.h"
-  "sections/recovery/PlateDrawings.cpp: drawings/DrawingServices.h"
-  "sections/recovery/PlateDrawings.cpp: drawings/QuoteRows.h"
-  "sections/recovery/PlateDrawings.cpp: drawings/SectionDrawings.h"
-  "sections/recovery/PlateSection.cpp: drawings/SectionDrawings.h"
-  "sections/recovery/RecoveryDamperCad.cpp: drawings/SectionDrawings.h"
-  "sections/recovery/RotaryDrawings.cpp: drawings/QuoteRows.h"
-  "sections/recovery/RotaryDrawings.cpp: drawings/SectionDrawings.h"
-  "sections/recovery/RotaryGeometry.cpp: drawings/SectionDrawings.h"
 )
 
 # Run with -DINCLUDES_OUT=<file> the check writes every include it resolved

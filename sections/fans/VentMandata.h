@@ -55,6 +55,15 @@ public:
     FanFigures GetFanFigures() const override;
     // The stored choice selected again for the unit as it now stands.
     void RecalculateOpened() override;
+    FanSoundPath GetSoundPath() override
+    {
+        return {&m_dInletLength, &m_dOutletLength, &m_dInletBands, &m_dOutletBands, &m_dSoundPower, &m_dOverallLevels};
+    }
+    bool IsArrangementMirrored() const override { return m_bInverted != 0; }
+    double GetMotorRating(int which) const override
+    {
+        return which == 1 ? m_motor.powerKw : which == 2 ? m_motor.powerKwAlt : which == 3 ? m_motor.weightKg : 0.0;
+    }
 
     // ---- base operations ----------------------------------------------
     void AssignDoorPanels(infoPannelliSezione &module) override;

@@ -61,6 +61,7 @@ public:
         m_nModuleSections = sections;
     }
     COleCurrency ExtraTotal() const override { return m_curExtraTotal; }
+    std::optional<int> GetModuleAccessoryIndex() const override { return m_nModuleIndex; }
 
     std::array<double, QuantityCount> m_adQuantities{};
     std::int32_t m_nModuleIndex = -1; // in the unit's module list; -1 until the unit sets it

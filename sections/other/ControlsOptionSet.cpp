@@ -11,6 +11,7 @@
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
 #include "platform/Options.h"
+#include "pricing/ControlsLists.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetMetalParts.h"
 #include "sections/coils/BatteriaSect.h"
@@ -29,9 +30,6 @@ using zolva::platform::SendMessage;
 using zolva::platform::Window;
 
 bool OptionOn() { return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0; }
-
-// The evaluator's failure value: such a condition does not hold.
-constexpr double kEvaluationFailed = -999.0;
 
 // The main window is there when the windows installed their notifier; it
 // counts as shown unless the windows installed a query that says otherwise.
@@ -78,19 +76,6 @@ bool DamperHas(const CRecuperatoreSect &r, int i, int accessory, int value)
 namespace zolva::sections {
 
 void SetFrameShownQuery(std::function<bool()> query) { FrameShownQuery() = std::move(query); }
-
-bool ConditionHolds(COffer &unit, const QString &condition, CBaseSect *section, bool *failed)
-{
-    if (condition.trimmed().isEmpty())
-        return true;
-    const double v = zolva::pricing::EvaluateUnitFormula(unit, condition, section);
-    if (v == kEvaluationFailed || !std::isfinite(v)) {
-        if (failed)
-            *failed = true;
-        return false;
-    }
-    return v != 0.0;
-}
 
 } // namespace zolva::sections
 
@@ -235,8 +220,8 @@ bool zolva::sections::CheckValidityRules(COffer &unit, int sectionType, CBaseSec
             if (!kind || (rule.CONTROLLORE >= 0 && rule.CONTROLLORE != c.CONTROLLER))
                 continue;
             bool failed = false;
-            const bool holds = zolva::sections::ConditionHolds(unit, rule.COND, section, &failed) &&
-                               zolva::sections::ConditionHolds(unit, rule.COND1, section, &failed);
+            const bool holds = zolva::pricing::ConditionHolds(unit, rule.COND, section, &failed) &&
+                               zolva::pricing::ConditionHolds(unit, rule.COND1, section, &failed);
             if (failed && !unit.m_controls.m_bRuleFaultShown) {
                 // A rule that cannot be worked out would hold for every unit.
                 unit.m_controls.m_bRuleFaultShown = 1;
@@ -315,8 +300,8 @@ void zolva::sections::CountControlsPoints(COffer &unit, std::int16_t counts[5])
     for (const CQuotaLamiera &part : unitParts) {
         if (part.m_nControls == 0)
             continue;
-        if (!zolva::sections::ConditionHolds(unit, part.m_strPrecondition, nullptr, nullptr) ||
-            !zolva::sections::ConditionHolds(unit, part.m_strCondition, nullptr, nullptr))
+        if (!zolva::pricing::ConditionHolds(unit, part.m_strPrecondition, nullptr, nullptr) ||
+            !zolva::pricing::ConditionHolds(unit, part.m_strCondition, nullptr, nullptr))
             continue;
         // A code worked out by a formula ("=...") names no component of its own.
         const QString code = part.m_strPriceCode.startsWith(QLatin1Char('=')) ? QStringLiteral("-1") : part.m_strPriceCode;

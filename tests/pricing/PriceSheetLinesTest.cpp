@@ -1,6 +1,7 @@
 // Pieces of the price sheet that stand on their own: the drip-tray runs and
 // area, and the block of lines about the unit as a whole.
 
+#include "db/CachedTables.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -255,4 +256,40 @@ TEST(ModuleAccessories, ThePriceCheckReadsTheModulesSectionCountSetFirst)
     unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
     EXPECT_FALSE(zolva::pricing::PriceModuleAccessories(unit, run));
     EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+TEST(BaseFrame, FeetGiveWayToAFrameUnderALongStretch)
+{
+    // A unit on feet (2 or 4) gets the base frame (3) when a joint closes a
+    // module longer than the limit, or the length no joint covers is.
+    struct Case {
+        const char *name;
+        int base, jointModule, unitLength, expected;
+    };
+    const Case cases[] = {
+        {"short stretches keep the feet", 2, 1500, 2500, 2},
+        {"a long module at the joint", 4, 2500, 3000, 3},
+        {"a long rest after the joint", 2, 1000, 3500, 3},
+        {"a frame unit is left alone", 1, 2500, 3000, 1},
+    };
+    const double saved = CatalogueBlocks().m_dMoltPelva[27];
+    CatalogueBlocks().m_dMoltPelva[27] = 2000.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        zolva::test::ScopedTestSections sections;
+        COffer unit;
+        zolva::test::AddTestSection(unit, SECT_CELL_FILTER, -1, 600);
+        CBaseSect *joint = zolva::test::AddTestSection(unit, SECT_JOINT, -1, 90);
+        ASSERT_NE(joint, nullptr);
+        ASSERT_NE(joint->AsJoint(), nullptr);
+        joint->AsJoint()->SetModuleLength(std::int16_t(c.jointModule));
+        infoQuota q;
+        q.m_nSectionIndex = 1;
+        unit.m_arrJoints = {q};
+        unit.m_nUnitLength = c.unitLength;
+        unit.Basamento = c.base;
+        zolva::pricing::ApplyBaseFrameRule(unit);
+        EXPECT_EQ(unit.Basamento, c.expected);
+    }
+    CatalogueBlocks().m_dMoltPelva[27] = saved;
 }

@@ -210,6 +210,42 @@ TEST_F(SheetSummaries, LabourSummaryTotalsAndCost)
     EXPECT_EQ(grid.GetStyleRowCol(11, 18).GetTextColor(), QColor(255, 0, 0));
 }
 
+TEST_F(SheetSummaries, LabourSummaryCountsWhatSectionsHoldInside)
+{
+    // A three-damper box's two linked boxes and a plate recovery's three
+    // dampers count in their section's row; a module accessory has a row of
+    // its own after the sections.
+    ASSERT_TRUE(zolva::test::BuildTestUnit(unit, {{SECT_MIXING_BOX_3, 800}, {SECT_PLATE_RECOVERY, 1200}}));
+    CBaseSect *box = unit.GetSection(0);
+    CBaseSect *recovery = unit.GetSection(1);
+    ASSERT_NE(box->AsMixingBox(), nullptr);
+    ASSERT_NE(recovery->AsRecovery(), nullptr);
+    box->m_arrLabourTimes = {Time(1, 1)};
+    box->AsMixingBox()->LinkedBox(0)->m_arrLabourTimes = {Time(1, 2)};
+    box->AsMixingBox()->LinkedBox(1)->m_arrLabourTimes = {Time(2, 4)};
+    box->AsMixingBox()->LinkedBox(1)->m_mapAccessori[3].m_strTempo = QStringLiteral("5");
+    recovery->m_arrLabourTimes.clear();
+    const auto dampers = recovery->AsRecovery()->Dampers();
+    for (size_t i = 0; i < dampers.size(); ++i) {
+        ASSERT_NE(dampers[i], nullptr);
+        dampers[i]->m_arrLabourTimes = {Time(3, double(10 * (i + 1)))};
+    }
+    ASSERT_NE(unit.AddSection(SECT_MODULE_ACCESSORIES, -1), nullptr);
+
+    zolva::pricing::LabourSummaryInputs in;
+    in.labourRate = COleCurrency(30, 0);
+    int row = 0;
+    zolva::pricing::WriteLabourSummary(unit, grid, row, in);
+
+    EXPECT_EQ(grid.GetValueRowCol(2, 18), QStringLiteral("3"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 21), QStringLiteral("4"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 36), QStringLiteral("5"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 39), QStringLiteral("12"));
+    EXPECT_EQ(grid.GetValueRowCol(3, 24), QStringLiteral("60"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 3), QStringLiteral("Accessories Section N°1"));
+    EXPECT_EQ(grid.GetValueRowCol(5, 3), QStringLiteral("Total minutes"));
+}
+
 TEST_F(SheetSummaries, UnitBomItemsAndTheControlsParts)
 {
     const auto part = [](int textId, int controls, qint64 cost) {

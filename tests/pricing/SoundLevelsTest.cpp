@@ -113,3 +113,50 @@ TEST_F(SoundLevels, TheLouderOfTwoFansGivesTheSoundPower)
     EXPECT_DOUBLE_EQ(fan->m_dInletLength, 0.0);
     EXPECT_GT(second->m_dInletLength, 0.0);
 }
+
+TEST_F(SoundLevels, ReturnFanFillsTheSecondLineRows)
+{
+    // A return line behind the supply line: a fan and a 500 mm filter on
+    // line 1, the coil of line 0 not counted for it.
+    auto *ret = zolva::test::AddTestSection<TestFan>(unit, SECT_FAN, -1, 900);
+    auto *filter = zolva::test::AddTestSection(unit, SECT_BAG_FILTER, -1, 500);
+    ASSERT_NE(ret, nullptr);
+    ASSERT_NE(filter, nullptr);
+    ret->Calculate(unit.IDMacchina);
+    filter->Calculate(unit.IDMacchina);
+    ret->m_bReturnFan = 1;
+    ret->m_nLine = 1;
+    filter->m_nLine = 1;
+    filter->m_dAttenuation.fill(4.0);
+    ret->inletPower.fill(60.0);
+    ret->outletPower.fill(65.0);
+    ret->m_dOverallLevels = {70.0, 0.0, 0.0, 0.0};
+    zolva::pricing::CalcUnitSoundLevels(unit);
+    const auto &rows = unit.m_SoundLevels;
+    // The supply fan keeps its line's figures.
+    EXPECT_DOUBLE_EQ(rows[0][3], 74.0);
+    EXPECT_NEAR(rows[1][3], 77.3, 1e-12);
+    // The return fan: every line-0 section lies before it, but only its own
+    // line's filter after it attenuates: 65 - 4 - 5 x 0.5 m - 2.
+    EXPECT_DOUBLE_EQ(ret->m_dInletLength, 0.0);
+    EXPECT_DOUBLE_EQ(ret->m_dOutletLength, 500.0);
+    EXPECT_DOUBLE_EQ(rows[2][3], 59.0);
+    EXPECT_NEAR(rows[3][3], 56.5, 1e-12);
+    // The louder fan (90 dB(A) against 70) gives the sound power.
+    EXPECT_EQ(rows[4][3], 85.0);
+}
+
+TEST_F(SoundLevels, VerticalUnitTurnsTheMirroredFan)
+{
+    // In a vertical unit the fan's mirrored arrangement, not the drawing's
+    // reversal, swaps its sides.
+    unit.Verticale = 1;
+    fan->m_bReversed = 1;
+    zolva::pricing::CalcUnitSoundLevels(unit);
+    EXPECT_DOUBLE_EQ(fan->m_dInletLength, 600.0);
+    fan->m_bReversed = 0;
+    fan->m_bInverted = 1;
+    zolva::pricing::CalcUnitSoundLevels(unit);
+    EXPECT_DOUBLE_EQ(fan->m_dInletLength, 540.0);
+    EXPECT_DOUBLE_EQ(fan->m_dOutletLength, 600.0);
+}

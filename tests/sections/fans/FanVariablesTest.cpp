@@ -137,4 +137,10 @@ TEST_F(FanVariables, TheUnitsFanValuesReadTheChosenMotor)
     EXPECT_EQ(unitVar("MANVENT3"), 30.0);
     EXPECT_EQ(unitVar("RIPVENT1"), 0.0);
     EXPECT_EQ(unitVar("TOTKWMOT"), 4.0);
+    // A return fan answers the return line's names; the installed power
+    // counts it all the same.
+    fan->m_bReturnFan = 1;
+    EXPECT_EQ(unitVar("MANVENT1"), 0.0);
+    EXPECT_EQ(unitVar("RIPVENT3"), 30.0);
+    EXPECT_EQ(unitVar("TOTKWMOT"), 4.0);
 }

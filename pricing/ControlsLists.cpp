@@ -1,7 +1,4 @@
-// The documents' lists of a valid controls option set: the ordered blocks
-// of the controls wiring drawing with their component texts, the rows of
-// the controls selection page, the texts of formula-valued items and the
-// print limits of the controls report templates.
+#include "pricing/ControlsLists.h"
 
 #include "db/CachedTables.h"
 #include "db/Language.h"
@@ -11,7 +8,6 @@
 #include "platform/Options.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SectionPriceItems.h"
-#include "sections/other/ControlsOptionSet.h"
 
 #include <cmath>
 
@@ -25,9 +21,25 @@ bool ControlsOn(const COffer &unit)
 // Formula texts 15 and 16 of a component are its two print texts.
 constexpr int kPrintText1 = 15, kPrintText2 = 16;
 
+// The evaluator's failure value: such a condition does not hold.
+constexpr double kEvaluationFailed = -999.0;
+
 } // namespace
 
-bool zolva::sections::FindControlsBlock(COffer &unit, infoControlItem &block, short code, CBaseSect *)
+bool zolva::pricing::ConditionHolds(COffer &unit, const QString &condition, CBaseSect *section, bool *failed)
+{
+    if (condition.trimmed().isEmpty())
+        return true;
+    const double v = EvaluateUnitFormula(unit, condition, section);
+    if (v == kEvaluationFailed || !std::isfinite(v)) {
+        if (failed)
+            *failed = true;
+        return false;
+    }
+    return v != 0.0;
+}
+
+bool zolva::pricing::FindControlsBlock(COffer &unit, infoControlItem &block, short code, CBaseSect *)
 {
     CCachedTables *cache = ActiveCachedTables();
     if (!cache)
@@ -35,8 +47,8 @@ bool zolva::sections::FindControlsBlock(COffer &unit, infoControlItem &block, sh
     for (const InfoDwgBloccoRegElement &row : cache->m_arrDwgBlocchiReg) {
         if (row.IDSEZIONE != -code)
             continue;
-        if (!zolva::sections::ConditionHolds(unit, row.COND1, nullptr, nullptr) ||
-            !zolva::sections::ConditionHolds(unit, row.COND, nullptr, nullptr))
+        if (!zolva::pricing::ConditionHolds(unit, row.COND1, nullptr, nullptr) ||
+            !zolva::pricing::ConditionHolds(unit, row.COND, nullptr, nullptr))
             continue;
         block.m_strBlockName = row.NOMEBLOCCO.trimmed();
         block.m_strDwgFile = row.FILEDWG.trimmed();
@@ -48,7 +60,7 @@ bool zolva::sections::FindControlsBlock(COffer &unit, infoControlItem &block, sh
     return false;
 }
 
-bool zolva::sections::CopyPrintModules(COffer &unit, std::vector<infoPannelliSezione> &modules, double mode)
+bool zolva::pricing::CopyPrintModules(COffer &unit, std::vector<infoPannelliSezione> &modules, double mode)
 {
     if (mode == 1.0) {
         unit.BuildPrintOrder();
@@ -57,7 +69,7 @@ bool zolva::sections::CopyPrintModules(COffer &unit, std::vector<infoPannelliSez
     return !modules.empty();
 }
 
-void zolva::sections::AddModuleControlsBlocks(COffer &unit, std::vector<infoPannelliSezione> &)
+void zolva::pricing::AddModuleControlsBlocks(COffer &unit, std::vector<infoPannelliSezione> &)
 {
     const std::vector<CBaseSect *> &first = unit.m_arrPrintSupply, &second = unit.m_arrPrintReturn;
     if (unit.m_nSectionCount > 0 && first.empty() && second.empty())
@@ -135,7 +147,7 @@ void zolva::sections::AddModuleControlsBlocks(COffer &unit, std::vector<infoPann
     }
 }
 
-bool zolva::sections::BuildControlsDrawingList(COffer &unit)
+bool zolva::pricing::BuildControlsDrawingList(COffer &unit)
 {
     if (!ControlsOn(unit))
         return false;
@@ -152,7 +164,7 @@ bool zolva::sections::BuildControlsDrawingList(COffer &unit)
     return true;
 }
 
-void zolva::sections::AppendControlsBlockTexts(COffer &unit, int position)
+void zolva::pricing::AppendControlsBlockTexts(COffer &unit, int position)
 {
     if (!ControlsOn(unit) || position < 1)
         return;
@@ -174,7 +186,7 @@ void zolva::sections::AppendControlsBlockTexts(COffer &unit, int position)
     }
 }
 
-bool zolva::sections::BuildControlsSelectionList(COffer &unit, std::vector<infoControlSelectionRow> &list)
+bool zolva::pricing::BuildControlsSelectionList(COffer &unit, std::vector<infoControlSelectionRow> &list)
 {
     list.clear();
     if (!ControlsOn(unit) || !unit.m_controls.m_bValid || !unit.IsUnitCalculated() || unit.m_arrModules.empty())
@@ -247,7 +259,7 @@ bool zolva::sections::BuildControlsSelectionList(COffer &unit, std::vector<infoC
     return true;
 }
 
-void zolva::sections::GetVariableText(COffer &unit, QString &text, const QString &formula, int position)
+void zolva::pricing::GetVariableText(COffer &unit, QString &text, const QString &formula, int position)
 {
     text.clear();
     CBaseSect *s = position > 0 && position <= unit.m_nSectionCount ? unit.GetSection(position - 1) : nullptr;
@@ -257,7 +269,7 @@ void zolva::sections::GetVariableText(COffer &unit, QString &text, const QString
         GetUnitVariableText(unit, text, formula, nullptr);
 }
 
-void zolva::sections::GetUnitVariableText(COffer &unit, QString &text, const QString &formula, CBaseSect *section)
+void zolva::pricing::GetUnitVariableText(COffer &unit, QString &text, const QString &formula, CBaseSect *section)
 {
     text.clear();
     const double value = zolva::pricing::EvaluateUnitFormula(unit, formula, section);

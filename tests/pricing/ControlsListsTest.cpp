@@ -7,11 +7,11 @@
 #include "platform/Options.h"
 #include "pricing/PricingEngine.h"
 #include "pricing/SectionPriceItems.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "pricing/ControlsLists.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
 
-#include "../../pricing/PricingCatalogue.h"
+#include "PricingCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_F(ControlsLists, SectionsWithoutBlocksGetOnlyStartAndEnd)
 {
     AddTestSection(unit, SECT_FAN);
     AddTestSection(unit, SECT_SILENCER);
-    ASSERT_TRUE(zolva::sections::BuildControlsDrawingList(unit));
+    ASSERT_TRUE(zolva::pricing::BuildControlsDrawingList(unit));
     EXPECT_EQ(BlockNames(), (QStringList{QStringLiteral("START"), QStringLiteral("END")}));
 }
 
@@ -104,27 +104,27 @@ TEST_F(ControlsLists, ConnectorsFollowSectionsWithBlocksAndTextsJoinTheirBlock)
                               Component(99, 1, 1, {}, QStringLiteral("Probe")),
                               Component(SECT_CELL_FILTER, 1, 1, {}, QStringLiteral("Spare"), 0, 0), // not controls
                               Component(SECT_CELL_FILTER, 3, 1, {}, QStringLiteral("   "))};
-    ASSERT_TRUE(zolva::sections::BuildControlsDrawingList(unit));
+    ASSERT_TRUE(zolva::pricing::BuildControlsDrawingList(unit));
     EXPECT_EQ(BlockNames(), (QStringList{QStringLiteral("START"), QStringLiteral("FILTER@1"), QStringLiteral("CONN"),
                                          QStringLiteral("FILTER@3"), QStringLiteral("END")}));
     EXPECT_EQ(unit.m_controls.m_arrBlocks[1].m_strLayerCondition, QStringLiteral("Pressure switch;Probe;"));
     EXPECT_TRUE(unit.m_controls.m_arrBlocks[3].m_strLayerCondition.isEmpty());
 
     // The texts of a position open one block of their own.
-    zolva::sections::AppendControlsBlockTexts(unit, 1);
+    zolva::pricing::AppendControlsBlockTexts(unit, 1);
     ASSERT_EQ(unit.m_controls.m_arrBlocks.size(), 6u);
     EXPECT_EQ(unit.m_controls.m_arrBlocks.back().m_nSectionType, 1);
     EXPECT_EQ(unit.m_controls.m_arrBlocks.back().m_strLayerCondition, QStringLiteral("Pressure switch;Probe;"));
-    zolva::sections::AppendControlsBlockTexts(unit, 3); // only blanks: nothing
-    zolva::sections::AppendControlsBlockTexts(unit, 0);
+    zolva::pricing::AppendControlsBlockTexts(unit, 3); // only blanks: nothing
+    zolva::pricing::AppendControlsBlockTexts(unit, 0);
     EXPECT_EQ(unit.m_controls.m_arrBlocks.size(), 6u);
 
     // A block whose condition fails is not used; without a valid set nothing is built.
     catalogue.cache.m_arrDwgBlocchiReg.front().COND = QStringLiteral("@ISREG@=0");
-    ASSERT_TRUE(zolva::sections::BuildControlsDrawingList(unit));
+    ASSERT_TRUE(zolva::pricing::BuildControlsDrawingList(unit));
     EXPECT_EQ(BlockNames().front(), QStringLiteral("FILTER@1"));
     unit.m_controls.m_bValid = 0;
-    EXPECT_FALSE(zolva::sections::BuildControlsDrawingList(unit));
+    EXPECT_FALSE(zolva::pricing::BuildControlsDrawingList(unit));
     EXPECT_TRUE(unit.m_controls.m_arrBlocks.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(ControlsLists, SectionOrderOfSplitUnits)
     const auto order = [&] {
         unit.m_controls.m_arrBlocks.clear();
         std::vector<infoPannelliSezione> modules(1);
-        zolva::sections::AddModuleControlsBlocks(unit, modules);
+        zolva::pricing::AddModuleControlsBlocks(unit, modules);
         QStringList positions;
         for (const infoControlItem &b : unit.m_controls.m_arrBlocks)
             positions << QString::number(b.m_nPosition);
@@ -199,7 +199,7 @@ TEST_F(ControlsLists, SelectionRowsInGroupModuleAndSectionOrder)
     unit.m_controls.m_arrExtraPrices.push_back(std::move(hidden));
 
     std::vector<infoControlSelectionRow> rows;
-    ASSERT_TRUE(zolva::sections::BuildControlsSelectionList(unit, rows));
+    ASSERT_TRUE(zolva::pricing::BuildControlsSelectionList(unit, rows));
     struct Row {
         int code, quantity;
         QString text1;
@@ -223,7 +223,7 @@ TEST_F(ControlsLists, SelectionRowsInGroupModuleAndSectionOrder)
 
     // A record short of its print texts stops the list with a message.
     unit.m_arrControlParts.back().m_arrFormulas = QStringList(16, QString());
-    EXPECT_FALSE(zolva::sections::BuildControlsSelectionList(unit, rows));
+    EXPECT_FALSE(zolva::pricing::BuildControlsSelectionList(unit, rows));
     EXPECT_FALSE(messages.entries().empty());
 }
 
@@ -236,11 +236,11 @@ TEST_F(ControlsLists, TagsTakeTheSectionsFlowItems)
     flow->SetOffer(&unit);
     unit.SetSectionAt(0, std::move(flow));
     QString text;
-    zolva::sections::GetVariableText(unit, text, QStringLiteral("986001"), 1);
+    zolva::pricing::GetVariableText(unit, text, QStringLiteral("986001"), 1);
     EXPECT_EQ(text, QStringLiteral("Probe A on the B air"));
-    zolva::sections::GetVariableText(unit, text, QStringLiteral("986001"), 0);
+    zolva::pricing::GetVariableText(unit, text, QStringLiteral("986001"), 0);
     EXPECT_EQ(text, QStringLiteral("Probe  on the  air"));
-    zolva::sections::GetVariableText(unit, text, QStringLiteral("0"), 1);
+    zolva::pricing::GetVariableText(unit, text, QStringLiteral("0"), 1);
     EXPECT_TRUE(text.isEmpty());
 }
 
