@@ -283,10 +283,7 @@ double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 
     return Run(formula, x, errorPosition, &errorText);
 }
 
-namespace {
-
-// Numbers and operators only: no name, function, "X" or exponent letter.
-bool isPlainArithmetic(const QString &text)
+bool CFormulaEvaluator::IsPlainArithmetic(const QString &text)
 {
     if (text.isEmpty() || text.size() > 64)
         return false;
@@ -299,12 +296,12 @@ bool isPlainArithmetic(const QString &text)
     return true;
 }
 
-} // namespace
+bool CFormulaEvaluator::KeepsPlainValues() const { return !m_pBudget && !m_pOuterBudget; }
 
 double CFormulaEvaluator::Value(const QString &formula, double x)
 {
     // Only outside another evaluation: a nested one charges its parent's budget.
-    const bool plain = !m_pBudget && !m_pOuterBudget && isPlainArithmetic(formula);
+    const bool plain = KeepsPlainValues() && IsPlainArithmetic(formula);
     if (plain)
         if (const auto known = m_plainValues.constFind(formula); known != m_plainValues.cend())
             return *known;

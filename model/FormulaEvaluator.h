@@ -140,6 +140,13 @@ public:
     // Function constant k (1 to 9, read by B F G H J K M N U).
     void SetFunctConst(int k, double value);
 
+    // Numbers and operators only: no name, function, "X" or exponent
+    // letter, so its value depends on the text alone.
+    static bool IsPlainArithmetic(const QString &text);
+    // Whether Value keeps the values of plain texts now: not in the middle
+    // of an evaluation, whose budget a nested one charges.
+    bool KeepsPlainValues() const;
+
     // The section on whose behalf formulas are evaluated; the table
     // functions reach the unit through it. May be null.
     CBaseSect *m_pSection = nullptr;

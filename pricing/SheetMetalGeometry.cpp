@@ -59,12 +59,12 @@ bool ReplaceFoldToken(QString &formula, double allowance)
         return true;
     QString text;
     for (;;) {
-        const int at = formula.indexOf(QLatin1String("@PG"));
+        const int at = int(QStringView(formula).indexOf(u"@PG"));
         if (at < 0)
             return true;
         if (formula.indexOf(QLatin1Char('@'), at + 3) < 0)
             return false;
-        const int token = formula.indexOf(QLatin1String("@PG@"));
+        const int token = int(QStringView(formula).indexOf(u"@PG@"));
         if (token < 0)
             return true; // "@PG" followed by other letters: not the token
         if (text.isNull())
