@@ -202,10 +202,13 @@ private:
     bool m_bStop = false;
     Budget *m_pBudget = nullptr;      // during an evaluation
     Budget *m_pOuterBudget = nullptr; // a nested evaluator's parent budget
-    // Values of texts of numbers and operators alone, which depend on
-    // nothing else; the catalogue's formulas come back as the same few
-    // texts once their markers hold a section's sizes.
+    // Values of the texts whose evaluation read no "X", function constant,
+    // table or section function, and so depends on the text alone; the
+    // catalogue's formulas come back as the same few texts once their
+    // markers hold a section's sizes.
+    static constexpr qsizetype kMaxKeptLength = 64;
     QHash<QString, double> m_plainValues;
+    bool m_bReadState = false; // the running evaluation read one of them
 };
 
 // The evaluator of unit-level formulas; built on first use, lives until the
