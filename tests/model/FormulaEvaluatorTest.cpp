@@ -551,10 +551,16 @@ TEST(FormulaTableFunctions, EvaluatingAgainFromATableFunctionKeepsTheRunningPars
 }
 
 // A table function answers afresh each time its text is asked again, also
-// when it evaluates with the calling evaluator meanwhile.
+// when it asks the calling evaluator for a value meanwhile.
 TEST(FormulaTableFunctions, AskedAgainATableFunctionIsCalledAgain)
 {
-    FakeTableFunctions f;
+    struct AskingAgain : FakeTableFunctions {
+        double EvalPrTable(CFormulaEvaluator &e, const QString &arguments) override
+        {
+            const double answerNow = FakeTableFunctions::EvalPrTable(e, arguments);
+            return reenter.isEmpty() ? answerNow : e.Value(reenter);
+        }
+    } f;
     CFormulaEvaluator e;
     e.m_pSection = fakeSection();
     const QString text = QStringLiteral("PRTABLE(T;1;1;1)+1");
