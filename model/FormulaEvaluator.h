@@ -143,8 +143,8 @@ public:
     // Numbers and operators only: no name, function, "X" or exponent
     // letter, so its value depends on the text alone.
     static bool IsPlainArithmetic(const QString &text);
-    // Whether Value keeps the values of plain texts now: not in the middle
-    // of an evaluation, whose budget a nested one charges.
+    // Whether Value keeps and reuses the values of texts now: not in the
+    // middle of an evaluation, whose budget a nested one charges.
     bool KeepsPlainValues() const;
 
     // The section on whose behalf formulas are evaluated; the table

@@ -235,7 +235,6 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
 class StableFormulaValues {
 public:
     StableFormulaValues(COffer &unit, CBaseSect &section) : m_unit(unit), m_section(section), m_stable(section) {}
-    StableSectionMarkers &Markers() { return m_stable; }
 
     double Evaluate(const QString &formula)
     {
