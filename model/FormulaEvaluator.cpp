@@ -283,10 +283,7 @@ double CFormulaEvaluator::Calculation(const QString &formula, double x, quint16 
     return Run(formula, x, errorPosition, &errorText);
 }
 
-namespace {
-
-// Numbers and operators only: no name, function, "X" or exponent letter.
-bool isPlainArithmetic(const QString &text)
+bool CFormulaEvaluator::IsPlainArithmetic(const QString &text)
 {
     if (text.isEmpty() || text.size() > 64)
         return false;
@@ -299,18 +296,20 @@ bool isPlainArithmetic(const QString &text)
     return true;
 }
 
-} // namespace
+bool CFormulaEvaluator::KeepsPlainValues() const { return !m_pBudget && !m_pOuterBudget; }
 
 double CFormulaEvaluator::Value(const QString &formula, double x)
 {
     // Only outside another evaluation: a nested one charges its parent's budget.
-    const bool plain = !m_pBudget && !m_pOuterBudget && isPlainArithmetic(formula);
-    if (plain)
+    const bool keep = KeepsPlainValues() && !formula.isEmpty() && formula.size() <= kMaxKeptLength;
+    if (keep)
         if (const auto known = m_plainValues.constFind(formula); known != m_plainValues.cend())
             return *known;
+    if (keep)
+        m_bReadState = false; // a nested call leaves its parent's mark alone
     quint16 position = 0;
     const double value = Run(formula, x, position, nullptr);
-    if (plain) {
+    if (keep && !m_bReadState) {
         if (m_plainValues.size() >= 4096)
             m_plainValues.clear();
         m_plainValues.insert(formula, value);
@@ -591,9 +590,11 @@ double CFormulaEvaluator::ParsePrimary(int &position, QChar &token)
         return value;
     }
     case 'X':
+        m_bReadState = true;
         NextToken(position, token);
         return m_dX;
     case 'B': case 'F': case 'G': case 'H': case 'J': case 'K': case 'M': case 'N': case 'U': {
+        m_bReadState = true;
         static constexpr char16_t letters[] = u"BFGHJKMNU";
         const char16_t letter = asciiUpper(token);
         NextToken(position, token);
@@ -642,6 +643,10 @@ bool CFormulaEvaluator::Nested(const QString &text, double &value, QChar &token)
 
 double CFormulaEvaluator::CallFunction(int k, int nameIndex, int &position, QChar &token)
 {
+    // The table and section functions read the catalogue and the section;
+    // IF evaluates its parts apart.
+    if (k >= FnPrTable)
+        m_bReadState = true;
     position = nameIndex + int(m_arrFunctions[size_t(k)].size());
     NextToken(position, token);
     const double v = ParsePrimary(position, token);

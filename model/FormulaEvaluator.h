@@ -140,6 +140,13 @@ public:
     // Function constant k (1 to 9, read by B F G H J K M N U).
     void SetFunctConst(int k, double value);
 
+    // Numbers and operators only: no name, function, "X" or exponent
+    // letter, so its value depends on the text alone.
+    static bool IsPlainArithmetic(const QString &text);
+    // Whether Value keeps and reuses the values of texts now: not in the
+    // middle of an evaluation, whose budget a nested one charges.
+    bool KeepsPlainValues() const;
+
     // The section on whose behalf formulas are evaluated; the table
     // functions reach the unit through it. May be null.
     CBaseSect *m_pSection = nullptr;
@@ -195,10 +202,13 @@ private:
     bool m_bStop = false;
     Budget *m_pBudget = nullptr;      // during an evaluation
     Budget *m_pOuterBudget = nullptr; // a nested evaluator's parent budget
-    // Values of texts of numbers and operators alone, which depend on
-    // nothing else; the catalogue's formulas come back as the same few
-    // texts once their markers hold a section's sizes.
+    // Values of the texts whose evaluation read no "X", function constant,
+    // table or section function, and so depends on the text alone; the
+    // catalogue's formulas come back as the same few texts once their
+    // markers hold a section's sizes.
+    static constexpr qsizetype kMaxKeptLength = 64;
     QHash<QString, double> m_plainValues;
+    bool m_bReadState = false; // the running evaluation read one of them
 };
 
 // The evaluator of unit-level formulas; built on first use, lives until the

@@ -7,21 +7,30 @@ namespace zolva::pricing {
 namespace {
 
 // Replaces the pairs of one marker character from the start; false at an
-// unpaired one.
+// unpaired one, with the text replaced up to it. Built by appending: a
+// replacement is never searched again.
 bool replacePairs(QString &f, QChar marker, const std::function<QString(const QString &)> &replacement)
 {
-    int from = 0;
-    for (;;) {
-        const int open = f.indexOf(marker, from);
-        if (open < 0)
-            return true;
-        const int close = f.indexOf(marker, open + 1);
-        if (close < 0)
+    qsizetype open = f.indexOf(marker);
+    if (open < 0)
+        return true;
+    QString out;
+    out.reserve(f.size() + 16);
+    qsizetype from = 0;
+    for (; open >= 0; open = f.indexOf(marker, from)) {
+        const qsizetype close = f.indexOf(marker, open + 1);
+        if (close < 0) {
+            out.append(QStringView(f).mid(from));
+            f = out;
             return false;
-        const QString value = replacement(f.mid(open + 1, close - open - 1));
-        f.replace(open, close - open + 1, value);
-        from = open + int(value.size());
+        }
+        out.append(QStringView(f).mid(from, open - from));
+        out.append(replacement(f.mid(open + 1, close - open - 1)));
+        from = close + 1;
     }
+    out.append(QStringView(f).mid(from));
+    f = out;
+    return true;
 }
 
 } // namespace

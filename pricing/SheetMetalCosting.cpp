@@ -60,7 +60,20 @@ double SheetDensity(int material) { return material == 2 ? kAluminiumDensity : k
 
 QString SheetLineText(int material, double thickness)
 {
-    return QStringLiteral("LAMIERA %1    %2/10").arg(SheetMaterialName(material)).arg(int(thickness * 10), 2);
+    // Written for every weighed part of a section, from a handful of sheets.
+    struct Line {
+        int material, tenths;
+        QString text;
+    };
+    static std::vector<Line> lines;
+    const int tenths = int(thickness * 10);
+    for (const Line &line : lines)
+        if (line.material == material && line.tenths == tenths)
+            return line.text;
+    QString text = QStringLiteral("LAMIERA %1    %2/10").arg(SheetMaterialName(material)).arg(tenths, 2);
+    if (lines.size() < 64)
+        lines.push_back({material, tenths, text});
+    return text;
 }
 
 QString PartDimensionsText(const CQuotaLamiera &part, bool keepZeros)

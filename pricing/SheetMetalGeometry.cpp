@@ -8,6 +8,17 @@ namespace {
 
 double value(const std::vector<double> &v, size_t i) { return i < v.size() ? v[i] : 0.0; }
 
+// The first "@PG" of the text, or with `closed` the first "@PG@"; -1 for
+// none. Nearly every part formula is asked, and few hold it.
+qsizetype findFoldToken(QStringView text, bool closed)
+{
+    const qsizetype length = closed ? 4 : 3;
+    for (qsizetype at = 0; at + length <= text.size(); ++at)
+        if (text[at] == u'@' && text[at + 1] == u'P' && text[at + 2] == u'G' && (!closed || text[at + 3] == u'@'))
+            return at;
+    return -1;
+}
+
 } // namespace
 
 double BendAllowance(double thickness)
@@ -59,12 +70,12 @@ bool ReplaceFoldToken(QString &formula, double allowance)
         return true;
     QString text;
     for (;;) {
-        const int at = formula.indexOf(QLatin1String("@PG"));
+        const qsizetype at = findFoldToken(formula, false);
         if (at < 0)
             return true;
         if (formula.indexOf(QLatin1Char('@'), at + 3) < 0)
             return false;
-        const int token = formula.indexOf(QLatin1String("@PG@"));
+        const qsizetype token = findFoldToken(formula, true);
         if (token < 0)
             return true; // "@PG" followed by other letters: not the token
         if (text.isNull())

@@ -10,10 +10,13 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/FormulaEvaluator.h"
+#include "pricing/FormulaMarkers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetMetalGeometry.h"
 #include "pricing/UnitPricingState.h"
+
+#include <QHash>
 
 #include <cmath>
 #include <memory>
@@ -225,10 +228,59 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
     }
 }
 
+// The values of a walk's formulas that read nothing but the section's size
+// and length: with those fixed for the walk, such a formula's text stands
+// for its value whenever what it becomes is plain arithmetic. The catalogue
+// writes the same few of them into most parts of a section.
+class StableFormulaValues {
+public:
+    StableFormulaValues(COffer &unit, CBaseSect &section) : m_unit(unit), m_section(section), m_stable(section) {}
+
+    double Evaluate(const QString &formula)
+    {
+        CFormulaEvaluator &evaluator = GlobalFormulaEvaluator();
+        if (const auto known = m_values.constFind(formula); known != m_values.cend()) {
+            evaluator.m_pSection = &m_section; // as the evaluation would leave it
+            return *known;
+        }
+        const double value = EvaluateUnitFormula(m_unit, formula, &m_section, &m_stable);
+        if (evaluator.KeepsPlainValues() && ReadsOnlyStableMarkers(formula))
+            m_values.insert(formula, value);
+        return value;
+    }
+
+private:
+    bool ReadsOnlyStableMarkers(const QString &formula)
+    {
+        if (formula.contains(QLatin1Char('?')))
+            return false;
+        bool stableOnly = true;
+        const MarkerResult r = SubstituteMarkers(
+            formula,
+            [&](const QString &name) {
+                const std::optional<double> value = m_stable.Find(name);
+                stableOnly = stableOnly && value.has_value();
+                return value.value_or(0.0);
+            },
+            [](const QString &) { return QString(); });
+        if (!r.ok || !stableOnly)
+            return false;
+        QStringView text(r.formula);
+        if (text.startsWith(QLatin1Char('=')))
+            text = text.mid(1);
+        return CFormulaEvaluator::IsPlainArithmetic(text.toString());
+    }
+
+    COffer &m_unit;
+    CBaseSect &m_section;
+    StableSectionMarkers m_stable;
+    QHash<QString, double> m_values;
+};
+
 // A part's formula with the section's variables (the unit's without one).
-double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula, StableSectionMarkers *stable)
+double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula, StableFormulaValues *values)
 {
-    return EvaluateUnitFormula(unit, formula, section, stable);
+    return values ? values->Evaluate(formula) : EvaluateUnitFormula(unit, formula, section, nullptr);
 }
 
 } // namespace
@@ -318,10 +370,10 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
     const bool controlsValid = unit.m_controls.m_bValid != 0;
     double result = 0.0;
     double allowance = 0.0;
-    std::optional<StableSectionMarkers> stableMarkers;
+    std::optional<StableFormulaValues> stableValues;
     if (section)
-        stableMarkers.emplace(*section);
-    StableSectionMarkers *stable = stableMarkers ? &*stableMarkers : nullptr;
+        stableValues.emplace(unit, *section);
+    StableFormulaValues *stable = stableValues ? &*stableValues : nullptr;
 
     for (int i = from; i < to; ++i) {
         CQuotaLamiera &p = parts[size_t(i)];

@@ -219,7 +219,8 @@ TEST(FormulaEvaluator, XIsTheCallersValueUnlessZero)
 // follow them.
 TEST(FormulaEvaluator, AskedAgainATextAnswersAlike)
 {
-    const char *const texts[] = {"1350-20", "(1350-20)/2", "2^3", "1/0", "(1+", "3>2", "1.5*2 ", "", "X*2", "B+1"};
+    const char *const texts[] = {"1350-20", "(1350-20)/2", "2^3", "1/0", "(1+", "3>2", "1.5*2 ", "", "X*2", "B+1",
+                                 "LAMPREV", "ABS(-2)+INT(2.5)", "ABS(X)", "SQR(M+4)", "IF(X>3;1;2)"};
     CFormulaEvaluator reused;
     for (int round = 0; round < 2; ++round)
         for (const char *t : texts) {
@@ -232,6 +233,8 @@ TEST(FormulaEvaluator, AskedAgainATextAnswersAlike)
         }
     reused.SetFunctConst(1, 10.0);
     EXPECT_DOUBLE_EQ(reused.Value(QStringLiteral("B+1")), 11.0);
+    reused.SetFunctConst(7, 12.0);
+    EXPECT_DOUBLE_EQ(reused.Value(QStringLiteral("SQR(M+4)")), 4.0);
 }
 
 TEST(FormulaEvaluator, FunctionConstantsByLetter)
@@ -545,6 +548,30 @@ TEST(FormulaTableFunctions, EvaluatingAgainFromATableFunctionKeepsTheRunningPars
     const Outcome r = evaluate(e, QStringLiteral("PRTABLE(T;1;1;1)+1/0"));
     EXPECT_DOUBLE_EQ(7.0, r.value);
     EXPECT_EQ(QStringLiteral(" (Division durch Null)"), r.text);
+}
+
+// A table function answers afresh each time its text is asked again, also
+// when it asks the calling evaluator for a value meanwhile.
+TEST(FormulaTableFunctions, AskedAgainATableFunctionIsCalledAgain)
+{
+    struct AskingAgain : FakeTableFunctions {
+        double EvalPrTable(CFormulaEvaluator &e, const QString &arguments) override
+        {
+            const double answerNow = FakeTableFunctions::EvalPrTable(e, arguments);
+            return reenter.isEmpty() ? answerNow : e.Value(reenter);
+        }
+    } f;
+    CFormulaEvaluator e;
+    e.m_pSection = fakeSection();
+    const QString text = QStringLiteral("PRTABLE(T;1;1;1)+1");
+    EXPECT_DOUBLE_EQ(6.0, e.Value(text));
+    f.answer = 8.0;
+    EXPECT_DOUBLE_EQ(9.0, e.Value(text));
+    f.reenter = QStringLiteral("2*3");
+    EXPECT_DOUBLE_EQ(7.0, e.Value(text));
+    f.reenter = QStringLiteral("2*4");
+    EXPECT_DOUBLE_EQ(9.0, e.Value(text));
+    EXPECT_EQ(4, f.calls.size());
 }
 
 TEST(FormulaTableFunctions, ACopyKeepsSectionAndOutputsButNotTheCache)

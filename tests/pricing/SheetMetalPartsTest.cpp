@@ -172,6 +172,29 @@ TEST_F(SheetParts, ConditionsTheControlsGateAndKind1)
     EXPECT_DOUBLE_EQ(parts[2].m_arrValues[0], 77.0);
 }
 
+// One formula text in many parts: the section's sizes read once, the
+// current part's values and the fold allowance of each part read anew.
+TEST_F(SheetParts, ATextRepeatedOverThePartsFollowsEachPart)
+{
+    CBaseSect &section = p.section(0);
+    std::vector<CQuotaLamiera> &parts = section.m_arrSheetParts;
+    parts = {
+        part(0, {{0, "@BASE@-40"}, {1, "@ALTLAM@+1"}, {2, "@BASE@-@PG@"}, {14, "1"}}, 1.2),
+        part(0, {{0, "@BASE@-40"}, {1, "@ALTLAM@+1"}, {2, "@BASE@-@PG@"}, {14, "1"}}, 2.0),
+    };
+    parts[0].m_dDevelopedY = 10.0; // as the last walk left them
+    parts[1].m_dDevelopedY = 20.0;
+    const double base = p.unit->GetWidthAt(section.GetPosition());
+    ASSERT_GT(base, 0.0);
+    EvaluateSheetMetalParts(*p.unit, &section, nullptr, -1, nullptr);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[0], base - 40);
+    EXPECT_DOUBLE_EQ(parts[1].m_arrValues[0], base - 40);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[1], 11.0);
+    EXPECT_DOUBLE_EQ(parts[1].m_arrValues[1], 21.0);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrValues[2], base - 0.6);
+    EXPECT_DOUBLE_EQ(parts[1].m_arrValues[2], base - 0.0);
+}
+
 TEST_F(SheetParts, TheFoldTokenAndItsFault)
 {
     std::vector<CQuotaLamiera> parts{
