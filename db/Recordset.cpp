@@ -96,7 +96,7 @@ struct Recordset::Table {
     }
     int columnOf(const QString &name) const { return columnIndex.value(name.trimmed().toCaseFolded(), -1); }
 
-    // Room for one more row (its cells to be added in order).
+    // The chunk that takes the next row.
     Chunk &rowChunk()
     {
         if (chunks.empty() || chunks.back().cells.size() >= size_t(kChunkRows) * size_t(columnCount)) {
@@ -105,20 +105,25 @@ struct Recordset::Table {
         }
         return chunks.back();
     }
-    static void addVariant(Chunk &chunk, QVariant value)
+    // The cells of one more row, NULL until set.
+    Cell *addRow(Chunk &chunk) const
     {
-        Cell &cell = chunk.cells.emplace_back();
+        const size_t start = chunk.cells.size();
+        chunk.cells.resize(start + size_t(columnCount));
+        return chunk.cells.data() + start;
+    }
+    static void setVariant(Chunk &chunk, Cell &cell, QVariant value)
+    {
         cell.kind = Kind::Variant;
         cell.slot = quint32(chunk.variants.size());
         chunk.variants.push_back(std::move(value));
     }
-    static void addText(Chunk &chunk, const char *chars, qsizetype bytes)
+    static void setText(Chunk &chunk, Cell &cell, const char *chars, qsizetype bytes)
     {
         if (chunk.utf8.size + size_t(bytes) > std::numeric_limits<quint32>::max()) {
-            addVariant(chunk, QString::fromUtf8(chars, bytes));
+            setVariant(chunk, cell, QString::fromUtf8(chars, bytes));
             return;
         }
-        Cell &cell = chunk.cells.emplace_back();
         cell.kind = Kind::Text;
         cell.utf8 = {quint32(chunk.utf8.size), quint32(bytes)};
         cell.slot = chunk.textCount++;
@@ -447,34 +452,31 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
         index = table.indexes[table.columns[indexCol].toCaseFolded()] = std::make_shared<Index>();
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Table::Chunk &chunk = table.rowChunk();
+        Table::Cell *cells = table.addRow(chunk);
         for (int i = 0; i < cols; ++i) {
             // One call under the connection's lock per cell; the value is read
             // on this thread, the connection's only user.
             sqlite3_value *value = sqlite3_column_value(stmt, i);
+            Table::Cell &cell = cells[i];
             switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER: {
-                Table::Cell &cell = chunk.cells.emplace_back();
+            case SQLITE_INTEGER:
                 cell.kind = Table::Kind::Integer;
                 cell.integer = sqlite3_value_int64(value);
                 break;
-            }
-            case SQLITE_FLOAT: {
-                Table::Cell &cell = chunk.cells.emplace_back();
+            case SQLITE_FLOAT:
                 cell.kind = Table::Kind::Real;
                 cell.real = sqlite3_value_double(value);
                 break;
-            }
             case SQLITE_NULL:
-                chunk.cells.emplace_back();
                 break;
             case SQLITE_BLOB: {
                 const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
-                Table::addVariant(chunk, QByteArray(bytes, sqlite3_value_bytes(value)));
+                Table::setVariant(chunk, cell, QByteArray(bytes, sqlite3_value_bytes(value)));
                 break;
             }
             default: {
                 const auto *chars = reinterpret_cast<const char *>(sqlite3_value_text(value));
-                Table::addText(chunk, chars, sqlite3_value_bytes(value));
+                Table::setText(chunk, cell, chars, sqlite3_value_bytes(value));
                 break;
             }
             }
@@ -482,7 +484,7 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
         if (index) {
             // The table is not shared yet: its texts are made as they are read
             // and left for the first reader to make again.
-            const Table::Cell &cell = table.cellOf(chunk, table.rowCount, indexCol);
+            const Table::Cell &cell = cells[indexCol];
             index->add(cell.kind == Table::Kind::Text ? QVariant(Table::utf8Text(chunk, cell))
                                                       : table.value(table.rowCount, indexCol));
         }
@@ -557,8 +559,9 @@ bool Recordset::open(CDBCmdBase &session, const QString &sql, const QVariantList
         const int cols = table->columnCount;
         while (q.next()) {
             Table::Chunk &chunk = table->rowChunk();
+            Table::Cell *cells = table->addRow(chunk);
             for (int i = 0; i < cols; ++i)
-                Table::addVariant(chunk, q.value(i));
+                Table::setVariant(chunk, cells[i], q.value(i));
             ++table->rowCount;
         }
         if (q.lastError().isValid()) {
@@ -591,8 +594,9 @@ void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> r
     table->setColumns(columns);
     for (const QVariantList &r : rows) {
         Table::Chunk &chunk = table->rowChunk();
+        Table::Cell *cells = table->addRow(chunk);
         for (int i = 0; i < table->columnCount; ++i)
-            Table::addVariant(chunk, i < r.size() ? r[i] : QVariant());
+            Table::setVariant(chunk, cells[i], i < r.size() ? r[i] : QVariant());
         ++table->rowCount;
     }
     m_data = std::move(table);
