@@ -893,20 +893,60 @@ void Recordset::Bind(CADORecordBinding *binding)
     fillBinding();
 }
 
+namespace {
+
+// A bound text field takes at most its capacity of characters.
+void assignText(const BindingEntry &e, const QString &text, qint32 &status)
+{
+    QString &f = *static_cast<QString *>(e.field);
+    f = text;
+    if (e.capacity >= 0 && f.size() > e.capacity) {
+        f.truncate(e.capacity);
+        status = adFldTruncated;
+    }
+}
+
+} // namespace
+
 void Recordset::fillBinding()
 {
     if (!m_binding || !m_data || IsEOF() || IsBOF())
         return;
+    const Table &table = *m_data;
     const int row = view()[size_t(m_pos)];
+    const Table::Chunk &chunk = table.chunkOf(row);
     static const QVariant missing;
+    static const QVariant nullText{QMetaType::fromType<QString>()};
     for (const BindingEntry &e : m_entries) {
-        if (e.column < 1 || e.column > m_data->columnCount) {
+        if (e.column < 1 || e.column > table.columnCount) {
             FillBoundField(e, missing);
             if (e.status)
                 *e.status = adFldCantConvertValue;
             continue;
         }
-        FillBoundField(e, m_data->value(row, e.column - 1));
+        // Every move fills every field: cells are read in place where their
+        // kind allows, without a QVariant made for them.
+        const Table::Cell &cell = table.cellOf(chunk, row, e.column - 1);
+        switch (cell.kind) {
+        case Table::Kind::NullText:
+            FillBoundField(e, nullText);
+            break;
+        case Table::Kind::Variant:
+            FillBoundField(e, chunk.variants[cell.slot]);
+            break;
+        case Table::Kind::Text:
+            if (e.kind == BindingEntry::Text) {
+                qint32 status = adFldOK;
+                assignText(e, table.text(chunk, cell), status);
+                if (e.status)
+                    *e.status = status;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            FillBoundField(e, table.value(row, e.column - 1));
+            break;
+        }
     }
 }
 
@@ -931,15 +971,9 @@ void FillBoundField(const BindingEntry &e, const QVariant &cell)
     case BindingEntry::Currency:
         *static_cast<COleCurrency *>(e.field) = COleCurrency::fromRaw(null ? 0 : VariantToCurrency(cell, &ok));
         break;
-    case BindingEntry::Text: {
-        QString &f = *static_cast<QString *>(e.field);
-        f = null ? QString() : cell.toString();
-        if (e.capacity >= 0 && f.size() > e.capacity) {
-            f.truncate(e.capacity);
-            status = adFldTruncated;
-        }
+    case BindingEntry::Text:
+        assignText(e, null ? QString() : cell.toString(), status);
         break;
-    }
     }
     if (!null && !ok)
         status = adFldCantConvertValue;
