@@ -246,8 +246,10 @@ struct StageStatements {
 };
 
 // The floor of the cache-loading stage: its statements replayed through the
-// plain SQLite C API, every cell read, texts as UTF-8. The stage itself
-// stays within 1.1 times this.
+// plain SQLite C API, every cell read, texts as UTF-8, nothing kept. The
+// stage keeps every cell (numbers, texts' UTF-8 bytes, a QString made on a
+// text's first read), builds the price index and makes the QStrings of its
+// arrays, and stays within 1.1 times this.
 void BM_CacheLoadingStageSqliteFloor(benchmark::State &state)
 {
     const StageStatements &stage = StageStatements::get();
@@ -333,7 +335,44 @@ void BM_CachedTableLoadRows(benchmark::State &state)
 }
 BENCHMARK(BM_CachedTableLoadRows)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
-// The same rows through the plain C API: the floor of the one above.
+// Every cell of a freshly loaded table read once through the cursor: where
+// the texts' QStrings are made, and what the load leaves for the first
+// reader.
+void BM_CachedTableFirstRead(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString file = generatedTable(rows);
+    CDataSource source;
+    CDBCmdBase session;
+    if (file.isEmpty() || !OpenDataSource(file, source, QString(), QString()) || !session.Open(source)) {
+        state.SkipWithError("cannot make the table");
+        return;
+    }
+    qint64 sum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = std::make_unique<zolva::db::Recordset>();
+        const bool opened = table->Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID"));
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the table did not load");
+            break;
+        }
+        const int cols = table->GetColumnCount();
+        for (table->MoveFirst(); !table->IsEOF(); table->MoveNext())
+            for (int c = 1; c <= cols; ++c)
+                sum += table->GetValue(c).toString().size();
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CachedTableFirstRead)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+// The same rows through the plain C API, every cell read and nothing kept:
+// the floor of the one above, which keeps the cells and makes no QString.
 void BM_CachedTableLoadRowsSqliteFloor(benchmark::State &state)
 {
     const int rows = int(state.range(0));

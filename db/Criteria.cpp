@@ -387,17 +387,17 @@ bool evalCompare(const Node &n, const QVariant &cell)
     return compareTexts(n.op, text, n.litText);
 }
 
-bool eval(const Node &n, const QVariant *row)
+bool eval(const Node &n, CriteriaExpression::CellReader read, const void *row)
 {
     switch (n.kind) {
     case Node::And:
-        return eval(*n.a, row) && eval(*n.b, row);
+        return eval(*n.a, read, row) && eval(*n.b, read, row);
     case Node::Or:
-        return eval(*n.a, row) || eval(*n.b, row);
+        return eval(*n.a, read, row) || eval(*n.b, read, row);
     case Node::Not:
-        return !eval(*n.a, row);
+        return !eval(*n.a, read, row);
     case Node::Compare:
-        return evalCompare(n, row[n.column]);
+        return evalCompare(n, read(row, n.column));
     }
     return false;
 }
@@ -427,7 +427,12 @@ Result<CriteriaExpression> CriteriaExpression::Parse(const QString &criteria, co
 
 bool CriteriaExpression::Matches(const QVariant *row) const
 {
-    return !m_root || eval(*m_root, row);
+    return Matches([](const void *cells, int column) { return static_cast<const QVariant *>(cells)[column]; }, row);
+}
+
+bool CriteriaExpression::Matches(CellReader read, const void *row) const
+{
+    return !m_root || eval(*m_root, read, row);
 }
 
 QString QuoteCriteriaValue(const QVariant &value)

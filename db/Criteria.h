@@ -40,6 +40,10 @@ public:
     bool IsEmpty() const { return !m_root; }
     // Whether the row (its cells, indexed by column) satisfies the criteria.
     bool Matches(const QVariant *row) const;
+    // The same for a row held elsewhere: read gives the cell of a 0-based
+    // column, and only the cells the criteria name are read.
+    using CellReader = QVariant (*)(const void *row, int column);
+    bool Matches(CellReader read, const void *row) const;
 
     struct Node;
 

@@ -13,6 +13,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <limits>
 #include <mutex>
 
 namespace zolva::db {
@@ -22,10 +25,57 @@ struct Recordset::Table {
     QHash<QString, int> columnIndex; // case-folded name -> first 0-based column of that name
     int columnCount = 0;
     int rowCount = 0;
-    // Row after row, in chunks of a fixed number of rows: a growing table
-    // never moves the rows it holds.
+
+    // A cell by its type, as SQLite gives it: numbers as numbers, a text as
+    // its UTF-8 bytes until it is first read, any other value (a blob, rows
+    // given in memory or read through the driver) as the QVariant it came as.
+    enum class Kind : quint8 { NullText, Integer, Real, Text, Variant };
+    struct Cell {
+        union {
+            qint64 integer;
+            double real;
+            struct {
+                quint32 at, bytes;
+            } utf8;
+        };
+        quint32 slot = 0; // Text: into the chunk's texts; Variant: into its variants
+        Kind kind = Kind::NullText;
+        quint8 made = 0; // Text: texts[slot] holds the text (read and set atomically)
+    };
+    // The bytes of a chunk's texts, one after another; appended without
+    // being cleared first.
+    struct Bytes {
+        std::unique_ptr<char[]> data;
+        size_t size = 0, capacity = 0;
+        void append(const char *chars, size_t n)
+        {
+            if (size + n > capacity) {
+                const size_t grown = std::max({size + n, 2 * capacity, size_t(4096)});
+                auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+                if (size)
+                    std::memcpy(bigger.get(), data.get(), size);
+                data = std::move(bigger);
+                capacity = grown;
+            }
+            if (n)
+                std::memcpy(data.get() + size, chars, n);
+            size += n;
+        }
+    };
+    // Row after row, in chunks of a fixed number of rows.
     static constexpr int kChunkRows = 1024;
-    std::vector<std::vector<QVariant>> chunks;
+    struct Chunk {
+        std::vector<Cell> cells;
+        Bytes utf8;
+        quint32 textCount = 0;
+        // Made on the first read of one of the chunk's texts.
+        mutable std::unique_ptr<QString[]> texts;
+        std::vector<QVariant> variants;
+    };
+    std::vector<Chunk> chunks;
+    // Guards the making of texts: readers of a shared table may race.
+    mutable std::mutex textsMutex;
+
     QHash<QString, std::shared_ptr<Index>> indexes;
     // The rows of each filter text already applied: walkers set the same few
     // filters over and over. Bounded; cleared when full.
@@ -46,18 +96,92 @@ struct Recordset::Table {
     }
     int columnOf(const QString &name) const { return columnIndex.value(name.trimmed().toCaseFolded(), -1); }
 
-    const QVariant *row(int r) const
+    // The chunk that takes the next row.
+    Chunk &rowChunk()
     {
-        return chunks[size_t(r / kChunkRows)].data() + size_t(r % kChunkRows) * size_t(columnCount);
-    }
-    // Room for one more row (its cells to be filled in order).
-    std::vector<QVariant> &lastChunk()
-    {
-        if (chunks.empty() || chunks.back().size() >= size_t(kChunkRows) * size_t(columnCount)) {
+        if (chunks.empty() || chunks.back().cells.size() >= size_t(kChunkRows) * size_t(columnCount)) {
             chunks.emplace_back();
-            chunks.back().reserve(size_t(kChunkRows) * size_t(std::max(columnCount, 1)));
+            chunks.back().cells.reserve(size_t(kChunkRows) * size_t(std::max(columnCount, 1)));
         }
         return chunks.back();
+    }
+    // The cells of one more row, NULL until set.
+    Cell *addRow(Chunk &chunk) const
+    {
+        const size_t start = chunk.cells.size();
+        chunk.cells.resize(start + size_t(columnCount));
+        return chunk.cells.data() + start;
+    }
+    static void setVariant(Chunk &chunk, Cell &cell, QVariant value)
+    {
+        cell.kind = Kind::Variant;
+        cell.slot = quint32(chunk.variants.size());
+        chunk.variants.push_back(std::move(value));
+    }
+    static void setText(Chunk &chunk, Cell &cell, const char *chars, qsizetype bytes)
+    {
+        if (chunk.utf8.size + size_t(bytes) > std::numeric_limits<quint32>::max()) {
+            setVariant(chunk, cell, QString::fromUtf8(chars, bytes));
+            return;
+        }
+        cell.kind = Kind::Text;
+        cell.utf8 = {quint32(chunk.utf8.size), quint32(bytes)};
+        cell.slot = chunk.textCount++;
+        chunk.utf8.append(chars, size_t(bytes));
+    }
+
+    const Chunk &chunkOf(int row) const { return chunks[size_t(row / kChunkRows)]; }
+    const Cell &cellOf(const Chunk &chunk, int row, int column) const
+    {
+        return chunk.cells[size_t(row % kChunkRows) * size_t(columnCount) + size_t(column)];
+    }
+    static QString utf8Text(const Chunk &chunk, const Cell &cell)
+    {
+        return QString::fromUtf8(chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes));
+    }
+    // A text cell's text, made once.
+    const QString &text(const Chunk &chunk, const Cell &cell) const
+    {
+        std::atomic_ref<quint8> made(const_cast<quint8 &>(cell.made));
+        if (!made.load(std::memory_order_acquire)) {
+            const std::lock_guard lock(textsMutex);
+            if (!made.load(std::memory_order_relaxed)) {
+                if (!chunk.texts)
+                    chunk.texts = std::make_unique<QString[]>(chunk.textCount);
+                chunk.texts[cell.slot] = utf8Text(chunk, cell);
+                made.store(1, std::memory_order_release);
+            }
+        }
+        return chunk.texts[cell.slot];
+    }
+    // The cell as the driver gives it (0-based column).
+    QVariant value(int row, int column) const
+    {
+        const Chunk &chunk = chunkOf(row);
+        const Cell &cell = cellOf(chunk, row, column);
+        switch (cell.kind) {
+        case Kind::NullText:
+            return QVariant(QMetaType::fromType<QString>());
+        case Kind::Integer:
+            return QVariant(cell.integer);
+        case Kind::Real:
+            return QVariant(cell.real);
+        case Kind::Text:
+            return QVariant(text(chunk, cell));
+        case Kind::Variant:
+            break;
+        }
+        return chunk.variants[cell.slot];
+    }
+    bool isNull(int row, int column) const
+    {
+        const Chunk &chunk = chunkOf(row);
+        const Cell &cell = cellOf(chunk, row, column);
+        if (cell.kind == Kind::Variant) {
+            const QVariant &v = chunk.variants[cell.slot];
+            return !v.isValid() || v.isNull();
+        }
+        return cell.kind == Kind::NullText;
     }
 };
 
@@ -326,38 +450,44 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
     std::shared_ptr<Index> index;
     if (indexCol >= 0)
         index = table.indexes[table.columns[indexCol].toCaseFolded()] = std::make_shared<Index>();
-    const QVariant nullText{QMetaType::fromType<QString>()};
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<QVariant> &cells = table.lastChunk();
-        const size_t rowStart = cells.size();
+        Table::Chunk &chunk = table.rowChunk();
+        Table::Cell *cells = table.addRow(chunk);
         for (int i = 0; i < cols; ++i) {
             // One call under the connection's lock per cell; the value is read
             // on this thread, the connection's only user.
             sqlite3_value *value = sqlite3_column_value(stmt, i);
+            Table::Cell &cell = cells[i];
             switch (sqlite3_value_type(value)) {
             case SQLITE_INTEGER:
-                cells.emplace_back(qint64(sqlite3_value_int64(value)));
+                cell.kind = Table::Kind::Integer;
+                cell.integer = sqlite3_value_int64(value);
                 break;
             case SQLITE_FLOAT:
-                cells.emplace_back(sqlite3_value_double(value));
+                cell.kind = Table::Kind::Real;
+                cell.real = sqlite3_value_double(value);
                 break;
             case SQLITE_NULL:
-                cells.push_back(nullText);
                 break;
             case SQLITE_BLOB: {
                 const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
-                cells.emplace_back(QByteArray(bytes, sqlite3_value_bytes(value)));
+                Table::setVariant(chunk, cell, QByteArray(bytes, sqlite3_value_bytes(value)));
                 break;
             }
             default: {
                 const auto *chars = reinterpret_cast<const char *>(sqlite3_value_text(value));
-                cells.emplace_back(QString::fromUtf8(chars, sqlite3_value_bytes(value)));
+                Table::setText(chunk, cell, chars, sqlite3_value_bytes(value));
                 break;
             }
             }
         }
-        if (index)
-            index->add(cells[rowStart + size_t(indexCol)]);
+        if (index) {
+            // The table is not shared yet: its texts are made as they are read
+            // and left for the first reader to make again.
+            const Table::Cell &cell = cells[indexCol];
+            index->add(cell.kind == Table::Kind::Text ? QVariant(Table::utf8Text(chunk, cell))
+                                                      : table.value(table.rowCount, indexCol));
+        }
         ++table.rowCount;
     }
     if (index)
@@ -428,9 +558,10 @@ bool Recordset::open(CDBCmdBase &session, const QString &sql, const QVariantList
         table->setColumns(names);
         const int cols = table->columnCount;
         while (q.next()) {
-            std::vector<QVariant> &cells = table->lastChunk();
+            Table::Chunk &chunk = table->rowChunk();
+            Table::Cell *cells = table->addRow(chunk);
             for (int i = 0; i < cols; ++i)
-                cells.push_back(q.value(i));
+                Table::setVariant(chunk, cells[i], q.value(i));
             ++table->rowCount;
         }
         if (q.lastError().isValid()) {
@@ -462,9 +593,10 @@ void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> r
     auto table = std::make_shared<Table>();
     table->setColumns(columns);
     for (const QVariantList &r : rows) {
-        std::vector<QVariant> &cells = table->lastChunk();
+        Table::Chunk &chunk = table->rowChunk();
+        Table::Cell *cells = table->addRow(chunk);
         for (int i = 0; i < table->columnCount; ++i)
-            cells.push_back(i < r.size() ? r[i] : QVariant());
+            Table::setVariant(chunk, cells[i], i < r.size() ? r[i] : QVariant());
         ++table->rowCount;
     }
     m_data = std::move(table);
@@ -532,9 +664,16 @@ bool Recordset::IsBOF() const
     return view().empty() || m_pos < 0;
 }
 
-const QVariant *Recordset::rowCells(int row) const
+bool Recordset::matches(const CriteriaExpression &expr, int row) const
 {
-    return m_data->row(row);
+    struct At {
+        const Table *table;
+        int row;
+    } at{m_data.get(), row};
+    return expr.Matches([](const void *p, int column) {
+        const At &a = *static_cast<const At *>(p);
+        return a.table->value(a.row, column);
+    }, &at);
 }
 
 void Recordset::setPosition(int viewPos)
@@ -586,7 +725,7 @@ void Recordset::applyFilter(const CriteriaExpression &expr)
     const int rows = m_data ? m_data->rowCount : 0;
     auto rowsThrough = std::make_shared<View>();
     for (int r = 0; r < rows; ++r)
-        if (expr.Matches(rowCells(r)))
+        if (matches(expr, r))
             rowsThrough->push_back(r);
     rowsThrough->shrink_to_fit();
     m_view = std::move(rowsThrough);
@@ -648,7 +787,7 @@ bool Recordset::Find(const QString &criteria, int skip, QString *error)
     const View &rows = view();
     const int size = int(rows.size());
     for (int p = qMax(m_pos, 0) + qMax(skip, 0); p < size; ++p) {
-        if (expr->Matches(rowCells(rows[size_t(p)]))) {
+        if (matches(*expr, rows[size_t(p)])) {
             setPosition(p);
             return true;
         }
@@ -670,7 +809,7 @@ bool Recordset::SetIndex(const QString &column)
         idx = std::make_shared<Index>();
         idx->reserve(m_data->rowCount);
         for (int r = 0; r < m_data->rowCount; ++r)
-            idx->add(rowCells(r)[col]);
+            idx->add(m_data->value(r, col));
         idx->finish();
     }
     m_index = idx;
@@ -732,7 +871,7 @@ QVariant Recordset::GetValue(int column) const
 {
     if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
         return QVariant();
-    return rowCells(view()[size_t(m_pos)])[column - 1];
+    return m_data->value(view()[size_t(m_pos)], column - 1);
 }
 
 QVariant Recordset::GetValue(const QString &column) const
@@ -742,8 +881,9 @@ QVariant Recordset::GetValue(const QString &column) const
 
 bool Recordset::IsNull(int column) const
 {
-    const QVariant v = GetValue(column);
-    return !v.isValid() || v.isNull();
+    if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
+        return true;
+    return m_data->isNull(view()[size_t(m_pos)], column - 1);
 }
 
 void Recordset::Bind(CADORecordBinding *binding)
@@ -753,20 +893,60 @@ void Recordset::Bind(CADORecordBinding *binding)
     fillBinding();
 }
 
+namespace {
+
+// A bound text field takes at most its capacity of characters.
+void assignText(const BindingEntry &e, const QString &text, qint32 &status)
+{
+    QString &f = *static_cast<QString *>(e.field);
+    f = text;
+    if (e.capacity >= 0 && f.size() > e.capacity) {
+        f.truncate(e.capacity);
+        status = adFldTruncated;
+    }
+}
+
+} // namespace
+
 void Recordset::fillBinding()
 {
     if (!m_binding || !m_data || IsEOF() || IsBOF())
         return;
-    const QVariant *cells = rowCells(view()[size_t(m_pos)]);
+    const Table &table = *m_data;
+    const int row = view()[size_t(m_pos)];
+    const Table::Chunk &chunk = table.chunkOf(row);
     static const QVariant missing;
+    static const QVariant nullText{QMetaType::fromType<QString>()};
     for (const BindingEntry &e : m_entries) {
-        if (e.column < 1 || e.column > m_data->columnCount) {
+        if (e.column < 1 || e.column > table.columnCount) {
             FillBoundField(e, missing);
             if (e.status)
                 *e.status = adFldCantConvertValue;
             continue;
         }
-        FillBoundField(e, cells[e.column - 1]);
+        // Every move fills every field: cells are read in place where their
+        // kind allows, without a QVariant made for them.
+        const Table::Cell &cell = table.cellOf(chunk, row, e.column - 1);
+        switch (cell.kind) {
+        case Table::Kind::NullText:
+            FillBoundField(e, nullText);
+            break;
+        case Table::Kind::Variant:
+            FillBoundField(e, chunk.variants[cell.slot]);
+            break;
+        case Table::Kind::Text:
+            if (e.kind == BindingEntry::Text) {
+                qint32 status = adFldOK;
+                assignText(e, table.text(chunk, cell), status);
+                if (e.status)
+                    *e.status = status;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            FillBoundField(e, table.value(row, e.column - 1));
+            break;
+        }
     }
 }
 
@@ -791,15 +971,9 @@ void FillBoundField(const BindingEntry &e, const QVariant &cell)
     case BindingEntry::Currency:
         *static_cast<COleCurrency *>(e.field) = COleCurrency::fromRaw(null ? 0 : VariantToCurrency(cell, &ok));
         break;
-    case BindingEntry::Text: {
-        QString &f = *static_cast<QString *>(e.field);
-        f = null ? QString() : cell.toString();
-        if (e.capacity >= 0 && f.size() > e.capacity) {
-            f.truncate(e.capacity);
-            status = adFldTruncated;
-        }
+    case BindingEntry::Text:
+        assignText(e, null ? QString() : cell.toString(), status);
         break;
-    }
     }
     if (!null && !ok)
         status = adFldCantConvertValue;

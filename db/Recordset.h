@@ -165,7 +165,7 @@ private:
     int placeOf(int row) const; // the row's place in the view, -1 when filtered out
     void setPosition(int viewPos);
     void fillBinding();
-    const QVariant *rowCells(int row) const;
+    bool matches(const CriteriaExpression &expr, int row) const;
 
     std::shared_ptr<Table> m_data;
     QString m_filterText;

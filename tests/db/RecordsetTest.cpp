@@ -287,19 +287,28 @@ TEST(Recordset, AnSqliteTableHoldsTheValuesQtsDriverGives)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM T ORDER BY ID")));
     ASSERT_EQ(rs.GetColumnCount(), q.record().count());
     int rows = 0;
+    QVariantList read, driver;
     for (rs.MoveFirst(); q.next(); rs.MoveNext(), ++rows) {
         ASSERT_FALSE(rs.IsEOF());
         for (int c = 0; c < q.record().count(); ++c) {
             SCOPED_TRACE(testing::Message() << "row " << rows << " column " << c);
             const QVariant want = q.value(c), got = rs.GetValue(c + 1);
+            EXPECT_EQ(rs.IsNull(c + 1), want.isNull());
             EXPECT_EQ(got.metaType(), want.metaType());
             EXPECT_EQ(got.isNull(), want.isNull());
             EXPECT_EQ(got, want);
+            // Read twice: a text made on its first read is the same text.
+            EXPECT_EQ(rs.GetValue(c + 1), want);
+            read << got;
+            driver << want;
         }
     }
     EXPECT_EQ(rows, 4);
     EXPECT_TRUE(rs.IsEOF());
     EXPECT_EQ(rs.GetColumnName(4), QStringLiteral("S"));
+    // The values read are the caller's: they outlive the table.
+    rs.Close();
+    EXPECT_EQ(read, driver);
     // A statement SQLite refuses leaves the table closed with its error.
     EXPECT_FALSE(rs.Open(session, QStringLiteral("SELECT * FROM NOSUCH"), &error));
     EXPECT_FALSE(rs.IsOpen());
@@ -402,4 +411,61 @@ TEST(Recordset, AnIndexBuiltWhileReadingSeeksAsOneBuiltAfter)
     Recordset none;
     EXPECT_TRUE(none.OpenTable(db.session, QStringLiteral("P"), nullptr, QStringLiteral("NOSUCH")));
     EXPECT_FALSE(none.SetIndex(QStringLiteral("NOSUCH")));
+}
+
+TEST(Recordset, FiltersOnRowsReadFromSqliteMatchAsOnTheSameRowsInMemory)
+{
+    // The rows read from SQLite are held by type; the same rows given in
+    // memory as the driver's values must pass the same filters.
+    SqliteSession db;
+    ASSERT_TRUE(db.open(kMixedTable));
+    Recordset read, given;
+    ASSERT_TRUE(read.OpenTable(db.session, QStringLiteral("P")));
+    QSqlQuery q(db.session.Session());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM P")));
+    std::vector<QVariantList> rows;
+    while (q.next())
+        rows.push_back({q.value(0), q.value(1), q.value(2), q.value(3)});
+    given.OpenRows({QStringLiteral("ID"), QStringLiteral("CODINTERNO"), QStringLiteral("Q"), QStringLiteral("T")}, rows);
+    struct Case {
+        const char *criteria;
+        QList<int> rows;
+    } cases[] = {
+        {"CODINTERNO = 'élan'", {4, 5}},            // case beyond ASCII
+        {"T = 'è'", {6}},                            // a whole text, not a part
+        {"CODINTERNO = 'MOTORE'", {1, 2}},
+        {"CODINTERNO = 12", {6}},                    // a number against a text holding one
+        {"CODINTERNO = '12'", {6}},
+        {"T = 7.25", {8}},
+        {"T > 10", {1, 4, 5, 6, 7}},                 // texts that are no number compare as texts
+        {"Q = 2", {2}},                              // a real against an integer literal
+        {"Q = '2'", {2}},                            // a number against a text holding one
+        {"ID = 1.0", {1}},
+        {"Q < 0", {5}},
+        {"Q = 'abc'", {}},                           // a number never equals a text that is no number
+        {"Q <> 'abc'", {1, 2, 4, 5, 6, 7, 8}},
+        {"CODINTERNO = ''", {7}},                    // empty is not NULL
+        {"T = ''", {3}},
+        {"CODINTERNO IS NULL", {3, 8}},
+        {"Q = NULL", {3}},
+        {"T IS NOT NULL AND T <> ''", {1, 4, 5, 6, 7, 8}},
+        {"CODINTERNO <> 'motore'", {4, 5, 6, 7}},    // NULL passes no comparison
+        {"CODINTERNO LIKE 'é*'", {4, 5}},
+        {"T LIKE '_'", {5, 6, 7}},
+        {"T LIKE '*è'", {1, 6}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.criteria);
+        for (Recordset *rs : {&read, &given}) {
+            QString error;
+            ASSERT_TRUE(rs->SetFilter(QString::fromUtf8(c.criteria), &error)) << qPrintable(error);
+            EXPECT_EQ(ids(*rs), c.rows);
+        }
+        // Find walks the same rules.
+        ASSERT_TRUE(read.SetFilter(QString()));
+        QList<int> found;
+        for (int skip = 0; read.Find(QString::fromUtf8(c.criteria), skip); skip = 1)
+            found << read.GetValue(1).toInt();
+        EXPECT_EQ(found, c.rows);
+    }
 }
