@@ -85,12 +85,14 @@ TEST(KindRegistration, KindsStartFromTheirDefaults)
         ASSERT_NE(plenum->AsPlenum(), nullptr);
         EXPECT_EQ(plenum->AsPlenum()->PlenumKind(), kind) << type;
     }
-    // The mixing boxes come with their linked boxes.
-    for (int type : {SECT_MIXING_BOX_1, SECT_MIXING_BOX_2, SECT_MIXING_BOX_3}) {
+    // A listed mixing box comes with its linked boxes: none, one, two.
+    for (auto [type, linked] : {std::pair{SECT_MIXING_BOX_1, 0}, std::pair{SECT_MIXING_BOX_2, 1},
+                                std::pair{SECT_MIXING_BOX_3, 2}}) {
         CBaseSect *box = unit.AddSection(type, -1);
         ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->AsMixingBox(), nullptr);
-        EXPECT_NE(box->AsMixingBox()->LinkedBox(0), nullptr) << type;
+        const IMixingBoxSection *kind = box->AsMixingBox();
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ((kind->LinkedBox(0) != nullptr) + (kind->LinkedBox(1) != nullptr), linked) << type;
     }
 }
 
