@@ -134,7 +134,9 @@ CBaseSect *COffer::AddSection(int type, int position)
     // registered at all, the program has missed its start-up call.
     const SectionCreator create = GetSectionCreator(type);
     if (!create) {
-        ZOLVA_ASSERT(KindsRegistered() || !InRange(type), return nullptr);
+        if (InRange(type) && !KindsRegistered())
+            qWarning("section type %d: no section kind registered (zolva::sections::RegisterSectionKinds "
+                     "not called at start-up)", type);
         return nullptr;
     }
     const int n = m_nSectionCount;

@@ -47,6 +47,7 @@ std::unique_ptr<CBaseSect> CreateInspection(int) { return std::make_unique<CIspe
 std::unique_ptr<CBaseSect> CreateJoint(int) { return std::make_unique<CGiunzioneSect>(); }
 std::unique_ptr<CBaseSect> CreateCustom(int) { return std::make_unique<CCustomSect>(); }
 std::unique_ptr<CBaseSect> CreateSilencer(int) { return std::make_unique<CSilenziatore>(); }
+// Its zone coils come from the creators of 4, 3, 1 and 2.
 std::unique_ptr<CBaseSect> CreateMultizone(int) { return std::make_unique<CMultizonaSect>(); }
 std::unique_ptr<CBaseSect> CreateHumidifier(int type)
 {
