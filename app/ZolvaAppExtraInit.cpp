@@ -7,6 +7,7 @@
 #include "model/Ecodesign.h"
 #include "pricing/PricingEngine.h"
 #include "reports/ReportSheets.h"
+#include "sections/KindRegistration.h"
 #include "app/ZolvaApp.h"
 
 #include "db/DataLink.h"
@@ -111,6 +112,7 @@ void CZolvaApp::RegisterServices()
 {
     SetActiveDatabases(this);
     SetActiveCachedTables(this);
+    zolva::sections::RegisterSectionKinds();
     CPrezzi::SetSecondPriceListFlag(&m_bSecondPriceList);
     SetLanguageSettingsProvider([this] {
         LanguageDatabaseSettings s;

@@ -12,6 +12,7 @@
 #include "ui/EditControls.h"
 
 #include "platform/InstallationFonts.h"
+#include "sections/KindRegistration.h"
 
 #include <QApplication>
 #include <QImage>
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     // Pages are measured with the fonts the installation carries.
     zolva::platform::RegisterInstallationFonts(QStringLiteral(ZOLVA_DEMO_DIR "/fonts"));
     std::setlocale(LC_NUMERIC, "C");
+    zolva::sections::RegisterSectionKinds();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -10,6 +10,7 @@
 #include "ui/ZolvaDoc.h"
 
 #include "platform/InstallationFonts.h"
+#include "sections/KindRegistration.h"
 
 #include <QApplication>
 
@@ -108,6 +109,7 @@ int main(int argc, char **argv)
     // Pages are measured with the fonts the installation carries.
     zolva::platform::RegisterInstallationFonts(QStringLiteral(ZOLVA_DEMO_DIR "/fonts"));
     std::setlocale(LC_NUMERIC, "C");
+    zolva::sections::RegisterSectionKinds();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

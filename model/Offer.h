@@ -49,6 +49,15 @@ enum class OfferSaveChoice;
 class CZolvaDoc;
 using CDib = zolva::platform::CDib;
 
+// Deletes a module accessory as a CBaseSect: the model knows its class by
+// name only. A plain std::unique_ptr of the class converts to it.
+struct ModuleAccessoryDeleter {
+    ModuleAccessoryDeleter() = default;
+    ModuleAccessoryDeleter(std::default_delete<CAccessoriModuloSect>) noexcept {}
+    void operator()(CAccessoriModuloSect *module) const;
+};
+using ModuleAccessoryPtr = std::unique_ptr<CAccessoriModuloSect, ModuleAccessoryDeleter>;
+
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
 class CUnitEngineState {
 public:
@@ -223,7 +232,7 @@ public:
     void RemoveSectionAt(int index);
     void DeleteAllSections();
     void ClearUnit();
-    const std::vector<std::unique_ptr<CAccessoriModuloSect>> &ModuleAccessories() const
+    const std::vector<ModuleAccessoryPtr> &ModuleAccessories() const
     {
         return m_arrModuleAccessories;
     }
@@ -503,7 +512,7 @@ public:
 
     // ---- modules and extras -------------------------------------------
     std::vector<infoPannelliSezione> m_arrModules;
-    std::vector<std::unique_ptr<CAccessoriModuloSect>> m_arrModuleAccessories;
+    std::vector<ModuleAccessoryPtr> m_arrModuleAccessories;
     std::vector<std::unique_ptr<przextra>> m_arrExtraPrices;
     std::vector<std::unique_ptr<przgloss>> m_arrGlossary;
     std::vector<infoQuota> m_arrJoints, m_arrInspections;

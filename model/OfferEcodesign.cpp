@@ -198,6 +198,8 @@ double COffer::CalcReferenceFilterDpF7()
     // is this unit's but never one of its sections.
     QuietUnit quiet(*this);
     const std::unique_ptr<CBaseSect> section = MakeReferenceFilter(SECT_BAG_FILTER);
+    if (!section)
+        return 0.0;
     IFilterSection &reference = *section->AsFilter();
     section->SetOffer(this);
     section->Calculate(IDMacchina);
@@ -232,6 +234,8 @@ double COffer::CalcReferenceFilterDpM5()
         return 0.0;
     QuietUnit quiet(*this);
     const std::unique_ptr<CBaseSect> section = MakeReferenceFilter(SECT_CELL_FILTER);
+    if (!section)
+        return 0.0;
     IFilterSection &reference = *section->AsFilter();
     section->SetOffer(this);
     section->Calculate(machine);

@@ -6,123 +6,44 @@
 #include "model/SectionFactory.h"
 
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 #include "platform/Notifier.h"
 #include "platform/Paths.h"
-#include "sections/coils/BatteriaSect.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/fans/VentMandata.h"
-#include "sections/other/FiltriKinds.h"
-#include "sections/recovery/RecupRotativoSect.h"
-#include "sections/recovery/RecupStaticoSect.h"
-#include "sections/other/GiunzioneSect.h"
-#include "sections/other/CustomSect.h"
-#include "sections/other/MultizonaSect.h"
-#include "sections/other/Plenum.h"
-#include "sections/other/Silenziatore.h"
-#include "sections/other/Umidificatore.h"
+#include "platform/SoftAssert.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 constexpr int kMaxType = 35;
 
-std::unique_ptr<CBaseSect> CreateModuleAccessories(int) { return std::make_unique<CAccessoriModuloSect>(); }
-std::unique_ptr<CBaseSect> CreateWaterCoil(int type)
+struct SectionRegistry {
+    std::array<SectionCreator, kMaxType + 1> registered{};
+    // A test's replacement stands before the registered creator, null included.
+    std::array<std::optional<SectionCreator>, kMaxType + 1> replaced{};
+    ModuleAccessoryClass moduleAccessories;
+};
+
+SectionRegistry &Registry()
 {
-    auto coil = std::make_unique<CBatteriaSect>();
-    coil->SetCoilType(type);
-    return coil;
-}
-std::unique_ptr<CBaseSect> CreateElectricHeater(int) { return std::make_unique<CBatteriaElettricaSect>(); }
-std::unique_ptr<CBaseSect> CreateDxCoil(int) { return std::make_unique<CBatteriaEvapSect>(); }
-std::unique_ptr<CBaseSect> CreateCondensingCoil(int) { return std::make_unique<CBatteriaCondSect>(); }
-std::unique_ptr<CBaseSect> CreateRecoveryCoil(int) { return std::make_unique<CBatteriaRecuperoSect>(); }
-std::unique_ptr<CBaseSect> CreateMixingBox(int type) { return std::make_unique<CCamereMiscela>(type, 1); }
-std::unique_ptr<CBaseSect> CreateRotaryRecovery(int) { return std::make_unique<CRecupRotativoSect>(); }
-std::unique_ptr<CBaseSect> CreatePlateRecovery(int) { return std::make_unique<CRecupStaticoSect>(); }
-std::unique_ptr<CBaseSect> CreatePlenum(int type)
-{
-    auto plenum = std::make_unique<CPlenum>();
-    if (type == SECT_PLENUM)
-        plenum->SetPlenumType16();
-    return plenum;
-}
-std::unique_ptr<CBaseSect> CreateInspection(int) { return std::make_unique<CIspezione>(); }
-std::unique_ptr<CBaseSect> CreateJoint(int) { return std::make_unique<CGiunzioneSect>(); }
-std::unique_ptr<CBaseSect> CreateCustom(int) { return std::make_unique<CCustomSect>(); }
-std::unique_ptr<CBaseSect> CreateSilencer(int) { return std::make_unique<CSilenziatore>(); }
-std::unique_ptr<CBaseSect> CreateMultizone(int) { return std::make_unique<CMultizonaSect>(); }
-std::unique_ptr<CBaseSect> CreateHumidifier(int type)
-{
-    switch (type) {
-    case SECT_STEAM_HUMIDIFIER: return std::make_unique<CUmidifVapore>();
-    case SECT_PACK_HUMIDIFIER: return std::make_unique<CUmidifPacco>();
-    case SECT_NOZZLE_HUMIDIFIER: return std::make_unique<CUmidifUgelli>();
-    default: return nullptr;
-    }
-}
-std::unique_ptr<CBaseSect> CreateFan(int)
-{
-    auto fan = std::make_unique<CVentMandata>();
-    fan->LoadCatalogueAccessories(SECT_FAN);
-    return fan;
-}
-std::unique_ptr<CBaseSect> CreateFilter(int type)
-{
-    switch (type) {
-    case SECT_CARBON_FILTER: return std::make_unique<CFiltriCarboneAttivo>();
-    case SECT_CELL_FILTER: return std::make_unique<CFiltriACella>();
-    case SECT_BAG_FILTER: return std::make_unique<CFiltriATasca>();
-    case SECT_CELL_BAG_FILTER: return std::make_unique<CFiltriACellaTasca>();
-    case SECT_ABSOLUTE_FILTER: return std::make_unique<CFiltriAssoluti>();
-    case SECT_ROTARY_FILTER: return std::make_unique<CFiltriRotativi>();
-    default: return nullptr;
-    }
+    static SectionRegistry registry;
+    return registry;
 }
 
-// The program's creators: the module accessories, 6-8 CCamereMiscela(type,
-// 1), 9 CFiltriCarboneAttivo, 10 CFiltriACella, 11 CFiltriATasca,
-// 12 CFiltriACellaTasca, 13 CFiltriAssoluti, 14 CFiltriRotativi, 3 and 4
-// CBatteriaSect + SetCoilType, 15 CMultizonaSect (its zone coils by the
-// creators of 4, 3, 1, 2), 16 CPlenum + SetPlenumType16, 17 CUmidifVapore,
-// 18 CUmidifPacco, 19 CUmidifUgelli, 20 CSilenziatore, 21 CVentMandata,
-// 22 CRecupStaticoSect, 23 CRecupRotativoSect, 24 CPlenum, 25 CGiunzioneSect,
-// 26 CIspezione, 35 CCustomSect. The classes of the other codes come with
-// their subsystems: 1 CBatteriaEvapSect, 2 CBatteriaCondSect,
-// 5 CBatteriaElettricaSect, 29 CBatteriaRecuperoSect. 27, 28, 30 and 32-34 create nothing.
-std::array<SectionCreator, kMaxType + 1> DefaultCreators()
+bool InRange(int type) { return type >= 1 && type <= kMaxType; }
+
+bool KindsRegistered()
 {
-    std::array<SectionCreator, kMaxType + 1> table{};
-    table[SECT_MODULE_ACCESSORIES] = &CreateModuleAccessories;
-    table[SECT_COOLING_COIL] = table[SECT_HEATING_COIL] = &CreateWaterCoil;
-    for (int type : {SECT_MIXING_BOX_1, SECT_MIXING_BOX_2, SECT_MIXING_BOX_3})
-        table[size_t(type)] = &CreateMixingBox;
-    for (int type = SECT_CARBON_FILTER; type <= SECT_ROTARY_FILTER; ++type)
-        table[size_t(type)] = &CreateFilter;
-    table[SECT_ROTARY_RECOVERY] = &CreateRotaryRecovery;
-    table[SECT_PLATE_RECOVERY] = &CreatePlateRecovery;
-    table[SECT_PLENUM] = table[SECT_PLENUM_2] = &CreatePlenum;
-    table[SECT_INSPECTION] = &CreateInspection;
-    table[SECT_JOINT] = &CreateJoint;
-    table[SECT_CUSTOM] = &CreateCustom;
-    table[SECT_SILENCER] = &CreateSilencer;
-    table[SECT_MULTIZONE] = &CreateMultizone;
-    for (int type = SECT_STEAM_HUMIDIFIER; type <= SECT_NOZZLE_HUMIDIFIER; ++type)
-        table[size_t(type)] = &CreateHumidifier;
-    table[SECT_FAN] = &CreateFan;
-    table[SECT_ELECTRIC_HEATER] = &CreateElectricHeater;
-    table[SECT_DX_COIL] = &CreateDxCoil;
-    table[SECT_CONDENSER_COIL] = &CreateCondensingCoil;
-    table[SECT_RECOVERY_COIL] = &CreateRecoveryCoil;
-    return table;
+    const auto &registered = Registry().registered;
+    return std::any_of(registered.begin(), registered.end(), [](SectionCreator c) { return c != nullptr; });
 }
 
-std::array<SectionCreator, kMaxType + 1> &Creators()
+CBaseSect *AsSection(CAccessoriModuloSect *module)
 {
-    static std::array<SectionCreator, kMaxType + 1> table = DefaultCreators();
-    return table;
+    const auto toSection = Registry().moduleAccessories.toSection;
+    ZOLVA_ASSERT(toSection, return nullptr);
+    return module ? toSection(module) : nullptr;
 }
 
 void Forget(std::vector<CBaseSect *> &list, const CBaseSect *section)
@@ -131,17 +52,37 @@ void Forget(std::vector<CBaseSect *> &list, const CBaseSect *section)
 }
 } // namespace
 
-std::unique_ptr<CBaseSect> MakeReferenceFilter(int type)
+void RegisterSectionCreator(int type, SectionCreator creator)
 {
-    switch (type) {
-    case SECT_BAG_FILTER: return std::make_unique<CFiltriATasca>();
-    case SECT_CELL_FILTER: return std::make_unique<CFiltriACella>();
-    default: return nullptr;
-    }
+    if (InRange(type))
+        Registry().registered[size_t(type)] = creator;
 }
 
-// The offer owns its sections; it is made and destroyed where their
-// classes are known.
+void RegisterModuleAccessoryClass(const ModuleAccessoryClass &casts) { Registry().moduleAccessories = casts; }
+
+void ClearSectionRegistry()
+{
+    Registry().registered.fill(nullptr);
+    Registry().moduleAccessories = {};
+}
+
+void ModuleAccessoryDeleter::operator()(CAccessoriModuloSect *module) const
+{
+    // Without the kinds' class the object cannot be reached as a CBaseSect:
+    // it is left rather than deleted through the wrong type.
+    if (CBaseSect *section = AsSection(module))
+        delete section;
+}
+
+std::unique_ptr<CBaseSect> MakeReferenceFilter(int type)
+{
+    if (type != SECT_BAG_FILTER && type != SECT_CELL_FILTER)
+        return nullptr;
+    const SectionCreator create = Registry().registered[size_t(type)];
+    return create ? create(type) : nullptr;
+}
+
+// The offer owns its sections, and deletes them as CBaseSect.
 COffer::COffer()
 {
     m_nSizeLimit = 2300;
@@ -161,32 +102,43 @@ COffer::~COffer()
     m_arrModuleAccessories.clear();
 }
 
-CBaseSect *COffer::ModuleAccessorySection(size_t j) const { return m_arrModuleAccessories[j].get(); }
+CBaseSect *COffer::ModuleAccessorySection(size_t j) const { return AsSection(m_arrModuleAccessories[j].get()); }
 
-IModuleAccessorySection *COffer::ModuleAccessoryKind(size_t j) const { return m_arrModuleAccessories[j].get(); }
+IModuleAccessorySection *COffer::ModuleAccessoryKind(size_t j) const
+{
+    return dynamic_cast<IModuleAccessorySection *>(ModuleAccessorySection(j));
+}
 
 SectionCreator GetSectionCreator(int type)
 {
-    if (type < 1 || type > kMaxType)
+    if (!InRange(type))
         return nullptr;
-    return Creators()[size_t(type)];
+    const SectionRegistry &registry = Registry();
+    return registry.replaced[size_t(type)].value_or(registry.registered[size_t(type)]);
 }
 
 SectionCreator SetSectionCreator(int type, SectionCreator creator)
 {
-    if (type < 1 || type > kMaxType)
+    if (!InRange(type))
         return nullptr;
-    return std::exchange(Creators()[size_t(type)], creator);
+    const SectionCreator previous = GetSectionCreator(type);
+    Registry().replaced[size_t(type)] = creator;
+    return previous;
 }
 
-void ResetSectionCreators() { Creators() = DefaultCreators(); }
+void ResetSectionCreators() { Registry().replaced.fill(std::nullopt); }
 
 CBaseSect *COffer::AddSection(int type, int position)
 {
-    // A type that creates nothing leaves the unit as it was.
+    // A type that creates nothing leaves the unit as it was; with no kind
+    // registered at all, the program has missed its start-up call.
     const SectionCreator create = GetSectionCreator(type);
-    if (!create)
+    if (!create) {
+        if (InRange(type) && !KindsRegistered())
+            qWarning("section type %d: no section kind registered (zolva::sections::RegisterSectionKinds "
+                     "not called at start-up)", type);
         return nullptr;
+    }
     const int n = m_nSectionCount;
     if (position == -2)
         position = 0;
@@ -209,7 +161,8 @@ CBaseSect *COffer::AddSection(int type, int position)
     }
     CBaseSect *section = made.get();
     if (type == SECT_MODULE_ACCESSORIES) {
-        auto *module = dynamic_cast<CAccessoriModuloSect *>(section);
+        const auto fromSection = Registry().moduleAccessories.fromSection;
+        CAccessoriModuloSect *module = fromSection ? fromSection(section) : nullptr;
         if (!module)
             return nullptr;
         made.release();

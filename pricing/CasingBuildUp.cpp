@@ -431,7 +431,7 @@ void zolva::pricing::SyncModuleAccessorySections(COffer &unit)
     }
     // Objects below the new count keep their settings; only the surplus goes.
     unit.m_arrModuleAccessories.resize(n);
-    for (std::unique_ptr<CAccessoriModuloSect> &a : unit.m_arrModuleAccessories)
+    for (ModuleAccessoryPtr &a : unit.m_arrModuleAccessories)
         if (!a) {
             // As the factory places them: after the last section.
             a = std::make_unique<CAccessoriModuloSect>();

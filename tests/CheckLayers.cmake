@@ -27,20 +27,6 @@ set(layer_tools "tests;bench;fuzz;data")
 # from the source root. A new one fails, and so does an entry that no longer
 # points up: take it out of the list.
 set(upward_includes
-  # model -> sections
-  "model/OfferFactory.cpp: sections/coils/BatteriaSect.h"
-  "model/OfferFactory.cpp: sections/fans/VentMandata.h"
-  "model/OfferFactory.cpp: sections/other/AccessoriModuloSect.h"
-  "model/OfferFactory.cpp: sections/other/CamereMiscela.h"
-  "model/OfferFactory.cpp: sections/other/CustomSect.h"
-  "model/OfferFactory.cpp: sections/other/FiltriKinds.h"
-  "model/OfferFactory.cpp: sections/other/GiunzioneSect.h"
-  "model/OfferFactory.cpp: sections/other/MultizonaSect.h"
-  "model/OfferFactory.cpp: sections/other/Plenum.h"
-  "model/OfferFactory.cpp: sections/other/Silenziatore.h"
-  "model/OfferFactory.cpp: sections/other/Umidificatore.h"
-  "model/OfferFactory.cpp: sections/recovery/RecupRotativoSect.h"
-  "model/OfferFactory.cpp: sections/recovery/RecupStaticoSect.h"
   # pricing -> sections
   "pricing/CasingBuildUp.cpp: sections/other/AccessoriModuloSect.h"
 )

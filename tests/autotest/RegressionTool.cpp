@@ -26,6 +26,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/recovery/RecupStaticoSect.h"
+#include "sections/KindRegistration.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
@@ -892,5 +893,6 @@ int main(int argc, char **argv)
     if (argc == 3 && QByteArray(argv[1]) == "make-set")
         return RunInFreshDemoInstallation(QStringLiteral("--make-set-child"), QString::fromLocal8Bit(argv[2]));
     ::testing::InitGoogleTest(&argc, argv);
+    zolva::sections::RegisterSectionKinds();
     return RUN_ALL_TESTS();
 }

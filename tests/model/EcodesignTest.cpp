@@ -185,6 +185,15 @@ TEST_F(Ecodesign, ReferenceFilterDropsByFaceVelocityAndStage)
     EXPECT_DOUBLE_EQ(unit.CalcReferenceFilterDpM5(), 93.0);
 }
 
+TEST_F(Ecodesign, NoReferenceDropsWithoutTheKinds)
+{
+    FineStage();
+    MediumStage();
+    ScopedUnregisteredKinds unregistered; // the stages are test sections and stay
+    EXPECT_DOUBLE_EQ(unit.CalcReferenceFilterDpF7(), 0.0);
+    EXPECT_DOUBLE_EQ(unit.CalcReferenceFilterDpM5(), 0.0);
+}
+
 TEST_F(Ecodesign, SfpIntOfASplitUnitWithRotaryRecovery)
 {
     // Return cell filter (M5 at 2 m/s: 93 Pa), return fan, rotary recovery

@@ -18,6 +18,7 @@
 #include "model/Offer.h"
 #include "model/UnitLoader.h"
 #include "platform/OfferDialogs.h"
+#include "sections/KindRegistration.h"
 #include "support/PersistingSections.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
     if (!OpenDataSource(args[0], source, QString(), QString()) || !holders.m_dbOfferte.Open(source))
         return 3;
     SetActiveDatabases(&holders);
+    zolva::sections::RegisterSectionKinds();
     zolva::test::ScopedPersistingSections sections;
 
     // Wait for the start.

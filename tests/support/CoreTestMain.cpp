@@ -2,6 +2,7 @@
 // offscreen platform (painting, fonts and PDF work headless), the C numeric
 // locale, and GoogleTest.
 #include "platform/InstallationFonts.h"
+#include "sections/KindRegistration.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -20,5 +21,6 @@ int main(int argc, char **argv)
     zolva::platform::RegisterInstallationFonts(QStringLiteral(ZOLVA_DEMO_DIR "/fonts"));
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
+    zolva::sections::RegisterSectionKinds();
     return RUN_ALL_TESTS();
 }

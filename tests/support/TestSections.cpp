@@ -2,6 +2,7 @@
 
 #include "db/CachedTables.h"
 #include "model/EngineHooks.h"
+#include "sections/KindRegistration.h"
 
 #include <algorithm>
 
@@ -78,6 +79,10 @@ ScopedTestSections::ScopedTestSections()
 }
 
 ScopedTestSections::~ScopedTestSections() { ResetSectionCreators(); }
+
+ScopedUnregisteredKinds::ScopedUnregisteredKinds() { ClearSectionRegistry(); }
+
+ScopedUnregisteredKinds::~ScopedUnregisteredKinds() { zolva::sections::RegisterSectionKinds(); }
 
 TestAnswers *AnswersOf(CBaseSect &section)
 {

@@ -316,6 +316,16 @@ public:
     ScopedTestSections &operator=(const ScopedTestSections &) = delete;
 };
 
+// A program whose section kinds have not registered (replacements stay);
+// the kinds register again at the end.
+class ScopedUnregisteredKinds {
+public:
+    ScopedUnregisteredKinds();
+    ~ScopedUnregisteredKinds();
+    ScopedUnregisteredKinds(const ScopedUnregisteredKinds &) = delete;
+    ScopedUnregisteredKinds &operator=(const ScopedUnregisteredKinds &) = delete;
+};
+
 // The stated answers of a test section, null for another section.
 TestAnswers *AnswersOf(CBaseSect &section);
 // The stated length of a test section (false for another section).

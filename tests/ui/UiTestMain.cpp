@@ -1,6 +1,7 @@
 // Main of the windows' test runner: a widgets application on the offscreen
 // platform, the C numeric locale, and GoogleTest.
 #include "platform/InstallationFonts.h"
+#include "sections/KindRegistration.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,5 +20,6 @@ int main(int argc, char **argv)
     zolva::platform::RegisterInstallationFonts(QStringLiteral(ZOLVA_DEMO_DIR "/fonts"));
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
+    zolva::sections::RegisterSectionKinds();
     return RUN_ALL_TESTS();
 }
