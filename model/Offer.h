@@ -239,6 +239,10 @@ public:
     // Module accessory j as a section and as its kind.
     CBaseSect *ModuleAccessorySection(size_t j) const;
     IModuleAccessorySection *ModuleAccessoryKind(size_t j) const;
+    // A new module accessory of the registered kind in slot j (which must
+    // exist), as a section; null, and the slot left as it was, when the kinds
+    // have not registered.
+    CBaseSect *NewModuleAccessory(size_t j);
 
     // ---- dimensions, panels and thicknesses ---------------------------
     double GetPanelThickness(bool side) const;

@@ -109,6 +109,20 @@ IModuleAccessorySection *COffer::ModuleAccessoryKind(size_t j) const
     return dynamic_cast<IModuleAccessorySection *>(ModuleAccessorySection(j));
 }
 
+CBaseSect *COffer::NewModuleAccessory(size_t j)
+{
+    // The kind's own class, whatever replacement a test has put over the type.
+    const SectionCreator create = Registry().registered[size_t(SECT_MODULE_ACCESSORIES)];
+    const auto fromSection = Registry().moduleAccessories.fromSection;
+    std::unique_ptr<CBaseSect> made = create && fromSection ? create(SECT_MODULE_ACCESSORIES) : nullptr;
+    CAccessoriModuloSect *module = made ? fromSection(made.get()) : nullptr;
+    if (!module)
+        return nullptr;
+    CBaseSect *section = made.release();
+    m_arrModuleAccessories[j].reset(module);
+    return section;
+}
+
 SectionCreator GetSectionCreator(int type)
 {
     if (!InRange(type))

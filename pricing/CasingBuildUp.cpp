@@ -8,7 +8,6 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
-#include "sections/other/AccessoriModuloSect.h"
 
 #include <algorithm>
 #include <array>
@@ -431,17 +430,23 @@ void zolva::pricing::SyncModuleAccessorySections(COffer &unit)
     }
     // Objects below the new count keep their settings; only the surplus goes.
     unit.m_arrModuleAccessories.resize(n);
-    for (ModuleAccessoryPtr &a : unit.m_arrModuleAccessories)
+    for (size_t j = 0; j < unit.m_arrModuleAccessories.size(); ++j) {
+        if (unit.m_arrModuleAccessories[j])
+            continue;
+        CBaseSect *a = unit.NewModuleAccessory(j);
         if (!a) {
-            // As the factory places them: after the last section.
-            a = std::make_unique<CAccessoriModuloSect>();
-            a->SetOffer(&unit);
-            a->SetPosition(unit.m_nSectionCount);
-            // Sized at once, as a loaded one is: its labour times count
-            // in the price from the first sheet on.
-            if (unit.IDMacchina > 0)
-                a->Calculate(unit.IDMacchina);
+            // No kinds registered: no empty slot is left behind.
+            unit.m_arrModuleAccessories.resize(j);
+            break;
         }
+        // As the factory places them: after the last section.
+        a->SetOffer(&unit);
+        a->SetPosition(unit.m_nSectionCount);
+        // Sized at once, as a loaded one is: its labour times count in the
+        // price from the first sheet on.
+        if (unit.IDMacchina > 0)
+            a->Calculate(unit.IDMacchina);
+    }
 }
 
 double zolva::pricing::GetModuleFaceSize(const COffer &unit, int moduleNo, int face, bool horizontal)

@@ -27,8 +27,6 @@ set(layer_tools "tests;bench;fuzz;data")
 # from the source root. A new one fails, and so does an entry that no longer
 # points up: take it out of the list.
 set(upward_includes
-  # pricing -> sections
-  "pricing/CasingBuildUp.cpp: sections/other/AccessoriModuloSect.h"
 )
 
 # Run with -DINCLUDES_OUT=<file> the check writes every include it resolved
