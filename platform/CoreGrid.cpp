@@ -378,12 +378,14 @@ void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode
         if (cell.row < 0 || cell.row > GetRowCount() || cell.col < 0 || cell.col > GetColCount())
             continue;
         auto &row = m_param.rows[size_t(cell.row)].cells;
-        const auto [it, added] = row.try_emplace(cell.col);
-        // Over an empty cell, Override and Copy leave the given style itself.
-        if (added && (mode == GridStyleMode::Override || mode == GridStyleMode::Copy))
-            it->second = std::move(cell.style);
-        else
+        auto it = row.lower_bound(cell.col);
+        if (it != row.end() && it->first == cell.col)
             it->second.ChangeStyle(cell.style, mode);
+        else if (mode == GridStyleMode::Override || mode == GridStyleMode::Copy)
+            // Over an empty cell, Override and Copy leave the given style itself.
+            it = row.emplace_hint(it, cell.col, std::move(cell.style));
+        else
+            (it = row.emplace_hint(it, cell.col, CGridStyle()))->second.ChangeStyle(cell.style, mode);
         // A cell with a value is never empty: most of a fill skips the test.
         if (!it->second.HasValue() && it->second.IsEmpty())
             row.erase(it);

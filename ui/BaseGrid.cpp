@@ -37,7 +37,8 @@ CBaseGrid::CBaseGrid(CZolvaDoc *document, QWidget *parent, int templateId)
     m_pFilters = new QCheckBox(QStringLiteral("Filtri non certificati Eurovent"), this);
     m_pFilters->setObjectName(QStringLiteral("id1099"));
     m_pFilters->hide();
-    m_pGrid = new CSectionGrid(this);
+    // One form among the unit's many: its view is wired when first shown.
+    m_pGrid = new CSectionGrid(this, CGenGridWnd::ViewModel::AtFirstShow);
     m_pGrid->setObjectName(QStringLiteral("id1004"));
     layout->addWidget(title, 0, 0, 1, 3);
     layout->addWidget(m_pLengthLabel, 1, 0);

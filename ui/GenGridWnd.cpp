@@ -200,7 +200,8 @@ bool CGridTableModel::setData(const QModelIndex &index, const QVariant &value, i
 
 void CGridTableModel::beginReset()
 {
-    if (m_bHeldReset)
+    // No view listens yet: it reads the whole grid when it takes the model.
+    if (m_bHeldReset || !m_pWnd->IsViewAttached())
         return;
     beginResetModel();
     if (m_pWnd->IsUpdateLocked())
@@ -209,6 +210,8 @@ void CGridTableModel::beginReset()
 
 void CGridTableModel::endReset()
 {
+    if (!m_pWnd->IsViewAttached())
+        return;
     if (!m_bHeldReset)
         endResetModel();
     m_pWnd->SyncLayout();
@@ -237,8 +240,8 @@ void CGridTableModel::LayoutReset() { endReset(); }
 
 void CGridTableModel::CellsChanged(const CGridRange &cells)
 {
-    if (m_bHeldReset)
-        return; // the reset at the unlock tells it
+    if (m_bHeldReset || !m_pWnd->IsViewAttached())
+        return; // the reset at the unlock (or the view's first read) tells it
     if (m_pWnd->IsUpdateLocked()) {
         const CGridRange r = cells.Bounded(m_pWnd->GetRowCount(), m_pWnd->GetColCount());
         m_bHeldCells = true;
@@ -317,12 +320,13 @@ void CGridCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 
 // ---- window ------------------------------------------------------------------------------
 
-CGenGridWnd::CGenGridWnd(QWidget *parent) : QTableView(parent)
+CGenGridWnd::CGenGridWnd(QWidget *parent, ViewModel attach) : QTableView(parent)
 {
     m_pGrid = new Core(this);
     m_pModel = new CGridTableModel(this);
     m_pGrid->SetObserver(m_pModel);
-    setModel(m_pModel);
+    if (attach == ViewModel::AtOnce)
+        AttachView();
     setItemDelegate(new CGridCellDelegate(this));
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -402,6 +406,21 @@ void CGenGridWnd::TransferCurrentCell()
     }
 }
 
+void CGenGridWnd::AttachView()
+{
+    if (m_bViewAttached)
+        return;
+    m_bViewAttached = true;
+    setModel(m_pModel);
+    SyncLayout();
+}
+
+void CGenGridWnd::showEvent(QShowEvent *e)
+{
+    AttachView();
+    QTableView::showEvent(e);
+}
+
 void CGenGridWnd::LockUpdate(bool lock)
 {
     m_bLocked = lock;
@@ -417,7 +436,7 @@ void CGenGridWnd::LockUpdate(bool lock)
 void CGenGridWnd::SyncLayout()
 {
     // A locked fill adds and hides rows one at a time; the header follows once, at the unlock.
-    if (m_bLocked) {
+    if (m_bLocked || !m_bViewAttached) {
         m_bLayoutPending = true;
         return;
     }

@@ -72,7 +72,12 @@ private:
 
 class CGenGridWnd : public QTableView {
 public:
-    explicit CGenGridWnd(QWidget *parent = nullptr);
+    // When the table view takes the grid's model: at once, or when the
+    // window is first shown. A form built hidden (one of many tabs) skips
+    // the view's wiring and its layout work until the user sees it; the
+    // grid itself holds and changes its cells all the same.
+    enum class ViewModel { AtOnce, AtFirstShow };
+    explicit CGenGridWnd(QWidget *parent = nullptr, ViewModel attach = ViewModel::AtOnce);
     ~CGenGridWnd() override;
 
     // The standard style: Arial 8 pt, white, centred.
@@ -105,6 +110,9 @@ public:
     QString CellTipText(int row, int col) const;
     // Applies the grid's sizes and hidden rows and columns to the view.
     void SyncLayout();
+    // Gives the view its model now (a grid built for its first show).
+    void AttachView();
+    bool IsViewAttached() const { return m_bViewAttached; }
 
     int m_nFirstSortRow = 1;
     int m_nTipDelay = 500; // ms
@@ -123,6 +131,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool viewportEvent(QEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     class Core;
@@ -131,6 +140,7 @@ private:
     CGridTableModel *m_pModel;
     bool m_bLocked = false;
     bool m_bLayoutPending = false; // a layout change waits for the unlock
+    bool m_bViewAttached = false;
     friend class CGridTableModel;
 };
 

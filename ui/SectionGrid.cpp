@@ -16,6 +16,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -169,9 +170,22 @@ bool HoldsText(const CGridStyle *cell, const QString &text)
     return cell && cell->HasValue() && !cell->IsNumber() && cell->GetValue() == text;
 }
 
+// The cell holds `number` as its text value, looked at without formatting
+// the number into a new string.
+bool HoldsNumber(const CGridStyle *cell, int number)
+{
+    if (!cell || !cell->HasValue() || cell->IsNumber())
+        return false;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return cell->GetValue() == QLatin1String(digits, end - digits);
+}
+
 bool HoldsAttribute(const CGridStyle *cell, const QString &name, const QString &value)
 {
-    return cell->HasUserAttribute(name) && cell->GetUserAttribute(name) == value;
+    const auto &attributes = cell->UserAttributes();
+    const auto found = attributes.find(name);
+    return found != attributes.end() && found->second == value;
 }
 
 // The row already holds what a fill would write into it (Override of the
@@ -203,6 +217,15 @@ bool RowHolds(const CCoreGrid &grid, int row, const PreparedRow &prepared, const
            && excluded->GetReadOnly() == excludedReadOnly;
 }
 
+// A cell of a text value alone, built in place (a chained setter would
+// hand back a reference, and the block would take a copy).
+CGridStyle ValueCell(const QString &text)
+{
+    CGridStyle cell;
+    cell.SetValue(text);
+    return cell;
+}
+
 // The excluded mark's cell, locked or not.
 const CGridStyle &ExcludedStyle(bool readOnly)
 {
@@ -221,7 +244,7 @@ const CGridStyle &ExcludedStyle(bool readOnly)
 }
 } // namespace
 
-CSectionGrid::CSectionGrid(QWidget *parent) : CGenGridWnd(parent) {}
+CSectionGrid::CSectionGrid(QWidget *parent, ViewModel attach) : CGenGridWnd(parent, attach) {}
 
 double CSectionGrid::ScaleFactor()
 {
@@ -391,10 +414,10 @@ void CSectionGrid::FillRows(bool keepValues)
         CGridStyle valueCell = prepared.valueStyle;
         valueCell.SetChoiceList(list).SetValue(value);
         cells.push_back({row, 1, std::move(valueCell)});
-        cells.push_back({row, 2, CGridStyle().SetValue(prepared.idText)});
-        cells.push_back({row, 3, CGridStyle().SetValue(prepared.kindText)});
-        cells.push_back({row, 4, CGridStyle().SetValue(prepared.lockedText)});
-        cells.push_back({row, 5, CGridStyle().SetValue(prepared.visibility)});
+        cells.push_back({row, 2, ValueCell(prepared.idText)});
+        cells.push_back({row, 3, ValueCell(prepared.kindText)});
+        cells.push_back({row, 4, ValueCell(prepared.lockedText)});
+        cells.push_back({row, 5, ValueCell(prepared.visibility)});
         cells.push_back({row, 8, ExcludedStyle(defaultEscluso > 0)});
         hidden.emplace_back(row, !visible);
     }
@@ -484,13 +507,13 @@ void CSectionGrid::LoadValuesFromSection()
             continue; // preset rows beyond the accessories hold nothing
         // Only the values that changed are written: a view reloads its
         // grid at every hint of the load.
-        QString value = QString::number(m_pSection->GetAccessoryValue(accessoryId));
-        if (!HoldsText(Grid().CellStyleAt(row, 1), value))
-            cells.push_back({row, 1, CGridStyle().SetValue(value)});
+        const int value = m_pSection->GetAccessoryValue(accessoryId);
+        if (!HoldsNumber(Grid().CellStyleAt(row, 1), value))
+            cells.push_back({row, 1, ValueCell(QString::number(value))});
         const auto record = m_pSection->m_mapAccessori.constFind(accessoryId);
-        value = QString::number(record != m_pSection->m_mapAccessori.constEnd() ? record->m_nEscluso : 0);
-        if (!HoldsText(Grid().CellStyleAt(row, 8), value))
-            cells.push_back({row, 8, CGridStyle().SetValue(value)});
+        const int excluded = record != m_pSection->m_mapAccessori.constEnd() ? record->m_nEscluso : 0;
+        if (!HoldsNumber(Grid().CellStyleAt(row, 8), excluded))
+            cells.push_back({row, 8, ValueCell(QString::number(excluded))});
     }
     Grid().SetCellStyles(std::move(cells));
     if (lock)

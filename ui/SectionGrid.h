@@ -15,7 +15,7 @@ class CBaseSect;
 
 class CSectionGrid : public CGenGridWnd {
 public:
-    explicit CSectionGrid(QWidget *parent = nullptr);
+    explicit CSectionGrid(QWidget *parent = nullptr, ViewModel attach = ViewModel::AtOnce);
 
     // The design width at 96 dpi; ends with a full fill.
     void Setup(int width);

@@ -400,6 +400,46 @@ TEST(GenGridWnd, ALockedFillReachesTheViewAtTheUnlock)
     EXPECT_EQ(grid.rowHeight(1), 32);
 }
 
+// A grid whose view is wired at its first show: filled while hidden, the
+// view then shows every row, size and hidden row the grid took meanwhile,
+// and follows later changes at once.
+TEST(GenGridWnd, AViewWiredAtItsFirstShowShowsWhatTheGridTookBefore)
+{
+    CGenGridWnd grid(nullptr, CGenGridWnd::ViewModel::AtFirstShow);
+    grid.Initialize();
+    grid.SetColCount(2);
+    grid.LockUpdate(true);
+    for (int r = 1; r <= 4; ++r) {
+        grid.SetRowCount(r);
+        grid.Grid().SetRowHeight(r, r, 30 + r);
+        grid.SetValueRowCol(r, 2, QStringLiteral("v%1").arg(r));
+    }
+    grid.LockUpdate(false);
+    grid.Grid().HideRows(2, 2, true);
+    grid.Grid().SetColWidth(1, 1, 77);
+    EXPECT_FALSE(grid.IsViewAttached());
+    EXPECT_EQ(grid.model(), nullptr);
+    EXPECT_EQ(grid.GetValueRowCol(3, 2), QStringLiteral("v3"));
+
+    grid.show();
+    ASSERT_TRUE(grid.IsViewAttached());
+    QAbstractItemModel &model = *grid.model();
+    ASSERT_EQ(model.rowCount(), 4);
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("v3"));
+    EXPECT_EQ(grid.columnWidth(0), 77);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(grid.isRowHidden(r - 1), r == 2) << r;
+        if (r != 2) {
+            EXPECT_EQ(grid.rowHeight(r - 1), 30 + r) << r;
+        }
+    }
+    grid.Grid().HideRows(2, 2, false);
+    grid.SetValueRowCol(1, 2, QStringLiteral("w"));
+    EXPECT_FALSE(grid.isRowHidden(1));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("w"));
+}
+
 TEST(GenGridWnd, CellTipsOnlyForClippedText)
 {
     CGenGridWnd grid;
