@@ -6,7 +6,7 @@
 #include "db/DatabaseHolders.h"
 #include "db/Prezzi.h"
 #include "model/BaseSect.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"

@@ -5,8 +5,8 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/Filtri.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/filters/Filtri.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 

@@ -5,7 +5,7 @@
 #include "BenchUnit.h"
 #include "model/BaseSect.h"
 #include "platform/Options.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 
 #include <benchmark/benchmark.h>
 

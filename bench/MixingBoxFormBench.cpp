@@ -3,8 +3,8 @@
 // and a three-damper box. Target: median under 5 ms.
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/mixing/forms/CameraMiscelaView.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
 #include "ui/MainFrame.h"

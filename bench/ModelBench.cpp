@@ -11,7 +11,7 @@
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
 #include "pricing/PriceSheet.h"
-#include "sections/other/CustomSect.h"
+#include "sections/custom/CustomSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "support/TestSections.h"
 

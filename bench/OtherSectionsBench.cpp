@@ -7,8 +7,8 @@
 #include "BenchCatalogue.h"
 #include "model/Offer.h"
 #include "pricing/PricingEngine.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/Umidificatore.h"
+#include "sections/accessories/AccessoriModuloSect.h"
+#include "sections/humidifiers/Umidificatore.h"
 
 #include <benchmark/benchmark.h>
 

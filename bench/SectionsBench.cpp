@@ -6,8 +6,8 @@
 #include "BenchCatalogue.h"
 #include "model/Offer.h"
 #include "pricing/PricingEngine.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/FiltriKinds.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/filters/FiltriKinds.h"
 
 #include <benchmark/benchmark.h>
 

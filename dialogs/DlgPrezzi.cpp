@@ -14,7 +14,7 @@
 #include "platform/UserLevels.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/UnitPrices.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "ui/Buttons.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "ui/Buttons.h"
 #include "ui/DAOCombo.h"
 #include "ui/MainFrame.h"

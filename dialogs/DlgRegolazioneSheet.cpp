@@ -11,7 +11,7 @@
 #include "platform/Notifier.h"
 #include "ui/DAOCombo.h"
 #include "ui/ZolvaDoc.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 #include "pricing/SectionPriceItems.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "platform/UserLevels.h"
 #include "pricing/UnitPrices.h"
 #include "sections/coils/BatteriaSect.h"
-#include "sections/other/OptionHolders.h"
+#include "sections/accessories/OptionHolders.h"
 #include "ui/MyTabFormView.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
@@ -25,7 +25,7 @@
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

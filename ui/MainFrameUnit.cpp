@@ -36,7 +36,7 @@
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
 #include "pricing/PriceSheet.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 

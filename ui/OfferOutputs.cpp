@@ -30,7 +30,7 @@
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
 #include "pricing/PriceSheet.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 #include "pricing/CasingBuildUp.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 #include "drawings/OfferLayout.h"
 
 #include <QContextMenuEvent>

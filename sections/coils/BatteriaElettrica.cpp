@@ -15,7 +15,7 @@
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
-#include "sections/other/LengthFactor.h"
+#include "sections/common/LengthFactor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "platform/Gas.h"
 #include "model/Offer.h"
 #include "sections/coils/InletAir.h"
-#include "sections/other/MultizonaSect.h"
+#include "sections/multizone/MultizonaSect.h"
 
 #include <QDir>
 

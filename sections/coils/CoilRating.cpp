@@ -3,7 +3,7 @@
 
 #include "sections/coils/CoilRating.h"
 
-#include "sections/other/InputRanges.h"
+#include "sections/common/InputRanges.h"
 
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"

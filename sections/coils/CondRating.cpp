@@ -8,7 +8,7 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
-#include "sections/other/InputRanges.h"
+#include "sections/common/InputRanges.h"
 #include "platform/Options.h"
 #include "platform/UserLevels.h"
 #include "sections/coils/BatteriaSect.h"

@@ -3,7 +3,7 @@
 #include "model/Offer.h"
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
-#include "sections/other/InputRanges.h"
+#include "sections/common/InputRanges.h"
 
 namespace zolva::coils {
 

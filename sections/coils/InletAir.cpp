@@ -4,7 +4,7 @@
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "sections/coils/BatteriaSect.h"
-#include "sections/other/Umidificatore.h"
+#include "sections/humidifiers/Umidificatore.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 

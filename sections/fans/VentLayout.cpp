@@ -13,7 +13,7 @@
 #include "model/OfferRecords.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/RowQuery.h"
-#include "sections/other/LengthFactor.h"
+#include "sections/common/LengthFactor.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
 #include "sections/fans/VentRecords.h"
-#include "sections/other/DamperRecord.h"
+#include "sections/common/DamperRecord.h"
 
 #include <QStringList>
 #include <QVariantList>

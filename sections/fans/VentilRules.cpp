@@ -11,7 +11,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "platform/UserLevels.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
-#include "sections/other/DamperRecord.h"
+#include "sections/common/DamperRecord.h"
 #include "sections/recovery/SerrandeSect.h"
 
 #include <algorithm>

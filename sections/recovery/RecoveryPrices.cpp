@@ -5,7 +5,7 @@
 #include "platform/Helpers.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
-#include "sections/other/Filtri.h"
+#include "sections/filters/Filtri.h"
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/SerrandeSect.h"
 

@@ -1,6 +1,6 @@
 #include "sections/recovery/RecuperatoreSect.h"
 
-#include "sections/other/FiltriKinds.h"
+#include "sections/filters/FiltriKinds.h"
 #include "sections/recovery/RecoveryOpening.h"
 #include "sections/recovery/SerrandeSect.h"
 

@@ -8,9 +8,9 @@
 #include "pricing/RowQuery.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
-#include "sections/other/Filtri.h"
-#include "sections/other/FiltriKinds.h"
-#include "sections/other/LengthFactor.h"
+#include "sections/filters/Filtri.h"
+#include "sections/filters/FiltriKinds.h"
+#include "sections/common/LengthFactor.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "drawings/SectionDrawings.h"
 

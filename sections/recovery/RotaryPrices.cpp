@@ -11,7 +11,7 @@
 #include "platform/Helpers.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
-#include "sections/other/FiltriKinds.h"
+#include "sections/filters/FiltriKinds.h"
 #include "sections/recovery/RecoveryPrices.h"
 #include "sections/recovery/SerrandeSect.h"
 

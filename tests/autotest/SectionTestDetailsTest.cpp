@@ -7,8 +7,8 @@
 #include "autotest/SectionTestDetails.h"
 #include "model/Offer.h"
 #include "sections/coils/BatteriaSect.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/FiltriKinds.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/filters/FiltriKinds.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "support/TestSections.h"
 

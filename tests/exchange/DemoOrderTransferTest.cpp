@@ -22,9 +22,9 @@
 #include "pricing/PriceSheet.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/fans/forms/VentilView.h"
-#include "sections/other/forms/CameraMiscelaView.h"
-#include "sections/other/forms/FiltriView.h"
-#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/mixing/forms/CameraMiscelaView.h"
+#include "sections/filters/forms/FiltriView.h"
+#include "sections/forms/OtherSectionForms.h"
 
 #include <QAction>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Options.h"
-#include "sections/other/FiltriKinds.h"
+#include "sections/filters/FiltriKinds.h"
 #include "support/OfferteDatabase.h"
 #include "support/TestCatalogue.h"
 #include "support/TestErpSections.h"

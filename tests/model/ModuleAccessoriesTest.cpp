@@ -3,7 +3,7 @@
 
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "support/TestCatalogue.h"
 
 #include <gtest/gtest.h>

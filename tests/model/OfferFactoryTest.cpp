@@ -5,8 +5,8 @@
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Notifier.h"
-#include "sections/other/CustomSect.h"
-#include "sections/other/GiunzioneSect.h"
+#include "sections/custom/CustomSect.h"
+#include "sections/joints/GiunzioneSect.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>

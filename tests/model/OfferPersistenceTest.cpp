@@ -6,7 +6,7 @@
 #include "model/Offer.h"
 #include "model/OfferStoreHooks.h"
 #include "model/UnitLoader.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "support/OfferteFixture.h"
 #include "support/PgServer.h"
 #include "support/ScopedEnv.h"

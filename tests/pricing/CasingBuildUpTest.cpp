@@ -7,7 +7,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/CasingBuildUp.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
 

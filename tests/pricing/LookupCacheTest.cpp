@@ -6,7 +6,7 @@
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceLookups.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 
 #include "../sections/other/DemoSections.h"
 

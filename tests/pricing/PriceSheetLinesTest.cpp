@@ -7,7 +7,7 @@
 #include "platform/Messages.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "support/TestSections.h"
 
 #include "PricingCatalogue.h"

@@ -2,7 +2,7 @@
 
 #include "model/OfferteAccessors.h"
 #include "model/SectionPersistence.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 
 namespace zolva::test {
 

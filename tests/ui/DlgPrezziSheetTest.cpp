@@ -13,7 +13,7 @@
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
-#include "sections/other/AccessoriModuloSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
 #include "support/TestCatalogue.h"
 #include "ui/DAOCombo.h"
 #include "ui/ZolvaDoc.h"

@@ -11,8 +11,8 @@
 #include "app/ZolvaShell.h"
 #include "dialogs/DialogForms.h"
 #include "model/BaseSect.h"
-#include "sections/other/forms/FiltriView.h"
-#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/filters/forms/FiltriView.h"
+#include "sections/forms/OtherSectionForms.h"
 #include "ui/FrameIds.h"
 
 #include <QMenu>

@@ -6,8 +6,8 @@
 #include "FrameFixture.h"
 
 #include "model/Offer.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/forms/CameraMiscelaView.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/mixing/forms/CameraMiscelaView.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
 #include "ui/DocView.h"

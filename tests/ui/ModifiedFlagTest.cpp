@@ -7,8 +7,8 @@
 
 #include "app/SupplierLibraries.h"
 #include "sections/fans/forms/VentilView.h"
-#include "sections/other/forms/FiltriView.h"
-#include "sections/other/forms/OtherSectionForms.h"
+#include "sections/filters/forms/FiltriView.h"
+#include "sections/forms/OtherSectionForms.h"
 #include "ui/SectionGrid.h"
 
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include "sections/recovery/SerrandeSect.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 #include "drawings/SectionDrawings.h"
 
 #include <QVBoxLayout>

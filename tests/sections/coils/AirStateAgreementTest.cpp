@@ -28,7 +28,7 @@
 #include "sections/coils/CondRating.h"
 #include "sections/coils/DxRating.h"
 #include "sections/coils/HeaterSizing.h"
-#include "sections/other/Umidificatore.h"
+#include "sections/humidifiers/Umidificatore.h"
 #include "support/AshraePsychrometrics.h"
 #include "support/TestSections.h"
 

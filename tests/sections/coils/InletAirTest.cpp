@@ -8,8 +8,8 @@
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/InletAir.h"
-#include "sections/other/MultizonaSect.h"
-#include "sections/other/Umidificatore.h"
+#include "sections/multizone/MultizonaSect.h"
+#include "sections/humidifiers/Umidificatore.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "support/TestSections.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "pricing/PricingEngine.h"
-#include "sections/other/ControlsOptionSet.h"
+#include "sections/controls/ControlsOptionSet.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
 

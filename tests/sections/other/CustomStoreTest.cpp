@@ -8,9 +8,9 @@
 #include "model/UnitLoader.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
-#include "sections/other/ControlsStore.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/CustomSect.h"
+#include "sections/controls/ControlsStore.h"
+#include "sections/accessories/AccessoriModuloSect.h"
+#include "sections/custom/CustomSect.h"
 #include "support/OfferteFixture.h"
 
 #include <gtest/gtest.h>

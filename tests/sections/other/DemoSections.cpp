@@ -1,8 +1,8 @@
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/FiltriKinds.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/filters/FiltriKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
-#include "sections/other/Silenziatore.h"
+#include "sections/silencers/Silenziatore.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "db/CachedTables.h"
 #include "platform/Options.h"
 #include "app/ZolvaApp.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/FiltriKinds.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/filters/FiltriKinds.h"
 #include "support/QtPrinters.h"
 
 #include "db/Language.h"

@@ -8,7 +8,7 @@
 #include "platform/Gas.h"
 #include "model/SectionFactory.h"
 #include "pricing/RowQuery.h"
-#include "sections/other/Umidificatore.h"
+#include "sections/humidifiers/Umidificatore.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "model/SectionFactory.h"
 #include "platform/Helpers.h"
 #include "pricing/UnitStructurePrices.h"
-#include "sections/other/AccessoriModuloSect.h"
-#include "sections/other/CustomSect.h"
-#include "sections/other/GiunzioneSect.h"
+#include "sections/accessories/AccessoriModuloSect.h"
+#include "sections/custom/CustomSect.h"
+#include "sections/joints/GiunzioneSect.h"
 #include "support/TestCatalogue.h"
 
 #include <gtest/gtest.h>

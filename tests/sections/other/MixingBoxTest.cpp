@@ -9,8 +9,8 @@
 #include "model/OfferRecords.h"
 #include "platform/Helpers.h"
 #include "pricing/UnitPrices.h"
-#include "sections/other/CamereMiscela.h"
-#include "sections/other/DamperRecord.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/common/DamperRecord.h"
 #include "support/QtPrinters.h"
 #include "drawings/SectionDrawings.h"
 

@@ -8,7 +8,7 @@
 #include "model/SectionFactory.h"
 #include "platform/Helpers.h"
 #include "model/UnitLoader.h"
-#include "sections/other/MultizonaSect.h"
+#include "sections/multizone/MultizonaSect.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"
 

@@ -5,7 +5,7 @@
 #include "db/CachedTables.h"
 #include "platform/Options.h"
 #include "pricing/PricingEngine.h"
-#include "sections/other/OptionHolders.h"
+#include "sections/accessories/OptionHolders.h"
 #include "support/ScopedState.h"
 #include "support/TestSections.h"
 

@@ -12,8 +12,8 @@
 #include "model/SectionFactory.h"
 #include "pricing/UnitStructurePrices.h"
 #include "support/QtPrinters.h"
-#include "sections/other/GiunzioneSect.h"
-#include "sections/other/Plenum.h"
+#include "sections/joints/GiunzioneSect.h"
+#include "sections/plenums/Plenum.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
-#include "sections/other/Silenziatore.h"
+#include "sections/silencers/Silenziatore.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

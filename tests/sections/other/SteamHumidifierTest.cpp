@@ -9,7 +9,7 @@
 #include "platform/Gas.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
-#include "sections/other/Umidificatore.h"
+#include "sections/humidifiers/Umidificatore.h"
 #include "../../pricing/DemoCatalogueTest.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"

@@ -5,7 +5,7 @@
 #include "../other/DemoSections.h"
 
 #include "model/Offer.h"
-#include "sections/other/Filtri.h"
+#include "sections/filters/Filtri.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"

@@ -10,7 +10,7 @@
 #include "platform/CoreGrid.h"
 #include "platform/Helpers.h"
 #include "pricing/SheetLines.h"
-#include "sections/other/Filtri.h"
+#include "sections/filters/Filtri.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"

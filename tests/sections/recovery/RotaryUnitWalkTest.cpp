@@ -12,7 +12,7 @@
 #include "model/UnitRelayout.h"
 #include "platform/Helpers.h"
 #include "sections/fans/VentMandata.h"
-#include "sections/other/Filtri.h"
+#include "sections/filters/Filtri.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RotarySelection.h"
 #include "support/HeadlessBuild.h"

@@ -1,0 +1,243 @@
+#include "sections/accessories/OptionHolders.h"
+
+#include "db/CachedTables.h"
+#include "db/DBCmdBase.h"
+#include "db/DatabaseHolders.h"
+#include "db/DynamicCommand.h"
+#include "db/Language.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "platform/Options.h"
+#include "pricing/SectionPriceItems.h"
+
+COptionHolderSect::COptionHolderSect(int type, int textId)
+    : CBaseSectGrid(type)
+{
+    m_nTypeTextId = textId;
+    m_strTypeText = AppLanguage().GetText(textId);
+    m_nPictureWidthShare = 20;
+    m_strTemplate.clear();
+    m_bReady = 0;
+}
+
+bool COptionHolderSect::Counts() const { return !m_mapAccessori.isEmpty() && m_nType != -1 && GateOpen(); }
+
+void COptionHolderSect::Attach(CBaseSect &owner)
+{
+    m_pOffer = owner.GetOffer();
+    m_nTypeTextId = owner.m_nTypeTextId;
+    m_pOwnerSect = &owner;
+    m_nPosition = owner.GetPosition();
+}
+
+void COptionHolderSect::Calculate(int machineId)
+{
+    const int real = m_pOffer ? m_pOffer->IDMacchinaReale : -1;
+    if (machineId == m_nLastMachineId && m_bCalculated && real == m_nLastRealMachineId)
+        return;
+    if (m_nType == -1 || !GateOpen())
+        return;
+    m_nLastMachineId = machineId;
+    m_nLastRealMachineId = real;
+    if (m_pOffer)
+        PricingHooks().BuildSheetMetalParts(*m_pOffer, *this, m_nType, machineId);
+    m_bCalculated = 1;
+}
+
+void COptionHolderSect::BuildPriceItems()
+{
+    if (!Counts())
+        return;
+    if (m_pOffer) {
+        PricingHooks().BuildSheetMetalParts(*m_pOffer, *this, m_nType, m_nLastMachineId);
+        PricingHooks().EvaluateSheetMetalParts(*m_pOffer, *this, 0, -1, false);
+    }
+    CBaseSect::BuildPriceItems();
+}
+
+void COptionHolderSect::CalcPrice() {}
+
+double COptionHolderSect::GetWeight()
+{
+    if (!Counts())
+        return 0.0;
+    double weight = 0.0;
+    for (const priceInfo &item : m_arrAccessoryPriceItems)
+        if (item.m_dQuantity >= 1.0)
+            weight += item.m_dQuantity * item.m_dWeightPerUnit;
+    return weight;
+}
+
+double COptionHolderSect::GetFormulaVariable(const QString &name, double argument)
+{
+    if (!m_pOwnerSect || !GateOpen())
+        return 0.0;
+    if (!name.contains(Prefix(), Qt::CaseInsensitive))
+        return m_pOwnerSect->GetFormulaVariable(name, argument);
+    // "ACCREG318" asks the holder's accessory 318.
+    return CBaseSect::GetFormulaVariable(QStringLiteral("ACC") + name.mid(6), argument);
+}
+
+QString COptionHolderSect::GetSizedPriceCode(const QString &code)
+{
+    if (!m_pOwnerSect || !GateOpen())
+        return QString();
+    return m_pOwnerSect->GetSizedPriceCode(code);
+}
+
+void COptionHolderSect::FillPriceBreakdown(CCoreGrid *grid)
+{
+    if (grid && Counts())
+        zolva::pricing::FillAccessoryPriceGrid(*this, grid);
+}
+
+int COptionHolderSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
+{
+    if (!Counts())
+        return 0;
+    m_bDrawsStartPanel = m_bDrawsEndPanel = false;
+    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+}
+
+QString &COptionHolderSect::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    return CBaseSect::GetDescriptionText(pos, text, out);
+}
+
+// ---- the advanced-options holder ---------------------------------------------------
+
+AdvanceOptionSect::AdvanceOptionSect()
+    : COptionHolderSect(100, 60200)
+{
+}
+
+bool AdvanceOptionSect::GateOpen() const { return GetOptionValue(QStringLiteral("SHOWADVOPTION")) >= 1.0; }
+
+void AdvanceOptionSect::Attach(CBaseSect &owner)
+{
+    COptionHolderSect::Attach(owner);
+    m_bLengthOption = 0;
+    const int index = owner.m_nType - 1;
+    if (index >= 0 && size_t(index) < CatalogueBlocks().m_arrSectionConfig.size())
+        m_bLengthOption = CatalogueBlocks().m_arrSectionConfig[size_t(index)].IDSEZLENCUSTADVOPTION >= 0 ? 1 : 0;
+}
+
+bool AdvanceOptionSect::Load(CDynamicCommand &, int offerRowId, int sectionId)
+{
+    CDBCmdBase *db = m_pOffer ? m_pOffer->OffersDatabase() : nullptr;
+    CDynamicCommand cmd;
+    QSqlError error;
+    const int unitRow = m_pOffer ? m_pOffer->IDOfferRighe : offerRowId;
+    const bool opened =
+        db
+        && cmd.Prepare(db->SessionName(),
+                       db->Translate(QStringLiteral(
+                           "SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta FROM OFFERTA_SEZIONI "
+                           "INNER JOIN SEZIONE_ACCESSORI ON OFFERTA_SEZIONI.IDSezOfferta=SEZIONE_ACCESSORI.IDSezOfferta "
+                           "WHERE OFFERTA_SEZIONI.IDOfferRighe = ? AND OFFERTA_SEZIONI.IDSEZOFFERTA = ? "
+                           "ORDER BY posizione, OFFERTA_SEZIONI.IDSEZOFFERTA")),
+                       &error)
+        && cmd.Execute({unitRow, sectionId}, &error);
+    if (opened && !cmd.IsEOF()) {
+        CBaseSect::Load(cmd, offerRowId, sectionId);
+        return true;
+    }
+    // No stored rows: every accessory back to its default.
+    for (auto it = m_mapAccessori.begin(); it != m_mapAccessori.end(); ++it)
+        if (it->m_nDefault != -2)
+            it->m_nIdValAccessorio = it->m_nDefault;
+    return true;
+}
+
+// ---- the controls holder -------------------------------------------------------------
+
+CAdvRegolazioneSect::CAdvRegolazioneSect()
+    : COptionHolderSect(200, 220000)
+{
+}
+
+bool CAdvRegolazioneSect::GateOpen() const { return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0; }
+
+void CAdvRegolazioneSect::AddFlowData(int accessoryId, int valueId, int)
+{
+    if (!m_pOwnerSect || !GateOpen() || !IsAccessoryEnabled(accessoryId) || !GetAccessoryValueFlag(valueId))
+        return;
+    const auto value = m_mapValAccessori.constFind(valueId);
+    if (value == m_mapValAccessori.cend() || value->m_dVal1 <= 0.0)
+        return;
+    m_pOwnerSect->FormatReportGrid(int(value->m_dVal1), 1, QString());
+}
+
+void CAdvRegolazioneSect::Attach(CBaseSect &owner)
+{
+    COptionHolderSect::Attach(owner);
+    m_nType = 200;
+    m_bReady = 1;
+}
+
+namespace zolva::sections {
+
+void EnsureOptionHolders(CBaseSect &section, unsigned userLevel)
+{
+    if (userLevel >= 10 && !section.m_pAdvOptions) {
+        auto holder = std::make_unique<AdvanceOptionSect>();
+        holder->Attach(section);
+        section.m_pAdvOptions = std::move(holder);
+    }
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && !section.m_pControlsOptions) {
+        auto holder = std::make_unique<CAdvRegolazioneSect>();
+        // Its catalogue rows stand under its own type code, as its grid reads them.
+        holder->LoadCatalogueAccessories(holder->m_nType);
+        holder->Attach(section);
+        section.m_pControlsOptions = std::move(holder);
+    }
+}
+
+std::vector<infoCfgRegolazioneAccElement> LoadControlsRules(int sectionType)
+{
+    std::vector<infoCfgRegolazioneAccElement> rules;
+    CDatabaseHolders *holders = ActiveDatabases();
+    if (!holders)
+        return rules;
+    CDBCmdBase &db = holders->m_dbMacchine;
+    CDynamicCommand cmd;
+    QSqlError error;
+    if (!cmd.Prepare(db.SessionName(),
+                     db.Translate(QStringLiteral("SELECT IDREG_ACCOPT, IDSEZIONE, VALACCESSORIO, SETACCESSORIO, ORDERACC, "
+                                                 "ENABLEACC, CONDACC, DESCR FROM [ACCESSORI_PER_SEZIONE_REGOLAZIONE] "
+                                                 "WHERE IDSEZIONE = ? ORDER BY IDSEZIONE,ORDERACC")),
+                     &error)
+        || !cmd.Execute({sectionType}, &error))
+        return rules;
+    for (; !cmd.IsEOF(); cmd.MoveNext()) {
+        infoCfgRegolazioneAccElement r;
+        r.m_nId = cmd.GetLong(1);
+        r.m_nSection = cmd.GetLong(2);
+        r.m_nAccessory = cmd.IsNull(3) ? -1 : cmd.GetLong(3);
+        r.m_nValue = cmd.IsNull(4) ? -1 : cmd.GetLong(4);
+        r.m_nOrder = cmd.GetLong(5);
+        r.m_bLock = !cmd.IsNull(6) && cmd.GetLong(6) != 0;
+        // The texts as a 255-character buffer keeps them.
+        r.m_strCondition = cmd.GetString(7).left(254);
+        r.m_strDescr = cmd.GetString(8).left(254);
+        rules.push_back(r);
+    }
+    cmd.Close();
+    return rules;
+}
+
+std::vector<infoCfgRegolazioneAccElement> ApplicableControlsRules(CBaseSect &owner,
+                                                                  const std::vector<infoCfgRegolazioneAccElement> &rules)
+{
+    std::vector<infoCfgRegolazioneAccElement> out;
+    for (const infoCfgRegolazioneAccElement &r : rules) {
+        if (r.m_nAccessory == -1 || r.m_nValue == -1)
+            continue;
+        if (!r.m_strCondition.isEmpty() && owner.EvaluateFormula(r.m_strCondition) == 0.0)
+            continue;
+        out.push_back(r);
+    }
+    return out;
+}
+
+} // namespace zolva::sections

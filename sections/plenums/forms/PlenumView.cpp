@@ -1,0 +1,127 @@
+#include "sections/plenums/forms/PlenumView.h"
+
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
+#include "platform/Helpers.h"
+#include "sections/plenums/Plenum.h"
+#include "ui/SectionForms.h"
+#include "ui/SectionGrid.h"
+
+namespace {
+
+// The value of the filter after a plenum that lets the plenum keep its 233.
+struct FilterKeep {
+    int type, accessory, value;
+};
+constexpr FilterKeep kFilterKeeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
+
+} // namespace
+
+CPlenumView::CPlenumView(CZolvaDoc *document, QWidget *parent)
+    : CBaseGrid(document, parent, 132)
+{
+    setObjectName(QStringLiteral("CPlenumView"));
+}
+
+void CPlenumView::InitGrid()
+{
+    if (!m_pSection) {
+        CBaseGrid::InitGrid();
+        return;
+    }
+    const int saved = m_pSection->m_nType;
+    m_pSection->m_nType = SECT_PLENUM;
+    m_pGrid->FillRows(false);
+    m_bInitialised = true;
+    m_pSection->m_nType = saved;
+}
+
+void CPlenumView::ApplyOpeningRule(int value)
+{
+    for (int accessory : {162, 161, 248})
+        m_pGrid->DisableAccessory(accessory);
+    if (value != 701 && value != 702)
+        return;
+    const std::pair<int, int> locked[] = {{162, 418}, {161, 415}, {248, 737}};
+    for (const auto &[accessory, v] : locked) {
+        m_pGrid->SetAccessoryValue(accessory, v);
+        m_pGrid->EnableAccessory(accessory);
+    }
+}
+
+qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
+{
+    auto *plenum = dynamic_cast<CPlenum *>(m_pSection);
+    if (!plenum)
+        return 0;
+    const int row = int(rowArg);
+    const int v = StringToInt(m_pGrid->GetValueRowCol(row, 1));
+    const int a = StringToInt(m_pGrid->GetValueRowCol(row, 2));
+    COffer *unit = plenum->m_pOffer;
+    if (plenum->m_nPlenumKind == 2) {
+        // The fan's plenum has one opening only.
+        if (a == 233) {
+            if (v != 700)
+                m_pGrid->SetAccessoryValue(233, 700);
+            ApplyOpeningRule(v);
+        }
+    } else if (plenum->m_nPlenumKind == 1) {
+        if (v == 700)
+            m_pGrid->SetAccessoryValue(233, 717);
+        CBaseSect *next = unit ? unit->GetNextSectionOnLine(plenum->GetPosition(), 1) : nullptr;
+        if (next && next->m_nType == SECT_JOINT)
+            next = unit->GetNextSectionOnLine(plenum->GetPosition(), 2);
+        if (next && v != 717 && v != 706)
+            for (const FilterKeep &keep : kFilterKeeps)
+                if (next->m_nType == keep.type) {
+                    if (next->GetAccessoryValue(keep.accessory) != keep.value)
+                        m_pGrid->SetAccessoryValue(233, 706);
+                    break;
+                }
+        if (a == 233)
+            ApplyOpeningRule(v);
+    }
+    if (unit) {
+        const int p = plenum->GetPosition();
+        if (plenum->GetAccessoryValue(228) == 686) {
+            CBaseSect *s = unit->GetSection(p - 3);
+            if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
+                s = unit->GetSection(p - 4);
+            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(52) != 149))
+                m_pGrid->SetAccessoryValue(228, 684);
+        }
+        if (plenum->GetAccessoryValue(228) == 685) {
+            CBaseSect *s = unit->GetSection(p - 3);
+            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(52) == 149))
+                m_pGrid->SetAccessoryValue(228, 684);
+        }
+    }
+    UpdateData(false);
+    if (unit)
+        unit->ResetPrices();
+    return CBaseGrid::OnGridValueChanged(rowArg, column);
+}
+
+void CPlenumView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
+{
+    CBaseGrid::OnUpdate(sender, hint, object);
+    if (!m_pSection)
+        return;
+    if (hint == HINT_VIEWS_RELOAD)
+        OnGridValueChanged(1, 1);
+    if (!sender)
+        return;
+    if (hint == 1055)
+        OnGridValueChanged(3, 1);
+    else if (hint == HINT_FILTER_DOOR_CHANGED)
+        OnGridValueChanged(1, 1);
+    OnGridValueChanged(1, 1);
+}
+
+void RegisterPlenumForms()
+{
+    for (int type : {SECT_PLENUM, SECT_PLENUM_2})
+        section_forms::RegisterFirstTab(type, [](QWidget *parent, CZolvaDoc *doc) -> QWidget * {
+            return new CPlenumView(doc, parent);
+        });
+}
