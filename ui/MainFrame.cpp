@@ -378,7 +378,8 @@ QIcon CMainFrame::StripImage(int image, bool sixteenColours)
     return QIcon(QPixmap::fromImage(ToSixteenColours(icon.pixmap(16, 16).toImage())));
 }
 
-CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
+CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
+    : m_pDoc(document), m_bHiddenPanesPending(hidden == HiddenPanes::AfterFirstPaint)
 {
     AppState().m_bFrameCreated = true;
     m_strViewsLanguage = AppState().m_strLanguage;
@@ -975,16 +976,26 @@ void CMainFrame::CreatePanes()
     if (const auto *create = section_forms::Palette())
         palette = (*create)(nullptr, m_pDoc);
     m_pPalettePane = new CWorkspaceBar1(this, palette);
-    if (const auto *create = section_forms::Pane(kProductionInfo)) {
-        if (QWidget *info = (*create)(m_pPalettePane->Client(), m_pDoc)) {
-            info->setObjectName(WindowName(kProductionInfo));
-            info->hide();
-        }
-    }
+    if (!m_bHiddenPanesPending)
+        ProductionInfoPane();
     m_pTabPropPane = new CWorkspaceTabPropBar(this);
     // The pane widths follow the screen's dpi.
     m_pPalettePane->widget()->setMinimumWidth(std::min(220, int(std::trunc(DpiScale() * 271))));
     m_pTabPropPane->widget()->setMinimumWidth(std::min(200, int(std::trunc(DpiScale() * 250))));
+}
+
+QWidget *CMainFrame::ProductionInfoPane()
+{
+    if (m_pProductionInfo)
+        return m_pProductionInfo;
+    if (const auto *create = section_forms::Pane(kProductionInfo)) {
+        if (QWidget *info = (*create)(m_pPalettePane->Client(), m_pDoc)) {
+            info->setObjectName(WindowName(kProductionInfo));
+            info->hide();
+            m_pProductionInfo = info;
+        }
+    }
+    return m_pProductionInfo;
 }
 
 void CMainFrame::resizeEvent(QResizeEvent *e)
@@ -1334,6 +1345,12 @@ void CMainFrame::post(Window target, unsigned msg, quintptr wParam, qintptr lPar
 
 bool CMainFrame::event(QEvent *e)
 {
+    if (e->type() == QEvent::Paint && m_bHiddenPanesPending) {
+        // Nothing on screen shows the hidden panes: they are made once the
+        // window is painted, before any input is read.
+        m_bHiddenPanesPending = false;
+        QTimer::singleShot(0, this, [this] { ProductionInfoPane(); });
+    }
     if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
         OnMessage(m->message(), m->wParam(), m->lParam());
         return true;
@@ -1621,7 +1638,7 @@ qintptr CMainFrame::OnShowSectionView(int index, int hint)
     if (index >= 0 && index < m_nSectionViews)
         view = m_sectionViews[std::size_t(index)];
     else if (index == 1001)
-        view = findChild<QWidget *>(WindowName(kProductionInfo));
+        view = ProductionInfoPane();
     else if (index == 1002)
         view = m_pDistBase;
     m_pSectionPane->SwitchView(view, hint);
@@ -1652,7 +1669,7 @@ qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
     if (index >= 0 && index < m_nSectionViews)
         view = m_sectionViews[std::size_t(index)];
     else if (index == 1001)
-        view = findChild<QWidget *>(WindowName(kProductionInfo));
+        view = ProductionInfoPane();
     const int width = m_pPalettePane->width();
     if (index == 1001) {
         m_pSectionPane->hide();
