@@ -5,12 +5,19 @@
 #include "platform/OlePicture.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -347,6 +354,78 @@ QString CSplashWnd::PictureFile(int brand)
     return QDir::currentPath() + QLatin1String(name);
 }
 
+namespace {
+// Drawing the splash's vector picture (its texts load fonts of their own)
+// costs a good part of the start, so the drawn image is kept in the user's
+// cache, under a name that changes with the picture file.
+constexpr quint32 kSplashCacheMagic = 0x5a53504c; // "ZSPL"
+
+QString SplashCacheFile(const QFileInfo &picture)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return {};
+    const QByteArray key = (picture.absoluteFilePath() + QLatin1Char('|') + QString::number(picture.size())
+                            + QLatin1Char('|') + QString::number(picture.lastModified().toMSecsSinceEpoch()))
+                               .toUtf8();
+    return folder + QStringLiteral("/splash-")
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) + QStringLiteral(".img");
+}
+
+QImage ReadSplashCache(const QString &path)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream in(&f);
+    quint32 magic = 0, format = 0;
+    qint32 width = 0, height = 0;
+    in >> magic >> format >> width >> height;
+    if (in.status() != QDataStream::Ok || magic != kSplashCacheMagic || format != QImage::Format_RGB32 || width <= 0
+        || height <= 0 || width > 8192 || height > 8192)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    const qsizetype row = qsizetype(width) * 4;
+    for (int y = 0; y < height; ++y)
+        if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), int(row)) != row)
+            return {};
+    return image;
+}
+
+void WriteSplashCache(const QString &path, const QImage &image)
+{
+    if (path.isEmpty() || image.format() != QImage::Format_RGB32 || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&f);
+    out << kSplashCacheMagic << quint32(image.format()) << qint32(image.width()) << qint32(image.height());
+    const int row = image.width() * 4;
+    for (int y = 0; y < image.height(); ++y)
+        out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), row);
+    f.commit();
+}
+
+// The picture drawn on white at its natural size; null when it has none.
+QImage DrawSplashPicture(const QString &file)
+{
+    zolva::platform::COlePicture picture;
+    if (!picture.LoadFile(file))
+        return {};
+    const QSize size = picture.NaturalSize().toSize();
+    if (!picture.HasPicture() || (size.width() == 0 && size.height() == 0))
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        picture.Render(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return image;
+}
+} // namespace
+
 bool CSplashWnd::ShowSplashScreen(QWidget *parent)
 {
     if (!g_splash.enabled || g_splash.window)
@@ -354,19 +433,15 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
     const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(AppState().m_nBrand));
     if (file.isEmpty())
         return false;
-    zolva::platform::COlePicture picture;
-    if (!picture.LoadFile(file))
-        return false;
-    const QSize size = picture.NaturalSize().toSize();
-    if (!picture.HasPicture() || (size.width() == 0 && size.height() == 0))
-        return false;
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    {
-        QPainter p(&pixmap);
-        picture.Render(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    const QString cache = SplashCacheFile(QFileInfo(file));
+    QImage image = ReadSplashCache(cache);
+    if (image.isNull()) {
+        image = DrawSplashPicture(file);
+        if (image.isNull())
+            return false;
+        WriteSplashCache(cache, image);
     }
-    g_splash.window = new CSplashWnd(pixmap, parent);
+    g_splash.window = new CSplashWnd(QPixmap::fromImage(image), parent);
     g_splash.window->show();
     return true;
 }

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -1345,9 +1346,9 @@ void CMainFrame::post(Window target, unsigned msg, quintptr wParam, qintptr lPar
 
 bool CMainFrame::event(QEvent *e)
 {
-    if (e->type() == QEvent::Paint && m_bHiddenPanesPending) {
+    if (e->type() == QEvent::Paint && m_bHiddenPanesPending && windowHandle() && windowHandle()->isExposed()) {
         // Nothing on screen shows the hidden panes: they are made once the
-        // window is painted, before any input is read.
+        // window is painted on screen, before any input is read.
         m_bHiddenPanesPending = false;
         QTimer::singleShot(0, this, [this] { ProductionInfoPane(); });
     }
