@@ -354,59 +354,74 @@ QString CSplashWnd::PictureFile(int brand)
     return QDir::currentPath() + QLatin1String(name);
 }
 
-namespace {
-// Drawing the splash's vector picture (its texts load fonts of their own)
-// costs a good part of the start, so the drawn image is kept in the user's
-// cache, under a name that changes with the picture file.
-constexpr quint32 kSplashCacheMagic = 0x5a53504c; // "ZSPL"
-
-QString SplashCacheFile(const QFileInfo &picture)
+QString DrawnImageCacheFile(const QString &name, const QByteArray &key)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty())
         return {};
-    const QByteArray key = (picture.absoluteFilePath() + QLatin1Char('|') + QString::number(picture.size())
-                            + QLatin1Char('|') + QString::number(picture.lastModified().toMSecsSinceEpoch()))
-                               .toUtf8();
-    return folder + QStringLiteral("/splash-")
+    return folder + QLatin1Char('/') + name + QLatin1Char('-')
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) + QStringLiteral(".img");
 }
 
-QImage ReadSplashCache(const QString &path)
+namespace {
+constexpr quint32 kImageCacheMagic = 0x5a494d47; // "ZIMG"
+
+bool CacheableFormat(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+} // namespace
+
+std::vector<QImage> ReadDrawnImages(const QString &path)
 {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
     QDataStream in(&f);
-    quint32 magic = 0, format = 0;
-    qint32 width = 0, height = 0;
-    in >> magic >> format >> width >> height;
-    if (in.status() != QDataStream::Ok || magic != kSplashCacheMagic || format != QImage::Format_RGB32 || width <= 0
-        || height <= 0 || width > 8192 || height > 8192)
+    quint32 magic = 0, count = 0;
+    in >> magic >> count;
+    if (in.status() != QDataStream::Ok || magic != kImageCacheMagic || count == 0 || count > 1024)
         return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    const qsizetype row = qsizetype(width) * 4;
-    for (int y = 0; y < height; ++y)
-        if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), int(row)) != row)
+    std::vector<QImage> images;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 format = 0;
+        qint32 width = 0, height = 0;
+        in >> format >> width >> height;
+        if (in.status() != QDataStream::Ok || !CacheableFormat(QImage::Format(format)) || width <= 0 || height <= 0
+            || width > 8192 || height > 8192)
             return {};
-    return image;
+        QImage image(width, height, QImage::Format(format));
+        const int row = width * 4;
+        for (int y = 0; y < height; ++y)
+            if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), row) != row)
+                return {};
+        images.push_back(std::move(image));
+    }
+    return images;
 }
 
-void WriteSplashCache(const QString &path, const QImage &image)
+void WriteDrawnImages(const QString &path, const std::vector<QImage> &images)
 {
-    if (path.isEmpty() || image.format() != QImage::Format_RGB32 || !QDir().mkpath(QFileInfo(path).path()))
+    if (path.isEmpty() || images.empty() || !QDir().mkpath(QFileInfo(path).path()))
         return;
+    for (const QImage &image : images)
+        if (!CacheableFormat(image.format()))
+            return;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return;
     QDataStream out(&f);
-    out << kSplashCacheMagic << quint32(image.format()) << qint32(image.width()) << qint32(image.height());
-    const int row = image.width() * 4;
-    for (int y = 0; y < image.height(); ++y)
-        out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), row);
+    out << kImageCacheMagic << quint32(images.size());
+    for (const QImage &image : images) {
+        out << quint32(image.format()) << qint32(image.width()) << qint32(image.height());
+        const int row = image.width() * 4;
+        for (int y = 0; y < image.height(); ++y)
+            out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), row);
+    }
     f.commit();
 }
 
+namespace {
 // The picture drawn on white at its natural size; null when it has none.
 QImage DrawSplashPicture(const QString &file)
 {
@@ -433,13 +448,20 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
     const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(AppState().m_nBrand));
     if (file.isEmpty())
         return false;
-    const QString cache = SplashCacheFile(QFileInfo(file));
-    QImage image = ReadSplashCache(cache);
+    // Drawing the vector picture (its texts load fonts of their own) costs a
+    // good part of the start: the drawn image is kept until the file changes.
+    const QFileInfo info(file);
+    const QString cache = DrawnImageCacheFile(
+        QStringLiteral("splash"), (info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())
+                                   + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()))
+                                      .toUtf8());
+    std::vector<QImage> kept = ReadDrawnImages(cache);
+    QImage image = kept.size() == 1 ? kept.front() : QImage();
     if (image.isNull()) {
         image = DrawSplashPicture(file);
         if (image.isNull())
             return false;
-        WriteSplashCache(cache, image);
+        WriteDrawnImages(cache, {image});
     }
     g_splash.window = new CSplashWnd(QPixmap::fromImage(image), parent);
     g_splash.window->show();

@@ -17,6 +17,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/other/OptionHolders.h"
 #include "ui/MyTabFormView.h"
+#include "ui/Buttons.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
 #include "ui/FrameDialogs.h"
@@ -71,9 +72,9 @@ bool MarkedForInternalUse()
 
 
 // A toolbar image of our own: a tile with the command's short tag.
-QIcon CommandIcon(const QString &tag, const QColor &colour)
+QImage CommandTile(const QString &tag, const QColor &colour)
 {
-    QPixmap pixmap(32, 30);
+    QImage pixmap(32, 30, QImage::Format_ARGB32_Premultiplied);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -86,7 +87,7 @@ QIcon CommandIcon(const QString &tag, const QColor &colour)
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(pixmap.rect(), Qt::AlignCenter, tag);
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 struct ButtonDef {
@@ -700,10 +701,36 @@ bool CMainFrame::GetToolbarButtonToolTipText(int command, QString &text)
 
 void CMainFrame::CreateToolbars()
 {
-    auto build = [this](QToolBar *bar, const ButtonDef *defs, std::size_t count, const QColor &colour) {
+    struct Bar {
+        const ButtonDef *defs;
+        std::size_t count;
+        QColor colour;
+    };
+    const Bar bars[] = {{kToolbarButtons, std::size(kToolbarButtons), QColor(52, 101, 164)},
+                        {kCadBar, std::size(kCadBar), QColor(92, 120, 60)}};
+    // The tags are drawn in the application's font, which fonts loaded for
+    // them alone: the tiles are kept in the user's cache for that font.
+    QByteArray key = QByteArray(qVersion()) + '|' + QGuiApplication::font().key().toUtf8();
+    for (const Bar &bar : bars)
+        for (std::size_t i = 0; i < bar.count; ++i)
+            if (bar.defs[i].command != 0)
+                key += '|' + QByteArray(bar.defs[i].tag) + '@' + bar.colour.name().toLatin1();
+    const QString cache = DrawnImageCacheFile(QStringLiteral("toolbar"), key);
+    std::vector<QImage> tiles = ReadDrawnImages(cache);
+    const std::size_t buttons = std::size_t(std::count(key.begin(), key.end(), '@'));
+    if (tiles.size() != buttons) {
+        tiles.clear();
+        for (const Bar &bar : bars)
+            for (std::size_t i = 0; i < bar.count; ++i)
+                if (bar.defs[i].command != 0)
+                    tiles.push_back(CommandTile(QString::fromUtf8(bar.defs[i].tag), bar.colour));
+        WriteDrawnImages(cache, tiles);
+    }
+    auto tile = tiles.cbegin();
+    auto build = [this, &tile](QToolBar *bar, const Bar &defs) {
         bar->setIconSize(QSize(32, 30));
-        for (std::size_t i = 0; i < count; ++i) {
-            const ButtonDef &def = defs[i];
+        for (std::size_t i = 0; i < defs.count; ++i) {
+            const ButtonDef &def = defs.defs[i];
             if (def.command == 0) {
                 bar->addSeparator()->setData(0);
                 continue;
@@ -711,16 +738,16 @@ void CMainFrame::CreateToolbars()
             QAction *action = Action(def.command);
             if (!action)
                 action = MakeAction(def.command, QString::fromUtf8(def.text));
-            action->setIcon(CommandIcon(QString::fromUtf8(def.tag), colour));
+            action->setIcon(QIcon(QPixmap::fromImage(*tile++)));
             bar->addAction(action);
         }
     };
     m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
     m_pToolBar->setObjectName(WindowName(kToolbar));
-    build(m_pToolBar, kToolbarButtons, std::size(kToolbarButtons), QColor(52, 101, 164));
+    build(m_pToolBar, bars[0]);
     m_pCadBar = new QToolBar(QStringLiteral("CAD bar"), this);
     m_pCadBar->setObjectName(QStringLiteral("id59392cad"));
-    build(m_pCadBar, kCadBar, std::size(kCadBar), QColor(92, 120, 60));
+    build(m_pCadBar, bars[1]);
     TranslateToolbars();
     OnResetToolbar(128);
 }
