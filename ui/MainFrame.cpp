@@ -1666,7 +1666,7 @@ qintptr CMainFrame::OnShowSectionView(int index, int hint)
     if (index >= 0 && index < m_nSectionViews)
         view = m_sectionViews[std::size_t(index)];
     else if (index == 1001)
-        view = ProductionInfoPane();
+        view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
     else if (index == 1002)
         view = m_pDistBase;
     m_pSectionPane->SwitchView(view, hint);
@@ -1697,7 +1697,7 @@ qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
     if (index >= 0 && index < m_nSectionViews)
         view = m_sectionViews[std::size_t(index)];
     else if (index == 1001)
-        view = ProductionInfoPane();
+        view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
     const int width = m_pPalettePane->width();
     if (index == 1001) {
         m_pSectionPane->hide();
