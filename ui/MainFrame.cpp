@@ -708,16 +708,18 @@ void CMainFrame::CreateToolbars()
     };
     const Bar bars[] = {{kToolbarButtons, std::size(kToolbarButtons), QColor(52, 101, 164)},
                         {kCadBar, std::size(kCadBar), QColor(92, 120, 60)}};
-    // The tags are drawn in the application's font, which fonts loaded for
-    // them alone: the tiles are kept in the user's cache for that font.
+    // The tags need font sizes nothing else on the first window loads: the
+    // tiles are kept in the user's cache, for the application's font.
     QByteArray key = QByteArray(qVersion()) + '|' + QGuiApplication::font().key().toUtf8();
+    std::size_t buttons = 0;
     for (const Bar &bar : bars)
         for (std::size_t i = 0; i < bar.count; ++i)
-            if (bar.defs[i].command != 0)
+            if (bar.defs[i].command != 0) {
                 key += '|' + QByteArray(bar.defs[i].tag) + '@' + bar.colour.name().toLatin1();
+                ++buttons;
+            }
     const QString cache = DrawnImageCacheFile(QStringLiteral("toolbar"), key);
     std::vector<QImage> tiles = ReadDrawnImages(cache);
-    const std::size_t buttons = std::size_t(std::count(key.begin(), key.end(), '@'));
     if (tiles.size() != buttons) {
         tiles.clear();
         for (const Bar &bar : bars)
