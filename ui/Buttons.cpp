@@ -5,12 +5,19 @@
 #include "platform/OlePicture.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -347,6 +354,93 @@ QString CSplashWnd::PictureFile(int brand)
     return QDir::currentPath() + QLatin1String(name);
 }
 
+QString DrawnImageCacheFile(const QString &name, const QByteArray &key)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + name + QLatin1Char('-')
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) + QStringLiteral(".img");
+}
+
+namespace {
+constexpr quint32 kImageCacheMagic = 0x5a494d47; // "ZIMG"
+
+bool CacheableFormat(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+} // namespace
+
+std::vector<QImage> ReadDrawnImages(const QString &path)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream in(&f);
+    quint32 magic = 0, count = 0;
+    in >> magic >> count;
+    if (in.status() != QDataStream::Ok || magic != kImageCacheMagic || count == 0 || count > 1024)
+        return {};
+    std::vector<QImage> images;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 format = 0;
+        qint32 width = 0, height = 0;
+        in >> format >> width >> height;
+        if (in.status() != QDataStream::Ok || !CacheableFormat(QImage::Format(format)) || width <= 0 || height <= 0
+            || width > 8192 || height > 8192)
+            return {};
+        QImage image(width, height, QImage::Format(format));
+        const int row = width * 4;
+        for (int y = 0; y < height; ++y)
+            if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), row) != row)
+                return {};
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
+void WriteDrawnImages(const QString &path, const std::vector<QImage> &images)
+{
+    if (path.isEmpty() || images.empty() || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    for (const QImage &image : images)
+        if (!CacheableFormat(image.format()))
+            return;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&f);
+    out << kImageCacheMagic << quint32(images.size());
+    for (const QImage &image : images) {
+        out << quint32(image.format()) << qint32(image.width()) << qint32(image.height());
+        const int row = image.width() * 4;
+        for (int y = 0; y < image.height(); ++y)
+            out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), row);
+    }
+    f.commit();
+}
+
+namespace {
+// The picture drawn on white at its natural size; null when it has none.
+QImage DrawSplashPicture(const QString &file)
+{
+    zolva::platform::COlePicture picture;
+    if (!picture.LoadFile(file))
+        return {};
+    const QSize size = picture.NaturalSize().toSize();
+    if (!picture.HasPicture() || (size.width() == 0 && size.height() == 0))
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        picture.Render(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return image;
+}
+} // namespace
+
 bool CSplashWnd::ShowSplashScreen(QWidget *parent)
 {
     if (!g_splash.enabled || g_splash.window)
@@ -354,19 +448,22 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
     const QString file = zolva::platform::COlePicture::ResolveFileName(PictureFile(AppState().m_nBrand));
     if (file.isEmpty())
         return false;
-    zolva::platform::COlePicture picture;
-    if (!picture.LoadFile(file))
-        return false;
-    const QSize size = picture.NaturalSize().toSize();
-    if (!picture.HasPicture() || (size.width() == 0 && size.height() == 0))
-        return false;
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    {
-        QPainter p(&pixmap);
-        picture.Render(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    // Drawing the vector picture (its texts load fonts of their own) costs a
+    // good part of the start: the drawn image is kept until the file changes.
+    const QFileInfo info(file);
+    const QString cache = DrawnImageCacheFile(
+        QStringLiteral("splash"), (info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())
+                                   + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()))
+                                      .toUtf8());
+    std::vector<QImage> kept = ReadDrawnImages(cache);
+    QImage image = kept.size() == 1 ? kept.front() : QImage();
+    if (image.isNull()) {
+        image = DrawSplashPicture(file);
+        if (image.isNull())
+            return false;
+        WriteDrawnImages(cache, {image});
     }
-    g_splash.window = new CSplashWnd(pixmap, parent);
+    g_splash.window = new CSplashWnd(QPixmap::fromImage(image), parent);
     g_splash.window->show();
     return true;
 }

@@ -4,12 +4,23 @@
 // (enter and leave as signals, a click on every left-button release over
 // it) and the start-up splash window.
 
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
+
+// Images the program draws the same way at every start, kept in the user's
+// cache folder: the file for a name and a key that changes with what they
+// are drawn from, and the images as written (none when the file is missing
+// or damaged).
+QString DrawnImageCacheFile(const QString &name, const QByteArray &key);
+std::vector<QImage> ReadDrawnImages(const QString &path);
+void WriteDrawnImages(const QString &path, const std::vector<QImage> &images);
 
 class CClrButton : public QPushButton {
 public:

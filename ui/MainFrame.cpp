@@ -17,6 +17,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/accessories/OptionHolders.h"
 #include "ui/MyTabFormView.h"
+#include "ui/Buttons.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
 #include "ui/FrameDialogs.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -70,9 +72,9 @@ bool MarkedForInternalUse()
 
 
 // A toolbar image of our own: a tile with the command's short tag.
-QIcon CommandIcon(const QString &tag, const QColor &colour)
+QImage CommandTile(const QString &tag, const QColor &colour)
 {
-    QPixmap pixmap(32, 30);
+    QImage pixmap(32, 30, QImage::Format_ARGB32_Premultiplied);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -85,7 +87,7 @@ QIcon CommandIcon(const QString &tag, const QColor &colour)
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(pixmap.rect(), Qt::AlignCenter, tag);
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 struct ButtonDef {
@@ -378,7 +380,8 @@ QIcon CMainFrame::StripImage(int image, bool sixteenColours)
     return QIcon(QPixmap::fromImage(ToSixteenColours(icon.pixmap(16, 16).toImage())));
 }
 
-CMainFrame::CMainFrame(CZolvaDoc *document) : m_pDoc(document)
+CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
+    : m_pDoc(document), m_bHiddenPanesPending(hidden == HiddenPanes::AfterFirstPaint)
 {
     AppState().m_bFrameCreated = true;
     m_strViewsLanguage = AppState().m_strLanguage;
@@ -698,10 +701,38 @@ bool CMainFrame::GetToolbarButtonToolTipText(int command, QString &text)
 
 void CMainFrame::CreateToolbars()
 {
-    auto build = [this](QToolBar *bar, const ButtonDef *defs, std::size_t count, const QColor &colour) {
+    struct Bar {
+        const ButtonDef *defs;
+        std::size_t count;
+        QColor colour;
+    };
+    const Bar bars[] = {{kToolbarButtons, std::size(kToolbarButtons), QColor(52, 101, 164)},
+                        {kCadBar, std::size(kCadBar), QColor(92, 120, 60)}};
+    // The tags need font sizes nothing else on the first window loads: the
+    // tiles are kept in the user's cache, for the application's font.
+    QByteArray key = QByteArray(qVersion()) + '|' + QGuiApplication::font().key().toUtf8();
+    std::size_t buttons = 0;
+    for (const Bar &bar : bars)
+        for (std::size_t i = 0; i < bar.count; ++i)
+            if (bar.defs[i].command != 0) {
+                key += '|' + QByteArray(bar.defs[i].tag) + '@' + bar.colour.name().toLatin1();
+                ++buttons;
+            }
+    const QString cache = DrawnImageCacheFile(QStringLiteral("toolbar"), key);
+    std::vector<QImage> tiles = ReadDrawnImages(cache);
+    if (tiles.size() != buttons) {
+        tiles.clear();
+        for (const Bar &bar : bars)
+            for (std::size_t i = 0; i < bar.count; ++i)
+                if (bar.defs[i].command != 0)
+                    tiles.push_back(CommandTile(QString::fromUtf8(bar.defs[i].tag), bar.colour));
+        WriteDrawnImages(cache, tiles);
+    }
+    auto tile = tiles.cbegin();
+    auto build = [this, &tile](QToolBar *bar, const Bar &defs) {
         bar->setIconSize(QSize(32, 30));
-        for (std::size_t i = 0; i < count; ++i) {
-            const ButtonDef &def = defs[i];
+        for (std::size_t i = 0; i < defs.count; ++i) {
+            const ButtonDef &def = defs.defs[i];
             if (def.command == 0) {
                 bar->addSeparator()->setData(0);
                 continue;
@@ -709,16 +740,16 @@ void CMainFrame::CreateToolbars()
             QAction *action = Action(def.command);
             if (!action)
                 action = MakeAction(def.command, QString::fromUtf8(def.text));
-            action->setIcon(CommandIcon(QString::fromUtf8(def.tag), colour));
+            action->setIcon(QIcon(QPixmap::fromImage(*tile++)));
             bar->addAction(action);
         }
     };
     m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
     m_pToolBar->setObjectName(WindowName(kToolbar));
-    build(m_pToolBar, kToolbarButtons, std::size(kToolbarButtons), QColor(52, 101, 164));
+    build(m_pToolBar, bars[0]);
     m_pCadBar = new QToolBar(QStringLiteral("CAD bar"), this);
     m_pCadBar->setObjectName(QStringLiteral("id59392cad"));
-    build(m_pCadBar, kCadBar, std::size(kCadBar), QColor(92, 120, 60));
+    build(m_pCadBar, bars[1]);
     TranslateToolbars();
     OnResetToolbar(128);
 }
@@ -975,16 +1006,26 @@ void CMainFrame::CreatePanes()
     if (const auto *create = section_forms::Palette())
         palette = (*create)(nullptr, m_pDoc);
     m_pPalettePane = new CWorkspaceBar1(this, palette);
-    if (const auto *create = section_forms::Pane(kProductionInfo)) {
-        if (QWidget *info = (*create)(m_pPalettePane->Client(), m_pDoc)) {
-            info->setObjectName(WindowName(kProductionInfo));
-            info->hide();
-        }
-    }
+    if (!m_bHiddenPanesPending)
+        ProductionInfoPane();
     m_pTabPropPane = new CWorkspaceTabPropBar(this);
     // The pane widths follow the screen's dpi.
     m_pPalettePane->widget()->setMinimumWidth(std::min(220, int(std::trunc(DpiScale() * 271))));
     m_pTabPropPane->widget()->setMinimumWidth(std::min(200, int(std::trunc(DpiScale() * 250))));
+}
+
+QWidget *CMainFrame::ProductionInfoPane()
+{
+    if (m_pProductionInfo)
+        return m_pProductionInfo;
+    if (const auto *create = section_forms::Pane(kProductionInfo)) {
+        if (QWidget *info = (*create)(m_pPalettePane->Client(), m_pDoc)) {
+            info->setObjectName(WindowName(kProductionInfo));
+            info->hide();
+            m_pProductionInfo = info;
+        }
+    }
+    return m_pProductionInfo;
 }
 
 void CMainFrame::resizeEvent(QResizeEvent *e)
@@ -1334,6 +1375,12 @@ void CMainFrame::post(Window target, unsigned msg, quintptr wParam, qintptr lPar
 
 bool CMainFrame::event(QEvent *e)
 {
+    if (e->type() == QEvent::Paint && m_bHiddenPanesPending && windowHandle() && windowHandle()->isExposed()) {
+        // Nothing on screen shows the hidden panes: they are made once the
+        // window is painted on screen, before any input is read.
+        m_bHiddenPanesPending = false;
+        QTimer::singleShot(0, this, [this] { ProductionInfoPane(); });
+    }
     if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
         OnMessage(m->message(), m->wParam(), m->lParam());
         return true;
@@ -1621,7 +1668,7 @@ qintptr CMainFrame::OnShowSectionView(int index, int hint)
     if (index >= 0 && index < m_nSectionViews)
         view = m_sectionViews[std::size_t(index)];
     else if (index == 1001)
-        view = findChild<QWidget *>(WindowName(kProductionInfo));
+        view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
     else if (index == 1002)
         view = m_pDistBase;
     m_pSectionPane->SwitchView(view, hint);
@@ -1652,7 +1699,7 @@ qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
     if (index >= 0 && index < m_nSectionViews)
         view = m_sectionViews[std::size_t(index)];
     else if (index == 1001)
-        view = findChild<QWidget *>(WindowName(kProductionInfo));
+        view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
     const int width = m_pPalettePane->width();
     if (index == 1001) {
         m_pSectionPane->hide();

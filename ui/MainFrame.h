@@ -71,7 +71,10 @@ private:
 
 class CMainFrame : public QMainWindow, public zolva::platform::WindowNotifier {
 public:
-    explicit CMainFrame(CZolvaDoc *document);
+    // When the frame is built: at once, or (the program's own window) right
+    // after its first paint, for panes that start hidden.
+    enum class HiddenPanes { Now, AfterFirstPaint };
+    explicit CMainFrame(CZolvaDoc *document, HiddenPanes hidden = HiddenPanes::Now);
     ~CMainFrame() override;
 
     CZolvaDoc *GetDocument() const { return m_pDoc; }
@@ -303,6 +306,8 @@ private:
     void CreateOptionsBar();
     void CreateStatusBar();
     void CreatePanes();
+    // The production information pane, hidden until a view switch shows it.
+    QWidget *ProductionInfoPane();
     QAction *MakeAction(int command, const QString &text);
     void OnCommand(int command);
     void OnUnitSelected(int index);
@@ -323,6 +328,8 @@ private:
     QPointer<QWidget> m_pActiveView;
     QPointer<QWidget> m_pDistBase;
     QPointer<QWidget> m_pProductionDwg;
+    QPointer<QWidget> m_pProductionInfo;
+    bool m_bHiddenPanesPending = false;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
     bool m_bCommandUIPending = false;

@@ -60,7 +60,9 @@ bool CAppShell::ProcessShellCommand(const CCommandLineInfo &command, const CSing
     // A start by automation creates the document only; clients drive it.
     if (command.m_bRunEmbedded || command.m_bRunAutomated)
         return true;
-    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    // The regression run drives the frame before it is ever painted.
+    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get(), AppState().m_bAutoTest ? CMainFrame::HiddenPanes::Now
+                                                                                   : CMainFrame::HiddenPanes::AfterFirstPaint);
     AfxSetMainWnd(m_pFrame.get());
     return true;
 }

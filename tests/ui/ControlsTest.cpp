@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,65 @@ TEST(Buttons, ColourButtonColours)
         }
     EXPECT_TRUE(white);
     EXPECT_TRUE(grey);
+}
+
+// The drawn splash is kept in the user's cache: the next start shows the
+// same pixels without drawing, and a changed picture file is drawn anew.
+TEST(Splash, KeepsTheDrawnPictureUntilTheFileChanges)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    zolva::test::TempDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("bmp"))));
+    const auto writeSvg = [&dir](const QByteArray &svg) {
+        QFile f(dir.file(QStringLiteral("bmp/Mirten.svg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(svg);
+    };
+    writeSvg("<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'><rect width='60' height='80' "
+             "fill='navy'/><circle cx='90' cy='40' r='20' fill='orange'/></svg>");
+    QDir::setCurrent(dir.path());
+    CSplashWnd::EnableSplash(true);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const auto cacheFiles = [&cache] {
+        return QDir(cache).entryList({QStringLiteral("splash-*")}, QDir::Files).size();
+    };
+    const qsizetype before = cacheFiles();
+    const auto shown = [] {
+        if (!CSplashWnd::ShowSplashScreen(nullptr))
+            return QImage();
+        const QImage image = CSplashWnd::Current()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        CSplashWnd::HideSplashScreen();
+        return image;
+    };
+
+    const QImage drawn = shown();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.pixelColor(10, 10), QColor(0, 0, 128));
+    EXPECT_EQ(drawn.pixelColor(90, 40), QColor(255, 165, 0));
+    EXPECT_EQ(drawn.pixelColor(118, 2), QColor(Qt::white));
+    EXPECT_EQ(cacheFiles(), before + 1);
+    EXPECT_EQ(shown(), drawn);
+
+    // A damaged cache file is drawn over, never shown.
+    for (const QString &name : QDir(cache).entryList({QStringLiteral("splash-*")}, QDir::Files)) {
+        QFile f(cache + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.resize(40);
+    }
+    EXPECT_EQ(shown(), drawn);
+
+    // Another size and colour: a new picture, not the kept one.
+    writeSvg("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'><rect width='100' height='50' "
+             "fill='green'/></svg>");
+    const QImage changed = shown();
+    EXPECT_EQ(changed.size(), QSize(100, 50));
+    EXPECT_EQ(changed.pixelColor(50, 25), QColor(0, 128, 0));
+
+    QDir::setCurrent(previous);
+    CSplashWnd::EnableSplash(false);
+    QDir(cache).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST(Splash, ShowsTheEditionPictureAndHidesOnInput)

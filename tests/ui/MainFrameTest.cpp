@@ -17,6 +17,8 @@
 #include "ui/MainWnd.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -76,6 +79,37 @@ TEST(MainFrame, TitleIsBrandAndText25010)
     EXPECT_EQ(frame.windowTitle(), QString::fromUtf8("Dunel - Unità di trattamento aria"));
     SetTextLookup({});
     theApp.m_nBrand = brand;
+}
+
+// The toolbar tiles come from the user's cache after the first frame: each
+// button keeps its own tile, and a damaged file is drawn over.
+TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir(cache).removeRecursively();
+    const auto tiles = [] {
+        CMainFrame frame(nullptr);
+        std::vector<std::pair<QString, QImage>> shown;
+        for (const char *bar : {"id59392", "id59392cad"})
+            for (QAction *action : frame.findChild<QToolBar *>(QLatin1String(bar))->actions())
+                if (!action->icon().isNull())
+                    shown.emplace_back(action->objectName(), action->icon().pixmap(32, 30).toImage());
+        return shown;
+    };
+    const auto drawn = tiles();
+    ASSERT_GT(drawn.size(), 10u);
+    EXPECT_NE(drawn[0].second, drawn[1].second);
+    const QStringList files = QDir(cache).entryList({QStringLiteral("toolbar-*")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(tiles(), drawn);
+    QFile damaged(cache + QLatin1Char('/') + files.front());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() / 2);
+    damaged.close();
+    EXPECT_EQ(tiles(), drawn);
+    QDir(cache).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST(MainFrame, StatusPaneWidthsFollowTheClientWidth)

@@ -33,6 +33,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace zolva::test;
@@ -312,6 +314,46 @@ TEST_F(ProductionPanes, InformationPaneHintsAndLengths)
 }
 
 // ---- in the main window -------------------------------------------------------------
+
+// The program's own frame makes the hidden information pane after its
+// first paint on screen, or when a view switch asks for it before that.
+TEST_F(ProductionPanes, TheProgramsFrameMakesTheInformationPaneAfterItsFirstPaint)
+{
+    pane.reset();
+    section_forms::Clear();
+    RegisterDrawingPanes();
+    const auto info = [](const CMainFrame &frame) {
+        return dynamic_cast<CProduzioneInfoView *>(frame.findChild<QWidget *>(QStringLiteral("id59654")));
+    };
+    // The view has no meta-object of its own: counted by its C++ type.
+    const auto infoViews = [](const CMainFrame &frame) {
+        const QList<QWidget *> all = frame.findChildren<QWidget *>();
+        return std::count_if(all.begin(), all.end(), [](QWidget *w) { return dynamic_cast<CProduzioneInfoView *>(w); });
+    };
+    {
+        CMainFrame now(&doc);
+        EXPECT_NE(info(now), nullptr);
+    }
+    {
+        CMainFrame frame(&doc, CMainFrame::HiddenPanes::AfterFirstPaint);
+        EXPECT_EQ(info(frame), nullptr);
+        frame.resize(1200, 800);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return info(frame) != nullptr; }, 3000));
+        EXPECT_FALSE(info(frame)->isVisible());
+    }
+    {
+        // The switch trades the panes' ids: a second switch finds the one pane.
+        CMainFrame frame(&doc, CMainFrame::HiddenPanes::AfterFirstPaint);
+        const auto before = infoViews(frame);
+        frame.ShowPaletteBarView(1001, 0);
+        EXPECT_EQ(infoViews(frame), before + 1);
+        frame.ShowPaletteBarView(0, 1);
+        frame.ShowPaletteBarView(1001, 0);
+        EXPECT_EQ(infoViews(frame), before + 1);
+    }
+}
 
 TEST_F(ProductionPanes, TheMainWindowShowsTheLayoutDrawing)
 {
