@@ -136,13 +136,6 @@ void CZolvaApp::RegisterServices()
     zolva::exchange::InstallQuadrelImporter();
 }
 
-QString CAppState::InstallationFolder() const
-{
-    // An empty entry is no folder: libraries would be looked for by bare name.
-    const QString stored = GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"));
-    return toNativePath(stored.isEmpty() ? currentFolder() : stored);
-}
-
 QString CZolvaApp::ReadEncryptedSetting(const QString &databaseFolder, const QString &fileName,
                                         const QString &passphrase)
 {

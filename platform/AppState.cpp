@@ -14,6 +14,17 @@ bool CAppState::WriteLog(const QString &text) const
     return true;
 }
 
+QString CAppState::InstallationFolder() const
+{
+    // An empty entry is no folder: libraries would be looked for by bare
+    // name. The program starts in its own folder.
+    const QString stored = GetProfileString(QStringLiteral("PATH"), QStringLiteral("INSTALLATION"));
+    if (!stored.isEmpty())
+        return zolva::platform::toNativePath(stored);
+    const QString cwd = QDir::currentPath().trimmed();
+    return zolva::platform::toNativePath(cwd.isEmpty() ? QStringLiteral(".") : cwd);
+}
+
 bool CAppState::EnsureFolder(const QString &path)
 {
     const QString p = zolva::platform::toNativePath(path);
