@@ -318,9 +318,11 @@ TEST_F(SupplierLibrariesTest, ExitClosesTheComefriDatabaseThenUnloadsEveryLibrar
     EXPECT_EQ(comefri().calc_fan, nullptr);
     EXPECT_EQ(ebmPapst().handle, nullptr);
     EXPECT_EQ(sirelib().handle, nullptr);
-    for (size_t i = 0; i < std::size(files); ++i)
-        if (!heldElsewhere[i])
+    for (size_t i = 0; i < std::size(files); ++i) {
+        if (!heldElsewhere[i]) {
             EXPECT_FALSE(stillLoaded(kDemo + QLatin1String(files[i]))) << files[i];
+        }
+    }
 
     // A fresh load starts from a fresh library state.
     ASSERT_TRUE(InitSupplierLibraries(s));

@@ -166,8 +166,9 @@ TEST(Recordset, SeekKeysIgnoreCaseBeyondAsciiAndKeepNullApart)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(rs.Seek(c.key), c.id != 0) << qPrintable(c.key.toString());
-        if (c.id != 0)
+        if (c.id != 0) {
             EXPECT_EQ(rs.GetValue(1).toInt(), c.id) << qPrintable(c.key.toString());
+        }
     }
 }
 

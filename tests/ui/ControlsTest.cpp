@@ -271,7 +271,7 @@ TEST(Buttons, ColourButtonColours)
 // same pixels without drawing, and a changed picture file is drawn anew.
 TEST(Splash, KeepsTheDrawnPictureUntilTheFileChanges)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    const zolva::test::PrivateCacheFolder privateCache;
     zolva::test::TempDir dir;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("bmp"))));
@@ -322,8 +322,6 @@ TEST(Splash, KeepsTheDrawnPictureUntilTheFileChanges)
 
     QDir::setCurrent(previous);
     CSplashWnd::EnableSplash(false);
-    QDir(cache).removeRecursively();
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST(Splash, ShowsTheEditionPictureAndHidesOnInput)

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
 #include "support/ImageProbe.h"
+#include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
 #include "ui/FrameDialogs.h"
@@ -85,9 +86,8 @@ TEST(MainFrame, TitleIsBrandAndText25010)
 // button keeps its own tile, and a damaged file is drawn over.
 TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    const zolva::test::PrivateCacheFolder privateCache;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir(cache).removeRecursively();
     const auto tiles = [] {
         CMainFrame frame(nullptr);
         std::vector<std::pair<QString, QImage>> shown;
@@ -108,8 +108,6 @@ TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
     damaged.resize(damaged.size() / 2);
     damaged.close();
     EXPECT_EQ(tiles(), drawn);
-    QDir(cache).removeRecursively();
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST(MainFrame, StatusPaneWidthsFollowTheClientWidth)
