@@ -1,6 +1,7 @@
 #include "platform/GridStyle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zolva::platform {
 
@@ -104,18 +105,6 @@ CGridStyle &CGridStyle::ResetUserAttribute(const QString &name)
     return *this;
 }
 
-std::optional<CGridBorder> &CGridStyle::border(GridSide s)
-{
-    Look &l = editLook();
-    switch (s) {
-    case GridSide::Left: return l.m_borderLeft;
-    case GridSide::Top: return l.m_borderTop;
-    case GridSide::Right: return l.m_borderRight;
-    case GridSide::Bottom: break;
-    }
-    return l.m_borderBottom;
-}
-
 const std::optional<CGridBorder> &CGridStyle::border(GridSide s) const
 {
     const Look &l = look();
@@ -126,6 +115,13 @@ const std::optional<CGridBorder> &CGridStyle::border(GridSide s) const
     case GridSide::Bottom: break;
     }
     return l.m_borderBottom;
+}
+
+std::optional<CGridBorder> &CGridStyle::border(GridSide s)
+{
+    // Detached first: the side then found is this style's own.
+    editLook();
+    return const_cast<std::optional<CGridBorder> &>(std::as_const(*this).border(s));
 }
 
 template <typename F> void CGridStyle::Look::forEachField(const Look &o, F &&f)
