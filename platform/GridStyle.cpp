@@ -1,6 +1,7 @@
 #include "platform/GridStyle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zolva::platform {
 
@@ -66,50 +67,65 @@ CGridStyle &CGridStyle::SetValue(double number)
     return *this;
 }
 
+const CGridStyle::Look CGridStyle::kNoLook;
+
+CGridStyle::Look &CGridStyle::editLook()
+{
+    if (!m_look)
+        m_look = std::make_shared<Look>();
+    else if (m_look.use_count() > 1)
+        m_look = std::make_shared<Look>(*m_look);
+    return *m_look;
+}
+
 CGridStyle &CGridStyle::SetBorders(const CGridBorder &b)
 {
-    m_borderLeft = m_borderTop = m_borderRight = m_borderBottom = b;
+    Look &l = editLook();
+    l.m_borderLeft = l.m_borderTop = l.m_borderRight = l.m_borderBottom = b;
     return *this;
 }
 
 QString CGridStyle::GetUserAttribute(const QString &name) const
 {
-    const auto it = m_attributes.find(name);
-    return it == m_attributes.end() ? QString() : it->second;
+    const auto &attributes = look().m_attributes;
+    const auto it = attributes.find(name);
+    return it == attributes.end() ? QString() : it->second;
 }
 
 CGridStyle &CGridStyle::SetUserAttribute(const QString &name, const QString &value)
 {
-    m_attributes[name] = value;
+    editLook().m_attributes[name] = value;
     return *this;
 }
 
 CGridStyle &CGridStyle::ResetUserAttribute(const QString &name)
 {
-    m_attributes.erase(name);
+    if (look().m_attributes.count(name) != 0)
+        editLook().m_attributes.erase(name);
     return *this;
-}
-
-std::optional<CGridBorder> &CGridStyle::border(GridSide s)
-{
-    switch (s) {
-    case GridSide::Left: return m_borderLeft;
-    case GridSide::Top: return m_borderTop;
-    case GridSide::Right: return m_borderRight;
-    case GridSide::Bottom: break;
-    }
-    return m_borderBottom;
 }
 
 const std::optional<CGridBorder> &CGridStyle::border(GridSide s) const
 {
-    return const_cast<CGridStyle *>(this)->border(s);
+    const Look &l = look();
+    switch (s) {
+    case GridSide::Left: return l.m_borderLeft;
+    case GridSide::Top: return l.m_borderTop;
+    case GridSide::Right: return l.m_borderRight;
+    case GridSide::Bottom: break;
+    }
+    return l.m_borderBottom;
 }
 
-template <typename F> void CGridStyle::forEachField(const CGridStyle &o, F &&f)
+std::optional<CGridBorder> &CGridStyle::border(GridSide s)
 {
-    f(m_value, o.m_value);
-    f(m_control, o.m_control);
+    // Detached first: the side then found is this style's own.
+    editLook();
+    return const_cast<std::optional<CGridBorder> &>(std::as_const(*this).border(s));
+}
+
+template <typename F> void CGridStyle::Look::forEachField(const Look &o, F &&f)
+{
     f(m_faceName, o.m_faceName);
     f(m_fontSize, o.m_fontSize);
     f(m_fontWeight, o.m_fontWeight);
@@ -137,28 +153,56 @@ CGridStyle &CGridStyle::ChangeStyle(const CGridStyle &other, GridStyleMode mode)
         *this = other;
         break;
     case GridStyleMode::Override:
-        forEachField(other, [](auto &mine, const auto &theirs) {
-            if (theirs)
-                mine = theirs;
-        });
-        for (const auto &[k, v] : other.m_attributes)
-            m_attributes[k] = v;
+        if (other.m_value)
+            m_value = other.m_value;
+        if (other.m_control)
+            m_control = other.m_control;
+        // Over no look of its own, this one's becomes the other's, shared.
+        if (!m_look)
+            m_look = other.m_look;
+        else if (other.m_look && m_look != other.m_look) {
+            Look &mine = editLook();
+            mine.forEachField(*other.m_look, [](auto &m, const auto &theirs) {
+                if (theirs)
+                    m = theirs;
+            });
+            for (const auto &[k, v] : other.m_look->m_attributes)
+                mine.m_attributes[k] = v;
+        }
         break;
     case GridStyleMode::ApplyNew:
-        forEachField(other, [](auto &mine, const auto &theirs) {
-            if (!mine && theirs)
-                mine = theirs;
-        });
-        for (const auto &[k, v] : other.m_attributes)
-            m_attributes.emplace(k, v);
+        if (!m_value && other.m_value)
+            m_value = other.m_value;
+        if (!m_control && other.m_control)
+            m_control = other.m_control;
+        if (!m_look)
+            m_look = other.m_look;
+        else if (other.m_look && m_look != other.m_look) {
+            Look &mine = editLook();
+            mine.forEachField(*other.m_look, [](auto &m, const auto &theirs) {
+                if (!m && theirs)
+                    m = theirs;
+            });
+            for (const auto &[k, v] : other.m_look->m_attributes)
+                mine.m_attributes.emplace(k, v);
+        }
         break;
     case GridStyleMode::Exclude:
-        forEachField(other, [](auto &mine, const auto &theirs) {
-            if (theirs)
-                mine.reset();
-        });
-        for (const auto &kv : other.m_attributes)
-            m_attributes.erase(kv.first);
+        if (other.m_value)
+            m_value.reset();
+        if (other.m_control)
+            m_control.reset();
+        if (m_look && other.m_look) {
+            // Read the other's look before this one is detached: it may be the same.
+            const std::shared_ptr<Look> theirs = other.m_look;
+            Look &mine = editLook();
+            mine.forEachField(*theirs, [](auto &m, const auto &t) {
+                if (t)
+                    m.reset();
+            });
+            for (const auto &kv : theirs->m_attributes)
+                mine.m_attributes.erase(kv.first);
+        }
         break;
     }
     return *this;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace zolva::platform {
@@ -94,7 +95,7 @@ public:
     // The kit's standard style: every attribute set to its default.
     static CGridStyle Standard();
 
-    bool IsEmpty() const { return *this == CGridStyle(); }
+    bool IsEmpty() const { return !m_value && !m_control && (!m_look || *m_look == kNoLook); }
 
     // Value: a text, or a number shown in the general format ("%.13g").
     bool HasValue() const { return m_value.has_value(); }
@@ -110,35 +111,35 @@ public:
     int GetControl() const { return m_control.value_or(GridControlId::Edit); }
     CGridStyle &SetControl(int id) { m_control = id; return *this; }
 
-    bool HasFaceName() const { return m_faceName.has_value(); }
-    QString GetFaceName() const { return m_faceName.value_or(QStringLiteral("Arial")); }
-    CGridStyle &SetFaceName(const QString &face) { m_faceName = face; return *this; }
+    bool HasFaceName() const { return look().m_faceName.has_value(); }
+    QString GetFaceName() const { return look().m_faceName.value_or(QStringLiteral("Arial")); }
+    CGridStyle &SetFaceName(const QString &face) { editLook().m_faceName = face; return *this; }
 
-    bool HasFontSize() const { return m_fontSize.has_value(); }
-    double GetFontSize() const { return m_fontSize.value_or(10.0); } // points
-    CGridStyle &SetFontSize(double points) { m_fontSize = points; return *this; }
+    bool HasFontSize() const { return look().m_fontSize.has_value(); }
+    double GetFontSize() const { return look().m_fontSize.value_or(10.0); } // points
+    CGridStyle &SetFontSize(double points) { editLook().m_fontSize = points; return *this; }
 
-    bool HasFontWeight() const { return m_fontWeight.has_value(); }
-    int GetFontWeight() const { return m_fontWeight.value_or(400); } // 400 normal, 700 bold
-    CGridStyle &SetFontWeight(int weight) { m_fontWeight = weight; return *this; }
+    bool HasFontWeight() const { return look().m_fontWeight.has_value(); }
+    int GetFontWeight() const { return look().m_fontWeight.value_or(400); } // 400 normal, 700 bold
+    CGridStyle &SetFontWeight(int weight) { editLook().m_fontWeight = weight; return *this; }
     bool IsBold() const { return GetFontWeight() >= 600; }
     CGridStyle &SetBold(bool bold) { return SetFontWeight(bold ? 700 : 400); }
 
-    bool HasItalic() const { return m_italic.has_value(); }
-    bool GetItalic() const { return m_italic.value_or(false); }
-    CGridStyle &SetItalic(bool on) { m_italic = on; return *this; }
+    bool HasItalic() const { return look().m_italic.has_value(); }
+    bool GetItalic() const { return look().m_italic.value_or(false); }
+    CGridStyle &SetItalic(bool on) { editLook().m_italic = on; return *this; }
 
-    bool HasUnderline() const { return m_underline.has_value(); }
-    bool GetUnderline() const { return m_underline.value_or(false); }
-    CGridStyle &SetUnderline(bool on) { m_underline = on; return *this; }
+    bool HasUnderline() const { return look().m_underline.has_value(); }
+    bool GetUnderline() const { return look().m_underline.value_or(false); }
+    CGridStyle &SetUnderline(bool on) { editLook().m_underline = on; return *this; }
 
-    bool HasTextColor() const { return m_textColor.has_value(); }
-    QColor GetTextColor() const { return m_textColor.value_or(QColor(0, 0, 0)); }
-    CGridStyle &SetTextColor(const QColor &c) { m_textColor = c; return *this; }
+    bool HasTextColor() const { return look().m_textColor.has_value(); }
+    QColor GetTextColor() const { return look().m_textColor.value_or(QColor(0, 0, 0)); }
+    CGridStyle &SetTextColor(const QColor &c) { editLook().m_textColor = c; return *this; }
 
-    bool HasInterior() const { return m_interior.has_value(); }
-    QColor GetInterior() const { return m_interior.value_or(QColor(255, 255, 255)); }
-    CGridStyle &SetInterior(const QColor &c) { m_interior = c; return *this; }
+    bool HasInterior() const { return look().m_interior.has_value(); }
+    QColor GetInterior() const { return look().m_interior.value_or(QColor(255, 255, 255)); }
+    CGridStyle &SetInterior(const QColor &c) { editLook().m_interior = c; return *this; }
 
     bool HasBorder(GridSide side) const { return border(side).has_value(); }
     CGridBorder GetBorder(GridSide side) const
@@ -148,49 +149,52 @@ public:
     CGridStyle &SetBorder(GridSide side, const CGridBorder &b) { border(side) = b; return *this; }
     CGridStyle &SetBorders(const CGridBorder &b); // all four sides
 
-    bool HasHorizontalAlignment() const { return m_hAlign.has_value(); }
-    GridHAlign GetHorizontalAlignment() const { return m_hAlign.value_or(GridHAlign::Left); }
-    CGridStyle &SetHorizontalAlignment(GridHAlign a) { m_hAlign = a; return *this; }
+    bool HasHorizontalAlignment() const { return look().m_hAlign.has_value(); }
+    GridHAlign GetHorizontalAlignment() const { return look().m_hAlign.value_or(GridHAlign::Left); }
+    CGridStyle &SetHorizontalAlignment(GridHAlign a) { editLook().m_hAlign = a; return *this; }
 
-    bool HasVerticalAlignment() const { return m_vAlign.has_value(); }
-    GridVAlign GetVerticalAlignment() const { return m_vAlign.value_or(GridVAlign::Top); }
-    CGridStyle &SetVerticalAlignment(GridVAlign a) { m_vAlign = a; return *this; }
+    bool HasVerticalAlignment() const { return look().m_vAlign.has_value(); }
+    GridVAlign GetVerticalAlignment() const { return look().m_vAlign.value_or(GridVAlign::Top); }
+    CGridStyle &SetVerticalAlignment(GridVAlign a) { editLook().m_vAlign = a; return *this; }
 
-    bool HasWrapText() const { return m_wrapText.has_value(); }
-    bool GetWrapText() const { return m_wrapText.value_or(true); }
-    CGridStyle &SetWrapText(bool on) { m_wrapText = on; return *this; }
+    bool HasWrapText() const { return look().m_wrapText.has_value(); }
+    bool GetWrapText() const { return look().m_wrapText.value_or(true); }
+    CGridStyle &SetWrapText(bool on) { editLook().m_wrapText = on; return *this; }
 
-    bool HasReadOnly() const { return m_readOnly.has_value(); }
-    bool GetReadOnly() const { return m_readOnly.value_or(false); }
-    CGridStyle &SetReadOnly(bool on) { m_readOnly = on; return *this; }
+    bool HasReadOnly() const { return look().m_readOnly.has_value(); }
+    bool GetReadOnly() const { return look().m_readOnly.value_or(false); }
+    CGridStyle &SetReadOnly(bool on) { editLook().m_readOnly = on; return *this; }
 
-    bool HasEnabled() const { return m_enabled.has_value(); }
-    bool GetEnabled() const { return m_enabled.value_or(true); }
-    CGridStyle &SetEnabled(bool on) { m_enabled = on; return *this; }
+    bool HasEnabled() const { return look().m_enabled.has_value(); }
+    bool GetEnabled() const { return look().m_enabled.value_or(true); }
+    CGridStyle &SetEnabled(bool on) { editLook().m_enabled = on; return *this; }
 
     // Longest text an editor accepts; 0 = no limit.
-    bool HasMaxLength() const { return m_maxLength.has_value(); }
-    int GetMaxLength() const { return m_maxLength.value_or(0); }
-    CGridStyle &SetMaxLength(int n) { m_maxLength = n; return *this; }
+    bool HasMaxLength() const { return look().m_maxLength.has_value(); }
+    int GetMaxLength() const { return look().m_maxLength.value_or(0); }
+    CGridStyle &SetMaxLength(int n) { editLook().m_maxLength = n; return *this; }
 
     // The list of a drop-down or the label of a check box, lines split by "\n".
-    bool HasChoiceList() const { return m_choiceList.has_value(); }
-    QString GetChoiceList() const { return m_choiceList.value_or(QString()); }
-    CGridStyle &SetChoiceList(const QString &list) { m_choiceList = list; return *this; }
+    bool HasChoiceList() const { return look().m_choiceList.has_value(); }
+    QString GetChoiceList() const { return look().m_choiceList.value_or(QString()); }
+    CGridStyle &SetChoiceList(const QString &list) { editLook().m_choiceList = list; return *this; }
 
     // Named extra settings of a control ("Checkbox: Checked Value" = "1").
-    bool HasUserAttribute(const QString &name) const { return m_attributes.count(name) != 0; }
+    bool HasUserAttribute(const QString &name) const { return look().m_attributes.count(name) != 0; }
     QString GetUserAttribute(const QString &name) const;
     CGridStyle &SetUserAttribute(const QString &name, const QString &value);
     CGridStyle &ResetUserAttribute(const QString &name);
-    const std::map<QString, QString> &UserAttributes() const { return m_attributes; }
+    const std::map<QString, QString> &UserAttributes() const { return look().m_attributes; }
 
     // Combines `other` into this style by `mode`.
     CGridStyle &ChangeStyle(const CGridStyle &other, GridStyleMode mode = GridStyleMode::Override);
     // Takes every attribute this style lacks from `base` (composition).
     CGridStyle &Inherit(const CGridStyle &base) { return ChangeStyle(base, GridStyleMode::ApplyNew); }
 
-    bool operator==(const CGridStyle &) const = default;
+    bool operator==(const CGridStyle &o) const
+    {
+        return m_value == o.m_value && m_control == o.m_control && (m_look == o.m_look || look() == o.look());
+    }
 
 private:
     struct Value {
@@ -202,29 +206,39 @@ private:
 
     std::optional<CGridBorder> &border(GridSide s);
     const std::optional<CGridBorder> &border(GridSide s) const;
-    template <typename F> void forEachField(const CGridStyle &other, F &&f);
-
     std::optional<Value> m_value;
     std::optional<int> m_control;
-    std::optional<QString> m_faceName;
-    std::optional<double> m_fontSize;
-    std::optional<int> m_fontWeight;
-    std::optional<bool> m_italic;
-    std::optional<bool> m_underline;
-    std::optional<QColor> m_textColor;
-    std::optional<QColor> m_interior;
-    std::optional<CGridBorder> m_borderLeft;
-    std::optional<CGridBorder> m_borderTop;
-    std::optional<CGridBorder> m_borderRight;
-    std::optional<CGridBorder> m_borderBottom;
-    std::optional<GridHAlign> m_hAlign;
-    std::optional<GridVAlign> m_vAlign;
-    std::optional<bool> m_wrapText;
-    std::optional<bool> m_readOnly;
-    std::optional<bool> m_enabled;
-    std::optional<int> m_maxLength;
-    std::optional<QString> m_choiceList;
-    std::map<QString, QString> m_attributes;
+    // The attributes a cell seldom has of its own, shared between copies
+    // until one of them is changed: a value cell stays small, and a style
+    // copied onto many cells costs no allocation per cell.
+    struct Look {
+        std::optional<QString> m_faceName;
+        std::optional<double> m_fontSize;
+        std::optional<int> m_fontWeight;
+        std::optional<bool> m_italic;
+        std::optional<bool> m_underline;
+        std::optional<QColor> m_textColor;
+        std::optional<QColor> m_interior;
+        std::optional<CGridBorder> m_borderLeft;
+        std::optional<CGridBorder> m_borderTop;
+        std::optional<CGridBorder> m_borderRight;
+        std::optional<CGridBorder> m_borderBottom;
+        std::optional<GridHAlign> m_hAlign;
+        std::optional<GridVAlign> m_vAlign;
+        std::optional<bool> m_wrapText;
+        std::optional<bool> m_readOnly;
+        std::optional<bool> m_enabled;
+        std::optional<int> m_maxLength;
+        std::optional<QString> m_choiceList;
+        std::map<QString, QString> m_attributes;
+        bool operator==(const Look &) const = default;
+        template <typename F> void forEachField(const Look &other, F &&f);
+    };
+    static const Look kNoLook;
+    const Look &look() const { return m_look ? *m_look : kNoLook; }
+    // The look of this style alone, to be changed.
+    Look &editLook();
+    std::shared_ptr<Look> m_look; // null: none of its attributes set
 };
 
 } // namespace zolva::platform

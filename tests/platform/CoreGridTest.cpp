@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -220,6 +221,66 @@ TEST(CoreGrid, StyleModesCombineAttributes)
     s = stored;
     s.ChangeStyle(applied, GridStyleMode::Copy);
     EXPECT_EQ(s, applied);
+}
+
+TEST(CoreGrid, ACopiedStyleChangesAloneAndAnEmptiedOneIsEmpty)
+{
+    const CGridStyle original = CGridStyle()
+                                    .SetFaceName(QStringLiteral("Verdana"))
+                                    .SetBorders(CGridBorder{})
+                                    .SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"));
+    const CGridStyle before = original;
+    const std::vector<std::function<void(CGridStyle &)>> edits = {
+        [](CGridStyle &s) { s.SetFaceName(QStringLiteral("Arial")); },
+        [](CGridStyle &s) { s.SetBorder(GridSide::Top, CGridBorder{GridPenStyle::Dash, 2, QColor(1, 2, 3)}); },
+        [](CGridStyle &s) { s.SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("Y")); },
+        [](CGridStyle &s) { s.ResetUserAttribute(GridAttribute::CheckedValue); },
+        [](CGridStyle &s) { s.ChangeStyle(CGridStyle().SetItalic(true)); },
+        [](CGridStyle &s) { s.ChangeStyle(CGridStyle().SetFaceName(QString()), GridStyleMode::Exclude); },
+    };
+    for (size_t i = 0; i < edits.size(); ++i) {
+        CGridStyle copy = original;
+        edits[i](copy);
+        EXPECT_NE(copy, original) << i;
+        EXPECT_EQ(original, before) << i;
+        EXPECT_EQ(original.GetFaceName(), QStringLiteral("Verdana")) << i;
+        EXPECT_EQ(original.GetUserAttribute(GridAttribute::CheckedValue), QStringLiteral("1")) << i;
+        EXPECT_EQ(original.GetBorder(GridSide::Top).style, GridPenStyle::Solid) << i;
+    }
+
+    // Removing every attribute, by itself or one by one, leaves an empty style.
+    CGridStyle self = original;
+    self.ChangeStyle(self, GridStyleMode::Exclude);
+    EXPECT_TRUE(self.IsEmpty());
+    EXPECT_EQ(self, CGridStyle());
+    CGridStyle attribute = CGridStyle().SetUserAttribute(GridAttribute::CheckedValue, QStringLiteral("1"));
+    attribute.ResetUserAttribute(GridAttribute::CheckedValue);
+    EXPECT_TRUE(attribute.IsEmpty());
+}
+
+TEST(CoreGrid, CellsGivenOneStyleChangeOneByOne)
+{
+    CCoreGrid g;
+    g.SetRowCount(3);
+    g.SetColCount(1);
+    const CGridStyle look = CGridStyle().SetChoiceList(QStringLiteral("a\nb")).SetReadOnly(true);
+    g.SetStyleRange(CGridRange::Rows(3, 3), CGridStyle().SetBold(true));
+    g.SetStyleRange(CGridRange::Cells(1, 1, 3, 1), look);
+    std::vector<CCoreGrid::CellStyle> block;
+    block.push_back({2, 1, CGridStyle().SetReadOnly(false)});
+    g.SetCellStyles(std::move(block));
+    EXPECT_TRUE(g.GetStyleRowCol(1, 1).GetReadOnly());
+    EXPECT_FALSE(g.GetStyleRowCol(2, 1).GetReadOnly());
+    EXPECT_TRUE(g.GetStyleRowCol(3, 1).GetReadOnly());
+    EXPECT_EQ(g.GetStyleRowCol(2, 1).GetChoiceList(), look.GetChoiceList());
+    // Composing a cell takes the row's look in, and changes neither.
+    EXPECT_TRUE(g.ComposeStyleRowCol(3, 1).IsBold());
+    EXPECT_FALSE(g.GetStyleRowCol(3, 1).HasFontWeight());
+    EXPECT_FALSE(g.GetParam().rows[3].style.HasReadOnly());
+    EXPECT_TRUE(look.GetReadOnly());
+    g.SetStyleRange(CGridRange::Cell(1, 1), look, GridStyleMode::Exclude);
+    EXPECT_EQ(g.CellStyleAt(1, 1), nullptr);
+    EXPECT_NE(g.CellStyleAt(3, 1), nullptr);
 }
 
 TEST(CoreGrid, UserAttributesAndControlsComeWithTheStyle)
