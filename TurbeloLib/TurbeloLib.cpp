@@ -8,7 +8,9 @@
 #include "Selection.h"
 #include "WheelGeometry.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -252,7 +254,7 @@ int SeleRota(double pressureDifference, int customerCode, const char *modelText,
         std::memset(codes, 0, sizeof(SupplierCodeRecord) * TURBELO_MAX_RECORDS);
     if (!candidates || !codes)
         return TURBELO_NO_BUFFER;
-    const int status = Guarded([&] {
+    int status = Guarded([&] {
         SelectionArgs a;
         a.pressureDifference = pressureDifference;
         a.customerCode = Short(customerCode);
@@ -316,6 +318,29 @@ int SeleRota(double pressureDifference, int customerCode, const char *modelText,
             return VerifyWheelsInSeries(a, out);
         }
     });
+    // A wheel the model cannot rate at this air (a figure of its record that
+    // is not a number or infinite, as far outside the model's range) is no
+    // candidate: the others keep their order.
+    if (status > 0 && status <= TURBELO_MAX_RECORDS) {
+        const auto rated = [](const CandidateRecord &c) {
+            return std::all_of(std::begin(c.value), std::end(c.value), [](double v) { return std::isfinite(v); });
+        };
+        int kept = 0;
+        for (int i = 0; i < status; ++i) {
+            if (!rated(candidates[i]))
+                continue;
+            if (kept != i) {
+                candidates[kept] = candidates[i];
+                codes[kept] = codes[i];
+            }
+            ++kept;
+        }
+        for (int i = kept; i < status; ++i) {
+            candidates[i] = CandidateRecord{};
+            codes[i] = SupplierCodeRecord{};
+        }
+        status = kept;
+    }
     // The status travels as a short, sign-extended.
     return Short(status);
 }

@@ -361,6 +361,25 @@ TEST(SireLib, SummerInletsAtOneTemperatureGiveFiniteRatios)
     }
 }
 
+// An exhaust at 110 degC, 40 %: air the wheel model rates some wheels of
+// with figures that are no numbers. Those wheels are not listed; every wheel
+// listed holds finite figures.
+TEST(SireLib, AWheelTheModelCannotRateAtThisAirIsNotListed)
+{
+    const SireApi &api = Installed();
+    SRecuInput in{};
+    double *f = in.field;
+    f[0] = SIRELIB_KIND_TERVALO;
+    f[1] = 5000, f[2] = kBar, f[3] = 110.47532482109204, f[4] = 40;
+    f[5] = 5000, f[6] = kBar, f[7] = -5, f[8] = 80;
+    f[11] = 1.7, f[16] = 250, f[17] = 70, f[20] = kBar;
+    const int n = api.SelectRec(&in);
+    ASSERT_GE(n, 0);
+    for (const SRecuRawResult &r : Results(api, n))
+        for (std::size_t i = 0; i < std::size(r.value); ++i)
+            ASSERT_TRUE(std::isfinite(r.value[i])) << "offset " << i * 8;
+}
+
 TEST(SireLib, KlingenburgRatesAGivenWheelForTheSummerCheck)
 {
     const SireApi &api = Installed();
