@@ -36,6 +36,7 @@
 class COffer;
 class CDynamicCommand;
 class CDBCmdBase;
+class CAccessoriADOAccessor;
 class CPrnGridView;
 class CFanCurves;
 class QPainter;
@@ -57,6 +58,10 @@ class IPlenumSection;
 class IJointSection;
 class IFilterSection;
 class ICoilSection;
+// A catalogue row of an accessory's value as the section and its grid keep it
+// (its visibility for the section is the caller's: it needs the formulas).
+CValAccessorioInfo CatalogueValueRecord(const CAccessoriADOAccessor &row);
+
 class CBaseSect {
 public:
     CBaseSect();

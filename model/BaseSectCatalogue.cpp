@@ -16,6 +16,27 @@
 
 #include <cmath>
 
+CValAccessorioInfo CatalogueValueRecord(const CAccessoriADOAccessor &row)
+{
+    CValAccessorioInfo value;
+    value.m_nIdValAccessorio = row.m_nIdValAccessorio;
+    value.m_nIdAccessorio = row.m_nIdAccessorio;
+    value.m_strAbilita = row.m_strAbilita;
+    value.m_strDisabilita = row.m_strDisabilita;
+    value.m_strCodPrezzo = row.m_strCodPrezzo;
+    value.m_nTipo = row.m_nTipo;
+    value.m_nCheck = std::int16_t(row.m_nCheck);
+    value.m_strTempo = row.m_strTempo;
+    value.m_dVal1 = row.m_dVal1;
+    value.m_dVal2 = row.m_dVal2;
+    value.m_strFile = row.m_strFile;
+    value.m_nEscluso = row.m_nEscluso;
+    value.m_strVisibile = row.m_strVisibile;
+    value.m_bDefault = row.m_bDefault != 0 ? 1 : 0;
+    value.m_strDefaultPelva = row.m_strDefaultPelva;
+    return value;
+}
+
 using zolva::db::FormatCriteria;
 using zolva::db::RecordsetStateGuard;
 
@@ -98,23 +119,8 @@ void CBaseSect::LoadCatalogueAccessories(int id)
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const CAccessoriADOAccessor row = rs.m_rec; // a formula may move the shared cursor
         const zolva::db::Bookmark here = rs.GetBookmark();
-        CValAccessorioInfo value;
-        value.m_nIdValAccessorio = row.m_nIdValAccessorio;
-        value.m_nIdAccessorio = row.m_nIdAccessorio;
-        value.m_strAbilita = row.m_strAbilita;
-        value.m_strDisabilita = row.m_strDisabilita;
-        value.m_strCodPrezzo = row.m_strCodPrezzo;
-        value.m_nTipo = row.m_nTipo;
-        value.m_nCheck = std::int16_t(row.m_nCheck);
-        value.m_strTempo = row.m_strTempo;
-        value.m_dVal1 = row.m_dVal1;
-        value.m_dVal2 = row.m_dVal2;
-        value.m_strFile = row.m_strFile;
-        value.m_strVisibile = row.m_strVisibile;
+        CValAccessorioInfo value = CatalogueValueRecord(row);
         value.m_bVisible = IsVisibleByText(row.m_strVisibile) ? 1 : 0;
-        value.m_bDefault = row.m_bDefault != 0 ? 1 : 0;
-        value.m_strDefaultPelva = row.m_strDefaultPelva;
-        value.m_nEscluso = row.m_nEscluso;
         m_mapValAccessori.insert(value.m_nIdValAccessorio, value);
         m_mapValueTextIds.insert(value.m_nIdValAccessorio, row.m_nIdDescr);
         const bool isDefault = type3 ? EvaluateFormula(row.m_strDefaultPelva) == 1.0 : row.m_bDefault != 0;

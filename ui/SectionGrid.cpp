@@ -64,22 +64,7 @@ void AddPrepared(PreparedRows &rows, const CAccessoriADOAccessor &rec, bool chec
     }
     PreparedRow &row = rows.back();
     PreparedValue &value = row.values.emplace_back();
-    CValAccessorioInfo &info = value.info;
-    info.m_nIdValAccessorio = rec.m_nIdValAccessorio;
-    info.m_nIdAccessorio = rec.m_nIdAccessorio;
-    info.m_strAbilita = rec.m_strAbilita;
-    info.m_strDisabilita = rec.m_strDisabilita;
-    info.m_strCodPrezzo = rec.m_strCodPrezzo;
-    info.m_nTipo = rec.m_nTipo;
-    info.m_nCheck = std::int16_t(rec.m_nCheck);
-    info.m_strTempo = rec.m_strTempo;
-    info.m_dVal1 = rec.m_dVal1;
-    info.m_dVal2 = rec.m_dVal2;
-    info.m_strFile = rec.m_strFile;
-    info.m_nEscluso = rec.m_nEscluso;
-    info.m_strVisibile = rec.m_strVisibile;
-    info.m_bDefault = rec.m_bDefault != 0 ? 1 : 0;
-    info.m_strDefaultPelva = rec.m_strDefaultPelva;
+    value.info = CatalogueValueRecord(rec);
     value.descriptionId = rec.m_nIdDescr;
     value.idText = QString::number(rec.m_nIdValAccessorio);
     value.listSuffix = QLatin1Char('\t') + value.idText + QLatin1Char('\n');
