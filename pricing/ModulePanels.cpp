@@ -71,7 +71,7 @@ void zolva::pricing::BuildFacePanels(COffer &unit, int moduleNo, int face, bool 
     }
 }
 
-void zolva::pricing::AddFacePanel(COffer &unit, double width, double height, infoPareteSezione &face, int omegaIndex,
+void zolva::pricing::AddFacePanel(COffer &, double width, double height, infoPareteSezione &face, int omegaIndex,
                                   int x, int y)
 {
     if (width < 0.0 || height < 0.0)

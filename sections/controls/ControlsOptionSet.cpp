@@ -402,7 +402,7 @@ void zolva::sections::UpdateControls(COffer &unit, bool notify, int fullCheck)
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 90, 0);
 }
 
-bool zolva::sections::CheckControlsAvailable(COffer &unit, QString &) { return true; }
+bool zolva::sections::CheckControlsAvailable(COffer &, QString &) { return true; }
 
 void COfferStoreHooks::UpdateControls(COffer &unit, bool notify, int fullCheck)
 {
