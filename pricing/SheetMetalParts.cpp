@@ -253,7 +253,7 @@ public:
             return it->value;
         }
         const double value = EvaluateUnitFormula(m_unit, formula, &m_section, &m_stable);
-        if (keep && evaluator.KeepsPlainValues()) {
+        if (keep) {
             Entry entry;
             entry.value = value;
             if (ReadsOnlyStableMarkers(formula, entry.sizes)) {
@@ -324,7 +324,7 @@ private:
                 }
                 if (std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &s) { return s.index == index; }))
                     sizes.append({index, name, *value});
-                return value.value_or(0.0);
+                return *value;
             },
             [](const QString &) { return QString(); });
         if (!r.ok || !stableOnly)
@@ -344,7 +344,7 @@ private:
 // Whether ReplaceFoldToken has a token to replace: "@PG" anywhere.
 bool hasFoldToken(QStringView text)
 {
-    const qsizetype first = text.indexOf(u'@'); // most formulas have none
+    const qsizetype first = text.indexOf(QChar(u'@')); // most formulas have none
     if (first < 0)
         return false;
     for (qsizetype at = first; at + 2 < text.size(); ++at)
