@@ -28,6 +28,19 @@ constexpr PartOperation kPartOperations[] = {
 
 double PartValue(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.size() ? part.m_arrValues[k] : 0.0; }
 
+// Whether `text` is the operation's record text followed by the part's code
+// (the operation texts are ASCII).
+bool IsOperationText(const QString &text, QLatin1String operation, const QString &code)
+{
+    if (text.size() != operation.size() + code.size())
+        return false;
+    const QChar *at = text.constData();
+    for (qsizetype i = 0; i < operation.size(); ++i)
+        if (at[i].unicode() != char16_t(uchar(operation[i].toLatin1())))
+            return false;
+    return QStringView(at + operation.size(), code.size()) == QStringView(code);
+}
+
 } // namespace
 
 double CPricingHooks::CalcOperationTimes(CBaseSect &s)
@@ -67,8 +80,7 @@ double CPricingHooks::CalcOperationTimes(CBaseSect &s)
             const QLatin1String text(op.text);
             const size_t at = s.m_arrPartOperationTimes.size();
             const QString *before = at < previous.size() ? &previous[at].m_strDescription : nullptr;
-            if (before && before->size() == text.size() + part.m_strCode.size() && before->startsWith(text)
-                && before->endsWith(part.m_strCode))
+            if (before && IsOperationText(*before, text, part.m_strCode))
                 t.m_strDescription = *before;
             else
                 t.m_strDescription = text + part.m_strCode;

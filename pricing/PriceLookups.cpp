@@ -79,7 +79,9 @@ bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
             readRow(list->m_rec, found.price);
         }
         it = kept.codes.insert(code, found);
-    } else if (it->row < 0 || !list->SetBookmark(zolva::db::Bookmark{it->row})) {
+    } else if (it->row < 0 ||
+               // A list still on the row keeps its record: nothing writes to it.
+               (list->GetBookmark().row != it->row && !list->SetBookmark(zolva::db::Bookmark{it->row}))) {
         // Where a seek that finds nothing leaves the list: after its end.
         list->Seek(code);
     }

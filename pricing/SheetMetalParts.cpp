@@ -17,7 +17,11 @@
 #include "pricing/UnitPricingState.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -228,10 +232,12 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
     }
 }
 
-// The values of a walk's formulas that read nothing but the section's size
-// and length: with those fixed for the walk, such a formula's text stands
-// for its value whenever what it becomes is plain arithmetic. The catalogue
-// writes the same few of them into most parts of a section.
+// The values of the formulas that read nothing but a section's size and
+// length: with those fixed, such a formula's text stands for its value
+// whenever what it becomes is plain arithmetic. The catalogue writes the
+// same few of them into most parts of every section, and a price sheet
+// walks each section's parts more than once, so they are kept across walks
+// with the sizes they were worked out with. One thread prices.
 class StableFormulaValues {
 public:
     StableFormulaValues(COffer &unit, CBaseSect &section) : m_unit(unit), m_section(section), m_stable(section) {}
@@ -239,18 +245,64 @@ public:
     double Evaluate(const QString &formula)
     {
         CFormulaEvaluator &evaluator = GlobalFormulaEvaluator();
-        if (const auto known = m_values.constFind(formula); known != m_values.cend()) {
+        Known &known = kept();
+        // Not inside another evaluation: that one charges its budget for every text.
+        const bool keep = evaluator.KeepsPlainValues();
+        if (const auto it = keep ? known.constFind(formula) : known.cend(); it != known.cend() && sameSizes(*it)) {
             evaluator.m_pSection = &m_section; // as the evaluation would leave it
-            return *known;
+            return it->value;
         }
         const double value = EvaluateUnitFormula(m_unit, formula, &m_section, &m_stable);
-        if (evaluator.KeepsPlainValues() && ReadsOnlyStableMarkers(formula))
-            m_values.insert(formula, value);
+        if (keep) {
+            Entry entry;
+            entry.value = value;
+            if (ReadsOnlyStableMarkers(formula, entry.sizes)) {
+                if (known.size() >= kMaxKept)
+                    known.clear();
+                known.insert(formula, std::move(entry));
+            }
+        }
         return value;
     }
 
 private:
-    bool ReadsOnlyStableMarkers(const QString &formula)
+    struct Size {
+        std::size_t index; // of kStableNames
+        QString name;      // as the formula writes it
+        double value;
+    };
+    struct Entry {
+        double value = 0.0;
+        QVarLengthArray<Size, 2> sizes; // the markers read, with their values
+    };
+    using Known = QHash<QString, Entry>;
+    static constexpr qsizetype kMaxKept = 4096;
+    // The names StableSectionMarkers keeps.
+    static constexpr std::array<QLatin1StringView, 3> kStableNames{QLatin1StringView("BASE"), QLatin1StringView("ALT"),
+                                                                   QLatin1StringView("GETLEN")};
+
+    static Known &kept()
+    {
+        thread_local Known known;
+        return known;
+    }
+
+    // Compared bit for bit: the same bits write the same text.
+    static bool same(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
+
+    bool sameSizes(const Entry &entry)
+    {
+        for (const Size &size : entry.sizes) {
+            std::optional<double> &now = m_now[size.index];
+            if (!now)
+                now = m_stable.Find(size.name);
+            if (!now || !same(*now, size.value))
+                return false;
+        }
+        return true;
+    }
+
+    bool ReadsOnlyStableMarkers(const QString &formula, QVarLengthArray<Size, 2> &sizes)
     {
         if (formula.contains(QLatin1Char('?')))
             return false;
@@ -260,7 +312,19 @@ private:
             [&](const QString &name) {
                 const std::optional<double> value = m_stable.Find(name);
                 stableOnly = stableOnly && value.has_value();
-                return value.value_or(0.0);
+                if (!value)
+                    return 0.0;
+                const auto known = std::find_if(kStableNames.begin(), kStableNames.end(), [&](QLatin1StringView n) {
+                    return name.compare(n, Qt::CaseInsensitive) == 0;
+                });
+                const std::size_t index = std::size_t(known - kStableNames.begin());
+                if (index >= kStableNames.size()) {
+                    stableOnly = false;
+                    return 0.0;
+                }
+                if (std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &s) { return s.index == index; }))
+                    sizes.append({index, name, *value});
+                return *value;
             },
             [](const QString &) { return QString(); });
         if (!r.ok || !stableOnly)
@@ -274,7 +338,56 @@ private:
     COffer &m_unit;
     CBaseSect &m_section;
     StableSectionMarkers m_stable;
-    QHash<QString, double> m_values;
+    std::array<std::optional<double>, 3> m_now; // this walk's, as read
+};
+
+// Whether ReplaceFoldToken has a token to replace: "@PG" anywhere.
+bool hasFoldToken(QStringView text)
+{
+    const qsizetype first = text.indexOf(QChar(u'@')); // most formulas have none
+    if (first < 0)
+        return false;
+    for (qsizetype at = first; at + 2 < text.size(); ++at)
+        if (text[at] == u'@' && text[at + 1] == u'P' && text[at + 2] == u'G')
+            return true;
+    return false;
+}
+
+// The parts' material selectors, worked out with the unit's variables: a
+// few plain numbers for all of a section's parts, whose value is the text's.
+class MaterialSelectors {
+public:
+    double Evaluate(COffer &unit, const QString &formula)
+    {
+        CFormulaEvaluator &evaluator = GlobalFormulaEvaluator();
+        const bool keep = evaluator.KeepsPlainValues();
+        if (keep)
+            for (const Known &k : m_known)
+                if (k.text == formula) {
+                    evaluator.m_pSection = nullptr; // as the evaluation would leave it
+                    return k.value;
+                }
+        const double value = EvaluateUnitFormula(unit, formula, nullptr);
+        if (keep && m_known.size() < kMaxKnown && isPlain(formula))
+            m_known.append({formula, value});
+        return value;
+    }
+
+private:
+    struct Known {
+        QString text;
+        double value;
+    };
+    static constexpr qsizetype kMaxKnown = 4;
+
+    static bool isPlain(const QString &formula)
+    {
+        if (formula.contains(QLatin1Char('@')) || formula.contains(QLatin1Char('?')))
+            return false;
+        return CFormulaEvaluator::IsPlainArithmetic(formula.startsWith(QLatin1Char('=')) ? formula.mid(1) : formula);
+    }
+
+    QVarLengthArray<Known, kMaxKnown> m_known;
 };
 
 // A part's formula with the section's variables (the unit's without one).
@@ -374,6 +487,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
     if (section)
         stableValues.emplace(unit, *section);
     StableFormulaValues *stable = stableValues ? &*stableValues : nullptr;
+    MaterialSelectors materials;
 
     for (int i = from; i < to; ++i) {
         CQuotaLamiera &p = parts[size_t(i)];
@@ -388,7 +502,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
             continue;
         }
         if (p.m_nKind < 100) {
-            const int selector = int(std::trunc(EvaluateUnitFormula(unit, p.m_strMaterial, nullptr)));
+            const int selector = int(std::trunc(materials.Evaluate(unit, p.m_strMaterial)));
             p.m_nMaterial = std::int16_t(selector);
             allowance = GetBendAllowance(unit, p.m_dThickness, selector);
         } else {
@@ -419,7 +533,8 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
                 p.m_arrValues[size_t(f)] = 0.0;
                 continue;
             }
-            if (!formula.contains(QLatin1Char('@'))) {
+            // Without the fold token the text is evaluated as it stands.
+            if (!hasFoldToken(formula)) {
                 p.m_arrValues[size_t(f)] = evaluateWith(unit, section, formula, stable);
                 continue;
             }

@@ -147,6 +147,15 @@ TEST_F(LookupCache, ASeekFoundBeforeStillLeavesTheListOnItsRow)
         EXPECT_EQ(current.price, row.price);
         EXPECT_FALSE(zolva::pricing::SeekPriceRow(false, QStringLiteral("NOSUCHCODE"), row));
         EXPECT_FALSE(zolva::pricing::CurrentPriceRow(false, current));
+        // Sought again where the list stands, then after it moved on.
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SIFONE"), row));
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SIFONE"), row));
+        ASSERT_TRUE(zolva::pricing::CurrentPriceRow(false, current));
+        EXPECT_EQ(current.priceCode, QStringLiteral("SIFONE"));
+        demo.catalogue.cache.m_Prezzi.MoveNext();
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SIFONE"), row));
+        ASSERT_TRUE(zolva::pricing::CurrentPriceRow(false, current));
+        EXPECT_EQ(current.priceCode, QStringLiteral("SIFONE"));
     }
 }
 

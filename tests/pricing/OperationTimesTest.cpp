@@ -58,6 +58,14 @@ TEST(OperationTimes, LabourPartsAndAccessories)
     EXPECT_DOUBLE_EQ(s.CalcOperationTimes(), 32.0);
     EXPECT_DOUBLE_EQ(s.m_arrPartOperationTimes[0].m_dTimeAside, 3.0);
 
+    // The last run's texts are taken again only when they are the record's:
+    // another operation or part of the same length is written anew.
+    s.m_arrPartOperationTimes[0].m_strDescription = QStringLiteral("LASER LAM-MZ");
+    s.m_arrPartOperationTimes[1].m_strDescription = QStringLiteral("LASER LAM-XY");
+    s.CalcOperationTimes();
+    EXPECT_EQ(s.m_arrPartOperationTimes[0].m_strDescription, QStringLiteral("PIEGA LAM-MZ"));
+    EXPECT_EQ(s.m_arrPartOperationTimes[1].m_strDescription, QStringLiteral("LASER LAM-MZ"));
+
     // Accessories in ascending id: a formula, a number, an excluded one, one without value.
     const auto accessory = [&](int id, int value, const char *time, bool excluded) {
         CAccessorioInfo a;

@@ -195,6 +195,47 @@ TEST_F(SheetParts, ATextRepeatedOverThePartsFollowsEachPart)
     EXPECT_DOUBLE_EQ(parts[1].m_arrValues[2], base - 0.0);
 }
 
+// A size-only value is kept from one walk to the next only while the sizes
+// it read are the same.
+TEST_F(SheetParts, ASizeOnlyValueFollowsTheSectionFromOneWalkToTheNext)
+{
+    CBaseSect &section = p.section(0);
+    std::vector<CQuotaLamiera> &parts = section.m_arrSheetParts;
+    const auto walk = [&] {
+        parts = {part(0, {{0, "@BASE@*2"}, {1, "@GETLEN@-40"}, {14, "1"}}),
+                 part(0, {{0, "@base@*2"}, {1, "@GETLEN@-40"}, {14, "1"}})};
+        EvaluateSheetMetalParts(*p.unit, &section, nullptr, -1, nullptr);
+    };
+    const double length = section.GetLength();
+    const int width = p.unit->Base;
+    ASSERT_GT(width, 0);
+    for (const int w : {width, width + 100, width}) {
+        p.unit->Base = w;
+        ASSERT_EQ(p.unit->GetWidthAt(section.GetPosition()), w);
+        walk();
+        for (const CQuotaLamiera &q : parts) {
+            EXPECT_DOUBLE_EQ(q.m_arrValues[0], 2.0 * w);
+            EXPECT_DOUBLE_EQ(q.m_arrValues[1], length - 40);
+        }
+    }
+}
+
+// Each part's material selector, the plain ones repeated between others.
+TEST_F(SheetParts, EachPartKeepsItsOwnMaterialSelector)
+{
+    std::vector<CQuotaLamiera> parts;
+    const std::pair<const char *, int> selectors[] = {{"1", 1},  {"2", 2},  {"=3", 3},      {"1", 1},
+                                                      {"-1", -1}, {"2", 2}, {"@IDAHU@", 40}, {"=3", 3}};
+    p.unit->IDMacchina = 40;
+    for (const auto &[text, value] : selectors) {
+        parts.push_back(part(0, {{0, "10"}, {1, "10"}, {14, "1"}}));
+        parts.back().m_strMaterial = QString::fromUtf8(text);
+    }
+    EvaluateSheetMetalParts(*p.unit, nullptr, &parts, -1, nullptr);
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i].m_nMaterial, selectors[i].second) << selectors[i].first;
+}
+
 TEST_F(SheetParts, TheFoldTokenAndItsFault)
 {
     std::vector<CQuotaLamiera> parts{
