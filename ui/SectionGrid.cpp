@@ -261,7 +261,7 @@ CSectionGrid::RowRead *CSectionGrid::KnownRow(int row) const
 {
     if (row < 1 || row > GetRowCount())
         return nullptr;
-    if (!m_bRowsRead) {
+    if (!m_bRowsRead || m_rowsRead.size() != size_t(GetRowCount()) + 1) {
         m_rowsRead.assign(size_t(GetRowCount()) + 1, RowRead());
         for (int r = 1; r <= GetRowCount(); ++r)
             m_rowsRead[size_t(r)].accessoryId = IntAt(r, 2);
