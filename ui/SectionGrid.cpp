@@ -566,6 +566,14 @@ void CSectionGrid::LoadValuesFromSection()
     if (lock)
         LockUpdate(true);
     std::vector<CCoreGrid::CellStyle> cells;
+    // A number the cell does not hold already is written.
+    const auto write = [&](int row, int col, int number) {
+        if (HoldsNumber(Grid().CellStyleAt(row, col), number))
+            return;
+        if (cells.empty())
+            cells.reserve(size_t(LastRow() - row + 1) * 2);
+        cells.push_back({row, col, ValueCell(NumberText(number))});
+    };
     for (int row = 1; row <= LastRow(); ++row) {
         RowRead &read = *KnownRow(row);
         if (read.accessoryId == 0)
@@ -577,19 +585,11 @@ void CSectionGrid::LoadValuesFromSection()
         const bool known = record != m_pSection->m_mapAccessori.constEnd();
         const int value = known ? record->m_nIdValAccessorio : -1, excluded = known ? record->m_nEscluso : 0;
         if (read.value != value) {
-            if (!HoldsNumber(Grid().CellStyleAt(row, 1), value)) {
-                if (cells.empty())
-                    cells.reserve(size_t(LastRow() - row + 1) * 2);
-                cells.push_back({row, 1, ValueCell(NumberText(value))});
-            }
+            write(row, 1, value);
             read.value = value;
         }
         if (read.excluded != excluded) {
-            if (!HoldsNumber(Grid().CellStyleAt(row, 8), excluded)) {
-                if (cells.empty())
-                    cells.reserve(size_t(LastRow() - row + 1) * 2);
-                cells.push_back({row, 8, ValueCell(NumberText(excluded))});
-            }
+            write(row, 8, excluded);
             read.excluded = excluded;
         }
     }
