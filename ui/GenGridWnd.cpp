@@ -200,6 +200,7 @@ bool CGridTableModel::setData(const QModelIndex &index, const QVariant &value, i
 
 void CGridTableModel::beginReset()
 {
+    m_pWnd->GridChanged(nullptr);
     // No view listens yet: it reads the whole grid when it takes the model.
     if (m_bHeldReset || !m_pWnd->IsViewAttached())
         return;
@@ -210,6 +211,7 @@ void CGridTableModel::beginReset()
 
 void CGridTableModel::endReset()
 {
+    m_pWnd->GridChanged(nullptr);
     if (!m_pWnd->IsViewAttached())
         return;
     if (!m_bHeldReset)
@@ -240,6 +242,7 @@ void CGridTableModel::LayoutReset() { endReset(); }
 
 void CGridTableModel::CellsChanged(const CGridRange &cells)
 {
+    m_pWnd->GridChanged(&cells);
     if (m_bHeldReset || !m_pWnd->IsViewAttached())
         return; // the reset at the unlock (or the view's first read) tells it
     if (m_pWnd->IsUpdateLocked()) {
@@ -259,6 +262,7 @@ void CGridTableModel::CellsChanged(const CGridRange &cells)
 
 void CGridTableModel::SizesChanged()
 {
+    ++m_pWnd->m_nGridChanges;
     m_pWnd->SyncLayout();
 }
 
@@ -327,6 +331,10 @@ CGenGridWnd::CGenGridWnd(QWidget *parent, ViewModel attach) : QTableView(parent)
     m_pGrid->SetObserver(m_pModel);
     if (attach == ViewModel::AtOnce)
         AttachView();
+}
+
+void CGenGridWnd::SetUpView()
+{
     setItemDelegate(new CGridCellDelegate(this));
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -380,6 +388,13 @@ void CGenGridWnd::OnComposeStyle(int, int, CGridStyle &) const {}
 void CGenGridWnd::OnListSelChange(int, int) {}
 void CGenGridWnd::OnCheckClicked(int, int) {}
 void CGenGridWnd::OnEndEditing(int, int) {}
+void CGenGridWnd::OnGridChanged(const CGridRange *) {}
+
+void CGenGridWnd::GridChanged(const CGridRange *cells)
+{
+    ++m_nGridChanges;
+    OnGridChanged(cells);
+}
 
 bool CGenGridWnd::OnCellDblClick(int row, int col)
 {
@@ -413,6 +428,9 @@ void CGenGridWnd::AttachView()
     m_bViewAttached = true;
     setModel(m_pModel);
     SyncLayout();
+    // The editors, the header's sorting and the fixed sizes matter only to
+    // a view the user sees.
+    SetUpView();
 }
 
 void CGenGridWnd::showEvent(QShowEvent *e)

@@ -113,6 +113,9 @@ public:
     // Gives the view its model now (a grid built for its first show).
     void AttachView();
     bool IsViewAttached() const { return m_bViewAttached; }
+    // Counts every change of the grid (cells, rows and columns, sizes and
+    // hidden flags): an equal count means the grid is as it was.
+    quint64 GridChanges() const { return m_nGridChanges; }
 
     int m_nFirstSortRow = 1;
     int m_nTipDelay = 500; // ms
@@ -126,6 +129,10 @@ public:
     virtual void OnEndEditing(int row, int col);
     // A double-click on a cell (row 0: the column header); true when handled.
     virtual bool OnCellDblClick(int row, int col);
+    // Every change of the grid's cells, whether a view listens or not:
+    // `cells` is the changed block, null when rows or columns came, went or
+    // were reordered. Lets a window keep what it reads of its cells.
+    virtual void OnGridChanged(const zolva::platform::CGridRange *cells);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -141,6 +148,9 @@ private:
     bool m_bLocked = false;
     bool m_bLayoutPending = false; // a layout change waits for the unlock
     bool m_bViewAttached = false;
+    quint64 m_nGridChanges = 0;
+    void GridChanged(const zolva::platform::CGridRange *cells);
+    void SetUpView();
     friend class CGridTableModel;
 };
 

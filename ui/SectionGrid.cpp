@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 using namespace zolva::platform;
@@ -100,6 +101,7 @@ struct AccessoryRow {
 };
 struct PreparedRowsById {
     std::weak_ptr<const void> rows;
+    unsigned generation = 0; // a new one at every read of the cache
     bool usable = false;
     std::map<double, std::vector<AccessoryRow>> byId;
     std::map<double, PreparedRows> prepared;
@@ -127,8 +129,10 @@ PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
     const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
     if (current && held.rows.lock() == current)
         return held;
+    static unsigned generations = 0;
     held = PreparedRowsById();
     held.rows = current;
+    held.generation = ++generations;
     const int idColumn = rs.GetColumnIndex(QStringLiteral("IDSEZIONE"));
     if (idColumn == 0)
         return held;
@@ -147,6 +151,17 @@ PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
     }
     held.usable = true;
     return held;
+}
+
+// The text of an id, made once: a load writes the same few ids into many
+// rows of many grids.
+const QString &NumberText(int number)
+{
+    static std::unordered_map<int, QString> texts;
+    auto found = texts.find(number);
+    if (found == texts.end())
+        found = texts.emplace(number, QString::number(number)).first;
+    return found->second;
 }
 
 // The cell holds `text` as its own text value: writing it again changes nothing.
@@ -242,6 +257,55 @@ int CSectionGrid::IntAt(int row, int col) const
     return StringToInt(GetValueRowCol(row, col));
 }
 
+CSectionGrid::RowRead *CSectionGrid::KnownRow(int row) const
+{
+    if (row < 1 || row > GetRowCount())
+        return nullptr;
+    if (!m_bRowsRead || m_rowsRead.size() != size_t(GetRowCount()) + 1) {
+        m_rowsRead.assign(size_t(GetRowCount()) + 1, RowRead());
+        for (int r = 1; r <= GetRowCount(); ++r)
+            m_rowsRead[size_t(r)].accessoryId = IntAt(r, 2);
+        m_bRowsRead = true;
+    }
+    return &m_rowsRead[size_t(row)];
+}
+
+int CSectionGrid::AccessoryAt(int row) const
+{
+    const RowRead *read = KnownRow(row);
+    return read ? read->accessoryId : IntAt(row, 2);
+}
+
+int CSectionGrid::ValueAt(int row) const
+{
+    const RowRead *read = KnownRow(row);
+    return read && read->value != kUnknown ? read->value : IntAt(row, 1);
+}
+
+int CSectionGrid::ExcludedAt(int row) const
+{
+    const RowRead *read = KnownRow(row);
+    return read && read->excluded != kUnknown ? read->excluded : IntAt(row, 8);
+}
+
+void CSectionGrid::OnGridChanged(const CGridRange *cells)
+{
+    if (!m_bRowsRead || m_bWritingValues)
+        return;
+    const CGridRange r = cells ? cells->Bounded(GetRowCount(), GetColCount()) : CGridRange();
+    if (!cells || (r.left <= 2 && r.right >= 2)) {
+        m_bRowsRead = false;
+        return;
+    }
+    const bool values = r.left <= 1 && r.right >= 1, excluded = r.left <= 8 && r.right >= 8;
+    for (int row = std::max(r.top, 1); row <= r.bottom && size_t(row) < m_rowsRead.size(); ++row) {
+        if (values)
+            m_rowsRead[size_t(row)].value = kUnknown;
+        if (excluded)
+            m_rowsRead[size_t(row)].excluded = kUnknown;
+    }
+}
+
 int CSectionGrid::LastRow() const
 {
     return m_nRowLimit >= 0 ? std::min(m_nRowLimit, GetRowCount()) : GetRowCount();
@@ -250,7 +314,7 @@ int CSectionGrid::LastRow() const
 int CSectionGrid::RowOfAccessory(int accessoryId) const
 {
     for (int row = 1; row <= LastRow(); ++row)
-        if (IntAt(row, 2) == accessoryId)
+        if (AccessoryAt(row) == accessoryId)
             return row;
     return -1;
 }
@@ -325,6 +389,8 @@ void CSectionGrid::FillRows(bool keepValues)
         m_bReady = true;
         return;
     }
+    // The grid is as the last fill of these rows left it.
+    const bool asFilled = m_pFilledFrom && m_nFilledAt == GridChanges();
     CGridStyle listColumn;
     listColumn.SetControl(GridControlId::TabbedDropDownList)
         .SetUserAttribute(GridAttribute::TabListKeyColumn, QStringLiteral("1"))
@@ -340,6 +406,7 @@ void CSectionGrid::FillRows(bool keepValues)
     if (byId.usable) {
         held = &byId.For(double(section->m_nType));
     } else {
+        m_pFilledFrom = nullptr;
         zolva::db::RecordsetStateGuard keep(rs);
         if (!rs.SetFilter(zolva::db::FormatCriteria(QStringLiteral("IDSEZIONE = %1"), {section->m_nType})))
             return;
@@ -355,6 +422,8 @@ void CSectionGrid::FillRows(bool keepValues)
     cells.reserve(rowCount * 6);
     std::vector<std::pair<int, bool>> hidden;
     hidden.reserve(rowCount);
+    const bool compareFilled = asFilled && byId.usable && held == m_pFilledFrom && byId.generation == m_nFilledGeneration;
+    std::vector<FilledRow> filled(rowCount);
     for (size_t i = 0; i < rowCount; ++i) {
         const PreparedRow &prepared = (*held)[i];
         const int row = int(i) + 1;
@@ -391,20 +460,26 @@ void CSectionGrid::FillRows(bool keepValues)
                 section->m_mapAccessori.insert(prepared.accessoryId, record);
             }
         }
-        const QString value = defaultText ? *defaultText : QStringLiteral("-1");
+        FilledRow &now = filled[i];
+        now.list = std::move(list);
+        now.value = defaultText ? *defaultText : QStringLiteral("-1");
+        now.excludedLocked = defaultEscluso > 0;
+        now.hidden = !visible;
         // A refill that would write what the row holds (a form's second
         // fill, as a rule) leaves the row alone.
-        if (RowHolds(Grid(), row, prepared, list, value, defaultEscluso > 0, !visible))
+        if (compareFilled && i < m_filled.size() ? m_filled[i] == now
+                                                 : RowHolds(Grid(), row, prepared, now.list, now.value,
+                                                            now.excludedLocked, now.hidden))
             continue;
         CGridStyle valueCell = prepared.valueStyle;
-        valueCell.SetChoiceList(list).SetValue(value);
+        valueCell.SetChoiceList(now.list).SetValue(now.value);
         cells.push_back({row, 1, std::move(valueCell)});
         cells.push_back({row, 2, ValueCell(prepared.idText)});
         cells.push_back({row, 3, ValueCell(prepared.kindText)});
         cells.push_back({row, 4, ValueCell(prepared.lockedText)});
         cells.push_back({row, 5, ValueCell(prepared.visibility)});
-        cells.push_back({row, 8, ExcludedStyle(defaultEscluso > 0)});
-        hidden.emplace_back(row, !visible);
+        cells.push_back({row, 8, ExcludedStyle(now.excludedLocked)});
+        hidden.emplace_back(row, now.hidden);
     }
     LockUpdate(true);
     if (int(rowCount) > GetRowCount())
@@ -415,6 +490,12 @@ void CSectionGrid::FillRows(bool keepValues)
     LockUpdate(false);
     m_bReady = true;
     SyncLayout();
+    if (byId.usable) {
+        m_filled = std::move(filled);
+        m_pFilledFrom = held;
+        m_nFilledGeneration = byId.generation;
+        m_nFilledAt = GridChanges();
+    }
 }
 
 void CSectionGrid::RefreshRows()
@@ -485,22 +566,36 @@ void CSectionGrid::LoadValuesFromSection()
     if (lock)
         LockUpdate(true);
     std::vector<CCoreGrid::CellStyle> cells;
-    cells.reserve(size_t(std::max(LastRow(), 0)) * 2);
+    // A number the cell does not hold already is written.
+    const auto write = [&](int row, int col, int number) {
+        if (HoldsNumber(Grid().CellStyleAt(row, col), number))
+            return;
+        if (cells.empty())
+            cells.reserve(size_t(LastRow() - row + 1) * 2);
+        cells.push_back({row, col, ValueCell(NumberText(number))});
+    };
     for (int row = 1; row <= LastRow(); ++row) {
-        const int accessoryId = IntAt(row, 2);
-        if (accessoryId == 0)
+        RowRead &read = *KnownRow(row);
+        if (read.accessoryId == 0)
             continue; // preset rows beyond the accessories hold nothing
         // Only the values that changed are written: a view reloads its
-        // grid at every hint of the load.
-        const int value = m_pSection->GetAccessoryValue(accessoryId);
-        if (!HoldsNumber(Grid().CellStyleAt(row, 1), value))
-            cells.push_back({row, 1, ValueCell(QString::number(value))});
-        const auto record = m_pSection->m_mapAccessori.constFind(accessoryId);
-        const int excluded = record != m_pSection->m_mapAccessori.constEnd() ? record->m_nEscluso : 0;
-        if (!HoldsNumber(Grid().CellStyleAt(row, 8), excluded))
-            cells.push_back({row, 8, ValueCell(QString::number(excluded))});
+        // grid at every hint of the load. A number this grid saw or wrote
+        // last, with no change of the cell since, is not read again.
+        const auto record = m_pSection->m_mapAccessori.constFind(read.accessoryId);
+        const bool known = record != m_pSection->m_mapAccessori.constEnd();
+        const int value = known ? record->m_nIdValAccessorio : -1, excluded = known ? record->m_nEscluso : 0;
+        if (read.value != value) {
+            write(row, 1, value);
+            read.value = value;
+        }
+        if (read.excluded != excluded) {
+            write(row, 8, excluded);
+            read.excluded = excluded;
+        }
     }
+    m_bWritingValues = true;
     Grid().SetCellStyles(std::move(cells));
+    m_bWritingValues = false;
     if (lock)
         LockUpdate(false);
 }
@@ -519,34 +614,46 @@ void CSectionGrid::ApplyRow(int row, bool notify, bool applyDependencies)
     m_bReady = false;
     TransferCurrentCell();
     m_bReady = ready;
-    const int valueId = IntAt(row, 1);
-    const int accessoryId = IntAt(row, 2);
+    const int valueId = ValueAt(row);
+    const int accessoryId = AccessoryAt(row);
     // A preset row that no accessory filled is never applied: no record of
     // accessory 0 is written.
     if (accessoryId == 0)
         return;
-    const int excluded = IntAt(row, 8);
-    CAccessorioInfo info = m_pSection->m_mapAccessori.value(accessoryId);
-    const CValAccessorioInfo value = m_pSection->m_mapValAccessori.value(valueId);
-    info.m_nIdValAccessorio = valueId;
-    info.m_strCodPrezzo = value.m_strCodPrezzo;
-    info.m_strTempo = value.m_strTempo;
-    info.m_nValueNumber = value.m_nValueNumber;
-    info.m_dVal1 = value.m_dVal1;
-    info.m_nEscluso = excluded;
-    m_pSection->m_mapAccessori.insert(accessoryId, info);
+    const int excluded = ExcludedAt(row);
+    static const CValAccessorioInfo noValue;
+    const auto found = m_pSection->m_mapValAccessori.constFind(valueId);
+    const CValAccessorioInfo &value = found != m_pSection->m_mapValAccessori.constEnd() ? *found : noValue;
+    const auto stored = m_pSection->m_mapAccessori.constFind(accessoryId);
+    // A record that already says all of this is left as it is.
+    if (stored == m_pSection->m_mapAccessori.constEnd() || stored->m_nIdValAccessorio != valueId
+        || stored->m_strCodPrezzo != value.m_strCodPrezzo || stored->m_strTempo != value.m_strTempo
+        || stored->m_nValueNumber != value.m_nValueNumber || !(stored->m_dVal1 == value.m_dVal1)
+        || stored->m_nEscluso != excluded) {
+        CAccessorioInfo info = stored != m_pSection->m_mapAccessori.constEnd() ? *stored : CAccessorioInfo();
+        info.m_nIdValAccessorio = valueId;
+        info.m_strCodPrezzo = value.m_strCodPrezzo;
+        info.m_strTempo = value.m_strTempo;
+        info.m_nValueNumber = value.m_nValueNumber;
+        info.m_dVal1 = value.m_dVal1;
+        info.m_nEscluso = excluded;
+        m_pSection->m_mapAccessori.insert(accessoryId, info);
+    }
+    // The value's lists held before the section hears of the change, which
+    // may rebuild its value records.
+    const QString enables = value.m_strAbilita, disables = value.m_strDisabilita;
     if (notify)
         m_pSection->OnAccessoryChanged(accessoryId, valueId);
     if (applyDependencies) {
-        if (StringToInt(value.m_strAbilita) > 0)
-            for (const QString &token : value.m_strAbilita.split(QLatin1Char(';'))) {
+        if (StringToInt(enables) > 0)
+            for (const QString &token : enables.split(QLatin1Char(';'))) {
                 const int id = StringToInt(token);
                 if (id == 0)
                     break;
                 DisableAccessory(id);
             }
-        if (StringToInt(value.m_strDisabilita) > 0)
-            for (const QString &token : value.m_strDisabilita.split(QLatin1Char(';'))) {
+        if (StringToInt(disables) > 0)
+            for (const QString &token : disables.split(QLatin1Char(';'))) {
                 const int id = int(std::trunc(StringToDouble(token)));
                 if (id == 0)
                     break;

@@ -11,6 +11,8 @@
 
 #include "ui/GenGridWnd.h"
 
+#include <vector>
+
 class CBaseSect;
 
 class CSectionGrid : public CGenGridWnd {
@@ -45,8 +47,38 @@ public:
     void OnCheckClicked(int row, int col) override;
     // Header clicks are consumed: the section grid never sorts.
     bool OnCellDblClick(int row, int col) override;
+    void OnGridChanged(const zolva::platform::CGridRange *cells) override;
 
 private:
+    // What the rows' cells are known to hold, read once and kept while no
+    // change of the grid touches it: the accessory id of column 2 and the
+    // numbers last seen or written as the own values of columns 1 and 8
+    // (kUnknown until then).
+    static constexpr int kUnknown = -0x7fffffff - 1;
+    struct RowRead {
+        int accessoryId = 0;
+        int value = kUnknown, excluded = kUnknown;
+    };
+    RowRead *KnownRow(int row) const;
+    int AccessoryAt(int row) const;
+    int ValueAt(int row) const;
+    int ExcludedAt(int row) const;
+    // What the last fill left in each row, and the grid's change count
+    // after it: a refill over an unchanged grid compares with these, not
+    // with the cells.
+    struct FilledRow {
+        QString list, value;
+        bool excludedLocked = false, hidden = false;
+        bool operator==(const FilledRow &) const = default;
+    };
+    std::vector<FilledRow> m_filled;
+    const void *m_pFilledFrom = nullptr; // the catalogue rows the fill took
+    unsigned m_nFilledGeneration = 0;
+    quint64 m_nFilledAt = 0;
+    mutable std::vector<RowRead> m_rowsRead;
+    mutable bool m_bRowsRead = false;
+    bool m_bWritingValues = false; // the grid's change is what the rows' record already says
+
     bool RowVisible(const QString &text) const;
     bool IsDefaultValue(bool defaultFlag, const QString &defaultPelva) const;
     void NotifyParent(int row, int col);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPointer>
 #include <QApplication>
 #include <QLineEdit>
@@ -323,6 +324,50 @@ TEST_F(SectionGridTest, RefreshAndLoad)
     EXPECT_EQ(grid->GetValueRowCol(5, 8), QStringLiteral("1"));
 }
 
+// The grid keeps what it read of its rows (ids, the values it wrote) and
+// what its last fill left: a change of the cells made past the grid, of a
+// value, an id, the rows or a hidden flag, is read again, never the kept copy.
+TEST_F(SectionGridTest, WhatTheGridKeepsOfItsRowsFollowsEveryChangeOfItsCells)
+{
+    QWidget parent;
+    CSectionGrid *grid = MakeGrid(&parent);
+    grid->LoadValuesFromSection();
+    ASSERT_EQ(grid->GetValueRowCol(1, 1), QStringLiteral("11"));
+
+    // Values written past the grid: the load puts the section's back.
+    grid->SetValueRowCol(1, 1, QStringLiteral("12"));
+    grid->SetValueRowCol(5, 8, QStringLiteral("1"));
+    grid->LoadValuesFromSection();
+    EXPECT_EQ(grid->GetValueRowCol(1, 1), QStringLiteral("11"));
+    EXPECT_EQ(grid->GetValueRowCol(5, 8), QStringLiteral("0"));
+
+    // A value chosen in the cell is what the row applies.
+    grid->SetValueRowCol(1, 1, QStringLiteral("13"));
+    grid->ApplyRow(1, false, false);
+    EXPECT_EQ(section->m_mapAccessori.value(1).m_nIdValAccessorio, 13);
+    EXPECT_EQ(section->m_mapAccessori.value(1).m_strCodPrezzo, QStringLiteral("P13"));
+
+    // An id or a row moved: the rows are found where they are now.
+    grid->Grid().SetValueRange(CGridRange::Cell(2, 2), QStringLiteral("9"));
+    EXPECT_EQ(grid->RowOfAccessory(9), 2);
+    EXPECT_EQ(grid->RowOfAccessory(2), -1);
+    grid->Grid().InsertRows(1, 1);
+    EXPECT_EQ(grid->RowOfAccessory(1), 2);
+
+    // A refill over rows changed since the last fill writes them again.
+    QWidget other;
+    CSectionGrid *refilled = MakeGrid(&other);
+    refilled->Grid().HideRows(3, 3, false);
+    refilled->FillRows(false);
+    EXPECT_TRUE(refilled->Grid().IsRowHidden(3));
+    CGridStyle list;
+    list.SetChoiceList(QStringLiteral("x\t11\n"));
+    refilled->Grid().SetStyleRange(CGridRange::Cell(1, 1), list);
+    refilled->FillRows(false);
+    EXPECT_EQ(refilled->ComposeStyleRowCol(1, 1).GetChoiceList(),
+              QStringLiteral("T501\t11\nT502\t12\nT503\t13\nT506\t14\n"));
+}
+
 TEST_F(SectionGridTest, PresetRowsBeyondTheAccessoriesAreNeverApplied)
 {
     QWidget parent;
@@ -434,6 +479,12 @@ TEST(GenGridWnd, AViewWiredAtItsFirstShowShowsWhatTheGridTookBefore)
             EXPECT_EQ(grid.rowHeight(r - 1), 30 + r) << r;
         }
     }
+    // Wired as a grid wired at once: its editors, fixed sizes and sorting header.
+    EXPECT_NE(dynamic_cast<CGridCellDelegate *>(grid.itemDelegate()), nullptr);
+    EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_TRUE(grid.editTriggers() & QAbstractItemView::DoubleClicked);
+    EXPECT_FALSE(grid.wordWrap());
     grid.Grid().HideRows(2, 2, false);
     grid.SetValueRowCol(1, 2, QStringLiteral("w"));
     EXPECT_FALSE(grid.isRowHidden(1));
