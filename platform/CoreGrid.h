@@ -250,6 +250,7 @@ private:
 
     CGridRowInfo *rowInfo(int row);
     const CGridRowInfo *rowInfo(int row) const;
+    CGridRowCells &cellsToWrite(int row);
     CGridStyle &cellStyle(int row, int col);
     void coveredChanged();
     void coveredIndex() const;
