@@ -264,16 +264,6 @@ bool CCoreGrid::IsColHidden(int col) const
 
 // --- values and styles --------------------------------------------------------
 
-CGridRowInfo *CCoreGrid::rowInfo(int row)
-{
-    return validRow(row) ? &m_param.rows[size_t(row)] : nullptr;
-}
-
-const CGridRowInfo *CCoreGrid::rowInfo(int row) const
-{
-    return validRow(row) ? &m_param.rows[size_t(row)] : nullptr;
-}
-
 CGridRowCells &CCoreGrid::cellsToWrite(int row)
 {
     CGridRowCells &cells = m_param.rows[size_t(row)].cells;
@@ -387,12 +377,6 @@ void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode
     }
     if (told.top <= told.bottom)
         notifyCells(told);
-}
-
-const CGridStyle *CCoreGrid::CellStyleAt(int row, int col) const
-{
-    const CGridRowInfo *ri = rowInfo(row);
-    return ri ? ri->cells.Find(col) : nullptr;
 }
 
 CGridStyle CCoreGrid::GetStyleRowCol(int row, int col) const
