@@ -384,7 +384,6 @@ public:
                 CGridRowCells &rowCells = p.rows[size_t(r)].cells;
                 if (rowCells.Contains(c))
                     fail(at, QStringLiteral("cell (%1, %2) is given twice").arg(r).arg(c));
-                rowCells.Reserve(cols + 1);
                 rowCells.Assign(c, std::move(s));
             }
         }
