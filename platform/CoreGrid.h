@@ -260,8 +260,9 @@ private:
     void coveredChanged();
     void coveredIndex() const;
     void notifyCells(const CGridRange &range) const;
-    bool validRow(int row) const { return row >= 0 && row <= GetRowCount(); }
-    bool validCol(int col) const { return col >= 0 && col <= GetColCount(); }
+    // One unsigned compare: a negative index wraps past the end.
+    bool validRow(int row) const { return size_t(row) < m_param.rows.size(); }
+    bool validCol(int col) const { return size_t(col) < m_param.cols.size(); }
 
     CGridParam m_param;
     std::map<int, std::unique_ptr<CGXControl>> m_controls;

@@ -69,14 +69,14 @@ public:
     bool empty() const { return m_count == 0; }
     int size() const { return m_count; }
 
-    // The cell's own style, or null.
+    // The cell's own style, or null (a negative column wraps past the end).
     const CGridStyle *Find(int col) const
     {
-        return col >= 0 && size_t(col) < m_slots.size() && m_slots[size_t(col)] ? &*m_slots[size_t(col)] : nullptr;
+        return size_t(col) < m_slots.size() && m_slots[size_t(col)] ? &*m_slots[size_t(col)] : nullptr;
     }
     CGridStyle *Find(int col)
     {
-        return col >= 0 && size_t(col) < m_slots.size() && m_slots[size_t(col)] ? &*m_slots[size_t(col)] : nullptr;
+        return size_t(col) < m_slots.size() && m_slots[size_t(col)] ? &*m_slots[size_t(col)] : nullptr;
     }
     bool Contains(int col) const { return Find(col) != nullptr; }
     // The cell's own style, an empty one added when it had none.

@@ -106,6 +106,8 @@ TEST(CoreGrid, RowCellsKeepTheirColumnsAndCompareWithoutSpareRoom)
     EXPECT_EQ(b.Find(3), nullptr);
     ASSERT_NE(a.Find(3), nullptr);
     EXPECT_TRUE(a.Find(3)->IsEmpty());
+    EXPECT_EQ(a.Find(-1), nullptr);
+    EXPECT_EQ(a.Find(99), nullptr);
 
     a.InsertCols(2, 2);
     EXPECT_EQ(cols(a), (Cols{{1, "a"}, {5, ""}, {7, "e"}}));
@@ -135,6 +137,12 @@ TEST(CoreGrid, ClearedCellsLeaveTheGridEqualToAFreshOne)
     filled.ClearCells(CGridRange::Cells(1, 1, 3, 4));
     EXPECT_TRUE(filled.GetParam() == fresh.GetParam());
     EXPECT_EQ(filled.CellStyleAt(2, 2), nullptr);
+    // Outside the grid on any side: nothing, whichever way the index wraps.
+    filled.SetValueRange(CGridRange::Cell(1, 1), QStringLiteral("x"));
+    for (const auto &[r, c] : std::vector<std::pair<int, int>>{{-1, 1}, {1, -1}, {4, 1}, {1, 5}}) {
+        EXPECT_EQ(filled.CellStyleAt(r, c), nullptr) << r << "," << c;
+        EXPECT_EQ(filled.GetValueRowCol(r, c), QString()) << r << "," << c;
+    }
 }
 
 struct CoveredRowCase {
