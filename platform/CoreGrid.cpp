@@ -170,14 +170,8 @@ void CCoreGrid::InsertCols(int col, int count)
     if (m_observer)
         m_observer->ColsAboutToBeInserted(col, count);
     m_param.cols.insert(m_param.cols.begin() + col, size_t(count), CGridColInfo());
-    for (CGridRowInfo &row : m_param.rows) {
-        if (row.cells.empty() || row.cells.rbegin()->first < col)
-            continue;
-        std::map<int, CGridStyle> moved;
-        for (auto &[c, style] : row.cells)
-            moved.emplace(c >= col ? c + count : c, std::move(style));
-        row.cells = std::move(moved);
-    }
+    for (CGridRowInfo &row : m_param.rows)
+        row.cells.InsertCols(col, count);
     for (CGridRange &r : m_param.covered)
         growSpan(r.left, r.right, col, count);
     coveredChanged();
@@ -193,20 +187,9 @@ void CCoreGrid::RemoveCols(int from, int to)
         return;
     if (m_observer)
         m_observer->ColsAboutToBeRemoved(from, to);
-    const int n = to - from + 1;
     m_param.cols.erase(m_param.cols.begin() + from, m_param.cols.begin() + to + 1);
-    for (CGridRowInfo &row : m_param.rows) {
-        if (row.cells.empty() || row.cells.rbegin()->first < from)
-            continue;
-        std::map<int, CGridStyle> kept;
-        for (auto &[c, style] : row.cells) {
-            if (c < from)
-                kept.emplace(c, std::move(style));
-            else if (c > to)
-                kept.emplace(c - n, std::move(style));
-        }
-        row.cells = std::move(kept);
-    }
+    for (CGridRowInfo &row : m_param.rows)
+        row.cells.RemoveCols(from, to);
     removeFromCovered(m_param.covered, false, from, to);
     coveredChanged();
     if (m_observer)
@@ -281,19 +264,17 @@ bool CCoreGrid::IsColHidden(int col) const
 
 // --- values and styles --------------------------------------------------------
 
-CGridRowInfo *CCoreGrid::rowInfo(int row)
+CGridRowCells &CCoreGrid::cellsToWrite(int row)
 {
-    return validRow(row) ? &m_param.rows[size_t(row)] : nullptr;
-}
-
-const CGridRowInfo *CCoreGrid::rowInfo(int row) const
-{
-    return validRow(row) ? &m_param.rows[size_t(row)] : nullptr;
+    CGridRowCells &cells = m_param.rows[size_t(row)].cells;
+    // A row is mostly filled across: room for all its columns at once.
+    cells.Reserve(GetColCount() + 1);
+    return cells;
 }
 
 CGridStyle &CCoreGrid::cellStyle(int row, int col)
 {
-    return m_param.rows[size_t(row)].cells[col];
+    return cellsToWrite(row)[col];
 }
 
 void CCoreGrid::notifyCells(const CGridRange &range) const
@@ -327,9 +308,9 @@ QString CCoreGrid::GetValueRowCol(int row, int col) const
     const CGridRowInfo *ri = rowInfo(row);
     if (!ri || !validCol(col))
         return {};
-    const auto it = ri->cells.find(col);
-    if (it != ri->cells.end() && it->second.HasValue())
-        return it->second.GetValue();
+    const CGridStyle *own = ri->cells.Find(col);
+    if (own && own->HasValue())
+        return own->GetValue();
     if (ri->style.HasValue())
         return ri->style.GetValue();
     const CGridStyle &cs = m_param.cols[size_t(col)].style;
@@ -344,12 +325,12 @@ void CCoreGrid::SetStyleRange(const CGridRange &range, const CGridStyle &style, 
     case CGridRange::Kind::Cells: {
         const CGridRange b = range.Bounded(GetRowCount(), GetColCount());
         for (int r = b.top; r <= b.bottom; ++r) {
-            auto &cells = m_param.rows[size_t(r)].cells;
+            CGridRowCells &cells = cellsToWrite(r);
             for (int c = b.left; c <= b.right; ++c) {
                 CGridStyle &s = cells[c];
                 s.ChangeStyle(style, mode);
                 if (s.IsEmpty())
-                    cells.erase(c);
+                    cells.Erase(c);
             }
         }
         if (b.top <= b.bottom && b.left <= b.right)
@@ -377,18 +358,18 @@ void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode
     for (CellStyle &cell : cells) {
         if (cell.row < 0 || cell.row > GetRowCount() || cell.col < 0 || cell.col > GetColCount())
             continue;
-        auto &row = m_param.rows[size_t(cell.row)].cells;
-        auto it = row.lower_bound(cell.col);
-        if (it != row.end() && it->first == cell.col)
-            it->second.ChangeStyle(cell.style, mode);
+        CGridRowCells &row = cellsToWrite(cell.row);
+        CGridStyle *s = row.Find(cell.col);
+        if (s)
+            s->ChangeStyle(cell.style, mode);
         else if (mode == GridStyleMode::Override || mode == GridStyleMode::Copy)
             // Over an empty cell, Override and Copy leave the given style itself.
-            it = row.emplace_hint(it, cell.col, std::move(cell.style));
+            s = &row.Assign(cell.col, std::move(cell.style));
         else
-            (it = row.emplace_hint(it, cell.col, CGridStyle()))->second.ChangeStyle(cell.style, mode);
+            s = &row[cell.col].ChangeStyle(cell.style, mode);
         // A cell with a value is never empty: most of a fill skips the test.
-        if (!it->second.HasValue() && it->second.IsEmpty())
-            row.erase(it);
+        if (!s->HasValue() && s->IsEmpty())
+            row.Erase(cell.col);
         told.top = std::min(told.top, cell.row);
         told.bottom = std::max(told.bottom, cell.row);
         told.left = std::min(told.left, cell.col);
@@ -398,31 +379,18 @@ void CCoreGrid::SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode
         notifyCells(told);
 }
 
-const CGridStyle *CCoreGrid::CellStyleAt(int row, int col) const
-{
-    const CGridRowInfo *ri = rowInfo(row);
-    if (!ri)
-        return nullptr;
-    const auto it = ri->cells.find(col);
-    return it == ri->cells.end() ? nullptr : &it->second;
-}
-
 CGridStyle CCoreGrid::GetStyleRowCol(int row, int col) const
 {
-    const CGridRowInfo *ri = rowInfo(row);
-    if (!ri)
-        return {};
-    const auto it = ri->cells.find(col);
-    return it == ri->cells.end() ? CGridStyle() : it->second;
+    const CGridStyle *own = CellStyleAt(row, col);
+    return own ? *own : CGridStyle();
 }
 
 CGridStyle CCoreGrid::ComposeStyleRowCol(int row, int col) const
 {
     CGridStyle s;
     if (const CGridRowInfo *ri = rowInfo(row)) {
-        const auto it = ri->cells.find(col);
-        if (it != ri->cells.end())
-            s = it->second;
+        if (const CGridStyle *own = ri->cells.Find(col))
+            s = *own;
         s.Inherit(ri->style);
     }
     if (validCol(col))
@@ -435,10 +403,8 @@ CGridStyle CCoreGrid::ComposeStyleRowCol(int row, int col) const
 void CCoreGrid::ClearCells(const CGridRange &range)
 {
     const CGridRange b = range.Bounded(GetRowCount(), GetColCount());
-    for (int r = b.top; r <= b.bottom; ++r) {
-        auto &cells = m_param.rows[size_t(r)].cells;
-        cells.erase(cells.lower_bound(b.left), cells.upper_bound(b.right));
-    }
+    for (int r = b.top; r <= b.bottom; ++r)
+        m_param.rows[size_t(r)].cells.Erase(b.left, b.right);
     if (b.top <= b.bottom && b.left <= b.right)
         notifyCells(b);
 }

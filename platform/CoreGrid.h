@@ -136,7 +136,11 @@ public:
     };
     void SetCellStyles(std::vector<CellStyle> &&cells, GridStyleMode mode = GridStyleMode::Override);
     // The cell's own style where it has one, else null: a look without a copy.
-    const CGridStyle *CellStyleAt(int row, int col) const;
+    const CGridStyle *CellStyleAt(int row, int col) const
+    {
+        const CGridRowInfo *ri = rowInfo(row);
+        return ri ? ri->cells.Find(col) : nullptr;
+    }
     // The cell's own style (no row, column or standard attributes).
     CGridStyle GetStyleRowCol(int row, int col) const;
     // The style the cell is drawn with.
@@ -248,14 +252,17 @@ private:
     void drawTable(QPainter &painter, const CGridPageInfo &info, const std::map<std::pair<int, int>, QString> &table,
                    double top);
 
-    CGridRowInfo *rowInfo(int row);
-    const CGridRowInfo *rowInfo(int row) const;
+    // Inline: the fills look cells up by the ten thousand.
+    CGridRowInfo *rowInfo(int row) { return validRow(row) ? &m_param.rows[size_t(row)] : nullptr; }
+    const CGridRowInfo *rowInfo(int row) const { return validRow(row) ? &m_param.rows[size_t(row)] : nullptr; }
+    CGridRowCells &cellsToWrite(int row);
     CGridStyle &cellStyle(int row, int col);
     void coveredChanged();
     void coveredIndex() const;
     void notifyCells(const CGridRange &range) const;
-    bool validRow(int row) const { return row >= 0 && row <= GetRowCount(); }
-    bool validCol(int col) const { return col >= 0 && col <= GetColCount(); }
+    // One unsigned compare: a negative index wraps past the end.
+    bool validRow(int row) const { return size_t(row) < m_param.rows.size(); }
+    bool validCol(int col) const { return size_t(col) < m_param.cols.size(); }
 
     CGridParam m_param;
     std::map<int, std::unique_ptr<CGXControl>> m_controls;

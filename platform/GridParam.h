@@ -9,17 +9,109 @@
 
 #include <QPageSize>
 
+#include <cstddef>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace zolva::platform {
 
+// The cells of one row that have a style of their own, by column. A slot
+// per column: a look-up is an index, and a row filled cell by cell
+// allocates once. An empty slot is a cell with no style of its own, which
+// is not a cell whose own style is empty. Iterates by column.
+class CGridRowCells {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::pair<int, const CGridStyle &>;
+        using difference_type = std::ptrdiff_t;
+        using reference = value_type;
+        const_iterator() = default;
+        value_type operator*() const { return {int(m_at - m_begin), **m_at}; }
+        const_iterator &operator++()
+        {
+            m_at = next(m_at + 1, m_end);
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const const_iterator &o) const { return m_at == o.m_at; }
+
+    private:
+        friend class CGridRowCells;
+        using Slot = const std::optional<CGridStyle> *;
+        const_iterator(Slot begin, Slot at, Slot end) : m_begin(begin), m_at(next(at, end)), m_end(end) {}
+        static Slot next(Slot at, Slot end)
+        {
+            while (at != end && !*at)
+                ++at;
+            return at;
+        }
+        Slot m_begin = nullptr;
+        Slot m_at = nullptr;
+        Slot m_end = nullptr;
+    };
+
+    const_iterator begin() const { return {m_slots.data(), m_slots.data(), m_slots.data() + m_slots.size()}; }
+    const_iterator end() const
+    {
+        const auto *e = m_slots.data() + m_slots.size();
+        return {m_slots.data(), e, e};
+    }
+    bool empty() const { return m_count == 0; }
+    int size() const { return m_count; }
+
+    // The cell's own style, or null (a negative column wraps past the end).
+    const CGridStyle *Find(int col) const
+    {
+        return size_t(col) < m_slots.size() && m_slots[size_t(col)] ? &*m_slots[size_t(col)] : nullptr;
+    }
+    CGridStyle *Find(int col)
+    {
+        return size_t(col) < m_slots.size() && m_slots[size_t(col)] ? &*m_slots[size_t(col)] : nullptr;
+    }
+    bool Contains(int col) const { return Find(col) != nullptr; }
+    // The cell's own style, an empty one added when it had none.
+    CGridStyle &operator[](int col) { return Set(col, CGridStyle(), false); }
+    // Gives the cell `style` as its own, replacing what it had.
+    CGridStyle &Assign(int col, CGridStyle &&style) { return Set(col, std::move(style), true); }
+    void Erase(int col);
+    // Drops the cells from .. to (inclusive).
+    void Erase(int from, int to);
+    // Room for columns 0 .. cols - 1 without a further allocation.
+    void Reserve(int cols)
+    {
+        if (m_slots.size() < size_t(cols))
+            m_slots.resize(size_t(cols));
+    }
+    // Columns inserted before `at` or removed: the cells beyond move.
+    void InsertCols(int at, int count);
+    void RemoveCols(int from, int to);
+
+    // Equal when the same columns have the same own styles; spare room
+    // does not count.
+    bool operator==(const CGridRowCells &o) const;
+
+private:
+    CGridStyle &Set(int col, CGridStyle &&style, bool replace);
+
+    std::vector<std::optional<CGridStyle>> m_slots; // by column
+    int m_count = 0;                                // slots that hold a style
+};
+
 struct CGridRowInfo {
     int height = -1; // logical pixels; -1 = the grid's default row height
     bool hidden = false;
     CGridStyle style; // the row's base style
-    std::map<int, CGridStyle> cells; // column -> the cell's own style
+    CGridRowCells cells; // the cells' own styles
     bool operator==(const CGridRowInfo &) const = default;
 };
 

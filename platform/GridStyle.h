@@ -99,7 +99,8 @@ public:
 
     // Value: a text, or a number shown in the general format ("%.13g").
     bool HasValue() const { return m_value.has_value(); }
-    QString GetValue() const { return m_value ? m_value->text : QString(); }
+    // By reference: the fills compare cell texts by the ten thousand.
+    const QString &GetValue() const { return m_value ? m_value->text : kNoText; }
     bool IsNumber() const { return m_value && m_value->isNumber; }
     double GetDoubleValue() const;
     CGridStyle &SetValue(const QString &text);
@@ -176,7 +177,7 @@ public:
 
     // The list of a drop-down or the label of a check box, lines split by "\n".
     bool HasChoiceList() const { return look().m_choiceList.has_value(); }
-    QString GetChoiceList() const { return look().m_choiceList.value_or(QString()); }
+    const QString &GetChoiceList() const { return look().m_choiceList ? *look().m_choiceList : kNoText; }
     CGridStyle &SetChoiceList(const QString &list) { editLook().m_choiceList = list; return *this; }
 
     // Named extra settings of a control ("Checkbox: Checked Value" = "1").
@@ -235,6 +236,7 @@ private:
         template <typename F> void forEachField(const Look &other, F &&f);
     };
     static const Look kNoLook;
+    static inline const QString kNoText;
     const Look &look() const { return m_look ? *m_look : kNoLook; }
     // The look of this style alone, to be changed.
     Look &editLook();

@@ -381,9 +381,10 @@ public:
                 if (failed())
                     break;
                 CGridStyle s = style(o, at, {"row", "col"});
-                if (p.rows[size_t(r)].cells.count(c) != 0)
+                CGridRowCells &rowCells = p.rows[size_t(r)].cells;
+                if (rowCells.Contains(c))
                     fail(at, QStringLiteral("cell (%1, %2) is given twice").arg(r).arg(c));
-                p.rows[size_t(r)].cells[c] = std::move(s);
+                rowCells.Assign(c, std::move(s));
             }
         }
         if (root.contains(QLatin1String("covered"))) {

@@ -78,6 +78,73 @@ TEST(CoreGrid, InsertAndRemoveColsMoveCells)
     EXPECT_EQ(g.GetCoveredRanges()[0], CGridRange::Cells(1, 3, 2, 3));
 }
 
+TEST(CoreGrid, RowCellsKeepTheirColumnsAndCompareWithoutSpareRoom)
+{
+    const auto cols = [](const CGridRowCells &cells) {
+        std::vector<std::pair<int, QString>> out;
+        for (const auto &[c, s] : cells)
+            out.emplace_back(c, s.GetValue());
+        return out;
+    };
+    const auto value = [](const char *v) { return CGridStyle().SetValue(QString::fromLatin1(v)); };
+    CGridRowCells a;
+    a.Assign(5, value("e"));
+    a.Assign(1, value("a"));
+    a[3];
+    EXPECT_EQ(a.size(), 3);
+    using Cols = std::vector<std::pair<int, QString>>;
+    EXPECT_EQ(cols(a), (Cols{{1, "a"}, {3, ""}, {5, "e"}}));
+
+    // Room reserved past the last cell is no cell.
+    CGridRowCells b = a;
+    b.Reserve(40);
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(a, b);
+    // A cell whose own style is empty is not a cell without one.
+    b.Erase(3);
+    EXPECT_FALSE(b == a);
+    EXPECT_EQ(b.Find(3), nullptr);
+    ASSERT_NE(a.Find(3), nullptr);
+    EXPECT_TRUE(a.Find(3)->IsEmpty());
+    EXPECT_EQ(a.Find(-1), nullptr);
+    EXPECT_EQ(a.Find(99), nullptr);
+
+    a.InsertCols(2, 2);
+    EXPECT_EQ(cols(a), (Cols{{1, "a"}, {5, ""}, {7, "e"}}));
+    a.InsertCols(9, 3); // past the last cell: nothing moves
+    a.RemoveCols(4, 5);
+    EXPECT_EQ(cols(a), (Cols{{1, "a"}, {5, "e"}}));
+    EXPECT_EQ(a.size(), 2);
+    a.RemoveCols(1, 8);
+    EXPECT_TRUE(a.empty());
+    EXPECT_EQ(a, CGridRowCells());
+    EXPECT_EQ(a.begin(), a.end());
+
+    CGridRowCells c = b; // 1 "a", 5 "e"
+    c.Erase(0, 4);
+    c.Erase(6, 30);
+    EXPECT_EQ(cols(c), (Cols{{5, "e"}}));
+    EXPECT_EQ(c.size(), 1);
+}
+
+TEST(CoreGrid, ClearedCellsLeaveTheGridEqualToAFreshOne)
+{
+    CCoreGrid filled, fresh;
+    fill(filled, 3, 4);
+    fresh.SetRowCount(3);
+    fresh.SetColCount(4);
+    EXPECT_FALSE(filled.GetParam() == fresh.GetParam());
+    filled.ClearCells(CGridRange::Cells(1, 1, 3, 4));
+    EXPECT_TRUE(filled.GetParam() == fresh.GetParam());
+    EXPECT_EQ(filled.CellStyleAt(2, 2), nullptr);
+    // Outside the grid on any side: nothing, whichever way the index wraps.
+    filled.SetValueRange(CGridRange::Cell(1, 1), QStringLiteral("x"));
+    for (const auto &[r, c] : std::vector<std::pair<int, int>>{{-1, 1}, {1, -1}, {4, 1}, {1, 5}}) {
+        EXPECT_EQ(filled.CellStyleAt(r, c), nullptr) << r << "," << c;
+        EXPECT_EQ(filled.GetValueRowCol(r, c), QString()) << r << "," << c;
+    }
+}
+
 struct CoveredRowCase {
     const char *name;
     CGridRange before;
