@@ -29,8 +29,16 @@ CAppState &AppState()
 }
 
 CLocalDataSources &DataSources() { return theApp.m_dataSources; }
-CCatalogueBlocks &CatalogueBlocks() { return theApp.m_catalogueBlocks; }
-CPriceListBlocks &PriceListBlocks() { return theApp.m_priceListBlocks; }
+CCatalogueBlocks &CatalogueBlocks()
+{
+    WaitForCachedTables();
+    return theApp.m_catalogueBlocks;
+}
+CPriceListBlocks &PriceListBlocks()
+{
+    WaitForCachedTables();
+    return theApp.m_priceListBlocks;
+}
 CLanguage &AppLanguage() { return theApp.m_language; }
 CLanguage &AppPrintLanguage() { return theApp.m_printLanguage; }
 CCadSession &CadSession() { return theApp.m_cadSession; }
@@ -518,7 +526,11 @@ bool CZolvaApp::RunShell()
 {
     // The shell opens the document as the command line asks; the regression
     // run then takes over and ends the program, else the main window shows.
-    if (!m_pShell || !m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate)) {
+    const bool processed = m_pShell && m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate);
+    // The windows are made; nothing shows before the tables are in.
+    if (!FinishCaches())
+        return false;
+    if (!processed) {
         WriteLog(QStringLiteral("Exit"));
         return false;
     }

@@ -37,7 +37,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 class CZolvaShell;
 
@@ -180,7 +182,13 @@ private:
     void OpenLanguageReaders(const ExtraInitContext &ctx);
     bool OpenTestOffers(const ExtraInitContext &ctx);
     bool CheckVersionsOrStop();
-    bool LoadCaches();
+    // Starts the cached tables loading on a thread of their own, with its
+    // own sessions, while the windows are made; FinishCaches waits for it
+    // (every reader of the tables does, see WaitForCachedTables) and is
+    // false when the sheet-metal prices could not be read.
+    void LoadCaches();
+    bool FinishCaches();
+    CacheLoadSettings CacheSettings();
 
     QStringList m_args;
     QString m_strExePath;
@@ -191,6 +199,12 @@ private:
     QStringList m_recentFiles;
     QString m_strStartupError;
     std::function<void(CZolvaApp &)> m_runStartupAutoTest;
+    struct CacheLoad {
+        bool loaded = false;
+        bool wouldTell = false;
+    };
+    std::future<CacheLoad> m_cacheLoad;
+    std::optional<bool> m_cachesLoaded;
 };
 
 extern CZolvaApp theApp;

@@ -249,7 +249,8 @@ bool CZolvaApp::ExtraInit()
     ReadInternalUse();
     if (!CheckVersionsOrStop())
         return false;
-    return LoadCaches();
+    LoadCaches();
+    return true;
 }
 
 void CZolvaApp::RecordInstallationFolders(ExtraInitContext &ctx)
@@ -448,7 +449,7 @@ bool CZolvaApp::CheckVersionsOrStop()
     return Fail(text, QStringLiteral("VERSION CHECKING"));
 }
 
-bool CZolvaApp::LoadCaches()
+CacheLoadSettings CZolvaApp::CacheSettings()
 {
     // The cached tables, the standard values and the sheet-metal prices
     // every calculation reads.
@@ -461,9 +462,59 @@ bool CZolvaApp::LoadCaches()
     cache.secondPriceList = &m_bSecondPriceList;
     cache.xmlVersion = &m_strXmlVersion;
     cache.priceXmlVersion = &m_strPriceXmlVersion;
-    if (!LoadCachedTables(*this, m_dbMacchine, m_dbPrezzi, m_dbPrezzi2, cache))
-        return Failed(QStringLiteral("Sheet price not available"));
-    return true;
+    return cache;
+}
+
+void CZolvaApp::LoadCaches()
+{
+    // What the stage writes outside the tables (options, profile, price-list
+    // state) is written here, on this thread: the windows read it while the
+    // tables still load.
+    const CacheLoadSettings main = CacheSettings();
+    *main.secondPriceList = true;
+    LoadStandardValues(m_dbMacchine, main.setOptionValue);
+    main.xmlVersion->clear();
+    main.priceXmlVersion->clear();
+    main.writeProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"), QString());
+    main.writeProfileString(QStringLiteral("Options"), QStringLiteral("PassPelva"), QString());
+
+    m_cachesLoaded.reset();
+    m_cacheLoad = std::async(std::launch::async, [this, brand = m_nBrand] {
+        CachedTablesLoader loading;
+        CacheLoad result;
+        CDBCmdBase macchine, prezzi, prezzi2;
+        QSqlError error;
+        if (!macchine.OpenQuietly(m_dataSources.m_dsMacchine, &error)
+            || !prezzi.OpenQuietly(m_dataSources.m_dsPrezzi, &error)
+            || !prezzi2.OpenQuietly(m_dataSources.m_dsPrezzi2, &error)) {
+            result.wouldTell = true;
+            return result;
+        }
+        CacheLoadSettings quiet;
+        quiet.brand = brand;
+        quiet.wouldTell = &result.wouldTell;
+        result.loaded = LoadCachedTables(*this, macchine, prezzi, prezzi2, quiet);
+        return result;
+    });
+    SetCachedTablesWait([this] { FinishCaches(); });
+}
+
+bool CZolvaApp::FinishCaches()
+{
+    if (m_cachesLoaded)
+        return *m_cachesLoaded;
+    if (!m_cacheLoad.valid())
+        return true;
+    SetCachedTablesWait(nullptr);
+    const CacheLoad load = m_cacheLoad.get();
+    // A load that had something to tell runs again here, where its boxes
+    // show, in its own order.
+    const bool loaded = load.wouldTell ? LoadCachedTables(*this, m_dbMacchine, m_dbPrezzi, m_dbPrezzi2, CacheSettings())
+                                       : load.loaded;
+    m_cachesLoaded = loaded;
+    if (!loaded)
+        Failed(QStringLiteral("Sheet price not available"));
+    return loaded;
 }
 
 bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, const QString &provider)
@@ -560,6 +611,8 @@ void CZolvaApp::OnAppAbout()
 
 int CZolvaApp::ExitInstance()
 {
+    // A load still running ends before the sessions it may need again.
+    FinishCaches();
     if (const auto &cad = m_cadSession.m_pEngine) {
         const zolva::Status ended = cad->Quit();
         if (!ended)

@@ -15,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 // The demo installation without the program itself.
@@ -44,11 +47,11 @@ double probeSeconds(const QByteArray &out, const QByteArray &key)
     return -1.0;
 }
 
-// Runs the probe once per iteration on a fresh copy of the demo with the
-// given platform, timing the figure it prints under `key`; with `warm` the
-// copy has been started once before.
-void runProbes(benchmark::State &state, const QString &platform, const QString &display, const QByteArray &key,
-               bool warm)
+// One start on a fresh copy of the demo with the given platform: the figure
+// the probe printed under `key`, or why there is none. With `warm` the copy
+// has been started once before.
+std::optional<double> probeOnce(const QString &platform, const QString &display, const QByteArray &key, bool warm,
+                                std::string &error)
 {
     QTemporaryDir root;
     const QString inst = root.filePath(QStringLiteral("inst"));
@@ -56,8 +59,8 @@ void runProbes(benchmark::State &state, const QString &platform, const QString &
     QDir().mkpath(root.filePath(QStringLiteral("run")));
     QFile::setPermissions(root.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!copyDemo(inst)) {
-        state.SkipWithError("cannot copy the demo installation");
-        return;
+        error = "cannot copy the demo installation";
+        return std::nullopt;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
@@ -81,63 +84,94 @@ void runProbes(benchmark::State &state, const QString &platform, const QString &
     if (warm) {
         QProcess p;
         if (!start(p)) {
-            state.SkipWithError(("the earlier start failed: " + p.readAllStandardError().toStdString()).c_str());
-            return;
+            error = "the earlier start failed: " + p.readAllStandardError().toStdString();
+            return std::nullopt;
         }
     }
+    QProcess p;
+    if (!start(p)) {
+        error = "the start-up probe failed: " + p.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    const double seconds = probeSeconds(p.readAllStandardOutput(), key);
+    if (seconds < 0) {
+        error = "the probe gave no " + key.toStdString();
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+// An X server (Xvfb) on a free display, for one start.
+class XServer {
+public:
+    XServer()
+    {
+        // The server picks a free display and writes its number.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        while (m_server.waitForReadyRead(10000)) {
+            number += m_server.readAllStandardOutput();
+            if (number.contains('\n'))
+                break;
+        }
+        number = number.trimmed();
+        if (!number.isEmpty())
+            m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// Every failure is reported from inside the timed loop: a repetition that
+// stops before it would report other iterations than the rest, and the
+// library aborts on that while it sums the repetitions up.
+void runProbe(benchmark::State &state, bool onX, const QByteArray &key, bool warm)
+{
     for (auto _ : state) {
-        QProcess p;
-        if (!start(p)) {
-            state.SkipWithError(("the start-up probe failed: " + p.readAllStandardError().toStdString()).c_str());
+        std::optional<XServer> server;
+        QString display;
+        if (onX) {
+            server.emplace();
+            display = server->display();
+            if (display.isEmpty()) {
+                state.SkipWithError("Xvfb did not start");
+                break;
+            }
+        }
+        std::string error;
+        const std::optional<double> seconds =
+            probeOnce(onX ? QStringLiteral("xcb") : QStringLiteral("offscreen"), display, key, warm, error);
+        if (!seconds) {
+            state.SkipWithError(error.c_str());
             break;
         }
-        const double seconds = probeSeconds(p.readAllStandardOutput(), key);
-        if (seconds < 0) {
-            state.SkipWithError(("the probe gave no " + key.toStdString()).c_str());
-            break;
-        }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
 }
 
 void BM_StartupToShownMainWindow(benchmark::State &state)
 {
-    runProbes(state, QStringLiteral("offscreen"), QString(), "SHOWN_US", true);
+    runProbe(state, false, "SHOWN_US", true);
 }
 
 // The real window: launch to the main window mapped on an X server (Xvfb)
 // and painted once. The first start also writes the new profile and has the
 // server compile its keymap for its first client.
-void startupOnXvfb(benchmark::State &state, bool warm)
-{
-    QProcess server;
-    // The server picks a free display and writes its number.
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
-    QByteArray number;
-    while (server.waitForReadyRead(10000)) {
-        number += server.readAllStandardOutput();
-        if (number.contains('\n'))
-            break;
-    }
-    number = number.trimmed();
-    if (number.isEmpty()) {
-        server.kill();
-        server.waitForFinished();
-        state.SkipWithError("Xvfb did not start");
-        return;
-    }
-    runProbes(state, QStringLiteral("xcb"), QStringLiteral(":") + QString::fromLatin1(number), "PAINTED_US", warm);
-    server.terminate();
-    if (!server.waitForFinished(5000)) {
-        server.kill();
-        server.waitForFinished();
-    }
-}
-
-void BM_StartupToPaintedWindowXvfb(benchmark::State &state) { startupOnXvfb(state, true); }
-void BM_FirstStartToPaintedWindowXvfb(benchmark::State &state) { startupOnXvfb(state, false); }
+void BM_StartupToPaintedWindowXvfb(benchmark::State &state) { runProbe(state, true, "PAINTED_US", true); }
+void BM_FirstStartToPaintedWindowXvfb(benchmark::State &state) { runProbe(state, true, "PAINTED_US", false); }
 
 } // namespace
 

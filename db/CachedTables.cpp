@@ -5,12 +5,33 @@
 #include "platform/Messages.h"
 
 #include <QDate>
+#include <QScopeGuard>
 
 namespace {
 
 CCachedTables *g_pActiveCache = nullptr;
+// Set and cleared by the thread that starts a load; the loading thread
+// never reads it.
+std::function<void()> g_waitForLoad;
+thread_local bool t_loading = false;
+// Where the stage's boxes go: shown, or only noted when it runs quietly.
+thread_local bool *t_wouldTell = nullptr;
 
-using zolva::platform::MessageBox;
+void tell(const QString &text, unsigned flags = zolva::platform::MB_OK, const QString &caption = QString())
+{
+    if (t_wouldTell)
+        *t_wouldTell = true;
+    else
+        zolva::platform::MessageBox(text, flags, caption);
+}
+
+void tellDbErrors(const QSqlError &error)
+{
+    if (t_wouldTell)
+        *t_wouldTell = true;
+    else
+        ShowOleDbErrors(error);
+}
 
 QString cut(const QString &s, int n)
 {
@@ -78,8 +99,8 @@ void loadBlock(CDBCmdBase &db, const QString &sql, const QVariantList &params, i
 
 void showComError(qint32 code, const QString &message, const QString &description)
 {
-    MessageBox(QStringLiteral(" Error: %1 Msg: %2 Description: %3").arg(code).arg(message, description),
-               zolva::platform::MB_OK, QStringLiteral("Zolva cache"));
+    tell(QStringLiteral(" Error: %1 Msg: %2 Description: %3").arg(code).arg(message, description),
+         zolva::platform::MB_OK, QStringLiteral("Zolva cache"));
 }
 
 // ADO's code for criteria it cannot read.
@@ -119,7 +140,7 @@ void loadAttenuations(CDBCmdBase &db)
 {
     Rows q;
     if (!runQuery(db, QStringLiteral("SELECT * FROM [ATTENUAZIONI_SEZ] order by idatt"), q)) {
-        MessageBox(QStringLiteral("Check database version"));
+        tell(QStringLiteral("Check database version"));
         return;
     }
     for (int row = 0; row < 57 && !q.IsEOF(); ++row, q.MoveNext())
@@ -310,7 +331,33 @@ void SetActiveCachedTables(CCachedTables *cache)
 
 CCachedTables *ActiveCachedTables()
 {
+    WaitForCachedTables();
     return g_pActiveCache;
+}
+
+void SetCachedTablesWait(std::function<void()> wait)
+{
+    g_waitForLoad = std::move(wait);
+}
+
+void WaitForCachedTables()
+{
+    if (!t_loading && g_waitForLoad) {
+        // Taken first: the wait itself reads the tables.
+        const std::function<void()> wait = std::move(g_waitForLoad);
+        g_waitForLoad = nullptr;
+        wait();
+    }
+}
+
+CachedTablesLoader::CachedTablesLoader()
+{
+    t_loading = true;
+}
+
+CachedTablesLoader::~CachedTablesLoader()
+{
+    t_loading = false;
 }
 
 bool LoadStandardValues(CDBCmdBase &macchine, const std::function<void(const QString &key, double value)> &setOptionValue)
@@ -334,6 +381,9 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
                       const CacheLoadSettings &settings)
 {
     const qint32 brand = settings.brand;
+    bool *const wasTelling = t_wouldTell;
+    t_wouldTell = settings.wouldTell;
+    const auto restore = qScopeGuard([wasTelling] { t_wouldTell = wasTelling; });
     if (settings.secondPriceList)
         *settings.secondPriceList = true;
     // The stage starts from empty tables, so running it again leaves nothing
@@ -353,7 +403,7 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
         QSqlError error;
         if (rs.Open(db, sql, &error))
             return true;
-        ShowOleDbErrors(error);
+        tellDbErrors(error);
         return false;
     };
 
@@ -374,14 +424,14 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
     // one database its rows are read once and shared.
     QSqlError error;
     if (!cache.m_Prezzi2.OpenTable(prezzi2, QStringLiteral("PREZZI"), &error, QStringLiteral("CODINTERNO"))) {
-        ShowOleDbErrors(error);
+        tellDbErrors(error);
         return true;
     }
     cache.m_Prezzi2.SetIndex(QStringLiteral("CODINTERNO"));
     if (prezzi.IsOpen() && prezzi.Identity() == prezzi2.Identity()) {
         cache.m_Prezzi.OpenShared(cache.m_Prezzi2);
     } else if (!cache.m_Prezzi.OpenTable(prezzi, QStringLiteral("PREZZI"), &error, QStringLiteral("CODINTERNO"))) {
-        ShowOleDbErrors(error);
+        tellDbErrors(error);
         return true;
     }
     cache.m_Prezzi.SetIndex(QStringLiteral("CODINTERNO"));
@@ -444,7 +494,7 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
               PriceListBlocks().m_dScontiSecondo);
 
     if (!LoadSheetMetalPrices(cache.m_Prezzi)) {
-        MessageBox(QStringLiteral("Sheet price not available"));
+        tell(QStringLiteral("Sheet price not available"));
         return false;
     }
 
@@ -486,7 +536,8 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
               QStringLiteral("SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, INCREMENTO DESC, [ORDER]")))
         return true;
 
-    LoadStandardValues(macchine, settings.setOptionValue);
+    if (settings.setOptionValue)
+        LoadStandardValues(macchine, settings.setOptionValue);
 
     cache.m_arrPriceXml.clear();
     if (settings.xmlVersion)

@@ -94,6 +94,9 @@ struct CacheLoadSettings {
     bool *secondPriceList = nullptr;
     QString *xmlVersion = nullptr;
     QString *priceXmlVersion = nullptr;
+    // Set: the stage shows no box (it runs where none may show) and sets
+    // this instead when it would have shown one.
+    bool *wouldTell = nullptr;
 };
 
 // The loading stage of start-up, in its order. A cached table that cannot be
@@ -109,6 +112,22 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
 bool LoadStandardValues(CDBCmdBase &macchine, const std::function<void(const QString &key, double value)> &setOptionValue);
 
 // The caches LoadSheetMetalPrices and the price lookups use; the
-// application registers its own.
+// application registers its own. The look-up waits for a load still
+// running on another thread (see SetCachedTablesWait).
 void SetActiveCachedTables(CCachedTables *cache);
 CCachedTables *ActiveCachedTables();
+
+// While the cached tables load on another thread, `wait` finishes that
+// load; every reader of them (ActiveCachedTables and the application's
+// block accessors) calls WaitForCachedTables first. An empty function ends
+// the waiting. The loading thread itself never waits (CachedTablesLoader).
+void SetCachedTablesWait(std::function<void()> wait);
+void WaitForCachedTables();
+// Marks the current thread as the one loading, for its lifetime.
+class CachedTablesLoader {
+public:
+    CachedTablesLoader();
+    ~CachedTablesLoader();
+    CachedTablesLoader(const CachedTablesLoader &) = delete;
+    CachedTablesLoader &operator=(const CachedTablesLoader &) = delete;
+};

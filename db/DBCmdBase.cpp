@@ -17,11 +17,17 @@ CDBCmdBase::~CDBCmdBase()
 bool CDBCmdBase::Open(CDataSource &ds)
 {
     QSqlError error;
-    const QString session = ds.CloneConnection(&error);
-    if (session.isEmpty()) {
-        ShowOleDbErrors(error);
+    if (OpenQuietly(ds, &error))
+        return true;
+    ShowOleDbErrors(error);
+    return false;
+}
+
+bool CDBCmdBase::OpenQuietly(CDataSource &ds, QSqlError *error)
+{
+    const QString session = ds.CloneConnection(error);
+    if (session.isEmpty())
         return false;
-    }
     ReleaseSession();
     m_nTransactionDepth = 0;
     m_session = session;

@@ -24,6 +24,9 @@ public:
     // Makes the session on an opened data source. A failure shows the error
     // boxes and leaves the holder as it was.
     virtual bool Open(CDataSource &ds);
+    // The same without a box: false with the error (a thread that may not
+    // show one).
+    bool OpenQuietly(CDataSource &ds, QSqlError *error);
 
     // Runs a statement that returns rows on the holder's own command and
     // stands on its first row; an empty result is success at the end of the

@@ -437,3 +437,41 @@ TEST(ExtraInit, AnEditionForcesItsFoldersAndEnglishForTheNextStart)
 }
 
 } // namespace
+
+struct CacheFailureCase {
+    const char *name;
+    const char *database;
+    const char *sql;
+    bool starts;
+    const char *lastBox;
+};
+
+class CacheFailure : public ::testing::TestWithParam<CacheFailureCase> {};
+
+// The cached tables load beside the windows, where no box may show: a load
+// that has something to say says it, in full, before the window shows, and
+// only missing sheet-metal prices end the start.
+TEST_P(CacheFailure, IsToldBeforeTheWindowShows)
+{
+    const CacheFailureCase &c = GetParam();
+    const StartupRun r = startWith([&](StartupInstallation &i) {
+        ASSERT_TRUE(ExecOnDatabase(i.database(QLatin1String(c.database)), QLatin1String(c.sql)));
+    });
+    SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), c.starts ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(r.value(QStringLiteral("shown")), c.starts ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(r.exitCode, c.starts ? 0 : 1);
+    ASSERT_FALSE(r.boxes.isEmpty());
+    EXPECT_TRUE(r.boxes.last().contains(QLatin1String(c.lastBox))) << qPrintable(r.boxes.last());
+    EXPECT_EQ(r.value(QStringLiteral("open")), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CacheFailure,
+    ::testing::Values(CacheFailureCase{"MissingCache", "MACCHINE.MDB", "DROP TABLE [VENTILATORI ZIEHL]", true,
+                                       "VENTILATORI ZIEHL"},
+                      CacheFailureCase{"MissingAttenuations", "MACCHINE.MDB", "DROP TABLE [ATTENUAZIONI_SEZ]", true,
+                                       "Check database version"},
+                      CacheFailureCase{"NoSheetPrice", "PREZZI.MDB", "DELETE FROM PREZZI WHERE CODINTERNO LIKE 'LAM%'",
+                                       false, "Sheet price not available"}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -6,6 +6,8 @@
 
 #include <QMap>
 
+#include <thread>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +210,63 @@ TEST(CachedTables, NoSheetPriceEndsStartUp)
     MessageRecorder boxes;
     EXPECT_FALSE(c.load());
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Sheet price not available")});
+}
+
+// Loaded where no box may show, the stage shows none, says whether it would
+// have, and loads what it loads where boxes show.
+TEST(CachedTables, AQuietLoadShowsNothingAndSaysItWould)
+{
+    const struct {
+        const char *machinesSql;
+        const char *pricesSql;
+        bool loaded;
+        bool wouldTell;
+        bool infoLen;
+    } cases[] = {
+        {"", "", true, false, true},
+        {"DROP TABLE [VENTILATORI ZIEHL]", "", true, true, false},
+        {"DROP TABLE [ATTENUAZIONI_SEZ]", "", true, true, true},
+        {"", "DELETE FROM PREZZI WHERE CODINTERNO LIKE 'LAM%'", false, true, false},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(std::string(t.machinesSql) + t.pricesSql);
+        Catalogue c;
+        ASSERT_TRUE(c.open(QLatin1String(t.machinesSql), QLatin1String(t.pricesSql)));
+        MessageRecorder boxes;
+        bool wouldTell = false;
+        CacheLoadSettings s;
+        s.brand = 1;
+        s.currentYear = 2030;
+        s.wouldTell = &wouldTell;
+        EXPECT_EQ(LoadCachedTables(c.cache, c.db.m_dbMacchine, c.db.m_dbPrezzi, c.db.m_dbPrezzi2, s), t.loaded);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(QLatin1Char('|')));
+        EXPECT_EQ(wouldTell, t.wouldTell);
+        EXPECT_EQ(c.cache.m_InfoLen.IsOpen(), t.infoLen);
+        // Quiet for that load only: the stage shows its boxes again after it.
+        EXPECT_TRUE(c.load() || !t.loaded);
+        EXPECT_EQ(boxes.texts().isEmpty(), !t.wouldTell);
+    }
+}
+
+// Readers wait for a load on another thread once, on their first read; the
+// loading thread reads what it loads without waiting for itself.
+TEST(CachedTables, ReadersWaitOnceForALoadButTheLoaderNever)
+{
+    int waits = 0;
+    SetCachedTablesWait([&waits] {
+        ++waits;
+        // Finishing a load reads the tables.
+        ActiveCachedTables();
+    });
+    std::thread([] {
+        CachedTablesLoader loading;
+        ActiveCachedTables();
+    }).join();
+    EXPECT_EQ(waits, 0);
+    ActiveCachedTables();
+    ActiveCachedTables();
+    EXPECT_EQ(waits, 1);
+    SetCachedTablesWait(nullptr);
 }
 
 TEST(CachedTables, FilterRecordAndFrame)
