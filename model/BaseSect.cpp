@@ -23,9 +23,6 @@ const QStringList kFormulaFunctions = {
 
 CBaseSect::CBaseSect()
 {
-    m_mapAccessori.reserve(10);
-    m_mapValueTextIds.reserve(10);
-    m_mapValAccessori.reserve(10);
     m_rcDraw = QRect();
     ResetData();
     m_dDoorWidth = 0.0;

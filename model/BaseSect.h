@@ -23,6 +23,7 @@
 #include "model/FormulaEvaluator.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -444,9 +445,11 @@ public:
     std::vector<std::int16_t> m_arrCodes;
     COffer *m_pOffer = nullptr;      // not owned
     QStringList m_arrArticleCodes;   // one text per price code
-    QHash<int, CAccessorioInfo> m_mapAccessori;
-    QHash<int, int> m_mapValueTextIds;
-    QHash<int, CValAccessorioInfo> m_mapValAccessori;
+    // By id: what walks them (price items, choice lists, saved rows) comes
+    // out in the same order in every run.
+    QMap<int, CAccessorioInfo> m_mapAccessori;
+    QMap<int, int> m_mapValueTextIds;
+    QMap<int, CValAccessorioInfo> m_mapValAccessori;
     double m_dSideValue = 54.0;
     std::array<std::int32_t, 2> m_nInts2b{};
     std::int32_t m_nMarkerA = -1;    // 2 keeps the section off the plate-recovery line test

@@ -670,7 +670,7 @@ void CSectionGrid::EnableAccessory(int accessoryId)
         return;
     SetValueRowCol(row, 4, QStringLiteral("1"));
     const auto record = m_pSection ? m_pSection->m_mapAccessori.constFind(accessoryId)
-                                   : QHash<int, CAccessorioInfo>::const_iterator();
+                                   : QMap<int, CAccessorioInfo>::const_iterator();
     const int defaultValue = m_pSection && record != m_pSection->m_mapAccessori.constEnd() ? record->m_nDefault : -2;
     SetValueRowCol(row, 1, QString::number(defaultValue));
     ApplyRow(row, false, false);
