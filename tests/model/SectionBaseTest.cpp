@@ -5,6 +5,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"
+#include "support/OfferteDatabase.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,26 @@ TEST(SectionBase, ConstantSlots)
     EXPECT_EQ(CBaseSect::BuildAccessoryInsertSql(7, 9, 26, 61, 0),
               QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe,IDSezOfferta,IDAccessorio,IDValAccessorio,"
                              "ESCLUSO) VALUES (7,9,26,61,0)"));
+}
+
+// The accessories are walked by id, whatever order they came in: the saved
+// rows (and the price items, choice lists and summed minutes) are the same in
+// every run of the program.
+TEST(SectionBase, AccessoriesAreSavedInTheOrderOfTheirIds)
+{
+    zolva::test::OfferteDatabase db(zolva::test::Engine::Sqlite);
+    ASSERT_TRUE(db.IsReady()) << db.SkipReason().toStdString();
+    TestSection s(10);
+    for (const int id : {90, 3, 57, 12, 41, 8, 66, 25})
+        s.m_mapAccessori.insert(id, Accessory(id + 1000));
+    ASSERT_TRUE(s.Save(7, 9, 0, db.Db()));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT group_concat(IDAccessorio, ',') FROM "
+                                      "(SELECT IDAccessorio FROM sezione_accessori ORDER BY rowid)"))
+                  .toString()
+                  .toStdString(),
+              "3,8,12,25,41,57,66,90");
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT IDValAccessorio FROM sezione_accessori WHERE IDAccessorio = 57")).toInt(),
+              1057);
 }
 
 TEST(SectionBase, PercentagesFollowTheBaseFrame)
