@@ -470,13 +470,7 @@ void CZolvaApp::LoadCaches()
     // What the stage writes outside the tables (options, profile, price-list
     // state) is written here, on this thread: the windows read it while the
     // tables still load.
-    const CacheLoadSettings main = CacheSettings();
-    *main.secondPriceList = true;
-    LoadStandardValues(m_dbMacchine, main.setOptionValue);
-    main.xmlVersion->clear();
-    main.priceXmlVersion->clear();
-    main.writeProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"), QString());
-    main.writeProfileString(QStringLiteral("Options"), QStringLiteral("PassPelva"), QString());
+    WriteCacheStageState(m_dbMacchine, CacheSettings());
 
     m_cachesLoaded.reset();
     m_cacheLoad = std::async(std::launch::async, [this, brand = m_nBrand] {

@@ -536,10 +536,17 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
               QStringLiteral("SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, INCREMENTO DESC, [ORDER]")))
         return true;
 
+    cache.m_arrPriceXml.clear();
+    WriteCacheStageState(macchine, settings);
+    return true;
+}
+
+void WriteCacheStageState(CDBCmdBase &macchine, const CacheLoadSettings &settings)
+{
+    if (settings.secondPriceList)
+        *settings.secondPriceList = true;
     if (settings.setOptionValue)
         LoadStandardValues(macchine, settings.setOptionValue);
-
-    cache.m_arrPriceXml.clear();
     if (settings.xmlVersion)
         settings.xmlVersion->clear();
     if (settings.priceXmlVersion)
@@ -548,7 +555,6 @@ bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &pr
         settings.writeProfileString(QStringLiteral("Options"), QStringLiteral("PROJECTNATION"), QString());
         settings.writeProfileString(QStringLiteral("Options"), QStringLiteral("PassPelva"), QString());
     }
-    return true;
 }
 
 bool CCachedTables::FindFilterRecord(const QString &criteria, qint32 mode)

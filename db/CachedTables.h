@@ -103,6 +103,11 @@ struct CacheLoadSettings {
 // opened shows the database errors and ends the stage, which then still
 // succeeds with what is loaded. False only when no sheet-metal price could
 // be read ("Sheet price not available"), which ends the program.
+// What the stage writes outside the tables: the price-list flag, the
+// standard values, the XML version texts and the profile's project values.
+// LoadCachedTables ends with it; a load on another thread has it written
+// first where the windows read it.
+void WriteCacheStageState(CDBCmdBase &macchine, const CacheLoadSettings &settings);
 bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &prezzi, CDBCmdBase &prezzi2,
                       const CacheLoadSettings &settings);
 
