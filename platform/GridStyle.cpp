@@ -153,40 +153,30 @@ CGridStyle &CGridStyle::ChangeStyle(const CGridStyle &other, GridStyleMode mode)
         *this = other;
         break;
     case GridStyleMode::Override:
-        if (other.m_value)
-            m_value = other.m_value;
-        if (other.m_control)
-            m_control = other.m_control;
+    case GridStyleMode::ApplyNew: {
+        // ApplyNew takes only what this style lacks; Override takes all the other has.
+        const bool keepOwn = mode == GridStyleMode::ApplyNew;
+        const auto take = [keepOwn](auto &mine, const auto &theirs) {
+            if (theirs && !(keepOwn && mine))
+                mine = theirs;
+        };
+        take(m_value, other.m_value);
+        take(m_control, other.m_control);
         // Over no look of its own, this one's becomes the other's, shared.
         if (!m_look)
             m_look = other.m_look;
         else if (other.m_look && m_look != other.m_look) {
             Look &mine = editLook();
-            mine.forEachField(*other.m_look, [](auto &m, const auto &theirs) {
-                if (theirs)
-                    m = theirs;
-            });
-            for (const auto &[k, v] : other.m_look->m_attributes)
-                mine.m_attributes[k] = v;
+            mine.forEachField(*other.m_look, take);
+            for (const auto &[k, v] : other.m_look->m_attributes) {
+                if (keepOwn)
+                    mine.m_attributes.emplace(k, v);
+                else
+                    mine.m_attributes[k] = v;
+            }
         }
         break;
-    case GridStyleMode::ApplyNew:
-        if (!m_value && other.m_value)
-            m_value = other.m_value;
-        if (!m_control && other.m_control)
-            m_control = other.m_control;
-        if (!m_look)
-            m_look = other.m_look;
-        else if (other.m_look && m_look != other.m_look) {
-            Look &mine = editLook();
-            mine.forEachField(*other.m_look, [](auto &m, const auto &theirs) {
-                if (!m && theirs)
-                    m = theirs;
-            });
-            for (const auto &[k, v] : other.m_look->m_attributes)
-                mine.m_attributes.emplace(k, v);
-        }
-        break;
+    }
     case GridStyleMode::Exclude:
         if (other.m_value)
             m_value.reset();
