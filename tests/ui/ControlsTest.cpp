@@ -226,6 +226,12 @@ TEST(Buttons, HoverButtonEntersLeavesAndClicks)
     auto *button = new CTrackLookButton(&window);
     button->resize(80, 24);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The hover look reads the application's held buttons: a press another
+    // test left unreleased must not make this one look pressed.
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_EQ(QApplication::mouseButtons(), Qt::NoButton);
     QSignalSpy entered(button, &CTrackLookButton::entered);
     QSignalSpy left(button, &CTrackLookButton::left);
     QSignalSpy clicked(button, &QPushButton::clicked);
