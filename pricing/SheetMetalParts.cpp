@@ -404,10 +404,8 @@ private:
 // Whether ReplaceFoldToken has a token to replace: "@PG" anywhere.
 bool hasFoldToken(QStringView text)
 {
-    const qsizetype first = text.indexOf(QChar(u'@')); // most formulas have none
-    if (first < 0)
-        return false;
-    for (qsizetype at = first; at + 2 < text.size(); ++at)
+    // A loop in place: the texts are short, most without an "@".
+    for (qsizetype at = 0; at + 2 < text.size(); ++at)
         if (text[at] == u'@' && text[at + 1] == u'P' && text[at + 2] == u'G')
             return true;
     return false;
@@ -442,7 +440,7 @@ private:
 
     static bool isPlain(const QString &formula)
     {
-        if (formula.contains(QLatin1Char('@')) || formula.contains(QLatin1Char('?')))
+        if (HasMarkerCharacter(formula))
             return false;
         return CFormulaEvaluator::IsPlainArithmetic(formula.startsWith(QLatin1Char('=')) ? formula.mid(1) : formula);
     }
