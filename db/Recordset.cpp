@@ -839,9 +839,10 @@ bool Recordset::Seek(const QVariant &key)
 
 Bookmark Recordset::GetBookmark() const
 {
-    if (IsEOF() || IsBOF())
+    // Asked at every price seek: the view read once.
+    if (!m_view || m_pos < 0 || m_pos >= int(m_view->size()))
         return {};
-    return {view()[size_t(m_pos)]};
+    return {(*m_view)[size_t(m_pos)]};
 }
 
 bool Recordset::SetBookmark(Bookmark bookmark)
