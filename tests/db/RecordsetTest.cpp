@@ -234,38 +234,6 @@ TEST(Recordset, AFilterSetAgainGivesItsRowsOnEveryCursor)
     EXPECT_EQ(rs.GetRecordCount(), 2);
 }
 
-TEST(Recordset, TheBindingFollowsEveryMove)
-{
-    CCachedRecordset<CPrezziAccessor> prices;
-    prices.OpenRows({QStringLiteral("IDPREZZO"), QStringLiteral("CODICE"), QStringLiteral("CODINTERNO"), QStringLiteral("PREZZO"),
-                     QStringLiteral("UM"), QStringLiteral("PESO"), QStringLiteral("VALORE1"), QStringLiteral("VALORE2"),
-                     QStringLiteral("CODARTICOLO"), QStringLiteral("IDDESCR")},
-                    {{1, QStringLiteral("TOO-LONG-ROW-CODE"), QStringLiteral("LAMZN-06"), qlonglong(14500), QStringLiteral("KG"), 1.5,
-                      QVariant(), 2.0, QStringLiteral("LZN06"), 12},
-                     {2, QStringLiteral("B"), QStringLiteral("MANODOP"), 350000.0, QStringLiteral("H"), QVariant(), 3.0, QVariant(),
-                      QVariant(), QStringLiteral("x")}});
-    const CPrezziAccessor &r = prices.m_rec;
-    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("LAMZN-06"));
-    EXPECT_EQ(r.m_curPrezzo, COleCurrency(1, 4500));
-    EXPECT_EQ(r.m_strCodice, QStringLiteral("TOO-LONG-ROW-CO")); // cut to 15 characters
-    EXPECT_EQ(r.Status(2), adFldTruncated);
-    EXPECT_TRUE(r.IsNull(7));
-    EXPECT_TRUE(r.IsOk(8));
-    EXPECT_EQ(r.m_nIdDescr, 12);
-
-    prices.MoveNext();
-    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP"));
-    EXPECT_EQ(r.m_curPrezzo, COleCurrency(350000, 0)); // a real amount is read as currency
-    EXPECT_TRUE(r.IsNull(6));
-    EXPECT_DOUBLE_EQ(r.m_dPeso, 0.0);
-    EXPECT_TRUE(r.IsNull(9));
-    EXPECT_EQ(r.Status(10), adFldCantConvertValue);
-
-    EXPECT_FALSE(prices.MoveNext());
-    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP")); // off the rows nothing changes
-    EXPECT_FALSE(prices.MoveNext());
-}
-
 namespace {
 
 // Every field and status of a price record, to compare two readings.
@@ -292,6 +260,32 @@ void openPrices(Recordset &rs, const QString &firstCode)
 }
 
 } // namespace
+
+TEST(Recordset, TheBindingFollowsEveryMove)
+{
+    CCachedRecordset<CPrezziAccessor> prices;
+    openPrices(prices, QStringLiteral("LAMZN-06"));
+    const CPrezziAccessor &r = prices.m_rec;
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("LAMZN-06"));
+    EXPECT_EQ(r.m_curPrezzo, COleCurrency(1, 4500));
+    EXPECT_EQ(r.m_strCodice, QStringLiteral("TOO-LONG-ROW-CO")); // cut to 15 characters
+    EXPECT_EQ(r.Status(2), adFldTruncated);
+    EXPECT_TRUE(r.IsNull(7));
+    EXPECT_TRUE(r.IsOk(8));
+    EXPECT_EQ(r.m_nIdDescr, 12);
+
+    prices.MoveNext();
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP"));
+    EXPECT_EQ(r.m_curPrezzo, COleCurrency(350000, 0)); // a real amount is read as currency
+    EXPECT_TRUE(r.IsNull(6));
+    EXPECT_DOUBLE_EQ(r.m_dPeso, 0.0);
+    EXPECT_TRUE(r.IsNull(9));
+    EXPECT_EQ(r.Status(10), adFldCantConvertValue);
+
+    EXPECT_FALSE(prices.MoveNext());
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP")); // off the rows nothing changes
+    EXPECT_FALSE(prices.MoveNext());
+}
 
 TEST(Recordset, ABookmarkBackToARowFillsTheRecordAsTheFirstMoveDid)
 {
