@@ -571,7 +571,6 @@ bool Recordset::open(CDBCmdBase &session, const QString &sql, const QVariantList
         }
     }
     m_data = std::move(table);
-    m_kept.clear();
     renewRows(this);
     applyFilter(CriteriaExpression());
     return true;
@@ -601,7 +600,6 @@ void Recordset::OpenRows(const QStringList &columns, std::vector<QVariantList> r
         ++table->rowCount;
     }
     m_data = std::move(table);
-    m_kept.clear();
     renewRows(this);
     applyFilter(CriteriaExpression());
 }
@@ -610,7 +608,6 @@ void Recordset::OpenShared(const Recordset &other)
 {
     Close();
     m_data = other.m_data;
-    m_kept.clear();
     renewRows(this);
     if (m_data)
         applyFilter(CriteriaExpression());
