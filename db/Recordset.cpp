@@ -616,6 +616,7 @@ void Recordset::OpenShared(const Recordset &other)
 void Recordset::Close()
 {
     m_data.reset();
+    m_kept.clear();
     renewRows(this);
     m_filterText.clear();
     m_view.reset();
@@ -835,9 +836,10 @@ bool Recordset::Seek(const QVariant &key)
 
 Bookmark Recordset::GetBookmark() const
 {
-    if (IsEOF() || IsBOF())
+    // Asked at every price seek: the view read once.
+    if (!m_view || m_pos < 0 || m_pos >= int(m_view->size()))
         return {};
-    return {view()[size_t(m_pos)]};
+    return {(*m_view)[size_t(m_pos)]};
 }
 
 bool Recordset::SetBookmark(Bookmark bookmark)
@@ -847,7 +849,8 @@ bool Recordset::SetBookmark(Bookmark bookmark)
     const int place = placeOf(bookmark.row);
     if (place < 0)
         return false;
-    setPosition(place);
+    m_pos = place;
+    fillBindingKept();
     return true;
 }
 
@@ -890,6 +893,7 @@ void Recordset::Bind(CADORecordBinding *binding)
 {
     m_binding = binding;
     m_entries = binding ? binding->GetBindingEntries() : std::vector<BindingEntry>();
+    m_kept.clear();
     fillBinding();
 }
 
@@ -947,6 +951,72 @@ void Recordset::fillBinding()
             FillBoundField(e, table.value(row, e.column - 1));
             break;
         }
+    }
+}
+
+// A row's cells never change and neither do the entries, so what one fill
+// wrote is what the next fill at that row would write.
+void Recordset::fillBindingKept()
+{
+    if (!m_binding || !m_data || IsEOF() || IsBOF())
+        return;
+    const int row = view()[size_t(m_pos)];
+    if (const auto it = m_kept.find(row); it != m_kept.end()) {
+        const std::vector<BoundValue> &values = it->second;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const BindingEntry &e = m_entries[i];
+            const BoundValue &v = values[i];
+            switch (e.kind) {
+            case BindingEntry::Int32:
+                *static_cast<qint32 *>(e.field) = v.int32;
+                break;
+            case BindingEntry::Int16:
+            case BindingEntry::Bool16:
+                *static_cast<qint16 *>(e.field) = v.int16;
+                break;
+            case BindingEntry::Double:
+                *static_cast<double *>(e.field) = v.real;
+                break;
+            case BindingEntry::Currency:
+                *static_cast<COleCurrency *>(e.field) = v.money;
+                break;
+            case BindingEntry::Text:
+                *static_cast<QString *>(e.field) = v.text;
+                break;
+            }
+            if (e.status)
+                *e.status = v.status;
+        }
+        return;
+    }
+    fillBinding();
+    // Bounded: a walk that bookmarks every row of a large table keeps no more.
+    if (m_kept.size() >= kMaxKeptRows)
+        m_kept.clear();
+    std::vector<BoundValue> &values = m_kept[row];
+    values.resize(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const BindingEntry &e = m_entries[i];
+        BoundValue &v = values[i];
+        switch (e.kind) {
+        case BindingEntry::Int32:
+            v.int32 = *static_cast<const qint32 *>(e.field);
+            break;
+        case BindingEntry::Int16:
+        case BindingEntry::Bool16:
+            v.int16 = *static_cast<const qint16 *>(e.field);
+            break;
+        case BindingEntry::Double:
+            v.real = *static_cast<const double *>(e.field);
+            break;
+        case BindingEntry::Currency:
+            v.money = *static_cast<const COleCurrency *>(e.field);
+            break;
+        case BindingEntry::Text:
+            v.text = *static_cast<const QString *>(e.field);
+            break;
+        }
+        v.status = e.status ? *e.status : adFldOK;
     }
 }
 

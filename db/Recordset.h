@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class CDBCmdBase;
@@ -165,6 +166,7 @@ private:
     int placeOf(int row) const; // the row's place in the view, -1 when filtered out
     void setPosition(int viewPos);
     void fillBinding();
+    void fillBindingKept();
     bool matches(const CriteriaExpression &expr, int row) const;
 
     std::shared_ptr<Table> m_data;
@@ -177,6 +179,20 @@ private:
     std::shared_ptr<Index> m_index;
     CADORecordBinding *m_binding = nullptr;
     std::vector<BindingEntry> m_entries;
+    // What the binding received at rows a bookmark went back to, by row:
+    // copying it back costs far less than converting the cells again.
+    struct BoundValue {
+        union {
+            double real = 0.0;
+            qint32 int32;
+            qint16 int16;
+        };
+        COleCurrency money;
+        QString text;
+        qint32 status = adFldOK;
+    };
+    static constexpr size_t kMaxKeptRows = 4096;
+    std::unordered_map<int, std::vector<BoundValue>> m_kept;
 };
 
 // Keeps a cached table's filter and position while a walker uses it.

@@ -6,6 +6,7 @@
 // never sees the user's locale.
 
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -25,5 +26,15 @@ MarkerResult SubstituteMarkers(const QString &formula, const std::function<doubl
 
 // A number as it replaces an "@" marker.
 QString MarkerNumberText(double value);
+
+// Whether the text holds a marker character ("@" or "?"). One pass in
+// place: catalogue formulas are short, and most hold none.
+inline bool HasMarkerCharacter(QStringView text)
+{
+    for (const QChar c : text)
+        if (c == u'@' || c == u'?')
+            return true;
+    return false;
+}
 
 } // namespace zolva::pricing

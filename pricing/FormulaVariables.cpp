@@ -255,7 +255,7 @@ std::optional<double> StableSectionMarkers::Find(const QString &name)
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section, StableSectionMarkers *stable)
 {
     // Most catalogue formulas hold no markers: nothing to substitute.
-    if (!formula.contains(QLatin1Char('@')) && !formula.contains(QLatin1Char('?')))
+    if (!HasMarkerCharacter(formula))
         return evaluate(GlobalFormulaEvaluator(), section, formula);
     const MarkerResult r = SubstituteMarkers(
         formula,

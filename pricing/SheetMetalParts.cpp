@@ -248,18 +248,36 @@ public:
         Known &known = kept();
         // Not inside another evaluation: that one charges its budget for every text.
         const bool keep = evaluator.KeepsPlainValues();
-        if (const auto it = keep ? known.constFind(formula) : known.cend(); it != known.cend() && sameSizes(*it)) {
+        Slot *slot = keep ? slotOf(formula) : nullptr;
+        if (slot && slot->generation == known.generation && slot->text.constData() == formula.constData() &&
+            slot->text.size() == formula.size()) {
+            if (const Entry &entry = known.entries[slot->entry]; sameSizes(entry)) {
+                evaluator.m_pSection = &m_section; // as the evaluation would leave it
+                return entry.value;
+            }
+        }
+        const auto it = keep ? known.byText.constFind(formula) : known.byText.cend();
+        if (it != known.byText.cend() && sameSizes(known.entries[*it])) {
+            remember(slot, formula, *it);
             evaluator.m_pSection = &m_section; // as the evaluation would leave it
-            return it->value;
+            return known.entries[*it].value;
         }
         const double value = EvaluateUnitFormula(m_unit, formula, &m_section, &m_stable);
         if (keep) {
             Entry entry;
             entry.value = value;
             if (ReadsOnlyStableMarkers(formula, entry.sizes)) {
-                if (known.size() >= kMaxKept)
-                    known.clear();
-                known.insert(formula, std::move(entry));
+                // Found again: the evaluation may have kept other texts meanwhile.
+                if (const auto again = known.byText.constFind(formula); again != known.byText.cend()) {
+                    known.entries[*again] = std::move(entry);
+                    remember(slot, formula, *again);
+                } else {
+                    if (known.entries.size() >= kMaxKept)
+                        known.clear();
+                    known.byText.insert(formula, known.entries.size());
+                    known.entries.push_back(std::move(entry));
+                    remember(slot, formula, known.entries.size() - 1);
+                }
             }
         }
         return value;
@@ -275,8 +293,18 @@ private:
         double value = 0.0;
         QVarLengthArray<Size, 2> sizes; // the markers read, with their values
     };
-    using Known = QHash<QString, Entry>;
-    static constexpr qsizetype kMaxKept = 4096;
+    struct Known {
+        QHash<QString, std::size_t> byText; // into entries
+        std::vector<Entry> entries;
+        quint32 generation = 1; // of the slots that name entries
+        void clear()
+        {
+            byText.clear();
+            entries.clear();
+            ++generation;
+        }
+    };
+    static constexpr std::size_t kMaxKept = 4096;
     // The names StableSectionMarkers keeps.
     static constexpr std::array<QLatin1StringView, 3> kStableNames{QLatin1StringView("BASE"), QLatin1StringView("ALT"),
                                                                    QLatin1StringView("GETLEN")};
@@ -285,6 +313,38 @@ private:
     {
         thread_local Known known;
         return known;
+    }
+
+    // The entries last found, by the buffer of their text: a part's formulas
+    // come back in the same buffers at every walk, and a buffer is matched
+    // without hashing or comparing the text. A slot holds its text, so that
+    // buffer can be neither freed nor written in place while the slot names it.
+    struct Slot {
+        QString text;
+        std::size_t entry = 0;
+        quint32 generation = 0;
+    };
+    static constexpr std::size_t kSlots = 16384;
+
+    static Slot *slotOf(const QString &formula)
+    {
+        // Raw or static data: a buffer that is not the string's own. A text
+        // no one else holds is one made for this evaluation (a fold
+        // allowance put in): it would only push out a lasting one.
+        if (!formula.data_ptr().isMutable() || formula.isDetached())
+            return nullptr;
+        thread_local std::vector<Slot> byBuffer(kSlots);
+        const auto at = reinterpret_cast<quintptr>(formula.constData());
+        return &byBuffer[((at >> 4) ^ (at >> 18)) % kSlots];
+    }
+
+    static void remember(Slot *slot, const QString &formula, std::size_t entry)
+    {
+        if (!slot)
+            return;
+        slot->text = formula;
+        slot->entry = entry;
+        slot->generation = kept().generation;
     }
 
     // Compared bit for bit: the same bits write the same text.
@@ -344,10 +404,8 @@ private:
 // Whether ReplaceFoldToken has a token to replace: "@PG" anywhere.
 bool hasFoldToken(QStringView text)
 {
-    const qsizetype first = text.indexOf(QChar(u'@')); // most formulas have none
-    if (first < 0)
-        return false;
-    for (qsizetype at = first; at + 2 < text.size(); ++at)
+    // A loop in place: the texts are short, most without an "@".
+    for (qsizetype at = 0; at + 2 < text.size(); ++at)
         if (text[at] == u'@' && text[at + 1] == u'P' && text[at + 2] == u'G')
             return true;
     return false;
@@ -382,7 +440,7 @@ private:
 
     static bool isPlain(const QString &formula)
     {
-        if (formula.contains(QLatin1Char('@')) || formula.contains(QLatin1Char('?')))
+        if (HasMarkerCharacter(formula))
             return false;
         return CFormulaEvaluator::IsPlainArithmetic(formula.startsWith(QLatin1Char('=')) ? formula.mid(1) : formula);
     }

@@ -234,16 +234,37 @@ TEST(Recordset, AFilterSetAgainGivesItsRowsOnEveryCursor)
     EXPECT_EQ(rs.GetRecordCount(), 2);
 }
 
+namespace {
+
+// Every field and status of a price record, to compare two readings.
+QStringList readPrice(const CPrezziAccessor &r)
+{
+    QStringList out{r.m_strCodInterno, r.m_strCodice, QString::number(r.m_curPrezzo.m_cur),
+                    QString::number(int(r.m_curPrezzo.GetStatus())), r.m_strCodArticolo, QString::number(r.m_nIdDescr),
+                    QString::number(r.m_dPeso, 'g', 17), QString::number(r.m_dValore1, 'g', 17),
+                    QString::number(r.m_dValore2, 'g', 17)};
+    for (int c = 1; c <= 10; ++c)
+        out << QString::number(r.Status(c));
+    return out;
+}
+
+void openPrices(Recordset &rs, const QString &firstCode)
+{
+    rs.OpenRows({QStringLiteral("IDPREZZO"), QStringLiteral("CODICE"), QStringLiteral("CODINTERNO"), QStringLiteral("PREZZO"),
+                 QStringLiteral("UM"), QStringLiteral("PESO"), QStringLiteral("VALORE1"), QStringLiteral("VALORE2"),
+                 QStringLiteral("CODARTICOLO"), QStringLiteral("IDDESCR")},
+                {{1, QStringLiteral("TOO-LONG-ROW-CODE"), firstCode, qlonglong(14500), QStringLiteral("KG"), 1.5, QVariant(),
+                  2.0, QStringLiteral("LZN06"), 12},
+                 {2, QStringLiteral("B"), QStringLiteral("MANODOP"), 350000.0, QStringLiteral("H"), QVariant(), 3.0,
+                  QVariant(), QVariant(), QStringLiteral("x")}});
+}
+
+} // namespace
+
 TEST(Recordset, TheBindingFollowsEveryMove)
 {
     CCachedRecordset<CPrezziAccessor> prices;
-    prices.OpenRows({QStringLiteral("IDPREZZO"), QStringLiteral("CODICE"), QStringLiteral("CODINTERNO"), QStringLiteral("PREZZO"),
-                     QStringLiteral("UM"), QStringLiteral("PESO"), QStringLiteral("VALORE1"), QStringLiteral("VALORE2"),
-                     QStringLiteral("CODARTICOLO"), QStringLiteral("IDDESCR")},
-                    {{1, QStringLiteral("TOO-LONG-ROW-CODE"), QStringLiteral("LAMZN-06"), qlonglong(14500), QStringLiteral("KG"), 1.5,
-                      QVariant(), 2.0, QStringLiteral("LZN06"), 12},
-                     {2, QStringLiteral("B"), QStringLiteral("MANODOP"), 350000.0, QStringLiteral("H"), QVariant(), 3.0, QVariant(),
-                      QVariant(), QStringLiteral("x")}});
+    openPrices(prices, QStringLiteral("LAMZN-06"));
     const CPrezziAccessor &r = prices.m_rec;
     EXPECT_EQ(r.m_strCodInterno, QStringLiteral("LAMZN-06"));
     EXPECT_EQ(r.m_curPrezzo, COleCurrency(1, 4500));
@@ -264,6 +285,41 @@ TEST(Recordset, TheBindingFollowsEveryMove)
     EXPECT_FALSE(prices.MoveNext());
     EXPECT_EQ(r.m_strCodInterno, QStringLiteral("MANODOP")); // off the rows nothing changes
     EXPECT_FALSE(prices.MoveNext());
+}
+
+TEST(Recordset, ABookmarkBackToARowFillsTheRecordAsTheFirstMoveDid)
+{
+    CCachedRecordset<CPrezziAccessor> prices;
+    openPrices(prices, QStringLiteral("LAMZN-06"));
+    CPrezziAccessor &r = prices.m_rec;
+    const QStringList first = readPrice(r);
+    const zolva::db::Bookmark firstRow = prices.GetBookmark();
+    ASSERT_TRUE(prices.MoveNext());
+    const QStringList second = readPrice(r);
+    const zolva::db::Bookmark secondRow = prices.GetBookmark();
+
+    for (int round = 0; round < 2; ++round) {
+        // A reader writing to the record does not change what the row reads next time.
+        r.m_strCodInterno = QStringLiteral("scribbled");
+        r.m_curPrezzo = COleCurrency();
+        r.m_dPeso = r.m_dValore2 = -7.0;
+        r.m_nIdDescr = -7;
+        ASSERT_TRUE(prices.SetBookmark(firstRow));
+        EXPECT_EQ(readPrice(r), first) << "round " << round;
+        r.m_strCodArticolo = QStringLiteral("scribbled");
+        r.m_dValore1 = -7.0;
+        ASSERT_TRUE(prices.SetBookmark(secondRow));
+        EXPECT_EQ(readPrice(r), second) << "round " << round;
+    }
+
+    // Other rows under the same bookmark read as the new rows.
+    openPrices(prices, QStringLiteral("LAMZN-08"));
+    ASSERT_TRUE(prices.MoveNext());
+    ASSERT_TRUE(prices.SetBookmark(firstRow));
+    EXPECT_EQ(r.m_strCodInterno, QStringLiteral("LAMZN-08"));
+    QStringList renamed = first;
+    renamed[0] = QStringLiteral("LAMZN-08");
+    EXPECT_EQ(readPrice(r), renamed);
 }
 
 TEST(Recordset, AnSqliteTableHoldsTheValuesQtsDriverGives)

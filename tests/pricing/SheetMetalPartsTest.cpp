@@ -220,6 +220,41 @@ TEST_F(SheetParts, ASizeOnlyValueFollowsTheSectionFromOneWalkToTheNext)
     }
 }
 
+// A size-only value follows its text when the part's text changes between
+// walks: written in place, or replaced by another text of the same length.
+TEST_F(SheetParts, ASizeOnlyValueFollowsThePartsTextFromOneWalkToTheNext)
+{
+    CBaseSect &section = p.section(0);
+    std::vector<CQuotaLamiera> &parts = section.m_arrSheetParts;
+    const double base = p.unit->GetWidthAt(section.GetPosition());
+    ASSERT_GT(base, 0.0);
+    // The texts shared, as parts read from the catalogue share them.
+    const QStringList shared{QString::fromUtf8("@BASE@/2"), QString::fromUtf8("@BASE@/4")};
+    parts = {part(0, {{14, "1"}}), part(0, {{14, "1"}})};
+    parts[0].m_arrFormulas[0] = shared[0];
+    parts[1].m_arrFormulas[0] = shared[0];
+    const auto walk = [&](double factor) {
+        EvaluateSheetMetalParts(*p.unit, &section, nullptr, -1, nullptr);
+        for (const CQuotaLamiera &q : parts)
+            EXPECT_DOUBLE_EQ(q.m_arrValues[0], factor * base) << q.m_arrFormulas[0].toStdString();
+    };
+    walk(0.5);
+    walk(0.5);
+    parts[0].m_arrFormulas[0][7] = u'5';
+    parts[1].m_arrFormulas[0][7] = u'5';
+    walk(0.2);
+    parts[0].m_arrFormulas[0] = shared[1];
+    parts[1].m_arrFormulas[0] = shared[1];
+    walk(0.25);
+    // Each text made anew, where the last one's buffer was freed.
+    for (const auto &[text, factor] : {std::pair{"@BASE@/8", 0.125}, std::pair{"@BASE@/5", 0.2}, std::pair{"@BASE@/2", 0.5}}) {
+        const QString made = QString::fromUtf8(text);
+        parts[0].m_arrFormulas[0] = made;
+        parts[1].m_arrFormulas[0] = made;
+        walk(factor);
+    }
+}
+
 // Each part's material selector, the plain ones repeated between others.
 TEST_F(SheetParts, EachPartKeepsItsOwnMaterialSelector)
 {
