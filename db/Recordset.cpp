@@ -960,33 +960,41 @@ void Recordset::fillBindingKept()
 {
     if (!m_binding || !m_data || IsEOF() || IsBOF())
         return;
+    // One bound field and its kept value, copied one way or the other.
+    const auto transfer = [](const BindingEntry &e, BoundValue &v, bool toField) {
+        const auto copy = [toField](auto &field, auto &kept) {
+            if (toField)
+                field = kept;
+            else
+                kept = field;
+        };
+        switch (e.kind) {
+        case BindingEntry::Int32:
+            copy(*static_cast<qint32 *>(e.field), v.int32);
+            break;
+        case BindingEntry::Int16:
+        case BindingEntry::Bool16:
+            copy(*static_cast<qint16 *>(e.field), v.int16);
+            break;
+        case BindingEntry::Double:
+            copy(*static_cast<double *>(e.field), v.real);
+            break;
+        case BindingEntry::Currency:
+            copy(*static_cast<COleCurrency *>(e.field), v.money);
+            break;
+        case BindingEntry::Text:
+            copy(*static_cast<QString *>(e.field), v.text);
+            break;
+        }
+        if (toField && e.status)
+            *e.status = v.status;
+        else if (!toField)
+            v.status = e.status ? *e.status : adFldOK;
+    };
     const int row = view()[size_t(m_pos)];
     if (const auto it = m_kept.find(row); it != m_kept.end()) {
-        const std::vector<BoundValue> &values = it->second;
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            const BindingEntry &e = m_entries[i];
-            const BoundValue &v = values[i];
-            switch (e.kind) {
-            case BindingEntry::Int32:
-                *static_cast<qint32 *>(e.field) = v.int32;
-                break;
-            case BindingEntry::Int16:
-            case BindingEntry::Bool16:
-                *static_cast<qint16 *>(e.field) = v.int16;
-                break;
-            case BindingEntry::Double:
-                *static_cast<double *>(e.field) = v.real;
-                break;
-            case BindingEntry::Currency:
-                *static_cast<COleCurrency *>(e.field) = v.money;
-                break;
-            case BindingEntry::Text:
-                *static_cast<QString *>(e.field) = v.text;
-                break;
-            }
-            if (e.status)
-                *e.status = v.status;
-        }
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            transfer(m_entries[i], it->second[i], true);
         return;
     }
     fillBinding();
@@ -995,29 +1003,8 @@ void Recordset::fillBindingKept()
         m_kept.clear();
     std::vector<BoundValue> &values = m_kept[row];
     values.resize(m_entries.size());
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const BindingEntry &e = m_entries[i];
-        BoundValue &v = values[i];
-        switch (e.kind) {
-        case BindingEntry::Int32:
-            v.int32 = *static_cast<const qint32 *>(e.field);
-            break;
-        case BindingEntry::Int16:
-        case BindingEntry::Bool16:
-            v.int16 = *static_cast<const qint16 *>(e.field);
-            break;
-        case BindingEntry::Double:
-            v.real = *static_cast<const double *>(e.field);
-            break;
-        case BindingEntry::Currency:
-            v.money = *static_cast<const COleCurrency *>(e.field);
-            break;
-        case BindingEntry::Text:
-            v.text = *static_cast<const QString *>(e.field);
-            break;
-        }
-        v.status = e.status ? *e.status : adFldOK;
-    }
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        transfer(m_entries[i], values[i], false);
 }
 
 void FillBoundField(const BindingEntry &e, const QVariant &cell)
