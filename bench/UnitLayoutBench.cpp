@@ -19,6 +19,7 @@
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -213,6 +214,10 @@ void LoadCurrentUnit(benchmark::State &state, int count)
     }
     for (auto _ : state) {
         state.PauseTiming();
+        // The program's event loop delivers what the last load posted before
+        // the user loads another unit; left queued, every window the next
+        // load closes would search all of them.
+        QCoreApplication::sendPostedEvents();
         u.LoadUnit(rowId);
         u.IDOfferRighe = rowId;
         state.ResumeTiming();
