@@ -103,13 +103,14 @@ struct CacheLoadSettings {
 // opened shows the database errors and ends the stage, which then still
 // succeeds with what is loaded. False only when no sheet-metal price could
 // be read ("Sheet price not available"), which ends the program.
+bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &prezzi, CDBCmdBase &prezzi2,
+                      const CacheLoadSettings &settings);
+
 // What the stage writes outside the tables: the price-list flag, the
 // standard values, the XML version texts and the profile's project values.
 // LoadCachedTables ends with it; a load on another thread has it written
 // first where the windows read it.
 void WriteCacheStageState(CDBCmdBase &macchine, const CacheLoadSettings &settings);
-bool LoadCachedTables(CCachedTables &cache, CDBCmdBase &macchine, CDBCmdBase &prezzi, CDBCmdBase &prezzi2,
-                      const CacheLoadSettings &settings);
 
 // Copies [VALORI STANDARD] (name in column 2, at most 49 characters, number
 // in column 3) into the numeric option map. False only when the table is
