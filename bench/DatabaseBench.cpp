@@ -23,6 +23,8 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <memory>
 #include <random>
 #include <utility>
@@ -310,25 +312,36 @@ QString generatedTable(int rows)
     return made.value(rows);
 }
 
+// Each load as the program's is: on a session opened for it (SQLite's page
+// cache empty, the file in the system's) into memory the process has not
+// touched yet. A kept session would serve the smaller tables from SQLite's
+// own cache and the larger from the system, and a freed table's memory
+// would be used again at some sizes only: neither grows with the rows.
 void BM_CachedTableLoadRows(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString file = generatedTable(rows);
-    CDataSource source;
-    CDBCmdBase session;
-    if (file.isEmpty() || !OpenDataSource(file, source, QString(), QString()) || !session.Open(source)) {
-        state.SkipWithError("cannot make the table");
-        return;
-    }
     for (auto _ : state) {
+        state.PauseTiming();
+        auto source = std::make_unique<CDataSource>();
+        auto session = std::make_unique<CDBCmdBase>();
+        const bool opened = !file.isEmpty() && OpenDataSource(file, *source, QString(), QString()) && session->Open(*source);
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("cannot make the table");
+            break;
+        }
         auto table = std::make_unique<zolva::db::Recordset>();
-        if (!table->Open(session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table->GetRecordCount() != rows) {
+        if (!table->Open(*session, QStringLiteral("SELECT * FROM T ORDER BY ID")) || table->GetRecordCount() != rows) {
             state.SkipWithError("the table did not load");
             break;
         }
         // A cached table lives to the end of the program.
         state.PauseTiming();
         table.reset();
+        session.reset();
+        source.reset();
+        malloc_trim(0);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows);
@@ -377,21 +390,24 @@ void BM_CachedTableLoadRowsSqliteFloor(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString file = generatedTable(rows);
-    sqlite3 *db = nullptr;
-    if (file.isEmpty() || sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        state.SkipWithError("cannot make the table");
-        return;
-    }
     qint64 read = 0, sum = 0;
     for (auto _ : state) {
+        // A fresh connection, as for the load above.
+        state.PauseTiming();
+        sqlite3 *db = nullptr;
+        const bool opened = !file.isEmpty()
+                            && sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+        state.ResumeTiming();
         read = 0;
-        if (!readPlain(db, "SELECT * FROM T ORDER BY ID", read, sum) || read != rows) {
-            state.SkipWithError("the table did not load");
+        const bool ok = opened && readPlain(db, "SELECT * FROM T ORDER BY ID", read, sum) && read == rows;
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+        if (!ok) {
+            state.SkipWithError(opened ? "the table did not load" : "cannot make the table");
             break;
         }
     }
-    sqlite3_close(db);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * rows);
 }

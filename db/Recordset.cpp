@@ -204,21 +204,47 @@ size_t foldedHash(const QString &text)
 }
 
 // A value of an index: texts without regard to case, 12 and 12.0 one key,
-// NULL a key of its own. A text shares the cell's characters, so building
-// an index allocates nothing per row.
+// NULL a key of its own. An ASCII text cell is hashed and compared as its
+// UTF-8 bytes (`inCell`), so building an index over codes makes no QString
+// per row; any other value is keyed by its text.
 struct IndexKey {
     QString text;
+    QLatin1StringView ascii; // an inCell key looked up or added; a kept one finds its bytes in its first row
     bool null = false;
+    bool inCell = false;
     size_t hash = 0;
 
     IndexKey(QString t, bool isNull) : text(std::move(t)), null(isNull), hash(isNull ? 0x9e3779b9u : foldedHash(text)) {}
+    IndexKey(QLatin1StringView bytes, size_t h) : ascii(bytes), inCell(true), hash(h) {}
 };
 
-bool operator==(const IndexKey &a, const IndexKey &b)
+// The key of a text cell's UTF-8 bytes: hashed as they stand when they are
+// ASCII (as foldedHash hashes the same text), else made a QString.
+IndexKey textKey(const char *chars, qsizetype bytes)
 {
-    if (a.hash != b.hash || a.null != b.null)
-        return false;
-    return a.null || a.text == b.text || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0;
+    size_t h = 0xcbf29ce484222325u;
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < bytes; ++i) {
+        const auto b = static_cast<unsigned char>(chars[i]);
+        high |= b;
+        h = (h ^ (b >= 'A' && b <= 'Z' ? b + 32u : b)) * 0x100000001b3u;
+    }
+    if (high & 0x80)
+        return {QString::fromUtf8(chars, bytes), false};
+    return {QLatin1StringView(chars, bytes), h};
+}
+
+// Two texts of an index equal without regard to case; an ASCII text's bytes
+// fold as its UTF-16 would.
+bool sameText(const IndexKey &a, QLatin1StringView aAscii, const IndexKey &b)
+{
+    if (a.inCell && b.inCell)
+        return aAscii.compare(b.ascii, Qt::CaseInsensitive) == 0;
+    if (a.inCell)
+        return b.text == aAscii || QString::compare(b.text, aAscii, Qt::CaseInsensitive) == 0;
+    if (b.inCell)
+        return a.text == b.ascii || QString::compare(a.text, b.ascii, Qt::CaseInsensitive) == 0;
+    return a.text == b.text || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -271,18 +297,48 @@ IndexKey indexKey(const QVariant &v)
 // key, and next[row] the one after it. The keys are found through an open
 // table of (hash, key) slots: eight bytes a slot keep a price list's index
 // within the processor's cache while it is built, and a key's text is only
-// compared when its hash matches.
+// compared when its hash matches. An ASCII text key stays in the cell of
+// its first row, which never changes.
 struct Recordset::Index {
     struct Slot {
         quint32 hash = 0;
         qint32 key = -1; // into keys; -1 for an empty slot
     };
+    int column = -1; // 0-based, in the table indexed
     std::vector<Slot> buckets; // a power of two, at most half full
     std::vector<IndexKey> keys;
     std::vector<int> first; // by key
     std::vector<int> next;  // by row
     // While building: the last row of each key so far.
     std::vector<int> last;
+
+    explicit Index(int indexed) : column(indexed) {}
+
+    // The key of the cell of that row.
+    static IndexKey keyOf(const Table &table, int row, int col)
+    {
+        const Table::Chunk &chunk = table.chunkOf(row);
+        const Table::Cell &cell = table.cellOf(chunk, row, col);
+        if (cell.kind == Table::Kind::Text)
+            return textKey(chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes));
+        return indexKey(table.value(row, col));
+    }
+    bool equals(const Table &table, size_t key, const IndexKey &k) const
+    {
+        const IndexKey &kept = keys[key];
+        if (kept.hash != k.hash || kept.null != k.null)
+            return false;
+        if (kept.null)
+            return true;
+        QLatin1StringView bytes;
+        if (kept.inCell) {
+            const int row = first[key];
+            const Table::Chunk &chunk = table.chunkOf(row);
+            const Table::Cell &cell = table.cellOf(chunk, row, column);
+            bytes = QLatin1StringView(chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes));
+        }
+        return sameText(kept, bytes, k);
+    }
 
     void reserve(int rows)
     {
@@ -293,13 +349,13 @@ struct Recordset::Index {
         buckets.assign(n, Slot{});
     }
     // The slot of the key: its own, or the empty one where it belongs.
-    size_t slotOf(const IndexKey &k) const
+    size_t slotOf(const Table &table, const IndexKey &k) const
     {
         const size_t mask = buckets.size() - 1;
         const quint32 h = quint32(k.hash ^ (k.hash >> 32));
         for (size_t i = k.hash & mask;; i = (i + 1) & mask) {
             const Slot &s = buckets[i];
-            if (s.key < 0 || (s.hash == h && keys[size_t(s.key)] == k))
+            if (s.key < 0 || (s.hash == h && equals(table, size_t(s.key), k)))
                 return i;
         }
     }
@@ -317,17 +373,18 @@ struct Recordset::Index {
             buckets[i] = s;
         }
     }
-    // Rows are added in table order.
-    void add(const QVariant &cell)
+    // Rows are added in table order, each once its cells are in the table.
+    void add(const Table &table, IndexKey k)
     {
         if (2 * (keys.size() + 1) > buckets.size())
             grow();
         const int r = int(next.size());
         next.push_back(-1);
-        IndexKey k = indexKey(cell);
-        Slot &s = buckets[slotOf(k)];
+        Slot &s = buckets[slotOf(table, k)];
         if (s.key < 0) {
             s = {quint32(k.hash ^ (k.hash >> 32)), qint32(keys.size())};
+            // An ASCII text's bytes may move while the table grows: found again from its row.
+            k.ascii = {};
             keys.push_back(std::move(k));
             first.push_back(r);
             last.push_back(r);
@@ -338,11 +395,11 @@ struct Recordset::Index {
     }
     void finish() { std::vector<int>().swap(last); }
     // The first row of the key, -1 when no row has it.
-    int find(const IndexKey &k) const
+    int find(const Table &table, const IndexKey &k) const
     {
         if (buckets.empty())
             return -1;
-        const Slot &s = buckets[slotOf(k)];
+        const Slot &s = buckets[slotOf(table, k)];
         return s.key < 0 ? -1 : first[size_t(s.key)];
     }
 };
@@ -449,7 +506,7 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
     const int indexCol = indexColumn.isEmpty() ? -1 : table.columnOf(indexColumn);
     std::shared_ptr<Index> index;
     if (indexCol >= 0)
-        index = table.indexes[table.columns[indexCol].toCaseFolded()] = std::make_shared<Index>();
+        index = table.indexes[table.columns[indexCol].toCaseFolded()] = std::make_shared<Index>(indexCol);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Table::Chunk &chunk = table.rowChunk();
         Table::Cell *cells = table.addRow(chunk);
@@ -481,13 +538,8 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
             }
             }
         }
-        if (index) {
-            // The table is not shared yet: its texts are made as they are read
-            // and left for the first reader to make again.
-            const Table::Cell &cell = cells[indexCol];
-            index->add(cell.kind == Table::Kind::Text ? QVariant(Table::utf8Text(chunk, cell))
-                                                      : table.value(table.rowCount, indexCol));
-        }
+        if (index)
+            index->add(table, Index::keyOf(table, table.rowCount, indexCol));
         ++table.rowCount;
     }
     if (index)
@@ -807,10 +859,10 @@ bool Recordset::SetIndex(const QString &column)
     const QString key = m_data->columns[col].toCaseFolded();
     std::shared_ptr<Index> &idx = m_data->indexes[key];
     if (!idx) {
-        idx = std::make_shared<Index>();
+        idx = std::make_shared<Index>(col);
         idx->reserve(m_data->rowCount);
         for (int r = 0; r < m_data->rowCount; ++r)
-            idx->add(m_data->value(r, col));
+            idx->add(*m_data, Index::keyOf(*m_data, r, col));
         idx->finish();
     }
     m_index = idx;
@@ -824,7 +876,7 @@ bool Recordset::Seek(const QVariant &key)
         setPosition(int(view().size()));
         return false;
     }
-    int r = m_index->find(indexKey(key));
+    int r = m_index->find(*m_data, indexKey(key));
     int place = r >= 0 ? placeOf(r) : -1;
     while (r >= 0 && place < 0) {
         r = m_index->next[size_t(r)];

@@ -437,6 +437,24 @@ TEST(Recordset, BoundValuesSelectTheRowsQtsDriverSelects)
     EXPECT_FALSE(rs.IsOpen());
 }
 
+namespace {
+
+// The ids of every row of the key, in table order: each seek under a filter
+// that leaves out the rows already found.
+QList<int> seekAll(Recordset &rs, const QVariant &key)
+{
+    QList<int> found;
+    QString filter;
+    for (rs.SetFilter(filter); rs.Seek(key); rs.SetFilter(filter)) {
+        found << rs.GetValue(1).toInt();
+        filter += (filter.isEmpty() ? QString() : QStringLiteral(" AND ")) + QStringLiteral("ID <> %1").arg(found.last());
+    }
+    rs.SetFilter(QString());
+    return found;
+}
+
+} // namespace
+
 TEST(Recordset, AnIndexBuiltWhileReadingSeeksAsOneBuiltAfter)
 {
     SqliteSession db;
@@ -452,22 +470,49 @@ TEST(Recordset, AnIndexBuiltWhileReadingSeeksAsOneBuiltAfter)
     const std::vector<QList<int>> want = {{1, 2}, {4, 5}, {6}, {6}, {7}, {3, 8}, {}};
     for (size_t k = 0; k < want.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "key " << keys[k].toString().toStdString());
-        for (Recordset *rs : {&read, &after}) {
-            QList<int> found;
-            // Rows of one key, in table order, by seeking under a filter that
-            // leaves out those already found.
-            QString filter;
-            for (rs->SetFilter(filter); rs->Seek(keys[k]); rs->SetFilter(filter)) {
-                found << rs->GetValue(1).toInt();
-                filter += (filter.isEmpty() ? QString() : QStringLiteral(" AND ")) + QStringLiteral("ID <> %1").arg(found.last());
-            }
-            EXPECT_EQ(found, want[k]);
-        }
+        for (Recordset *rs : {&read, &after})
+            EXPECT_EQ(seekAll(*rs, keys[k]), want[k]);
     }
     // A column that is not in the table builds nothing and fails nothing.
     Recordset none;
     EXPECT_TRUE(none.OpenTable(db.session, QStringLiteral("P"), nullptr, QStringLiteral("NOSUCH")));
     EXPECT_FALSE(none.SetIndex(QStringLiteral("NOSUCH")));
+}
+
+TEST(Recordset, AnIndexOverSqliteTextsKeysAsOneOverTheSameTextsInMemory)
+{
+    // SQLite's ASCII texts are keyed by their bytes, texts given in memory as
+    // QStrings: both fold case alike, beyond ASCII too (a long s is an s, a
+    // Kelvin sign a k), whichever of two equal keys comes first.
+    SqliteSession db;
+    ASSERT_TRUE(db.open("CREATE TABLE P (ID INTEGER, K VARCHAR(20));"
+                        "INSERT INTO P VALUES (1, 'ART-001'), (2, 'ſet'), (3, 'art-001'), (4, 'SET'), (5, 'K1'),"
+                        "(6, 'k1'), (7, 'Élan'), (8, 'éLAN'), (9, ''), (10, NULL), (11, 's'), (12, 'ſ'), (13, 'ART-0011');"));
+    Recordset read;
+    ASSERT_TRUE(read.OpenTable(db.session, QStringLiteral("P"), nullptr, QStringLiteral("K")));
+    ASSERT_TRUE(read.SetIndex(QStringLiteral("K")));
+    QSqlQuery q(db.session.Session());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM P")));
+    std::vector<QVariantList> rows;
+    while (q.next())
+        rows.push_back({q.value(0), q.value(1)});
+    Recordset given;
+    given.OpenRows({QStringLiteral("ID"), QStringLiteral("K")}, rows);
+    ASSERT_TRUE(given.SetIndex(QStringLiteral("K")));
+    struct Case {
+        QVariant key;
+        QList<int> rows;
+    } cases[] = {
+        {QStringLiteral("Art-001"), {1, 3}},      {QStringLiteral("set"), {2, 4}},   {QStringLiteral("ſET"), {2, 4}},
+        {QStringLiteral("k1"), {5, 6}},           {QStringLiteral("ÉLAN"), {7, 8}},  {QStringLiteral(""), {9}},
+        {QVariant(), {10}},                       {QStringLiteral("S"), {11, 12}},  {QStringLiteral("ART-00"), {}},
+        {QStringLiteral("art-0011"), {13}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key.toString().toStdString());
+        EXPECT_EQ(seekAll(read, c.key), c.rows);
+        EXPECT_EQ(seekAll(given, c.key), c.rows);
+    }
 }
 
 TEST(Recordset, FiltersOnRowsReadFromSqliteMatchAsOnTheSameRowsInMemory)

@@ -21,10 +21,12 @@ namespace zolva::test {
 
 void UseTestProfile()
 {
+    // Removed when the process ends: every test process makes one.
     static QTemporaryDir *folder = nullptr;
     if (folder)
         return;
-    folder = new QTemporaryDir(); // lives as long as the process
+    static QTemporaryDir profile;
+    folder = &profile;
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", folder->path().toUtf8());
