@@ -135,10 +135,12 @@ struct Recordset::Table {
     {
         return chunk.cells[size_t(row % kChunkRows) * size_t(columnCount) + size_t(column)];
     }
-    static QString utf8Text(const Chunk &chunk, const Cell &cell)
+    // A text cell's UTF-8 bytes, where the chunk holds them now.
+    static QByteArrayView utf8Bytes(const Chunk &chunk, const Cell &cell)
     {
-        return QString::fromUtf8(chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes));
+        return {chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes)};
     }
+    static QString utf8Text(const Chunk &chunk, const Cell &cell) { return QString::fromUtf8(utf8Bytes(chunk, cell)); }
     // A text cell's text, made once.
     const QString &text(const Chunk &chunk, const Cell &cell) const
     {
@@ -189,16 +191,20 @@ namespace {
 
 // The hash of a text without regard to case: case-folded code units;
 // halves of a surrogate pair are left out, so texts equal without regard to
-// case always hash alike.
+// case always hash alike. An ASCII text's UTF-8 bytes (textKey) go through
+// the same steps and hash as its QString.
+constexpr size_t kFoldedHashStart = 0xcbf29ce484222325u;
+constexpr size_t foldedHashStep(size_t h, char32_t folded) { return (h ^ folded) * 0x100000001b3u; }
+constexpr char32_t foldedAscii(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
+
 size_t foldedHash(const QString &text)
 {
-    size_t h = 0xcbf29ce484222325u;
+    size_t h = kFoldedHashStart;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (QChar::isSurrogate(u))
             continue;
-        const char32_t folded = u < 0x80 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : QChar::toCaseFolded(u);
-        h = (h ^ folded) * 0x100000001b3u;
+        h = foldedHashStep(h, u < 0x80 ? foldedAscii(u) : QChar::toCaseFolded(char32_t(u)));
     }
     return h;
 }
@@ -220,28 +226,28 @@ struct IndexKey {
 
 // The key of a text cell's UTF-8 bytes: hashed as they stand when they are
 // ASCII (as foldedHash hashes the same text), else made a QString.
-IndexKey textKey(const char *chars, qsizetype bytes)
+IndexKey textKey(QByteArrayView bytes)
 {
-    size_t h = 0xcbf29ce484222325u;
+    size_t h = kFoldedHashStart;
     unsigned char high = 0;
-    for (qsizetype i = 0; i < bytes; ++i) {
-        const auto b = static_cast<unsigned char>(chars[i]);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
         high |= b;
-        h = (h ^ (b >= 'A' && b <= 'Z' ? b + 32u : b)) * 0x100000001b3u;
+        h = foldedHashStep(h, foldedAscii(b));
     }
     if (high & 0x80)
-        return {QString::fromUtf8(chars, bytes), false};
-    return {QLatin1StringView(chars, bytes), h};
+        return {QString::fromUtf8(bytes), false};
+    return {QLatin1StringView(bytes.data(), bytes.size()), h};
 }
 
 // Two texts of an index equal without regard to case; an ASCII text's bytes
 // fold as its UTF-16 would.
-bool sameText(const IndexKey &a, QLatin1StringView aAscii, const IndexKey &b)
+bool sameText(const IndexKey &a, const IndexKey &b)
 {
     if (a.inCell && b.inCell)
-        return aAscii.compare(b.ascii, Qt::CaseInsensitive) == 0;
+        return a.ascii.compare(b.ascii, Qt::CaseInsensitive) == 0;
     if (a.inCell)
-        return b.text == aAscii || QString::compare(b.text, aAscii, Qt::CaseInsensitive) == 0;
+        return b.text == a.ascii || QString::compare(b.text, a.ascii, Qt::CaseInsensitive) == 0;
     if (b.inCell)
         return a.text == b.ascii || QString::compare(a.text, b.ascii, Qt::CaseInsensitive) == 0;
     return a.text == b.text || QString::compare(a.text, b.text, Qt::CaseInsensitive) == 0;
@@ -320,7 +326,7 @@ struct Recordset::Index {
         const Table::Chunk &chunk = table.chunkOf(row);
         const Table::Cell &cell = table.cellOf(chunk, row, col);
         if (cell.kind == Table::Kind::Text)
-            return textKey(chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes));
+            return textKey(Table::utf8Bytes(chunk, cell));
         return indexKey(table.value(row, col));
     }
     bool equals(const Table &table, size_t key, const IndexKey &k) const
@@ -330,14 +336,12 @@ struct Recordset::Index {
             return false;
         if (kept.null)
             return true;
-        QLatin1StringView bytes;
-        if (kept.inCell) {
-            const int row = first[key];
-            const Table::Chunk &chunk = table.chunkOf(row);
-            const Table::Cell &cell = table.cellOf(chunk, row, column);
-            bytes = QLatin1StringView(chunk.utf8.data.get() + cell.utf8.at, qsizetype(cell.utf8.bytes));
-        }
-        return sameText(kept, bytes, k);
+        if (!kept.inCell)
+            return sameText(kept, k);
+        const int row = first[key];
+        const Table::Chunk &chunk = table.chunkOf(row);
+        const QByteArrayView bytes = Table::utf8Bytes(chunk, table.cellOf(chunk, row, column));
+        return sameText(IndexKey(QLatin1StringView(bytes.data(), bytes.size()), kept.hash), k);
     }
 
     void reserve(int rows)

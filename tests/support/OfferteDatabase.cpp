@@ -21,20 +21,19 @@ namespace zolva::test {
 
 void UseTestProfile()
 {
-    // Removed when the process ends: every test process makes one.
-    static QTemporaryDir *folder = nullptr;
-    if (folder)
-        return;
-    static QTemporaryDir profile;
-    folder = &profile;
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", folder->path().toUtf8());
-    theApp.SetRegistryKey(QStringLiteral("ZolvaOfferteTest"));
-    if (had)
-        qputenv("XDG_CONFIG_HOME", previous);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
+    // One a process, removed when it ends: every test process makes one.
+    static QTemporaryDir folder;
+    [[maybe_unused]] static const bool set = [] {
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+        theApp.SetRegistryKey(QStringLiteral("ZolvaOfferteTest"));
+        if (had)
+            qputenv("XDG_CONFIG_HOME", previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        return true;
+    }();
 }
 
 void OfferteTest::SetUp()
