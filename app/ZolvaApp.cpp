@@ -1,4 +1,5 @@
 #include "app/ZolvaApp.h"
+#include "db/EditionStrings.h"
 
 #include "app/CloudManager.h"
 #include "platform/FileEncryption.h"
@@ -487,9 +488,13 @@ bool CZolvaApp::CheckSingleInstance()
         case 7:
             return Fail(QStringLiteral(
                 "Error Code 12: It is possible to run only a single instance of Torvane.Torvane will close."));
-        default:
-            return Fail(QStringLiteral("Error Code 15: It is possible to run only a single instance of PelvaWin.\n"
-                                       "PelvaWin will close."));
+        default: {
+            const EditionStrings *edition = EditionStringsFor(1);
+            const QString name = edition ? edition->productName : QString::fromLatin1(kAppName);
+            return Fail(QStringLiteral("Error Code 15: It is possible to run only a single instance of %1.\n"
+                                       "%1 will close.")
+                            .arg(name));
+        }
         }
     }
     MarkCurrentFolder();

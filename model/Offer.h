@@ -586,6 +586,9 @@ public:
     // empty text. A line summed into the unit's price (separate-total flag)
     // is listed without its price and is not among the printed ones.
     QString GetExtraPriceLine(int n) const;
+    // The offer's number as the documents print it ("26-0001"); empty for
+    // an offer not numbered yet.
+    QString OfferNumberText() const;
     QString GetPrintedExtraPriceText(int n, bool price) const;
     int CountPrintedExtraPrices() const;
     // The Eurovent coefficient row of the unit's supply flow: false, with a

@@ -506,6 +506,16 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     rowHasN = true;
                     Cut(working, QLatin1String("/n"));
                 }
+                // A price, or a price's heading, total or note: without the
+                // prices it is left out, its row too when nothing else stays.
+                if (codeAt("/p") >= 0) {
+                    Cut(working, QLatin1String("/p"));
+                    if (!m_pOffer || !m_pOffer->m_bPrintPrices) {
+                        grid.SetValueRange(cell, QString());
+                        rowHasN = true;
+                        working.clear();
+                    }
+                }
                 // A value that prints nothing (blanks only) leaves its optional row.
                 const auto markValue = [&](const QString &value) {
                     if (!cellN || !value.trimmed().isEmpty())
@@ -788,9 +798,10 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     const int c = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100) * 10;
     const int r = int(offer->Sconto * 1000.0);
     if (page >= 1) {
-        QString program = QStringLiteral("PelvaWin ") + version;
-        if (brand == 2 || brand == 3 || brand == 5 || brand == 7)
-            program = PrintLanguage::GetText(12639) + QLatin1Char(' ') + version;
+        // The program as the edition names it in the window and the about box.
+        const EditionStrings *edition = EditionStringsFor(brand);
+        const QString program =
+            (edition ? edition->productName : PrintLanguage::GetText(12639)) + QLatin1Char(' ') + version;
         const double p = PriceCodeValue(wholeOffer && page <= 2 ? total : price);
         QString code = QString::asprintf("AHU%04d/%04d/%.3f", c, r, p);
         if (brand == 2 || brand == 3 || brand == 7)
@@ -808,10 +819,9 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     else
         t = offer->m_arrQuote1.empty() ? 0 : offer->m_arrQuote1.front().m_nPage - 1;
     QString pageText;
-    const QString number = QString::asprintf("%02d-%04d", offer->Anno - 2000, offer->Progr);
-    // An offer not saved yet has no number to print (its year and number read -1).
-    const bool numbered = offer->Anno >= 0 && offer->Progr > 0;
-    if (page == 0 || (wholeOffer && page <= t) || !numbered)
+    // An offer not saved yet has no number to print.
+    const QString number = offer->OfferNumberText();
+    if (page == 0 || (wholeOffer && page <= t) || number.isEmpty())
         pageText.clear();
     else if (page == pageCount && offer->m_bPrintSummary)
         pageText = PrintLanguage::GetText(28010) + number;

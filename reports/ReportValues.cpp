@@ -582,10 +582,7 @@ QString HeaderText(const OfferReport &r, int index) { return r.o.OfferHeaderText
 // The codes of one value each first, then the ranges.
 const OfferRow kOfferRows[] = {
     // ---- identity and header texts
-    {1, 1, [](const OfferReport &r) {
-         // An offer not saved yet has no number ("-2001--001" otherwise).
-         return r.o.Anno >= 0 && r.o.Progr > 0 ? QString::asprintf("%02d-%04d", r.o.Anno - 2000, r.o.Progr) : QString();
-     }},
+    {1, 1, [](const OfferReport &r) { return r.o.OfferNumberText(); }},
     {2, 2, [](const OfferReport &r) {
          return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
      }},

@@ -160,8 +160,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 1570021, 'Non disponibile'),
   (13, 1570022, '%1 - Versione interna: %2'),
   (13, 1570023, 'Data'),
-  (13, 1570024, 'Registra PelvaWin presso Quadrel'),
-  (13, 1570025, 'PelvaWin non riesce a comunicare con Quadrel.
+  (13, 1570024, 'Registra Zolva presso Quadrel'),
+  (13, 1570025, 'Zolva non riesce a comunicare con Quadrel.
 Verificare il CLSID e la registrazione di Quadrel
 Operazione annullata'),
   (13, 1570030, 'Esportazione dell''offerta...'),
@@ -344,8 +344,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 1570021, 'Not available'),
   (13, 1570022, '%1 - Internal Release: %2'),
   (13, 1570023, 'Date'),
-  (13, 1570024, 'Register PelvaWin with Quadrel'),
-  (13, 1570025, 'PelvaWin is unable to communicate with Quadrel.
+  (13, 1570024, 'Register Zolva with Quadrel'),
+  (13, 1570025, 'Zolva is unable to communicate with Quadrel.
 Check for correct CLSID and Quadrel registration
 Operation aborted'),
   (13, 1570030, 'Exporting the offer...'),
@@ -4619,13 +4619,29 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 25050, 'Preparazione della stampa in corso...'),
   (1, 132800, 'File di disegno salvati in'),
   (1, 132805, 'File PDF salvati in'),
-  (1, 132806, 'Liste salvate in');
+  (1, 132806, 'Liste salvate in'),
+  (1, 132810, 'Sezione'),
+  (1, 132811, 'Q.tà'),
+  (1, 132812, 'Lunghezza (cm)'),
+  (1, 132813, 'Larghezza (cm)'),
+  (1, 132814, 'Altezza (cm)'),
+  (1, 132815, 'Peso (kg)'),
+  (1, 132816, 'Dimensioni originali'),
+  (1, 132817, 'Dimensioni d''ingombro');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 25050, 'Preparing the print...'),
   (1, 132800, 'Drawing files saved in'),
   (1, 132805, 'PDF files saved in'),
-  (1, 132806, 'Lists saved in');
+  (1, 132806, 'Lists saved in'),
+  (1, 132810, 'Section'),
+  (1, 132811, 'Q.ty'),
+  (1, 132812, 'Length (cm)'),
+  (1, 132813, 'Width (cm)'),
+  (1, 132814, 'Height (cm)'),
+  (1, 132815, 'Weight (kg)'),
+  (1, 132816, 'Original dimensions'),
+  (1, 132817, 'Overall dimensions');
 
 -- The mixing-box tabs, the custom section's buttons and the forms' warnings;
 -- the demo's plenum and custom-section options.
@@ -5245,6 +5261,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 38016, 'Impossibile scrivere la distinta lamiere:'),
   (13, 38018, 'Nessuna lamiera da esportare per questa macchina'),
   (13, 38020, 'Commessa'),
+  (13, 38021, 'Ispezione'),
   (13, 38050, 'Scantonature'),
   (13, 38051, 'Pieghe sinistra e destra'),
   (13, 38052, 'Pieghe destra, superiore'),
@@ -5324,13 +5341,17 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 135590, 'Portata mandata (m³/h)'),
   (13, 135600, 'Portata ripresa (m³/h)'),
   (13, 135610, 'Foglio di calcolo dell''offerta scritto:'),
-  (13, 135620, '&Crea il foglio Xls dell''offerta');
+  (13, 135620, '&Crea il foglio Xls dell''offerta'),
+  (13, 135630, 'Offerta'),
+  (13, 135640, 'Input offerta'),
+  (13, 135650, 'Prezzi di listino, regolazione esclusa dove non quotata a parte');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 38010, 'Sheet-metal parts'),
   (13, 38015, 'Sheet-metal part list written in the folder'),
   (13, 38016, 'Unable to write the sheet-metal part list:'),
   (13, 38018, 'No sheet-metal parts to export for this unit'),
   (13, 38020, 'Job'),
+  (13, 38021, 'Inspection'),
   (13, 38050, 'Corner steps'),
   (13, 38051, 'Left and right flanges'),
   (13, 38052, 'Right and upper flanges'),
@@ -5410,7 +5431,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 135590, 'Supply airflow (m³/h)'),
   (13, 135600, 'Return airflow (m³/h)'),
   (13, 135610, 'Offer workbook written:'),
-  (13, 135620, '&Create offer Xls');
+  (13, 135620, '&Create offer Xls'),
+  (13, 135630, 'Offer'),
+  (13, 135640, 'Offer input'),
+  (13, 135650, 'List prices, controls excluded where not quoted apart');
 
 -- The controls wiring drawing's failures.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
