@@ -10,6 +10,8 @@
 #include "LanguageWords.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
+#include "app/forms/AboutDlg.h"
+#include "db/EditionStrings.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
 #include "platform/Helpers.h"
@@ -46,12 +48,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinter>
+#include <QProcess>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTreeWidget>
 
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -208,17 +212,17 @@ protected:
     // The whole offer in a print language with prices, fan pages and the
     // CAD sheet: "Stampa offerta" with "Export to PDF" (the PDF printer), or
     // "PDF offerta" (the preview) printed to a file. The PDF kept.
-    QString PrintOffer(const QString &language, bool preview)
+    QString PrintOffer(const QString &language, bool preview, bool prices = true)
     {
         COffer &o = Unit();
         for (const char *section : {"PATH", "Path"})
             theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), m_out);
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), m_out + QStringLiteral("/pdf"));
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("WINVER"), QStringLiteral("2"));
-        offer_outputs::SetPrintDialog([language](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &c) {
+        offer_outputs::SetPrintDialog([language, prices](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &c) {
             COffer &offer = *f.GetDocument()->GetOffer();
             EXPECT_TRUE(AppPrintLanguage().Open(language));
-            offer.m_bPrintPrices = 1;
+            offer.m_bPrintPrices = prices ? 1 : 0;
             offer.m_bPrintSummary = 1;
             offer.m_bPrintFanGraph = 1;
             offer.m_bPrintCadSheet = 1;
@@ -226,9 +230,10 @@ protected:
             c.exportPdf = true;
             return true;
         });
-        const QString kept = m_out + QStringLiteral("/offer-%1-%2%3.pdf")
+        const QString kept = m_out + QStringLiteral("/offer-%1-%2%3%4.pdf")
                                          .arg(o.Progr)
-                                         .arg(language, preview ? QStringLiteral("-preview") : QString());
+                                         .arg(language, preview ? QStringLiteral("-preview") : QString(),
+                                              prices ? QString() : QStringLiteral("-no-prices"));
         QFile::remove(kept);
         if (preview) {
             m_printToFile.file = kept;
@@ -617,4 +622,183 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
         o.ECO = 0;
     }
     ASSERT_EQ(seen.size(), 2u);
+}
+
+namespace {
+
+// What an office printer prints: 6 mm in from every edge.
+constexpr double kPrintableEdge = 6.0 / 25.4 * 72.0;
+// The footer's three lines at the foot of a portrait page, in points.
+constexpr double kFooterHeight = 57.0;
+
+void ExpectAWellLaidOutPdf(const QString &pdf, zolva::test::PdfLayoutFigures &figures)
+{
+    SCOPED_TRACE(pdf.toStdString());
+    const QStringList faults = zolva::test::pdfLayoutFaults(pdf, figures, kPrintableEdge, CPrnGridView::kKeepRows,
+                                                            kFooterHeight);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+// Every document a user prints of the demo offers and of units of every kind,
+// in both languages, through the PDF printer and the preview, as pdftotext
+// places its words: every word inside the printable area, none struck
+// through by a ruled line (the title block's rows, the footer's rule), no
+// page but the last with fewer lines than a heading and its first rows.
+TEST_P(DemoOffersPrint, EveryPageKeepsItsTextInsideThePrintableAreaAndOffItsRules)
+{
+    zolva::test::PdfLayoutFigures figures;
+    const QStringList languages{QStringLiteral("Italiano"), QStringLiteral("English")};
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        for (const QString &language : languages) {
+            for (const bool preview : {false, true})
+                ExpectAWellLaidOutPdf(PrintOffer(language, preview), figures);
+            Print(language, QStringLiteral("unit-%1").arg(row));
+            ExpectAWellLaidOutPdf(m_out + QStringLiteral("/unit-%1-%2.pdf").arg(row).arg(language), figures);
+        }
+    }
+    const int rows[] = {
+        StoreUnit(QStringLiteral("Every kind: boxes and filters"),
+                  {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
+                   {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
+                   {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false}, {SECT_CUSTOM, false},
+                   {SECT_FAN, false}}),
+        StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
+                  {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
+                   {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
+                   {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false}, {SECT_PACK_HUMIDIFIER, false},
+                   {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}}),
+        StoreUnit(QStringLiteral("Every kind: three-damper box"),
+                  {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false}, {SECT_BAG_FILTER, false},
+                   {SECT_FAN, false}}),
+    };
+    if (HasFailure())
+        return;
+    for (int row : rows) {
+        SCOPED_TRACE(row);
+        OpenRow(row);
+        if (HasFatalFailure())
+            return;
+        for (const QString &language : languages) {
+            Print(language, QStringLiteral("every-kind-%1").arg(row));
+            ExpectAWellLaidOutPdf(m_out + QStringLiteral("/every-kind-%1-%2.pdf").arg(row).arg(language), figures);
+        }
+    }
+    std::cout << "layout figures: pages " << figures.pages << ", boxes checked " << figures.boxes << ", outside "
+              << figures.outside << ", crossings " << figures.crossings << ", short pages " << figures.shortPages
+              << std::endl;
+    EXPECT_GT(figures.pages, 80);
+    EXPECT_EQ(figures.outside + figures.crossings + figures.shortPages, 0);
+}
+
+// A user without price rights prints the offer: its summary lists each
+// unit with its reference and quantity, and no price column, total or
+// price note stands in it empty. With the rights the same summary carries them.
+TEST_P(DemoOffersPrint, WithoutPricesTheSummaryLeavesOutItsPriceColumns)
+{
+    Open(1);
+    if (HasFatalFailure())
+        return;
+    const QString reference = Unit().RIFERIMENTO.trimmed();
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        for (const bool prices : {false, true}) {
+            SCOPED_TRACE(prices ? "prices" : "no prices");
+            const QString pdf = PrintOffer(language, false, prices);
+            const QString first = zolva::test::pdfText(pdf, 1, 1, true);
+            EXPECT_TRUE(first.contains(AppPrintLanguage().GetText(977003))) << qPrintable(first);
+            EXPECT_TRUE(first.contains(reference)) << qPrintable(first);
+            for (int id : {977038, 977039, 977040, 977041})
+                EXPECT_EQ(first.contains(AppPrintLanguage().GetText(id)), prices)
+                    << qPrintable(AppPrintLanguage().GetText(id)) << "\n" << qPrintable(first);
+            EXPECT_EQ(zolva::test::pdfText(pdf).contains(QStringLiteral("€")), prices);
+        }
+    }
+}
+
+// The transport lists ("Lista trasporti" of the offer) as a spreadsheet's
+// CSV reader reads them, in each print language: the header's columns are
+// the language table's, no field carries a trailing blank, each row names
+// the offer as the documents number it.
+TEST_P(DemoOffersPrint, TheTransportListsSpeakThePrintLanguage)
+{
+    Open(1);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    for (const char *section : {"PATH", "Path"})
+        theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), m_out);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+    for (const auto &[language, foreign] : {std::pair{QStringLiteral("Italiano"), &words.english},
+                                            std::pair{QStringLiteral("English"), &words.italian}}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(AppPrintLanguage().Open(language));
+        m_boxes.clear();
+        frame->OnOutputCommand(frame_ids::ID_EXPORT_CSV);
+        const QStringList files = QDir(m_dir.file(QStringLiteral("EXPORT"))).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        ASSERT_EQ(files.size(), 2) << qPrintable(boxes());
+        // The confirmation is on the screen: the window's language.
+        EXPECT_TRUE(boxes().contains(AppLanguage().GetText(132806))) << qPrintable(boxes());
+        for (const QString &name : files) {
+            SCOPED_TRACE(name.toStdString());
+            QProcess p;
+            p.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import csv,json,sys\n"
+                                    "print(json.dumps(list(csv.reader(open(sys.argv[1],encoding='utf-8'),delimiter=';'))))\n"),
+                     m_dir.file(QStringLiteral("EXPORT/") + name)});
+            ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << p.readAllStandardError().constData();
+            const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+            ASSERT_GE(rows.size(), 2);
+            QStringList header;
+            for (const auto &v : rows.at(0).toArray())
+                header << v.toString();
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(header.value(i), AppPrintLanguage().GetText(132810 + i));
+            const QStringList found = zolva::test::ForeignWords(header.join(QLatin1Char('\n')), *foreign, {});
+            EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
+            for (qsizetype r = 1; r < rows.size(); ++r) {
+                const QJsonArray fields = rows.at(r).toArray();
+                EXPECT_TRUE(fields.at(0).toString().startsWith(QStringLiteral("Off :") + o.OfferNumberText() + QLatin1Char(' ')))
+                    << qPrintable(fields.at(0).toString());
+                for (const auto &f : fields)
+                    EXPECT_EQ(f.toString(), f.toString().trimmed());
+            }
+        }
+        QDir(m_dir.file(QStringLiteral("EXPORT"))).removeRecursively();
+    }
+    QDir::setCurrent(previous);
+}
+
+// The program names itself one way: the edition's product name in the about
+// box's title, the help menu's about command and every page's footer; the
+// name the order system knows the program by stays on its bus only.
+TEST_P(DemoOffersPrint, TheWindowTheAboutBoxAndTheFootersNameOneProduct)
+{
+    Open(1);
+    if (HasFatalFailure())
+        return;
+    ApplyEditionStrings(theApp.m_nBrand);
+    const EditionStrings *edition = EditionStringsFor(theApp.m_nBrand);
+    ASSERT_NE(edition, nullptr);
+    const QString name = edition->productName;
+    EXPECT_EQ(AboutBoxContentOf(theApp, QCoreApplication::applicationFilePath()).caption, name);
+    QAction *about = frame->Action(frame_ids::ID_APP_ABOUT);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(QString(about->text()).remove(QLatin1Char('&')).contains(name)) << qPrintable(about->text());
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        const QString text = Print(language, QStringLiteral("name"));
+        const int pages = int(zolva::test::pdfPageImages(m_out + QStringLiteral("/name-%1.pdf").arg(language), 6).size());
+        EXPECT_EQ(text.count(name + QLatin1Char(' ') + theApp.GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version"))),
+                  pages);
+        EXPECT_FALSE(text.contains(QStringLiteral("PelvaWin")));
+    }
 }
