@@ -1,4 +1,6 @@
 #include "ui/GenGridWnd.h"
+#include "ui/Contrast.h"
+#include "ui/Figures.h"
 
 #include "platform/InstallationFonts.h"
 
@@ -119,11 +121,12 @@ QVariant CGridTableModel::data(const QModelIndex &index, int role) const
     const CGridStyle style = m_pWnd->ComposeStyleRowCol(row, col);
     const int control = style.GetControl();
     switch (role) {
+    // Figures in the interface's number format, shown and edited.
     case Qt::DisplayRole:
         if (IsCheckControl(control))
             return style.GetChoiceList();
-        return m_pWnd->DisplayText(row, col);
-    case Qt::EditRole: return style.GetValue();
+        return zolva::ui::LocalFigures(m_pWnd->DisplayText(row, col));
+    case Qt::EditRole: return zolva::ui::LocalFigures(style.GetValue());
     case Qt::CheckStateRole:
         if (!IsCheckControl(control))
             return {};
@@ -132,7 +135,10 @@ QVariant CGridTableModel::data(const QModelIndex &index, int role) const
                    ? Qt::Checked
                    : Qt::Unchecked;
     case Qt::FontRole: return FontOf(style);
-    case Qt::ForegroundRole: return style.GetEnabled() ? QBrush(style.GetTextColor()) : QBrush(QColor(160, 160, 160));
+    // Text that reads on its cell: a disabled one a grey, still legible.
+    case Qt::ForegroundRole:
+        return QBrush(zolva::ui::ReadableOn(style.GetEnabled() ? style.GetTextColor() : QColor(160, 160, 160),
+                                            style.GetInterior()));
     case Qt::BackgroundRole: return QBrush(style.GetInterior());
     case Qt::TextAlignmentRole: return int(AlignmentOf(style));
     default: return {};
@@ -147,9 +153,13 @@ QVariant CGridTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     const CGridStyle style = m_pWnd->ComposeStyleRowCol(row, col);
     switch (role) {
-    case Qt::DisplayRole: return m_pWnd->GetValueRowCol(row, col);
+    case Qt::DisplayRole: return zolva::ui::LocalFigures(m_pWnd->GetValueRowCol(row, col));
     case Qt::FontRole: return FontOf(style);
-    case Qt::ForegroundRole: return style.HasTextColor() ? QVariant(QBrush(style.GetTextColor())) : QVariant();
+    case Qt::ForegroundRole:
+        return style.HasTextColor() ? QVariant(QBrush(style.HasInterior()
+                                                          ? zolva::ui::ReadableOn(style.GetTextColor(), style.GetInterior())
+                                                          : style.GetTextColor()))
+                                    : QVariant();
     case Qt::BackgroundRole: return style.HasInterior() ? QVariant(QBrush(style.GetInterior())) : QVariant();
     case Qt::TextAlignmentRole: return int(AlignmentOf(style));
     default: return {};
@@ -187,7 +197,8 @@ bool CGridTableModel::setData(const QModelIndex &index, const QVariant &value, i
     }
     if (role != Qt::EditRole)
         return false;
-    const QString text = value.toString();
+    // A typed figure is kept as the engine reads figures.
+    const QString text = zolva::ui::EngineFigure(value.toString());
     if (text == style.GetValue())
         return true;
     m_pWnd->Grid().SetValueRange(CGridRange::Cell(row, col), text);

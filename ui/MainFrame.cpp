@@ -7,6 +7,7 @@
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "platform/AppState.h"
+#include "ui/Contrast.h"
 #include "ui/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -264,11 +265,15 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
     // Light item colours (brands 1 and 5) need the dark bar of their edition.
     const bool dark = AppState().m_nBrand == 1 || AppState().m_nBrand == 5;
     QLinearGradient gradient(0, 0, 0, height());
+    // The bar's lightest colour, against which a light text reads worst.
+    QColor lightest;
     if (dark) {
-        gradient.setColorAt(0, QColor(58, 80, 120));
+        lightest = QColor(58, 80, 120);
+        gradient.setColorAt(0, lightest);
         gradient.setColorAt(1, QColor(34, 50, 82));
     } else {
-        gradient.setColorAt(0, palette().color(QPalette::Window).lighter(106));
+        lightest = palette().color(QPalette::Window).lighter(106);
+        gradient.setColorAt(0, lightest);
         gradient.setColorAt(1, palette().color(QPalette::Window));
     }
     p.fillRect(rect(), gradient);
@@ -286,7 +291,10 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
     int end = 0;
     for (const infoDlgBar *item : order) {
         p.setFont(item->m_nBarValue ? bold : regular);
-        p.setPen(QColor(QRgb(item->m_nValue3)));
+        const QColor colour(QRgb(item->m_nValue3));
+        const QColor darkest = dark ? QColor(34, 50, 82) : palette().color(QPalette::Window);
+        // Legible on the whole bar: its light and its dark end.
+        p.setPen(zolva::ui::ReadableOn(zolva::ui::ReadableOn(colour, lightest), darkest));
         const int x = std::max(item->m_nValue1, end > 0 ? end + 12 : 0);
         const QRect r(QPoint(x, item->m_nValue2), QPoint(width() - 1, height() - 1));
         const QString shown = p.fontMetrics().elidedText(item->m_strText, Qt::ElideRight, r.width());
@@ -388,6 +396,10 @@ CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(BrandIcon(AppState().m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    // Every text of the window legible, disabled ones too.
+    QPalette readable = palette();
+    zolva::ui::MakeTextsReadable(readable);
+    setPalette(readable);
     // Client area: the unit schematic, under the first-pane id.
     m_pSchematic = new CZolvaView(m_pDoc, this);
     m_pSchematic->setObjectName(WindowName(kFirstPane));

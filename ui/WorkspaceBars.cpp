@@ -1,4 +1,6 @@
 #include "ui/WorkspaceBars.h"
+#include "ui/Contrast.h"
+#include "ui/Figures.h"
 
 #include "db/EditionStrings.h"
 #include "platform/Options.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -139,6 +142,8 @@ CWorkspaceBar::CWorkspaceBar(CMainFrame *frame) : QDockWidget(frame), m_pFrame(f
     m_pClient->setAutoFillBackground(true);
     QPalette pal = m_pClient->palette();
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Mid));
+    // The forms' labels, disabled ones too, read on the pane's darker grey.
+    zolva::ui::MakeTextsReadable(pal);
     m_pClient->setPalette(pal);
     m_pClient->setMinimumSize(150, 80);
     m_pClient->GrowToView(true);
@@ -245,12 +250,42 @@ void CWorkspaceBar1::SwitchView(QWidget *view, int hint)
 // ---- ErP pane ------------------------------------------------------------------
 
 namespace {
+
+// A row's texts on as many lines as their column's width needs.
+class CWrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit CWrappingDelegate(QTreeView *tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        int depth = 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++depth;
+        const int indent = index.column() == 0 ? m_pTree->indentation() * (depth + 1) : 0;
+        const int width = std::max(20, m_pTree->columnWidth(index.column()) - indent - 8);
+        const QRect need = o.fontMetrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, o.text);
+        return QSize(need.width() + 8, std::max(need.height() + 4, QStyledItemDelegate::sizeHint(option, index).height()));
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        o.features |= QStyleOptionViewItem::WrapText;
+        o.textElideMode = Qt::ElideNone;
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    QTreeView *m_pTree;
+};
+
 const QColor kGreen(0, 128, 0);
 const QColor kDarkRed(128, 0, 0);
 
-QTreeWidgetItem *AddRow(QTreeWidgetItem *group, const QString &name, const QString &value,
+QTreeWidgetItem *AddRow(QTreeWidgetItem *group, const QString &name, const QString &figure,
                         const QColor &colour = QColor())
 {
+    const QString value = zolva::ui::LocalFigures(figure);
     auto *row = new QTreeWidgetItem(group, QStringList{name, value});
     row->setToolTip(0, name); // the description is the name
     row->setToolTip(1, value); // the whole verdict where the pane cuts it
@@ -268,9 +303,15 @@ CWorkspacePropsBar::CWorkspacePropsBar(QWidget *parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    // Both columns share the docked pane's width: a long description must not
-    // push the values out of sight (each cell's tooltip holds its whole text).
+    // Both columns share the docked pane's width, and a long description or
+    // verdict goes on as many lines as it needs: every row reads whole at
+    // any width of the pane (each cell's tooltip holds its text too).
     header()->setSectionResizeMode(QHeaderView::Stretch);
+    setWordWrap(true);
+    setUniformRowHeights(false);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CWrappingDelegate(this));
+    connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
     auto *group = new QTreeWidgetItem(this, QStringList{LookupText(31000)});
     group->setFirstColumnSpanned(true);
     AddRow(group, LookupText(31010), QString());

@@ -7,6 +7,7 @@
 // placeholder figure. With ZOLVA_REPORT_SHOTS set, the PDFs are kept there.
 
 #include "../ui/DemoFrameFixture.h"
+#include "../ui/ProgramForms.h"
 #include "LanguageWords.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
@@ -58,8 +59,6 @@
 #include <iostream>
 
 namespace {
-
-using zolva::platform::OfferSaveChoice;
 
 // "Stampa su file" of the preview: the previewed pages on a printer in PDF mode.
 class PrintToFile : public IReportOutput {
@@ -121,17 +120,7 @@ void ExpectNoPlaceholders(const QString &text)
 
 class DemoOffersPrint : public zolva::test::DemoFrameTest {
 protected:
-    void RegisterForms() override
-    {
-        RegisterOtherSectionForms();
-        RegisterCoilForms();
-        section_forms::RegisterFanForms();
-        section_forms::RegisterFilterForms();
-        RegisterMixingBoxForms();
-        RegisterPlenumForms();
-        section_forms::RegisterRecoveryForms();
-        RegisterDrawingPanes();
-    }
+    void RegisterForms() override { zolva::test::RegisterProgramForms(); }
     void SetUp() override
     {
         // The drawings of the installation, written under a folder of
@@ -181,16 +170,6 @@ protected:
         OpenRow(m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe "
                                            "LIMIT 1 OFFSET ?"),
                             {n - 1}).toInt());
-    }
-    // Opens the unit of the given row id.
-    void OpenRow(int unitRow)
-    {
-        COffer &o = Unit();
-        const int offerId = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
-                                        {unitRow}).toInt();
-        ASSERT_TRUE(o.OpenOffer(offerId, unitRow)) << qPrintable(boxes());
-        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
-        ASSERT_TRUE(o.IsUnitCalculated()) << qPrintable(boxes());
     }
     // The unit report in a print language, as a PDF; its text.
     QString Print(const QString &language, const QString &name)
@@ -251,40 +230,6 @@ protected:
         QFile::copy(m_out + QStringLiteral("/pdf/") + files.front(), kept);
         return kept;
     }
-    // A unit of the kinds given on demo size 3 (5000 m³/h), built and
-    // calculated as a designer would (the sections with an upper mark on
-    // the return line), saved in the offer of the first one and opened
-    // again through the window: its unit row.
-    int StoreUnit(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
-    {
-        COffer &u = Unit();
-        const bool first = m_storedOffer < 0;
-        if (!first) {
-            EXPECT_TRUE(u.OpenOffer(m_storedOffer, -1));
-            u.DeleteAllSections();
-        }
-        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 5000);
-        u.RIFERIMENTO = reference;
-        u.sigla = u.siglaRip = QStringLiteral("ZV 30"); // the wizard's code of size 3
-        u.OfferTerms = {}; // the defaults, in the print language
-        u.UpdateMaxModuleLength();
-        for (const auto &[type, upper] : kinds) {
-            CBaseSect *s = u.AddSection(type, -1);
-            EXPECT_NE(s, nullptr) << type;
-            if (!s)
-                continue;
-            s->SetUpperLevel(upper);
-            u.UpdateSectionLayout(false);
-            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s))
-                zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
-        }
-        zolva::test::RunDesignerCommands(u);
-        zolva::pricing::CalcPriceSheet(u, false, nullptr);
-        u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
-        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
-        m_storedOffer = u.IDOffer;
-        return u.IDOfferRighe;
-    }
     // Each section's data sheet is in the text under its own heading (as
     // many times as the unit has sections of that heading).
     void ExpectEverySectionsSheet(const QString &text)
@@ -321,7 +266,6 @@ protected:
     QString m_out, m_reports;
     ScopedPricingEngine engine;
     PrintToFile m_printToFile;
-    int m_storedOffer = -1;
 };
 
 // "Sezione di trasporto 2  212 kg" and its English twin: the pieces' weights.

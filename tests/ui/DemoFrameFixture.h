@@ -10,6 +10,7 @@
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/SectionFactory.h"
+#include "sections/coils/BatteriaSect.h"
 #include "model/WindowMessages.h"
 #include "pricing/PriceSheet.h"
 #include "support/HeadlessBuild.h"
@@ -182,6 +183,51 @@ protected:
         return nullptr;
     }
 
+    // Opens the unit of the given row id.
+    void OpenRow(int unitRow)
+    {
+        COffer &o = Unit();
+        const int offerId = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
+                                        {unitRow}).toInt();
+        ASSERT_TRUE(o.OpenOffer(offerId, unitRow)) << qPrintable(boxes());
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        ASSERT_TRUE(o.IsUnitCalculated()) << qPrintable(boxes());
+    }
+    // A unit of the kinds given on demo size 3 (5000 m³/h), built and
+    // calculated as a designer would (the sections with an upper mark on
+    // the return line), saved in the offer of the first one and opened
+    // again through the window: its unit row.
+    int StoreUnit(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
+    {
+        COffer &u = Unit();
+        const bool first = m_storedOffer < 0;
+        if (!first) {
+            EXPECT_TRUE(u.OpenOffer(m_storedOffer, -1));
+            u.DeleteAllSections();
+        }
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 5000);
+        u.RIFERIMENTO = reference;
+        u.sigla = u.siglaRip = QStringLiteral("ZV 30"); // the wizard's code of size 3
+        u.OfferTerms = {}; // the defaults, in the print language
+        u.UpdateMaxModuleLength();
+        for (const auto &[type, upper] : kinds) {
+            CBaseSect *s = u.AddSection(type, -1);
+            EXPECT_NE(s, nullptr) << type;
+            if (!s)
+                continue;
+            s->SetUpperLevel(upper);
+            u.UpdateSectionLayout(false);
+            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s))
+                zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
+        }
+        zolva::test::RunDesignerCommands(u);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
+        u.ApplySaveChoice(first ? zolva::platform::OfferSaveChoice::NewOffer
+                                : zolva::platform::OfferSaveChoice::NewUnitInOffer);
+        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        m_storedOffer = u.IDOffer;
+        return u.IDOfferRighe;
+    }
     // The rows the demo installation's offers database starts with.
     bool LoadDemoOffers()
     {
@@ -213,6 +259,7 @@ protected:
     TempDir m_registry;
     QByteArray m_levels;
     bool m_levelsSet = false;
+    int m_storedOffer = -1; // the offer StoreUnit keeps its units in
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 };

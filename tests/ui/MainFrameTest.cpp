@@ -828,8 +828,9 @@ TEST(OptionsBar, ALongTextPushesTheNextOneAlongInsteadOfUnderIt)
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y) {
                 const QColor c = image.pixelColor(x, y);
-                const bool hit = red ? c.red() > 180 && c.green() < 90 && c.blue() < 90
-                                     : c.green() > 180 && c.red() < 90 && c.blue() < 90;
+                // The bar's colours as they read on it: a red that may be lighter or darker.
+                const bool hit = red ? c.red() > 150 && c.red() - c.green() > 60 && c.red() - c.blue() > 60
+                                     : c.green() > 150 && c.green() - c.red() > 60 && c.green() - c.blue() > 60;
                 if (hit) {
                     span.first = std::min(span.first, x);
                     span.second = std::max(span.second, x);

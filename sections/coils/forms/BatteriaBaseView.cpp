@@ -16,6 +16,7 @@
 #include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "sections/coils/forms/CoilFormControls.h"
 #include "sections/coils/forms/CoilFormSupport.h"
+#include "ui/Figures.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/SectionForms.h"
@@ -341,6 +342,8 @@ void CBatteriaBaseView::FillTypeLists()
     else if (g == 94)
         pitches << QStringLiteral("6.0 mm") << QStringLiteral("7.0 mm") << QStringLiteral("8.0 mm")
                 << QStringLiteral("10.0 mm") << QStringLiteral("12.0 mm");
+    for (QString &pitch : pitches)
+        pitch = zolva::ui::LocalFigures(pitch);
     m_pFinPitch->addItems(pitches);
     if (QWidget *cooling = Control(1161))
         cooling->setVisible(coil->m_nType == SECT_COOLING_COIL);
@@ -521,10 +524,7 @@ qintptr CBatteriaBaseView::OnGridValueChanged(quintptr row, qintptr)
 
 bool CBatteriaBaseView::ReadNumber(CEditHNum *edit, double &value)
 {
-    const QString text = edit->text().trimmed();
-    bool ok = false;
-    const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
+    if (!ReadFieldFigure(edit->text(), value)) {
         // As the dialog data exchange answers a field that holds no number.
         if (!Quiet())
             MessageBox(LookupText(1570045, "Please enter a number."));
@@ -532,7 +532,6 @@ bool CBatteriaBaseView::ReadNumber(CEditHNum *edit, double &value)
         edit->selectAll();
         return false;
     }
-    value = v;
     return true;
 }
 
@@ -552,9 +551,11 @@ bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         // Every field is checked before any is stored: a bad one leaves the section as it was.
         double values[std::size(fields)];
-        for (size_t k = 0; k < std::size(fields); ++k)
+        for (size_t k = 0; k < std::size(fields); ++k) {
+            values[k] = *fields[k].value;
             if (!ReadNumber(fields[k].edit, values[k]))
                 return false;
+        }
         for (size_t k = 0; k < std::size(fields); ++k)
             *fields[k].value = values[k];
         const auto entry = [](QComboBox *box, auto &field, int offset) {
@@ -688,7 +689,7 @@ void CBatteriaBaseView::OnCalcola()
 void CBatteriaBaseView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(LocalFigure(text));
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 void CBatteriaBaseView::VelocityWarning()

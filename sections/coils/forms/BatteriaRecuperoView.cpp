@@ -14,6 +14,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/CoilFormControls.h"
 #include "sections/coils/forms/CoilFormSupport.h"
+#include "ui/Figures.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/SectionGrid.h"
@@ -399,7 +400,7 @@ QString CBatteriaRecuperoView::StatusText() const { return m_pStatus->text(); }
 void CBatteriaRecuperoView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(text);
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 void CBatteriaRecuperoView::OnInitialUpdate()
@@ -541,11 +542,11 @@ void CBatteriaRecuperoView::FillCoilLists(int row, double pitch)
         m_pTube[row]->addItem(LookupText(e.textId), e.choice);
     for (const PairListEntry &e : PairFinEntries(g, pitch)) {
         QString text = LookupText(e.textId);
-        ReplaceInString(QStringLiteral("(V1)"), text, QString::asprintf("%.2f", (e.choice & 0xFFFF) / 1000.0));
+        ReplaceInString(QStringLiteral("(V1)"), text, zolva::ui::FigureText((e.choice & 0xFFFF) / 1000.0, 2));
         m_pFin[row]->addItem(text, e.choice);
     }
     for (double p : PairFinPitches(g))
-        m_pPitch[row]->addItem(QString::asprintf("%.1f mm", p));
+        m_pPitch[row]->addItem(zolva::ui::FigureText(p, 1) + QStringLiteral(" mm"));
     const int make = Coil() ? Coil()->marca : 1;
     if (make == 5)
         FillMake5Lists(row);
@@ -560,7 +561,7 @@ std::int32_t Choice(int code, double mm) { return code * 65536 + int(std::lround
 void AddFin(QComboBox *list, int textId, double mm, int code)
 {
     QString text = LookupText(textId);
-    ReplaceInString(QStringLiteral("(V1)"), text, QString::asprintf("%.2f", mm));
+    ReplaceInString(QStringLiteral("(V1)"), text, zolva::ui::FigureText(mm, 2));
     list->addItem(text, Choice(code, mm));
 }
 
@@ -584,7 +585,7 @@ void CBatteriaRecuperoView::FillMake5Lists(int row)
     AddFin(m_pFin[row], 48339, 0.20, 2);
     AddFin(m_pFin[row], 48323, 0.20, 3);
     for (double p : {1.6, 1.8, 2.0, 2.1, 2.4, 2.5, 2.8, 3.0, 3.2, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0})
-        m_pPitch[row]->addItem(QString::asprintf("%.1f mm", p));
+        m_pPitch[row]->addItem(zolva::ui::FigureText(p, 1) + QStringLiteral(" mm"));
 }
 
 void CBatteriaRecuperoView::FillMake9Lists(int row)
@@ -1133,7 +1134,7 @@ void CBatteriaRecuperoView::OnMinimumEfficiencyEdited()
     CBatteriaRecuperoSect *c = Coil();
     if (!c)
         return;
-    double v = m_pEffMin->text().toDouble();
+    double v = zolva::ui::FigureValue(m_pEffMin->text());
     if (c->IsErpCheckActive()) {
         const double floor = c->m_pOffer && c->m_pOffer->IsErp2018TierInForce() ? 68.0 : 63.0;
         v = std::clamp(v, floor, 100.0);
@@ -1241,7 +1242,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     for (const Field &f : fields)
         if (!m_bPartial || f.partialToo)
             f.edit->setText(EditNumber(RoundValue(*f.value, 2)));
-    m_pTlin->setText(QString::asprintf("%.2f", RoundValue(c->Tlin, 2)));
+    m_pTlin->setText(EditNumber(RoundValue(c->Tlin, 2)));
     if (!m_bPartial) {
         m_pSummer->setChecked(c->VERIFICAESTIVA != 0);
         m_pOverall->setChecked(c->FUORITUTTO != 0);
@@ -1396,7 +1397,7 @@ void CBatteriaRecuperoView::ShowPairResults()
     SetResult(11461, summer ? f1(c->m_dSummerUmgout) : QString());
     SetResult(10611, summer ? f1(c->m_dSummerPairTgout) : QString());
     SetResult(11471, summer ? f1(c->m_dSummerPairUmgout) : QString());
-    m_pTlin->setText(QString::asprintf("%.2f", RoundValue(c->Tlin, 2)));
+    m_pTlin->setText(EditNumber(RoundValue(c->Tlin, 2)));
 }
 
 void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)

@@ -6,6 +6,7 @@
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
+#include "ui/Figures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdint>
 
 namespace zolva::coils::forms {
@@ -35,15 +37,16 @@ inline bool IsNextControlKey(const QObject *watched, const QEvent *e, const QObj
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The number a list text begins with ("2.5 mm" -> 2.5); 0 for none.
+// The number a list text begins with ("2.5 mm", "2,5 mm" -> 2.5); 0 for none.
 inline double LeadingNumber(const QString &text)
 {
     int end = 0;
     const QString t = text.trimmed();
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && t[end] == QLatin1Char('-'))))
+    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || t[end] == QLatin1Char(',') ||
+                              (end == 0 && t[end] == QLatin1Char('-'))))
         ++end;
     bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
+    const double v = zolva::ui::FigureValue(t.left(end), &ok);
     return ok ? v : 0.0;
 }
 
@@ -129,8 +132,23 @@ void ApplyListFinRules(Coil &c, const QComboBox *geometry, QComboBox *fin, QComb
         c.PassoAlette = LeadingNumber(pitch->currentText());
 }
 
-// A field's number in its edit: whole, up to ten significant digits.
-inline QString EditNumber(double v) { return QString::number(v, 'g', 10); }
+// A field's number in its edit, as the interface writes figures.
+inline QString EditNumber(double v) { return zolva::ui::FieldFigure(v); }
+
+// The figure of a field over `value`, the figure it was filled from: kept
+// whole while the field still shows it, else the typed figure (either
+// decimal separator). False, `value` untouched, when the field holds none.
+inline bool ReadFieldFigure(const QString &text, double &value)
+{
+    if (text.trimmed() == EditNumber(value))
+        return true;
+    bool ok = false;
+    const double v = zolva::ui::FigureValue(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
 
 // The hourglass while a coil is rated.
 class WaitCursor {

@@ -10,6 +10,7 @@
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/CoilFormSupport.h"
+#include "ui/Figures.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/SectionGrid.h"
@@ -193,7 +194,7 @@ QWidget *CPhaseChangeCoilView::Control(int id) const
 void CPhaseChangeCoilView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(LocalFigure(text));
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 void CPhaseChangeCoilView::LockGeometry()
@@ -278,6 +279,8 @@ void CPhaseChangeCoilView::FillGeometryLists()
     if (g == 94)
         pitches << QStringLiteral("6.0 mm") << QStringLiteral("7.0 mm") << QStringLiteral("8.0 mm")
                 << QStringLiteral("10.0 mm") << QStringLiteral("12.0 mm");
+    for (QString &pitch : pitches)
+        pitch = zolva::ui::LocalFigures(pitch);
     m_pFinPitch->addItems(pitches);
     m_pTube->setCurrentIndex(0);
     m_pFin->setCurrentIndex(0);
@@ -346,9 +349,8 @@ bool CPhaseChangeCoilView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         std::vector<double> values;
         for (const Field &f : fields) {
-            bool ok = false;
-            const double v = f.edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok || !std::isfinite(v)) {
+            double v = *f.value;
+            if (!ReadFieldFigure(f.edit->text(), v)) {
                 if (!Quiet())
                     MessageBox(LookupText(1570045, "Please enter a number."));
                 f.edit->setFocus();

@@ -9,6 +9,7 @@
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/ZolvaDoc.h"
+#include "ui/Figures.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +22,13 @@ using namespace zolva::platform;
 
 namespace {
 
-QString Number(double v) { return QString::number(v, 'g', 10); }
+// A field's figure as the interface writes it, and read back: the figure
+// it was filled from kept whole while the field still shows it.
+QString Number(double v) { return zolva::ui::FieldFigure(v); }
+double Read(const QLineEdit *edit, double kept)
+{
+    return edit->text().trimmed() == Number(kept) ? kept : zolva::ui::FigureValue(edit->text());
+}
 
 } // namespace
 
@@ -164,13 +171,13 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        s->m_dSteamFlow = m_pFlow->text().toDouble();
-        s->m_dPressure = m_pPressure->text().toDouble();
+        s->m_dSteamFlow = Read(m_pFlow, s->m_dSteamFlow);
+        s->m_dPressure = Read(m_pPressure, s->m_dPressure);
         // An inlet the unit gives is shown rounded and never typed: the
         // section keeps the state itself.
         if (!s->InletFromUnit()) {
-            s->m_dTgIn = m_pTgIn->text().toDouble();
-            s->m_dUmIn = m_pUmIn->text().toDouble();
+            s->m_dTgIn = Read(m_pTgIn, s->m_dTgIn);
+            s->m_dUmIn = Read(m_pUmIn, s->m_dUmIn);
         }
         for (auto [combo, member] : {std::pair{m_pControlKind, &s->m_nControlKind}, std::pair{m_pSupplyScope, &s->m_nSupplyScope},
                                      std::pair{m_pWaterKind, &s->m_nWaterKind}})
@@ -184,8 +191,8 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
         m_pDeltaX->setText(Number(m_dDeltaX));
         // The unit gives the inlet (the air upstream, the design climate).
         const bool given = s->InletFromUnit();
-        m_pTgIn->setText(given ? QString::number(s->m_dTgIn, 'f', 1) : Number(s->m_dTgIn));
-        m_pUmIn->setText(given ? QString::number(s->m_dUmIn, 'f', 1) : Number(s->m_dUmIn));
+        m_pTgIn->setText(given ? zolva::ui::FigureText(s->m_dTgIn, 1) : Number(s->m_dTgIn));
+        m_pUmIn->setText(given ? zolva::ui::FigureText(s->m_dUmIn, 1) : Number(s->m_dUmIn));
         m_pTgIn->setReadOnly(given);
         m_pUmIn->setReadOnly(given);
         ShowOutlet();
@@ -206,7 +213,7 @@ void CUmidifVaporeView::OnSelect()
     // inputs and its selection, the form shows them again.
     const auto typed = [](const QLineEdit *e) {
         bool ok = false;
-        const double v = e->text().trimmed().toDouble(&ok);
+        const double v = zolva::ui::FigureValue(e->text(), &ok);
         return ok ? v : std::numeric_limits<double>::quiet_NaN();
     };
     const double flow = typed(m_pFlow);
@@ -409,9 +416,9 @@ void CUmidifVaporeView::ShowOutlet()
         m_pMoisture->clear();
         return;
     }
-    m_pTgOut->setText(QString::number(s->m_dTgOut, 'f', 1));
-    m_pUmOut->setText(QString::number(s->m_dUmOut, 'f', 1));
+    m_pTgOut->setText(zolva::ui::FigureText(s->m_dTgOut, 1));
+    m_pUmOut->setText(zolva::ui::FigureText(s->m_dUmOut, 1));
     // The outlet carries the moisture the form's delta x says.
     m_pMoisture->setText(QStringLiteral("x %1 \u2192 %2 g/kg")
-                             .arg(QString::number(s->m_dXOut - s->m_dDeltaX, 'f', 2), QString::number(s->m_dXOut, 'f', 2)));
+                             .arg(zolva::ui::FigureText(s->m_dXOut - s->m_dDeltaX, 2), zolva::ui::FigureText(s->m_dXOut, 2)));
 }

@@ -15,6 +15,7 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/Figures.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 #include "pricing/UnitRecalculation.h"
@@ -393,8 +394,8 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
     m_pPrintCheck->setChecked(s->m_nStampaVerifica != 0);
     m_pErpMessage->setText(s->m_strErpMessage);
     m_pWarning->setText(s->m_strSupplierWarning);
-    m_pFrostNote->setText(RotaryFrostNote(*s));
-    m_pDropNote->setText(RotaryDropNote(*s));
+    m_pFrostNote->setText(zolva::ui::LocalFigures(RotaryFrostNote(*s)));
+    m_pDropNote->setText(zolva::ui::LocalFigures(RotaryDropNote(*s)));
     {
         const QSignalBlocker b1(m_pFinPitch), b2(m_pResults);
         if (s->m_nPassoAlette >= 0 && s->m_nPassoAlette < m_pFinPitch->count())
