@@ -15,10 +15,10 @@ QLocale plainLocale()
 }
 
 // A decimal figure standing alone: not glued to letters, other figures,
-// dashes, slashes or colons.
+// dashes, slashes, backslashes or colons.
 const QRegularExpression &freeFigure()
 {
-    static const QRegularExpression re(QStringLiteral("(?<![\\w.,/:-])(-?\\d+)[.,](\\d+)(?![\\w.,/:-])"));
+    static const QRegularExpression re(QStringLiteral("(?<![\\w.,/\\\\:-])(-?\\d+)[.,](\\d+)(?![\\w.,/\\\\:-])"));
     return re;
 }
 

@@ -14,6 +14,7 @@
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
+#include "platform/Messages.h"
 #include "platform/ToolkitTranslations.h"
 #include "pricing/PricingEngine.h"
 #include "reports/ReportSheets.h"
@@ -22,10 +23,13 @@
 #include "ui/MainFrame.h"
 #include "ui/TabFormView.h"
 #include "ui/WorkspaceBars.h"
+#include "ui/ZolvaView.h"
 
 #include <QDir>
 #include <QDockWidget>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 
@@ -161,4 +165,42 @@ TEST_P(WindowFigures, EveryFormsFiguresLabelsAndColoursReadInTheWindowsLanguage)
     }
     EXPECT_GT(shown, 60);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+// The delete question names a section as the strip shows it: by its place
+// among the sections, the junctions the unit puts between its modules not
+// counted; No keeps it.
+TEST_P(WindowFigures, TheDeleteQuestionNumbersTheSectionAsTheStripShowsIt)
+{
+    Speak(QStringLiteral("Italiano"));
+    OpenRow(StoreUnit(QStringLiteral("Every kind: boxes and filters"),
+                      {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
+                       {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
+                       {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_FAN, false}}));
+    if (HasFatalFailure())
+        return;
+    COffer &u = Unit();
+    CBaseSect *silencer = nullptr;
+    int joints = 0;
+    for (int i = 0; i < u.GetSectionCount() && !silencer; ++i) {
+        joints += u.GetSection(i)->m_nType == SECT_JOINT ? 1 : 0;
+        if (u.GetSection(i)->m_nType == SECT_SILENCER)
+            silencer = u.GetSection(i);
+    }
+    ASSERT_NE(silencer, nullptr);
+    ASSERT_GT(joints, 0) << "junctions before the silencer, or the two numbers agree";
+    CZolvaView *strip = frame->SchematicView();
+    strip->viewport()->grab(); // the strip lays out its pictures as it paints
+    ASSERT_FALSE(silencer->m_rcPicture.isEmpty());
+    strip->SetMenuRunner([](QMenu &menu, const QPoint &) { return menu.actions().value(0); });
+    const int before = u.GetSectionCount();
+    const QPoint at = silencer->m_rcPicture.center();
+    zolva::platform::MessageRecorder boxes;
+    boxes.queueAnswer(zolva::platform::IDNO);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, strip->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(strip->viewport(), &right);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(boxes.texts()[0], AppLanguage().GetText(1570001) + QStringLiteral("\n%1 - ").arg(silencer->GetPosition() - joints) +
+                                    section_forms::SectionTypeName(silencer) + QStringLiteral(" ?"));
+    EXPECT_EQ(u.GetSectionCount(), before) << "No keeps it";
 }
