@@ -131,9 +131,9 @@ protected:
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
-        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-        ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+        LoadDemoSuppliers();
+        if (HasFatalFailure())
+            return;
         m_reports = theApp.m_strReportPath;
         theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
         InstallReportSheets();
@@ -472,25 +472,11 @@ TEST_P(DemoOffersPrint, EveryPrintDrawsTheWholeUnitPictureIntoItsFrame)
 // placeholder, no section left out.
 TEST_P(DemoOffersPrint, AUnitOfEveryKindPrintsASheetPerSectionWithNoEmptyField)
 {
-    const int rows[] = {
-        StoreUnit(QStringLiteral("Every kind: boxes and filters"),
-                  {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
-                   {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
-                   {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false}, {SECT_CUSTOM, false},
-                   {SECT_FAN, false}}),
-        StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
-                  {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
-                   {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
-                   {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false}, {SECT_PACK_HUMIDIFIER, false},
-                   {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}}),
-        StoreUnit(QStringLiteral("Every kind: three-damper box"),
-                  {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false}, {SECT_BAG_FILTER, false},
-                   {SECT_FAN, false}}),
-    };
+    const auto units = StoreEveryKindUnits();
     if (HasFailure())
         return;
-    for (int row : rows) {
-        SCOPED_TRACE(row);
+    for (const auto &[name, row] : units) {
+        SCOPED_TRACE(name.toStdString());
         OpenRow(row);
         if (HasFatalFailure())
             return;
@@ -606,25 +592,11 @@ TEST_P(DemoOffersPrint, EveryPageKeepsItsTextInsideThePrintableAreaAndOffItsRule
             ExpectAWellLaidOutPdf(m_out + QStringLiteral("/unit-%1-%2.pdf").arg(row).arg(language), figures);
         }
     }
-    const int rows[] = {
-        StoreUnit(QStringLiteral("Every kind: boxes and filters"),
-                  {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
-                   {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
-                   {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false}, {SECT_CUSTOM, false},
-                   {SECT_FAN, false}}),
-        StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
-                  {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
-                   {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
-                   {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false}, {SECT_PACK_HUMIDIFIER, false},
-                   {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}}),
-        StoreUnit(QStringLiteral("Every kind: three-damper box"),
-                  {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false}, {SECT_BAG_FILTER, false},
-                   {SECT_FAN, false}}),
-    };
+    const auto units = StoreEveryKindUnits();
     if (HasFailure())
         return;
-    for (int row : rows) {
-        SCOPED_TRACE(row);
+    for (const auto &[name, row] : units) {
+        SCOPED_TRACE(name.toStdString());
         OpenRow(row);
         if (HasFatalFailure())
             return;

@@ -45,9 +45,9 @@ protected:
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
-        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-        ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+        LoadDemoSuppliers();
+        if (HasFatalFailure())
+            return;
         m_pictures = AppState().m_strDisegniPath;
         AppState().m_strDisegniPath = QStringLiteral(ZOLVA_DEMO_DIR "/disegni/");
         ASSERT_TRUE(LoadDemoOffers());
@@ -129,22 +129,8 @@ TEST_P(WindowFigures, EveryFormsFiguresLabelsAndColoursReadInTheWindowsLanguage)
                                                           "LIMIT 1 OFFSET ?"),
                                            {n - 1})
                                    .toInt()});
-    units.push_back({QStringLiteral("boxes-filters"),
-                     StoreUnit(QStringLiteral("Every kind: boxes and filters"),
-                               {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
-                                {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
-                                {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false},
-                                {SECT_CUSTOM, false}, {SECT_FAN, false}})});
-    units.push_back({QStringLiteral("coils-humidifiers"),
-                     StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
-                               {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
-                                {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
-                                {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false},
-                                {SECT_PACK_HUMIDIFIER, false}, {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}})});
-    units.push_back({QStringLiteral("three-dampers"),
-                     StoreUnit(QStringLiteral("Every kind: three-damper box"),
-                               {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false},
-                                {SECT_BAG_FILTER, false}, {SECT_FAN, false}})});
+    for (const auto &unit : StoreEveryKindUnits())
+        units.push_back(unit);
     if (HasFailure())
         return;
     QStringList faults;
@@ -173,10 +159,7 @@ TEST_P(WindowFigures, EveryFormsFiguresLabelsAndColoursReadInTheWindowsLanguage)
 TEST_P(WindowFigures, TheDeleteQuestionNumbersTheSectionAsTheStripShowsIt)
 {
     Speak(QStringLiteral("Italiano"));
-    OpenRow(StoreUnit(QStringLiteral("Every kind: boxes and filters"),
-                      {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
-                       {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
-                       {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_FAN, false}}));
+    OpenRow(StoreEveryKindUnit(0).second);
     if (HasFatalFailure())
         return;
     COffer &u = Unit();
