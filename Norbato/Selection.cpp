@@ -561,7 +561,7 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
     TabellaSerieCandidate table;
     if (const int empty = PrepareSearchTable(d, run, workingSeries, table); empty != 0)
         return empty;
-    run.minEff = d.TipoRendimentoMin == 5 ? (run.lengthFlag == 1 ? 72.955 : 73.2) : d.RendimentoMinimo / 1.01;
+    run.minEff = d.TipoRendimentoMin == 5 ? (run.lengthFlag == 1 ? 72.955 : 73.2) : d.RendimentoMinimo;
     const int firstSeries = workingSeries != 0 ? workingSeries : 1;
     const int lastSeries = workingSeries != 0 ? workingSeries : 12;
     SearchState st{d, run};
