@@ -470,7 +470,7 @@ TEST_F(FanTexts, EveryReportVariableOfABeltFanAndOfAnEcPlugFanWall)
     {295, "Operating data", "Operating data"},
     {201, " ", "Fan wall"},
     {93045, "Belt drive", "Direct-drive EC motor"},
-    {93150, "Outlet air speed", " "},
+    {93150, "Outlet air speed m/s", " "},
     {93155, "Outlet size", " "},
     {93270, "Fan pulley", " "},
     {93275, "Motor pulley", " "},

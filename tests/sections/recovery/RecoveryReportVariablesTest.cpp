@@ -115,7 +115,7 @@ TEST_F(RecoveryReportVariables, EveryCodeOfThePlateRecovery)
     {18, "Rotation sensor", "Rotation sensor"},
     {19, "Internal lamp", "Internal lamp with switch"},
     {21, "Removable frame", "Removable frame"},
-    {22, "G4 filters", "M5 filters"},
+    {22, "G3 filters", "M5 filters"},
     {25, "Err#3", "Err#3"},
     {30, "Outdoor-air damper Class 3 Damper with one actuator 400x800", "Outdoor-air opening 400x800"},
     {32, "Flexible connection", "Flexible connection"},
