@@ -3,7 +3,6 @@
 #include "Norbato/Bypass.h"
 #include "Norbato/Catalogue.h"
 #include "Norbato/ModuleState.h"
-#include "Norbato/Psychrometrics.h"
 #include "Norbato/ResultTable.h"
 #include "Norbato/RunSettings.h"
 #include "Norbato/SearchSupport.h"
@@ -146,23 +145,6 @@ void StorePerformance(const Performance &p, bool exhaustWarm, PlateResultRecord 
     }
 }
 
-// Condensate that leaves the warm stream below 0 C freezes on the plates:
-// it leaves as ice, whose enthalpy lies its heat of fusion (79.7 kcal/kg)
-// below water's, and that heat stays in the stream. The outlet keeps its
-// humidity ratio and takes the enthalpy the balance leaves it, so the
-// record's heat closes with the condensate counted as ice, as the rotors
-// count their frost.
-void ApplyFrozenCondensate(double P, double warmFlow, double condensate, double &t, double &rh)
-{
-    if (!(t < 0) || !(condensate > 0) || !(warmFlow > 0) || !(rh > 0))
-        return;
-    const double x = HumidityRatio(P, t, std::min(rh, 100.0) / 100);
-    const double perKg = condensate / (1.2 * warmFlow); // kg of ice per kg of dry air
-    const double h = x * (0.435 * t + 597.35) + 0.24 * t + perKg * (79.7 - 0.5 * t);
-    t = (h - 597.35 * x) / (0.24 + 0.435 * x);
-    rh = RelativeHumidityFromHumidityRatio(P, t, x);
-}
-
 void PerExchangerFlows(int arrangement, int n, double &qF, double &qE)
 {
     switch (arrangement) {
@@ -190,10 +172,6 @@ void FillRecord(const RunSettings &run, const RecordInput &in, double price, Pla
     r.LunghezzaByPass = in.bypassLength;
     r.LunghezzaTotale = in.extPerExchanger;
     StorePerformance(p, run.tE > run.tF, r);
-    if (run.tE > run.tF)
-        ApplyFrozenCondensate(run.P, run.qE, r.DxEspulsa, r.TempEspulsaOut, r.UReEspulsaOut);
-    else
-        ApplyFrozenCondensate(run.P, run.qF, r.DxRinnovo, r.TempRinnovoOut, r.UReRinnovoOut);
     double qF = run.qF, qE = run.qE;
     // The search's candidates (-1) stand side by side.
     PerExchangerFlows(in.arrangement == -1 ? 1 : in.arrangement, in.n, qF, qE);

@@ -233,7 +233,7 @@ double CGas::GetBoilingPoint() const
 
 double CGas::GetMolarMassRatio() const
 {
-    return 0.622;
+    return 0.621945; // water over dry air (ASHRAE)
 }
 
 double CGas::GetRelativeHumidity(double t, double x, double p) const

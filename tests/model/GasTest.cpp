@@ -190,9 +190,8 @@ TEST(Gas, HandWorkedValuesAtTwentyDegrees)
     const CGas air;
     // Hyland-Wexler over water at 293.15 K, kPa.
     EXPECT_NEAR(air.GetSaturationPressure(20.0), 2.3388037, 1e-6);
-    // 0.622 * 1.16940185 / (101.3 - 1.16940185) * 1000 (ASHRAE's 0.621945
-    // would give 0.009 % less)
-    EXPECT_NEAR(air.GetHumidityRatio(20.0, 50.0, kBar), 0.622 * 1.16940185 / (101.3 - 1.16940185) * 1000.0, 1e-6);
+    // 0.621945 * 1.16940185 / (101.3 - 1.16940185) * 1000
+    EXPECT_NEAR(air.GetHumidityRatio(20.0, 50.0, kBar), 0.621945 * 1.16940185 / (101.3 - 1.16940185) * 1000.0, 1e-6);
     // 3.485 * 101.3 / 293.15
     EXPECT_NEAR(air.GetDensity(20.0, 0.0, kBar), 1.204266, 1e-6);
     // The polynomials at T = 293.16 K (conductivity) and 293.15 K.
@@ -204,7 +203,7 @@ TEST(Gas, HandWorkedValuesAtTwentyDegrees)
     // The base gas is taken as 29.8 g/mol (dry air is 28.97): mixtures on
     // an air base use it for their moles and their molar-mass ratio.
     EXPECT_DOUBLE_EQ(air.GetMolarMass(), 29.8);
-    EXPECT_DOUBLE_EQ(air.GetMolarMassRatio(), 0.622);
+    EXPECT_DOUBLE_EQ(air.GetMolarMassRatio(), 0.621945);
     EXPECT_DOUBLE_EQ(air.GetBoilingPoint(), 100.0);
 }
 
@@ -369,9 +368,9 @@ TEST(GasAzoto, HumidityRangeIsWiderThanAirs)
     EXPECT_DOUBLE_EQ(n2.GetHumidityRatio(20.0, 100.2, kBar), CGas::kOutOfRange);
     EXPECT_DOUBLE_EQ(n2.GetHumidityRatio(20.0, -1.0, kBar), CGas::kOutOfRange);
     EXPECT_DOUBLE_EQ(n2.GetHumidityRatio(20.0, 0.0, kBar), 0.0);
-    // Water over nitrogen: 18.015 / 28.0134, against air's 0.622.
+    // Water over nitrogen: 18.015 / 28.0134, against air's 0.621945.
     const CGas air;
-    EXPECT_NEAR(at100 / air.GetHumidityRatio(20.0, 100.0, kBar), 0.6432 / 0.622, 1e-12);
+    EXPECT_NEAR(at100 / air.GetHumidityRatio(20.0, 100.0, kBar), 0.6432 / 0.621945, 1e-12);
     EXPECT_DOUBLE_EQ(n2.GetDensity(20.0, 120.0, kBar), CGas::kNotComputable);
 }
 
@@ -418,7 +417,7 @@ TEST(GasSolvents, AntoineLinePassesThroughTheBoilingPoint)
         }
         // The vapour's own cp, whatever the state; the ratio stays water's.
         EXPECT_DOUBLE_EQ(g->GetSpecificHeat(-20.0, 50.0, 2.0), g->GetSpecificHeat(80.0, 0.0, 1.0));
-        EXPECT_DOUBLE_EQ(g->GetMolarMassRatio(), 0.622);
+        EXPECT_DOUBLE_EQ(g->GetMolarMassRatio(), 0.621945);
         EXPECT_GT(g->GetLatentHeat(), 0.0);
     }
     // Ethyl acetate at its boiling point, in the program's kPa.
