@@ -1029,7 +1029,9 @@ void CVentilSelection::SelectMotor()
         v.m_motor.value14 = f.nominalCurrentCopy;
         v.m_motor.motorId = 1111;
         v.m_motor.ecoEfficiency = f.motorEfficiency;
-        double p = RoundValue(f.power, 2);
+        // The input as the maker gives it: a power rounded to 10 W would
+        // move a small fan's SFP by a fifth.
+        double p = f.power;
         if (twin == 2)
             p *= 2.0;
         else if (m_pForm->FanWallCount() != 1)

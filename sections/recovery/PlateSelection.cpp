@@ -669,6 +669,16 @@ void CPlateSelection::ReportPlateSupplierError(int code)
 
 // ---- grid, choice, application -----------------------------------------------------
 
+int CPlateSelection::RequestedKind() const
+{
+    const int stored = m_section.m_nTipoRend;
+    switch (m_nSupplier) {
+    case PLATE_ERI: return stored == 4 || stored == 5 ? stored : 3;
+    case PLATE_HOVAL: return stored == 5 ? 5 : 2;
+    default: return m_nKind >= 1 && m_nKind <= 5 ? m_nKind : 1;
+    }
+}
+
 void CPlateSelection::FillResultGrid()
 {
     m_rows.clear();
@@ -676,7 +686,7 @@ void CPlateSelection::FillResultGrid()
     const bool erp = offer && offer->IsErpCheckOn();
     const int threshold = ErpThreshold();
     const double allowance = m_section.m_dDpImpostata;
-    const int kind = PlateKindForSupplier(m_nSupplier, m_section.m_nTipoRend);
+    const int kind = RequestedKind();
     // Kind 5 has its fixed floor, the Ecodesign one.
     const double minimum = kind == 5 ? 0.0 : m_section.m_dMinRend;
     for (std::size_t i = 0; i < m_results.size(); ++i) {

@@ -47,6 +47,10 @@ public:
     // The form's combos: supplier (-1 none) and efficiency kind (-1 none).
     int m_nSupplier = PLATE_TERVALO;
     int m_nKind = 1;
+    // The efficiency kind the request asks the maker's library for (its
+    // minimum is checked on that kind's figure): Tervalo the form's kind,
+    // ERI 4 or 5 as stored, else 3, Hoval 5 as stored, else 2.
+    int RequestedKind() const;
     bool m_bReselect = false; // a unit was loaded: the stored choice waits for hint 4
     // The exchanger space of a request made with no exchanger held (the
     // first selection's), whatever the section holds.

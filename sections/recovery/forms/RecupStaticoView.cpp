@@ -302,8 +302,7 @@ void CRecupStaticoView::GridChanged()
     m_pResults->SetRowCount(int(rows.size()));
     // Column 10: the figure the typed minimum is checked against when the
     // headline does not show it, under its own name.
-    const CRecupStaticoSect *plate = Plate();
-    const int kind = plate ? PlateKindForSupplier(m_pSelection->m_nSupplier, plate->m_nTipoRend) : 1;
+    const int kind = m_pSelection->RequestedKind();
     m_pResults->SetValueRowCol(0, 10, LookupText(PlateKindHeading(kind)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = int(i) + 1;

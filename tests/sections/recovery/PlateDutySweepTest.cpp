@@ -87,9 +87,15 @@ bool Check(const Season &s, double allowance, bool marked, Tally &t, std::string
     const double xF = X(s.tF, s.rhF), xE = X(s.tE, s.rhE);
     const double gainF = mF * (H(s.tFo, s.xFo) - H(s.tF, xF)), gainE = mE * (H(s.tEo, s.xEo) - H(s.tE, xE));
     const double heat = std::max(std::fabs(gainF), std::fabs(gainE));
-    const double heatError = heat > 0 ? std::fabs(gainF + gainE) / heat : 0;
-    // The warm stream gives up its water; the cold one keeps its own.
+    // The warm stream gives up its water; the cold one keeps its own. Water
+    // that leaves below 0 C leaves as ice, its heat of fusion (79.7 kcal/kg)
+    // left in the air; at 0 C itself part of it.
     const bool freshWarm = s.tF > s.tE;
+    const double tWo = freshWarm ? s.tFo : s.tEo;
+    const double ice = tWo <= 0 ? std::max(0.0, s.condensate) * (79.7 - 0.5 * tWo) : 0.0;
+    const double residual = gainF + gainE;
+    const double iceUsed = tWo < 0 ? ice : std::clamp(residual, 0.0, ice);
+    const double heatError = heat > 0 ? std::fabs(residual - iceUsed) / heat : 0;
     const double lost = freshWarm ? mF * (xF - s.xFo) : mE * (xE - s.xEo);
     const double kept = freshWarm ? mE * (xE - s.xEo) : mF * (xF - s.xFo);
     const double waterError = heat > 0 ? (std::fabs(lost - s.condensate) + std::fabs(kept)) * 597.35 / heat : 0;

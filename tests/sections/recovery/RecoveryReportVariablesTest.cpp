@@ -243,7 +243,7 @@ TEST_F(RecoveryReportVariables, EveryCodeOfTheRotaryRecovery)
     {18, "Rotation sensor", "Rotation sensor"},
     {19, "Internal lamp", "Internal lamp with switch"},
     {21, "Removable frame", "Removable frame"},
-    {22, "F7 filters", "F9 filters"},
+    {22, "G4 filters", "M6 filters"},
     {23, "Purge sector", "Purge sector"},
     {25, "Err#3", "Err#3"},
     {30, "Outdoor-air damper Class 3 Damper with one actuator 400x800", "Outdoor-air opening 400x800"},
