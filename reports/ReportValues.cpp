@@ -269,16 +269,17 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     case 9118: value = fixed("%.0f", f.extPressureSupply); return true;
     case 9119: if (gated) value = fixed("%.0f", f.extPressureExhaust); return true;
-    // The fan's internal pressure, the figure its own page prints.
+    // The internal drop SFPint rests on (the heat recovery's at standard
+    // air density and the reference filter), so that SFPint is the page's
+    // own drops over its own efficiencies; the fan's whole internal
+    // pressure is its own page's figure.
     case 9120:
         if (supplyFan)
-            value = QString::number(supplyFan->GetInternalPressure());
+            value = fixed("%.1f", f.dpInternalSupply);
         return true;
     case 9121:
-        if (split && returnFan)
-            value = QString::number(returnFan->GetInternalPressure());
-        else if (gated && !split)
-            value = fixed("%.0f", o.m_erpPartner.PresStaticaMacchina);
+        if (gated)
+            value = fixed("%.1f", f.dpInternalExhaust);
         return true;
     case 9122: value = fixed("%.1f", f.effSystemSupply * 100.0); return true;
     case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;

@@ -5665,12 +5665,12 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979681, 'Esito della verifica Ecodesign'),
   (33, 979682, 'Efficienza minima del recupero richiesta dall''Ecodesign 2018: 73 % (batterie di recupero: 68 %)'),
   (33, 979683, 'Portata [m³/s]'),
-  (33, 979684, 'Potenza assorbita dai ventilatori [kW]'),
+  (33, 979684, 'Potenza elettrica dei ventilatori [kW]'),
   (33, 979685, 'Pressione statica esterna [Pa]'),
-  (33, 979686, 'Perdita di carico interna [Pa]'),
+  (33, 979686, 'Perdita di carico interna per SFPint [Pa]'),
   (33, 979687, 'Efficienza del sistema ventilante [%]'),
   (33, 979688, 'Filtri di riferimento'),
-  (33, 979689, 'Perdita di carico del recuperatore [Pa]');
+  (33, 979689, 'Perdita del recuperatore a densità standard [Pa]');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979600, 'Air in'),
@@ -5759,10 +5759,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979683, 'Air flow [m³/s]'),
   (33, 979684, 'Fan power input [kW]'),
   (33, 979685, 'External static pressure [Pa]'),
-  (33, 979686, 'Internal pressure drop [Pa]'),
+  (33, 979686, 'Internal pressure drop for SFPint [Pa]'),
   (33, 979687, 'Fan system efficiency [%]'),
   (33, 979688, 'Reference filters'),
-  (33, 979689, 'Heat recovery pressure drop [Pa]');
+  (33, 979689, 'Heat recovery drop at standard density [Pa]');
 
 -- The captions of the data sheets of filters, silencers, humidifiers and the
 -- module accessories, and the line a report prints for a sheet it has not.
@@ -5952,7 +5952,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 979804, 'bidirezionale'),
   (13, 979805, 'batteria di recupero senza la sua coppia'),
   (33, 979806, 'Temperatura di condensazione °C / pressione bar'),
-  (33, 979807, 'Umidificatore a ugelli');
+  (33, 979807, 'Umidificatore a ugelli'),
+  (33, 979808, 'Efficienza Ecodesign del recupero [%]');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979800, 'EN 308 temperature ratio (dry) %'),
   (13, 979801, 'Eff. with condensation %'),
@@ -5961,4 +5962,5 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 979804, 'bidirectional'),
   (13, 979805, 'run-around coil without its pair'),
   (33, 979806, 'Condensing temperature °C / pressure bar'),
-  (33, 979807, 'Nozzle humidifier');
+  (33, 979807, 'Nozzle humidifier'),
+  (33, 979808, 'Ecodesign heat recovery efficiency [%]');
