@@ -267,7 +267,7 @@ TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
     EXPECT_TRUE(fan->IsCalculated());
     EXPECT_EQ(fan->m_motor.motorId, 1111);
     EXPECT_GT(fan->m_motor.powerKw, 0.0);
-    EXPECT_NEAR(fan->m_dPotAss, RoundValue(fan->m_fan.power, 2), 1e-9);
+    EXPECT_DOUBLE_EQ(fan->m_dPotAss, fan->m_fan.power); // the input as the maker gives it
     EXPECT_TRUE(form.Text(1140).startsWith(QStringLiteral("K3G")));
     // The -8 product is read like any other.
     bool warned = false;
