@@ -216,13 +216,13 @@ TEST_F(PlateDutySweep, EveryKindBalancesAndKeepsItsAllowanceInBothSeasons)
             const auto x = [&](const SRecuRawResult &r, int tOffset, int hOffset) {
                 return tervalo ? At(r, hOffset) / 1000 : X(At(r, tOffset), At(r, hOffset));
             };
-            std::set<std::pair<std::string, int>> listed;
+            std::set<std::pair<std::string, int>> exchangers;
             for (const PlateGridRow &row : sel.Rows()) {
                 const SRecuResult &shown = sel.Results()[std::size_t(row.index)];
                 const SRecuRawResult &r = g_raw[std::size_t(row.index)];
                 SCOPED_TRACE(shown.Code().toStdString());
                 // Each exchanger once, whichever of the maker's attempts found it.
-                EXPECT_TRUE(listed.insert({shown.Code().toStdString(), shown.numPezzi}).second) << "listed twice";
+                EXPECT_TRUE(exchangers.insert({shown.Code().toStdString(), shown.numPezzi}).second) << "listed twice";
                 // The figures shown are the record's.
                 EXPECT_EQ(shown.dpEsterna, std::int32_t(At(r, 0x10)));
                 EXPECT_EQ(shown.dpEspulsa, std::int32_t(At(r, 0x48)));
