@@ -104,7 +104,9 @@ QStringList WindowTextFaults(QWidget &root, const QLocale &locale)
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             Figures(faults, w, button->text(), locale);
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            Figures(faults, w, combo->currentText(), locale);
+            // Every entry of its list, not only the one shown.
+            for (int i = 0; i < combo->count(); ++i)
+                Figures(faults, w, combo->itemText(i), locale);
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && !qobject_cast<QHeaderView *>(w)) {
             const QAbstractItemModel *model = view->model();
             if (!model)

@@ -40,16 +40,17 @@ void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 
 
 int Entry(const QComboBox *list) { return list->currentIndex(); }
 
+// A list's texts, their figures ("1.5 mm") as the interface writes them.
 void AddTexts(QComboBox *list, std::initializer_list<int> ids)
 {
     for (int id : ids)
-        list->addItem(LookupText(id));
+        list->addItem(zolva::ui::LocalFigures(LookupText(id)));
 }
 
 void AddTextsWithData(QComboBox *list, std::initializer_list<std::pair<int, int>> entries)
 {
     for (const auto &[id, data] : entries)
-        list->addItem(LookupText(id), data);
+        list->addItem(zolva::ui::LocalFigures(LookupText(id)), data);
 }
 
 } // namespace

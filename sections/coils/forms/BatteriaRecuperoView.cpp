@@ -539,7 +539,7 @@ void CBatteriaRecuperoView::FillCoilLists(int row, double pitch)
     m_pFin[row]->clear();
     m_pPitch[row]->clear();
     for (const PairListEntry &e : PairTubeEntries(g))
-        m_pTube[row]->addItem(LookupText(e.textId), e.choice);
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(e.textId)), e.choice);
     for (const PairListEntry &e : PairFinEntries(g, pitch)) {
         QString text = LookupText(e.textId);
         ReplaceInString(QStringLiteral("(V1)"), text, zolva::ui::FigureText((e.choice & 0xFFFF) / 1000.0, 2));
@@ -577,7 +577,7 @@ void CBatteriaRecuperoView::FillMake5Lists(int row)
         ? std::vector<std::pair<int, double>>{{48318, 0.35}, {48319, 0.40}, {48320, 0.70}}
         : std::vector<std::pair<int, double>>{{48316, 0.40}, {48317, 0.70}};
     for (const auto &[text, mm] : tubes)
-        m_pTube[row]->addItem(LookupText(text), Choice(1, mm));
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(text)), Choice(1, mm));
     m_pFin[row]->setEnabled(true);
     AddFin(m_pFin[row], 48321, 0.12, 1);
     AddFin(m_pFin[row], 48322, 0.11, 2);
@@ -596,9 +596,9 @@ void CBatteriaRecuperoView::FillMake9Lists(int row)
     m_pFin[row]->clear();
     m_pPitch[row]->clear();
     if (g == 2)
-        m_pTube[row]->addItem(LookupText(49090), Choice(0, 0.35));
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(49090)), Choice(0, 0.35));
     else
-        m_pTube[row]->addItem(LookupText(49091), Choice(0, 0.41));
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(49091)), Choice(0, 0.41));
     m_pFin[row]->setEnabled(true);
     int code = 1;
     for (int text : {48400, 48410, 48445, 105420})

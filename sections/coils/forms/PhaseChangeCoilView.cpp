@@ -266,14 +266,14 @@ void CPhaseChangeCoilView::FillGeometryLists()
     m_pFin->clear();
     m_pFinPitch->clear();
     for (int id : TubeTexts(g))
-        m_pTube->addItem(LookupText(id));
+        m_pTube->addItem(zolva::ui::LocalFigures(LookupText(id)));
     // Arrays, not braced lists: a list's backing array ends with the full
     // expression that makes it.
     static constexpr int kFins113[] = {133881, 133850, 133882, 47190};
     static constexpr int kFins[] = {47170, 47180, 47190, 47200, 133850, 133860, 133870, 133880};
     const std::span<const int> fins = g == 113 ? std::span<const int>(kFins113) : std::span<const int>(kFins);
     for (int id : fins)
-        m_pFin->addItem(LookupText(id));
+        m_pFin->addItem(zolva::ui::LocalFigures(LookupText(id)));
     QStringList pitches{QStringLiteral("2.0 mm"), QStringLiteral("2.5 mm"), QStringLiteral("3.0 mm"),
                         QStringLiteral("4.0 mm"), QStringLiteral("5.0 mm")};
     if (g == 94)
