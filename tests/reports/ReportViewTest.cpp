@@ -624,6 +624,51 @@ TEST(ReportView, ASheetsLastRowsAreNotLeftAloneOnAPage)
     }
 }
 
+// Where a page ends inside a sheet, neither end of the sheet stands alone:
+// a heading at the foot of a page goes to the next page with its rows, and
+// a sheet's last row does not stand alone on the next page.
+TEST(ReportView, AHeadingKeepsItsRowsAndASheetsLastRowIsNotAlone)
+{
+    const auto sheet = [](CCoreGrid &g, int rows, const QString &text) {
+        Fill(g, std::vector<std::vector<QString>>(size_t(rows), {text}));
+        g.SetRowHeight(1, rows, 20);
+    };
+    // How many rows of 20 a page holds.
+    int capacity = 0;
+    {
+        CPrnGridView view;
+        CCoreGrid g;
+        sheet(g, 200, QStringLiteral("x"));
+        view.AppendReportPage(g, false);
+        const auto pages = view.Grid().Paginate();
+        ASSERT_GE(pages.size(), 3u);
+        capacity = pages[1].lastRow - pages[1].firstRow + 1;
+    }
+    ASSERT_GT(capacity, 2 * CPrnGridView::kKeepRows);
+    for (const bool heading : {true, false}) {
+        SCOPED_TRACE(heading ? "a heading and one row at the foot" : "one row over the page");
+        CPrnGridView view;
+        CCoreGrid a, b;
+        sheet(a, heading ? capacity - 2 : capacity + 1, QStringLiteral("a"));
+        sheet(b, 12, QStringLiteral("b"));
+        view.AppendReportPage(a, false);
+        const int second = view.Grid().GetRowCount() + 1;
+        if (heading)
+            view.AppendReportPage(b, false);
+        const size_t before = view.Grid().Paginate().size();
+        view.PreparePrinting();
+        const auto pages = view.Grid().Paginate();
+        ASSERT_EQ(pages.size(), before);
+        if (heading) {
+            EXPECT_EQ(pages[0].lastRow, second - 1) << "the second sheet starts the next page";
+            EXPECT_EQ(pages[1].firstRow, second);
+        } else {
+            EXPECT_GE(pages[1].lastRow - pages[1].firstRow + 1, CPrnGridView::kKeepRows);
+            EXPECT_GE(pages[0].lastRow - pages[0].firstRow + 1, CPrnGridView::kKeepRows);
+        }
+    }
+}
+
 TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)
 {
     zolva::test::TempDir dir;
