@@ -311,6 +311,9 @@ void CPhaseChangeCoilView::InvalidateResult()
     CBatteriaSect *c = Section();
     if (m_bFilling || !c)
         return;
+    // A form being made again for its rated coil (a language switch) voids nothing.
+    if (c->m_pOffer && c->m_pOffer->m_bCreatingViews && !c->m_pOffer->m_bLoading)
+        return;
     // No figure stays on the form that no calculation of these inputs gave.
     const int rows = c->Ranghi;
     c->Ranghi = 0;
