@@ -208,6 +208,9 @@ void CSelAHUDlgPage3::OnApplyToAllUnits()
         ok ? zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REPROCESS_UNITS, 3, 1) : 0;
     if (ok && reprocessed != 0 && transaction->commit()) {
         transaction.reset();
+        // Stored for every unit: the wizard's Cancel comes back to this.
+        if (auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(window()))
+            sheet->KeepUnitAsItIs();
         MessageBox(LookupText(132990));
         return;
     }

@@ -6,7 +6,11 @@
 #include "dialogs/SelAHUDlgPage2.h"
 #include "dialogs/SelAHUDlgPage4.h"
 #include "dialogs/PropertySheet.h"
+#include "dialogs/UnitSnapshot.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
 #include "platform/Messages.h"
+#include "platform/Notifier.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QHBoxLayout>
@@ -33,6 +37,7 @@ void CSelAHUDlgSheet::SetOptionsForAllUnitsPage(PageFactory factory)
 CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog(parent), m_doc(document)
 {
     setObjectName(QStringLiteral("SelAHUDlgSheet"));
+    KeepUnitAsItIs();
     setWindowTitle(LookupText(26190));
     auto *top = new QVBoxLayout(this);
     m_pTabs = new QTabWidget(this);
@@ -66,7 +71,7 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog
     }
     top->addLayout(buttons);
     connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     m_pPage1->EnsureCreated();
     m_nCurrent = 0;
@@ -117,6 +122,43 @@ bool CSelAHUDlgSheet::OnOK()
             page->OnOK();
     accept();
     return true;
+}
+
+void CSelAHUDlgSheet::KeepUnitAsItIs()
+{
+    if (COffer *unit = m_doc.GetOffer())
+        m_pOpened = std::make_unique<CUnitSnapshot>(
+            *unit, CUnitSnapshot::PriceInputs | CUnitSnapshot::UnitRow | CUnitSnapshot::SectionOptions);
+    m_bWasModified = m_doc.IsModified();
+    m_bSecondPriceList = AppState().m_bSecondPriceList;
+}
+
+void CSelAHUDlgSheet::reject()
+{
+    COffer *unit = m_doc.GetOffer();
+    if (unit && m_pOpened) {
+        const int execution = unit->ESECUZIONE;
+        m_pOpened->Restore(*unit);
+        AppState().m_bSecondPriceList = m_bSecondPriceList;
+        // The forms' lists follow the execution type; their refill writes
+        // its defaults, which the sections' own choices then replace.
+        if (unit->ESECUZIONE != execution) {
+            m_doc.UpdateAllViews(nullptr, HINT_REFILL_GRIDS);
+            m_pOpened->Restore(*unit);
+        }
+        // The forms read their sections again as a load's forms do: nothing
+        // is calculated on the user's behalf.
+        const std::uint8_t loading = unit->m_bLoading, creating = unit->m_bCreatingViews;
+        unit->m_bLoading = unit->m_bCreatingViews = 1;
+        CHintObj hint(1);
+        m_doc.UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
+        unit->m_bLoading = loading;
+        unit->m_bCreatingViews = creating;
+        m_doc.SetModifiedFlag(m_bWasModified);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_UPDATE_STATUS);
+    }
+    QDialog::reject();
 }
 
 int CSelAHUDlgSheet::DoModal()

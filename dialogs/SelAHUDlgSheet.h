@@ -3,16 +3,20 @@
 // The new-unit wizard: the sheet with which the user lists the sizes for
 // his air flow, ticks one and sets the unit's construction options, casing
 // details and design climate. The pages hold no copy of the unit: they read
-// and write the document's COffer as the user works, so Cancel undoes
-// nothing; the frame acts on the machine id page 1 leaves behind.
+// and write the document's COffer as the user works; the sheet keeps what
+// the unit was when it opened and Cancel puts it back (what page 3 stored
+// for every unit of the offer stays: the unit as stored then is kept
+// instead). The frame acts on the machine id page 1 leaves behind.
 
 #include <QDialog>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CZolvaDoc;
+class CUnitSnapshot;
 class CSelAHUDlgPage1;
 class CSelAHUDlgPage2;
 class CSelAHUDlgPage4;
@@ -65,6 +69,12 @@ public:
     // OK: the current page must agree to be left; then every page that was
     // built takes its OK. False keeps the sheet open.
     bool OnOK();
+    // Cancel: the unit as it was when the sheet opened (or at the last
+    // KeepUnitAsItIs), its forms showing it again.
+    void reject() override;
+    // What the unit is now is what Cancel comes back to (page 3 stored it
+    // for every unit of the offer).
+    void KeepUnitAsItIs();
 
     CSelAHUDlgPage1 *Page1() const { return m_pPage1; }
     CSelAHUDlgPage2 *Page2() const { return m_pPage2; }
@@ -85,6 +95,9 @@ private:
     CSelAHUDlgPage2 *m_pPage2 = nullptr;
     CSelAHUDlgPage4 *m_pPage4 = nullptr;
     std::vector<CSheetPage *> m_pages;
+    std::unique_ptr<CUnitSnapshot> m_pOpened;
+    bool m_bWasModified = false;
+    bool m_bSecondPriceList = false;
     int m_nCurrent = -1;
     bool m_bSwitching = false;
 };

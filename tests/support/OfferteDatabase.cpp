@@ -162,6 +162,17 @@ int OfferteDatabase::Count(const QString &table, const QString &where, const QVa
     return Value(sql, params).toInt();
 }
 
+namespace {
+// A column that names the unit row or the section a row belongs to.
+bool IsRowLink(const char *column)
+{
+    for (const char *link : {"IDOFFER", "IDOFFERTA", "IDOFFERRIGHE", "IDSEZOFFERTA"})
+        if (QLatin1String(column).compare(QLatin1String(link), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
 std::vector<std::string> OfferteDatabase::Rows(bool asSaved)
 {
     using zolva::offerte::ColumnType;
@@ -174,7 +185,7 @@ std::vector<std::string> OfferteDatabase::Rows(bool asSaved)
             QStringList values;
             for (size_t c = 0; c < table.columns.size(); ++c) {
                 const ColumnType type = table.columns[c].type;
-                if (asSaved && (type == ColumnType::Counter || type == ColumnType::Date))
+                if (asSaved && (type == ColumnType::Counter || type == ColumnType::Date || IsRowLink(table.columns[c].name)))
                     continue;
                 const QVariant v = q.value(int(c));
                 values << (v.isNull() ? QStringLiteral("NULL") : v.toString());

@@ -62,7 +62,8 @@ public:
     int Count(const QString &table, const QString &where = QString(), const QVariantList &params = {});
     // Every row of every offer table as a line of text ("TABLE: value|value|..."),
     // sorted. `asSaved` leaves out what a save numbers or dates anew (the
-    // counters and the date columns), so that two saves of one unit compare.
+    // counters, the columns that name a unit row or a section by its
+    // number, the dates), so that two saves of one unit compare.
     std::vector<std::string> Rows(bool asSaved = false);
 
 private:

@@ -83,49 +83,13 @@ TEST_P(NothingChanges, Explore)
     BuildAndSave();
     if (HasFatalFailure())
         return;
-    const std::vector<std::string> figures = Figures(Unit());
-    const std::vector<std::string> rows = m_db->Rows();
     const std::vector<std::string> saved = m_db->Rows(true);
-    for (auto &f : figures)
-        std::printf("%s\n", f.c_str());
-    std::printf("BAR %s | %s\n", qPrintable(Bar(2)), qPrintable(Bar(3)));
-
-    // F3, a row, Annulla.
-    driver.Then("price sheet", [this](QWidget *modal) {
-        auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
-        ASSERT_NE(sheet, nullptr);
-        sheet->PricePage()->OnAddRow();
-        auto *grid = sheet->PricePage()->Grid();
-        grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("Prova"), Qt::EditRole);
-        grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("1000"), Qt::EditRole);
-        grid->model()->setData(grid->model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
-        sheet->CancelButton()->click();
-    });
-    Key(QKeySequence(Qt::Key_F3));
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
     ASSERT_TRUE(driver.Done());
-    std::printf("after cancel: extra %zu modified %d price %f\n", Unit().m_arrExtraPrices.size(), doc->IsModified(),
-                Unit().PrezzoMacchina);
-    ExpectSame(Figures(Unit()), figures, "price sheet");
-    EXPECT_EQ(m_db->Rows(), rows);
-
-    // English and back.
-    const auto switchTo = [this](const char *language) {
-        driver.Then("configuration", [language](QWidget *modal) {
-            auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
-            ASSERT_NE(languages, nullptr);
-            languages->setCurrentIndex(languages->findText(QLatin1String(language)));
-            PressOk(modal);
-        });
-        Command(ID_OPTIONS);
-        ASSERT_TRUE(driver.Done());
-    };
-    std::printf("title %s\n", qPrintable(frame->windowTitle()));
-    switchTo("English");
-    std::printf("title %s\n", qPrintable(frame->windowTitle()));
-    std::printf("BAR %s | %s\n", qPrintable(Bar(2)), qPrintable(Bar(3)));
-    ExpectSame(Figures(Unit()), figures, "english");
-    switchTo("Italiano");
-    ExpectSame(Figures(Unit()), figures, "italiano");
-    std::printf("BAR %s | %s\n", qPrintable(Bar(2)), qPrintable(Bar(3)));
-    (void)saved;
+    const std::vector<std::string> again = m_db->Rows(true);
+    EXPECT_EQ(again, saved);
+    for (size_t i = 0; i < std::max(again.size(), saved.size()); ++i)
+        if (i >= again.size() || i >= saved.size() || again[i] != saved[i])
+            std::printf("%s\n   %s\n", i < saved.size() ? saved[i].c_str() : "-", i < again.size() ? again[i].c_str() : "-");
 }
