@@ -7,6 +7,7 @@
 #include "dialogs/SelAHUDlgPage4.h"
 #include "dialogs/PropertySheet.h"
 #include "dialogs/UnitSnapshot.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
@@ -79,7 +80,14 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }
 
-CSelAHUDlgSheet::~CSelAHUDlgSheet() = default;
+CSelAHUDlgSheet::~CSelAHUDlgSheet()
+{
+    // A sheet never run to its end: what the pages told the forms reaches them.
+    if (m_doc.HoldsHints()) {
+        m_doc.HoldHints(false);
+        m_doc.SendHeldHints();
+    }
+}
 
 CSheetPage *CSelAHUDlgSheet::PageAt(int index) const
 {
@@ -120,40 +128,32 @@ bool CSelAHUDlgSheet::OnOK()
     for (CSheetPage *page : m_pages)
         if (page->IsCreated())
             page->OnOK();
+    // The forms hear now what the pages told them.
+    m_doc.HoldHints(false);
+    m_doc.SendHeldHints();
     accept();
     return true;
 }
 
 void CSelAHUDlgSheet::KeepUnitAsItIs()
 {
+    m_doc.HoldHints(false);
+    m_doc.SendHeldHints();
     if (COffer *unit = m_doc.GetOffer())
-        m_pOpened = std::make_unique<CUnitSnapshot>(
-            *unit, CUnitSnapshot::PriceInputs | CUnitSnapshot::UnitRow | CUnitSnapshot::SectionOptions);
+        m_pOpened = std::make_unique<CUnitSnapshot>(*unit, CUnitSnapshot::PriceInputs | CUnitSnapshot::UnitRow);
     m_bWasModified = m_doc.IsModified();
     m_bSecondPriceList = AppState().m_bSecondPriceList;
+    m_doc.HoldHints(true);
 }
 
 void CSelAHUDlgSheet::reject()
 {
-    COffer *unit = m_doc.GetOffer();
-    if (unit && m_pOpened) {
-        const int execution = unit->ESECUZIONE;
+    m_doc.HoldHints(false);
+    m_doc.DropHeldHints();
+    if (COffer *unit = m_doc.GetOffer(); unit && m_pOpened) {
         m_pOpened->Restore(*unit);
+        PricingHooks().LoadStructurePrices(*unit); // those of the size it has again
         AppState().m_bSecondPriceList = m_bSecondPriceList;
-        // The forms' lists follow the execution type; their refill writes
-        // its defaults, which the sections' own choices then replace.
-        if (unit->ESECUZIONE != execution) {
-            m_doc.UpdateAllViews(nullptr, HINT_REFILL_GRIDS);
-            m_pOpened->Restore(*unit);
-        }
-        // The forms read their sections again as a load's forms do: nothing
-        // is calculated on the user's behalf.
-        const std::uint8_t loading = unit->m_bLoading, creating = unit->m_bCreatingViews;
-        unit->m_bLoading = unit->m_bCreatingViews = 1;
-        CHintObj hint(1);
-        m_doc.UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
-        unit->m_bLoading = loading;
-        unit->m_bCreatingViews = creating;
         m_doc.SetModifiedFlag(m_bWasModified);
         zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC);
         zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_UPDATE_STATUS);

@@ -3,10 +3,12 @@
 // The new-unit wizard: the sheet with which the user lists the sizes for
 // his air flow, ticks one and sets the unit's construction options, casing
 // details and design climate. The pages hold no copy of the unit: they read
-// and write the document's COffer as the user works; the sheet keeps what
-// the unit was when it opened and Cancel puts it back (what page 3 stored
-// for every unit of the offer stays: the unit as stored then is kept
-// instead). The frame acts on the machine id page 1 leaves behind.
+// and write the document's COffer as the user works. The sheet keeps what
+// the unit was when it opened and holds the views' hints the pages send
+// (the forms change their sections on them): OK sends them, Cancel puts the
+// unit back and drops them. What page 3 stored for every unit of the offer
+// stays; Cancel comes back to the unit as it was then. The frame acts on
+// the machine id page 1 leaves behind.
 
 #include <QDialog>
 #include <QWidget>
@@ -70,10 +72,10 @@ public:
     // built takes its OK. False keeps the sheet open.
     bool OnOK();
     // Cancel: the unit as it was when the sheet opened (or at the last
-    // KeepUnitAsItIs), its forms showing it again.
+    // KeepUnitAsItIs); the held hints dropped.
     void reject() override;
     // What the unit is now is what Cancel comes back to (page 3 stored it
-    // for every unit of the offer).
+    // for every unit of the offer); the hints held until now sent.
     void KeepUnitAsItIs();
 
     CSelAHUDlgPage1 *Page1() const { return m_pPage1; }

@@ -1,7 +1,5 @@
 #include "dialogs/UnitSnapshot.h"
 
-#include "model/BaseSect.h"
-
 // The unit row's own values: its sizes and flows, construction options,
 // casing, commercial values, climate and the wizard's copy flags.
 #define ZOLVA_UNIT_ROW_FIELDS(X)                                                                                        \
@@ -43,10 +41,6 @@ CUnitSnapshot::CUnitSnapshot(const COffer &offer, unsigned parts) : m_parts(part
 #undef ZOLVA_TAKE
         m_row->prices = offer.GetPriceFigures();
     }
-    if (parts & SectionOptions)
-        for (int i = 0; i < offer.GetSectionCount(); ++i)
-            m_sectionOptions.push_back(offer.GetSection(i) ? offer.GetSection(i)->m_mapAccessori
-                                                           : QMap<int, CAccessorioInfo>());
 }
 
 CUnitSnapshot::~CUnitSnapshot() = default;
@@ -72,8 +66,4 @@ void CUnitSnapshot::Restore(COffer &offer) const
 #undef ZOLVA_PUT
         offer.RestorePriceFigures(m_row->prices);
     }
-    if (m_parts & SectionOptions)
-        for (int i = 0; i < offer.GetSectionCount() && size_t(i) < m_sectionOptions.size(); ++i)
-            if (CBaseSect *section = offer.GetSection(i))
-                section->m_mapAccessori = m_sectionOptions[size_t(i)];
 }

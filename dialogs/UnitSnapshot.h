@@ -16,9 +16,8 @@
 class CUnitSnapshot {
 public:
     enum Parts : unsigned {
-        PriceInputs = 1,   // extra price lines, module accessories, drip tray
-        UnitRow = 2,       // the unit row's sizes, options, casing and climate, and its prices
-        SectionOptions = 4 // every section's accessory choices
+        PriceInputs = 1, // extra price lines, module accessories, drip tray
+        UnitRow = 2      // the unit row's sizes, options, casing and climate, and its prices
     };
     CUnitSnapshot(const COffer &offer, unsigned parts);
     ~CUnitSnapshot();
@@ -41,5 +40,4 @@ private:
     std::vector<Module> m_modules;
     std::int16_t m_dripTray = 1;
     std::unique_ptr<Row> m_row;
-    std::vector<QMap<int, CAccessorioInfo>> m_sectionOptions;
 };

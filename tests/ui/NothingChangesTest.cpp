@@ -8,6 +8,11 @@
 #include "UnitFigures.h"
 #include "UserRoadFixture.h"
 
+#include "db/DynamicCommand.h"
+#include "dialogs/DlgParam.h"
+#include "dialogs/InfoOfferSheet.h"
+#include "dialogs/SelAHUDlgPage3.h"
+#include "dialogs/SelAHUDlgPage4.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 
@@ -78,18 +83,172 @@ protected:
 
 ZOLVA_OFFERTE_ENGINES(NothingChanges);
 
-TEST_P(NothingChanges, Explore)
+// Each dialog that edits the unit or the offer, edited and left with
+// Annulla: the unit's figures, the offer's rows and the multipliers' row as
+// they were, nothing to save; the save after them stores what was saved.
+TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
 {
     BuildAndSave();
     if (HasFatalFailure())
         return;
+    const std::vector<std::string> figures = Figures(Unit());
+    const std::vector<std::string> rows = m_db->Rows();
     const std::vector<std::string> saved = m_db->Rows(true);
+    const QString bar = Bar(2) + QLatin1Char('|') + Bar(3);
+    const double price = Unit().PrezzoMacchina;
+    const auto unchanged = [&](const char *dialog) {
+        SCOPED_TRACE(dialog);
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ExpectSame(Figures(Unit()), figures, dialog);
+        EXPECT_EQ(m_db->Rows(), rows);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(Bar(2) + QLatin1Char('|') + Bar(3), bar);
+        EXPECT_TRUE(Unit().m_arrExtraPrices.empty());
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    };
+    const auto priceSheet = [this](std::function<void(CDlgPrezziSheet &)> edit) {
+        driver.Then("price sheet", [edit](QWidget *modal) {
+            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            edit(*sheet);
+            sheet->CancelButton()->click();
+        });
+        Key(QKeySequence(Qt::Key_F3));
+    };
+    const auto edit = [](CGenGridWnd &grid, int row, int col, const QVariant &value, int role = Qt::EditRole) {
+        grid.model()->setData(grid.model()->index(row - 1, col - 1), value, role);
+    };
+
+    // The price sheet: an empty row added.
+    priceSheet([this](CDlgPrezziSheet &sheet) {
+        sheet.PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+        EXPECT_EQ(sheet.PricePage()->Grid()->GetRowCount(), 1);
+        Keep(&sheet, "annulla-1-price-sheet-row");
+    });
+    unchanged("price sheet, an empty row");
+    // A row "Prova" of 1000 in the price: the sheet prices it, Annulla takes it back.
+    priceSheet([&](CDlgPrezziSheet &sheet) {
+        sheet.PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+        CGenGridWnd &grid = *sheet.PricePage()->Grid();
+        edit(grid, 1, 1, QStringLiteral("Prova"));
+        edit(grid, 1, 2, QStringLiteral("1000"));
+        edit(grid, 1, 3, Qt::Checked, Qt::CheckStateRole);
+        EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price + 1000.0);
+    });
+    unchanged("price sheet, a row in the price");
+    // The module page: a quantity, a line of the module, the drip tray.
+    priceSheet([&](CDlgPrezziSheet &sheet) {
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        CDlgPrezziModuleTab &page = *sheet.ModulePage();
+        ASSERT_GT(page.ModuleList()->count(), 0);
+        CModuleAccessoryGrid &grid = *page.Grid();
+        edit(grid, 1, 6, QStringLiteral("3"));
+        page.AppendExtraRow();
+        const int line = grid.GetRowCount();
+        edit(grid, line, 1, QStringLiteral("Cablaggio"));
+        edit(grid, line, 6, QStringLiteral("2"));
+        edit(grid, line, 7, QStringLiteral("500"));
+        page.DripTray()->setChecked(!page.DripTray()->isChecked());
+        // A line in the price prices what both pages hold.
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        sheet.PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+        edit(*sheet.PricePage()->Grid(), 1, 3, Qt::Checked, Qt::CheckStateRole);
+        EXPECT_GT(Unit().PrezzoMacchina, price);
+        Keep(&sheet, "annulla-2-price-sheet-modules");
+    });
+    unchanged("price sheet, the module page");
+
+    // Ctrl+S: the offer information sheet, its fields and terms typed, Annulla.
+    driver.Then("offer information", [](QWidget *modal) {
+        auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        static_cast<QLineEdit *>(sheet->Page1()->findChild<QLineEdit *>(QStringLiteral("id1014")))->setText(
+            QStringLiteral("Altro riferimento"));
+        ASSERT_TRUE(sheet->SetActivePage(1));
+        for (QLineEdit *term : sheet->Page2()->findChildren<QLineEdit *>())
+            term->setText(QStringLiteral("30 giorni"));
+        sheet->CancelButton()->click();
+    });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+    unchanged("offer information");
+
+    // The multipliers: every value typed over, Esc (the dialog's only way out
+    // but OK).
+    SetLevels(10, 0);
+    const auto multipliers = [this] {
+        QStringList values;
+        CDynamicCommand q;
+        EXPECT_TRUE(m_db->Holders().m_dbPrezzi.QueryQuietly(q, QStringLiteral("SELECT * FROM [MOLTIPLICATORI Pelva]"), {}));
+        for (; !q.IsEOF(); q.MoveNext())
+            for (int c = 0; c < q.GetColumnCount(); ++c)
+                values << q.GetValue(c).toString();
+        return values;
+    };
+    const QStringList factors = multipliers();
+    ASSERT_FALSE(factors.isEmpty());
+    driver.Then("multipliers", [](QWidget *modal) {
+        auto *dialog = dynamic_cast<CDlgParam *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int k = 0; k < 33; ++k)
+            if (dialog->Edit(k))
+                dialog->Edit(k)->setText(QStringLiteral("7"));
+        dialog->reject();
+    });
+    ASSERT_TRUE(frame->OnCalcParameters(false));
+    unchanged("multipliers");
+    EXPECT_EQ(multipliers(), factors);
+
+    // The wizard: another execution, flow and size, the casing, the options
+    // for all units ticked (not stored) and the climate, Annulla.
+    driver.Then("wizard", [this](QWidget *modal) {
+        auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        CSelAHUDlgPage1 &p = *sheet->Page1();
+        CDAOCombo *kind = p.List(1047);
+        ASSERT_GE(kind->SelectByData(3), 0);
+        emit kind->activated(kind->currentIndex());
+        auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+        flow->setText(QStringLiteral("7000"));
+        p.OnSelect();
+        ASSERT_GT(p.Grid()->GetRowCount(), 0);
+        p.Grid()->OnCheckClicked(p.Grid()->GetRowCount(), CSelAHUDlgPage1::ColTick);
+        p.Check(1284)->click(); // the coils' rating standard: their ratings void on OK
+        for (int page = 1; page < sheet->Tabs()->count(); ++page) {
+            ASSERT_TRUE(sheet->SetActivePage(page)) << page << " " << qPrintable(boxes());
+            if (auto *options = dynamic_cast<CSelAHUDlgPage3 *>(sheet->Tabs()->widget(page)))
+                for (int id : {1138, 1102, 1104, 1110})
+                    options->Check(id)->setChecked(true);
+        }
+        // The pages wrote the unit as they went.
+        EXPECT_EQ(Unit().ESECUZIONE, 3);
+        EXPECT_EQ(Unit().Portata, 7000);
+        CSelAHUDlgPage4 &climate = *sheet->Page4();
+        if (climate.List(1049)->isEnabled() && climate.List(1049)->count() > 1)
+            climate.List(1049)->setCurrentIndex(1);
+        Keep(sheet, "annulla-3-wizard");
+        sheet->CancelButton()->click();
+    });
+    Command(ID_UNIT_SIZE_SELECT);
+    unchanged("wizard");
+
+    // The options: another language chosen, Annulla.
+    const QString language = AppState().m_strLanguage;
+    driver.Then("configuration", [](QWidget *modal) {
+        auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
+        ASSERT_NE(languages, nullptr);
+        languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+        auto *buttons = modal->findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    Command(ID_OPTIONS);
+    unchanged("configuration");
+    EXPECT_EQ(AppState().m_strLanguage, language);
+
+    // What is saved now is what was saved.
     driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
     Key(QKeySequence(Qt::CTRL | Qt::Key_S));
-    ASSERT_TRUE(driver.Done());
-    const std::vector<std::string> again = m_db->Rows(true);
-    EXPECT_EQ(again, saved);
-    for (size_t i = 0; i < std::max(again.size(), saved.size()); ++i)
-        if (i >= again.size() || i >= saved.size() || again[i] != saved[i])
-            std::printf("%s\n   %s\n", i < saved.size() ? saved[i].c_str() : "-", i < again.size() ? again[i].c_str() : "-");
+    ASSERT_TRUE(driver.Done()) << qPrintable(boxes());
+    EXPECT_EQ(m_db->Rows(true), saved);
+    EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
 }
