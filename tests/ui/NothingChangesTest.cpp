@@ -5,16 +5,20 @@
 // they were, and the next save stores what was saved; the working language
 // switched to English and back re-labels the window and moves no figure.
 
+#include "RunAroundSteps.h"
 #include "UnitFigures.h"
 #include "UserRoadFixture.h"
 
 #include "db/DynamicCommand.h"
+#include "db/EditionStrings.h"
 #include "dialogs/DlgParam.h"
 #include "dialogs/InfoOfferSheet.h"
 #include "dialogs/SelAHUDlgPage3.h"
 #include "dialogs/SelAHUDlgPage4.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
+
+#include <optional>
 
 using namespace zolva::platform;
 using namespace frame_ids;
@@ -26,6 +30,43 @@ namespace {
 
 class NothingChanges : public zolva::test::UserRoad {
 protected:
+    // In the program's Italian, as a new user starts it; the profile the
+    // configuration writes is put back after the test.
+    void SetUp() override
+    {
+        UserRoad::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_italian.emplace();
+        frame->OnLanguageChanged();
+        m_profile = AppState().Profile().filePath();
+        m_keptProfile = m_install.file(QStringLiteral("profile-kept.ini"));
+        ASSERT_TRUE(QFile::copy(m_profile, m_keptProfile));
+    }
+    void TearDown() override
+    {
+        if (!m_keptProfile.isEmpty()) {
+            QFile::remove(m_profile);
+            QFile::copy(m_keptProfile, m_profile);
+        }
+        m_italian.reset();
+        UserRoad::TearDown();
+    }
+    // Opzioni > Configurazione: the working language chosen, OK.
+    void SwitchLanguage(const QString &language)
+    {
+        driver.Then("configuration", [language](QWidget *modal) {
+            auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
+            ASSERT_NE(languages, nullptr);
+            const int index = languages->findText(language);
+            ASSERT_GE(index, 0) << qPrintable(language);
+            languages->setCurrentIndex(index);
+            PressOk(modal);
+        });
+        Command(ID_OPTIONS);
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ASSERT_EQ(AppState().m_strLanguage, language);
+    }
     static void Type(QWidget *form, const char *id, const QString &text)
     {
         auto *edit = form->findChild<QLineEdit *>(QLatin1String(id));
@@ -77,6 +118,93 @@ protected:
         ASSERT_FALSE(doc->IsModified());
     }
     QString Bar(int i) const { return frame->OptionsBar()->Items()[size_t(i)].m_strText; }
+
+    // The section-list command that adds a kind.
+    static int CommandOf(int type)
+    {
+        for (int command = 31000; command < 31040; ++command)
+            if (CMainFrame::SectionTypeOfCommand(command) == type)
+                return command;
+        return type == SECT_CUSTOM ? 32872 : 0;
+    }
+    // What the window says: its title, the options bar and each section
+    // form's tabs.
+    QStringList Labels() const
+    {
+        QStringList labels{frame->windowTitle(), Bar(2).section(QLatin1Char(' '), 0, 0),
+                           Bar(3).section(QLatin1Char(' '), 0, 0)};
+        for (CTabFormView *view : frame->SectionViews())
+            for (int tab = 0; view && tab < view->count(); ++tab)
+                labels << view->tabText(tab);
+        return labels;
+    }
+    // A unit of these kinds built in the window from scratch (the first
+    // added, the unit sized in the wizard, the others added from the section
+    // list), calculated as a designer would (or by `calculate`) and priced
+    // with F3; switched to English and back: the same figures, every label
+    // in the language chosen.
+    void SwitchKeepsTheUnit(const std::vector<int> &types, const std::function<void()> &calculate = {})
+    {
+        if (GetParam() != zolva::test::Engine::Sqlite)
+            GTEST_SKIP() << "the language switch is the same on every engine";
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        for (size_t i = 0; i < types.size(); ++i) {
+            ASSERT_NE(CommandOf(types[i]), 0) << types[i];
+            Command(CommandOf(types[i]));
+            if (i == 0) {
+                SizeTheUnit(5000, 3, 0);
+                ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+            }
+        }
+        // Each kind is in the unit (the window adds what they need beside them).
+        for (int type : types)
+            ASSERT_NE(Last(type), nullptr) << type << " " << qPrintable(boxes());
+        if (calculate) {
+            calculate();
+        } else {
+            // The designer's calculation and lay-out work on the unit alone
+            // (they may replace sections): the window shows the unit again.
+            frame->CloseSectionViews();
+            zolva::test::RunDesignerCommands(Unit());
+            frame->RebuildSectionViews();
+        }
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(PriceWithF3().isEmpty());
+        ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
+                                               << qPrintable(boxes());
+        ASSERT_TRUE(Unit().IsPriced());
+        const std::vector<std::string> figures = Figures(Unit());
+        const bool modified = doc->IsModified();
+        const QStringList italian = Labels();
+        EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
+
+        SwitchLanguage(QStringLiteral("English"));
+        Shot("language-english");
+        ExpectSame(Figures(Unit()), figures, "English");
+        EXPECT_EQ(doc->IsModified(), modified);
+        const QStringList english = Labels();
+        ASSERT_EQ(english.size(), italian.size()) << qPrintable(italian.join(u'|')) << "\n" << qPrintable(english.join(u'|'));
+        EXPECT_EQ(english[0], MainFrameTitle(AppState().m_nBrand));
+        // Every label read again: none stays as the Italian had it, but the
+        // words the two languages share.
+        const QStringList shared{QStringLiteral("Plenum")};
+        for (qsizetype i = 0; i < english.size(); ++i)
+            if (!shared.contains(italian[i]))
+                EXPECT_NE(english[i], italian[i]) << i;
+
+        SwitchLanguage(QStringLiteral("Italiano"));
+        ExpectSame(Figures(Unit()), figures, "Italiano again");
+        EXPECT_EQ(Labels(), italian);
+        EXPECT_EQ(doc->IsModified(), modified);
+        // F3 prices it as before.
+        EXPECT_FALSE(PriceWithF3().isEmpty());
+        ExpectSame(Figures(Unit()), figures, "priced again");
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
+
+    std::optional<zolva::test::ProgramItalian> m_italian;
+    QString m_profile, m_keptProfile;
 };
 
 } // namespace
@@ -252,3 +380,54 @@ TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
     EXPECT_EQ(m_db->Rows(true), saved);
     EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
 }
+
+// Every kind the palette offers, in units of the kinds that go together:
+// the one-line kinds, then each split kind and the run-around coil.
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfTheOneLineKinds)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_1, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_ABSOLUTE_FILTER,
+                        SECT_CARBON_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_ELECTRIC_HEATER,
+                        SECT_CONDENSER_COIL, SECT_DX_COIL, SECT_STEAM_HUMIDIFIER, SECT_PACK_HUMIDIFIER,
+                        SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER, SECT_PLENUM, SECT_JOINT, SECT_INSPECTION, SECT_CUSTOM,
+                        SECT_FAN});
+}
+
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfAPlateUnit)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY,
+                        SECT_SILENCER});
+}
+
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfARotaryUnit)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY,
+                        SECT_SILENCER});
+}
+
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfAThreeDamperUnit)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN});
+}
+
+// The supply side of a loop whose other coil is in another unit: its air
+// and size typed in its form, Calcola; the fan selected in its form.
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfARunAroundCoil)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, [this] {
+        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(Last(SECT_RECOVERY_COIL));
+        auto *form = ShownPage<CBatteriaRecuperoView>(coil);
+        ASSERT_NE(form, nullptr);
+        zolva::test::ChooseKind(*form, 0);
+        for (const auto &[edit, value] : {std::pair{form->m_pTgin[0], -5.0}, {form->m_pUmgin[0], 80.0},
+                                          {form->m_pTgin[1], 22.0}, {form->m_pUmgin[1], 45.0},
+                                          {form->m_pFlow[1], 4000.0}, {form->m_pWidth[1], 1050.0},
+                                          {form->m_pHeight[1], 750.0}})
+            zolva::test::Type(edit, value);
+        QTest::mouseClick(form->m_pCalculate, Qt::LeftButton);
+        ASSERT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText()) << qPrintable(boxes());
+        auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
+        ASSERT_NE(fan, nullptr);
+        QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+    });
+}
+

@@ -129,6 +129,31 @@ inline void PressOk(QWidget *modal)
     buttons->button(QDialogButtonBox::Ok)->click();
 }
 
+// The program's Italian, with the locale it brings, while it lives; the
+// suite's English and C locale after it.
+class ProgramItalian {
+public:
+    ProgramItalian() : m_language(AppState().m_strLanguage)
+    {
+        EXPECT_TRUE(AppLanguage().Open(QStringLiteral("Italiano")));
+        AppState().m_strLanguage = QStringLiteral("Italiano");
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        InstallToolkitTranslation(QStringLiteral("Italiano"));
+    }
+    ~ProgramItalian()
+    {
+        AppLanguage().Open(QStringLiteral("English"));
+        AppState().m_strLanguage = m_language;
+        InstallToolkitTranslation(QStringLiteral("English"));
+        QLocale::setDefault(QLocale::c());
+    }
+    ProgramItalian(const ProgramItalian &) = delete;
+    ProgramItalian &operator=(const ProgramItalian &) = delete;
+
+private:
+    QString m_language;
+};
+
 class UserRoad : public zolva::test::DemoFrameTest {
 protected:
     void RegisterForms() override

@@ -373,22 +373,8 @@ TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
     ASSERT_TRUE(LoadDemoOffers());
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
                            {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
-    // The program's Italian, with the locale it brings.
-    const QString language = AppState().m_strLanguage;
-    ASSERT_TRUE(AppLanguage().Open(QStringLiteral("Italiano")));
-    AppState().m_strLanguage = QStringLiteral("Italiano");
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    InstallToolkitTranslation(QStringLiteral("Italiano"));
-    struct Back {
-        QString language;
-        ~Back()
-        {
-            AppLanguage().Open(QStringLiteral("English"));
-            AppState().m_strLanguage = language;
-            InstallToolkitTranslation(QStringLiteral("English"));
-            QLocale::setDefault(QLocale::c());
-        }
-    } back{language};
+    const zolva::test::ProgramItalian italian;
+    ASSERT_FALSE(HasFailure());
     frame->OnLanguageChanged();
     PicturedBoxes pictured(m_boxes, [this](QWidget *w, const QString &name) { Keep(w, qPrintable(name)); });
     if (m_shots.isEmpty())
