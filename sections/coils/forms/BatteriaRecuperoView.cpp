@@ -1434,9 +1434,11 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
             m_pSeparator->setEnabled(c->TipoRecupero == 1);
             m_pPair->setEnabled(c->TipoRecupero == 1 || c->TipoRecupero == 0);
             // A reopened pair is rated again, as the other coils are: the rated
-            // figures are not stored. A form made again over a rated pair (a
-            // language switch) shows its figures.
-            if (c->m_pOffer->m_bCreatingViews && c->TipoRecupero != 2 && !c->m_bPairCalculated)
+            // figures are not stored. A form made again over a rated pair of
+            // the unit in the window (a language switch: the strip is not
+            // being built) shows its figures.
+            const bool opening = c->m_pOffer->m_bRebuilding || !c->m_bPairCalculated;
+            if (c->m_pOffer->m_bCreatingViews && c->TipoRecupero != 2 && opening)
                 OnCalculate();
             else if (c->m_bPairCalculated)
                 ShowPairResults();
