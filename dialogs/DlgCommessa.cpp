@@ -82,7 +82,7 @@ CDlgCommessa::CDlgCommessa(COffer &offer, QWidget *parent)
     connect(all, &QPushButton::clicked, this, [this] { OnSelectAll(); });
     connect(none, &QPushButton::clicked, this, [this] { OnDeselectAll(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QPushButton *CDlgCommessa::Button(int id) const

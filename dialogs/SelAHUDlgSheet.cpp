@@ -72,7 +72,7 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog
     }
     top->addLayout(buttons);
     connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(m_pCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     m_pPage1->EnsureCreated();
     m_nCurrent = 0;

@@ -194,7 +194,7 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     buttons->button(QDialogButtonBox::Cancel)->setText(Caption(UiLanguage::GetText(40000), "Annulla"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgStampaTutti::OnIdOk);
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pCalcola, &QPushButton::clicked, this, &CDlgStampaTutti::OnCalcola);
     connect(m_pSellingLevel, &QLineEdit::textEdited, this, &CDlgStampaTutti::OnChangeSellingLevel);
     connect(m_pSellingLevel, &QLineEdit::editingFinished, this, &CDlgStampaTutti::OnKillFocusSellingLevel);
