@@ -3,7 +3,7 @@
 // What a dialog may change of the unit while it is open, taken when the
 // dialog opens and put back by its Annulla: the offer's extra price lines,
 // each casing module's accessories, quantities and lines, and the drip
-// tray. A dialog that changes more of the unit asks for more (Parts).
+// tray. A dialog that changes more of the unit asks for more of it.
 
 #include "model/Offer.h"
 #include "sections/accessories/AccessoriModuloSect.h"
