@@ -5884,7 +5884,20 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979313, 'Potenza'),
   (28, 979314, 'Numero di ranghi'),
   (28, 979315, 'Dati di ingresso fuori dal campo ammesso'),
-  (28, 979317, 'Portata liquido');
+  (28, 979317, 'Portata liquido'),
+  (28, 979320, 'Numero di macchine'),
+  (28, 979321, 'Pressione statica utile'),
+  (28, 979322, 'Pressione aggiuntiva'),
+  (28, 979323, 'Margine di potenza del motore'),
+  (28, 979324, 'Surriscaldamento'),
+  (28, 979325, 'Sottoraffreddamento'),
+  (28, 979326, 'Fattore di sicurezza'),
+  (28, 979327, 'Pressione del fluido'),
+  (28, 979328, 'Temperatura di evaporazione'),
+  (28, 979329, 'Temperatura di condensazione'),
+  (28, 979330, 'Lunghezza alettata'),
+  (28, 979331, 'Altezza alettata'),
+  (28, 979332, 'Efficienza minima');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979300, '%1 out of range: %2 %5 (allowed %3 to %4 %5)'),
   (28, 979301, '%1: the value is not a number'),
@@ -5902,7 +5915,20 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979313, 'Power'),
   (28, 979314, 'Number of rows'),
   (28, 979315, 'Input outside its allowed range'),
-  (28, 979317, 'Liquid flow');
+  (28, 979317, 'Liquid flow'),
+  (28, 979320, 'Number of units'),
+  (28, 979321, 'Useful static pressure'),
+  (28, 979322, 'Additional pressure'),
+  (28, 979323, 'Motor power margin'),
+  (28, 979324, 'Superheat'),
+  (28, 979325, 'Subcooling'),
+  (28, 979326, 'Safety factor'),
+  (28, 979327, 'Fluid pressure'),
+  (28, 979328, 'Evaporating temperature'),
+  (28, 979329, 'Condensing temperature'),
+  (28, 979330, 'Finned length'),
+  (28, 979331, 'Finned height'),
+  (28, 979332, 'Minimum efficiency');
 
 -- The order system's returned projects.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

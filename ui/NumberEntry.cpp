@@ -1,0 +1,79 @@
+#include "ui/NumberEntry.h"
+
+#include "platform/Messages.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+// A refusal being said: the focus its box takes ends no second one.
+bool g_refusing = false;
+} // namespace
+
+CNumberEntry::CNumberEntry(QLineEdit *edit, const Range &range)
+    : CNumberEntry(edit, std::function<Range()>([range] { return range; }))
+{
+}
+
+CNumberEntry::CNumberEntry(QLineEdit *edit, std::function<Range()> range)
+    : QObject(edit), m_edit(edit), m_range(std::move(range)), m_accepted(edit->text())
+{
+    setObjectName(QStringLiteral("numberEntry"));
+    // setText clears the modified flag before it tells: what the program
+    // writes is what a refusal brings back.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (!m_edit->isModified())
+            m_accepted = m_edit->text();
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this] { OnEditingFinished(); });
+}
+
+CNumberEntry *CNumberEntry::Of(const QLineEdit *edit)
+{
+    return edit ? edit->findChild<CNumberEntry *>(QStringLiteral("numberEntry"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString CNumberEntry::TextToRead(const QString &text) const
+{
+    if (m_empty && text.trimmed().isEmpty())
+        return QString::number(*m_empty, 'g', 15);
+    return text;
+}
+
+bool CNumberEntry::Peek(double &value) const
+{
+    return zolva::sections::ReadTypedFigure(TextToRead(m_edit->text()), m_range(), value);
+}
+
+bool CNumberEntry::Read(double &value, bool quiet)
+{
+    QString refusal;
+    if (zolva::sections::ReadTypedFigure(TextToRead(m_edit->text()), m_range(), value, &refusal)) {
+        m_accepted = m_edit->text();
+        m_edit->setModified(false);
+        return true;
+    }
+    // The last accepted text first: the focus the box takes commits it again quietly.
+    m_edit->setText(m_accepted);
+    if (!g_refusing && !quiet) {
+        g_refusing = true;
+        zolva::platform::MessageBox(refusal, zolva::platform::MB_ICONWARNING);
+        g_refusing = false;
+    }
+    if (m_edit->isVisible() && m_edit->isEnabled())
+        m_edit->setFocus();
+    m_edit->selectAll();
+    return false;
+}
+
+void CNumberEntry::OnEditingFinished()
+{
+    // Only what the user typed is his to commit.
+    if (!m_edit->isModified() || g_refusing)
+        return;
+    const double before = zolva::sections::TypedFigure(TextToRead(m_accepted), m_range().whole);
+    double now = 0.0;
+    if (Read(now) && now != before && m_onCommitted)
+        m_onCommitted();
+}
