@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 
 #include <QLineEdit>
+#include <QWidget>
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ CNumberEntry::CNumberEntry(QLineEdit *edit, std::function<Range()> range)
         if (!m_edit->isModified())
             m_accepted = m_edit->text();
     });
-    connect(edit, &QLineEdit::editingFinished, this, [this] { OnEditingFinished(); });
+    connect(edit, &QLineEdit::editingFinished, this, [this] { (void)Commit(); });
 }
 
 CNumberEntry *CNumberEntry::Of(const QLineEdit *edit)
@@ -67,13 +68,24 @@ bool CNumberEntry::Read(double &value, bool quiet)
     return false;
 }
 
-void CNumberEntry::OnEditingFinished()
+bool CNumberEntry::Commit()
 {
     // Only what the user typed is his to commit.
     if (!m_edit->isModified() || g_refusing)
-        return;
+        return true;
     const double before = zolva::sections::TypedFigure(TextToRead(m_accepted), m_range().whole);
     double now = 0.0;
-    if (Read(now) && now != before && m_onCommitted)
+    if (!Read(now))
+        return false;
+    if (now != before && m_onCommitted)
         m_onCommitted();
+    return true;
+}
+
+bool CNumberEntry::CommitAll(const QWidget *form)
+{
+    for (CNumberEntry *entry : form->findChildren<CNumberEntry *>(QStringLiteral("numberEntry")))
+        if (!entry->Commit())
+            return false;
+    return true;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 
 class CNumberEntry : public QObject {
 public:
@@ -37,11 +38,12 @@ public:
         field = T(v);
         return true;
     }
-    bool Commit(bool quiet = false)
-    {
-        double v = 0.0;
-        return Read(v, quiet);
-    }
+    // What leaving the edit does, for a command the user starts with the
+    // edit still holding his text: a figure he typed is checked and, taken
+    // and new, told to m_onCommitted. False after a refusal.
+    bool Commit();
+    // Commit on every entry of a form or dialog, up to the first refusal.
+    static bool CommitAll(const QWidget *form);
     // The figure the text reads as when its range takes it; no message
     // (what a form may follow while the user types).
     bool Peek(double &value) const;
@@ -57,7 +59,6 @@ public:
     std::function<void()> m_onCommitted;
 
 private:
-    void OnEditingFinished();
     QString TextToRead(const QString &text) const;
 
     QLineEdit *m_edit;

@@ -656,7 +656,7 @@ void CBatteriaBaseView::OnCalcola()
     m_lastMessages.clear();
     const bool lock = coil->TIPOSELEZIONE != 10;
     // A refused figure leaves the coil as it was, its rating and figures with it.
-    if (!UpdateData(true))
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     LockGeometryControls(lock);
     // What the command rates now replaces what an earlier one gave.

@@ -238,7 +238,7 @@ void CBatteriaElettricaView::OnCalcola()
         return;
     m_lastMessages.clear();
     // A refused figure leaves the heater as it was, sized or not.
-    if (!UpdateData(true))
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     const zolva::coils::HeaterCheck check = zolva::coils::SizeHeater(*heater, ReadUserLevels().key001);
     if (check.messageId) {

@@ -1360,7 +1360,7 @@ void CBatteriaRecuperoView::OnCalculate()
     WaitCursor wait;
     m_lastMessages.clear();
     // A refused figure leaves the pair as it was.
-    if (!UpdateData(true))
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     if (!m_bLibraryGiven)
         m_library = LoadedPairLibrary();

@@ -434,7 +434,7 @@ void CPhaseChangeCoilView::OnCalcola()
     WaitCursor wait;
     m_lastMessages.clear();
     // A refused figure leaves the coil as it was, its rating and figures with it.
-    if (!UpdateData(true))
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     c->Ranghi = 0;
     // What the command rates now replaces what an earlier one gave.

@@ -477,7 +477,8 @@ void CVentilView::ShowResults()
 
 void CVentilView::OnSeleziona()
 {
-    if (!m_pSel)
+    // A refused figure leaves the fan as it was, its choice and its figures.
+    if (!m_pSel || !CNumberEntry::CommitAll(this))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_pSel->OnSeleziona();
