@@ -49,6 +49,14 @@ bool CNumberEntry::Peek(double &value) const
 
 bool CNumberEntry::Read(double &value, bool quiet)
 {
+    // What the program wrote is the owner's own figure: read, not judged.
+    if (!m_edit->isModified()) {
+        const double v = zolva::sections::TypedFigure(TextToRead(m_edit->text()), m_range().whole);
+        if (!std::isnan(v)) {
+            value = v;
+            return true;
+        }
+    }
     QString refusal;
     if (zolva::sections::ReadTypedFigure(TextToRead(m_edit->text()), m_range(), value, &refusal)) {
         m_accepted = m_edit->text();
@@ -57,6 +65,8 @@ bool CNumberEntry::Read(double &value, bool quiet)
     }
     // The last accepted text first: the focus the box takes commits it again quietly.
     m_edit->setText(m_accepted);
+    if (m_onRefused)
+        m_onRefused();
     if (!g_refusing && !quiet) {
         g_refusing = true;
         zolva::platform::MessageBox(refusal, zolva::platform::MB_ICONWARNING);

@@ -27,7 +27,8 @@ public:
     static CNumberEntry *Of(const QLineEdit *edit);
 
     // The committed figure: false after a refusal (said unless quiet),
-    // value untouched.
+    // value untouched. The range judges what the user typed; the text the
+    // program wrote is read as it stands.
     bool Read(double &value, bool quiet = false);
     template <typename T>
     bool ReadInto(T &field, bool quiet = false)
@@ -57,6 +58,9 @@ public:
     // The user's figure was taken when he left the edit, and it differs
     // from the one before.
     std::function<void()> m_onCommitted;
+    // A refusal brought the last accepted text back (for an owner that
+    // follows the text as it is typed).
+    std::function<void()> m_onRefused;
 
 private:
     QString TextToRead(const QString &text) const;

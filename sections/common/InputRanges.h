@@ -60,6 +60,10 @@ inline constexpr InputRange kUnitCopies{979320, 1.0, 32767.0, "", 27175, true};
 inline constexpr InputRange kSupplyFlow{26000, 1.0, 999999.0, "m\u00b3/h", 0, true};
 inline constexpr InputRange kReturnFlow{26270, 0.0, 999999.0, "m\u00b3/h", 0, true};
 inline constexpr InputRange kSectionAirFlow{1570111, 0.0, 2.0e5, "m\u00b3/h"};
+// A heat recovery's streams, its allowed pressure drop and its least efficiency.
+inline constexpr InputRange kRecoveryFlow{1570111, 1.0, 2.0e5, "m\u00b3/h"};
+inline constexpr InputRange kRecoveryPressureDrop{979333, 0.0, 5000.0, "Pa"};
+inline constexpr InputRange kMinimumEfficiency{979332, 0.0, 100.0, "%"};
 // The fan's pressures beyond the unit's own and its motor margin.
 inline constexpr InputRange kUsefulPressure{979321, 1.0, 5000.0, "Pa"};
 inline constexpr InputRange kExtraPressure{979322, 0.0, 5000.0, "Pa", 0, true};

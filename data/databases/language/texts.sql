@@ -5897,7 +5897,11 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979329, 'Temperatura di condensazione'),
   (28, 979330, 'Lunghezza alettata'),
   (28, 979331, 'Altezza alettata'),
-  (28, 979332, 'Efficienza minima');
+  (28, 979332, 'Efficienza minima'),
+  (28, 979333, 'Perdita di carico ammessa'),
+  (28, 979334, 'Prezzo'),
+  (28, 979335, 'Peso'),
+  (28, 979336, 'Perdita di carico');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979300, '%1 out of range: %2 %5 (allowed %3 to %4 %5)'),
   (28, 979301, '%1: the value is not a number'),
@@ -5928,7 +5932,11 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979329, 'Condensing temperature'),
   (28, 979330, 'Finned length'),
   (28, 979331, 'Finned height'),
-  (28, 979332, 'Minimum efficiency');
+  (28, 979332, 'Minimum efficiency'),
+  (28, 979333, 'Allowed pressure drop'),
+  (28, 979334, 'Price'),
+  (28, 979335, 'Weight'),
+  (28, 979336, 'Pressure drop');
 
 -- The order system's returned projects.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
