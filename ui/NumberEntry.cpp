@@ -99,3 +99,14 @@ bool CNumberEntry::CommitAll(const QWidget *form)
             return false;
     return true;
 }
+
+bool CNumberEntry::ReadDialogFigure(QLineEdit *edit, const Range &range, double &value)
+{
+    QString refusal;
+    if (zolva::sections::ReadTypedFigure(edit->text(), range, value, &refusal))
+        return true;
+    zolva::platform::MessageBox(refusal, zolva::platform::MB_ICONWARNING);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}

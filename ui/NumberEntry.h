@@ -45,6 +45,19 @@ public:
     bool Commit();
     // Commit on every entry of a form or dialog, up to the first refusal.
     static bool CommitAll(const QWidget *form);
+    // A dialog's figure as its OK takes it: the range judges the text
+    // whoever wrote it; a refusal is said once and the edit keeps the
+    // text, focused and selected for the user to mend.
+    static bool ReadDialogFigure(QLineEdit *edit, const Range &range, double &value);
+    template <typename T>
+    static bool ReadDialogFigureInto(QLineEdit *edit, const Range &range, T &field)
+    {
+        double v = 0.0;
+        if (!ReadDialogFigure(edit, range, v))
+            return false;
+        field = T(v);
+        return true;
+    }
     // The figure the text reads as when its range takes it; no message
     // (what a form may follow while the user types).
     bool Peek(double &value) const;
