@@ -47,10 +47,11 @@ QString InputRangeMessage(double value, const InputRange &range)
         return Text(979301).arg(name);
     QString text = Text(979300);
     const QString unit = QString::fromUtf8(range.unit);
+    const QString figure = std::isfinite(value) ? Figure(value) : QStringLiteral("\u221e");
+    // A figure without a unit has no blank after it.
     if (unit.isEmpty())
-        text.remove(QStringLiteral(" %5"));
-    return text.arg(name, std::isfinite(value) ? Figure(value) : QStringLiteral("\u221e"), Figure(range.lowest),
-                    Figure(range.highest), unit);
+        return text.remove(QStringLiteral(" %5")).arg(name, figure, Figure(range.lowest), Figure(range.highest));
+    return text.arg(name, figure, Figure(range.lowest), Figure(range.highest), unit);
 }
 
 QString InputRangeMessage(std::initializer_list<std::pair<double, InputRange>> inputs)

@@ -65,8 +65,8 @@ inline constexpr InputRange kRecoveryFlow{1570111, 1.0, 2.0e5, "m\u00b3/h"};
 inline constexpr InputRange kRecoveryPressureDrop{979333, 0.0, 5000.0, "Pa"};
 inline constexpr InputRange kMinimumEfficiency{979332, 0.0, 100.0, "%"};
 // The fan's pressures beyond the unit's own and its motor margin.
-inline constexpr InputRange kUsefulPressure{979321, 1.0, 5000.0, "Pa"};
-inline constexpr InputRange kExtraPressure{979322, 0.0, 5000.0, "Pa", 0, true};
+inline constexpr InputRange kUsefulPressure{979321, 1.0, 10000.0, "Pa"};
+inline constexpr InputRange kExtraPressure{979322, 0.0, 10000.0, "Pa", 0, true};
 inline constexpr InputRange kMotorMargin{979323, 0.0, 100.0, "%"};
 // The factor the offer's list prices are sold at (at most three decimals).
 inline constexpr InputRange kSellingLevel{27310, 0.0, 999.999, ""};

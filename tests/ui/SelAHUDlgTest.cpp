@@ -499,6 +499,35 @@ TEST_F(SelAHUDlgTest, AFlowThatIsNoNumberGetsItsMessageAndListsNothing)
     EXPECT_EQ(p.m_nSupplyFlow, 10000);
 }
 
+// Typing says nothing, whatever the text is on its way (a sign, a figure
+// below the range); "Seleziona" says it once. With no flow at all the list
+// is empty and says why.
+TEST_F(SelAHUDlgTest, AFlowIsJudgedOnceWhenSelectedAndAnEmptyListSaysWhy)
+{
+    Unit(0, 0);
+    CSelAHUDlgPage1 &p = Open();
+    auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+    auto *select = static_cast<QPushButton *>(p.Control(1080));
+    ASSERT_EQ(flow->text(), QStringLiteral("0"));
+    boxes.clear();
+    select->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979300")}); // no flow: no size, and why
+    EXPECT_EQ(p.Grid()->GetRowCount(), 0);
+
+    List(p, 10000);
+    ASSERT_EQ(p.Grid()->GetRowCount(), 10);
+    boxes.clear();
+    flow->selectAll();
+    QTest::keyClicks(flow, QStringLiteral("-4000"));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p.m_nSupplyFlow, 10000);
+    select->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979300")});
+    EXPECT_EQ(flow->text(), QStringLiteral("10000"));
+    EXPECT_EQ(p.m_nSupplyFlow, 10000);
+    EXPECT_EQ(p.Grid()->GetRowCount(), 10);
+}
+
 TEST_F(SelAHUDlgTest, SeriesAndPanelListsByTypeAndSize)
 {
     const struct {

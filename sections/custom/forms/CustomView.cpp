@@ -128,7 +128,7 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
         if (m_bUpdating)
             return;
         OnLinesEdited();
-        OnFieldChanged();
+        OnFieldChanged(true);
     });
     // Enter moves to the next field instead of ending the form.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
@@ -161,21 +161,26 @@ bool CCustomView::UpdateData(bool saveAndValidate)
         // A figure outside its physical range is not taken: the section keeps
         // the last one and the form's title says why.
         bool refused = false;
-        const auto take = [&refused](CEditHNum *edit, double &field) {
+        m_bTookChange = false;
+        const auto take = [this, &refused](CEditHNum *edit, double &field) {
             double v = field;
-            if (CNumberEntry::Of(edit)->Peek(v))
-                field = v;
-            else
+            if (!CNumberEntry::Of(edit)->Peek(v))
                 refused = true;
+            else if (v != field)
+                field = v, m_bTookChange = true;
+        };
+        const auto text = [this](const QString &typed, const QString &kept) {
+            m_bTookChange = m_bTookChange || typed != kept;
+            return typed;
         };
         take(m_pPrice, s->m_dPrice);
-        s->SetDescription(m_pDescription->text());
+        s->SetDescription(text(m_pDescription->text(), s->GetDescription()));
         take(m_pPressureDrop, s->m_dPressureDrop);
         double length = s->GetCustomLength();
         take(m_pLengthEdit, length);
         s->SetCustomLength(int(length));
         take(m_pWeight, s->m_dWeight);
-        s->m_strTfnCode = m_pTfn->text();
+        s->m_strTfnCode = text(m_pTfn->text(), s->m_strTfnCode);
         if (refused || s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId) {
             s->SetStatusMessage(refused ? zolva::sections::kInputOutOfRangeTextId : 0);
             UpdateTitle(0, refused);
@@ -200,13 +205,14 @@ bool CCustomView::UpdateData(bool saveAndValidate)
     return true;
 }
 
-void CCustomView::OnFieldChanged()
+void CCustomView::OnFieldChanged(bool linesEdited)
 {
     CCustomSect *s = Custom(m_pSection);
     if (!s || m_bUpdating)
         return;
     UpdateData(true);
-    COffer *unit = s->GetOffer();
+    // A text its range refuses changed nothing the unit is priced by.
+    COffer *unit = m_bTookChange || linesEdited ? s->GetOffer() : nullptr;
     if (unit) {
         unit->ResetPrices();
         unit->UpdateMaxModuleLength();
@@ -226,7 +232,7 @@ void CCustomView::OnPressureDropChanged()
     if (!s || m_bUpdating)
         return;
     UpdateData(true);
-    if (COffer *unit = s->GetOffer()) {
+    if (COffer *unit = m_bTookChange ? s->GetOffer() : nullptr) {
         unit->ResetPrices();
         // The fans of the section's air line recalculate.
         unit->PostFanUpdateAt(std::int16_t(s->GetPosition()));
@@ -306,7 +312,7 @@ void CCustomView::OnPaste()
     }
     m_bUpdating = false;
     OnLinesEdited();
-    OnFieldChanged();
+    OnFieldChanged(true);
 }
 
 void CCustomView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
