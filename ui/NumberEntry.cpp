@@ -2,10 +2,12 @@
 
 #include "platform/Messages.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // A refusal being said: the focus its box takes ends no second one.
@@ -27,7 +29,12 @@ CNumberEntry::CNumberEntry(QLineEdit *edit, std::function<Range()> range)
         if (!m_edit->isModified())
             m_accepted = m_edit->text();
     });
-    connect(edit, &QLineEdit::editingFinished, this, [this] { (void)Commit(); });
+    // The focus a window loses (Annulla, another program, a box) commits nothing.
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::editingFinished, this, [this] {
+        if (!std::exchange(m_bWindowLeft, false))
+            (void)Commit();
+    });
 }
 
 CNumberEntry *CNumberEntry::Of(const QLineEdit *edit)
@@ -76,6 +83,15 @@ bool CNumberEntry::Read(double &value, bool quiet)
         m_edit->setFocus();
     m_edit->selectAll();
     return false;
+}
+
+bool CNumberEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        m_bWindowLeft = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool CNumberEntry::Commit()

@@ -75,6 +75,9 @@ public:
     // follows the text as it is typed).
     std::function<void()> m_onRefused;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QString TextToRead(const QString &text) const;
 
@@ -82,4 +85,5 @@ private:
     std::function<Range()> m_range;
     QString m_accepted;
     std::optional<double> m_empty;
+    bool m_bWindowLeft = false;
 };

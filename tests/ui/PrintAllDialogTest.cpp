@@ -264,6 +264,7 @@ TEST_P(PrintAllDialog, ARefusedSellingLevelLeavesTheTotals)
         EXPECT_TRUE(m_boxes.texts().isEmpty()) << typed << ": " << qPrintable(boxes());
         EXPECT_EQ(dialog.m_dSellingLevel, QString::fromLatin1(typed).toDouble());
     }
+    dialog.hide(); // as its end leaves it, before it goes
 }
 
 TEST_P(PrintAllDialog, EveryShownColumnHasAHeadingOfItsOwn)

@@ -110,7 +110,8 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
     for (const auto &[edit, range] : figures) {
         auto *entry = new CNumberEntry(edit, range);
         entry->SetEmptyValue(0.0);
-        entry->m_onRefused = [this] { OnFieldChanged(); };
+        // Back at the section's own figure: its note goes, its prices stand.
+        entry->m_onRefused = [this] { UpdateData(true); };
     }
     for (CEditH *edit : {static_cast<CEditH *>(m_pPrice), m_pDescription, static_cast<CEditH *>(m_pLengthEdit),
                          static_cast<CEditH *>(m_pWeight), m_pTfn})
@@ -161,26 +162,22 @@ bool CCustomView::UpdateData(bool saveAndValidate)
         // A figure outside its physical range is not taken: the section keeps
         // the last one and the form's title says why.
         bool refused = false;
-        m_bTookChange = false;
-        const auto take = [this, &refused](CEditHNum *edit, double &field) {
+        const auto take = [&refused](CEditHNum *edit, double &field) {
             double v = field;
-            if (!CNumberEntry::Of(edit)->Peek(v))
+            if (CNumberEntry::Of(edit)->Peek(v))
+                field = v;
+            else
                 refused = true;
-            else if (v != field)
-                field = v, m_bTookChange = true;
-        };
-        const auto text = [this](const QString &typed, const QString &kept) {
-            m_bTookChange = m_bTookChange || typed != kept;
-            return typed;
         };
         take(m_pPrice, s->m_dPrice);
-        s->SetDescription(text(m_pDescription->text(), s->GetDescription()));
+        s->SetDescription(m_pDescription->text());
         take(m_pPressureDrop, s->m_dPressureDrop);
         double length = s->GetCustomLength();
         take(m_pLengthEdit, length);
         s->SetCustomLength(int(length));
         take(m_pWeight, s->m_dWeight);
-        s->m_strTfnCode = text(m_pTfn->text(), s->m_strTfnCode);
+        s->m_strTfnCode = m_pTfn->text();
+        m_bRefused = refused;
         if (refused || s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId) {
             s->SetStatusMessage(refused ? zolva::sections::kInputOutOfRangeTextId : 0);
             UpdateTitle(0, refused);
@@ -212,7 +209,7 @@ void CCustomView::OnFieldChanged(bool linesEdited)
         return;
     UpdateData(true);
     // A text its range refuses changed nothing the unit is priced by.
-    COffer *unit = m_bTookChange || linesEdited ? s->GetOffer() : nullptr;
+    COffer *unit = !m_bRefused || linesEdited ? s->GetOffer() : nullptr;
     if (unit) {
         unit->ResetPrices();
         unit->UpdateMaxModuleLength();
@@ -232,7 +229,7 @@ void CCustomView::OnPressureDropChanged()
     if (!s || m_bUpdating)
         return;
     UpdateData(true);
-    if (COffer *unit = m_bTookChange ? s->GetOffer() : nullptr) {
+    if (COffer *unit = !m_bRefused ? s->GetOffer() : nullptr) {
         unit->ResetPrices();
         // The fans of the section's air line recalculate.
         unit->PostFanUpdateAt(std::int16_t(s->GetPosition()));

@@ -45,8 +45,8 @@ public:
 
 private:
     bool m_bUpdating = false;
-    // The last reading took a figure or a text that differs from the section's.
-    bool m_bTookChange = false;
+    // The last reading refused a figure its range does not take.
+    bool m_bRefused = false;
 };
 
 // The form as the first tab of the custom section (type 35).
