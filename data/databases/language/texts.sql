@@ -5897,7 +5897,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979333, 'Perdita di carico ammessa'),
   (28, 979334, 'Prezzo'),
   (28, 979335, 'Peso'),
-  (28, 979336, 'Perdita di carico');
+  (28, 979336, 'Perdita di carico'),
+  (28, 979337, 'Altezza del testo delle quote');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979300, '%1 out of range: %2 %5 (allowed %3 to %4 %5)'),
   (28, 979301, '%1: the value is not a number'),
@@ -5932,7 +5933,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979333, 'Allowed pressure drop'),
   (28, 979334, 'Price'),
   (28, 979335, 'Weight'),
-  (28, 979336, 'Pressure drop');
+  (28, 979336, 'Pressure drop'),
+  (28, 979337, 'Dimension text height');
 
 -- The order system's returned projects.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
