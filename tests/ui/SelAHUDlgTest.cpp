@@ -756,12 +756,14 @@ TEST_F(SelAHUDlgTest, ClimatePage)
     Choose(q.List(1049), 7);
     EXPECT_EQ(q.List(1344)->currentText(), QStringLiteral("Abidjan Port Bouet"));
     EXPECT_EQ(U().TEMPDRYSUM, 33.0);
-    // A temperature that is no number keeps the page.
-    boxes.clear();
-    static_cast<QLineEdit *>(q.Control(1027))->setText(QStringLiteral("3x"));
-    EXPECT_FALSE(q.OnKillActive());
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T136940")});
-    EXPECT_EQ(U().TEMPDRYSUM, 33.0);
+    // A temperature that is no number, or past any climate's, keeps the page.
+    for (const char *typed : {"3x", "120", "-150"}) {
+        boxes.clear();
+        static_cast<QLineEdit *>(q.Control(1027))->setText(QString::fromLatin1(typed));
+        EXPECT_FALSE(q.OnKillActive()) << typed;
+        EXPECT_EQ(boxes.texts().size(), 1) << typed;
+        EXPECT_EQ(U().TEMPDRYSUM, 33.0) << typed;
+    }
 }
 
 TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)
