@@ -70,7 +70,7 @@ bool CNumberEntry::Read(double &value, bool quiet)
         m_edit->setModified(false);
         return true;
     }
-    // The last accepted text first: the focus the box takes commits it again quietly.
+    // The last accepted text first: the owner reads its own figure again, whatever the box's focus does.
     m_edit->setText(m_accepted);
     if (m_onRefused)
         m_onRefused();

@@ -66,7 +66,6 @@ public:
     const QString &AcceptedText() const { return m_accepted; }
     // An empty edit reads as this figure (none: an empty edit is refused).
     void SetEmptyValue(double value) { m_empty = value; }
-    Range CurrentRange() const { return m_range(); }
 
     // The user's figure was taken when he left the edit, and it differs
     // from the one before.
