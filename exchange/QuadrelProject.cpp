@@ -267,46 +267,76 @@ std::optional<ParsedProject> ParseQuadrelProject(const QByteArray &document)
     return parsed;
 }
 
-bool WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets, QString *failed)
-{
-    // Every file's whole new content first (what it holds, then its records).
+namespace {
+
+// The set files one import writes, and how to take them back.
+class SetFiles {
+public:
+    explicit SetFiles(const QString &folder) : m_folder(folder), m_folderMade(!QFileInfo::exists(folder)) {}
+
+    // Every file whole or none: false, with the file that could not be
+    // written in `failed`, has taken back what it wrote.
+    bool Write(const std::vector<UdfSet> &sets, QString *failed)
+    {
+        // Every file's whole new content first (what it holds, then its records).
+        for (const UdfSet &set : sets) {
+            const QString path = QDir(m_folder).filePath(QStringLiteral("UDFSET%1.set").arg(set.number));
+            auto it = std::find_if(m_files.begin(), m_files.end(), [&](const File &f) { return f.path == path; });
+            if (it == m_files.end()) {
+                File file{path, std::nullopt, QByteArray(), false};
+                QFile old(path);
+                if (old.open(QIODevice::ReadOnly))
+                    file.before = old.readAll();
+                file.after = file.before.value_or(QByteArray());
+                m_files.push_back(file);
+                it = m_files.end() - 1;
+            }
+            for (const auto &[name, value] : set.items)
+                it->after += zolva::platform::toAnsi(QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n").arg(set.id, set.name, name, value));
+        }
+        for (File &file : m_files) {
+            file.written = zolva::platform::SaveWholeFile(file.path, file.after);
+            if (file.written)
+                continue;
+            if (failed)
+                *failed = file.path;
+            TakeBack();
+            return false;
+        }
+        return true;
+    }
+    // Each file written gets back what it held; a folder made goes again.
+    void TakeBack()
+    {
+        for (const File &file : m_files) {
+            if (!file.written)
+                continue;
+            if (file.before)
+                zolva::platform::SaveWholeFile(file.path, *file.before);
+            else
+                QFile::remove(file.path);
+        }
+        if (m_folderMade)
+            QDir().rmdir(m_folder);
+    }
+
+private:
     struct File {
         QString path;
         std::optional<QByteArray> before;
         QByteArray after;
+        bool written;
     };
-    std::vector<File> files;
-    for (const UdfSet &set : sets) {
-        const QString path = QDir(folder).filePath(QStringLiteral("UDFSET%1.set").arg(set.number));
-        auto it = std::find_if(files.begin(), files.end(), [&](const File &f) { return f.path == path; });
-        if (it == files.end()) {
-            File file{path, std::nullopt, QByteArray()};
-            QFile old(path);
-            if (old.open(QIODevice::ReadOnly))
-                file.before = old.readAll();
-            file.after = file.before.value_or(QByteArray());
-            files.push_back(file);
-            it = files.end() - 1;
-        }
-        for (const auto &[name, value] : set.items)
-            it->after += zolva::platform::toAnsi(QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n").arg(set.id, set.name, name, value));
-    }
-    // All files or none: a file that cannot be written gives the earlier
-    // ones back what they held.
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (zolva::platform::SaveWholeFile(files[i].path, files[i].after))
-            continue;
-        if (failed)
-            *failed = files[i].path;
-        for (size_t k = 0; k < i; ++k) {
-            if (files[k].before)
-                zolva::platform::SaveWholeFile(files[k].path, *files[k].before);
-            else
-                QFile::remove(files[k].path);
-        }
-        return false;
-    }
-    return true;
+    QString m_folder;
+    bool m_folderMade;
+    std::vector<File> m_files;
+};
+
+} // namespace
+
+bool WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets, QString *failed)
+{
+    return SetFiles(folder).Write(sets, failed);
 }
 
 namespace {
@@ -366,7 +396,9 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
         bool ok = false;
         const int n = text.toInt(&ok);
         if (!ok || n < 1 || n > kMostUnits) {
-            zolva::platform::MessageBox(LookupText(979250).arg(text, uuid).arg(1).arg(kMostUnits),
+            // As much of the answer as a box can show.
+            zolva::platform::MessageBox(LookupText(979250).arg(text.left(40), uuid.left(40)).arg(1).arg(kMostUnits)
+                                            + QLatin1Char('\n') + QDir::toNativeSeparators(projectFile),
                                         zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
             return false;
         }
@@ -386,8 +418,9 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
         return false;
     }
     QString unwritten;
+    SetFiles setFiles(udfFolder);
     if (!parsed->transferFile) {
-        if (!WriteUdfSets(udfFolder, parsed->sets, &unwritten)) {
+        if (!setFiles.Write(parsed->sets, &unwritten)) {
             RefuseProject(979266, projectFile, {QDir::toNativeSeparators(unwritten)});
             return false;
         }
@@ -421,15 +454,14 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
             return false;
         }
     }
-    if (!WriteUdfSets(udfFolder, parsed->sets, &unwritten)) {
+    if (!setFiles.Write(parsed->sets, &unwritten)) {
         tx.rollback();
         RefuseProject(979266, projectFile, {QDir::toNativeSeparators(unwritten)});
         return false;
     }
     if (!tx.commit()) {
         tx.rollback();
-        for (const UdfSet &set : parsed->sets)
-            QFile::remove(QDir(udfFolder).filePath(QStringLiteral("UDFSET%1.set").arg(set.number)));
+        setFiles.TakeBack();
         RefuseProject(979267, projectFile);
         return false;
     }

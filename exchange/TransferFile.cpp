@@ -52,6 +52,12 @@ QString FillText(QString text, const QString &value)
     return text.replace(at, 2, value);
 }
 
+// A refusal's text with the file it refuses on a line of its own.
+QString NamingFile(const QString &text, const QString &file)
+{
+    return file.isEmpty() ? text : text + QLatin1Char('\n') + QDir::toNativeSeparators(file);
+}
+
 // A progress line "<what> n of m" from its language text ("%1", "%2").
 QString PartOf(const QString &text, int n, int of)
 {
@@ -628,7 +634,7 @@ bool Importer::ReadHeader(const QByteArray &clear, const QString &sourceName)
             continue;
         if (s == QLatin1String("100")) {
             if (LeadingInt(f) != m_context.companyCode) {
-                MessageBox(LookupText(60060), MB_OK | MB_ICONERROR);
+                MessageBox(NamingFile(LookupText(60060), sourceName), MB_OK | MB_ICONERROR);
                 return false;
             }
         } else {
@@ -637,10 +643,11 @@ bool Importer::ReadHeader(const QByteArray &clear, const QString &sourceName)
         m_in.pos = 3;
         return true;
     }
+    // The line as far as a box can show it: a file of garbage may have no line break at all.
     if (!m_context.silent)
-        MessageBox(LookupText(60060), MB_OK | MB_ICONERROR);
+        MessageBox(NamingFile(LookupText(60060), sourceName), MB_OK | MB_ICONERROR);
     else
-        MessageBox(QStringLiteral("%1  4 %2").arg(sourceName, m_in.lines.value(1)), MB_OK | MB_ICONERROR);
+        MessageBox(QStringLiteral("%1  4 %2").arg(sourceName, m_in.lines.value(1).left(80)), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -888,7 +895,7 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
     const auto offerKey = BracketValue(m_in.lines.value(m_in.pos + 1));
     const auto offerValue = BracketValue(m_in.lines.value(m_in.pos + 4));
     if (!offerTable || !offerKey || !offerValue || !m_in.current().contains(QLatin1String("TABLE"))) {
-        MessageBox(LookupText(1570034), MB_OK | MB_ICONERROR);
+        MessageBox(NamingFile(LookupText(1570034), sourceName), MB_OK | MB_ICONERROR);
         return -1;
     }
     const Table *offers = zolva::offerte::FindTable(QStringLiteral("OFFERTE"));
@@ -972,7 +979,7 @@ int ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBa
 {
     auto refuse = [&] {
         if (!context.silent)
-            MessageBox(LookupText(60060), MB_OK | MB_ICONERROR);
+            MessageBox(NamingFile(LookupText(60060), fileName), MB_OK | MB_ICONERROR);
         return -1;
     };
     if (!QFile::exists(fileName))
