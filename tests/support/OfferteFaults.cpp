@@ -26,31 +26,37 @@ QStringList DumpOfferte(OfferteDatabase &db)
 
 FailingWrite::FailingWrite(OfferteDatabase &db, const QString &table, const QString &condition, const QString &event,
                            bool atCommit)
-    : m_db(db)
+    : FailingWrite(db.engine(), [&db](const QString &sql) { return db.ExecRaw(sql); }, table, condition, event, atCommit)
 {
-    if (db.engine() == Engine::Sqlite) {
+}
+
+FailingWrite::FailingWrite(Engine engine, Exec exec, const QString &table, const QString &condition, const QString &event,
+                           bool atCommit)
+    : m_engine(engine), m_exec(std::move(exec))
+{
+    if (engine == Engine::Sqlite) {
         m_table = QStringLiteral("[%1]").arg(table);
-        m_ok = !atCommit && db.ExecRaw(QStringLiteral("CREATE TRIGGER fail_write BEFORE %1 ON %2 WHEN %3 "
-                                                      "BEGIN SELECT RAISE(ABORT, 'injected fault'); END")
-                                           .arg(event, m_table, condition));
+        m_ok = !atCommit && m_exec(QStringLiteral("CREATE TRIGGER fail_write BEFORE %1 ON %2 WHEN %3 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'injected fault'); END")
+                                       .arg(event, m_table, condition));
         return;
     }
     m_table = QStringLiteral("\"%1\"").arg(table.toLower());
-    m_ok = db.ExecRaw(QStringLiteral("CREATE OR REPLACE FUNCTION fail_write() RETURNS trigger AS $$ BEGIN "
-                                     "RAISE EXCEPTION 'injected fault'; END $$ LANGUAGE plpgsql"))
-           && db.ExecRaw((atCommit ? QStringLiteral("CREATE CONSTRAINT TRIGGER fail_write AFTER %1 ON %2 "
-                                                    "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%3) "
-                                                    "EXECUTE FUNCTION fail_write()")
-                                   : QStringLiteral("CREATE TRIGGER fail_write BEFORE %1 ON %2 FOR EACH ROW WHEN (%3) "
-                                                    "EXECUTE FUNCTION fail_write()"))
-                             .arg(event, m_table, condition.toLower()));
+    m_ok = m_exec(QStringLiteral("CREATE OR REPLACE FUNCTION fail_write() RETURNS trigger AS $$ BEGIN "
+                                 "RAISE EXCEPTION 'injected fault'; END $$ LANGUAGE plpgsql"))
+           && m_exec((atCommit ? QStringLiteral("CREATE CONSTRAINT TRIGGER fail_write AFTER %1 ON %2 "
+                                                "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%3) "
+                                                "EXECUTE FUNCTION fail_write()")
+                               : QStringLiteral("CREATE TRIGGER fail_write BEFORE %1 ON %2 FOR EACH ROW WHEN (%3) "
+                                                "EXECUTE FUNCTION fail_write()"))
+                         .arg(event, m_table, condition.toLower()));
 }
 
 FailingWrite::~FailingWrite()
 {
     if (m_ok)
-        m_db.ExecRaw(m_db.engine() == Engine::Sqlite ? QStringLiteral("DROP TRIGGER fail_write")
-                                                     : QStringLiteral("DROP TRIGGER fail_write ON %1").arg(m_table));
+        m_exec(m_engine == Engine::Sqlite ? QStringLiteral("DROP TRIGGER fail_write")
+                                          : QStringLiteral("DROP TRIGGER fail_write ON %1").arg(m_table));
 }
 
 } // namespace zolva::test

@@ -9,16 +9,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zolva::test {
 
 // Every row of every offer table, as text, table by table.
 QStringList DumpOfferte(OfferteDatabase &db);
 
-// While it lives, the engine refuses the writes (`event`: INSERT or UPDATE)
-// into `table` whose new row meets `condition` (SQL over NEW). `atCommit`
-// (PostgreSQL only) lets the statement pass and refuses the commit instead.
+// While it lives, the engine refuses the writes (`event`: INSERT, UPDATE or
+// DELETE) into `table` whose row meets `condition` (SQL over NEW or OLD).
+// `atCommit` (PostgreSQL only) lets the statement pass and refuses the
+// commit instead. `exec` runs the server's own SQL on the database.
 class FailingWrite {
 public:
+    using Exec = std::function<bool(const QString &)>;
+    FailingWrite(Engine engine, Exec exec, const QString &table, const QString &condition,
+                 const QString &event = QStringLiteral("INSERT"), bool atCommit = false);
     FailingWrite(OfferteDatabase &db, const QString &table, const QString &condition,
                  const QString &event = QStringLiteral("INSERT"), bool atCommit = false);
     ~FailingWrite();
@@ -27,7 +33,8 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    OfferteDatabase &m_db;
+    Engine m_engine;
+    Exec m_exec;
     QString m_table;
     bool m_ok = false;
 };
