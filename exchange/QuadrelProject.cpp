@@ -294,6 +294,11 @@ public:
             for (const auto &[name, value] : set.items)
                 it->after += zolva::platform::toAnsi(QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n").arg(set.id, set.name, name, value));
         }
+        if (!m_files.empty() && !QDir().mkpath(m_folder)) {
+            if (failed)
+                *failed = m_folder;
+            return false;
+        }
         for (File &file : m_files) {
             file.written = zolva::platform::SaveWholeFile(file.path, file.after);
             if (file.written)

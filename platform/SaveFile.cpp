@@ -1,7 +1,5 @@
 #include "platform/SaveFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace zolva::platform {
@@ -13,10 +11,10 @@ bool SaveWholeFile(const QString &path, QByteArrayView bytes, QString *error)
             *error = reason;
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(QStringLiteral("the folder cannot be made"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write (a full disk) shows in write()'s count; a
+    // buffered one would be flushed by commit(), which does not see it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
         const QString reason = file.errorString();

@@ -12,8 +12,8 @@
 
 namespace zolva::platform {
 
-// True once `path` holds exactly `bytes`; the folder is made when missing.
-// On false, `error` (when given) holds the system's reason.
+// True once `path` holds exactly `bytes`. On false (its folder missing
+// included), `error` (when given) holds the system's reason.
 bool SaveWholeFile(const QString &path, QByteArrayView bytes, QString *error = nullptr);
 
 } // namespace zolva::platform

@@ -1003,6 +1003,9 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     w.dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
+    // dxflib does not stop at a failed write (a full disk): its stream says so.
+    if (dw->openFailed())
+        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
     QString reason;
     QFile written(scratch.fileName());
     if (!written.open(QIODevice::ReadOnly) || !zolva::platform::SaveWholeFile(path, WithObjectOwners(written.readAll()), &reason))

@@ -15,6 +15,7 @@
 #include "model/Offer.h"
 #include "platform/FileEncryption.h"
 #include "support/OfferteFaults.h"
+#include "support/FileSizeLimit.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ex = zolva::exchange;
 using zolva::test::DumpOfferte;
@@ -266,8 +268,9 @@ public:
 };
 
 struct Case {
-    Case(Path p, const char *f, std::function<void(ImportFaults &)> input, QString n = {}, bool k = false, bool pg = false)
-        : path(p), fault(f), prepare(std::move(input)), named(std::move(n)), killed(k), postgresOnly(pg)
+    Case(Path p, const char *f, std::function<void(ImportFaults &)> input, QString n = {}, bool k = false, bool pg = false,
+         bool full = false)
+        : path(p), fault(f), prepare(std::move(input)), named(std::move(n)), killed(k), postgresOnly(pg), diskFull(full)
     {
     }
     Path path;
@@ -278,6 +281,7 @@ struct Case {
     QString named;
     bool killed = false;
     bool postgresOnly = false;
+    bool diskFull = false; // no file grows past four bytes
 };
 
 TEST_P(ImportFaults, RefusedInputOrAFailedWriteChangesNothing)
@@ -393,6 +397,7 @@ TEST_P(ImportFaults, RefusedInputOrAFailedWriteChangesNothing)
              goodProject(t);
              ASSERT_TRUE(QDir().mkpath(t.m_dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
          }},
+        {Path::ReturnedProject, "disk full", goodProject, {}, false, false, true},
         {Path::ReturnedProject, "killed process", goodProject, {}, true},
     };
 
@@ -410,10 +415,14 @@ TEST_P(ImportFaults, RefusedInputOrAFailedWriteChangesNothing)
         const QStringList files = Files(m_dir.path());
         m_boxes.clear();
         m_opened = -1;
-        if (c.killed)
+        if (c.killed) {
             ImportKilled(c.path);
-        else
+        } else {
+            std::optional<zolva::test::FileSizeLimit> full;
+            if (c.diskFull)
+                ASSERT_TRUE(full.emplace(4).ok());
             EXPECT_FALSE(Import(c.path)) << qPrintable(boxes());
+        }
         m_fault.reset();
         EXPECT_EQ(m_opened, -1);
         EXPECT_EQ(DumpOfferte(*m_db), rows);
@@ -444,8 +453,8 @@ TEST_P(ImportFaults, RefusedInputOrAFailedWriteChangesNothing)
     EXPECT_TRUE(QFile::exists(m_dir.file(QStringLiteral("QUADREL/UDFSET2.set"))));
 }
 
-// An export that fails keeps the earlier file of its name as it was, and
-// one killed half-way leaves no file at all.
+// An export that fails (no offer, a full disk) keeps the earlier file of its
+// name as it was, and one killed half-way leaves no file at all.
 TEST_P(ImportFaults, AFailedOrKilledExportLeavesTheFolderAsItWas)
 {
     COffer offer;
@@ -465,6 +474,17 @@ TEST_P(ImportFaults, AFailedOrKilledExportLeavesTheFolderAsItWas)
     missing.Progr = offer.Progr;
     m_boxes.clear();
     EXPECT_TRUE(ex::ExportOffer(missing, m_db->Db(), context).isEmpty());
+    EXPECT_TRUE(boxes().startsWith(QStringLiteral("T60000"))) << qPrintable(boxes());
+    EXPECT_EQ(ReadAll(path), earlier);
+    EXPECT_EQ(Files(m_dir.path()), files);
+
+    // The disk full half-way through the new file.
+    {
+        zolva::test::FileSizeLimit full(earlier.size() / 2);
+        ASSERT_TRUE(full.ok());
+        m_boxes.clear();
+        EXPECT_TRUE(ex::ExportOffer(offer, m_db->Db(), context).isEmpty());
+    }
     EXPECT_TRUE(boxes().startsWith(QStringLiteral("T60000"))) << qPrintable(boxes());
     EXPECT_EQ(ReadAll(path), earlier);
     EXPECT_EQ(Files(m_dir.path()), files);
