@@ -5920,6 +5920,14 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 979266, 'The returned project %1 was not imported: %2 cannot be written. Nothing was stored.'),
   (1, 979267, 'The returned project %1 was not imported: the offers database did not accept the changes. Nothing was stored.');
 
+-- A supplier library's reply that cannot be read: the section keeps what it had.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979270, '%1: la risposta della libreria del fornitore non si può leggere (%2). La sezione resta com''era.'),
+  (1, 979271, 'risposta interrotta: manca %1');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979270, '%1: the reply of the supplier''s library cannot be read (%2). The section is left as it was.'),
+  (1, 979271, 'reply cut short: %1 missing');
+
 -- An offer transfer file that is refused.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 979260, 'Il file %1 non è stato importato: è danneggiato o incompleto alla riga %2. Nulla è stato salvato.'),
