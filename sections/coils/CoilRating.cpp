@@ -215,6 +215,22 @@ QString CoilRatingResult::Text(int k) const
     return e.vt == CALC_VT_BSTR && e.text ? QString::fromLatin1(e.text) : QString();
 }
 
+bool FiniteRatingResult(const CoilRatingResult &result, zolva::sections::SupplierReply &reply)
+{
+    std::array<double, CALC_RESULT_SLOTS> figures{};
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
+        figures[size_t(k)] = result.Number(k);
+    return reply.Figures(figures.data(), figures.size(), "result");
+}
+
+QString RefuseRatingResult(const zolva::sections::SupplierReply &reply, bool quiet)
+{
+    const QString text = reply.Message();
+    if (!quiet)
+        zolva::platform::MessageBox(text);
+    return text;
+}
+
 CoilRatingLibrary LoadedCoilLibrary()
 {
     const zolva::suppliers::CalcLibrary &lib = zolva::suppliers::calcdll();
@@ -647,6 +663,17 @@ bool CCoilRating::Run(CoilFormState &state)
     }
     if (state.selectionMode == 11 && m_result.Number(27) >= kFailedPrice) {
         ShowRatingMessage(m_lastStatus);
+        return false;
+    }
+    zolva::sections::SupplierReply reply(!catalogue ? QStringLiteral("calcdll")
+                                         : c.m_nType == SECT_HEATING_COIL ? QStringLiteral("Hot32")
+                                                                          : QStringLiteral("Cold32"));
+    if (!FiniteRatingResult(m_result, reply)) {
+        m_messages << RefuseRatingResult(reply, Quiet());
+        m_messageIds << 979270;
+        if (catalogue)
+            catalogue->RestoreInputs();
+        c.RefuseRating(m_start);
         return false;
     }
     WriteBack(state);

@@ -7,6 +7,7 @@
 // the regression run rate coils the same way without a display.
 
 #include "sections/coils/BatteriaSect.h"
+#include "sections/common/SupplierReply.h"
 #include "suppliers/calcdll/calcdll.h"
 
 #include <QString>
@@ -98,6 +99,12 @@ struct CoilRatingLibrary {
 };
 // The program's libcalcdll.so, as start-up loaded it.
 CoilRatingLibrary LoadedCoilLibrary();
+
+// A coil library's rating result is written back only when every figure of
+// it is finite; false refuses it through `reply`, which then names the library.
+bool FiniteRatingResult(const CoilRatingResult &result, zolva::sections::SupplierReply &reply);
+// The refusal's box, unless `quiet`; the text for the form's message list.
+QString RefuseRatingResult(const zolva::sections::SupplierReply &reply, bool quiet);
 
 // The library call of the direct-expansion and condensing commands. A
 // refusal in manual selection reports the library's code (150 as 15000);

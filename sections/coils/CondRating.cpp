@@ -244,6 +244,13 @@ bool CCondRating::Run(CondFormState &state)
     if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, false,
                              [this](int code) { ShowRatingError(code); }))
         return false;
+    zolva::sections::SupplierReply reply(QStringLiteral("calcdll"));
+    if (!FiniteRatingResult(m_result, reply)) {
+        RefuseRatingResult(reply, Quiet());
+        m_messageIds << 979270;
+        c.RefuseRating(was);
+        return false;
+    }
     WriteBack();
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Show(30120);

@@ -201,6 +201,13 @@ bool CDxRating::Run(DxFormState &state)
     if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, true,
                              [this](int code) { ReportError(code / 1000, code); }))
         return false;
+    zolva::sections::SupplierReply reply(QStringLiteral("calcdll"));
+    if (!FiniteRatingResult(m_result, reply)) {
+        RefuseRatingResult(reply, Quiet());
+        m_messageIds << 979270;
+        c.RefuseRating(was);
+        return false;
+    }
     WriteBack();
     const int warning = int(m_result.Number(70));
     if (warning > 0 && CoilMessageTextId(warning) > 0)

@@ -40,9 +40,14 @@ double SupplierReply::Figure(double value, const char *field)
 
 bool SupplierReply::Figures(std::initializer_list<double> values, const char *what)
 {
-    for (const double v : values)
-        if (!std::isfinite(v)) {
-            Unreadable(QStringLiteral("%1 = %2").arg(QLatin1String(what), QString::number(v)));
+    return Figures(values.begin(), values.size(), what);
+}
+
+bool SupplierReply::Figures(const double *values, std::size_t count, const char *what)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (!std::isfinite(values[i])) {
+            Unreadable(QStringLiteral("%1 %2 = %3").arg(QLatin1String(what)).arg(i).arg(QString::number(values[i])));
             return false;
         }
     return true;

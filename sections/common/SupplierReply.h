@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace zolva::sections {
@@ -28,6 +29,7 @@ public:
     double Figure(double value, const char *field);
     // Every figure of a record answer finite; false refuses the answer.
     bool Figures(std::initializer_list<double> values, const char *what);
+    bool Figures(const double *values, std::size_t count, const char *what);
     // The answer ends before all it announced.
     void Cut(const char *what);
     // The answer as a whole cannot be read (`what` says why).
