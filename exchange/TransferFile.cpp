@@ -643,11 +643,13 @@ bool Importer::ReadHeader(const QByteArray &clear, const QString &sourceName)
         m_in.pos = 3;
         return true;
     }
-    // The line as far as a box can show it: a file of garbage may have no line break at all.
+    // Silent, the box names the file with its second line as well (as far
+    // as a box can show it: a file of garbage may have no line break at all).
     if (!m_context.silent)
         MessageBox(NamingFile(LookupText(60060), sourceName), MB_OK | MB_ICONERROR);
     else
-        MessageBox(QStringLiteral("%1  4 %2").arg(sourceName, m_in.lines.value(1).left(80)), MB_OK | MB_ICONERROR);
+        MessageBox(NamingFile(LookupText(60060), QStringLiteral("%1  4 %2").arg(sourceName, m_in.lines.value(1).left(80))),
+                   MB_OK | MB_ICONERROR);
     return false;
 }
 

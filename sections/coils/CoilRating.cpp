@@ -215,20 +215,22 @@ QString CoilRatingResult::Text(int k) const
     return e.vt == CALC_VT_BSTR && e.text ? QString::fromLatin1(e.text) : QString();
 }
 
-bool FiniteRatingResult(const CoilRatingResult &result, zolva::sections::SupplierReply &reply)
+bool RatingResultTaken(const CoilRatingResult &result, const QString &library, bool quiet, QList<int> &messageIds,
+                       QStringList *messages)
 {
     std::array<double, CALC_RESULT_SLOTS> figures{};
     for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
         figures[size_t(k)] = result.Number(k);
-    return reply.Figures(figures.data(), figures.size(), "result");
-}
-
-QString RefuseRatingResult(const zolva::sections::SupplierReply &reply, bool quiet)
-{
+    zolva::sections::SupplierReply reply(library);
+    if (reply.Figures(figures.data(), figures.size(), "result"))
+        return true;
     const QString text = reply.Message();
+    messageIds << 979270;
+    if (messages)
+        *messages << text;
     if (!quiet)
         zolva::platform::MessageBox(text);
-    return text;
+    return false;
 }
 
 CoilRatingLibrary LoadedCoilLibrary()
@@ -665,12 +667,10 @@ bool CCoilRating::Run(CoilFormState &state)
         ShowRatingMessage(m_lastStatus);
         return false;
     }
-    zolva::sections::SupplierReply reply(!catalogue ? QStringLiteral("calcdll")
-                                         : c.m_nType == SECT_HEATING_COIL ? QStringLiteral("Hot32")
-                                                                          : QStringLiteral("Cold32"));
-    if (!FiniteRatingResult(m_result, reply)) {
-        m_messages << RefuseRatingResult(reply, Quiet());
-        m_messageIds << 979270;
+    const QString library = !catalogue ? QStringLiteral("calcdll")
+                            : c.m_nType == SECT_HEATING_COIL ? QStringLiteral("Hot32")
+                                                             : QStringLiteral("Cold32");
+    if (!RatingResultTaken(m_result, library, Quiet(), m_messageIds, &m_messages)) {
         if (catalogue)
             catalogue->RestoreInputs();
         c.RefuseRating(m_start);

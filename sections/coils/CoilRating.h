@@ -101,10 +101,10 @@ struct CoilRatingLibrary {
 CoilRatingLibrary LoadedCoilLibrary();
 
 // A coil library's rating result is written back only when every figure of
-// it is finite; false refuses it through `reply`, which then names the library.
-bool FiniteRatingResult(const CoilRatingResult &result, zolva::sections::SupplierReply &reply);
-// The refusal's box, unless `quiet`; the text for the form's message list.
-QString RefuseRatingResult(const zolva::sections::SupplierReply &reply, bool quiet);
+// it is finite. Else false, after the box that names the library (unless
+// `quiet`), its text in `messages` and its id in `messageIds`.
+bool RatingResultTaken(const CoilRatingResult &result, const QString &library, bool quiet, QList<int> &messageIds,
+                       QStringList *messages = nullptr);
 
 // The library call of the direct-expansion and condensing commands. A
 // refusal in manual selection reports the library's code (150 as 15000);

@@ -244,10 +244,7 @@ bool CCondRating::Run(CondFormState &state)
     if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, false,
                              [this](int code) { ShowRatingError(code); }))
         return false;
-    zolva::sections::SupplierReply reply(QStringLiteral("calcdll"));
-    if (!FiniteRatingResult(m_result, reply)) {
-        RefuseRatingResult(reply, Quiet());
-        m_messageIds << 979270;
+    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
         c.RefuseRating(was);
         return false;
     }

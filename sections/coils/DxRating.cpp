@@ -201,10 +201,7 @@ bool CDxRating::Run(DxFormState &state)
     if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, true,
                              [this](int code) { ReportError(code / 1000, code); }))
         return false;
-    zolva::sections::SupplierReply reply(QStringLiteral("calcdll"));
-    if (!FiniteRatingResult(m_result, reply)) {
-        RefuseRatingResult(reply, Quiet());
-        m_messageIds << 979270;
+    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
         c.RefuseRating(was);
         return false;
     }

@@ -652,10 +652,7 @@ bool CPairRating::RunLibraryPasses(PairFormState &state, CBatteriaRecuperoSect *
             c.m_bPairCalculated = false;
             return false;
         }
-        zolva::sections::SupplierReply reply(QStringLiteral("calcdll"));
-        if (!FiniteRatingResult(m_result, reply)) {
-            RefuseRatingResult(reply, Quiet());
-            m_messageIds << 979270;
+        if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
             m_bReplyRefused = true;
             return false;
         }

@@ -96,6 +96,26 @@ SRecuRawResult Pack(double width, double price, double pieces = 1, double height
     return r;
 }
 
+// The installed library, by full path, as start-up loads it (`handle`
+// for the caller to close).
+SireLibrary InstalledLibrary(void *&handle)
+{
+    SireLibrary l;
+    handle = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return l;
+    const auto bind = [handle](const char *name, auto &f) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(handle, name)); };
+    bind("SetCustomerCodeHoval", l.SetCustomerCodeHoval);
+    bind("SetCustomerCodeHE", l.SetCustomerCodeHE);
+    bind("SetPricePathERI", l.SetPricePathERI);
+    bind("SelectRec", l.SelectRec);
+    bind("GetRecResults", l.GetRecResults);
+    bind("RecModelInfo", l.RecModelInfo);
+    bind("RecWarningInfo", l.RecWarningInfo);
+    l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
+    return l;
+}
+
 struct Plate : ::testing::Test {
     void SetUp() override
     {
@@ -545,18 +565,8 @@ TEST_F(Plate, TheExchangerIsPricedFromTheSuppliersPrice)
 // The installed library with Norbato beside it, as the program loads it.
 TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
 {
-    void *h = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(h, nullptr);
-    SireLibrary l;
-    const auto bind = [h](const char *name, auto &f) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(h, name)); };
-    bind("SetCustomerCodeHoval", l.SetCustomerCodeHoval);
-    bind("SetCustomerCodeHE", l.SetCustomerCodeHE);
-    bind("SetPricePathERI", l.SetPricePathERI);
-    bind("SelectRec", l.SelectRec);
-    bind("GetRecResults", l.GetRecResults);
-    bind("RecModelInfo", l.RecModelInfo);
-    bind("RecWarningInfo", l.RecWarningInfo);
-    l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
+    void *h = nullptr;
+    SireLibrary l = InstalledLibrary(h);
     ASSERT_TRUE(l.ready);
     section.m_dTempEspulsa = 22;
     section.m_dUrelEspulsa = 40;
@@ -684,18 +694,8 @@ int SpoiltPlateResults(int index, SRecuRawResult *result)
 // names the maker.
 TEST_F(Plate, AnAnswerNotFiniteLeavesTheChosenExchanger)
 {
-    void *h = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(h, nullptr);
-    SireLibrary l;
-    const auto bind = [h](const char *name, auto &f) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(h, name)); };
-    bind("SetCustomerCodeHoval", l.SetCustomerCodeHoval);
-    bind("SetCustomerCodeHE", l.SetCustomerCodeHE);
-    bind("SetPricePathERI", l.SetPricePathERI);
-    bind("SelectRec", l.SelectRec);
-    bind("GetRecResults", l.GetRecResults);
-    bind("RecModelInfo", l.RecModelInfo);
-    bind("RecWarningInfo", l.RecWarningInfo);
-    l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
+    void *h = nullptr;
+    SireLibrary l = InstalledLibrary(h);
     ASSERT_TRUE(l.ready);
     g_realPlateResults = l.GetRecResults;
     section.m_dTempEspulsa = 22;
