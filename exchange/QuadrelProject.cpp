@@ -9,9 +9,9 @@
 #include "model/OrderSystemHooks.h"
 #include "model/WindowMessages.h"
 #include "platform/Ansi.h"
+#include "platform/FileEncryption.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
-#include "platform/FileEncryption.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
