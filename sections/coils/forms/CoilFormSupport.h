@@ -7,10 +7,12 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
 #include "ui/Figures.h"
+#include "ui/NumberEntry.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -144,18 +146,15 @@ void ApplyListFinRules(Coil &c, const QComboBox *geometry, QComboBox *fin, QComb
 inline QString EditNumber(double v) { return zolva::ui::FieldFigure(v); }
 
 // The figure of a field over `value`, the figure it was filled from: kept
-// whole while the field still shows it, else the typed figure (either
-// decimal separator). False, `value` untouched, when the field holds none.
-inline bool ReadFieldFigure(const QString &text, double &value)
+// whole while the field still shows it, else read by the field's entry
+// (either decimal separator, its range). False, `value` untouched, after a
+// refusal.
+inline bool ReadFieldFigure(QLineEdit *edit, double &value, bool quiet)
 {
-    if (text.trimmed() == EditNumber(value))
+    if (edit->text().trimmed() == EditNumber(value))
         return true;
-    bool ok = false;
-    const double v = zolva::ui::FigureValue(text, &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    CNumberEntry *entry = CNumberEntry::Of(edit);
+    return entry && entry->Read(value, quiet);
 }
 
 // The hourglass while a coil is rated.
