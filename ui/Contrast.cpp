@@ -49,7 +49,14 @@ std::pair<double, QColor> readableMix(const QColor &colour, const QColor &backgr
         const double t = (low + high) / 2.0;
         (ContrastRatio(mix(colour, toward, t), background) >= ratio ? high : low) = t;
     }
-    return {high, mix(colour, toward, high)};
+    // The screen paints 8 bits a channel: the rounded colour must read too.
+    QColor out = mix(colour, toward, high).toRgb();
+    out.setRgb(out.red(), out.green(), out.blue(), out.alpha());
+    const int step = toward == black ? -1 : 1;
+    for (int i = 0; i < 255 && ContrastRatio(out, background) < ratio; ++i)
+        out.setRgb(std::clamp(out.red() + step, 0, 255), std::clamp(out.green() + step, 0, 255),
+                   std::clamp(out.blue() + step, 0, 255), out.alpha());
+    return {high, out};
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -29,6 +30,35 @@ private:
 };
 
 namespace {
+
+// A heading with a colour of its own is painted flat in that colour: the
+// style's shaded sections would lighten it under its text.
+class FlatHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logical) const override
+    {
+        const QVariant back = model() ? model()->headerData(logical, orientation(), Qt::BackgroundRole) : QVariant();
+        if (!back.canConvert<QBrush>() || back.value<QBrush>().style() == Qt::NoBrush) {
+            QHeaderView::paintSection(painter, rect, logical);
+            return;
+        }
+        painter->save();
+        painter->fillRect(rect, back.value<QBrush>());
+        const QVariant font = model()->headerData(logical, orientation(), Qt::FontRole);
+        if (font.canConvert<QFont>())
+            painter->setFont(font.value<QFont>());
+        const QVariant fore = model()->headerData(logical, orientation(), Qt::ForegroundRole);
+        painter->setPen(fore.canConvert<QBrush>() ? fore.value<QBrush>().color() : palette().color(QPalette::ButtonText));
+        const QVariant align = model()->headerData(logical, orientation(), Qt::TextAlignmentRole);
+        const int flags = align.isValid() ? align.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        painter->drawText(rect.adjusted(3, 2, -3, -2), flags,
+                          model()->headerData(logical, orientation(), Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
 
 bool IsListControl(int control)
 {
@@ -437,6 +467,12 @@ void CGenGridWnd::AttachView()
     if (m_bViewAttached)
         return;
     m_bViewAttached = true;
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto *header = new FlatHeader(o, this);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(true);
+        o == Qt::Horizontal ? setHorizontalHeader(header) : setVerticalHeader(header);
+    }
     setModel(m_pModel);
     SyncLayout();
     // The editors, the header's sorting and the fixed sizes matter only to

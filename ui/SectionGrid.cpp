@@ -16,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 #include <charconv>
@@ -373,6 +374,9 @@ void CSectionGrid::Setup(int width)
     resize(int((width + 31) * s), std::min(height, 270) + 4);
     Grid().SetColWidth(1, 1, int((width - 60) * s));
     Grid().SetColWidth(8, 8, int(90 * s));
+    // Both columns whole whatever the form's layout gives it, a scroll bar beside them.
+    setMinimumWidth(Grid().GetColWidth(1) + Grid().GetColWidth(8) + 2 * frameWidth()
+                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     CGridStyle header;
     header.SetControl(GridControlId::Static)
         .SetFaceName(QStringLiteral("Verdana"))

@@ -96,12 +96,13 @@ TEST(TextColours, TextsAreMovedJustEnoughToRead)
         SCOPED_TRACE(c.text.name().toStdString() + " on " + c.background.name().toStdString());
         ASSERT_LT(zolva::ui::ContrastRatio(c.text, c.background), zolva::ui::kReadableContrast);
         const QColor shown = zolva::ui::ReadableOn(c.text, c.background);
-        EXPECT_GE(zolva::ui::ContrastRatio(shown, c.background), zolva::ui::kReadableContrast);
+        // As the screen paints it, 8 bits a channel.
+        EXPECT_GE(zolva::ui::ContrastRatio(QColor(shown.rgba()), c.background), zolva::ui::kReadableContrast);
         EXPECT_LT(zolva::ui::ContrastRatio(shown, c.background), zolva::ui::kReadableContrast + 0.2) << "moved no further";
         if (c.text.saturation() > 0)
             EXPECT_NEAR(shown.hsvHue(), c.text.hsvHue(), 3);
         const auto [text, back] = zolva::ui::ReadablePair(c.text, c.background);
-        EXPECT_GE(zolva::ui::ContrastRatio(text, back), zolva::ui::kReadableContrast);
+        EXPECT_GE(zolva::ui::ContrastRatio(QColor(text.rgba()), QColor(back.rgba())), zolva::ui::kReadableContrast);
         EXPECT_TRUE(text == c.text || back == c.background) << "one of the two stays";
     }
     // A readable pair stays as it is.

@@ -2,6 +2,7 @@
 
 #include "ui/Contrast.h"
 #include "ui/Label.h"
+#include "ui/SectionGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -40,7 +41,7 @@ QColor BackgroundOf(const QWidget *w)
 void Contrast(QStringList &faults, const QWidget *w, const QString &text, const QColor &fg, const QColor &bg)
 {
     const double ratio = zolva::ui::ContrastRatio(fg, bg);
-    if (ratio < zolva::ui::kReadableContrast - 0.01)
+    if (ratio < zolva::ui::kReadableContrast)
         faults << QStringLiteral("%1: \"%2\" %3 on %4 reads at %5:1")
                       .arg(Name(w), text, fg.name(), bg.name())
                       .arg(ratio, 0, 'f', 2);
@@ -94,6 +95,18 @@ QStringList WindowTextFaults(QWidget &root, const QLocale &locale)
                 for (const QString &line : text.split(QLatin1Char('\n')))
                     if (label->fontMetrics().horizontalAdvance(line) > room + 1)
                         faults << QStringLiteral("%1: \"%2\" cut by its room").arg(Name(w), line);
+            // A sibling painted over its text hides it.
+            if (const QWidget *parent = label->parentWidget()) {
+                const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+                const QRect shown =
+                    label->fontMetrics().boundingRect(label->contentsRect(), flags, text).translated(label->pos());
+                const QObjectList &siblings = parent->children();
+                for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+                    const auto *over = qobject_cast<const QWidget *>(siblings[i]);
+                    if (over && over->isVisible() && !over->isWindow() && over->geometry().intersects(shown))
+                        faults << QStringLiteral("%1: \"%2\" under %3").arg(Name(w), text, Name(over));
+                }
+            }
             Contrast(faults, w, text, label->palette().color(group, label->foregroundRole()), BackgroundOf(w));
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             Figures(faults, w, edit->text(), locale);
@@ -157,6 +170,10 @@ QStringList WindowTextFaults(QWidget &root, const QLocale &locale)
                         widest = std::max(widest, metrics.horizontalAdvance(line));
                     if (widest > header->sectionSize(c) - 6)
                         faults << QStringLiteral("%1: heading \"%2\" cut by its column").arg(Name(w), heading);
+                    // A section's accessory grid shows both its columns without scrolling.
+                    if (dynamic_cast<const CSectionGrid *>(view)
+                        && header->sectionViewportPosition(c) + header->sectionSize(c) > table->viewport()->width())
+                        faults << QStringLiteral("%1: column \"%2\" out of the grid's view").arg(Name(w), heading);
                 }
             }
         }

@@ -241,7 +241,7 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
     grid->addWidget(m_pResults, 18, 0, 1, 6);
     m_pGrid = new CSectionGrid(this);
     named(m_pGrid, 1064);
-    grid->addWidget(m_pGrid, 1, 4, 16, 2);
+    grid->addWidget(m_pGrid, 1, 4, 15, 2); // the bottom lines have the form's width
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(18, 1);
 
