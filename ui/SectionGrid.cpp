@@ -374,9 +374,6 @@ void CSectionGrid::Setup(int width)
     resize(int((width + 31) * s), std::min(height, 270) + 4);
     Grid().SetColWidth(1, 1, int((width - 60) * s));
     Grid().SetColWidth(8, 8, int(90 * s));
-    // Both columns whole whatever the form's layout gives it, a scroll bar beside them.
-    setMinimumWidth(Grid().GetColWidth(1) + Grid().GetColWidth(8) + 2 * frameWidth()
-                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     CGridStyle header;
     header.SetControl(GridControlId::Static)
         .SetFaceName(QStringLiteral("Verdana"))
@@ -712,6 +709,16 @@ void CSectionGrid::SetAccessoryValue(int accessoryId, int valueId)
         return;
     SetValueRowCol(row, 1, QString::number(valueId));
     ApplyRow(row, false, true);
+}
+
+QSize CSectionGrid::minimumSizeHint() const
+{
+    // Both columns whole whatever room the form's layout has, a scroll bar beside them.
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int c = 1; c <= Grid().GetColCount(); ++c)
+        width += Grid().IsColHidden(c) ? 0 : Grid().GetColWidth(c);
+    const QSize base = CGenGridWnd::minimumSizeHint();
+    return {std::max(base.width(), width), base.height()};
 }
 
 void CSectionGrid::SetColumnTitle(const QString &text)
