@@ -364,7 +364,10 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         QStringList kind;
         for (int id : eco.ErpUnitKindTexts(*offer))
             kind << LookupText(id);
-        AddRow(group, LookupText(911082), kind.join(QLatin1Char(';')), compliant ? kGreen : kDarkRed);
+        // The kinds run together at their semicolons: the pane may break the
+        // line there (an invisible break), its tool tip keeps the plain text.
+        QTreeWidgetItem *kindRow = AddRow(group, LookupText(911082), kind.join(QLatin1Char(';')), compliant ? kGreen : kDarkRed);
+        kindRow->setText(1, kindRow->text(1).replace(QLatin1Char(';'), QStringLiteral(";\u200B")));
         if (recovery && f.recoveryEfficiency > 0)
             AddRow(group, LookupText(911149), QString::asprintf("%.2f %%", f.recoveryEfficiency));
         if (!v && f.sfpFirst > 0)

@@ -449,7 +449,9 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
                                             QStringLiteral("T911151"), QStringLiteral("T911152"),
                                             QStringLiteral("T911153 - T911154"), QStringLiteral("T911093 - T911154"),
                                             QStringLiteral("T14630 F7")}));
-    EXPECT_EQ(group->child(0)->text(1), QStringLiteral("T911101;T979804;T911103"));
+    // An invisible break after each semicolon lets the pane wrap the kinds.
+    EXPECT_EQ(group->child(0)->text(1), QStringLiteral("T911101;\u200BT979804;\u200BT911103"));
+    EXPECT_EQ(group->child(0)->toolTip(1), QStringLiteral("T911101;T979804;T911103"));
     EXPECT_EQ(group->child(1)->text(1), QStringLiteral("76.50 %"));
     EXPECT_EQ(group->child(3)->text(1), QString::fromUtf8("210.50 W/(m³/s)"));
     EXPECT_EQ(group->child(5)->text(1), QStringLiteral("60.00 %"));

@@ -13,6 +13,8 @@
 
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
+#include "model/Ecodesign.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "platform/ToolkitTranslations.h"
@@ -51,6 +53,7 @@ protected:
         m_pictures = AppState().m_strDisegniPath;
         AppState().m_strDisegniPath = QStringLiteral(ZOLVA_DEMO_DIR "/disegni/");
         ASSERT_TRUE(LoadDemoOffers());
+        InstallEcodesign(); // the pane's figures, as the program has them
         m_language = AppState().m_strLanguage;
         m_shots = qEnvironmentVariable("ZOLVA_SHOTS");
         if (!m_shots.isEmpty())
@@ -61,6 +64,7 @@ protected:
         Speak(m_language.isEmpty() ? QStringLiteral("English") : m_language);
         QLocale::setDefault(QLocale::c());
         AppState().m_strDisegniPath = m_pictures;
+        SetEcodesignHooks(nullptr);
         DemoFrameTest::TearDown();
         zolva::suppliers::UnloadSupplierLibraries();
     }
