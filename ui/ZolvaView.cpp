@@ -547,20 +547,9 @@ bool CZolvaView::OnDeleteSectionAsked()
     if (!Offer() || !s)
         return false;
     const QString name = section_forms::SectionTypeName(s);
-    // The section named by its place among the sections the strip shows:
-    // the junctions the unit puts between its modules are not counted.
-    QString which = name;
-    if (s->m_nType != SECT_JOINT) {
-        int shown = 0;
-        for (int i = 0; i < Offer()->GetSectionCount(); ++i) {
-            const CBaseSect *other = Offer()->GetSection(i);
-            if (other && other->m_nType != SECT_JOINT)
-                ++shown;
-            if (other == s)
-                break;
-        }
-        which = QStringLiteral("%1 - %2").arg(shown).arg(name);
-    }
+    // The section named by the number the strip shows it with.
+    const int shown = Offer()->ShownSectionNumber(s);
+    const QString which = shown > 0 ? QStringLiteral("%1 - %2").arg(shown).arg(name) : name;
     using namespace zolva::platform;
     if (MessageBox(LookupText(1570001) + QLatin1Char('\n') + which + QStringLiteral(" ?"), MB_YESNO | MB_ICONQUESTION)
         != IDYES)

@@ -510,7 +510,7 @@ QString CVentilSelection::BlockingSection() const
             && int(unit->GetAirLineValue(7, s->GetPosition())) != (returnLine ? 1 : 0))
             continue;
         if (!s->IsCalculated() || !s->IsAvailable(false) || s->GetPressureDrop(returnLine ? 1 : 0) < 0.0)
-            return QStringLiteral("%1 (%2)").arg(s->GetPosition()).arg(s->m_strTypeText);
+            return QStringLiteral("%1 (%2)").arg(unit->ShownSectionNumber(s)).arg(s->m_strTypeText);
     }
     return QString();
 }
