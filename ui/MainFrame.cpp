@@ -6,6 +6,7 @@
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
+#include "ui/ProgressBar.h"
 #include "platform/AppState.h"
 #include "ui/Contrast.h"
 #include "ui/TabFormView.h"
@@ -1007,7 +1008,7 @@ void CMainFrame::CreateStatusBar()
         m_panes[i] = label;
         bar->addWidget(label, i == 0 ? 1 : 0);
     }
-    m_panes[0]->setText(LookupText(1570004).isEmpty() ? QStringLiteral("Pronto") : LookupText(1570004));
+    m_panes[0]->setText(StatusReadyText());
     m_panes[3]->setText(AppState().m_strUserName);
     ApplyStatusWidths(width());
 }

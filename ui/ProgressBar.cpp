@@ -3,6 +3,8 @@
 #include "ui/MainWnd.h"
 #include "ui/FrameIds.h"
 
+#include "db/TextLookup.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -127,12 +129,18 @@ void CStatusProgressBar::StepIt()
     m_bar->repaint();
 }
 
+QString StatusReadyText()
+{
+    const QString ready = LookupText(1570004);
+    return ready.isEmpty() ? QStringLiteral("Pronto") : ready;
+}
+
 void CStatusProgressBar::Clear()
 {
     if (!m_bar)
         return;
     m_bar->hide();
     if (QLabel *label = Pane())
-        label->setText(m_nPane == 0 ? QStringLiteral("Pronto") : m_strPrevText);
+        label->setText(m_nPane == 0 ? StatusReadyText() : m_strPrevText);
     m_statusBar->repaint();
 }

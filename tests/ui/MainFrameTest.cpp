@@ -712,6 +712,8 @@ TEST_F(MainFrameTest, ProgressBarFindsTheStatusBar)
         EXPECT_EQ(bar.LastRect().width(), pane.width() - (60 * pane.width()) / 100);
     }
     EXPECT_EQ(frame.statusBar()->findChildren<QProgressBar *>().size(), 0);
+    // The pane it used says "ready" in the window's language again.
+    EXPECT_EQ(frame.StatusPane(0)->text(), LookupText(1570004));
     AfxSetMainWnd(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "DemoFrameFixture.h"
 #include "ProgramForms.h"
 #include "WindowTexts.h"
+#include "../reports/LanguageWords.h"
 
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
@@ -29,6 +30,7 @@
 
 #include <QDir>
 #include <QDockWidget>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
@@ -71,6 +73,9 @@ protected:
     // The window in `language`, with the locale that language brings.
     void Speak(const QString &language)
     {
+        if (m_words.italian.isEmpty())
+            m_words = zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+        m_foreign = language == QLatin1String("English") ? m_words.italian : m_words.english;
         ASSERT_TRUE(AppLanguage().Open(language));
         AppState().m_strLanguage = language;
         zolva::platform::InstallToolkitTranslation(language);
@@ -104,6 +109,14 @@ protected:
                     if (part)
                         for (const QString &f : zolva::test::WindowTextFaults(*part, QLocale()))
                             faults << where + QStringLiteral(": ") + f;
+                // The header and the status bar speak the window's language.
+                QStringList bars;
+                for (QWidget *part : std::initializer_list<QWidget *>{frame->OptionsBar(), frame->statusBar()})
+                    for (const QLabel *label : part->findChildren<QLabel *>())
+                        if (label->isVisible())
+                            bars << label->text();
+                for (const QString &f : zolva::test::ForeignWords(bars.join(QLatin1Char('\n')), m_foreign, {u.RIFERIMENTO}))
+                    faults << where + QStringLiteral(": another language in the bars: ") + f;
                 if (!m_shots.isEmpty())
                     frame->grab().save(QStringLiteral("%1/%2-%3-%4-%5.png")
                                            .arg(m_shots, language, unitName)
@@ -116,6 +129,8 @@ protected:
     }
 
     QString m_pictures, m_language, m_shots;
+    zolva::test::DemoWordLists m_words;
+    QSet<QString> m_foreign;
     ScopedPricingEngine engine;
 };
 
