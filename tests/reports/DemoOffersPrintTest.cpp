@@ -52,6 +52,8 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -746,3 +748,43 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
     EXPECT_GE(sfpChecked, 4);
     EXPECT_GE(recoveryChecked, 4);
 }
+
+// A transport piece weighs one figure wherever it is printed: the unit's
+// report alone, the offer's print (which prices the unit and draws its CAD
+// sheet first), the unit's report again after it, in either language; the
+// pieces add up to the unit's weight every time.
+TEST_P(DemoOffersPrint, EachTransportPieceWeighsTheSameInEveryPrint)
+{
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        COffer &o = Unit();
+        std::vector<double> expected;
+        for (const TransportPiece &p : TransportPieces(o))
+            expected.push_back(double(std::lround(p.weight)));
+        ASSERT_GE(expected.size(), 2u) << "the demo units travel in pieces";
+        const auto printed = [&](const QString &text) { return PieceWeights(text, AppPrintLanguage().GetText(90998)); };
+        EXPECT_EQ(printed(Print(QStringLiteral("Italiano"), QStringLiteral("pieces"))), expected)
+            << "the unit printed alone";
+        const QString pdf = PrintOffer(QStringLiteral("English"), false);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << qPrintable(boxes());
+        EXPECT_EQ(printed(zolva::test::pdfText(pdf, 0, 0, true)), expected) << "inside the offer's print";
+        EXPECT_EQ(printed(Print(QStringLiteral("Italiano"), QStringLiteral("pieces-after"))), expected)
+            << "after the offer's print";
+        double sum = 0.0;
+        for (const TransportPiece &p : TransportPieces(o))
+            sum += p.weight;
+        EXPECT_NEAR(sum, o.m_dUnitWeight, 1e-6);
+        // The modules' own weights are every section's once.
+        const double unitWeight = std::exchange(o.m_dUnitWeight, 0.0);
+        const std::vector<double> own = ModuleTransportWeights(o);
+        o.m_dUnitWeight = unitWeight;
+        double sections = 0.0;
+        for (int i = 0; i < o.GetSectionCount(); ++i)
+            sections += o.GetSection(i)->GetWeight();
+        EXPECT_NEAR(std::accumulate(own.begin(), own.end(), 0.0), sections, 1e-6);
+    }
+}
+

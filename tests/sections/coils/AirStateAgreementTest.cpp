@@ -262,17 +262,20 @@ TEST_F(AirStates, CoolingWaterAndDirectExpansionCoilsCondense)
     }
 }
 
-// The heater's rise on its inlet air: one sensible state, the moisture
-// kept. Its sizing takes 0.24 kcal/(kg K); moist air at ASHRAE's
-// 1.006 + 1.86 W kJ/(kg K) rises 0.2 to 1.5 % less.
+// The heater on its inlet air: one sensible state, the moisture kept, its
+// power the enthalpy rise of the inlet's dry air at its real density
+// (ASHRAE's specific volume of moist air), both ways of sizing it, within
+// the program's heat capacity of moist air (up to 0.35 % above ASHRAE's).
 TEST_F(AirStates, ElectricHeaterRise)
 {
     struct Duty {
         const char *name;
-        double tIn, rhIn, kw;
+        double tIn, rhIn, kw, rise;
     } duties[] = {
-        {"heater -12 degC 85 %, 60 kW", -12.0, 85.0, 60.0},
-        {"heater 15 degC 70 %, 30 kW", 15.0, 70.0, 30.0},
+        {"heater -12 degC 85 %, 60 kW", -12.0, 85.0, 60.0, 0.0},
+        {"heater 15 degC 70 %, 30 kW", 15.0, 70.0, 30.0, 0.0},
+        {"heater -20 degC 90 %, 25 K", -20.0, 90.0, 0.0, 25.0},
+        {"heater 30 degC 40 %, 8 K", 30.0, 40.0, 0.0, 8.0},
     };
     for (const Duty &d : duties) {
         SCOPED_TRACE(d.name);
@@ -280,12 +283,18 @@ TEST_F(AirStates, ElectricHeaterRise)
         h->Tgin = d.tIn;
         h->Umgin = d.rhIn;
         h->potenza = d.kw;
+        h->DELTA = d.rise;
         ASSERT_TRUE(zolva::coils::SizeHeater(*h, 0).accepted);
         const double w = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
-        const double m = unit->GetAirflowAt(h->GetPosition()) * 1.2 / 3600.0; // kg/s
-        const double tRef = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(d.tIn, w) + d.kw / m, w);
+        const double dryAir = unit->GetAirflowAt(h->GetPosition()) / 3600.0 / ashrae::SpecificVolume(d.tIn, w, kPa);
+        if (d.kw > 0.0) {
+            const double tRef = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(d.tIn, w) + d.kw / dryAir, w);
+            EXPECT_NEAR(d.tIn + h->DELTA, tRef, 0.005 + 0.004 * h->DELTA);
+        } else {
+            const double kw = dryAir * (ashrae::Enthalpy(d.tIn + d.rise, w) - ashrae::Enthalpy(d.tIn, w));
+            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.004 * kw);
+        }
         const double tOut = d.tIn + h->DELTA;
-        EXPECT_NEAR(tOut, tRef, 0.016 * h->DELTA);
         const CGas air;
         ExpectAgrees(d.name, d.tIn, w, tOut, air.GetRelativeHumidity(tOut, air.GetHumidityRatio(d.tIn, d.rhIn, kBar), kBar),
                      tOut, w);
