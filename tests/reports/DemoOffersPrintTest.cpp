@@ -19,6 +19,8 @@
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/coils/forms/BatteriaCondView.h"
+#include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/mixing/forms/CameraMiscelaView.h"
 #include "sections/filters/forms/FiltriView.h"
@@ -31,6 +33,7 @@
 #include "support/ScopedDrawings.h"
 #include "support/TestDatabase.h"
 #include "drawings/forms/ProduzioneDwgView.h"
+#include "ui/DAOCombo.h"
 #include "ui/FrameIds.h"
 #include "ui/OfferOutputs.h"
 #include "ui/WorkspaceBars.h"
@@ -788,3 +791,63 @@ TEST_P(DemoOffersPrint, EachTransportPieceWeighsTheSameInEveryPrint)
     }
 }
 
+
+// The fin pitch of a coil rated as a designer rates it, in its automatic
+// mode: the form's greyed list shows the pitch of the coil the rating
+// selected, and its data sheet prints the same (a hot-water, a steam and a
+// direct-expansion coil in a unit built from scratch, in both languages).
+TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
+{
+    const int row = StoreUnit(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
+                                                             {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
+                                                             {SECT_FAN, false}});
+    if (HasFailure())
+        return;
+    OpenRow(row);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)"));
+    const auto number = [](const QString &text) {
+        const QRegularExpressionMatch m = leading.match(text);
+        return m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() : -1.0;
+    };
+    std::vector<double> selected;
+    for (int type : {SECT_HEATING_COIL, SECT_CONDENSER_COIL, SECT_DX_COIL}) {
+        SCOPED_TRACE(type);
+        CBatteriaSect *coil = nullptr;
+        for (int i = 0; i < o.GetSectionCount() && !coil; ++i)
+            if (o.GetSection(i)->m_nType == type)
+                coil = dynamic_cast<CBatteriaSect *>(o.GetSection(i));
+        ASSERT_NE(coil, nullptr);
+        ASSERT_TRUE(coil->IsCalculated()) << "the coil is rated";
+        ASSERT_GT(coil->m_dFinPitch, 0.0) << "the rating names the selected coil's pitch";
+        EXPECT_NE(coil->TIPOSELEZIONE, 10) << "the automatic selection, the list greyed";
+        QComboBox *list = nullptr;
+        if (type == SECT_HEATING_COIL) {
+            if (auto *view = ShownPage<CBatteriaBaseView>(coil))
+                list = view->m_pFinPitch;
+        } else if (type == SECT_CONDENSER_COIL) {
+            if (auto *view = ShownPage<CBatteriaCondView>(coil))
+                list = view->m_pFinPitch;
+        } else if (auto *view = ShownPage<CBatteriaEvapView>(coil)) {
+            list = view->m_pFinPitch;
+        }
+        ASSERT_NE(list, nullptr) << "the coil's form";
+        EXPECT_FALSE(list->isEnabled());
+        EXPECT_DOUBLE_EQ(number(list->currentText()), coil->m_dFinPitch) << qPrintable(list->currentText());
+        selected.push_back(coil->m_dFinPitch);
+    }
+    std::sort(selected.begin(), selected.end());
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("fin-pitches"));
+        const QString label = AppPrintLanguage().GetText(979628).trimmed();
+        std::vector<double> printed;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(label))
+                printed.push_back(number(line.trimmed().mid(label.size())));
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(printed, selected) << "each coil's sheet";
+    }
+}
