@@ -18,6 +18,8 @@
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
@@ -727,6 +729,20 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 EXPECT_NEAR(recovery[0], outdoor[0], 0.5 + 1e-9) << "the outdoor side's drop at standard density";
                 EXPECT_NEAR(recovery[1], exhaust[0], 0.5 + 1e-9) << "the exhaust side's drop at standard density";
                 ++recoveryChecked;
+            }
+            // The recovery sheet's headline, EN 308's supply-side temperature
+            // ratio, is the form's; a wheel's exhaust side has its own line.
+            const std::vector<double> headline = FiguresAfter(text, 979800), exhaustSide = FiguresAfter(text, 979842);
+            for (int i = 0; i < o.GetSectionCount(); ++i) {
+                if (const auto *rotary = dynamic_cast<const CRecupRotativoSect *>(o.GetSection(i))) {
+                    ASSERT_FALSE(headline.empty());
+                    EXPECT_NEAR(headline[0], rotary->m_chosen.efficiency, 0.05 + 1e-9);
+                    ASSERT_FALSE(exhaustSide.empty());
+                    EXPECT_NEAR(exhaustSide[0], rotary->m_chosen.temperatureRatio, 0.05 + 1e-9);
+                } else if (const auto *plate = dynamic_cast<const CRecupStaticoSect *>(o.GetSection(i))) {
+                    ASSERT_FALSE(headline.empty());
+                    EXPECT_NEAR(headline[0], plate->m_risultato.rappTempSecco, 0.05 + 1e-9);
+                }
             }
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
             if (!efficiency.empty() && !sheet.empty())

@@ -5640,7 +5640,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979656, 'Potenza estate'),
   (33, 979657, 'Verifica estiva: dati Ecodesign'),
   (33, 979658, 'Verifica estiva: perdite di carico Pa'),
-  (33, 979659, 'Verifica estiva: efficienza / rapporto %'),
+  (33, 979659, 'Verifica estiva: rapp. temp. lato mandata / espulsione %'),
   (33, 979660, 'Verifica estiva: aria esterna in ingresso (uscita) °C/%'),
   (33, 979661, 'Verifica estiva: potenza kW'),
   (33, 979662, 'Verifica estiva: ricircolo in ingresso (uscita) °C/%'),
@@ -5732,7 +5732,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979656, 'Summer capacity'),
   (33, 979657, 'Summer check: Ecodesign figures'),
   (33, 979658, 'Summer check: drops Pa'),
-  (33, 979659, 'Summer check: efficiency / ratio %'),
+  (33, 979659, 'Summer check: temp. ratio, supply / exhaust side %'),
   (33, 979660, 'Summer check: outdoor air in (out) °C/%'),
   (33, 979661, 'Summer check: power kW'),
   (33, 979662, 'Summer check: recirculation in (out) °C/%'),
@@ -5964,3 +5964,15 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979806, 'Condensing temperature °C / pressure bar'),
   (33, 979807, 'Nozzle humidifier'),
   (33, 979808, 'Ecodesign heat recovery efficiency [%]');
+
+-- The second part of the figures on their basis: the rotary wheel's
+-- temperature ratios by side, the fan's pressures by what they are, the
+-- Ecodesign figures that do not apply said in words.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979840, 'Rapp. temp. espulsione %'),
+  (13, 979841, 'Rapp. temp. mandata %'),
+  (33, 979842, 'Rapporto di temperatura lato espulsione %');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979840, 'Exhaust temp. ratio %'),
+  (13, 979841, 'Supply temp. ratio %'),
+  (33, 979842, 'Exhaust-side temperature ratio %');
