@@ -10,6 +10,8 @@
 #include "LanguageWords.h"
 #include "app/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
+#include "model/Ecodesign.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
 #include "platform/Helpers.h"
@@ -690,7 +692,7 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
     static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
     static const QRegularExpression codeLetter(QStringLiteral("^[A-Z]$"));
     static const QRegularExpression bareNumber(QStringLiteral("^-?\\d+([.,]\\d+)?$"));
-    int sfpChecked = 0, recoveryChecked = 0;
+    int sfpChecked = 0, recoveryChecked = 0, withoutSfpInt = 0;
     for (const auto &[row, name] : units) {
         SCOPED_TRACE(name.toStdString());
         OpenRow(row);
@@ -713,6 +715,20 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                             ADD_FAILURE() << "a code letter for a figure: " << qPrintable(line.simplified());
                 }
             }
+            // The SFPint line has its figure, or says in words that none
+            // applies (a unidirectional unit without a filter), never its
+            // label alone.
+            const QString sfpLabel = AppPrintLanguage().GetText(911088).trimmed();
+            int sfpLines = 0;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(sfpLabel)) {
+                    const QString rest = line.trimmed().mid(sfpLabel.size()).trimmed();
+                    EXPECT_FALSE(rest.isEmpty()) << "the SFPint label without its figure";
+                    if (o.m_sfp.sfpInt == -1.0)
+                        EXPECT_EQ(rest, AppPrintLanguage().GetText(979844).trimmed());
+                    ++sfpLines;
+                }
+            EXPECT_EQ(sfpLines, 1);
             // The Ecodesign page against itself and the sections' sheets.
             const std::vector<double> sfp = FiguresAfter(text, 911088);
             const std::vector<double> drop = FiguresAfter(text, 979686), eta = FiguresAfter(text, 979687);
@@ -747,6 +763,41 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
             if (!efficiency.empty() && !sheet.empty())
                 EXPECT_NEAR(efficiency[0], sheet[0], 0.05 + 1e-9) << "the Ecodesign recovery efficiency";
+            // Each fan sheet's pressures by what they are: the fan's static
+            // and dynamic pressure make its total; the useful static pressure
+            // (with any additional one) and the internal losses add up to the
+            // static pressure of a plug fan, the total of a housed one.
+            {
+                const auto labelOf = [](int id) { return AppPrintLanguage().GetText(id).trimmed(); };
+                double useful = -1, internal = -1, fanStatic = -1, dynamic = -1;
+                int sheets = 0;
+                for (const QString &raw : text.split(QLatin1Char('\n'))) {
+                    const QString line = raw.trimmed();
+                    const auto after = [&](int id) {
+                        const QString label = labelOf(id);
+                        return line.startsWith(label) ? Numbers(line.mid(label.size())) : std::vector<double>{};
+                    };
+                    if (const auto v = after(987042); !v.empty())
+                        useful = std::accumulate(v.begin(), v.end(), 0.0);
+                    else if (const auto v = after(979631); !v.empty())
+                        internal = v[0];
+                    else if (const auto v = after(979843); !v.empty())
+                        fanStatic = v[0];
+                    else if (const auto v = after(979617); !v.empty())
+                        dynamic = v[0];
+                    else if (const auto v = after(979676); !v.empty()) {
+                        ASSERT_GE(fanStatic, 0) << qPrintable(line);
+                        ASSERT_GE(dynamic, 0) << qPrintable(line);
+                        EXPECT_NEAR(v[0], fanStatic + dynamic, 1.0 + 1e-9) << "total = static + dynamic";
+                        EXPECT_TRUE(std::fabs(useful + internal - fanStatic) <= 1.0 + 1e-9
+                                    || std::fabs(useful + internal - v[0]) <= 1.0 + 1e-9)
+                            << useful << " + " << internal << " against " << fanStatic << " / " << v[0];
+                        ++sheets;
+                        useful = internal = fanStatic = dynamic = -1;
+                    }
+                }
+                EXPECT_GE(sheets, 1) << "a fan sheet with its pressures";
+            }
             // Each fan's electrical power (its own sheet, 2 decimals) on the
             // Ecodesign page (1 decimal), supply first.
             const std::vector<double> power = FiguresAfter(text, 979684);
@@ -761,8 +812,22 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 EXPECT_TRUE(found) << p << " kW on the Ecodesign page, on no fan's sheet";
             }
         }
+        // The ErP pane says the same of a unit no SFPint applies to.
+        if (o.m_sfp.sfpInt == -1.0) {
+            ++withoutSfpInt;
+            auto *pane = frame->findChild<CWorkspacePropsBar *>();
+            ASSERT_NE(pane, nullptr);
+            InstallEcodesign(); // as the program's start-up
+            pane->FillErpProperties(&o, true);
+            SetEcodesignHooks(nullptr);
+            const QList<QTreeWidgetItem *> rows = pane->findItems(AppLanguage().GetText(911152),
+                                                                  Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0]->text(1), AppLanguage().GetText(979844));
+        }
         o.ECO = 0;
     }
+    EXPECT_EQ(withoutSfpInt, 1) << "the unit of coils, no filter and one supply fan";
     // Both demo units, in both languages, have the figures compared.
     EXPECT_GE(sfpChecked, 4);
     EXPECT_GE(recoveryChecked, 4);
