@@ -47,23 +47,29 @@ HeatedAir AirOf(const CBatteriaElettricaSect &heater)
     return {in.t, in.x / 1000.0, flow > 0.0 ? zolva::air::DryAirMassFlow(flow, in) / 3600.0 : 0.0};
 }
 
-// kW that raise the air by `rise` K: its moist-air enthalpy rise.
-double PowerFor(const HeatedAir &a, double rise)
+// J/(kg K) per kg of the dry air, over a rise from the inlet: the moist
+// air's heat capacity at the mean temperature.
+double HeatCapacity(const HeatedAir &a, double rise)
 {
     const CGas air;
-    return a.dryAir * (air.GetEnthalpy(a.t + rise, a.x, kBar) - air.GetEnthalpy(a.t, a.x, kBar)) / 1000.0;
+    const double mean = a.t + rise / 2.0;
+    const double rh = zolva::air::StateOfRatio(mean, a.x * 1000.0).rh;
+    return air.GetSpecificHeat(mean, rh, kBar) * (1.0 + a.x);
 }
+
+// kW that raise the air by `rise` K.
+double PowerFor(const HeatedAir &a, double rise) { return a.dryAir * HeatCapacity(a, rise) * rise / 1000.0; }
 
 // K that `kw` raise the air by (0 without air to heat).
 double RiseFor(const HeatedAir &a, double kw)
 {
     if (!(a.dryAir > 0.0))
         return 0.0;
-    // The moist air's heat capacity barely moves with temperature: a few
-    // steps on the secant settle the rise far below its 0.01 K.
-    double rise = kw / (a.dryAir * 1.006 * (1.0 + 1.86 * a.x));
-    for (int i = 0; i < 4 && rise != 0.0; ++i) {
-        const double capacity = PowerFor(a, rise) / rise; // kW/K
+    // The heat capacity barely moves with the mean temperature: a few steps
+    // settle the rise far below its 0.01 K.
+    double rise = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double capacity = a.dryAir * HeatCapacity(a, rise) / 1000.0; // kW/K
         if (!(capacity > 0.0))
             return 0.0;
         rise = kw / capacity;

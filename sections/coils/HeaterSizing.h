@@ -3,7 +3,7 @@
 // The electric heater form's "&Calcola" without its widgets: the outlet
 // temperature check and the sizing of the power from the temperature rise
 // or the other way round, on the air the unit gives the heater: its dry air
-// at its real density, warmed at its moist-air enthalpy.
+// at its real density, at the moist air's heat capacity.
 
 class CBatteriaElettricaSect;
 

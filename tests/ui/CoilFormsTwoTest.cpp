@@ -188,7 +188,7 @@ TEST_F(CoilFormsTwo, HeaterListsAndSizing)
     const double w = h->InletHumidityRatio() / 1000.0;
     const double dryAir = 2000.0 / 3600.0 / ashrae::SpecificVolume(h->Tgin, w, 101300.0);
     const double rise = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(h->Tgin, w) + 15.0 / dryAir, w) - h->Tgin;
-    EXPECT_NEAR(h->DELTA, rise, 0.005 + 0.004 * rise);
+    EXPECT_NEAR(h->DELTA, rise, 0.005 + 0.003 * rise);
     EXPECT_EQ(Shown(view.m_pRise), QString::asprintf("%.2f", h->DELTA));
     EXPECT_TRUE(h->IsCalculated());
     EXPECT_EQ(h->nstadi, 3);

@@ -265,7 +265,7 @@ TEST_F(AirStates, CoolingWaterAndDirectExpansionCoilsCondense)
 // The heater on its inlet air: one sensible state, the moisture kept, its
 // power the enthalpy rise of the inlet's dry air at its real density
 // (ASHRAE's specific volume of moist air), both ways of sizing it, within
-// the program's heat capacity of moist air (up to 0.35 % above ASHRAE's).
+// the program's heat capacity of moist air (up to 0.25 % above ASHRAE's).
 TEST_F(AirStates, ElectricHeaterRise)
 {
     struct Duty {
@@ -289,10 +289,10 @@ TEST_F(AirStates, ElectricHeaterRise)
         const double dryAir = unit->GetAirflowAt(h->GetPosition()) / 3600.0 / ashrae::SpecificVolume(d.tIn, w, kPa);
         if (d.kw > 0.0) {
             const double tRef = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(d.tIn, w) + d.kw / dryAir, w);
-            EXPECT_NEAR(d.tIn + h->DELTA, tRef, 0.005 + 0.004 * h->DELTA);
+            EXPECT_NEAR(d.tIn + h->DELTA, tRef, 0.005 + 0.003 * h->DELTA);
         } else {
             const double kw = dryAir * (ashrae::Enthalpy(d.tIn + d.rise, w) - ashrae::Enthalpy(d.tIn, w));
-            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.004 * kw);
+            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.003 * kw);
         }
         const double tOut = d.tIn + h->DELTA;
         const CGas air;

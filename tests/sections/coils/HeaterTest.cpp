@@ -114,8 +114,8 @@ TEST(HeaterSection, PriceStepAndWeightColumn)
 
 // The power and the rise are the moist-air enthalpy rise of the heater's
 // inlet air at its real density, checked against the ASHRAE formulas (the
-// program's dry-air heat capacity, a fit of 1006 to 1008 J/(kg K), and its
-// vapour's 1.93 kJ/(kg K) lie up to 0.35 % above ASHRAE's 1.006 + 1.86 W;
+// program's dry-air heat capacity, a fit of 1006 to 1008 J/(kg K) from -20
+// to 60 degC, lies up to 0.25 % above ASHRAE's 1.006 + 1.86 W;
 // 1.2 kg/m3 and 0.24 kcal/(kg K) lay 0.6 % under it at 20 degC and 12 %
 // at -15 degC): a unit without a design climate gives the heater room air
 // (20 degC, 50 %), one with a climate its winter outdoor air; a heater
@@ -158,11 +158,11 @@ TEST_F(Heaters, SizingBothWays)
         if (c.kw > 0.0) {
             EXPECT_DOUBLE_EQ(h->potenza, c.kw);
             const double rise = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(t, w) + c.kw / dryAir, w) - t;
-            EXPECT_NEAR(h->DELTA, rise, 0.005 + 0.004 * rise);
+            EXPECT_NEAR(h->DELTA, rise, 0.005 + 0.003 * rise);
         } else {
             EXPECT_DOUBLE_EQ(h->DELTA, c.rise);
             const double kw = dryAir * (ashrae::Enthalpy(t + c.rise, w) - ashrae::Enthalpy(t, w));
-            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.004 * kw);
+            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.003 * kw);
         }
         EXPECT_EQ(h->potenza, RoundValue(h->potenza, 2));
         EXPECT_EQ(h->DELTA, RoundValue(h->DELTA, 2));
