@@ -7,6 +7,7 @@
 // the regression run rate coils the same way without a display.
 
 #include "sections/coils/BatteriaSect.h"
+#include "sections/common/InputRanges.h"
 #include "suppliers/calcdll/calcdll.h"
 
 #include <QString>
@@ -125,6 +126,13 @@ struct CatalogueSources;
 // and circuit drop of a water coil too), else the message that refuses
 // them. The commands check it before any other rule.
 QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
+// The physical ranges of a coil's typed inputs for the kinds of its
+// humidity (TipoUmgin), requirement (TipoPotenza) and liquid outlet
+// (TipoPortLiq): what the forms take and what the commands check.
+struct CoilInputRanges {
+    zolva::sections::InputRange inletAir, humidity, design, fluidIn, fluidOut, glycol, circuitDrop;
+};
+CoilInputRanges CoilRanges(int humidityKind, int designKind, int liquidQuantityKind);
 
 // The rules that move a coil's own choice before it is rated: a steam coil
 // takes P40 (for P3012 and P30) and the steel tube; in the overall-size mode

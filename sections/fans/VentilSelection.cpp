@@ -233,7 +233,9 @@ void CVentilSelection::OnSeleziona()
         ~Running() { flag = false; }
     } running(m_bSelecting);
     CVentMandata &v = *m_pVent;
-    m_pForm->RefreshFromData(true);
+    // A refused figure leaves the fan as it was: its choice, its figures.
+    if (!m_pForm->RefreshFromData(true, m_bRecalc || m_bLoading || UnitLoading()))
+        return;
     m_dRefPrice = -2.0;
     v.m_dSpecificFanPower = 0.0;
     ResetResults();

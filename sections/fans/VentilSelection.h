@@ -61,8 +61,10 @@ public:
     // -1 unknown, else whether the control was last shown (enabled).
     int Shown(int controlId) const;
     int Enabled(int controlId) const;
-    // The form's data exchange: true reads the controls into the section.
-    virtual void RefreshFromData(bool) {}
+    // The form's data exchange: true reads the controls into the section,
+    // false after a typed figure was refused (said unless quiet), the
+    // section untouched.
+    virtual bool RefreshFromData(bool, bool = false) { return true; }
     // Re-applies the accessory rules of a grid row (OnParamChanged).
     virtual void ReapplyAccessoryRow(int) {}
     // The title and warning of the section changed.
