@@ -153,7 +153,7 @@ const RotaryRow kRotaryRows[] = {
     {18, 18, [](const RotaryReport &r) { return FrostText(r.rotary, 185, 578); }},
     {19, 19, [](const RotaryReport &r) { return DrainText(r.rotary, 186, 580, 581, 931); }},
     {21, 21, [](const RotaryReport &r) { return WindowText(r.rotary, 187, 584); }},
-    {22, 22, [](const RotaryReport &r) { return MaterialText(r.rotary, 184, {575, 576, 577, 967, 968}); }},
+    {22, 22, [](const RotaryReport &r) { return FilterClassText(r.rotary, 184, {575, 576, 577, 967, 968}); }},
     {23, 23, [](const RotaryReport &r) {
          return T(r.rotary.GetAccessoryValue(333) == 1063 || r.rotary.m_nMarca == RECOVERY_TERVALO ? 102465 : 102464);
      }},

@@ -760,6 +760,24 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                     EXPECT_NEAR(headline[0], plate->m_risultato.rappTempSecco, 0.05 + 1e-9);
                 }
             }
+            // A recovery's filter bank is one filter with one class: the
+            // recovery's sheet names it as the bank's own sheet does.
+            {
+                const QString filters = AppPrintLanguage().GetText(10010).trimmed();
+                const QString classLabel = AppPrintLanguage().GetText(979700).trimmed();
+                QStringList banks, classes;
+                for (const QString &line : text.split(QLatin1Char('\n'))) {
+                    const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
+                    if (cells.size() == 2 && cells[0] == filters)
+                        banks << cells[1];
+                    else if (cells.size() == 2 && cells[0] == classLabel)
+                        classes << cells[1];
+                }
+                for (const QString &bank : banks)
+                    EXPECT_TRUE(classes.contains(bank)) << qPrintable(bank) << " on no filter's sheet";
+                if (name.startsWith(QStringLiteral("demo")))
+                    EXPECT_EQ(banks.size(), 1) << "the demo recovery's own bank";
+            }
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
             if (!efficiency.empty() && !sheet.empty())
                 EXPECT_NEAR(efficiency[0], sheet[0], 0.05 + 1e-9) << "the Ecodesign recovery efficiency";
