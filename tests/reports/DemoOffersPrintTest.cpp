@@ -667,10 +667,11 @@ std::vector<double> FiguresOf(const QString &text, int templateId)
 // run-around coil without its pair, the three humidifiers), each printed in
 // both languages and read back by pdftotext: every figure stands under its
 // label (no class code letter, no number alone on its line outside the fan
-// charts), and one quantity has one value on every page: the Ecodesign
-// page's SFPint is its own internal drops over its own system efficiencies,
-// its recovery drops and efficiency are the recovery sheet's, its fans'
-// electrical power the fan sheets'.
+// charts, no line cut at the page's edge), and one quantity has one value on
+// every page: the Ecodesign page's SFPint is its own internal drops over its
+// own system efficiencies, its recovery drops and efficiency are the
+// recovery sheet's, its fans' electrical power the fan sheets', a recovery's
+// filter class its bank's.
 TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
 {
     std::vector<std::pair<int, QString>> units;
@@ -710,6 +711,11 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                     const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
                     if (cells.size() == 1 && bareNumber.match(cells[0]).hasMatch())
                         ADD_FAILURE() << "a number without its label: " << qPrintable(line.simplified());
+                    // Headings and footers start at the page's edge with a
+                    // capital; a line that starts there in a word's middle
+                    // was drawn past the edge and cut.
+                    if (const QString t = line.trimmed(); !t.isEmpty() && t[0].isLower() && line.indexOf(t) < 3)
+                        ADD_FAILURE() << "a line cut at the page's edge: " << qPrintable(line.simplified());
                     for (qsizetype c = 1; c < cells.size(); ++c)
                         if (codeLetter.match(cells[c]).hasMatch())
                             ADD_FAILURE() << "a code letter for a figure: " << qPrintable(line.simplified());
