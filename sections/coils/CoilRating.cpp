@@ -215,6 +215,24 @@ QString CoilRatingResult::Text(int k) const
     return e.vt == CALC_VT_BSTR && e.text ? QString::fromLatin1(e.text) : QString();
 }
 
+bool RatingResultTaken(const CoilRatingResult &result, const QString &library, bool quiet, QList<int> &messageIds,
+                       QStringList *messages)
+{
+    std::array<double, CALC_RESULT_SLOTS> figures{};
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
+        figures[size_t(k)] = result.Number(k);
+    zolva::sections::SupplierReply reply(library);
+    if (reply.Figures(figures.data(), figures.size(), "result"))
+        return true;
+    const QString text = reply.Message();
+    messageIds << 979270;
+    if (messages)
+        *messages << text;
+    if (!quiet)
+        zolva::platform::MessageBox(text);
+    return false;
+}
+
 CoilRatingLibrary LoadedCoilLibrary()
 {
     const zolva::suppliers::CalcLibrary &lib = zolva::suppliers::calcdll();
@@ -658,6 +676,15 @@ bool CCoilRating::Run(CoilFormState &state)
     }
     if (state.selectionMode == 11 && m_result.Number(27) >= kFailedPrice) {
         ShowRatingMessage(m_lastStatus);
+        return false;
+    }
+    const QString library = !catalogue ? QStringLiteral("calcdll")
+                            : c.m_nType == SECT_HEATING_COIL ? QStringLiteral("Hot32")
+                                                             : QStringLiteral("Cold32");
+    if (!RatingResultTaken(m_result, library, Quiet(), m_messageIds, &m_messages)) {
+        if (catalogue)
+            catalogue->RestoreInputs();
+        c.RefuseRating(m_start);
         return false;
     }
     WriteBack(state);

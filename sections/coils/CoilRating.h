@@ -8,6 +8,7 @@
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/common/InputRanges.h"
+#include "sections/common/SupplierReply.h"
 #include "suppliers/calcdll/calcdll.h"
 
 #include <QString>
@@ -99,6 +100,12 @@ struct CoilRatingLibrary {
 };
 // The program's libcalcdll.so, as start-up loaded it.
 CoilRatingLibrary LoadedCoilLibrary();
+
+// A coil library's rating result is written back only when every figure of
+// it is finite. Else false, after the box that names the library (unless
+// `quiet`), its text in `messages` and its id in `messageIds`.
+bool RatingResultTaken(const CoilRatingResult &result, const QString &library, bool quiet, QList<int> &messageIds,
+                       QStringList *messages = nullptr);
 
 // The library call of the direct-expansion and condensing commands. A
 // refusal in manual selection reports the library's code (150 as 15000);

@@ -5938,9 +5938,37 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
 
 -- The order system's returned projects.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (1, 979250, 'Progetto restituito non importato: la quantità "%1" della riga %2 non è un numero intero da %3 a %4');
+  (1, 979250, 'Progetto restituito non importato: la quantità "%1" della riga %2 non è un numero intero da %3 a %4'),
+  (1, 979263, 'Il progetto restituito %1 non è stato importato: il documento non si può leggere. Nulla è stato salvato.'),
+  (1, 979264, 'Il progetto restituito %1 non è stato importato: il file di trasferimento che contiene non è valido. Nulla è stato salvato.'),
+  (1, 979265, 'Il progetto restituito %1 non è stato importato: un testo dell''insieme UDF %2 va a capo. Nulla è stato salvato.'),
+  (1, 979266, 'Il progetto restituito %1 non è stato importato: non si può scrivere %2. Nulla è stato salvato.'),
+  (1, 979267, 'Il progetto restituito %1 non è stato importato: il database delle offerte non ha accettato le modifiche. Nulla è stato salvato.');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (1, 979250, 'The returned project was not imported: the quantity "%1" of row %2 is not a whole number from %3 to %4');
+  (1, 979250, 'The returned project was not imported: the quantity "%1" of row %2 is not a whole number from %3 to %4'),
+  (1, 979263, 'The returned project %1 was not imported: the document cannot be read. Nothing was stored.'),
+  (1, 979264, 'The returned project %1 was not imported: the transfer file it carries is not valid. Nothing was stored.'),
+  (1, 979265, 'The returned project %1 was not imported: a text of UDF set %2 runs over more than one line. Nothing was stored.'),
+  (1, 979266, 'The returned project %1 was not imported: %2 cannot be written. Nothing was stored.'),
+  (1, 979267, 'The returned project %1 was not imported: the offers database did not accept the changes. Nothing was stored.');
+
+-- A supplier library's reply that cannot be read: the section keeps what it had.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979270, '%1: la risposta della libreria del fornitore non si può leggere (%2). La sezione resta com''era.'),
+  (1, 979271, 'risposta interrotta: manca %1');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979270, '%1: the reply of the supplier''s library cannot be read (%2). The section is left as it was.'),
+  (1, 979271, 'reply cut short: %1 missing');
+
+-- An offer transfer file that is refused.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979260, 'Il file %1 non è stato importato: è danneggiato o incompleto alla riga %2. Nulla è stato salvato.'),
+  (1, 979261, 'Il file %1 non è stato importato: il database delle offerte non ha accettato i dati (errore %2). Nulla è stato salvato.'),
+  (1, 979262, 'Il file %1 non è stato importato: supera %2 MB.');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979260, 'The file %1 was not imported: it is damaged or incomplete at line %2. Nothing was stored.'),
+  (1, 979261, 'The file %1 was not imported: the offers database did not accept its data (error %2). Nothing was stored.'),
+  (1, 979262, 'The file %1 was not imported: it is larger than %2 MB.');
 
 -- The fan selection: why a list is empty and what to change; the fan form's
 -- captions; the price of a row that cannot be had; the fan's motor on the
