@@ -730,8 +730,9 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 if (line.trimmed().startsWith(sfpLabel)) {
                     const QString rest = line.trimmed().mid(sfpLabel.size()).trimmed();
                     EXPECT_FALSE(rest.isEmpty()) << "the SFPint label without its figure";
-                    if (o.m_sfp.sfpInt == -1.0)
+                    if (o.m_sfp.sfpInt == -1.0) {
                         EXPECT_EQ(rest, AppPrintLanguage().GetText(979844).trimmed());
+                    }
                     ++sfpLines;
                 }
             EXPECT_EQ(sfpLines, 1);
@@ -779,10 +780,12 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                     else if (cells.size() == 2 && cells[0] == classLabel)
                         classes << cells[1];
                 }
-                for (const QString &bank : banks)
+                for (const QString &bank : banks) {
                     EXPECT_TRUE(classes.contains(bank)) << qPrintable(bank) << " on no filter's sheet";
-                if (name.startsWith(QStringLiteral("demo")))
+                }
+                if (name.startsWith(QStringLiteral("demo"))) {
                     EXPECT_EQ(banks.size(), 1) << "the demo recovery's own bank";
+                }
             }
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
             if (!efficiency.empty() && !sheet.empty())

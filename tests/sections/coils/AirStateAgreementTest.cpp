@@ -6,11 +6,11 @@
 // removes, its enthalpy the inlet's plus what the process brings, its
 // relative humidity that of its temperature and humidity ratio.
 //
-// The program's saturation line is a two-constant fit that departs from
-// Hyland-Wexler by up to 0.51 % from 0 to 50 degC and 0.92 % below 0 (the
-// over-ice line). Each outlet is held to 0.2 RH points of the reference
-// state carried by that fit alone: the inlet's humidity ratio the fit gives
-// from its relative humidity, the outlet's relative humidity over the fit's
+// The program's saturation line is Hyland-Wexler's itself (over ice below
+// 0 degC), to rounding; the older two-constant fit, up to 0.51 % off from 0
+// to 50 degC and 0.92 % below 0, fails here. Each outlet is held to 0.2 RH
+// points of the reference state: the inlet's humidity ratio the line gives
+// from its relative humidity, the outlet's relative humidity over its
 // saturation pressure, at the temperature it shows (the temperature is held
 // to the reference's on its own). An adiabatic humidifier evaporates what
 // the enthalpy lets it: the program's vapour enthalpy, (595 + 0.46 t) kcal
@@ -53,9 +53,9 @@ double FitShare(double t)
     return air.GetSaturationPressure(t) * 1000.0 / ashrae::SaturationPressure(t) - 1.0;
 }
 
-// The fit's documented reach: a larger share is a fault of the gas model,
-// not a difference this test may carry.
-double DocumentedFitShare(double t) { return t < 0.0 ? 0.0092 : 0.0051; }
+// Rounding only: a larger share is a fault of the gas model, not a
+// difference this test may carry.
+double DocumentedFitShare(double) { return 1e-9; }
 
 // Largest differences found over every duty, printed at the end of the suite.
 struct Agreement {
