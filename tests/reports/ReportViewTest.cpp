@@ -752,10 +752,13 @@ TEST_F(PrintOrder, JoinedModuleAfterASplitAddsItsWeight)
 {
     CBaseSect *filter = Add(SECT_CELL_FILTER), *split = Add(SECT_ROTARY_RECOVERY), *fan = Add(SECT_FAN);
     Modules({{{filter}, 0}, {{split}, 0}, {{fan}, 1}});
+    // The stand-in sections weigh nothing and the modules have no size: the
+    // unit's 600 kg go 200 to a module, whatever weight a module stored.
+    offer.m_dUnitWeight = 600;
     offer.BuildPrintOrder();
     ASSERT_EQ(offer.m_arrPrintOrder.size(), 2u); // the joined module travels with the split
-    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 300);
-    EXPECT_DOUBLE_EQ(offer.m_arrModules[1].m_dWeight, 200); // copies: the unit's list is unchanged
+    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 200);
+    EXPECT_DOUBLE_EQ(offer.m_arrModules[2].m_dWeight, 300); // copies: the unit's list is unchanged
     // The split section prints on both lines; the joined fan only on its own.
     EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, split, fan}));
     EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({split}));
