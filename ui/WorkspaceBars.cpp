@@ -379,7 +379,9 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         const double sfpInt = eco.CalcSfpInt(*offer, f7, m5);
         const bool meets = v ? eco.MeetsErp2018(*offer, sfpInt) : eco.MeetsErp2016(*offer, sfpInt);
         AddRow(group, LookupText(911152),
-               sfpInt > 0 ? QString::asprintf("%.2f W/(m³/s)", sfpInt) : QStringLiteral("- W/(m³/s)"),
+               sfpInt > 0      ? QString::asprintf("%.2f W/(m³/s)", sfpInt)
+               : sfpInt == -1.0 ? LookupText(979844) // a unidirectional unit without a filter
+                                : QStringLiteral("- W/(m³/s)"),
                sfpInt <= 0 || meets ? kGreen : kDarkRed);
         if (f.powerFirst > 0)
             AddRow(group, LookupText(911153) + QStringLiteral(" - ") + LookupText(911154),

@@ -13,6 +13,8 @@
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "db/EditionStrings.h"
+#include "model/Ecodesign.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
 #include "platform/Helpers.h"
@@ -21,7 +23,11 @@
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/coils/forms/BatteriaCondView.h"
+#include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/mixing/forms/CameraMiscelaView.h"
 #include "sections/filters/forms/FiltriView.h"
@@ -34,6 +40,7 @@
 #include "support/ScopedDrawings.h"
 #include "support/TestDatabase.h"
 #include "drawings/forms/ProduzioneDwgView.h"
+#include "ui/DAOCombo.h"
 #include "ui/FrameIds.h"
 #include "ui/OfferOutputs.h"
 #include "ui/WorkspaceBars.h"
@@ -57,6 +64,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -758,10 +767,11 @@ std::vector<double> FiguresOf(const QString &text, int templateId)
 // run-around coil without its pair, the three humidifiers), each printed in
 // both languages and read back by pdftotext: every figure stands under its
 // label (no class code letter, no number alone on its line outside the fan
-// charts), and one quantity has one value on every page: the Ecodesign
-// page's SFPint is its own internal drops over its own system efficiencies,
-// its recovery drops and efficiency are the recovery sheet's, its fans'
-// electrical power the fan sheets'.
+// charts, no line cut at the page's edge), and one quantity has one value on
+// every page: the Ecodesign page's SFPint is its own internal drops over its
+// own system efficiencies, its recovery drops and efficiency are the
+// recovery sheet's, its fans' electrical power the fan sheets', a recovery's
+// filter class its bank's.
 TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
 {
     std::vector<std::pair<int, QString>> units;
@@ -783,7 +793,7 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
     static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
     static const QRegularExpression codeLetter(QStringLiteral("^[A-Z]$"));
     static const QRegularExpression bareNumber(QStringLiteral("^-?\\d+([.,]\\d+)?$"));
-    int sfpChecked = 0, recoveryChecked = 0;
+    int sfpChecked = 0, recoveryChecked = 0, withoutSfpInt = 0;
     for (const auto &[row, name] : units) {
         SCOPED_TRACE(name.toStdString());
         OpenRow(row);
@@ -801,11 +811,31 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                     const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
                     if (cells.size() == 1 && bareNumber.match(cells[0]).hasMatch())
                         ADD_FAILURE() << "a number without its label: " << qPrintable(line.simplified());
+                    // Headings and footers start at the page's edge with a
+                    // capital; a line that starts there in a word's middle
+                    // was drawn past the edge and cut.
+                    if (const QString t = line.trimmed(); !t.isEmpty() && t[0].isLower() && line.indexOf(t) < 3)
+                        ADD_FAILURE() << "a line cut at the page's edge: " << qPrintable(line.simplified());
                     for (qsizetype c = 1; c < cells.size(); ++c)
                         if (codeLetter.match(cells[c]).hasMatch())
                             ADD_FAILURE() << "a code letter for a figure: " << qPrintable(line.simplified());
                 }
             }
+            // The SFPint line has its figure, or says in words that none
+            // applies (a unidirectional unit without a filter), never its
+            // label alone.
+            const QString sfpLabel = AppPrintLanguage().GetText(911088).trimmed();
+            int sfpLines = 0;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(sfpLabel)) {
+                    const QString rest = line.trimmed().mid(sfpLabel.size()).trimmed();
+                    EXPECT_FALSE(rest.isEmpty()) << "the SFPint label without its figure";
+                    if (o.m_sfp.sfpInt == -1.0) {
+                        EXPECT_EQ(rest, AppPrintLanguage().GetText(979844).trimmed());
+                    }
+                    ++sfpLines;
+                }
+            EXPECT_EQ(sfpLines, 1);
             // The Ecodesign page against itself and the sections' sheets.
             const std::vector<double> sfp = FiguresAfter(text, 911088);
             const std::vector<double> drop = FiguresAfter(text, 979686), eta = FiguresAfter(text, 979687);
@@ -823,9 +853,78 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 EXPECT_NEAR(recovery[1], exhaust[0], 0.5 + 1e-9) << "the exhaust side's drop at standard density";
                 ++recoveryChecked;
             }
+            // The recovery sheet's headline, EN 308's supply-side temperature
+            // ratio, is the form's; a wheel's exhaust side has its own line.
+            const std::vector<double> headline = FiguresAfter(text, 979800), exhaustSide = FiguresAfter(text, 979842);
+            for (int i = 0; i < o.GetSectionCount(); ++i) {
+                if (const auto *rotary = dynamic_cast<const CRecupRotativoSect *>(o.GetSection(i))) {
+                    ASSERT_FALSE(headline.empty());
+                    EXPECT_NEAR(headline[0], rotary->m_chosen.efficiency, 0.05 + 1e-9);
+                    ASSERT_FALSE(exhaustSide.empty());
+                    EXPECT_NEAR(exhaustSide[0], rotary->m_chosen.temperatureRatio, 0.05 + 1e-9);
+                } else if (const auto *plate = dynamic_cast<const CRecupStaticoSect *>(o.GetSection(i))) {
+                    ASSERT_FALSE(headline.empty());
+                    EXPECT_NEAR(headline[0], plate->m_risultato.rappTempSecco, 0.05 + 1e-9);
+                }
+            }
+            // A recovery's filter bank is one filter with one class: the
+            // recovery's sheet names it as the bank's own sheet does.
+            {
+                const QString filters = AppPrintLanguage().GetText(10010).trimmed();
+                const QString classLabel = AppPrintLanguage().GetText(979700).trimmed();
+                QStringList banks, classes;
+                for (const QString &line : text.split(QLatin1Char('\n'))) {
+                    const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
+                    if (cells.size() == 2 && cells[0] == filters)
+                        banks << cells[1];
+                    else if (cells.size() == 2 && cells[0] == classLabel)
+                        classes << cells[1];
+                }
+                for (const QString &bank : banks) {
+                    EXPECT_TRUE(classes.contains(bank)) << qPrintable(bank) << " on no filter's sheet";
+                }
+                if (name.startsWith(QStringLiteral("demo"))) {
+                    EXPECT_EQ(banks.size(), 1) << "the demo recovery's own bank";
+                }
+            }
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
             if (!efficiency.empty() && !sheet.empty())
                 EXPECT_NEAR(efficiency[0], sheet[0], 0.05 + 1e-9) << "the Ecodesign recovery efficiency";
+            // Each fan sheet's pressures by what they are: the fan's static
+            // and dynamic pressure make its total; the useful static pressure
+            // (with any additional one) and the internal losses add up to the
+            // static pressure of a plug fan, the total of a housed one.
+            {
+                const auto labelOf = [](int id) { return AppPrintLanguage().GetText(id).trimmed(); };
+                double useful = -1, internal = -1, fanStatic = -1, dynamic = -1;
+                int sheets = 0;
+                for (const QString &raw : text.split(QLatin1Char('\n'))) {
+                    const QString line = raw.trimmed();
+                    const auto after = [&](int id) {
+                        const QString label = labelOf(id);
+                        return line.startsWith(label) ? Numbers(line.mid(label.size())) : std::vector<double>{};
+                    };
+                    if (const auto v = after(987042); !v.empty())
+                        useful = std::accumulate(v.begin(), v.end(), 0.0);
+                    else if (const auto v = after(979631); !v.empty())
+                        internal = v[0];
+                    else if (const auto v = after(979843); !v.empty())
+                        fanStatic = v[0];
+                    else if (const auto v = after(979617); !v.empty())
+                        dynamic = v[0];
+                    else if (const auto v = after(979676); !v.empty()) {
+                        ASSERT_GE(fanStatic, 0) << qPrintable(line);
+                        ASSERT_GE(dynamic, 0) << qPrintable(line);
+                        EXPECT_NEAR(v[0], fanStatic + dynamic, 1.0 + 1e-9) << "total = static + dynamic";
+                        EXPECT_TRUE(std::fabs(useful + internal - fanStatic) <= 1.0 + 1e-9
+                                    || std::fabs(useful + internal - v[0]) <= 1.0 + 1e-9)
+                            << useful << " + " << internal << " against " << fanStatic << " / " << v[0];
+                        ++sheets;
+                        useful = internal = fanStatic = dynamic = -1;
+                    }
+                }
+                EXPECT_GE(sheets, 1) << "a fan sheet with its pressures";
+            }
             // Each fan's electrical power (its own sheet, 2 decimals) on the
             // Ecodesign page (1 decimal), supply first.
             const std::vector<double> power = FiguresAfter(text, 979684);
@@ -840,9 +939,123 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 EXPECT_TRUE(found) << p << " kW on the Ecodesign page, on no fan's sheet";
             }
         }
+        // The ErP pane says the same of a unit no SFPint applies to.
+        if (o.m_sfp.sfpInt == -1.0) {
+            ++withoutSfpInt;
+            auto *pane = frame->findChild<CWorkspacePropsBar *>();
+            ASSERT_NE(pane, nullptr);
+            InstallEcodesign(); // as the program's start-up
+            pane->FillErpProperties(&o, true);
+            SetEcodesignHooks(nullptr);
+            const QList<QTreeWidgetItem *> rows = pane->findItems(AppLanguage().GetText(911152),
+                                                                  Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0]->text(1), AppLanguage().GetText(979844));
+        }
         o.ECO = 0;
     }
+    EXPECT_EQ(withoutSfpInt, 1) << "the unit of coils, no filter and one supply fan";
     // Both demo units, in both languages, have the figures compared.
     EXPECT_GE(sfpChecked, 4);
     EXPECT_GE(recoveryChecked, 4);
+}
+
+// A transport piece weighs one figure wherever it is printed: the unit's
+// report alone, the offer's print (which prices the unit and draws its CAD
+// sheet first), the unit's report again after it, in either language; the
+// pieces add up to the unit's weight every time.
+TEST_P(DemoOffersPrint, EachTransportPieceWeighsTheSameInEveryPrint)
+{
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        COffer &o = Unit();
+        std::vector<double> expected;
+        for (const TransportPiece &p : TransportPieces(o))
+            expected.push_back(double(std::lround(p.weight)));
+        ASSERT_GE(expected.size(), 2u) << "the demo units travel in pieces";
+        const auto printed = [&](const QString &text) { return PieceWeights(text, AppPrintLanguage().GetText(90998)); };
+        EXPECT_EQ(printed(Print(QStringLiteral("Italiano"), QStringLiteral("pieces"))), expected)
+            << "the unit printed alone";
+        const QString pdf = PrintOffer(QStringLiteral("English"), false);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << qPrintable(boxes());
+        EXPECT_EQ(printed(zolva::test::pdfText(pdf, 0, 0, true)), expected) << "inside the offer's print";
+        EXPECT_EQ(printed(Print(QStringLiteral("Italiano"), QStringLiteral("pieces-after"))), expected)
+            << "after the offer's print";
+        double sum = 0.0;
+        for (const TransportPiece &p : TransportPieces(o))
+            sum += p.weight;
+        EXPECT_NEAR(sum, o.m_dUnitWeight, 1e-6);
+        // The modules' own weights are every section's once.
+        const double unitWeight = std::exchange(o.m_dUnitWeight, 0.0);
+        const std::vector<double> own = ModuleTransportWeights(o);
+        o.m_dUnitWeight = unitWeight;
+        double sections = 0.0;
+        for (int i = 0; i < o.GetSectionCount(); ++i)
+            sections += o.GetSection(i)->GetWeight();
+        EXPECT_NEAR(std::accumulate(own.begin(), own.end(), 0.0), sections, 1e-6);
+    }
+}
+
+
+// The fin pitch of a coil rated as a designer rates it, in its automatic
+// mode: the form's greyed list shows the pitch of the coil the rating
+// selected, and its data sheet prints the same (a hot-water, a steam and a
+// direct-expansion coil in a unit built from scratch, in both languages).
+TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
+{
+    const int row = StoreUnit(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
+                                                             {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
+                                                             {SECT_FAN, false}});
+    if (HasFailure())
+        return;
+    OpenRow(row);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)"));
+    const auto number = [](const QString &text) {
+        const QRegularExpressionMatch m = leading.match(text);
+        return m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() : -1.0;
+    };
+    std::vector<double> selected;
+    for (int type : {SECT_HEATING_COIL, SECT_CONDENSER_COIL, SECT_DX_COIL}) {
+        SCOPED_TRACE(type);
+        CBatteriaSect *coil = nullptr;
+        for (int i = 0; i < o.GetSectionCount() && !coil; ++i)
+            if (o.GetSection(i)->m_nType == type)
+                coil = dynamic_cast<CBatteriaSect *>(o.GetSection(i));
+        ASSERT_NE(coil, nullptr);
+        ASSERT_TRUE(coil->IsCalculated()) << "the coil is rated";
+        ASSERT_GT(coil->m_dFinPitch, 0.0) << "the rating names the selected coil's pitch";
+        EXPECT_NE(coil->TIPOSELEZIONE, 10) << "the automatic selection, the list greyed";
+        QComboBox *list = nullptr;
+        if (type == SECT_HEATING_COIL) {
+            if (auto *view = ShownPage<CBatteriaBaseView>(coil))
+                list = view->m_pFinPitch;
+        } else if (type == SECT_CONDENSER_COIL) {
+            if (auto *view = ShownPage<CBatteriaCondView>(coil))
+                list = view->m_pFinPitch;
+        } else if (auto *view = ShownPage<CBatteriaEvapView>(coil)) {
+            list = view->m_pFinPitch;
+        }
+        ASSERT_NE(list, nullptr) << "the coil's form";
+        EXPECT_FALSE(list->isEnabled());
+        EXPECT_DOUBLE_EQ(number(list->currentText()), coil->m_dFinPitch) << qPrintable(list->currentText());
+        selected.push_back(coil->m_dFinPitch);
+    }
+    std::sort(selected.begin(), selected.end());
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("fin-pitches"));
+        const QString label = AppPrintLanguage().GetText(979628).trimmed();
+        std::vector<double> printed;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(label))
+                printed.push_back(number(line.trimmed().mid(label.size())));
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(printed, selected) << "each coil's sheet";
+    }
 }

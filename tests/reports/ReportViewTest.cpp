@@ -299,22 +299,21 @@ TEST(ReportValues, TransportPiecesFollowTheModuleCursor)
         zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
-    // Without joints: one piece with every module's weight.
+    // Without joints: one piece with the unit's weight, shared by four
+    // modules of one size and no sections.
     EXPECT_EQ(value(201), QString());
     EXPECT_EQ(value(210), QString()); // no modules
     offer.m_arrModules.resize(4);
-    const double weights[4] = {300, 200, 250, 100};
-    for (int i = 0; i < 4; ++i)
-        offer.m_arrModules[size_t(i)].m_dWeight = weights[i];
-    EXPECT_EQ(value(210), QStringLiteral("850 kg"));
+    offer.m_dUnitWeight = 800.0;
+    EXPECT_EQ(value(210), QStringLiteral("800 kg"));
     EXPECT_TRUE(value(200).endsWith(QLatin1String(" 1")));
 
     offer.m_arrModules[1].m_nJoin = 1;
     offer.m_arrJoints.resize(2);
     offer.m_nModuleCursor = 0;
-    EXPECT_EQ(value(210), QStringLiteral("500 kg"));
-    EXPECT_EQ(value(211), QStringLiteral("250 kg"));
-    EXPECT_EQ(value(212), QStringLiteral("100 kg"));
+    EXPECT_EQ(value(210), QStringLiteral("400 kg"));
+    EXPECT_EQ(value(211), QStringLiteral("200 kg"));
+    EXPECT_EQ(value(212), QStringLiteral("200 kg"));
     EXPECT_EQ(value(213), QString()); // beyond the joints
 }
 
@@ -798,10 +797,13 @@ TEST_F(PrintOrder, JoinedModuleAfterASplitAddsItsWeight)
 {
     CBaseSect *filter = Add(SECT_CELL_FILTER), *split = Add(SECT_ROTARY_RECOVERY), *fan = Add(SECT_FAN);
     Modules({{{filter}, 0}, {{split}, 0}, {{fan}, 1}});
+    // The stand-in sections weigh nothing and the modules have no size: the
+    // unit's 600 kg go 200 to a module, whatever weight a module stored.
+    offer.m_dUnitWeight = 600;
     offer.BuildPrintOrder();
     ASSERT_EQ(offer.m_arrPrintOrder.size(), 2u); // the joined module travels with the split
-    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 300);
-    EXPECT_DOUBLE_EQ(offer.m_arrModules[1].m_dWeight, 200); // copies: the unit's list is unchanged
+    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 200);
+    EXPECT_DOUBLE_EQ(offer.m_arrModules[2].m_dWeight, 300); // copies: the unit's list is unchanged
     // The split section prints on both lines; the joined fan only on its own.
     EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, split, fan}));
     EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({split}));

@@ -487,6 +487,7 @@ TEST_F(FrameOutputs, TransportRowsOverhangsAndBaseFrames)
         o.m_arrModules.clear();
         o.Basamento = c.base;
         o.ESECUZIONE = std::int16_t(c.execution);
+        o.m_dUnitWeight = 150; // the stand-in sections weigh nothing: the casing is the module's 150 kg
         zolva::test::TestSection plain(F);
         OverhangSection stated(C, c.overhangs);
         AddModule({&plain, &stated});

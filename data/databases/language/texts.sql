@@ -5198,7 +5198,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 987040, 'Curve caratteristiche del ventilatore'),
   (33, 987041, 'Portata m³/h'),
-  (33, 987042, 'Pressione statica Pa'),
+  (33, 987042, 'Pressione statica utile Pa'),
   (33, 987043, 'Velocità rpm'),
   (33, 987044, 'Potenza assorbita kW'),
   (33, 987045, 'Offerta'),
@@ -5207,7 +5207,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 987040, 'Fan characteristic curves'),
   (33, 987041, 'Air flow m³/h'),
-  (33, 987042, 'Static pressure Pa'),
+  (33, 987042, 'Useful static pressure Pa'),
   (33, 987043, 'Speed rpm'),
   (33, 987044, 'Absorbed power kW'),
   (33, 987045, 'Offer'),
@@ -5632,7 +5632,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979628, 'Passo alette mm'),
   (33, 979629, 'Frequenza Hz'),
   (33, 979630, 'Potenza termica kW'),
-  (33, 979631, 'Pressione interna Pa'),
+  (33, 979631, 'Perdite di carico interne Pa'),
   (33, 979632, 'Volume interno l'),
   (33, 979633, 'Fluido ingresso/uscita °C'),
   (33, 979634, 'Differenza di pressione massima Pa'),
@@ -5660,7 +5660,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979656, 'Potenza estate'),
   (33, 979657, 'Verifica estiva: dati Ecodesign'),
   (33, 979658, 'Verifica estiva: perdite di carico Pa'),
-  (33, 979659, 'Verifica estiva: efficienza / rapporto %'),
+  (33, 979659, 'Verifica estiva: rapp. temp. lato mandata / espulsione %'),
   (33, 979660, 'Verifica estiva: aria esterna in ingresso (uscita) °C/%'),
   (33, 979661, 'Verifica estiva: potenza kW'),
   (33, 979662, 'Verifica estiva: ricircolo in ingresso (uscita) °C/%'),
@@ -5724,7 +5724,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979628, 'Fin pitch mm'),
   (33, 979629, 'Frequency Hz'),
   (33, 979630, 'Heating power kW'),
-  (33, 979631, 'Internal pressure Pa'),
+  (33, 979631, 'Internal pressure losses Pa'),
   (33, 979632, 'Internal volume l'),
   (33, 979633, 'Fluid in/out °C'),
   (33, 979634, 'Max. pressure difference Pa'),
@@ -5752,7 +5752,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979656, 'Summer capacity'),
   (33, 979657, 'Summer check: Ecodesign figures'),
   (33, 979658, 'Summer check: drops Pa'),
-  (33, 979659, 'Summer check: efficiency / ratio %'),
+  (33, 979659, 'Summer check: temp. ratio, supply / exhaust side %'),
   (33, 979660, 'Summer check: outdoor air in (out) °C/%'),
   (33, 979661, 'Summer check: power kW'),
   (33, 979662, 'Summer check: recirculation in (out) °C/%'),
@@ -6048,3 +6048,19 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979806, 'Condensing temperature °C / pressure bar'),
   (33, 979807, 'Nozzle humidifier'),
   (33, 979808, 'Ecodesign heat recovery efficiency [%]');
+
+-- The second part of the figures on their basis: the rotary wheel's
+-- temperature ratios by side, the fan's pressures by what they are, the
+-- Ecodesign figures that do not apply said in words.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979840, 'Rapp. temp. espulsione %'),
+  (13, 979841, 'Rapp. temp. mandata %'),
+  (33, 979842, 'Rapporto di temperatura lato espulsione %'),
+  (33, 979843, 'Pressione statica del ventilatore Pa'),
+  (33, 979844, 'non applicabile: unità unidirezionale senza filtro');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979840, 'Exhaust temp. ratio %'),
+  (13, 979841, 'Supply temp. ratio %'),
+  (33, 979842, 'Exhaust-side temperature ratio %'),
+  (33, 979843, 'Fan static pressure Pa'),
+  (33, 979844, 'not applicable: unidirectional unit without a filter');
