@@ -153,6 +153,10 @@ QString CDataSource::CloneConnection(QSqlError *error) const
         ok = db.open();
         if (!ok && error)
             *error = db.lastError();
+        // A sorted query sorts in memory: a temporary file for each one
+        // costs more than the sort.
+        if (ok && m_dialect == SqlDialect::Sqlite)
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     }
     if (!ok) {
         RemoveConnection(name);
