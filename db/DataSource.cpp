@@ -125,6 +125,8 @@ bool CDataSource::Open(const DataLink &link, QSqlError *error)
                 e = q.lastError().isValid() ? QSqlError(q.lastError().driverText(), q.lastError().databaseText(),
                                                         QSqlError::ConnectionError, q.lastError().nativeErrorCode())
                                             : MakeDbError(QStringLiteral("The database does not answer."));
+            else if (link.driver == QLatin1String("QSQLITE"))
+                q.exec(QStringLiteral("PRAGMA temp_store = MEMORY")); // as its sessions
         }
         if (e.isValid()) {
             db = QSqlDatabase();
