@@ -419,8 +419,7 @@ void CDlgPrezzi::Recalculate()
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REFRESH_VIEWS, 1, 2);
 
     const double sfp = EcodesignHooks().CalcFanSpecificPower(m_offer, 3, -1);
-    const double tenths = std::isfinite(sfp) ? std::trunc(sfp * 10.0) : 0.0;
-    Value(1108)->SetText(QString::asprintf("(W/l/s) %.1f", std::max(0.0, tenths / 10.0)));
+    Value(1108)->SetText(QString::asprintf("(W/l/s) %.1f", std::isfinite(sfp) ? std::max(0.0, sfp) : 0.0));
     Value(1107)->SetText(LookupText(135410));
 
     Value(1111)->SetText(QString());

@@ -777,8 +777,16 @@ public:
     std::int16_t CalcFanEfficiencyTarget(CBaseSect &fan);
     bool MeetsErp2016();
     bool MeetsErp2018();
+    // A bidirectional unit (supply and exhaust fans, as the regulation has
+    // it): one with a heat recovery (a plate, a rotary, a linked run-around
+    // pair) or a split with a fan on its return line. Any other unit is
+    // unidirectional, a run-around coil whose pair is not linked included.
+    bool IsErpBidirectional();
+    // The texts of its kind: non-residential, uni- or bidirectional, with
+    // heat recovery, without, or with a run-around coil whose pair is not linked.
+    std::vector<int> ErpUnitKindTexts();
     // 2 meets 2018, 1 meets 2016 while in force, 0 neither or ECO off, -99
-    // a run-around pair unit without heat recovery.
+    // a bidirectional unit without heat recovery (never compliant).
     std::int16_t CheckErpCompliance();
     // A filter section (9-14) whose ErP rule applies and is not met.
     bool FailsErpFilterRule(CBaseSect &filter) const;

@@ -281,7 +281,7 @@ TEST_F(DlgPrezziSheetTest, FanPowerClassesAndEcodesign)
     };
     const Case cases[] = {
         {-1.5, "(W/l/s) 0.0", {1, 2, 0, 3}, 30.0, "W: A(N) - S: A+(H)"},
-        {2.57, "(W/l/s) 2.5", {6, 0, 6, 0}, 30.0, "W: E - S: "},
+        {2.57, "(W/l/s) 2.6", {6, 0, 6, 0}, 30.0, "W: E - S: "}, // rounded, not truncated
         {1.0, "(W/l/s) 1.0", {3, 0, 5, 0}, -99.0, "W: C"},
         {0.0, "(W/l/s) 0.0", {-1, 0, 2, 0}, 25.0, "W:  - S: B"},
     };
