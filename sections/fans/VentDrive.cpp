@@ -21,36 +21,16 @@ constexpr int kNoMotorText = 132350;
 
 QString TextOf(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
 
-struct Belt {
-    int type, length;
-    QString code;
-};
-
-// The enabled belts, shortest first: read once for each session on the
-// machines database (a drive design looks belts up for every pulley pair
-// of every motor it tries).
-const std::vector<Belt> &EnabledBelts(CDBCmdBase &machines)
+// The shortest enabled belt of the type at least `length` long: its row
+// (type, length, code), or null.
+const QVariantList *BeltFor(CDBCmdBase &machines, int type, double length)
 {
-    static QString session;
-    static std::vector<Belt> belts;
-    if (session != machines.SessionName()) {
-        belts.clear();
-        session = machines.SessionName();
-        CDynamicCommand q;
-        if (machines.QueryQuietly(q, QStringLiteral("SELECT TIPO, LUNGHEZZA, CODICE FROM [CINGHIE] WHERE ABILITATA <> 0 "
-                                                    "ORDER BY LUNGHEZZA, TIPO, IDCINGHIA")))
-            for (; !q.IsEOF(); q.MoveNext())
-                if (!q.IsNull(1) && !q.IsNull(2))
-                    belts.push_back({q.GetLong(1), q.GetLong(2), q.GetString(3)});
-    }
-    return belts;
-}
-
-// The shortest enabled belt of the type at least `length` long.
-const Belt *BeltFor(CDBCmdBase &machines, int type, double length)
-{
-    for (const Belt &b : EnabledBelts(machines))
-        if (b.type == type && b.length >= length)
+    const std::vector<QVariantList> &belts = zolva::pricing::RowsOncePerSession(
+        machines, QStringLiteral("SELECT TIPO, LUNGHEZZA, CODICE FROM [CINGHIE] WHERE ABILITATA <> 0 ORDER BY LUNGHEZZA, "
+                                 "TIPO, IDCINGHIA"));
+    for (const QVariantList &b : belts)
+        if (!b[0].isNull() && !b[1].isNull() && zolva::pricing::ColumnAsInt(b, 1) == type
+            && zolva::pricing::ColumnAsInt(b, 2) >= length)
             return &b;
     return nullptr;
 }
@@ -181,9 +161,9 @@ bool CVentMandata::DesignDrive()
             }
             const double ds = small->nDiametro, dl = large->nDiametro;
             const double lb = BeltLength(ds, dl, centre);
-            if (const Belt *belt = db ? BeltFor(db->m_dbMacchine, pass.type, RoundValue(lb, 0)) : nullptr) {
-                m_drive.beltCode = belt->code;
-                m_drive.beltLength = std::int16_t(belt->length);
+            if (const QVariantList *belt = db ? BeltFor(db->m_dbMacchine, pass.type, RoundValue(lb, 0)) : nullptr) {
+                m_drive.beltCode = zolva::pricing::ColumnAsText(*belt, 3);
+                m_drive.beltLength = std::int16_t(zolva::pricing::ColumnAsInt(*belt, 2));
             } else {
                 m_drive.beltCode.clear();
             }

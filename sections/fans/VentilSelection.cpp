@@ -29,27 +29,6 @@ namespace {
 
 constexpr int kPlugFan = 855;
 
-// The catalogue's motors (every column, as [Motori] holds them) by maker,
-// type and power: read once for each session on the machines database, as
-// a selection lists the motors of every fan it offers.
-const std::vector<QVariantList> &CatalogueMotors(CDBCmdBase &machines)
-{
-    static QString session;
-    static std::vector<QVariantList> motors;
-    if (session != machines.SessionName()) {
-        motors.clear();
-        session = machines.SessionName();
-        CDynamicCommand q;
-        if (machines.QueryQuietly(q, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE")))
-            for (; !q.IsEOF(); q.MoveNext()) {
-                QVariantList row;
-                for (int c = 1; c <= q.GetColumnCount(); ++c)
-                    row << q.GetValue(c);
-                motors.push_back(row);
-            }
-    }
-    return motors;
-}
 
 QString FieldText(const char *field, size_t size)
 {
@@ -1101,14 +1080,18 @@ void CVentilSelection::SelectMotor()
         const double above = RoundValue(k, 2);
         QString skipPoles;
         bool skipping = false;
-        for (const QVariantList &row : CatalogueMotors(db->m_dbMacchine)) {
+        using zolva::pricing::ColumnAsDouble;
+        using zolva::pricing::ColumnAsInt;
+        using zolva::pricing::ColumnAsText;
+        // Every column, as [Motori] holds them, by maker, type and power: a
+        // selection lists the motors of every fan it offers.
+        const std::vector<QVariantList> &motors = zolva::pricing::RowsOncePerSession(
+            db->m_dbMacchine, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE"));
+        for (const QVariantList &row : motors) {
             const auto value = [&row](int column) { return column <= row.size() ? row[column - 1] : QVariant(); };
-            const auto text = [&](int column) {
-                const QVariant v = value(column);
-                return v.isNull() ? QString() : v.toString();
-            };
-            const auto whole = [&](int column) { return zolva::db::VariantToLong(value(column)); };
-            const auto number = [&](int column) { return zolva::db::VariantToDouble(value(column)); };
+            const auto text = [&row](int column) { return ColumnAsText(row, column); };
+            const auto whole = [&row](int column) { return ColumnAsInt(row, column); };
+            const auto number = [&row](int column) { return ColumnAsDouble(row, column); };
             if (value(22).isNull() || value(3).isNull() || whole(22) != d || !(number(3) > above))
                 continue;
             const QString poles = text(4);
