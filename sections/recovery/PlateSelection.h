@@ -90,6 +90,7 @@ private:
     void FailureTail(bool changed);
     int AttemptCount() const;
     int FindStoredResult(const QString &stored) const;
+    CRecupStaticoSect::LibraryListing ListingAsked(const SRecuInput &request) const;
 
     CRecupStaticoSect &m_section;
     const zolva::suppliers::SireLibrary &m_library;
