@@ -830,6 +830,13 @@ CRecupStaticoSect::LibraryListing CPlateSelection::ListingAsked(const SRecuInput
     return ask;
 }
 
+// A reopened unit's section asks what its opening asked: the list is the
+// same. A selection the user asks for goes to the library every time.
+bool CPlateSelection::ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const
+{
+    return m_bReselect && m_section.m_lastListing && m_section.m_lastListing->SameAsk(ask);
+}
+
 void CPlateSelection::SelectPlateRecovery()
 {
     CRecupStaticoSect &s = m_section;
@@ -865,7 +872,7 @@ void CPlateSelection::SelectPlateRecovery()
                 return;
             }
             CRecupStaticoSect::LibraryListing ask = ListingAsked(request);
-            if (s.m_lastListing && s.m_lastListing->SameAsk(ask)) {
+            if (ReopenedAsBefore(ask)) {
                 m_results = s.m_lastListing->results;
                 ReportPlateSupplierError(-s.m_lastListing->count);
             } else {
@@ -903,7 +910,7 @@ void CPlateSelection::SelectPlateRecovery()
                 return;
             }
             CRecupStaticoSect::LibraryListing ask = ListingAsked(request);
-            const bool known = s.m_lastListing && s.m_lastListing->SameAsk(ask);
+            const bool known = ReopenedAsBefore(ask);
             if (known)
                 m_results = s.m_lastListing->results;
             bool reported = false;
