@@ -4,6 +4,7 @@
 #include "dialogs/PropertySheet.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "ui/NumberEntry.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -149,6 +150,9 @@ void CDlgCommessa::StyleRow(int row, bool selected)
 void CDlgCommessa::OnInitDialog()
 {
     InitGrid();
+    m_selectedBefore.clear();
+    for (const RigheOffertaS &row : m_offer.m_arrRigheOfferta)
+        m_selectedBefore.push_back(row.m_bSelected);
     for (RigheOffertaS &row : m_offer.m_arrRigheOfferta) {
         const int r = m_pGrid->GetRowCount() + 1;
         m_pGrid->SetRowCount(r);
@@ -173,9 +177,22 @@ int CDlgCommessa::DoModal()
 void CDlgCommessa::OnOK()
 {
     m_pGrid->TransferCurrentCell();
-    m_nYear = m_pYear->text().trimmed().toInt();
-    m_nJobNumber = m_pJob->text().trimmed().toInt();
+    // The order's year and job number, whole and positive; a refused one keeps the dialog open.
+    using zolva::sections::InputRange;
+    int year = 0, job = 0;
+    if (!CNumberEntry::ReadDialogFigureInto(m_pYear, InputRange{1570162, 1.0, 9999.0, "", 0, true}, year)
+        || !CNumberEntry::ReadDialogFigureInto(m_pJob, InputRange{38020, 1.0, 2147483647.0, "", 0, true}, job))
+        return;
+    m_nYear = year;
+    m_nJobNumber = job;
     accept();
+}
+
+void CDlgCommessa::reject()
+{
+    for (size_t i = 0; i < m_offer.m_arrRigheOfferta.size() && i < m_selectedBefore.size(); ++i)
+        m_offer.m_arrRigheOfferta[i].m_bSelected = m_selectedBefore[i];
+    QDialog::reject();
 }
 
 void CDlgCommessa::OnSelectAll()

@@ -438,14 +438,6 @@ void CDlgPrezzi::OnExtraPriceChanged(int, int)
     Recalculate();
 }
 
-void CDlgPrezzi::OnCancel()
-{
-    // The offer as the pages left it is priced already when nothing changed
-    // since the last calculation: no second calculation, no second box.
-    if (!PricedAsShown())
-        PriceQuietly();
-}
-
 QString CDlgPrezzi::EnergyClassText(int winterIndex, int winterVariant, int summerIndex, int summerVariant,
                                     double summerDryBulb)
 {

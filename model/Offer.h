@@ -285,6 +285,14 @@ public:
     // Every change of the unit clears its prices, and so marks the document
     // modified, unless the unit is being loaded or rebuilt without the user.
     void ResetPrices();
+    // What ResetPrices clears, to be put back where a change came to nothing.
+    struct PriceFigures {
+        COleCurrency unit, controls, customSectionsCost;
+        double unitPrice = 0.0, transfer = 0.0, transferNeighbour = 0.0, extraCustom = 0.0, controlsPrice = 0.0,
+               controlsNeighbour = 0.0;
+    };
+    PriceFigures GetPriceFigures() const;
+    void RestorePriceFigures(const PriceFigures &figures);
     void MarkChanged();
     bool IsPriced() const;
     bool IsUnitCalculated() const;

@@ -333,19 +333,24 @@ TEST_F(DlgPrezziSheetTest, OkSetsThePriceChangedFlagCancelLeavesIt)
         EXPECT_EQ(unit.m_bPriceChanged != 0, c.changed) << c.savedUnit << " " << c.savedControls;
         EXPECT_EQ(views.hints, std::vector<int>{HINT_PRICES_CONFIRMED});
     }
-    // Cancel: the flag and the views are left alone; lines stored stay.
+    // Cancel: the flag and the views are left alone, and the lines the
+    // page stored at its recalculations are taken back, the unit priced
+    // without them.
     unit.m_bPriceChanged = 0;
     unit.m_dPrezzoMacchinaSaved = 1.0;
     auto sheet = Sheet(unit);
     sheet->PricePage()->OnAddRow();
     Edit(*sheet->PricePage()->Grid(), 1, 2, QStringLiteral("40"));
     Check(*sheet->PricePage()->Grid(), 1, true);
+    EXPECT_EQ(unit.m_arrExtraPrices.size(), 1u);
+    EXPECT_DOUBLE_EQ(unit.PrezzoMacchina, 4445.0);
     views.hints.clear();
     sheet->CancelButton()->click();
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_EQ(unit.m_bPriceChanged, 0);
     EXPECT_TRUE(views.hints.empty());
-    EXPECT_EQ(unit.m_arrExtraPrices.size(), 1u);
+    EXPECT_TRUE(unit.m_arrExtraPrices.empty());
+    EXPECT_DOUBLE_EQ(unit.PrezzoMacchina, 4405.0);
     doc.RemoveView(&views);
 }
 
