@@ -532,8 +532,13 @@ bool CZolvaApp::RunShell()
     // The shell opens the document as the command line asks; the regression
     // run then takes over and ends the program, else the main window shows.
     const bool processed = m_pShell && m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate);
-    // The windows are made; nothing shows before the tables are in.
-    if (!FinishCaches())
+    // The windows are made. The main window paints before the tables are in
+    // (what reads one waits for them); after its first paint they are
+    // finished, and a load that failed ends the program there. Without a
+    // window to paint, nothing goes on before they are in.
+    const bool afterPaint = processed && !m_bAutoTest && m_pShell->HasMainWindow()
+                            && m_pShell->RunAfterFirstPaint([this] { FinishCachesShown(); });
+    if (!afterPaint && !FinishCaches())
         return false;
     if (!processed) {
         WriteLog(QStringLiteral("Exit"));

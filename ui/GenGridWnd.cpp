@@ -521,8 +521,12 @@ void CGenGridWnd::SyncLayout()
         if (g.GetRowHeight(r) != common)
             common = 0;
     QHeaderView *vertical = verticalHeader();
-    if (common > 0 && common >= vertical->minimumSectionSize() && vertical->defaultSectionSize() != common)
+    if (common > 0 && vertical->defaultSectionSize() != common) {
+        // Rows lower than the style's least height are still one pass.
+        if (common < vertical->minimumSectionSize())
+            vertical->setMinimumSectionSize(common);
         vertical->setDefaultSectionSize(common);
+    }
     for (int r = 1; r <= rows; ++r) {
         const bool hidden = g.IsRowHidden(r);
         if (isRowHidden(r - 1) != hidden)

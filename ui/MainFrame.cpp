@@ -970,7 +970,10 @@ void CMainFrame::CreateOptionsBar()
             m_pOptionsBar->AddItem(QString(), xs[i], 8, colours[i], true);
     }
     m_pOptionsBar->ResetNationCombo();
-    m_pOptionsBar->SetItemText(4, QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString())));
+    // The currency comes with the cached tables: while they load it is
+    // written after the first paint.
+    if (!CachedTablesPending())
+        m_pOptionsBar->SetItemText(4, QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString())));
     connect(m_pOptionsBar->NationCombo(), &QComboBox::activated, this, [this](int) {
         m_pOptionsBar->OnNationChanged(m_pDoc ? m_pDoc->GetOffer() : nullptr);
     });
@@ -1026,6 +1029,14 @@ void CMainFrame::CreatePanes()
     // The pane widths follow the screen's dpi.
     m_pPalettePane->widget()->setMinimumWidth(std::min(220, int(std::trunc(DpiScale() * 271))));
     m_pTabPropPane->widget()->setMinimumWidth(std::min(200, int(std::trunc(DpiScale() * 250))));
+}
+
+bool CMainFrame::AfterFirstPaint(std::function<void()> then)
+{
+    if (!m_bHiddenPanesPending)
+        return false;
+    m_afterFirstPaint = std::move(then);
+    return true;
 }
 
 QWidget *CMainFrame::ProductionInfoPane()
@@ -1135,11 +1146,15 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
                  + (offer.IsPriced() && offer.m_dUnitWeight > 0.0 ? QString::asprintf("%.0fkg", offer.m_dUnitWeight)
                                                                    : QStringLiteral("-"));
     m_pOptionsBar->SetItemText(3, weight);
-    QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
-    const QString version = offer.GetPriceDbVersion();
-    if (machine && !version.isEmpty())
-        currency += QStringLiteral(" - %1").arg(version);
-    m_pOptionsBar->SetItemText(4, currency);
+    // The currency comes with the cached tables: while they load the first
+    // paint's refresh writes it.
+    if (!CachedTablesPending()) {
+        QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
+        const QString version = offer.GetPriceDbVersion();
+        if (machine && !version.isEmpty())
+            currency += QStringLiteral(" - %1").arg(version);
+        m_pOptionsBar->SetItemText(4, currency);
+    }
     m_pOptionsBar->SetItemText(5, machine ? offer.RIFERIMENTO : QString());
     m_pOptionsBar->ResetNationCombo();
     m_pOptionsBar->SetItemText(6, QString());
@@ -1393,7 +1408,13 @@ bool CMainFrame::event(QEvent *e)
         // Nothing on screen shows the hidden panes: they are made once the
         // window is painted on screen, before any input is read.
         m_bHiddenPanesPending = false;
-        QTimer::singleShot(0, this, [this] { ProductionInfoPane(); });
+        QTimer::singleShot(0, this, [this] {
+            ProductionInfoPane();
+            if (const auto then = std::move(m_afterFirstPaint)) {
+                then();
+                OnRefreshOptionsBar(3);
+            }
+        });
     }
     if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
         OnMessage(m->message(), m->wParam(), m->lParam());

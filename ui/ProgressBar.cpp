@@ -80,8 +80,9 @@ void CStatusProgressBar::Resize()
     if (!m_bar || !label)
         return;
     if (m_bar->isVisible()) {
+        // The pane's text at once: the rest of the bar shows nothing new.
         label->setText(m_strMessage);
-        m_statusBar->repaint();
+        label->repaint();
     }
     const QFontMetrics metrics(m_statusBar->font());
     const QRect r = BarRect(label->geometry(), metrics.horizontalAdvance(m_strMessage),
@@ -140,7 +141,8 @@ void CStatusProgressBar::Clear()
     if (!m_bar)
         return;
     m_bar->hide();
-    if (QLabel *label = Pane())
+    if (QLabel *label = Pane()) {
         label->setText(m_nPane == 0 ? StatusReadyText() : m_strPrevText);
-    m_statusBar->repaint();
+        label->repaint(); // the bar lay inside the pane
+    }
 }

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "db/CachedTables.h"
 #include "db/EditionStrings.h"
 #include "model/EngineHooks.h"
 #include "platform/Messages.h"
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -257,6 +259,46 @@ TEST_F(MainFrameTest, StatusBarAndOptionsBarShowTheUnit)
     frame.UpdateStatusBar(false);
     EXPECT_EQ(units->count(), 0);
     EXPECT_EQ(units->currentIndex(), -1);
+}
+
+// The program's window paints without waiting for the cached tables: the
+// currency of the options bar, which comes from them, is written after the
+// first paint, once what start-up left for then has run.
+TEST_F(MainFrameTest, TheFirstPaintDoesNotWaitForTheCachedTables)
+{
+    CCachedTables tables;
+    infoPriceXml nation;
+    nation.strNazione = QStringLiteral("ITALIA");
+    nation.strValuta = QStringLiteral("EUR");
+    tables.m_arrPriceXml.push_back(nation);
+    CCachedTables *const before = ActiveCachedTables();
+    SetActiveCachedTables(&tables);
+    bool waited = false, ran = false;
+    SetCachedTablesWait([&] { waited = true; });
+    {
+        CZolvaDoc doc;
+        CMainFrame now(&doc);
+        EXPECT_FALSE(now.AfterFirstPaint([] {}));
+    }
+    EXPECT_FALSE(waited);
+    {
+        CZolvaDoc doc;
+        CMainFrame frame(&doc, CMainFrame::HiddenPanes::AfterFirstPaint);
+        EXPECT_FALSE(waited);
+        EXPECT_EQ(frame.OptionsBar()->Items()[4].m_strText, QString());
+        ASSERT_TRUE(frame.AfterFirstPaint([&] {
+            ran = true;
+            WaitForCachedTables();
+        }));
+        frame.resize(1200, 800);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, 3000));
+        EXPECT_TRUE(waited);
+        EXPECT_EQ(frame.OptionsBar()->Items()[4].m_strText, QStringLiteral(" EUR"));
+    }
+    SetCachedTablesWait(nullptr);
+    SetActiveCachedTables(before);
 }
 
 // The options bar gives the unit's outer height as the data sheet does:
