@@ -6,6 +6,7 @@
 
 #include "platform/Helpers.h"
 #include "drawings/DrawingServices.h"
+#include "drawings/LibraryFiles.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -38,23 +39,30 @@ CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QS
     if (!target)
         return CadBlockRef();
     if (target->Blocks().Count() > 0)
-        if (CadBlockRef found = target->Blocks().Find(blockName))
+        if (CadBlockRef found = target->Blocks().Find(blockName)) {
+            zolva::drawings::LibraryFileScope::Note(libraryPath, 0, true, blockName);
             return found;
+        }
 
     CadDrawingRef library;
     CadBlockRef source;
     try {
         library = CadSession().m_pCadApp->Drawings().Item(libraryPath);
-        if (!library)
+        if (!library) {
             library = CadSession().m_pCadApp->Drawings().Open(libraryPath);
+        }
         setTileMode(*library);
-        if (library->Blocks().Count() == 0)
-            return CadBlockRef();
-        source = library->Blocks().Find(blockName);
+        source = library->Blocks().Count() > 0 ? library->Blocks().Find(blockName) : CadBlockRef();
+        const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
+        zolva::drawings::LibraryFileScope::Note(libraryPath, source ? 0 : 979512, quiet, blockName);
         if (!source)
             return CadBlockRef();
     } catch (const CadError &e) {
-        Report(e.message(), false, false, true);
+        if (!library)
+            zolva::drawings::LibraryFileScope::Note(libraryPath, zolva::drawings::LibraryFileScope::ReasonOf(libraryPath, &e),
+                                                   m_pOffer && m_pOffer->m_bQuiet, blockName);
+        else
+            Report(e.message(), false, false, true);
         return CadBlockRef();
     } catch (const std::exception &) {
         Report(QStringLiteral("Impossibile trovare il file di origine dei blocchi"), false, false, true);
@@ -196,10 +204,8 @@ CadGraphicRef CProduzioneDwg::InsertLibraryBlock(const QString &blockName, doubl
         Report(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nella tabella FILEDWG").arg(name));
         return CadGraphicRef();
     }
-    if (!GetLibraryBlock(BlockFolder() + file, name)) {
-        Report(QStringLiteral("Errore nell'inserimento del blocco %1").arg(name));
-        return CadGraphicRef();
-    }
+    if (!GetLibraryBlock(BlockFolder() + file, name))
+        return CadGraphicRef(); // the export's message names the file or block
     try {
         const double oy = m_nDrawOffsetY;
         CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(name, x, y + oy, z, scaleX, scaleY, sixth, rotation);
@@ -226,10 +232,8 @@ CadGraphicRef CProduzioneDwg::InsertAlignedLibraryBlock(const QString &blockName
         Report(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nel file %2").arg(blockName, file));
         return CadGraphicRef();
     }
-    if (!GetLibraryBlock(BlockFolder() + file, blockName.trimmed())) {
-        Report(QStringLiteral("Errore nell'inserimento del blocco %1").arg(blockName));
-        return CadGraphicRef();
-    }
+    if (!GetLibraryBlock(BlockFolder() + file, blockName.trimmed()))
+        return CadGraphicRef(); // the export's message names the file or block
     try {
         const double yo = y + m_nDrawOffsetY;
         CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(blockName.trimmed(), x, yo, z, scaleX, scaleY, sixth, rotation);
@@ -277,10 +281,8 @@ CadGraphicRef CProduzioneDwg::PlaceStructureBlock(infoDwg &E, double x, QString 
         Report(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nel file %2").arg(E.name, file));
         return CadGraphicRef();
     }
-    if (!GetLibraryBlock(BlockFolder() + file, E.name.trimmed())) {
-        Report(QStringLiteral("Errore nell'inserimento del blocco %1").arg(E.name));
-        return CadGraphicRef();
-    }
+    if (!GetLibraryBlock(BlockFolder() + file, E.name.trimmed()))
+        return CadGraphicRef(); // the export's message names the file or block
     try {
         CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(E.name.trimmed(), x, E.offsetY + y, 0.0, 1.0, 1.0, 0.0,
                                                          E.rotation);

@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
+#include "drawings/LibraryFiles.h"
 #include "drawings/OfferLayout.h"
 
 #include <QGuiApplication>
@@ -434,6 +435,7 @@ bool CProduzioneDwg::Redraw()
 {
     if (!m_pOffer)
         return false;
+    const zolva::drawings::LibraryFileScope files;
     if (m_bStructureToScale)
         m_nDrawView = 1;
     if (!DrawAll(false))

@@ -121,25 +121,6 @@ QString HiddenLayers()
     return out;
 }
 
-// The fresh installation has neither the drawing library nor the
-// pictures: the demo's, as installed.
-bool CopyDrawingLibrary()
-{
-    for (const char *tree : {"dwg", "bmp", "disegni"}) {
-        const QString from = StartupInstallation::demoFolder() + QLatin1Char('/') + QLatin1String(tree);
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString to = QLatin1String(tree) + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::remove(to);
-            if (!QFile::copy(file, to))
-                return false;
-        }
-    }
-    return true;
-}
-
 // The unit strip's picture, as the main view paints it (no line-end marker).
 bool PaintStrip(COffer &u, const QString &png)
 {
@@ -158,7 +139,7 @@ bool PaintStrip(COffer &u, const QString &png)
 int Draw(const QString &folder, const QString &cut)
 {
     QDir().mkpath(folder);
-    if (!CopyDrawingLibrary())
+    if (!CopyDemoDrawingLibrary())
         return 1;
     // A damaged library: the file cut short, as a copy broken off would be.
     if (!cut.isEmpty()) {

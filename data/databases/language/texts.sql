@@ -5565,7 +5565,10 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979506, 'non si può aprire'),
   (12, 979507, 'non esiste'),
   (12, 979508, 'Per la posizione di serrande e attacchi delle batterie, le tolleranze'),
-  (12, 979509, 'sulle quote indicate sono di +-mm.100');
+  (12, 979509, 'sulle quote indicate sono di +-mm.100'),
+  (12, 979510, 'Questi file di disegno non si possono leggere:'),
+  (12, 979511, 'Le sezioni che usano questi file sono disegnate col solo contorno, il resto del disegno è completo.'),
+  (12, 979512, 'manca il blocco %1');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979500, 'The sections that use this file are drawn as their outline only.'),
@@ -5577,7 +5580,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979506, 'it cannot be opened'),
   (12, 979507, 'it does not exist'),
   (12, 979508, 'For damper and coil connection position, tollerances'),
-  (12, 979509, 'on above dimensions are +-mm.100');
+  (12, 979509, 'on above dimensions are +-mm.100'),
+  (12, 979510, 'These drawing files cannot be read:'),
+  (12, 979511, 'The sections that use these files are drawn as their outline only; the rest of the drawing is complete.'),
+  (12, 979512, 'its block %1 is missing');
 
 -- The report templates' captions and the Ecodesign page (ids 979600-979699).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

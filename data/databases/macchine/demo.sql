@@ -118,7 +118,7 @@ VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', '
 -- The section kinds with the base name of their picture and block files
 -- (disegni/<name>.svg, dwg/<name>.dxf and <name>PT.dxf).
 INSERT INTO [SEZIONI] (IDSEZIONE, DESCR, IDDESCR, NOMEBASE, VALORE9, VALORE10, VALORE11, IDSEZLENCUSTADVOPTION)
-VALUES (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
+VALUES (1, 'Direct-expansion coil', 0, 'batteriadx', 0, 0, 0, -1), (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
        (4, 'Heating coil', 0, 'batteriacalda', 0, 0, 0, -1), (5, 'Electric heater', 0, 'resistenza', 0, 0, 0, -1),
        (6, 'One-damper mixing box', 10250, 'camera1', 0, 0, 0, -1), (7, 'Two-damper mixing box', 10260, 'camera2', 0, 0, 0, -1),
        (8, 'Three-damper mixing box', 10270, 'camera3', 0, 0, 0, -1), (9, 'Carbon filter', 10280, 'filtrocarbone', 0, 0, 0, -1),
@@ -130,7 +130,7 @@ VALUES (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil
        (20, 'Silencer', 0, 'silenziatore', 0, 0, 0, -1), (21, 'Fan', 0, 'ventilatore', 0, 0, 0, -1),
        (22, 'Plate heat recovery', 0, 'recstatico', 0, 0, 0, -1), (23, 'Rotary heat recovery', 0, 'recrotativo', 0, 0, 0, -1),
        (24, 'Empty section', 0, 'plenumsm', 0, 0, 0, -1), (25, 'Junction', 0, 'giunzione', 0, 0, 0, -1),
-       (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1);
+       (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1), (29, 'Run-around coil', 0, 'batteriacalda', 0, 0, 0, -1);
 
 INSERT INTO [ESCLUDI VENTILATORI] (IDESCLUSO, DITTA, SERIE, CODVENTINGRIGLIA, DESCR, OPZSPECIALE)
 VALUES (1, 3, 2, 'K3G400', 'Plug fan for fan grids', 0);
