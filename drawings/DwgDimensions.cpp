@@ -95,8 +95,9 @@ void CProduzioneDwg::DrawUnitDimensions()
         if (const CadLayerRef panels = CadSession().m_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI")); panels && panels->Visible() == 0)
             m_dBottomDimensionY += s;
         m_dBottomDimensionY += s;
+        // The unit's length, its footprint from 0 (the lower line may start past the upper one).
         if ((v == 1 || v == 3) && u.m_arrModules.size() > 1)
-            X(x0, L, m_dBottomDimensionY - s, 3);
+            X(x0 - m_dLowerStart, L, m_dBottomDimensionY - s, 3);
         if ((v == 1 || v == 3) && u.Verticale) {
             double yTop = int(2 * (t + s) + Hi + a2 + Hs - s);
             yTop = int(yTop + P) + 300;
@@ -213,7 +214,7 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     const int marker = u.m_nLineEndIndex;
     const bool panels = visibleLayer(QStringLiteral("QUOTEPANNELLI"));
     const double outer99 = u.GetOuterHeightAt(99);
-    double xCur = (u.Verticale ? X0 : T) + 0.0;
+    double xCur = u.Verticale ? X0 : T + m_dLowerStart;
     double xAcc = xCur;
     int counter = 1;
     int lastPos = -1;

@@ -93,6 +93,9 @@ public:
                            int wallIndex, bool skipFrame = false);
     void DrawAirflowArrows();
     void DrawFeet(double xLeft, double xRight, double y);
+    // Views 1 and 3: the supports of the upper modules that stand over no
+    // lower module, posts from the floor to the upper line with their feet.
+    void DrawUpperSupports();
 
     // ---- dimensions and section numbers ---------------------------------
     void DrawUnitDimensions();
@@ -274,11 +277,12 @@ public:
 
     double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
     // While a two-level unit with a split is drawn to scale: where each
-    // upper module starts (x; other modules -1), as the layout lays them:
-    // those before the split towards 0 from the split module's start, the
-    // others from its end. Empty otherwise.
+    // upper module starts (x; other modules -1), as COffer::UpperModuleStarts
+    // lays them, from the unit's start. Empty otherwise.
     std::vector<double> m_arrUpperStarts;
-    std::vector<double> UpperModuleStarts(double panels) const;
+    // While the structure is drawn to scale: where the lower line starts,
+    // past the upper modules that stand out before it (the unit starts at 0).
+    double m_dLowerStart = 0.0;
     // The dimension style's sizes are scaled by it (1 for the drawings in mm).
     double m_dDimensionScale = 1.0;
     bool m_bStructureFlag = false;

@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -208,6 +209,18 @@ int Draw(const QString &folder, const QString &cut)
                 splitEnd += m.m_dLength;
         }
         t << "\nsplit-end " << splitEnd << "\n";
+        // The footprint: the upper line's overhang before the lower line and
+        // past its end, where the split's module starts and ends on the lower
+        // line, where the upper line starts and ends (mm from the lower line's start).
+        const COffer::UpperLinePlacement line = u.PlaceUpperLine();
+        double first = line.splitStart, last = line.splitEnd;
+        for (size_t k = 0; k < line.starts.size(); ++k)
+            if (line.starts[k] != -1.0) {
+                first = std::min(first, line.starts[k]);
+                last = std::max(last, line.starts[k] + u.m_arrModules[k].m_dLength);
+            }
+        t << "footprint " << u.m_nUpperOverhang[0] << ' ' << u.m_nUpperOverhang[1] << ' ' << line.splitStart << ' '
+          << line.splitEnd << ' ' << first << ' ' << last << "\n";
         for (int i = 0; i < u.GetSectionCount(); ++i)
             for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
                 if ((o.view == 0 || o.view == 2) && (o.kind == 5 || o.kind == 6 || o.kind == 7))

@@ -59,11 +59,13 @@ def read(path, render):
 def facts(path):
     """The unit's length, its upper modules and its sections, as the tool
     wrote them."""
-    out = {'upper': [], 'lower': []}
+    out = {'upper': [], 'lower': [], 'blocks': set()}
     for line in open(path):
         t = line.split()
         if t[0] == 'length':
             out['length'] = int(t[1])
+        elif t[0] == 'section':
+            out['blocks'].add(t[6])
         elif t[0] == 'module':
             out[t[1]].append(float(t[2]))
         elif t[0].startswith('hidden-'):
@@ -78,7 +80,26 @@ def facts(path):
             out['width'] = float(t[1])
         elif t[0] == 'figure':
             out.setdefault('figures', set()).add(round(float(t[1])))
+        elif t[0] == 'footprint':
+            out['footprint'] = tuple(float(v) for v in t[1:7])
     return out
+
+
+def chains(unit):
+    """Each line's chain as the unit's footprint has it, left to right: the
+    lower line's modules with the supports of the upper modules that stand
+    out before or after it; the upper line's modules, the split's module
+    (on both lines) and the stretches of the unit before and after the upper
+    line. Each adds up to the unit's length."""
+    before, after, split_start, split_end, first, last = unit['footprint']
+    lower = ([before] if before else []) + unit['lower'] + ([after] if after else [])
+    if not unit['upper']:
+        return lower, []
+    ub = unit['upper-before']
+    ua = unit['upper'][len(ub):]
+    lead, tail = first + before, unit['length'] - before - last
+    upper = ([lead] if lead > 0.5 else []) + ub + [split_end - split_start] + ua + ([tail] if tail > 0.5 else [])
+    return lower, upper
 
 
 def figure(d):
@@ -133,6 +154,8 @@ def check_scale(name, dims, unit, to_scale):
     known |= {unit['length'], round(lower), round(casing - lower), round(casing + base), round(lower + base),
               round(base), round(unit['width'])}
     known |= unit.get('figures', set())
+    for chain in chains(unit):
+        known |= {round(v) for v in chain}
     for d in dims:
         if round(figure(d)) not in known:
             fail('%s: the figure %s names no length of the model %r' % (name, d.dxf.text, sorted(known)))
@@ -180,14 +203,12 @@ def check_arrows(name, doc, unit):
 
 
 def check_leaders(name, doc, unit):
-    """The section numbers of the structure stand over the unit's modules:
-    the lower line's from 0 to its length, the upper line's where the
-    structure lays them (its modules before the split left of the split)."""
-    lo = -sum(unit['upper-before']) if unit['upper'] else 0
+    """The section numbers of the structure stand over the unit's modules,
+    within its footprint from 0 to its length."""
     for e in doc.modelspace().query('LEADER'):
         xs = [v[0] for v in e.vertices]
-        if min(xs) < lo - 1 or max(xs) > unit['length'] + 1:
-            fail('%s: a section number stands at x %r, beyond the unit (%d-%d)' % (name, xs, lo, unit['length']))
+        if min(xs) < -1 or max(xs) > unit['length'] + 1:
+            fail('%s: a section number stands at x %r, beyond the unit (0-%d)' % (name, xs, unit['length']))
 
 
 def check_upper_modules(name, doc, unit):
@@ -195,12 +216,13 @@ def check_upper_modules(name, doc, unit):
     module (which spans both levels)."""
     frames = [bbox.extents([e]) for e in doc.modelspace().query('INSERT[layer=="PROFILI"]')
               if e.dxf.name.startswith('ANG')]
-    split_end = unit['split-end']
+    start = unit['footprint'][0] + unit['footprint'][2]
+    split_end = unit['footprint'][0] + unit['footprint'][3]
     level = unit['levels'][0]
     for b in frames:
-        if b.extmin.y > level + 1 and b.extmin.y < 2 * level and 1 < b.extmin.x < split_end - 100:
-            fail('%s: an upper module\'s corner at x %.0f stands over the split module (0-%.0f)' %
-                 (name, b.extmin.x, split_end))
+        if b.extmin.y > level + 1 and b.extmin.y < 2 * level and start + 1 < b.extmin.x < split_end - 100:
+            fail('%s: an upper module\'s corner at x %.0f stands over the split module (%.0f-%.0f)' %
+                 (name, b.extmin.x, start, split_end))
 
 
 
@@ -252,26 +274,35 @@ def check_layout(name, doc, unit):
     # The chains: the upper one above the unit, the lower one right under it.
     dims = list(msp.query('DIMENSION'))
     top = max(b[3] for n, b in front)
-    chains = rows(dims)
-    above = [r for r in chains if r[0].dxf.defpoint.y > top]
+    dim_rows = rows(dims)
+    lower_chain, upper_chain = chains(unit)
+    above = [r for r in dim_rows if r[0].dxf.defpoint.y > top]
     if not above:
         fail('%s layout: no upper chain' % name)
     else:
         got = [float(d.dxf.text) for d in above[-1]]
-        if got != unit['upper']:
-            fail('%s layout: upper chain %r, the upper modules are %r' % (name, got, unit['upper']))
-    below = [r for r in chains if r[0].dxf.defpoint.y < 0]
+        if got != upper_chain or sum(got) != unit['length']:
+            fail('%s layout: upper chain %r, the upper line is %r, the unit %d long' %
+                 (name, got, upper_chain, unit['length']))
+    below = [r for r in dim_rows if r[0].dxf.defpoint.y < 0]
     if not below:
         fail('%s layout: no lower chain' % name)
     else:
         got = [float(d.dxf.text) for d in below[0]]
-        if sum(got) != unit['length'] or got != unit['lower']:
-            fail('%s layout: lower chain %r, the lower modules %r, the unit %d long' %
-                 (name, got, unit['lower'], unit['length']))
+        if sum(got) != unit['length'] or got != lower_chain:
+            fail('%s layout: lower chain %r, the lower line %r, the unit %d long' %
+                 (name, got, lower_chain, unit['length']))
         overall = [d for r in below for d in r if len(r) == 1 and float(d.dxf.text) == unit['length']]
         if not overall:
             fail('%s layout: no overall length %d' % (name, unit['length']))
-        elif above:
+        else:
+            # Every section's block within the unit's length (the end panels'
+            # and openings' symbols may stand past it).
+            lo, hi = sorted(extent(overall[0]))
+            for n, b in front:
+                if any(n.lower().startswith(f.lower()) for f in unit['blocks']) and (b[0] < lo - TOL or b[2] > hi + TOL):
+                    fail('%s layout: %s at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' % (name, n, b[0], b[2], lo, hi))
+        if overall and above:
             # The upper line's modules stand on the unit: measured along it,
             # the upper chain ends where the unit ends or before, never past
             # its length.
@@ -307,8 +338,20 @@ def check_structure(name, doc, unit):
         if d.dxf.text != '%g' % round(d.get_measurement()):
             fail('%s structure: dimension %s shows %r, measures %r' % (name, d.dxf.handle, d.dxf.text,
                                                                      d.get_measurement()))
-    if not any(round(d.get_measurement()) == unit['length'] for d in dims):
+    lengths = [d for d in dims if round(d.get_measurement()) == unit['length']]
+    if not lengths:
         fail('%s structure: no dimension of the unit\'s length %d' % (name, unit['length']))
+        return
+    # The side view's module frames (their walls along the unit) within the
+    # unit's length, which starts at 0.
+    lo, hi = sorted(extent(lengths[0]))
+    if abs(lo) > TOL:
+        fail('%s structure: the unit\'s length runs from %.0f, not 0' % (name, lo))
+    for e in doc.modelspace().query('LINE[layer=="PROFILI"]'):
+        b = box(e)
+        if b[1] >= -TOL and b[3] - b[1] < TOL and (b[0] < lo - TOL or b[2] > hi + TOL):
+            fail('%s structure: a frame line at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' %
+                 (name, b[0], b[2], lo, hi))
 
 
 def check_damaged_library(tool, folder):
