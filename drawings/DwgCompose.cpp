@@ -118,6 +118,8 @@ void CProduzioneDwg::DrawLayout()
     m_nDrawingKind = 2;
     ShowLayoutLayers();
     u.LocateLineEndMarker();
+    // The sections' blocks read the unit's heights: this unit's, now.
+    u.CalcUnitHeight();
     const int bottomY = (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum) ? -27 : 0;
     std::array<int, 2> extent{};
     zolva::drawings::DrawUnitLayout(u, extent, nullptr, 0, 0, 0, bottomY, false, false, false, 0, 0, 0, true);

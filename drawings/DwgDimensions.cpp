@@ -190,20 +190,7 @@ void CProduzioneDwg::DrawUnitDimensions()
         AddSectionNumbers(u.Verticale ? Lf : levelLengthIn);
 }
 
-std::pair<double, double> CProduzioneDwg::LevelHeights() const
-{
-    const COffer &u = *m_pOffer;
-    const double hU = std::int16_t(u.GetUnitHeightAt(99)) + u.GetProfileAllowance();
-    double H = (!u.Verticale && u.m_bLineEndAtPlenum) ? 2 * hU : double(u.AltezzaMacchina);
-    for (size_t i = 0; i < u.m_arrModules.size(); ++i) {
-        const infoPannelliSezione &m = u.m_arrModules[i];
-        double h = m.m_dHeight;
-        if (m.m_nPart == 1 && m.m_bUpper && !u.Verticale && i > 0)
-            h += u.m_arrModules[i - 1].m_dHeight;
-        H = std::max(H, h);
-    }
-    return {hU, H};
-}
+std::pair<double, double> CProduzioneDwg::LevelHeights() const { return m_pOffer->LevelHeights(); }
 
 void CProduzioneDwg::AddSectionNumbers(double X0)
 {

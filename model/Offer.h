@@ -279,6 +279,9 @@ public:
     };
     UpperLinePlacement PlaceUpperLine() const;
     int CalcUnitHeight();
+    // The unit's heights as the drawings give them: the first level's (its
+    // sections and profile allowance) and the whole casing's.
+    std::pair<double, double> LevelHeights() const;
     double CalcUnitWeight(bool withCasing, bool computeCasing);
     double CalcCasingSurface();
     int CalcTechnicalCompartmentLength();

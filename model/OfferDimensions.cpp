@@ -346,6 +346,20 @@ int COffer::CalcUnitLength()
     return length;
 }
 
+std::pair<double, double> COffer::LevelHeights() const
+{
+    const double hU = std::int16_t(GetUnitHeightAt(99)) + GetProfileAllowance();
+    double H = (!Verticale && m_bLineEndAtPlenum) ? 2 * hU : double(AltezzaMacchina);
+    for (size_t i = 0; i < m_arrModules.size(); ++i) {
+        const infoPannelliSezione &m = m_arrModules[i];
+        double h = m.m_dHeight;
+        if (m.m_nPart == 1 && m.m_bUpper && !Verticale && i > 0)
+            h += m_arrModules[i - 1].m_dHeight;
+        H = std::max(H, h);
+    }
+    return {hU, H};
+}
+
 int COffer::CalcUnitHeight()
 {
     if (IDMacchina == -1)

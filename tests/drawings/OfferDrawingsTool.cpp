@@ -177,6 +177,13 @@ int Draw(const QString &folder, const QString &cut)
         if (!PaintPane(base + QStringLiteral("-structure-pane.png")))
             return 1;
         const QString structureHidden = HiddenLayers();
+        // The layout again after the structure, as the pane's switch draws it.
+        dwg.m_bStructureToScale = 0;
+        u.m_bDrawToScale = 0;
+        if (!dwg.Redraw() || dwg.WriteDrawing(base + QStringLiteral("-layout-again.dxf")).isEmpty()) {
+            std::fprintf(stderr, "%s: no layout drawing after the structure\n", spec.name);
+            return 1;
+        }
         QFile f(base + QStringLiteral(".txt"));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
