@@ -32,6 +32,15 @@ void setTileMode(CCadDrawing &d)
 
 // ---- library blocks ---------------------------------------------------------
 
+// A block a drawing inserts that its library file lacks: named with the
+// file's other faults (a file that cannot be read is named already).
+void CProduzioneDwg::NoteMissingLibraryBlock(const QString &libraryPath, const QString &blockName) const
+{
+    if (!CadSession().m_pCadApp || !CadSession().m_pCadApp->Drawings().Item(libraryPath))
+        return;
+    zolva::drawings::LibraryFileScope::Note(libraryPath, 979512, m_pOffer && m_pOffer->m_bQuiet, blockName);
+}
+
 CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QString &blockName, CadDrawingRef target)
 {
     if (!target)
@@ -53,10 +62,9 @@ CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QS
         }
         setTileMode(*library);
         source = library->Blocks().Count() > 0 ? library->Blocks().Find(blockName) : CadBlockRef();
-        const bool quiet = m_pOffer && m_pOffer->m_bQuiet;
-        zolva::drawings::LibraryFileScope::Note(libraryPath, source ? 0 : 979512, quiet, blockName);
         if (!source)
-            return CadBlockRef();
+            return CadBlockRef(); // its inserting caller names it
+        zolva::drawings::LibraryFileScope::Note(libraryPath, 0, true, blockName);
     } catch (const CadError &e) {
         if (!library)
             zolva::drawings::LibraryFileScope::Note(libraryPath, zolva::drawings::LibraryFileScope::ReasonOf(libraryPath, &e),
@@ -204,8 +212,10 @@ CadGraphicRef CProduzioneDwg::InsertLibraryBlock(const QString &blockName, doubl
         Report(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nella tabella FILEDWG").arg(name));
         return CadGraphicRef();
     }
-    if (!GetLibraryBlock(BlockFolder() + file, name))
-        return CadGraphicRef(); // the export's message names the file or block
+    if (!GetLibraryBlock(BlockFolder() + file, name)) {
+        NoteMissingLibraryBlock(BlockFolder() + file, name);
+        return CadGraphicRef();
+    }
     try {
         const double oy = m_nDrawOffsetY;
         CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(name, x, y + oy, z, scaleX, scaleY, sixth, rotation);
@@ -232,8 +242,10 @@ CadGraphicRef CProduzioneDwg::InsertAlignedLibraryBlock(const QString &blockName
         Report(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nel file %2").arg(blockName, file));
         return CadGraphicRef();
     }
-    if (!GetLibraryBlock(BlockFolder() + file, blockName.trimmed()))
-        return CadGraphicRef(); // the export's message names the file or block
+    if (!GetLibraryBlock(BlockFolder() + file, blockName.trimmed())) {
+        NoteMissingLibraryBlock(BlockFolder() + file, blockName.trimmed());
+        return CadGraphicRef();
+    }
     try {
         const double yo = y + m_nDrawOffsetY;
         CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(blockName.trimmed(), x, yo, z, scaleX, scaleY, sixth, rotation);
@@ -281,8 +293,10 @@ CadGraphicRef CProduzioneDwg::PlaceStructureBlock(infoDwg &E, double x, QString 
         Report(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nel file %2").arg(E.name, file));
         return CadGraphicRef();
     }
-    if (!GetLibraryBlock(BlockFolder() + file, E.name.trimmed()))
-        return CadGraphicRef(); // the export's message names the file or block
+    if (!GetLibraryBlock(BlockFolder() + file, E.name.trimmed())) {
+        NoteMissingLibraryBlock(BlockFolder() + file, E.name.trimmed());
+        return CadGraphicRef();
+    }
     try {
         CadGraphicRef g = CadSession().m_pCadGraphics->AddBlockInsert(E.name.trimmed(), x, E.offsetY + y, 0.0, 1.0, 1.0, 0.0,
                                                          E.rotation);

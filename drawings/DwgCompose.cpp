@@ -56,16 +56,21 @@ struct Joint {
     bool upper;
 };
 
-// The module a joint closes is the joint section's own length of its line
-// (COffer::CalcUnitLength keeps it), else the record's; the record's other
-// length is a layout x, never a length. Without either, the k-th joint of a
-// line closes that line's k-th module.
+// The module a joint closes: the k-th joint of a line closes that line's
+// k-th casing module, as the casing laid them out (the lengths the unit is
+// built and priced by) when the line has a module more than joints; else
+// the joint section's own length of its line (COffer::CalcUnitLength keeps
+// it), else the record's. The record's other length is a layout x, never a
+// length.
 std::vector<Joint> joints(const COffer &u)
 {
     std::vector<double> modules[2];
     for (const infoPannelliSezione &m : u.m_arrModules)
-        if (m.m_dLength > 0)
+        if (m.m_dLength > 0 && m.m_nPart == 0)
             modules[m.m_bUpper ? 1 : 0].push_back(m.m_dLength);
+    size_t jointsOf[2] = {0, 0};
+    for (const infoQuota &q : u.m_arrJoints)
+        ++jointsOf[q.m_bUpper != 0 ? 1 : 0];
     size_t counted[2] = {0, 0};
     std::vector<Joint> out;
     for (const infoQuota &q : u.m_arrJoints) {
@@ -75,7 +80,7 @@ std::vector<Joint> joints(const COffer &u)
         const int line = q.m_bUpper != 0 ? 1 : 0;
         const size_t k = counted[line]++;
         double length = joint && joint->ModuleLength() > 0 ? joint->ModuleLength() : q.m_nModuleLength;
-        if (length <= 0 && k < modules[line].size())
+        if ((length <= 0 || modules[line].size() == jointsOf[line] + 1) && k < modules[line].size())
             length = modules[line][k];
         out.push_back({q.m_nSectionIndex, x, length, line == 1});
     }
@@ -159,10 +164,10 @@ void CProduzioneDwg::DrawLayoutDimensions()
         S0 = u.GetSection(0);
     if (!S0)
         return;
+    // The start section's opening end panel stands where its block's
+    // insertion drew it; drawn again here it stood a level higher.
     double xPrev = u.Verticale ? right(S0) : left(S0);
-    if (!u.Verticale)
-        S0->DrawStartPanel(nullptr, left(S0), right(S0), bottom(S0), top(S0), false, true);
-    else if (split)
+    if (u.Verticale && split)
         S0 = split;
     double acc = 0.0;
     bool first = true;

@@ -76,10 +76,10 @@ void CProduzioneDwg::ComposeSheet()
     }
     // 2. The drawing's extents.
     CCadBox box = CadSession().m_pCadGraphics->BoundingBox();
-    if (m_nDrawingKind == 2 && !m_bStructureToScale) {
-        CadSession().m_pCadGraphics->AddPoint(10.0, 10.0, 0.0);
-        box = CadSession().m_pCadGraphics->BoundingBox();
-    }
+    // The layout's sheet reaches (10, 10) too; a point drawn there would
+    // stay in the file as a stray entity.
+    if (m_nDrawingKind == 2 && !m_bStructureToScale)
+        box.Add(10.0, 10.0);
     const double dx = box.first.x - box.second.x, dy = box.first.y - box.second.y;
     const double cx = box.second.x + dx * 0.5, cy = box.second.y + dy * 0.5;
     // 3-5. The title block, the sheet group and the section table.

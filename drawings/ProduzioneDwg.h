@@ -138,6 +138,7 @@ public:
     // ---- library blocks -------------------------------------------------
     int PrepareDrawing(int wParam = 0, int lParam = 0);
     bool ResolveBlockFile(const QString &blockName, QString &file, QString &layer) const;
+    void NoteMissingLibraryBlock(const QString &libraryPath, const QString &blockName) const;
     zolva::cad::CadBlockRef GetLibraryBlock(const QString &libraryPath, const QString &blockName,
                                             zolva::cad::CadDrawingRef target = zolva::cad::CadDrawingRef());
     void ExplodeBlockTexts(const zolva::cad::CadGraphicRef &block, CBaseSect *section,

@@ -2,7 +2,9 @@
 // the demo installation, builds the demo's two ready-made offers as zolva_demo_offers builds them
 // (a plate and a rotary heat recovery unit, each with a filter and a fan on
 // its upper line) and a two-level unit with three sections on its upper
-// line, and saves for each the production pane's two redraws as the save
+// line, and a compact unit built from scratch as the palette builds it
+// (filter, two-damper box, coil, fan, silencer, plate), and saves for each
+// the production pane's two redraws as the save
 // command writes them: <name>-layout.dxf (the unit layout drawing) and
 // <name>-structure.dxf (views 1 and 4 to scale), with the layout as the pane
 // paints it fitted to its extents (<name>-layout-pane.png). <name>.txt lists
@@ -19,6 +21,8 @@
 #include "model/Offer.h"
 #include "model/UnitRelayout.h"
 #include "support/HeadlessBuild.h"
+#include "support/PaletteUnits.h"
+#include "model/ConstructionCodes.h"
 #include "support/StartupInstallation.h"
 #include "pricing/PriceSheet.h"
 #include "drawings/OfferLayout.h"
@@ -51,6 +55,7 @@ struct UnitSpec {
     const char *reference;
     int size, flow;
     std::vector<Part> parts;
+    int execution = -1; // a unit the palette builds in this execution (kExecutions), calculated as a designer would
 };
 
 const std::vector<UnitSpec> &Specs()
@@ -64,12 +69,31 @@ const std::vector<UnitSpec> &Specs()
         {"twolevel", "Two-level unit", 3, 3000,
          {{SECT_CELL_FILTER, U}, {SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER},
           {SECT_BAG_FILTER}, {SECT_FAN}}},
+        {"compact", "Compact unit from scratch", 2, 5000,
+         {{SECT_CELL_FILTER}, {SECT_MIXING_BOX_2}, {SECT_HEATING_COIL}, {SECT_FAN}, {SECT_SILENCER}, {SECT_PLATE_RECOVERY}},
+         3},
     };
     return specs;
 }
 
 bool Build(COffer &u, const UnitSpec &spec)
 {
+    if (spec.execution >= 0) {
+        const Execution &e = *std::find_if(std::begin(kExecutions), std::end(kExecutions),
+                                           [&](const Execution &x) { return x.code == spec.execution; });
+        PaletteSize size;
+        if (!ReadPaletteSize(zolva::construction::ExecutionMachineSeries(e.code), spec.size, size))
+            return false;
+        size.flow = spec.flow;
+        std::vector<int> types;
+        for (const Part &p : spec.parts)
+            types.push_back(p.upper ? -p.type : p.type);
+        if (!BuildPaletteUnit(u, e, spec.size, size, types, 1, QString::fromUtf8(spec.reference)))
+            return false;
+        RunDesignerCommands(u);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
+        return u.IsUnitCalculated();
+    }
     u.ESECUZIONE = 0;
     u.Serie = 1;
     u.SpessorePannelli = 1;
@@ -228,12 +252,17 @@ int Draw(const QString &folder, const QString &cut)
             }
         t << "footprint " << u.m_nUpperOverhang[0] << ' ' << u.m_nUpperOverhang[1] << ' ' << line.splitStart << ' '
           << line.splitEnd << ' ' << first << ' ' << last << "\n";
-        for (int i = 0; i < u.GetSectionCount(); ++i)
+        for (int i = 0; i < u.GetSectionCount(); ++i) {
+            for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
+                if (qEnvironmentVariableIsSet("ZOLVA_DEBUG_CAD") && (o.view == 0 || o.view == 2))
+                    std::fprintf(stderr, "cad section %d type %d view %d kind %d x %.2f %.2f y %.2f %.2f v %.1f %.1f %.1f %.1f style %.1f\n", i,
+                                 u.GetSection(i)->m_nType, o.view, o.kind, o.x1, o.x2, o.y1, o.y2, o.value1, o.value2, o.value3, o.value4, o.style);
             for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
                 if ((o.view == 0 || o.view == 2) && (o.kind == 5 || o.kind == 6 || o.kind == 7))
                     for (const double v : {o.value1, o.value2, o.value3})
                         if (v > 0)
                             t << "figure " << v << "\n";
+        }
         std::fprintf(stderr, "%s: %d sections, length %d\n", spec.name, u.GetSectionCount(), u.CalcUnitLength());
     }
     return 0;

@@ -246,20 +246,15 @@ TEST(ProductionDrawing, DimensionRowsAndColumns)
     };
     DemoDrawing demo;
     ASSERT_TRUE(demo.Compose(1));
-    double overhang = 0.0;
-    for (const auto &m : demo.unit.m_arrModules)
-        if (m.m_bUpper && m.m_bBeforeSplit)
-            overhang += m.m_dLength;
-    ASSERT_GT(overhang, 0.0);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.view << " " << c.panelsShown);
         CadSession().m_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI"))->SetVisible(c.panelsShown ? 1 : 0);
         demo.dwg->m_dBottomDimensionY = -340; // end views leave it as it was
         ASSERT_TRUE(demo.Compose(c.view));
         EXPECT_DOUBLE_EQ(demo.dwg->m_dBottomDimensionY, c.bottomY);
-        // In side and plan views the column stands past the upper module
-        // that the layout lays left of the split.
-        EXPECT_DOUBLE_EQ(demo.dwg->m_dDimensionColumnX, c.columnX - (c.view == 0 || c.view == 2 ? 0.0 : overhang));
+        // The unit starts at 0, its upper modules included: the column
+        // stands left of it.
+        EXPECT_DOUBLE_EQ(demo.dwg->m_dDimensionColumnX, c.columnX);
         double lengthY = kNone;
         for (const auto &g : CadSession().m_pCadGraphics->Items()) {
             CadDimension d;

@@ -71,10 +71,11 @@ VIEWS = {
         # 2650 - 2t); the lines (hU, A - hU), the whole (A), the base frame and the whole
         # with it (A + 100); the length.
         'measures': sorted([34] * 6 + [982, 1532, 2582, 1050, 1600, 2650, 100, 2750, 3780]),
-        # Frames from the upper module A (690), which stands left of the split as in the
-        # layout, to D's end (2280 + 1590) and its corner blocks 22 beyond; from y 0 to
-        # the upper line's top (hU + 1050) and 22 beyond.
-        'profiles': (-690, 0, 3892, 2122),
+        # Frames from 0 (the upper module A, 690, stands left of the split over the
+        # lower module before it, as in the layout) to D's end (2280 + 1590) and its
+        # corner blocks 22 beyond; from y 0 to the upper line's top (hU + 1050) and 22
+        # beyond.
+        'profiles': (0, 0, 3892, 2122),
         'numbers': ['1', '2', '3', '4', '5', '7', '8'],
     },
     4: {

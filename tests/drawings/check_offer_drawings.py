@@ -38,7 +38,7 @@ import dxf_audit  # noqa: E402
 import dxf_print  # noqa: E402
 
 FAILURES = []
-UNITS = ('plate', 'rotary', 'twolevel')
+UNITS = ('plate', 'rotary', 'twolevel', 'compact')
 SHEET_LAYERS = ('0', 'TABELLA', 'quote')
 TOL = 0.5  # mm
 
@@ -259,27 +259,27 @@ def check_layout(name, doc, unit):
     level = min(b[3] for n, b in based)
     upper = [(n, b) for n, b in front if b[1] >= level - TOL]
     lower = [(n, b) for n, b in front if b[1] < level - TOL]
-    if not upper or not lower:
+    if unit['upper'] and (not upper or not lower):
         fail('%s layout: blocks on both lines expected, upper %r lower %r' % (name, upper, lower))
         return
     for nu, bu in upper:
         for nl, bl in lower:
             if overlap(bu, bl):
                 fail('%s layout: %s %r overlaps %s %r' % (name, nu, bu, nl, bl))
-    if not any(n.endswith('NOBAS') and abs(b[1] - level) <= TOL for n, b in upper):
+    if unit['upper'] and not any(n.endswith('NOBAS') and abs(b[1] - level) <= TOL for n, b in upper):
         fail('%s layout: no upper section block stands on the lower line (%g): %r' % (name, level, upper))
     split = [(n, b) for n, b in based if b[3] > level + TOL]
-    if len(split) != 1 or abs(split[0][1][3] - max(b[3] for n, b in upper)) > TOL:
+    if unit['upper'] and (len(split) != 1 or abs(split[0][1][3] - max(b[3] for n, b in upper)) > TOL):
         fail('%s layout: the split\'s block should span both levels: %r' % (name, split))
     # The chains: the upper one above the unit, the lower one right under it.
     dims = list(msp.query('DIMENSION'))
     top = max(b[3] for n, b in front)
     dim_rows = rows(dims)
     lower_chain, upper_chain = chains(unit)
-    above = [r for r in dim_rows if r[0].dxf.defpoint.y > top]
-    if not above:
+    above = [r for r in dim_rows if r[0].dxf.defpoint.y > top] if unit['upper'] else []
+    if unit['upper'] and not above:
         fail('%s layout: no upper chain' % name)
-    else:
+    elif above:
         got = [float(d.dxf.text) for d in above[-1]]
         if got != upper_chain or sum(got) != unit['length']:
             fail('%s layout: upper chain %r, the upper line is %r, the unit %d long' %
