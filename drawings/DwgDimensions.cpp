@@ -205,6 +205,7 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     double xAcc = xCur;
     int counter = 1;
     int lastPos = -1;
+    std::vector<int> numbered;
     for (size_t mi = 0; mi < u.m_arrModules.size(); ++mi) {
         infoPannelliSezione &M = u.m_arrModules[mi];
         const double D = 2 * T + M.m_dLength;
@@ -248,6 +249,10 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                                                                                             : S->GetMidLengthOffset();
             else
                 h = S->GetMidLengthOffset();
+            // Every section of some length has its number, in its middle
+            // when its kind names no place of its own.
+            if (h == 0.0 && S->GetLength() > 0)
+                h = S->GetLength() / 2.0;
             if (h == 0.0 && type != SECT_MIXING_BOX_1)
                 continue;
             double x, y1, y2;
@@ -292,6 +297,7 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
             if (S->m_nSectionNumber == -1)
                 S->m_nSectionNumber = counter++;
             AddLeader(x, y1, x + 2.0, y2, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
+            numbered.push_back(pos);
             lastPos = pos;
             lenAcc += S->GetLength();
         }
@@ -310,5 +316,22 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
             else
                 xCur += D;
         }
+    }
+    // A lower section of a side-by-side unit that no module lists (an
+    // empty section the casing counts in its neighbour's module) has its
+    // number too, where the line has it.
+    if (u.Verticale || plenumEnd)
+        return;
+    double x = T + m_dLowerStart;
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *S = u.GetSection(i);
+        if (!S || S->IsUpperLevel())
+            continue;
+        const int pos = S->GetPosition();
+        if (S->GetLength() > 0 && std::find(numbered.begin(), numbered.end(), pos) == numbered.end()) {
+            const double at = x + S->GetLength() / 2.0;
+            AddLeader(at, -T - 30.0, at + 2.0, -T - 260.0, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
+        }
+        x += std::max(0, S->GetLength());
     }
 }

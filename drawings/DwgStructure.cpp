@@ -737,7 +737,9 @@ void CProduzioneDwg::DrawAirflowArrows()
     const CBaseSect *lastUpperAfter = u.m_nLevelIndex[LastUpperAfter] >= 0 ? u.GetSection(u.m_nLevelIndex[LastUpperAfter]) : nullptr;
     const double xb = u.m_nFaceDamperDepth + (lastUpperAfter ? lastUpperAfter->m_dDrawExtentOut
                                                              : (!u.Verticale ? split->m_dDrawExtentOut : first0->m_dDrawExtentIn));
-    if (!u.Verticale && (splitType == SECT_MIXING_BOX_3 || splitType == SECT_PLATE_RECOVERY))
+    // A one-line unit around its split has the lower line's arrows only; a
+    // two-level unit's upper line has its own.
+    if (!u.Verticale && !u.m_bUpperLevelPresent && (splitType == SECT_MIXING_BOX_3 || splitType == SECT_PLATE_RECOVERY))
         return;
 
     const double e = 2 * t1 + split->GetHeight();

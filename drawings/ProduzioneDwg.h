@@ -167,6 +167,16 @@ public:
     // The figures of the dimensions and section numbers at least
     // kMinFigureHeight high on the paper the sheet of that width fills.
     void FitFiguresToSheet(double sheetWidth);
+    // Moves each row (and column) of dimensions beyond another it overlaps
+    // clear of that one's figures, when they print `leastFigureHeight` high.
+    void SpreadDimensionRows(double leastFigureHeight);
+    // Moves each airflow arrow beyond the dimensions it would stand on.
+    void KeepArrowsClearOfDimensions(double margin);
+    // Where a figure too long for its span goes (the dimension's
+    // "FigureEnd"): past the end where another dimension of its row goes on
+    // (1 the first, 2 the second), else 0, past the first end.
+    static int ChainedFigureEnd(const zolva::cad::CCadGraphic &dimension,
+                                const std::vector<zolva::cad::CCadGraphic *> &row);
     // The paper a production sheet is printed on (mm, landscape) and the
     // least height a figure prints at on it.
     static constexpr double kPaperWidth = 420.0, kPaperHeight = 297.0, kMinFigureHeight = 2.5;

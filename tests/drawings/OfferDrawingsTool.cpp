@@ -1,17 +1,19 @@
 // zolva_offer_drawings <folder> [--cut <block file>]: in a fresh copy of
-// the demo installation, builds the demo's two ready-made offers as zolva_demo_offers builds them
-// (a plate and a rotary heat recovery unit, each with a filter and a fan on
-// its upper line) and a two-level unit with three sections on its upper
-// line, and a compact unit built from scratch as the palette builds it
-// (filter, two-damper box, coil, fan, silencer, plate), and saves for each
-// the production pane's two redraws as the save
-// command writes them: <name>-layout.dxf (the unit layout drawing) and
-// <name>-structure.dxf (views 1 and 4 to scale), with the layout as the pane
-// paints it fitted to its extents (<name>-layout-pane.png). <name>.txt lists
-// what tests/drawings/check_offer_drawings.py compares the files with: the
-// unit's length, each section's line and length, and the upper line's
-// module lengths. With --cut the library's copy of that block file is cut
-// short at 3000 bytes first.
+// the demo installation, builds the demo's two ready-made offers as
+// zolva_demo_offers builds them (a plate and a rotary heat recovery unit,
+// each with a filter and a fan on its upper line), a two-level unit with
+// three sections on its upper line, and a compact unit built from scratch
+// as the palette builds it (filter, two-damper box, coil, fan, silencer,
+// plate), and saves for each the production pane's redraws as the save
+// command writes them: <name>-layout.dxf (the unit layout drawing),
+// <name>-structure.dxf (views 1 and 4 to scale) and <name>-layout-again.dxf
+// (the layout drawn after the structure), with the drawings as the pane
+// paints them fitted to their extents (<name>-layout-pane.png,
+// <name>-structure-pane.png). <name>.txt lists what
+// tests/drawings/check_offer_drawings.py compares the files with: the
+// unit's length and footprint, each section's line and length, the modules'
+// lengths. With --cut the library's copy of that block file is cut short at
+// 3000 bytes first.
 
 #include "drawings/ProduzioneDwg.h"
 #include "drawings/cad/CadDrawing.h"
@@ -253,10 +255,6 @@ int Draw(const QString &folder, const QString &cut)
         t << "footprint " << u.m_nUpperOverhang[0] << ' ' << u.m_nUpperOverhang[1] << ' ' << line.splitStart << ' '
           << line.splitEnd << ' ' << first << ' ' << last << "\n";
         for (int i = 0; i < u.GetSectionCount(); ++i) {
-            for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
-                if (qEnvironmentVariableIsSet("ZOLVA_DEBUG_CAD") && (o.view == 0 || o.view == 2))
-                    std::fprintf(stderr, "cad section %d type %d view %d kind %d x %.2f %.2f y %.2f %.2f v %.1f %.1f %.1f %.1f style %.1f\n", i,
-                                 u.GetSection(i)->m_nType, o.view, o.kind, o.x1, o.x2, o.y1, o.y2, o.value1, o.value2, o.value3, o.value4, o.style);
             for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
                 if ((o.view == 0 || o.view == 2) && (o.kind == 5 || o.kind == 6 || o.kind == 7))
                     for (const double v : {o.value1, o.value2, o.value3})

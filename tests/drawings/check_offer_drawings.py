@@ -1,21 +1,30 @@
 #!/usr/bin/env python3
 """Reads back with ezdxf the drawings zolva_offer_drawings saves for the
-demo's two offers and a two-level unit (tests/drawings/OfferDrawingsTool.cpp):
+demo's two offers, a two-level unit and a compact unit built from scratch
+(tests/drawings/OfferDrawingsTool.cpp):
 
     check_offer_drawings.py <zolva_offer_drawings> <folder>
 
 Every file passes the audit with nothing to fix and renders with all its
-dimensions (dxf_audit.py; the renders go to <folder>/render). In each layout
-drawing the blocks of the two lines do not overlap, the upper line stands on
-the lower one, each chain shows its line's module lengths, the lower one
-adds up to the unit's length and the upper one ends within it (a module
-past the unit's end would be priced and built over nothing), nothing but
-dimensions and
-texts stands outside the unit's blocks, and the unit fills its sheet as the
-structure does. The structure's dimensions show what they measure. With
-the upper filter's block file cut short, each drawing names it in one
-message, in the interface's language, and shows that section as its
-outline with its own dimensions.
+dimensions (dxf_audit.py; the renders go to <folder>/render). The unit's
+length is its footprint: the upper modules that stand out before or past
+the lower line are in it, on their supports. In each layout drawing the
+blocks of the two lines do not overlap, the upper line stands on the lower
+one, each line's chain spans the unit (its modules, the split's module,
+the supports and the stretches the other line alone covers) and adds up
+to its length, every section's block lies within the overall dimension,
+nothing but dimensions and texts stands outside the unit's blocks, and the
+unit fills its sheet as the structure does. The layout drawn after the
+structure is the layout drawn first, entity for entity. The structure's
+dimensions show what they measure, its module frames lie within the
+unit's length from 0, every section has its number and a two-level unit
+has airflow arrows on both lines. In every file no text is crossed by a
+line or another text (dxf_legibility.py), no stray point stands, arrows
+and figures print at least 2.5 mm on the A3 sheet and the title block
+states the scale, or that the drawing is not to scale. With the upper
+filter's block file cut short, each drawing names it in one message, in
+the interface's language, and shows that section as its outline with its
+own dimensions.
 
 Every file is also printed as a CAD user prints it, with LibreCAD
 (dxf_print.py): each figure is read back from the printed page as the file
@@ -35,6 +44,7 @@ from ezdxf import bbox
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dxf_audit  # noqa: E402
+import dxf_legibility  # noqa: E402
 import dxf_print  # noqa: E402
 
 FAILURES = []
@@ -66,6 +76,8 @@ def facts(path):
             out['length'] = int(t[1])
         elif t[0] == 'section':
             out['blocks'].add(t[6])
+            if int(t[3]) > 0:
+                out.setdefault('positions', []).append(int(t[1]) + 1)
         elif t[0] == 'module':
             out[t[1]].append(float(t[2]))
         elif t[0].startswith('hidden-'):
@@ -354,6 +366,75 @@ def check_structure(name, doc, unit):
                  (name, b[0], b[2], lo, hi))
 
 
+def sheet_width(doc):
+    """The width of the sheet's outer frame, in the drawing's units."""
+    sheet = max(doc.modelspace().query('LWPOLYLINE[layer=="0"]'), key=lambda e: box(e)[2] - box(e)[0])
+    b = box(sheet)
+    return b[2] - b[0]
+
+
+def check_legible(name, doc, to_scale, unit):
+    """What a reader sees: no text crossed by a line or another text; no
+    stray point; arrows and figures at least 2.5 mm on the A3 sheet; the
+    title block states the scale (or that the drawing is not to scale)."""
+    for c in dxf_legibility.crossings(doc):
+        fail('%s: %s' % (name, c))
+    points = list(doc.modelspace().query('POINT'))
+    if points:
+        fail('%s: %d stray point(s), the first at %r' % (name, len(points), points[0].dxf.location))
+    mm = 420.0 / sheet_width(doc)
+    for var in ('$DIMASZ', '$DIMTXT'):
+        size = doc.header.get(var, 0) * mm
+        if size < 2.5 - 0.01:
+            fail('%s: %s prints %.2f mm on the A3 sheet' % (name, var, size))
+    texts = [t.dxf.text for t in doc.modelspace().query('TEXT')]
+    if to_scale:
+        want = '1:%s' % ('%.1f' % (1 / mm)).rstrip('0').rstrip('.')
+        if want not in [t.replace(',', '.') for t in texts]:
+            fail('%s: the title block does not state the scale %s: %r' % (name, want, [t for t in texts if ':' in t]))
+    elif texts.count('DISEGNO NON IN SCALA') < 2:
+        fail('%s: the title block does not say the drawing is not to scale' % name)
+
+
+def check_numbers(name, doc, unit):
+    """Every section of some length has its number in the structure."""
+    shown = {int(t.dxf.text) for t in doc.modelspace().query('TEXT[layer=="SEZIONI"]') if t.dxf.text.strip().isdigit()}
+    missing = [p for p in unit.get('positions', []) if p not in shown]
+    if missing:
+        fail('%s: sections %r have no number (numbers %r)' % (name, missing, sorted(shown)))
+
+
+def check_line_arrows(name, doc, unit):
+    """A two-level unit's structure has airflow arrows on both lines."""
+    if not unit['upper']:
+        return
+    level = unit['levels'][0]
+    ys = [bbox.extents([e]).center.y for e in doc.modelspace().query('INSERT[name=="FrecciaDx"]')]
+    lower, upper = [y for y in ys if 0 < y < level], [y for y in ys if level < y < 2 * level + 200]
+    if len(lower) < 2 or len(upper) < 2:
+        fail('%s: airflow arrows on the lower line %r and the upper line %r, two on each expected' % (name, lower, upper))
+
+
+def entities(doc):
+    """The drawing entity by entity: kind, layer, block, box and text."""
+    out = []
+    for e in doc.modelspace():
+        b = bbox.extents([e])
+        where = tuple(round(v, 2) for v in (b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y)) if b.has_data else ()
+        text = e.dxf.text if e.dxf.hasattr('text') else ''
+        out.append((e.dxftype(), e.dxf.layer, e.dxf.name if e.dxf.hasattr('name') else '', where, text))
+    return out
+
+
+def check_same_drawing(name, first, again):
+    """The layout drawn after the structure is the layout drawn first."""
+    a, b = entities(first), entities(again)
+    if a != b:
+        diff = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
+        fail('%s: the layout drawn after the structure differs from the first (%d and %d entities; at %d: %r, %r)' %
+             (name, len(a), len(b), diff, a[diff] if diff < len(a) else None, b[diff] if diff < len(b) else None))
+
+
 def check_damaged_library(tool, folder):
     """The upper filter's block file cut short: one message per drawing
     names it and says, in the interface's language, what is wrong; each
@@ -401,6 +482,10 @@ def main():
         structure = read(os.path.join(folder, name + '-structure.dxf'), os.path.join(render, name + '-structure.png'))
         if layout is not None:
             share = check_layout(name, layout, unit)
+            check_legible(name + ' layout', layout, False, unit)
+            again = read(os.path.join(folder, name + '-layout-again.dxf'), None)
+            if again is not None:
+                check_same_drawing(name + ' layout', layout, again)
             dims = check_file(name + ' layout', layout, False, unit['hidden-layout'])
             check_scale(name + ' layout', dims, unit, False)
             docs[name + '-layout'] = (layout, dims)
@@ -412,6 +497,9 @@ def main():
                                                                  unit['hidden-structure']))
             check_leaders(name + ' structure', structure, unit)
             check_arrows(name + ' structure', structure, unit)
+            check_legible(name + ' structure', structure, True, unit)
+            check_numbers(name + ' structure', structure, unit)
+            check_line_arrows(name + ' structure', structure, unit)
             if unit['upper']:
                 check_upper_modules(name + ' structure', structure, unit)
         if layout is not None and structure is not None:

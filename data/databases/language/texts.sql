@@ -5566,7 +5566,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979509, 'sulle quote indicate sono di +-mm.100'),
   (12, 979510, 'Questi file di disegno non si possono leggere:'),
   (12, 979511, 'Le sezioni che usano questi file sono disegnate col solo contorno, il resto del disegno è completo.'),
-  (12, 979512, 'manca il blocco %1');
+  (12, 979512, 'manca il blocco %1'),
+  (12, 979513, 'Scala');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979500, 'The sections that use this file are drawn as their outline only.'),
@@ -5581,7 +5582,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979509, 'on above dimensions are +-mm.100'),
   (12, 979510, 'These drawing files cannot be read:'),
   (12, 979511, 'The sections that use these files are drawn as their outline only; the rest of the drawing is complete.'),
-  (12, 979512, 'its block %1 is missing');
+  (12, 979512, 'its block %1 is missing'),
+  (12, 979513, 'Scale');
 
 -- The report templates' captions and the Ecodesign page (ids 979600-979699).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

@@ -82,14 +82,17 @@ VALUES (5, 6, 600, 400, 80, 90, 380, 100, 550, 300, 40, 280, 60, 520, 360, 30, 3
 -- Where the production drawing's sheet texts go, in the title block's
 -- coordinates (x, y, text height per text): 100 and 104 for brands 1 and 5,
 -- 105 and 106 for brands 2, 3 and 7 (ids above the full-scale catalogue's).
+-- Row 100: customer, unit reference, designation, the scale (10-12), the
+-- user (16-18), the date (19-21), the attention (22-24), each within its
+-- row of the title block, clear of its lines.
 INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, QUOTA11,
   QUOTA12, QUOTA13, QUOTA14, QUOTA15, QUOTA16, QUOTA17, QUOTA18, QUOTA19, QUOTA20, QUOTA21, QUOTA22, QUOTA23,
   QUOTA24, QUOTA25, QUOTA26, QUOTA27, IDBRAND)
-VALUES (900, 100, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 25, 0, 0, 0, 0, 0, 0, 1020, -1310, 15,
-        1600, -1310, 15, 1200, -1150, 15, 0, 1),
+VALUES (900, 100, 1200, -1033, 20, 1200, -1073, 20, 1200, -1113, 22, 1200, -1193, 15, 0, 0, 0, 1020, -1318, 15,
+        1200, -1153, 15, 1600, -1318, 15, 0, 1),
        (901, 104, -1860, -1310, 20, -1300, -1250, 15, -1280, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
-       (902, 105, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        1600, -1310, 15, 1200, -1150, 15, 0, 2),
+       (902, 105, 1200, -1033, 20, 1200, -1073, 20, 1200, -1113, 22, 1200, -1193, 15, 0, 0, 0, 0, 0, 0,
+        1200, -1153, 15, 1600, -1318, 15, 0, 2),
        (903, 106, -1860, -1310, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
 
 INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10,
