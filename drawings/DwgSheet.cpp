@@ -343,21 +343,22 @@ int CProduzioneDwg::ChainedFigureEnd(const CCadGraphic &g, const std::vector<CCa
     CadDimension d;
     if (!DescribeDimension(g, d))
         return 0;
-    const auto continues = [&](const QPointF &p) {
+    // The longest span of the row that goes on from that end (0 for none).
+    const auto neighbour = [&](const QPointF &p) {
+        double longest = 0.0;
         for (const CCadGraphic *o : row) {
             CadDimension e;
             if (o == &g || !DescribeDimension(*o, e))
                 continue;
             if (QLineF(e.line1, p).length() < 1e-6 || QLineF(e.line2, p).length() < 1e-6)
-                return true;
+                longest = std::max(longest, QLineF(e.line1, e.line2).length());
         }
-        return false;
+        return longest;
     };
-    if (continues(d.line1))
-        return 1;
-    if (continues(d.line2))
-        return 2;
-    return 0;
+    const double first = neighbour(d.line1), second = neighbour(d.line2);
+    if (first == 0.0 && second == 0.0)
+        return 0;
+    return first >= second ? 1 : 2;
 }
 
 void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphicRef &titleBlock)

@@ -173,8 +173,9 @@ public:
     // Moves each airflow arrow beyond the dimensions it would stand on.
     void KeepArrowsClearOfDimensions(double margin);
     // Where a figure too long for its span goes (the dimension's
-    // "FigureEnd"): past the end where another dimension of its row goes on
-    // (1 the first, 2 the second), else 0, past the first end.
+    // "FigureEnd"): past the end where the longer of the row's dimensions
+    // that go on from its ends goes on (1 the first, 2 the second), else 0,
+    // past the first end.
     static int ChainedFigureEnd(const zolva::cad::CCadGraphic &dimension,
                                 const std::vector<zolva::cad::CCadGraphic *> &row);
     // The paper a production sheet is printed on (mm, landscape) and the

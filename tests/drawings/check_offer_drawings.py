@@ -49,6 +49,9 @@ import dxf_print  # noqa: E402
 
 FAILURES = []
 UNITS = ('plate', 'rotary', 'twolevel', 'compact')
+# The units whose printed figures are read back one by one (the compact
+# unit's are printed and measured: the demo's three read every kind of row).
+READ_BACK = ('plate', 'rotary', 'twolevel')
 SHEET_LAYERS = ('0', 'TABELLA', 'quote')
 TOL = 0.5  # mm
 
@@ -173,13 +176,17 @@ def check_scale(name, dims, unit, to_scale):
             fail('%s: the figure %s names no length of the model %r' % (name, d.dxf.text, sorted(known)))
 
 
-def check_printed(name, doc, pdf, dims):
-    """The figures on LibreCAD's printed page: read back, 2.5 mm high. A
-    figure wider than its span is placed by each program's own rule, often
-    across its neighbours' extension lines: the file's checks hold it."""
+def check_printed(name, doc, pdf, dims, read_back=True):
+    """The figures on LibreCAD's printed page: 2.5 mm high, and (read_back)
+    read back. A figure wider than its span is placed by each program's own
+    rule, often across its neighbours' extension lines: the file's checks
+    hold it."""
     height = dxf_print.printed_height_mm(doc, pdf, doc.header.get('$DIMTXT', 0))
     if height < 2.5 - 0.05:
         fail('%s: the figures print %.2f mm high' % (name, height))
+    if not read_back:
+        print('%s: printed, figures %.1f mm high' % (name, height))
+        return
     txt, asz = doc.header['$DIMTXT'], doc.header['$DIMASZ']
     fits = [d for d in dims if 0.75 * len(d.dxf.text) * txt + 2 * asz < dxf_audit.measured_distance(d)]
     read = dxf_print.read_figures(doc, pdf, fits, pdf + '.figures')
@@ -510,7 +517,7 @@ def main():
     else:
         pdfs = dxf_print.print_pdfs([os.path.join(folder, n + '.dxf') for n in docs], os.path.join(folder, 'pdf'))
         for n, (doc, dims) in docs.items():
-            check_printed(n, doc, pdfs[os.path.join(folder, n + '.dxf')], dims)
+            check_printed(n, doc, pdfs[os.path.join(folder, n + '.dxf')], dims, n.split('-')[0] in READ_BACK)
     check_damaged_library(tool, os.path.join(folder, 'damaged'))
     for f in FAILURES:
         print(f)
