@@ -173,7 +173,8 @@ int EvaluateSeriesThreeCandidate(const RunSettings &run, const Candidate &c, dou
                                       run.minKind == 5 ? 25 : run.tE, dryKind ? 0 : run.rhE, 1, dry, ratio, ref);
         switch (run.minKind) {
         case 1:
-        case 2: return ratio;
+        case 2:
+        case 4: return ratio;
         case 3: return e;
         default: return dry;
         }

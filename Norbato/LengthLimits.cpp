@@ -365,9 +365,11 @@ bool WithinLimit(int kind, double value, double l1, double l2, double l3, double
 {
     switch (kind) {
     case 1: return value <= l1;
-    case 2: return value <= l2;
+    // The EN 308 kind is the supply side's dry temperature ratio, as the
+    // dry kind: the figure the program lists against the minimum.
+    case 2:
+    case 4: return value <= l2;
     case 3: return value <= l3;
-    case 4:
     case 5: return value <= l4;
     default: return false;
     }

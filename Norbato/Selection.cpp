@@ -163,7 +163,10 @@ SeriesRequest requestOf(const RunSettings &run, int series)
 // exceeds saturation. The masses are the streams' dry air (1.2 kg a standard
 // cubic metre). The cell grid's mean outlet does not keep the water and heat
 // its cells exchanged (it mixes saturated cells into a mist), and a stream
-// rated dry kept no humidity.
+// rated dry kept no humidity. Water that leaves the warm air below 0 C
+// freezes on the plates: it leaves as ice, 79.7 kcal/kg (its heat of
+// fusion) below water at 0 C, and that heat stays in the air, which leaves
+// warmer and condenses a little less; the balance closes with the ice.
 void closeOutletStates(const RunSettings &run, PlateResultRecord &r)
 {
     const double P = run.P;
@@ -183,16 +186,40 @@ void closeOutletStates(const RunSettings &run, PlateResultRecord &r)
     rhCo = std::min(100.0, RelativeHumidityFromHumidityRatio(P, tCo, xC));
     const double heat = std::max(0.0, mC * (h(tCo, xC) - h(tC, xC))); // kcal/h
     const double hW = h(tW, xW) - heat / mW;
-    double x = std::max(0.0, xW - std::max(0.0, dx) / mW);
-    double t = (hW - 597.35 * x) / (0.24 + 0.435 * x);
-    if (x > HumidityRatio(P, t, 1.0)) {
-        double lo = std::min(tC, t) - 50, hi = tW;
-        for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
-            const double mid = 0.5 * (lo + hi);
-            (MoistAirEnthalpy(P, mid, 1.0) < hW ? lo : hi) = mid;
+    const double given = std::max(0.0, xW - std::max(0.0, dx) / mW);
+    // The warm outlet at enthalpy hA: its own water less the condensate,
+    // saturated where that is more than the air can hold.
+    const auto outlet = [&](double hA, double &t, double &x) {
+        x = given;
+        t = (hA - 597.35 * x) / (0.24 + 0.435 * x);
+        if (x > HumidityRatio(P, t, 1.0)) {
+            double lo = std::min(tC, t) - 50, hi = tW;
+            for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                (MoistAirEnthalpy(P, mid, 1.0) < hA ? lo : hi) = mid;
+            }
+            t = 0.5 * (lo + hi);
+            x = HumidityRatio(P, t, 1.0);
         }
-        t = 0.5 * (lo + hi);
-        x = HumidityRatio(P, t, 1.0);
+    };
+    double t = 0, x = 0;
+    outlet(hW, t, x);
+    // The ice's heat of fusion (less its sensible heat below 0 C) per kg of
+    // dry air: a fixed point, the ice depending on the outlet it warms.
+    for (int pass = 0; pass < 30 && std::isfinite(t) && t < 0 && xW > x; ++pass) {
+        double tn = 0, xn = 0;
+        outlet(hW + (xW - x) * (79.7 - 0.5 * t), tn, xn);
+        if (tn >= 0) {
+            // At 0 C itself: saturated, part of the water frozen.
+            t = 0;
+            x = std::min(given, HumidityRatio(P, 0.0, 1.0));
+            break;
+        }
+        const bool settled = std::fabs(tn - t) < 1e-7;
+        t = tn;
+        x = xn;
+        if (settled)
+            break;
     }
     if (!std::isfinite(t))
         return;
@@ -561,7 +588,7 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
     TabellaSerieCandidate table;
     if (const int empty = PrepareSearchTable(d, run, workingSeries, table); empty != 0)
         return empty;
-    run.minEff = d.TipoRendimentoMin == 5 ? (run.lengthFlag == 1 ? 72.955 : 73.2) : d.RendimentoMinimo / 1.01;
+    run.minEff = d.TipoRendimentoMin == 5 ? (run.lengthFlag == 1 ? 72.955 : 73.2) : d.RendimentoMinimo;
     const int firstSeries = workingSeries != 0 ? workingSeries : 1;
     const int lastSeries = workingSeries != 0 ? workingSeries : 12;
     SearchState st{d, run};

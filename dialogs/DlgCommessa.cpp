@@ -149,6 +149,9 @@ void CDlgCommessa::StyleRow(int row, bool selected)
 void CDlgCommessa::OnInitDialog()
 {
     InitGrid();
+    m_selectedBefore.clear();
+    for (const RigheOffertaS &row : m_offer.m_arrRigheOfferta)
+        m_selectedBefore.push_back(row.m_bSelected);
     for (RigheOffertaS &row : m_offer.m_arrRigheOfferta) {
         const int r = m_pGrid->GetRowCount() + 1;
         m_pGrid->SetRowCount(r);
@@ -176,6 +179,13 @@ void CDlgCommessa::OnOK()
     m_nYear = m_pYear->text().trimmed().toInt();
     m_nJobNumber = m_pJob->text().trimmed().toInt();
     accept();
+}
+
+void CDlgCommessa::reject()
+{
+    for (size_t i = 0; i < m_offer.m_arrRigheOfferta.size() && i < m_selectedBefore.size(); ++i)
+        m_offer.m_arrRigheOfferta[i].m_bSelected = m_selectedBefore[i];
+    QDialog::reject();
 }
 
 void CDlgCommessa::OnSelectAll()

@@ -3,11 +3,15 @@
 // The job request of an order transfer: the year, the job number the caller
 // preset, and the units of the open offer that go into the order, ticked in
 // a grid. Every run starts with all units unticked; the ticks stay in the
-// offer's unit list for the caller.
+// offer's unit list for the caller after OK, Cancel puts back the ticks the
+// list had.
 
 #include "ui/GenGridWnd.h"
 
 #include <QDialog>
+
+#include <cstdint>
+#include <vector>
 
 class COffer;
 class QLineEdit;
@@ -33,6 +37,7 @@ public:
     void OnInitDialog();
     void InitGrid();
     void OnOK();
+    void reject() override;
     void OnSelectAll();
     void OnDeselectAll();
     // A check box of a grid row changed: the unit's flag follows it.
@@ -52,6 +57,7 @@ private:
     void StyleRow(int row, bool selected);
 
     COffer &m_offer;
+    std::vector<std::uint8_t> m_selectedBefore;
     CGrid1 *m_pGrid = nullptr;
     QLineEdit *m_pYear = nullptr;
     QLineEdit *m_pJob = nullptr;

@@ -419,8 +419,7 @@ void CDlgPrezzi::Recalculate()
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REFRESH_VIEWS, 1, 2);
 
     const double sfp = EcodesignHooks().CalcFanSpecificPower(m_offer, 3, -1);
-    const double tenths = std::isfinite(sfp) ? std::trunc(sfp * 10.0) : 0.0;
-    Value(1108)->SetText(QString::asprintf("(W/l/s) %.1f", std::max(0.0, tenths / 10.0)));
+    Value(1108)->SetText(QString::asprintf("(W/l/s) %.1f", std::isfinite(sfp) ? std::max(0.0, sfp) : 0.0));
     Value(1107)->SetText(LookupText(135410));
 
     Value(1111)->SetText(QString());
@@ -437,14 +436,6 @@ void CDlgPrezzi::OnExtraPriceChanged(int, int)
 {
     StoreExtraPrices();
     Recalculate();
-}
-
-void CDlgPrezzi::OnCancel()
-{
-    // The offer as the pages left it is priced already when nothing changed
-    // since the last calculation: no second calculation, no second box.
-    if (!PricedAsShown())
-        PriceQuietly();
 }
 
 QString CDlgPrezzi::EnergyClassText(int winterIndex, int winterVariant, int summerIndex, int summerVariant,

@@ -51,7 +51,6 @@ public:
     explicit CDlgPrezzi(COffer &offer, QWidget *parent = nullptr);
 
     void OnInitDialog() override;
-    void OnCancel() override;
     void SetTexts();
     void InitExtraPriceGrid();
     void StoreExtraPrices();

@@ -9,7 +9,7 @@
 
 CDlgPrezziSheet::CDlgPrezziSheet(COffer &offer, CZolvaDoc *document, QWidget *parent, int selectPage)
     : CPropertySheet(QStringLiteral("Calcolo prezzi"), parent, selectPage), m_offer(offer), m_pDoc(document),
-      m_price(offer), m_modules(offer)
+      m_opened(offer, CUnitSnapshot::PriceInputs), m_price(offer), m_modules(offer)
 {
     setObjectName(QStringLiteral("DlgPrezziSheet"));
     m_price.m_pModulePage = &m_modules;
@@ -42,4 +42,12 @@ void CDlgPrezziSheet::OnOK()
     if (m_pDoc)
         m_pDoc->UpdateAllViews(nullptr, HINT_PRICES_CONFIRMED);
     accept();
+}
+
+void CDlgPrezziSheet::OnCancel()
+{
+    m_opened.Restore(m_offer);
+    // Priced as it was when the sheet opened; the pages store nothing more.
+    m_price.Create();
+    m_price.PriceQuietly();
 }

@@ -4,7 +4,9 @@
 #include "dialogs/PropertySheet.h"
 #include "dialogs/RegToolTipCtrl.h"
 #include "db/TextLookup.h"
+#include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
+#include "pricing/PriceSheet.h"
 #include "model/WindowMessages.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
@@ -138,19 +140,10 @@ void CDlgRegolazione::OnInitDialog()
 
     if (!offer)
         return;
-    const CControlsOptionSet &c = offer->m_controls;
-    m_snapshot = {offer->REGOLAZIONE,
-                  c.PREZZOSEPARATO,
-                  c.QE_TROPICAL,
-                  c.QE_SEZIONEINDIPENDENTE,
-                  c.IDCOMBOSETPOINT,
-                  c.IDCOMBOTIPOPORTATA,
-                  c.IDCOMBOINTERFACCIA,
-                  c.IDCOMBODISPLAYREMOTO,
-                  c.CONTROLLER,
-                  c.IDCOMBOFREECOOLING,
-                  c.COOLINGFAN,
-                  c.CONECTIONBOX};
+    m_snapshot = Take(*offer);
+    m_bPricedAtOpen = offer->IsPriced();
+    m_pricesAtOpen = offer->GetPriceFigures();
+    m_bModifiedAtOpen = m_doc.IsModified();
     FillControls();
     DoDataExchange(false);
     m_pTips = new CRegToolTipCtrl(this);
@@ -338,11 +331,20 @@ void CDlgRegolazione::OnOK()
     DoDataExchange(true);
 }
 
+CDlgRegolazione::Snapshot CDlgRegolazione::Take(const COffer &offer)
+{
+    const CControlsOptionSet &c = offer.m_controls;
+    return {offer.REGOLAZIONE,      c.PREZZOSEPARATO,     c.QE_TROPICAL,      c.QE_SEZIONEINDIPENDENTE,
+            c.IDCOMBOSETPOINT,      c.IDCOMBOTIPOPORTATA, c.IDCOMBOINTERFACCIA, c.IDCOMBODISPLAYREMOTO,
+            c.CONTROLLER,           c.IDCOMBOFREECOOLING, c.COOLINGFAN,         c.CONECTIONBOX};
+}
+
 void CDlgRegolazione::OnCancel()
 {
     COffer *offer = Offer();
-    if (!offer || !m_bCreated)
+    if (!offer || !m_bCreated || Take(*offer) == m_snapshot)
         return;
+    const bool applied = offer->REGOLAZIONE != 0;
     CControlsOptionSet &c = offer->m_controls;
     const Snapshot &s = m_snapshot;
     offer->REGOLAZIONE = s.apply;
@@ -357,6 +359,29 @@ void CDlgRegolazione::OnCancel()
     c.IDCOMBOFREECOOLING = s.freeCooling;
     c.COOLINGFAN = s.coolingFan;
     c.CONECTIONBOX = s.connectionBox;
+    // The frame and the forms hear of the controls switched back, as the
+    // apply box tells them.
+    if (applied != (offer->REGOLAZIONE != 0)) {
+        if (offer->REGOLAZIONE != 0)
+            SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 0, 3);
+        else
+            SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 4, 0);
+    }
+    zolva::sections::UpdateControls(*offer, true, 0);
+    SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
+    // Priced again as it was priced when the sheet opened.
+    if (m_bPricedAtOpen && offer->IsUnitCalculated()) {
+        QuietFormulaMessages dropped;
+        const std::uint8_t quiet = offer->m_bQuiet;
+        offer->m_bQuiet = 1;
+        zolva::pricing::CalcPriceSheet(*offer, false, nullptr);
+        offer->m_bQuiet = quiet;
+    }
+    const COffer::PriceFigures now = offer->GetPriceFigures();
+    if (!m_bModifiedAtOpen && RoundValue(now.unitPrice, 2) == RoundValue(m_pricesAtOpen.unitPrice, 2)
+        && RoundValue(now.controlsPrice, 2) == RoundValue(m_pricesAtOpen.controlsPrice, 2))
+        m_doc.SetModifiedFlag(false);
+    SendMessage(Window::MainFrame, UM_UPDATE_STATUS);
 }
 
 // ---- extra-price page -------------------------------------------------------

@@ -4,8 +4,10 @@
 // and the extra prices of its controls equipment. The options page keeps
 // the offer's fields current on every change (with the compatibility rules
 // of the electrical box); OK lets each page that was shown take over its
-// values; Esc puts the options back as they were when the sheet opened.
+// values; Esc puts the options back as they were when the sheet opened,
+// with the controls, the frame's option state and the price they give.
 
+#include "model/Offer.h"
 #include "ui/GenGridWnd.h"
 
 #include <QDialog>
@@ -17,7 +19,6 @@
 class CDAOCombo;
 class CRegToolTipCtrl;
 class CZolvaDoc;
-class COffer;
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
@@ -51,7 +52,9 @@ private:
         std::int32_t apply = 0, separate = 0, tropical = 0, independent = 0;
         std::int16_t setpoint = -1, flow = -1, interface = -1, display = -1, controller = -1, freeCooling = -1,
                      coolingFan = -1, connectionBox = -1;
+        bool operator==(const Snapshot &) const = default;
     };
+    static Snapshot Take(const COffer &offer);
     void FillControls();
     int Value(int id) const;
     void Select(int id, int value);
@@ -60,6 +63,9 @@ private:
     CZolvaDoc &m_doc;
     std::map<int, QWidget *> m_controls;
     Snapshot m_snapshot;
+    // The unit when the sheet opened: priced, its prices, modified.
+    bool m_bPricedAtOpen = false, m_bModifiedAtOpen = false;
+    COffer::PriceFigures m_pricesAtOpen;
     CRegToolTipCtrl *m_pTips = nullptr;
     bool m_bCreated = false;
     bool m_bShowing = false;

@@ -9,7 +9,8 @@
 using zolva::platform::OfferSaveChoice;
 
 CInfoOfferSheet::CInfoOfferSheet(COffer &offer, bool forbidNewOffer, QWidget *parent)
-    : CPropertySheet(LookupText(27000), parent), m_offer(offer), m_page1(offer), m_page2(offer)
+    : CPropertySheet(LookupText(27000), parent), m_offer(offer), m_bScaledPrint(offer.m_bSchemaScaledPrint),
+      m_page1(offer), m_page2(offer)
 {
     setObjectName(QStringLiteral("InfoOfferSheet"));
     m_page1.m_bForbidNewOffer = forbidNewOffer;
@@ -45,4 +46,10 @@ void CInfoOfferSheet::OnOK()
     if (m_page2.IsCreated())
         m_page2.DoDataExchange();
     accept();
+}
+
+void CInfoOfferSheet::OnCancel()
+{
+    m_offer.m_bSchemaScaledPrint = m_bScaledPrint;
+    CPropertySheet::OnCancel();
 }

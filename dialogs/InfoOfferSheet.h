@@ -2,8 +2,9 @@
 
 // The offer information sheet the document shows before a save: the offer's
 // header, the unit's reference and notes, the commercial terms and the save
-// choice. Only OK writes into the offer (the drawing's print-to-scale
-// switches aside, which the sheet turns off when it opens).
+// choice. Only OK writes into the offer; the unit drawing's print-to-scale
+// setting, which the sheet turns off when it opens, is the unit's again
+// after Cancel.
 
 #include "dialogs/InfoOfferPage1.h"
 #include "dialogs/InfoOfferPage2.h"
@@ -14,6 +15,7 @@ public:
 
     void OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
     CInfoOfferPage1 *Page1() { return &m_page1; }
     CInfoOfferPage2 *Page2() { return &m_page2; }
@@ -23,6 +25,7 @@ public:
 
 private:
     COffer &m_offer;
+    bool m_bScaledPrint;
     CInfoOfferPage1 m_page1;
     CInfoOfferPage2 m_page2;
     zolva::platform::OfferSaveChoice m_choice = zolva::platform::OfferSaveChoice::Cancelled;

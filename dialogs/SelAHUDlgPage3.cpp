@@ -204,10 +204,17 @@ void CSelAHUDlgPage3::OnApplyToAllUnits()
     // After a failed statement nothing will be kept: the units are not
     // re-processed (on a server an aborted transaction would fail the
     // frame's walk and its reload of the unit being edited).
+    // The re-processing reloads the unit with its views: their hints go through.
+    const bool held = m_doc.HoldsHints();
+    m_doc.HoldHints(false);
     const qintptr reprocessed =
         ok ? zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REPROCESS_UNITS, 3, 1) : 0;
+    m_doc.HoldHints(held);
     if (ok && reprocessed != 0 && transaction->commit()) {
         transaction.reset();
+        // Stored for every unit: the wizard's Cancel comes back to this.
+        if (auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(window()))
+            sheet->KeepUnitAsItIs();
         MessageBox(LookupText(132990));
         return;
     }

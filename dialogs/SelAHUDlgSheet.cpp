@@ -6,7 +6,12 @@
 #include "dialogs/SelAHUDlgPage2.h"
 #include "dialogs/SelAHUDlgPage4.h"
 #include "dialogs/PropertySheet.h"
+#include "dialogs/UnitSnapshot.h"
+#include "model/EngineHooks.h"
+#include "model/Offer.h"
+#include "model/WindowMessages.h"
 #include "platform/Messages.h"
+#include "platform/Notifier.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QHBoxLayout>
@@ -33,6 +38,7 @@ void CSelAHUDlgSheet::SetOptionsForAllUnitsPage(PageFactory factory)
 CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog(parent), m_doc(document)
 {
     setObjectName(QStringLiteral("SelAHUDlgSheet"));
+    KeepUnitAsItIs();
     setWindowTitle(LookupText(26190));
     auto *top = new QVBoxLayout(this);
     m_pTabs = new QTabWidget(this);
@@ -74,7 +80,14 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(CZolvaDoc &document, QWidget *parent) : QDialog
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }
 
-CSelAHUDlgSheet::~CSelAHUDlgSheet() = default;
+CSelAHUDlgSheet::~CSelAHUDlgSheet()
+{
+    // A sheet never run to its end: what the pages told the forms reaches them.
+    if (m_doc.HoldsHints()) {
+        m_doc.HoldHints(false);
+        m_doc.SendHeldHints();
+    }
+}
 
 CSheetPage *CSelAHUDlgSheet::PageAt(int index) const
 {
@@ -115,8 +128,37 @@ bool CSelAHUDlgSheet::OnOK()
     for (CSheetPage *page : m_pages)
         if (page->IsCreated())
             page->OnOK();
+    // The forms hear now what the pages told them.
+    m_doc.HoldHints(false);
+    m_doc.SendHeldHints();
     accept();
     return true;
+}
+
+void CSelAHUDlgSheet::KeepUnitAsItIs()
+{
+    m_doc.HoldHints(false);
+    m_doc.SendHeldHints();
+    if (COffer *unit = m_doc.GetOffer())
+        m_pOpened = std::make_unique<CUnitSnapshot>(*unit, CUnitSnapshot::PriceInputs | CUnitSnapshot::UnitRow);
+    m_bWasModified = m_doc.IsModified();
+    m_bSecondPriceList = AppState().m_bSecondPriceList;
+    m_doc.HoldHints(true);
+}
+
+void CSelAHUDlgSheet::reject()
+{
+    m_doc.HoldHints(false);
+    m_doc.DropHeldHints();
+    if (COffer *unit = m_doc.GetOffer(); unit && m_pOpened) {
+        m_pOpened->Restore(*unit);
+        PricingHooks().LoadStructurePrices(*unit); // those of the size it has again
+        AppState().m_bSecondPriceList = m_bSecondPriceList;
+        m_doc.SetModifiedFlag(m_bWasModified);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC);
+        zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_UPDATE_STATUS);
+    }
+    QDialog::reject();
 }
 
 int CSelAHUDlgSheet::DoModal()

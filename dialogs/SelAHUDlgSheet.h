@@ -3,16 +3,22 @@
 // The new-unit wizard: the sheet with which the user lists the sizes for
 // his air flow, ticks one and sets the unit's construction options, casing
 // details and design climate. The pages hold no copy of the unit: they read
-// and write the document's COffer as the user works, so Cancel undoes
-// nothing; the frame acts on the machine id page 1 leaves behind.
+// and write the document's COffer as the user works. The sheet keeps what
+// the unit was when it opened and holds the views' hints the pages send
+// (the forms change their sections on them): OK sends them, Cancel puts the
+// unit back and drops them. What page 3 stored for every unit of the offer
+// stays; Cancel comes back to the unit as it was then. The frame acts on
+// the machine id page 1 leaves behind.
 
 #include <QDialog>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CZolvaDoc;
+class CUnitSnapshot;
 class CSelAHUDlgPage1;
 class CSelAHUDlgPage2;
 class CSelAHUDlgPage4;
@@ -65,6 +71,12 @@ public:
     // OK: the current page must agree to be left; then every page that was
     // built takes its OK. False keeps the sheet open.
     bool OnOK();
+    // Cancel: the unit as it was when the sheet opened (or at the last
+    // KeepUnitAsItIs); the held hints dropped.
+    void reject() override;
+    // What the unit is now is what Cancel comes back to (page 3 stored it
+    // for every unit of the offer); the hints held until now sent.
+    void KeepUnitAsItIs();
 
     CSelAHUDlgPage1 *Page1() const { return m_pPage1; }
     CSelAHUDlgPage2 *Page2() const { return m_pPage2; }
@@ -85,6 +97,9 @@ private:
     CSelAHUDlgPage2 *m_pPage2 = nullptr;
     CSelAHUDlgPage4 *m_pPage4 = nullptr;
     std::vector<CSheetPage *> m_pages;
+    std::unique_ptr<CUnitSnapshot> m_pOpened;
+    bool m_bWasModified = false;
+    bool m_bSecondPriceList = false;
     int m_nCurrent = -1;
     bool m_bSwitching = false;
 };

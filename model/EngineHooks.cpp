@@ -133,6 +133,7 @@ int CEcodesignHooks::CheckErpCompliance(COffer &) { return 0; }
 double CEcodesignHooks::CalcFanSpecificPower(COffer &, int, int) { return 0.0; }
 EnergyClasses CEcodesignHooks::GetEnergyClasses(COffer &) { return {}; }
 bool CEcodesignHooks::IsErp2018TierInForce(COffer &) { return false; }
+std::vector<int> CEcodesignHooks::ErpUnitKindTexts(COffer &) { return {911101}; }
 int CEcodesignHooks::HasHeatRecovery(COffer &) { return 0; }
 bool CEcodesignHooks::MeetsErp2016(COffer &, double) { return false; }
 bool CEcodesignHooks::MeetsErp2018(COffer &, double) { return false; }

@@ -173,6 +173,8 @@ public:
     virtual bool MeetsErp2016(COffer &offer, double sfpInt);
     virtual bool MeetsErp2018(COffer &offer, double sfpInt);
     virtual double CalcSfpInt(COffer &offer, double dpF7, double dpM5);
+    // The texts naming the unit's kind as the regulation has it (COffer::ErpUnitKindTexts).
+    virtual std::vector<int> ErpUnitKindTexts(COffer &offer);
     virtual double CalcReferenceFilterDpF7(COffer &offer);
     virtual double CalcReferenceFilterDpM5(COffer &offer);
     virtual ErpFigures Figures(COffer &offer);

@@ -301,6 +301,14 @@ public:
     // Every change of the unit clears its prices, and so marks the document
     // modified, unless the unit is being loaded or rebuilt without the user.
     void ResetPrices();
+    // What ResetPrices clears, to be put back where a change came to nothing.
+    struct PriceFigures {
+        COleCurrency unit, controls, customSectionsCost;
+        double unitPrice = 0.0, transfer = 0.0, transferNeighbour = 0.0, extraCustom = 0.0, controlsPrice = 0.0,
+               controlsNeighbour = 0.0;
+    };
+    PriceFigures GetPriceFigures() const;
+    void RestorePriceFigures(const PriceFigures &figures);
     void MarkChanged();
     bool IsPriced() const;
     bool IsUnitCalculated() const;
@@ -796,8 +804,16 @@ public:
     std::int16_t CalcFanEfficiencyTarget(CBaseSect &fan);
     bool MeetsErp2016();
     bool MeetsErp2018();
+    // A bidirectional unit (supply and exhaust fans, as the regulation has
+    // it): one with a heat recovery (a plate, a rotary, a linked run-around
+    // pair) or a split with a fan on its return line. Any other unit is
+    // unidirectional, a run-around coil whose pair is not linked included.
+    bool IsErpBidirectional();
+    // The texts of its kind: non-residential, uni- or bidirectional, with
+    // heat recovery, without, or with a run-around coil whose pair is not linked.
+    std::vector<int> ErpUnitKindTexts();
     // 2 meets 2018, 1 meets 2016 while in force, 0 neither or ECO off, -99
-    // a run-around pair unit without heat recovery.
+    // a bidirectional unit without heat recovery (never compliant).
     std::int16_t CheckErpCompliance();
     // A filter section (9-14) whose ErP rule applies and is not met.
     bool FailsErpFilterRule(CBaseSect &filter) const;

@@ -661,6 +661,25 @@ void COffer::ResetPrices()
     MarkChanged();
 }
 
+COffer::PriceFigures COffer::GetPriceFigures() const
+{
+    return {m_curUnitPrice,        m_curControlsPrice,  m_curCustomSectionsCost, PrezzoMacchina, TRANSFERPRICE,
+            m_dTransferNeighbour, EXTRAPREZZOECUSTOM, PREZZOREGOLAZIONE,       m_dControlsNeighbour};
+}
+
+void COffer::RestorePriceFigures(const PriceFigures &figures)
+{
+    m_curUnitPrice = figures.unit;
+    m_curControlsPrice = figures.controls;
+    m_curCustomSectionsCost = figures.customSectionsCost;
+    PrezzoMacchina = figures.unitPrice;
+    TRANSFERPRICE = figures.transfer;
+    m_dTransferNeighbour = figures.transferNeighbour;
+    EXTRAPREZZOECUSTOM = figures.extraCustom;
+    PREZZOREGOLAZIONE = figures.controlsPrice;
+    m_dControlsNeighbour = figures.controlsNeighbour;
+}
+
 void COffer::MarkChanged()
 {
     if (m_bLoading || m_bRebuilding || m_bCreatingViews || m_bTestRunning || !m_pDoc)

@@ -272,7 +272,9 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
     m_sfp = ZeroFigures();
     const std::int16_t hr = HasHeatRecovery();
     const std::int16_t category = GetErpUnitCategory();
-    if (category != -1)
+    // A run-around coil without its pair is a unidirectional unit's coil:
+    // the unit's own SFPint, the coil no heat recovery.
+    if (category != -1 && !(hr == 0 && (category == 2 || category == 3)))
         return CalcSfpIntOfCoilPair(category, hr);
     infoSfpFigures &f = m_sfp;
     const int n = GetSectionCount();
@@ -281,9 +283,11 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
         if (!s || !s->IsCalculated())
             continue;
         if (IsPlateOrRotary(s)) {
+            // The exchanger's drops at standard air density (1.2 kg/m³), as
+            // SFPint takes every internal drop; not those at the design air.
             if (IRecoverySection *r = s->AsRecovery()) {
-                f.dpRecoverySupply = r->GetErpPressureDrop(2, 0);
-                f.dpRecoveryExhaust = r->GetErpPressureDrop(3, 0);
+                f.dpRecoverySupply = r->GetErpPressureDrop(0, 0);
+                f.dpRecoveryExhaust = r->GetErpPressureDrop(1, 0);
             }
             break;
         }
@@ -409,7 +413,9 @@ double COffer::CalcFanSpecificPower(std::int16_t, std::int16_t fanPosition)
             continue;
         if (s->IsCalculated() && counted < 2) {
             const FanFigures figures = fan->GetFanFigures();
-            const double P = RoundValue(figures.absorbedPower, 2);
+            // The power as computed: a rounded input would move the figure
+            // by up to 5 W over the flow.
+            const double P = figures.absorbedPower;
             if (fanPosition != -1 && s->GetPosition() == fanPosition && figures.airFlow > 0.0)
                 return P / (figures.airFlow / 3600.0);
             if (P <= 0.0)
@@ -504,8 +510,6 @@ bool COffer::MeetsErpTier(const ErpTier &tier)
         limitField = 0.0;
         return false;
     };
-    if (hr == 0 && (c == 2 || c == 3))
-        return false;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect *s = GetSection(i);
         if (!s)
@@ -580,12 +584,38 @@ bool COffer::MeetsErp2016() { return MeetsErpTier(Tier2016()); }
 
 bool COffer::MeetsErp2018() { return MeetsErpTier(Tier2018()); }
 
+bool COffer::IsErpBidirectional()
+{
+    if (HasHeatRecovery() == 1)
+        return true;
+    if (PosRipresa == -1)
+        return false;
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        CBaseSect *s = GetSection(i);
+        const IFanSection *fan = s && s->m_nType == SECT_FAN ? s->AsFan() : nullptr;
+        if (fan && fan->ServesReturnLine())
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> COffer::ErpUnitKindTexts()
+{
+    std::vector<int> ids{911101, IsErpBidirectional() ? 979804 : 979803};
+    if (HasHeatRecovery() == 1)
+        ids.push_back(911103);
+    else
+        ids.push_back(GetErpUnitCategory() != -1 ? 979805 : 911102);
+    return ids;
+}
+
 std::int16_t COffer::CheckErpCompliance()
 {
+    // A bidirectional unit must recover heat: without it no tier is met.
+    if (IsErpBidirectional() && HasHeatRecovery() == 0)
+        return -99;
     const std::int16_t hr = HasHeatRecovery();
     const std::int16_t c = GetErpUnitCategory();
-    if (hr == 0 && (c == 2 || c == 3))
-        return -99;
     if (!IsErpCheckOn())
         return 0;
     m_sfp.sfpInt = 0.0;
@@ -656,6 +686,7 @@ public:
     int CheckErpCompliance(COffer &offer) override { return offer.CheckErpCompliance(); }
     bool IsErp2018TierInForce(COffer &offer) override { return offer.IsErp2018TierInForce(); }
     int HasHeatRecovery(COffer &offer) override { return offer.HasHeatRecovery(); }
+    std::vector<int> ErpUnitKindTexts(COffer &offer) override { return offer.ErpUnitKindTexts(); }
     // The tier checks compute their own SFPint.
     bool MeetsErp2016(COffer &offer, double) override { return offer.MeetsErp2016(); }
     bool MeetsErp2018(COffer &offer, double) override { return offer.MeetsErp2018(); }

@@ -11,21 +11,24 @@ namespace {
 // reached by an input that never lets the search end (NaN, an infinite bound).
 constexpr int kBisectionCap = 4096;
 
-// Coefficients of the water saturation line, ln(p_s / Pa) = A t / (t + C) + B.
-constexpr double kWaterA = 16.826686;
-constexpr double kWaterB = 6.4075;
-constexpr double kWaterC = 228.73733;
-// The inverse line's constant as the program has always used it (A + B would
-// be 23.234186; the difference moves a dew point by under 0.001 K at 20 degC).
-constexpr double kWaterInverse = 23.2344186;
-// Below 0 degC the vapour saturates over ice: the same form with the
-// over-ice constants of Alduchov and Eskridge (1996), through the water
-// line's value at 0 degC so that the line stays continuous and rising. It
-// keeps within 1 % of the Hyland-Wexler ice line down to -40 degC; over
-// water it would hold up to 22 % more vapour at -20 degC, which no air in
-// contact with frost does.
-constexpr double kIceA = 22.587;
-constexpr double kIceC = 273.86;
+// The saturation line of water vapour: Hyland and Wexler (ASHRAE Handbook
+// Fundamentals, chapter 1, eqs. 5 and 6), over ice below 0 degC and over
+// liquid water from 0 degC, ln(p_s / Pa) = c0 / T + c1 + c2 T + ... + c6 ln T.
+// The older Magnus-type line held 0.46 % more vapour at 28 degC than this
+// one, so air a supplier's library saturated read back above saturation.
+constexpr double kIce[7] = {-5.6745359e3, 6.3925247, -9.677843e-3, 6.2215701e-7, 2.0747825e-9, -9.484024e-13,
+                            4.1635019};
+constexpr double kWater[7] = {-5.8002206e3, 1.3914993, -4.8640239e-2, 4.1764768e-5, -1.4452093e-8, 0.0, 6.5459673};
+
+// ln(p_s / Pa) at t (degC) and its derivative by t.
+double lnSaturation(double t, double *slope = nullptr)
+{
+    const double *c = t < 0.0 ? kIce : kWater;
+    const double T = t + 273.15;
+    if (slope)
+        *slope = -c[0] / (T * T) + c[2] + 2.0 * c[3] * T + 3.0 * c[4] * T * T + 4.0 * c[5] * T * T * T + c[6] / T;
+    return c[0] / T + c[1] + c[2] * T + c[3] * T * T + c[4] * T * T * T + c[5] * T * T * T * T + c[6] * std::log(T);
+}
 
 // kcal to J, and the enthalpy of water vapour per kg: (595 + 0.46 t) kcal.
 constexpr double kJoulePerKcal = 4185.0;
@@ -70,20 +73,25 @@ double vapourPressureFromEnthalpy(const CGas &gas, double t, double h, double p)
 
 double WaterVapour::SaturationPressure(double t)
 {
-    if (t < 0.0)
-        return std::exp(kIceA * t / (t + kIceC) + kWaterB) / 1000.0;
-    return std::exp(kWaterA * t / (t + kWaterC) + kWaterB) / 1000.0;
+    return std::exp(lnSaturation(t)) / 1000.0;
 }
 
 double WaterVapour::SaturationTemperature(double p)
 {
-    const double lnp = std::log(p);
-    // Below the 0 degC value of the line (exp(B) Pa) the frost point.
-    if (lnp < kWaterB) {
-        const double y = lnp - kWaterB;
-        return kIceC * y / (kIceA - y);
+    const double target = std::log(p);
+    if (!std::isfinite(target))
+        return target > 0.0 ? target : -273.15;
+    // Newton on the rising line from 20 degC; each side of 0 degC is smooth,
+    // and a step that crosses it lands on the other side's line.
+    double t = 20.0;
+    for (int i = 0; i < 50; ++i) {
+        double slope = 0.0;
+        const double step = (lnSaturation(t, &slope) - target) / slope;
+        t = std::max(t - step, -150.0);
+        if (std::fabs(step) < 1e-9)
+            break;
     }
-    return kWaterC * (kWaterB - lnp) / (lnp - kWaterInverse);
+    return t;
 }
 
 double WaterVapour::LatentHeat()
@@ -174,6 +182,9 @@ double CGas::GetHumidityRatio(double t, double phi, double p) const
     if (phi < 0.0)
         return kOutOfRange;
     const double pv = GetSaturationPressure(t) * phi / 100.0;
+    // Vapour at or above the total pressure: no humid air holds it.
+    if (!(pv < 100.0 * p))
+        return kOutOfRange;
     return GetMolarMassRatio() * pv / (100.0 * p - pv) * 1000.0;
 }
 
@@ -222,7 +233,7 @@ double CGas::GetBoilingPoint() const
 
 double CGas::GetMolarMassRatio() const
 {
-    return 0.622;
+    return 0.621945; // water over dry air (ASHRAE)
 }
 
 double CGas::GetRelativeHumidity(double t, double x, double p) const

@@ -210,7 +210,8 @@ bool ErpValue(COffer &o, int code, QString &value)
     };
     switch (code) {
     case 9103:
-        value = QStringLiteral("%1;%2").arg(text(911101), o.HasHeatRecovery() == 1 ? text(911103) : text(911102));
+        for (int id : o.ErpUnitKindTexts())
+            value += (value.isEmpty() ? QString() : QStringLiteral(";")) + text(id);
         return true;
     // A figure that is not there is left out, never printed as "/" or "-":
     // SFPint alone when the tier check stopped before its limit (a recovery
@@ -268,28 +269,31 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     case 9118: value = fixed("%.0f", f.extPressureSupply); return true;
     case 9119: if (gated) value = fixed("%.0f", f.extPressureExhaust); return true;
-    // The fan's internal pressure, the figure its own page prints.
+    // The internal drop SFPint rests on (the heat recovery's at standard
+    // air density and the reference filter), so that SFPint is the page's
+    // own drops over its own efficiencies; the fan's whole internal
+    // pressure is its own page's figure.
     case 9120:
         if (supplyFan)
-            value = QString::number(supplyFan->GetInternalPressure());
+            value = fixed("%.1f", f.dpInternalSupply);
         return true;
     case 9121:
-        if (split && returnFan)
-            value = QString::number(returnFan->GetInternalPressure());
-        else if (gated && !split)
-            value = fixed("%.0f", o.m_erpPartner.PresStaticaMacchina);
+        if (gated)
+            value = fixed("%.1f", f.dpInternalExhaust);
         return true;
     case 9122: value = fixed("%.1f", f.effSystemSupply * 100.0); return true;
     case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;
     case 9124: value = fixed("%.0f", f.effSystemSupply); return true;
     case 9125: if (gated) value = fixed("%.0f", f.effSystemExhaust); return true;
-    // The reference filters by their class letters; none, nothing.
-    case 9128: value = o.CalcReferenceFilterDpF7() != 0.0 ? QStringLiteral("D") : QString(); return true;
+    // The reference filters by their classes, as the filters' own sheets
+    // name them: F7 on the supply, M5 on the exhaust; none, nothing.
+    case 9128:
+        if (o.CalcReferenceFilterDpF7() != 0.0)
+            value = QString(text(148260)).replace(QStringLiteral("(V1)"), text(135485));
+        return true;
     case 9129:
-        if (split)
-            value = o.CalcReferenceFilterDpM5() != 0.0 ? QStringLiteral("E") : QString();
-        else if (category == 1)
-            value = o.m_erpPartner.DPM5 != 0.0 ? QStringLiteral("E") : QString();
+        if (split ? o.CalcReferenceFilterDpM5() != 0.0 : category == 1 && o.m_erpPartner.DPM5 != 0.0)
+            value = QString(text(148230)).replace(QStringLiteral("(V1)"), text(135483));
         return true;
     case 17080: if (gated) value = text(911142); return true;
     case 91040: if (!rules2016) value = text(911088); return true;
@@ -364,7 +368,7 @@ bool ErpValue(COffer &o, int code, QString &value)
             a = 135452;
         }
         double p = o.CalcFanSpecificPower(3, -1);
-        p = std::isfinite(p) ? std::trunc(p * 10.0) / 10.0 : 0.0;
+        p = std::isfinite(p) ? p : 0.0;
         const QString power = QString::asprintf("%.1f", p < 0.0 ? 0.0 : p);
         ReplaceInString(QStringLiteral("(V1)"), line, power);
         ReplaceInString(QStringLiteral("(V4)"), line, power);

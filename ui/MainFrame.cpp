@@ -818,6 +818,7 @@ void CMainFrame::OnLanguageChanged()
 {
     RetitleSections(m_strViewsLanguage);
     m_strViewsLanguage = AppState().m_strLanguage;
+    OnUpdateFrameTitle();
     TranslateMenus();
     TranslateToolbars();
     if (m_panes[0])

@@ -300,8 +300,7 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
             status = 911146;
         else if (v && level == 2)
             status = 911165;
-        else if (level == -99)
-            status = 911163;
+        // -99, a bidirectional unit without heat recovery, is not compliant.
     }
     const bool compliant = v ? level >= 2 : level >= 1;
     QTreeWidgetItem *first = topLevelItem(0);
@@ -315,15 +314,16 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         else
             first->child(0)->setForeground(1, QBrush()); // no verdict, no warning colour
     }
-    if (offer->ECO && level != -99) {
+    if (offer->ECO) {
         auto *group = new QTreeWidgetItem(this, QStringList{LookupText(911114)});
         group->setFirstColumnSpanned(true);
         const bool recovery = eco.HasHeatRecovery(*offer) == 1;
         const bool split = offer->PosRipresa != -1;
         const ErpFigures f = eco.Figures(*offer);
-        AddRow(group, LookupText(911082),
-               LookupText(911101) + QLatin1Char(';') + LookupText(recovery ? 911103 : 911102),
-               compliant ? kGreen : kDarkRed);
+        QStringList kind;
+        for (int id : eco.ErpUnitKindTexts(*offer))
+            kind << LookupText(id);
+        AddRow(group, LookupText(911082), kind.join(QLatin1Char(';')), compliant ? kGreen : kDarkRed);
         if (recovery && f.recoveryEfficiency > 0)
             AddRow(group, LookupText(911149), QString::asprintf("%.2f %%", f.recoveryEfficiency));
         if (!v && f.sfpFirst > 0)

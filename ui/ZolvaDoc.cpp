@@ -17,6 +17,7 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <utility>
 
 using namespace zolva::platform;
 
@@ -127,8 +128,22 @@ void CZolvaDoc::RemoveView(IDocView *view)
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }
 
+void CZolvaDoc::SendHeldHints()
+{
+    const std::vector<int> held = std::exchange(m_heldHints, {});
+    const bool holding = std::exchange(m_bHoldHints, false);
+    for (int hint : held)
+        UpdateAllViews(nullptr, hint);
+    m_bHoldHints = holding;
+}
+
 void CZolvaDoc::UpdateAllViews(IDocView *sender, int hint, CHintObj *object)
 {
+    if (m_bHoldHints && !object && !sender) {
+        if (std::find(m_heldHints.begin(), m_heldHints.end(), hint) == m_heldHints.end())
+            m_heldHints.push_back(hint);
+        return;
+    }
     // A view may add or remove views while it handles the hint.
     const std::vector<IDocView *> views = m_views;
     for (IDocView *view : views)

@@ -48,6 +48,14 @@ public:
     void RemoveView(IDocView *view);
     const std::vector<IDocView *> &Views() const { return m_views; }
     void UpdateAllViews(IDocView *sender, int hint, CHintObj *object = nullptr);
+    // While hints are held (a dialog that may yet be cancelled is open) a
+    // hint without an object waits, each once in the order first sent,
+    // until SendHeldHints sends them or DropHeldHints forgets them; hints
+    // with an object or a sender go through.
+    void HoldHints(bool hold) { m_bHoldHints = hold; }
+    bool HoldsHints() const { return m_bHoldHints; }
+    void SendHeldHints();
+    void DropHeldHints() { m_heldHints.clear(); }
 
     // IOfferDocument
     void NotifyFanViews(std::uint8_t airLine, int ignored, std::uint8_t third) override;
@@ -79,6 +87,8 @@ private:
 
     std::unique_ptr<COffer> m_pOffer;
     std::vector<IDocView *> m_views;
+    bool m_bHoldHints = false;
+    std::vector<int> m_heldHints;
     bool m_bModified = false;
     CQuadrelService *m_pAutomation = nullptr;
 };

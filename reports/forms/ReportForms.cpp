@@ -233,6 +233,9 @@ void CDlgStampaTutti::OnInitDialog()
         AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano")));
 
     LoadFromOffer(offer);
+    m_nFoundPrices = offer.m_bPrintPrices;
+    m_nFoundSummary = offer.m_bPrintSummary;
+    m_nFoundSummaryOnly = offer.m_bPrintSummaryOnly;
     offer.m_bPrintSummary = 1;
     offer.m_bPrintSummaryOnly = 0;
     const int level = m_grid.m_nPriceLevel;
@@ -384,6 +387,16 @@ void CDlgStampaTutti::ApplyToOffer(COffer &offer) const
     offer.m_nCoilPrintOption = m_pCoilOption->currentIndex() < 0 ? -1 : m_pCoilOption->currentData().toInt();
     offer.m_bPrintFanGraph = m_pFanGraph->isChecked() ? 1 : 0;
     offer.m_bPrintControlsDiagram = m_pDiagram->isChecked() ? 1 : 0;
+}
+
+void CDlgStampaTutti::reject()
+{
+    if (m_pOffer) {
+        m_pOffer->m_bPrintPrices = m_nFoundPrices;
+        m_pOffer->m_bPrintSummary = m_nFoundSummary;
+        m_pOffer->m_bPrintSummaryOnly = m_nFoundSummaryOnly;
+    }
+    QDialog::reject();
 }
 
 int CDlgStampaTutti::exec()

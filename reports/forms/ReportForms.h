@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
+
 #include "platform/Result.h"
 #include "reports/PrintAllGrid.h"
 
@@ -29,6 +31,8 @@ public:
     // ends as cancelled).
     bool IsLoaded() const { return m_bLoaded; }
     int exec() override;
+    // Cancel: the offer's print settings as the dialog found them.
+    void reject() override;
     // The print language opened and the choices copied into the offer.
     void ApplyToOffer(COffer &offer) const;
     void LoadFromOffer(const COffer &offer);
@@ -63,6 +67,7 @@ private:
     CPrintAllGrid m_grid;
     COffer *m_pOffer = nullptr;
     bool m_bLoaded = false;
+    std::int32_t m_nFoundPrices = 0, m_nFoundSummary = 0, m_nFoundSummaryOnly = 0;
 };
 
 namespace zolva::platform {

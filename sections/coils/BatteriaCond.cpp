@@ -94,13 +94,15 @@ QString &CBatteriaCondSect::GetReportVariable(int pos, const QString &text, QStr
 {
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     switch (n) {
-    case 13: out = FormatNumber(TempCond, 1) + QLatin1Char('/') + FormatNumber(m_dCondPressure, 1); break;
+    // The condensing temperature and the pressure it condenses at.
+    case 13: out = FormatNumber(TempCond, 1) + QStringLiteral(" / ") + FormatNumber(m_dCondPressure, 1); break;
     case 27: out = FormatNumber(TempCond, 2); break;
-    case 29: out = FormatNumber(Surrisc, 2); break;
-    case 30: out = FormatNumber(Sottoraff, 2); break;
+    // Steam condenses saturated: no superheat or subcooling to state.
+    case 29: out = TipoLiq == 9 ? QString() : FormatNumber(Surrisc, 2); break;
+    case 30: out = TipoLiq == 9 ? QString() : FormatNumber(Sottoraff, 2); break;
     case 33: {
         // From the stored fluid id: the name the form keeps is not stored.
-        out = TipoLiq == 9 ? LookupText(47290) : m_strFluidName;
+        out = TipoLiq == 9 ? AppPrintLanguage().GetText(47290) : m_strFluidName;
         for (const auto &[name, id] : Refrigerants())
             if (id == TipoLiq)
                 out = QString::fromLatin1(name);

@@ -217,8 +217,13 @@ const FanRow kFanRows[] = {
     {3, 3, [](const FanReport &r) { return QString::number(r.fan.m_nInternalPressure); }},
     {4, 4, [](const FanReport &r) { return QString::number(int(r.fan.m_dTotalPressure)); }},
     {26, 26, [](const FanReport &r) {
-         // A fan without its dimensions, or no fans side by side, has no air speed.
+         // The velocity the fan's own dynamic pressure stands for (its
+         // maker's outlet), so that the two lines agree; without it, the
+         // outlet's size. A fan without either, or no fans side by side,
+         // has no air speed.
          const CVentMandata &f = r.fan;
+         if (!r.plug && f.m_fan.pointValueC > 0.0 && f.m_fan.dynamicPressure > 0.0)
+             return N(R(f.m_fan.pointValueC, 2), 2);
          const double area = double(f.m_nFanDim6) * f.m_nFanDim4 / 1e6;
          if (!r.plug && area > 0.0 && r.tipovent != 0)
              return N(R(f.m_dAirFlow / area / 3600.0 / r.tipovent, 2), 2);

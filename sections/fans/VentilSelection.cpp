@@ -574,7 +574,7 @@ bool CVentilSelection::FillResultGrid()
         CGridStyle modelStyle;
         modelStyle.SetInterior(ecoCheck && cand.erpYear < 2015 ? QColor(255, 255, 0) : QColor(255, 255, 255));
         m_grid.SetStyleRange(CGridRange::Cell(n, ColModel), modelStyle, GridStyleMode::Override);
-        m_grid.SetValueRange(CGridRange::Cell(n, ColSfp), QString::number(v.m_dSpecificFanPower));
+        m_grid.SetValueRange(CGridRange::Cell(n, ColSfp), QString::number(v.m_dSpecificFanPower, 'f', 1));
         m_grid.SetValueRange(CGridRange::Cell(n, ColErpFailed), QStringLiteral("0"));
         if ((GetFanEfficiencyTarget(shaft) > eta || cand.erpMark == -1.0) && v.m_bEcoDesign) {
             m_grid.SetValueRange(CGridRange::Cell(n, ColErpFailed), QStringLiteral("1"));
@@ -872,7 +872,7 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
             double sfp = p > 0.0 && unit ? unit->CalcFanSpecificPower(3, std::int16_t(v.GetPosition())) : 0.0;
             if (!std::isfinite(sfp))
                 sfp = 0.0;
-            sfp = std::max(0.0, std::trunc(sfp * 10.0) / 10.0);
+            sfp = std::max(0.0, sfp);
             m_grid.SetValueRange(CGridRange::Cell(r, ColSfp), QString::number(sfp, 'f', 1));
             if (v.m_nResultIndex == index) {
                 keep[0] = p;
@@ -1029,7 +1029,9 @@ void CVentilSelection::SelectMotor()
         v.m_motor.value14 = f.nominalCurrentCopy;
         v.m_motor.motorId = 1111;
         v.m_motor.ecoEfficiency = f.motorEfficiency;
-        double p = RoundValue(f.power, 2);
+        // The input as the maker gives it: a power rounded to 10 W would
+        // move a small fan's SFP by a fifth.
+        double p = f.power;
         if (twin == 2)
             p *= 2.0;
         else if (m_pForm->FanWallCount() != 1)
@@ -1312,7 +1314,7 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
         v.m_dSpecificFanPower = unit->CalcFanSpecificPower(3, std::int16_t(v.GetPosition()));
     if (!std::isfinite(v.m_dSpecificFanPower))
         v.m_dSpecificFanPower = 0.0;
-    v.m_dSpecificFanPower = std::max(0.0, std::trunc(v.m_dSpecificFanPower * 10.0) / 10.0);
+    v.m_dSpecificFanPower = std::max(0.0, v.m_dSpecificFanPower);
     UpdateSfpLabel();
     v.SetStatusMessage(0);
     m_pForm->UpdateTitle(0, 1);

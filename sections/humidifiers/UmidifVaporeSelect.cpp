@@ -110,11 +110,12 @@ void CUmidifVapore::SelectSteamHumidifier()
     }
     const double Q = u.GetAirflowAt(m_nPosition);
     SetStatusMessage(0);
-    // Without air to humidify every flow oversaturates it. The air is
-    // taken at 1.2 kg/m3; the outlet carries all the moisture the steam
-    // brings, the form shows it to one decimal.
-    const bool air = Q > 0.0;
-    m_dDeltaX = air ? m_dSteamFlow * 1000.0 / (Q * 1.2) : 0.0;
+    // Without air to humidify every flow oversaturates it. The steam is
+    // shared by the inlet's dry air at its real density; the outlet carries
+    // all of it, the form shows it to one decimal.
+    const double dryAir = Q > 0.0 ? DryAirMassFlow(Q) : 0.0;
+    const bool air = dryAir > 0.0;
+    m_dDeltaX = air ? m_dSteamFlow * 1000.0 / dryAir : 0.0;
     m_dShownDeltaX = RoundValue(m_dDeltaX, 1);
     if (!air || !CalcOutletState()) {
         SetStatusMessage(30163);

@@ -134,6 +134,16 @@ double CUmidificatore::AddedMoistureEnthalpy() const
     return air.GetEnthalpy(t, 1.0, kBar) - air.GetEnthalpy(t, 0.0, kBar);
 }
 
+double CUmidificatore::DryAirMassFlow(double q) const
+{
+    const CGas air;
+    const double x = air.GetHumidityRatio(m_dTgIn, m_dUmIn, kBar);
+    const double rho = air.GetDensity(m_dTgIn, m_dUmIn, kBar);
+    if (!(x >= 0.0) || !(rho > 0.0))
+        return 0.0;
+    return q * rho / (1.0 + x / 1000.0);
+}
+
 bool CUmidificatore::CalcOutletState()
 {
     const CGas air;

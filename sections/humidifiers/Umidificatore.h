@@ -34,6 +34,9 @@ public:
     bool CalcOutletState();
     // J per kg of the moisture added: steam at the vapour's boiling point.
     virtual double AddedMoistureEnthalpy() const;
+    // Dry air, kg/h, in q m³/h of the inlet air (its density at its own
+    // temperature and humidity): what a steam flow is shared by.
+    double DryAirMassFlow(double q) const;
     // The outlet of an adiabatic humidifier of that efficiency (%): the
     // inlet's enthalpy, its temperature that share of the way to
     // saturation. False without an inlet state.

@@ -46,6 +46,12 @@ struct SRecuResult {
     double dpBypassEsterna, dpBypassEspulsa; // Pa, -1 none
     std::int32_t codiceAvviso;
     std::array<char16_t, 102> testoAvviso;
+    // %, the supply side's dry temperature ratio at the unit's flows (the
+    // EN 308 figure: the outdoor air's rise over the extract-outdoor
+    // difference with no moisture on either side); 0 when the library gave
+    // none. rendimento is the smaller stream's with condensation, rappTemp
+    // the supply side's at the design humidities.
+    double rappTempSecco;
 
     // rendimentoErpAlt when above 0, else rendimentoErp.
     double ErpEfficiency() const { return rendimentoErpAlt > 0 ? rendimentoErpAlt : rendimentoErp; }

@@ -65,6 +65,23 @@ int PlateTervaloErrorText(int code)
     return 0;
 }
 
+double PlateKindFigure(const SRecuResult &r, int kind)
+{
+    // Any other kind the library takes as 1.
+    switch (kind) {
+    case 2:
+    case 4: return r.rappTempSecco;
+    case 3: return r.rendimento;
+    case 5: return r.ErpEfficiency();
+    default: return r.rappTemp;
+    }
+}
+
+int PlateKindHeading(int kind)
+{
+    return kind == 3 ? 979801 : 14647;
+}
+
 int PlateKindForSupplier(int supplier, int kind)
 {
     if (supplier == PLATE_HOVAL)
@@ -485,6 +502,7 @@ void CPlateSelection::AddPlateResult(const SRecuRawResult &raw, int i)
     r.prezzo = At(raw, 0xa8);
     r.rendimento = tervalo ? At(raw, 0xb0) : At(raw, 0x28);
     r.rappTemp = tervalo ? At(raw, 0x328) : eri ? At(raw, 0x108) : At(raw, 0xb0);
+    r.rappTempSecco = At(raw, 0x3f0);
     r.valoreAggiuntivo = At(raw, 0x290);
     if (tervalo) {
         r.tEspulsaEst = At(raw, 0x170);
@@ -554,6 +572,11 @@ void CPlateSelection::AddPlateResult(const SRecuRawResult &raw, int i)
             r.SetWarningText(text);
         }
     }
+    // One exchanger once: a later attempt of the same supplier may list an
+    // exchanger an earlier one found.
+    for (const SRecuResult &known : m_results)
+        if (known.numPezzi == r.numPezzi && std::strcmp(known.codice.data(), r.codice.data()) == 0)
+            return;
     m_results.push_back(r);
 }
 
@@ -587,7 +610,7 @@ void CPlateSelection::ApplyEuroventCoefficients()
             r.tEspulsa = s.m_dTempEspulsa - (s.m_dTempEspulsa - r.tEspulsa) * f;
             r.urEsterna = toward(r.urEsterna, s.m_dUrelEsterna, f);
             r.urEspulsa = s.m_dUrelEspulsa - (s.m_dUrelEspulsa - r.urEspulsa) * f;
-            r.rendimento *= f, r.rappTemp *= f, r.rendimentoErp *= f, r.rendimentoErpAlt *= f, r.rendimentoErp2 *= f;
+            r.rendimento *= f, r.rappTemp *= f, r.rappTempSecco *= f, r.rendimentoErp *= f, r.rendimentoErpAlt *= f, r.rendimentoErp2 *= f;
             r.potenzaEst *= f;
             r.tEsternaEst = toward(r.tEsternaEst, s.m_dTempEste, f);
             r.tEspulsaEst = toward(r.tEspulsaEst, s.m_dTempEstr, f);
@@ -646,6 +669,16 @@ void CPlateSelection::ReportPlateSupplierError(int code)
 
 // ---- grid, choice, application -----------------------------------------------------
 
+int CPlateSelection::RequestedKind() const
+{
+    const int stored = m_section.m_nTipoRend;
+    switch (m_nSupplier) {
+    case PLATE_ERI: return stored == 4 || stored == 5 ? stored : 3;
+    case PLATE_HOVAL: return stored == 5 ? 5 : 2;
+    default: return m_nKind >= 1 && m_nKind <= 5 ? m_nKind : 1;
+    }
+}
+
 void CPlateSelection::FillResultGrid()
 {
     m_rows.clear();
@@ -653,9 +686,16 @@ void CPlateSelection::FillResultGrid()
     const bool erp = offer && offer->IsErpCheckOn();
     const int threshold = ErpThreshold();
     const double allowance = m_section.m_dDpImpostata;
+    const int kind = RequestedKind();
+    // Kind 5 has its fixed floor, the Ecodesign one.
+    const double minimum = kind == 5 ? 0.0 : m_section.m_dMinRend;
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const SRecuResult &r = m_results[i];
         if (r.numPezzi == 0)
+            continue;
+        // The minimum typed is met by the figure shown against it, not
+        // within a tolerance of another efficiency.
+        if (minimum > 0.0 && PlateKindFigure(r, kind) < minimum)
             continue;
         PlateGridRow row;
         row.index = int(i);

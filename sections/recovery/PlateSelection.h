@@ -47,6 +47,10 @@ public:
     // The form's combos: supplier (-1 none) and efficiency kind (-1 none).
     int m_nSupplier = PLATE_TERVALO;
     int m_nKind = 1;
+    // The efficiency kind the request asks the maker's library for (its
+    // minimum is checked on that kind's figure): Tervalo the form's kind,
+    // ERI 4 or 5 as stored, else 3, Hoval 5 as stored, else 2.
+    int RequestedKind() const;
     bool m_bReselect = false; // a unit was loaded: the stored choice waits for hint 4
     // The exchanger space of a request made with no exchanger held (the
     // first selection's), whatever the section holds.
@@ -108,6 +112,15 @@ QString PlateFrostNote(const SRecuResult &r);
 // The efficiency kind (1-5) a supplier's selection takes for `kind`: Hoval
 // 2 or 5 (else 2), ERI 3 to 5 (else 4), Tervalo any.
 int PlateKindForSupplier(int supplier, int kind);
+// The figure of a result the typed minimum of efficiency kind `kind` is
+// met by, %: the design temperature ratio (1, and any kind outside 1 to 5,
+// as the library takes it), the dry EN 308 ratio (2, 4),
+// the smaller stream's efficiency with condensation (3), the Ecodesign
+// efficiency (5). The grid shows each against its own heading.
+double PlateKindFigure(const SRecuResult &r, int kind);
+// The text of the heading over that figure when the headline column does
+// not already show it (kinds 1 and 3); 0 otherwise.
+int PlateKindHeading(int kind);
 
 // The language text of a plate supplier's error code, 0 without one.
 int PlateTervaloErrorText(int code);

@@ -151,6 +151,10 @@ const PlateRow kPlateRows[] = {
     {11, 11, [](const PlateReport &r) { return FormatNumber(r.c.tEspulsa, 2); }},
     {12, 12, [](const PlateReport &r) { return QString::number(r.c.dpEspulsa); }},
     {13, 13, [](const PlateReport &r) { return EfficiencyPair(r.c.rendimento, r.c.rappTemp); }},
+    // The headline: the supply side's dry temperature ratio (EN 308).
+    {1310, 1310, [](const PlateReport &r) {
+         return r.c.rappTempSecco > 0 ? QString::asprintf("%.1f", R(r.c.rappTempSecco, 1)) : QString();
+     }},
     {15, 15, BypassLine},
     {17, 17, [](const PlateReport &r) {
          return r.c.numPezzi > 1 ? QString::asprintf("N\u00b0%d %s", r.c.numPezzi, qUtf8Printable(r.exchanger)) : r.exchanger;

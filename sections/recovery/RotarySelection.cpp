@@ -137,6 +137,12 @@ QString RotaryDropNote(const CRecupRotativoSect &section)
     return notes.join(QStringLiteral(" - "));
 }
 
+QString RotaryRecoveryClassText(double recoveryClass)
+{
+    const long k = std::lround(recoveryClass);
+    return k >= 1 && k <= 5 ? QStringLiteral("H%1").arg(k) : QString();
+}
+
 int TervaloErrorText(int code)
 {
     for (std::size_t i = 0; i < std::size(kTervaloCodes); ++i)

@@ -93,4 +93,8 @@ QString RotaryDropNote(const CRecupRotativoSect &section);
 // The language text of a Tervalo or Klingenburg error code (its magnitude);
 // 0 when the table lacks it. Tervalo's repeated codes keep their first text.
 int TervaloErrorText(int code);
+// The wheel's heat-recovery class (the library's 1 to 5, by its energy
+// efficiency at the standard point) as its name, "H1" to "H5"; empty
+// without one. The unit's Eurovent energy class (A+ to E) is another figure.
+QString RotaryRecoveryClassText(double recoveryClass);
 int KlingenburgErrorText(int code);

@@ -12,6 +12,7 @@
 #include "pricing/SheetLines.h"
 #include "pricing/ReportHooks.h"
 #include "sections/recovery/RecoveryReport.h"
+#include "sections/recovery/RotarySelection.h"
 #include "sections/recovery/SerrandeSect.h"
 
 #include <cmath>
@@ -152,7 +153,7 @@ const RotaryRow kRotaryRows[] = {
     {50, 50, [](const RotaryReport &r) { return QString::asprintf("%.2f", R(r.c.recoveryPower, 2)); }},
     {51, 51, DriveLine},
     {56, 56, [](const RotaryReport &r) { return QString::asprintf("%.2f", R(r.c.erpEfficiency2, 2)); }},
-    {57, 57, [](const RotaryReport &r) { return QString::asprintf("%.0f", R(r.c.recoveryClass, 0)); }},
+    {57, 57, [](const RotaryReport &r) { return RotaryRecoveryClassText(r.c.recoveryClass); }},
     {58, 58, [](const RotaryReport &r) { return VerifyPair(r.rotary.m_nStampaVerifica, r.w.erpEfficiency2, r.w.extra18); }},
     {60, 60, [](const RotaryReport &r) {
          return InletOutletPair(r.rotary.m_dTempEste, r.rotary.m_dUmEste, r.w.supplyOutletTemp, r.w.supplyOutletRh);

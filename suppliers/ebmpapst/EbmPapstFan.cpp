@@ -145,6 +145,11 @@ double InputPower(const Product &p, const fanmodel::Duty &d) { return d.shaftPow
 // The efficiency the working point gives: the air power at the static
 // pressure over the electrical input (fan, motor and controller).
 double SystemEfficiency(const Product &p, const fanmodel::Duty &d) { return d.staticEfficiency * DriveEfficiency(p); }
+// The same at the total pressure: q p_t over the electrical input.
+double TotalSystemEfficiency(const Product &p, const fanmodel::Duty &d)
+{
+    return d.totalEfficiency * DriveEfficiency(p);
+}
 
 // The product works the duty: inside the wheel's window, at or below its own
 // highest speed, with its motor covering the input.
@@ -309,7 +314,7 @@ ZOLVA_SUPPLIER_API int GET_CALCULATION_FAN_ALONE_PC(const char *request, char **
     out.comma(ListPrice(*prod), 2);        // 3
     out.comma(SystemEfficiency(*prod, d) * 100.0); // 4 %, of the fan with its motor
     out.comma(d.tipSpeed);                 // 5 m/s
-    out.comma(d.totalEfficiency * 100.0);  // 6
+    out.comma(TotalSystemEfficiency(*prod, d) * 100.0); // 6 %, total, of the fan with its motor
     out.comma(d.x, 4);                     // 7
     out.comma(lwa, 1);                     // 8 outlet dB(A)
     out.comma(lwa, 1);                     // 9 inlet

@@ -127,7 +127,7 @@ struct PlateRecord {
     double dpFresh = 0, dpExhaust = 0, tFreshOut = 0, tExhaustOut = 0, rhFreshOut = 0, rhExhaustOut = 0;
     double power = 0, condensateFresh = 0, condensateExhaust = 0, frostFresh = 0, frostExhaust = 0;
     double vFresh = 0, vExhaust = 0, weight = 0, totalLength = 0, finned = 0, bypassLength = 0;
-    double price = 0, efficiency = 0, ratio = 0, dpFreshStd = 0, dpExhaustStd = 0, dpBypass = 0, height = 0;
+    double price = 0, efficiency = 0, ratio = 0, dryRatio = 0, dpFreshStd = 0, dpExhaustStd = 0, dpBypass = 0, height = 0;
     double frostStart = -99.9;
     double cut = 0; // the pass a series-3 pack was cut to, mm (0: none)
     short pressureIndex = 0;
@@ -239,6 +239,7 @@ PlateRecord Copy(IPiastre &p, short i)
     p.get_Prezzo(i, &s.price);
     p.get_Rendimento(i, &s.efficiency);
     p.get_TemperatureRatio(i, &s.ratio);
+    p.get_RTdry(i, &s.dryRatio);
     p.get_DPr_std(i, &s.dpFreshStd);
     p.get_DPe_std(i, &s.dpExhaustStd);
     p.get_DP_ByPass(i, &s.dpBypass);
@@ -450,6 +451,7 @@ int SelectPlate(const SRecuInput &request, const NorbatoEntryPoints &norbato, co
         Put(o, 0x290, rec.frostStart);
         Put(o, 0x2b0, std::min(96.5, su.ratio));
         Put(o, 0x3e8, su.condensateFresh + su.condensateExhaust);
+        Put(o, 0x3f0, rec.dryRatio);
         if (r.bypass) {
             Put(o, 0x360, rec.dpBypass);
             Put(o, 0x398, rec.dpBypass);

@@ -450,7 +450,9 @@ std::vector<Input> inputsOf(const Point &p)
 
 // Heat and moisture balance of record i, its outlets taken for the unit's
 // whole flows, each stream's mass its dry air at its inlet's density: the
-// cold stream's gain is the warm stream's loss, condensate included;
+// cold stream's gain is the warm stream's loss, condensate included (water
+// that leaves below 0 C as ice, its heat of fusion of 79.7 kcal/kg given to
+// the air);
 // Potenza is that heat and PotenzaSensibile the warm side's sensible part;
 // the warm side's lost water is the condensate, the cold side keeps its
 // own; no outlet passes the other stream's inlet.
@@ -471,8 +473,12 @@ void ExpectBalanced(Client &c, int i, const Point &p)
     const double mE = p.qE * norbato::MoistAirDensity(P, p.tE, p.rhE / 100);
     const double gainF = kw(mF * (h(tFo, rhFo) - h(p.tF, p.rhF)));
     const double gainE = kw(mE * (h(tEo, rhEo) - h(p.tE, p.rhE)));
-    const double coldGain = winter ? gainF : gainE, warmLoss = winter ? -gainE : -gainF;
-    const double heat = std::max(std::fabs(coldGain), std::fabs(warmLoss));
+    const double tWo = winter ? tEo : tFo;
+    const double ice = tWo <= 0 ? kw(c.getIndexed(winter ? "DxEspulsa" : "DxRinnovo", i) * (79.7 - 0.5 * tWo)) : 0.0;
+    const double coldGain = winter ? gainF : gainE, airLoss = winter ? -gainE : -gainF;
+    const double heat = std::max(std::fabs(coldGain), std::fabs(airLoss));
+    // At 0 C itself part of the water froze: the gain lies between.
+    const double warmLoss = tWo < 0 ? airLoss + ice : std::clamp(coldGain, airLoss, airLoss + ice);
     EXPECT_NEAR(coldGain, warmLoss, 0.01 * heat) << "cold side's gain against warm side's loss, kW";
     EXPECT_NEAR(c.getIndexed("Potenza", i), coldGain, 0.01 * heat) << "Potenza";
     const double sensible = winter ? kw(mE * (hx(p.tE, x(tEo, rhEo)) - hx(tEo, x(tEo, rhEo))))
@@ -647,10 +653,19 @@ TEST_F(NorbatoSelection, SizedRecordsKeepTheirAllowanceAndTheirExhaustStateClose
                 const double tEo = rec("TempEspulsaOut", i), rhEo = rec("UReEspulsaOut", i);
                 EXPECT_GT(rhEo, 0.0);
                 EXPECT_GT(rec("UReRinnovoOut", i), 0.0);
-                // The exhaust's loss of enthalpy is the recovered heat, its loss of water the condensate.
-                const double loss = mE * (h(p.tE, p.rhE) - h(tEo, rhEo)) * 1.16222 / 1000;
+                // The exhaust's loss of enthalpy is the recovered heat, its loss
+                // of water the condensate (below 0 C ice, whose heat of fusion
+                // stays in the air; at 0 C itself part of it).
+                const double ice = tEo <= 0 ? rec("DxEspulsa", i) * (79.7 - 0.5 * tEo) * 1.16222 / 1000 : 0.0;
+                const double air = mE * (h(p.tE, p.rhE) - h(tEo, rhEo)) * 1.16222 / 1000;
                 const double gain = mF * (h(rec("TempRinnovoOut", i), rec("UReRinnovoOut", i)) - h(p.tF, p.rhF)) * 1.16222 / 1000;
-                EXPECT_NEAR(loss, rec("Potenza", i), 0.005 * rec("Potenza", i)) << "exhaust enthalpy against Potenza";
+                const double tolerance = 0.005 * rec("Potenza", i);
+                if (tEo < 0) {
+                    EXPECT_NEAR(air + ice, rec("Potenza", i), tolerance) << "exhaust enthalpy against Potenza";
+                } else {
+                    EXPECT_GE(rec("Potenza", i), air - tolerance) << "exhaust enthalpy against Potenza";
+                    EXPECT_LE(rec("Potenza", i), air + ice + tolerance) << "exhaust enthalpy against Potenza";
+                }
                 EXPECT_NEAR(gain, rec("Potenza", i), 0.005 * rec("Potenza", i)) << "fresh enthalpy against Potenza";
                 const double water = mE * (x(p.tE, p.rhE) - x(tEo, rhEo));
                 EXPECT_NEAR(water, rec("DxEspulsa", i), 0.005 * std::max(1.0, rec("DxEspulsa", i))) << "kg/h";

@@ -138,17 +138,27 @@ TEST_F(DlgRegolazioneSheetTest, CancelPutsTheOptionsBackAndOkTakesOnlyThePagesSh
     auto line = std::make_unique<przextraReg>();
     line->m_strDescr = QStringLiteral("Sonda");
     U().m_controls.m_arrExtraPrices.push_back(std::move(line));
+    doc->SetModifiedFlag(false);
     CDlgRegolazione &p = Open();
     EXPECT_EQ(p.List(1839)->currentData().toInt(), 2);
     Choose(p, 1839, 1);
     Choose(p, 1828, 5);
     p.Check(1838)->click();
+    p.Check(1827)->click(); // the controls off: the frame and the forms hear it
     EXPECT_EQ(U().m_controls.CONTROLLER, 1);
+    EXPECT_EQ(U().REGOLAZIONE, 0);
+    EXPECT_TRUE(doc->IsModified());
+    notes.clear();
     sheet->reject();
     EXPECT_EQ(U().m_controls.CONTROLLER, 2);
     EXPECT_EQ(U().m_controls.IDCOMBOSETPOINT, 4);
     EXPECT_EQ(U().m_controls.PREZZOSEPARATO, 0);
     EXPECT_EQ(U().REGOLAZIONE, 1);
+    // On again, as the apply box tells it; priced as it opened, not modified.
+    ASSERT_EQ(notes.find(UM_OPTION_CHANGED).size(), 1u);
+    EXPECT_EQ(notes.find(UM_OPTION_CHANGED)[0].wParam, 0u);
+    EXPECT_EQ(notes.find(UM_OPTION_CHANGED)[0].lParam, 3);
+    EXPECT_FALSE(doc->IsModified());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull());
 

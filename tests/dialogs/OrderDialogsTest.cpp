@@ -39,12 +39,19 @@ TEST(DlgCommessaTest, JobLabelsAndTheSelectionFlags)
         offer.m_arrRigheOfferta.push_back(row);
     }
     {
-        // Cancelled: the flags were cleared at the opening all the same.
+        // Cancelled: the ticks the opening cleared and the user set are
+        // taken back.
+        offer.m_arrRigheOfferta[1].m_bSelected = 0;
         CDlgCommessa dialog(offer);
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        QTimer::singleShot(0, &dialog, [&dialog, &offer] {
+            EXPECT_EQ(offer.m_arrRigheOfferta[0].m_bSelected, 0);
+            dialog.OnRowChecked(2, 1);
+            dialog.reject();
+        });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-        for (const RigheOffertaS &r : offer.m_arrRigheOfferta)
-            EXPECT_EQ(r.m_bSelected, 0);
+        EXPECT_EQ(offer.m_arrRigheOfferta[0].m_bSelected, 1);
+        EXPECT_EQ(offer.m_arrRigheOfferta[1].m_bSelected, 0);
+        EXPECT_EQ(offer.m_arrRigheOfferta[2].m_bSelected, 1);
     }
     CDlgCommessa dialog(offer);
     dialog.m_nJobNumber = 777;

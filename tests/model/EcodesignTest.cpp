@@ -197,11 +197,12 @@ TEST_F(Ecodesign, NoReferenceDropsWithoutTheKinds)
 TEST_F(Ecodesign, SfpIntOfASplitUnitWithRotaryRecovery)
 {
     // Return cell filter (M5 at 2 m/s: 93 Pa), return fan, rotary recovery
-    // (split; drops 140 Pa on each side at ErP conditions), supply bag
-    // filter (F7 at 2 m/s: 88 Pa), supply fan. Supply 7200 m³/h (2 m³/s),
-    // return 5400 (1.5 m³/s).
-    //   supply:  efficiency 800 Pa × 2 m³/s / 4000 W = 0.4;  (140 + 88) / 0.4 = 570
-    //   exhaust: efficiency 600 × 1.5 / 2500 = 0.36;         (93 + 140) / 0.36 = 647.22
+    // (split; drops 150 Pa on each side at standard air density, 140 at the
+    // design air: SFPint takes the standard ones), supply bag filter (F7 at
+    // 2 m/s: 88 Pa), supply fan. Supply 7200 m³/h (2 m³/s), return 5400
+    // (1.5 m³/s).
+    //   supply:  efficiency 800 Pa × 2 m³/s / 4000 W = 0.4;  (150 + 88) / 0.4 = 595
+    //   exhaust: efficiency 600 × 1.5 / 2500 = 0.36;         (93 + 150) / 0.36 = 675
     unit.Portata = 7200;
     unit.Portatarip = 5400;
     MediumStage();
@@ -213,22 +214,22 @@ TEST_F(Ecodesign, SfpIntOfASplitUnitWithRotaryRecovery)
     Fan(false, 4.0, 800.0, 50, 300.0);
     const double sfp = unit.CalcSfpInt(0, 0);
     const infoSfpFigures &f = unit.m_sfp;
-    EXPECT_DOUBLE_EQ(f.dpRecoverySupply, 140.0);
-    EXPECT_DOUBLE_EQ(f.dpRecoveryExhaust, 140.0);
-    EXPECT_DOUBLE_EQ(f.dpInternalSupply, 228.0);
-    EXPECT_DOUBLE_EQ(f.dpInternalExhaust, 233.0);
+    EXPECT_DOUBLE_EQ(f.dpRecoverySupply, 150.0);
+    EXPECT_DOUBLE_EQ(f.dpRecoveryExhaust, 150.0);
+    EXPECT_DOUBLE_EQ(f.dpInternalSupply, 238.0);
+    EXPECT_DOUBLE_EQ(f.dpInternalExhaust, 243.0);
     EXPECT_DOUBLE_EQ(f.effSystemSupply, 0.4);
     EXPECT_DOUBLE_EQ(f.effSystemExhaust, 0.36);
-    EXPECT_DOUBLE_EQ(f.sfpSupply, 570.0);
-    EXPECT_NEAR(f.sfpExhaust, 647.2222, 1e-3);
+    EXPECT_DOUBLE_EQ(f.sfpSupply, 595.0);
+    EXPECT_NEAR(f.sfpExhaust, 675.0, 1e-9);
     EXPECT_DOUBLE_EQ(f.powerSupply, 4.0);
     EXPECT_DOUBLE_EQ(f.powerExhaust, 2.5);
     EXPECT_DOUBLE_EQ(f.extPressureSupply, 350.0);
     EXPECT_DOUBLE_EQ(f.extPressureExhaust, 200.0);
-    EXPECT_NEAR(sfp, 1217.2222, 1e-3);
+    EXPECT_NEAR(sfp, 1270.0, 1e-9);
     EXPECT_DOUBLE_EQ(f.sfpInt, sfp);
     // Given drops are taken as they are.
-    EXPECT_NEAR(unit.CalcSfpInt(100, 50), (140 + 100) / 0.4 + (50 + 140) / 0.36, 1e-9);
+    EXPECT_NEAR(unit.CalcSfpInt(100, 50), (150 + 100) / 0.4 + (50 + 150) / 0.36, 1e-9);
 }
 
 TEST_F(Ecodesign, SfpIntOfSupplyOnlyExhaustWithoutPowerAndOneFanForBoth)
@@ -300,7 +301,8 @@ TEST_F(Ecodesign, SfpIntOfAPairUnitTakesThePartnersExhaust)
     p.PotAssInv = 0.0;
     unit.CalcSfpInt(0, 0);
     EXPECT_DOUBLE_EQ(unit.m_sfp.sfpExhaust, 9999.0);
-    // A kind-1 coil without heat recovery: not applicable.
+    // A kind-1 coil without its pair: a supply-only unit without a filter,
+    // for which SFPint does not apply.
     unit.DeleteAllSections();
     Coil(1);
     Fan(false, 2.0, 500.0);
@@ -314,7 +316,8 @@ TEST_F(Ecodesign, FanSpecificPowerClassesAndTheTwentyEighteenTarget)
     first->m_dAirFlow = 7200.0;
     TestFan *second = Fan(true, 1.504, 500.0);
     EXPECT_DOUBLE_EQ(unit.CalcFanSpecificPower(3, 1), 1.25);     // 2.5 / 2
-    EXPECT_DOUBLE_EQ(unit.CalcFanSpecificPower(3, -1), 2.0);     // (2.5 + 1.50) / 2
+    // The powers as computed, not rounded to 10 W: (2.5 + 1.504) / 2.
+    EXPECT_DOUBLE_EQ(unit.CalcFanSpecificPower(3, -1), 2.002);
     EXPECT_DOUBLE_EQ(unit.CalcTotalSpecificFanPower(false), 4.004 / 2.0);
     second->m_dPotAssSelected = 2.0;
     EXPECT_DOUBLE_EQ(unit.CalcTotalSpecificFanPower(true), 1.0);
@@ -481,7 +484,7 @@ TEST_F(Ecodesign, TierEfficiencyFloorsAndPassTests)
     const auto build = [&](double exhaustPart) {
         unit.DeleteAllSections();
         TestPlateRecovery *plate = SplitPlateUnit(80.0);
-        plate->erpPressureDrop = {0, 0, 140.0, 140.0, 0, 0};
+        plate->erpPressureDrop = {140.0, 140.0, 0, 0, 0, 0}; // at standard air density
         for (int i = 0; i < unit.GetSectionCount(); ++i)
             if (auto *fan = dynamic_cast<TestFan *>(unit.GetSection(i))) {
                 fan->m_dPotAss = fan->m_bReturnFan ? 1.0 : 2.0;
@@ -567,13 +570,29 @@ TEST_F(Ecodesign, ComplianceLevels)
     unit.DeleteAllSections();
     EXPECT_EQ(unit.CheckErpCompliance(), 0);
 
-    // A pair unit of kind 1 without heat recovery: -99, ECO on or off.
+    // A run-around coil without its pair in a supply unit: a unidirectional
+    // unit, judged as one (its fan at 70 % meets the target), not excused.
     Coil(1);
-    Fan(false, 5.0, 500.0);
+    TestFan *alone = Fan(false, 5.0, 500.0);
+    alone->m_dAirFlow = 0.7 * 5000.0 / 500.0 * 3600.0;
+    EXPECT_FALSE(unit.IsErpBidirectional());
+    EXPECT_EQ(unit.CheckErpCompliance(), 2);
+    EXPECT_EQ(unit.ErpUnitKindTexts(), (std::vector<int>{911101, 979803, 979805}));
+
+    // A bidirectional unit (a split with a return fan) without heat
+    // recovery: -99, never compliant, ECO on or off.
+    unit.DeleteAllSections();
+    Fan(true, 2.0, 400.0);
+    unit.PosRipresa = 1;
+    FineStage();
+    Fan(false, 2.0, 500.0);
+    EXPECT_TRUE(unit.IsErpBidirectional());
     EXPECT_EQ(unit.CheckErpCompliance(), -99);
     unit.ECO = 0;
     EXPECT_EQ(unit.CheckErpCompliance(), -99);
     unit.ECO = 1;
+    EXPECT_EQ(unit.ErpUnitKindTexts(), (std::vector<int>{911101, 979804, 911102}));
+    unit.PosRipresa = -1;
 
     // Plate recovery at 70 %: the 2016 floor only, so 1 before the 2018
     // tier and 0 after it; at 80 % it meets 2018.

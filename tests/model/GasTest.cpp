@@ -1,4 +1,5 @@
 #include "platform/Gas.h"
+#include "support/AshraePsychrometrics.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,15 @@ struct RefCase {
 //   Table 2, thermodynamic properties of moist air at 101.325 kPa (Ws, v, hs);
 //   Table 3, thermodynamic properties of water at saturation (pws);
 //   Example 1, moist air at 40 degC dry bulb and 20 degC wet bulb.
-// The model is a two-constant fit of the saturation line and a perfect-gas
-// mixture, so it cannot match the real-gas tables to their last digit: the
-// tolerances below are what that fit allows over 0 to 60 degC.
+// The saturation line is Hyland and Wexler's (the chapter's eqs. 5 and 6),
+// the mixture a perfect gas without the enhancement factor: the tables'
+// pws to their printed digits, Ws within what the factor and the latent
+// heat of 595 kcal/kg allow.
 
 TEST(GasReference, SaturationPressureFollowsAshraeTable3)
 {
-    // The fit stays within 0.8 % of the table from 0 to 60 degC (worst at 0).
+    // The table's values (IAPWS-95) to 0.03 %, and the reference
+    // formulas exactly.
     const RefCase cases[] = {
         {0.0, 0.6112, "Table 3, pws at 0 degC, kPa"},
         {5.0, 0.8726, "Table 3, pws at 5 degC"},
@@ -47,7 +50,8 @@ TEST(GasReference, SaturationPressureFollowsAshraeTable3)
     const CGas air;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.source);
-        EXPECT_NEAR(air.GetSaturationPressure(c.t), c.expected, 0.01 * c.expected);
+        EXPECT_NEAR(air.GetSaturationPressure(c.t), c.expected, 3e-4 * c.expected);
+        EXPECT_NEAR(air.GetSaturationPressure(c.t) * 1000.0, zolva::test::ashrae::SaturationPressure(c.t), 1e-9 * c.expected);
         EXPECT_DOUBLE_EQ(WaterVapour::SaturationPressure(c.t), air.GetSaturationPressure(c.t));
     }
 }
@@ -66,10 +70,11 @@ TEST(GasReference, SaturationBelowZeroIsOverIce)
     const CGas air;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.source);
-        EXPECT_NEAR(air.GetSaturationPressure(c.t), c.expected, 0.01 * c.expected);
+        EXPECT_NEAR(air.GetSaturationPressure(c.t), c.expected, 3e-4 * c.expected);
         EXPECT_NEAR(WaterVapour::SaturationTemperature(air.GetSaturationPressure(c.t) * 1000.0), c.t, 1e-9);
     }
-    EXPECT_NEAR(air.GetSaturationPressure(-1e-9), air.GetSaturationPressure(0.0), 1e-9);
+    // Ice and water meet at 0 degC within the formulas' 0.01 %.
+    EXPECT_NEAR(air.GetSaturationPressure(-1e-9), air.GetSaturationPressure(0.0), 1e-4 * air.GetSaturationPressure(0.0));
     for (double t = -3.0; t < 3.0; t += 0.25)
         EXPECT_LT(air.GetSaturationPressure(t), air.GetSaturationPressure(t + 0.25)) << t;
     // Air saturated at -15 degC over ice holds less than the water line
@@ -137,7 +142,9 @@ TEST(GasReference, AshraeExample1WetBulbHumidityAndDensity)
     // W = 0.00646 kg/kg (printed 0.0065), phi = 14 %, v = 0.896 m3/kg dry air.
     const CGas air;
     const double w = 6.46; // g/kg
-    EXPECT_NEAR(air.GetHumidityRatioFromWetBulb(20.0, 40.0, kAtm), w, 0.05);
+    // Without the enhancement factor the saturated W* at 20 degC is 0.4 %
+    // below the table's, 0.06 g/kg of W here.
+    EXPECT_NEAR(air.GetHumidityRatioFromWetBulb(20.0, 40.0, kAtm), w, 0.08);
     const double phi = air.GetRelativeHumidity(40.0, w, kAtm);
     EXPECT_NEAR(phi, 14.0, 0.5);
     // 0.05 g/kg of humidity ratio is about 0.1 K of wet bulb here.
@@ -181,10 +188,10 @@ TEST(GasReference, DryAirTransportPropertiesFollowIncropera)
 TEST(Gas, HandWorkedValuesAtTwentyDegrees)
 {
     const CGas air;
-    // exp(16.826686 * 20 / 248.73733 + 6.4075) / 1000
-    EXPECT_NEAR(air.GetSaturationPressure(20.0), 2.346003, 1e-6);
-    // 0.622 * 1.173001 / (101.3 - 1.173001) * 1000
-    EXPECT_NEAR(air.GetHumidityRatio(20.0, 50.0, kBar), 7.286815, 1e-6);
+    // Hyland-Wexler over water at 293.15 K, kPa.
+    EXPECT_NEAR(air.GetSaturationPressure(20.0), 2.3388037, 1e-6);
+    // 0.621945 * 1.16940185 / (101.3 - 1.16940185) * 1000
+    EXPECT_NEAR(air.GetHumidityRatio(20.0, 50.0, kBar), 0.621945 * 1.16940185 / (101.3 - 1.16940185) * 1000.0, 1e-6);
     // 3.485 * 101.3 / 293.15
     EXPECT_NEAR(air.GetDensity(20.0, 0.0, kBar), 1.204266, 1e-6);
     // The polynomials at T = 293.16 K (conductivity) and 293.15 K.
@@ -196,7 +203,7 @@ TEST(Gas, HandWorkedValuesAtTwentyDegrees)
     // The base gas is taken as 29.8 g/mol (dry air is 28.97): mixtures on
     // an air base use it for their moles and their molar-mass ratio.
     EXPECT_DOUBLE_EQ(air.GetMolarMass(), 29.8);
-    EXPECT_DOUBLE_EQ(air.GetMolarMassRatio(), 0.622);
+    EXPECT_DOUBLE_EQ(air.GetMolarMassRatio(), 0.621945);
     EXPECT_DOUBLE_EQ(air.GetBoilingPoint(), 100.0);
 }
 
@@ -259,16 +266,16 @@ TEST(Gas, DewPointEdges)
                 40.0, 1e-9);
 }
 
-TEST(Gas, DewPointFromEnthalpyUsesTheProgramsInverseConstant)
+TEST(Gas, DewPointInvertsTheSaturationLine)
 {
-    // The inverse saturation line uses 23.2344186 where the direct line gives
-    // 6.4075 + 16.826686 = 23.234186. Saturated air comes back within 0.001 K
-    // (and so as t itself) up to about 57 degC; at 60 degC it comes back
-    // 0.00105 K low.
+    // Saturated air comes back as its own temperature over the whole range,
+    // over ice and over water.
     const CGas air;
-    EXPECT_DOUBLE_EQ(air.GetDewPointFromRelativeHumidity(40.0, 100.0, kBar), 40.0);
-    EXPECT_NEAR(air.GetDewPointFromRelativeHumidity(60.0, 100.0, kBar), 59.998953, 2e-6);
-    EXPECT_NEAR(WaterVapour::SaturationTemperature(2346.0029575), 19.999699, 2e-6);
+    for (double t : {-30.0, -0.5, 0.5, 20.0, 40.0, 60.0}) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(air.GetDewPointFromRelativeHumidity(t, 100.0, kBar), t, 1e-6);
+        EXPECT_NEAR(WaterVapour::SaturationTemperature(zolva::test::ashrae::SaturationPressure(t)), t, 1e-6);
+    }
 }
 
 // --- Wet-bulb temperature ------------------------------------------------------
@@ -283,8 +290,8 @@ TEST(GasWetBulb, SpecialInputs)
         {kNaN, 50.0, kBar, CGas::kOutOfRange, "NaN temperature"},
         {25.0, kNaN, kBar, CGas::kOutOfRange, "NaN humidity"},
         {25.0, 50.0, kNaN, CGas::kOutOfRange, "NaN pressure"},
-        // Above the boiling point the halving reaches two neighbouring doubles
-        // that it never leaves: the cap ends it.
+        // Above the boiling point: vapour above the total pressure, which no
+        // humid air holds.
         {104.77959008713751, 84.533102919281134, kBar, CGas::kOutOfRange, "above boiling"},
     };
     for (const auto &c : cases) {
@@ -361,9 +368,9 @@ TEST(GasAzoto, HumidityRangeIsWiderThanAirs)
     EXPECT_DOUBLE_EQ(n2.GetHumidityRatio(20.0, 100.2, kBar), CGas::kOutOfRange);
     EXPECT_DOUBLE_EQ(n2.GetHumidityRatio(20.0, -1.0, kBar), CGas::kOutOfRange);
     EXPECT_DOUBLE_EQ(n2.GetHumidityRatio(20.0, 0.0, kBar), 0.0);
-    // Water over nitrogen: 18.015 / 28.0134, against air's 0.622.
+    // Water over nitrogen: 18.015 / 28.0134, against air's 0.621945.
     const CGas air;
-    EXPECT_NEAR(at100 / air.GetHumidityRatio(20.0, 100.0, kBar), 0.6432 / 0.622, 1e-12);
+    EXPECT_NEAR(at100 / air.GetHumidityRatio(20.0, 100.0, kBar), 0.6432 / 0.621945, 1e-12);
     EXPECT_DOUBLE_EQ(n2.GetDensity(20.0, 120.0, kBar), CGas::kNotComputable);
 }
 
@@ -410,7 +417,7 @@ TEST(GasSolvents, AntoineLinePassesThroughTheBoilingPoint)
         }
         // The vapour's own cp, whatever the state; the ratio stays water's.
         EXPECT_DOUBLE_EQ(g->GetSpecificHeat(-20.0, 50.0, 2.0), g->GetSpecificHeat(80.0, 0.0, 1.0));
-        EXPECT_DOUBLE_EQ(g->GetMolarMassRatio(), 0.622);
+        EXPECT_DOUBLE_EQ(g->GetMolarMassRatio(), 0.621945);
         EXPECT_GT(g->GetLatentHeat(), 0.0);
     }
     // Ethyl acetate at its boiling point, in the program's kPa.
@@ -550,11 +557,10 @@ TEST(GasMiscela, IncompleteMixtureAnswersOutOfRange)
 
 TEST(WaterVapour, FreeFunctions)
 {
-    // Saturation temperature inverts the saturation pressure (in Pa) within
-    // the inverse constant's 0.001 K.
+    // Saturation temperature inverts the saturation pressure (in Pa).
     for (double t : {0.0, 20.0, 45.0}) {
         SCOPED_TRACE(t);
-        EXPECT_NEAR(WaterVapour::SaturationTemperature(WaterVapour::SaturationPressure(t) * 1000.0), t, 0.001);
+        EXPECT_NEAR(WaterVapour::SaturationTemperature(WaterVapour::SaturationPressure(t) * 1000.0), t, 1e-6);
     }
     EXPECT_DOUBLE_EQ(WaterVapour::LatentHeat(), 595.0 * 4185.0);
     // Perfect-gas density: M/R = 18.01528 / 8.314462 = 2.16672 kg K/(m3 kPa).

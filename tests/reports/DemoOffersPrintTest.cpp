@@ -618,3 +618,131 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
     }
     ASSERT_EQ(seen.size(), 2u);
 }
+
+namespace {
+
+// The numbers of a text, in order ("1.2", "-5", "74.17").
+std::vector<double> Numbers(const QString &text)
+{
+    std::vector<double> out;
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        out.push_back(it.next().captured().toDouble());
+    return out;
+}
+
+// The figures of the line that starts with a print text (the columns after it).
+std::vector<double> FiguresAfter(const QString &text, int labelId)
+{
+    const QString label = AppPrintLanguage().GetText(labelId).trimmed();
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(label))
+            return Numbers(line.trimmed().mid(label.size()));
+    return {};
+}
+
+// The number a print text with its (V1) stands for wherever it is printed.
+std::vector<double> FiguresOf(const QString &text, int templateId)
+{
+    QString pattern = QRegularExpression::escape(AppPrintLanguage().GetText(templateId).trimmed());
+    pattern.replace(QRegularExpression::escape(QStringLiteral("(V1)")), QStringLiteral("(-?\\d+(?:\\.\\d+)?)"));
+    std::vector<double> out;
+    for (auto it = QRegularExpression(pattern).globalMatch(text); it.hasNext();)
+        out.push_back(it.next().captured(1).toDouble());
+    return out;
+}
+
+} // namespace
+
+// The demo offers and a unit of coils and humidifiers (every kind of coil, a
+// run-around coil without its pair, the three humidifiers), each printed in
+// both languages and read back by pdftotext: every figure stands under its
+// label (no class code letter, no number alone on its line outside the fan
+// charts), and one quantity has one value on every page: the Ecodesign
+// page's SFPint is its own internal drops over its own system efficiencies,
+// its recovery drops and efficiency are the recovery sheet's, its fans'
+// electrical power the fan sheets'.
+TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
+{
+    std::vector<std::pair<int, QString>> units;
+    for (int row : {1, 2}) {
+        const int id = m_db->Value(QStringLiteral("SELECT IDOfferRighe FROM OFFERTE_RIGHE ORDER BY IDOfferRighe "
+                                                  "LIMIT 1 OFFSET ?"),
+                                   {row - 1})
+                           .toInt();
+        units.emplace_back(id, QStringLiteral("demo-%1").arg(row));
+    }
+    units.emplace_back(StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
+                                 {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
+                                  {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_RECOVERY_COIL, false},
+                                  {SECT_STEAM_HUMIDIFIER, false}, {SECT_PACK_HUMIDIFIER, false},
+                                  {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}}),
+                       QStringLiteral("coils"));
+    if (HasFailure())
+        return;
+    static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
+    static const QRegularExpression codeLetter(QStringLiteral("^[A-Z]$"));
+    static const QRegularExpression bareNumber(QStringLiteral("^-?\\d+([.,]\\d+)?$"));
+    int sfpChecked = 0, recoveryChecked = 0;
+    for (const auto &[row, name] : units) {
+        SCOPED_TRACE(name.toStdString());
+        OpenRow(row);
+        if (HasFatalFailure())
+            return;
+        COffer &o = Unit();
+        o.ECO = 1;
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(language.toStdString());
+            const QString text = Print(language, QStringLiteral("figures-") + name);
+            for (const QString &page : text.split(QLatin1Char('\f'))) {
+                if (page.contains(QStringLiteral("Qx1000"))) // a fan chart's axes
+                    continue;
+                for (const QString &line : page.split(QLatin1Char('\n'))) {
+                    const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
+                    if (cells.size() == 1 && bareNumber.match(cells[0]).hasMatch())
+                        ADD_FAILURE() << "a number without its label: " << qPrintable(line.simplified());
+                    for (qsizetype c = 1; c < cells.size(); ++c)
+                        if (codeLetter.match(cells[c]).hasMatch())
+                            ADD_FAILURE() << "a code letter for a figure: " << qPrintable(line.simplified());
+                }
+            }
+            // The Ecodesign page against itself and the sections' sheets.
+            const std::vector<double> sfp = FiguresAfter(text, 911088);
+            const std::vector<double> drop = FiguresAfter(text, 979686), eta = FiguresAfter(text, 979687);
+            if (!sfp.empty() && sfp[0] > 0 && !drop.empty() && drop.size() == eta.size()) {
+                double own = 0;
+                for (size_t i = 0; i < drop.size(); ++i)
+                    own += eta[i] > 0 ? drop[i] / (eta[i] / 100) : 0;
+                EXPECT_NEAR(sfp[0], own, std::max(1.5, 0.01 * own)) << "SFPint against the page's drops and efficiencies";
+                ++sfpChecked;
+            }
+            const std::vector<double> recovery = FiguresAfter(text, 979689);
+            const std::vector<double> outdoor = FiguresOf(text, 148136), exhaust = FiguresOf(text, 148138);
+            if (recovery.size() == 2 && !outdoor.empty() && !exhaust.empty()) {
+                EXPECT_NEAR(recovery[0], outdoor[0], 0.5 + 1e-9) << "the outdoor side's drop at standard density";
+                EXPECT_NEAR(recovery[1], exhaust[0], 0.5 + 1e-9) << "the exhaust side's drop at standard density";
+                ++recoveryChecked;
+            }
+            const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
+            if (!efficiency.empty() && !sheet.empty())
+                EXPECT_NEAR(efficiency[0], sheet[0], 0.05 + 1e-9) << "the Ecodesign recovery efficiency";
+            // Each fan's electrical power (its own sheet, 2 decimals) on the
+            // Ecodesign page (1 decimal), supply first.
+            const std::vector<double> power = FiguresAfter(text, 979684);
+            std::vector<double> fans;
+            const QString electric = AppPrintLanguage().GetText(979621).trimmed();
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(electric))
+                    for (double v : Numbers(line.trimmed().mid(electric.size())))
+                        fans.push_back(v);
+            for (double p : power) {
+                const bool found = std::any_of(fans.begin(), fans.end(), [p](double f) { return std::fabs(f - p) <= 0.05 + 1e-9; });
+                EXPECT_TRUE(found) << p << " kW on the Ecodesign page, on no fan's sheet";
+            }
+        }
+        o.ECO = 0;
+    }
+    // Both demo units, in both languages, have the figures compared.
+    EXPECT_GE(sfpChecked, 4);
+    EXPECT_GE(recoveryChecked, 4);
+}

@@ -190,7 +190,7 @@ TEST_F(EcodesignPage, ALineWithoutItsFanHasNoFanFigures)
         } rows[] = {
             {979684, QString::asprintf("%.1f", unit.m_sfp.powerExhaust)},
             {979685, QString::asprintf("%.0f", unit.m_sfp.extPressureExhaust)},
-            {979686, QStringLiteral("321")},
+            {979686, QString::asprintf("%.1f", unit.m_sfp.dpInternalExhaust)}, // SFPint's, not the fan's 321
             {979687, QString::asprintf("%.1f", unit.m_sfp.effSystemExhaust * 100.0)},
         };
         for (const auto &row : rows) {

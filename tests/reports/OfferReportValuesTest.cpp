@@ -144,7 +144,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     {9999, "", ""},
     {528, "", ""},
     {3330, "Panels class T3 - TB3", "Panels class T2 - TB1"},
-    {9103, "NRVU;without heat recovery", "NRVU;without heat recovery"},
+    {9103, "NRVU;unidirectional;without heat recovery", "NRVU;unidirectional;without heat recovery"},
     };
     // The codes read of the process only the user's name and the controls
     // option; the profile's codes are left to the tests of the profile.

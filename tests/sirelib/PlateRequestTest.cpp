@@ -3,6 +3,7 @@
 
 #include "Norbato/Norbato.h"
 #include "Norbato/Psychrometrics.h"
+#include "../TurbeloLib/AshraeAir.h"
 #include "suppliers/sirelib/PlateEngine.h"
 #include "suppliers/sirelib/sirelib.h"
 
@@ -295,11 +296,14 @@ TEST(PlateRequest, EveryRecordShowsTheExchangerNorbatoPriced)
 // The library's own outlets balance at the real inlet densities: the cold
 // air's gain is the warm air's loss, the warm air's lost water the
 // condensate shown; no outlet holds more water than saturation (over ice
-// below 0 C); the fresh air keeps its water.
+// below 0 C); the fresh air keeps its water. Checked by the ASHRAE formulas
+// too, each stream's dry air at its density, condensate that leaves below
+// 0 C as ice (its heat of fusion), as the wheels' records count it.
 TEST(PlateRequest, TheOutletsShownCloseTheirBalances)
 {
     const Api &api = Installed();
     SRecuInput in = Tervalo();
+    bool frozen = false;
     for (const double outdoor : {-5.0, -20.0}) {
         SCOPED_TRACE(outdoor);
         Set(in, 56, outdoor);
@@ -316,12 +320,25 @@ TEST(PlateRequest, TheOutletsShownCloseTheirBalances)
             EXPECT_NEAR(xFo, xF, 2e-6 * norbato::HumidityRatio(P, At(r, 0x18), 1.0));
             EXPECT_LE(xEo, norbato::HumidityRatio(P, At(r, 0x50), 1.0) * (1 + 1e-6));
             const double gain = mF * (h(At(r, 0x18), xFo) - h(outdoor, xF));
-            const double loss = mE * (h(22, xE) - h(At(r, 0x50), xEo));
+            // The water that leaves below 0 C leaves as ice, its heat of
+            // fusion given to the air (Norbato's water reference is 0 C).
+            const double tEo = At(r, 0x50);
+            const double ice = tEo < 0 ? mE * (xE - xEo) * (79.7 - 0.5 * tEo) : 0.0;
+            const double loss = mE * (h(22, xE) - h(tEo, xEo)) + ice;
             EXPECT_NEAR(gain, loss, 0.01 * gain);
             EXPECT_NEAR(gain * 1.16222, At(r, 0x78), 0.01 * gain * 1.16222);
             EXPECT_NEAR(mE * (xE - xEo), At(r, 0x88), 0.01 * At(r, 0x88) + 1e-3);
+            const double pa = kBar * 1e5;
+            const ashrae::BalanceError b = ashrae::Balance(
+                {5000, outdoor, 80}, At(r, 0x18), ashrae::RelativeHumidity(At(r, 0x18), xFo, pa),
+                {5000, 22, 40}, At(r, 0x50), ashrae::RelativeHumidity(At(r, 0x50), xEo, pa), At(r, 0x88), pa);
+            EXPECT_LT(b.heat, 0.01) << "exhaust outlet " << At(r, 0x50) << " C, condensate " << At(r, 0x88) << " kg/h";
+            EXPECT_LT(b.moisture, 0.01);
+            if (At(r, 0x50) < 0 && At(r, 0x88) > 0)
+                frozen = true;
         }
     }
+    EXPECT_TRUE(frozen) << "the case needs condensate leaving below 0 C";
     // Same request, same bytes.
     const int n = api.SelectRec(&in);
     const auto first = Results(n);

@@ -487,6 +487,40 @@ TEST(SireLib, EveryRotaryRecordsCondensateIsItsMoistureBalance)
     EXPECT_GT(condensing, 10);
 }
 
+// A summer duty close to the extract air (45000 m3/h, 28 degC/70 % against
+// 26.7/50): each record's humidity ratios, read back by the ASHRAE
+// formulas, close the wheel's heat and water (the moist-air line that
+// wrote them once held 0.46 % more vapour than the wheel's, and the
+// enthalpy balance of a 1.3 K duty was 27 % off).
+TEST(SireLib, ASmallSummerDutyClosesItsBalanceOnTheRecordsHumidityRatios)
+{
+    const SireApi &api = Installed();
+    int records = 0;
+    for (const double kind : {1.0, 3.0}) {
+        SRecuInput in = Tervalo();
+        in.field[1] = in.field[5] = in.field[40] = in.field[43] = 45000;
+        in.field[41] = 28, in.field[42] = 70, in.field[44] = 26.7, in.field[45] = 50;
+        in.field[19] = kind, in.field[30] = in.field[31] = 0;
+        const int n = api.SelectRec(&in);
+        ASSERT_GT(n, 0) << kind;
+        const double pa = kBar * 1e5;
+        const auto rh = [&](const SRecuRawResult &r, int t, int x) {
+            return ashrae::RelativeHumidity(At(r, t), At(r, x) / 1000, pa); // %
+        };
+        for (const SRecuRawResult &r : Results(api, n)) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << At(r, 200) << " mm");
+            const double wheels = At(r, 896);
+            const ashrae::BalanceError summer = ashrae::Balance(
+                {45000 / wheels, 28, 70}, At(r, 352), rh(r, 352, 360), {45000 / wheels, 26.7, 50}, At(r, 368),
+                rh(r, 368, 376), At(r, 1000) / wheels, pa);
+            EXPECT_LT(summer.heat, 0.01);
+            EXPECT_LT(summer.moisture, 0.01);
+            ++records;
+        }
+    }
+    EXPECT_GT(records, 4);
+}
+
 // The drive line of the data sheet reads the wheel's motor from its record
 // (it printed "kW 0.00"): a motor for every wheel, a larger wheel's no weaker.
 TEST(SireLib, TervaloAndHovalRecordsGiveTheirDriveMotorsPower)

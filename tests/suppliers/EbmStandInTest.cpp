@@ -139,9 +139,11 @@ TEST_F(EbmStandIn, TheWorkingPointsPowerIsTheInputTheProductsMotorCarries)
                     return std::atof(t.c_str());
                 };
                 const double input = number(wp[1]) / 1000.0; // kW
-                // Shaft power from the point's own figures: Q p_t / eta_t.
-                const double shaft = flow / 3600.0 * number(wp[26]) / (number(wp[5]) / 100.0) / 1000.0;
-                EXPECT_NEAR(input, shaft / zolva::ebm::DriveEfficiency(p), 0.002 + 0.002 * input) << p.number;
+                // Each efficiency of the point is its air power over that
+                // input: Q p_t over field 6, Q p_s over field 4.
+                const double q = flow / 3600.0;
+                EXPECT_NEAR(input, q * number(wp[26]) / (number(wp[5]) / 100.0) / 1000.0, 0.002 + 0.002 * input) << p.number;
+                EXPECT_NEAR(input, q * pressure / (number(wp[3]) / 100.0) / 1000.0, 0.002 + 0.002 * input) << p.number;
                 EXPECT_LE(input, zolva::ebm::MotorPower(p) + 1e-6) << p.number;
                 EXPECT_LE(number(wp[0]), zolva::ebm::MaxSpeed(p) + 0.5) << p.number;
                 ++points;

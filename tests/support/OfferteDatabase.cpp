@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace zolva::test {
@@ -159,6 +160,41 @@ int OfferteDatabase::Count(const QString &table, const QString &where, const QVa
 {
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     return Value(sql, params).toInt();
+}
+
+namespace {
+// A column that names the unit row or the section a row belongs to.
+bool IsRowLink(const char *column)
+{
+    for (const char *link : {"IDOFFER", "IDOFFERTA", "IDOFFERRIGHE", "IDSEZOFFERTA"})
+        if (QLatin1String(column).compare(QLatin1String(link), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+std::vector<std::string> OfferteDatabase::Rows(bool asSaved)
+{
+    using zolva::offerte::ColumnType;
+    std::vector<std::string> rows;
+    for (const zolva::offerte::Table &table : zolva::offerte::OfferteTables()) {
+        QSqlQuery q(Db().Session());
+        if (!run(Db(), q, QStringLiteral("SELECT * FROM %1").arg(table.SqlName()), {}))
+            return {};
+        while (q.next()) {
+            QStringList values;
+            for (size_t c = 0; c < table.columns.size(); ++c) {
+                const ColumnType type = table.columns[c].type;
+                if (asSaved && (type == ColumnType::Counter || type == ColumnType::Date || IsRowLink(table.columns[c].name)))
+                    continue;
+                const QVariant v = q.value(int(c));
+                values << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            }
+            rows.push_back(std::string(table.name) + ": " + values.join(QLatin1Char('|')).toStdString());
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 } // namespace zolva::test

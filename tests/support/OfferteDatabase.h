@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace zolva::test {
 
@@ -58,6 +60,11 @@ public:
     // Runs the server's own SQL as it stands (triggers, functions).
     bool ExecRaw(const QString &sql);
     int Count(const QString &table, const QString &where = QString(), const QVariantList &params = {});
+    // Every row of every offer table as a line of text ("TABLE: value|value|..."),
+    // sorted. `asSaved` leaves out what a save numbers or dates anew (the
+    // counters, the columns that name a unit row or a section by its
+    // number, the dates), so that two saves of one unit compare.
+    std::vector<std::string> Rows(bool asSaved = false);
 
 private:
     Engine m_engine;

@@ -281,7 +281,7 @@ TEST_F(DlgPrezziSheetTest, FanPowerClassesAndEcodesign)
     };
     const Case cases[] = {
         {-1.5, "(W/l/s) 0.0", {1, 2, 0, 3}, 30.0, "W: A(N) - S: A+(H)"},
-        {2.57, "(W/l/s) 2.5", {6, 0, 6, 0}, 30.0, "W: E - S: "},
+        {2.57, "(W/l/s) 2.6", {6, 0, 6, 0}, 30.0, "W: E - S: "}, // rounded, not truncated
         {1.0, "(W/l/s) 1.0", {3, 0, 5, 0}, -99.0, "W: C"},
         {0.0, "(W/l/s) 0.0", {-1, 0, 2, 0}, 25.0, "W:  - S: B"},
     };
@@ -333,19 +333,24 @@ TEST_F(DlgPrezziSheetTest, OkSetsThePriceChangedFlagCancelLeavesIt)
         EXPECT_EQ(unit.m_bPriceChanged != 0, c.changed) << c.savedUnit << " " << c.savedControls;
         EXPECT_EQ(views.hints, std::vector<int>{HINT_PRICES_CONFIRMED});
     }
-    // Cancel: the flag and the views are left alone; lines stored stay.
+    // Cancel: the flag and the views are left alone, and the lines the
+    // page stored at its recalculations are taken back, the unit priced
+    // without them.
     unit.m_bPriceChanged = 0;
     unit.m_dPrezzoMacchinaSaved = 1.0;
     auto sheet = Sheet(unit);
     sheet->PricePage()->OnAddRow();
     Edit(*sheet->PricePage()->Grid(), 1, 2, QStringLiteral("40"));
     Check(*sheet->PricePage()->Grid(), 1, true);
+    EXPECT_EQ(unit.m_arrExtraPrices.size(), 1u);
+    EXPECT_DOUBLE_EQ(unit.PrezzoMacchina, 4445.0);
     views.hints.clear();
     sheet->CancelButton()->click();
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_EQ(unit.m_bPriceChanged, 0);
     EXPECT_TRUE(views.hints.empty());
-    EXPECT_EQ(unit.m_arrExtraPrices.size(), 1u);
+    EXPECT_TRUE(unit.m_arrExtraPrices.empty());
+    EXPECT_DOUBLE_EQ(unit.PrezzoMacchina, 4405.0);
     doc.RemoveView(&views);
 }
 

@@ -244,7 +244,10 @@ TEST_F(InfoOfferSheetTest, CancelChangesNothingAndEnterMovesOn)
 {
     const auto headers = offer.OfferHeaderTexts;
     const QDateTime date = offer.DataOfferta;
+    offer.m_bSchemaScaledPrint = true;
     auto sheet = Open();
+    // A save never prints to scale; Cancel gives the unit its setting back.
+    EXPECT_FALSE(offer.m_bSchemaScaledPrint);
     QWidget *page = sheet->Page1();
     sheet->activateWindow();
     auto *customer = Control<CEditH>(page, 1010);
@@ -271,6 +274,7 @@ TEST_F(InfoOfferSheetTest, CancelChangesNothingAndEnterMovesOn)
     EXPECT_EQ(offer.NOTETEC, QStringLiteral("line 1\nline 2"));
     EXPECT_EQ(offer.DataOfferta, date);
     EXPECT_EQ(offer.m_bNewOffer, 0);
+    EXPECT_TRUE(offer.m_bSchemaScaledPrint);
 }
 
 TEST_F(InfoOfferSheetTest, ABadNumberOfUnitsKeepsTheSheetOpen)

@@ -396,6 +396,7 @@ struct FixedEcodesign : CEcodesignHooks {
     int CheckErpCompliance(COffer &) override { return level; }
     bool IsErp2018TierInForce(COffer &) override { return tier2018; }
     int HasHeatRecovery(COffer &) override { return 1; }
+    std::vector<int> ErpUnitKindTexts(COffer &) override { return {911101, 979804, 911103}; }
     bool MeetsErp2018(COffer &, double) override { return true; }
     double CalcSfpInt(COffer &, double, double) override { return 210.5; }
     double CalcReferenceFilterDpF7(COffer &) override { return 120.0; }
@@ -448,7 +449,7 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
                                             QStringLiteral("T911151"), QStringLiteral("T911152"),
                                             QStringLiteral("T911153 - T911154"), QStringLiteral("T911093 - T911154"),
                                             QStringLiteral("T14630 F7")}));
-    EXPECT_EQ(group->child(0)->text(1), QStringLiteral("T911101;T911103"));
+    EXPECT_EQ(group->child(0)->text(1), QStringLiteral("T911101;T979804;T911103"));
     EXPECT_EQ(group->child(1)->text(1), QStringLiteral("76.50 %"));
     EXPECT_EQ(group->child(3)->text(1), QString::fromUtf8("210.50 W/(m³/s)"));
     EXPECT_EQ(group->child(5)->text(1), QStringLiteral("60.00 %"));
@@ -463,11 +464,12 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
     EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911146"));
     EXPECT_EQ(RowNames(pane.topLevelItem(1)).size(), 11);
     EXPECT_EQ(pane.topLevelItem(1)->child(10)->text(1), QStringLiteral("80.00 Pa"));
-    // Level -99: status only.
+    // Level -99, a bidirectional unit without heat recovery: not compliant,
+    // its figures shown.
     eco.level = -99;
     pane.FillErpProperties(&offer, true);
-    EXPECT_EQ(pane.topLevelItemCount(), 1);
-    EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911163"));
+    EXPECT_EQ(pane.topLevelItemCount(), 2);
+    EXPECT_EQ(pane.topLevelItem(0)->child(0)->text(1), QStringLiteral("T911148"));
     // The verdict by level and tier in force: green exactly when the unit
     // meets the tier in force.
     offer.PosRipresa = -1;
@@ -479,7 +481,7 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
     };
     const Case cases[] = {{2, true, "T911165", true},   {1, true, "T911148", false}, {0, true, "T911148", false},
                           {2, false, "T911147", true},  {1, false, "T911146", true}, {0, false, "T911148", false},
-                          {-99, true, "T911163", false}};
+                          {-99, true, "T911148", false}};
     for (const Case &c : cases) {
         eco.level = c.level;
         eco.tier2018 = c.tier2018;

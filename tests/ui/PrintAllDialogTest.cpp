@@ -283,8 +283,11 @@ TEST_P(PrintAllDialog, WithoutThePriceLevelNoAmountIsShown)
 {
     OpenOffer({{"North wing", 500.0, 2, 50.0}});
     AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 1);
+    offer.m_bPrintPrices = 1;
+    offer.m_bPrintSummary = offer.m_bPrintSummaryOnly = 0;
     CDlgStampaTutti dialog(false, false, &offer);
     ASSERT_TRUE(dialog.IsLoaded());
+    EXPECT_EQ(offer.m_bPrintPrices, 0);
     auto *level = Child<QLineEdit>(dialog, "edit1009");
     auto *table = Child<QTableWidget>(dialog, "grid1047");
     ASSERT_TRUE(level && table);
@@ -295,6 +298,11 @@ TEST_P(PrintAllDialog, WithoutThePriceLevelNoAmountIsShown)
         EXPECT_TRUE(table->item(0, c)->text().isEmpty()) << c;
     EXPECT_TRUE(Child<QLabel>(dialog, "static1237")->text().isEmpty());
     EXPECT_TRUE(Child<QLabel>(dialog, "static1239")->text().isEmpty());
+    // Annulla: the offer's print settings as the dialog found them.
+    dialog.reject();
+    EXPECT_EQ(offer.m_bPrintPrices, 1);
+    EXPECT_EQ(offer.m_bPrintSummary, 0);
+    EXPECT_EQ(offer.m_bPrintSummaryOnly, 0);
 }
 
 ZOLVA_OFFERTE_ENGINES(PrintAllDialog);

@@ -528,6 +528,9 @@ TEST_F(SelAHUDlgTest, ExecutionTypeSwitches)
     EXPECT_EQ(Entries(p.List(1020)), (std::vector<int>{1, 5, 3}));
     EXPECT_FALSE(sent.find(UM_PRICE_LIST_CHANGED).empty());
     EXPECT_FALSE(sent.find(UM_REDRAW_SCHEMATIC).empty());
+    // The forms refill their grids when the sheet's OK sends what it held.
+    EXPECT_EQ(spy.count(HINT_REFILL_GRIDS), 0);
+    doc->SendHeldHints();
     EXPECT_EQ(spy.count(HINT_REFILL_GRIDS), 1);
 
     // Hygiene, then back to type 0 and to type 3 again: packing 6.
@@ -609,7 +612,7 @@ TEST_F(SelAHUDlgTest, ComfortAndHygieneActAsAPair)
     EXPECT_EQ(U().HYGIENE, 0);
 }
 
-TEST_F(SelAHUDlgTest, RoofTypeRulesAndImmediateNotices)
+TEST_F(SelAHUDlgTest, RoofTypeRulesAndTheNoticesTheSheetHoldsForItsOk)
 {
     Unit(0, 0);
     U().TETTOINCLINATO = 2;
@@ -623,12 +626,15 @@ TEST_F(SelAHUDlgTest, RoofTypeRulesAndImmediateNotices)
     spy.hints.clear();
     Choose(p.List(1044), 3);
     EXPECT_EQ(U().STATOFILTRI, 3);
-    EXPECT_EQ(spy.count(HINT_FILTER_STATE_CHANGED), 1);
     p.Check(1284)->click();
     EXPECT_EQ(U().ARI, 1);
-    EXPECT_EQ(spy.count(HINT_COIL_RATING_CHANGED), 1);
     p.Check(1283)->click();
     EXPECT_EQ(U().ECO, 1);
+    // The notices wait for the sheet's OK (Cancel drops them with the unit's changes).
+    EXPECT_TRUE(spy.hints.empty());
+    doc->SendHeldHints();
+    EXPECT_EQ(spy.count(HINT_FILTER_STATE_CHANGED), 1);
+    EXPECT_EQ(spy.count(HINT_COIL_RATING_CHANGED), 1);
     EXPECT_EQ(spy.count(HINT_ECODESIGN_RUNAROUND), 1);
     EXPECT_EQ(spy.count(HINT_ECODESIGN_RECOVERY), 1);
 }

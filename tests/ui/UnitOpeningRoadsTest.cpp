@@ -7,6 +7,7 @@
 // opened unit leaves the section's figures as they were.
 
 #include "DemoFrameFixture.h"
+#include "UnitFigures.h"
 #include "platform/AppState.h"
 #include "app/SupplierLibraries.h"
 #include "db/DatabaseVersion.h"
@@ -52,54 +53,10 @@
 
 using namespace zolva::platform;
 using zolva::platform::OfferSaveChoice;
+using zolva::test::ExpectSame;
+using zolva::test::Figures;
 
 namespace {
-
-// What the regression run compares of a unit and its sections, as text so
-// that a difference names itself.
-std::vector<std::string> Figures(COffer &u)
-{
-    std::vector<std::string> lines;
-    std::ostringstream unit;
-    unit.precision(10);
-    unit << "unit " << CurrencyToDouble(u.m_curUnitPrice) << " EUR " << u.CalcUnitLength() << " mm " << u.m_dUnitWeight
-         << " kg " << u.GetSectionCount() << " sections";
-    lines.push_back(unit.str());
-    for (int i = 0; i < u.GetSectionCount(); ++i) {
-        CBaseSect *s = u.GetSection(i);
-        std::ostringstream line;
-        line.precision(10);
-        line << i << ": type " << s->m_nType << (s->IsCalculated() ? " calculated " : " not calculated ") << s->GetLength()
-             << " mm " << s->GetWeight() << " kg " << CurrencyToDouble(s->GetTotalPrice()) << " EUR";
-        if (auto *c = dynamic_cast<CBatteriaSect *>(s))
-            line << " coil " << c->Sigla.toStdString() << " rows " << c->Ranghi << " pitch " << c->PassoAlette << " tube "
-                 << c->TipoTubo << " fin " << c->TipoAletta << " frame " << c->TEL << " request " << c->TipoPotenza << "/"
-                 << c->m_dDesignValue << " mode " << c->TIPOSELEZIONE << " duty " << c->Potenza << " out " << c->Tgout;
-        // A run-around coil's inputs the form shows: its side, the other
-        // coil's air and size, the minimum efficiency and the summer air.
-        if (auto *r = dynamic_cast<CBatteriaRecuperoSect *>(s))
-            line << " kind " << r->TipoRecupero << " other " << r->TGIN1 << "/" << r->UMGIN1 << " " << r->PORTATA1 << " "
-                 << r->BASE1 << "x" << r->ALTEZZA1 << " rows " << r->RANGHI1 << " effmin " << r->EFFMIN << " summer "
-                 << r->TGINSUMMER << "/" << r->UMINSUMMER << " " << r->TGINRECSUMMER << "/" << r->UMINRECSUMMER;
-        // A plenum's options are left out: its form still applies its
-        // opening rules (and the second plenum takes the first's option
-        // list) whenever the views reload, which moves none of its figures.
-        if (!IsPlenumType(s->m_nType))
-            for (auto it = s->m_mapAccessori.cbegin(); it != s->m_mapAccessori.cend(); ++it)
-                line << " a" << it.key() << "=" << it->m_nIdValAccessorio;
-        lines.push_back(line.str());
-    }
-    return lines;
-}
-
-// Line by line, so that a difference shows the section it is in.
-void ExpectSame(const std::vector<std::string> &road, const std::vector<std::string> &window, const char *name)
-{
-    SCOPED_TRACE(name);
-    ASSERT_EQ(road.size(), window.size()) << road[0] << " / " << window[0];
-    for (size_t i = 0; i < road.size(); ++i)
-        EXPECT_EQ(road[i], window[i]);
-}
 
 // The Ziehl-Abegg fan's library access, as the brand gives it.
 struct ScopedZiehlAccess {

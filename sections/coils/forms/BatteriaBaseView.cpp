@@ -567,7 +567,8 @@ bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
         };
         entry(m_pHumidityKind, coil->TipoUmgin, 1);
         data(m_pGeometry, coil->TipoBatt);
-        if (m_pFinPitch->currentIndex() >= 0)
+        // A greyed list shows the rated pitch: the one asked for stays.
+        if (m_pFinPitch->currentIndex() >= 0 && m_pFinPitch->isEnabled())
             coil->PassoAlette = LeadingNumber(m_pFinPitch->currentText());
         entry(m_pTube, coil->TipoTubo, 1);
         entry(m_pFin, coil->TipoAletta, 0);
@@ -588,7 +589,7 @@ bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
         f.edit->setText(EditNumber(*f.value));
     SelectEntry(m_pHumidityKind, coil->TipoUmgin - 1);
     SelectData(m_pGeometry, coil->TipoBatt);
-    const int pitch = FindEntryByNumber(*m_pFinPitch, coil->PassoAlette);
+    const int pitch = FindEntryByNumber(*m_pFinPitch, ShownFinPitch(*coil));
     if (pitch >= 0)
         m_pFinPitch->setCurrentIndex(pitch);
     SelectEntry(m_pTube, coil->TipoTubo - 1);

@@ -276,7 +276,10 @@ void CBatteriaElettricaView::OnUpdate(IDocView *, int hint, CHintObj *)
     switch (hint) {
     case HINT_VIEWS_RELOAD:
         m_pCalcola->setEnabled(true);
-        if (heater->potenza != 0.0 && heater->DELTA != 0.0) {
+        // The forms of a loaded unit, or made again over it (a language
+        // switch), show the heater as it stands: nothing is sized again.
+        if (heater->potenza != 0.0 && heater->DELTA != 0.0
+            && !(heater->m_pOffer && heater->m_pOffer->m_bLoading && heater->m_pOffer->m_bCreatingViews)) {
             m_bMessages = false;
             UpdateData(false);
             OnCalcola();

@@ -1052,7 +1052,10 @@ void CBatteriaRecuperoView::OnKindChanged()
     m_pCalculate->setEnabled(kind != 2);
     RelabelRows();
     UpdatePairControls();
-    if (!SelectOtherUnitModel()) {
+    // The other coil takes this one's size when no model of the list is
+    // its size: for a side just chosen, or a coil without one; a size the
+    // user typed stays when the form is made again (a language switch).
+    if (!SelectOtherUnitModel() && (changed || c->BASE1 <= 0.0 || c->ALTEZZA1 <= 0.0)) {
         c->BASE1 = c->m_nFinnedLength;
         c->ALTEZZA1 = c->m_nFinnedHeight;
         SelectOtherUnitModel();
@@ -1061,7 +1064,10 @@ void CBatteriaRecuperoView::OnKindChanged()
     UpdateData(false);
     if (changed)
         BroadcastPairing();
-    if (!m_bFilling)
+    // A form made again over its coil (a language switch, a load) changed
+    // none of its inputs.
+    const bool remade = c->m_pOffer && c->m_pOffer->m_bCreatingViews && !changed;
+    if (!m_bFilling && !remade)
         OnInputChanged();
 }
 
@@ -1428,9 +1434,14 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
             m_pSeparator->setEnabled(c->TipoRecupero == 1);
             m_pPair->setEnabled(c->TipoRecupero == 1 || c->TipoRecupero == 0);
             // A reopened pair is rated again, as the other coils are: the rated
-            // figures are not stored.
-            if (c->m_pOffer->m_bCreatingViews && c->TipoRecupero != 2)
+            // figures are not stored. A form made again over a rated pair of
+            // the unit in the window (a language switch: the strip is not
+            // being built) shows its figures.
+            const bool opening = c->m_pOffer->m_bRebuilding || !c->m_bPairCalculated;
+            if (c->m_pOffer->m_bCreatingViews && c->TipoRecupero != 2 && opening)
                 OnCalculate();
+            else if (c->m_bPairCalculated)
+                ShowPairResults();
         } else {
             UpdatePairControls();
             UpdateData(false);

@@ -67,6 +67,14 @@ inline int FindEntryByNumber(const QComboBox &list, double value)
     return -1;
 }
 
+// The fin pitch the form shows, mm: the rated coil's when the selection
+// chose it (automatic mode, the list greyed), else the one asked for; the
+// data sheet prints the same.
+inline double ShownFinPitch(const CBatteriaSect &coil)
+{
+    return coil.TIPOSELEZIONE != 10 && coil.m_dFinPitch > 0.0 ? coil.m_dFinPitch : coil.PassoAlette;
+}
+
 // The entry at a position, and the entry holding an item data, when there.
 inline void SelectEntry(QComboBox *list, int entry)
 {

@@ -311,6 +311,9 @@ void CPhaseChangeCoilView::InvalidateResult()
     CBatteriaSect *c = Section();
     if (m_bFilling || !c)
         return;
+    // A form being made again for its rated coil (a language switch) voids nothing.
+    if (c->m_pOffer && c->m_pOffer->m_bCreatingViews && !c->m_pOffer->m_bLoading)
+        return;
     // No figure stays on the form that no calculation of these inputs gave.
     const int rows = c->Ranghi;
     c->Ranghi = 0;
@@ -373,7 +376,8 @@ bool CPhaseChangeCoilView::UpdateData(bool saveAndValidate)
             c->TipoTubo = std::int16_t(m_pTube->currentIndex() + 1);
         if (m_pFin->currentIndex() >= 0)
             c->TipoAletta = std::int16_t(m_pFin->currentIndex());
-        if (m_pFinPitch->currentIndex() >= 0)
+        // A greyed list shows the rated pitch: the one asked for stays.
+        if (m_pFinPitch->currentIndex() >= 0 && m_pFinPitch->isEnabled())
             c->PassoAlette = LeadingNumber(m_pFinPitch->currentText());
         c->TIPOSELEZIONE = Data(m_pSelectionMode, c->TIPOSELEZIONE);
         SaveKindInputs();
@@ -394,7 +398,7 @@ bool CPhaseChangeCoilView::UpdateData(bool saveAndValidate)
     }
     SelectEntry(m_pTube, c->TipoTubo - 1);
     SelectEntry(m_pFin, c->TipoAletta);
-    const int pitch = FindEntryByNumber(*m_pFinPitch, c->PassoAlette);
+    const int pitch = FindEntryByNumber(*m_pFinPitch, ShownFinPitch(*c));
     if (pitch >= 0)
         m_pFinPitch->setCurrentIndex(pitch);
     SelectData(m_pSelectionMode, c->TIPOSELEZIONE);

@@ -102,13 +102,30 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
     return CBaseGrid::OnGridValueChanged(rowArg, column);
 }
 
+std::vector<int> CPlenumView::OptionValues() const
+{
+    std::vector<int> values;
+    for (auto it = m_pSection->m_mapAccessori.cbegin(); it != m_pSection->m_mapAccessori.cend(); ++it)
+        values.insert(values.end(), {it.key(), it->m_nIdValAccessorio});
+    return values;
+}
+
 void CPlenumView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
 {
     CBaseGrid::OnUpdate(sender, hint, object);
     if (!m_pSection)
         return;
-    if (hint == HINT_VIEWS_RELOAD)
+    if (hint == HINT_VIEWS_RELOAD) {
+        // The opening rules applied again: a reload that moves none of the
+        // plenum's options leaves the unit priced (forms made again, a
+        // language switch).
+        COffer *unit = m_pSection->m_pOffer;
+        const std::vector<int> before = OptionValues();
+        const COffer::PriceFigures prices = unit ? unit->GetPriceFigures() : COffer::PriceFigures{};
         OnGridValueChanged(1, 1);
+        if (unit && OptionValues() == before)
+            unit->RestorePriceFigures(prices);
+    }
     if (!sender)
         return;
     if (hint == 1055)

@@ -8,6 +8,8 @@
 
 #include "ui/BaseGrid.h"
 
+#include <vector>
+
 class CPlenumView : public CBaseGrid {
 public:
     explicit CPlenumView(CZolvaDoc *document, QWidget *parent = nullptr);
@@ -20,6 +22,8 @@ public:
 private:
     // Accessory 233 changed to `value`: 701 and 702 lock 162, 161 and 248.
     void ApplyOpeningRule(int value);
+    // The plenum's accessories and their chosen values, in order.
+    std::vector<int> OptionValues() const;
 };
 
 // The form as the first tab of types 16 and 24.

@@ -372,7 +372,7 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
     SetValue(1079, Number(c.recoveryPower, 2));
     SetValue(1080, Number(c.efficiency, 2));
     SetValue(1086, Number(c.temperatureRatio, 2));
-    SetValue(1095, Number(c.recoveryClass, 0));
+    SetValue(1095, RotaryRecoveryClassText(c.recoveryClass));
     const double erp = RoundValue(c.erpEfficiency > 0 ? c.erpEfficiency : c.erpEfficiency2, 1);
     SetValue(1099, Number(erp, 1));
     if (auto *l = dynamic_cast<CLabel *>(Control(1099))) {

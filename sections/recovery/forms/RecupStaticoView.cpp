@@ -300,6 +300,10 @@ void CRecupStaticoView::GridChanged()
     const auto &results = m_pSelection->Results();
     m_pResults->LockUpdate(true);
     m_pResults->SetRowCount(int(rows.size()));
+    // Column 10: the figure the typed minimum is checked against when the
+    // headline does not show it, under its own name.
+    const int kind = m_pSelection->RequestedKind();
+    m_pResults->SetValueRowCol(0, 10, LookupText(PlateKindHeading(kind)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = int(i) + 1;
         const SRecuResult &x = results[std::size_t(rows[i].index)];
@@ -309,10 +313,11 @@ void CRecupStaticoView::GridChanged()
         m_pResults->SetValueRowCol(r, 4, QString::number(x.dpEsterna));
         m_pResults->SetValueRowCol(r, 5, QString::number(x.dpEspulsa));
         m_pResults->SetValueRowCol(r, 6, QString::number(x.numPezzi));
-        m_pResults->SetValueRowCol(r, 7, Number(x.rendimento, 0));
+        // The headline: the dry supply-side temperature ratio (EN 308).
+        m_pResults->SetValueRowCol(r, 7, Number(x.rappTempSecco, 1));
         m_pResults->SetValueRowCol(r, 8, QString::number(rows[i].index));
         m_pResults->SetValueRowCol(r, 9, QLocale().toString(x.TotalPrice(), 'f', 2));
-        m_pResults->SetValueRowCol(r, 10, Number(x.rappTemp, 1));
+        m_pResults->SetValueRowCol(r, 10, Number(kind == 3 ? x.rendimento : x.rappTemp, 1));
         m_pResults->SetValueRowCol(r, 11, Number(x.tEsterna, 1));
         m_pResults->SetValueRowCol(r, 12, Number(x.tEspulsa, 1));
         // The frost start: none given (-99.9) is no figure.

@@ -154,10 +154,19 @@ TEST(CondSection, DefaultsSuffixAndReportVariables)
         QString out;
         return c.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
     };
-    EXPECT_EQ(code(13), QStringLiteral("133.5/3"));
+    // The condensing temperature and its pressure, under their own label.
+    EXPECT_EQ(code(13), QStringLiteral("133.5 / 3"));
     EXPECT_EQ(code(27), QStringLiteral("133.54"));
     EXPECT_EQ(code(33), QStringLiteral("R410"));
     EXPECT_EQ(code(132), QStringLiteral("3"));
+    // A refrigerant states its superheat and subcooling; steam, saturated,
+    // none (no "0 K" line).
+    c.Surrisc = 5.0;
+    EXPECT_EQ(code(29), QStringLiteral("5"));
+    c.TipoLiq = 9;
+    EXPECT_TRUE(code(29).trimmed().isEmpty());
+    EXPECT_TRUE(code(30).trimmed().isEmpty());
+    EXPECT_EQ(code(33), AppPrintLanguage().GetText(47290));
     for (const auto &[rows, text] : {std::pair{1, 102160}, std::pair{2, 98140}}) {
         c.Ranghi = std::int16_t(rows);
         QStringList lines;

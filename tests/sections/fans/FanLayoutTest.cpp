@@ -206,8 +206,8 @@ QString UnitCode(COffer &u, int code)
 // A plate crosses the lines: moved past the fan, it makes the supply fan a
 // return fan, which carries the return line's sections at the return flow.
 // The fan's figure is that of the unit as it stands, however it came to
-// stand so, whatever the order on its line; its page and the Ecodesign
-// table print that one figure.
+// stand so, whatever the order on its line; its page prints that figure,
+// the Ecodesign table the drop SFPint rests on, of the line the fan serves.
 TEST_F(FanLayout, TheInternalPressureIsTheLineOfTheFansPlaceWhereverThePlateWasMoved)
 {
     const SectionCreator keep = SetSectionCreator(SECT_PLATE_RECOVERY, &CreateStatedPlate);
@@ -226,7 +226,8 @@ TEST_F(FanLayout, TheInternalPressureIsTheLineOfTheFansPlaceWhereverThePlateWasM
     EXPECT_EQ(fan->m_dAirFlow, 4000.0);
     EXPECT_EQ(supply, int(250.0 + bag->GetPressureDrop(0) + fan->GetPressureDrop(0))); // not the cell filter: the other line
     EXPECT_EQ(ReportCode(*fan, 3), QString::number(supply));
-    EXPECT_EQ(UnitCode(u, 9120), QString::number(supply));
+    u.CalcSfpInt(0, 0);
+    EXPECT_EQ(UnitCode(u, 9120), QString::asprintf("%.1f", u.m_sfp.dpInternalSupply));
 
     // The plate moved to the end of the unit.
     Move(u, 1, u.GetSectionCount() - 1);
@@ -236,7 +237,8 @@ TEST_F(FanLayout, TheInternalPressureIsTheLineOfTheFansPlaceWhereverThePlateWasM
     EXPECT_EQ(fan->m_dAirFlow, 3200.0); // the return line's flow
     EXPECT_EQ(moved, int(cell->GetPressureDrop(1) + bag->GetPressureDrop(1) + fan->GetPressureDrop(1) + 180.0));
     EXPECT_EQ(ReportCode(*fan, 3), QString::number(moved));
-    EXPECT_EQ(UnitCode(u, 9121), QString::number(moved));
+    u.CalcSfpInt(0, 0);
+    EXPECT_EQ(UnitCode(u, 9121), QString::asprintf("%.1f", u.m_sfp.dpInternalExhaust));
     EXPECT_TRUE(UnitCode(u, 9120).isEmpty()); // no supply fan now
 
     // The same sections in another order on the line: the same figure.

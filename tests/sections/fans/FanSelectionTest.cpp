@@ -267,7 +267,7 @@ TEST_F(FanSelection, EbmPapstListsAdmittedPlugFansWithTheirBuiltInMotor)
     EXPECT_TRUE(fan->IsCalculated());
     EXPECT_EQ(fan->m_motor.motorId, 1111);
     EXPECT_GT(fan->m_motor.powerKw, 0.0);
-    EXPECT_NEAR(fan->m_dPotAss, RoundValue(fan->m_fan.power, 2), 1e-9);
+    EXPECT_DOUBLE_EQ(fan->m_dPotAss, fan->m_fan.power); // the input as the maker gives it
     EXPECT_TRUE(form.Text(1140).startsWith(QStringLiteral("K3G")));
     // The -8 product is read like any other.
     bool warned = false;
@@ -290,9 +290,10 @@ TEST_F(FanSelection, EbmPapstRowsShowTheMotorThatCarriesTheirInput)
                 const double power = Cell(r, Sel::ColPower).toDouble(), motor = Cell(r, Sel::ColMotorPower).toDouble();
                 ASSERT_TRUE(sel->ApplyChosenFan(Cell(r, Sel::ColIndex).toInt(), r));
                 EXPECT_GE(motor, power) << Cell(r, Sel::ColModel).toStdString();
-                EXPECT_NEAR(fan->m_dPotAss, RoundValue(fan->m_fan.power, 2), 1e-9);
-                EXPECT_DOUBLE_EQ(fan->m_dSpecificFanPower,
-                                 std::trunc(RoundValue(fan->m_fan.power, 2) / (flow / 3600.0) * 10.0 + 1e-9) / 10.0);
+                // The input and the SFP as they are, not rounded to 10 W nor
+                // truncated to a tenth.
+                EXPECT_DOUBLE_EQ(fan->m_dPotAss, fan->m_fan.power);
+                EXPECT_NEAR(fan->m_dSpecificFanPower, fan->m_fan.power / (flow / 3600.0), 1e-12);
                 models << Cell(r, Sel::ColModel);
                 // The module holds the fan's own length and its free inlet and outlet.
                 const zolva::ebm::Product *p = zolva::ebm::FindProduct(std::atoi(fan->m_fan.productCode));

@@ -348,7 +348,7 @@ TEST_F(FanTexts, ReportVariablesOfABeltFan)
     };
     for (const Case c : {Case{1, "10000"}, Case{91, "10000"}, Case{2, "150+30"}, Case{26, "13.89"}, Case{227, "L 500 mm - H 400 mm"},
                          Case{9, "TLZ 400 R"}, Case{10, "Double inlet, forward-curved blades"}, Case{11, "Supply fan"},
-                         Case{12, "1800"}, Case{13, "85"}, Case{17, "1246"}, Case{25, "24"}, Case{28, "rpm"}, Case{32, "78"},
+                         Case{12, "1800"}, Case{13, "85"}, Case{17, "1244"}, Case{25, "24"}, Case{28, "rpm"}, Case{32, "78"},
                          Case{38, "81.3"}, Case{7, "4"}, Case{14, "4"}, Case{70, "IP 55"}, Case{71, "400V/3ph/50Hz"},
                          Case{72, "Direct starting"}, Case{253, "50"}, Case{19, "200 2G SPA - F450"},
                          Case{195, "100 2G SPA - F39"}, Case{196, "SPA1682"}, Case{900, "SL300*200-DM1010*620"},
@@ -470,7 +470,7 @@ TEST_F(FanTexts, EveryReportVariableOfABeltFanAndOfAnEcPlugFanWall)
     {295, "Operating data", "Operating data"},
     {201, " ", "Fan wall"},
     {93045, "Belt drive", "Direct-drive EC motor"},
-    {93150, "Outlet air speed", " "},
+    {93150, "Outlet air speed m/s", " "},
     {93155, "Outlet size", " "},
     {93270, "Fan pulley", " "},
     {93275, "Motor pulley", " "},
@@ -481,7 +481,7 @@ TEST_F(FanTexts, EveryReportVariableOfABeltFanAndOfAnEcPlugFanWall)
     {121, "1800", "9.1 Hz / 1450"},
     {13, "85", "85"},
     {16, "3.46", "3.46"},
-    {17, "1246", "4X1246"},
+    {17, "1244", "4X1244"},
     // The air power (10000 m³/h at 301.4 Pa) over the input: 3.456 kW as
     // fitted; twin EC fans of 3.2 kW each.
     {25, "24", "13"},

@@ -11,6 +11,7 @@
 #include "model/UnitLoader.h"
 #include "sections/humidifiers/Umidificatore.h"
 #include "../../pricing/DemoCatalogueTest.h"
+#include "support/AshraePsychrometrics.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"
 
@@ -60,9 +61,13 @@ struct Steam : ::testing::Test {
 TEST_F(Steam, DistributorTubesForThirtyKilogramsAnHour)
 {
     Select(210, 30.0);
-    // 30 kg/h into 5000 m3/h of air at 1.2 kg/m3.
-    EXPECT_DOUBLE_EQ(steam->m_dShownDeltaX, 5.0);
-    EXPECT_NEAR(steam->m_dDeltaX, 5.0, 1e-12); // all of it reaches the outlet
+    // 30 kg/h into the dry air of 5000 m3/h at 20 degC, 50 % and 1.013 bar:
+    // (p - p_w) / (R_da T) kg/m3 by the ASHRAE formulas, not 1.2.
+    namespace ashrae = zolva::test::ashrae;
+    const double pw = 0.5 * ashrae::SaturationPressure(20.0);
+    const double dryAir = 5000.0 * (101300.0 - pw) / (287.042 * 293.15);
+    EXPECT_NEAR(steam->m_dDeltaX, 30.0 * 1000.0 / dryAir, 0.001 * 30.0 * 1000.0 / dryAir);
+    EXPECT_DOUBLE_EQ(steam->m_dShownDeltaX, RoundValue(steam->m_dDeltaX, 1));
     ASSERT_TRUE(steam->m_bSelectionValid);
     EXPECT_EQ(steam->GetWarningTextId(), 0);
     EXPECT_TRUE(steam->IsCalculated());
@@ -75,13 +80,14 @@ TEST_F(Steam, DistributorTubesForThirtyKilogramsAnHour)
     EXPECT_EQ(steam->GetLength(), 950);
     EXPECT_EQ(steam->GetFormulaVariable(QStringLiteral("NLANCE"), 0.0), 1.0);
     EXPECT_EQ(steam->GetFormulaVariable(QStringLiteral("PORTATAUMID"), 0.0), 50.0);
-    // The outlet air holds the steam: x_out - x_in is the increase the form
-    // shows; the steam's enthalpy warms it a little.
+    // The outlet air holds the steam: x_out - x_in is the increase itself,
+    // not the one decimal the form shows; the steam's enthalpy warms it a
+    // little.
     const CGas air;
     EXPECT_GT(steam->m_dTgOut, 20.0);
     EXPECT_LT(steam->m_dTgOut, 21.0);
     EXPECT_NEAR(air.GetHumidityRatio(steam->m_dTgOut, steam->m_dUmOut, 1.013) - air.GetHumidityRatio(20.0, 50.0, 1.013),
-                steam->m_dShownDeltaX, 1e-9);
+                steam->m_dDeltaX, 1e-9);
 
     const QStringList lines = OfferLines(*steam);
     ASSERT_GE(lines.size(), 3);

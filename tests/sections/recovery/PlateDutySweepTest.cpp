@@ -19,6 +19,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -87,9 +88,15 @@ bool Check(const Season &s, double allowance, bool marked, Tally &t, std::string
     const double xF = X(s.tF, s.rhF), xE = X(s.tE, s.rhE);
     const double gainF = mF * (H(s.tFo, s.xFo) - H(s.tF, xF)), gainE = mE * (H(s.tEo, s.xEo) - H(s.tE, xE));
     const double heat = std::max(std::fabs(gainF), std::fabs(gainE));
-    const double heatError = heat > 0 ? std::fabs(gainF + gainE) / heat : 0;
-    // The warm stream gives up its water; the cold one keeps its own.
+    // The warm stream gives up its water; the cold one keeps its own. Water
+    // that leaves below 0 C leaves as ice, its heat of fusion (79.7 kcal/kg)
+    // left in the air; at 0 C itself part of it.
     const bool freshWarm = s.tF > s.tE;
+    const double tWo = freshWarm ? s.tFo : s.tEo;
+    const double ice = tWo <= 0 ? std::max(0.0, s.condensate) * (79.7 - 0.5 * tWo) : 0.0;
+    const double residual = gainF + gainE;
+    const double iceUsed = tWo < 0 ? ice : std::clamp(residual, 0.0, ice);
+    const double heatError = heat > 0 ? std::fabs(residual - iceUsed) / heat : 0;
     const double lost = freshWarm ? mF * (xF - s.xFo) : mE * (xE - s.xEo);
     const double kept = freshWarm ? mE * (xE - s.xEo) : mF * (xF - s.xFo);
     const double waterError = heat > 0 ? (std::fabs(lost - s.condensate) + std::fabs(kept)) * 597.35 / heat : 0;
@@ -209,10 +216,13 @@ TEST_F(PlateDutySweep, EveryKindBalancesAndKeepsItsAllowanceInBothSeasons)
             const auto x = [&](const SRecuRawResult &r, int tOffset, int hOffset) {
                 return tervalo ? At(r, hOffset) / 1000 : X(At(r, tOffset), At(r, hOffset));
             };
+            std::set<std::pair<std::string, int>> exchangers;
             for (const PlateGridRow &row : sel.Rows()) {
                 const SRecuResult &shown = sel.Results()[std::size_t(row.index)];
                 const SRecuRawResult &r = g_raw[std::size_t(row.index)];
                 SCOPED_TRACE(shown.Code().toStdString());
+                // Each exchanger once, whichever of the maker's attempts found it.
+                EXPECT_TRUE(exchangers.insert({shown.Code().toStdString(), shown.numPezzi}).second) << "listed twice";
                 // The figures shown are the record's.
                 EXPECT_EQ(shown.dpEsterna, std::int32_t(At(r, 0x10)));
                 EXPECT_EQ(shown.dpEspulsa, std::int32_t(At(r, 0x48)));

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <dlfcn.h>
 
 #include <cmath>
@@ -543,12 +545,17 @@ TEST_F(Plate, TheExchangerIsPricedFromTheSuppliersPrice)
 }
 
 // The installed library with Norbato beside it, as the program loads it.
-TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
+namespace {
+
+// The installed heat-recovery library (the program's stand-in over Norbato),
+// loaded once for the process.
+SireLibrary InstalledLibrary()
 {
-    void *h = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(h, nullptr);
+    static void *h = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     SireLibrary l;
-    const auto bind = [h](const char *name, auto &f) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(h, name)); };
+    if (!h)
+        return l;
+    const auto bind = [](const char *name, auto &f) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(h, name)); };
     bind("SetCustomerCodeHoval", l.SetCustomerCodeHoval);
     bind("SetCustomerCodeHE", l.SetCustomerCodeHE);
     bind("SetPricePathERI", l.SetPricePathERI);
@@ -557,6 +564,53 @@ TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
     bind("RecModelInfo", l.RecModelInfo);
     bind("RecWarningInfo", l.RecWarningInfo);
     l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
+    return l;
+}
+
+} // namespace
+
+void ExpectMinimumMetAndEachExchangerOnce(const CPlateSelection &sel, int kind, double minimum)
+{
+    ASSERT_FALSE(sel.Rows().empty());
+    std::set<std::pair<std::string, int>> listed;
+    for (const PlateGridRow &row : sel.Rows()) {
+        const SRecuResult &r = sel.Results()[size_t(row.index)];
+        EXPECT_GE(PlateKindFigure(r, kind), minimum) << r.Code().toStdString();
+        EXPECT_GT(r.rappTempSecco, 0.0);
+        EXPECT_LT(r.rappTempSecco, 100.0);
+        EXPECT_TRUE(listed.insert({r.Code().toStdString(), r.numPezzi}).second) << r.Code().toStdString() << " twice";
+    }
+}
+
+// The minimum typed is met by the figure the grid shows against it, for
+// each kind the form offers (rows of 49.19-49.50 % were listed for 50 %),
+// the headline is the dry supply-side ratio (EN 308), and no exchanger is
+// listed twice.
+TEST_F(Plate, EveryRowMeetsTheMinimumOnTheFigureShownAgainstIt)
+{
+    const SireLibrary l = InstalledLibrary();
+    ASSERT_TRUE(l.ready);
+    section.m_dTempEspulsa = 22;
+    section.m_dUrelEspulsa = 40;
+    for (const double flow : {1000.0, 5000.0}) {
+        section.m_dPortEsterna = section.m_dPortEspulsa = flow;
+        for (const int kind : {1, 2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << flow << " m3/h, kind " << kind);
+            section.m_nTipoRend = std::int16_t(kind);
+            section.m_dMinRend = kind == 3 ? 80 : 50;
+            CPlateSelection sel(section, l);
+            sel.m_nSupplier = PLATE_TERVALO;
+            sel.m_nKind = kind;
+            sel.SelectPlateRecovery();
+            EXPECT_EQ(sel.RequestedKind(), kind);
+            ExpectMinimumMetAndEachExchangerOnce(sel, kind, section.m_dMinRend);
+        }
+    }
+}
+
+TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
+{
+    const SireLibrary l = InstalledLibrary();
     ASSERT_TRUE(l.ready);
     section.m_dTempEspulsa = 22;
     section.m_dUrelEspulsa = 40;
@@ -576,7 +630,6 @@ TEST_F(Plate, AWholeTervaloSelectionThroughNorbato)
     EXPECT_GT(section.m_risultato.tEsterna, -5);
     EXPECT_GT(section.m_risultatoEstivo.tEsterna, 22);
     EXPECT_FALSE(section.m_risultato.Code().isEmpty());
-    dlclose(h);
 }
 
 // The typed largest drop holds in winter and in summer: a row over it in

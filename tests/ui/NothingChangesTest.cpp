@@ -1,0 +1,433 @@
+// What the user cancels or switches changes nothing: a unit built from
+// scratch in the window with a hot-water coil, a steam coil, a DX coil and a
+// fan, calculated, priced and saved; every dialog that edits it left with
+// Annulla leaves the unit, its price, the offer and the offers database as
+// they were, and the next save stores what was saved; the working language
+// switched to English and back re-labels the window and moves no figure.
+
+#include "RunAroundSteps.h"
+#include "UnitFigures.h"
+#include "UserRoadFixture.h"
+
+#include "db/DynamicCommand.h"
+#include "db/EditionStrings.h"
+#include "dialogs/DlgParam.h"
+#include "dialogs/InfoOfferSheet.h"
+#include "dialogs/SelAHUDlgPage3.h"
+#include "dialogs/SelAHUDlgPage4.h"
+#include "sections/coils/forms/BatteriaCondView.h"
+#include "sections/coils/forms/BatteriaEvapView.h"
+
+#include <optional>
+
+using namespace zolva::platform;
+using namespace frame_ids;
+using zolva::test::PressOk;
+using zolva::test::ExpectSame;
+using zolva::test::Figures;
+
+namespace {
+
+class NothingChanges : public zolva::test::UserRoad {
+protected:
+    // In the program's Italian, as a new user starts it; the profile the
+    // configuration writes is put back after the test.
+    void SetUp() override
+    {
+        UserRoad::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_italian.emplace();
+        frame->OnLanguageChanged();
+        m_profile = AppState().Profile().filePath();
+        m_keptProfile = m_install.file(QStringLiteral("profile-kept.ini"));
+        ASSERT_TRUE(QFile::copy(m_profile, m_keptProfile));
+    }
+    void TearDown() override
+    {
+        if (!m_keptProfile.isEmpty()) {
+            QFile::remove(m_profile);
+            QFile::copy(m_keptProfile, m_profile);
+        }
+        m_italian.reset();
+        UserRoad::TearDown();
+    }
+    // Opzioni > Configurazione: the working language chosen, OK.
+    void SwitchLanguage(const QString &language)
+    {
+        driver.Then("configuration", [language](QWidget *modal) {
+            auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
+            ASSERT_NE(languages, nullptr);
+            const int index = languages->findText(language);
+            ASSERT_GE(index, 0) << qPrintable(language);
+            languages->setCurrentIndex(index);
+            PressOk(modal);
+        });
+        Command(ID_OPTIONS);
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ASSERT_EQ(AppState().m_strLanguage, language);
+    }
+    static void Type(QWidget *form, const char *id, const QString &text)
+    {
+        auto *edit = form->findChild<QLineEdit *>(QLatin1String(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // The unit: built from scratch, each section calculated in its
+    // form, priced with F3 and saved with Ctrl+S as a new offer.
+    void BuildAndSave()
+    {
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        Command(31031); // hot-water coil
+        SizeTheUnit(5000, 3, 0);
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        for (int command : {31027, 31032, 31015}) // steam coil, DX coil, fan
+            Command(command);
+        ASSERT_NE(RateHotWaterCoil(), nullptr);
+
+        auto *steam = ShownPage<CBatteriaCondView>(Last(SECT_CONDENSER_COIL));
+        ASSERT_NE(steam, nullptr);
+        for (const auto &[id, text] : {std::pair{"id1009", "5"}, {"id1011", "80"}, {"id1010", "30"}, {"id1013", "3"}})
+            Type(steam, id, QLatin1String(text));
+        QTest::mouseClick(steam->m_pCalcola, Qt::LeftButton);
+        ASSERT_TRUE(Last(SECT_CONDENSER_COIL)->IsCalculated()) << qPrintable(boxes());
+
+        auto *dx = ShownPage<CBatteriaEvapView>(Last(SECT_DX_COIL));
+        ASSERT_NE(dx, nullptr);
+        dx->m_pRefrigerant->setCurrentIndex(dx->m_pRefrigerant->findData(16));
+        for (const auto &[id, text] :
+             {std::pair{"id1009", "27"}, {"id1011", "50"}, {"id1010", "14"}, {"id1012", "5"}, {"id1013", "45"}})
+            Type(dx, id, QLatin1String(text));
+        QTest::mouseClick(dx->m_pCalcola, Qt::LeftButton);
+        ASSERT_TRUE(Last(SECT_DX_COIL)->IsCalculated()) << qPrintable(boxes());
+
+        auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
+        ASSERT_NE(fan, nullptr);
+        QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
+                                               << qPrintable(boxes());
+        ASSERT_FALSE(PriceWithF3().isEmpty());
+        driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+        driver.Then("offer number", [](QWidget *modal) { PressOk(modal); });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
+        ASSERT_FALSE(doc->IsModified());
+    }
+    QString Bar(int i) const { return frame->OptionsBar()->Items()[size_t(i)].m_strText; }
+
+    // The section-list command that adds a kind.
+    static int CommandOf(int type)
+    {
+        for (int command = 31000; command < 31040; ++command)
+            if (CMainFrame::SectionTypeOfCommand(command) == type)
+                return command;
+        return type == SECT_CUSTOM ? 32872 : 0;
+    }
+    // What the window says: its title, the options bar and each section
+    // form's tabs.
+    QStringList Labels() const
+    {
+        QStringList labels{frame->windowTitle(), Bar(2).section(QLatin1Char(' '), 0, 0),
+                           Bar(3).section(QLatin1Char(' '), 0, 0)};
+        for (CTabFormView *view : frame->SectionViews())
+            for (int tab = 0; view && tab < view->count(); ++tab)
+                labels << view->tabText(tab);
+        return labels;
+    }
+    // A unit of these kinds built in the window from scratch (the first
+    // added, the unit sized in the wizard, the others added from the section
+    // list), calculated as a designer would (or by `calculate`) and priced
+    // with F3; switched to English and back: the same figures, every label
+    // in the language chosen.
+    void SwitchKeepsTheUnit(const std::vector<int> &types, const std::function<void()> &calculate = {})
+    {
+        if (GetParam() != zolva::test::Engine::Sqlite)
+            GTEST_SKIP() << "the language switch is the same on every engine";
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        for (size_t i = 0; i < types.size(); ++i) {
+            ASSERT_NE(CommandOf(types[i]), 0) << types[i];
+            Command(CommandOf(types[i]));
+            if (i == 0) {
+                SizeTheUnit(5000, 3, 0);
+                ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+            }
+        }
+        // Each kind is in the unit (the window adds what they need beside them).
+        for (int type : types)
+            ASSERT_NE(Last(type), nullptr) << type << " " << qPrintable(boxes());
+        if (calculate) {
+            calculate();
+        } else {
+            // The designer's calculation and lay-out work on the unit alone
+            // (they may replace sections): the window shows the unit again.
+            frame->CloseSectionViews();
+            zolva::test::RunDesignerCommands(Unit());
+            frame->RebuildSectionViews();
+        }
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(PriceWithF3().isEmpty());
+        ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
+                                               << qPrintable(boxes());
+        ASSERT_TRUE(Unit().IsPriced());
+        const std::vector<std::string> figures = Figures(Unit());
+        const bool modified = doc->IsModified();
+        const QStringList italian = Labels();
+        EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
+
+        SwitchLanguage(QStringLiteral("English"));
+        Shot("language-english");
+        ExpectSame(Figures(Unit()), figures, "English");
+        EXPECT_EQ(doc->IsModified(), modified);
+        const QStringList english = Labels();
+        ASSERT_EQ(english.size(), italian.size()) << qPrintable(italian.join(u'|')) << "\n" << qPrintable(english.join(u'|'));
+        EXPECT_EQ(english[0], MainFrameTitle(AppState().m_nBrand));
+        // Every label read again: none stays as the Italian had it, but the
+        // words the two languages share.
+        const QStringList shared{QStringLiteral("Plenum")};
+        for (qsizetype i = 0; i < english.size(); ++i)
+            if (!shared.contains(italian[i]))
+                EXPECT_NE(english[i], italian[i]) << i;
+
+        SwitchLanguage(QStringLiteral("Italiano"));
+        ExpectSame(Figures(Unit()), figures, "Italiano again");
+        EXPECT_EQ(Labels(), italian);
+        EXPECT_EQ(doc->IsModified(), modified);
+        // F3 prices it as before.
+        EXPECT_FALSE(PriceWithF3().isEmpty());
+        ExpectSame(Figures(Unit()), figures, "priced again");
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
+
+    std::optional<zolva::test::ProgramItalian> m_italian;
+    QString m_profile, m_keptProfile;
+};
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(NothingChanges);
+
+// Each dialog that edits the unit or the offer, edited and left with
+// Annulla: the unit's figures, the offer's rows and the multipliers' row as
+// they were, nothing to save; the save after them stores what was saved.
+TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
+{
+    BuildAndSave();
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::string> figures = Figures(Unit());
+    const std::vector<std::string> rows = m_db->Rows();
+    const std::vector<std::string> saved = m_db->Rows(true);
+    const QString bar = Bar(2) + QLatin1Char('|') + Bar(3);
+    const double price = Unit().PrezzoMacchina;
+    const auto unchanged = [&](const char *dialog) {
+        SCOPED_TRACE(dialog);
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ExpectSame(Figures(Unit()), figures, dialog);
+        EXPECT_EQ(m_db->Rows(), rows);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(Bar(2) + QLatin1Char('|') + Bar(3), bar);
+        EXPECT_TRUE(Unit().m_arrExtraPrices.empty());
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    };
+    const auto priceSheet = [this](std::function<void(CDlgPrezziSheet &)> edit) {
+        driver.Then("price sheet", [edit](QWidget *modal) {
+            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            edit(*sheet);
+            sheet->CancelButton()->click();
+        });
+        Key(QKeySequence(Qt::Key_F3));
+    };
+    const auto edit = [](CGenGridWnd &grid, int row, int col, const QVariant &value, int role = Qt::EditRole) {
+        grid.model()->setData(grid.model()->index(row - 1, col - 1), value, role);
+    };
+
+    // The price sheet: an empty row added.
+    priceSheet([this](CDlgPrezziSheet &sheet) {
+        sheet.PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+        EXPECT_EQ(sheet.PricePage()->Grid()->GetRowCount(), 1);
+        Keep(&sheet, "annulla-1-price-sheet-row");
+    });
+    unchanged("price sheet, an empty row");
+    // A row "Prova" of 1000 in the price: the sheet prices it, Annulla takes it back.
+    priceSheet([&](CDlgPrezziSheet &sheet) {
+        sheet.PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+        CGenGridWnd &grid = *sheet.PricePage()->Grid();
+        edit(grid, 1, 1, QStringLiteral("Prova"));
+        edit(grid, 1, 2, QStringLiteral("1000"));
+        edit(grid, 1, 3, Qt::Checked, Qt::CheckStateRole);
+        EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price + 1000.0);
+    });
+    unchanged("price sheet, a row in the price");
+    // The module page: a quantity, a line of the module, the drip tray.
+    priceSheet([&](CDlgPrezziSheet &sheet) {
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        CDlgPrezziModuleTab &page = *sheet.ModulePage();
+        ASSERT_GT(page.ModuleList()->count(), 0);
+        CModuleAccessoryGrid &grid = *page.Grid();
+        edit(grid, 1, 6, QStringLiteral("3"));
+        page.AppendExtraRow();
+        const int line = grid.GetRowCount();
+        edit(grid, line, 1, QStringLiteral("Cablaggio"));
+        edit(grid, line, 6, QStringLiteral("2"));
+        edit(grid, line, 7, QStringLiteral("500"));
+        page.DripTray()->setChecked(!page.DripTray()->isChecked());
+        // A line in the price prices what both pages hold.
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        sheet.PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+        edit(*sheet.PricePage()->Grid(), 1, 3, Qt::Checked, Qt::CheckStateRole);
+        EXPECT_GT(Unit().PrezzoMacchina, price);
+        Keep(&sheet, "annulla-2-price-sheet-modules");
+    });
+    unchanged("price sheet, the module page");
+
+    // Ctrl+S: the offer information sheet, its fields and terms typed, Annulla.
+    driver.Then("offer information", [](QWidget *modal) {
+        auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        static_cast<QLineEdit *>(sheet->Page1()->findChild<QLineEdit *>(QStringLiteral("id1014")))->setText(
+            QStringLiteral("Altro riferimento"));
+        ASSERT_TRUE(sheet->SetActivePage(1));
+        for (QLineEdit *term : sheet->Page2()->findChildren<QLineEdit *>())
+            term->setText(QStringLiteral("30 giorni"));
+        sheet->CancelButton()->click();
+    });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+    unchanged("offer information");
+
+    // The multipliers: every value typed over, Esc (the dialog's only way out
+    // but OK).
+    SetLevels(10, 0);
+    const auto multipliers = [this] {
+        QStringList values;
+        CDynamicCommand q;
+        EXPECT_TRUE(m_db->Holders().m_dbPrezzi.QueryQuietly(q, QStringLiteral("SELECT * FROM [MOLTIPLICATORI Pelva]"), {}));
+        for (; !q.IsEOF(); q.MoveNext())
+            for (int c = 0; c < q.GetColumnCount(); ++c)
+                values << q.GetValue(c).toString();
+        return values;
+    };
+    const QStringList factors = multipliers();
+    ASSERT_FALSE(factors.isEmpty());
+    driver.Then("multipliers", [](QWidget *modal) {
+        auto *dialog = dynamic_cast<CDlgParam *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int k = 0; k < 33; ++k)
+            if (dialog->Edit(k))
+                dialog->Edit(k)->setText(QStringLiteral("7"));
+        dialog->reject();
+    });
+    ASSERT_TRUE(frame->OnCalcParameters(false));
+    unchanged("multipliers");
+    EXPECT_EQ(multipliers(), factors);
+
+    // The wizard: another execution, flow and size, the casing, the options
+    // for all units ticked (not stored) and the climate, Annulla.
+    driver.Then("wizard", [this](QWidget *modal) {
+        auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+        ASSERT_NE(sheet, nullptr);
+        CSelAHUDlgPage1 &p = *sheet->Page1();
+        CDAOCombo *kind = p.List(1047);
+        ASSERT_GE(kind->SelectByData(3), 0);
+        emit kind->activated(kind->currentIndex());
+        auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+        flow->setText(QStringLiteral("7000"));
+        p.OnSelect();
+        ASSERT_GT(p.Grid()->GetRowCount(), 0);
+        p.Grid()->OnCheckClicked(p.Grid()->GetRowCount(), CSelAHUDlgPage1::ColTick);
+        p.Check(1284)->click(); // the coils' rating standard: their ratings void on OK
+        for (int page = 1; page < sheet->Tabs()->count(); ++page) {
+            ASSERT_TRUE(sheet->SetActivePage(page)) << page << " " << qPrintable(boxes());
+            if (auto *options = dynamic_cast<CSelAHUDlgPage3 *>(sheet->Tabs()->widget(page)))
+                for (int id : {1138, 1102, 1104, 1110})
+                    options->Check(id)->setChecked(true);
+        }
+        // The pages wrote the unit as they went.
+        EXPECT_EQ(Unit().ESECUZIONE, 3);
+        EXPECT_EQ(Unit().Portata, 7000);
+        CSelAHUDlgPage4 &climate = *sheet->Page4();
+        if (climate.List(1049)->isEnabled() && climate.List(1049)->count() > 1)
+            climate.List(1049)->setCurrentIndex(1);
+        Keep(sheet, "annulla-3-wizard");
+        sheet->CancelButton()->click();
+    });
+    Command(ID_UNIT_SIZE_SELECT);
+    unchanged("wizard");
+
+    // The options: another language chosen, Annulla.
+    const QString language = AppState().m_strLanguage;
+    driver.Then("configuration", [](QWidget *modal) {
+        auto *languages = modal->findChild<QComboBox *>(QStringLiteral("id1014"));
+        ASSERT_NE(languages, nullptr);
+        languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+        auto *buttons = modal->findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    Command(ID_OPTIONS);
+    unchanged("configuration");
+    EXPECT_EQ(AppState().m_strLanguage, language);
+
+    // What is saved now is what was saved.
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(driver.Done()) << qPrintable(boxes());
+    EXPECT_EQ(m_db->Rows(true), saved);
+    EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
+}
+
+// Every kind the palette offers, in units of the kinds that go together:
+// the one-line kinds, then each split kind and the run-around coil.
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfTheOneLineKinds)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_1, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_ABSOLUTE_FILTER,
+                        SECT_CARBON_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_ELECTRIC_HEATER,
+                        SECT_CONDENSER_COIL, SECT_DX_COIL, SECT_STEAM_HUMIDIFIER, SECT_PACK_HUMIDIFIER,
+                        SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER, SECT_PLENUM, SECT_JOINT, SECT_INSPECTION, SECT_CUSTOM,
+                        SECT_FAN});
+}
+
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfAPlateUnit)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY,
+                        SECT_SILENCER});
+}
+
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfARotaryUnit)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY,
+                        SECT_SILENCER});
+}
+
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfAThreeDamperUnit)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN});
+}
+
+// The supply side of a loop whose other coil is in another unit: its air
+// and size typed in its form, Calcola; the fan selected in its form.
+TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfARunAroundCoil)
+{
+    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, [this] {
+        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(Last(SECT_RECOVERY_COIL));
+        auto *form = ShownPage<CBatteriaRecuperoView>(coil);
+        ASSERT_NE(form, nullptr);
+        zolva::test::ChooseKind(*form, 0);
+        for (const auto &[edit, value] : {std::pair{form->m_pTgin[0], -5.0}, {form->m_pUmgin[0], 80.0},
+                                          {form->m_pTgin[1], 22.0}, {form->m_pUmgin[1], 45.0},
+                                          {form->m_pFlow[1], 4000.0}, {form->m_pWidth[1], 1050.0},
+                                          {form->m_pHeight[1], 750.0}})
+            zolva::test::Type(edit, value);
+        QTest::mouseClick(form->m_pCalculate, Qt::LeftButton);
+        ASSERT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText()) << qPrintable(boxes());
+        auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
+        ASSERT_NE(fan, nullptr);
+        QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+    });
+}
+
