@@ -470,8 +470,9 @@ def check_damaged_library(tool, folder):
             fail('damaged library: %s shows the damaged block' % name)
         if not any(n.startswith('filtro.dwg') and 'OUTLINE' in n for n in names):
             fail('damaged library: %s lacks the damaged section\'s outline: %r' % (name, sorted(names)))
-        if not any(n.startswith('Vent1BSM') for n in names) or not any(n.startswith('filtrotasche') for n in names):
-            fail('damaged library: %s lacks the other sections\' blocks: %r' % (name, sorted(names)))
+        lacking = sorted(b for b in unit['blocks'] if b != 'filtro.dwg' and b not in names)
+        if lacking:
+            fail('damaged library: %s lacks the other sections\' blocks %r' % (name, lacking))
         figures = [figure(d) for d in doc.modelspace().query('DIMENSION')]
         if unit['upper'] and unit['upper'][0] not in figures:
             fail('damaged library: %s lost the upper filter\'s module %g: %r' % (name, unit['upper'][0], figures))
