@@ -1,4 +1,4 @@
-// zolva_drawing_sweep [--calculate] [--execution N] [out.txt]: in a fresh copy of the demo
+// zolva_drawing_sweep [--calculate] [--execution N] [--keep folder] [out.txt]: in a fresh copy of the demo
 // installation, builds a unit of every palette kind at every demo size of
 // every execution type, on both sides (inspection and connections 1 and 2),
 // each kind on the lower line and, where the window lets it stand there, on
@@ -9,6 +9,8 @@
 // lacks or cannot read and counts the message boxes of each export. With
 // --calculate each unit is calculated first, as a designer would. The exit
 // status is 0 only when no file is missing and no export shows a box.
+// With --keep both drawings of each export stay in that folder, listed in
+// its units.txt, for tests/drawings/check_sweep_drawings.py.
 
 #include "drawings/LibraryFiles.h"
 #include "drawings/ProduzioneDwg.h"
@@ -18,6 +20,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "pricing/CasingBuildUp.h"
+#include "support/DrawingFacts.h"
 #include "support/HeadlessBuild.h"
 #include "support/PaletteUnits.h"
 #include "support/TempDir.h"
@@ -59,8 +62,10 @@ struct Export {
 
 // The offer's DWG export of one unit: both drawings and the file, as one
 // export; a unit not calculated (a run-around coil awaiting its pair) has
-// no casing and shows its layout only, as the pane does.
-Export ExportDrawings(COffer &u, const QString &file, CountingSink &sink)
+// no casing and shows its layout only, as the pane does. With `keep` both
+// drawings are kept as <base>-layout.dxf and <base>-structure.dxf, with
+// what the geometric check compares them with (<base>.txt).
+Export ExportDrawings(COffer &u, const QString &base, bool keep, CountingSink &sink)
 {
     const bool casing = !u.m_arrModules.empty();
     Export out;
@@ -70,11 +75,19 @@ Export ExportDrawings(COffer &u, const QString &file, CountingSink &sink)
         CProduzioneDwg dwg(&u);
         dwg.m_bStructureToScale = 0;
         const bool layout = dwg.Redraw();
+        const QString layoutFile = base + QStringLiteral("-layout.dxf");
+        bool kept = !keep || !dwg.WriteDrawing(layoutFile).isEmpty();
+        const QString layoutHidden = keep ? HiddenCadLayers() : QString();
         dwg.m_bStructureToScale = 1;
         u.m_bDrawToScale = 1;
         const bool structure = !casing || dwg.Redraw();
         out.drawn = layout && structure;
+        const QString file = casing ? base + QStringLiteral("-structure.dxf") : layoutFile;
         out.written = !dwg.WriteDrawing(file).isEmpty() && QFileInfo(file).size() > 0;
+        if (keep)
+            kept = kept && WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden,
+                                             casing ? HiddenCadLayers() : QString());
+        out.written = out.written && kept;
         out.unreadable = files.Unreadable();
         out.asked = int(files.Requests().size());
         u.m_bDrawToScale = 0;
@@ -144,7 +157,7 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
     return out;
 }
 
-int Sweep(bool calculate, int execution, const QString &outFile)
+int Sweep(bool calculate, int execution, const QString &outFile, const QString &keep)
 {
     if (!CopyDemoDrawingLibrary())
         return 1;
@@ -156,6 +169,7 @@ int Sweep(bool calculate, int execution, const QString &outFile)
     QTextStream ts(&report);
     std::map<QString, std::set<QString>> missing; // file -> where
     QStringList failed, uncalculated;
+    QString index; // the kept drawings: their base name and unit
     int units = 0, exports = 0, maxBoxes = 0;
 
     QElapsedTimer clock;
@@ -199,7 +213,11 @@ int Sweep(bool calculate, int execution, const QString &outFile)
                     const QString at = where + QStringLiteral(" side %1").arg(side);
                     u.latoispezione = u.latoattacchi = side;
                     zolva::pricing::LayoutModules(u, false);
-                    const Export x = ExportDrawings(u, temp.file(QStringLiteral("unit%1-%2.dxf").arg(units).arg(side)), sink);
+                    const QString name = QStringLiteral("unit%1-%2").arg(units).arg(side);
+                    const Export x = ExportDrawings(u, keep.isEmpty() ? temp.file(name) : keep + QLatin1Char('/') + name,
+                                                    !keep.isEmpty(), sink);
+                    if (!keep.isEmpty())
+                        index += name + QLatin1Char(' ') + at + QLatin1Char('\n');
                     ++exports;
                     written += x.drawn && x.written;
                     if (!x.drawn || !x.written)
@@ -236,6 +254,11 @@ int Sweep(bool calculate, int execution, const QString &outFile)
     for (const QString &l : uncalculated)
         ts << "  " << l << "\n";
     ts << "\n" << exports << " exports, " << clock.elapsed() / 1000.0 << " s\n";
+    if (!keep.isEmpty()) {
+        QFile f(keep + QStringLiteral("/units.txt"));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(index.toUtf8()) != index.toUtf8().size())
+            failed << QStringLiteral("the kept drawings' list not written");
+    }
     zolva::platform::setMessageSink(previous);
     std::fputs(qPrintable(report), stdout);
     if (!outFile.isEmpty()) {
@@ -250,33 +273,42 @@ int Sweep(bool calculate, int execution, const QString &outFile)
 
 int main(int argc, char **argv)
 {
-    // The child: --child[-calculate]:<execution, -1 for all> <out.txt>.
+    // The child: --child[-calculate]:<execution, -1 for all>[:<keep folder>] <out.txt>.
     if (argc == 3 && QByteArray(argv[1]).startsWith("--child")) {
-        const QByteArray flag(argv[1]);
-        const bool calculate = flag.startsWith("--child-calculate");
-        const int execution = flag.mid(flag.indexOf(':') + 1).toInt();
+        const QString flag = QString::fromLocal8Bit(argv[1]);
+        const bool calculate = flag.startsWith(QLatin1String("--child-calculate"));
+        const QString rest = flag.mid(flag.indexOf(QLatin1Char(':')) + 1);
+        const int colon = rest.indexOf(QLatin1Char(':'));
+        const int execution = rest.left(colon).toInt();
+        const QString keep = colon < 0 ? QString() : rest.mid(colon + 1);
         const QString out = QString::fromLocal8Bit(argv[2]);
-        return RunHeadlessBuild(argc, argv, [&] { return Sweep(calculate, execution, out); });
+        return RunHeadlessBuild(argc, argv, [&] { return Sweep(calculate, execution, out, keep); });
     }
     QCoreApplication app(argc, argv);
     bool calculate = false;
     int execution = -1;
-    QString out;
+    QString out, keep;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--calculate")
             calculate = true;
         else if (a == "--execution" && i + 1 < argc)
             execution = QByteArray(argv[++i]).toInt();
+        else if (a == "--keep" && i + 1 < argc)
+            keep = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
         else if (out.isEmpty())
             out = QString::fromLocal8Bit(argv[i]);
         else {
-            std::fprintf(stderr, "usage: zolva_drawing_sweep [--calculate] [--execution N] [out.txt]\n");
+            std::fprintf(stderr, "usage: zolva_drawing_sweep [--calculate] [--execution N] [--keep folder] [out.txt]\n");
             return 2;
         }
     }
     if (out.isEmpty())
         out = QDir::temp().filePath(QStringLiteral("zolva-drawing-sweep.txt"));
-    return RunInFreshDemoInstallation(
-        QStringLiteral("%1:%2").arg(QLatin1String(calculate ? "--child-calculate" : "--child")).arg(execution), out);
+    if (!keep.isEmpty() && !QDir().mkpath(keep))
+        return 2;
+    QString flag = QStringLiteral("%1:%2").arg(QLatin1String(calculate ? "--child-calculate" : "--child")).arg(execution);
+    if (!keep.isEmpty())
+        flag += QLatin1Char(':') + keep;
+    return RunInFreshDemoInstallation(flag, out);
 }
