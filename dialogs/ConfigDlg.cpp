@@ -13,6 +13,7 @@
 #include "platform/OlePicture.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCheckBox>
@@ -305,24 +306,10 @@ bool CConfigDlg::SaveSettings()
     // report layout cannot take, writes nothing.
     std::array<int, 5> numbers{};
     for (std::size_t i = 0; i < 5; ++i) {
-        bool ok = false;
-        numbers[i] = m_numbers[i]->text().trimmed().toInt(&ok);
         const NumberRow &n = kNumberRows[i];
-        QString refusal;
-        if (!ok)
-            refusal = LookupText(29705);
-        else if (numbers[i] < n.min || numbers[i] > n.max)
-            refusal = LookupText(1570044)
-                          .arg(LookupText(n.textId))
-                          .arg(numbers[i])
-                          .arg(n.min)
-                          .arg(n.max);
-        if (!refusal.isEmpty()) {
-            MessageBox(refusal, zolva::platform::MB_ICONWARNING);
-            m_numbers[i]->setFocus();
-            m_numbers[i]->selectAll();
+        if (!CNumberEntry::ReadDialogFigureInto(
+                m_numbers[i], zolva::sections::InputRange{n.textId, double(n.min), double(n.max), "", 0, true}, numbers[i]))
             return false;
-        }
     }
 
     const QString name = m_pUserName->text();

@@ -4,6 +4,7 @@
 #include "dialogs/PropertySheet.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "ui/NumberEntry.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -176,8 +177,14 @@ int CDlgCommessa::DoModal()
 void CDlgCommessa::OnOK()
 {
     m_pGrid->TransferCurrentCell();
-    m_nYear = m_pYear->text().trimmed().toInt();
-    m_nJobNumber = m_pJob->text().trimmed().toInt();
+    // The order's year and job number, whole and positive; a refused one keeps the dialog open.
+    using zolva::sections::InputRange;
+    int year = 0, job = 0;
+    if (!CNumberEntry::ReadDialogFigureInto(m_pYear, InputRange{1570162, 1.0, 9999.0, "", 0, true}, year)
+        || !CNumberEntry::ReadDialogFigureInto(m_pJob, InputRange{38020, 1.0, 2147483647.0, "", 0, true}, job))
+        return;
+    m_nYear = year;
+    m_nJobNumber = job;
     accept();
 }
 

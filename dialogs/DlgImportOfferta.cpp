@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 
 #include <QDate>
 #include <QDir>
@@ -113,9 +114,11 @@ void CDlgImportOfferta::OnBrowse()
 
 void CDlgImportOfferta::OnOK()
 {
-    bool ok = false;
-    const int number = m_pNumber->text().trimmed().toInt(&ok);
-    m_nNumber = qint16(ok ? number : 0);
+    // The number the imported offer is stored under: the save's rule and message.
+    int number = 0;
+    if (!CNumberEntry::ReadDialogFigureInto(m_pNumber, zolva::sections::ranges::kOfferNumber, number))
+        return;
+    m_nNumber = qint16(number);
     m_strPath = m_pPath->text().trimmed();
     m_nAgencyId = m_pAgency->GetSelectedData();
     // Browsing may have moved the current folder.

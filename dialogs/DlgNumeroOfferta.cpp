@@ -4,6 +4,7 @@
 #include "db/TextLookup.h"
 #include "platform/Messages.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -80,17 +81,11 @@ int CDlgNumeroOfferta::DoModal()
 
 bool CDlgNumeroOfferta::UpdateData()
 {
-    bool ok = false;
-    const int number = m_pEdit->text().trimmed().toInt(&ok);
-    int textId = 0;
-    if (!ok)
-        textId = 29705;
-    else if (number < 1 || number > 32767)
-        textId = 28015;
-    else if (IsNumberTaken(QDate::currentDate().year(), number))
-        textId = 28016;
-    if (textId) {
-        const QString text = LookupText(textId);
+    int number = 0;
+    if (!CNumberEntry::ReadDialogFigureInto(m_pEdit, zolva::sections::ranges::kOfferNumber, number))
+        return false;
+    if (IsNumberTaken(QDate::currentDate().year(), number)) {
+        const QString text = LookupText(28016);
         MessageBox(text.contains(QLatin1String("%1")) ? text.arg(number) : text, zolva::platform::MB_ICONWARNING);
         m_pEdit->setFocus();
         m_pEdit->selectAll();

@@ -6,6 +6,7 @@
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,14 +204,9 @@ QDate CInfoOfferPage1::SelectedDate() const
 
 bool CInfoOfferPage1::CheckFields()
 {
-    bool ok = false;
-    const int units = m_pUnits->text().trimmed().toInt(&ok);
-    if (!ok || units < 1 || units > 32767) {
-        zolva::platform::MessageBox(LookupText(27175), zolva::platform::MB_ICONWARNING);
-        m_pUnits->setFocus();
-        m_pUnits->selectAll();
+    double units = 0.0;
+    if (!CNumberEntry::ReadDialogFigure(m_pUnits, zolva::sections::ranges::kUnitCopies, units))
         return false;
-    }
     if (!SelectedDate().isValid()) {
         zolva::platform::MessageBox(LookupText(27165), zolva::platform::MB_ICONWARNING);
         m_pDate->setFocus();

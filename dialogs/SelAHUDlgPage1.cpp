@@ -15,6 +15,7 @@
 #include "pricing/UnitStructurePrices.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/MainFrame.h"
 #include "ui/ZolvaDoc.h"
 
@@ -245,7 +246,30 @@ void CSelAHUDlgPage1::BuildControls()
         Control(id)->setEnabled(false);
     for (int id : {1099, 1334, 1335})
         Control(id)->hide();
+    // Each figure in its range, an empty edit 0: judged when the user
+    // leaves it or selects, followed while he types only as its range takes it.
+    using zolva::sections::InputRange;
+    using namespace zolva::sections::ranges;
+    const std::pair<int, InputRange> figures[] = {{1009, kSupplyFlow},
+                                                  {1010, InputRange{26000, 0.0, 1.0e6, ""}},
+                                                  {1026, kReturnFlow},
+                                                  {1028, InputRange{26270, 0.0, 1.0e6, ""}},
+                                                  {1011, InputRange{26010, 0.0, 20.0, "m/s"}}};
+    for (const auto &[id, range] : figures)
+        (new CNumberEntry(static_cast<QLineEdit *>(Control(id)), range))->SetEmptyValue(0.0);
+    // An alternative figure no flow follows from is refused as it is left.
+    for (int id : {1010, 1028})
+        Entry(id)->m_onCommitted = [this, id] {
+            int flow = 0;
+            double alt = 0.0;
+            if (Entry(id)->Peek(alt) && !FromAlternative(alt, List(id == 1010 ? 1033 : 1034)->GetSelectedData(), flow)) {
+                MessageBox(LookupText(136940), MB_ICONWARNING);
+                UpdateData(false);
+            }
+        };
 }
+
+CNumberEntry *CSelAHUDlgPage1::Entry(int id) const { return CNumberEntry::Of(static_cast<QLineEdit *>(Control(id))); }
 
 void CSelAHUDlgPage1::ConnectHandlers()
 {
@@ -280,7 +304,7 @@ void CSelAHUDlgPage1::ConnectHandlers()
     clicked(1335, &CSelAHUDlgPage1::OnHygieneClicked);
     clicked(1284, &CSelAHUDlgPage1::OnAriClicked);
     clicked(1283, &CSelAHUDlgPage1::OnEcodesignClicked);
-    connect(static_cast<QPushButton *>(Control(1080)), &QPushButton::clicked, this, [this] { OnSelect(); });
+    connect(static_cast<QPushButton *>(Control(1080)), &QPushButton::clicked, this, [this] { OnSelect(true); });
 }
 
 // The option part from the unit.
@@ -486,41 +510,17 @@ bool CSelAHUDlgPage1::UpdateData(bool save)
             Check(b.id)->setChecked(b.field != 0);
         return true;
     }
-    // A flow is a whole number of m³/h an int holds; the alternative values
-    // and the velocity plain numbers.
-    auto readInt = [](CEditHNum *e, int &value) {
-        const QString t = e->text().trimmed();
-        bool ok = true;
-        const int v = t.isEmpty() ? 0 : t.toInt(&ok);
-        if (ok && v >= 0)
-            value = v;
-        return ok && v >= 0;
-    };
-    auto readDouble = [](CEditHNum *e, double &value) {
-        const QString t = e->text().trimmed();
-        bool ok = true;
-        const double v = t.isEmpty() ? 0.0 : t.toDouble(&ok);
-        if (ok && std::isfinite(v) && v >= 0)
-            value = v;
-        return ok && std::isfinite(v) && v >= 0;
-    };
-    CEditHNum *bad = nullptr;
-    if (!readInt(supply, m_nSupplyFlow))
-        bad = supply;
-    else if (!readDouble(supplyAlt, m_dSupplyAlt))
-        bad = supplyAlt;
-    else if (!readInt(ret, m_nReturnFlow))
-        bad = ret;
-    else if (!readDouble(retAlt, m_dReturnAlt))
-        bad = retAlt;
-    else if (!readDouble(maxVel, u.maxvelair))
-        bad = maxVel;
-    if (bad) {
-        MessageBox(LookupText(bad == supply || bad == ret ? 29705 : 136940), MB_ICONWARNING);
-        bad->setFocus();
-        bad->selectAll();
-        return false;
-    }
+    // Every figure is read before any is stored: a refused one leaves the unit as it was.
+    double figures[5] = {};
+    const int ids[5] = {1009, 1010, 1026, 1028, 1011};
+    for (int k = 0; k < 5; ++k)
+        if (!Entry(ids[k])->Read(figures[k]))
+            return false;
+    m_nSupplyFlow = int(figures[0]);
+    m_dSupplyAlt = figures[1];
+    m_nReturnFlow = int(figures[2]);
+    m_dReturnAlt = figures[3];
+    u.maxvelair = figures[4];
     for (const Box &b : boxes)
         b.field = Check(b.id)->isChecked() ? 1 : 0;
     return true;
@@ -544,18 +544,13 @@ bool CSelAHUDlgPage1::eventFilter(QObject *watched, QEvent *event)
 
 void CSelAHUDlgPage1::OnSupplyFlowChanged()
 {
+    // While the user types: followed only as its range takes it, nothing said.
     COffer &u = U();
-    auto *edit = static_cast<CEditHNum *>(Control(1009));
-    if (edit->text().isEmpty()) {
-        m_nSupplyFlow = 0;
-        m_dSupplyAlt = 0.0;
-        UpdateData(false);
-        edit->selectAll();
-    } else {
-        if (!UpdateData(true))
-            return;
-        m_dSupplyAlt = ToAlternative(m_nSupplyFlow, List(1033)->GetSelectedData());
-    }
+    double flow = 0.0;
+    if (!Entry(1009)->Peek(flow))
+        return;
+    m_nSupplyFlow = int(flow);
+    m_dSupplyAlt = ToAlternative(m_nSupplyFlow, List(1033)->GetSelectedData());
     if (u.PosRipresa != -1) {
         m_nReturnFlow = m_nSupplyFlow;
         m_dReturnAlt = ToAlternative(m_nReturnFlow, List(1034)->GetSelectedData());
@@ -574,24 +569,13 @@ void CSelAHUDlgPage1::OnSupplyFlowKillFocus()
 void CSelAHUDlgPage1::OnSupplyAltChanged()
 {
     COffer &u = U();
-    auto *edit = static_cast<CEditHNum *>(Control(1010));
+    double alt = 0.0;
+    int flow = 0;
     const int unit = List(1033)->GetSelectedData();
-    if (edit->text().isEmpty()) {
-        m_nSupplyFlow = 0;
-        m_dSupplyAlt = 0.0;
-        UpdateData(false);
-        edit->selectAll();
-    } else if (unit == 2 && edit->text().endsWith(QLatin1Char('.'))) {
+    if (!Entry(1010)->Peek(alt) || !FromAlternative(alt, unit, flow))
         return;
-    } else {
-        if (!UpdateData(true))
-            return;
-        if (!FromAlternative(m_dSupplyAlt, unit, m_nSupplyFlow)) {
-            MessageBox(LookupText(136940), MB_ICONWARNING);
-            edit->setFocus();
-            return;
-        }
-    }
+    m_dSupplyAlt = alt;
+    m_nSupplyFlow = flow;
     if (u.PosRipresa != -1) {
         m_nReturnFlow = m_nSupplyFlow;
         m_dReturnAlt = ToAlternative(m_nReturnFlow, List(1034)->GetSelectedData());
@@ -601,55 +585,47 @@ void CSelAHUDlgPage1::OnSupplyAltChanged()
 
 void CSelAHUDlgPage1::OnSupplyUnitChanged()
 {
-    U().PORTATAMANUM = std::int16_t(List(1033)->GetSelectedData());
-    OnSupplyFlowChanged();
-    OnSupplyAltChanged();
+    COffer &u = U();
+    const int unit = List(1033)->GetSelectedData();
+    u.PORTATAMANUM = std::int16_t(unit);
+    // The flow as the new unit's figure gives it back.
+    m_dSupplyAlt = ToAlternative(m_nSupplyFlow, unit);
+    (void)FromAlternative(m_dSupplyAlt, unit, m_nSupplyFlow);
+    if (u.PosRipresa != -1) {
+        m_nReturnFlow = m_nSupplyFlow;
+        m_dReturnAlt = ToAlternative(m_nReturnFlow, List(1034)->GetSelectedData());
+    }
+    UpdateData(false);
 }
 
 void CSelAHUDlgPage1::OnReturnFlowChanged()
 {
-    auto *edit = static_cast<CEditHNum *>(Control(1026));
-    if (edit->text().isEmpty()) {
-        m_nReturnFlow = 0;
-        m_dReturnAlt = 0.0;
-        UpdateData(false);
-        edit->selectAll();
+    double flow = 0.0;
+    if (!Entry(1026)->Peek(flow))
         return;
-    }
-    if (!UpdateData(true))
-        return;
+    m_nReturnFlow = int(flow);
     m_dReturnAlt = ToAlternative(m_nReturnFlow, List(1034)->GetSelectedData());
     UpdateData(false);
 }
 
 void CSelAHUDlgPage1::OnReturnAltChanged()
 {
-    auto *edit = static_cast<CEditHNum *>(Control(1028));
-    const int unit = List(1034)->GetSelectedData();
-    if (edit->text().isEmpty()) {
-        m_nReturnFlow = 0;
-        m_dReturnAlt = 0.0;
-        UpdateData(false);
-        edit->selectAll();
+    double alt = 0.0;
+    int flow = 0;
+    if (!Entry(1028)->Peek(alt) || !FromAlternative(alt, List(1034)->GetSelectedData(), flow))
         return;
-    }
-    if (unit == 2 && edit->text().endsWith(QLatin1Char('.')))
-        return;
-    if (!UpdateData(true))
-        return;
-    if (!FromAlternative(m_dReturnAlt, unit, m_nReturnFlow)) {
-        MessageBox(LookupText(136940), MB_ICONWARNING);
-        edit->setFocus();
-        return;
-    }
+    m_dReturnAlt = alt;
+    m_nReturnFlow = flow;
     UpdateData(false);
 }
 
 void CSelAHUDlgPage1::OnReturnUnitChanged()
 {
-    U().PORTATARIPUM = std::int16_t(List(1034)->GetSelectedData());
-    OnReturnFlowChanged();
-    OnReturnAltChanged();
+    const int unit = List(1034)->GetSelectedData();
+    U().PORTATARIPUM = std::int16_t(unit);
+    m_dReturnAlt = ToAlternative(m_nReturnFlow, unit);
+    (void)FromAlternative(m_dReturnAlt, unit, m_nReturnFlow);
+    UpdateData(false);
 }
 
 // ---- size list -------------------------------------------------------------
@@ -838,9 +814,10 @@ void CSelAHUDlgPage1::ListUnitSizes()
     g.viewport()->update();
 }
 
-void CSelAHUDlgPage1::OnSelect()
+void CSelAHUDlgPage1::OnSelect(bool asked)
 {
-    if (!UpdateData(true))
+    // A refused figure leaves the list and the unit as they were.
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     if (m_nSupplyFlow != 0) {
         ListUnitSizes();
@@ -852,6 +829,9 @@ void CSelAHUDlgPage1::OnSelect()
         m_pGrid->SetRowCount(0);
         m_pGrid->SyncLayout();
         m_nTickedRow = m_pGrid->m_nLastTicked = 0;
+        // No flow lists no size: the list says why it is empty.
+        if (asked)
+            MessageBox(zolva::sections::InputRangeMessage(0.0, zolva::sections::ranges::kSupplyFlow), MB_ICONWARNING);
     }
 }
 

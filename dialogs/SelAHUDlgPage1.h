@@ -13,6 +13,7 @@
 class COffer;
 class CDAOCombo;
 class CEditHNum;
+class CNumberEntry;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -57,7 +58,8 @@ public:
     // No size takes the flow typed: the box says so, with the largest flow
     // of the series, and what to change.
     void TellWhyNoSizeFits();
-    void OnSelect();
+    // asked: the user pressed "Seleziona" (an empty list then says why).
+    void OnSelect(bool asked = false);
     void OnSizeRowChecked(int row);
 
     void SetTexts();
@@ -88,6 +90,8 @@ public:
     void OnEcodesignClicked();
 
     QWidget *Control(int id) const;
+    // The figure entry of a flow or velocity edit.
+    CNumberEntry *Entry(int id) const;
     CDAOCombo *List(int id) const;
     QCheckBox *Check(int id) const;
     CGrid1 *Grid() const { return m_pGrid; }

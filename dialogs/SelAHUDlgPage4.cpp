@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QCheckBox>
@@ -139,17 +140,13 @@ bool CSelAHUDlgPage4::UpdateData(bool save)
             List(1344)->SelectByData(u.COUNTRY);
         return true;
     }
+    // Design temperatures of the place, -99 for none given.
     double values[4];
-    for (int i = 0; i < 4; ++i) {
-        auto *edit = static_cast<CEditHNum *>(Control(kTemps[i].edit));
-        bool ok = false;
-        values[i] = edit->text().trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(values[i])) {
-            MessageBox(LookupText(136940), MB_ICONWARNING);
-            edit->setFocus();
+    for (int i = 0; i < 4; ++i)
+        if (!CNumberEntry::ReadDialogFigure(static_cast<CEditHNum *>(Control(kTemps[i].edit)),
+                                            zolva::sections::InputRange{kTemps[i].textId, -99.0, 80.0, "\u00b0C"},
+                                            values[i]))
             return false;
-        }
-    }
     for (int i = 0; i < 4; ++i)
         *fields[i] = values[i];
     if (u.TEMPDRYSUM != -99.0) {

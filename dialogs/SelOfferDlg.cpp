@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "platform/GridStyle.h"
 #include "ui/MainFrame.h"
 
@@ -175,6 +176,11 @@ bool CSelOfferDlg::ChooseOffer()
 
 void CSelOfferDlg::OnOK()
 {
+    // A number typed names an offer: the save's rule and message. None (or 0) takes the row chosen.
+    int number = 0;
+    if (const QString typed = m_pNumber->text().trimmed(); !typed.isEmpty() && typed != QLatin1String("0")
+        && !CNumberEntry::ReadDialogFigureInto(m_pNumber, zolva::sections::ranges::kOfferNumber, number))
+        return;
     m_nAgency = m_pAgency->GetSelectedData();
     if (ChooseOffer())
         accept();

@@ -246,9 +246,11 @@ int CManagementOrder::FindOrCreateBomArticle(const BomLine &line, int *category,
         if (cmd.GetString(1).isEmpty())
             ++m_counters.uncoded;
         cmd.Close();
-        // An empty note leaves the article's own note as it is.
-        if (!note.isEmpty())
-            m_db.Execute(QStringLiteral("UPDATE dbo_ARTICOLO SET NOTE = ? where idarticolo = ?"), {note, id});
+        // An empty note leaves the article's own note as it is. A note the
+        // database refuses fails the order as any other write: some engines
+        // have voided the whole transaction with it already.
+        if (!note.isEmpty() && !m_db.Execute(QStringLiteral("UPDATE dbo_ARTICOLO SET NOTE = ? where idarticolo = ?"), {note, id}))
+            return -1;
         return id;
     }
     cmd.Close();

@@ -9,14 +9,18 @@
 #include "model/OrderSystemHooks.h"
 #include "model/WindowMessages.h"
 #include "platform/Ansi.h"
+#include "platform/FileEncryption.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -242,7 +246,14 @@ std::optional<ParsedProject> ParseQuadrelProject(const QByteArray &document)
                     const QDomElement first = e.firstChildElement();
                     const QDomElement second = first.nextSiblingElement();
                     if (id == QLatin1String("2")) {
-                        parsed.transferFile = QByteArray::fromBase64(ChildText(second).toLatin1());
+                        // Line breaks and blanks may wrap the text; anything
+                        // else outside the alphabet makes it no transfer file.
+                        QString text = ChildText(second);
+                        text.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+                        auto decoded = QByteArray::fromBase64Encoding(
+                            text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+                        parsed.badTransferFile = !decoded;
+                        parsed.transferFile = decoded ? *decoded : QByteArray();
                         continue;
                     }
                     // Items as they come, under the set name known so far.
@@ -256,17 +267,102 @@ std::optional<ParsedProject> ParseQuadrelProject(const QByteArray &document)
     return parsed;
 }
 
-void WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets)
-{
-    QDir().mkpath(folder);
-    for (const UdfSet &set : sets) {
-        QFile f(QDir(folder).filePath(QStringLiteral("UDFSET%1.set").arg(set.number)));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            continue;
-        for (const auto &[name, value] : set.items)
-            f.write(zolva::platform::toAnsi(QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n").arg(set.id, set.name, name, value)));
+namespace {
+
+// The set files one import writes, and how to take them back.
+class SetFiles {
+public:
+    explicit SetFiles(const QString &folder) : m_folder(folder), m_folderMade(!QFileInfo::exists(folder)) {}
+
+    // Every file whole or none: false, with the file that could not be
+    // written in `failed`, has taken back what it wrote.
+    bool Write(const std::vector<UdfSet> &sets, QString *failed)
+    {
+        // Every file's whole new content first (what it holds, then its records).
+        for (const UdfSet &set : sets) {
+            const QString path = QDir(m_folder).filePath(QStringLiteral("UDFSET%1.set").arg(set.number));
+            auto it = std::find_if(m_files.begin(), m_files.end(), [&](const File &f) { return f.path == path; });
+            if (it == m_files.end()) {
+                File file{path, std::nullopt, QByteArray(), false};
+                QFile old(path);
+                if (old.open(QIODevice::ReadOnly))
+                    file.before = old.readAll();
+                file.after = file.before.value_or(QByteArray());
+                m_files.push_back(file);
+                it = m_files.end() - 1;
+            }
+            for (const auto &[name, value] : set.items)
+                it->after += zolva::platform::toAnsi(QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n").arg(set.id, set.name, name, value));
+        }
+        if (!m_files.empty() && !QDir().mkpath(m_folder)) {
+            if (failed)
+                *failed = m_folder;
+            return false;
+        }
+        for (File &file : m_files) {
+            file.written = zolva::platform::SaveWholeFile(file.path, file.after);
+            if (file.written)
+                continue;
+            if (failed)
+                *failed = file.path;
+            TakeBack();
+            return false;
+        }
+        return true;
     }
+    // Each file written gets back what it held; a folder made goes again.
+    void TakeBack()
+    {
+        for (const File &file : m_files) {
+            if (!file.written)
+                continue;
+            if (file.before)
+                zolva::platform::SaveWholeFile(file.path, *file.before);
+            else
+                QFile::remove(file.path);
+        }
+        if (m_folderMade)
+            QDir().rmdir(m_folder);
+    }
+
+private:
+    struct File {
+        QString path;
+        std::optional<QByteArray> before;
+        QByteArray after;
+        bool written;
+    };
+    QString m_folder;
+    bool m_folderMade;
+    std::vector<File> m_files;
+};
+
+} // namespace
+
+bool WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets, QString *failed)
+{
+    return SetFiles(folder).Write(sets, failed);
 }
+
+namespace {
+
+// Why a returned project is refused; every text names the document first.
+void RefuseProject(int textId, const QString &projectFile, const QStringList &more = {})
+{
+    QString text = LookupText(textId).arg(QDir::toNativeSeparators(projectFile));
+    for (const QString &arg : more)
+        text = text.arg(arg);
+    zolva::platform::MessageBox(text, zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+}
+
+// A set file holds one line per text: a text over two lines would shift
+// every record after it.
+bool SingleLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+}
+
+} // namespace
 
 bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projectFile, CDBCmdBase &db,
                               const TransferContext &context, const QString &udfFolder,
@@ -274,17 +370,30 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
 {
     QFile::remove(transferFile);
     ClearQuadrelUdfSets();
+    // Everything the document carries is read and checked before anything
+    // is written; then the offer, the quantities and the set files are
+    // written together or not at all.
     QFile project(projectFile);
-    if (!project.open(QIODevice::ReadOnly))
+    if (!project.open(QIODevice::ReadOnly)) {
+        RefuseProject(979263, projectFile);
         return false;
+    }
+    if (project.size() > kLargestProjectFile) {
+        zolva::platform::MessageBox(
+            LookupText(979262).arg(QDir::toNativeSeparators(projectFile)).arg(kLargestProjectFile >> 20),
+            zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
+        return false;
+    }
     const auto parsed = ParseQuadrelProject(project.readAll());
     project.close();
-    if (!parsed)
+    if (!parsed) {
+        RefuseProject(979263, projectFile);
         return false;
+    }
     // A returned quantity is a unit count: a whole number of at least one
     // that the 16-bit NMACCHINE column holds. Any other answer (a negative
     // or zero count, a fraction, a text, a count the column would store as
-    // another) refuses the whole project before anything is written.
+    // another) refuses the whole project.
     constexpr int kMostUnits = std::numeric_limits<std::int16_t>::max();
     std::vector<std::pair<QString, int>> counts;
     for (const auto &[uuid, quantity] : parsed->lines) {
@@ -292,31 +401,75 @@ bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projec
         bool ok = false;
         const int n = text.toInt(&ok);
         if (!ok || n < 1 || n > kMostUnits) {
-            zolva::platform::MessageBox(LookupText(979250).arg(text, uuid).arg(1).arg(kMostUnits),
+            // As much of the answer as a box can show.
+            zolva::platform::MessageBox(LookupText(979250).arg(text.left(40), uuid.left(40)).arg(1).arg(kMostUnits)
+                                            + QLatin1Char('\n') + QDir::toNativeSeparators(projectFile),
                                         zolva::platform::MB_OK | zolva::platform::MB_ICONERROR);
             return false;
         }
         counts.emplace_back(uuid, n);
     }
-    WriteUdfSets(udfFolder, parsed->sets);
-    if (!parsed->transferFile)
-        return true;
-    {
-        QDir().mkpath(QFileInfo(transferFile).absolutePath());
-        QFile out(transferFile);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(*parsed->transferFile) != parsed->transferFile->size())
-            return true;
+    for (const UdfSet &set : parsed->sets) {
+        bool single = SingleLine(set.id) && SingleLine(set.name);
+        for (const auto &[name, value] : set.items)
+            single = single && SingleLine(name) && SingleLine(value);
+        if (!single) {
+            RefuseProject(979265, projectFile, {QString::number(set.number)});
+            return false;
+        }
     }
-    const int id = ImportOffer(transferFile, -999, -1, db, context);
-    // Each returned count goes to every row that carries its UUID: the rows
-    // of the offer that was sent as well as those of the copy just imported
-    // (which keep the UUIDs of the transfer file), also when the import failed.
-    for (const auto &[uuid, n] : counts)
-        if (!uuid.isEmpty())
-            db.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET NMACCHINE = ? WHERE UUID = ?"), {n, uuid});
+    if (parsed->badTransferFile) {
+        RefuseProject(979264, projectFile);
+        return false;
+    }
+    QString unwritten;
+    SetFiles setFiles(udfFolder);
+    if (!parsed->transferFile) {
+        if (!setFiles.Write(parsed->sets, &unwritten)) {
+            RefuseProject(979266, projectFile, {QDir::toNativeSeparators(unwritten)});
+            return false;
+        }
+        return true;
+    }
+    // Deciphered in memory: neither the returned file nor its clear text
+    // reaches the disk.
+    const auto clear = CipherBytes(*parsed->transferFile, context.passphrase, projectFile);
+    if (!clear) {
+        RefuseProject(979264, projectFile);
+        return false;
+    }
+    CDBCmdBase::Transaction tx(db);
+    if (!tx.isActive()) {
+        RefuseProject(979267, projectFile);
+        return false;
+    }
+    // The import says itself why it refused the file.
+    const int id = ImportTransferBytes(*clear, -999, -1, db, context, projectFile);
     if (id == -1)
         return false;
-    QFile::remove(transferFile);
+    // Each returned count goes to every row that carries its UUID: the rows
+    // of the offer that was sent as well as those of the copy just imported
+    // (which keep the UUIDs of the transfer file).
+    for (const auto &[uuid, n] : counts) {
+        if (uuid.isEmpty())
+            continue;
+        if (!db.Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET NMACCHINE = ? WHERE UUID = ?"), {n, uuid})) {
+            tx.rollback();
+            RefuseProject(979267, projectFile);
+            return false;
+        }
+    }
+    if (!setFiles.Write(parsed->sets, &unwritten)) {
+        tx.rollback();
+        RefuseProject(979266, projectFile, {QDir::toNativeSeparators(unwritten)});
+        return false;
+    }
+    if (!tx.commit()) {
+        tx.rollback();
+        setFiles.TakeBack();
+        RefuseProject(979267, projectFile);
+        return false;
+    }
     if (openOffer)
         openOffer(id);
     return true;

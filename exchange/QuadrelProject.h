@@ -6,6 +6,8 @@
 // transfer file is imported as a new offer and whose other UDF sets are kept
 // as set files for the next export.
 
+#include "exchange/TransferFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,8 +20,6 @@ class CDBCmdBase;
 class COffer;
 
 namespace zolva::exchange {
-
-struct TransferContext;
 
 // One unit row as the project carries it.
 struct ProjectRow {
@@ -58,19 +58,30 @@ struct UdfSet {
 struct ParsedProject {
     std::vector<std::pair<QString, QString>> lines; // UUID, quantity
     std::optional<QByteArray> transferFile;
+    bool badTransferFile = false; // its text is no Base64
     std::vector<UdfSet> sets; // the sets other than the transfer file's
 };
 std::optional<ParsedProject> ParseQuadrelProject(const QByteArray &document);
 
-// Appends the sets to "<folder>/UDFSET<n>.set" (single-byte text, CR LF).
-void WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets);
+// Appends the sets to "<folder>/UDFSET<n>.set" (single-byte text, CR LF),
+// every file whole or none of them: false, with the file that could not be
+// written in `failed`, leaves each file as it was.
+bool WriteUdfSets(const QString &folder, const std::vector<UdfSet> &sets, QString *failed = nullptr);
 
-// The way back: parses the document, decodes its transfer file into
-// `transferFile`, imports it as a new offer numbered -999 (agency -1), gives
-// the new offer's rows the returned quantities by UUID and has the main
-// window open it. True when the offer was imported, or the document carried
-// no transfer file. A returned quantity that is no whole number a unit count
-// can hold (16 bits) refuses the project with a message: nothing is stored.
+// The largest returned project read: a transfer file at its largest in
+// Base64 with the rows beside it.
+inline constexpr qint64 kLargestProjectFile = 2 * kLargestTransferFile;
+
+// The way back: parses and checks the whole document, imports its transfer
+// file (deciphered in memory) as a new offer numbered -999 (agency -1),
+// gives the rows of the returned UUIDs their quantities and writes the other
+// UDF sets, all in one transaction, then has the main window open the offer.
+// True when the offer was imported, or the document carried no transfer
+// file. Anything refused (a document that cannot be read or is too large, a
+// quantity no 16-bit unit count holds, a set text over two lines, a
+// transfer file that is no Base64 or that the import refuses, a failed
+// write) shows a box naming the document and stores nothing: no offer, no
+// quantity, no set file. `transferFile` is removed and never written.
 bool ImportQuadrelProjectFile(const QString &transferFile, const QString &projectFile, CDBCmdBase &db,
                               const TransferContext &context, const QString &udfFolder,
                               const std::function<void(int)> &openOffer);

@@ -7,6 +7,7 @@
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
+#include "platform/SaveFile.h"
 #include "platform/registry/RegistryStore.h"
 
 #include <QDBusConnectionInterface>
@@ -154,14 +155,10 @@ void RunQuadrelExport(COffer &offer, CDBCmdBase &db, const TransferContext &cont
             source.transferFile = f.readAll();
     }
     source.udfFolder = folder.filePath(QStringLiteral("QUADREL"));
-    {
-        QFile out(projectFile);
-        const QByteArray document = BuildQuadrelProject(rows, source);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(document) != document.size()) {
-            AppState().m_bBusy = busy;
-            MessageBox(LookupText(60000), MB_OK | MB_ICONERROR);
-            return;
-        }
+    if (!zolva::platform::SaveWholeFile(projectFile, BuildQuadrelProject(rows, source))) {
+        AppState().m_bBusy = busy;
+        MessageBox(LookupText(60000), MB_OK | MB_ICONERROR);
+        return;
     }
     // The service's call back must find the program free.
     AppState().m_bBusy = busy;

@@ -10,9 +10,11 @@
 #include "platform/ConstantTables.h"
 #include "platform/FileEncryption.h"
 #include "platform/Messages.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -48,6 +50,12 @@ QString FillText(QString text, const QString &value)
     if (at < 0)
         return text + QLatin1Char(' ') + value;
     return text.replace(at, 2, value);
+}
+
+// A refusal's text with the file it refuses on a line of its own.
+QString NamingFile(const QString &text, const QString &file)
+{
+    return file.isEmpty() ? text : text + QLatin1Char('\n') + QDir::toNativeSeparators(file);
 }
 
 // A progress line "<what> n of m" from its language text ("%1", "%2").
@@ -475,62 +483,28 @@ QString TransferFileName(COffer &offer, const QString &userName)
     return QStringLiteral("EXPORT/") + name;
 }
 
-namespace {
-
-// Enciphers the clear text into the working file and puts it in place of
-// the named file, so that no clear text ever reaches the disk.
-bool WriteEnciphered(const QString &path, const QString &working, const QByteArray &clear, const QString &passphrase)
-{
-    auto rc4 = zolva::crypto::Rc4::create(zolva::crypto::passphraseKey(passphrase));
-    if (!rc4)
-        return false;
-    QByteArray bytes = clear;
-    if (!(*rc4)->apply(bytes.data(), bytes.size()))
-        return false;
-    QFile out(working);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
-        out.close();
-        QFile::remove(working);
-        return false;
-    }
-    out.close();
-    QFile::remove(path);
-    if (!QFile::rename(working, path)) {
-        QFile::remove(working);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QString ExportOffer(COffer &offer, CDBCmdBase &db, const TransferContext &context)
 {
     const QDir folder(context.folder);
     const QString relative = TransferFileName(offer, context.userName);
     const QString path = folder.filePath(relative);
-    const QString working = folder.filePath(QStringLiteral("EXPORT/Encrypt.txp"));
     folder.mkpath(QStringLiteral("EXPORT"));
     auto fail = [&] {
-        QFile::remove(path);
-        QFile::remove(working);
         MessageBox(LookupText(60000), MB_OK | MB_ICONERROR);
         return QString();
     };
-    // The named file can be made: a folder or a read-only file in its place fails now.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-            return fail();
-    }
+    // A folder in the file's place fails now, before the offer is read.
+    if (QFileInfo(path).isDir())
+        return fail();
     const TransferText text = BuildTransferText(db, offer.IDOffer, context);
-    if (text.outcome == ExportOutcome::Cancelled) {
-        QFile::remove(path);
+    if (text.outcome == ExportOutcome::Cancelled)
         return QString();
-    }
     if (text.outcome != ExportOutcome::Written)
         return fail();
-    if (!WriteEnciphered(path, working, EncodeTransferText(text.text), context.passphrase))
+    // Enciphered in memory and put in place whole: no clear text and no
+    // half-written file ever reaches the disk.
+    const auto bytes = CipherBytes(EncodeTransferText(text.text), context.passphrase, path);
+    if (!bytes || !zolva::platform::SaveWholeFile(path, *bytes))
         return fail();
     if (!context.silent) {
         if (!text.cut.empty()) {
@@ -605,6 +579,8 @@ private:
     };
 
     bool ReadHeader(const QByteArray &clear, const QString &sourceName);
+    // Ends a failed import: rolled back, and the file named with why.
+    int Refuse(CDBCmdBase::Transaction &tx, const QString &sourceName);
     bool ReadBlock(const Table &table, bool offerBlock, int offerNumber, int agencyId);
     bool ReadMemo(QString *text);
     bool Relink();
@@ -626,6 +602,7 @@ private:
     std::set<std::tuple<size_t, size_t, int>> m_sectionRows;
     std::map<QString, std::unique_ptr<CDynamicCommand>> m_statements;
     int m_relinkError = 0;
+    bool m_refusedByDatabase = false; // else the file itself is at fault
 };
 
 CDynamicCommand &Importer::Statement(const QString &sql)
@@ -657,7 +634,7 @@ bool Importer::ReadHeader(const QByteArray &clear, const QString &sourceName)
             continue;
         if (s == QLatin1String("100")) {
             if (LeadingInt(f) != m_context.companyCode) {
-                MessageBox(LookupText(60060), MB_OK | MB_ICONERROR);
+                MessageBox(NamingFile(LookupText(60060), sourceName), MB_OK | MB_ICONERROR);
                 return false;
             }
         } else {
@@ -666,10 +643,13 @@ bool Importer::ReadHeader(const QByteArray &clear, const QString &sourceName)
         m_in.pos = 3;
         return true;
     }
+    // Silent, the box names the file with its second line as well (as far
+    // as a box can show it: a file of garbage may have no line break at all).
     if (!m_context.silent)
-        MessageBox(LookupText(60060), MB_OK | MB_ICONERROR);
+        MessageBox(NamingFile(LookupText(60060), sourceName), MB_OK | MB_ICONERROR);
     else
-        MessageBox(QStringLiteral("%1  4 %2").arg(sourceName, m_in.lines.value(1)), MB_OK | MB_ICONERROR);
+        MessageBox(NamingFile(LookupText(60060), QStringLiteral("%1  4 %2").arg(sourceName, m_in.lines.value(1).left(80))),
+                   MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -790,12 +770,15 @@ bool Importer::ReadBlock(const Table &table, bool offerBlock, int offerNumber, i
         int newId = 0;
         if (counter) {
             newId = m_db.InsertGetNewId(Statement(sql), sql, params, tableName, QLatin1String(counter->name));
-            if (newId == -1)
+            if (newId == -1) {
+                m_refusedByDatabase = true;
                 return false;
+            }
         } else {
             QSqlError error;
             if (!m_db.QueryQuietly(Statement(sql), sql, params, &error)) {
                 ShowOleDbErrors(error);
+                m_refusedByDatabase = true;
                 return false;
             }
         }
@@ -832,6 +815,7 @@ bool Importer::RelinkStatement(const QString &sql, const QVariantList &params)
     m_relinkError = error.nativeErrorCode().toInt();
     if (m_relinkError == 0)
         m_relinkError = int(error.type());
+    m_refusedByDatabase = true;
     return false;
 }
 
@@ -879,6 +863,18 @@ bool Importer::Relink()
     return true;
 }
 
+int Importer::Refuse(CDBCmdBase::Transaction &tx, const QString &sourceName)
+{
+    m_statements.clear();
+    tx.rollback();
+    const QString name = QDir::toNativeSeparators(sourceName);
+    if (m_refusedByDatabase)
+        MessageBox(LookupText(979261).arg(name).arg(m_relinkError), MB_OK | MB_ICONERROR);
+    else
+        MessageBox(LookupText(979260).arg(name).arg(m_in.pos), MB_OK | MB_ICONERROR);
+    return -1;
+}
+
 int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const QString &sourceName)
 {
     if (!ReadHeader(clear, sourceName))
@@ -901,16 +897,17 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
     const auto offerKey = BracketValue(m_in.lines.value(m_in.pos + 1));
     const auto offerValue = BracketValue(m_in.lines.value(m_in.pos + 4));
     if (!offerTable || !offerKey || !offerValue || !m_in.current().contains(QLatin1String("TABLE"))) {
-        MessageBox(LookupText(1570034), MB_OK | MB_ICONERROR);
+        MessageBox(NamingFile(LookupText(1570034), sourceName), MB_OK | MB_ICONERROR);
         return -1;
     }
     const Table *offers = zolva::offerte::FindTable(QStringLiteral("OFFERTE"));
     CDBCmdBase::Transaction tx(m_db);
+    m_refusedByDatabase = !tx.isActive();
     if (!tx.isActive() || offerTable->trimmed().compare(QLatin1String("OFFERTE"), Qt::CaseInsensitive) != 0)
-        return -1;
+        return Refuse(tx, sourceName);
     m_in.take();
     if (!ReadBlock(*offers, true, offerNumber, agencyId) || m_newOffer == -1)
-        return -1;
+        return Refuse(tx, sourceName);
 
     bool failed = false;
     int unitNumber = 0;
@@ -940,10 +937,8 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
             unitNumber >= 1 && size_t(unitNumber) <= tablesPerUnit.size() ? std::max(1, tablesPerUnit[size_t(unitNumber - 1)]) : 1;
         progress.SetTexts(QString(), PartOf(LookupText(1570032), tablesBegun, std::max(tablesBegun, unitTables)));
         progress.SetProgress(unitNumber * 100 / std::max<int>(1, int(tablesPerUnit.size())), tablesBegun * 100 / unitTables);
-        if (!progress.Continue()) {
-            failed = true;
-            break;
-        }
+        if (!progress.Continue())
+            return -1; // the user's Cancel: rolled back without a box
         const Table *table = ChildEntry(name) >= 0 ? zolva::offerte::FindTable(name) : nullptr;
         if (!table || !ReadBlock(*table, false, offerNumber, agencyId))
             failed = true;
@@ -952,25 +947,20 @@ int Importer::Run(const QByteArray &clear, int offerNumber, int agencyId, const 
                  && !m_in.current().contains(QLatin1String("MACCHINA")))
             failed = true;
     }
-    if (failed || m_units.empty())
-        return -1;
-    for (const Unit &unit : m_units)
-        if (unit.newId == -1)
-            return -1;
+    const bool everyUnit =
+        !m_units.empty() && std::all_of(m_units.begin(), m_units.end(), [](const Unit &unit) { return unit.newId != -1; });
+    if (failed || !everyUnit)
+        return Refuse(tx, sourceName);
 
-    QString message;
-    int result = -1;
     const bool relinked = Relink();
     m_statements.clear(); // none may stay open over the commit
-    if (relinked && tx.commit()) {
-        message = LookupText(60090);
-        result = m_newOffer;
-    } else {
-        tx.rollback();
-        message = QString::asprintf("Operazione non riuscita. Errore N°%d", m_relinkError);
+    if (!relinked || !tx.commit()) {
+        m_refusedByDatabase = true;
+        return Refuse(tx, sourceName);
     }
+    const int result = m_newOffer;
     if (!m_context.silent)
-        MessageBox(message, MB_OK);
+        MessageBox(LookupText(60090), MB_OK);
     CAppState &app = AppState();
     if (app.GetProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva")).isEmpty())
         app.WriteProfileString(QStringLiteral("Options"), QStringLiteral("NazionePelva"),
@@ -991,11 +981,16 @@ int ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBa
 {
     auto refuse = [&] {
         if (!context.silent)
-            MessageBox(LookupText(60060), MB_OK | MB_ICONERROR);
+            MessageBox(NamingFile(LookupText(60060), fileName), MB_OK | MB_ICONERROR);
         return -1;
     };
     if (!QFile::exists(fileName))
         return refuse();
+    if (QFileInfo(fileName).size() > kLargestTransferFile) {
+        MessageBox(LookupText(979262).arg(QDir::toNativeSeparators(fileName)).arg(kLargestTransferFile >> 20),
+                   MB_OK | MB_ICONERROR);
+        return -1;
+    }
     // Deciphered in memory: the clear text never reaches the disk.
     const auto clear = DecryptFileToMemory(fileName, context.passphrase);
     if (!clear)

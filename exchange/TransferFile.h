@@ -112,15 +112,19 @@ QString TransferFileName(COffer &offer, const QString &userName);
 
 // Exports the offer that `offer` holds from `db` into its transfer file:
 // the path written, or empty after a failure (60000 shown) or Cancel (no
-// box); in both cases no file of that name is left.
+// box); in both cases a file of that name is as it was.
 QString ExportOffer(COffer &offer, CDBCmdBase &db, const TransferContext &context);
 
 // ---- reading ------------------------------------------------------------
 
+// The largest transfer file an import reads: an offer of a hundred units
+// is a few megabytes; a larger file is refused before it is read.
+inline constexpr qint64 kLargestTransferFile = qint64(64) << 20;
+
 // Imports an enciphered transfer file into `db` as a new offer numbered
 // `offerNumber` of the import's year, of agency `agencyId`, with the
-// context's user as its operator: the new offer id, or -1 with nothing
-// written.
+// context's user as its operator, in one transaction: the new offer id, or
+// -1 with nothing written and a box naming the file (none after Cancel).
 int ImportOffer(const QString &fileName, int offerNumber, int agencyId, CDBCmdBase &db, const TransferContext &context);
 // The same into `targetDb` (none: the application's offers database) with
 // the program's transfer context; -1 also when no database is open.

@@ -579,10 +579,11 @@ Status CCoreGrid::CopyTextToFile(const QString &path, const CGridRange &range) c
 {
     const QString file = toNativePath(path);
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write shows (commit() does not see one).
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Error::literal(QStringLiteral("File %1 could not be opened!"), {file});
-    out.write(GetCopyText(range).toUtf8());
-    if (!out.commit())
+    const QByteArray text = GetCopyText(range).toUtf8();
+    if (out.write(text) != text.size() || !out.commit())
         return Error::literal(QStringLiteral("File %1 could not be written!"), {file});
     return {};
 }

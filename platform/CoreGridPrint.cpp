@@ -3,12 +3,13 @@
 #include "platform/CoreGrid.h"
 
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -353,9 +354,9 @@ QImage CCoreGrid::RenderPage(int index, int dpi)
 Status CCoreGrid::PrintToPdf(const QString &path, const QString &title)
 {
     const QString file = toNativePath(path);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+    // The document is made in memory and put in place whole.
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
 
     const std::vector<CGridPage> pages = Paginate();
     QPdfWriter writer(&out);
@@ -381,7 +382,7 @@ Status CCoreGrid::PrintToPdf(const QString &path, const QString &title)
         PaintPage(painter, info);
     }
     painter.end();
-    if (!out.commit())
+    if (!SaveWholeFile(file, out.data()))
         return Error::literal(QStringLiteral("Unable to write %1"), {file});
     return {};
 }

@@ -142,13 +142,18 @@ zolva::Result<QByteArray> DecryptFileToMemory(const QString &source, const QStri
     QFile in(source);
     if (QFileInfo(source).isDir() || !in.open(QIODevice::ReadOnly))
         return zolva::Error::literal(QStringLiteral("cannot read %1"), {source});
-    auto rc4 = zolva::crypto::Rc4::create(zolva::crypto::passphraseKey(passphrase));
-    if (!rc4)
-        return rc4.error();
     QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return zolva::Error::literal(QStringLiteral("cannot read %1"), {source});
+    return CipherBytes(std::move(data), passphrase, source);
+}
+
+zolva::Result<QByteArray> CipherBytes(QByteArray data, const QString &passphrase, const QString &name)
+{
+    auto rc4 = zolva::crypto::Rc4::create(zolva::crypto::passphraseKey(passphrase));
+    if (!rc4)
+        return rc4.error();
     if (!(*rc4)->apply(data.data(), data.size()))
-        return zolva::Error::literal(QStringLiteral("cannot decipher %1"), {source});
+        return zolva::Error::literal(QStringLiteral("cannot decipher %1"), {name});
     return data;
 }

@@ -22,6 +22,9 @@ int DecryptFileWithPassphrase(const QString &source, const QString &destination,
 // Deciphers a file into memory, so that the clear text never reaches the
 // disk. Fails when the file cannot be read or the cipher cannot be set up.
 zolva::Result<QByteArray> DecryptFileToMemory(const QString &source, const QString &passphrase);
+// Enciphers or deciphers bytes in memory (one key stream serves both);
+// `name` is the input the error names.
+zolva::Result<QByteArray> CipherBytes(QByteArray data, const QString &passphrase, const QString &name);
 
 namespace zolva::crypto {
 

@@ -1,13 +1,13 @@
 #include "platform/GridTemplate.h"
 
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <initializer_list>
@@ -535,11 +535,7 @@ Result<CGridParam> CGridTemplate::Load(const QString &name)
 Status CGridTemplate::Save(const CGridParam &param, const QString &name)
 {
     const QString path = FilePath(name);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return Error::literal(QStringLiteral("Unable to write grid layout %1"), {path});
-    f.write(ToJson(param));
-    if (!f.commit())
+    if (!SaveWholeFile(path, ToJson(param)))
         return Error::literal(QStringLiteral("Unable to write grid layout %1"), {path});
     return {};
 }

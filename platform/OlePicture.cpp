@@ -2,11 +2,11 @@
 
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -290,13 +290,7 @@ bool COlePicture::SaveBitmapToFile(const QImage &bitmap, const QString &path)
     }
 
     const QString file = toNativePath(path);
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly)) {
-        MessageBox(QStringLiteral("Unable to open bmp %1").arg(file));
-        return false;
-    }
-    f.write(out);
-    if (!f.commit()) {
+    if (!SaveWholeFile(file, out)) {
         MessageBox(QStringLiteral("Unable to open bmp %1").arg(file));
         return false;
     }

@@ -1,10 +1,10 @@
 #include "platform/XmlDocumentWrapper.h"
 
 #include "platform/Ansi.h"
+#include "platform/SaveFile.h"
 
 #include <QDomNamedNodeMap>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -47,11 +47,7 @@ bool CXmlDocumentWrapper::Save(const QString &path)
     const QString target = path.isEmpty() ? m_url : path;
     if (!m_bHasDocument || target.isEmpty())
         return false;
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(m_doc.toByteArray(-1));
-    return f.commit();
+    return zolva::platform::SaveWholeFile(target, m_doc.toByteArray(-1));
 }
 
 QDomNode CXmlDocumentWrapper::GetDocumentElement() const

@@ -13,11 +13,13 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 #include "pricing/SheetTexts.h"
 #include "reports/FanChartControl.h"
 #include "reports/ReportCodes.h"
 #include "drawings/OfferLayout.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +28,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -991,20 +992,18 @@ Status CPrnGridView::WritePdf(const QString &path)
     AppState().m_bBusy = true;
     PreparePrinting();
     const QString file = zolva::platform::toNativePath(path);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return Error::literal(QStringLiteral("Unable to write %1"), {file});
+    // The document is made in memory and put in place whole.
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&out);
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Zolva"));
         writer.setTitle(m_strTitle1);
-        if (const Status painted = PaintReportPages(m_grid, writer); !painted.ok()) {
-            out.cancelWriting();
+        if (const Status painted = PaintReportPages(m_grid, writer); !painted.ok())
             return Error::literal(QStringLiteral("Unable to write %1"), {file});
-        }
     }
-    if (!out.commit())
+    if (!zolva::platform::SaveWholeFile(file, out.data()))
         return Error::literal(QStringLiteral("Unable to write %1"), {file});
     return {};
 }

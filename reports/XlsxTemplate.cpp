@@ -1,7 +1,8 @@
 #include "reports/XlsxTemplate.h"
 
+#include "platform/SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -835,9 +836,9 @@ bool CXlsxTemplate::Save(const QStringList &paths)
     if (bytes.isEmpty())
         return false;
     for (const QString &path : paths) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            m_error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        QString reason;
+        if (!zolva::platform::SaveWholeFile(path, bytes, &reason)) {
+            m_error = QStringLiteral("%1: %2").arg(path, reason);
             return false;
         }
     }

@@ -3,14 +3,17 @@
 #include "drawings/cad/CadGeometry.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <map>
@@ -638,13 +641,9 @@ QString StructureFault(const QString &path)
 // dxflib writes the objects (the dictionaries, the layouts) without their
 // owners; each gets its owner's handle (330) after its own (5): the
 // dictionary that lists it, 0 for the root.
-bool SetObjectOwners(const QString &path)
+QByteArray WithObjectOwners(const QByteArray &dxf)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QList<QByteArray> lines = file.readAll().split('\n');
-    file.close();
+    QList<QByteArray> lines = dxf.split('\n');
     int begin = -1, end = int(lines.size());
     for (int i = 0; i + 3 < lines.size(); i += 2)
         if (lines[i].trimmed() == "0" && lines[i + 1].trimmed() == "SECTION" && lines[i + 3].trimmed() == "OBJECTS") {
@@ -652,7 +651,7 @@ bool SetObjectOwners(const QString &path)
             break;
         }
     if (begin < 0)
-        return true;
+        return dxf;
     for (int i = begin; i + 1 < lines.size(); i += 2)
         if (lines[i].trimmed() == "0" && lines[i + 1].trimmed() == "ENDSEC") {
             end = i;
@@ -689,9 +688,7 @@ bool SetObjectOwners(const QString &path)
                 out << QByteArray("330") << o->second;
         }
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(out.join('\n')) >= 0;
+    return out.join('\n');
 }
 
 // The drawing's dimension style (the properties the production drawing
@@ -898,9 +895,15 @@ std::shared_ptr<CCadDrawing> ReadDxf(const QString &path, const std::function<vo
 
 void WriteDxf(CCadDrawing &drawing, const QString &path)
 {
+    // dxflib writes to a path of its own: a scratch file outside the target
+    // folder, whose finished bytes then take the drawing's name whole.
+    QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("zolva-dxf-XXXXXX.dxf")));
+    if (!scratch.open())
+        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path), scratch.errorString());
+    scratch.close();
     Writer w;
     w.d = &drawing;
-    std::unique_ptr<DL_WriterA> dw(w.dxf.out(QFile::encodeName(path).constData(), DL_Codes::AC1015));
+    std::unique_ptr<DL_WriterA> dw(w.dxf.out(QFile::encodeName(scratch.fileName()).constData(), DL_Codes::AC1015));
     if (!dw)
         throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
     w.dw = dw.get();
@@ -1000,8 +1003,13 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     w.dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
-    if (!QFileInfo::exists(path) || !SetObjectOwners(path))
+    // dxflib does not stop at a failed write (a full disk): its stream says so.
+    if (dw->openFailed())
         throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
+    QString reason;
+    QFile written(scratch.fileName());
+    if (!written.open(QIODevice::ReadOnly) || !zolva::platform::SaveWholeFile(path, WithObjectOwners(written.readAll()), &reason))
+        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path), reason);
 }
 
 } // namespace zolva::cad

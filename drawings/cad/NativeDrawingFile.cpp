@@ -1,10 +1,11 @@
 #include "drawings/cad/NativeDrawingFile.h"
 
+#include "platform/SaveFile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace zolva::cad {
 
@@ -202,9 +203,9 @@ QByteArray NativeDrawingData(CCadDrawing &d)
 
 void WriteNativeDrawing(CCadDrawing &d, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(NativeDrawingData(d)) < 0 || !file.commit())
-        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path), file.errorString());
+    QString reason;
+    if (!zolva::platform::SaveWholeFile(path, NativeDrawingData(d), &reason))
+        throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path), reason);
 }
 
 std::shared_ptr<CCadDrawing> ParseNativeDrawing(const QByteArray &data, const QString &fullName)

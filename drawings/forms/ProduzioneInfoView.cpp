@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "platform/UserLevels.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 #include "pricing/CasingBuildUp.h"
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 using zolva::platform::CGridRange;
 using zolva::platform::CGridStyle;
@@ -107,6 +107,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZolvaDoc *document, QWidget *parent) :
         static_cast<QCheckBox *>(named(new QCheckBox(QStringLiteral("Mostra struttura in scala"), this), 1242));
     m_pTextLabel = static_cast<QLabel *>(named(new QLabel(QStringLiteral("Dimensione testo quote"), this), 1307));
     m_pTextSize = static_cast<QLineEdit *>(named(new QLineEdit(this), 1306));
+    new CNumberEntry(m_pTextSize, zolva::sections::InputRange{979337, 0.1, 1000.0, "mm"});
     m_pApply = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Applica"), this), 1145));
     m_pPanels = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Show Panels View"), this), 1342));
     m_pExport = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Export Distinta Lamiere"), this), 3));
@@ -211,15 +212,9 @@ void CProduzioneInfoView::ReadForm()
     m_bShowPlan = m_pPlan->isChecked();
     m_bShowTable = m_pTable->isChecked();
     m_bStructure = m_pStructureBox->isChecked();
-    if (m_pDoc) {
-        bool ok = false;
-        const double v = QLocale::c().toDouble(m_pTextSize->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')),
-                                               &ok);
-        if (ok && std::isfinite(v) && v > 0.0)
-            m_pDoc->m_dDimTextHeight = v;
-        else
-            m_pTextSize->setText(QString::number(m_pDoc->m_dDimTextHeight));
-    }
+    // A refused height is said and the drawing keeps its own.
+    if (m_pDoc)
+        (void)CNumberEntry::Of(m_pTextSize)->Read(m_pDoc->m_dDimTextHeight);
 }
 
 void CProduzioneInfoView::WriteForm()

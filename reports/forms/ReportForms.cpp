@@ -16,6 +16,7 @@
 #include "reports/PrnGridView.h"
 #include "ui/GenGridWnd.h"
 #include "ui/MainFrame.h"
+#include "ui/NumberEntry.h"
 #include "ui/OfferOutputs.h"
 #include "ui/DAOCombo.h"
 #include "ui/SectionForms.h"
@@ -151,6 +152,8 @@ CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QW
     m_pSellingLevel = new QLineEdit(this);
     m_pSellingLevel->setObjectName(QStringLiteral("edit1009"));
     m_pSellingLevel->setMaxLength(50);
+    // A level typed is judged when the user leaves the edit or asks for the totals.
+    new CNumberEntry(m_pSellingLevel, zolva::sections::ranges::kSellingLevel);
     grid->addWidget(m_pSellingLevel, 4, 1);
     m_pCalcola = new QPushButton(Caption(UiLanguage::GetText(47090), "&Calcola"), this);
     m_pCalcola->setObjectName(QStringLiteral("button1045"));
@@ -316,9 +319,11 @@ void CDlgStampaTutti::ShowTotals()
 
 void CDlgStampaTutti::OnCalcola()
 {
-    if (!m_pOffer)
+    // A refused level leaves the totals as they were.
+    double level = m_dSellingLevel;
+    if (!m_pOffer || !CNumberEntry::CommitAll(this) || !CNumberEntry::Of(m_pSellingLevel)->Read(level))
         return;
-    m_dSellingLevel = m_pSellingLevel->text().toDouble();
+    m_dSellingLevel = level;
     m_grid.m_bHeaderMode = false;
     m_grid.m_dRate = m_dSellingLevel;
     m_grid.m_dMultiplier = zolva::pricing::GetUnitMultiplier(*m_pOffer);
@@ -340,8 +345,9 @@ void CDlgStampaTutti::OnChangeSellingLevel()
         text.chop(1);
         m_pSellingLevel->setText(text);
     }
-    if (!text.isEmpty())
-        m_dSellingLevel = text.toDouble();
+    // Followed as it is typed only while its range takes it.
+    if (double level = 0.0; CNumberEntry::Of(m_pSellingLevel)->Peek(level))
+        m_dSellingLevel = level;
 }
 
 void CDlgStampaTutti::OnKillFocusSellingLevel()
@@ -363,6 +369,8 @@ void CDlgStampaTutti::LoadFromOffer(const COffer &offer)
 
 void CDlgStampaTutti::OnIdOk()
 {
+    if (!CNumberEntry::CommitAll(this))
+        return;
     m_strPrintLanguage = m_pLanguage->currentText();
     m_bExportPdf = m_pPdf->isChecked() && m_pPdf->isEnabled() && m_pPdf->isVisible();
     if (m_pOffer)

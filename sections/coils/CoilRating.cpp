@@ -215,6 +215,24 @@ QString CoilRatingResult::Text(int k) const
     return e.vt == CALC_VT_BSTR && e.text ? QString::fromLatin1(e.text) : QString();
 }
 
+bool RatingResultTaken(const CoilRatingResult &result, const QString &library, bool quiet, QList<int> &messageIds,
+                       QStringList *messages)
+{
+    std::array<double, CALC_RESULT_SLOTS> figures{};
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k)
+        figures[size_t(k)] = result.Number(k);
+    zolva::sections::SupplierReply reply(library);
+    if (reply.Figures(figures.data(), figures.size(), "result"))
+        return true;
+    const QString text = reply.Message();
+    messageIds << 979270;
+    if (messages)
+        *messages << text;
+    if (!quiet)
+        zolva::platform::MessageBox(text);
+    return false;
+}
+
 CoilRatingLibrary LoadedCoilLibrary()
 {
     const zolva::suppliers::CalcLibrary &lib = zolva::suppliers::calcdll();
@@ -270,30 +288,41 @@ QString CCoilRating::ShowRatingMessage(int code)
     return text;
 }
 
-QString CoilInputsMessage(const CBatteriaSect &c, bool liquidSide)
+CoilInputRanges CoilRanges(int humidityKind, int designKind, int liquidQuantityKind)
 {
     using zolva::sections::InputRange;
     using namespace zolva::sections::ranges;
+    CoilInputRanges r{kAirTemperature, kRelativeHumidity, InputRange{979311, -40.0, 100.0, "\u00b0C"},
+                      InputRange{979306, -40.0, 300.0, "\u00b0C"}, InputRange{979307, -40.0, 300.0, "\u00b0C"},
+                      InputRange{979308, 0.0, 60.0, "%"},
+                      // Not above 0 has its own text (47560).
+                      InputRange{979309, -1.0e9, 500.0, "kPa"}};
     // Humidity as relative humidity, g/kg or wet-bulb temperature.
-    const InputRange humidity = c.TipoUmgin == 2   ? InputRange{979304, 0.0, 60.0, "g/kg"}
-                                : c.TipoUmgin == 3 ? InputRange{979304, -40.0, 80.0, "\u00b0C"}
-                                                   : kRelativeHumidity;
-    // The requirement: capacity in kcal/h or kW, outlet air, rows.
-    const InputRange design = c.TipoPotenza == 1   ? InputRange{979310, 1.0, 1.0e7, "kcal/h"}
-                              : c.TipoPotenza == 2 ? InputRange{979310, 0.01, 1.0e4, "kW"}
-                              : c.TipoPotenza == 4 ? InputRange{979314, 1.0, 16.0, ""}
-                                                   : InputRange{979311, -40.0, 100.0, "\u00b0C"};
-    QString message = zolva::sections::InputRangeMessage(
-        {{c.Tgin, kAirTemperature}, {c.Umgin, humidity}, {c.m_dDesignValue, design}});
+    if (humidityKind == 2)
+        r.humidity = InputRange{979304, 0.0, 60.0, "g/kg"};
+    else if (humidityKind == 3)
+        r.humidity = InputRange{979304, -40.0, 80.0, "\u00b0C"};
+    // The requirement: capacity in kcal/h or kW, rows, or the outlet air.
+    if (designKind == 1)
+        r.design = InputRange{979310, 1.0, 1.0e7, "kcal/h"};
+    else if (designKind == 2)
+        r.design = InputRange{979310, 0.01, 1.0e4, "kW"};
+    else if (designKind == 4)
+        r.design = InputRange{979314, 1.0, 16.0, ""};
+    if (liquidQuantityKind != 0)
+        r.fluidOut = InputRange{979317, 0.001, 1.0e6, ""};
+    return r;
+}
+
+QString CoilInputsMessage(const CBatteriaSect &c, bool liquidSide)
+{
+    const CoilInputRanges r = CoilRanges(c.TipoUmgin, c.TipoPotenza, c.TipoPortLiq);
+    QString message =
+        zolva::sections::InputRangeMessage({{c.Tgin, r.inletAir}, {c.Umgin, r.humidity}, {c.m_dDesignValue, r.design}});
     if (!message.isEmpty() || !liquidSide)
         return message;
-    const InputRange outlet = c.TipoPortLiq == 0 ? InputRange{979307, -40.0, 300.0, "\u00b0C"}
-                                                 : InputRange{979317, 0.001, 1.0e6, ""};
-    return zolva::sections::InputRangeMessage({{c.Tlin, InputRange{979306, -40.0, 300.0, "\u00b0C"}},
-                                               {c.Tlout, outlet},
-                                               {c.PercGlicole, InputRange{979308, 0.0, 60.0, "%"}},
-                                               // Not above 0 has its own text (47560).
-                                               {c.CIRCUITIDPMAX, InputRange{979309, -1.0e9, 500.0, "kPa"}}});
+    return zolva::sections::InputRangeMessage(
+        {{c.Tlin, r.fluidIn}, {c.Tlout, r.fluidOut}, {c.PercGlicole, r.glycol}, {c.CIRCUITIDPMAX, r.circuitDrop}});
 }
 
 bool CCoilRating::ValidateInputs(CoilFormState &state)
@@ -647,6 +676,15 @@ bool CCoilRating::Run(CoilFormState &state)
     }
     if (state.selectionMode == 11 && m_result.Number(27) >= kFailedPrice) {
         ShowRatingMessage(m_lastStatus);
+        return false;
+    }
+    const QString library = !catalogue ? QStringLiteral("calcdll")
+                            : c.m_nType == SECT_HEATING_COIL ? QStringLiteral("Hot32")
+                                                             : QStringLiteral("Cold32");
+    if (!RatingResultTaken(m_result, library, Quiet(), m_messageIds, &m_messages)) {
+        if (catalogue)
+            catalogue->RestoreInputs();
+        c.RefuseRating(m_start);
         return false;
     }
     WriteBack(state);

@@ -7,6 +7,8 @@
 // the regression run rate coils the same way without a display.
 
 #include "sections/coils/BatteriaSect.h"
+#include "sections/common/InputRanges.h"
+#include "sections/common/SupplierReply.h"
 #include "suppliers/calcdll/calcdll.h"
 
 #include <QString>
@@ -99,6 +101,12 @@ struct CoilRatingLibrary {
 // The program's libcalcdll.so, as start-up loaded it.
 CoilRatingLibrary LoadedCoilLibrary();
 
+// A coil library's rating result is written back only when every figure of
+// it is finite. Else false, after the box that names the library (unless
+// `quiet`), its text in `messages` and its id in `messageIds`.
+bool RatingResultTaken(const CoilRatingResult &result, const QString &library, bool quiet, QList<int> &messageIds,
+                       QStringList *messages = nullptr);
+
 // The library call of the direct-expansion and condensing commands. A
 // refusal in manual selection reports the library's code (150 as 15000);
 // in automatic selection every result is cleared and the failure price
@@ -125,6 +133,13 @@ struct CatalogueSources;
 // and circuit drop of a water coil too), else the message that refuses
 // them. The commands check it before any other rule.
 QString CoilInputsMessage(const CBatteriaSect &coil, bool liquidSide);
+// The physical ranges of a coil's typed inputs for the kinds of its
+// humidity (TipoUmgin), requirement (TipoPotenza) and liquid outlet
+// (TipoPortLiq): what the forms take and what the commands check.
+struct CoilInputRanges {
+    zolva::sections::InputRange inletAir, humidity, design, fluidIn, fluidOut, glycol, circuitDrop;
+};
+CoilInputRanges CoilRanges(int humidityKind, int designKind, int liquidQuantityKind);
 
 // The rules that move a coil's own choice before it is rated: a steam coil
 // takes P40 (for P3012 and P30) and the steel tube; in the overall-size mode

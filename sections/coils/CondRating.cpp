@@ -244,6 +244,10 @@ bool CCondRating::Run(CondFormState &state)
     if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, false,
                              [this](int code) { ShowRatingError(code); }))
         return false;
+    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
+        c.RefuseRating(was);
+        return false;
+    }
     WriteBack();
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Show(30120);

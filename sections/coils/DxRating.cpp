@@ -201,6 +201,10 @@ bool CDxRating::Run(DxFormState &state)
     if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, true,
                              [this](int code) { ReportError(code / 1000, code); }))
         return false;
+    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
+        c.RefuseRating(was);
+        return false;
+    }
     WriteBack();
     const int warning = int(m_result.Number(70));
     if (warning > 0 && CoilMessageTextId(warning) > 0)

@@ -48,9 +48,8 @@ HeaterCheck CheckHeaterInputs(const CBatteriaElettricaSect &heater, unsigned use
         return {false, 0};
     // A power or a rise that is no figure, negative or past any heater's is
     // refused before anything is sized.
-    using zolva::sections::InputRange;
-    if (!zolva::sections::AllInRange({{heater.potenza, InputRange{979313, 0.0, 5000.0, "kW"}},
-                                      {heater.DELTA, InputRange{979312, 0.0, 150.0, "K"}}}))
+    using namespace zolva::sections::ranges;
+    if (!zolva::sections::AllInRange({{heater.potenza, kHeaterPower}, {heater.DELTA, kHeaterRise}}))
         return {false, zolva::sections::kInputOutOfRangeTextId};
     // Without an air flow nothing can be sized.
     if (heater.AirFlow() <= 0.0)

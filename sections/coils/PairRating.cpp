@@ -652,6 +652,10 @@ bool CPairRating::RunLibraryPasses(PairFormState &state, CBatteriaRecuperoSect *
             c.m_bPairCalculated = false;
             return false;
         }
+        if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
+            m_bReplyRefused = true;
+            return false;
+        }
         if (c.VERIFICAESTIVA)
             RunSummerCheck(libraryState);
         if (!comparison)
@@ -911,6 +915,9 @@ bool CPairRating::Run(PairFormState &state)
 {
     CBatteriaRecuperoSect &c = m_coil;
     COffer *u = c.GetOffer();
+    // An answer of the library that cannot be read leaves the pair as rated.
+    const bool wasCalculated = c.m_bPairCalculated;
+    m_bReplyRefused = false;
     c.m_bPairCalculated = false;
     state.handedToPartner = state.partnerRated = false;
     c.SetDutyByKind();
@@ -955,8 +962,11 @@ bool CPairRating::Run(PairFormState &state)
         PresetGeometryComparison(partner);
     if (partner)
         partner->marca = c.marca;
-    if (c.marca != 1 || !CalculatePair(state, partnerIndex, partner))
+    if (c.marca != 1 || !CalculatePair(state, partnerIndex, partner)) {
+        if (m_bReplyRefused)
+            c.m_bPairCalculated = wasCalculated;
         return false;
+    }
 
     c.m_strVelocityWarning.clear();
     if (c.m_bIgnoreVelocityLimit && (c.Velgas > c.m_dMaxAirVelocity || (!partner && c.m_dPairVelgas > c.m_dMaxAirVelocity))) {

@@ -121,6 +121,7 @@ private:
     PairInputBlock m_input{};
     CoilRatingResult m_result;
     QList<int> m_messageIds;
+    bool m_bReplyRefused = false; // the library's last answer could not be read
 };
 
 } // namespace zolva::coils

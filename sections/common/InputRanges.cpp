@@ -1,6 +1,7 @@
 #include "sections/common/InputRanges.h"
 
 #include "db/Language.h"
+#include "db/TextLookup.h"
 
 #include <cmath>
 
@@ -10,11 +11,19 @@ namespace {
 
 QString Figure(double v) { return QString::number(v, 'g', 8); }
 
+// The interface's text; the language database's while no lookup is set.
+QString Text(int id)
+{
+    const QString text = LookupText(id);
+    return text.isEmpty() ? AppLanguage().GetText(id) : text;
+}
+
 } // namespace
 
 bool IsInRange(double value, const InputRange &range)
 {
-    return std::isfinite(value) && value >= range.lowest && value <= range.highest;
+    return std::isfinite(value) && value >= range.lowest && value <= range.highest
+           && (!range.whole || value == std::trunc(value));
 }
 
 bool AllInRange(std::initializer_list<std::pair<double, InputRange>> inputs)
@@ -29,12 +38,20 @@ QString InputRangeMessage(double value, const InputRange &range)
 {
     if (IsInRange(value, range))
         return {};
-    const QString name = AppLanguage().GetText(range.nameTextId);
+    if (range.refusalTextId)
+        return Text(range.refusalTextId);
+    if (range.whole && !(std::isfinite(value) && value == std::trunc(value)))
+        return Text(29705);
+    const QString name = Text(range.nameTextId).trimmed();
     if (std::isnan(value))
-        return AppLanguage().GetText(979301).arg(name);
+        return Text(979301).arg(name);
+    QString text = Text(979300);
     const QString unit = QString::fromUtf8(range.unit);
-    return AppLanguage().GetText(979300).arg(name, std::isfinite(value) ? Figure(value) : QStringLiteral("\u221e"),
-                                          Figure(range.lowest), Figure(range.highest), unit);
+    const QString figure = std::isfinite(value) ? Figure(value) : QStringLiteral("\u221e");
+    // A figure without a unit has no blank after it.
+    if (unit.isEmpty())
+        return text.remove(QStringLiteral(" %5")).arg(name, figure, Figure(range.lowest), Figure(range.highest));
+    return text.arg(name, figure, Figure(range.lowest), Figure(range.highest), unit);
 }
 
 QString InputRangeMessage(std::initializer_list<std::pair<double, InputRange>> inputs)
@@ -43,6 +60,29 @@ QString InputRangeMessage(std::initializer_list<std::pair<double, InputRange>> i
         if (!IsInRange(value, range))
             return InputRangeMessage(value, range);
     return {};
+}
+
+double TypedFigure(const QString &text, bool whole)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || (whole && v != std::trunc(v)))
+        return std::nan("");
+    return v;
+}
+
+bool ReadTypedFigure(const QString &text, const InputRange &range, double &value, QString *refusal)
+{
+    const double v = TypedFigure(text, range.whole);
+    if (!IsInRange(v, range)) {
+        if (refusal)
+            *refusal = InputRangeMessage(v, range);
+        return false;
+    }
+    value = v;
+    return true;
 }
 
 } // namespace zolva::sections

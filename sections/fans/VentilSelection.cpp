@@ -222,6 +222,30 @@ QString Filled(QString text, const QStringList &values)
 }
 } // namespace
 
+bool FiniteFanFigures(const infoVentResult &r)
+{
+    // The figures the section, its prices and its reports read; the
+    // reserved slots are the library's own and carried unread.
+    for (const double v : {double(r.inertia), r.listPrice, r.standardsB, r.totalEfficiency, r.fanEfficiency,
+                           r.totalEfficiencyCopy, r.pointValueU, double(r.maxPower), r.power, r.pointValueUCopy,
+                           r.totalPressure, r.staticPressure, r.dynamicPressure, r.standardsA, r.pointValueC,
+                           r.outletSoundPower, r.soundPower2, r.outletSoundPowerPair[0], r.outletSoundPowerPair[1],
+                           r.outletTotal, r.inletSoundPower, r.soundPowerInlet, r.pointValueS, r.inputPowerCopy,
+                           r.supplierInputPower, r.motorFrameSize, r.estFlag, r.erpMark, r.fanWidth, r.fanHeight,
+                           r.fanLength, r.fanWeight, r.motorInputPower, r.nominalSpeed, r.motorEfficiency,
+                           r.nominalCurrent, r.fbpValue, r.maxFrequency, r.speedLimit, r.nominalVoltage, r.phaseCount,
+                           r.catalogueValue, r.nominalCurrentCopy, r.erpEfficiency, r.temperatureRange, r.extraFigure,
+                           r.fanCount, r.minVoltage, r.maxVoltage, r.sfp, r.inputPower, r.nominalFrequency,
+                           r.nozzlePressure, r.ipClass, r.ieClass, r.motorSize, r.kFactor})
+        if (!std::isfinite(v))
+            return false;
+    for (int k = 0; k < 8; ++k)
+        for (const double v : {r.inletOctaves[k], r.outletOctaves[k], r.outletOctaves2[k], r.inletOctaves2[k]})
+            if (!std::isfinite(v))
+                return false;
+    return true;
+}
+
 void CVentilSelection::OnSeleziona()
 {
     // A rule that re-selects while the chosen row is applied would start over without end.
@@ -233,7 +257,26 @@ void CVentilSelection::OnSeleziona()
         ~Running() { flag = false; }
     } running(m_bSelecting);
     CVentMandata &v = *m_pVent;
-    m_pForm->RefreshFromData(true);
+    // A refused figure leaves the fan as it was: its choice, its figures.
+    if (!m_pForm->RefreshFromData(true, m_bRecalc || m_bLoading || UnitLoading()))
+        return;
+    m_reply = zolva::sections::SupplierReply(MakerName());
+    // What the run changes before the supplier's library answers: an answer
+    // that cannot be read gives it all back, so that the section keeps its
+    // fan, its figures and its list.
+    struct Before {
+        double refPrice, sfp, totalPressure;
+        std::vector<std::unique_ptr<infoVentResult>> results;
+        std::vector<infoVentMotor> motors;
+        infoVentResult fan;
+        infoVentMotor motor;
+        int calculated, selPos, sortColumn, resultIndex, internalPressure, connection, fanType;
+        std::vector<std::pair<int, QString>> labels;
+    } before{m_dRefPrice, v.m_dSpecificFanPower, v.m_dTotalPressure, std::move(m_arrResults), m_arrMotors, v.m_fan,
+             v.m_motor, int(v.m_bCalculated), v.m_nSelPos, v.m_nSortColumn, v.m_nResultIndex, v.m_nInternalPressure,
+             int(v.m_bConnection), int(v.m_nFanType), {}};
+    for (int label : {1140, 1141, 1169, 1272, 1274, 1277})
+        before.labels.emplace_back(label, m_pForm->Text(label));
     m_dRefPrice = -2.0;
     v.m_dSpecificFanPower = 0.0;
     ResetResults();
@@ -308,7 +351,6 @@ void CVentilSelection::OnSeleziona()
     v.m_dTotalPressure = v.m_nInternalPressure + v.m_dStaticPressure + v.m_nExtraPressure;
     // High pressures in the small sizes take the thermal-break casing.
     v.m_bConnection = v.m_dTotalPressure >= 1200.0 && unit->IDMacchina >= 13 && unit->IDMacchina <= 19 ? 1 : 0;
-    m_grid.SetRowCount(0);
     v.m_nFanType = t;
 
     bool goOn = false;
@@ -326,6 +368,30 @@ void CVentilSelection::OnSeleziona()
         goOn = SelectEbmFans();
         break;
     }
+    for (const auto &r : m_arrResults)
+        if (!FiniteFanFigures(*r))
+            m_reply.Unreadable(FieldText(r->productCode, sizeof r->productCode).trimmed());
+    if (m_reply.Refused()) {
+        m_dRefPrice = before.refPrice;
+        v.m_dSpecificFanPower = before.sfp;
+        v.m_dTotalPressure = before.totalPressure;
+        m_arrResults = std::move(before.results);
+        m_arrMotors = before.motors;
+        v.m_fan = before.fan;
+        v.m_motor = before.motor;
+        v.m_bCalculated = decltype(v.m_bCalculated)(before.calculated);
+        v.m_nSelPos = before.selPos;
+        v.m_nSortColumn = before.sortColumn;
+        v.m_nResultIndex = before.resultIndex;
+        v.m_nInternalPressure = before.internalPressure;
+        v.m_bConnection = decltype(v.m_bConnection)(before.connection);
+        v.m_nFanType = decltype(v.m_nFanType)(before.fanType);
+        for (const auto &[label, text] : before.labels)
+            m_pForm->SetText(label, text);
+        ShowBox(m_reply.Message());
+        return;
+    }
+    m_grid.SetRowCount(0);
     if (!goOn)
         return;
     v.m_bCalculated = 1;
@@ -708,8 +774,11 @@ bool CVentilSelection::SelectComefriFans()
         for (int i = 0; i < n; ++i) {
             auto r = std::make_unique<infoVentResult>();
             ClearVentResult(*r);
-            if (lib.get_working_data(r.get(), i) < 0)
-                continue;
+            // Fewer candidates than it counted: the answer was cut.
+            if (lib.get_working_data(r.get(), i) < 0) {
+                m_reply.Cut("candidate");
+                return true;
+            }
             const QString variant = FieldText(r->motorKind, sizeof r->motorKind);
             const QString code = FieldText(r->productCode, sizeof r->productCode);
             if (variant == QLatin1String("-") || variant == QLatin1String("B") || r->fanSize <= 160
@@ -762,7 +831,7 @@ void CVentilSelection::ReadComefriDrawingDiameter()
             || name == QString::fromUtf8("ød") || name == QLatin1String("od")) {
             double value = 0.0;
             std::memcpy(&value, e + COMEFRI_DRAWING_VALUE_AT, 8);
-            if (value > 0.0)
+            if (std::isfinite(value) && value > 0.0 && value < 1e6)
                 m_nDrawingDiameter = int(value);
             return;
         }

@@ -7,6 +7,7 @@
 // tests and benchmarks run it headless through the form interface below.
 
 #include "platform/CoreGrid.h"
+#include "sections/common/SupplierReply.h"
 #include "sections/fans/VentMandata.h"
 
 #include <QString>
@@ -61,8 +62,10 @@ public:
     // -1 unknown, else whether the control was last shown (enabled).
     int Shown(int controlId) const;
     int Enabled(int controlId) const;
-    // The form's data exchange: true reads the controls into the section.
-    virtual void RefreshFromData(bool) {}
+    // The form's data exchange: true reads the controls into the section,
+    // false after a typed figure was refused (said unless quiet), the
+    // section untouched.
+    virtual bool RefreshFromData(bool, bool = false) { return true; }
     // Re-applies the accessory rules of a grid row (OnParamChanged).
     virtual void ReapplyAccessoryRow(int) {}
     // The title and warning of the section changed.
@@ -83,15 +86,23 @@ public:
 
 // The ebm-papst library's replies: a working point (decimal commas; P the
 // static pressure asked for) and a product's technical data (answers the
-// voltage text). Tokens that are missing or not numbers read as 0.
-void ReadEbmWorkingPoint(QString reply, double staticPressure, infoVentResult &result);
-QString ReadEbmTechnicalData(QString reply, const QString &code, infoVentResult &result);
+// voltage text). A figure cut away or no number refuses `reply` (when
+// given) and reads 0.
+void ReadEbmWorkingPoint(QString reply, double staticPressure, infoVentResult &result,
+                         zolva::sections::SupplierReply *check = nullptr);
+QString ReadEbmTechnicalData(QString reply, const QString &code, infoVentResult &result,
+                             zolva::sections::SupplierReply *check = nullptr);
 
 // The Nicotra/Gebhardt service's answer text, its tabs already " = " and
 // its ";;" two line ends: appends the fans it lists to `list`, at most 30,
 // none of a size already listed. `erpKept` false (accessory 54 at 172)
-// leaves every tier 0. Answers how many were appended.
-int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<infoVentResult>> &list);
+// leaves every tier 0. Answers how many were appended. A record cut short
+// or a figure that is no number refuses `check` (when given).
+int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<infoVentResult>> &list,
+                      zolva::sections::SupplierReply *check = nullptr);
+
+// Every figure of a fan result that the section reads is finite.
+bool FiniteFanFigures(const infoVentResult &r);
 
 class CVentilSelection {
 public:
@@ -198,6 +209,9 @@ public:
     IVentilForm *m_pForm;
     std::vector<std::unique_ptr<infoVentResult>> m_arrResults;
     std::vector<infoVentMotor> m_arrMotors;
+    // The supplier's answers of the run: one that cannot be read leaves the
+    // section as the run found it.
+    mutable zolva::sections::SupplierReply m_reply;
     zolva::platform::CCoreGrid m_grid;
     double m_dRefPrice = -2.0;
     double m_dFanEfficiency = 0.0; // percent: the efficiency of the Ecodesign check

@@ -39,14 +39,6 @@ void Put(char *field, size_t size, const QString &text)
     std::memcpy(field, b.constData(), std::min<size_t>(size_t(b.size()), size - 1));
 }
 
-// The replies' numbers: an empty or non-numeric token gives 0.
-double Number(const QString &token)
-{
-    bool ok = false;
-    const double v = token.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
 QString Next(const QString &text, int &pos) { return GetNextTokenBy(text, pos, QStringLiteral(";"), QString()); }
 
 // A whole number of a reply, kept within an int (a reply may hold any figure).
@@ -128,41 +120,47 @@ bool CVentilSelection::LookupFanDimensions()
     return false;
 }
 
-void ReadEbmWorkingPoint(QString A, double P, infoVentResult &f)
+void ReadEbmWorkingPoint(QString A, double P, infoVentResult &f, zolva::sections::SupplierReply *check)
 {
+    zolva::sections::SupplierReply unchecked;
+    zolva::sections::SupplierReply &reply = check ? *check : unchecked;
     A.replace(QLatin1Char(','), QLatin1Char('.'));
     int p = 0;
-    f.speed = Whole(Number(Next(A, p)));
-    f.power = Number(Next(A, p)) / 1000.0;
-    f.listPrice = Number(Next(A, p));
-    f.fanEfficiency = Number(Next(A, p));
-    f.pointValueU = Number(Next(A, p));
+    // Every figure of a working point is positional: none may be missing.
+    const auto Number = [&](const char *field) { return reply.Required(Next(A, p), field); };
+    f.speed = Whole(Number("speed"));
+    f.power = Number("power") / 1000.0;
+    f.listPrice = Number("price");
+    f.fanEfficiency = Number("efficiency");
+    f.pointValueU = Number("tip speed");
     Next(A, p);
-    f.pointValueS = Number(Next(A, p));
-    f.outletSoundPower = Number(Next(A, p));
-    f.inletSoundPower = f.soundPowerInlet = Number(Next(A, p));
-    f.outletSoundPowerPair[0] = f.outletSoundPowerPair[1] = Number(Next(A, p));
+    f.pointValueS = Number("point S");
+    f.outletSoundPower = Number("outlet sound power");
+    f.inletSoundPower = f.soundPowerInlet = Number("inlet sound power");
+    f.outletSoundPowerPair[0] = f.outletSoundPowerPair[1] = Number("outlet sound power");
     for (double &band : f.inletOctaves)
-        band = Number(Next(A, p));
+        band = Number("inlet band");
     for (double &band : f.outletOctaves)
-        band = Number(Next(A, p));
-    f.totalPressure = Number(Next(A, p));
+        band = Number("outlet band");
+    f.totalPressure = Number("total pressure");
     f.staticPressure = P;
     f.dynamicPressure = f.totalPressure - P;
     for (int j = 28; j <= 34; ++j)
         Next(A, p);
-    f.nozzlePressure = Number(Next(A, p));
+    f.nozzlePressure = Number("nozzle pressure");
 }
 
-QString ReadEbmTechnicalData(QString B, const QString &code, infoVentResult &f)
+QString ReadEbmTechnicalData(QString B, const QString &code, infoVentResult &f, zolva::sections::SupplierReply *check)
 {
+    zolva::sections::SupplierReply unchecked;
+    zolva::sections::SupplierReply &reply = check ? *check : unchecked;
     B.replace(QLatin1Char(','), QLatin1Char('.'));
     int p2 = 0;
     const QString volts = Next(B, p2);
     // A float field: a figure beyond its range would read as infinite.
-    f.maxPower = float(std::clamp(Number(Next(B, p2)) / 1000.0, -1e30, 1e30));
-    f.nominalCurrent = f.nominalCurrentCopy = Number(Next(B, p2));
-    f.speedLimit = Number(Next(B, p2));
+    f.maxPower = float(std::clamp(reply.Required(Next(B, p2), "highest power") / 1000.0, -1e30, 1e30));
+    f.nominalCurrent = f.nominalCurrentCopy = reply.Required(Next(B, p2), "current");
+    f.speedLimit = reply.Required(Next(B, p2), "highest speed");
     f.maxSpeed = Whole(f.speedLimit);
     const int ip = int(B.indexOf(QStringLiteral(";IP "), 9));
     if (ip >= 0) {
@@ -183,11 +181,13 @@ QString ReadEbmTechnicalData(QString B, const QString &code, infoVentResult &f)
     else
         f.fanSize = d.mid(3, 3).toInt();
     Next(B, p2);
-    f.maxFrequency = Number(Next(B, p2));
+    f.maxFrequency = reply.Number(Next(B, p2), "highest frequency");
     Next(B, p2);
     const QString ipToken = Next(B, p2);
     if (ipToken.size() > 2)
-        f.ipClass = Number(ipToken.mid(2));
+        f.ipClass = reply.Number(ipToken.mid(2), "IP");
+    f.minVoltage = reply.Number(volts.left(3), "voltage");
+    f.maxVoltage = reply.Number(volts.right(3), "voltage");
     return volts;
 }
 
@@ -265,7 +265,7 @@ bool CVentilSelection::SelectEbmFans()
             QString last;
             for (int j = 0; j < 6; ++j)
                 last = Next(reply, pos);
-            valid = std::int16_t(Whole(Number(last))) >= 0;
+            valid = std::int16_t(Whole(m_reply.Number(last, "status"))) >= 0;
         } else {
             QString last;
             for (int j = 0; j < 18; ++j)
@@ -291,7 +291,7 @@ bool CVentilSelection::SelectEbmFans()
         std::memset(rec.get(), 0, sizeof(infoVentResult));
         ClearVentResult(*rec);
         infoVentResult &f = *rec;
-        ReadEbmWorkingPoint(A, P, f);
+        ReadEbmWorkingPoint(A, P, f, &m_reply);
 
         std::fill(b.begin(), b.end(), '\0');
         char *bPtr = b.data();
@@ -300,7 +300,7 @@ bool CVentilSelection::SelectEbmFans()
         b.back() = '\0';
         QString B = QString::fromLatin1(b.data());
         if ((r2 >= 0 || r2 == EBM_WARNING) && !B.isEmpty()) {
-            const QString volts = ReadEbmTechnicalData(B, code, f);
+            const QString volts = ReadEbmTechnicalData(B, code, f, &m_reply);
             std::vector<char> texts(4 * EBM_TEXT_BUFFER, '\0');
             unsigned char standards[EBM_STANDARDS_SIZE]{};
             const QByteArray product = code.toLatin1().left(2000);
@@ -324,8 +324,6 @@ bool CVentilSelection::SelectEbmFans()
                         f.phaseCount = row.phases;
                     }
             }
-            f.minVoltage = Number(volts.left(3));
-            f.maxVoltage = Number(volts.right(3));
         }
         f.nominalFrequency = 0.0;
 

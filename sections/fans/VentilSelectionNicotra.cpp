@@ -50,8 +50,6 @@ double Number(const QString &text)
     return std::isfinite(v) ? v : 0.0;
 }
 
-int Whole(const QString &text) { return int(std::clamp(std::trunc(Number(text)), -2e9, 2e9)); }
-
 // The value of `key` in a record line: from two characters past the key to
 // the next ";" (else to the line's last character), trimmed.
 QString Value(const QString &line, const QString &key)
@@ -83,8 +81,16 @@ QString NextItem(const QString &line, int &pos)
 
 } // namespace
 
-int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<infoVentResult>> &list)
+int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<infoVentResult>> &list,
+                      zolva::sections::SupplierReply *check)
 {
+    // A figure that is there must be a number; without `check` it reads 0.
+    const auto num = [check](const QString &value, const char *field) {
+        return check ? check->Number(value, field) : Number(value);
+    };
+    const auto whole = [&num](const QString &value, const char *field) {
+        return int(std::clamp(std::trunc(num(value, field)), -2e9, 2e9));
+    };
     if (!text.isEmpty() && !text.contains(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     int added = 0;
@@ -101,6 +107,11 @@ int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<in
         const QString variant = Value(line, QStringLiteral("AUSFUEHRUNG"));
         if (variant == QLatin1String("E0") || variant == QLatin1String("L") || variant == QLatin1String("11"))
             continue;
+        // A fan's record carries its duty: without it the answer was cut.
+        if (check)
+            for (const char *key : {"DREHZAHL", "DPT_X", "NV_MAX", "TEMPERATURBEREICH"})
+                if (!line.contains(QLatin1String(key)))
+                    check->Cut(key);
         auto r = std::make_unique<infoVentResult>();
         ClearVentResult(*r);
         Put(r->motorKind, sizeof r->motorKind, variant.left(9).trimmed());
@@ -109,59 +120,59 @@ int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<in
         Put(r->itemCode, sizeof r->itemCode, code.left(15));
         Put(r->catalogueText, sizeof r->catalogueText, code.left(25));
         Put(r->supplierTag, sizeof r->supplierTag, Value(line, QStringLiteral("TYP")).left(3).trimmed());
-        r->fanSize = Whole(Value(line, QStringLiteral("BAUGROESSE")));
+        r->fanSize = whole(Value(line, QStringLiteral("BAUGROESSE")), "BAUGROESSE");
         const QString erp = Value(line, QStringLiteral("ERP"));
-        r->listPrice = Number(Value(line, QStringLiteral("PREIS")));
-        r->staticPressure = Number(Value(line, QStringLiteral("DPFA_X")));
-        r->totalPressure = Number(Value(line, QStringLiteral("DPT_X")));
+        r->listPrice = num(Value(line, QStringLiteral("PREIS")), "PREIS");
+        r->staticPressure = num(Value(line, QStringLiteral("DPFA_X")), "DPFA_X");
+        r->totalPressure = num(Value(line, QStringLiteral("DPT_X")), "DPT_X");
         r->dynamicPressure = r->totalPressure - r->staticPressure;
-        r->fanEfficiency = Number(Value(line, QStringLiteral("ETA_FA ")));
-        r->totalEfficiency = r->totalEfficiencyCopy = Number(Value(line, QStringLiteral("ETA_T")));
-        r->sfp = Number(Value(line, QStringLiteral("SFP")));
-        r->speed = Whole(Value(line, QStringLiteral("DREHZAHL")));
-        r->power = Number(Value(line, QStringLiteral("PW")));
-        r->outletTotal = Number(Value(line, QStringLiteral("LWA_DRUCK")));
-        r->soundPowerInlet = Number(Value(line, QStringLiteral("LWA_SAUG")));
+        r->fanEfficiency = num(Value(line, QStringLiteral("ETA_FA ")), "ETA_FA");
+        r->totalEfficiency = r->totalEfficiencyCopy = num(Value(line, QStringLiteral("ETA_T")), "ETA_T");
+        r->sfp = num(Value(line, QStringLiteral("SFP")), "SFP");
+        r->speed = whole(Value(line, QStringLiteral("DREHZAHL")), "DREHZAHL");
+        r->power = num(Value(line, QStringLiteral("PW")), "PW");
+        r->outletTotal = num(Value(line, QStringLiteral("LWA_DRUCK")), "LWA_DRUCK");
+        r->soundPowerInlet = num(Value(line, QStringLiteral("LWA_SAUG")), "LWA_SAUG");
         static const std::array<int, 8> bands{63, 125, 250, 500, 1000, 2000, 4000, 8000};
         for (size_t k = 0; k < bands.size(); ++k) {
-            r->outletOctaves[k] = Number(Value(line, QStringLiteral("LWOKT_DRUCK_%1").arg(bands[k])));
-            r->inletOctaves2[k] = Number(Value(line, QStringLiteral("LWOKT_SAUG_%1").arg(bands[k])));
+            r->outletOctaves[k] = num(Value(line, QStringLiteral("LWOKT_DRUCK_%1").arg(bands[k])), "LWOKT_DRUCK");
+            r->inletOctaves2[k] = num(Value(line, QStringLiteral("LWOKT_SAUG_%1").arg(bands[k])), "LWOKT_SAUG");
         }
-        r->pointValueU = Number(Value(line, QStringLiteral("U2")));
-        r->pointValueC = Number(Value(line, QStringLiteral("C2")));
-        r->maxPower = float(std::clamp(Number(Value(line, QStringLiteral("MAX_PM"))), -3e38, 3e38));
-        r->outletOctaves2[kVentMinTemperatureSlot] = Number(Value(line, QStringLiteral("T_MIN")));
-        r->outletOctaves2[kVentMaxTemperatureSlot] = Number(Value(line, QStringLiteral("T_MAX")));
+        r->pointValueU = num(Value(line, QStringLiteral("U2")), "U2");
+        r->pointValueC = num(Value(line, QStringLiteral("C2")), "C2");
+        r->maxPower = float(std::clamp(num(Value(line, QStringLiteral("MAX_PM")), "MAX_PM"), -3e38, 3e38));
+        r->outletOctaves2[kVentMinTemperatureSlot] = num(Value(line, QStringLiteral("T_MIN")), "T_MIN");
+        r->outletOctaves2[kVentMaxTemperatureSlot] = num(Value(line, QStringLiteral("T_MAX")), "T_MAX");
         int pos = 0;
         NextItem(line, pos);
         NextItem(line, pos);
-        r->fanWeight = Number(NextItem(line, pos));
-        r->inputPowerCopy = r->supplierInputPower = Number(Value(line, QStringLiteral("P1S")));
-        r->maxSpeed = Whole(Value(line, QStringLiteral("NV_MAX")));
+        r->fanWeight = num(NextItem(line, pos), "GEWICHT");
+        r->inputPowerCopy = r->supplierInputPower = num(Value(line, QStringLiteral("P1S")), "P1S");
+        r->maxSpeed = whole(Value(line, QStringLiteral("NV_MAX")), "NV_MAX");
         if (r->speed > r->maxSpeed)
             continue;
-        r->fanWidth = Number(Value(line, QStringLiteral("B_MAX")));
-        r->fanHeight = Number(Value(line, QStringLiteral("H_MAX")));
+        r->fanWidth = num(Value(line, QStringLiteral("B_MAX")), "B_MAX");
+        r->fanHeight = num(Value(line, QStringLiteral("H_MAX")), "H_MAX");
         if (line.contains(QLatin1String("WARNUNG")))
             NextItem(line, pos);
         const QString frame = Value(line, QStringLiteral("BAUGROESSE_POLZAHL"));
-        r->motorFrameSize = Number(frame);
+        r->motorFrameSize = num(frame, "BAUGROESSE_POLZAHL");
         QString count = frame;
         if (frame.contains(QLatin1Char('/'))) {
             const int dash = frame.indexOf(QLatin1Char('-'));
             count = (dash >= 0 ? frame.mid(dash + 1, 10) : frame.left(10)).trimmed();
         }
-        r->fanCount = Number(count);
-        r->motorInputPower = r->pointValueUCopy = Number(NextItem(line, pos));
-        r->nominalSpeed = r->speedLimit = Number(Value(line, QStringLiteral("NENNDREHZAHL")));
+        r->fanCount = num(count, "BAUGROESSE_POLZAHL");
+        r->motorInputPower = r->pointValueUCopy = num(NextItem(line, pos), "MOTOR_PN");
+        r->nominalSpeed = r->speedLimit = num(Value(line, QStringLiteral("NENNDREHZAHL")), "NENNDREHZAHL");
         QString current = Value(line, QStringLiteral("NENNSTROM"));
         if (current.contains(QLatin1Char('/')))
             current = current.mid(current.indexOf(QLatin1Char('/')) + 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        r->nominalCurrent = r->nominalCurrentCopy = Number(current);
-        r->extraFigure = Number(NextItem(line, pos).replace(QLatin1Char(','), QLatin1Char('.')));
-        r->motorEfficiency = Number(Value(line, QStringLiteral("EFF_M")));
-        r->maxFrequency = Number(Value(line, QStringLiteral("MAX_FREQUENZ")));
-        r->temperatureRange = Number(Value(line, QStringLiteral("TEMPERATURBEREICH")));
+        r->nominalCurrent = r->nominalCurrentCopy = num(current, "NENNSTROM");
+        r->extraFigure = num(NextItem(line, pos).replace(QLatin1Char(','), QLatin1Char('.')), "FAKTOR");
+        r->motorEfficiency = num(Value(line, QStringLiteral("EFF_M")), "EFF_M");
+        r->maxFrequency = num(Value(line, QStringLiteral("MAX_FREQUENZ")), "MAX_FREQUENZ");
+        r->temperatureRange = num(Value(line, QStringLiteral("TEMPERATURBEREICH")), "TEMPERATURBEREICH");
         r->erpYear = 0;
         if (erpKept) {
             if (erp.contains(QLatin1String("2015")))
@@ -181,7 +192,7 @@ int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<in
 
 void CVentilSelection::ParseNicotraResult(QString text)
 {
-    ReadNicotraAnswer(std::move(text), m_pForm->Accessory(54) != 172, m_arrResults);
+    ReadNicotraAnswer(std::move(text), m_pForm->Accessory(54) != 172, m_arrResults, &m_reply);
 }
 
 namespace {

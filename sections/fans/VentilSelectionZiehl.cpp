@@ -48,10 +48,27 @@ void Put(char *field, size_t size, const QString &text, int length)
     std::memcpy(field, b.constData(), std::min<size_t>(size_t(b.size()), size - 1));
 }
 
+// The answer the selection is reading: its figures are checked as they are
+// taken (a value that is no number or not finite refuses it).
+zolva::sections::SupplierReply *s_reading = nullptr;
+
+class Reading {
+public:
+    explicit Reading(zolva::sections::SupplierReply &reply) : m_previous(s_reading) { s_reading = &reply; }
+    ~Reading() { s_reading = m_previous; }
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
+
+private:
+    zolva::sections::SupplierReply *m_previous;
+};
+
 // The usual conversions of a reply value: blanks skipped, the number at the
-// start, 0 when there is none (or it is not finite).
-double Number(const QString &text)
+// start, 0 when the value is left out.
+double Number(const QString &text, const char *field = "value")
 {
+    if (s_reading)
+        return s_reading->Number(text, field);
     const double v = StringToDouble(text);
     return std::isfinite(v) ? v : 0.0;
 }
@@ -59,7 +76,7 @@ long Integer(const QString &text) { return StringToLong(text); }
 int Whole(double v) { return int(std::clamp(std::trunc(v), -2e9, 2e9)); }
 
 QString Value(const QString &object, const QString &key) { return GetJsonValue(object, key, QString()); }
-double Num(const QString &object, const char *key) { return Number(Value(object, QLatin1String(key))); }
+double Num(const QString &object, const char *key) { return Number(Value(object, QLatin1String(key)), key); }
 
 // A text as the inside of a JSON string: quotes, backslashes and control
 // characters escaped, so an option's text cannot change the request.
@@ -100,6 +117,7 @@ QString Credential(const char *option, const char *setting)
 
 bool CVentilSelection::ReadZiehlFanDetails(infoVentResult &f, const QString &o) const
 {
+    const Reading reading(m_reply);
     if (o.contains(QLatin1String("ERROR_JSON")) || Integer(Value(o, QStringLiteral("IS_VALID"))) <= 0) {
         f.inputPower = -999.0;
         f.maxPower = -999.0f;
@@ -201,6 +219,14 @@ bool CVentilSelection::SelectZiehlFans(double pressureOverride, const QString &a
         const QString reply = answer ? QString::fromUtf16(answer) : QString();
         if (reply.isEmpty())
             continue;
+        // A reply cut short or garbled is no JSON document at all.
+        QJsonParseError error;
+        QJsonDocument::fromJson(reply.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError) {
+            m_reply.Unreadable(QStringLiteral("JSON: %1").arg(error.errorString()));
+            return true;
+        }
+        const Reading reading(m_reply);
 
         int pos = 0;
         for (QString o = GetNextJsonObject(reply, pos); pos >= 0 && !o.isEmpty(); o = GetNextJsonObject(reply, pos)) {

@@ -9,6 +9,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
+#include "sections/common/SupplierReply.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 using zolva::platform::MB_ICONINFORMATION;
@@ -46,6 +48,11 @@ double At(const SRecuRawResult &r, int offset) { return r.value[offset / 8]; }
 std::int32_t Whole(double v) { return std::isfinite(v) ? std::int32_t(v) : 0; }
 double OrTiny(double v) { return v == 0.0 ? 0.0001 : v; }
 QString Text(int id) { return AppLanguage().GetText(id); }
+
+QString PlateSupplierName(int supplier)
+{
+    return supplier == PLATE_ERI ? QStringLiteral("ERI") : supplier == PLATE_HOVAL ? QStringLiteral("Hoval") : QStringLiteral("Tervalo");
+}
 
 } // namespace
 
@@ -823,6 +830,19 @@ void CPlateSelection::SelectPlateRecovery()
 {
     CRecupStaticoSect &s = m_section;
     COffer *offer = s.GetOffer();
+    // What the run changes before the library answers: an answer that cannot
+    // be read gives it all back, the exchanger chosen and its figures.
+    const struct {
+        int pos, applied, computedLength, calculated;
+        SRecuResult winter, summer;
+        std::vector<SRecuResult> results;
+        std::vector<PlateGridRow> rows;
+    } before{s.m_nPos, m_nApplied, int(s.m_nComputedLength), int(s.m_bCalculated), s.m_risultato, s.m_risultatoEstivo,
+             m_results, m_rows};
+    zolva::sections::SupplierReply reply(PlateSupplierName(m_nSupplier));
+    const auto taken = [&](const SRecuRawResult &raw) {
+        return reply.Figures(raw.value, std::size(raw.value), "result");
+    };
     m_nApplied = -1;
     if (!m_bReselect) {
         ClearSelection();
@@ -858,10 +878,12 @@ void CPlateSelection::SelectPlateRecovery()
             for (int i = 1; i <= n; ++i) {
                 raw = SRecuRawResult{};
                 m_library.GetRecResults(i, &raw);
+                if (!taken(raw))
+                    break;
                 AddPlateResult(raw, i);
                 listed = i;
             }
-            if (n <= 0) {
+            if (n <= 0 && !reply.Refused()) {
                 FailureTail(true);
                 return;
             }
@@ -890,10 +912,11 @@ void CPlateSelection::SelectPlateRecovery()
                     request.field[416 / 8] = f[1];
                 }
                 const int n = m_library.SelectRec(&request);
-                for (int i = 1; i <= n; ++i) {
+                for (int i = 1; i <= n && !reply.Refused(); ++i) {
                     raw = SRecuRawResult{};
                     m_library.GetRecResults(i, &raw);
-                    AddPlateResult(raw, i);
+                    if (taken(raw))
+                        AddPlateResult(raw, i);
                 }
                 if (n <= 0) {
                     if (m_nSupplier == PLATE_HOVAL) {
@@ -906,7 +929,7 @@ void CPlateSelection::SelectPlateRecovery()
                     }
                 }
             }
-            if (m_results.empty()) {
+            if (m_results.empty() && !reply.Refused()) {
                 FailureTail(false);
                 return;
             }
@@ -914,6 +937,22 @@ void CPlateSelection::SelectPlateRecovery()
             FailureTail(false);
             return;
         }
+    }
+    if (reply.Refused()) {
+        s.m_nPos = before.pos;
+        m_nApplied = before.applied;
+        s.m_nComputedLength = decltype(s.m_nComputedLength)(before.computedLength);
+        s.m_bCalculated = decltype(s.m_bCalculated)(before.calculated);
+        s.m_risultato = before.winter;
+        s.m_risultatoEstivo = before.summer;
+        m_results = before.results;
+        m_rows = before.rows;
+        m_view->SetWaitCursor(false);
+        m_view->GridChanged();
+        m_view->ShowValues();
+        if (!Silent())
+            zolva::platform::MessageBox(reply.Message());
+        return;
     }
     ApplyEuroventCoefficients();
     s.m_bCalculated = 1;

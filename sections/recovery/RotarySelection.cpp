@@ -4,6 +4,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "platform/Options.h"
+#include "sections/common/SupplierReply.h"
 #include "platform/AppState.h"
 #include "platform/Gas.h"
 #include "model/Offer.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using zolva::platform::MB_ICONINFORMATION;
 
@@ -52,6 +54,13 @@ QString Wide(const char16_t *text)
 }
 
 QString Text(int id) { return AppLanguage().GetText(id); }
+
+QString RotarySupplierName(int supplier)
+{
+    return supplier == RECOVERY_KLINGENBURG ? QStringLiteral("Klingenburg")
+           : supplier == RECOVERY_HOVAL     ? QStringLiteral("Hoval")
+                                            : QStringLiteral("Tervalo");
+}
 
 int WheelKind(int supplier, int acc196, int acc198)
 {
@@ -757,9 +766,14 @@ void CRotarySelection::FillSummerRow(const sRecup &c, sRecup &w)
         in.field[9] = c.extra3;
         in.field[16] = 5000;
         in.field[17] = 0;
-        if (m_library.SelectRec(&in) > 0) {
-            SRecuRawResult res{};
+        SRecuRawResult res{};
+        zolva::sections::SupplierReply reply(RotarySupplierName(s.m_nMarca));
+        // The summer point is taken only when every figure of it is finite.
+        const auto answered = [&] {
             m_library.GetRecResults(1, &res);
+            return reply.Figures(res.value, std::size(res.value), "summer");
+        };
+        if (m_library.SelectRec(&in) > 0 && answered()) {
             w.recoveryPower = std::fabs(R(At(res, 120) / 1000, 2));
             w.extra33 = std::fabs(R(At(res, 128), 2));
             w.temperatureRatio = R(ExhaustRatio(s.m_dTempEstr, s.m_dTempEste, At(res, 80)), 2);
@@ -804,6 +818,8 @@ void CRotarySelection::FillSummerRow(const sRecup &c, sRecup &w)
                     w.exhaustOutletRh = s.m_dUmEstr + fp * (w.exhaustOutletRh - s.m_dUmEstr);
                 }
             }
+        } else if (reply.Refused()) {
+            Box(reply.Message());
         }
     }
 }
@@ -828,6 +844,38 @@ void CRotarySelection::SelectRotaryRecovery()
     CRecupRotativoSect &s = m_section;
     const COffer *offer = s.GetOffer();
     m_view->TakeValues();
+    // What the run changes before the library answers: an answer that cannot
+    // be read gives it all back, the wheel chosen and its figures.
+    struct {
+        int calculated, selected, wheels, finPitch, status;
+        std::vector<std::unique_ptr<sRecup>> rows;
+        QStringList list;
+        QString statusText, furtherText;
+        sRecup chosen, summer;
+    } before{int(s.m_bCalculated), m_nSelected, int(s.m_nWheelCount), int(s.m_nPassoAlette), s.GetWarningTextId(),
+             std::move(m_rows), m_resultList, m_strStatus, s.m_strFurtherText, s.m_chosen, s.m_summer};
+    zolva::sections::SupplierReply reply(RotarySupplierName(s.m_nMarca));
+    const auto taken = [&](const SRecuRawResult &res) { return reply.Figures(res.value, std::size(res.value), "result"); };
+    const auto refused = [&] {
+        if (!reply.Refused())
+            return false;
+        s.m_bCalculated = decltype(s.m_bCalculated)(before.calculated);
+        m_nSelected = before.selected;
+        s.m_nWheelCount = before.wheels;
+        s.m_nPassoAlette = std::int16_t(before.finPitch);
+        m_rows = std::move(before.rows);
+        m_resultList = before.list;
+        m_strStatus = before.statusText;
+        s.m_strFurtherText = before.furtherText;
+        s.m_chosen = before.chosen;
+        s.m_summer = before.summer;
+        SetStatus(before.status);
+        m_view->ResultListChanged();
+        m_view->SetWaitCursor(false);
+        m_view->ShowValues();
+        Box(reply.Message());
+        return true;
+    };
     s.m_bCalculated = 0;
     ClearRotaryResults();
     if (!ValidateRotaryInput()) {
@@ -868,6 +916,8 @@ void CRotarySelection::SelectRotaryRecovery()
             for (int i = 1; i <= count; ++i) {
                 SRecuRawResult res{};
                 m_library.GetRecResults(i, &res);
+                if (!taken(res))
+                    break;
                 const QString model = Wide(m_library.RecModelInfo(i));
                 if (At(res, 536) * s.m_nWheelCount > limit || model.startsWith(QLatin1Char('2'))
                     || At(res, 896) > 1)
@@ -875,6 +925,8 @@ void CRotarySelection::SelectRotaryRecovery()
                 AddRotaryResultRow(res, i);
             }
         }
+        if (refused())
+            return;
         if (m_rows.empty()) {
             ReportRotarySupplierError(count, true);
             ClearRotaryResults();
@@ -894,8 +946,12 @@ void CRotarySelection::SelectRotaryRecovery()
         for (int i = 1; i <= count; ++i) {
             SRecuRawResult res{};
             m_library.GetRecResults(i, &res);
+            if (!taken(res))
+                break;
             AddRotaryResultRow(res, i);
         }
+        if (refused())
+            return;
         if (m_rows.empty()) {
             ClearRotaryResults();
             m_view->SetWaitCursor(false);

@@ -1,5 +1,6 @@
 // The job request's unit grid and flags, and the offer import's proposed
-// number and agency list, on the offers database of each engine.
+// number, the number it takes and its agency list, on the offers database
+// of each engine.
 
 #include "db/TextLookup.h"
 #include "dialogs/DlgCommessa.h"
@@ -9,6 +10,7 @@
 #include "ui/FrameDialogs.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -109,3 +111,39 @@ TEST_P(DlgImportOffertaTest, TheProposedNumberIsTheYearsNextFreeOne)
 }
 
 ZOLVA_OFFERTE_ENGINES(DlgImportOffertaTest);
+
+// The number the imported offer is stored under: the save's rule and
+// message; the dialog stays open on a refused one, the ends of the range
+// are taken.
+TEST_P(DlgImportOffertaTest, AnOfferNumberOutsideOneTo32767IsRefusedAndTheDialogStaysOpen)
+{
+    SetTextLookup([](int id) { return QStringLiteral("T%1").arg(id); });
+    struct Case {
+        const char *typed;
+        int taken; // 0: refused
+    };
+    for (const Case c : {Case{"-5", 0}, Case{"0", 0}, Case{"32768", 0}, Case{"70000", 0}, Case{"abc", 0}, Case{"", 0},
+                         Case{"2.5", 0}, Case{"1", 1}, Case{"32767", 32767}}) {
+        SCOPED_TRACE(c.typed);
+        m_boxes.clear();
+        CDlgImportOfferta dialog;
+        bool stayed = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            auto *number = dialog.findChild<QLineEdit *>(QStringLiteral("id1010"));
+            ASSERT_NE(number, nullptr);
+            number->selectAll();
+            number->insert(QString::fromLatin1(c.typed));
+            dialog.findChild<QPushButton *>(QStringLiteral("id1"))->click();
+            stayed = dialog.isVisible();
+            if (stayed)
+                dialog.reject();
+        });
+        const int answer = dialog.DoModal();
+        EXPECT_EQ(stayed, c.taken == 0);
+        EXPECT_EQ(answer, c.taken ? IDOK : IDCANCEL);
+        EXPECT_EQ(m_boxes.texts(), c.taken ? QStringList() : QStringList{QStringLiteral("T28015")});
+        if (c.taken)
+            EXPECT_EQ(dialog.m_nNumber, c.taken);
+    }
+    SetTextLookup({});
+}

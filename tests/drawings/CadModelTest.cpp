@@ -7,14 +7,17 @@
 #include "drawings/cad/DxfFile.h"
 #include "drawings/cad/NativeDrawingFile.h"
 #include "support/ImageProbe.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zolva::cad;
@@ -171,6 +174,44 @@ TEST(CadModel, NativeFileReadsBackEqualAndDxfReadsBack)
     // The dimension and the hatch are entities our reader leaves out, named in the log.
     EXPECT_FALSE(read->skippedEntities.empty());
     EXPECT_FALSE(log.empty());
+}
+
+// A drawing that cannot be written leaves the folder as it was: an earlier
+// drawing of that name whole, no half-written file beside it.
+TEST(CadModel, ADrawingThatCannotBeWrittenLeavesTheFolderAsItWas)
+{
+    zolva::test::TempDir dir;
+    auto d = CCadDrawing::Create(QStringLiteral("x"));
+    d->Graphics().AddRectangle(0, 0, 40, 30);
+    const QString dxf = dir.file(QStringLiteral("d.dxf"));
+    d->SaveAs(dxf);
+    QFile earlier(dxf);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray bytes = earlier.readAll();
+    earlier.close();
+    // A file where the folder should be, a folder where the file should be.
+    QFile blocker(dir.file(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("taken.dxf"))));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &target : {dir.file(QStringLiteral("blocked/d.dxf")), dir.file(QStringLiteral("taken.dxf"))}) {
+        EXPECT_THROW(WriteDxf(*d, target), CadError) << qPrintable(target);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
+    // The disk full half-way through a larger drawing of the same name.
+    for (int i = 0; i < 2000; ++i)
+        d->Graphics().AddRectangle(i, i, 40, 30);
+    {
+        zolva::test::FileSizeLimit full(std::max<qint64>(bytes.size(), 4096) + 1000);
+        ASSERT_TRUE(full.ok());
+        EXPECT_THROW(WriteDxf(*d, dxf), CadError);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), bytes);
+    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("blocked"))).size(), 0);
+    EXPECT_TRUE(QDir(dir.file(QStringLiteral("taken.dxf"))).isEmpty());
 }
 
 TEST(CadModel, FilesThatCannotBeReadNameThemselves)

@@ -12,6 +12,8 @@
 #include "db/DataSource.h"
 #include "platform/Messages.h"
 #include "support/OfferteDatabase.h"
+#include "support/OfferteFaults.h"
+#include "support/OfferteFixture.h"
 #include "support/PgServer.h"
 #include "support/TempDir.h"
 
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTextStream>
 
 #include <atomic>
@@ -360,5 +363,130 @@ TEST(DemoProductionOrder, AnOrderSentInTheDemoIsStored)
                                    "ORDER BY idcomm23)")),
               QStringLiteral("14.50,2.00"));
 }
+
+// A write of the order that the management database refuses, on either
+// engine, leaves every one of its tables row for row as it was.
+class ProductionOrderFaults : public ::testing::TestWithParam<zolva::test::Engine> {
+protected:
+    void SetUp() override
+    {
+        m_link = ex::ManagementLinkPath(m_dir.path());
+        if (GetParam() == zolva::test::Engine::Sqlite) {
+            ASSERT_TRUE(QDir().mkpath(m_dir.file(QStringLiteral("archivi"))));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_DEMO_DIR "/gestionezolva.udl"), m_link));
+            const QString file = m_dir.file(QStringLiteral("archivi/GESTIONE.MDB"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_DEMO_DIR "/archivi/GESTIONE.MDB"), file));
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        } else {
+            zolva::test::PgServer &pg = zolva::test::PgServer::Shared();
+            ZOLVA_REQUIRE_PG_SERVER(pg);
+            static std::atomic<int> counter{0};
+            const QString name = QStringLiteral("gestfault_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetch_add(1));
+            QString error;
+            ASSERT_TRUE(pg.CreateDatabase(name, &error)) << qPrintable(error);
+            QFile link(m_link);
+            ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+            link.write(pg.ConnectionString(name).toUtf8());
+        }
+        ASSERT_TRUE(OpenDataSource(m_link, m_source, QString(), QString()));
+        ASSERT_TRUE(m_db.Open(m_source));
+        if (GetParam() == zolva::test::Engine::Postgres) {
+            QFile script(QStringLiteral(ZOLVA_SOURCE_DIR "/data/databases/gestione/schema.sql"));
+            ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(Raw(QString::fromUtf8(script.readAll())));
+        }
+        ASSERT_TRUE(Raw(QStringLiteral("INSERT INTO dbo_categoria (idcategoria, codcat, standard) VALUES (130, 'C130', 1), "
+                                       "(133, 'C133', 3), (228, 'C228', 2)")));
+        ASSERT_TRUE(Raw(QStringLiteral("INSERT INTO dbo_ARTICOLO (CODICEINT, DESCR, idcategoria, CONVERSIONE, NOTE) VALUES "
+                                       "('P-01', 'Pannello', 0, 2.5, 'vecchia'), ('F-7', 'Filtro', 130, 1, '')")));
+    }
+    bool Raw(const QString &sql)
+    {
+        QSqlQuery q(m_db.Session());
+        const bool ok = q.exec(sql);
+        EXPECT_TRUE(ok) << qPrintable(q.lastError().text()) << "\n" << qPrintable(sql);
+        return ok;
+    }
+    QStringList Rows()
+    {
+        QStringList out;
+        for (const char *table : {"dbo_categoria", "dbo_ARTICOLO", "dbo_COMTESTA", "dbo_COMRIGHE", "dbo_DBASE"}) {
+            QSqlQuery q(m_db.Session());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))));
+            QStringList rows;
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < q.record().count(); ++c)
+                    cells << q.value(c).toString();
+                rows << cells.join(QLatin1Char('|'));
+            }
+            rows.sort();
+            out << QLatin1String(table) + QLatin1Char(':') + rows.join(QLatin1Char('\n'));
+        }
+        return out;
+    }
+    ex::OrderOutcome Write(int existing)
+    {
+        return ex::WriteProductionOrder(m_db, m_link, existing, 2024, 7, QStringLiteral("C"), QString(), QStringLiteral("U"),
+                                        TwoUnits(), m_today);
+    }
+
+    zolva::test::TempDir m_dir;
+    QString m_link;
+    CDataSource m_source;
+    CDBCmdBase m_db;
+    zolva::platform::MessageRecorder m_boxes;
+    const QDate m_today{2024, 12, 20};
+};
+
+TEST_P(ProductionOrderFaults, ARefusedWriteLeavesEveryTableAsItWas)
+{
+    struct Fault {
+        const char *table, *event, *condition;
+        bool replacing = false; // the order replaces one of the same number
+        bool atCommit = false;
+    };
+    const Fault faults[] = {
+        {"dbo_COMTESTA", "INSERT", "1 = 1"},
+        {"dbo_COMRIGHE", "INSERT", "NEW.QTA = 1"},
+        {"dbo_DBASE", "INSERT", "1 = 1"},
+        {"dbo_ARTICOLO", "INSERT", "1 = 1"},
+        {"dbo_ARTICOLO", "UPDATE", "1 = 1"},
+        {"dbo_COMRIGHE", "DELETE", "1 = 1", true},
+        {"dbo_DBASE", "INSERT", "true", false, true},
+    };
+    const bool postgres = GetParam() == zolva::test::Engine::Postgres;
+    auto exec = [this](const QString &sql) { return Raw(sql); };
+    for (const Fault &f : faults) {
+        if (f.atCommit && !postgres)
+            continue;
+        SCOPED_TRACE(std::string(f.event) + " " + f.table);
+        int existing = -1;
+        if (f.replacing) {
+            ASSERT_EQ(Write(-1), ex::OrderOutcome::Written) << qPrintable(m_boxes.texts().join('\n'));
+            existing = ex::CManagementOrder(m_db).CheckExistingOrder(7, 2024);
+            ASSERT_GT(existing, 0);
+        }
+        const QStringList before = Rows();
+        m_boxes.clear();
+        {
+            zolva::test::FailingWrite fault(GetParam(), exec, QLatin1String(f.table), QLatin1String(f.condition),
+                                            QLatin1String(f.event), f.atCommit);
+            ASSERT_TRUE(fault.ok());
+            EXPECT_EQ(Write(existing), ex::OrderOutcome::Failed);
+        }
+        EXPECT_FALSE(m_boxes.texts().isEmpty());
+        EXPECT_FALSE(m_boxes.texts().contains(QStringLiteral("Inserimento completato")));
+        EXPECT_EQ(Rows(), before);
+        if (f.replacing) {
+            ASSERT_TRUE(Raw(QStringLiteral("DELETE FROM dbo_DBASE")) && Raw(QStringLiteral("DELETE FROM dbo_COMRIGHE"))
+                        && Raw(QStringLiteral("DELETE FROM dbo_COMTESTA")));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProductionOrderFaults,
+                         ::testing::Values(zolva::test::Engine::Sqlite, zolva::test::Engine::Postgres),
+                         zolva::test::EngineTestName);
 
 } // namespace

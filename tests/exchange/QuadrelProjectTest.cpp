@@ -191,7 +191,8 @@ TEST_P(QuadrelWayBack, AQuantityNoUnitCountHoldsRefusesTheProject)
         }
         EXPECT_FALSE(ImportReturned());
         ASSERT_EQ(m_boxes.texts().size(), 1);
-        EXPECT_EQ(m_boxes.texts()[0], QStringLiteral("quantity %1 row uuid-0 from 1 to 32767").arg(QString::fromLatin1(quantity)));
+        EXPECT_EQ(m_boxes.texts()[0], QStringLiteral("quantity %1 row uuid-0 from 1 to 32767\n%2")
+                                          .arg(QString::fromLatin1(quantity).trimmed(), projectFile));
         // Nothing stored: no new offer, the sent one as it was, no set file.
         EXPECT_EQ(opened, -1);
         EXPECT_EQ(m_db->Value(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")).toInt(), 1);

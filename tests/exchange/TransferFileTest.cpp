@@ -457,7 +457,7 @@ TEST_P(TransferRoundTrip, RefusedFilesLeaveTheDatabaseUnchanged)
     m_boxes.clear();
 
     EXPECT_EQ(ex::ImportOffer(m_dir.file(QStringLiteral("none.txp")), 6, 1, m_db->Db(), m_context), -1);
-    EXPECT_EQ(boxes(), QStringLiteral("T60060"));
+    EXPECT_EQ(boxes(), QStringLiteral("T60060\n") + m_dir.file(QStringLiteral("none.txp")));
 
     ex::TransferContext wrongKey = m_context;
     wrongKey.passphrase = QStringLiteral("altra");
@@ -469,7 +469,7 @@ TEST_P(TransferRoundTrip, RefusedFilesLeaveTheDatabaseUnchanged)
     otherEdition.silent = true;
     m_boxes.clear();
     EXPECT_EQ(ex::ImportOffer(path, 6, 1, m_db->Db(), otherEdition), -1);
-    EXPECT_EQ(boxes(), QStringLiteral("T60060"));
+    EXPECT_EQ(boxes(), QStringLiteral("T60060\n") + path);
 
     struct Broken {
         const char *name;

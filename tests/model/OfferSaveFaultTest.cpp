@@ -7,6 +7,7 @@
 #include "model/OfferStoreHooks.h"
 #include "model/OfferteSchema.h"
 #include "model/UnitLoader.h"
+#include "support/OfferteFaults.h"
 #include "support/OfferteFixture.h"
 #include "support/PersistingSections.h"
 
@@ -26,31 +27,12 @@
 #include <set>
 
 using zolva::platform::OfferSaveChoice;
+using zolva::test::DumpOfferte;
 using zolva::test::Engine;
+using zolva::test::FailingWrite;
 using zolva::test::OfferteDatabase;
 
 namespace {
-
-// Every row of every offer table, as text, table by table.
-QStringList dump(OfferteDatabase &db)
-{
-    QStringList out;
-    for (const zolva::offerte::Table &t : zolva::offerte::OfferteTables()) {
-        if (!db.Db().OpenQuery(QStringLiteral("SELECT * FROM %1").arg(t.SqlName())))
-            return {QStringLiteral("cannot read ") + QLatin1String(t.name)};
-        QStringList rows;
-        for (; !db.Db().m_cmd.IsEOF(); db.Db().m_cmd.MoveNext()) {
-            QStringList cells;
-            for (int c = 1; c <= db.Db().m_cmd.GetColumnCount(); ++c)
-                cells << db.Db().m_cmd.GetString(c);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        out << QLatin1String(t.name) + QLatin1Char(':') + rows.join(QLatin1Char('\n'));
-    }
-    db.Db().m_cmd.Close();
-    return out;
-}
 
 std::vector<int> sectionIds(const COffer &o)
 {
@@ -59,38 +41,6 @@ std::vector<int> sectionIds(const COffer &o)
         ids.push_back(o.GetSection(i)->m_nIdSezOfferta);
     return ids;
 }
-
-// A trigger that turns down the inserts into a table that match a condition.
-class FailingInsert {
-public:
-    FailingInsert(OfferteDatabase &db, const QString &table, const QString &condition) : m_db(db)
-    {
-        if (db.engine() == Engine::Sqlite) {
-            m_table = QStringLiteral("[%1]").arg(table);
-            m_ok = db.ExecRaw(QStringLiteral("CREATE TRIGGER fail_insert BEFORE INSERT ON %1 WHEN %2 "
-                                             "BEGIN SELECT RAISE(ABORT, 'injected fault'); END")
-                                  .arg(m_table, condition));
-        } else {
-            m_table = QStringLiteral("\"%1\"").arg(table.toLower());
-            m_ok = db.ExecRaw(QStringLiteral("CREATE OR REPLACE FUNCTION fail_insert() RETURNS trigger AS $$ BEGIN "
-                                             "RAISE EXCEPTION 'injected fault'; END $$ LANGUAGE plpgsql"))
-                   && db.ExecRaw(QStringLiteral("CREATE TRIGGER fail_insert BEFORE INSERT ON %1 FOR EACH ROW WHEN (%2) "
-                                                "EXECUTE FUNCTION fail_insert()")
-                                     .arg(m_table, condition.toLower()));
-        }
-    }
-    ~FailingInsert()
-    {
-        m_db.ExecRaw(m_db.engine() == Engine::Sqlite ? QStringLiteral("DROP TRIGGER fail_insert")
-                                                     : QStringLiteral("DROP TRIGGER fail_insert ON %1").arg(m_table));
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    OfferteDatabase &m_db;
-    QString m_table;
-    bool m_ok = false;
-};
 
 // Stands for the user who reads a box: while each box is up, another
 // user's session tries to write to the offers database.
@@ -159,20 +109,20 @@ TEST_P(OfferSaveFaultTest, AFailedInsertLeavesThePreviousUnitAndIds)
     auto o = saved();
     for (const auto &[table, condition] : faults) {
         SCOPED_TRACE(qPrintable(table));
-        const QStringList before = dump(*m_db);
+        const QStringList before = DumpOfferte(*m_db);
         const int row = o->IDOfferRighe;
         const std::vector<int> ids = sectionIds(*o);
         const QString uuid = o->UUID;
         o->TAG = QStringLiteral("changed");
         o->ApplySaveChoice(OfferSaveChoice::CurrentUnit);
         {
-            FailingInsert fault(*m_db, table, condition);
+            FailingWrite fault(*m_db, table, condition);
             ASSERT_TRUE(fault.ok());
             m_boxes.clear();
             EXPECT_FALSE(o->SaveOffer(nullptr));
             EXPECT_FALSE(m_boxes.texts().isEmpty());
         }
-        EXPECT_EQ(dump(*m_db), before);
+        EXPECT_EQ(DumpOfferte(*m_db), before);
         EXPECT_EQ(o->IDOfferRighe, row);
         EXPECT_EQ(sectionIds(*o), ids);
         EXPECT_EQ(o->UUID, uuid);
@@ -189,13 +139,13 @@ TEST_P(OfferSaveFaultTest, AFailedInsertLeavesThePreviousUnitAndIds)
     COffer fresh;
     zolva::test::BuildPersistenceUnit(fresh);
     fresh.ApplySaveChoice(OfferSaveChoice::NewOffer);
-    const QStringList before = dump(*m_db);
+    const QStringList before = DumpOfferte(*m_db);
     {
-        FailingInsert fault(*m_db, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("NEW.Posizione = 2"));
+        FailingWrite fault(*m_db, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("NEW.Posizione = 2"));
         ASSERT_TRUE(fault.ok());
         EXPECT_FALSE(fresh.SaveOffer(nullptr));
     }
-    EXPECT_EQ(dump(*m_db), before);
+    EXPECT_EQ(DumpOfferte(*m_db), before);
     EXPECT_EQ(fresh.IDOffer, -1);
     EXPECT_EQ(fresh.IDOfferRighe, -1);
     ASSERT_TRUE(fresh.SaveOffer(nullptr)) << qPrintable(boxes());
@@ -227,7 +177,7 @@ TEST_P(OfferSaveFaultTest, TheDatabaseIsWritableWhileTheBoxesOfAFailedSaveAreSho
     };
     for (const auto &[table, condition] : faults) {
         SCOPED_TRACE(qPrintable(table));
-        FailingInsert fault(*m_db, table, condition);
+        FailingWrite fault(*m_db, table, condition);
         ASSERT_TRUE(fault.ok());
         user.texts.clear();
         user.writable.clear();
@@ -246,13 +196,13 @@ TEST_P(OfferSaveFaultTest, AFailingControlsSaveRollsBack)
         bool SaveControls(COffer &, CDBCmdBase &, int, int) override { return false; }
     } hooks;
     auto o = saved();
-    const QStringList before = dump(*m_db);
+    const QStringList before = DumpOfferte(*m_db);
     SetOfferStoreHooks(&hooks);
     m_boxes.clear();
     o->ApplySaveChoice(OfferSaveChoice::CurrentUnit);
     EXPECT_FALSE(o->SaveOffer(nullptr));
     SetOfferStoreHooks(nullptr);
-    EXPECT_EQ(dump(*m_db), before);
+    EXPECT_EQ(DumpOfferte(*m_db), before);
     EXPECT_EQ(m_boxes.texts().size(), 1u); // text 30000
 }
 
@@ -271,7 +221,7 @@ TEST_P(OfferSaveFaultTest, AUnitWithSectionsOfAnUnbuiltKindIsNotSavedOverItself)
     EXPECT_EQ(reopened.m_arrUnloadedSectionTypes, std::vector<int>{33});
     EXPECT_EQ(reopened.GetSectionCount(), o->GetSectionCount());
 
-    const QStringList before = dump(*m_db);
+    const QStringList before = DumpOfferte(*m_db);
     m_boxes.clear();
     SetTextLookup([](int id) { return id == 97130 ? QStringLiteral("kinds %1 not open") : QString(); });
     reopened.ApplySaveChoice(OfferSaveChoice::CurrentUnit);
@@ -280,7 +230,7 @@ TEST_P(OfferSaveFaultTest, AUnitWithSectionsOfAnUnbuiltKindIsNotSavedOverItself)
     ASSERT_EQ(m_boxes.texts().size(), 1u);
     EXPECT_EQ(m_boxes.texts()[0], QStringLiteral("kinds 33 not open"));
     EXPECT_EQ(m_boxes.entries()[0].flags, unsigned(zolva::platform::MB_ICONWARNING));
-    EXPECT_EQ(dump(*m_db), before);
+    EXPECT_EQ(DumpOfferte(*m_db), before);
 
     reopened.ApplySaveChoice(OfferSaveChoice::NewUnitInOffer);
     EXPECT_TRUE(reopened.SaveOffer(nullptr)) << qPrintable(boxes());

@@ -152,6 +152,9 @@ void Type(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// The user leaves the edit: what he typed is committed.
+void Leave(QLineEdit *edit) { emit edit->editingFinished(); }
+
 class CoilForm : public FrameFixture {
 protected:
     void SetUp() override
@@ -393,9 +396,12 @@ TEST_F(CoilForm, CalcolaRatesAndAnEditRatesAgainWithNewFigures)
     // Editing an input clears the selection and tells the unit once.
     messages.clear();
     Type(view.m_pTgin, QStringLiteral("30"));
+    EXPECT_EQ(cooling->Ranghi, 4); // nothing is taken while the user types
+    Leave(view.m_pTgin);
     EXPECT_EQ(cooling->Ranghi, 0);
     EXPECT_EQ(Redraws(), 1u);
     Type(view.m_pUmgin, QStringLiteral("45"));
+    Leave(view.m_pUmgin);
     EXPECT_EQ(Redraws(), 1u); // nothing selected any more: nothing to tell
     QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
     ASSERT_EQ(g_lib.calls, 2);
@@ -415,19 +421,24 @@ TEST_F(CoilForm, CalcolaRatesAndAnEditRatesAgainWithNewFigures)
 
 TEST_F(CoilForm, BadInputGetsItsMessageAndKeepsTheInputs)
 {
+    // A figure the rating refuses with the others was taken, and voided
+    // the earlier selection; one refused where it is typed was not taken
+    // and leaves the coil as it was, the edit showing its figure again.
     struct Case {
         const char *name;
         int edit;
         const char *text;
         double airflow;
         int textId; // 0: the number box
+        int rows;   // the coil's rows afterwards
+        const char *shown;
     };
     const Case cases[] = {
-        {"water warmer than the air", 1012, "30", 10000, 47470},
-        {"outlet air above the inlet", 1010, "28", 10000, 47470},
-        {"outlet water not above the inlet", 1013, "6", 10000, 47490},
-        {"no air flow", 1009, "27", 0, 47620},
-        {"a field left empty", 1009, "", 10000, 0},
+        {"water warmer than the air", 1012, "30", 10000, 47470, 0, "30"},
+        {"outlet air above the inlet", 1010, "28", 10000, 47470, 0, "28"},
+        {"outlet water not above the inlet", 1013, "6", 10000, 47490, 0, "6"},
+        {"no air flow, the inlet typed again", 1009, "27", 0, 47620, 3, "27"},
+        {"a field left empty", 1009, "", 10000, 0, 3, "27"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,13 +454,13 @@ TEST_F(CoilForm, BadInputGetsItsMessageAndKeepsTheInputs)
         Type(edit, QString::fromLatin1(c.text));
         QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
         EXPECT_EQ(g_lib.calls, 0);
-        EXPECT_EQ(cooling->Ranghi, 0);
-        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)); // what the user typed stays
+        EXPECT_EQ(cooling->Ranghi, c.rows);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
         ASSERT_EQ(boxes.texts().size(), 1);
         if (c.textId)
             EXPECT_EQ(view.LastMessageIds(), QList<int>{c.textId});
         else
-            EXPECT_EQ(boxes.texts().front(), QStringLiteral("T1570045")); // the number box's text in the interface language
+            EXPECT_EQ(boxes.texts().front(), QStringLiteral("T979301")); // the number box's text in the interface language
     }
     EXPECT_DOUBLE_EQ(cooling->Tgin, 27.0); // the bad number never reached the section
 }
@@ -667,6 +678,7 @@ TEST_F(CoilForm, AnInvalidatedCoilShowsNoFiguresOfItsLastRating)
     };
     // Inlet air at 6 degC: the selection goes and so do its figures.
     Type(view.m_pTgin, QStringLiteral("6"));
+    Leave(view.m_pTgin);
     EXPECT_EQ(cooling->Ranghi, 0);
     cleared();
     // "Calcola" refuses the inputs (water warmer than the air): still nothing shown.

@@ -60,6 +60,9 @@ void Type(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// The user leaves the edit: what he typed is committed.
+void Leave(QLineEdit *edit) { emit edit->editingFinished(); }
+
 // The grid options of the direct-expansion coil (217 fins, 643 rated with a
 // negative pitch; 218 frame, 645 painted, 646 plain; 219 separator, 647
 // none) and of the condensing coil (221, 655; 222, 657 painted, 658 plain;
@@ -257,6 +260,7 @@ TEST_F(CoilFormsTwo, SteamCoilTemperatureThenPressure)
     // The temperature typed first clears the pressure; the pressure then wins.
     Type(view.m_pPressure, QStringLiteral("2"));
     Type(view.m_pTlin, QStringLiteral("130"));
+    Leave(view.m_pTlin);
     EXPECT_EQ(Shown(view.m_pPressure), QStringLiteral("0"));
     Type(view.m_pPressure, QStringLiteral("3"));
     QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
@@ -483,6 +487,7 @@ TEST_F(CoilFormsTwo, AnInvalidatedCoilShowsNoFiguresOfItsLastRating)
     ASSERT_FALSE(empty(dxView.Control(1067)));
     ASSERT_FALSE(dxView.m_pPrice->text().isEmpty());
     Type(dxView.m_pTgin, QStringLiteral("3"));
+    Leave(dxView.m_pTgin);
     EXPECT_EQ(dx->Ranghi, 0);
     for (int id : {1046, 1067, 1068, 1052, 1108, 1109, 1110, 1111, 1147})
         EXPECT_TRUE(empty(dxView.Control(id))) << id;
@@ -502,6 +507,7 @@ TEST_F(CoilFormsTwo, AnInvalidatedCoilShowsNoFiguresOfItsLastRating)
     ASSERT_GT(cond->Ranghi, 0);
     ASSERT_FALSE(empty(condView.Control(1108)));
     Type(condView.m_pPressure, QStringLiteral("4"));
+    Leave(condView.m_pPressure);
     EXPECT_EQ(cond->Ranghi, 0);
     for (int id : {1046, 1067, 1068, 1052, 1108, 1109, 1110, 1111, 1147})
         EXPECT_TRUE(empty(condView.Control(id))) << id;

@@ -190,7 +190,7 @@ TEST_F(ConfigDlgTest, ANumberThatIsNoWholeNumberWritesNothing)
 {
     auto d = Open();
     Edit(*d, 1009)->setText(QStringLiteral("Carla"));
-    SetTextLookup([](int id) { return id == 1570044 ? QStringLiteral("%1 %2 [%3, %4]") : QStringLiteral("T%1").arg(id); });
+    SetTextLookup([](int id) { return id == 979300 ? QStringLiteral("%1 %2 [%3, %4 %5]") : QStringLiteral("T%1").arg(id); });
     // Not whole numbers, and numbers the report pages cannot take.
     const struct {
         int edit;

@@ -57,7 +57,7 @@ TEST_F(DlgNumeroOffertaTest, RangeTakenAndBadText)
         const char *message; // empty: taken
     };
     const Case cases[] = {
-        {"abc", "T29705"}, {"", "T29705"}, {"0", "T28015"}, {"-3", "T28015"},
+        {"abc", "T28015"}, {"", "T28015"}, {"0", "T28015"}, {"-3", "T28015"},
         {"70000", "T28015"}, {"32768", "T28015"}, {"12", "T28016"}, {"32767", ""}, {"1", ""},
     };
     for (const Case &c : cases) {

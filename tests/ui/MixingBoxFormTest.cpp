@@ -6,6 +6,7 @@
 #include "FrameFixture.h"
 
 #include "model/Offer.h"
+#include "platform/Messages.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/mixing/forms/CameraMiscelaView.h"
 #include "support/TestCatalogue.h"
@@ -466,7 +467,7 @@ TEST_F(MixingBoxForm, ThreeDamperBladeRules)
     }
 }
 
-TEST_F(MixingBoxForm, AirFlowIsStoredOnlyOnceADigitFollowsThePoint)
+TEST_F(MixingBoxForm, AirFlowIsTakenWhenTheUserLeavesItAndARefusedOneChangesNothing)
 {
     CCamereMiscela *box = AddBox(SECT_MIXING_BOX_1);
     box->m_dPortata = 4000;
@@ -478,11 +479,22 @@ TEST_F(MixingBoxForm, AirFlowIsStoredOnlyOnceADigitFollowsThePoint)
     struct Step {
         const char *typed;
         double stored;
+        const char *shown; // after the edit is left
+        int boxes;
     };
-    for (const Step s : {Step{"4500", 4500}, Step{"4500.", 4500}, Step{"4500.5", 4500.5}, Step{"", 4500.5}}) {
-        page->m_pAirFlow->setText(QString::fromLatin1(s.typed));
-        page->OnAirFlowChanged();
-        EXPECT_DOUBLE_EQ(box->m_dPortata, s.stored) << s.typed;
+    for (const Step s : {Step{"4500", 4500, "4500", 0}, Step{"4500.", 4500, "4500.", 0}, Step{"4500.5", 4500.5, "4500.5", 0},
+                         Step{"", 4500.5, "4500.5", 1}, Step{"-20", 4500.5, "4500.5", 1}, Step{"3e5", 4500.5, "4500.5", 1}}) {
+        SCOPED_TRACE(s.typed);
+        zolva::platform::MessageRecorder boxes;
+        const double before = box->m_dPortata;
+        page->m_pAirFlow->selectAll();
+        page->m_pAirFlow->insert(QString::fromLatin1(s.typed)); // the user's text
+        EXPECT_DOUBLE_EQ(box->m_dPortata, before); // nothing taken while he types
+        emit page->m_pAirFlow->editingFinished();
+        EXPECT_DOUBLE_EQ(box->m_dPortata, s.stored);
+        EXPECT_EQ(page->m_pAirFlow->text(), QString::fromLatin1(s.shown));
+        EXPECT_EQ(boxes.texts().size(), s.boxes);
+        EXPECT_EQ(box->GetWarningTextId(), 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "db/Language.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"
+#include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/accessories/OptionHolders.h"
 #include "sections/accessories/forms/OptionHolderViews.h"
@@ -120,19 +121,27 @@ TEST_F(OptionTabs, CellFilterTakesTheRulesOfItsKindAndACustomLength)
     ASSERT_GT(calculated, 0);
     QTest::mouseClick(advanced->m_pUseLength, Qt::LeftButton);
     EXPECT_EQ(filter->m_nFixedLength, calculated);
-    advanced->m_pCustomLength->clear();
-    QTest::keyClicks(advanced->m_pCustomLength, QStringLiteral("1500"));
+    // Typed and left: taken.
+    const auto type = [&](const char *text) {
+        advanced->m_pCustomLength->clear();
+        QTest::keyClicks(advanced->m_pCustomLength, QString::fromLatin1(text));
+        emit advanced->m_pCustomLength->editingFinished();
+    };
+    type("1500");
     EXPECT_EQ(filter->m_nFixedLength, 1500);
     EXPECT_EQ(filter->GetLength(), 1500);
-    // A letter typed alone leaves it.
-    advanced->m_pCustomLength->clear();
-    QTest::keyClicks(advanced->m_pCustomLength, QStringLiteral("x"));
-    EXPECT_EQ(filter->m_nFixedLength, 1500);
+    // A letter, or no length at all, is refused with its message: the length stays.
+    for (const char *refused : {"x", "-200", "0"}) {
+        zolva::platform::MessageRecorder boxes;
+        type(refused);
+        EXPECT_EQ(filter->m_nFixedLength, 1500) << refused;
+        EXPECT_EQ(advanced->m_pCustomLength->text(), QStringLiteral("1500")) << refused;
+        EXPECT_EQ(boxes.texts().size(), 1) << refused;
+    }
     // Above the unit's maximum: the maximum.
     CatalogueBlocks().m_dMoltPelva[23] = 5000;
     CatalogueBlocks().m_dMoltPelva[24] = CatalogueBlocks().m_dMoltPelva[25] = 3000;
-    advanced->m_pCustomLength->clear();
-    QTest::keyClicks(advanced->m_pCustomLength, QStringLiteral("4200"));
+    type("4200");
     EXPECT_EQ(filter->m_nFixedLength, 3000);
     EXPECT_EQ(advanced->m_pCustomLength->text(), QStringLiteral("3000"));
     QTest::mouseClick(advanced->m_pUseLength, Qt::LeftButton);

@@ -228,6 +228,45 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
 
 // At list prices as at any other level, every shown column of the grid has
 // a heading of its own, in the interface language's texts.
+// A selling level outside 0..999.999 is refused when the totals are asked
+// for: one box, the level shown before, the totals and the offer's level
+// as they were. Nothing is said while it is typed.
+TEST_P(PrintAllDialog, ARefusedSellingLevelLeavesTheTotals)
+{
+    OpenOffer({{"North wing", 500.0, 2, 50.0}, {"South wing", 2500.0, 1, 100.0}});
+    CDlgStampaTutti dialog(false, false, &offer);
+    ASSERT_TRUE(dialog.IsLoaded());
+    dialog.show();
+    auto *level = Child<QLineEdit>(dialog, "edit1009");
+    auto *total = Child<QLabel>(dialog, "static1237");
+    ASSERT_EQ(total->text(), QStringLiteral("€ 3500"));
+    const double stored = offer.Sconto;
+    for (const char *typed : {"-1", "-", "1e9"}) {
+        SCOPED_TRACE(typed);
+        m_boxes.clear();
+        level->clear();
+        QTest::keyClicks(level, QLatin1String(typed));
+        EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+        Child<QPushButton>(dialog, "button1045")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
+        EXPECT_EQ(level->text(), QStringLiteral("1.000"));
+        EXPECT_EQ(total->text(), QStringLiteral("€ 3500"));
+        EXPECT_EQ(dialog.m_dSellingLevel, 1.0);
+        EXPECT_EQ(offer.Sconto, stored);
+    }
+    // The range's ends are taken.
+    for (const char *typed : {"0", "999.999"}) {
+        m_boxes.clear();
+        level->clear();
+        QTest::keyClicks(level, QLatin1String(typed));
+        Child<QPushButton>(dialog, "button1045")->click();
+        EXPECT_TRUE(m_boxes.texts().isEmpty()) << typed << ": " << qPrintable(boxes());
+        EXPECT_EQ(dialog.m_dSellingLevel, QString::fromLatin1(typed).toDouble());
+    }
+    dialog.hide(); // as its end leaves it, before it goes
+}
+
 TEST_P(PrintAllDialog, EveryShownColumnHasAHeadingOfItsOwn)
 {
     const QString texts = m_dir.file(QStringLiteral("LANGUAGE.MDB"));

@@ -1,7 +1,7 @@
 #pragma once
 
 // A user's steps on the run-around coil form: a side of the loop picked, a
-// number typed into an edit.
+// number typed into an edit and the edit left.
 
 #include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "ui/EditControls.h"
@@ -19,8 +19,9 @@ inline void ChooseKind(CBatteriaRecuperoView &view, int kind)
 
 inline void Type(QLineEdit *edit, double v)
 {
-    edit->setText(QString::number(v));
-    emit edit->textEdited(edit->text());
+    edit->selectAll();
+    edit->insert(QString::number(v)); // the user's text, not the program's
+    emit edit->editingFinished();
 }
 
 } // namespace zolva::test

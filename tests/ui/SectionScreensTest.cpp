@@ -283,9 +283,12 @@ TEST_F(SectionScreens, ACoilFormEmptiesItsFiguresWhenAnInputChanges)
     for (QLabel *label : form->findChildren<QLabel *>())
         if (!label->text().isEmpty() && !label->visibleRegion().isEmpty())
             shown.append(label);
-    // Inlet air at 6 degC: the rating no longer holds, its figures go.
+    // Inlet air at 6 degC typed and the edit left: the rating no longer
+    // holds, its figures go.
     form->m_pTgin->selectAll();
     QTest::keyClicks(form->m_pTgin, QStringLiteral("6"));
+    EXPECT_GT(coil->Ranghi, 0); // nothing is taken while the user types
+    emit form->m_pTgin->editingFinished();
     EXPECT_EQ(coil->Ranghi, 0);
     EXPECT_TRUE(designation->text().isEmpty());
     EXPECT_TRUE(form->m_pPrice->text().isEmpty());

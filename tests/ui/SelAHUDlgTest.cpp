@@ -450,13 +450,18 @@ TEST_F(SelAHUDlgTest, AirFlowPairs)
     EXPECT_EQ(edit(1028)->text(), QStringLiteral("1."));
     QTest::keyClicks(edit(1028), "5");
     EXPECT_EQ(p.m_nReturnFlow, 5400);
-    // An emptied supply edit clears both lines of a split unit.
+    // An emptied supply edit is no flow: nothing follows it, and leaving it
+    // says so once and shows the flow again.
     edit(1009)->selectAll();
     QTest::keyClick(edit(1009), Qt::Key_Backspace);
-    EXPECT_EQ(p.m_nSupplyFlow, 0);
-    EXPECT_EQ(p.m_dSupplyAlt, 0.0);
-    EXPECT_EQ(p.m_nReturnFlow, 0);
-    EXPECT_EQ(edit(1026)->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.m_nSupplyFlow, 9000);
+    EXPECT_EQ(p.m_nReturnFlow, 5400);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    emit edit(1009)->editingFinished();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(edit(1009)->text(), QStringLiteral("9000"));
+    EXPECT_EQ(p.m_nSupplyFlow, 9000);
+    EXPECT_EQ(p.m_nReturnFlow, 5400);
 }
 
 TEST_F(SelAHUDlgTest, AFlowThatIsNoNumberGetsItsMessageAndListsNothing)
@@ -465,20 +470,62 @@ TEST_F(SelAHUDlgTest, AFlowThatIsNoNumberGetsItsMessageAndListsNothing)
     CSelAHUDlgPage1 &p = Open();
     List(p, 10000);
     ASSERT_EQ(p.Grid()->GetRowCount(), 10);
-    for (const char *text : {"12a", "99999999999", "-5"}) {
+    const struct {
+        const char *typed, *box;
+    } cases[] = {{"12a", "T29705"}, {"99999999999", "T979300"}, {"-5", "T979300"}, {"0", "T979300"}};
+    for (const auto &[text, box] : cases) {
         boxes.clear();
-        static_cast<QLineEdit *>(p.Control(1009))->setText(QString::fromLatin1(text));
-        p.OnSelect();
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T29705")}) << text;
+        auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+        flow->selectAll();
+        flow->insert(QString::fromLatin1(text)); // typed
+        p.OnSelect(true);
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(box)}) << text;
+        EXPECT_EQ(flow->text(), QStringLiteral("10000")) << text;
         EXPECT_EQ(p.m_nSupplyFlow, 10000) << text;
         EXPECT_EQ(p.Grid()->GetRowCount(), 10) << text;
     }
+    // An alternative figure no flow follows from: nothing followed while
+    // typed, refused once when left.
     boxes.clear();
-    static_cast<QLineEdit *>(p.Control(1009))->setText(QStringLiteral("10000"));
-    static_cast<QLineEdit *>(p.Control(1010))->setText(QStringLiteral("9e999"));
+    auto *alt = static_cast<QLineEdit *>(p.Control(1010));
+    const QString shown = alt->text();
+    alt->selectAll();
+    alt->insert(QStringLiteral("9e999"));
     p.OnSupplyAltChanged();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T136940")});
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    emit alt->editingFinished();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979301")});
+    EXPECT_EQ(alt->text(), shown);
     EXPECT_EQ(p.m_nSupplyFlow, 10000);
+}
+
+// Typing says nothing, whatever the text is on its way (a sign, a figure
+// below the range); "Seleziona" says it once. With no flow at all the list
+// is empty and says why.
+TEST_F(SelAHUDlgTest, AFlowIsJudgedOnceWhenSelectedAndAnEmptyListSaysWhy)
+{
+    Unit(0, 0);
+    CSelAHUDlgPage1 &p = Open();
+    auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+    auto *select = static_cast<QPushButton *>(p.Control(1080));
+    ASSERT_EQ(flow->text(), QStringLiteral("0"));
+    boxes.clear();
+    select->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979300")}); // no flow: no size, and why
+    EXPECT_EQ(p.Grid()->GetRowCount(), 0);
+
+    List(p, 10000);
+    ASSERT_EQ(p.Grid()->GetRowCount(), 10);
+    boxes.clear();
+    flow->selectAll();
+    QTest::keyClicks(flow, QStringLiteral("-4000"));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p.m_nSupplyFlow, 10000);
+    select->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T979300")});
+    EXPECT_EQ(flow->text(), QStringLiteral("10000"));
+    EXPECT_EQ(p.m_nSupplyFlow, 10000);
+    EXPECT_EQ(p.Grid()->GetRowCount(), 10);
 }
 
 TEST_F(SelAHUDlgTest, SeriesAndPanelListsByTypeAndSize)
@@ -715,12 +762,14 @@ TEST_F(SelAHUDlgTest, ClimatePage)
     Choose(q.List(1049), 7);
     EXPECT_EQ(q.List(1344)->currentText(), QStringLiteral("Abidjan Port Bouet"));
     EXPECT_EQ(U().TEMPDRYSUM, 33.0);
-    // A temperature that is no number keeps the page.
-    boxes.clear();
-    static_cast<QLineEdit *>(q.Control(1027))->setText(QStringLiteral("3x"));
-    EXPECT_FALSE(q.OnKillActive());
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T136940")});
-    EXPECT_EQ(U().TEMPDRYSUM, 33.0);
+    // A temperature that is no number, or past any climate's, keeps the page.
+    for (const char *typed : {"3x", "120", "-150"}) {
+        boxes.clear();
+        static_cast<QLineEdit *>(q.Control(1027))->setText(QString::fromLatin1(typed));
+        EXPECT_FALSE(q.OnKillActive()) << typed;
+        EXPECT_EQ(boxes.texts().size(), 1) << typed;
+        EXPECT_EQ(U().TEMPDRYSUM, 33.0) << typed;
+    }
 }
 
 TEST_F(SelAHUDlgTest, EveryPageShowsItsTextsWhole)

@@ -171,8 +171,6 @@ Operazione annullata'),
   (13, 1570041, 'Paese'),
   (13, 1570042, 'Europa'),
   (13, 1570043, 'India'),
-  (13, 1570044, '%1: %2 fuori campo %3-%4'),
-  (13, 1570045, 'Inserire un numero.'),
   (13, 1570046, 'Impossibile stampare. Verificare che esista una stampante predefinita'),
   (13, 1570100, 'Potenza'),
   (13, 1570102, 'Temperatura aria in uscita'),
@@ -354,8 +352,6 @@ Operation aborted'),
   (13, 1570041, 'Country'),
   (13, 1570042, 'Europe'),
   (13, 1570043, 'India'),
-  (13, 1570044, '%1: %2 out of range %3-%4'),
-  (13, 1570045, 'Please enter a number.'),
   (13, 1570046, 'Unable to print. Check for existence of default printer'),
   (13, 1570100, 'Capacity'),
   (13, 1570102, 'Outlet air temperature'),
@@ -5890,7 +5886,25 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979313, 'Potenza'),
   (28, 979314, 'Numero di ranghi'),
   (28, 979315, 'Dati di ingresso fuori dal campo ammesso'),
-  (28, 979317, 'Portata liquido');
+  (28, 979317, 'Portata liquido'),
+  (28, 979320, 'Numero di macchine'),
+  (28, 979321, 'Pressione statica utile'),
+  (28, 979322, 'Pressione aggiuntiva'),
+  (28, 979323, 'Margine di potenza del motore'),
+  (28, 979324, 'Surriscaldamento'),
+  (28, 979325, 'Sottoraffreddamento'),
+  (28, 979326, 'Fattore di sicurezza'),
+  (28, 979327, 'Pressione del fluido'),
+  (28, 979328, 'Temperatura di evaporazione'),
+  (28, 979329, 'Temperatura di condensazione'),
+  (28, 979330, 'Lunghezza alettata'),
+  (28, 979331, 'Altezza alettata'),
+  (28, 979332, 'Efficienza minima'),
+  (28, 979333, 'Perdita di carico ammessa'),
+  (28, 979334, 'Prezzo'),
+  (28, 979335, 'Peso'),
+  (28, 979336, 'Perdita di carico'),
+  (28, 979337, 'Altezza del testo delle quote');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979300, '%1 out of range: %2 %5 (allowed %3 to %4 %5)'),
   (28, 979301, '%1: the value is not a number'),
@@ -5908,13 +5922,59 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 979313, 'Power'),
   (28, 979314, 'Number of rows'),
   (28, 979315, 'Input outside its allowed range'),
-  (28, 979317, 'Liquid flow');
+  (28, 979317, 'Liquid flow'),
+  (28, 979320, 'Number of units'),
+  (28, 979321, 'Useful static pressure'),
+  (28, 979322, 'Additional pressure'),
+  (28, 979323, 'Motor power margin'),
+  (28, 979324, 'Superheat'),
+  (28, 979325, 'Subcooling'),
+  (28, 979326, 'Safety factor'),
+  (28, 979327, 'Fluid pressure'),
+  (28, 979328, 'Evaporating temperature'),
+  (28, 979329, 'Condensing temperature'),
+  (28, 979330, 'Finned length'),
+  (28, 979331, 'Finned height'),
+  (28, 979332, 'Minimum efficiency'),
+  (28, 979333, 'Allowed pressure drop'),
+  (28, 979334, 'Price'),
+  (28, 979335, 'Weight'),
+  (28, 979336, 'Pressure drop'),
+  (28, 979337, 'Dimension text height');
 
 -- The order system's returned projects.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (1, 979250, 'Progetto restituito non importato: la quantità "%1" della riga %2 non è un numero intero da %3 a %4');
+  (1, 979250, 'Progetto restituito non importato: la quantità "%1" della riga %2 non è un numero intero da %3 a %4'),
+  (1, 979263, 'Il progetto restituito %1 non è stato importato: il documento non si può leggere. Nulla è stato salvato.'),
+  (1, 979264, 'Il progetto restituito %1 non è stato importato: il file di trasferimento che contiene non è valido. Nulla è stato salvato.'),
+  (1, 979265, 'Il progetto restituito %1 non è stato importato: un testo dell''insieme UDF %2 va a capo. Nulla è stato salvato.'),
+  (1, 979266, 'Il progetto restituito %1 non è stato importato: non si può scrivere %2. Nulla è stato salvato.'),
+  (1, 979267, 'Il progetto restituito %1 non è stato importato: il database delle offerte non ha accettato le modifiche. Nulla è stato salvato.');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
-  (1, 979250, 'The returned project was not imported: the quantity "%1" of row %2 is not a whole number from %3 to %4');
+  (1, 979250, 'The returned project was not imported: the quantity "%1" of row %2 is not a whole number from %3 to %4'),
+  (1, 979263, 'The returned project %1 was not imported: the document cannot be read. Nothing was stored.'),
+  (1, 979264, 'The returned project %1 was not imported: the transfer file it carries is not valid. Nothing was stored.'),
+  (1, 979265, 'The returned project %1 was not imported: a text of UDF set %2 runs over more than one line. Nothing was stored.'),
+  (1, 979266, 'The returned project %1 was not imported: %2 cannot be written. Nothing was stored.'),
+  (1, 979267, 'The returned project %1 was not imported: the offers database did not accept the changes. Nothing was stored.');
+
+-- A supplier library's reply that cannot be read: the section keeps what it had.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979270, '%1: la risposta della libreria del fornitore non si può leggere (%2). La sezione resta com''era.'),
+  (1, 979271, 'risposta interrotta: manca %1');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979270, '%1: the reply of the supplier''s library cannot be read (%2). The section is left as it was.'),
+  (1, 979271, 'reply cut short: %1 missing');
+
+-- An offer transfer file that is refused.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979260, 'Il file %1 non è stato importato: è danneggiato o incompleto alla riga %2. Nulla è stato salvato.'),
+  (1, 979261, 'Il file %1 non è stato importato: il database delle offerte non ha accettato i dati (errore %2). Nulla è stato salvato.'),
+  (1, 979262, 'Il file %1 non è stato importato: supera %2 MB.');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (1, 979260, 'The file %1 was not imported: it is damaged or incomplete at line %2. Nothing was stored.'),
+  (1, 979261, 'The file %1 was not imported: the offers database did not accept its data (error %2). Nothing was stored.'),
+  (1, 979262, 'The file %1 was not imported: it is larger than %2 MB.');
 
 -- The fan selection: why a list is empty and what to change; the fan form's
 -- captions; the price of a row that cannot be had; the fan's motor on the

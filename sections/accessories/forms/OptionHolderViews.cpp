@@ -11,6 +11,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/accessories/OptionHolders.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
@@ -288,7 +289,9 @@ CAdvancedOptionView::CAdvancedOptionView(CZolvaDoc *document, QWidget *parent)
         grid->setRowStretch(5, 1);
     }
     connect(m_pUseLength, &QCheckBox::clicked, this, &CAdvancedOptionView::OnCustomLengthSwitch);
-    connect(m_pCustomLength, &QLineEdit::textEdited, this, &CAdvancedOptionView::OnLengthEdited);
+    // The length the user commits; one past the unit's module limit is cut to it.
+    (new CNumberEntry(m_pCustomLength, zolva::sections::InputRange{90110, 1.0, 99999.0, "mm", 0, true}))->m_onCommitted =
+        [this] { OnLengthEdited(m_pCustomLength->text()); };
 }
 
 void CAdvancedOptionView::ShowLengthControls(bool show)
@@ -321,12 +324,13 @@ bool CAdvancedOptionView::UpdateData(bool saveAndValidate)
     if (!m_pSection)
         return true;
     if (saveAndValidate) {
-        bool ok = false;
-        const int length = m_pCustomLength->text().trimmed().toInt(&ok);
-        if (m_pUseLength->isChecked() && ok)
-            m_pSection->m_nFixedLength = length;
-        else if (!m_pUseLength->isChecked())
+        if (m_pUseLength->isChecked()) {
+            // A refused length leaves the section's own.
+            if (!CNumberEntry::Of(m_pCustomLength)->ReadInto(m_pSection->m_nFixedLength))
+                return false;
+        } else {
             m_pSection->m_nFixedLength = -1;
+        }
     } else {
         m_bUpdating = true;
         const bool fixed = m_pSection->m_nFixedLength != -1;

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
 #include "sections/coils/forms/BatteriaElettricaView.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
@@ -18,6 +19,7 @@
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
@@ -65,7 +67,6 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     const auto edit = [&](int id) {
         CEditHNum *e = make.Edit(id);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textEdited, this, [this] { InvalidateSelection(); });
         return e;
     };
 
@@ -186,6 +187,29 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
         VelocityWarning();
     });
     connect(list1163, QOverload<int>::of(&QComboBox::activated), this, [this](int) { NotifyUnitChanged(); });
+    // Each figure in the range its kind gives it; one the user commits voids the rating.
+    using Ranges = zolva::coils::CoilInputRanges;
+    const auto range = [this](zolva::sections::InputRange Ranges::*which) {
+        return [this, which] {
+            // The kinds the lists show, the coil's while a list has none.
+            const CBatteriaSect *coil = Coil();
+            const auto kind = [](const QComboBox *list, int offset, int stored) {
+                return Entry(list) >= 0 ? Entry(list) + offset : stored;
+            };
+            Ranges r = zolva::coils::CoilRanges(kind(m_pHumidityKind, 1, coil ? coil->TipoUmgin : 1),
+                                                kind(m_pDesignKind, 1, coil ? coil->TipoPotenza : 1),
+                                                kind(m_pQuantity, 0, coil ? coil->TipoPortLiq : 0));
+            // A drop not above 0 gives no circuits.
+            r.circuitDrop.lowest = 0.01;
+            return r.*which;
+        };
+    };
+    const std::pair<CEditHNum *, zolva::sections::InputRange Ranges::*> entries[] = {
+        {m_pTgin, &Ranges::inletAir}, {m_pUmgin, &Ranges::humidity},        {m_pDesign, &Ranges::design},
+        {m_pTlin, &Ranges::fluidIn},  {m_pTlout, &Ranges::fluidOut},        {m_pGlycolPercent, &Ranges::glycol},
+        {m_pCircuits, &Ranges::circuitDrop}};
+    for (const auto &[edit, which] : entries)
+        (new CNumberEntry(edit, range(which)))->m_onCommitted = [this] { InvalidateSelection(); };
     if (m_pDoc)
         m_pDoc->AddView(this);
 }
@@ -519,23 +543,6 @@ qintptr CBatteriaBaseView::OnGridValueChanged(quintptr row, qintptr)
     return 1;
 }
 
-bool CBatteriaBaseView::ReadNumber(CEditHNum *edit, double &value)
-{
-    const QString text = edit->text().trimmed();
-    bool ok = false;
-    const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
-        // As the dialog data exchange answers a field that holds no number.
-        if (!Quiet())
-            MessageBox(LookupText(1570045, "Please enter a number."));
-        edit->setFocus();
-        edit->selectAll();
-        return false;
-    }
-    value = v;
-    return true;
-}
-
 bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
 {
     CBatteriaSect *coil = Coil();
@@ -553,7 +560,7 @@ bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
         // Every field is checked before any is stored: a bad one leaves the section as it was.
         double values[std::size(fields)];
         for (size_t k = 0; k < std::size(fields); ++k)
-            if (!ReadNumber(fields[k].edit, values[k]))
+            if (!CNumberEntry::Of(fields[k].edit)->Read(values[k], Quiet()))
                 return false;
         for (size_t k = 0; k < std::size(fields); ++k)
             *fields[k].value = values[k];
@@ -648,14 +655,13 @@ void CBatteriaBaseView::OnCalcola()
         return;
     WaitCursor wait;
     m_lastMessages.clear();
-    LockGeometryControls(coil->TIPOSELEZIONE != 10);
-    // A refused command leaves no figures of an earlier one.
-    ClearResults();
-    if (!UpdateData(true)) {
-        coil->Ranghi = 0;
-        RedrawSchematic();
+    const bool lock = coil->TIPOSELEZIONE != 10;
+    // A refused figure leaves the coil as it was, its rating and figures with it.
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
-    }
+    LockGeometryControls(lock);
+    // What the command rates now replaces what an earlier one gave.
+    ClearResults();
     if (!m_bLibraryGiven)
         m_library = LoadedCoilLibrary();
     CCoilRating rating(*coil, m_library);

@@ -81,7 +81,6 @@ private:
     void NotifyUnitChanged();
     void VelocityWarning();
     void SetResult(int id, const QString &text);
-    bool ReadNumber(CEditHNum *edit, double &value);
     // The lists after the command moved the section's fields.
     void ApplyState(const zolva::coils::CoilFormState &state);
 

@@ -7,6 +7,7 @@
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,7 +43,8 @@ CBatteriaCondView::CBatteriaCondView(CZolvaDoc *document, QWidget *parent)
         OnFluidChanged();
     });
     OnPick(m_pFluid, [this] { OnFluidChanged(); });
-    connect(m_pTlin, &QLineEdit::textEdited, this, [this] { OnTemperatureChanged(); });
+    // A temperature the user commits wins over the pressure.
+    CNumberEntry::Of(m_pTlin)->m_onCommitted = [this] { OnTemperatureChanged(); };
     for (QComboBox *box : {static_cast<QComboBox *>(m_pDesignKind), static_cast<QComboBox *>(m_pHumidityKind)})
         OnPick(box, [this] { InvalidateResult(); });
     for (QComboBox *box : {m_pTube, m_pFin, m_pFinPitch})
@@ -80,6 +82,21 @@ std::vector<int> CBatteriaCondView::TubeTexts(int g) const
     if (g == 13)
         return {47220, 47225, 47226};
     return {47220, 47225, 47226, 47210};
+}
+
+zolva::sections::InputRange CBatteriaCondView::FieldRange(const CEditHNum *edit) const
+{
+    using zolva::sections::InputRange;
+    // 0 for the temperature or the pressure: the other one is given.
+    if (edit == m_pTlin)
+        return InputRange{979329, 0.0, 250.0, "\u00b0C"};
+    if (edit == m_pPressure)
+        return InputRange{979327, 0.0, 100.0, "bar"};
+    if (edit == m_pMassFlow)
+        return InputRange{1570108, 0.0, 1.0e6, "kg/h"};
+    if (edit == m_pCircuits)
+        return InputRange{47280, 0.0, 999.0, "", 0, true};
+    return CPhaseChangeCoilView::FieldRange(edit);
 }
 
 std::vector<CPhaseChangeCoilView::Field> CBatteriaCondView::Fields()

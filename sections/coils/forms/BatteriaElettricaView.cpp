@@ -13,6 +13,7 @@
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
@@ -60,6 +61,8 @@ CBatteriaElettricaView::CBatteriaElettricaView(CZolvaDoc *document, QWidget *par
     SetTitleLabel(title);
     m_pPower = edit(1183);
     m_pRise = edit(1190);
+    new CNumberEntry(m_pPower, zolva::sections::ranges::kHeaterPower);
+    new CNumberEntry(m_pRise, zolva::sections::ranges::kHeaterRise);
     m_pModel = list(1044);
     m_pStages = list(1182);
     m_pElement = list(1243);
@@ -192,21 +195,9 @@ bool CBatteriaElettricaView::UpdateData(bool saveAndValidate)
     if (!heater)
         return true;
     if (saveAndValidate) {
-        const auto read = [this](CEditHNum *edit, double &value) {
-            bool ok = false;
-            const double v = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok || !std::isfinite(v)) {
-                if (!Quiet())
-                    MessageBox(LookupText(1570045, "Please enter a number."));
-                edit->setFocus();
-                edit->selectAll();
-                return false;
-            }
-            value = v;
-            return true;
-        };
+        // Both figures are read before either is stored: a refused one leaves the heater as it was.
         double power = 0.0, rise = 0.0;
-        if (!read(m_pPower, power) || !read(m_pRise, rise))
+        if (!CNumberEntry::Of(m_pPower)->Read(power, Quiet()) || !CNumberEntry::Of(m_pRise)->Read(rise, Quiet()))
             return false;
         heater->potenza = power;
         heater->DELTA = rise;
@@ -246,11 +237,9 @@ void CBatteriaElettricaView::OnCalcola()
     if (!heater)
         return;
     m_lastMessages.clear();
-    if (!UpdateData(true)) {
-        heater->HeaterCalculated = false;
-        RedrawSchematic();
+    // A refused figure leaves the heater as it was, sized or not.
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
-    }
     const zolva::coils::HeaterCheck check = zolva::coils::SizeHeater(*heater, ReadUserLevels().key001);
     if (check.messageId) {
         m_lastMessages.append(check.messageId);

@@ -87,6 +87,16 @@ std::vector<int> CBatteriaEvapView::TubeTexts(int g) const
     return {47220, 47225, 47226};
 }
 
+zolva::sections::InputRange CBatteriaEvapView::FieldRange(const CEditHNum *edit) const
+{
+    using zolva::sections::InputRange;
+    if (edit == m_pTlin)
+        return InputRange{979328, -60.0, 50.0, "\u00b0C"};
+    if (edit == m_pTlout)
+        return InputRange{979329, -20.0, 100.0, "\u00b0C"};
+    return CPhaseChangeCoilView::FieldRange(edit);
+}
+
 std::vector<CPhaseChangeCoilView::Field> CBatteriaEvapView::Fields()
 {
     CBatteriaEvapSect *c = Coil();

@@ -27,6 +27,7 @@ protected:
     void FillKindLists() override;
     std::vector<int> TubeTexts(int geometry) const override;
     std::vector<Field> Fields() override;
+    zolva::sections::InputRange FieldRange(const CEditHNum *edit) const override;
     void SaveKindInputs() override;
     void ShowKindInputs() override;
     void ShowKindFigures() override;

@@ -16,6 +16,7 @@
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <iterator>
 
 using namespace zolva::platform;
 using namespace zolva::coils;
@@ -67,11 +69,47 @@ CEditHNum *CBatteriaRecuperoView::Edit(FormControls &make, int id)
 {
     CEditHNum *e = make.Edit(id);
     e->m_bAllowDecimal = true;
-    connect(e, &QLineEdit::textEdited, this, [this] {
+    // A figure the user commits drops the pair's rating; a refused one leaves it.
+    (new CNumberEntry(e, [this, e] { return FieldRange(e); }))->m_onCommitted = [this] {
         if (!m_bFilling)
             OnInputChanged();
-    });
+    };
     return e;
+}
+
+bool CBatteriaRecuperoView::Quiet() const
+{
+    const CBatteriaRecuperoSect *c = Coil();
+    return c && c->m_pOffer && c->m_pOffer->m_bTestRunning;
+}
+
+zolva::sections::InputRange CBatteriaRecuperoView::FieldRange(const CEditHNum *edit) const
+{
+    using zolva::sections::InputRange;
+    using namespace zolva::sections::ranges;
+    for (int k = 0; k < 2; ++k) {
+        if (edit == m_pTgin[k] || edit == m_pSummerT[k])
+            return kAirTemperature;
+        if (edit == m_pUmgin[k] || edit == m_pSummerH[k])
+            return kRelativeHumidity;
+        if (edit == m_pFlow[k])
+            return kSectionAirFlow;
+        if (edit == m_pWidth[k])
+            return InputRange{979330, 0.0, 10000.0, "mm"};
+        if (edit == m_pHeight[k])
+            return InputRange{979331, 0.0, 10000.0, "mm"};
+        if (edit == m_pCircuits[k])
+            return InputRange{47280, 0.0, 999.0, ""};
+    }
+    if (edit == m_pEffMin)
+        return InputRange{979332, 0.0, 100.0, "%"};
+    if (edit == m_pGlycolPercent)
+        return InputRange{979308, 0.0, 60.0, "%"};
+    if (edit == m_pLoopFlow)
+        return InputRange{979317, 0.0, 1.0e6, ""};
+    if (edit == m_pDpMax)
+        return InputRange{979309, 0.0, 500.0, "kPa"};
+    return InputRange{979306, -60.0, 300.0, "\u00b0C"};
 }
 
 QComboBox *CBatteriaRecuperoView::List(FormControls &make, int id) { return make.Make<CDAOCombo>(id); }
@@ -1175,14 +1213,14 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         {m_pDpMax, &c->CIRCUITIDPMAX, false},    {m_pFlow[0], &port, false},
         {m_pWidth[0], &base, false},             {m_pHeight[0], &alt, false}};
     if (save) {
-        for (const Field &f : fields) {
-            if (m_bPartial && !f.partialToo)
-                continue;
-            bool ok = false;
-            const double v = f.edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (ok && std::isfinite(v))
-                *f.value = v;
-        }
+        // Every figure is read before any is stored: a refused one leaves the coil as it was.
+        double values[std::size(fields)];
+        for (size_t k = 0; k < std::size(fields); ++k)
+            if (!(m_bPartial && !fields[k].partialToo) && !CNumberEntry::Of(fields[k].edit)->Read(values[k], Quiet()))
+                return false;
+        for (size_t k = 0; k < std::size(fields); ++k)
+            if (!(m_bPartial && !fields[k].partialToo))
+                *fields[k].value = values[k];
         c->NCMANDATA = std::int16_t(ncm);
         c->NCRIPRESA = std::int16_t(ncr);
         if (c->m_bCalculated) {
@@ -1327,7 +1365,9 @@ void CBatteriaRecuperoView::OnCalculate()
         return;
     WaitCursor wait;
     m_lastMessages.clear();
-    UpdateData(true);
+    // A refused figure leaves the pair as it was.
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
+        return;
     if (!m_bLibraryGiven)
         m_library = LoadedPairLibrary();
     CPairRating rating(*c, m_library);

@@ -9,6 +9,7 @@
 // hands the rating to the partner's view (hint 1086).
 
 #include "sections/coils/PairRating.h"
+#include "sections/common/InputRanges.h"
 #include "ui/BaseView.h"
 #include "ui/DocView.h"
 
@@ -120,6 +121,10 @@ protected:
 private:
     // The form's making, in its steps.
     CEditHNum *Edit(zolva::coils::forms::FormControls &make, int id);
+    // The physical range of an edit's figure.
+    zolva::sections::InputRange FieldRange(const CEditHNum *edit) const;
+    // An automatic test run: refusals are not shown.
+    bool Quiet() const;
     QComboBox *List(zolva::coils::forms::FormControls &make, int id);
     // The kind, pair and hidden lists and both coils' rows.
     void MakeRowControls(zolva::coils::forms::FormControls &make);

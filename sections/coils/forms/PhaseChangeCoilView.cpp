@@ -12,6 +12,7 @@
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 
@@ -53,8 +54,34 @@ CEditHNum *CPhaseChangeCoilView::Edit(int id)
     CEditHNum *e = m_make.Edit(id);
     e->m_bAllowDecimal = true;
     e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [this] { InvalidateResult(); });
+    // A figure the user commits voids the rating; a refused one leaves it.
+    (new CNumberEntry(e, [this, e] { return FieldRange(e); }))->m_onCommitted = [this] { InvalidateResult(); };
     return e;
+}
+
+zolva::sections::InputRange CPhaseChangeCoilView::FieldRange(const CEditHNum *edit) const
+{
+    using zolva::sections::InputRange;
+    const CBatteriaSect *c = Section();
+    const auto kind = [](const QComboBox *list, int stored) {
+        return list->currentIndex() >= 0 ? list->currentIndex() + 1 : stored;
+    };
+    const zolva::coils::CoilInputRanges r = zolva::coils::CoilRanges(
+        kind(m_pHumidityKind, c ? c->TipoUmgin : 1), kind(m_pDesignKind, c ? c->TipoPotenza : 1), 0);
+    if (edit == m_pTgin)
+        return r.inletAir;
+    if (edit == m_pUmgin)
+        return r.humidity;
+    if (edit == m_pDesign)
+        return r.design;
+    if (edit == m_pSuperheat)
+        return InputRange{979324, 0.0, 50.0, "K"};
+    if (edit == m_pSubcooling)
+        return InputRange{979325, 0.0, 50.0, "K"};
+    if (edit == m_pSafety)
+        return InputRange{979326, 0.0, 100.0, "%"};
+    // The fluid's temperature, as each kind takes it.
+    return InputRange{979306, -60.0, 300.0, "\u00b0C"};
 }
 
 CDAOCombo *CPhaseChangeCoilView::List(int id)
@@ -347,19 +374,11 @@ bool CPhaseChangeCoilView::UpdateData(bool saveAndValidate)
         return true;
     const std::vector<Field> fields = Fields();
     if (saveAndValidate) {
-        std::vector<double> values;
-        for (const Field &f : fields) {
-            bool ok = false;
-            const double v = f.edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok || !std::isfinite(v)) {
-                if (!Quiet())
-                    MessageBox(LookupText(1570045, "Please enter a number."));
-                f.edit->setFocus();
-                f.edit->selectAll();
+        // Every figure is read before any is stored: a refused one leaves the coil as it was.
+        std::vector<double> values(fields.size());
+        for (size_t k = 0; k < fields.size(); ++k)
+            if (!CNumberEntry::Of(fields[k].edit)->Read(values[k], Quiet()))
                 return false;
-            }
-            values.push_back(v);
-        }
         for (size_t k = 0; k < fields.size(); ++k)
             *fields[k].value = values[k];
         if (m_pHumidityKind->currentIndex() >= 0)
@@ -418,15 +437,14 @@ void CPhaseChangeCoilView::OnCalcola()
         return;
     WaitCursor wait;
     m_lastMessages.clear();
+    // A refused figure leaves the coil as it was, its rating and figures with it.
+    if (!CNumberEntry::CommitAll(this) || !UpdateData(true))
+        return;
     c->Ranghi = 0;
-    // A refused command leaves no figures of an earlier one.
+    // What the command rates now replaces what an earlier one gave.
     ShowResults();
     m_pPrice->clear();
     LockGeometry();
-    if (!UpdateData(true)) {
-        RedrawSchematic();
-        return;
-    }
     if (!m_bLibraryGiven)
         m_library = LoadedCoilLibrary();
     RunRating();

@@ -91,6 +91,8 @@ protected:
     virtual std::vector<int> TubeTexts(int geometry) const = 0;
     // The kind's edits with their fields, in the order they are checked.
     virtual std::vector<Field> Fields() = 0;
+    // The physical range of an edit's figure, as the lists' kinds give it.
+    virtual zolva::sections::InputRange FieldRange(const CEditHNum *edit) const;
     // The kind's inputs beyond the shared lists, after the fields were taken.
     virtual void SaveKindInputs() = 0;
     virtual void ShowKindInputs() = 0;

@@ -12,6 +12,7 @@
 #include "sections/common/InputRanges.h"
 #include "ui/DocView.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
@@ -99,6 +100,19 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
         grid->setRowStretch(8, 1);
         grid->setColumnStretch(3, 1);
     }
+    // The figures in their physical ranges, an empty one 0; the one a
+    // refusal brings back is taken again.
+    using zolva::sections::InputRange;
+    const std::pair<CEditHNum *, InputRange> figures[] = {{m_pPrice, InputRange{979334, 0.0, 1.0e7, ""}},
+                                                          {m_pPressureDrop, InputRange{979336, 0.0, 5000.0, "Pa"}},
+                                                          {m_pLengthEdit, InputRange{90110, 0.0, 20000.0, "mm"}},
+                                                          {m_pWeight, InputRange{979335, 0.0, 1.0e5, "kg"}}};
+    for (const auto &[edit, range] : figures) {
+        auto *entry = new CNumberEntry(edit, range);
+        entry->SetEmptyValue(0.0);
+        // Back at the section's own figure: its note goes, its prices stand.
+        entry->m_onRefused = [this] { UpdateData(true); };
+    }
     for (CEditH *edit : {static_cast<CEditH *>(m_pPrice), m_pDescription, static_cast<CEditH *>(m_pLengthEdit),
                          static_cast<CEditH *>(m_pWeight), m_pTfn})
         connect(edit, &QLineEdit::textEdited, this, [this] { OnFieldChanged(); });
@@ -115,7 +129,7 @@ CCustomView::CCustomView(CZolvaDoc *document, QWidget *parent)
         if (m_bUpdating)
             return;
         OnLinesEdited();
-        OnFieldChanged();
+        OnFieldChanged(true);
     });
     // Enter moves to the next field instead of ending the form.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
@@ -147,27 +161,23 @@ bool CCustomView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         // A figure outside its physical range is not taken: the section keeps
         // the last one and the form's title says why.
-        using zolva::sections::InputRange;
         bool refused = false;
-        const auto take = [&refused](const QString &text, const InputRange &range, double &field) {
-            // An empty field is 0; a text that is no figure yet ("-") is not taken.
-            bool ok = true;
-            QString t = text.trimmed();
-            t.replace(QLatin1Char(','), QLatin1Char('.'));
-            const double v = t.isEmpty() ? 0.0 : t.toDouble(&ok);
-            if (ok && zolva::sections::IsInRange(v, range))
+        const auto take = [&refused](CEditHNum *edit, double &field) {
+            double v = field;
+            if (CNumberEntry::Of(edit)->Peek(v))
                 field = v;
             else
                 refused = true;
         };
-        take(m_pPrice->text(), InputRange{979313, 0.0, 1.0e7, ""}, s->m_dPrice);
+        take(m_pPrice, s->m_dPrice);
         s->SetDescription(m_pDescription->text());
-        take(m_pPressureDrop->text(), InputRange{979309, 0.0, 5000.0, "Pa"}, s->m_dPressureDrop);
+        take(m_pPressureDrop, s->m_dPressureDrop);
         double length = s->GetCustomLength();
-        take(m_pLengthEdit->text().trimmed(), InputRange{90110, 0.0, 20000.0, "mm"}, length);
+        take(m_pLengthEdit, length);
         s->SetCustomLength(int(length));
-        take(m_pWeight->text(), InputRange{979313, 0.0, 1.0e5, "kg"}, s->m_dWeight);
+        take(m_pWeight, s->m_dWeight);
         s->m_strTfnCode = m_pTfn->text();
+        m_bRefused = refused;
         if (refused || s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId) {
             s->SetStatusMessage(refused ? zolva::sections::kInputOutOfRangeTextId : 0);
             UpdateTitle(0, refused);
@@ -192,13 +202,14 @@ bool CCustomView::UpdateData(bool saveAndValidate)
     return true;
 }
 
-void CCustomView::OnFieldChanged()
+void CCustomView::OnFieldChanged(bool linesEdited)
 {
     CCustomSect *s = Custom(m_pSection);
     if (!s || m_bUpdating)
         return;
     UpdateData(true);
-    COffer *unit = s->GetOffer();
+    // A text its range refuses changed nothing the unit is priced by.
+    COffer *unit = !m_bRefused || linesEdited ? s->GetOffer() : nullptr;
     if (unit) {
         unit->ResetPrices();
         unit->UpdateMaxModuleLength();
@@ -218,7 +229,7 @@ void CCustomView::OnPressureDropChanged()
     if (!s || m_bUpdating)
         return;
     UpdateData(true);
-    if (COffer *unit = s->GetOffer()) {
+    if (COffer *unit = !m_bRefused ? s->GetOffer() : nullptr) {
         unit->ResetPrices();
         // The fans of the section's air line recalculate.
         unit->PostFanUpdateAt(std::int16_t(s->GetPosition()));
@@ -298,7 +309,7 @@ void CCustomView::OnPaste()
     }
     m_bUpdating = false;
     OnLinesEdited();
-    OnFieldChanged();
+    OnFieldChanged(true);
 }
 
 void CCustomView::OnUpdate(IDocView *sender, int hint, CHintObj *object)

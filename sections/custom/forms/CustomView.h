@@ -19,7 +19,8 @@ public:
     void OnUpdate(IDocView *sender, int hint, CHintObj *object) override;
 
     // A field typed: the unit's prices go, an over-long section is refused.
-    void OnFieldChanged();
+    // linesEdited: the accessory lines changed, which the reading does not compare.
+    void OnFieldChanged(bool linesEdited = false);
     void OnPressureDropChanged();
     // 200 mm or less: accessories 298 and 299 locked at 941 and 943.
     void ApplyLengthRule();
@@ -44,6 +45,8 @@ public:
 
 private:
     bool m_bUpdating = false;
+    // The last reading refused a figure its range does not take.
+    bool m_bRefused = false;
 };
 
 // The form as the first tab of the custom section (type 35).

@@ -9,6 +9,7 @@
 #include "sections/fans/VentMandata.h"
 #include "ui/EditControls.h"
 #include "ui/GenGridWnd.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 
@@ -28,6 +29,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace zolva::platform;
 
@@ -178,7 +180,13 @@ public:
         if (row >= 1 && row <= m_view.Grid().GetRowCount())
             m_view.ApplyRowRules(row);
     }
-    void RefreshFromData(bool save) override { m_view.UpdateData(save); }
+    bool RefreshFromData(bool save, bool quiet) override
+    {
+        const bool wasQuiet = std::exchange(m_view.m_bQuietRead, quiet);
+        const bool read = m_view.UpdateData(save);
+        m_view.m_bQuietRead = wasQuiet;
+        return read;
+    }
     void ShowList() override { m_view.ShowResults(); }
     void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
 
@@ -311,19 +319,19 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
         if (m_pSel)
             m_pSel->OnMotorPolesChanged();
     });
-    connect(m_pUseful, &QLineEdit::textEdited, this, [this] {
-        if (Vent())
-            Vent()->m_nInternalPressure = 0;
-    });
-    connect(m_pExtra, &QLineEdit::textEdited, this, [this] {
-        if (Vent())
-            Vent()->m_nInternalPressure = 0;
-    });
-    connect(m_pMargin, &QLineEdit::textEdited, this, [this] {
+    // A pressure the user commits is measured against the unit again; the
+    // motor margin chooses the motor again.
+    using namespace zolva::sections::ranges;
+    for (auto [edit, range] : {std::pair{m_pUseful, kUsefulPressure}, std::pair{m_pExtra, kExtraPressure}})
+        (new CNumberEntry(edit, range))->m_onCommitted = [this] {
+            if (Vent())
+                Vent()->m_nInternalPressure = 0;
+        };
+    (new CNumberEntry(m_pMargin, kMotorMargin))->m_onCommitted = [this] {
         if (Vent())
             Vent()->m_motor.motorId = -1;
         SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 1, 0);
-    });
+    };
     connect(m_pResults, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { OnResultClicked(i.row() + 1); });
     connect(m_pResults->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { OnResultHeaderClicked(section + 1); });
@@ -419,14 +427,21 @@ void CVentilView::OnInitialUpdate()
 
 bool CVentilView::UpdateData(bool save)
 {
-    CBaseGrid::UpdateData(save);
     CVentMandata *v = Vent();
+    // Every figure is read before anything is stored: a refused one leaves the fan as it was.
+    double useful = 0.0, extra = 0.0, margin = 0.0;
+    if (save && v && !m_bFilling
+        && !(CNumberEntry::Of(m_pUseful)->Read(useful, m_bQuietRead)
+             && CNumberEntry::Of(m_pExtra)->Read(extra, m_bQuietRead)
+             && CNumberEntry::Of(m_pMargin)->Read(margin, m_bQuietRead)))
+        return false;
+    CBaseGrid::UpdateData(save);
     if (!v || m_bFilling)
         return true;
     if (save) {
-        v->m_dStaticPressure = m_pUseful->text().toDouble();
-        v->m_nExtraPressure = m_pExtra->text().toInt();
-        v->m_dMotorMargin = m_pMargin->text().toDouble();
+        v->m_dStaticPressure = useful;
+        v->m_nExtraPressure = int(extra);
+        v->m_dMotorMargin = margin;
         v->m_bInverted = m_pInvert->isChecked() ? 1 : 0;
         v->m_bEcoDesign = m_pEcoDesign->isChecked() ? 1 : 0;
         if (Data(m_pSupplier) >= 0)
@@ -462,7 +477,8 @@ void CVentilView::ShowResults()
 
 void CVentilView::OnSeleziona()
 {
-    if (!m_pSel)
+    // A refused figure leaves the fan as it was, its choice and its figures.
+    if (!m_pSel || !CNumberEntry::CommitAll(this))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_pSel->OnSeleziona();

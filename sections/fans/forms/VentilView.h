@@ -68,6 +68,8 @@ private:
     class Form;
     std::unique_ptr<Form> m_pForm;
     bool m_bFilling = false;
+    // The selection reads the form on its own (a hint, a loading unit): a refusal is not said.
+    bool m_bQuietRead = false;
 };
 
 namespace section_forms {

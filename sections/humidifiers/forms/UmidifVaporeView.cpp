@@ -8,6 +8,7 @@
 #include "sections/humidifiers/Umidificatore.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QGridLayout>
@@ -94,8 +95,14 @@ CUmidifVaporeView::CUmidifVaporeView(CZolvaDoc *document, QWidget *parent)
     connect(m_pSupplyScope, QOverload<int>::of(&QComboBox::activated), this, [this](int) { OnSupplyScopeChanged(); });
     connect(m_pControlKind, QOverload<int>::of(&QComboBox::activated), this, [this](int) { OnControlKindChanged(); });
     connect(m_pWaterKind, QOverload<int>::of(&QComboBox::activated), this, [this](int) { OnWaterKindChanged(); });
-    for (CEditH *e : {m_pTgIn, m_pUmIn, m_pFlow, m_pPressure})
-        connect(e, &QLineEdit::textEdited, this, [this](const QString &) { OnInputChanged(); });
+    // A figure the user commits voids the selection; a refused one leaves it.
+    using namespace zolva::sections::ranges;
+    const std::pair<CEditH *, zolva::sections::InputRange> entries[] = {
+        {m_pTgIn, kAirTemperature}, {m_pUmIn, kRelativeHumidity},
+        // 0: the flow follows from the outlet asked for.
+        {m_pFlow, zolva::sections::InputRange{979302, 0.0, kSteamFlow.highest, "kg/h"}}, {m_pPressure, kSteamPressure}};
+    for (const auto &[edit, range] : entries)
+        (new CNumberEntry(edit, range))->m_onCommitted = [this] { OnInputChanged(); };
 }
 
 CUmidifVapore *CUmidifVaporeView::Steam() const { return dynamic_cast<CUmidifVapore *>(m_pSection); }
@@ -159,18 +166,25 @@ void CUmidifVaporeView::ApplyVisibility(int kind)
 
 bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
 {
-    CBaseGrid::UpdateData(saveAndValidate);
     CUmidifVapore *s = Steam();
+    // Every figure is read before anything is stored: a refused one leaves the section as it was.
+    double flow = 0.0, pressure = 0.0, t = 0.0, rh = 0.0;
+    const bool typedInlet = s && !s->InletFromUnit();
+    if (saveAndValidate && s
+        && !(CNumberEntry::Of(m_pFlow)->Read(flow) && CNumberEntry::Of(m_pPressure)->Read(pressure)
+             && (!typedInlet || (CNumberEntry::Of(m_pTgIn)->Read(t) && CNumberEntry::Of(m_pUmIn)->Read(rh)))))
+        return false;
+    CBaseGrid::UpdateData(saveAndValidate);
     if (!s)
         return true;
     if (saveAndValidate) {
-        s->m_dSteamFlow = m_pFlow->text().toDouble();
-        s->m_dPressure = m_pPressure->text().toDouble();
+        s->m_dSteamFlow = flow;
+        s->m_dPressure = pressure;
         // An inlet the unit gives is shown rounded and never typed: the
         // section keeps the state itself.
-        if (!s->InletFromUnit()) {
-            s->m_dTgIn = m_pTgIn->text().toDouble();
-            s->m_dUmIn = m_pUmIn->text().toDouble();
+        if (typedInlet) {
+            s->m_dTgIn = t;
+            s->m_dUmIn = rh;
         }
         for (auto [combo, member] : {std::pair{m_pControlKind, &s->m_nControlKind}, std::pair{m_pSupplyScope, &s->m_nSupplyScope},
                                      std::pair{m_pWaterKind, &s->m_nWaterKind}})
@@ -200,7 +214,8 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
 void CUmidifVaporeView::OnSelect()
 {
     CUmidifVapore *s = Steam();
-    if (!s)
+    // A figure refused where it is typed leaves the section as it was.
+    if (!s || !CNumberEntry::CommitAll(this))
         return;
     // An input outside its range is refused as typed: the section keeps its
     // inputs and its selection, the form shows them again.
@@ -227,7 +242,8 @@ void CUmidifVaporeView::OnSelect()
         }
     }
     m_bValidBeforeEdit = false;
-    UpdateData(true);
+    if (!UpdateData(true))
+        return;
     s->SelectSteamHumidifier();
     m_dDeltaX = s->m_dShownDeltaX;
     UpdateTitle(0, s->GetWarningTextId() != 0);

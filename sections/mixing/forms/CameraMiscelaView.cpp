@@ -11,6 +11,7 @@
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/common/InputRanges.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
@@ -100,7 +101,10 @@ CBaseGridRT::CBaseGridRT(CZolvaDoc *document, QWidget *parent)
         grid->setRowStretch(4, 1);
     }
     connect(m_pStacked, &QCheckBox::clicked, this, [this] { OnStackedClicked(); });
-    connect(m_pAirFlow, &QLineEdit::textEdited, this, [this] { OnAirFlowChanged(); });
+    // The box takes the flow the user commits; a refused one leaves it as it was.
+    (new CNumberEntry(m_pAirFlow, zolva::sections::ranges::kSectionAirFlow))->m_onCommitted = [this] {
+        OnAirFlowChanged();
+    };
 }
 
 CCamereMiscela *CBaseGridRT::Box() const { return dynamic_cast<CCamereMiscela *>(m_pSection); }
@@ -158,15 +162,14 @@ bool CBaseGridRT::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        bool ok = false;
-        const double flow = m_pAirFlow->text().trimmed().toDouble(&ok);
-        // A flow outside its physical range is not taken; the title says why.
-        const bool inRange = ok && zolva::sections::IsInRange(flow, zolva::sections::InputRange{979311, 0.0, 2.0e5, "m3/h"});
-        if (inRange)
-            s->m_dPortata = flow;
-        if (ok && (!inRange || s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId)) {
-            s->SetStatusMessage(inRange ? 0 : zolva::sections::kInputOutOfRangeTextId);
-            UpdateTitle(0, !inRange);
+        double flow = s->m_dPortata;
+        if (!CNumberEntry::Of(m_pAirFlow)->Read(flow))
+            return false;
+        s->m_dPortata = flow;
+        // A flow refused before the check at entry left its note.
+        if (s->GetWarningTextId() == zolva::sections::kInputOutOfRangeTextId) {
+            s->SetStatusMessage(0);
+            UpdateTitle(0, false);
         }
         m_pGrid->ApplyAllRows();
     } else {
@@ -178,13 +181,7 @@ bool CBaseGridRT::UpdateData(bool saveAndValidate)
     return true;
 }
 
-void CBaseGridRT::OnAirFlowChanged()
-{
-    const QString text = m_pAirFlow->text();
-    if (text.isEmpty() || text.endsWith(QLatin1Char('.')))
-        return;
-    UpdateData(true);
-}
+void CBaseGridRT::OnAirFlowChanged() { UpdateData(true); }
 
 void CBaseGridRT::OnActivateView(bool active)
 {

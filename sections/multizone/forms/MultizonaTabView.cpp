@@ -9,6 +9,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/multizone/MultizonaSect.h"
 #include "ui/EditControls.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
@@ -64,6 +65,7 @@ CMultizonaTab1::CMultizonaTab1(CZolvaDoc *document, QWidget *parent)
     m_pZones = new CEditH(this);
     m_pZones->setObjectName(QStringLiteral("id1009"));
     m_pZones->setMaximumWidth(60);
+    new CNumberEntry(m_pZones, zolva::sections::InputRange{13000, 1.0, 10.0, "", 0, true});
     m_pGrid = new CSectionGrid(this);
     m_pGrid->setObjectName(QStringLiteral("id1064"));
     layout->addWidget(title, 0, 0, 1, 2);
@@ -107,12 +109,10 @@ bool CMultizonaTab1::UpdateData(bool saveAndValidate)
     if (!zone)
         return true;
     if (saveAndValidate) {
-        bool ok = false;
-        const int zones = m_pZones->text().toInt(&ok);
-        // A count of zones the section cannot have is not taken.
-        if (ok && zones >= 1 && zones <= 10)
-            zone->m_nZones = zones;
+        // A count of zones the section cannot have is refused and not taken.
+        const bool taken = CNumberEntry::Of(m_pZones)->ReadInto(zone->m_nZones);
         m_pGrid->ApplyAllRows();
+        return taken;
     } else {
         m_pZones->setText(QString::number(zone->m_nZones));
         m_pGrid->LoadValuesFromSection();

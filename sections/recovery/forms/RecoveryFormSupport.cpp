@@ -49,6 +49,8 @@ CEditHNum *MakeEdit(QWidget &form, int id, bool decimals)
     return e;
 }
 
+CNumberEntry *Entry(const QWidget &form, int id) { return CNumberEntry::Of(Edit(form, id)); }
+
 double EditValue(const QWidget &form, int id, double kept)
 {
     const CEditHNum *e = Edit(form, id);

@@ -6,6 +6,8 @@
 // one and the supplier library they call.
 
 #include "platform/AppState.h"
+#include "sections/common/InputRanges.h"
+#include "ui/NumberEntry.h"
 
 #include <QString>
 
@@ -29,29 +31,41 @@ void SetValue(const QWidget &form, int id, const QString &text);
 QString Number(double v, int decimals);
 CEditHNum *MakeEdit(QWidget &form, int id, bool decimals);
 
-// An edit bound to a member of the section.
+// An edit bound to a member of the section, with the range it takes.
 template <class Section>
 struct EditBinding {
     int id;
     double Section::*member;
     bool decimals;
+    zolva::sections::InputRange range;
 };
 
 template <class Section, std::size_t N>
 void MakeEdits(QWidget &form, const EditBinding<Section> (&edits)[N])
 {
     for (const EditBinding<Section> &b : edits)
-        MakeEdit(form, b.id, b.decimals);
+        new CNumberEntry(MakeEdit(form, b.id, b.decimals), b.range);
 }
 
 double EditValue(const QWidget &form, int id, double kept);
 void ShowEditValue(const QWidget &form, int id, double value);
+// The entry of an edit made by MakeEdit.
+CNumberEntry *Entry(const QWidget &form, int id);
 
+// Every figure read before any is stored: false after a refusal (said
+// unless quiet), the section as it was.
 template <class Section, std::size_t N>
-void ReadEdits(const QWidget &form, Section &section, const EditBinding<Section> (&edits)[N])
+bool ReadEdits(const QWidget &form, Section &section, const EditBinding<Section> (&edits)[N], bool quiet = false)
 {
-    for (const EditBinding<Section> &b : edits)
-        section.*b.member = EditValue(form, b.id, section.*b.member);
+    double values[N];
+    for (std::size_t k = 0; k < N; ++k) {
+        values[k] = section.*edits[k].member;
+        if (CNumberEntry *entry = Entry(form, edits[k].id); entry && !entry->Read(values[k], quiet))
+            return false;
+    }
+    for (std::size_t k = 0; k < N; ++k)
+        section.*edits[k].member = values[k];
+    return true;
 }
 
 template <class Section, std::size_t N>

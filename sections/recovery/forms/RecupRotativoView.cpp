@@ -39,13 +39,14 @@ using recovery_forms::Number;
 
 // The edits (id, section member) of the data exchange.
 using EditBinding = recovery_forms::EditBinding<CRecupRotativoSect>;
+using namespace zolva::sections::ranges;
 const EditBinding kEdits[] = {
-    {1009, &CRecupRotativoSect::m_dPortEsterna, false}, {1010, &CRecupRotativoSect::m_dPortEspulsa, false},
-    {1011, &CRecupRotativoSect::m_dTempEsterna, true},  {1012, &CRecupRotativoSect::m_dTempEspulsa, true},
-    {1013, &CRecupRotativoSect::m_dUrEsterna, true},    {1016, &CRecupRotativoSect::m_dUrEspulsa, true},
-    {1017, &CRecupRotativoSect::m_dDpImpostata, true},  {1032, &CRecupRotativoSect::m_dMinRend, true},
-    {1277, &CRecupRotativoSect::m_dTempEste, true},     {1027, &CRecupRotativoSect::m_dUmEste, true},
-    {1278, &CRecupRotativoSect::m_dTempEstr, true},     {1028, &CRecupRotativoSect::m_dUmEstr, true},
+    {1009, &CRecupRotativoSect::m_dPortEsterna, false, kRecoveryFlow}, {1010, &CRecupRotativoSect::m_dPortEspulsa, false, kRecoveryFlow},
+    {1011, &CRecupRotativoSect::m_dTempEsterna, true, kAirTemperature},  {1012, &CRecupRotativoSect::m_dTempEspulsa, true, kAirTemperature},
+    {1013, &CRecupRotativoSect::m_dUrEsterna, true, kRelativeHumidity},    {1016, &CRecupRotativoSect::m_dUrEspulsa, true, kRelativeHumidity},
+    {1017, &CRecupRotativoSect::m_dDpImpostata, true, kRecoveryPressureDrop},  {1032, &CRecupRotativoSect::m_dMinRend, true, kMinimumEfficiency},
+    {1277, &CRecupRotativoSect::m_dTempEste, true, kAirTemperature},     {1027, &CRecupRotativoSect::m_dUmEste, true, kRelativeHumidity},
+    {1278, &CRecupRotativoSect::m_dTempEstr, true, kAirTemperature},     {1028, &CRecupRotativoSect::m_dUmEstr, true, kRelativeHumidity},
 };
 
 // Headings replaced by language texts at start.
@@ -353,7 +354,8 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        recovery_forms::ReadEdits(*this, *s, kEdits);
+        if (!recovery_forms::ReadEdits(*this, *s, kEdits))
+            return false;
         recovery_forms::ApplyAllGrids(*m_pGrid, DamperForm());
         s->m_nPassoAlette = std::int16_t(m_pFinPitch->currentIndex());
         if (m_pSupplier->currentIndex() >= 0)
@@ -413,7 +415,8 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
 
 void CRecupRotativoView::SelectRotaryRecovery()
 {
-    if (!m_pSelection)
+    // A refused figure leaves the recovery as it was, its choice and its figures.
+    if (!m_pSelection || !CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     m_pSelection->SelectRotaryRecovery();
     if (CRecupRotativoSect *s = Rotary())
@@ -506,7 +509,8 @@ void CRecupRotativoView::OnRotaryFinPitchChanged()
     if (!s || !m_pSelection)
         return;
     const int kept = s->m_nResultIndex;
-    UpdateData(true);
+    if (!UpdateData(true))
+        return;
     // A new list: the kept choice applies only when it still exists.
     s->m_nResultIndex = -1;
     m_pSelection->SelectRotaryRecovery();

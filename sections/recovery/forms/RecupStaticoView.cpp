@@ -47,13 +47,14 @@ double Dpi() { return g_dDpiOverride > 0 ? g_dDpiOverride : CMainFrame::LogicalD
 using recovery_forms::Number;
 
 using EditBinding = recovery_forms::EditBinding<CRecupStaticoSect>;
+using namespace zolva::sections::ranges;
 const EditBinding kEdits[] = {
-    {1009, &CRecupStaticoSect::m_dPortEsterna, false}, {1010, &CRecupStaticoSect::m_dPortEspulsa, false},
-    {1011, &CRecupStaticoSect::m_dTempEsterna, true},  {1012, &CRecupStaticoSect::m_dTempEspulsa, true},
-    {1019, &CRecupStaticoSect::m_dUrelEsterna, false}, {1020, &CRecupStaticoSect::m_dUrelEspulsa, false},
-    {1017, &CRecupStaticoSect::m_dDpImpostata, false}, {1032, &CRecupStaticoSect::m_dMinRend, true},
-    {1277, &CRecupStaticoSect::m_dTempEste, false},    {1027, &CRecupStaticoSect::m_dUmEste, false},
-    {1278, &CRecupStaticoSect::m_dTempEstr, false},    {1028, &CRecupStaticoSect::m_dUmEstr, false},
+    {1009, &CRecupStaticoSect::m_dPortEsterna, false, kRecoveryFlow}, {1010, &CRecupStaticoSect::m_dPortEspulsa, false, kRecoveryFlow},
+    {1011, &CRecupStaticoSect::m_dTempEsterna, true, kAirTemperature},  {1012, &CRecupStaticoSect::m_dTempEspulsa, true, kAirTemperature},
+    {1019, &CRecupStaticoSect::m_dUrelEsterna, false, kRelativeHumidity}, {1020, &CRecupStaticoSect::m_dUrelEspulsa, false, kRelativeHumidity},
+    {1017, &CRecupStaticoSect::m_dDpImpostata, false, kRecoveryPressureDrop}, {1032, &CRecupStaticoSect::m_dMinRend, true, kMinimumEfficiency},
+    {1277, &CRecupStaticoSect::m_dTempEste, false, kAirTemperature},    {1027, &CRecupStaticoSect::m_dUmEste, false, kRelativeHumidity},
+    {1278, &CRecupStaticoSect::m_dTempEstr, false, kAirTemperature},    {1028, &CRecupStaticoSect::m_dUmEstr, false, kRelativeHumidity},
 };
 
 // The shared texts 14500-14630 name the rotary form's headings: the plate
@@ -395,7 +396,8 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
     if (!s)
         return true;
     if (saveAndValidate) {
-        recovery_forms::ReadEdits(*this, *s, kEdits);
+        if (!recovery_forms::ReadEdits(*this, *s, kEdits))
+            return false;
         recovery_forms::ApplyAllGrids(*m_pGrid, DamperForm());
         s->m_nMarca = m_pSupplier->currentIndex() >= 0 ? m_pSupplier->GetSelectedData() : PLATE_NONE;
         if (m_pKind->currentIndex() >= 0)
@@ -437,7 +439,8 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
 
 void CRecupStaticoView::SelectPlateRecovery()
 {
-    if (!m_pSelection)
+    // A refused figure leaves the recovery as it was, its choice and its figures.
+    if (!m_pSelection || !CNumberEntry::CommitAll(this) || !UpdateData(true))
         return;
     m_pSelection->SelectPlateRecovery();
     if (CRecupStaticoSect *s = Plate()) {

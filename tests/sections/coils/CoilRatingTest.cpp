@@ -16,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 using namespace zolva::coils;
 
@@ -348,6 +350,51 @@ TEST_F(CoilRating, RealLibraryRatesACoolingAndAHeatingCoil)
 }
 
 } // namespace
+
+namespace {
+
+// The installed coil library's answer, one figure spoilt.
+decltype(CoilRatingLibrary::rate) g_realRate = nullptr;
+double g_spoiltFigure = 0.0;
+std::int32_t SpoiltRate(const double *in, CalcVariant *out, void *scratch)
+{
+    const std::int32_t rc = g_realRate(in, out, scratch);
+    out[10].value = g_spoiltFigure; // the air pressure drop
+    return rc;
+}
+
+} // namespace
+
+// A rating whose answer holds a figure that is not finite: the coil keeps
+// the rating it had (rows, outlet, drops, price, code) and the box names
+// the library.
+TEST_F(CoilRating, AnAnswerNotFiniteLeavesTheCoilAsRated)
+{
+    ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+    CoilRatingLibrary library = LoadedCoilLibrary();
+    CoilFormState state;
+    ASSERT_TRUE(CCoilRating(*coil, library).Run(state));
+    ASSERT_GT(coil->Ranghi, 0);
+    const auto rated = [this] {
+        return std::make_tuple(coil->Ranghi, coil->Tgout, coil->DpAir, coil->DpLiq, coil->PortataLiq, coil->m_dSelectedPrice,
+                               coil->Sigla, coil->Tgin, coil->Umgin, coil->GetWarningTextId());
+    };
+    const auto before = rated();
+    g_realRate = library.rate;
+    library.rate = &SpoiltRate;
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        g_spoiltFigure = bad;
+        boxes.clear();
+        CCoilRating rating(*coil, library);
+        CoilFormState again;
+        EXPECT_FALSE(rating.Run(again));
+        EXPECT_TRUE(rated() == before);
+        EXPECT_TRUE(std::isfinite(coil->DpAir));
+        ASSERT_EQ(boxes.texts().size(), 1) << qPrintable(boxes.texts().join('|'));
+        EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("calcdll:"))) << qPrintable(boxes.texts()[0]);
+        EXPECT_EQ(rating.Messages(), boxes.texts());
+    }
+}
 
 TEST_F(CoilRating, FiguresOutsideTheirPhysicalRangeAreRefusedBeforeAnyRule)
 {

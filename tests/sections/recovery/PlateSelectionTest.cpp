@@ -718,3 +718,54 @@ TEST(PlateFrost, ANoteWhereTheExhaustFrosts)
         EXPECT_FALSE(note.contains(QStringLiteral("-100")));
     }
 }
+
+namespace {
+
+decltype(&::GetRecResults) g_realPlateResults = nullptr;
+double g_spoiltPlate = 0.0;
+int SpoiltPlateResults(int index, SRecuRawResult *result)
+{
+    const int rc = g_realPlateResults(index, result);
+    result->value[0x18 / 8] = g_spoiltPlate; // the supply outlet temperature
+    return rc;
+}
+
+} // namespace
+
+// The installed library's answer with a figure that is not finite: the
+// exchanger chosen before stays with its figures and the list, and the box
+// names the maker.
+TEST_F(Plate, AnAnswerNotFiniteLeavesTheChosenExchanger)
+{
+    SireLibrary l = InstalledLibrary();
+    ASSERT_TRUE(l.ready);
+    g_realPlateResults = l.GetRecResults;
+    section.m_dTempEspulsa = 22;
+    section.m_dUrelEspulsa = 40;
+    CPlateSelection sel(section, l);
+    sel.m_nSupplier = PLATE_TERVALO;
+    sel.SelectPlateRecovery();
+    ASSERT_FALSE(sel.Rows().empty());
+    ASSERT_GE(section.m_nPos, 0);
+    const SRecuResult winter = section.m_risultato, summer = section.m_risultatoEstivo;
+    const int pos = section.m_nPos;
+    const size_t rows = sel.Rows().size(), results = sel.Results().size();
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        g_spoiltPlate = bad;
+        l.GetRecResults = &SpoiltPlateResults;
+        demo.boxes.clear();
+        sel.SelectPlateRecovery();
+        EXPECT_EQ(section.m_nPos, pos);
+        EXPECT_EQ(sel.Rows().size(), rows);
+        EXPECT_EQ(sel.Results().size(), results);
+        EXPECT_EQ(section.m_risultato.Code(), winter.Code());
+        EXPECT_EQ(section.m_risultato.tEsterna, winter.tEsterna);
+        EXPECT_EQ(section.m_risultato.larghezza, winter.larghezza);
+        EXPECT_EQ(section.m_risultatoEstivo.tEsterna, summer.tEsterna);
+        EXPECT_TRUE(std::isfinite(section.m_risultato.tEsterna));
+        EXPECT_TRUE(section.IsCalculated());
+        ASSERT_EQ(demo.boxes.texts().size(), 1) << qPrintable(demo.boxes.texts().join('|'));
+        EXPECT_TRUE(demo.boxes.texts()[0].startsWith(QStringLiteral("Tervalo:"))) << qPrintable(demo.boxes.texts()[0]);
+        l.GetRecResults = g_realPlateResults;
+    }
+}

@@ -903,3 +903,65 @@ TEST_F(Rotary, DamperFormulaVariables)
     unit().CLASSESERRANDE = 4;
     EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("CLASSE3"), 0), 1.0 + CatalogueBlocks().m_dMoltPelva[8] / 100.0);
 }
+
+namespace {
+
+// The installed library's answers, spoilt: one figure not finite.
+decltype(&::GetRecResults) g_realResults = nullptr;
+double g_spoilt = 0.0;
+int SpoiltResults(int index, SRecuRawResult *result)
+{
+    const int rc = g_realResults(index, result);
+    result->value[40 / 8] = g_spoilt; // the efficiency
+    return rc;
+}
+
+} // namespace
+
+// A maker's library that answers with a figure that is not finite: the
+// wheel chosen before stays with all its figures and the list, and the box
+// names the maker. Every maker of the installed library, the rotor's too.
+TEST_F(Rotary, AnAnswerNotFiniteLeavesTheChosenWheel)
+{
+    const InstalledLibrary installed;
+    ASSERT_TRUE(installed.l.ready);
+    SireLibrary library = installed.l;
+    g_realResults = installed.l.GetRecResults;
+    const std::pair<int, const char *> makers[] = {
+        {RECOVERY_TERVALO, "Tervalo"}, {RECOVERY_HOVAL, "Hoval"}, {RECOVERY_KLINGENBURG, "Klingenburg"}};
+    for (const auto &[maker, name] : makers) {
+        SCOPED_TRACE(name);
+        section.m_nMarca = maker;
+        section.m_nResultIndex = -1;
+        library.GetRecResults = g_realResults;
+        CRotarySelection sel(section, library);
+        sel.m_nFinPitchPosition = maker == RECOVERY_HOVAL ? 5 : maker == RECOVERY_KLINGENBURG ? 2 : 1;
+        sel.SelectRotaryRecovery();
+        ASSERT_FALSE(sel.Rows().empty());
+        ASSERT_TRUE(section.IsCalculated());
+        const sRecup chosen = section.m_chosen, summer = section.m_summer;
+        const size_t rows = sel.Rows().size();
+        const int selected = sel.SelectedResult();
+        const QStringList list = sel.ResultList();
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            g_spoilt = bad;
+            library.GetRecResults = &SpoiltResults;
+            demo.boxes.clear();
+            sel.SelectRotaryRecovery();
+            EXPECT_TRUE(section.IsCalculated());
+            EXPECT_EQ(sel.Rows().size(), rows);
+            EXPECT_EQ(sel.SelectedResult(), selected);
+            EXPECT_EQ(sel.ResultList(), list);
+            EXPECT_EQ(section.m_chosen.designation, chosen.designation);
+            EXPECT_EQ(section.m_chosen.price, chosen.price);
+            EXPECT_EQ(section.m_chosen.efficiency, chosen.efficiency);
+            EXPECT_EQ(section.m_chosen.supplyOutletTemp, chosen.supplyOutletTemp);
+            EXPECT_EQ(section.m_summer.supplyOutletTemp, summer.supplyOutletTemp);
+            EXPECT_TRUE(std::isfinite(section.m_chosen.efficiency));
+            ASSERT_EQ(demo.boxes.texts().size(), 1) << qPrintable(demo.boxes.texts().join('|'));
+            EXPECT_TRUE(demo.boxes.texts()[0].startsWith(QLatin1String(name) + QLatin1Char(':')))
+                << qPrintable(demo.boxes.texts()[0]);
+        }
+        library.GetRecResults = g_realResults;
+    }
+}
