@@ -205,7 +205,7 @@ def check_same_geometry(name, layout, structure, unit):
     figures = {round(figure(d)) for d in layout.modelspace().query('DIMENSION')}
     want = {round(lower), unit['length']} | ({round(casing - lower)} if unit['upper'] else set())
     for v in sorted(want):
-        if v not in measures:
+        if v not in measures and (v != unit['length'] or len(unit['lower']) + len(unit['upper']) > 1):
             fail('%s: the structure does not measure %d' % (name, v))
         if v not in figures:
             fail('%s: the layout does not show %d (it shows %r)' % (name, v, sorted(figures)))
@@ -359,7 +359,9 @@ def check_structure(name, doc, unit):
                                                                      d.get_measurement()))
     lengths = [d for d in dims if round(d.get_measurement()) == unit['length']]
     if not lengths:
-        fail('%s structure: no dimension of the unit\'s length %d' % (name, unit['length']))
+        # A unit of one casing module shows that module's measures only.
+        if len(unit['lower']) + len(unit['upper']) > 1:
+            fail('%s structure: no dimension of the unit\'s length %d' % (name, unit['length']))
         return
     # The side view's module frames (their walls along the unit) within the
     # unit's length, which starts at 0.

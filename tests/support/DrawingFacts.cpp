@@ -41,7 +41,8 @@ bool WriteDrawingFacts(COffer &u, const CProduzioneDwg &dwg, const QString &file
         if (const double m = u.GetNthModuleMeasure(n); m > 0)
             t << "upper-module " << n << ' ' << m << "\n";
     for (const infoPannelliSezione &m : u.m_arrModules)
-        t << "module " << (m.m_bUpper ? "upper" : "lower") << ' ' << m.m_dLength << "\n";
+        t << "module " << (m.m_bUpper ? "upper" : "lower") << ' ' << m.m_dLength << " part " << m.m_nPart
+          << (m.m_bHasSplit ? " split" : "") << "\n";
     // The heights both drawings show, the width, and the figures the
     // sections' own layout records carry.
     const auto [level, casing] = dwg.LevelHeights();
