@@ -101,13 +101,13 @@ TEST(ProductionDrawing, EachViewLayerByLayer)
         int frames, feetPairs, arrows, leaders, dimensions;
         std::map<QString, int> perLayer;
     } cases[] = {
-        {0, 1, 0, 0, 0, 14, {{"0", 15}, {"PROFILI", 16}, {"TABELLA", 32}, {"quote", 8 + 14}}},
-        {1, 5, 3, 4, 7, 15,
-         {{"0", 15}, {"PROFILI", 80}, {"SEZIONI", 7}, {"Struttura", 6 + 4}, {"TABELLA", 32}, {"quote", 8 + 15}}},
-        {2, 3, 1, 0, 0, 14, {{"0", 15}, {"PROFILI", 48}, {"Struttura", 2}, {"TABELLA", 32}, {"quote", 8 + 14}}},
-        {3, 5, 3, 0, 0, 15, {{"0", 15}, {"PROFILI", 80}, {"Struttura", 6}, {"TABELLA", 32}, {"quote", 8 + 15}}},
-        {4, 6, 0, 0, 0, 8, {{"0", 15}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
-        {5, 6, 0, 0, 0, 8, {{"0", 15}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
+        {0, 1, 0, 0, 0, 14, {{"0", 18}, {"PROFILI", 16}, {"TABELLA", 32}, {"quote", 8 + 14}}},
+        {1, 5, 3, 4, 8, 15,
+         {{"0", 18}, {"PROFILI", 80}, {"SEZIONI", 8}, {"Struttura", 6 + 4}, {"TABELLA", 32}, {"quote", 8 + 15}}},
+        {2, 3, 1, 0, 0, 14, {{"0", 18}, {"PROFILI", 48}, {"Struttura", 2}, {"TABELLA", 32}, {"quote", 8 + 14}}},
+        {3, 5, 3, 0, 0, 15, {{"0", 18}, {"PROFILI", 80}, {"Struttura", 6}, {"TABELLA", 32}, {"quote", 8 + 15}}},
+        {4, 6, 0, 0, 0, 8, {{"0", 18}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
+        {5, 6, 0, 0, 0, 8, {{"0", 18}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
     };
     DemoDrawing demo;
     for (const Case &c : cases) {
