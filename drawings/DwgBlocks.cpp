@@ -6,6 +6,7 @@
 
 #include "platform/Helpers.h"
 #include "drawings/DrawingServices.h"
+#include "drawings/LibraryFiles.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -31,6 +32,15 @@ void setTileMode(CCadDrawing &d)
 
 // ---- library blocks ---------------------------------------------------------
 
+// A block a drawing inserts that its library file lacks: named with the
+// file's other faults (a file that cannot be read is named already).
+void CProduzioneDwg::NoteMissingLibraryBlock(const QString &libraryPath, const QString &blockName) const
+{
+    if (!CadSession().m_pCadApp || !CadSession().m_pCadApp->Drawings().Item(libraryPath))
+        return;
+    zolva::drawings::LibraryFileScope::Note(libraryPath, 979512, m_pOffer && m_pOffer->m_bQuiet, blockName);
+}
+
 CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QString &blockName, CadDrawingRef target)
 {
     if (!target)
@@ -38,23 +48,29 @@ CadBlockRef CProduzioneDwg::GetLibraryBlock(const QString &libraryPath, const QS
     if (!target)
         return CadBlockRef();
     if (target->Blocks().Count() > 0)
-        if (CadBlockRef found = target->Blocks().Find(blockName))
+        if (CadBlockRef found = target->Blocks().Find(blockName)) {
+            zolva::drawings::LibraryFileScope::Note(libraryPath, 0, true, blockName);
             return found;
+        }
 
     CadDrawingRef library;
     CadBlockRef source;
     try {
         library = CadSession().m_pCadApp->Drawings().Item(libraryPath);
-        if (!library)
+        if (!library) {
             library = CadSession().m_pCadApp->Drawings().Open(libraryPath);
+        }
         setTileMode(*library);
-        if (library->Blocks().Count() == 0)
-            return CadBlockRef();
-        source = library->Blocks().Find(blockName);
+        source = library->Blocks().Count() > 0 ? library->Blocks().Find(blockName) : CadBlockRef();
         if (!source)
-            return CadBlockRef();
+            return CadBlockRef(); // its inserting caller names it
+        zolva::drawings::LibraryFileScope::Note(libraryPath, 0, true, blockName);
     } catch (const CadError &e) {
-        Report(e.message(), false, false, true);
+        if (!library)
+            zolva::drawings::LibraryFileScope::Note(libraryPath, zolva::drawings::LibraryFileScope::ReasonOf(libraryPath, &e),
+                                                   m_pOffer && m_pOffer->m_bQuiet, blockName);
+        else
+            Report(e.message(), false, false, true);
         return CadBlockRef();
     } catch (const std::exception &) {
         Report(QStringLiteral("Impossibile trovare il file di origine dei blocchi"), false, false, true);
@@ -197,7 +213,7 @@ CadGraphicRef CProduzioneDwg::InsertLibraryBlock(const QString &blockName, doubl
         return CadGraphicRef();
     }
     if (!GetLibraryBlock(BlockFolder() + file, name)) {
-        Report(QStringLiteral("Errore nell'inserimento del blocco %1").arg(name));
+        NoteMissingLibraryBlock(BlockFolder() + file, name);
         return CadGraphicRef();
     }
     try {
@@ -227,7 +243,7 @@ CadGraphicRef CProduzioneDwg::InsertAlignedLibraryBlock(const QString &blockName
         return CadGraphicRef();
     }
     if (!GetLibraryBlock(BlockFolder() + file, blockName.trimmed())) {
-        Report(QStringLiteral("Errore nell'inserimento del blocco %1").arg(blockName));
+        NoteMissingLibraryBlock(BlockFolder() + file, blockName.trimmed());
         return CadGraphicRef();
     }
     try {
@@ -278,7 +294,7 @@ CadGraphicRef CProduzioneDwg::PlaceStructureBlock(infoDwg &E, double x, QString 
         return CadGraphicRef();
     }
     if (!GetLibraryBlock(BlockFolder() + file, E.name.trimmed())) {
-        Report(QStringLiteral("Errore nell'inserimento del blocco %1").arg(E.name));
+        NoteMissingLibraryBlock(BlockFolder() + file, E.name.trimmed());
         return CadGraphicRef();
     }
     try {

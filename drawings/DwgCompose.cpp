@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
+#include "drawings/LibraryFiles.h"
 #include "drawings/OfferLayout.h"
 
 #include <QGuiApplication>
@@ -55,16 +56,21 @@ struct Joint {
     bool upper;
 };
 
-// The module a joint closes is the joint section's own length of its line
-// (COffer::CalcUnitLength keeps it), else the record's; the record's other
-// length is a layout x, never a length. Without either, the k-th joint of a
-// line closes that line's k-th module.
+// The module a joint closes: the k-th joint of a line closes that line's
+// k-th casing module, as the casing laid them out (the lengths the unit is
+// built and priced by) when the line has a module more than joints; else
+// the joint section's own length of its line (COffer::CalcUnitLength keeps
+// it), else the record's. The record's other length is a layout x, never a
+// length.
 std::vector<Joint> joints(const COffer &u)
 {
     std::vector<double> modules[2];
     for (const infoPannelliSezione &m : u.m_arrModules)
-        if (m.m_dLength > 0)
+        if (m.m_dLength > 0 && m.m_nPart == 0)
             modules[m.m_bUpper ? 1 : 0].push_back(m.m_dLength);
+    size_t jointsOf[2] = {0, 0};
+    for (const infoQuota &q : u.m_arrJoints)
+        ++jointsOf[q.m_bUpper != 0 ? 1 : 0];
     size_t counted[2] = {0, 0};
     std::vector<Joint> out;
     for (const infoQuota &q : u.m_arrJoints) {
@@ -74,11 +80,23 @@ std::vector<Joint> joints(const COffer &u)
         const int line = q.m_bUpper != 0 ? 1 : 0;
         const size_t k = counted[line]++;
         double length = joint && joint->ModuleLength() > 0 ? joint->ModuleLength() : q.m_nModuleLength;
-        if (length <= 0 && k < modules[line].size())
+        if ((length <= 0 || modules[line].size() == jointsOf[line] + 1) && k < modules[line].size())
             length = modules[line][k];
         out.push_back({q.m_nSectionIndex, x, length, line == 1});
     }
     return out;
+}
+
+// The supports of the upper blocks that stand over no lower block: a post
+// at each end from the floor to the upper line, and a beam under it.
+void drawSupport(double a, double b, double top)
+{
+    CadLayerRef feet = CadSession().m_pCadLayers->Item(QStringLiteral("PIEDINI"));
+    if (!feet || b - a < 4.0 || top <= 0.0)
+        return;
+    for (const double x : {a, b - 2.0})
+        feet->AddRectangle(x, 0.0, 0.0, x + 2.0, top, 0.0);
+    feet->AddLine(a + 2.0, top - 2.0, 0.0, b - 2.0, top - 2.0, 0.0);
 }
 
 } // namespace
@@ -105,6 +123,8 @@ void CProduzioneDwg::DrawLayout()
     m_nDrawingKind = 2;
     ShowLayoutLayers();
     u.LocateLineEndMarker();
+    // The sections' blocks read the unit's heights: this unit's, now.
+    u.CalcUnitHeight();
     const int bottomY = (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum) ? -27 : 0;
     std::array<int, 2> extent{};
     zolva::drawings::DrawUnitLayout(u, extent, nullptr, 0, 0, 0, bottomY, false, false, false, 0, 0, 0, true);
@@ -144,13 +164,32 @@ void CProduzioneDwg::DrawLayoutDimensions()
         S0 = u.GetSection(0);
     if (!S0)
         return;
+    // The start section's opening end panel stands where its block's
+    // insertion drew it; drawn again here it stood a level higher.
     double xPrev = u.Verticale ? right(S0) : left(S0);
-    if (!u.Verticale)
-        S0->DrawStartPanel(nullptr, left(S0), right(S0), bottom(S0), top(S0), false, true);
-    else if (split)
+    if (u.Verticale && split)
         S0 = split;
     double acc = 0.0;
     bool first = true;
+    // The unit's footprint: the upper line's blocks that stand out before the
+    // lower line's start or past its end, on their supports, are in its
+    // length, and each chain spans it.
+    const int overhangIn = u.Verticale ? 0 : u.m_nUpperOverhang[0], overhangOut = u.Verticale ? 0 : u.m_nUpperOverhang[1];
+    double upperLeft = xPrev, upperRight = xPrev, upperBase = 0.0;
+    bool upperDrawn = false;
+    for (int i = 0; i < N; ++i)
+        if (CBaseSect *s = u.GetSection(i); s && s->IsUpperLevel() && top(s) > bottom(s)) {
+            upperLeft = upperDrawn ? std::min(upperLeft, s->m_dLayoutStartX) : s->m_dLayoutStartX;
+            upperRight = upperDrawn ? std::max(upperRight, s->m_dLayoutEndX) : s->m_dLayoutEndX;
+            upperBase = upperDrawn ? std::min(upperBase, bottom(s)) : bottom(s);
+            upperDrawn = true;
+        }
+    const double xUnitStart = overhangIn > 0 && upperDrawn ? std::min(upperLeft, xPrev) : xPrev;
+    if (xUnitStart < xPrev) {
+        dimX(xUnitStart, -3, xPrev, -3, 3, overhangIn);
+        drawSupport(xUnitStart, xPrev, upperBase);
+        acc += overhangIn;
+    }
 
     // 2. The lower line's chain of modules.
     double lastX = -1.0;
@@ -192,11 +231,18 @@ void CProduzioneDwg::DrawLayoutDimensions()
         E = u.GetSection(marker);
 
     // 5. The chain's closing dimension and the overall length without joints.
+    const double xLineEnd = E ? right(E) : xPrev;
+    const double xUnitEnd = overhangOut > 0 && upperDrawn ? std::max(upperRight, xLineEnd) : xLineEnd;
     if (E && xPrev != right(E)) {
         if (!plenumBend)
-            dimX(xPrev, -3, right(E), -3, 3, unitLength - acc);
+            dimX(xPrev, -3, right(E), -3, 3, unitLength - acc - (xUnitEnd > xLineEnd ? overhangOut : 0));
         if (records.empty() && (firstProtrusion != 0.0 || (!plenumBend && endExt != 0.0)))
-            dimX(xPrev - firstProtrusion, -6, right(E) + endExt, -6, 3, unitLength + firstProtrusion + endExt);
+            dimX(std::min(xUnitStart, xPrev - firstProtrusion), -6, std::max(xUnitEnd, right(E) + endExt), -6, 3,
+                 unitLength + firstProtrusion + endExt);
+    }
+    if (xUnitEnd > xLineEnd) {
+        dimX(xLineEnd, -3, xUnitEnd, -3, 3, overhangOut);
+        drawSupport(xLineEnd, xUnitEnd, upperBase);
     }
 
     // 6. The upper line's chain: the lengths of the upper line's modules in
@@ -240,11 +286,31 @@ void CProduzioneDwg::DrawLayoutDimensions()
         }
     }
 
+    // The upper chain spans the unit too: the lengths before its first and
+    // after its last module, and the split's module, which stands on both lines.
+    if (!u.Verticale && split && u.m_bUpperLevelPresent && upperDrawn) {
+        const COffer::UpperLinePlacement line = u.PlaceUpperLine();
+        double first = line.splitStart, last = line.splitEnd;
+        for (size_t i = 0; i < line.starts.size(); ++i)
+            if (line.starts[i] != -1.0) {
+                first = std::min(first, line.starts[i]);
+                last = std::max(last, line.starts[i] + u.m_arrModules[i].m_dLength);
+            }
+        const double y = top(split) + 3;
+        const double xFirst = std::min(upperLeft, left(split)), xLast = std::max(upperRight, right(split));
+        if (line.splitEnd > line.splitStart)
+            dimX(left(split), y, right(split), y, 4, line.splitEnd - line.splitStart);
+        if (xFirst > xUnitStart && first + overhangIn > 0.5)
+            dimX(xUnitStart, y, xFirst, y, 4, first + overhangIn);
+        if (xUnitEnd > xLast && unitLength - overhangIn - last > 0.5)
+            dimX(xLast, y, xUnitEnd, y, 4, unitLength - overhangIn - last);
+    }
+
     // 7. The overall length.
-    if (!records.empty() || (split && split->m_nType == 22)) {
-        const double xA = left(S0);
+    if (!records.empty() || (split && split->m_nType == 22) || xUnitStart < left(S0) || xUnitEnd > xLineEnd) {
+        const double xA = std::min(left(S0), xUnitStart);
         CBaseSect *end = E ? E : S0;
-        const double xB = plenumBend ? xPrev : right(end);
+        const double xB = plenumBend ? xPrev : std::max(right(end), xUnitEnd);
         dimX(xA, -6, xB, -6, 3, unitLength);
         const double p0 = protrusionIn(S0);
         if (p0 != 0.0 || (!plenumBend && endExt != 0.0))
@@ -434,6 +500,7 @@ bool CProduzioneDwg::Redraw()
 {
     if (!m_pOffer)
         return false;
+    const zolva::drawings::LibraryFileScope files;
     if (m_bStructureToScale)
         m_nDrawView = 1;
     if (!DrawAll(false))
@@ -518,38 +585,6 @@ private:
 
 } // namespace
 
-std::vector<double> CProduzioneDwg::UpperModuleStarts(double panels) const
-{
-    const COffer &u = *m_pOffer;
-    const CBaseSect *split = u.PosRipresa >= 0 ? const_cast<COffer &>(u).GetSection(u.PosRipresa) : nullptr;
-    if (u.Verticale || !split || !u.m_bUpperLevelPresent)
-        return {};
-    const auto &mods = u.m_arrModules;
-    double before = 0.0, splitEnd = 0.0;
-    for (const infoPannelliSezione &m : mods) {
-        if (m.m_bUpper && m.m_bBeforeSplit)
-            before += m.m_dLength + panels;
-        // The lower modules up to the one that holds the split section.
-        if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
-            splitEnd += m.m_dLength + panels;
-    }
-    std::vector<double> starts(mods.size(), -1.0);
-    double x = -before;
-    bool after = false;
-    for (size_t i = 0; i < mods.size(); ++i) {
-        const infoPannelliSezione &m = mods[i];
-        if (!m.m_bUpper)
-            continue;
-        if (!m.m_bBeforeSplit && !after) {
-            x = std::max(x, splitEnd);
-            after = true;
-        }
-        starts[i] = x;
-        x += m.m_dLength + panels;
-    }
-    return starts;
-}
-
 void CProduzioneDwg::DrawStructureToScale()
 {
     COffer &u = *m_pOffer;
@@ -558,7 +593,24 @@ void CProduzioneDwg::DrawStructureToScale()
     const bool plenumBend = u.m_nLineEndIndex != -1 && u.m_bLineEndAtPlenum;
     const int v = m_nDrawView;
     const double stackStart = StackingStart();
-    int xLower = 0;
+    // The unit's footprint from 0: the lower line starts past the upper
+    // modules that stand out before it.
+    u.CalcUnitLength();
+    m_dLowerStart = stacked ? 0.0 : double(u.m_nUpperOverhang[0]);
+    m_arrUpperStarts = u.PlaceUpperLine().starts;
+    for (double &x : m_arrUpperStarts)
+        if (x != -1.0)
+            x += m_dLowerStart;
+    struct Clear {
+        std::vector<double> &v;
+        double &start;
+        ~Clear()
+        {
+            v.clear();
+            start = 0.0;
+        }
+    } clearStarts{m_arrUpperStarts, m_dLowerStart};
+    int xLower = int(m_dLowerStart);
     int xRightStart = int(stackStart);
 
     // The level offsets: the upper row stands right of the lower one when
@@ -572,7 +624,7 @@ void CProduzioneDwg::DrawStructureToScale()
     if (stacked)
         if (CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr)
             m_dUpperLevelOffset += split->GetLength() + W2;
-    const double L0 = m_dLowerLevelOffset;
+    const double L0 = m_dLowerLevelOffset + m_dLowerStart;
     double U0 = m_dUpperLevelOffset;
     // The casing routines keep the level offsets as their own cursors.
     const auto restoreOffsets = [&] {
@@ -582,13 +634,6 @@ void CProduzioneDwg::DrawStructureToScale()
     };
 
     ModuleSizesForStructure sizes(u, W2);
-    // The upper line where the layout puts it: its modules before the split
-    // left of the split module, the others right of it.
-    m_arrUpperStarts = UpperModuleStarts(W2);
-    struct Clear {
-        std::vector<double> &v;
-        ~Clear() { v.clear(); }
-    } clearStarts{m_arrUpperStarts};
     if (!m_arrUpperStarts.empty())
         for (const double x : m_arrUpperStarts)
             if (x != -1.0) {
@@ -597,6 +642,8 @@ void CProduzioneDwg::DrawStructureToScale()
             }
     restoreOffsets();
     DrawUnitStructure(v, 0.0, false, stackStart);
+    if (v == 1 || v == 3)
+        DrawUpperSupports();
     restoreOffsets();
     DrawUnitDimensions();
     restoreOffsets();
@@ -617,9 +664,11 @@ void CProduzioneDwg::DrawStructureToScale()
         const bool rightToLeft = (stacked && before) || (!stacked && upper && v != 1 && v != 3);
 
         double xBlocks = xLower, xObjects = xLower, y = 0.0;
+        // The plan of a two-level unit's upper line follows its side view.
+        const double upperAt = upper && i < m_arrUpperStarts.size() ? m_arrUpperStarts[i] : -1.0;
         if (rightToLeft) {
-            xBlocks = xRight;
-            xObjects = upper ? m_dUpperLevelOffset : xRight;
+            xBlocks = upperAt != -1.0 ? upperAt : xRight;
+            xObjects = upperAt != -1.0 ? upperAt : upper ? m_dUpperLevelOffset : xRight;
             y = yRight;
         } else if (upper) {
             xBlocks = xObjects = m_arrUpperStarts.empty() ? m_dUpperLevelOffset : m_arrUpperStarts[i];

@@ -95,8 +95,9 @@ void CProduzioneDwg::DrawUnitDimensions()
         if (const CadLayerRef panels = CadSession().m_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI")); panels && panels->Visible() == 0)
             m_dBottomDimensionY += s;
         m_dBottomDimensionY += s;
+        // The unit's length, its footprint from 0 (the lower line may start past the upper one).
         if ((v == 1 || v == 3) && u.m_arrModules.size() > 1)
-            X(x0, L, m_dBottomDimensionY - s, 3);
+            X(x0 - m_dLowerStart, L, m_dBottomDimensionY - s, 3);
         if ((v == 1 || v == 3) && u.Verticale) {
             double yTop = int(2 * (t + s) + Hi + a2 + Hs - s);
             yTop = int(yTop + P) + 300;
@@ -189,20 +190,7 @@ void CProduzioneDwg::DrawUnitDimensions()
         AddSectionNumbers(u.Verticale ? Lf : levelLengthIn);
 }
 
-std::pair<double, double> CProduzioneDwg::LevelHeights() const
-{
-    const COffer &u = *m_pOffer;
-    const double hU = std::int16_t(u.GetUnitHeightAt(99)) + u.GetProfileAllowance();
-    double H = (!u.Verticale && u.m_bLineEndAtPlenum) ? 2 * hU : double(u.AltezzaMacchina);
-    for (size_t i = 0; i < u.m_arrModules.size(); ++i) {
-        const infoPannelliSezione &m = u.m_arrModules[i];
-        double h = m.m_dHeight;
-        if (m.m_nPart == 1 && m.m_bUpper && !u.Verticale && i > 0)
-            h += u.m_arrModules[i - 1].m_dHeight;
-        H = std::max(H, h);
-    }
-    return {hU, H};
-}
+std::pair<double, double> CProduzioneDwg::LevelHeights() const { return m_pOffer->LevelHeights(); }
 
 void CProduzioneDwg::AddSectionNumbers(double X0)
 {
@@ -213,10 +201,11 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     const int marker = u.m_nLineEndIndex;
     const bool panels = visibleLayer(QStringLiteral("QUOTEPANNELLI"));
     const double outer99 = u.GetOuterHeightAt(99);
-    double xCur = (u.Verticale ? X0 : T) + 0.0;
+    double xCur = u.Verticale ? X0 : T + m_dLowerStart;
     double xAcc = xCur;
     int counter = 1;
     int lastPos = -1;
+    std::vector<int> numbered;
     for (size_t mi = 0; mi < u.m_arrModules.size(); ++mi) {
         infoPannelliSezione &M = u.m_arrModules[mi];
         const double D = 2 * T + M.m_dLength;
@@ -260,6 +249,10 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                                                                                             : S->GetMidLengthOffset();
             else
                 h = S->GetMidLengthOffset();
+            // Every section of some length has its number, in its middle
+            // when its kind names no place of its own.
+            if (h == 0.0 && S->GetLength() > 0)
+                h = S->GetLength() / 2.0;
             if (h == 0.0 && type != SECT_MIXING_BOX_1)
                 continue;
             double x, y1, y2;
@@ -304,6 +297,7 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
             if (S->m_nSectionNumber == -1)
                 S->m_nSectionNumber = counter++;
             AddLeader(x, y1, x + 2.0, y2, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
+            numbered.push_back(pos);
             lastPos = pos;
             lenAcc += S->GetLength();
         }
@@ -322,5 +316,22 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
             else
                 xCur += D;
         }
+    }
+    // A lower section of a side-by-side unit that no module lists (an
+    // empty section the casing counts in its neighbour's module) has its
+    // number too, where the line has it.
+    if (u.Verticale || plenumEnd)
+        return;
+    double x = T + m_dLowerStart;
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect *S = u.GetSection(i);
+        if (!S || S->IsUpperLevel())
+            continue;
+        const int pos = S->GetPosition();
+        if (S->GetLength() > 0 && std::find(numbered.begin(), numbered.end(), pos) == numbered.end()) {
+            const double at = x + S->GetLength() / 2.0;
+            AddLeader(at, -T - 30.0, at + 2.0, -T - 260.0, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
+        }
+        x += std::max(0, S->GetLength());
     }
 }

@@ -7,10 +7,13 @@
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "drawings/QuoteRows.h"
+#include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
+
+#include "drawings/cad/CadGeometry.h"
 
 #include <QSizeF>
 
@@ -74,12 +77,26 @@ void CProduzioneDwg::ComposeSheet()
         option("OFFSETCART_REG_X", m_dTitleOffsetX);
         option("OFFSETCART_REG_Y", m_dTitleOffsetY);
     }
-    // 2. The drawing's extents.
+    // 2. The drawing's extents, with its dimension rows spread apart for
+    // the figures the sheet will print (their size follows the sheet's
+    // scale, which the extents give).
     CCadBox box = CadSession().m_pCadGraphics->BoundingBox();
-    if (m_nDrawingKind == 2 && !m_bStructureToScale) {
-        CadSession().m_pCadGraphics->AddPoint(10.0, 10.0, 0.0);
-        box = CadSession().m_pCadGraphics->BoundingBox();
+    if (m_pTitleBlock && !box.empty) {
+        const CCadBox sheet = m_pTitleBlock->ContentBox();
+        const double W = sheet.first.x - sheet.second.x, H = sheet.first.y - sheet.second.y;
+        const double freeW = W - m_dTitleOffsetX, freeH = H - m_dTitleOffsetY;
+        for (int pass = 0; pass < 2; ++pass) {
+            const double dx = box.first.x - box.second.x, dy = box.first.y - box.second.y;
+            const double S = std::max(freeH > 0 ? dy / freeH : 0.0, freeW > 0 ? dx / freeW : 0.0) + 0.1;
+            SpreadDimensionRows(kMinFigureHeight * W * S / kPaperWidth);
+            KeepArrowsClearOfDimensions(kMinFigureHeight * W * S / kPaperWidth);
+            box = CadSession().m_pCadGraphics->BoundingBox();
+        }
     }
+    // The layout's sheet reaches (10, 10) too; a point drawn there would
+    // stay in the file as a stray entity.
+    if (m_nDrawingKind == 2 && !m_bStructureToScale)
+        box.Add(10.0, 10.0);
     const double dx = box.first.x - box.second.x, dy = box.first.y - box.second.y;
     const double cx = box.second.x + dx * 0.5, cy = box.second.y + dy * 0.5;
     // 3-5. The title block, the sheet group and the section table.
@@ -126,12 +143,18 @@ void CProduzioneDwg::ComposeSheet()
         return t.isEmpty() ? fallback : t;
     };
     const QString notToScale = printText(979501, QStringLiteral("DO NOT SCALE"));
+    // The scale the sheet prints the drawing at on its paper (A3), or that
+    // it is not to scale.
+    const QString scale = m_bStructureToScale ? QStringLiteral("1:%1").arg(FormatNumber(W * S / kPaperWidth, 1))
+                                              : notToScale;
     if (brand == 2 || brand == 3 || brand == 7) {
         const QuoteRow r = row(105);
         if (r.found) {
             text(r, 1, 2, 3, customer);
             text(r, 4, 5, 6, unitRef);
             text(r, 7, 8, 9, designation);
+            if (r.c[12] > 0)
+                text(r, 10, 11, 12, scale);
             text(r, 19, 20, 21, date);
             text(r, 22, 23, 24, attention);
         }
@@ -144,6 +167,8 @@ void CProduzioneDwg::ComposeSheet()
             text(r, 1, 2, 3, customer);
             text(r, 4, 5, 6, unitRef);
             text(r, 7, 8, 9, designation);
+            if (r.c[12] > 0)
+                text(r, 10, 11, 12, scale);
             text(r, 16, 17, 18, settings.userName);
             text(r, 19, 20, 21, date);
             text(r, 22, 23, 24, attention);
@@ -173,15 +198,19 @@ void CProduzioneDwg::FitFiguresToSheet(double sheetWidth)
         return;
     const double least = kMinFigureHeight * sheetWidth / kPaperWidth;
     // Text, arrows and gap grow together, so that a figure keeps its place
-    // above its line.
+    // above its line; an arrow prints at least as large as a figure.
     const auto fit = [least](CCadProperties &p) {
         const double h = p.Value(QStringLiteral("$DIMTXT"), 0.0).toDouble();
-        if (!(h > 0) || h >= least)
+        if (!(h > 0))
             return;
-        const double k = least / h;
-        p.Set(QStringLiteral("$DIMTXT"), least);
-        p.Set(QStringLiteral("$DIMASZ"), p.Value(QStringLiteral("$DIMASZ"), 0.0).toDouble() * k);
-        p.Set(QStringLiteral("$DIMGAP"), p.Value(QStringLiteral("$DIMGAP"), 0.0).toDouble() * k);
+        if (h < least) {
+            const double k = least / h;
+            p.Set(QStringLiteral("$DIMTXT"), least);
+            p.Set(QStringLiteral("$DIMASZ"), p.Value(QStringLiteral("$DIMASZ"), 0.0).toDouble() * k);
+            p.Set(QStringLiteral("$DIMGAP"), p.Value(QStringLiteral("$DIMGAP"), 0.0).toDouble() * k);
+        }
+        if (p.Value(QStringLiteral("$DIMASZ"), 0.0).toDouble() < least)
+            p.Set(QStringLiteral("$DIMASZ"), least);
     };
     for (const auto &g : CadSession().m_pCadGraphics->Items())
         if (g->Kind() == CadKind::Dimension || g->Kind() == CadKind::Leader)
@@ -189,6 +218,147 @@ void CProduzioneDwg::FitFiguresToSheet(double sheetWidth)
     CCadProperties &style = CadSession().m_pCadDrawing->Properties();
     fit(style);
     style.Add(QStringLiteral("PaperSize"), QSizeF(kPaperWidth, kPaperHeight));
+}
+
+void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
+{
+    // A row: the dimensions whose lines lie on one line, their figures on
+    // one side of it; "out" the unit vector from the line to its figures.
+    struct Row {
+        QPointF out;
+        double at = 0.0;             // the line's place along out
+        double from = 0.0, to = 0.0; // its extent across out, figures included
+        double reach = 0.0;          // how far past the line its figures reach
+        std::vector<CCadGraphic *> dims;
+    };
+    // Where a dimension's row lies and how far its figure reaches (grown as
+    // the sheet grows the figures; a descender included).
+    struct Place {
+        QPointF out;
+        double at, from, to, reach;
+    };
+    const auto placeOf = [leastFigureHeight](const CCadGraphic &g, Place &p) {
+        CadDimension d;
+        if (!DescribeDimension(g, d) || d.orientation == CadDimension::Aligned)
+            return false;
+        const bool alongX = d.orientation == CadDimension::AlongX;
+        const QPointF mid = (d.line1 + d.line2) / 2.0;
+        const QPointF n(-std::sin(d.textAngle), std::cos(d.textAngle));
+        const QPointF anchorOff = d.textAnchor - mid;
+        const double up = anchorOff.x() * n.x() + anchorOff.y() * n.y();
+        const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
+        const double far = (up >= 0 ? up + d.textHeight : -up) + 0.2 * d.textHeight;
+        const double side = (alongX ? n.y() : n.x()) * (up >= 0 ? 1.0 : -1.0);
+        p.out = alongX ? QPointF(0, side < 0 ? -1 : 1) : QPointF(side < 0 ? -1 : 1, 0);
+        p.at = alongX ? mid.y() * p.out.y() : mid.x() * p.out.x();
+        const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight * k);
+        const double a = alongX ? std::min(d.line1.x(), d.line2.x()) : std::min(d.line1.y(), d.line2.y());
+        const double b = alongX ? std::max(d.line1.x(), d.line2.x()) : std::max(d.line1.y(), d.line2.y());
+        const double t = alongX ? d.textAnchor.x() : d.textAnchor.y();
+        p.from = std::min(a, t - width / 2);
+        p.to = std::max(b, t + width / 2);
+        p.reach = k * far;
+        return true;
+    };
+    std::vector<Row> rows;
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+        Place p;
+        if (g->Kind() != CadKind::Dimension || !placeOf(*g, p))
+            continue;
+        auto same = std::find_if(rows.begin(), rows.end(), [&](const Row &r) {
+            return r.out == p.out && std::fabs(r.at - p.at) < 1e-6;
+        });
+        if (same == rows.end())
+            rows.push_back({p.out, p.at, p.from, p.to, p.reach, {g.get()}});
+        else
+            same->dims.push_back(g.get());
+    }
+    // A figure too long for its span stands past the end where its chain
+    // goes on; then each row's extent and reach.
+    for (Row &r : rows) {
+        for (CCadGraphic *g : r.dims)
+            g->Properties().Add(QStringLiteral("FigureEnd"), ChainedFigureEnd(*g, r.dims));
+        bool first = true;
+        for (CCadGraphic *g : r.dims) {
+            Place p;
+            if (!placeOf(*g, p))
+                continue;
+            r.from = first ? p.from : std::min(r.from, p.from);
+            r.to = first ? p.to : std::max(r.to, p.to);
+            r.reach = first ? p.reach : std::max(r.reach, p.reach);
+            first = false;
+        }
+    }
+    // Nearest the unit first: a row beyond one it overlaps starts past that
+    // one's figures, with a quarter of a figure between.
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.at < b.at; });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Row &r = rows[i];
+        double need = r.at;
+        for (size_t j = 0; j < i; ++j) {
+            const Row &p = rows[j];
+            if (p.out == r.out && p.to > r.from && r.to > p.from && p.at < r.at + 1e-6)
+                need = std::max(need, p.at + p.reach + 0.25 * leastFigureHeight);
+        }
+        if (need <= r.at + 1e-6)
+            continue;
+        const double shift = need - r.at;
+        for (CCadGraphic *g : r.dims) {
+            CCadVertex &v = g->Vertices()[3];
+            v.x += r.out.x() * shift;
+            v.y += r.out.y() * shift;
+        }
+        r.at = need;
+    }
+}
+
+void CProduzioneDwg::KeepArrowsClearOfDimensions(double margin)
+{
+    const double middle = m_pOffer ? m_pOffer->m_nUnitLength / 2.0 : 0.0;
+    std::vector<CCadBox> dims;
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
+        if (g->Kind() == CadKind::Dimension)
+            dims.push_back(g->BoundingBox());
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+        if (g->Kind() != CadKind::Insert || g->blockName.compare(QLatin1String("FrecciaDx"), Qt::CaseInsensitive) != 0)
+            continue;
+        // An arrow beyond the unit's end stands beyond its dimensions too.
+        for (int guard = 0; guard < 64; ++guard) {
+            const CCadBox a = g->BoundingBox();
+            const bool right = a.CentreX() > middle;
+            double move = 0.0;
+            for (const CCadBox &d : dims)
+                if (d.second.x < a.first.x && d.first.x > a.second.x && d.second.y < a.first.y && d.first.y > a.second.y)
+                    move = right ? std::max(move, d.first.x + margin - a.second.x)
+                                 : std::min(move, d.second.x - margin - a.first.x);
+            if (move == 0.0)
+                break;
+            g->Move(move, 0.0, 0.0);
+        }
+    }
+}
+
+int CProduzioneDwg::ChainedFigureEnd(const CCadGraphic &g, const std::vector<CCadGraphic *> &row)
+{
+    CadDimension d;
+    if (!DescribeDimension(g, d))
+        return 0;
+    // The longest span of the row that goes on from that end (0 for none).
+    const auto neighbour = [&](const QPointF &p) {
+        double longest = 0.0;
+        for (const CCadGraphic *o : row) {
+            CadDimension e;
+            if (o == &g || !DescribeDimension(*o, e))
+                continue;
+            if (QLineF(e.line1, p).length() < 1e-6 || QLineF(e.line2, p).length() < 1e-6)
+                longest = std::max(longest, QLineF(e.line1, e.line2).length());
+        }
+        return longest;
+    };
+    const double first = neighbour(d.line1), second = neighbour(d.line2);
+    if (first == 0.0 && second == 0.0)
+        return 0;
+    return first >= second ? 1 : 2;
 }
 
 void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphicRef &titleBlock)

@@ -87,8 +87,8 @@ void CProduzioneDwg::DrawUnitStructure(int v, double yBase, bool layout, double 
         }
 
         // Side and plan views. A two-level unit's upper modules stand where
-        // the layout has them (m_arrUpperStarts).
-        if (second && w.side && size_t(i) < m_arrUpperStarts.size() && m_arrUpperStarts[size_t(i)] != -1.0)
+        // the layout has them (m_arrUpperStarts), in the plan as in the side view.
+        if (second && !u.Verticale && size_t(i) < m_arrUpperStarts.size() && m_arrUpperStarts[size_t(i)] != -1.0)
             m_dLevelLength = m_arrUpperStarts[size_t(i)];
         double xR = M.m_dLength + (second ? m_dLevelLength : m_dOriginX);
         if (second)
@@ -587,6 +587,41 @@ void CProduzioneDwg::DrawFeet(double xLeft, double xRight, double y)
     }
 }
 
+void CProduzioneDwg::DrawUpperSupports()
+{
+    const COffer &u = *m_pOffer;
+    if (m_arrUpperStarts.empty())
+        return;
+    const double W2 = 2 * u.GetPanelThickness(true);
+    const double top = u.GetHeightAt(99) + u.GetProfileAllowance(-1.0);
+    double lowerEnd = m_dLowerStart;
+    for (const infoPannelliSezione &m : u.m_arrModules)
+        if (!m.m_bUpper)
+            lowerEnd += m.m_dLength + W2; // the lengths are without their panels while drawn
+    const zolva::cad::CadLayerRef &g = CadSession().m_pLayerProfili;
+    const double y0 = m_nDrawOffsetY, post = 45.0;
+    const auto support = [&](double a, double b) {
+        if (b - a < 1.0)
+            return;
+        for (const double x : {a, b - post}) {
+            g->AddLine(x, y0, 0.0, x + post, y0, 0.0);
+            g->AddLine(x + post, y0, 0.0, x + post, y0 + top, 0.0);
+            g->AddLine(x + post, y0 + top, 0.0, x, y0 + top, 0.0);
+            g->AddLine(x, y0 + top, 0.0, x, y0, 0.0);
+        }
+        g->AddLine(a + post, y0 + top - post, 0.0, b - post, y0 + top - post, 0.0);
+        DrawFeet(a, b - W2, 0.0);
+    };
+    for (size_t i = 0; i < m_arrUpperStarts.size() && i < u.m_arrModules.size(); ++i) {
+        const double a = m_arrUpperStarts[i];
+        if (a == -1.0)
+            continue;
+        const double b = a + u.m_arrModules[i].m_dLength + W2;
+        support(a, std::min(b, m_dLowerStart));
+        support(std::max(a, lowerEnd), b);
+    }
+}
+
 // ---- airflow arrows --------------------------------------------------------
 
 void CProduzioneDwg::DrawAirflowArrows()
@@ -702,7 +737,9 @@ void CProduzioneDwg::DrawAirflowArrows()
     const CBaseSect *lastUpperAfter = u.m_nLevelIndex[LastUpperAfter] >= 0 ? u.GetSection(u.m_nLevelIndex[LastUpperAfter]) : nullptr;
     const double xb = u.m_nFaceDamperDepth + (lastUpperAfter ? lastUpperAfter->m_dDrawExtentOut
                                                              : (!u.Verticale ? split->m_dDrawExtentOut : first0->m_dDrawExtentIn));
-    if (!u.Verticale && (splitType == SECT_MIXING_BOX_3 || splitType == SECT_PLATE_RECOVERY))
+    // A one-line unit around its split has the lower line's arrows only; a
+    // two-level unit's upper line has its own.
+    if (!u.Verticale && !u.m_bUpperLevelPresent && (splitType == SECT_MIXING_BOX_3 || splitType == SECT_PLATE_RECOVERY))
         return;
 
     const double e = 2 * t1 + split->GetHeight();

@@ -1,4 +1,5 @@
 #include "drawings/ProduzioneDwg.h"
+#include "drawings/LibraryFiles.h"
 
 #include "db/Language.h"
 #include "platform/AppState.h"
@@ -196,6 +197,7 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
 {
     if (!m_pOffer)
         return false;
+    const zolva::drawings::LibraryFileScope files;
     COffer &u = *m_pOffer;
     // Without its template the start has shown the one message there is.
     if (!CadSession().m_pCadDrawing && !PrepareDrawing(0, 0)) {

@@ -93,6 +93,9 @@ public:
                            int wallIndex, bool skipFrame = false);
     void DrawAirflowArrows();
     void DrawFeet(double xLeft, double xRight, double y);
+    // Views 1 and 3: the supports of the upper modules that stand over no
+    // lower module, posts from the floor to the upper line with their feet.
+    void DrawUpperSupports();
 
     // ---- dimensions and section numbers ---------------------------------
     void DrawUnitDimensions();
@@ -135,6 +138,7 @@ public:
     // ---- library blocks -------------------------------------------------
     int PrepareDrawing(int wParam = 0, int lParam = 0);
     bool ResolveBlockFile(const QString &blockName, QString &file, QString &layer) const;
+    void NoteMissingLibraryBlock(const QString &libraryPath, const QString &blockName) const;
     zolva::cad::CadBlockRef GetLibraryBlock(const QString &libraryPath, const QString &blockName,
                                             zolva::cad::CadDrawingRef target = zolva::cad::CadDrawingRef());
     void ExplodeBlockTexts(const zolva::cad::CadGraphicRef &block, CBaseSect *section,
@@ -163,6 +167,17 @@ public:
     // The figures of the dimensions and section numbers at least
     // kMinFigureHeight high on the paper the sheet of that width fills.
     void FitFiguresToSheet(double sheetWidth);
+    // Moves each row (and column) of dimensions beyond another it overlaps
+    // clear of that one's figures, when they print `leastFigureHeight` high.
+    void SpreadDimensionRows(double leastFigureHeight);
+    // Moves each airflow arrow beyond the dimensions it would stand on.
+    void KeepArrowsClearOfDimensions(double margin);
+    // Where a figure too long for its span goes (the dimension's
+    // "FigureEnd"): past the end where the longer of the row's dimensions
+    // that go on from its ends goes on (1 the first, 2 the second), else 0,
+    // past the first end.
+    static int ChainedFigureEnd(const zolva::cad::CCadGraphic &dimension,
+                                const std::vector<zolva::cad::CCadGraphic *> &row);
     // The paper a production sheet is printed on (mm, landscape) and the
     // least height a figure prints at on it.
     static constexpr double kPaperWidth = 420.0, kPaperHeight = 297.0, kMinFigureHeight = 2.5;
@@ -274,11 +289,12 @@ public:
 
     double m_dLowerLevelOffset = 0.0, m_dUpperLevelOffset = 0.0, m_dUpperRunLength = 0.0;
     // While a two-level unit with a split is drawn to scale: where each
-    // upper module starts (x; other modules -1), as the layout lays them:
-    // those before the split towards 0 from the split module's start, the
-    // others from its end. Empty otherwise.
+    // upper module starts (x; other modules -1), as COffer::UpperModuleStarts
+    // lays them, from the unit's start. Empty otherwise.
     std::vector<double> m_arrUpperStarts;
-    std::vector<double> UpperModuleStarts(double panels) const;
+    // While the structure is drawn to scale: where the lower line starts,
+    // past the upper modules that stand out before it (the unit starts at 0).
+    double m_dLowerStart = 0.0;
     // The dimension style's sizes are scaled by it (1 for the drawings in mm).
     double m_dDimensionScale = 1.0;
     bool m_bStructureFlag = false;

@@ -181,6 +181,10 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
     const double P = sidePanel(u);
     const double A = u.GetProfileAllowance();
     const CRectD &rd = s.m_rcDrawing, &rm = s.m_rcSideOutline;
+    // The layout drawing's plan view (view 2) measures on the section's plan
+    // block, in the drawing's units, as its front view measures on the
+    // front block: the casing's outline in mm would reach off the sheet.
+    const CRectD plan{s.m_dPlanStartX, s.m_dPlanBaseY, s.m_dPlanEndX, s.m_dPlanTopY};
     const bool last = pos == N;
     const bool afterSplit = u.Verticale && u.PosRipresa >= 0 && pos == u.PosRipresa + 2;
     const auto off = [&](bool x) { return offsets(&dam, x).at(0); }; // a damper needs its first offsets
@@ -223,12 +227,12 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.kind = 5;
             o.view = 2;
             o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
-            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : rm.x2 - 1;
-            o.x2 = rm.y1;
+            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1;
+            o.x2 = plan.y1;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;
             o.value1 = D.m_dWidth;
-            o.value4 = rm.y2;
+            o.value4 = plan.y2;
             const double width = u.GetWidthAt(pos);
             o.value3 = exec3 ? (width + A - D.m_dWidth) / 2 : off(true);
             o.value2 = width + A - D.m_dWidth - o.value3;
@@ -295,8 +299,8 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             if (s.m_nType == SECT_PLATE_RECOVERY && !u.Verticale)
                 o.value3 = s.GetHeight() - u.GetHeightAt(99) - A - D.m_dHeight - off(false);
         } else {
-            o.x2 = rm.y1;
-            o.value4 = rm.y2;
+            o.x2 = plan.y1;
+            o.value4 = plan.y2;
             o.value1 = D.m_dWidth;
             o.value3 = off(true);
             o.value2 = u.GetWidthAt(pos) + A - D.m_dWidth - off(true);
@@ -320,8 +324,8 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.value2 = off(false);
             o.value3 = s.GetLevelBaseDimension() - D.m_dHeight - off(false);
         } else {
-            o.x2 = rm.y1;
-            o.value4 = rm.y2;
+            o.x2 = plan.y1;
+            o.value4 = plan.y2;
             o.value1 = D.m_dWidth;
             o.value3 = off(true);
             o.value2 = u.GetWidthAt(pos) + A - D.m_dWidth - off(true);

@@ -28,12 +28,10 @@ class CCadBlock;
 
 namespace zolva::drawings {
 
-// A section block file that is there but cannot be read: whether this
-// drawing has found it so, the message that names it (the reason in the interface's
-// language; `error` may be null), and the outline that stands in for its
-// block (kind 1 front, 2 plan).
+// A section block file that is damaged or missing: whether this drawing
+// has found it so, and the outline that stands in for a section's own block
+// (kind 1 front, 2 plan).
 bool IsUnreadableLibraryFile(const QString &path);
-QString UnreadableFileMessage(const QString &path, const zolva::cad::CadError *error);
 std::shared_ptr<zolva::cad::CCadBlock> OutlineBlock(CBaseSect &section, const QString &name, int kind, bool noBase);
 
 // The section's picture: with `reset` only the base name from

@@ -7,6 +7,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "drawings/DrawingServices.h"
+#include "drawings/LibraryFiles.h"
 #include "drawings/ProduzioneDwg.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -202,8 +203,11 @@ CRectD zolva::drawings::InsertDwgBlock(CBaseSect &section, const QString &name, 
     x += dx;
     y += dy;
     std::shared_ptr<CCadBlock> block = InsertBlockFile(section, folder + name, name, noBase);
-    // A damaged file's section keeps its place: its outline stands in.
-    if (!block && zolva::drawings::IsUnreadableLibraryFile(folder + name))
+    // A section whose own block file is damaged or missing keeps its place:
+    // its outline stands in. A missing part block (a panel, an opening) is
+    // left out; the export's message names both.
+    if (!block && zolva::drawings::IsUnreadableLibraryFile(folder + name) && (kind == 1 || kind == 2) &&
+        name.compare(FcLwVariant(section.GetOffer(), section.GetBlockFileName(kind)), Qt::CaseInsensitive) == 0)
         block = zolva::drawings::OutlineBlock(section, name, kind, noBase);
     if (!block)
         return none;
@@ -235,6 +239,7 @@ namespace {
 struct UnreadableFile {
     std::weak_ptr<CCadDrawing> drawing;
     QString path;
+    int reason;
 };
 
 std::vector<UnreadableFile> &unreadableFiles()
@@ -243,13 +248,14 @@ std::vector<UnreadableFile> &unreadableFiles()
     return files;
 }
 
-bool isUnreadable(const std::shared_ptr<CCadDrawing> &d, const QString &path)
+const UnreadableFile *findUnreadable(const std::shared_ptr<CCadDrawing> &d, const QString &path)
 {
     auto &files = unreadableFiles();
     files.erase(std::remove_if(files.begin(), files.end(), [](const UnreadableFile &f) { return f.drawing.expired(); }),
                 files.end());
-    return std::any_of(files.begin(), files.end(),
-                       [&](const UnreadableFile &f) { return f.drawing.lock() == d && f.path == path; });
+    const auto it = std::find_if(files.begin(), files.end(),
+                                 [&](const UnreadableFile &f) { return f.drawing.lock() == d && f.path == path; });
+    return it == files.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -261,19 +267,24 @@ std::shared_ptr<CCadBlock> zolva::drawings::InsertBlockFile(CBaseSect &section, 
     if (!CadSession().m_pCadDrawing)
         return nullptr;
     CCadDrawing &d = *CadSession().m_pCadDrawing;
-    if (d.Blocks().Count() > 0)
-        if (CadBlockRef found = d.Blocks().Find(requested))
-            return found.shared();
     const bool quiet = section.m_pOffer && section.m_pOffer->m_bQuiet;
-    if (isUnreadable(CadSession().m_pCadDrawing.shared(), path))
+    if (d.Blocks().Count() > 0)
+        if (CadBlockRef found = d.Blocks().Find(requested)) {
+            LibraryFileScope::Note(path, 0, quiet);
+            return found.shared();
+        }
+    // Not read again while this drawing is open; named again by each export.
+    if (const UnreadableFile *known = findUnreadable(CadSession().m_pCadDrawing.shared(), path)) {
+        if (LibraryFileScope::IsOpen())
+            LibraryFileScope::Note(path, known->reason, quiet, QString(), false);
         return nullptr;
-    // A file that cannot be read is named once, in the interface's
-    // language; its sections are drawn as their outlines.
+    }
+    // A file that cannot be read is named once (the export's one message);
+    // its sections are drawn as their outlines.
     const auto unreadable = [&](const CadError *e) {
-        unreadableFiles().push_back({CadSession().m_pCadDrawing.shared(), path});
-        if (!quiet)
-            zolva::platform::MessageBox(zolva::drawings::UnreadableFileMessage(path, e),
-                                        zolva::platform::MB_OK | zolva::platform::MB_ICONWARNING);
+        const int reason = LibraryFileScope::ReasonOf(path, e);
+        unreadableFiles().push_back({CadSession().m_pCadDrawing.shared(), path, reason});
+        LibraryFileScope::Note(path, reason, quiet);
     };
     try {
         CadDrawingRef file = CadSession().m_pCadApp->Drawings().Item(path);
@@ -316,6 +327,7 @@ std::shared_ptr<CCadBlock> zolva::drawings::InsertBlockFile(CBaseSect &section, 
                             : d.Blocks().Add(name + QStringLiteral("NOBAS"), bare, &corner);
         full->Delete();
         bare->Delete();
+        LibraryFileScope::Note(path, 0, quiet);
         return (noBase ? b : a).shared();
     } catch (const CadError &e) {
         unreadable(&e);
@@ -329,31 +341,7 @@ namespace zolva::drawings {
 
 bool IsUnreadableLibraryFile(const QString &path)
 {
-    // A file that is not there is no damaged one: its sections are left out.
-    return CadSession().m_pCadDrawing && isUnreadable(CadSession().m_pCadDrawing.shared(), path) &&
-           QFileInfo::exists(zolva::cad::DxfNameOf(path));
-}
-
-QString UnreadableFileMessage(const QString &path, const CadError *e)
-{
-    // The reader's reasons, each in the interface's language.
-    int reason = 979506; // cannot be opened
-    if (e) {
-        const QString &m = e->message();
-        if (e->code() == kFileNotFound)
-            reason = 979507;
-        else if (m.contains(QLatin1String("cut short")) || m.contains(QLatin1String("no EOF")) ||
-                 m.contains(QLatin1String("ends inside a section")))
-            reason = 979503;
-        else if (m.contains(QLatin1String("damaged DXF drawing")))
-            reason = 979504;
-        else if (m.contains(QLatin1String("not a DXF drawing")))
-            reason = 979505;
-    }
-    // The file read: the .dxf of a .dwg name.
-    const QString file = zolva::cad::DxfNameOf(path);
-    return AppLanguage().GetText(979502).arg(QFileInfo(file).fileName(), AppLanguage().GetText(reason)) +
-           QLatin1Char('\n') + QDir::toNativeSeparators(file) + QLatin1Char('\n') + AppLanguage().GetText(979500);
+    return CadSession().m_pCadDrawing && findUnreadable(CadSession().m_pCadDrawing.shared(), path);
 }
 
 // The outline of a section whose block file cannot be read: its length

@@ -273,6 +273,10 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
             InsertDwgBlock(section, acc, x, e.y1 + raise, 0, 0, true, accMirror, true, 1, 1.0, 1.0, false);
         }
     }
+    // A damper on a face the unit's next section covers has no block: its
+    // dimensions would measure nothing drawn, over another damper's.
+    if (!end)
+        return;
     const CRectD &placed = damper->m_infoSection.m_rcFace;
     section.AddFrontDamperCad(placed.x1, placed.x2, placed.y1, view, damper, value != 0);
 }

@@ -328,6 +328,10 @@ public:
 
     // Place in the unit.
     int GetLevelBaseDimension();
+    // The height of the section's level as the drawings show it: a
+    // side-by-side two-level unit's lower and upper levels as COffer::LevelHeights
+    // gives them, the split both; else GetLevelBaseDimension.
+    int GetDrawingLevelHeight();
     bool IsFirstOfLine();
     bool IsLastOfLine();
     bool IsFirstAfterSplit();

@@ -85,6 +85,19 @@ int CBaseSect::GetLevelBaseDimension()
     return h2;
 }
 
+int CBaseSect::GetDrawingLevelHeight()
+{
+    if (!m_pOffer)
+        return 0;
+    const COffer &u = *m_pOffer;
+    if (u.Verticale || u.PosRipresa == -1 || u.m_nLineEndIndex != -1 || !u.m_bUpperLevelPresent)
+        return GetLevelBaseDimension();
+    const auto [lower, whole] = u.LevelHeights();
+    if (m_nPosition == u.PosRipresa + 1)
+        return int(whole);
+    return int(m_bUpperLevel ? whole - lower : lower);
+}
+
 void CBaseSect::SwapForSide4(std::array<double, 2> &pair, int side)
 {
     if (side != 4)

@@ -268,8 +268,24 @@ public:
     COleCurrency GetSheetPrice(int selector, double thickness) const;
     COleCurrency CalcSheetMetalCost(int selector, double area, double thickness) const;
     int CalcLineLength(bool beforeSplit);
+    // The unit's length is its footprint: the lower line and, past its ends,
+    // the upper line's modules that stand over nothing (m_nUpperOverhang).
     int CalcUnitLength();
+    // Where a side-by-side unit's upper line stands along the lower one, mm
+    // from the lower line's start: each upper casing module's start (-1 for
+    // a lower module), the modules before the split laid right to left from
+    // the start of the lower module that holds the split, the others from
+    // its end; and where that lower module starts and ends. No starts
+    // without an upper line or before the casing is laid out.
+    struct UpperLinePlacement {
+        std::vector<double> starts;
+        double splitStart = 0.0, splitEnd = 0.0;
+    };
+    UpperLinePlacement PlaceUpperLine() const;
     int CalcUnitHeight();
+    // The unit's heights as the drawings give them: the first level's (its
+    // sections and profile allowance) and the whole casing's.
+    std::pair<double, double> LevelHeights() const;
     double CalcUnitWeight(bool withCasing, bool computeCasing);
     double CalcCasingSurface();
     int CalcTechnicalCompartmentLength();
@@ -471,6 +487,9 @@ public:
     std::int32_t m_nLimitIndexBeforeSplit = -1, m_nLimitIndexAfterSplit = -1;
     std::int32_t MaxModuleLength = -1; // the module limit, mm; 0 or below: none
     std::int32_t m_nUnitLength = 0;
+    // How far the upper line stands out before the lower line's start and
+    // past its end, mm (CalcUnitLength); the lower line starts at the first.
+    std::array<std::int32_t, 2> m_nUpperOverhang{};
     std::int32_t m_nLowerHeight = 0, m_nUpperHeight = 0;
     double m_dComponentsWeight = 0.0, m_dUnitWeight = 0.0;
     std::vector<double> m_arrCasingWeights; // five figures of the casing build-up

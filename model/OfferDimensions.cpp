@@ -19,6 +19,7 @@
 #include "platform/Messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -247,8 +248,51 @@ int COffer::CalcLineLength(bool beforeSplit)
     return result;
 }
 
+COffer::UpperLinePlacement COffer::PlaceUpperLine() const
+{
+    UpperLinePlacement out;
+    if (Verticale || PosRipresa < 0 || !m_bUpperLevelPresent)
+        return out;
+    const int split = PosRipresa + 1; // 1-based, as the modules keep their sections
+    double before = 0.0, splitStart = 0.0, splitEnd = 0.0;
+    bool anyUpper = false;
+    for (const infoPannelliSezione &m : m_arrModules) {
+        if (m.m_bUpper) {
+            anyUpper = true;
+            if (m.m_bBeforeSplit)
+                before += m.m_dLength;
+            continue;
+        }
+        if (m.m_nLastSection >= 0 && m.m_nLastSection < split)
+            splitStart += m.m_dLength;
+        if (m.m_nFirstSection <= split)
+            splitEnd += m.m_dLength;
+    }
+    out.splitStart = splitStart;
+    out.splitEnd = splitEnd;
+    if (!anyUpper)
+        return out;
+    std::vector<double> &starts = out.starts;
+    starts.assign(m_arrModules.size(), -1.0);
+    double x = splitStart - before;
+    bool after = false;
+    for (size_t i = 0; i < m_arrModules.size(); ++i) {
+        const infoPannelliSezione &m = m_arrModules[i];
+        if (!m.m_bUpper)
+            continue;
+        if (!m.m_bBeforeSplit && !after) {
+            x = std::max(x, splitEnd);
+            after = true;
+        }
+        starts[i] = x;
+        x += m.m_dLength;
+    }
+    return out;
+}
+
 int COffer::CalcUnitLength()
 {
+    m_nUpperOverhang = {};
     if (m_bCalcOff) {
         m_nUnitLength = 0;
         return 0;
@@ -268,9 +312,52 @@ int COffer::CalcUnitLength()
         m_nUnitLength = 0;
         return 0;
     }
-    length += ESECUZIONE == 3 ? GetProfileAllowance() : 2 * int(GetPanelThickness(false));
+    const int ends = ESECUZIONE == 3 ? GetProfileAllowance() : 2 * int(GetPanelThickness(false));
+    length += ends;
+    // The upper line's modules stand over the lower line where it has
+    // modules beneath them; the unit is longer by the rest, which stands on
+    // its own supports. Its modules as the casing laid them out, else (a
+    // unit not laid out yet) the upper sections before the split in their
+    // module past the lower ones.
+    double lower = 0.0;
+    for (const infoPannelliSezione &m : m_arrModules)
+        if (!m.m_bUpper)
+            lower += m.m_dLength;
+    const std::vector<double> starts = PlaceUpperLine().starts;
+    if (!starts.empty() && std::lround(lower) == length) {
+        double first = 0.0, last = lower;
+        for (size_t i = 0; i < starts.size(); ++i)
+            if (starts[i] != -1.0) {
+                first = std::min(first, starts[i]);
+                last = std::max(last, starts[i] + m_arrModules[i].m_dLength);
+            }
+        m_nUpperOverhang = {int(std::lround(-first)), int(std::lround(last - lower))};
+    } else if (!Verticale && PosRipresa > 0 && m_bUpperLevelPresent) {
+        int upperBefore = 0, lowerBefore = 0;
+        for (int i = 0; i < PosRipresa && i < m_nSectionCount; ++i) {
+            CBaseSect *s = m_arrSections[size_t(i)].get();
+            (s->m_bUpperLevel ? upperBefore : lowerBefore) += std::max(s->GetLength(), 0);
+        }
+        if (upperBefore > 0)
+            m_nUpperOverhang[0] = std::max(0, upperBefore + ends - (lowerBefore > 0 ? lowerBefore + ends : 0));
+    }
+    length += m_nUpperOverhang[0] + m_nUpperOverhang[1];
     m_nUnitLength = length;
     return length;
+}
+
+std::pair<double, double> COffer::LevelHeights() const
+{
+    const double hU = std::int16_t(GetUnitHeightAt(99)) + GetProfileAllowance();
+    double H = (!Verticale && m_bLineEndAtPlenum) ? 2 * hU : double(AltezzaMacchina);
+    for (size_t i = 0; i < m_arrModules.size(); ++i) {
+        const infoPannelliSezione &m = m_arrModules[i];
+        double h = m.m_dHeight;
+        if (m.m_nPart == 1 && m.m_bUpper && !Verticale && i > 0)
+            h += m_arrModules[i - 1].m_dHeight;
+        H = std::max(H, h);
+    }
+    return {hU, H};
 }
 
 int COffer::CalcUnitHeight()

@@ -65,6 +65,15 @@ constexpr bool IsCoilOrHumidifierType(int t) { return (t >= 1 && t <= 5) || IsHu
 constexpr bool IsFilterType(int t) { return t >= 9 && t <= 14; }
 constexpr bool IsSplitType(int t) { return t == SECT_MIXING_BOX_3 || t == SECT_PLATE_RECOVERY || t == SECT_ROTARY_RECOVERY; }
 constexpr bool IsPlenumType(int t) { return t == SECT_PLENUM || t == SECT_PLENUM_2; }
+// The types a section of which the window moves to the upper level.
+constexpr bool MayStandOnUpperLevel(int t)
+{
+    switch (t) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 9: case 10: case 11: case 12: case 13: case 16: case 18:
+    case 20: case 21: case 25: case 26: case 29: case 35: return true;
+    default: return false;
+    }
+}
 
 // The same families by section; every predicate is false for null.
 bool IsCoilSection(const CBaseSect *section);

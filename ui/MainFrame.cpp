@@ -110,15 +110,15 @@ const ButtonDef kToolbarButtons[] = {
     {0, nullptr, nullptr},                        {ID_PRICE_DETAIL_PRINT, "Dettaglio prezzi", "DP"},
     {ID_VIEW_DISTBASE, "Distinta base", "DB"},    {ID_ORDER_TRANSFER, "Trasferimento ordine", "TO"},
     {ID_ALIGN_FAN_PLENUMS, "Allinea plenum", "AL"}, {ID_EXPORT_CSV, "Esporta CSV", "CSV"},
-    {ID_EXPORT_DWG, "Esporta DWG", "DWG"},        {0, nullptr, nullptr},
+    {ID_EXPORT_DWG, "Esporta DXF", "DXF"},        {0, nullptr, nullptr},
     {ID_QUADREL_EXPORT, "Esporta ordine", "EO"},  {ID_COMMAND_32905, "Importa progetto di prova", "IP"},
     {ID_EXPORT_PDF, "Esporta PDF", "EP"},         {ID_CONTROLS_SHEET, "Regolazione", "RG"},
 };
 
 // Toolbar 130, by index.
 const ButtonDef kCadBar[] = {
-    {ID_VIEW_CAD, "Vista CAD", "CAD"}, {32855, "Ridisegna", "RD"}, {32856, "Salva come DWG", "DWG"},
-    {32857, "Ingrandisci", "Z+"},  {32858, "Vista posteriore", "VP"}, {0, nullptr, nullptr},
+    {ID_VIEW_CAD, "Vista CAD", "CAD"}, {32855, "Ridisegna", "RD"}, {32856, "Salva come DXF", "DXF"},
+    {32857, "Ingrandisci", "Z+"},  {0, nullptr, nullptr},
     {32859, "Anteprima di stampa", "AN"},              {32860, "Zoom +", "+"},            {32863, "Zoom -", "-"},
     {1238, "Aggiorna", "AG"},          {ID_CONTROLS_DRAWING, "Schema regolazione", "SR"},
 };
@@ -699,7 +699,7 @@ bool CMainFrame::GetToolbarButtonToolTipText(int command, QString &text)
     static const std::pair<int, int> tips[] = {
         {32772, 12680},  {32774, 12590},  {32775, 12510},  {32776, 12520},  {32777, 12500},  {32778, 12600},
         {32780, 12690},  {32822, 12550},  {32827, 17825},  {32831, 12555},  {57665, 240},    {32856, 13400},
-        {32857, 13410},  {32858, 13420},  {32859, 13430},  {32878, 12505},  {32885, 13460},  {32888, 135030},
+        {32857, 13410},  {32859, 13430},  {32878, 12505},  {32885, 13460},  {32888, 135030},
         {32889, 135040}, {32848, 13380},  {32855, 13390},  {32890, 135050}, {32891, 135060}, {32892, 13470},
         {32893, 13480},  {32894, 12540},  {32903, 13435},  {32906, 13485},  {32909, 13486},  {32912, 13487},
         {57664, 135070},
@@ -928,12 +928,14 @@ void CMainFrame::PruneToolbars()
     drop.erase(std::unique(drop.begin(), drop.end()), drop.end());
     for (int index : drop)
         removeAt(m_pToolBar, index);
-    std::vector<int> cad;
+    // The CAD bar by command: the zoom pair and the refresh, and the
+    // controls drawing without the controls option.
+    std::vector<int> cad{32860, 32863, 1238};
     if (regolazione <= 0)
-        cad.push_back(10);
-    cad.insert(cad.end(), {9, 8, 7});
-    for (int index : cad)
-        removeAt(m_pCadBar, index);
+        cad.push_back(ID_CONTROLS_DRAWING);
+    for (QAction *action : m_pCadBar->actions())
+        if (!action->isSeparator() && std::find(cad.begin(), cad.end(), action->data().toInt()) != cad.end())
+            m_pCadBar->removeAction(action);
 }
 
 void CMainFrame::CreateOptionsBar()
@@ -1222,7 +1224,7 @@ void CMainFrame::UpdateCommandUI()
         enable(command, section_forms::CommandEnabled(command, *this));
     // The CAD bar's buttons act on the production drawing while it shows; a
     // button that nothing handles stays off.
-    for (int command : {32855, 32856, 32857, 32858, 32859, 32860, 32863, 1238})
+    for (int command : {32855, 32856, 32857, 32859, 32860, 32863, 1238})
         enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
     UpdateOutputCommandUI();

@@ -3,6 +3,7 @@
 // the walk over every unit that prices them and writes the prices back.
 
 #include "ui/MainFrame.h"
+#include "drawings/LibraryFiles.h"
 
 #include "model/AutoTestRequest.h"
 
@@ -353,7 +354,12 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     const int shown = offer.IDOfferRighe;
     const WalkSettings settings(offer);
     int walked = -1;
-    const bool produced = WalkOfferUnits(mode, walked);
+    bool produced = false;
+    {
+        // A library file the units' drawings cannot read is named once for the walk.
+        const zolva::drawings::LibraryFileScope files(true);
+        produced = WalkOfferUnits(mode, walked);
+    }
     if (walked == -1)
         return produced;
     // Only the unit on screen gets its views: the one shown before the walk,

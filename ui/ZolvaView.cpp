@@ -64,16 +64,6 @@ QCursor MakeCursor(bool drop)
     return QCursor(pixmap, 0, 0);
 }
 
-// Section types that may go to the upper level.
-bool MayGoOnTop(int type)
-{
-    switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 9: case 10: case 11: case 12: case 13: case 16: case 18:
-    case 20: case 21: case 25: case 26: case 29: case 35: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 CZolvaView::CZolvaView(CZolvaDoc *document, QWidget *parent)
@@ -442,7 +432,7 @@ bool CZolvaView::CanMoveSectionOnTop() const
     CBaseSect *s = Selected();
     if (!s || s->IsUpperLevel())
         return false;
-    return MayGoOnTop(s->m_nType);
+    return MayStandOnUpperLevel(s->m_nType);
 }
 
 void CZolvaView::RunControlsUpdate()

@@ -160,17 +160,25 @@ bool DescribeDimension(const CCadGraphic &g, CadDimension &d)
     const QPointF n(-std::sin(d.textAngle), std::cos(d.textAngle));
     const QPointF towardPoints = (d.measured1 + d.measured2) / 2.0 - mid;
     const bool pointsAbove = towardPoints.x() * n.x() + towardPoints.y() * n.y() > 1e-9;
-    const double off = pointsAbove ? -(gap + d.textHeight) : gap;
+    double off = pointsAbove ? -(gap + d.textHeight) : gap;
     QPointF at = mid;
     // A figure longer than its span stands past the span's first end, off
     // the neighbouring extension lines: the short spans of a chain (panels,
-    // base frames) are its first, and their figures go outside it. CAD
-    // fonts run wider than our estimate: a quarter more is allowed for.
+    // base frames) are its first, and their figures go outside it. A span
+    // whose neighbour in its chain continues the line at that end
+    // ("FigureEnd" 1 for the first end, 2 for the second) has its figure
+    // past that end one figure further out, clear of the neighbour's line
+    // and figure and of what lies beyond the chain. CAD fonts run wider
+    // than our estimate: a quarter more is allowed for.
     const QLineF line(d.line1, d.line2);
     const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight);
     if (line.length() > 0 && width + 2 * d.arrowSize > line.length()) {
+        const int end = int(prop(g, "FigureEnd", 0.0));
         const QPointF u = (d.line2 - d.line1) / line.length();
-        at = d.line1 - u * (std::max(gap, d.arrowSize) + width / 2.0);
+        const double past = std::max(gap, d.arrowSize) + width / 2.0;
+        at = end == 2 ? d.line2 + u * past : d.line1 - u * past;
+        if (end == 1 || end == 2)
+            off += pointsAbove ? -(gap + d.textHeight) : gap + d.textHeight;
     }
     d.textAnchor = QPointF(at.x() + n.x() * off, at.y() + n.y() * off);
     return true;

@@ -222,34 +222,23 @@ void CProduzioneDwgView::OnZoom()
 {
     if (!CadSession().m_pCadView)
         return;
-    double z = std::min(m_pDwg->m_dZoom, 1.0);
-    z = z * m_pDwg->m_dZoomStep * m_pDwg->m_dZoomStep;
-    m_pDwg->m_dZoom = z;
-    if (z < 0.17) {
-        CadSession().m_pCadView->ZoomToExtents();
-        m_pDwg->m_dZoom = 1.0;
-        SetScrollSizes(int(CadSession().m_pCadView->Width()), int(CadSession().m_pCadView->Height()));
-        viewport()->update();
+    // Each click magnifies by the step about what the pane shows in its
+    // middle, which stays there, down to a hundredth of the whole sheet;
+    // the bars span the larger drawing, standing in their middle.
+    constexpr double kDeepest = 0.01;
+    const double was = m_pDwg->m_dZoom > 0.0 ? m_pDwg->m_dZoom : 1.0;
+    const double z = std::min(was, 1.0) * m_pDwg->m_dZoomStep * m_pDwg->m_dZoomStep;
+    if (z < kDeepest)
         return;
-    }
-    CadSession().m_pCadView->Camera().Zoom(z);
-    viewport()->update();
-    const double d = z - 0.1 * z;
-    SetScrollSizes(int(m_scrollTotal.width() / d), int(m_scrollTotal.height() / d));
-    const int hRange = (horizontalScrollBar()->maximum() - horizontalScrollBar()->minimum()) / 2;
-    const int vRange = (verticalScrollBar()->maximum() - verticalScrollBar()->minimum()) / 2;
+    m_pDwg->m_dZoom = z;
+    CadSession().m_pCadView->Camera().Zoom(z / was);
+    const QSize page = viewport()->size();
+    SetScrollSizes(int(page.width() / z), int(page.height() / z));
     m_bInScroll = true;
-    horizontalScrollBar()->setValue(hRange);
-    verticalScrollBar()->setValue(vRange);
+    horizontalScrollBar()->setValue((horizontalScrollBar()->maximum() + horizontalScrollBar()->minimum()) / 2);
+    verticalScrollBar()->setValue((verticalScrollBar()->maximum() + verticalScrollBar()->minimum()) / 2);
     m_bInScroll = false;
-    // The point at half the ranges lies at the window's origin once the bars
-    // stand there; the scroll below brings it to the centre.
-    const QRect client = viewport()->rect();
-    const int dx = 0 - (client.left() + client.right() + 1) / 2;
-    const int dy = 0 - (client.top() + client.bottom() + 1) / 2;
-    const QPointF a = CadSession().m_pCadView->WindowToDrawing(dx, dy), o = CadSession().m_pCadView->WindowToDrawing(0, 0);
-    CadSession().m_pCadView->Camera().Pan(-(a.y() - o.y()), 0.0);
-    OnScrollBy(QSize(dx, dy), true);
+    viewport()->update();
 }
 
 bool CProduzioneDwgView::OnScrollBy(QSize amount, bool scroll)

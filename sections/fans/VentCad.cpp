@@ -242,7 +242,8 @@ void FanDwgBlocks::OutletChain()
     D = f.m_fan.fanSize;
     G = f.GetBaseFrameHeight();
     lbocca = f.m_nFanDim4, abocca = f.m_nFanDim6;
-    levelHeight = f.GetLevelBaseDimension();
+    // The level's height as the drawing shows it beside the chain.
+    levelHeight = f.GetDrawingLevelHeight();
     t.style = 2.0;
     t.kind = 5;
     t.x1 = X2 + 4.0;

@@ -267,7 +267,9 @@ int CRecupStaticoSect::DrawPicture(QPainter *dc, int left, int bottom, int right
 QString CRecupStaticoSect::GetBlockFileName(int view)
 {
     m_dLayoutRaise = 0.0;
-    const QString &name = m_strPictureName;
+    // The block follows the unit's options, whether or not the strip has
+    // drawn the picture yet.
+    const QString name = m_pOffer ? PictureFileFor() : m_strPictureName;
     const qsizetype dot = name.indexOf(QLatin1String(".emf"), 0, Qt::CaseInsensitive);
     QString stem = dot >= 0 ? name.left(dot) : name;
     // Every plate block is drawn from the "stat2" family.

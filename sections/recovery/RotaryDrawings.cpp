@@ -120,7 +120,9 @@ int CRecupRotativoSect::DrawPicture(QPainter *dc, int left, int base, int right,
 QString CRecupRotativoSect::GetBlockFileName(int view)
 {
     m_dLayoutRaise = 0.0;
-    const QString stem = PictureStem(m_strPictureName.isEmpty() ? m_strPictureBaseName : m_strPictureName);
+    // The block follows the unit's options, whether or not the strip has
+    // drawn the picture yet.
+    const QString stem = m_pOffer ? PictureStemFor() : PictureStem(m_strPictureName);
     if (view != 1)
         return stem + (m_pOffer && m_pOffer->latoispezione == 1 ? QStringLiteral("PT1.dwg") : QStringLiteral("PT2.dwg"));
     const bool tall = m_pOffer && GetHeight() > m_pOffer->GetOnePieceHeightLimit();

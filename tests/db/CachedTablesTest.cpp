@@ -90,7 +90,7 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig.size(), 35u); // up to the custom section
     EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[20].IDSEZIONE, 21);
     EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[20].strNomeBase, QStringLiteral("ventilatore"));
-    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[0].IDSEZIONE, 0); // a reset entry
+    EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig[26].IDSEZIONE, 0); // a reset entry: type 27 is never listed
     EXPECT_EQ(CatalogueBlocks().m_nMaxIdMacchina, 5);
     EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dMoltVari[10], 2.5);  // column 12
     EXPECT_DOUBLE_EQ(CatalogueBlocks().m_dPerdite[24], 15.0);  // column 25

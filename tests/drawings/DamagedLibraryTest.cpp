@@ -1,13 +1,14 @@
 // A damaged drawing library: a DXF file cut short or with a broken entity
-// section raises the CAD error that names it; a section block file that
-// cannot be read is named in one message per drawing and the drawing goes
-// on without its block; a missing template gives one message that names it
-// and the CAD layer's reason.
+// section raises the CAD error that names it; the section block files an
+// export cannot read, damaged or missing, are named in one message and the
+// drawing goes on with their outlines and is written; a missing template
+// gives one message that names it and the CAD layer's reason.
 
 #include "db/Language.h"
 #include "drawings/cad/CadApplication.h"
 #include "drawings/cad/CadDrawing.h"
 #include "drawings/cad/DxfFile.h"
+#include "drawings/LibraryFiles.h"
 #include "model/BaseSect.h"
 #include "support/DemoDrawing.h"
 #include "support/TempDir.h"
@@ -98,7 +99,7 @@ TEST(DamagedDxf, ReadRaisesTheErrorThatNamesTheFile)
     }
 }
 
-TEST(DamagedLibrary, ABlockFileThatCannotBeReadIsNamedOncePerDrawing)
+TEST(DamagedLibrary, FilesThatCannotBeReadAreNamedInOneMessagePerExport)
 {
     TempDir dir;
     DemoDrawing demo;
@@ -109,50 +110,82 @@ TEST(DamagedLibrary, ABlockFileThatCannotBeReadIsNamedOncePerDrawing)
     demo.dwg->settings = demo.drawings.settings;
     demo.dwg->m_bStructureToScale = 0;
     demo.unit.m_bDrawToScale = 0;
-    ASSERT_TRUE(demo.dwg->Redraw());
-    ASSERT_TRUE(demo.dwg->Redraw()); // the same drawing: no second message
-    EXPECT_EQ(CountNaming(demo.messages, QStringLiteral("filtro.dxf")), 1) << demo.messages.texts().join(QLatin1Char('|')).toStdString();
-    for (const QString &t : demo.messages.texts()) {
-        EXPECT_FALSE(t.contains(QLatin1String("Invalid pointer"))) << t.toStdString();
-        // The reason in the interface's language, not the reader's.
-        if (t.contains(QLatin1String("filtro.dxf"))) {
-            EXPECT_TRUE(t.contains(AppLanguage().GetText(979503))) << t.toStdString();
-            EXPECT_FALSE(t.contains(QLatin1String("cut short"))) << t.toStdString();
-        }
+    // The plan block file of a section, deleted as well.
+    QString deleted;
+    for (int i = 0; i < demo.unit.GetSectionCount() && deleted.isEmpty(); ++i) {
+        const QString plan = QString(demo.unit.GetSection(i)->GetBlockFileName(2)).replace(QLatin1String(".dwg"), QLatin1String(".dxf"));
+        if (plan.endsWith(QLatin1String("PT1.dxf")) && QFile::remove(library + plan))
+            deleted = plan;
     }
-    // The drawing goes on: the other blocks, the end panels and the
-    // dimensions; the damaged section is its outline.
-    bool damaged = false, outline = false, panels = false, others = false, dimensions = false;
+    ASSERT_FALSE(deleted.isEmpty());
+
+    // One export: the layout drawn twice, the structure, the file written.
+    const QString file = dir.file(QStringLiteral("unit.dxf"));
+    {
+        const zolva::drawings::LibraryFileScope exportScope(true);
+        ASSERT_TRUE(demo.dwg->Redraw());
+        ASSERT_TRUE(demo.dwg->Redraw());
+        demo.dwg->m_bStructureToScale = 1;
+        demo.unit.m_bDrawToScale = 1;
+        ASSERT_TRUE(demo.dwg->Redraw());
+        demo.dwg->m_bStructureToScale = 0;
+        demo.unit.m_bDrawToScale = 0;
+        ASSERT_TRUE(demo.dwg->Redraw());
+        EXPECT_FALSE(demo.dwg->WriteDrawing(file).isEmpty());
+        EXPECT_TRUE(demo.messages.texts().isEmpty()) << "shown before the export's end";
+    }
+    ASSERT_EQ(demo.messages.texts().size(), 1) << demo.messages.texts().join(QLatin1Char('|')).toStdString();
+    const QString text = demo.messages.texts().front();
+    // Both files, each with its path and its reason in the interface's
+    // language (tests/drawings/check_offer_drawings.py reads the Italian).
+    EXPECT_TRUE(text.contains(library + QStringLiteral("filtro.dxf"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(library + deleted)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("cut short"))) << text.toStdString();
+
+    // The file is written with the rest: the other blocks, the end panels
+    // and the dimensions; each damaged or missing section block is its
+    // outline, as long as its section (the layout is drawn in mm).
+    const std::shared_ptr<CCadDrawing> written = ReadDxf(file);
+    ASSERT_TRUE(written);
+    bool damaged = false, panels = false, others = false, dimensions = false;
+    std::vector<double> widths;
     for (const auto &g : CadSession().m_pCadGraphics->Items()) {
-        const bool filter = g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("filtro.dwg"), Qt::CaseInsensitive);
-        outline |= filter && g->blockName.contains(QLatin1String("_OUTLINE"));
+        const bool insert = g->Kind() == CadKind::Insert;
+        const bool filter = insert && g->blockName.startsWith(QLatin1String("filtro.dwg"), Qt::CaseInsensitive);
+        if (filter && g->blockName.contains(QLatin1String("_OUTLINE")))
+            widths.push_back(g->BoundingBox().Width());
         damaged |= filter && !g->blockName.contains(QLatin1String("_OUTLINE"));
-        panels |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("chiudevuotosm"), Qt::CaseInsensitive);
-        others |= g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("ventilatore"), Qt::CaseInsensitive);
+        panels |= insert && g->blockName.startsWith(QLatin1String("chiudevuotosm"), Qt::CaseInsensitive);
+        others |= insert && g->blockName.startsWith(QLatin1String("ventilatore"), Qt::CaseInsensitive);
         dimensions |= g->Kind() == CadKind::Dimension;
     }
-    EXPECT_FALSE(damaged);
-    EXPECT_TRUE(outline);
-    // Its sections keep their places: each outline as long as its section
-    // (in the library's units of 20 mm, and the layout is drawn in mm).
-    std::vector<double> lengths, widths;
+    std::vector<double> lengths;
     for (int i = 0; i < demo.unit.GetSectionCount(); ++i)
         if (CBaseSect *s = demo.unit.GetSection(i); s->GetBlockFileName(1) == QLatin1String("filtro.dwg"))
             lengths.push_back(s->GetLength());
-    for (const auto &g : CadSession().m_pCadGraphics->Items())
-        if (g->Kind() == CadKind::Insert && g->blockName.startsWith(QLatin1String("filtro.dwg_OUTLINE")))
-            widths.push_back(g->BoundingBox().Width());
     ASSERT_FALSE(lengths.empty());
     EXPECT_EQ(widths, lengths);
+    EXPECT_FALSE(damaged);
     EXPECT_TRUE(panels);
     EXPECT_TRUE(others);
     EXPECT_TRUE(dimensions);
-    // A drawing opened anew names it again.
+    bool planOutline = false;
+    for (const auto &b : written->Blocks().Items())
+        planOutline |= b->Name().compare(QString(deleted).replace(QLatin1String(".dxf"), QLatin1String(".dwg_OUTLINE")),
+                                         Qt::CaseInsensitive) == 0;
+    EXPECT_TRUE(planOutline) << deleted.toStdString();
+
+    // A redraw of the same drawing names nothing new; of a drawing opened
+    // anew, both again in one message.
+    demo.messages.clear();
+    ASSERT_TRUE(demo.dwg->Redraw());
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join(QLatin1Char('|')).toStdString();
     CadSession().m_pCadDrawing->Close();
     CadSession().m_pCadDrawing.reset();
     demo.unit.IDOfferRighe = 8;
     ASSERT_TRUE(demo.dwg->Redraw());
-    EXPECT_EQ(CountNaming(demo.messages, QStringLiteral("filtro.dxf")), 2);
+    ASSERT_EQ(demo.messages.texts().size(), 1);
+    EXPECT_TRUE(demo.messages.texts().front().contains(deleted));
 }
 
 TEST(DamagedLibrary, AMissingTemplateGivesOneMessage)

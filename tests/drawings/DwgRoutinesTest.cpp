@@ -258,14 +258,21 @@ TEST_F(DwgRoutines, BlockInsertionsAndPlacement)
     EXPECT_EQ(g->Layer(), QStringLiteral("PROFILI"));
     EXPECT_FALSE(dwg->InsertLibraryBlock(QString(), 0, 0, 0, 1, 1, 0, 0, QString(), QString()));
     EXPECT_TRUE(messages.texts().isEmpty());
-    // A block file that is not there: the message, nothing inserted, the drawing goes on.
+    // A block file that is not there: one message names it, nothing is
+    // inserted, the drawing goes on; so does a block its file lacks.
     const int n = CadSession().m_pCadGraphics->Count();
     EXPECT_FALSE(dwg->InsertLibraryBlock(QStringLiteral("ANG60"), 0, 0, 0, 1, 1, 0, 0, QString(),
                                          QStringLiteral("Missing.dwg")));
     EXPECT_EQ(CadSession().m_pCadGraphics->Count(), n);
-    ASSERT_GE(messages.texts().size(), 2);
+    ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains(QLatin1String("Missing.dxf")));
-    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Errore nell'inserimento del blocco ANG60")));
+    messages.clear();
+    EXPECT_FALSE(dwg->InsertLibraryBlock(QStringLiteral("NOSUCHBLOCK"), 0, 0, 0, 1, 1, 0, 0, QString(),
+                                         QStringLiteral("BlocchiStruttura.dwg")));
+    EXPECT_EQ(CadSession().m_pCadGraphics->Count(), n);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(QLatin1String("BlocchiStruttura.dxf")));
+    messages.clear();
     // An element of factor x -1 has its left edge at 0; a stacked one moves up by its height.
     infoPannelliSezione module;
     infoDwg e;

@@ -1,15 +1,19 @@
 // zolva_offer_drawings <folder> [--cut <block file>]: in a fresh copy of
-// the demo installation, builds the demo's two ready-made offers as zolva_demo_offers builds them
-// (a plate and a rotary heat recovery unit, each with a filter and a fan on
-// its upper line) and a two-level unit with three sections on its upper
-// line, and saves for each the production pane's two redraws as the save
-// command writes them: <name>-layout.dxf (the unit layout drawing) and
-// <name>-structure.dxf (views 1 and 4 to scale), with the layout as the pane
-// paints it fitted to its extents (<name>-layout-pane.png). <name>.txt lists
-// what tests/drawings/check_offer_drawings.py compares the files with: the
-// unit's length, each section's line and length, and the upper line's
-// module lengths. With --cut the library's copy of that block file is cut
-// short at 3000 bytes first.
+// the demo installation, builds the demo's two ready-made offers as
+// zolva_demo_offers builds them (a plate and a rotary heat recovery unit,
+// each with a filter and a fan on its upper line), a two-level unit with
+// three sections on its upper line, and a compact unit built from scratch
+// as the palette builds it (filter, two-damper box, coil, fan, silencer,
+// plate), and saves for each the production pane's redraws as the save
+// command writes them: <name>-layout.dxf (the unit layout drawing),
+// <name>-structure.dxf (views 1 and 4 to scale) and <name>-layout-again.dxf
+// (the layout drawn after the structure), with the drawings as the pane
+// paints them fitted to their extents (<name>-layout-pane.png,
+// <name>-structure-pane.png). <name>.txt lists what
+// tests/drawings/check_offer_drawings.py compares the files with: the
+// unit's length and footprint, each section's line and length, the modules'
+// lengths. With --cut the library's copy of that block file is cut short at
+// 3000 bytes first.
 
 #include "drawings/ProduzioneDwg.h"
 #include "drawings/cad/CadDrawing.h"
@@ -18,7 +22,10 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/UnitRelayout.h"
+#include "support/DrawingFacts.h"
 #include "support/HeadlessBuild.h"
+#include "support/PaletteUnits.h"
+#include "model/ConstructionCodes.h"
 #include "support/StartupInstallation.h"
 #include "pricing/PriceSheet.h"
 #include "drawings/OfferLayout.h"
@@ -30,8 +37,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -50,6 +57,7 @@ struct UnitSpec {
     const char *reference;
     int size, flow;
     std::vector<Part> parts;
+    int execution = -1; // a unit the palette builds in this execution (kExecutions), calculated as a designer would
 };
 
 const std::vector<UnitSpec> &Specs()
@@ -63,12 +71,31 @@ const std::vector<UnitSpec> &Specs()
         {"twolevel", "Two-level unit", 3, 3000,
          {{SECT_CELL_FILTER, U}, {SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER},
           {SECT_BAG_FILTER}, {SECT_FAN}}},
+        {"compact", "Compact unit from scratch", 2, 5000,
+         {{SECT_CELL_FILTER}, {SECT_MIXING_BOX_2}, {SECT_HEATING_COIL}, {SECT_FAN}, {SECT_SILENCER}, {SECT_PLATE_RECOVERY}},
+         3},
     };
     return specs;
 }
 
 bool Build(COffer &u, const UnitSpec &spec)
 {
+    if (spec.execution >= 0) {
+        const Execution &e = *std::find_if(std::begin(kExecutions), std::end(kExecutions),
+                                           [&](const Execution &x) { return x.code == spec.execution; });
+        PaletteSize size;
+        if (!ReadPaletteSize(zolva::construction::ExecutionMachineSeries(e.code), spec.size, size))
+            return false;
+        size.flow = spec.flow;
+        std::vector<int> types;
+        for (const Part &p : spec.parts)
+            types.push_back(p.upper ? -p.type : p.type);
+        if (!BuildPaletteUnit(u, e, spec.size, size, types, 1, QString::fromUtf8(spec.reference)))
+            return false;
+        RunDesignerCommands(u);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
+        return u.IsUnitCalculated();
+    }
     u.ESECUZIONE = 0;
     u.Serie = 1;
     u.SpessorePannelli = 1;
@@ -111,35 +138,6 @@ bool PaintPane(const QString &png)
     return image.save(png);
 }
 
-// The layers the pane does not show, each after a blank.
-QString HiddenLayers()
-{
-    QString out;
-    for (const auto &l : CadSession().m_pCadDrawing->Layers().Items())
-        if (l->Visible() == 0)
-            out += QLatin1Char(' ') + l->Name();
-    return out;
-}
-
-// The fresh installation has neither the drawing library nor the
-// pictures: the demo's, as installed.
-bool CopyDrawingLibrary()
-{
-    for (const char *tree : {"dwg", "bmp", "disegni"}) {
-        const QString from = StartupInstallation::demoFolder() + QLatin1Char('/') + QLatin1String(tree);
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString to = QLatin1String(tree) + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::remove(to);
-            if (!QFile::copy(file, to))
-                return false;
-        }
-    }
-    return true;
-}
-
 // The unit strip's picture, as the main view paints it (no line-end marker).
 bool PaintStrip(COffer &u, const QString &png)
 {
@@ -158,7 +156,7 @@ bool PaintStrip(COffer &u, const QString &png)
 int Draw(const QString &folder, const QString &cut)
 {
     QDir().mkpath(folder);
-    if (!CopyDrawingLibrary())
+    if (!CopyDemoDrawingLibrary())
         return 1;
     // A damaged library: the file cut short, as a copy broken off would be.
     if (!cut.isEmpty()) {
@@ -185,7 +183,7 @@ int Draw(const QString &folder, const QString &cut)
         }
         if (!PaintPane(base + QStringLiteral("-layout-pane.png")))
             return 1;
-        const QString layoutHidden = HiddenLayers();
+        const QString layoutHidden = HiddenCadLayers();
         dwg.m_bStructureToScale = 1;
         u.m_bDrawToScale = 1;
         if (!dwg.Redraw() || dwg.WriteDrawing(base + QStringLiteral("-structure.dxf")).isEmpty()) {
@@ -194,45 +192,16 @@ int Draw(const QString &folder, const QString &cut)
         }
         if (!PaintPane(base + QStringLiteral("-structure-pane.png")))
             return 1;
-        const QString structureHidden = HiddenLayers();
-        QFile f(base + QStringLiteral(".txt"));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const QString structureHidden = HiddenCadLayers();
+        // The layout again after the structure, as the pane's switch draws it.
+        dwg.m_bStructureToScale = 0;
+        u.m_bDrawToScale = 0;
+        if (!dwg.Redraw() || dwg.WriteDrawing(base + QStringLiteral("-layout-again.dxf")).isEmpty()) {
+            std::fprintf(stderr, "%s: no layout drawing after the structure\n", spec.name);
             return 1;
-        QTextStream t(&f);
-        t << "length " << u.CalcUnitLength() << "\n";
-        t << "hidden-layout" << layoutHidden << "\n";
-        t << "hidden-structure" << structureHidden << "\n";
-        for (int i = 0; i < u.GetSectionCount(); ++i) {
-            CBaseSect *s = u.GetSection(i);
-            t << "section " << i << ' ' << (s->IsUpperLevel() ? "upper" : "lower") << ' ' << s->GetLength() << ' '
-              << s->m_dLayoutStartX << ' ' << s->m_dLayoutEndX << ' ' << s->GetBlockFileName(1) << ' '
-              << s->GetBlockFileName(2) << "\n";
         }
-        for (int n = 0; n < 8; ++n)
-            if (const double m = u.GetNthModuleMeasure(n); m > 0)
-                t << "upper-module " << n << ' ' << m << "\n";
-        for (const infoPannelliSezione &m : u.m_arrModules)
-            t << "module " << (m.m_bUpper ? "upper" : "lower") << ' ' << m.m_dLength << "\n";
-        // The heights both drawings show, the width, and the figures the
-        // sections' own layout records carry.
-        const auto [level, casing] = dwg.LevelHeights();
-        t << "levels " << level << ' ' << casing << ' ' << u.GetBaseFrameHeight() << "\n";
-        t << "width " << u.GetWidthAt(99) + u.GetProfileAllowance(-1.0) << "\n";
-        t << "upper-before";
-        double splitEnd = 0.0;
-        for (const infoPannelliSezione &m : u.m_arrModules) {
-            if (m.m_bUpper && m.m_bBeforeSplit)
-                t << ' ' << m.m_dLength;
-            if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
-                splitEnd += m.m_dLength;
-        }
-        t << "\nsplit-end " << splitEnd << "\n";
-        for (int i = 0; i < u.GetSectionCount(); ++i)
-            for (const infoOggettiCad &o : u.GetSection(i)->m_arrCad)
-                if ((o.view == 0 || o.view == 2) && (o.kind == 5 || o.kind == 6 || o.kind == 7))
-                    for (const double v : {o.value1, o.value2, o.value3})
-                        if (v > 0)
-                            t << "figure " << v << "\n";
+        if (!WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden, structureHidden))
+            return 1;
         std::fprintf(stderr, "%s: %d sections, length %d\n", spec.name, u.GetSectionCount(), u.CalcUnitLength());
     }
     return 0;

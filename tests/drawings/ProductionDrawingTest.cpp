@@ -101,13 +101,13 @@ TEST(ProductionDrawing, EachViewLayerByLayer)
         int frames, feetPairs, arrows, leaders, dimensions;
         std::map<QString, int> perLayer;
     } cases[] = {
-        {0, 1, 0, 0, 0, 14, {{"0", 15}, {"PROFILI", 16}, {"TABELLA", 32}, {"quote", 8 + 14}}},
-        {1, 5, 3, 4, 7, 15,
-         {{"0", 15}, {"PROFILI", 80}, {"SEZIONI", 7}, {"Struttura", 6 + 4}, {"TABELLA", 32}, {"quote", 8 + 15}}},
-        {2, 3, 1, 0, 0, 14, {{"0", 15}, {"PROFILI", 48}, {"Struttura", 2}, {"TABELLA", 32}, {"quote", 8 + 14}}},
-        {3, 5, 3, 0, 0, 15, {{"0", 15}, {"PROFILI", 80}, {"Struttura", 6}, {"TABELLA", 32}, {"quote", 8 + 15}}},
-        {4, 6, 0, 0, 0, 8, {{"0", 15}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
-        {5, 6, 0, 0, 0, 8, {{"0", 15}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
+        {0, 1, 0, 0, 0, 14, {{"0", 18}, {"PROFILI", 16}, {"TABELLA", 32}, {"quote", 8 + 14}}},
+        {1, 5, 3, 4, 8, 15,
+         {{"0", 18}, {"PROFILI", 80}, {"SEZIONI", 8}, {"Struttura", 6 + 4}, {"TABELLA", 32}, {"quote", 8 + 15}}},
+        {2, 3, 1, 0, 0, 14, {{"0", 18}, {"PROFILI", 48}, {"Struttura", 2}, {"TABELLA", 32}, {"quote", 8 + 14}}},
+        {3, 5, 3, 0, 0, 15, {{"0", 18}, {"PROFILI", 80}, {"Struttura", 6}, {"TABELLA", 32}, {"quote", 8 + 15}}},
+        {4, 6, 0, 0, 0, 8, {{"0", 18}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
+        {5, 6, 0, 0, 0, 8, {{"0", 18}, {"PROFILI", 96}, {"TABELLA", 32}, {"quote", 8 + 8}}},
     };
     DemoDrawing demo;
     for (const Case &c : cases) {
@@ -246,20 +246,15 @@ TEST(ProductionDrawing, DimensionRowsAndColumns)
     };
     DemoDrawing demo;
     ASSERT_TRUE(demo.Compose(1));
-    double overhang = 0.0;
-    for (const auto &m : demo.unit.m_arrModules)
-        if (m.m_bUpper && m.m_bBeforeSplit)
-            overhang += m.m_dLength;
-    ASSERT_GT(overhang, 0.0);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.view << " " << c.panelsShown);
         CadSession().m_pCadLayers->Item(QStringLiteral("QUOTEPANNELLI"))->SetVisible(c.panelsShown ? 1 : 0);
         demo.dwg->m_dBottomDimensionY = -340; // end views leave it as it was
         ASSERT_TRUE(demo.Compose(c.view));
         EXPECT_DOUBLE_EQ(demo.dwg->m_dBottomDimensionY, c.bottomY);
-        // In side and plan views the column stands past the upper module
-        // that the layout lays left of the split.
-        EXPECT_DOUBLE_EQ(demo.dwg->m_dDimensionColumnX, c.columnX - (c.view == 0 || c.view == 2 ? 0.0 : overhang));
+        // The unit starts at 0, its upper modules included: the column
+        // stands left of it.
+        EXPECT_DOUBLE_EQ(demo.dwg->m_dDimensionColumnX, c.columnX);
         double lengthY = kNone;
         for (const auto &g : CadSession().m_pCadGraphics->Items()) {
             CadDimension d;

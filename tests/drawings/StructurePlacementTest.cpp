@@ -81,17 +81,24 @@ TEST(StructurePlacement, EachLevelKeepsItsCursor)
         ASSERT_TRUE(demo.Compose(1));
         // The upper line as the layout lays it: its modules before the
         // split end where the split module starts, the others start where
-        // it ends; none stands over the split module, which spans both levels.
-        double before = 0, splitEnd = 0;
+        // it ends; none stands over the split module, which spans both
+        // levels. The unit starts at 0: the lower line starts past the upper
+        // modules that stand out before it.
+        double before = 0, splitStart = 0, splitEnd = 0;
         for (const auto &m : mods) {
             if (m.m_bUpper && m.m_bBeforeSplit)
                 before += m.m_dLength;
+            if (!m.m_bUpper && m.m_nLastSection >= 0 && m.m_nLastSection < u.PosRipresa + 1)
+                splitStart += m.m_dLength;
             if (!m.m_bUpper && m.m_nFirstSection <= u.PosRipresa + 1)
                 splitEnd += m.m_dLength;
         }
         ASSERT_GT(before, 0);
         ASSERT_GT(splitEnd, 0);
-        double xLower = 0, xUpper = -before;
+        const double lowerStart = std::max(0.0, before - splitStart);
+        EXPECT_EQ(u.m_nUpperOverhang[0], int(lowerStart));
+        splitEnd += lowerStart;
+        double xLower = lowerStart, xUpper = lowerStart + splitStart - before;
         bool afterSplit = false;
         for (size_t i = 0; i < mods.size(); ++i) {
             SCOPED_TRACE(i);

@@ -56,26 +56,27 @@ LAYERS = {  # name: off
     'PIEDINI': True, 'BASAMENTO': False,
 }
 SHEET = {
-    ('0', 'LWPOLYLINE'): 3, ('0', 'LINE'): 6, ('0', 'TEXT'): 6,  # the title block
+    ('0', 'LWPOLYLINE'): 3, ('0', 'LINE'): 8, ('0', 'TEXT'): 7,  # the title block, its scale
     ('TABELLA', 'LWPOLYLINE'): 8, ('TABELLA', 'LINE'): 8, ('TABELLA', 'TEXT'): 16,  # the section table
     ('quote', 'TEXT'): 8,  # the sheet texts
 }
 VIEWS = {
     1: {
-        # 5 frames; 3 pairs of feet and 4 arrows; 7 numbered sections; 15 dimensions.
+        # 5 frames; 3 pairs of feet and 4 arrows; 8 numbered sections; 15 dimensions.
         'entities': {**SHEET, ('PROFILI', 'INSERT'): 20, ('PROFILI', 'LINE'): 60,
-                     ('Struttura', 'INSERT'): 6 + 4, ('SEZIONI', 'LEADER'): 7,
-                     ('SEZIONI', 'TEXT'): 7, ('quote', 'DIMENSION'): 15},
+                     ('Struttura', 'INSERT'): 6 + 4, ('SEZIONI', 'LEADER'): 8,
+                     ('SEZIONI', 'TEXT'): 8, ('quote', 'DIMENSION'): 15},
         'blocks': ['Cartiglio', 'ANG45', 'RowCartiglio', 'PIED100', 'FrecciaDx'],
         # Panel, inner and panel of each line and of the whole (6 x t; 1050 - 2t, 1600 - 2t,
         # 2650 - 2t); the lines (hU, A - hU), the whole (A), the base frame and the whole
         # with it (A + 100); the length.
         'measures': sorted([34] * 6 + [982, 1532, 2582, 1050, 1600, 2650, 100, 2750, 3780]),
-        # Frames from the upper module A (690), which stands left of the split as in the
-        # layout, to D's end (2280 + 1590) and its corner blocks 22 beyond; from y 0 to
-        # the upper line's top (hU + 1050) and 22 beyond.
-        'profiles': (-690, 0, 3892, 2122),
-        'numbers': ['1', '2', '3', '4', '5', '7', '8'],
+        # Frames from 0 (the upper module A, 690, stands left of the split over the
+        # lower module before it, as in the layout) to D's end (2280 + 1590) and its
+        # corner blocks 22 beyond; from y 0 to the upper line's top (hU + 1050) and 22
+        # beyond.
+        'profiles': (0, 0, 3892, 2122),
+        'numbers': ['1', '2', '3', '4', '5', '6', '7', '8'],
     },
     4: {
         # 6 frames (C also on the return line); 8 dimensions.

@@ -1,21 +1,30 @@
 #!/usr/bin/env python3
 """Reads back with ezdxf the drawings zolva_offer_drawings saves for the
-demo's two offers and a two-level unit (tests/drawings/OfferDrawingsTool.cpp):
+demo's two offers, a two-level unit and a compact unit built from scratch
+(tests/drawings/OfferDrawingsTool.cpp):
 
     check_offer_drawings.py <zolva_offer_drawings> <folder>
 
 Every file passes the audit with nothing to fix and renders with all its
-dimensions (dxf_audit.py; the renders go to <folder>/render). In each layout
-drawing the blocks of the two lines do not overlap, the upper line stands on
-the lower one, each chain shows its line's module lengths, the lower one
-adds up to the unit's length and the upper one ends within it (a module
-past the unit's end would be priced and built over nothing), nothing but
-dimensions and
-texts stands outside the unit's blocks, and the unit fills its sheet as the
-structure does. The structure's dimensions show what they measure. With
-the upper filter's block file cut short, each drawing names it in one
-message, in the interface's language, and shows that section as its
-outline with its own dimensions.
+dimensions (dxf_audit.py; the renders go to <folder>/render). The unit's
+length is its footprint: the upper modules that stand out before or past
+the lower line are in it, on their supports. In each layout drawing the
+blocks of the two lines do not overlap, the upper line stands on the lower
+one, each line's chain spans the unit (its modules, the split's module,
+the supports and the stretches the other line alone covers) and adds up
+to its length, every section's block lies within the overall dimension,
+nothing but dimensions and texts stands outside the unit's blocks, and the
+unit fills its sheet as the structure does. The layout drawn after the
+structure is the layout drawn first, entity for entity. The structure's
+dimensions show what they measure, its module frames lie within the
+unit's length from 0, every section has its number and a two-level unit
+has airflow arrows on both lines. In every file no text is crossed by a
+line or another text (dxf_legibility.py), no stray point stands, arrows
+and figures print at least 2.5 mm on the A3 sheet and the title block
+states the scale, or that the drawing is not to scale. With the upper
+filter's block file cut short, each drawing names it in one message, in
+the interface's language, and shows that section as its outline with its
+own dimensions.
 
 Every file is also printed as a CAD user prints it, with LibreCAD
 (dxf_print.py): each figure is read back from the printed page as the file
@@ -35,10 +44,14 @@ from ezdxf import bbox
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dxf_audit  # noqa: E402
+import dxf_legibility  # noqa: E402
 import dxf_print  # noqa: E402
 
 FAILURES = []
-UNITS = ('plate', 'rotary', 'twolevel')
+UNITS = ('plate', 'rotary', 'twolevel', 'compact')
+# The units whose printed figures are read back one by one (the compact
+# unit's are printed and measured: the demo's three read every kind of row).
+READ_BACK = ('plate', 'rotary', 'twolevel')
 SHEET_LAYERS = ('0', 'TABELLA', 'quote')
 TOL = 0.5  # mm
 
@@ -59,11 +72,15 @@ def read(path, render):
 def facts(path):
     """The unit's length, its upper modules and its sections, as the tool
     wrote them."""
-    out = {'upper': [], 'lower': []}
+    out = {'upper': [], 'lower': [], 'blocks': set()}
     for line in open(path):
         t = line.split()
         if t[0] == 'length':
             out['length'] = int(t[1])
+        elif t[0] == 'section':
+            out['blocks'].add(t[6])
+            if int(t[3]) > 0:
+                out.setdefault('positions', []).append(int(t[1]) + 1)
         elif t[0] == 'module':
             out[t[1]].append(float(t[2]))
         elif t[0].startswith('hidden-'):
@@ -78,7 +95,26 @@ def facts(path):
             out['width'] = float(t[1])
         elif t[0] == 'figure':
             out.setdefault('figures', set()).add(round(float(t[1])))
+        elif t[0] == 'footprint':
+            out['footprint'] = tuple(float(v) for v in t[1:7])
     return out
+
+
+def chains(unit):
+    """Each line's chain as the unit's footprint has it, left to right: the
+    lower line's modules with the supports of the upper modules that stand
+    out before or after it; the upper line's modules, the split's module
+    (on both lines) and the stretches of the unit before and after the upper
+    line. Each adds up to the unit's length."""
+    before, after, split_start, split_end, first, last = unit['footprint']
+    lower = ([before] if before else []) + unit['lower'] + ([after] if after else [])
+    if not unit['upper']:
+        return lower, []
+    ub = unit['upper-before']
+    ua = unit['upper'][len(ub):]
+    lead, tail = first + before, unit['length'] - before - last
+    upper = ([lead] if lead > 0.5 else []) + ub + [split_end - split_start] + ua + ([tail] if tail > 0.5 else [])
+    return lower, upper
 
 
 def figure(d):
@@ -133,18 +169,24 @@ def check_scale(name, dims, unit, to_scale):
     known |= {unit['length'], round(lower), round(casing - lower), round(casing + base), round(lower + base),
               round(base), round(unit['width'])}
     known |= unit.get('figures', set())
+    for chain in chains(unit):
+        known |= {round(v) for v in chain}
     for d in dims:
         if round(figure(d)) not in known:
             fail('%s: the figure %s names no length of the model %r' % (name, d.dxf.text, sorted(known)))
 
 
-def check_printed(name, doc, pdf, dims):
-    """The figures on LibreCAD's printed page: read back, 2.5 mm high. A
-    figure wider than its span is placed by each program's own rule, often
-    across its neighbours' extension lines: the file's checks hold it."""
+def check_printed(name, doc, pdf, dims, read_back=True):
+    """The figures on LibreCAD's printed page: 2.5 mm high, and (read_back)
+    read back. A figure wider than its span is placed by each program's own
+    rule, often across its neighbours' extension lines: the file's checks
+    hold it."""
     height = dxf_print.printed_height_mm(doc, pdf, doc.header.get('$DIMTXT', 0))
     if height < 2.5 - 0.05:
         fail('%s: the figures print %.2f mm high' % (name, height))
+    if not read_back:
+        print('%s: printed, figures %.1f mm high' % (name, height))
+        return
     txt, asz = doc.header['$DIMTXT'], doc.header['$DIMASZ']
     fits = [d for d in dims if 0.75 * len(d.dxf.text) * txt + 2 * asz < dxf_audit.measured_distance(d)]
     read = dxf_print.read_figures(doc, pdf, fits, pdf + '.figures')
@@ -163,7 +205,7 @@ def check_same_geometry(name, layout, structure, unit):
     figures = {round(figure(d)) for d in layout.modelspace().query('DIMENSION')}
     want = {round(lower), unit['length']} | ({round(casing - lower)} if unit['upper'] else set())
     for v in sorted(want):
-        if v not in measures:
+        if v not in measures and (v != unit['length'] or len(unit['lower']) + len(unit['upper']) > 1):
             fail('%s: the structure does not measure %d' % (name, v))
         if v not in figures:
             fail('%s: the layout does not show %d (it shows %r)' % (name, v, sorted(figures)))
@@ -180,14 +222,12 @@ def check_arrows(name, doc, unit):
 
 
 def check_leaders(name, doc, unit):
-    """The section numbers of the structure stand over the unit's modules:
-    the lower line's from 0 to its length, the upper line's where the
-    structure lays them (its modules before the split left of the split)."""
-    lo = -sum(unit['upper-before']) if unit['upper'] else 0
+    """The section numbers of the structure stand over the unit's modules,
+    within its footprint from 0 to its length."""
     for e in doc.modelspace().query('LEADER'):
         xs = [v[0] for v in e.vertices]
-        if min(xs) < lo - 1 or max(xs) > unit['length'] + 1:
-            fail('%s: a section number stands at x %r, beyond the unit (%d-%d)' % (name, xs, lo, unit['length']))
+        if min(xs) < -1 or max(xs) > unit['length'] + 1:
+            fail('%s: a section number stands at x %r, beyond the unit (0-%d)' % (name, xs, unit['length']))
 
 
 def check_upper_modules(name, doc, unit):
@@ -195,12 +235,13 @@ def check_upper_modules(name, doc, unit):
     module (which spans both levels)."""
     frames = [bbox.extents([e]) for e in doc.modelspace().query('INSERT[layer=="PROFILI"]')
               if e.dxf.name.startswith('ANG')]
-    split_end = unit['split-end']
+    start = unit['footprint'][0] + unit['footprint'][2]
+    split_end = unit['footprint'][0] + unit['footprint'][3]
     level = unit['levels'][0]
     for b in frames:
-        if b.extmin.y > level + 1 and b.extmin.y < 2 * level and 1 < b.extmin.x < split_end - 100:
-            fail('%s: an upper module\'s corner at x %.0f stands over the split module (0-%.0f)' %
-                 (name, b.extmin.x, split_end))
+        if b.extmin.y > level + 1 and b.extmin.y < 2 * level and start + 1 < b.extmin.x < split_end - 100:
+            fail('%s: an upper module\'s corner at x %.0f stands over the split module (%.0f-%.0f)' %
+                 (name, b.extmin.x, start, split_end))
 
 
 
@@ -237,41 +278,50 @@ def check_layout(name, doc, unit):
     level = min(b[3] for n, b in based)
     upper = [(n, b) for n, b in front if b[1] >= level - TOL]
     lower = [(n, b) for n, b in front if b[1] < level - TOL]
-    if not upper or not lower:
+    if unit['upper'] and (not upper or not lower):
         fail('%s layout: blocks on both lines expected, upper %r lower %r' % (name, upper, lower))
         return
     for nu, bu in upper:
         for nl, bl in lower:
             if overlap(bu, bl):
                 fail('%s layout: %s %r overlaps %s %r' % (name, nu, bu, nl, bl))
-    if not any(n.endswith('NOBAS') and abs(b[1] - level) <= TOL for n, b in upper):
+    if unit['upper'] and not any(n.endswith('NOBAS') and abs(b[1] - level) <= TOL for n, b in upper):
         fail('%s layout: no upper section block stands on the lower line (%g): %r' % (name, level, upper))
     split = [(n, b) for n, b in based if b[3] > level + TOL]
-    if len(split) != 1 or abs(split[0][1][3] - max(b[3] for n, b in upper)) > TOL:
+    if unit['upper'] and (len(split) != 1 or abs(split[0][1][3] - max(b[3] for n, b in upper)) > TOL):
         fail('%s layout: the split\'s block should span both levels: %r' % (name, split))
     # The chains: the upper one above the unit, the lower one right under it.
     dims = list(msp.query('DIMENSION'))
     top = max(b[3] for n, b in front)
-    chains = rows(dims)
-    above = [r for r in chains if r[0].dxf.defpoint.y > top]
-    if not above:
+    dim_rows = rows(dims)
+    lower_chain, upper_chain = chains(unit)
+    above = [r for r in dim_rows if r[0].dxf.defpoint.y > top] if unit['upper'] else []
+    if unit['upper'] and not above:
         fail('%s layout: no upper chain' % name)
-    else:
+    elif above:
         got = [float(d.dxf.text) for d in above[-1]]
-        if got != unit['upper']:
-            fail('%s layout: upper chain %r, the upper modules are %r' % (name, got, unit['upper']))
-    below = [r for r in chains if r[0].dxf.defpoint.y < 0]
+        if got != upper_chain or sum(got) != unit['length']:
+            fail('%s layout: upper chain %r, the upper line is %r, the unit %d long' %
+                 (name, got, upper_chain, unit['length']))
+    below = [r for r in dim_rows if r[0].dxf.defpoint.y < 0]
     if not below:
         fail('%s layout: no lower chain' % name)
     else:
         got = [float(d.dxf.text) for d in below[0]]
-        if sum(got) != unit['length'] or got != unit['lower']:
-            fail('%s layout: lower chain %r, the lower modules %r, the unit %d long' %
-                 (name, got, unit['lower'], unit['length']))
+        if sum(got) != unit['length'] or got != lower_chain:
+            fail('%s layout: lower chain %r, the lower line %r, the unit %d long' %
+                 (name, got, lower_chain, unit['length']))
         overall = [d for r in below for d in r if len(r) == 1 and float(d.dxf.text) == unit['length']]
         if not overall:
             fail('%s layout: no overall length %d' % (name, unit['length']))
-        elif above:
+        else:
+            # Every section's block within the unit's length (the end panels'
+            # and openings' symbols may stand past it).
+            lo, hi = sorted(extent(overall[0]))
+            for n, b in front:
+                if any(n.lower().startswith(f.lower()) for f in unit['blocks']) and (b[0] < lo - TOL or b[2] > hi + TOL):
+                    fail('%s layout: %s at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' % (name, n, b[0], b[2], lo, hi))
+        if overall and above:
             # The upper line's modules stand on the unit: measured along it,
             # the upper chain ends where the unit ends or before, never past
             # its length.
@@ -307,8 +357,91 @@ def check_structure(name, doc, unit):
         if d.dxf.text != '%g' % round(d.get_measurement()):
             fail('%s structure: dimension %s shows %r, measures %r' % (name, d.dxf.handle, d.dxf.text,
                                                                      d.get_measurement()))
-    if not any(round(d.get_measurement()) == unit['length'] for d in dims):
-        fail('%s structure: no dimension of the unit\'s length %d' % (name, unit['length']))
+    lengths = [d for d in dims if round(d.get_measurement()) == unit['length']]
+    if not lengths:
+        # A unit of one casing module shows that module's measures only.
+        if len(unit['lower']) + len(unit['upper']) > 1:
+            fail('%s structure: no dimension of the unit\'s length %d' % (name, unit['length']))
+        return
+    # The side view's module frames (their walls along the unit) within the
+    # unit's length, which starts at 0.
+    lo, hi = sorted(extent(lengths[0]))
+    if abs(lo) > TOL:
+        fail('%s structure: the unit\'s length runs from %.0f, not 0' % (name, lo))
+    for e in doc.modelspace().query('LINE[layer=="PROFILI"]'):
+        b = box(e)
+        if b[1] >= -TOL and b[3] - b[1] < TOL and (b[0] < lo - TOL or b[2] > hi + TOL):
+            fail('%s structure: a frame line at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' %
+                 (name, b[0], b[2], lo, hi))
+
+
+def sheet_width(doc):
+    """The width of the sheet's outer frame, in the drawing's units."""
+    sheet = max(doc.modelspace().query('LWPOLYLINE[layer=="0"]'), key=lambda e: box(e)[2] - box(e)[0])
+    b = box(sheet)
+    return b[2] - b[0]
+
+
+def check_legible(name, doc, to_scale, unit):
+    """What a reader sees: no text crossed by a line or another text; no
+    stray point; arrows and figures at least 2.5 mm on the A3 sheet; the
+    title block states the scale (or that the drawing is not to scale)."""
+    for c in dxf_legibility.crossings(doc):
+        fail('%s: %s' % (name, c))
+    points = list(doc.modelspace().query('POINT'))
+    if points:
+        fail('%s: %d stray point(s), the first at %r' % (name, len(points), points[0].dxf.location))
+    mm = 420.0 / sheet_width(doc)
+    for var in ('$DIMASZ', '$DIMTXT'):
+        size = doc.header.get(var, 0) * mm
+        if size < 2.5 - 0.01:
+            fail('%s: %s prints %.2f mm on the A3 sheet' % (name, var, size))
+    texts = [t.dxf.text for t in doc.modelspace().query('TEXT')]
+    if to_scale:
+        want = '1:%s' % ('%.1f' % (1 / mm)).rstrip('0').rstrip('.')
+        if want not in [t.replace(',', '.') for t in texts]:
+            fail('%s: the title block does not state the scale %s: %r' % (name, want, [t for t in texts if ':' in t]))
+    elif texts.count('DISEGNO NON IN SCALA') < 2:
+        fail('%s: the title block does not say the drawing is not to scale' % name)
+
+
+def check_numbers(name, doc, unit):
+    """Every section of some length has its number in the structure."""
+    shown = {int(t.dxf.text) for t in doc.modelspace().query('TEXT[layer=="SEZIONI"]') if t.dxf.text.strip().isdigit()}
+    missing = [p for p in unit.get('positions', []) if p not in shown]
+    if missing:
+        fail('%s: sections %r have no number (numbers %r)' % (name, missing, sorted(shown)))
+
+
+def check_line_arrows(name, doc, unit):
+    """A two-level unit's structure has airflow arrows on both lines."""
+    if not unit['upper']:
+        return
+    level = unit['levels'][0]
+    ys = [bbox.extents([e]).center.y for e in doc.modelspace().query('INSERT[name=="FrecciaDx"]')]
+    lower, upper = [y for y in ys if 0 < y < level], [y for y in ys if level < y < 2 * level + 200]
+    if len(lower) < 2 or len(upper) < 2:
+        fail('%s: airflow arrows on the lower line %r and the upper line %r, two on each expected' % (name, lower, upper))
+
+
+def entities(doc):
+    """The drawing entity by entity: kind, layer, block, box and text."""
+    out = []
+    for e in doc.modelspace():
+        b = bbox.extents([e])
+        where = tuple(round(v, 2) for v in (b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y)) if b.has_data else ()
+        text = e.dxf.text if e.dxf.hasattr('text') else ''
+        out.append((e.dxftype(), e.dxf.layer, e.dxf.name if e.dxf.hasattr('name') else '', where, text))
+    return out
+
+
+def check_same_drawing(name, first, again):
+    """The layout drawn after the structure is the layout drawn first."""
+    a, b = entities(first), entities(again)
+    if a != b:
+        diff = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
+        fail('%s: the layout drawn after the structure differs from the first (%d and %d entities; at %d: %r, %r)' %
+             (name, len(a), len(b), diff, a[diff] if diff < len(a) else None, b[diff] if diff < len(b) else None))
 
 
 def check_damaged_library(tool, folder):
@@ -339,8 +472,9 @@ def check_damaged_library(tool, folder):
             fail('damaged library: %s shows the damaged block' % name)
         if not any(n.startswith('filtro.dwg') and 'OUTLINE' in n for n in names):
             fail('damaged library: %s lacks the damaged section\'s outline: %r' % (name, sorted(names)))
-        if not any(n.startswith('Vent1BSM') for n in names) or not any(n.startswith('filtrotasche') for n in names):
-            fail('damaged library: %s lacks the other sections\' blocks: %r' % (name, sorted(names)))
+        lacking = sorted(b for b in unit['blocks'] if b != 'filtro.dwg' and b not in names)
+        if lacking:
+            fail('damaged library: %s lacks the other sections\' blocks %r' % (name, lacking))
         figures = [figure(d) for d in doc.modelspace().query('DIMENSION')]
         if unit['upper'] and unit['upper'][0] not in figures:
             fail('damaged library: %s lost the upper filter\'s module %g: %r' % (name, unit['upper'][0], figures))
@@ -358,6 +492,10 @@ def main():
         structure = read(os.path.join(folder, name + '-structure.dxf'), os.path.join(render, name + '-structure.png'))
         if layout is not None:
             share = check_layout(name, layout, unit)
+            check_legible(name + ' layout', layout, False, unit)
+            again = read(os.path.join(folder, name + '-layout-again.dxf'), None)
+            if again is not None:
+                check_same_drawing(name + ' layout', layout, again)
             dims = check_file(name + ' layout', layout, False, unit['hidden-layout'])
             check_scale(name + ' layout', dims, unit, False)
             docs[name + '-layout'] = (layout, dims)
@@ -369,6 +507,9 @@ def main():
                                                                  unit['hidden-structure']))
             check_leaders(name + ' structure', structure, unit)
             check_arrows(name + ' structure', structure, unit)
+            check_legible(name + ' structure', structure, True, unit)
+            check_numbers(name + ' structure', structure, unit)
+            check_line_arrows(name + ' structure', structure, unit)
             if unit['upper']:
                 check_upper_modules(name + ' structure', structure, unit)
         if layout is not None and structure is not None:
@@ -379,7 +520,7 @@ def main():
     else:
         pdfs = dxf_print.print_pdfs([os.path.join(folder, n + '.dxf') for n in docs], os.path.join(folder, 'pdf'))
         for n, (doc, dims) in docs.items():
-            check_printed(n, doc, pdfs[os.path.join(folder, n + '.dxf')], dims)
+            check_printed(n, doc, pdfs[os.path.join(folder, n + '.dxf')], dims, n.split('-')[0] in READ_BACK)
     check_damaged_library(tool, os.path.join(folder, 'damaged'))
     for f in FAILURES:
         print(f)

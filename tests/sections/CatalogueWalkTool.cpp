@@ -37,6 +37,7 @@
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/RecuperatoreSect.h"
 #include "support/HeadlessBuild.h"
+#include "support/PaletteUnits.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/CasingBuildUp.h"
 
@@ -55,23 +56,6 @@
 using namespace zolva::test;
 
 namespace {
-
-// The wizard's execution types (the machine series each lists comes from
-// the construction code table) and the casing the wizard gives a size of
-// each: its series, panel code, thermal break and base frame.
-struct Execution {
-    int code;
-    const char *name;
-    int serie, panels;
-    bool thermalBreak;
-    int base;
-};
-const Execution kExecutions[] = {
-    {0, "Standard", 1, 1, false, 2},
-    {4, "Taglio termico", 6, 2, true, 2},
-    {2, "Esterno", 6, 4, true, 2},
-    {3, "Compatta", 4, 2, false, 3},
-};
 
 // Units of several kinds, as a designer puts them together (each kind is
 // also walked alone): the sections in order, a negative type on the upper
@@ -233,30 +217,6 @@ std::set<QString> MissingCodes(COffer &u)
 }
 
 
-// The machine of demo size n of a series, as the wizard lists it.
-struct Size {
-    int realId = 0;
-    QString code;
-    int flow = 0;
-    bool sizeOption = false;
-};
-
-bool ReadSize(int series, int n, Size &size)
-{
-    CDatabaseHolders *h = ActiveDatabases();
-    CDynamicCommand cmd;
-    if (!h || !h->m_dbMacchine.QueryQuietly(cmd, QStringLiteral("SELECT IDMACCHINAREALE, SIGLA, WBATT FROM MACCHINE "
-                                                                "WHERE SERIE = ? AND IDMACCHINA = ? AND WBATT > 0"),
-                                            {series, n})
-        || cmd.IsEOF())
-        return false;
-    size.realId = cmd.GetLong(1);
-    size.code = cmd.GetString(2);
-    // 60 % of the size's largest flow, in hundreds.
-    size.flow = int(std::lround(cmd.GetLong(3) * 0.6 / 100.0)) * 100;
-    return true;
-}
-
 struct Outcome {
     // stable: five pricings and a save give one set of figures; reopened: so
     // does the unit opened again.
@@ -265,59 +225,18 @@ struct Outcome {
     QStringList notes;
 };
 
-// A kind alone in its unit: a split kind between a return and a supply
-// filter, a joint or an inspection section between two plenums (alone the
-// layout takes it away again).
-std::vector<int> SectionsAlone(int type)
-{
-    if (IsSplitType(type))
-        return {-SECT_CELL_FILTER, type, SECT_CELL_FILTER};
-    if (type == SECT_JOINT || type == SECT_INSPECTION)
-        return {SECT_PLENUM, type, SECT_PLENUM};
-    return {type};
-}
-
 // One unit of the sections `types` (a negative type on the upper line).
-Outcome WalkOne(const Execution &e, int n, const Size &size, const std::vector<int> &types, CollectingSink &sink)
+Outcome WalkOne(const Execution &e, int n, const PaletteSize &size, const std::vector<int> &types, CollectingSink &sink)
 {
     Outcome out;
     auto unit = std::make_unique<COffer>();
     COffer &u = *unit;
-    u.ESECUZIONE = std::int16_t(e.code);
-    u.latoispezione = 1;
-    u.Verticale = 0;
-    u.OPZIONEGRANDEZZA = size.sizeOption ? 1 : 0;
     QStringList names;
     for (int t : types)
         names << QString::number(t);
-    u.RIFERIMENTO = QStringLiteral("Walk %1 %2 types %3").arg(QLatin1String(e.name), size.code, names.join(QLatin1Char(' ')));
-    // What the wizard sets with the execution type and the size: the series
-    // and panels its lists offer, the thermal break of the outdoor and
-    // thermal-break executions, the compact one's base frame and second
-    // price list.
-    u.Serie = std::int16_t(e.serie);
-    u.SpessorePannelli = std::int16_t(e.panels);
-    u.TAGLIOTERMICO = e.thermalBreak ? 1 : 0;
-    u.Basamento = e.base;
-    if (e.code == 3)
-        u.COMFORT = 1;
-    AppState().m_bSecondPriceList = e.code == 3;
-    if (!ApplyMachineSize(u, n, size.flow, zolva::construction::ExecutionMachineSeries(e.code)))
+    if (!BuildPaletteUnit(u, e, n, size, types, 1,
+                          QStringLiteral("Walk %1 %2 types %3").arg(QLatin1String(e.name), size.code, names.join(QLatin1Char(' ')))))
         return out;
-    u.LoadMachineMultiplier();
-    u.LoadPackagingTime();
-    u.m_nPriceListValue = e.code == 3 ? 2300 : 2400;
-    u.UpdateMaxModuleLength();
-    const auto add = [&](int t, bool returnLine) {
-        CBaseSect *s = u.AddSection(t, -1);
-        if (s)
-            s->SetUpperLevel(returnLine);
-        u.UpdateSectionLayout(false);
-        return s;
-    };
-    for (int t : types)
-        if (!add(std::abs(t), t < 0))
-            return out;
     out.built = true;
     sink.texts.clear();
     RunDesignerCommands(u);
@@ -399,8 +318,8 @@ int Walk(const QString &outFile)
     ts << "execution | size | flow m3/h | kinds | calculated | priced, no missing code | 5 pricings + save same | reopened same\n";
     for (const Execution &e : kExecutions) {
         for (int n = 1; n <= 5; ++n) {
-            Size size;
-            if (!ReadSize(zolva::construction::ExecutionMachineSeries(e.code), n, size))
+            PaletteSize size;
+            if (!ReadPaletteSize(zolva::construction::ExecutionMachineSeries(e.code), n, size))
                 continue;
             size.sizeOption = e.code == 3 && size.code.contains(QLatin1String(" FC"));
             int kinds = 0, calculated = 0, priced = 0, stable = 0, reopened = 0;

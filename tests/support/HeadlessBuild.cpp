@@ -33,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -420,6 +421,23 @@ void StartFanServiceWithTheRun(StartupInstallation &inst)
     // The installation's runtime folder is its own: the run finds no other
     // run's service there, and the service it starts ends at its exit.
     inst.setEnv(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("0"));
+}
+
+bool CopyDemoDrawingLibrary()
+{
+    for (const char *tree : {"dwg", "bmp", "disegni"}) {
+        const QString from = StartupInstallation::demoFolder() + QLatin1Char('/') + QLatin1String(tree);
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString to = QLatin1String(tree) + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::remove(to);
+            if (!QFile::copy(file, to))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace zolva::test

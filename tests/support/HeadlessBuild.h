@@ -104,6 +104,11 @@ bool AddFanMakers(const QString &installationFolder);
 // code (1 also when the run left its service running).
 int RunInFreshDemoInstallation(const QString &childFlag, const QString &out);
 
+// In the child: the demo's drawing library and pictures (dwg, bmp,
+// disegni), as installed, copied into the fresh installation, which has
+// neither. False when a file could not be copied.
+bool CopyDemoDrawingLibrary();
+
 // The runs of `inst` start the Nicotra-Gebhardt service as the program
 // does, in the installation's own runtime folder, and end it at their exit.
 void StartFanServiceWithTheRun(StartupInstallation &inst);

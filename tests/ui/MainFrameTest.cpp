@@ -161,7 +161,7 @@ TEST_F(MainFrameTest, ToolbarsArePrunedByLevelEditionAndControls)
         EXPECT_EQ(CMainFrame::ToolbarCommands(frame.MainToolBar()), CommandsOf(c.left))
             << "brand " << c.brand << " KEY001 " << c.key001 << " KYIOPelva " << c.kyio << " REGOLAZIONE "
             << c.regolazione;
-        const std::vector<int> cad = {32848, 32855, 32856, 32857, 32858, 0, 32859};
+        const std::vector<int> cad = {32848, 32855, 32856, 32857, 0, 32859};
         EXPECT_EQ(CMainFrame::ToolbarCommands(frame.CadBar()), c.regolazione > 0 ? join(cad, {32912}) : cad);
     }
 }

@@ -307,11 +307,11 @@ TEST_P(MenuTable, EveryButtonsTooltipNamesWhatItRuns)
         {ID_PRICE_DETAIL_PRINT, "Stampa dettaglio prezzi", "Print price detail"},
         {ID_VIEW_DISTBASE, "Distinta base", "Bill of materials"},
         {ID_EXPORT_CSV, "Esporta CSV", "Export CSV"},
-        {ID_EXPORT_DWG, "Esporta DWG", "Export DWG"},
+        {ID_EXPORT_DWG, "Esporta DXF", "Export DXF"},
         {ID_EXPORT_PDF, "Esporta PDF", "Export PDF"},
         {ID_VIEW_CAD, "Vista CAD", "CAD view"},
         {32855, "Ridisegna il disegno", "Redraw the drawing"},
-        {32856, "Salva il disegno come DWG", "Save the drawing as DWG"},
+        {32856, "Salva il disegno come DXF", "Save the drawing as DXF"},
         {32857, "Ingrandisci il disegno", "Zoom the drawing in"},
         {32859, "Anteprima di stampa del disegno", "Print preview of the drawing"},
     };
@@ -328,9 +328,10 @@ TEST_P(MenuTable, EveryButtonsTooltipNamesWhatItRuns)
             EXPECT_EQ(it->second, QString::fromUtf8(italian ? tip.italian : tip.english)) << tip.command;
         }
     }
-    // No drawing pane here: the CAD bar's commands have nothing to act on;
-    // 32858 has no handler anywhere.
+    // No drawing pane here: the CAD bar's commands have nothing to act on.
+    // The bar holds no command that nothing handles (a rear view).
     frame->UpdateCommandUI();
-    for (int command : {32855, 32856, 32857, 32858, 32859})
+    for (int command : {32855, 32856, 32857, 32859})
         EXPECT_FALSE(frame->Action(command)->isEnabled()) << command;
+    EXPECT_EQ(frame->Action(32858), nullptr);
 }

@@ -132,12 +132,27 @@ TEST_F(ProductionPanes, ZoomStepsAndScrolls)
     CProductionHint options(0xFFFFu);
     doc.UpdateAllViews(nullptr, HINT_PRODUCTION_OPTIONS, &options);
     ASSERT_TRUE(CadSession().m_pCadView);
-    const double steps[] = {0.5625, 0.31640625, 0.177978515625, 1.0};
-    for (const double z : steps) {
+    // Every click zooms in about the pane's middle, which stays on the
+    // drawing, down to a hundredth; then it stays there.
+    const QPointF centre = CadSession().m_pCadView->Centre();
+    const zolva::cad::CCadBox extents = CadSession().m_pCadGraphics->BoundingBox();
+    double z = 1.0, scale = CadSession().m_pCadView->Scale();
+    for (int click = 1; click <= 10; ++click) {
+        SCOPED_TRACE(click);
         pane->OnZoom();
-        EXPECT_DOUBLE_EQ(pane->Zoom(), z);
+        const double expected = z * 0.5625 >= 0.01 ? z * 0.5625 : z;
+        EXPECT_DOUBLE_EQ(pane->Zoom(), expected);
+        EXPECT_NEAR(CadSession().m_pCadView->Scale(), scale * z / expected, 1e-9 * scale);
+        EXPECT_EQ(CadSession().m_pCadView->Centre(), centre);
+        const QPointF middle = CadSession().m_pCadView->WindowToDrawing(pane->viewport()->width() / 2.0,
+                                                                        pane->viewport()->height() / 2.0);
+        EXPECT_TRUE(middle.x() > extents.second.x && middle.x() < extents.first.x && middle.y() > extents.second.y &&
+                    middle.y() < extents.first.y);
+        scale = CadSession().m_pCadView->Scale();
+        z = expected;
     }
-    // Above 1.0 is limited before the step.
+    EXPECT_LT(z, 0.02);
+    // From above 1.0 the step starts from the whole sheet.
     pane->SetZoom(3.0);
     pane->OnZoom();
     EXPECT_DOUBLE_EQ(pane->Zoom(), 0.5625);

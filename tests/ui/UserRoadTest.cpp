@@ -10,6 +10,9 @@
 
 #include "UserRoadFixture.h"
 
+#include "drawings/cad/CadGeometry.h"
+#include "drawings/forms/ProduzioneInfoView.h"
+
 using namespace zolva::platform;
 using namespace frame_ids;
 using zolva::test::PressOk;
@@ -700,6 +703,79 @@ TEST_P(UserRoadCad, AnOfferOpenedInTheCadPaneIsDrawnWithItsOwnFigures)
     Command(ID_VIEW_CAD);
     EXPECT_FALSE(frame->m_bCadMode);
     EXPECT_EQ(figures(), rotary);
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+// The layout drawing is a function of the unit: drawn again after the
+// structure to scale (the information pane's switch, on and off), the
+// panels view and the offer's DWG export (one box, saying where its files
+// are), it is entity for entity the layout drawn first, its fans' outlet
+// chains included.
+TEST_P(UserRoadCad, TheLayoutDrawingIsTheSameWhateverWasDrawnBefore)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    // Each graphic: its kind, layer, box (0.01 mm) and text; a dimension its figure.
+    const auto entities = [] {
+        QStringList out;
+        for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+            const zolva::cad::CCadBox b = g->BoundingBox();
+            QString text = g->Text();
+            zolva::cad::CadDimension dim;
+            if (g->Kind() == zolva::cad::CadKind::Dimension && zolva::cad::DescribeDimension(*g, dim))
+                text = dim.text;
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                       .arg(int(g->Kind()))
+                       .arg(g->Layer(), g->blockName)
+                       .arg(b.second.x, 0, 'f', 2)
+                       .arg(b.second.y, 0, 'f', 2)
+                       .arg(b.first.x, 0, 'f', 2)
+                       .arg(b.first.y, 0, 'f', 2)
+                       .arg(text);
+        }
+        return out;
+    };
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        OpenDemoOffer(number);
+        if (!frame->m_bCadMode)
+            Command(ID_VIEW_CAD);
+        ASSERT_TRUE(frame->m_bCadMode);
+        auto *info = zolva::test::DescendantOf<CProduzioneInfoView>(frame.get());
+        ASSERT_NE(info, nullptr);
+        auto *toScale = info->findChild<QCheckBox *>(QStringLiteral("id1242"));
+        ASSERT_NE(toScale, nullptr);
+        ASSERT_FALSE(toScale->isChecked());
+        const QStringList first = entities();
+        ASSERT_GT(first.size(), 20);
+        const auto same = [&](const char *after) {
+            const QStringList again = entities();
+            EXPECT_EQ(again.size(), first.size()) << after;
+            for (qsizetype i = 0; i < std::min(first.size(), again.size()); ++i)
+                if (again[i] != first[i]) {
+                    ADD_FAILURE() << after << ": " << qPrintable(first[i]) << " became " << qPrintable(again[i]);
+                    break;
+                }
+        };
+        toScale->click();
+        ASSERT_TRUE(toScale->isChecked());
+        toScale->click();
+        same("the structure drawn and the switch off");
+        toScale->click();
+        toScale->click();
+        same("the structure drawn twice");
+        frame->GetDocument()->UpdateAllViews(nullptr, HINT_PRODUCTION_ALL_VIEWS);
+        frame->GetDocument()->UpdateAllViews(nullptr, HINT_PRODUCTION_REDRAW);
+        same("the panels view");
+        // The offer's DWG export: its one box says where the files are.
+        m_boxes.clear();
+        Command(ID_EXPORT_DWG);
+        EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
+        EXPECT_TRUE(m_boxes.texts().value(0).startsWith(LookupText(132800))) << qPrintable(boxes());
+        frame->GetDocument()->UpdateAllViews(nullptr, HINT_PRODUCTION_REDRAW);
+        same("the offer's DWG export");
+    }
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 

@@ -75,14 +75,13 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 12760, 'Importa offerta'),
   (13, 13380, 'Vista CAD'),
   (13, 13390, 'Ridisegna il disegno'),
-  (13, 13400, 'Salva il disegno come DWG'),
+  (13, 13400, 'Salva il disegno come DXF'),
   (13, 13410, 'Ingrandisci il disegno'),
-  (13, 13420, 'Vista posteriore'),
   (13, 13430, 'Anteprima di stampa del disegno'),
   (13, 13435, 'Esporta al sistema ordini'),
   (13, 13460, 'Anteprima dell''offerta completa'),
   (13, 13470, 'Esporta CSV'),
-  (13, 13480, 'Esporta DWG'),
+  (13, 13480, 'Esporta DXF'),
   (13, 13485, 'Esporta PDF'),
   (13, 13486, 'Regolazione'),
   (13, 13487, 'Schema della regolazione'),
@@ -257,14 +256,13 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 12760, 'Import offer'),
   (13, 13380, 'CAD view'),
   (13, 13390, 'Redraw the drawing'),
-  (13, 13400, 'Save the drawing as DWG'),
+  (13, 13400, 'Save the drawing as DXF'),
   (13, 13410, 'Zoom the drawing in'),
-  (13, 13420, 'Rear view'),
   (13, 13430, 'Print preview of the drawing'),
   (13, 13435, 'Export to the order system'),
   (13, 13460, 'Complete offer preview'),
   (13, 13470, 'Export CSV'),
-  (13, 13480, 'Export DWG'),
+  (13, 13480, 'Export DXF'),
   (13, 13485, 'Export PDF'),
   (13, 13486, 'Controls'),
   (13, 13487, 'Controls drawing'),
@@ -5585,7 +5583,11 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979506, 'non si può aprire'),
   (12, 979507, 'non esiste'),
   (12, 979508, 'Per la posizione di serrande e attacchi delle batterie, le tolleranze'),
-  (12, 979509, 'sulle quote indicate sono di +-mm.100');
+  (12, 979509, 'sulle quote indicate sono di +-mm.100'),
+  (12, 979510, 'Questi file di disegno non si possono leggere:'),
+  (12, 979511, 'Le sezioni che usano questi file sono disegnate col solo contorno, il resto del disegno è completo.'),
+  (12, 979512, 'manca il blocco %1'),
+  (12, 979513, 'Scala');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979500, 'The sections that use this file are drawn as their outline only.'),
@@ -5597,7 +5599,11 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (12, 979506, 'it cannot be opened'),
   (12, 979507, 'it does not exist'),
   (12, 979508, 'For damper and coil connection position, tollerances'),
-  (12, 979509, 'on above dimensions are +-mm.100');
+  (12, 979509, 'on above dimensions are +-mm.100'),
+  (12, 979510, 'These drawing files cannot be read:'),
+  (12, 979511, 'The sections that use these files are drawn as their outline only; the rest of the drawing is complete.'),
+  (12, 979512, 'its block %1 is missing'),
+  (12, 979513, 'Scale');
 
 -- The report templates' captions and the Ecodesign page (ids 979600-979699).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES

@@ -82,14 +82,17 @@ VALUES (5, 6, 600, 400, 80, 90, 380, 100, 550, 300, 40, 280, 60, 520, 360, 30, 3
 -- Where the production drawing's sheet texts go, in the title block's
 -- coordinates (x, y, text height per text): 100 and 104 for brands 1 and 5,
 -- 105 and 106 for brands 2, 3 and 7 (ids above the full-scale catalogue's).
+-- Row 100: customer, unit reference, designation, the scale (10-12), the
+-- user (16-18), the date (19-21), the attention (22-24), each within its
+-- row of the title block, clear of its lines.
 INSERT INTO QUOTE (IDQUOTA, IDSEZIONE, QUOTA3, QUOTA4, QUOTA5, QUOTA6, QUOTA7, QUOTA8, QUOTA9, QUOTA10, QUOTA11,
   QUOTA12, QUOTA13, QUOTA14, QUOTA15, QUOTA16, QUOTA17, QUOTA18, QUOTA19, QUOTA20, QUOTA21, QUOTA22, QUOTA23,
   QUOTA24, QUOTA25, QUOTA26, QUOTA27, IDBRAND)
-VALUES (900, 100, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 20, 0, 0, 0, 0, 0, 0, 1020, -1312, 15,
-        1200, -1150, 20, 1200, -1187, 15, 0, 1),
+VALUES (900, 100, 1200, -1033, 20, 1200, -1073, 20, 1200, -1113, 22, 1200, -1193, 15, 0, 0, 0, 1020, -1318, 15,
+        1200, -1153, 15, 1600, -1318, 15, 0, 1),
        (901, 104, -1860, -1310, 20, -1300, -1250, 15, -1280, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
-       (902, 105, 1200, -1030, 20, 1200, -1070, 20, 1200, -1110, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        1200, -1150, 20, 1200, -1187, 15, 0, 2),
+       (902, 105, 1200, -1033, 20, 1200, -1073, 20, 1200, -1113, 22, 1200, -1193, 15, 0, 0, 0, 0, 0, 0,
+        1200, -1153, 15, 1600, -1318, 15, 0, 2),
        (903, 106, -1860, -1310, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
 
 INSERT INTO [QUOTE_PLUGFAN] (IDQUOTAPF, MODELLO, DIAMVENT, MOTORE, ALTEZZA, VALORE6, VALORE7, VALORE8, VALORE9, VALORE10,
@@ -118,7 +121,7 @@ VALUES (1, 112, 1, -1, 'SPA', 'SPA112-1', '1610', 1.1), (2, 132, 2, -1, 'SPA', '
 -- The section kinds with the base name of their picture and block files
 -- (disegni/<name>.svg, dwg/<name>.dxf and <name>PT.dxf).
 INSERT INTO [SEZIONI] (IDSEZIONE, DESCR, IDDESCR, NOMEBASE, VALORE9, VALORE10, VALORE11, IDSEZLENCUSTADVOPTION)
-VALUES (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
+VALUES (1, 'Direct-expansion coil', 0, 'batteriadx', 0, 0, 0, -1), (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil', 0, 'batteriafredda', 0, 0, 0, -1),
        (4, 'Heating coil', 0, 'batteriacalda', 0, 0, 0, -1), (5, 'Electric heater', 0, 'resistenza', 0, 0, 0, -1),
        (6, 'One-damper mixing box', 10250, 'camera1', 0, 0, 0, -1), (7, 'Two-damper mixing box', 10260, 'camera2', 0, 0, 0, -1),
        (8, 'Three-damper mixing box', 10270, 'camera3', 0, 0, 0, -1), (9, 'Carbon filter', 10280, 'filtrocarbone', 0, 0, 0, -1),
@@ -130,7 +133,7 @@ VALUES (2, 'Condenser coil', 0, 'batteriacalda', 0, 0, 0, -1), (3, 'Cooling coil
        (20, 'Silencer', 0, 'silenziatore', 0, 0, 0, -1), (21, 'Fan', 0, 'ventilatore', 0, 0, 0, -1),
        (22, 'Plate heat recovery', 0, 'recstatico', 0, 0, 0, -1), (23, 'Rotary heat recovery', 0, 'recrotativo', 0, 0, 0, -1),
        (24, 'Empty section', 0, 'plenumsm', 0, 0, 0, -1), (25, 'Junction', 0, 'giunzione', 0, 0, 0, -1),
-       (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1);
+       (26, 'Inspection', 0, 'ispezione', 0, 0, 0, -1), (29, 'Run-around coil', 0, 'batteriacalda', 0, 0, 0, -1);
 
 INSERT INTO [ESCLUDI VENTILATORI] (IDESCLUSO, DITTA, SERIE, CODVENTINGRIGLIA, DESCR, OPZSPECIALE)
 VALUES (1, 3, 2, 'K3G400', 'Plug fan for fan grids', 0);

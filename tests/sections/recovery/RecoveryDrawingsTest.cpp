@@ -205,7 +205,9 @@ TEST_F(RecoveryDrawings, ThePlateEndDampersWidenThePicture)
 
 TEST_F(RecoveryDrawings, PlateBlocksAreAllOfTheStat2Family)
 {
-    plate.m_strPictureName = QStringLiteral("stat1ByPassSM.emf");
+    // The block follows the unit's options: side by side with an inner by-pass.
+    plate.SetAccessoryValue(86, 230);
+    plate.SetAccessoryValue(89, 237);
     unit().latoispezione = 2;
     EXPECT_EQ(plate.GetBlockFileName(1), QStringLiteral("stat2ByPassSM.dwg"));
     EXPECT_EQ(plate.GetBlockFileName(2), QStringLiteral("stat2ByPassSMPT2.dwg"));
@@ -214,7 +216,10 @@ TEST_F(RecoveryDrawings, PlateBlocksAreAllOfTheStat2Family)
     unit().ESECUZIONE = 3;
     EXPECT_EQ(plate.GetBlockFileName(1), QStringLiteral("stat2ByPassSMFL.dwg"));
     unit().ESECUZIONE = 0;
-    plate.m_strPictureName = QStringLiteral("stat3RSM.emf");
+    // Recirculation, no by-pass, the return fan on the upper line.
+    plate.SetAccessoryValue(89, 0);
+    plate.Damper(1).SetAccessoryValue(121, 315);
+    unit().m_bReturnFanUpper = 1;
     plate.m_nMarca = PLATE_ERI;
     EXPECT_EQ(plate.GetBlockFileName(1), QStringLiteral("stat2RSMKling.dwg"));
     // A section taller than one piece takes the "big" block.

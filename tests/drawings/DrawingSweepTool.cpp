@@ -1,0 +1,314 @@
+// zolva_drawing_sweep [--calculate] [--execution N] [--keep folder] [out.txt]: in a fresh copy of the demo
+// installation, builds a unit of every palette kind at every demo size of
+// every execution type, on both sides (inspection and connections 1 and 2),
+// each kind on the lower line and, where the window lets it stand there, on
+// the upper line of a plate recovery unit; and exports its drawings as the
+// offer's DWG export does: the layout drawing, the structure drawing and
+// the DXF file, under one export. Every library file the drawings ask for
+// is noted by the drawing code; the tool lists the ones the installation
+// lacks or cannot read and counts the message boxes of each export. With
+// --calculate each unit is calculated first, as a designer would. The exit
+// status is 0 only when no file is missing and no export shows a box.
+// With --keep both drawings of each export stay in that folder, listed in
+// its units.txt, for tests/drawings/check_sweep_drawings.py.
+
+#include "drawings/LibraryFiles.h"
+#include "drawings/ProduzioneDwg.h"
+#include "model/BaseSect.h"
+#include "model/ConstructionCodes.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+#include "platform/Messages.h"
+#include "pricing/CasingBuildUp.h"
+#include "support/DrawingFacts.h"
+#include "support/HeadlessBuild.h"
+#include "support/PaletteUnits.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace zolva::test;
+
+namespace {
+
+class CountingSink : public zolva::platform::MessageSink {
+public:
+    int show(const QString &text, const QString &, unsigned flags) override
+    {
+        texts << text;
+        return zolva::platform::defaultAnswer(flags);
+    }
+    QStringList texts;
+};
+
+struct Export {
+    bool drawn = false, written = false;
+    int boxes = 0;
+    std::vector<zolva::drawings::LibraryFileRequest> unreadable;
+    int asked = 0;
+};
+
+// The offer's DWG export of one unit: both drawings and the file, as one
+// export; a unit not calculated (a run-around coil awaiting its pair) has
+// no casing and shows its layout only, as the pane does. With `keep` both
+// drawings are kept as <base>-layout.dxf and <base>-structure.dxf, with
+// what the geometric check compares them with (<base>.txt).
+Export ExportDrawings(COffer &u, const QString &base, bool keep, CountingSink &sink)
+{
+    const bool casing = !u.m_arrModules.empty();
+    Export out;
+    sink.texts.clear();
+    {
+        const zolva::drawings::LibraryFileScope files(true);
+        CProduzioneDwg dwg(&u);
+        dwg.m_bStructureToScale = 0;
+        const bool layout = dwg.Redraw();
+        const QString layoutFile = base + QStringLiteral("-layout.dxf");
+        bool kept = !keep || !dwg.WriteDrawing(layoutFile).isEmpty();
+        const QString layoutHidden = keep ? HiddenCadLayers() : QString();
+        dwg.m_bStructureToScale = 1;
+        u.m_bDrawToScale = 1;
+        const bool structure = !casing || dwg.Redraw();
+        out.drawn = layout && structure;
+        const QString file = casing ? base + QStringLiteral("-structure.dxf") : layoutFile;
+        out.written = !dwg.WriteDrawing(file).isEmpty() && QFileInfo(file).size() > 0;
+        if (keep)
+            kept = kept && WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden,
+                                             casing ? HiddenCadLayers() : QString());
+        out.written = out.written && kept;
+        out.unreadable = files.Unreadable();
+        out.asked = int(files.Requests().size());
+        u.m_bDrawToScale = 0;
+    }
+    out.boxes = int(sink.texts.size());
+    return out;
+}
+
+// The units of one execution and size: each kind offered alone on the
+// lower line, the kinds the window lets stand on the upper line all on the
+// upper line of a plate recovery unit, and the combinations below.
+struct Case {
+    QString name;
+    std::vector<int> types;
+};
+
+// Units of several kinds as a designer puts them together (a negative type
+// on the upper line): sections after a fan, before a split, on both levels.
+const Case kCombinations[] = {
+    {QStringLiteral("filter, two-damper box, coil, fan, silencer, plate"),
+     {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_SILENCER, SECT_PLATE_RECOVERY}},
+    {QStringLiteral("plate unit, filter and fan on the upper line"),
+     {-SECT_CELL_FILTER, SECT_PLATE_RECOVERY, -SECT_FAN, SECT_BAG_FILTER, SECT_FAN}},
+    {QStringLiteral("rotary unit, filter and fan on the upper line"),
+     {-SECT_CELL_FILTER, SECT_ROTARY_RECOVERY, -SECT_FAN, SECT_BAG_FILTER, SECT_FAN}},
+    {QStringLiteral("two-level plate unit"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_PLATE_RECOVERY, -SECT_FAN, SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_FAN}},
+    {QStringLiteral("box, absolute filter, heater, fan"),
+     {SECT_MIXING_BOX_1, SECT_ABSOLUTE_FILTER, SECT_ELECTRIC_HEATER, SECT_FAN}},
+    {QStringLiteral("three-damper split, fans"), {-SECT_FAN, SECT_MIXING_BOX_3, SECT_BAG_FILTER, SECT_FAN}},
+    {QStringLiteral("fan, coils, humidifier, silencer"),
+     {SECT_CELL_FILTER, SECT_FAN, SECT_COOLING_COIL, SECT_STEAM_HUMIDIFIER, SECT_SILENCER}},
+};
+
+std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
+{
+    std::vector<Case> out;
+    std::vector<int> upper;
+    kinds = 0;
+    for (int type : kPaletteSectionTypes) {
+        if (!IsOfferedInPalette(type, e.code, size.sizeOption))
+            continue;
+        ++kinds;
+        out.push_back({QStringLiteral("type %1").arg(type), SectionsAlone(type)});
+        // A run-around coil waits for its pair: the others are calculated.
+        // A run-around coil waits for its pair; the upper fan stands in the
+        // combinations, whose fans are selected for the pressure of their line.
+        if (MayStandOnUpperLevel(type) && !IsSplitType(type) && type != SECT_RECOVERY_COIL && type != SECT_FAN)
+            upper.push_back(-type);
+    }
+    if (!upper.empty() && IsOfferedInPalette(SECT_PLATE_RECOVERY, e.code, size.sizeOption)) {
+        QStringList names;
+        for (int t : upper)
+            names << QString::number(-t);
+        upper.insert(upper.end(), {SECT_PLATE_RECOVERY, SECT_CELL_FILTER});
+        out.push_back({QStringLiteral("upper line of types %1").arg(names.join(QLatin1Char(' '))), upper});
+    }
+    // Each combination at one size of each execution: the smallest or the
+    // fourth, whose fans the demo's fan library has for both lines' flows.
+    for (int k = 0; k < int(std::size(kCombinations)); ++k) {
+        const Case &c = kCombinations[k];
+        if (((k + e.code) % 2 == 0 ? 1 : 4) == n && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
+                return IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
+            }))
+            out.push_back(c);
+    }
+    return out;
+}
+
+int Sweep(bool calculate, int execution, const QString &outFile, const QString &keep)
+{
+    if (!CopyDemoDrawingLibrary())
+        return 1;
+    CountingSink sink;
+    zolva::platform::MessageSink *previous = zolva::platform::messageSink();
+    zolva::platform::setMessageSink(&sink);
+    TempDir temp;
+    QString report;
+    QTextStream ts(&report);
+    std::map<QString, std::set<QString>> missing; // file -> where
+    QStringList failed, uncalculated;
+    QString index; // the kept drawings: their base name and unit
+    int units = 0, exports = 0, maxBoxes = 0;
+
+    QElapsedTimer clock;
+    clock.start();
+    ts << "execution | size | kinds | units | exports (both sides) written | files missing | boxes per export (most)\n";
+    for (const Execution &e : kExecutions) {
+        if (execution >= 0 && e.code != execution)
+            continue;
+        for (int n = 1; n <= 5; ++n) {
+            PaletteSize size;
+            if (!ReadPaletteSize(zolva::construction::ExecutionMachineSeries(e.code), n, size))
+                continue;
+            size.sizeOption = e.code == 3 && size.code.contains(QLatin1String(" FC"));
+            int kinds = 0, built = 0, written = 0, lacking = 0, boxes = 0;
+            for (const Case &c : CasesOf(e, n, size, kinds)) {
+                const QString where = QStringLiteral("%1 %2 %3").arg(QLatin1String(e.name), size.code, c.name);
+                // ZOLVA_SWEEP_ONLY="<text>" exports the units whose description holds it, and lists their blocks.
+                const QString only = qEnvironmentVariable("ZOLVA_SWEEP_ONLY");
+                if (!only.isEmpty() && !where.contains(only))
+                    continue;
+                auto unit = std::make_unique<COffer>();
+                COffer &u = *unit;
+                u.IDOfferRighe = ++units;
+                if (!BuildPaletteUnit(u, e, n, size, c.types, 1, where)) {
+                    failed << where + QStringLiteral(": not built");
+                    continue;
+                }
+                ++built;
+                if (calculate) {
+                    RunDesignerCommands(u);
+                    if (!u.IsUnitCalculated()) {
+                        QStringList which;
+                        for (int i = 0; i < u.GetSectionCount(); ++i)
+                            if (!u.GetSection(i)->IsCalculated())
+                                which << QString::number(u.GetSection(i)->m_nType);
+                        uncalculated << where + QStringLiteral(": types %1 not calculated").arg(which.join(QLatin1Char(' ')));
+                    }
+                }
+                // Both sides of one unit, as the window's side options give them.
+                for (int side : {1, 2}) {
+                    const QString at = where + QStringLiteral(" side %1").arg(side);
+                    u.latoispezione = u.latoattacchi = side;
+                    zolva::pricing::LayoutModules(u, false);
+                    const QString name = QStringLiteral("unit%1-%2").arg(units).arg(side);
+                    const Export x = ExportDrawings(u, keep.isEmpty() ? temp.file(name) : keep + QLatin1Char('/') + name,
+                                                    !keep.isEmpty(), sink);
+                    if (!keep.isEmpty())
+                        index += name + QLatin1Char(' ') + at + QLatin1Char('\n');
+                    ++exports;
+                    written += x.drawn && x.written;
+                    if (!x.drawn || !x.written)
+                        failed << at + QStringLiteral(": %1").arg(QLatin1String(x.drawn ? "not written" : "not drawn"));
+                    if (x.asked == 0)
+                        failed << at + QStringLiteral(": no library file asked for");
+                    if (!only.isEmpty())
+                        for (int i = 0; i < u.GetSectionCount(); ++i)
+                            std::fprintf(stderr, "%s: section %d type %d picture %s blocks %s %s\n", qPrintable(at), i,
+                                         u.GetSection(i)->m_nType, qPrintable(u.GetSection(i)->m_strPictureName),
+                                         qPrintable(u.GetSection(i)->GetBlockFileName(1)),
+                                         qPrintable(u.GetSection(i)->GetBlockFileName(2)));
+                    lacking += int(x.unreadable.size());
+                    for (const auto &f : x.unreadable)
+                        missing[QFileInfo(f.path).fileName() + (f.block.isEmpty() ? QString() : QLatin1Char(' ') + f.block)]
+                            .insert(at);
+                    boxes = std::max(boxes, x.boxes);
+                    if (x.boxes > 0)
+                        failed << at + QStringLiteral(": %1 box(es): %2").arg(x.boxes).arg(sink.texts.join(QStringLiteral(" | ")));
+                }
+            }
+            maxBoxes = std::max(maxBoxes, boxes);
+            ts << e.name << " | " << size.code << " | " << kinds << " | " << built << " | " << written << " | " << lacking
+               << " | " << boxes << "\n";
+        }
+    }
+    ts << "\nFiles missing or unreadable (" << missing.size() << "):\n";
+    for (const auto &[file, where] : missing)
+        ts << "  " << file << "  <- " << where.size() << " units, first " << *where.begin() << "\n";
+    ts << "\nExports that failed or showed a box (" << failed.size() << "):\n";
+    for (const QString &l : failed)
+        ts << "  " << l << "\n";
+    ts << "\nUnits not calculated, their layout drawing only (" << uncalculated.size() << "):\n";
+    for (const QString &l : uncalculated)
+        ts << "  " << l << "\n";
+    ts << "\n" << exports << " exports, " << clock.elapsed() / 1000.0 << " s\n";
+    if (!keep.isEmpty()) {
+        QFile f(keep + QStringLiteral("/units.txt"));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(index.toUtf8()) != index.toUtf8().size())
+            failed << QStringLiteral("the kept drawings' list not written");
+    }
+    zolva::platform::setMessageSink(previous);
+    std::fputs(qPrintable(report), stdout);
+    if (!outFile.isEmpty()) {
+        QFile f(outFile);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(report.toUtf8());
+    }
+    return missing.empty() && failed.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The child: --child[-calculate]:<execution, -1 for all>[:<keep folder>] <out.txt>.
+    if (argc == 3 && QByteArray(argv[1]).startsWith("--child")) {
+        const QString flag = QString::fromLocal8Bit(argv[1]);
+        const bool calculate = flag.startsWith(QLatin1String("--child-calculate"));
+        const QString rest = flag.mid(flag.indexOf(QLatin1Char(':')) + 1);
+        const int colon = rest.indexOf(QLatin1Char(':'));
+        const int execution = rest.left(colon).toInt();
+        const QString keep = colon < 0 ? QString() : rest.mid(colon + 1);
+        const QString out = QString::fromLocal8Bit(argv[2]);
+        return RunHeadlessBuild(argc, argv, [&] { return Sweep(calculate, execution, out, keep); });
+    }
+    QCoreApplication app(argc, argv);
+    bool calculate = false;
+    int execution = -1;
+    QString out, keep;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--calculate")
+            calculate = true;
+        else if (a == "--execution" && i + 1 < argc)
+            execution = QByteArray(argv[++i]).toInt();
+        else if (a == "--keep" && i + 1 < argc)
+            keep = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+        else if (out.isEmpty())
+            out = QString::fromLocal8Bit(argv[i]);
+        else {
+            std::fprintf(stderr, "usage: zolva_drawing_sweep [--calculate] [--execution N] [--keep folder] [out.txt]\n");
+            return 2;
+        }
+    }
+    if (out.isEmpty())
+        out = QDir::temp().filePath(QStringLiteral("zolva-drawing-sweep.txt"));
+    if (!keep.isEmpty() && !QDir().mkpath(keep))
+        return 2;
+    QString flag = QStringLiteral("%1:%2").arg(QLatin1String(calculate ? "--child-calculate" : "--child")).arg(execution);
+    if (!keep.isEmpty())
+        flag += QLatin1Char(':') + keep;
+    return RunInFreshDemoInstallation(flag, out);
+}
