@@ -3,7 +3,11 @@
 demo's two offers, a two-level unit and a compact unit built from scratch
 (tests/drawings/OfferDrawingsTool.cpp):
 
-    check_offer_drawings.py <zolva_offer_drawings> <folder>
+    check_offer_drawings.py <zolva_offer_drawings> <folder> [<part> <parts>]
+
+With <part> one unit's drawings are checked, or (damaged) the damaged
+library; <parts> lists, comma-separated, the parts CTest runs side by side,
+which must be every unit and the damaged library.
 
 Every file passes the audit with nothing to fix and renders with all its
 dimensions (dxf_audit.py; the renders go to <folder>/render). The unit's
@@ -195,6 +199,14 @@ def check_printed(name, doc, pdf, dims, read_back=True):
         fail('%s: printed figures not read as written: %s' % (name, ', '.join(wrong)))
     print('%s: %d of %d figures read back from the printed page (%d wider than their span), %.1f mm high' %
           (name, len(fits) - len(wrong), len(fits), len(dims) - len(fits), height))
+    # The read-back sees a wrong figure: one figure of the file changed in a
+    # copy, printed and read back, must not read as the model's.
+    right = [d for d in fits if read[d.dxf.handle] == d.dxf.text]
+    if right:
+        written, planted, got = dxf_print.read_planted_figure(doc, right[0], pdf + '.planted')
+        print('%s: the figure %s printed as %s reads %r' % (name, written, planted, got))
+        if got == written:
+            fail('%s: the figure %s printed as %s is read back as %s' % (name, written, planted, got))
 
 
 def check_same_geometry(name, layout, structure, unit):
@@ -448,6 +460,8 @@ def check_damaged_library(tool, folder):
     """The upper filter's block file cut short: one message per drawing
     names it and says, in the interface's language, what is wrong; each
     drawing shows that section as its outline, with its own dimension."""
+    if PART not in (None, 'damaged'):
+        return
     run = subprocess.run([tool, folder, '--cut', 'filtro.dxf'], capture_output=True, text=True)
     if run.returncode != 0:
         fail('damaged library: the tool failed: %s' % run.stderr[-2000:])
@@ -480,13 +494,23 @@ def check_damaged_library(tool, folder):
             fail('damaged library: %s lost the upper filter\'s module %g: %r' % (name, unit['upper'][0], figures))
 
 
+PART = None  # what this run checks: a unit, 'damaged', or (None) everything
+
+
 def main():
+    global PART
     tool, folder = sys.argv[1], os.path.abspath(sys.argv[2])
-    subprocess.run([tool, folder], check=True)
+    if len(sys.argv) > 3:
+        PART, parts = sys.argv[3], sys.argv[4].split(',')
+        if sorted(parts) != sorted(UNITS + ('damaged',)) or PART not in parts:
+            print('the parts %r are not the units %r and the damaged library' % (parts, UNITS))
+            return 1
+    if PART != 'damaged':
+        subprocess.run([tool, folder], check=True)
     render = os.path.join(folder, 'render')
     os.makedirs(render, exist_ok=True)
     docs = {}
-    for name in UNITS:
+    for name in UNITS if PART is None else [n for n in UNITS if n == PART]:
         unit = facts(os.path.join(folder, name + '.txt'))
         layout = read(os.path.join(folder, name + '-layout.dxf'), os.path.join(render, name + '-layout.png'))
         structure = read(os.path.join(folder, name + '-structure.dxf'), os.path.join(render, name + '-structure.png'))
@@ -514,7 +538,7 @@ def main():
                 check_upper_modules(name + ' structure', structure, unit)
         if layout is not None and structure is not None:
             check_same_geometry(name, layout, structure, unit)
-    missing = dxf_print.tools_missing()
+    missing = dxf_print.tools_missing() if docs else []
     if missing:
         fail('the print check needs %s (scripts/setup installs them)' % ', '.join(missing))
     else:

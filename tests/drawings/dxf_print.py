@@ -18,7 +18,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
 
 from ezdxf import bbox
 from PIL import Image, ImageFilter, ImageOps
@@ -33,6 +32,8 @@ def tools_missing():
 
 def print_pdfs(files, folder):
     """Every file to a PDF of its name in `folder`, in one LibreCAD run."""
+    if not files:
+        return {}
     os.makedirs(folder, exist_ok=True)
     env = dict(os.environ, QT_QPA_PLATFORM='xcb', XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix='lcrun'))
     run = subprocess.run(['xvfb-run', '-a', 'librecad', 'dxf2pdf', '-a', '-t', folder] + list(files),
@@ -175,7 +176,18 @@ def without_lines(piece):
     return piece
 
 
-def tesseract(images, work, tag, psm):
+# One reading of each figure, the same every run: the page rendered at DPI,
+# the figure's characters set GAP text heights apart (tesseract takes the
+# hairline "77" of "477" for one character when they stand close), scaled to
+# TEXT_HEIGHT pixels, read by tesseract as a single line (PAGE_MODE 7) of
+# digits only. Every figure of the demo's drawings reads right at heights
+# 32 to 40 and gaps 0.4 to 0.8: the values stand in the middle.
+TEXT_HEIGHT = 36
+GAP = 0.5
+PAGE_MODE = 7
+
+
+def tesseract(images, work, tag):
     """The digits tesseract reads in each image, in one run over a list."""
     if not images:
         return []
@@ -187,32 +199,41 @@ def tesseract(images, work, tag, psm):
     listing = os.path.join(work, tag + '.txt')
     with open(listing, 'w') as f:
         f.write('\n'.join(names) + '\n')
-    run = subprocess.run(['tesseract', listing, '-', '--psm', str(psm), '-c', 'tessedit_char_whitelist=0123456789'],
-                         capture_output=True, text=True, timeout=300)
+    # One thread: the drawings' cases run side by side.
+    env = dict(os.environ, OMP_THREAD_LIMIT='1')
+    run = subprocess.run(['tesseract', listing, '-', '--psm', str(PAGE_MODE),
+                          '-c', 'tessedit_char_whitelist=0123456789'],
+                         capture_output=True, text=True, timeout=300, env=env)
+    if run.returncode != 0:
+        raise RuntimeError('tesseract failed: %s' % run.stderr[-1500:])
     pages = run.stdout.split('\f')
     out = [''.join(ch for ch in p if ch.isdigit()) for p in pages[:len(images)]]
     return out + [''] * (len(images) - len(out))
 
 
-def glyphs(piece):
-    """The piece cut into its characters at the blank columns between them."""
-    w, h = piece.size
-    px = piece.load()
+def spread(piece, gap):
+    """The piece's characters (cut at the blank columns between them) set
+    `gap` of its height apart, on a white border."""
+    q = ImageOps.crop(piece, border=20)
+    w, h = q.size
+    px = q.load()
     inked = [any(px[x, y] < 128 for y in range(h)) for x in range(w)]
-    out, start = [], None
+    chars, start = [], None
     for x in range(w + 1):
         if x < w and inked[x]:
             start = x if start is None else start
         elif start is not None:
-            out.append(ImageOps.expand(piece.crop((start, 0, x, h)), border=20, fill=255))
+            chars.append((start, x))
             start = None
-    return out
-
-
-# The sizes (pixels of text height) and page modes each figure is read at:
-# tesseract misreads this stroke font now and then by size and mode (a
-# "4795" as "47195" at one, "4795" at the others), rarely the same way twice.
-READINGS = [(h, psm) for h in (40, 60, 90) for psm in (7, 8, 13)]
+    if not chars:
+        return piece
+    space = int(gap * h)
+    out = Image.new('L', (sum(b - a for a, b in chars) + space * (len(chars) - 1), h), 255)
+    x = 0
+    for a, b in chars:
+        out.paste(q.crop((a, 0, b, h)), (x, 0))
+        x += b - a + space
+    return ImageOps.expand(out, border=20, fill=255)
 
 
 def at_height(piece, height):
@@ -222,52 +243,38 @@ def at_height(piece, height):
     return ImageOps.expand(q, border=20, fill=255)
 
 
-def ocr(pieces, work):
-    """The digits of each piece: its readings whole, one per size and mode
-    of READINGS, and its characters read one at a time: tesseract misses a
-    repeated stroke figure ("477" as "47") that it reads one character at
-    a time."""
-    cut = [glyphs(ImageOps.crop(p, border=19)) for p in pieces]
-    flat = [g for c in cut for g in c]
-    runs = [([at_height(p, h) for p in pieces], 'fig%d-%d' % (h, psm), psm) for h, psm in READINGS]
-    with ThreadPoolExecutor(max_workers=4) as pool:
-        done = list(pool.map(lambda r: tesseract(r[0], work, r[1], r[2]), runs + [(flat, 'chr', 10)]))
-    whole = done[:-1]
-    read = iter(done[-1])
-    by_char = [[next(read) for _ in c] for c in cut]
-    return [([w[i] for w in whole], by_char[i]) for i in range(len(pieces))]
-
-
-def reads_as(text, wholes, chars):
-    """Whether the readings show `text`: it is the reading most often given
-    whole, ahead of every other; or, read one character at a time, it has
-    as many characters as it, each one read being its character there, and
-    the reading whole at the usual size its characters in their order with
-    none but theirs."""
-    counts = {}
-    for w in wholes:
-        counts[w] = counts.get(w, 0) + 1
-    if counts.get(text, 0) > max([n for w, n in counts.items() if w != text] + [0]):
-        return True
-    whole = wholes[READINGS.index((60, 7))]
-    if len(chars) != len(text) or not any(chars):
-        return False
-    if any(c and c != t for c, t in zip(chars, text)):
-        return False
-    it = iter(text)
-    return all(ch in it for ch in whole)
-
-
 def read_figures(doc, pdf, dims, work=None):
-    """{handle: figure read} of the dimensions on the printed page."""
+    """{handle: figure read} of the dimensions on the printed page, each
+    read once."""
     image = page_image(pdf)
     pmap = PageMap(doc, image)
-    pieces = [crop_figure(image, pmap, d, doc) for d in dims]
+    pieces = [at_height(spread(crop_figure(image, pmap, d, doc), GAP), TEXT_HEIGHT) for d in dims]
     work = work or tempfile.mkdtemp(prefix='figures')
     os.makedirs(work, exist_ok=True)
-    read = ocr(pieces, work)
-    return {d.dxf.handle: (d.dxf.text if reads_as(d.dxf.text, *r) else '%s (%s)' % ('/'.join(r[0]), '|'.join(r[1])))
-            for d, r in zip(dims, read)}
+    return {d.dxf.handle: r for d, r in zip(dims, tesseract(pieces, work, 'fig'))}
+
+
+def read_planted_figure(doc, dim, folder):
+    """A copy of the drawing with the figure of `dim` changed (its last digit),
+    printed and read back: (written, planted, read)."""
+    import ezdxf
+    os.makedirs(folder, exist_ok=True)
+    copy = ezdxf.readfile(doc.filename)
+    d = copy.entitydb[dim.dxf.handle]
+    written = d.dxf.text
+    planted = written[:-1] + str((int(written[-1]) + 5) % 10)
+    d.dxf.text = planted
+    # The dimension's block holds the figure a CAD program draws.
+    block = d.get_geometry_block()
+    if block is not None:
+        for t in block.query('MTEXT'):
+            t.text = t.text.replace(written, planted)
+        for t in block.query('TEXT'):
+            t.dxf.text = t.dxf.text.replace(written, planted)
+    path = os.path.join(folder, os.path.basename(doc.filename))
+    copy.saveas(path)
+    pdf = print_pdfs([path], folder)[path]
+    return written, planted, read_figures(copy, pdf, [d], folder)[d.dxf.handle]
 
 
 def printed_height_mm(doc, pdf, height):

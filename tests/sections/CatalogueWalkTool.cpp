@@ -1,4 +1,4 @@
-// zolva_catalogue_walk [out.txt]: walks every section kind the palette
+// zolva_catalogue_walk [--slice K/N] [out.txt]: walks every section kind the palette
 // offers, at every demo size of every execution type, through the program
 // itself in a fresh copy of the demo installation: each kind in a unit of
 // its own and in a few units of several kinds, with the casing the wizard
@@ -6,8 +6,10 @@
 // (the re-layout adding its junctions and inspection sections), saved,
 // reopened and priced again. It lists the price codes the walk produced
 // that the price list lacks, and every figure that moved without a change
-// of input; the exit status is 0 only when both lists are empty. CTest runs
-// it (CatalogueWalk.DemoCatalogue).
+// of input; the exit status is 0 only when both lists are empty. With
+// --slice K/N it walks the K-th of every N units in the walk's order (from
+// 0), so that N runs side by side walk them all; CTest runs it so
+// (CatalogueWalk.DemoCatalogue_K).
 
 #include "app/SupplierLibraries.h"
 #include "platform/AppState.h"
@@ -305,8 +307,28 @@ Outcome WalkOne(const Execution &e, int n, const PaletteSize &size, const std::v
     return out;
 }
 
+// The slice of the walk this run takes (ZOLVA_WALK_SLICE="K/N"): every
+// unit when unset.
+struct Slice {
+    int index = 0, count = 1;
+    bool takes(int unit) const { return unit % count == index; }
+};
+
+Slice WalkSlice()
+{
+    const QStringList s = qEnvironmentVariable("ZOLVA_WALK_SLICE").split(QLatin1Char('/'));
+    Slice out;
+    if (s.size() == 2) {
+        out.index = s[0].toInt();
+        out.count = std::max(1, s[1].toInt());
+    }
+    return out;
+}
+
 int Walk(const QString &outFile)
 {
+    const Slice slice = WalkSlice();
+    int candidate = 0;
     CollectingSink sink;
     zolva::platform::MessageSink *previous = zolva::platform::messageSink();
     zolva::platform::setMessageSink(&sink);
@@ -336,6 +358,8 @@ int Walk(const QString &outFile)
                     }))
                     walkTypes.push_back(-c);
             for (int type : walkTypes) {
+                if (!slice.takes(candidate++))
+                    continue;
                 // ZOLVA_WALK_ONLY="execution,size,type" walks one unit.
                 const QStringList only = qEnvironmentVariable("ZOLVA_WALK_ONLY").split(QLatin1Char(','));
                 if (only.size() == 3 && (only[0].toInt() != e.code || only[1].toInt() != n || only[2].toInt() != type))
@@ -387,7 +411,10 @@ int Walk(const QString &outFile)
        << awaiting.size() << "):\n";
     for (const QString &l : awaiting)
         ts << "  " << l << "\n";
-    ts << "\n" << walked << " units walked\n";
+    ts << "\n" << walked << " units walked";
+    if (slice.count > 1)
+        ts << " (slice " << slice.index << " of " << slice.count << ")";
+    ts << "\n";
     zolva::platform::setMessageSink(previous);
     std::fputs(qPrintable(report), stdout);
     if (!outFile.isEmpty()) {
@@ -395,7 +422,8 @@ int Walk(const QString &outFile)
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(report.toUtf8());
     }
-    return missing.empty() && failed.isEmpty() ? 0 : 1;
+    // A slice past the walk's end walks nothing and proves nothing.
+    return walked > 0 && missing.empty() && failed.isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -407,10 +435,22 @@ int main(int argc, char **argv)
         return RunHeadlessBuild(argc, argv, [&] { return Walk(out); });
     }
     QCoreApplication app(argc, argv);
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: zolva_catalogue_walk [out.txt]\n");
+    QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args[0] == QLatin1String("--slice")) {
+        const QStringList kn = args[1].split(QLatin1Char('/'));
+        bool okK = false, okN = false;
+        const int k = kn.size() == 2 ? kn[0].toInt(&okK) : -1, n = kn.size() == 2 ? kn[1].toInt(&okN) : 0;
+        if (!okK || !okN || n < 1 || k < 0 || k >= n) {
+            std::fprintf(stderr, "zolva_catalogue_walk: --slice wants K/N with 0 <= K < N\n");
+            return 2;
+        }
+        qputenv("ZOLVA_WALK_SLICE", args[1].toLatin1());
+        args = args.mid(2);
+    }
+    if (args.size() > 1) {
+        std::fprintf(stderr, "usage: zolva_catalogue_walk [--slice K/N] [out.txt]\n");
         return 2;
     }
-    const QString out = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("zolva-catalogue-walk.txt"));
+    const QString out = args.size() == 1 ? args[0] : QDir::temp().filePath(QStringLiteral("zolva-catalogue-walk.txt"));
     return RunInFreshDemoInstallation(QStringLiteral("--child"), out);
 }
